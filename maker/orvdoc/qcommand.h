@@ -1,0 +1,174 @@
+#pragma once
+// A set of machine commands in five families:
+//   points   by (point type, needle, line)     QCommandDevice
+//   feeders  by (feeder type, needle, line)    QCommandDevice
+//   steps    by (step kind, step)              QCommandDevice
+//   strips   id 0 by step                      QCommandMotMgl (stitch motor)
+//            ids 1..10 by (id, step)           QCommandAlim   (feeders)
+//   socks    by id 0..3                        QCommandDevice
+// plus the VellKnit and VellAli feature commands, addressed like points.
+//
+// Arguments name places as (type, needle, line); lists give places as
+// (line, needle) pairs sorted by line then needle, and steps sorted
+// ascending. Every insert* takes ownership of the object given and replaces
+// whatever stood at that place. Stored objects are never touched by the set:
+// a command's own position members are the caller's business.
+
+#include "orvdocglobal.h"
+
+#include <QList>
+#include <QPair>
+#include <QPoint>
+
+#include <map>
+#include <memory>
+
+#include "qcommandalim.h"
+#include "qcommanddevice.h"
+#include "qcommandmotmgl.h"
+
+class QOrvDocReader;
+class QOrvDocWriter;
+
+class ORVDOC_EXPORT QCommand
+{
+public:
+    typedef QPair<int, int> LineNeedle;
+
+    QCommand();
+    QCommand(const QCommand &other);
+    QCommand &operator=(const QCommand &other);
+    ~QCommand();
+
+    bool operator==(const QCommand &o) const;
+    bool operator!=(const QCommand &o) const { return !(*this == o); }
+
+    void clearCommands();
+    bool isEmpty() const;
+
+    // Points
+    QList<int> listCommandPointsId() const;
+    QList<LineNeedle> listCommandPoint(int type) const;
+    QCommandDevice *refCommandPoint(int type, int needle, int line) const;
+    QCommandDevice *refCommandPoint(int type, const QPoint &pos) const { return refCommandPoint(type, pos.x(), pos.y()); }
+    bool hasCommandPoint(int type, int needle, int line) const;
+    void insertCommandPoint(int type, int needle, int line, QCommandDevice *cmd);
+    void clearCommandPoint(int type, int needle, int line);
+    // The command at the place, made (empty) when there is none.
+    QCommandDevice *addCommandPoint(int type, int needle, int line);
+    // The same after bringing the place into range: the needle wraps around
+    // the cylinder of `needles`, a negative line moves up by whole steps of
+    // `feeds` lines (keeping its feed). needle and line are updated.
+    QCommandDevice *addCommandPoint(int type, int &needle, int &line, int needles, int feeds);
+    QList<LineNeedle> listCommandPointRange(int type, int first, int last) const;
+    QList<LineNeedle> listCommandPointRange(int type, const QList<int> &lines) const;
+    // Copies the points of `type` of `source` on lines first..last (or on the
+    // listed lines) to line + offset here; returns the places written.
+    QList<LineNeedle> copyCommandPointRange(int type, const QCommand *source, int first, int last, int offset);
+    QList<LineNeedle> copyCommandPointRange(int type, const QCommand *source, const QList<int> &lines, int offset);
+    // Removes the points of `type` on lines first..last (or the listed lines);
+    // returns the places removed.
+    QList<LineNeedle> clearCommandPointRange(int type, int first, int last);
+    QList<LineNeedle> clearCommandPointRange(int type, const QList<int> &lines);
+
+    // Feeders (the same shapes)
+    QList<int> listCommandFeedersId() const;
+    QList<LineNeedle> listCommandFeeder(int type) const;
+    QCommandDevice *refCommandFeeder(int type, int needle, int line) const;
+    QCommandDevice *refCommandFeeder(int type, const QPoint &pos) const { return refCommandFeeder(type, pos.x(), pos.y()); }
+    bool hasCommandFeeder(int type, int needle, int line) const;
+    void insertCommandFeeder(int type, int needle, int line, QCommandDevice *cmd);
+    void clearCommandFeeder(int type, int needle, int line);
+    QCommandDevice *addCommandFeeder(int type, int needle, int line);
+    QCommandDevice *addCommandFeeder(int type, int &needle, int &line, int needles, int feeds);
+    QList<LineNeedle> listCommandFeederRange(int type, int first, int last) const;
+    QList<LineNeedle> copyCommandFeederRange(int type, const QCommand *source, int first, int last, int offset);
+    QList<LineNeedle> copyCommandFeederRange(int type, const QCommand *source, const QList<int> &lines, int offset);
+    QList<LineNeedle> clearCommandFeederRange(int type, int first, int last);
+    QList<LineNeedle> clearCommandFeederRange(int type, const QList<int> &lines);
+
+    // Steps
+    QList<int> listCommandStepsId() const;
+    QList<int> listCommandStep(int kind) const;
+    QCommandDevice *refCommandStep(int kind, int step) const;
+    bool hasCommandStep(int kind, int step) const { return refCommandStep(kind, step) != nullptr; }
+    void insertCommandStep(int kind, int step, QCommandDevice *cmd);
+    void clearCommandStep(int kind, int step);
+    void clearCommandStep(int kind);
+    QCommandDevice *addCommandStep(int kind, int step);
+    // True when a step command of the kind was placed by a user (origin != 0).
+    bool hasCommandStepUser(int kind) const;
+    // Merges the step commands of other into this set (copies; other's win).
+    void addCommandsStep(const QCommand *other);
+    QList<int> copyCommandStepRange(int kind, const QCommand *source, int first, int last, int offset);
+    QList<int> clearCommandStepRange(int kind, int first, int last);
+
+    // Strips: id 0 is the stitch motor, 1..10 feeder strips
+    QList<int> listCommandStripsId() const;
+    QList<int> listCommandStrip(int id) const;
+    QCommandMotMgl *refCommandStrip(int step) const;
+    QCommandAlim *refCommandStrip(int id, int step) const; // null for id 0
+    bool hasCommandStrip(int step) const { return refCommandStrip(step) != nullptr; }
+    bool hasCommandStrip(int id, int step) const;
+    void insertCommandStrip(int step, QCommandMotMgl *cmd);
+    void insertCommandStrip(int id, int step, QCommandAlim *cmd); // id 0 refused (deleted)
+    void clearCommandStrip(int step);
+    void clearCommandStrip(int id, int step);                     // id 0 = stitch motor
+    QCommandMotMgl *addCommandStrip(int step);
+    QCommandAlim *addCommandStrip(int id, int step);              // null for id 0
+    QList<int> copyCommandStripRange(int id, const QCommand *source, int first, int last, int offset);
+    QList<int> clearCommandStripRange(int id, int first, int last);
+    // Nearest stitch-motor strip before / after / at-or-before a step; the
+    // step it stands at goes to stepOut (-1 when none).
+    QCommandMotMgl *refPrevCommandMotMgl(int step) const;
+    QCommandMotMgl *refPrevCommandMotMgl(int step, int &stepOut) const;
+    QCommandMotMgl *refNextCommandMotMgl(int step, int &stepOut) const;
+    QCommandMotMgl *refPrevEqualCommandMotMgl(int step, int &stepOut) const;
+    // The stitch-motor strip of the loading: the first one, null when none.
+    QCommandMotMgl *refCommandMotMglCar() const;
+    QCommandAlim *refPrevCommandAlim(int id, int step) const;
+    QCommandAlim *refPrevCommandAlim(int id, int step, int &stepOut) const;
+
+    // Socks
+    QList<int> listCommandSocksId() const;
+    QCommandDevice *refCommandSock(int id) const;
+    void insertCommandSock(int id, QCommandDevice *cmd);
+    void clearCommandSock(int id);
+    void clearCommandsSock();
+
+    // VellKnit and VellAli feature commands
+    QList<LineNeedle> listCommandVellKnit(int type) const;
+    QCommandDevice *refCommandVellKnit(int type, int needle, int line) const;
+    void insertCommandVellKnit(int type, int needle, int line, QCommandDevice *cmd);
+    void clearCommandVellKnit(int type, int needle, int line);
+    QList<LineNeedle> listCommandVellAli(int type) const;
+    QCommandDevice *refCommandVellAli(int type, int needle, int line) const;
+    void insertCommandVellAli(int type, int needle, int line, QCommandDevice *cmd);
+    void clearCommandVellAli(int type, int needle, int line);
+    // Replaces this set's VellKnit (VellAli) commands by copies of source's.
+    void copyCommandVellKnit(const QCommand *source);
+    void copyCommandVellAli(const QCommand *source);
+
+    void write(QOrvDocWriter &w) const;
+    bool read(QOrvDocReader &r);
+
+public:
+    // Storage, public only so the file code and the helpers in qcommand.cpp
+    // can reach it; use the operations above.
+    template <typename T> using Owned = std::unique_ptr<T>;
+    typedef std::map<LineNeedle, Owned<QCommandDevice>> PlaceMap;
+    typedef std::map<int, Owned<QCommandDevice>> StepMap;
+    typedef std::map<int, PlaceMap> PlaceFamily;
+
+private:
+    void copyFrom(const QCommand &other);
+
+    PlaceFamily m_points;
+    PlaceFamily m_feeders;
+    std::map<int, StepMap> m_steps;
+    std::map<int, Owned<QCommandMotMgl>> m_motMgl;
+    std::map<int, std::map<int, Owned<QCommandAlim>>> m_alim;
+    StepMap m_socks;
+    PlaceFamily m_vellKnit;
+    PlaceFamily m_vellAli;
+};

@@ -1,0 +1,86 @@
+#include "qcommanddevice.h"
+
+#include "qorvdocreader.h"
+#include "qorvdocwriter.h"
+
+namespace {
+// Every int member, in file order. Adding a member means adding it here (and
+// raising the file version).
+using IntField = int QCommandDevice::*;
+const IntField kIntFields[] = {
+    &QCommandDevice::cmdKind, &QCommandDevice::type, &QCommandDevice::userFlag,
+    &QCommandDevice::change, &QCommandDevice::pointKind, &QCommandDevice::deviceType,
+    &QCommandDevice::deviceNumber, &QCommandDevice::kind, &QCommandDevice::mode,
+    &QCommandDevice::variant, &QCommandDevice::feed, &QCommandDevice::number,
+    &QCommandDevice::value, &QCommandDevice::value0, &QCommandDevice::value1,
+    &QCommandDevice::value2, &QCommandDevice::value3, &QCommandDevice::valueSelector,
+    &QCommandDevice::secondValue, &QCommandDevice::side, &QCommandDevice::guideKind,
+    &QCommandDevice::quotaKind, &QCommandDevice::line, &QCommandDevice::needle,
+    &QCommandDevice::originLine, &QCommandDevice::originNeedle, &QCommandDevice::refLine,
+    &QCommandDevice::refNeedle, &QCommandDevice::refLine2, &QCommandDevice::refNeedle2,
+    &QCommandDevice::numberCopy, &QCommandDevice::valueCopy, &QCommandDevice::linkLine,
+    &QCommandDevice::linkNeedle, &QCommandDevice::linkedGuide, &QCommandDevice::linkA,
+    &QCommandDevice::linkB, &QCommandDevice::nextLine, &QCommandDevice::nextNeedle,
+    &QCommandDevice::formerLine, &QCommandDevice::formerNeedle, &QCommandDevice::masterNumber,
+    &QCommandDevice::masterLine, &QCommandDevice::masterNeedle, &QCommandDevice::slaveMasterLine,
+    &QCommandDevice::slaveMasterNeedle, &QCommandDevice::guide, &QCommandDevice::guideFeed,
+    &QCommandDevice::clampSpare, &QCommandDevice::guideSpare, &QCommandDevice::line2,
+    &QCommandDevice::needle2, &QCommandDevice::line3, &QCommandDevice::needle3,
+    &QCommandDevice::slaveLine2, &QCommandDevice::slaveNeedle2,
+};
+using BoolField = bool QCommandDevice::*;
+const BoolField kBoolFields[] = {&QCommandDevice::hasPos2, &QCommandDevice::hasPos3,
+                                 &QCommandDevice::hasSlavePos2};
+// Options are few per command; anything beyond this is a damaged file.
+constexpr quint32 kMaxOptions = 1024;
+} // namespace
+
+bool QCommandDevice::operator==(const QCommandDevice &o) const
+{
+    for (IntField f : kIntFields)
+        if (this->*f != o.*f)
+            return false;
+    for (BoolField f : kBoolFields)
+        if (this->*f != o.*f)
+            return false;
+    for (int i = 0; i < SubCount; ++i)
+        if (!(m_sub[i] == o.m_sub[i]))
+            return false;
+    return m_options == o.m_options;
+}
+
+void QCommandDevice::write(QOrvDocWriter &w) const
+{
+    for (IntField f : kIntFields)
+        w.i32(this->*f);
+    for (BoolField f : kBoolFields)
+        w.boolean(this->*f);
+    for (const Place &p : m_sub) {
+        w.i32(p.needle);
+        w.i32(p.line);
+    }
+    w.u32(quint32(m_options.size()));
+    for (auto it = m_options.cbegin(); it != m_options.cend(); ++it) {
+        w.i32(it.key());
+        w.i32(it.value());
+    }
+}
+
+bool QCommandDevice::read(QOrvDocReader &r)
+{
+    for (IntField f : kIntFields)
+        this->*f = r.i32();
+    for (BoolField f : kBoolFields)
+        this->*f = r.boolean();
+    for (Place &p : m_sub) {
+        p.needle = r.i32();
+        p.line = r.i32();
+    }
+    m_options.clear();
+    const quint32 n = r.count(8, kMaxOptions);
+    for (quint32 i = 0; i < n && r.ok(); ++i) {
+        const int id = r.i32();
+        m_options.insert(id, r.i32());
+    }
+    return r.ok();
+}

@@ -1,0 +1,66 @@
+#include "qcommandmotmgl.h"
+
+#include "qorvdocreader.h"
+#include "qorvdocwriter.h"
+
+namespace {
+constexpr quint32 kMaxEntries = 4096;
+
+void writeIntMap(QOrvDocWriter &w, const QMap<int, int> &m)
+{
+    w.u32(quint32(m.size()));
+    for (auto it = m.cbegin(); it != m.cend(); ++it) {
+        w.i32(it.key());
+        w.i32(it.value());
+    }
+}
+
+QMap<int, int> readIntMap(QOrvDocReader &r)
+{
+    QMap<int, int> m;
+    const quint32 n = r.count(8, kMaxEntries);
+    for (quint32 i = 0; i < n && r.ok(); ++i) {
+        const int k = r.i32();
+        m.insert(k, r.i32());
+    }
+    return m;
+}
+} // namespace
+
+bool QCommandMotMgl::operator==(const QCommandMotMgl &o) const
+{
+    return userFlag == o.userFlag && change == o.change && flags == o.flags && m_quota == o.m_quota
+           && m_offset == o.m_offset && m_options == o.m_options;
+}
+
+void QCommandMotMgl::write(QOrvDocWriter &w) const
+{
+    w.i32(userFlag);
+    w.i32(change);
+    w.u32(flags);
+    w.u32(quint32(m_quota.size()));
+    for (auto it = m_quota.cbegin(); it != m_quota.cend(); ++it) {
+        w.i32(it.key());
+        w.i32(it->first);
+        w.i32(it->second);
+    }
+    writeIntMap(w, m_offset);
+    writeIntMap(w, m_options);
+}
+
+bool QCommandMotMgl::read(QOrvDocReader &r)
+{
+    userFlag = r.i32();
+    change = r.i32();
+    flags = r.u32();
+    m_quota.clear();
+    const quint32 n = r.count(12, kMaxEntries);
+    for (quint32 i = 0; i < n && r.ok(); ++i) {
+        const int feed = r.i32();
+        const int ini = r.i32();
+        m_quota.insert(feed, qMakePair(ini, r.i32()));
+    }
+    m_offset = readIntMap(r);
+    m_options = readIntMap(r);
+    return r.ok();
+}

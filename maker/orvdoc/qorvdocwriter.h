@@ -1,0 +1,46 @@
+#pragma once
+// Little-endian record writer for the document files (.orv, .ofm, .ocn).
+// Every length-carrying value is written as a 32-bit count first; blocks are
+// length-prefixed so a reader can check each record consumes exactly its bytes.
+
+#include "orvdocglobal.h"
+
+#include <QByteArray>
+#include <QImage>
+#include <QString>
+#include <QVector>
+
+class ORVDOC_EXPORT QOrvDocWriter
+{
+public:
+    QOrvDocWriter() = default;
+
+    void u8(quint8 v);
+    void boolean(bool v) { u8(v ? 1 : 0); }
+    void u16(quint16 v);
+    void u32(quint32 v);
+    void i32(qint32 v) { u32(quint32(v)); }
+    void i64(qint64 v);
+    void f64(double v);
+    void string(const QString &s);              // u32 byte count + UTF-8
+    void bytes(const QByteArray &b);            // u32 byte count + bytes
+    void raw(const QByteArray &b) { m_data.append(b); }
+    void intVector(const QVector<int> &v);      // u32 count + i32 each
+    void uintVector(const QVector<uint> &v);    // u32 count + u32 each
+    void byteVector(const QVector<uchar> &v);   // u32 count + bytes
+    void u16Vector(const QVector<ushort> &v);   // u32 count + u16 each
+    void stringList(const QStringList &l);      // u32 count + strings
+    // u32 width, u32 height (0 x 0 = no image), then width*height ARGB32 words.
+    void image(const QImage &img);
+
+    // A block: u32 tag, u32 byte length, payload. Blocks nest.
+    void beginBlock(quint32 tag);
+    void endBlock();
+
+    const QByteArray &data() const { return m_data; }
+    qsizetype size() const { return m_data.size(); }
+
+private:
+    QByteArray m_data;
+    QVector<qsizetype> m_open;
+};
