@@ -1,0 +1,249 @@
+#include "TpxFormat.h"
+
+#include "QLumbraPalette.h"
+
+#include <QtEndian>
+
+#include <algorithm>
+#include <cstring>
+
+namespace Lumbra {
+namespace Tpx {
+
+namespace {
+
+const quint8 fixedColors[256 - FirstFixedColor][3] = {
+    {0xDB, 0x79, 0xD3}, {0xFF, 0xFF, 0x00}, {0x00, 0x00, 0x9D}, {0x00, 0xFF, 0xFF}, {0xFF, 0x00, 0xFF},
+    {0x5A, 0x5A, 0x5A}, {0x00, 0x00, 0x00}, {0xC8, 0xC8, 0xC8}, {0x91, 0x91, 0x91}, {0x00, 0x00, 0xFF},
+    {0xFF, 0x00, 0x00}, {0x00, 0xFF, 0x00}, {0xFF, 0xFF, 0xFF},
+};
+
+// Grows out so that at least need bytes are free after used.
+uchar *reserveTail(QByteArray &out, qint64 used, qint64 need)
+{
+    if (out.size() - used < need)
+        out.resize(std::max<qint64>(used + need, out.size() * 2));
+    return reinterpret_cast<uchar *>(out.data()) + used;
+}
+
+// Run-length pairs of src[0, n); runs of 1 to 255. Returns the bytes written.
+qint64 packRuns(const uchar *src, qint64 n, uchar *dst)
+{
+    uchar *d = dst;
+    qint64 i = 0;
+    while (i < n) {
+        const uchar v = src[i];
+        const qint64 limit = std::min<qint64>(n, i + 255);
+        qint64 j = i + 1;
+        while (j < limit && src[j] == v)
+            ++j;
+        *d++ = uchar(j - i);
+        *d++ = v;
+        i = j;
+    }
+    return d - dst;
+}
+
+void encodeRaw(const uchar *bits, int w, int h, int s, QByteArray &out)
+{
+    const qint64 start = out.size();
+    out.resize(start + qint64(w) * h);
+    uchar *d = reinterpret_cast<uchar *>(out.data()) + start;
+    for (int k = 0; k < h; ++k, d += w)
+        std::memcpy(d, bits + qint64(h - 1 - k) * s, size_t(w));
+}
+
+void encodeLineRle(const uchar *bits, int w, int h, int s, QByteArray &out)
+{
+    const qint64 start = out.size();
+    const qint64 tableBytes = 4 * (qint64(h) + 1);
+    // A guess that fits most drawings; rows grow it when it does not.
+    out.resize(start + tableBytes + std::max<qint64>(qint64(w) * h / 4, 2 * qint64(w)));
+    qint64 used = start + tableBytes;
+    quint32 total = 0;
+    for (int k = 0; k < h; ++k) {
+        qToLittleEndian<quint32>(total, reinterpret_cast<uchar *>(out.data()) + start + 4 * k);
+        uchar *d = reserveTail(out, used, 2 * qint64(w));
+        const qint64 n = packRuns(bits + qint64(h - 1 - k) * s, w, d);
+        used += n;
+        total += quint32(n);
+    }
+    qToLittleEndian<quint32>(total, reinterpret_cast<uchar *>(out.data()) + start + 4 * qint64(h));
+    out.resize(used);
+}
+
+void encodeBufferRle(const uchar *bits, int h, int s, QByteArray &out)
+{
+    const qint64 raw = qint64(s) * h;
+    const qint64 start = out.size();
+    uchar *d = reserveTail(out, start, 8 + 2 * raw);
+    const qint64 packed = packRuns(bits, raw, d + 8);
+    qToLittleEndian<quint32>(quint32(raw), d);
+    qToLittleEndian<quint32>(quint32(packed), d + 4);
+    out.resize(start + 8 + packed);
+}
+
+qint64 decodeRaw(const uchar *data, qint64 size, int w, int h, int s, uchar *bits)
+{
+    const qint64 need = qint64(w) * h;
+    if (size < need)
+        return -1;
+    for (int k = 0; k < h; ++k)
+        std::memcpy(bits + qint64(h - 1 - k) * s, data + qint64(k) * w, size_t(w));
+    return need;
+}
+
+qint64 decodeLineRle(const uchar *data, qint64 size, int w, int h, int s, uchar *bits)
+{
+    const qint64 extent = lineRleExtent(data, size, w, h);
+    if (extent < 0)
+        return -1;
+    const uchar *rows = data + 4 * (qint64(h) + 1);
+    quint32 from = 0;
+    for (int k = 0; k < h; ++k) {
+        const quint32 to = qFromLittleEndian<quint32>(data + 4 * (qint64(k) + 1));
+        if (expandRow(rows + from, int(to - from), bits + qint64(h - 1 - k) * s, w) != w)
+            return -1;
+        from = to;
+    }
+    return extent;
+}
+
+qint64 decodeBufferRle(const uchar *data, qint64 size, int h, int s, uchar *bits)
+{
+    if (size < 8)
+        return -1;
+    const qint64 raw = qFromLittleEndian<quint32>(data);
+    const qint64 packed = qFromLittleEndian<quint32>(data + 4);
+    if (packed > size - 8 || raw > qint64(s) * h)
+        return -1;
+    const uchar *p = data + 8;
+    const uchar *end = p + packed;
+    qint64 done = 0;
+    while (done < raw) {
+        if (end - p < 2)
+            return -1;
+        const int c = p[0];
+        if (c > raw - done)
+            return -1;
+        std::memset(bits + done, p[1], size_t(c));
+        done += c;
+        p += 2;
+    }
+    return 8 + packed;
+}
+
+} // namespace
+
+void fixedColor(int entry, quint8 rgb[3])
+{
+    if (entry < FirstFixedColor || entry > 255) {
+        rgb[0] = rgb[1] = rgb[2] = 0;
+        return;
+    }
+    std::memcpy(rgb, fixedColors[entry - FirstFixedColor], 3);
+}
+
+QByteArray nameField(const QString &path)
+{
+    QString name = path;
+    name.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    name = name.mid(name.lastIndexOf(QLatin1Char('\\')) + 1);
+    name.truncate(std::max<int>(0, int(name.size()) - 4));
+    QByteArray field = name.toLatin1().left(NameSize);
+    field.resize(NameSize, '\0');
+    field[NameSize - 1] = '\0';
+    return field;
+}
+
+void putPalette(uchar *palette768, const QPalette *source)
+{
+    std::memset(palette768, 0, 768);
+    const int c = source ? std::min(source->entryCount(), FirstFixedColor) : 0;
+    for (int i = 0; i < c; ++i) {
+        const PaletteEntry e = source->entry(i);
+        palette768[3 * i] = e.red;
+        palette768[3 * i + 1] = e.green;
+        palette768[3 * i + 2] = e.blue;
+    }
+    for (int i = FirstFixedColor; i < 256; ++i)
+        fixedColor(i, palette768 + 3 * i);
+}
+
+bool encodePlane(const uchar *bits, int width, int height, int stride, int compression, QByteArray &out)
+{
+    if (!bits || width <= 0 || height <= 0 || stride < width)
+        return false;
+    switch (compression) {
+    case Raw:
+        encodeRaw(bits, width, height, stride, out);
+        return true;
+    case LineRle:
+        encodeLineRle(bits, width, height, stride, out);
+        return true;
+    case BufferRle:
+        encodeBufferRle(bits, height, stride, out);
+        return true;
+    default:
+        return false;
+    }
+}
+
+qint64 decodePlane(const uchar *data, qint64 size, int width, int height, int stride, int compression,
+                   uchar *bits)
+{
+    if (!data || !bits || size < 0 || width <= 0 || height <= 0 || stride < width)
+        return -1;
+    switch (compression) {
+    case Raw:
+        return decodeRaw(data, size, width, height, stride, bits);
+    case LineRle:
+        return decodeLineRle(data, size, width, height, stride, bits);
+    case BufferRle:
+        return decodeBufferRle(data, size, height, stride, bits);
+    default:
+        return -1;
+    }
+}
+
+qint64 lineRleExtent(const uchar *data, qint64 size, int width, int height)
+{
+    if (!data || width <= 0 || height <= 0)
+        return -1;
+    const qint64 tableBytes = 4 * (qint64(height) + 1);
+    if (size < tableBytes || qFromLittleEndian<quint32>(data) != 0)
+        return -1;
+    const qint64 rowsBytes = size - tableBytes;
+    const qint64 longestRow = 2 * qint64(width);
+    quint32 from = 0;
+    for (int k = 1; k <= height; ++k) {
+        const quint32 to = qFromLittleEndian<quint32>(data + 4 * qint64(k));
+        if (to < from || to - from > longestRow || to > rowsBytes)
+            return -1;
+        from = to;
+    }
+    return tableBytes + from;
+}
+
+int expandRow(const uchar *src, int length, uchar *dst, int width)
+{
+    if (length < 0 || (length & 1))
+        return -1;
+    int done = 0;
+    for (const uchar *p = src, *end = src + length; p < end; p += 2) {
+        const int c = p[0];
+        if (c > width - done)
+            return -1;
+        std::memset(dst + done, p[1], size_t(c));
+        done += c;
+    }
+    return done;
+}
+
+bool planeFitsData(qint64 planeBytes, qint64 dataBytes)
+{
+    return planeBytes >= 0 && dataBytes >= 0 && planeBytes <= 128 * dataBytes;
+}
+
+} // namespace Tpx
+} // namespace Lumbra

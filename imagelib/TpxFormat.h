@@ -1,0 +1,80 @@
+#pragma once
+// The TPX drawing file: header layout, the palette and name as written, and
+// the three pixel codings of a plane. Everything is little-endian.
+//
+// A plane in memory is held bottom row first, stride bytes a row; a coded
+// plane in a file lists its rows top row first (raw and per-line codings) or
+// covers the memory buffer in memory order (whole-buffer coding).
+
+#include "QLumbraGlobal.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace Lumbra {
+
+class QPalette;
+
+namespace Tpx {
+
+constexpr int HeaderSize = 1312;
+
+enum Compression { Raw = 0, LineRle = 1, BufferRle = 2 };
+
+// Header offsets.
+constexpr int OffTypeWord = 0;
+constexpr int OffCompression = 4;
+constexpr int OffWidth = 10;   // u16; u32 in a wide plane list
+constexpr int OffHeight = 12;  // u16
+constexpr int OffHeight32 = 14; // u32 in a wide plane list
+constexpr int OffPalette = 20;  // 256 x (red, green, blue)
+constexpr int OffName = 788;    // 10 bytes
+constexpr int NameSize = 10;
+constexpr int OffBlocks = 1000;    // u16: blocks of a two-plane file, planes of a plane list
+constexpr int OffSecondHeader = 1006; // u32, two-plane file
+constexpr int OffNextHeader = 1002;   // u32, plane list
+constexpr int OffValueFlag = 1006;    // byte, plane list
+constexpr int OffValuePos = 1007;     // u32, plane list
+
+// Entries 243 to 255 of every written palette.
+constexpr int FirstFixedColor = 243;
+QLUMBRA_EXPORT void fixedColor(int entry, quint8 rgb[3]);
+
+// The longest value list a reader accepts.
+constexpr int MaxValues = 512;
+
+// The name field for a file written at path: the base name without its last
+// four characters, at most nine 8-bit characters, the rest 0.
+QLUMBRA_EXPORT QByteArray nameField(const QString &path);
+
+// Writes the 768-byte header palette: the first entryCount() entries of the
+// source, black up to entry 242, then the fixed colours. A null source gives
+// black entries and the fixed colours.
+QLUMBRA_EXPORT void putPalette(uchar *palette768, const QPalette *source);
+
+// Appends one coded plane to out. False for an unknown compression.
+QLUMBRA_EXPORT bool encodePlane(const uchar *bits, int width, int height, int stride, int compression,
+                                QByteArray &out);
+
+// Decodes one coded plane from data[0, size) into bits (stride x height bytes,
+// bottom row first). Returns the bytes the coded plane takes, or -1 when the
+// data do not describe a plane of this size exactly.
+QLUMBRA_EXPORT qint64 decodePlane(const uchar *data, qint64 size, int width, int height, int stride,
+                                  int compression, uchar *bits);
+
+// The bytes a per-line block (offset table and rows) takes, after checking
+// its table against the bytes there are; -1 when the table is unusable.
+QLUMBRA_EXPORT qint64 lineRleExtent(const uchar *data, qint64 size, int width, int height);
+
+// Expands one row of (count, value) pairs into at most width bytes of dst.
+// Returns the bytes produced, or -1 when a run passes the width or the last
+// pair is cut short.
+QLUMBRA_EXPORT int expandRow(const uchar *src, int length, uchar *dst, int width);
+
+// Whether data of this many bytes can plausibly code a plane buffer of
+// planeBytes in any coding (runs give at most 255 bytes for every 2): a guard
+// against allocating what a forged header asks for.
+QLUMBRA_EXPORT bool planeFitsData(qint64 planeBytes, qint64 dataBytes);
+
+} // namespace Tpx
+} // namespace Lumbra
