@@ -1,0 +1,65 @@
+#pragma once
+// The lock of an open project file. The lock file lies beside the project:
+// the project path with the project extension (".orv") replaced by the lock
+// extension (the lock extension appended when the path has none). It holds
+// a short text record:
+//     ORVLOCK 1
+//     <pid>
+//     <host name>
+//     <program name>
+// It is created exclusively. A lock whose process no longer runs on this host
+// (or runs another program) is stale and is taken over; a live one is
+// respected: the project opens read-only (m_bReadOnly), and saving it under
+// its own name is turned into a Save As.
+
+#include "orvcomglobal.h"
+
+#include <QString>
+
+class ORVCOM_EXPORT QFileSharing
+{
+public:
+    // TstFileLocked results.
+    enum eLockState {
+        eLockFree = 0,     // no lock file
+        eLockOrphan = 1,   // a lock file nobody holds (stale, or a leftover of
+                           // this process): the caller may delete it
+        eLockForeign = 2,  // held by another running program
+        eLockHeldHere = 3  // held by a QFileSharing of this process
+    };
+
+    QFileSharing();
+    ~QFileSharing(); // releases the lock
+    QFileSharing(const QFileSharing &) = delete;
+    QFileSharing &operator=(const QFileSharing &) = delete;
+
+    // Takes the lock of the project; true when the project may be used
+    // (also read-only, when another running program holds the lock or the
+    // folder refuses a lock file).
+    bool open(const QString &path);
+    // True when the save may go on. In read-only state it sets untitled, so
+    // the caller saves under a new name instead.
+    bool save(bool &untitled);
+    // Locks newPath (releasing the old lock); false when another running
+    // program holds newPath.
+    bool saveAs(const QString &newPath);
+    // Releases the lock (only a lock file that is ours is removed).
+    void close();
+    int TstFileLocked(const QString &path) const;
+
+    bool isReadOnly() const { return m_bReadOnly; }
+    bool isLocked() const { return m_bLocked; }
+    QString path() const { return m_path; }
+
+    static QString lockFilePath(const QString &projectPath);
+
+    // State flag read directly: the project is open read-only.
+    bool m_bReadOnly = false;
+
+private:
+    bool acquire(const QString &path);
+    void release();
+
+    QString m_path;      // the project path given to open/saveAs
+    bool m_bLocked = false;
+};

@@ -1,0 +1,46 @@
+#pragma once
+// Help topics. Each help key (usually the class name of a dialog or dock)
+// has a short label, shown on the help buttons when m_bButHelpEnabled is
+// set, and a topic text. display() accepts either the key or the label and
+// shows the topic in a small non-modal viewer (one for the whole program).
+
+#include "orvcomglobal.h"
+
+#include <QCoreApplication>
+#include <QString>
+#include <QStringList>
+
+class ORVCOM_EXPORT QOrvandoHelp
+{
+    Q_DECLARE_TR_FUNCTIONS(QOrvandoHelp)
+
+public:
+    QOrvandoHelp();
+    explicit QOrvandoHelp(const QString &key); // remembers the key for display()
+    ~QOrvandoHelp();
+
+    // The label of a key; empty for an unknown key.
+    QString getButHelpString(const QString &key) const;
+    // Permission for the free-command and Vell-plane help labels.
+    bool getButHelpNumber() const;
+    // Shows the topic of a key or of a label; false when neither is known
+    // (a generic topic is shown then). An empty argument shows the key
+    // given at construction.
+    bool display(const QString &keyOrLabel = QString());
+
+    // Labels shown on help buttons (public switch read directly by callers).
+    bool m_bButHelpEnabled = true;
+
+    // Key of a key or label, empty when unknown.
+    static QString keyOf(const QString &keyOrLabel);
+    // Topic text (HTML) of a key or label, empty when unknown.
+    static QString topicText(const QString &keyOrLabel);
+    static QStringList helpKeys();
+    // The key most recently shown (empty when none), for tests.
+    static QString lastDisplayedKey();
+    // Closes the viewer if it is open.
+    static void closeViewer();
+
+private:
+    QString m_key;
+};
