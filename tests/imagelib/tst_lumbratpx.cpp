@@ -1,0 +1,555 @@
+// TPX files: every file type with every coding written and read back, the
+// header fields as written, and broken files that must fail cleanly.
+
+#include "QDibMulPal.h"
+#include "QLumbra.h"
+#include "QLumbraPalette.h"
+#include "QPlane.h"
+#include "TpxFormat.h"
+#include "lumbratesttools.h"
+
+#include <QtTest>
+
+using namespace LumbraTest;
+using Lumbra::PaletteEntry;
+
+namespace {
+
+const quint8 fixedRgb[13][3] = {
+    {0xDB, 0x79, 0xD3}, {0xFF, 0xFF, 0x00}, {0x00, 0x00, 0x9D}, {0x00, 0xFF, 0xFF}, {0xFF, 0x00, 0xFF},
+    {0x5A, 0x5A, 0x5A}, {0x00, 0x00, 0x00}, {0xC8, 0xC8, 0xC8}, {0x91, 0x91, 0x91}, {0x00, 0x00, 0xFF},
+    {0xFF, 0x00, 0x00}, {0x00, 0xFF, 0x00}, {0xFF, 0xFF, 0xFF},
+};
+
+int planesOf(int type)
+{
+    return type == 1 ? 1 : type == 2 ? 2 : 3;
+}
+
+// A plane set with a drawing in every plane, 100 colours in plane 0's
+// palette and, for lists, value lists on the first and the last plane.
+void makeSet(Lumbra::QDibMulPal &set, int type, int width, int height)
+{
+    const int n = planesOf(type);
+    QVector<QVector<int>> values(n);
+    if (type >= 3) {
+        values[0] = {1, -2, 3};
+        values[n - 1] = {-7, 100000};
+    }
+    QVERIFY(set.createPlanes(width, height, {}, {}, &values, n));
+    for (int i = 0; i < n; ++i)
+        draw(set.bits(i), width, height, set.plane(i)->stride(), i);
+    PaletteEntry entries[99];
+    for (int i = 0; i < 99; ++i)
+        entries[i] = PaletteEntry{quint8(i + 1), quint8(2 * i), quint8(255 - i), 0};
+    set.palette(0)->setEntries(1, 99, entries);
+}
+
+// A plane list of 4 x 2 raw planes, plane i all index i + 1.
+QByteArray planeList(int count, const QVector<int> &firstValues, const QVector<int> &lastValues)
+{
+    QByteArray f;
+    for (int i = 0; i < count; ++i) {
+        const int at = int(f.size());
+        QByteArray h = header(3, 0, 4, 2);
+        put16(h, 1000, quint16(count));
+        f += h;
+        f += QByteArray(8, char(i + 1));
+        const QVector<int> none;
+        const QVector<int> &v = i == 0 ? firstValues : i == count - 1 ? lastValues : none;
+        if (!v.isEmpty()) {
+            f[at + 1006] = 1;
+            put32(f, at + 1007, quint32(f.size()));
+            for (int x : v) {
+                QByteArray b(4, '\0');
+                put32(b, 0, quint32(x));
+                f += b;
+            }
+        }
+        if (i != count - 1)
+            put32(f, at + 1002, quint32(f.size()));
+    }
+    return f;
+}
+
+QVector<int> numbers(int n)
+{
+    QVector<int> v(n);
+    for (int i = 0; i < n; ++i)
+        v[i] = i * 3 - 50;
+    return v;
+}
+
+} // namespace
+
+class TestLumbraTpx : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void roundTrip_data();
+    void roundTrip();
+    void readThenSaveGivesTheSameFile_data();
+    void readThenSaveGivesTheSameFile();
+    void headerFields();
+    void nameField_data();
+    void nameField();
+    void longRunIsSplit();
+    void widthFiveCodings();
+    void twoPlaneFileEndingAfterPlaneZero();
+    void typeWordTwoWithoutTwoBlocksIsSinglePlane();
+    void planeListCount();
+    void widePlaneListKeepsEachPlaneSize();
+    void brokenFiles_data();
+    void brokenFiles();
+    void saveFailures();
+    void saveReplacesLongerFile();
+
+private:
+    QString path(const QString &name) const { return m_dir->filePath(name); }
+    std::unique_ptr<QTemporaryDir> m_dir;
+};
+
+void TestLumbraTpx::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+}
+
+void TestLumbraTpx::roundTrip_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("compression");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    for (int type = 1; type <= 4; ++type) {
+        for (int c = 0; c <= 2; ++c) {
+            QTest::addRow("type %d coding %d width 5", type, c) << type << c << 5 << 7;
+            QTest::addRow("type %d coding %d width 301", type, c) << type << c << 301 << 4;
+        }
+    }
+}
+
+void TestLumbraTpx::roundTrip()
+{
+    QFETCH(int, type);
+    QFETCH(int, compression);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    Lumbra::QDibMulPal set;
+    makeSet(set, type, width, height);
+    const QString file = path(QStringLiteral("round.tpx"));
+    QVERIFY(set.saveFile(file, {}, set.planeCount(), type, compression));
+
+    Lumbra::QDibMulPal back;
+    QVERIFY(back.readFile(file));
+    QCOMPARE(back.type(), type);
+    QCOMPARE(back.planeCount(), set.planeCount());
+    for (int i = 0; i < set.planeCount(); ++i) {
+        const Lumbra::QPlane *a = set.plane(i);
+        const Lumbra::QPlane *b = back.plane(i);
+        QCOMPARE(b->width(), width);
+        QCOMPARE(b->height(), height);
+        QCOMPARE(QByteArray(reinterpret_cast<const char *>(b->bits()), b->stride() * height),
+                 QByteArray(reinterpret_cast<const char *>(a->bits()), a->stride() * height));
+        QCOMPARE(b->values(), a->values());
+        // Every plane gets the file's (first) palette: entry 0 black, the
+        // colours given, black up to 242, then the fixed colours.
+        const Lumbra::QPalette *p = b->palette();
+        QCOMPARE(p->entryCount(), 256);
+        for (int e = 0; e < 243; ++e) {
+            const PaletteEntry want = e < 100 ? set.palette(0)->entry(e) : PaletteEntry();
+            QCOMPARE(p->entry(e).red, want.red);
+            QCOMPARE(p->entry(e).green, want.green);
+            QCOMPARE(p->entry(e).blue, want.blue);
+        }
+        for (int e = 243; e < 256; ++e) {
+            QCOMPARE(p->entry(e).red, fixedRgb[e - 243][0]);
+            QCOMPARE(p->entry(e).green, fixedRgb[e - 243][1]);
+            QCOMPARE(p->entry(e).blue, fixedRgb[e - 243][2]);
+        }
+    }
+
+    QLumbra image;
+    QVERIFY(image.read(file));
+    QCOMPARE(image.getNumPlanes(), set.planeCount());
+    QCOMPARE(image.getTypeDis(), type);
+    QCOMPARE(image.getDimX(), width);
+    QCOMPARE(image.getSizeLine(), set.stride());
+    QCOMPARE(int(image.lockPlane(0)[0]), int(set.bits(0)[0]));
+}
+
+void TestLumbraTpx::readThenSaveGivesTheSameFile_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("planes");
+    QTest::newRow("single") << 1 << 1;
+    QTest::newRow("two planes") << 2 << 2;
+    QTest::newRow("plane list") << 3 << 3;
+    QTest::newRow("wide plane list") << 4 << 2;
+}
+
+void TestLumbraTpx::readThenSaveGivesTheSameFile()
+{
+    QFETCH(int, type);
+    QFETCH(int, planes);
+    QVector<QColor> colors;
+    colors.append(QColor(0, 0, 0));
+    for (int i = 1; i < 60; ++i)
+        colors.append(QColor(i * 4, 255 - i, (i * 37) % 256));
+    QVector<QVector<QColor> *> list(planes, &colors);
+    QLumbra image;
+    QVERIFY(image.create(37, 11, list.data(), type, planes));
+    for (int i = 0; i < planes; ++i)
+        draw(image.lockPlane(i), 37, 11, image.getSizeLine(), i);
+    QVERIFY(QDir().mkpath(path(QStringLiteral("a"))) && QDir().mkpath(path(QStringLiteral("b"))));
+    const QString first = path(QStringLiteral("a/DRAWING.tpx"));
+    const QString second = path(QStringLiteral("b/DRAWING.tpx"));
+    QVERIFY(image.save(first, false));
+
+    QLumbra again;
+    QVERIFY(again.read(first));
+    QCOMPARE(again.getPalette(0)->entry(59).red, quint8(59 * 4));
+    QVERIFY(again.save(second, false));
+    QCOMPARE(readFile(second), readFile(first));
+}
+
+void TestLumbraTpx::headerFields()
+{
+    Lumbra::QDibMulPal set;
+    QVERIFY(set.createPlanes(6, 3, {}, {}, nullptr, 2));
+    QByteArray single;
+    QVERIFY(set.writeData(single, QStringLiteral("X.tpx"), {}, 1, 1, 0));
+    QCOMPARE(single.size(), 1312 + 18);
+    QCOMPARE(get16(single, 0), quint16(0));
+    QCOMPARE(get16(single, 2), quint16(0));
+    QCOMPARE(get16(single, 4), quint16(0));
+    QCOMPARE(get16(single, 6), quint16(1));
+    QCOMPARE(get16(single, 8), quint16(1));
+    QCOMPARE(get16(single, 10), quint16(6));
+    QCOMPARE(get16(single, 12), quint16(3));
+    QCOMPARE(single.mid(14, 6), QByteArray("\0\0\0\1\0\0", 6));
+    for (int e = 243; e < 256; ++e)
+        QCOMPARE(single.mid(20 + 3 * e, 3), QByteArray(reinterpret_cast<const char *>(fixedRgb[e - 243]), 3));
+    QCOMPARE(single.mid(798, 514), QByteArray(514, '\0'));
+
+    QByteArray two;
+    QVERIFY(set.writeData(two, QStringLiteral("X.tpx"), {}, 2, 2, 1));
+    QCOMPARE(get16(two, 0), quint16(2));
+    QCOMPARE(get16(two, 1000), quint16(2));
+    const quint32 second = get32(two, 1006);
+    QCOMPARE(second, quint32(1312 + 4 * 4 + 3 * 2));
+    QCOMPARE(get16(two, int(second)), quint16(6));
+    QCOMPARE(get16(two, int(second) + 2), quint16(3));
+    QCOMPARE(get16(two, int(second) + 4), quint16(1));
+    QCOMPARE(two.mid(int(second) + 6, 1306), QByteArray(1306, '\0'));
+
+    QByteArray wide;
+    QVERIFY(set.writeData(wide, QStringLiteral("X.tpx"), {}, 2, 4, 0));
+    QCOMPARE(get16(wide, 0), quint16(4));
+    QCOMPARE(get32(wide, 10), quint32(6));
+    QCOMPARE(get32(wide, 14), quint32(3));
+    QCOMPARE(get16(wide, 1000), quint16(2));
+    QCOMPARE(get32(wide, 1002), quint32(1312 + 18));
+    QCOMPARE(int(wide[1006]), 0);
+    QCOMPARE(get32(wide, 1007), quint32(0));
+    QCOMPARE(get32(wide, 1312 + 18 + 1002), quint32(0));
+}
+
+void TestLumbraTpx::nameField_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("field");
+    QTest::newRow("ten characters") << "PATTERN123.tpx" << QByteArray("PATTERN12\0", 10);
+    QTest::newRow("one character") << "B.tpx" << QByteArray("B\0\0\0\0\0\0\0\0\0", 10);
+    QTest::newRow("slashes") << "/home/user/MOTIF.tpx" << QByteArray("MOTIF\0\0\0\0\0", 10);
+    QTest::newRow("backslashes") << "C:\\dir\\MOTIF.tpx" << QByteArray("MOTIF\0\0\0\0\0", 10);
+    QTest::newRow("mixed") << "dir\\sub/MOTIF.TPX" << QByteArray("MOTIF\0\0\0\0\0", 10);
+    QTest::newRow("shorter than an extension") << "ab" << QByteArray(10, '\0');
+}
+
+void TestLumbraTpx::nameField()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, field);
+    Lumbra::QDibMulPal set;
+    QVERIFY(set.createPlanes(2, 2, {}, {}, nullptr, 1));
+    QByteArray out;
+    QVERIFY(set.writeData(out, file, {}, 1, 1, 1));
+    QCOMPARE(out.mid(788, 10), field);
+}
+
+void TestLumbraTpx::longRunIsSplit()
+{
+    Lumbra::QDibMulPal set;
+    QVERIFY(set.createPlanes(300, 1, {9}, {}, nullptr, 1));
+    QByteArray out;
+    QVERIFY(set.writeData(out, QStringLiteral("R.tpx"), {}, 1, 1, 1));
+    QCOMPARE(out.mid(1312), QByteArray("\0\0\0\0\4\0\0\0\377\11\55\11", 12));
+}
+
+void TestLumbraTpx::widthFiveCodings()
+{
+    Lumbra::QDibMulPal set;
+    QVERIFY(set.createPlanes(5, 3, {}, {}, nullptr, 1));
+    draw(set.bits(0), 5, 3, 8, 0);
+    QByteArray raw;
+    QVERIFY(set.writeData(raw, QStringLiteral("W.tpx"), {}, 1, 1, 0));
+    QCOMPARE(raw.size(), 1312 + 5 * 3);
+    // The first row in the file is the top row: memory row 2.
+    QCOMPARE(raw.mid(1312, 5), QByteArray(reinterpret_cast<const char *>(set.bits(0)) + 16, 5));
+    QByteArray whole;
+    QVERIFY(set.writeData(whole, QStringLiteral("W.tpx"), {}, 1, 1, 2));
+    QCOMPARE(get32(whole, 1312), quint32(8 * 3));
+    QCOMPARE(qint64(get32(whole, 1316)), whole.size() - 1312 - 8);
+}
+
+void TestLumbraTpx::twoPlaneFileEndingAfterPlaneZero()
+{
+    Lumbra::QDibMulPal set;
+    QVERIFY(set.createPlanes(9, 4, {3, 5}, {}, nullptr, 2));
+    QByteArray bytes;
+    QVERIFY(set.writeData(bytes, QStringLiteral("T.tpx"), {}, 2, 2, 1));
+    bytes.truncate(get32(bytes, 1006));
+    QVERIFY(writeFile(path(QStringLiteral("cut.tpx")), bytes));
+    QLumbra image;
+    QVERIFY(image.read(path(QStringLiteral("cut.tpx"))));
+    QCOMPARE(image.getNumPlanes(), 2);
+    QCOMPARE(image.getTypeDis(), 2);
+    QCOMPARE(int(image.lockPlane(0)[0]), 3);
+    for (int i = 0; i < 12 * 4; ++i)
+        QCOMPARE(int(image.lockPlane(1)[i]), 0);
+    // A second header that is there but cut short is an error.
+    bytes += QByteArray(100, '\0');
+    QVERIFY(writeFile(path(QStringLiteral("cut.tpx")), bytes));
+    QVERIFY(!image.read(path(QStringLiteral("cut.tpx"))));
+}
+
+void TestLumbraTpx::typeWordTwoWithoutTwoBlocksIsSinglePlane()
+{
+    Lumbra::QDibMulPal set;
+    QVERIFY(set.createPlanes(4, 4, {1, 2}, {}, nullptr, 2));
+    QByteArray bytes;
+    QVERIFY(set.writeData(bytes, QStringLiteral("T.tpx"), {}, 2, 2, 0));
+    put16(bytes, 1000, 1);
+    QVERIFY(writeFile(path(QStringLiteral("one.tpx")), bytes));
+    QLumbra image;
+    QVERIFY(image.read(path(QStringLiteral("one.tpx"))));
+    QCOMPARE(image.getNumPlanes(), 1);
+    QCOMPARE(image.getTypeDis(), 1);
+}
+
+void TestLumbraTpx::planeListCount()
+{
+    Lumbra::QDibMulPal set;
+    QVERIFY(set.createPlanes(4, 2, {1, 2, 3}, {}, nullptr, 3));
+    Lumbra::QPalette zeros;
+    const PaletteEntry e{50, 60, 70, 0};
+    zeros.setEntries(4, 1, &e);
+    // Four planes from three: the fourth is blank with the palette given.
+    QVERIFY(set.saveFile(path(QStringLiteral("more.tpx")), {nullptr, nullptr, nullptr, &zeros}, 4, 3, 1));
+    Lumbra::QDibMulPal back;
+    QVERIFY(back.readFile(path(QStringLiteral("more.tpx"))));
+    QCOMPARE(back.planeCount(), 4);
+    QCOMPARE(int(back.bits(2)[0]), 3);
+    QCOMPARE(int(back.bits(3)[0]), 0);
+    const QByteArray bytes = readFile(path(QStringLiteral("more.tpx")));
+    qint64 at = 0;
+    for (int i = 0; i < 3; ++i)
+        at = get32(bytes, int(at) + 1002);
+    QCOMPARE(bytes.mid(int(at) + 20 + 12, 3), QByteArray("\x32\x3c\x46"));
+    QCOMPARE(get32(bytes, int(at) + 1002), quint32(0));
+
+    QVERIFY(set.saveFile(path(QStringLiteral("fewer.tpx")), {}, 2, 3, 1));
+    QVERIFY(back.readFile(path(QStringLiteral("fewer.tpx"))));
+    QCOMPARE(back.planeCount(), 2);
+    QCOMPARE(int(back.bits(1)[0]), 2);
+}
+
+void TestLumbraTpx::widePlaneListKeepsEachPlaneSize()
+{
+    QByteArray f = header(4, 0, 3, 2);
+    put16(f, 1000, 2);
+    f += QByteArray(6, 'a');
+    put32(f, 1002, quint32(f.size()));
+    QByteArray h = header(4, 1, 5, 1);
+    put16(h, 1000, 2);
+    f += h + lineRle({pairs({5, 7})});
+    QVERIFY(writeFile(path(QStringLiteral("wide.tpx")), f));
+    QLumbra image;
+    QVERIFY(image.read(path(QStringLiteral("wide.tpx"))));
+    QCOMPARE(image.getNumPlanes(), 2);
+    QCOMPARE(image.getDimX(), 3);
+    QVERIFY(image.save(path(QStringLiteral("again.tpx")), false));
+    Lumbra::QDibMulPal back;
+    QVERIFY(back.readFile(path(QStringLiteral("again.tpx"))));
+    QCOMPARE(back.plane(1)->width(), 5);
+    QCOMPARE(back.plane(1)->height(), 1);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(back.bits(1)), 5), QByteArray(5, 7));
+    // A plain list cannot hold planes of two sizes.
+    QVector<Lumbra::QPalette *> none;
+    QVERIFY(!back.saveFile(path(QStringLiteral("plain.tpx")), none, 2, 3, 1));
+}
+
+void TestLumbraTpx::brokenFiles_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("readable");
+
+    const QByteArray raw = header(0, 0, 4, 2);
+    QTest::newRow("empty file") << QByteArray() << false;
+    QTest::newRow("header cut short") << raw.left(1311) << false;
+    QTest::newRow("raw whole") << raw + QByteArray(8, 1) << true;
+    QTest::newRow("raw data cut short") << raw + QByteArray(7, 1) << false;
+    QTest::newRow("unknown coding") << header(0, 7, 4, 2) + QByteArray(8, 1) << false;
+    QTest::newRow("height 0") << header(0, 0, 4, 0) + QByteArray(8, 1) << false;
+    QTest::newRow("width 0") << header(0, 0, 0, 2) + QByteArray(8, 1) << false;
+    QTest::newRow("65535 x 65535 with 16 bytes") << header(0, 0, 65535, 65535) + QByteArray(16, 1) << false;
+    QTest::newRow("65535 x 65535 per-line") << header(0, 1, 65535, 65535) + QByteArray(64, 0) << false;
+
+    const QByteArray line = header(0, 1, 4, 2);
+    QTest::newRow("per-line whole") << line + lineRle({pairs({4, 1}), pairs({2, 3, 2, 4})}) << true;
+    QTest::newRow("per-line with empty runs") << line + lineRle({pairs({0, 9, 4, 1}), pairs({4, 4})}) << true;
+    QTest::newRow("per-line table cut short") << line + QByteArray(8, 0) << false;
+    QTest::newRow("per-line rows cut short") << line + lineRle({pairs({4, 1}), pairs({2, 3, 2, 4})}).chopped(1) << false;
+    QTest::newRow("per-line row over twice the width")
+        << line + lineRle({pairs({0, 0, 0, 0, 0, 0, 0, 0, 4, 1}), pairs({4, 4})}) << false;
+    QTest::newRow("per-line run past the width") << line + lineRle({pairs({5, 1}), pairs({4, 4})}) << false;
+    QTest::newRow("per-line runs add past the width") << line + lineRle({pairs({3, 1, 3, 2}), pairs({4, 4})}) << false;
+    QTest::newRow("per-line row short of the width") << line + lineRle({pairs({3, 1}), pairs({4, 4})}) << false;
+    QTest::newRow("per-line pair cut in two") << line + lineRle({pairs({4, 1, 7}), pairs({4, 4})}) << false;
+    QByteArray block = lineRle({pairs({4, 1}), pairs({4, 4})});
+    put32(block, 0, 2);
+    QTest::newRow("per-line table not starting at 0") << line + block << false;
+    block = lineRle({pairs({4, 1}), pairs({4, 4})});
+    put32(block, 8, 100000);
+    QTest::newRow("per-line table entry past the file") << line + block << false;
+    put32(block, 4, 6);
+    put32(block, 8, 4);
+    QTest::newRow("per-line table going back") << line + block << false;
+
+    const QByteArray whole = header(0, 2, 4, 2);
+    auto buffer = [](quint32 rawSize, const QByteArray &packed, qint64 packedSize = -1) {
+        QByteArray b(8, '\0');
+        put32(b, 0, rawSize);
+        put32(b, 4, quint32(packedSize < 0 ? packed.size() : packedSize));
+        return b + packed;
+    };
+    QTest::newRow("whole-buffer whole") << whole + buffer(8, pairs({5, 1, 3, 2})) << true;
+    QTest::newRow("whole-buffer raw size past the plane") << whole + buffer(9, pairs({9, 1})) << false;
+    QTest::newRow("whole-buffer run past the raw size") << whole + buffer(8, pairs({9, 1})) << false;
+    QTest::newRow("whole-buffer pairs end early") << whole + buffer(8, pairs({4, 1})) << false;
+    QTest::newRow("whole-buffer packed size past the file") << whole + buffer(8, pairs({8, 1}), 100) << false;
+    QTest::newRow("whole-buffer sizes cut short") << whole + QByteArray(6, 0) << false;
+
+    QByteArray wide = header(4, 1, 65536, 65536);
+    put16(wide, 1000, 1);
+    QTest::newRow("wide list claiming 4 GiB") << wide + QByteArray(64, 0) << false;
+    wide = header(4, 0, 0x80000000u, 1);
+    put16(wide, 1000, 1);
+    QTest::newRow("wide list width past an int") << wide + QByteArray(64, 0) << false;
+    wide = header(4, 0, 1, 0xFFFFFFFFu);
+    put16(wide, 1000, 1);
+    QTest::newRow("wide list height past an int") << wide + QByteArray(64, 0) << false;
+
+    QTest::newRow("list with value lists") << planeList(2, {1, 2, 3}, {4, 5}) << true;
+    QTest::newRow("list of one plane with values") << planeList(1, {}, {6}) << true;
+    QTest::newRow("list with 512 values") << planeList(2, {}, numbers(512)) << true;
+    QTest::newRow("list with 513 values") << planeList(2, {}, numbers(513)) << false;
+    QTest::newRow("list with 513 values on plane 0") << planeList(2, numbers(513), {}) << false;
+    QByteArray list = planeList(2, {}, {});
+    put16(list, 1000, 0);
+    QTest::newRow("list of no plane") << list << false;
+    list = planeList(2, {}, {});
+    put32(list, 1002, 0);
+    QTest::newRow("list header pointing back") << list << false;
+    list = planeList(3, {}, {});
+    put32(list, 1320 + 1002, 0);
+    QTest::newRow("list header pointing to the first") << list << false;
+    list = planeList(2, {}, {});
+    put32(list, 1002, 100000);
+    QTest::newRow("list header past the end") << list << false;
+    list = planeList(2, {1}, {});
+    put32(list, 1007, 1312);
+    QTest::newRow("list values inside the plane data") << list << false;
+    list = planeList(2, {}, {});
+    put16(list, 1000, 3);
+    QTest::newRow("list with a plane missing") << list << false;
+    QTest::newRow("list last header cut short") << planeList(2, {}, {}).left(1320 + 1000) << false;
+}
+
+void TestLumbraTpx::brokenFiles()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, readable);
+    const QString file = path(QStringLiteral("broken.tpx"));
+    QVERIFY(writeFile(file, bytes));
+    QLumbra image;
+    QVERIFY(image.create(3, 3, static_cast<QLumbra *>(nullptr), 3, 2));
+    QCOMPARE(image.read(file), readable);
+    if (!readable) {
+        QCOMPARE(image.getNumPlanes(), 0);
+        QCOMPARE(image.getDimX(), 0);
+        QVERIFY(!image.lockPlane(0));
+        QVERIFY(!image.getPalette(0));
+    } else {
+        QVERIFY(image.getNumPlanes() > 0);
+        QVERIFY(image.lockPlane(image.getNumPlanes() - 1));
+    }
+}
+
+void TestLumbraTpx::saveFailures()
+{
+    const QString file = path(QStringLiteral("kept.tpx"));
+    QVERIFY(writeFile(file, "old"));
+
+    QLumbra empty;
+    QVERIFY(!empty.save(file, false));
+
+    QLumbra two;
+    QVERIFY(two.create(4, 4, static_cast<QLumbra *>(nullptr), 1, 2));
+    QVERIFY(!two.save(file, false));
+    QVERIFY(two.create(4, 4, static_cast<QLumbra *>(nullptr), 9, 1));
+    QVERIFY(!two.save(file, false));
+    QVERIFY(two.create(70000, 1, static_cast<QLumbra *>(nullptr), 3, 1));
+    QVERIFY(!two.save(file, false));
+
+    QVERIFY(two.create(4, 4, static_cast<QLumbra *>(nullptr), 0, 0));
+    QVERIFY(two.save(path(QStringLiteral("cleared.tpx")), true));
+    QCOMPARE(two.getNumPlanes(), 2);
+    QVERIFY(!two.save(file, false));
+
+    Lumbra::QDibMulPal set;
+    QVERIFY(set.createPlanes(4, 4, {}, {}, nullptr, 1));
+    QVERIFY(!set.saveFile(file, {}, 1, 1, 3));
+    QVERIFY(!set.saveFile(file, {}, 0, 3, 1));
+    set.plane(0)->setValues(numbers(513));
+    QVERIFY(!set.saveFile(file, {}, 1, 3, 1));
+    QVERIFY(!set.saveFile(QStringLiteral("/nonexistent-folder/x.tpx"), {}, 1, 1, 1));
+
+    QCOMPARE(readFile(file), QByteArray("old"));
+
+    // The wide list holds sizes past 16 bits.
+    QVERIFY(two.create(70000, 1, static_cast<QLumbra *>(nullptr), 4, 1));
+    QVERIFY(two.save(file, false));
+    QLumbra back;
+    QVERIFY(back.read(file));
+    QCOMPARE(back.getDimX(), 70000);
+}
+
+void TestLumbraTpx::saveReplacesLongerFile()
+{
+    const QString file = path(QStringLiteral("long.tpx"));
+    QVERIFY(writeFile(file, QByteArray(100000, 'x')));
+    Lumbra::QDibMulPal set;
+    QVERIFY(set.createPlanes(4, 4, {}, {}, nullptr, 1));
+    QByteArray expected;
+    QVERIFY(set.writeData(expected, file, {}, 1, 1, 1));
+    QVERIFY(set.saveFile(file, {}, 1, 1, 1));
+    QCOMPARE(readFile(file), expected);
+    QVERIFY(!QLumbra().read(path(QStringLiteral("missing.tpx"))));
+}
+
+QTEST_GUILESS_MAIN(TestLumbraTpx)
+#include "tst_lumbratpx.moc"
