@@ -1,0 +1,107 @@
+#include "qmatrixpixel.h"
+
+#include "qorvdocreader.h"
+#include "qorvdocwriter.h"
+
+#include <cstring>
+
+qint64 QMatrixPixel::maxCells()
+{
+    return qint64(64) * 1024 * 1024;
+}
+
+bool QMatrixPixel::operator==(const QMatrixPixel &o) const
+{
+    if (m_rows != o.m_rows || m_cols != o.m_cols)
+        return false;
+    for (int p = 0; p < PlaneCount; ++p)
+        if (m_planes[p] != o.m_planes[p])
+            return false;
+    return true;
+}
+
+bool QMatrixPixel::resizeMatrixPixel(int width, int height)
+{
+    if (width <= 0 || height <= 0 || qint64(width) * height > maxCells())
+        return false;
+    if (width == m_cols && height == m_rows)
+        return true;
+    for (QByteArray &plane : m_planes) {
+        QByteArray next(qsizetype(width) * height, '\0');
+        const int rows = qMin(height, m_rows);
+        const int cols = qMin(width, m_cols);
+        for (int r = 0; r < rows; ++r)
+            std::memcpy(next.data() + qsizetype(r) * width, plane.constData() + qsizetype(r) * m_cols, size_t(cols));
+        plane = next;
+    }
+    m_cols = width;
+    m_rows = height;
+    return true;
+}
+
+void QMatrixPixel::clear()
+{
+    m_rows = m_cols = 0;
+    for (QByteArray &plane : m_planes)
+        plane.clear();
+}
+
+uchar QMatrixPixel::pixelPaletteIndex(int row, int col, int plane) const
+{
+    if (plane < 0 || plane >= PlaneCount || row < 0 || row >= m_rows || col < 0 || col >= m_cols)
+        return 0;
+    return uchar(m_planes[plane].at(qsizetype(row) * m_cols + col));
+}
+
+void QMatrixPixel::setPixelPaletteIndex(int row, int col, uchar index, int plane)
+{
+    if (plane < 0 || plane >= PlaneCount || row < 0 || row >= m_rows || col < 0 || col >= m_cols)
+        return;
+    m_planes[plane][qsizetype(row) * m_cols + col] = char(index);
+}
+
+void QMatrixPixel::fillPlane(int plane, uchar index)
+{
+    if (plane >= 0 && plane < PlaneCount)
+        m_planes[plane].fill(char(index));
+}
+
+QByteArray QMatrixPixel::planeData(int plane) const
+{
+    return plane >= 0 && plane < PlaneCount ? m_planes[plane] : QByteArray();
+}
+
+bool QMatrixPixel::setPlaneData(int plane, const QByteArray &data)
+{
+    if (plane < 0 || plane >= PlaneCount || data.size() != qsizetype(m_rows) * m_cols)
+        return false;
+    m_planes[plane] = data;
+    return true;
+}
+
+void QMatrixPixel::write(QOrvDocWriter &w) const
+{
+    w.i32(m_rows);
+    w.i32(m_cols);
+    for (const QByteArray &plane : m_planes)
+        w.raw(plane);
+}
+
+bool QMatrixPixel::read(QOrvDocReader &r)
+{
+    const int rows = r.intIn(0, 1 << 24);
+    const int cols = r.intIn(0, 1 << 24);
+    const qint64 cells = qint64(rows) * cols;
+    if (!r.ok() || cells > maxCells() || (cells == 0 && rows + cols != 0) || cells * PlaneCount > r.left()) {
+        r.fail();
+        clear();
+        return false;
+    }
+    m_rows = rows;
+    m_cols = cols;
+    for (QByteArray &plane : m_planes)
+        plane = r.raw(qsizetype(cells));
+    if (!r.ok())
+        clear();
+    return r.ok();
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The pixel matrix: the palette index of every cell of the drawable planes
+// (0 cylinder, 1 VellKnit, 2 VellMap, 3 VellShape), rows counted from the top
+// of the drawing, columns from the left, as the plane bitmaps show them.
+#include "orvdocglobal.h"
+
+#include <QByteArray>
+
+class QOrvDocReader;
+class QOrvDocWriter;
+
+class ORVDOC_EXPORT QMatrixPixel
+{
+public:
+    enum { PlaneCount = 4 };
+
+    QMatrixPixel() = default;
+    bool operator==(const QMatrixPixel &o) const;
+    bool operator!=(const QMatrixPixel &o) const { return !(*this == o); }
+
+    int rows() const { return m_rows; }
+    int columns() const { return m_cols; }
+    // New size; the cells both sizes share keep their indexes, new cells are 0.
+    // False (nothing changed) for a non-positive or too large size.
+    bool resizeMatrixPixel(int width, int height);
+    void clear();
+
+    // 0 outside the matrix or for a plane that has no matrix.
+    uchar pixelPaletteIndex(int row, int col, int plane) const;
+    uchar getPixelPaletteIndex(int row, int col, int plane) const { return pixelPaletteIndex(row, col, plane); }
+    void setPixelPaletteIndex(int row, int col, uchar index, int plane);
+    void fillPlane(int plane, uchar index);
+
+    // A whole plane, row by row from the top, columns() bytes per row.
+    QByteArray planeData(int plane) const;
+    bool setPlaneData(int plane, const QByteArray &data);
+
+    void write(QOrvDocWriter &w) const;
+    bool read(QOrvDocReader &r);
+
+    // Largest cell count a matrix may have.
+    static qint64 maxCells();
+
+private:
+    int m_rows = 0;
+    int m_cols = 0;
+    QByteArray m_planes[PlaneCount];
+};

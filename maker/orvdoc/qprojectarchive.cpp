@@ -1,0 +1,152 @@
+#include "qprojectarchive.h"
+
+#include "qorvdocreader.h"
+#include "qorvdocwriter.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace {
+constexpr quint32 kMaxEntries = 1u << 16;
+}
+
+bool QProjectArchive::isSafeName(const QString &name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")
+        || name.toUtf8().size() > 255)
+        return false;
+    for (QChar c : name) {
+        // Separators, drive colons and what no file system takes.
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 0x20
+            || c.unicode() == 0x7f || QStringLiteral("<>\"|?*").contains(c))
+            return false;
+    }
+    return !QDir::isAbsolutePath(name);
+}
+
+void QProjectArchive::clear()
+{
+    m_files.clear();
+    m_modules.clear();
+}
+
+bool QProjectArchive::addFile(const QString &name, const QByteArray &data)
+{
+    if (!isSafeName(name))
+        return false;
+    m_files.insert(name, data);
+    return true;
+}
+
+bool QProjectArchive::importFolder(const QString &folder)
+{
+    QMap<QString, QByteArray> packed;
+    QDir dir(folder);
+    if (!folder.isEmpty() && dir.exists()) {
+        qint64 total = 0;
+        const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+        for (const QFileInfo &fi : entries) {
+            if (!fi.isFile() || fi.isSymLink() || !isSafeName(fi.fileName()))
+                continue;
+            total += fi.size();
+            if (total > maxTotalBytes())
+                return false;
+            QFile f(fi.absoluteFilePath());
+            if (!f.open(QIODevice::ReadOnly))
+                return false;
+            const QByteArray data = f.readAll();
+            if (data.size() != fi.size())
+                return false;
+            packed.insert(fi.fileName(), data);
+        }
+    }
+    m_files = packed;
+    return true;
+}
+
+bool QProjectArchive::extractFiles(const QString &folder) const
+{
+    if (folder.isEmpty())
+        return m_files.isEmpty();
+    QDir dir(folder);
+    if (!dir.exists() && !QDir().mkpath(folder))
+        return false;
+    bool ok = true;
+    for (auto it = m_files.cbegin(); it != m_files.cend(); ++it) {
+        // Names were checked when they came in; check again, the map is ours to trust only so far.
+        if (!isSafeName(it.key())) {
+            ok = false;
+            continue;
+        }
+        const QString path = dir.filePath(it.key());
+        if (QFileInfo(path).isSymLink()) {
+            ok = false;
+            continue;
+        }
+        QSaveFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write(it.value()) != it.value().size() || !f.commit())
+            ok = false;
+    }
+    return ok;
+}
+
+QModuleDocM *QProjectArchive::refModuleM(const QString &name)
+{
+    auto it = m_modules.find(name);
+    return it == m_modules.end() ? nullptr : &it.value();
+}
+
+bool QProjectArchive::addModule(const QString &name, const QModuleDocM &module)
+{
+    if (!isSafeName(name))
+        return false;
+    m_modules.insert(name, module);
+    return true;
+}
+
+void QProjectArchive::write(QOrvDocWriter &w) const
+{
+    w.u32(quint32(m_files.size()));
+    for (auto it = m_files.cbegin(); it != m_files.cend(); ++it) {
+        w.string(it.key());
+        w.bytes(it.value());
+    }
+    w.u32(quint32(m_modules.size()));
+    for (auto it = m_modules.cbegin(); it != m_modules.cend(); ++it) {
+        w.string(it.key());
+        it->refDocInfo()->write(w);
+        w.bytes(it->data());
+    }
+}
+
+bool QProjectArchive::read(QOrvDocReader &r)
+{
+    clear();
+    const quint32 nf = r.count(8, kMaxEntries);
+    for (quint32 i = 0; i < nf && r.ok(); ++i) {
+        const QString name = r.string(1024);
+        const QByteArray data = r.bytes(quint32(maxTotalBytes()));
+        if (!r.ok() || !isSafeName(name) || m_files.contains(name)) {
+            r.fail();
+            break;
+        }
+        m_files.insert(name, data);
+    }
+    const quint32 nm = r.count(20, kMaxEntries);
+    for (quint32 i = 0; i < nm && r.ok(); ++i) {
+        const QString name = r.string(1024);
+        QModuleDocM module;
+        module.refDocInfo()->read(r);
+        module.setData(r.bytes(quint32(QModuleDocM::maxBytes())));
+        if (!r.ok() || !isSafeName(name) || m_modules.contains(name)) {
+            r.fail();
+            break;
+        }
+        m_modules.insert(name, module);
+    }
+    if (!r.ok())
+        clear();
+    return r.ok();
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The archive a document carries: the files of a project's archive folder
+// (packed at each write, unpacked when the folder is made again) and the
+// module documents a free-command file takes along.
+//
+// Entry names are plain file names. A name read from a file is refused when
+// it is empty, longer than 255 bytes, ".", "..", holds a separator, a colon,
+// a control character or one of <>"|?*, so unpacking never leaves the folder.
+#include "orvdocglobal.h"
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include "qmoduledocm.h"
+
+class QOrvDocReader;
+class QOrvDocWriter;
+
+class ORVDOC_EXPORT QProjectArchive
+{
+public:
+    bool operator==(const QProjectArchive &o) const { return m_files == o.m_files && m_modules == o.m_modules; }
+    bool operator!=(const QProjectArchive &o) const { return !(*this == o); }
+
+    static bool isSafeName(const QString &name);
+
+    void clear();
+    bool isEmpty() const { return m_files.isEmpty() && m_modules.isEmpty(); }
+
+    // Files
+    QStringList listFiles() const { return m_files.keys(); }
+    QByteArray file(const QString &name) const { return m_files.value(name); }
+    bool addFile(const QString &name, const QByteArray &data);
+    void removeFile(const QString &name) { m_files.remove(name); }
+    // Packs the regular files directly inside folder (not sub-folders), in
+    // place of what the archive held; false (archive unchanged) when a file
+    // cannot be read or the whole is too large. A missing folder packs nothing.
+    bool importFolder(const QString &folder);
+    // Writes every file into folder (a trailing separator is allowed), each
+    // atomically; false when one could not be written.
+    bool extractFiles(const QString &folder) const;
+
+    // Modules
+    QStringList listModuleM() const { return m_modules.keys(); }
+    QModuleDocM *refModuleM(const QString &name);
+    bool addModule(const QString &name, const QModuleDocM &module);
+    bool addModule(const QString &name, const QModuleDocM *module) { return module && addModule(name, *module); }
+
+    void write(QOrvDocWriter &w) const;
+    bool read(QOrvDocReader &r);
+
+    // Largest total of packed bytes.
+    static qint64 maxTotalBytes() { return qint64(512) * 1024 * 1024; }
+
+private:
+    QMap<QString, QByteArray> m_files;
+    QMap<QString, QModuleDocM> m_modules;
+};

@@ -1,0 +1,166 @@
+#include "qprojectskel.h"
+
+#include "qprojectscheme.h"
+
+namespace {
+constexpr int kMaxLines = 1 << 24;
+
+void writeItem(QOrvDocWriter &w, const QProjectSkelItem &i)
+{
+    w.i32(i.id);
+    w.i32(i.flags);
+    w.i32(i.hook);
+    w.i32(i.hookPos);
+    w.i32(i.delay);
+}
+
+bool readItem(QOrvDocReader &r, QProjectSkelItem &i)
+{
+    i.id = r.i32();
+    i.flags = r.i32();
+    i.hook = r.i32();
+    i.hookPos = r.i32();
+    i.delay = r.i32();
+    return r.ok();
+}
+} // namespace
+
+bool QProjectSkel::operator==(const QProjectSkel &o) const
+{
+    return linesPerCluster == o.linesPerCluster && m_lines == o.m_lines && m_items == o.m_items
+           && m_linesEla == o.m_linesEla && m_itemsEla == o.m_itemsEla;
+}
+
+void QProjectSkel::initSkel(int lines, int lpc)
+{
+    linesPerCluster = qMax(1, lpc);
+    m_lines = qMax(0, lines);
+    m_items.clear();
+    m_itemsEla.clear();
+    m_linesEla = 0;
+}
+
+int QProjectSkel::lines(int mode) const
+{
+    return mode == SkelEla ? m_linesEla : m_lines;
+}
+
+int QProjectSkel::clusters(int mode) const
+{
+    return linesPerCluster > 0 ? lines(mode) / linesPerCluster : 0;
+}
+
+int QProjectSkel::itemId(int mode, const Range &item) const
+{
+    const QProjectSkelItem *i = itemsOf(mode).ref(item);
+    return i ? i->id : SkelNone;
+}
+
+int QProjectSkel::clusterItemId(int mode, int cluster) const
+{
+    const Range r = itemsOf(mode).at(cluster);
+    return r.first ? itemId(mode, r) : SkelNone;
+}
+
+QProjectSkelItem *QProjectSkel::refItem(int mode, const Range &item)
+{
+    return mode == SkelEla ? m_itemsEla.ref(item) : m_items.ref(item);
+}
+
+QProjectSkelItem *QProjectSkel::addItem(int first, int last, int id)
+{
+    QProjectSkelItem item;
+    item.id = id;
+    return m_items.add(first, qMin(last, clusters(SkelDraw)), item);
+}
+
+void QProjectSkel::removeItem(const Range &item)
+{
+    m_items.remove(item);
+}
+
+bool QProjectSkel::isStartWeltHook(int mode) const
+{
+    const QList<Range> l = itemsOf(mode).list();
+    if (l.isEmpty() || (mode != SkelEla && l.first().first != 1))
+        return false;
+    return itemId(mode, l.first()) == SkelHook;
+}
+
+void QProjectSkel::buildPlaneImage(QVector<uchar> &v, int oldLines, int lpc) const
+{
+    m_items.buildPlaneImage(v, oldLines, lpc > 0 ? lpc : linesPerCluster);
+}
+
+void QProjectSkel::remapItems(QVector<uchar> &v, int lpc)
+{
+    m_items.remap(v, lpc > 0 ? lpc : linesPerCluster);
+    // Hand back the image the remap settled on, so callers see what it kept.
+    QVector<uchar> settled;
+    m_items.buildPlaneImage(settled, int(v.size()), lpc > 0 ? lpc : linesPerCluster);
+    v = settled;
+}
+
+void QProjectSkel::setSize(int newLines, int lpc)
+{
+    if (lpc > 0)
+        linesPerCluster = lpc;
+    m_lines = qBound(0, newLines, kMaxLines);
+    m_items.align(clusters(SkelDraw));
+}
+
+void QProjectSkel::alignClusters(int clusters)
+{
+    m_lines = qBound(0, clusters, kMaxLines / qMax(1, linesPerCluster)) * linesPerCluster;
+    m_items.align(clusters);
+}
+
+void QProjectSkel::insertClustersUp(int at, int count)
+{
+    if (count <= 0)
+        return;
+    m_items.insertUp(at, count);
+    m_lines = qMin(kMaxLines, m_lines + count * linesPerCluster);
+}
+
+void QProjectSkel::removeClustersDn(int at, int count)
+{
+    if (count <= 0)
+        return;
+    m_items.removeDown(at, count);
+    m_lines = qMax(0, m_lines - count * linesPerCluster);
+    m_items.align(clusters(SkelDraw));
+}
+
+void QProjectSkel::buildSkelMgl(const QProjectScheme *)
+{
+    m_items.align(clusters(SkelDraw));
+}
+
+void QProjectSkel::buildSkelEla(const QProjectScheme *scheme, int caricoSteps, int scaricoSteps)
+{
+    const int feeds = scheme ? scheme->feedsNoItem : 8;
+    const int carico = qMax(0, caricoSteps) * feeds;
+    m_linesEla = qMin(kMaxLines, carico + m_lines + qMax(0, scaricoSteps) * feeds);
+    m_itemsEla = m_items;
+    m_itemsEla.shift(carico / qMax(1, linesPerCluster));
+}
+
+void QProjectSkel::write(QOrvDocWriter &w) const
+{
+    w.i32(linesPerCluster);
+    w.i32(m_lines);
+    w.i32(m_linesEla);
+    m_items.write(w, writeItem);
+    m_itemsEla.write(w, writeItem);
+}
+
+bool QProjectSkel::read(QOrvDocReader &r)
+{
+    linesPerCluster = r.intIn(1, 1 << 16);
+    m_lines = r.intIn(0, kMaxLines);
+    m_linesEla = r.intIn(0, kMaxLines);
+    m_items.read(r, 20, readItem);
+    m_itemsEla.read(r, 20, readItem);
+    return r.ok();
+}
