@@ -218,6 +218,17 @@ class Canvas:
         self.img = self.img.rotate(deg, resample=Image.Resampling.BICUBIC)
         self.d = ImageDraw.Draw(self.img, "RGBA")
 
+    def layer(self, draw, deg=0.0, centre=None):
+        """Draws on a fresh layer, rotates it (counter-clockwise degrees) and lays it on top."""
+        sub = Canvas(self.w, self.h, self.uw, self.uh)
+        draw(sub)
+        img = sub.img
+        if deg:
+            cx, cy = centre or (self.uw / 2.0, self.uh / 2.0)
+            img = img.rotate(deg, resample=Image.Resampling.BICUBIC, center=self.P(cx, cy))
+        self.img.alpha_composite(img)
+        self.d = ImageDraw.Draw(self.img, "RGBA")
+
     def result(self):
         return self.img.resize((self.w, self.h), Image.Resampling.BOX)
 
@@ -372,13 +383,19 @@ def pencil(c, tip, tail, w=6.0, body=YELLOW):
 
 
 def bucket(c, x=0, y=0, paint=BLUE, s=1.0):
+    """Paint bucket tipped to the right, pouring."""
     def P(px, py):
         return (x + px * s, y + py * s)
-    c.arc(x + 13 * s, y + 11 * s, 7 * s, 200, 330, INK, 1.6 * s)
-    c.poly([P(4, 12), P(16, 6), P(24, 17), P(12, 25)], fill=GREY_L, line=INK, w=1.4)
-    c.poly([P(4, 12), P(16, 6), P(17.5, 8.2), P(5.6, 14.2)], fill=paint)
-    c.poly([P(16, 6), P(24, 17), P(27, 20), P(27, 25), P(25, 25), P(24.6, 21), P(21.5, 17.6)],
-           fill=paint, line=dk(paint), w=1.0)
+
+    def upright(b):
+        b.arc(x + 13 * s, y + 11 * s, 8.5 * s, 180, 360, INK, 1.6 * s)
+        b.poly([P(5, 11), P(21, 11), P(19, 27), P(7, 27)], fill=GREY_L, line=INK, w=1.4 * s)
+        b.line([P(6.2, 16), P(19.8, 16)], GREY, 1.0 * s, caps=False)
+        b.ellipse(x + 13 * s, y + 11 * s, 8 * s, 2.6 * s, fill=paint, line=INK, w=1.2 * s)
+
+    c.layer(upright, -38, (x + 13 * s, y + 19 * s))
+    c.line([P(22.5, 13.5), P(25.5, 16), P(26.5, 20), P(26.5, 26)], paint, 2.6 * s)
+    c.ellipse(x + 26.5 * s, y + 28 * s, 3 * s, 1.6 * s, fill=paint)
 
 
 def dashed_rect(c, x0, y0, x1, y1, col=INK, w=1.3):
@@ -832,7 +849,6 @@ def _esc1(c):
 @icon("ButEsc2")
 def _esc2(c):
     dashed_rect(c, 2, 3, 22, 22)
-    c.line([(6, 7), (18, 18)], RED, 2.0)
     key_cap(c, "End")
 
 
@@ -1111,11 +1127,12 @@ def _fill_selection(c):
     bucket(c, 4, 4, paint=BLUE, s=0.78)
 
 
-def swap_colours(c):
-    c.rect(3, 3, 15, 15, fill=RED, line=dk(RED), w=1.4)
-    c.rect(17, 17, 29, 29, fill=BLUE, line=dk(BLUE), w=1.4)
-    c.arc_arrow(17, 15, 9, 200, 270, INK, 2.0, 5, clockwise=True)
-    c.arc_arrow(15, 17, 9, 20, 90, INK, 2.0, 5, clockwise=True)
+def swap_colours(c, back=True):
+    c.rect(2, 2, 13, 13, fill=RED, line=dk(RED), w=1.4)
+    c.rect(19, 19, 30, 30, fill=BLUE, line=dk(BLUE), w=1.4)
+    c.arc_arrow(13, 19, 13, 268, 352, INK, 2.0, 5.0, clockwise=True)
+    if back:
+        c.arc_arrow(19, 13, 13, 88, 172, INK, 2.0, 5.0, clockwise=True)
 
 
 @icon("GesColori3")
@@ -1125,8 +1142,8 @@ def _swap_colours(c):
 
 @icon("applySwitchColor")
 def _apply_switch(c):
-    swap_colours(c)
-    badge(c, 7, 25, 6, GREEN, "v")
+    swap_colours(c, back=False)
+    badge(c, 8, 24, 7, GREEN, "v")
 
 
 @icon("tavolozza")
@@ -1528,13 +1545,12 @@ def _coding_machine(c):
 @icon("codingUsb")
 def _coding_usb(c):
     code_arrow(c)
-    c.rect(8, 15, 18, 20, fill=GREY_L, line=INK, w=1.2)
-    c.rect(10, 16.5, 12, 18.5, fill=INK)
-    c.rect(14, 16.5, 16, 18.5, fill=INK)
-    c.rect(18, 13, 30, 22, fill=BLUE, line=dk(BLUE), w=1.4, r=2)
-    c.circle(27, 17.5, 1.1, fill=GREEN)
-    c.rect(4, 24, 28, 30, fill=GREY_L, line=INK, w=1.2, r=1.5)
-    c.text(16, 27, "USB", 5.2, INK, "Cond")
+    c.rect(2, 19, 10, 26, fill=GREY_L, line=INK, w=1.2)
+    c.rect(3.5, 21, 5.5, 23, fill=INK)
+    c.rect(6.5, 21, 8.5, 23, fill=INK)
+    c.rect(9.5, 16, 30, 29, fill=BLUE, line=dk(BLUE), w=1.4, r=2.5)
+    c.text(19, 22.7, "USB", 6.5, WHITE, "Cond")
+    c.circle(27.3, 19, 1.1, fill=GREEN)
 
 
 @icon("SendCo")
