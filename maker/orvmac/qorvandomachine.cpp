@@ -1,0 +1,471 @@
+#include "qorvandomachine.h"
+#include "qmachinedescription.h"
+
+#include "qorvandocom.h"
+#include "qorvandoregistry.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QFont>
+#include <QGuiApplication>
+#include <QPainter>
+
+namespace {
+
+const char *const kDemoResource = ":/orvmac/demo";
+const char *const kDemoName = "RX4-LIN7";
+
+QString dataFile(const QString &machine, const QString &file)
+{
+    return machine + QOrvandoCom::machineDataFolder() + file;
+}
+
+bool insideOrAt(const QString &folder, const QString &path)
+{
+    const QString f = QDir::cleanPath(QFileInfo(folder).absoluteFilePath());
+    const QString p = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    return p == f || p.startsWith(f + QLatin1Char('/'));
+}
+
+} // namespace
+
+QOrvandoMachine::QOrvandoMachine(QObject *parent)
+    : QObject(parent),
+      m_pMacSetting(new QMacSetting),
+      m_pMacParameter(new QMacParameter),
+      m_pMacCommand(new QMacCommand),
+      m_pMacYarns(new QMacYarns),
+      m_pMacStitches(new QMacStitches),
+      m_pMacRuleSpeed(new QMacRuleSpeed)
+{
+}
+
+QOrvandoMachine::~QOrvandoMachine()
+{
+    delete m_pMacSetting;
+    delete m_pMacParameter;
+    delete m_pMacCommand;
+    delete m_pMacYarns;
+    delete m_pMacStitches;
+    delete m_pMacRuleSpeed;
+    delete m_pMacConfig;
+}
+
+QString QOrvandoMachine::machinePath() const
+{
+    QString p = m_strMachinePath.isEmpty() ? QOrvandoRegistry::machinePath() : m_strMachinePath;
+    while (p.size() > 1 && p.endsWith(QLatin1Char('/')))
+        p.chop(1);
+    return p;
+}
+
+bool QOrvandoMachine::fail(const QString &why)
+{
+    m_strError = why;
+    return false;
+}
+
+QString QOrvandoMachine::cfgListPath() const
+{
+    if (!m_strCfgFilePath.isEmpty())
+        return m_strCfgFilePath;
+    return dataFile(machinePath(), QOrvandoCom::machineConfigFile());
+}
+
+QString QOrvandoMachine::descriptionPath() const
+{
+    const QString m = machinePath();
+    QString p = m_files.value(QMachineCfg::eMachineFileDescription).first;
+    if (p.isEmpty() && m_pMacConfig)
+        p = m_pMacConfig->getPathMachineFile(QMachineCfg::eMachineFileDescription);
+    if (p.isEmpty())
+        p = dataFile(m, QOrvandoCom::machineDescriptionFile());
+    return p;
+}
+
+QString QOrvandoMachine::getName() const
+{
+    return m_strName;
+}
+
+QString QOrvandoMachine::getPathMachineFile(int kind) const
+{
+    return m_files.value(kind).first;
+}
+
+bool QOrvandoMachine::loadMachineCfg(const QString &path)
+{
+    m_strError.clear();
+    QString folder = machinePath();
+    // A list read from elsewhere names its files relative to its own machine folder.
+    const QFileInfo fi(path);
+    if (fi.dir().dirName() + QLatin1Char('/') == QOrvandoCom::machineDataFolder().mid(1))
+        folder = QDir::cleanPath(fi.absoluteDir().absolutePath() + QStringLiteral("/.."));
+    QList<QMachineCfg> cfgs;
+    QString name;
+    if (!QMachineDescription::readConfigurations(path, folder, &name, &cfgs, &m_strError)) {
+        m_cfgs.clear();
+        return false;
+    }
+    m_cfgs = cfgs;
+    m_strName = name;
+    return true;
+}
+
+QList<QMachineCfg *> QOrvandoMachine::listMachineCfg() const
+{
+    QList<QMachineCfg *> out;
+    for (const QMachineCfg &c : m_cfgs)
+        out.append(new QMachineCfg(c));
+    return out;
+}
+
+const QMachineCfg *QOrvandoMachine::findMachineCfg(const QString &name) const
+{
+    for (const QMachineCfg &c : m_cfgs)
+        if (c.m_strNameCfg == name)
+            return &c;
+    return nullptr;
+}
+
+void QOrvandoMachine::setfMacConfig(const QMachineCfg &cfg)
+{
+    if (m_pMacConfig)
+        *m_pMacConfig = cfg;
+    else
+        m_pMacConfig = new QMachineCfg(cfg);
+}
+
+void QOrvandoMachine::setPathMachineCfgFile(const QString &path, const QString &version)
+{
+    m_strCfgFilePath = path;
+    m_strCfgFileVersion = version;
+}
+
+void QOrvandoMachine::setPathMachineFile(int kind, const QString &path, const QString &version)
+{
+    m_files.insert(kind, qMakePair(path, version));
+}
+
+QMachineInfo QOrvandoMachine::machineInfo() const
+{
+    QMachineInfo info;
+    info.m_strMachineName = m_strName;
+    info.m_strNameCfg = m_strNameCfg;
+    info.m_nGauge = m_nGauge;
+    info.m_nDiameter = m_nDiameter;
+    info.m_nNeedles = m_nNeedles;
+    info.m_nFeeds = m_nFeeds;
+    info.m_bCaduteVariabili = m_pMacConfig ? m_pMacConfig->m_bCaduteVariabili : false;
+    info.m_hashCadConfig = m_hashConfigCad;
+    return info;
+}
+
+void QOrvandoMachine::applyMachineInfo(const QMachineInfo &info)
+{
+    if (!info.m_strMachineName.isEmpty())
+        m_strName = info.m_strMachineName;
+    m_strNameCfg = info.m_strNameCfg;
+    m_nGauge = info.m_nGauge;
+    m_nDiameter = info.m_nDiameter;
+    m_nNeedles = info.m_nNeedles;
+    m_nFeeds = info.m_nFeeds;
+    m_hashConfigCad = info.m_hashCadConfig;
+}
+
+bool QOrvandoMachine::applyMachineCfg(const QString &name)
+{
+    const QMachineCfg *cfg = findMachineCfg(name);
+    if (!cfg)
+        return false;
+    const QMachineCfg copy = *cfg; // setfMacConfig may not alias the list
+    m_strNameCfg = copy.m_strNameCfg;
+    m_nFeeds = copy.m_nFeeds;
+    m_hashConfigCad = copy.m_hashConfigCad;
+    setfMacConfig(copy);
+    m_pMacParameter->setCountCadLav(copy.m_nFeeds);
+    return true;
+}
+
+bool QOrvandoMachine::verifyMachineFiles()
+{
+    m_strError.clear();
+    const QString m = machinePath();
+    if (m.isEmpty())
+        return fail(QStringLiteral("no machine folder is set"));
+    if (!QFileInfo(m).isDir())
+        return fail(QStringLiteral("%1: machine folder missing").arg(m));
+    QList<QMachineCfg> cfgs;
+    QString name;
+    if (!QMachineDescription::readConfigurations(cfgListPath(), m, &name, &cfgs, &m_strError))
+        return false;
+    const QMachineCfg *cfg = nullptr;
+    for (const QMachineCfg &c : cfgs)
+        if (m_strNameCfg.isEmpty() || c.m_strNameCfg == m_strNameCfg) {
+            cfg = &c;
+            break;
+        }
+    if (!cfg)
+        return fail(QStringLiteral("configuration \"%1\" unknown to the machine").arg(m_strNameCfg));
+    // Every file the configuration names must be there, inside the machine folder.
+    for (auto it = cfg->m_files.constBegin(); it != cfg->m_files.constEnd(); ++it) {
+        const QString p = it.value().first;
+        if (!insideOrAt(m, p))
+            return fail(QStringLiteral("%1: outside the machine folder").arg(p));
+        if (!QFileInfo::exists(p))
+            return fail(QStringLiteral("%1: file missing").arg(p));
+    }
+    QString desc = cfg->getPathMachineFile(QMachineCfg::eMachineFileDescription);
+    if (desc.isEmpty())
+        desc = dataFile(m, QOrvandoCom::machineDescriptionFile());
+    QMachineDescriptionData data;
+    if (!QMachineDescription::readMachine(desc, &data, &m_strError))
+        return false;
+    if (data.name != name)
+        return fail(QStringLiteral("%1: machine \"%2\", the configurations are for \"%3\"").arg(desc, data.name, name));
+    return true;
+}
+
+bool QOrvandoMachine::loadMachine()
+{
+    m_strError.clear();
+    m_bLoaded = false;
+    const QString m = machinePath();
+    if (m.isEmpty())
+        return fail(QStringLiteral("no machine folder is set"));
+    if (!QFileInfo(m).isDir())
+        return fail(QStringLiteral("%1: machine folder missing").arg(m));
+    QList<QMachineCfg> cfgs;
+    QString name;
+    if (!QMachineDescription::readConfigurations(cfgListPath(), m, &name, &cfgs, &m_strError))
+        return false;
+    const QMachineCfg *cfg = nullptr;
+    for (const QMachineCfg &c : cfgs)
+        if (m_strNameCfg.isEmpty() || c.m_strNameCfg == m_strNameCfg) {
+            cfg = &c;
+            break;
+        }
+    if (!cfg)
+        return fail(QStringLiteral("configuration \"%1\" unknown to the machine").arg(m_strNameCfg));
+
+    QString desc = m_files.value(QMachineCfg::eMachineFileDescription).first;
+    if (desc.isEmpty())
+        desc = cfg->getPathMachineFile(QMachineCfg::eMachineFileDescription);
+    if (desc.isEmpty())
+        desc = dataFile(m, QOrvandoCom::machineDescriptionFile());
+    if (!insideOrAt(m, desc))
+        return fail(QStringLiteral("%1: outside the machine folder").arg(desc));
+    QMachineDescriptionData data;
+    if (!QMachineDescription::readMachine(desc, &data, &m_strError))
+        return false;
+    if (data.name != name)
+        return fail(QStringLiteral("%1: machine \"%2\", the configurations are for \"%3\"").arg(desc, data.name, name));
+
+    // Everything read: take it over.
+    const QMachineCfg chosen = *cfg;
+    m_cfgs = cfgs;
+    m_strName = data.name;
+    m_strNameCfg = chosen.m_strNameCfg;
+    setfMacConfig(chosen);
+    if (m_nFeeds <= 0)
+        m_nFeeds = chosen.m_nFeeds;
+    if (m_hashConfigCad.isEmpty())
+        m_hashConfigCad = chosen.m_hashConfigCad;
+    if (m_nGauge <= 0 || m_nDiameter <= 0 || m_nNeedles <= 0) {
+        const int g = chosen.listFinezze().value(0);
+        const int d = chosen.listDiametri(g).value(0);
+        if (m_nGauge <= 0)
+            m_nGauge = g;
+        if (m_nDiameter <= 0)
+            m_nDiameter = d;
+        if (m_nNeedles <= 0)
+            m_nNeedles = chosen.aghi(m_nGauge, m_nDiameter).value(0);
+    }
+    m_nDiameterThreshold = data.diameterThreshold;
+    m_ucMacFlags = quint8(data.flags);
+    *m_pMacSetting = data.setting;
+    *m_pMacParameter = data.parameter;
+    m_pMacParameter->setCountCadLav(m_nFeeds > 0 ? m_nFeeds : data.feedsPerStep);
+    *m_pMacCommand = data.command;
+    *m_pMacYarns = data.yarns;
+    *m_pMacStitches = data.stitches;
+    *m_pMacRuleSpeed = data.speed;
+    m_stitchPictures.clear();
+    m_bLoaded = true;
+    return true;
+}
+
+bool QOrvandoMachine::loadMachineLayout()
+{
+    m_strError.clear();
+    if (!m_bLoaded && !loadMachine())
+        return false;
+    const QMachineCfg *cfg = findMachineCfg(m_strNameCfg);
+    if (!cfg)
+        return fail(QStringLiteral("configuration \"%1\" unknown to the machine").arg(m_strNameCfg));
+    if (m_nNeedles <= 0 || m_nDiameter <= 0 || m_nGauge <= 0)
+        return fail(QStringLiteral("gauge, diameter and needles must be set"));
+    if (!cfg->hasLayout(m_nGauge, m_nDiameter, m_nNeedles))
+        return fail(QStringLiteral("gauge %1, diameter %2, needles %3: not a layout of \"%4\"")
+                        .arg(m_nGauge)
+                        .arg(m_nDiameter)
+                        .arg(m_nNeedles)
+                        .arg(m_strNameCfg));
+    m_nFeeds = cfg->m_nFeeds;
+    m_hashConfigCad = cfg->m_hashConfigCad;
+    m_pMacParameter->setCountCadLav(m_nFeeds);
+    return true;
+}
+
+// ---- stitches
+
+int QOrvandoMachine::stitchSpecialViewSize(int zoom) const
+{
+    return qBound(4, zoom, 64);
+}
+
+QPixmap QOrvandoMachine::pixmapStitchMglPntSpecial(int size, int value) const
+{
+    if (size <= 0 || size > 512 || !qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return QPixmap();
+    const QRgb rgb = m_pMacStitches->hasStitch(value) ? m_pMacStitches->stitchColor(value) : qRgb(255, 255, 255);
+    QPixmap pm(size, size);
+    pm.fill(Qt::white);
+    QPainter p(&pm);
+    p.setPen(Qt::black);
+    p.setBrush(QColor::fromRgb(rgb));
+    p.drawRect(0, 0, size - 1, size - 1);
+    if (size >= 10) {
+        QFont f = p.font();
+        f.setPixelSize(qMax(6, size / 2));
+        p.setFont(f);
+        p.setPen(qGray(rgb) < 128 ? Qt::white : Qt::black);
+        p.drawText(QRect(0, 0, size, size), Qt::AlignCenter, QString::number(value));
+    }
+    return pm;
+}
+
+const QPixmap *QOrvandoMachine::pixmapStitchMglPnt(int code) const
+{
+    if (!m_pMacStitches->hasStitch(code) || !qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        return nullptr;
+    auto it = m_stitchPictures.find(code);
+    if (it == m_stitchPictures.end())
+        it = m_stitchPictures.insert(code, pixmapStitchMglPntSpecial(16, code));
+    return &it.value();
+}
+
+bool QOrvandoMachine::isStitchImageAlways(int stitch) const
+{
+    return m_pMacStitches->isStitchImageAlways(stitch);
+}
+
+QString QOrvandoMachine::stitchTextMglPnt(int code) const
+{
+    return m_pMacStitches->stitchText(code);
+}
+
+QRgb QOrvandoMachine::stitchColorMglPnt(int code) const
+{
+    return m_pMacStitches->stitchColor(code);
+}
+
+// ---- demo machine
+
+QString QOrvandoMachine::demoMachineName()
+{
+    return QString::fromLatin1(kDemoName);
+}
+
+bool QOrvandoMachine::installDemoMachine(const QString &targetFolder, QString *error)
+{
+    auto failWith = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    if (targetFolder.trimmed().isEmpty())
+        return failWith(QStringLiteral("no target folder"));
+    const QString target = QDir::cleanPath(QFileInfo(targetFolder).absoluteFilePath());
+    if (QDir(target).isRoot())
+        return failWith(QStringLiteral("%1: the root folder is no machine folder").arg(target));
+    // The start-up empties folders below the machine path: never a source checkout.
+    for (QDir d(target);; ) {
+        if (QFileInfo::exists(d.filePath(QStringLiteral(".git"))))
+            return failWith(QStringLiteral("%1: lies inside a source checkout").arg(target));
+        if (d.isRoot() || !d.cdUp())
+            break;
+    }
+    if (!QDir().mkpath(target))
+        return failWith(QStringLiteral("%1: cannot be created").arg(target));
+
+    // The files carried in the library.
+    const QString root = QString::fromLatin1(kDemoResource);
+    QDirIterator it(root, QDir::Files, QDirIterator::Subdirectories);
+    int copied = 0;
+    while (it.hasNext()) {
+        const QString src = it.next();
+        const QString rel = src.mid(root.size() + 1);
+        if (!QMachineDescription::isSafeRelativePath(rel))
+            continue;
+        const QString dst = target + QLatin1Char('/') + rel;
+        if (!QDir().mkpath(QFileInfo(dst).absolutePath()))
+            return failWith(QStringLiteral("%1: cannot be created").arg(QFileInfo(dst).absolutePath()));
+        if (QFileInfo::exists(dst) && !QFile::remove(dst))
+            return failWith(QStringLiteral("%1: cannot be replaced").arg(dst));
+        if (!QFile::copy(src, dst))
+            return failWith(QStringLiteral("%1: cannot be written").arg(dst));
+        QFile::setPermissions(dst, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+        ++copied;
+    }
+    if (copied == 0)
+        return failWith(QStringLiteral("the demo machine is missing from the library"));
+
+    // The work folders the start-up cleans, and the default archive folders.
+    const QStringList folders = {
+        QOrvandoCom::projectArchFolder(),
+        QOrvandoCom::machineCodeFolder(),
+        QOrvandoCom::machineCodeFolder() + QOrvandoCom::machineCodeDisFolder(),
+        QOrvandoCom::machineCodeFolder() + QOrvandoCom::machineCodeCodFolder(),
+        QOrvandoCom::machineCodeFolderSl() + QLatin1Char('/') + QOrvandoCom::machineD3pDirSr(),
+        QOrvandoCom::machineCodeFolderSl() + QLatin1Char('/') + QOrvandoCom::machineD3pChainDirSr(),
+        QOrvandoCom::machineCodeFolderSl() + QLatin1Char('/') + QOrvandoCom::machineD3pDisDirSr(),
+        QOrvandoCom::machineCodeFolderSl() + QOrvandoCom::machineD3pCodDirSlSr(),
+        QStringLiteral("/Code/D3P/Disegni/Dev"),
+        QStringLiteral("/Code/D3P/Disegni/Dbg"),
+        QStringLiteral("/Code/D3P/Carcol/DevDis"),
+        QLatin1Char('/') + QOrvandoCom::projectsDefFolder(),
+        QLatin1Char('/') + QOrvandoCom::repositoryDefFolder(),
+        QLatin1Char('/') + QOrvandoCom::projectLinkDefFolder(),
+        QOrvandoCom::appExeFolder() + QOrvandoCom::appExeMshellFolder(),
+    };
+    for (const QString &f : folders) {
+        const QString p = QDir::cleanPath(target + f);
+        if (!insideOrAt(target, p) || !QDir().mkpath(p))
+            return failWith(QStringLiteral("%1: cannot be created").arg(p));
+    }
+
+    // The shell program and the SCS converter, when built beside this program.
+    const QString shellFolder = target + QOrvandoCom::appExeFolder() + QOrvandoCom::appExeMshellFolder();
+    const QString appDir = QCoreApplication::instance() ? QCoreApplication::applicationDirPath() : QString();
+    for (const QString &exe : {QOrvandoCom::muvoraShellProcess(), QOrvandoCom::scsImportProcess()}) {
+        const QString src = appDir + QLatin1Char('/') + exe;
+        if (appDir.isEmpty() || !QFileInfo(src).isFile())
+            continue;
+        const QString dst = shellFolder + QLatin1Char('/') + exe;
+        if (QFileInfo::exists(dst))
+            QFile::remove(dst);
+        if (!QFile::copy(src, dst))
+            return failWith(QStringLiteral("%1: cannot be written").arg(dst));
+        QFile::setPermissions(dst, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                       | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+    }
+
+    QOrvandoRegistry::registerMachine(demoMachineName(), target);
+    if (error)
+        error->clear();
+    return true;
+}
