@@ -96,7 +96,8 @@ bool tpxToBmp(const QByteArray &tpx, QByteArray &bmp)
             const quint32 from = qFromLittleEndian<quint32>(pixels + 4 * qint64(n));
             const quint32 to = qFromLittleEndian<quint32>(pixels + 4 * (qint64(n) + 1));
             uchar *row = rows + i * rowLength;
-            const int done = expandRow(coded + from, int(to - from), row, width);
+            // Rows are written bottom first: a run may spill into the row above.
+            const int done = expandRow(coded + from, int(to - from), row, width, out + fileSize - row);
             if (done < 0) {
                 ok = false;
                 break;

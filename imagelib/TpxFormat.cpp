@@ -2,10 +2,15 @@
 
 #include "QLumbraPalette.h"
 
+#include <QtAlgorithms>
 #include <QtEndian>
 
 #include <algorithm>
 #include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace Lumbra {
 namespace Tpx {
@@ -17,6 +22,24 @@ const quint8 fixedColors[256 - FirstFixedColor][3] = {
     {0x5A, 0x5A, 0x5A}, {0x00, 0x00, 0x00}, {0xC8, 0xC8, 0xC8}, {0x91, 0x91, 0x91}, {0x00, 0x00, 0xFF},
     {0xFF, 0x00, 0x00}, {0x00, 0xFF, 0x00}, {0xFF, 0xFF, 0xFF},
 };
+
+// Runs are expanded with stores of whole blocks while the row has room for
+// the longest run and one block more: the bytes stored past a run's end are
+// overwritten by the runs that follow. This beats a memset call per run.
+constexpr int Block = 32;
+
+inline void fillBlock(uchar *out, uchar value)
+{
+#if defined(__SSE2__)
+    const __m128i v = _mm_set1_epi8(char(value));
+    for (int i = 0; i < Block; i += 16)
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), v);
+#else
+    const quint64 pattern = quint64(value) * 0x0101010101010101ULL;
+    for (int i = 0; i < Block; i += 8)
+        std::memcpy(out + i, &pattern, 8);
+#endif
+}
 
 // Grows out so that at least need bytes are free after used.
 uchar *reserveTail(QByteArray &out, qint64 used, qint64 need)
@@ -35,8 +58,19 @@ qint64 packRuns(const uchar *src, qint64 n, uchar *dst)
         const uchar v = src[i];
         const qint64 limit = std::min<qint64>(n, i + 255);
         qint64 j = i + 1;
+        // Compare eight bytes at a time; the first byte that differs ends the run.
+        const quint64 pattern = quint64(v) * 0x0101010101010101ULL;
+        while (j + 8 <= limit) {
+            const quint64 diff = qFromLittleEndian<quint64>(src + j) ^ pattern;
+            if (diff) {
+                j += qCountTrailingZeroBits(diff) / 8;
+                goto runEnds;
+            }
+            j += 8;
+        }
         while (j < limit && src[j] == v)
             ++j;
+    runEnds:
         *d++ = uchar(j - i);
         *d++ = v;
         i = j;
@@ -99,12 +133,21 @@ qint64 decodeLineRle(const uchar *data, qint64 size, int w, int h, int s, uchar 
     if (extent < 0)
         return -1;
     const uchar *rows = data + 4 * (qint64(h) + 1);
-    quint32 from = 0;
-    for (int k = 0; k < h; ++k) {
+    const uchar *bitsEnd = bits + qint64(s) * h;
+    // Memory row 0 first (the last row in the file): a run may then spill
+    // into the memory row above, which is written after it.
+    for (int m = 0; m < h; ++m) {
+        const int k = h - 1 - m;
+        const quint32 from = qFromLittleEndian<quint32>(data + 4 * qint64(k));
         const quint32 to = qFromLittleEndian<quint32>(data + 4 * (qint64(k) + 1));
-        if (expandRow(rows + from, int(to - from), bits + qint64(h - 1 - k) * s, w) != w)
+        uchar *row = bits + qint64(m) * s;
+        if (expandRow(rows + from, int(to - from), row, w, bitsEnd - row) != w)
             return -1;
-        from = to;
+    }
+    // Spilled runs may have left bytes past the width.
+    if (s > w) {
+        for (int m = 0; m < h; ++m)
+            std::memset(bits + qint64(m) * s + w, 0, size_t(s - w));
     }
     return extent;
 }
@@ -225,16 +268,26 @@ qint64 lineRleExtent(const uchar *data, qint64 size, int width, int height)
     return tableBytes + from;
 }
 
-int expandRow(const uchar *src, int length, uchar *dst, int width)
+int expandRow(const uchar *src, int length, uchar *dst, int width, qint64 room)
 {
     if (length < 0 || (length & 1))
         return -1;
+    const qint64 blockEnd = std::max<qint64>(room, width) - 255 - Block;
     int done = 0;
     for (const uchar *p = src, *end = src + length; p < end; p += 2) {
         const int c = p[0];
+        const uchar value = p[1];
         if (c > width - done)
             return -1;
-        std::memset(dst + done, p[1], size_t(c));
+        uchar *out = dst + done;
+        if (done <= blockEnd) {
+            const uchar *runEnd = out + c;
+            fillBlock(out, value);
+            for (out += Block; out < runEnd; out += Block)
+                fillBlock(out, value);
+        } else {
+            std::memset(out, value, size_t(c));
+        }
         done += c;
     }
     return done;

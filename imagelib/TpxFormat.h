@@ -68,8 +68,9 @@ QLUMBRA_EXPORT qint64 lineRleExtent(const uchar *data, qint64 size, int width, i
 
 // Expands one row of (count, value) pairs into at most width bytes of dst.
 // Returns the bytes produced, or -1 when a run passes the width or the last
-// pair is cut short.
-QLUMBRA_EXPORT int expandRow(const uchar *src, int length, uchar *dst, int width);
+// pair is cut short. When room (the bytes writable from dst) is larger than
+// the width, the bytes from the width up to room may be overwritten.
+QLUMBRA_EXPORT int expandRow(const uchar *src, int length, uchar *dst, int width, qint64 room = 0);
 
 // Whether data of this many bytes can plausibly code a plane buffer of
 // planeBytes in any coding (runs give at most 255 bytes for every 2): a guard

@@ -11,9 +11,12 @@
 
 namespace LumbraTest {
 
-// A drawing with runs of several lengths, different in every plane.
+// A drawing with runs of several lengths, different in every plane: short
+// runs, and every fifth row runs of up to 290 bytes.
 inline uchar pixel(int plane, int x, int y)
 {
+    if (y % 5 == 2)
+        return uchar((x / 290 + y + plane) % 7);
     return uchar((x / 3 + y * 2 + plane * 5) % 11 + (x > 250 ? 100 : 0));
 }
 

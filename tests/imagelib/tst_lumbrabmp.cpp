@@ -46,6 +46,7 @@ void TestLumbraBmp::converts_data()
         QTest::addRow("coding %d width 5", c) << 1 << c << 5 << 2;
         QTest::addRow("coding %d width 8", c) << 1 << c << 8 << 3;
         QTest::addRow("coding %d width 301", c) << 1 << c << 301 << 9;
+        QTest::addRow("coding %d width 1150", c) << 1 << c << 1150 << 23;
         QTest::addRow("coding %d two planes", c) << 2 << c << 7 << 4;
         QTest::addRow("coding %d plane list", c) << 3 << c << 6 << 5;
         QTest::addRow("coding %d wide plane list", c) << 4 << c << 6 << 5;

@@ -127,6 +127,7 @@ void TestLumbraTpx::roundTrip_data()
         for (int c = 0; c <= 2; ++c) {
             QTest::addRow("type %d coding %d width 5", type, c) << type << c << 5 << 7;
             QTest::addRow("type %d coding %d width 301", type, c) << type << c << 301 << 4;
+            QTest::addRow("type %d coding %d width 1152", type, c) << type << c << 1152 << 23;
         }
     }
 }
