@@ -338,12 +338,13 @@ int QOrvandoCom::degreeFromNeedle(int needle, int width, bool fromRight)
 {
     if (width <= 0)
         return 0;
-    // Needle 1 sits at 0°; with fromRight the needle counts from the right
-    // edge, otherwise from the left, and the angle runs the other way round.
-    long long n = fromRight ? needle - 1 : width - needle;
-    n %= width;
+    // The angle turned through by needle needles (so a distance of 0 is 0°);
+    // counted from the left edge the cylinder turns the other way round.
+    long long n = needle % width;
     if (n < 0)
         n += width;
+    if (!fromRight)
+        n = (width - n) % width;
     return int((n * 360) / width) % 360;
 }
 

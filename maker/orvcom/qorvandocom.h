@@ -164,8 +164,9 @@ public:
     static QString cmdStripBlendEndVal();
 
     // ---- geometry helpers
-    // Angle in degrees (0..359) of a needle on a cylinder of width needles;
-    // with fromRight the needle counts from the right edge (needle 1 = 0°).
+    // Angle in degrees (0..359) turned through by needle needles on a
+    // cylinder of width needles (a distance of 0 is 0°); without fromRight
+    // the needles count from the left edge, the other way round.
     static int degreeFromNeedle(int needle, int width, bool fromRight);
     // Moves needle by offset; leaving 0..needles-1 wraps it around and moves
     // line by one whole feed cycle (feeds lines) per wrap. mode is
