@@ -1,0 +1,20 @@
+#include "qmglcaricodoc.h"
+
+#include "orvdocmachineio.h"
+#include "qorvdocreader.h"
+#include "qorvdocwriter.h"
+
+void QMglCaricoDoc::write(QOrvDocWriter &w) const
+{
+    orvDocWriteMachineInfo(w, machineInfo);
+    w.i32(m_carico);
+    w.i32(m_cadCarico);
+}
+
+bool QMglCaricoDoc::read(QOrvDocReader &r)
+{
+    orvDocReadMachineInfo(r, machineInfo);
+    m_carico = r.intIn(0, 1 << 20);
+    m_cadCarico = r.i32();
+    return r.ok();
+}

@@ -1,0 +1,20 @@
+#include "qmglscaricodoc.h"
+
+#include "orvdocmachineio.h"
+#include "qorvdocreader.h"
+#include "qorvdocwriter.h"
+
+void QMglScaricoDoc::write(QOrvDocWriter &w) const
+{
+    orvDocWriteMachineInfo(w, machineInfo);
+    w.i32(m_scarico);
+    w.i32(m_cadScarico);
+}
+
+bool QMglScaricoDoc::read(QOrvDocReader &r)
+{
+    orvDocReadMachineInfo(r, machineInfo);
+    m_scarico = r.intIn(0, 1 << 20);
+    m_cadScarico = r.i32();
+    return r.ok();
+}

@@ -1,0 +1,503 @@
+// Document files: project ".orv", free-command ".ofm", concatenation ".ocn".
+//
+// All numbers little-endian. Types: u8, u16, u32, i32 (two's complement),
+// bool = u8 0 or 1, str = u32 byte count + UTF-8 bytes, bytes = u32 count +
+// bytes, vec<T> = u32 count + count elements, img = u32 width, u32 height
+// (0 x 0 = none), then width*height ARGB32 words row by row from the top.
+// block = u32 tag (four letters, e.g. "CMDS"), u32 length, payload; a reader
+// requires the tag it expects and the payload to be consumed exactly.
+//
+// File frame (all three kinds)
+//   0        u32   machine tag: FNV-1a 32 of the UTF-8 machine name
+//   4        4     magic "ORVP" project, "ORVF" free-command, "ORVC" concatenation
+//   8        u16   format version, 1
+//   10       u16   flags: 0x1 body compressed; other bits must be 0
+//   12       u32   H, header length
+//   16       H     header record
+//   16+H     u32   CRC-32 of bytes 0 .. 16+H-1 (so a header alone can be checked)
+//   20+H     u32   B, stored body length
+//   24+H     u32   U, body length unpacked (U == B when not compressed)
+//   28+H     B     body: the record of the kind; when compressed, a zlib stream
+//                  preceded by U as a big-endian u32 (qCompress layout)
+//   28+H+B   u32   CRC-32 of bytes 0 .. 28+H+B-1
+//   The file ends there. The tag must equal the tag of the header's machine
+//   name; a file opened for a machine must carry that machine's name.
+//
+// Header record: str document name, str machine name, str configuration
+//   name, u32 gauge, u32 diameter, u32 needles, u32 ranks, u32 feeds, img
+//   preview (at most 512 x 512).
+//
+// Machine values (MINF): str machine, str configuration, i32 gauge, i32
+//   diameter, i32 needles, i32 feeds, bool variable feeds, u32 n, n x (i32
+//   feed count, vec<i32> labels).
+//
+// Project body: blocks in this order
+//   MINF machine values
+//   DINF str name, str memo, i32 recorded height
+//   WRDS u32 mode word, u32 article-build status, u32 revision, str title,
+//        vec<i32> pattern colours, u32 n, n x (i32 needle, i32 line) selections
+//   MTRX i32 rows, i32 columns, 4 planes x rows*columns palette indexes
+//   CMDS command set (below)
+//   SCHM i32 lines per cluster, i32 default item, i32 feeds without item,
+//        i32 feeds in item, i32 lines, i32 loading steps, i32 take-down steps,
+//        items, elaborated items; items = u32 n, n x (i32 first cluster,
+//        i32 last cluster, item fields); scheme item = i32 id, bool option
+//   SKEL i32 lines per cluster, i32 lines, i32 elaborated lines, items,
+//        elaborated items; skeleton item = i32 id, flags, hook, hook place, delay
+//   SCSZ u32 flags, i32 lines per cluster, i32 lines, i32 elaborated lines,
+//        i32 loading clusters, zones, elaborated zones (as items), vec<str>
+//        reference values; zone = vec<i32> feeds, str name, i32 second value,
+//        i32 reference, u32 n, n x stitch range (i32 first step, last step,
+//        value 1, value 2, closing value, str name, vec<i32> absorptions)
+//   FREE free-mode record (below)
+//   ELAB i32 elaborated lines, first drawing line, first take-down line,
+//        vec<u32> plane information, i32 stamp, u32 recover flags,
+//        vec<i32> lost commands, vec<u8> stitch data, vec<str> device
+//        drawings, i32 stored count
+//   SETP u32 n, n x (i32 feeder kind, i32 feed, u32 mask); u32 n, n x
+//        (i32 kind, i32 feeder, 3 x i32 defaults)
+//   GSET u32 n, n x (i32 feed, i32 guide, i32 clamp, i32 feeder type, i32 feeder)
+//   GMAP loading then take-down: u32 n, n x (i32 feed, i32 panel 1, i32 panel 2)
+//   CARI MINF fields, i32 loading steps, i32 loading feed
+//   SCAR MINF fields, i32 take-down steps, i32 take-down feed
+//   STEP u32 n, n x (i32 step, u32 attributes); the same for options
+//   MODA u32 n, n x (i32 palette index, str module)
+//   VKNT u32 n, n x (i32 id, u32 flags, i32 start, i32 end)
+//   VALI the same for VellMap, then for VellShape
+//   PLNS vec<u8> stitch plane, i32 its stamp, vec<u16> yarn-guide plane,
+//        vec<u8> drawing colours of the stitch plane
+//   ARCH u32 n, n x (str file name, bytes content); u32 n, n x (str module
+//        name, DINF fields, bytes module file)
+//
+// Command set: points, feeders: u32 types, per type i32 type, u32 n, n x
+//   (i32 line, i32 needle, command); steps: u32 kinds, per kind i32 kind,
+//   u32 n, n x (i32 step, command); stitch-motor strips: u32 n, n x (i32
+//   step, strip); feeder strips: u32 ids, per id i32 id (not 0), u32 n, n x
+//   (i32 step, feeder strip); socks: u32 n, n x (i32 id, command); VellKnit,
+//   VellAli: as points. Command = 56 x i32 (cmdKind, type, userFlag, change,
+//   pointKind, deviceType, deviceNumber, kind, mode, variant, feed, number,
+//   value, value0..3, valueSelector, secondValue, side, guideKind, quotaKind,
+//   line, needle, originLine/Needle, refLine/Needle, refLine2/Needle2,
+//   numberCopy, valueCopy, linkLine/Needle, linkedGuide, linkA, linkB,
+//   nextLine/Needle, formerLine/Needle, masterNumber/Line/Needle,
+//   slaveMasterLine/Needle, guide, guideFeed, clampSpare, guideSpare,
+//   line2, needle2, line3, needle3, slaveLine2, slaveNeedle2), 3 x bool
+//   (hasPos2, hasPos3, hasSlavePos2), 8 x (i32 needle, i32 line) sub-points
+//   (clamp open, clamp close, feeder exit, motor entry, motor exit,
+//   manual-slave clamp open, close, feeder exit), u32 n, n x (i32 option,
+//   i32 value). Stitch-motor strip = i32 userFlag, i32 change, u32 flags,
+//   u32 n, n x (i32 feed, i32 initial, i32 final), then offsets and options
+//   as u32 n, n x (i32, i32). Feeder strip = i32 userFlag, i32 change, u32
+//   flags, u32 feeds, per feed i32 feed, u32 n, n x (i32 feeder, bool at
+//   work, 3 x i32 values), then options.
+//
+// Free-mode record: bool present, MTRX fields, six command sets each in a
+//   "FDMC" block (free, automatic, start, moved, deleted, modified),
+//   vec<u8> stitch cells, vec<u8> start cells, vec<u32> plane information,
+//   free plane information, saved plane information, saved free plane
+//   information, "FSCS" block with SCSZ fields, i32 build stamp, i32
+//   elaboration stamp, u32 flags, CARI fields, SCAR fields, GSET fields,
+//   i32 save counter, str memo, associations.
+// Associations: u32 n, n x (i32 index, u32 rgb) per step; u32 n, n x (i32
+//   index, i32 mode, u32 m, m x (i32 first needle, i32 last needle, str
+//   modules)).
+//
+// Free-command body: blocks MINF (machine values, i32 lines), DINF, CMDS,
+//   CELL (vec<u8> stitch cells, vec<u32> information words), ASSO
+//   (associations), GSET, ARCH.
+//
+// Concatenation body: MINF fields, str name, bool unnamed, bool lock, bool
+//   general uses machine, i32 general programmed, str general operation,
+//   bool bag uses machine, i32 bag programmed, str bag operation, bool
+//   article change, i32 bag number, u32 n, n x (str project, i32 kind, i32
+//   target, bool mgl, bool ali).
+
+#include "qorvdocfile.h"
+
+#include "qfreemodedoc.h"
+#include "qorvdocreader.h"
+#include "qorvdocwriter.h"
+#include "qprojectdoc.h"
+#include "qprojectlinkdoc.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QtEndian>
+
+namespace {
+constexpr quint16 kFlagCompressed = 0x1;
+constexpr qsizetype kFrameBeforeHeader = 16;
+// zlib cannot inflate beyond about 1032 bytes per stored byte.
+constexpr qint64 kMaxInflateRatio = 1032;
+// Most bytes a header record may take (preview 512 x 512 ARGB and names).
+constexpr quint32 kMaxHeaderBytes = 512 * 512 * 4 + 64 * 1024;
+
+const char *magicOf(QOrvDocFile::Kind kind)
+{
+    switch (kind) {
+    case QOrvDocFile::KindProject:
+        return "ORVP";
+    case QOrvDocFile::KindFreeMode:
+        return "ORVF";
+    case QOrvDocFile::KindLink:
+        return "ORVC";
+    }
+    return "????";
+}
+
+void setError(QString *error, const QString &text)
+{
+    if (error)
+        *error = text;
+}
+
+struct Frame
+{
+    quint32 tag = 0;
+    QDocHeader header;
+    QByteArray body;
+};
+
+bool writeFrame(const QString &path, QOrvDocFile::Kind kind, const QDocHeader &header, const QByteArray &body,
+                bool compress, QString *error)
+{
+    QOrvDocWriter h;
+    header.write(h);
+
+    QOrvDocWriter w;
+    w.u32(QOrvDocFile::machineTag(header.machineName));
+    w.raw(QByteArray(magicOf(kind), 4));
+    w.u16(QOrvDocFile::FormatVersion);
+    w.u16(compress ? kFlagCompressed : 0);
+    w.u32(quint32(h.size()));
+    w.raw(h.data());
+    w.u32(QOrvDocFile::crc32(w.data().constData(), w.size()));
+    const QByteArray stored = compress ? qCompress(body) : body;
+    w.u32(quint32(stored.size()));
+    w.u32(quint32(body.size()));
+    w.raw(stored);
+    w.u32(QOrvDocFile::crc32(w.data().constData(), w.size()));
+
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        setError(error, file.errorString());
+        return false;
+    }
+    if (file.write(w.data()) != w.size()) {
+        setError(error, file.errorString());
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        setError(error, file.errorString());
+        return false;
+    }
+    return true;
+}
+
+// Checks the frame up to and with the header; on success `at` is the offset
+// just after the header CRC.
+bool parseHead(const QByteArray &file, QOrvDocFile::Kind kind, Frame &out, qsizetype &at, QString *error)
+{
+    QOrvDocReader r(file.constData(), file.size());
+    out.tag = r.u32();
+    const QByteArray magic = r.raw(4);
+    const quint16 version = r.u16();
+    const quint16 flags = r.u16();
+    if (!r.ok()) {
+        setError(error, QStringLiteral("file too short"));
+        return false;
+    }
+    if (magic != QByteArray(magicOf(kind), 4)) {
+        setError(error, QStringLiteral("not a file of this kind"));
+        return false;
+    }
+    if (version != QOrvDocFile::FormatVersion) {
+        setError(error, QStringLiteral("format version %1 not supported").arg(version));
+        return false;
+    }
+    if (flags & ~kFlagCompressed) {
+        setError(error, QStringLiteral("unknown format flags"));
+        return false;
+    }
+    const quint32 hlen = r.u32();
+    if (!r.ok() || hlen > kMaxHeaderBytes || qsizetype(hlen) + 4 > r.left()) {
+        setError(error, QStringLiteral("damaged header"));
+        return false;
+    }
+    QOrvDocReader hr(file.constData() + kFrameBeforeHeader, qsizetype(hlen));
+    r.raw(qsizetype(hlen));
+    const quint32 hcrc = r.u32();
+    if (!r.ok() || hcrc != QOrvDocFile::crc32(file.constData(), kFrameBeforeHeader + qsizetype(hlen))) {
+        setError(error, QStringLiteral("header checksum mismatch"));
+        return false;
+    }
+    if (!out.header.read(hr) || !hr.finish()) {
+        setError(error, QStringLiteral("damaged header record"));
+        return false;
+    }
+    if (out.tag != QOrvDocFile::machineTag(out.header.machineName)) {
+        setError(error, QStringLiteral("machine tag does not match the header"));
+        return false;
+    }
+    at = r.pos();
+    return true;
+}
+
+bool parseFrame(const QByteArray &file, QOrvDocFile::Kind kind, Frame &out, QString *error)
+{
+    qsizetype at = 0;
+    if (!parseHead(file, kind, out, at, error))
+        return false;
+    const bool compressed = qFromLittleEndian<quint16>(file.constData() + 10) & kFlagCompressed;
+    QOrvDocReader r(file.constData() + at, file.size() - at);
+    const quint32 stored = r.u32();
+    const quint32 unpacked = r.u32();
+    if (!r.ok() || qint64(stored) + 4 != r.left()) {
+        setError(error, QStringLiteral("damaged body length"));
+        return false;
+    }
+    const qsizetype crcAt = file.size() - 4;
+    if (qFromLittleEndian<quint32>(file.constData() + crcAt) != QOrvDocFile::crc32(file.constData(), crcAt)) {
+        setError(error, QStringLiteral("checksum mismatch"));
+        return false;
+    }
+    const QByteArray raw = r.raw(qsizetype(stored));
+    if (!compressed) {
+        if (unpacked != stored) {
+            setError(error, QStringLiteral("damaged body length"));
+            return false;
+        }
+        out.body = raw;
+        return true;
+    }
+    // qUncompress trusts the size in front of the stream: check it first.
+    if (raw.size() < 4 || qFromBigEndian<quint32>(raw.constData()) != unpacked
+        || qint64(unpacked) > QOrvDocFile::maxFileBytes()
+        || qint64(unpacked) > kMaxInflateRatio * qint64(raw.size()) + 64) {
+        setError(error, QStringLiteral("damaged compressed body"));
+        return false;
+    }
+    out.body = unpacked ? qUncompress(raw) : QByteArray();
+    if (out.body.size() != qsizetype(unpacked)) {
+        setError(error, QStringLiteral("damaged compressed body"));
+        return false;
+    }
+    return true;
+}
+
+bool readWhole(const QString &path, QByteArray &data, QString *error)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        setError(error, f.errorString());
+        return false;
+    }
+    // Never a pipe or device: those have no end to read to.
+    if (f.isSequential() || f.size() > QOrvDocFile::maxFileBytes()) {
+        setError(error, QStringLiteral("not a regular file or too large"));
+        return false;
+    }
+    data = f.read(QOrvDocFile::maxFileBytes() + 1);
+    if (data.size() != f.size()) {
+        setError(error, QStringLiteral("short read"));
+        return false;
+    }
+    return true;
+}
+
+bool checkMachine(const Frame &frame, const QString &expectMachine, QString *error)
+{
+    if (!expectMachine.isEmpty() && frame.header.machineName != expectMachine) {
+        setError(error, QStringLiteral("made for machine \"%1\"").arg(frame.header.machineName));
+        return false;
+    }
+    return true;
+}
+
+template <typename Doc>
+bool readBody(const QByteArray &body, Doc &doc, QString *error)
+{
+    QOrvDocReader r(body.constData(), body.size());
+    if (!doc.read(r) || !r.finish()) {
+        setError(error, QStringLiteral("damaged document record"));
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+quint32 QOrvDocFile::crc32(const char *data, qsizetype size)
+{
+    static quint32 table[256];
+    static const bool ready = [] {
+        for (quint32 i = 0; i < 256; ++i) {
+            quint32 c = i;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xedb88320u ^ (c >> 1) : c >> 1;
+            table[i] = c;
+        }
+        return true;
+    }();
+    Q_UNUSED(ready);
+    quint32 c = 0xffffffffu;
+    for (qsizetype i = 0; i < size; ++i)
+        c = table[(c ^ uchar(data[i])) & 0xff] ^ (c >> 8);
+    return c ^ 0xffffffffu;
+}
+
+quint32 QOrvDocFile::machineTag(const QString &machineName)
+{
+    quint32 h = 2166136261u;
+    for (char c : machineName.toUtf8()) {
+        h ^= uchar(c);
+        h *= 16777619u;
+    }
+    return h;
+}
+
+bool QOrvDocFile::readMachineTag(const QString &path, quint32 &tag)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray b = f.read(4);
+    if (b.size() != 4)
+        return false;
+    tag = qFromLittleEndian<quint32>(b.constData());
+    return true;
+}
+
+// ---- project
+
+bool QOrvDocFile::saveProject(const QString &path, const QProjectDoc &doc, bool compress, QString *error)
+{
+    QOrvDocWriter body;
+    doc.write(body);
+    QDocHeader header = *doc.refDocHeader();
+    // The machine named in the frame is always the project's.
+    header.machineName = doc.refMachineInfo()->getMachineName();
+    return writeFrame(path, KindProject, header, body.data(), compress, error);
+}
+
+bool QOrvDocFile::parseProject(const QByteArray &file, QProjectDoc &doc, const QString &expectMachine, QString *error)
+{
+    Frame frame;
+    if (!parseFrame(file, KindProject, frame, error) || !checkMachine(frame, expectMachine, error))
+        return false;
+    QProjectDoc fresh;
+    if (!readBody(frame.body, fresh, error))
+        return false;
+    if (fresh.refMachineInfo()->getMachineName() != frame.header.machineName) {
+        setError(error, QStringLiteral("machine of the header and of the project differ"));
+        return false;
+    }
+    *fresh.refDocHeader() = frame.header;
+    doc = fresh;
+    return true;
+}
+
+bool QOrvDocFile::loadProject(const QString &path, QProjectDoc &doc, const QString &expectMachine, QString *error)
+{
+    QByteArray data;
+    return readWhole(path, data, error) && parseProject(data, doc, expectMachine, error);
+}
+
+bool QOrvDocFile::loadProjectHeader(const QString &path, QDocHeader &header, QString *error)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        setError(error, f.errorString());
+        return false;
+    }
+    QByteArray head = f.read(kFrameBeforeHeader);
+    if (head.size() != kFrameBeforeHeader) {
+        setError(error, QStringLiteral("file too short"));
+        return false;
+    }
+    const quint32 hlen = qFromLittleEndian<quint32>(head.constData() + 12);
+    if (hlen > kMaxHeaderBytes) {
+        setError(error, QStringLiteral("damaged header"));
+        return false;
+    }
+    head += f.read(qint64(hlen) + 4);
+    Frame frame;
+    qsizetype at = 0;
+    if (!parseHead(head, KindProject, frame, at, error))
+        return false;
+    header = frame.header;
+    return true;
+}
+
+// ---- free-command file
+
+bool QOrvDocFile::saveFreeMode(const QString &path, const QFreeModeDoc &doc, bool compress, QString *error)
+{
+    QOrvDocWriter body;
+    doc.write(body);
+    QDocHeader header = *doc.refDocHeader();
+    header.machineName = doc.refMachineInfo()->getMachineName();
+    return writeFrame(path, KindFreeMode, header, body.data(), compress, error);
+}
+
+bool QOrvDocFile::parseFreeMode(const QByteArray &file, QFreeModeDoc &doc, const QString &expectMachine,
+                                QString *error)
+{
+    Frame frame;
+    if (!parseFrame(file, KindFreeMode, frame, error) || !checkMachine(frame, expectMachine, error))
+        return false;
+    QFreeModeDoc fresh;
+    if (!readBody(frame.body, fresh, error))
+        return false;
+    if (fresh.refMachineInfo()->getMachineName() != frame.header.machineName) {
+        setError(error, QStringLiteral("machine of the header and of the document differ"));
+        return false;
+    }
+    *fresh.refDocHeader() = frame.header;
+    doc = fresh;
+    return true;
+}
+
+bool QOrvDocFile::loadFreeMode(const QString &path, QFreeModeDoc &doc, const QString &expectMachine, QString *error)
+{
+    QByteArray data;
+    return readWhole(path, data, error) && parseFreeMode(data, doc, expectMachine, error);
+}
+
+// ---- concatenation
+
+bool QOrvDocFile::saveLink(const QString &path, const QProjectLinkDoc &doc, QString *error)
+{
+    QOrvDocWriter body;
+    doc.write(body);
+    QDocHeader header;
+    header.docName = doc.name;
+    header.machineName = doc.getMachineName();
+    header.nameCfg = doc.getNameCfg();
+    header.gauge = uint(qMax(0, doc.refMachineInfo()->m_nGauge));
+    header.diameter = uint(qMax(0, doc.refMachineInfo()->m_nDiameter));
+    return writeFrame(path, KindLink, header, body.data(), false, error);
+}
+
+bool QOrvDocFile::parseLink(const QByteArray &file, QProjectLinkDoc &doc, QString *error)
+{
+    Frame frame;
+    if (!parseFrame(file, KindLink, frame, error))
+        return false;
+    QProjectLinkDoc fresh;
+    if (!readBody(frame.body, fresh, error))
+        return false;
+    if (fresh.getMachineName() != frame.header.machineName) {
+        setError(error, QStringLiteral("machine of the header and of the document differ"));
+        return false;
+    }
+    doc = fresh;
+    return true;
+}
+
+bool QOrvDocFile::loadLink(const QString &path, QProjectLinkDoc &doc, QString *error)
+{
+    QByteArray data;
+    return readWhole(path, data, error) && parseLink(data, doc, error);
+}

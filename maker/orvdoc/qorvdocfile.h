@@ -1,0 +1,56 @@
+#pragma once
+// Reading and writing our three document files: the project (".orv"), the
+// free-command file (".ofm") and the concatenation (".ocn"). The layout is
+// described at the top of qorvdocfile.cpp.
+//
+// Writing is atomic (QSaveFile): a failed or interrupted save leaves the
+// previous file as it was. Reading checks the whole file before anything is
+// handed back, into a fresh object: the caller's document changes only on
+// success.
+#include "orvdocglobal.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include "qdocheader.h"
+
+class QFreeModeDoc;
+class QProjectDoc;
+class QProjectLinkDoc;
+
+class ORVDOC_EXPORT QOrvDocFile
+{
+public:
+    enum Kind { KindProject, KindFreeMode, KindLink };
+    enum { FormatVersion = 1 };
+
+    // The four bytes a file starts with: FNV-1a (32 bit) of the machine
+    // name's UTF-8, little-endian. The archive browser compares it.
+    static quint32 machineTag(const QString &machineName);
+    // The tag of a file; false when it cannot be read or is too short.
+    static bool readMachineTag(const QString &path, quint32 &tag);
+
+    static bool saveProject(const QString &path, const QProjectDoc &doc, bool compress, QString *error = nullptr);
+    // expectMachine empty: any machine; else the file must be made for it.
+    static bool loadProject(const QString &path, QProjectDoc &doc, const QString &expectMachine = QString(),
+                            QString *error = nullptr);
+    static bool parseProject(const QByteArray &file, QProjectDoc &doc, const QString &expectMachine = QString(),
+                             QString *error = nullptr);
+    // Only the header (names, sizes, preview): reads the start of the file.
+    static bool loadProjectHeader(const QString &path, QDocHeader &header, QString *error = nullptr);
+
+    static bool saveFreeMode(const QString &path, const QFreeModeDoc &doc, bool compress, QString *error = nullptr);
+    static bool loadFreeMode(const QString &path, QFreeModeDoc &doc, const QString &expectMachine = QString(),
+                             QString *error = nullptr);
+    static bool parseFreeMode(const QByteArray &file, QFreeModeDoc &doc, const QString &expectMachine = QString(),
+                              QString *error = nullptr);
+
+    static bool saveLink(const QString &path, const QProjectLinkDoc &doc, QString *error = nullptr);
+    static bool loadLink(const QString &path, QProjectLinkDoc &doc, QString *error = nullptr);
+    static bool parseLink(const QByteArray &file, QProjectLinkDoc &doc, QString *error = nullptr);
+
+    // CRC-32 (IEEE 802.3) as the files use it.
+    static quint32 crc32(const char *data, qsizetype size);
+    // Largest file read, and largest body once unpacked.
+    static qint64 maxFileBytes() { return qint64(1) << 30; }
+};

@@ -1,0 +1,425 @@
+#include "qprojectdoc.h"
+
+#include "orvdocmachineio.h"
+#include "orvdoctags.h"
+#include "qorvdocreader.h"
+#include "qorvdocwriter.h"
+#include "qorvandocom.h"
+#include "qorvandoregistry.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace {
+// A part written as its own length-checked block.
+template <typename WriteFn>
+void block(QOrvDocWriter &w, quint32 tag, WriteFn fn)
+{
+    w.beginBlock(tag);
+    fn(w);
+    w.endBlock();
+}
+
+template <typename ReadFn>
+void block(QOrvDocReader &r, quint32 tag, ReadFn fn)
+{
+    QOrvDocReader b = r.block(tag);
+    fn(b);
+    if (!b.finish())
+        r.fail();
+}
+
+const QRegularExpression &archNamePattern()
+{
+    static const QRegularExpression re(QStringLiteral("^.+_arch[0-9]+$"));
+    return re;
+}
+} // namespace
+
+QProjectDoc::QProjectDoc() = default;
+
+QProjectDoc::QProjectDoc(const QProjectDoc &other)
+{
+    copyFrom(other);
+}
+
+QProjectDoc &QProjectDoc::operator=(const QProjectDoc &other)
+{
+    if (this != &other)
+        copyFrom(other);
+    return *this;
+}
+
+QProjectDoc::~QProjectDoc() = default;
+
+void QProjectDoc::copyFrom(const QProjectDoc &o)
+{
+    m_machineInfo = o.m_machineInfo;
+    m_docInfo = o.m_docInfo;
+    m_header = o.m_header;
+    m_matrix = o.m_matrix;
+    m_commands = o.m_commands;
+    m_scheme = o.m_scheme;
+    m_skel = o.m_skel;
+    m_scs = o.m_scs;
+    m_freeMode = o.m_freeMode;
+    m_dataEla = o.m_dataEla;
+    m_setup = o.m_setup;
+    m_guiSetup = o.m_guiSetup;
+    m_guiMap = o.m_guiMap;
+    m_carico = o.m_carico;
+    m_scarico = o.m_scarico;
+    m_stepInfo = o.m_stepInfo;
+    m_moduleAssoc = o.m_moduleAssoc;
+    m_vellKnit = o.m_vellKnit;
+    m_vellAli = o.m_vellAli;
+    m_archive = o.m_archive;
+    m_modeWord = o.m_modeWord;
+    m_status = o.m_status;
+    m_revision = o.m_revision;
+    m_title = o.m_title;
+    m_planeMgl = o.m_planeMgl;
+    m_planeMglStamp = o.m_planeMglStamp;
+    m_planeGuiMov = o.m_planeGuiMov;
+    m_planeDisMgl = o.m_planeDisMgl;
+    m_mapPatCol = o.m_mapPatCol;
+    m_movXcgSele = o.m_movXcgSele;
+    freeCmdAttention = o.freeCmdAttention;
+    loaded = o.loaded;
+    highlightColumn = o.highlightColumn;
+    currentCommandDevice = o.currentCommandDevice;
+    highlightStep = o.highlightStep;
+    selectedStepRow = o.selectedStepRow;
+    m_pathFileName = o.m_pathFileName;
+    m_projPath = o.m_projPath;
+    m_archDir = o.m_archDir;
+    m_archDirOrg = o.m_archDirOrg;
+    m_clipboard.reset(o.m_clipboard ? new QCommandDevice(*o.m_clipboard) : nullptr);
+    m_clipboardType = o.m_clipboardType;
+}
+
+bool QProjectDoc::operator==(const QProjectDoc &o) const
+{
+    return m_machineInfo == o.m_machineInfo && m_docInfo == o.m_docInfo && m_header == o.m_header
+           && m_matrix == o.m_matrix && m_commands == o.m_commands && m_scheme == o.m_scheme && m_skel == o.m_skel
+           && m_scs == o.m_scs && m_freeMode == o.m_freeMode && m_dataEla == o.m_dataEla && m_setup == o.m_setup
+           && m_guiSetup == o.m_guiSetup && m_guiMap == o.m_guiMap && m_carico == o.m_carico
+           && m_scarico == o.m_scarico && m_stepInfo == o.m_stepInfo && m_moduleAssoc == o.m_moduleAssoc
+           && m_vellKnit == o.m_vellKnit && m_vellAli == o.m_vellAli && m_archive == o.m_archive
+           && m_modeWord == o.m_modeWord && m_status == o.m_status && m_revision == o.m_revision
+           && m_title == o.m_title && m_planeMgl == o.m_planeMgl && m_planeMglStamp == o.m_planeMglStamp
+           && m_planeGuiMov == o.m_planeGuiMov && m_planeDisMgl == o.m_planeDisMgl && m_mapPatCol == o.m_mapPatCol
+           && m_movXcgSele == o.m_movXcgSele;
+}
+
+bool QProjectDoc::initProject(const QMachineInfo &info, int rows, const QString &docName)
+{
+    const int needles = info.m_nNeedles;
+    QMatrixPixel matrix;
+    if (!matrix.resizeMatrixPixel(needles, rows))
+        return false;
+    *this = QProjectDoc();
+    m_machineInfo = info;
+    m_matrix = matrix;
+    const int feeds = projectFeeds();
+    m_scheme.initScheme(rows, feeds);
+    m_skel.initSkel(rows, feeds);
+    m_scs.initScs(rows, feeds);
+    m_carico.machineInfo = info;
+    m_scarico.machineInfo = info;
+    m_freeMode.carico.machineInfo = info;
+    m_freeMode.scarico.machineInfo = info;
+    m_docInfo.setName(docName);
+    m_docInfo.setHeight(rows);
+    compileHeader();
+    return true;
+}
+
+int QProjectDoc::projectElaLines() const
+{
+    if (m_dataEla.elaLines > 0)
+        return m_dataEla.elaLines;
+    return getCaricoLines() + getHeight() + getScaricoLines();
+}
+
+int QProjectDoc::projectElaLineIniDis() const
+{
+    return m_dataEla.elaLines > 0 ? m_dataEla.elaLineIniDis : getCaricoLines();
+}
+
+int QProjectDoc::projectElaLineIniSca() const
+{
+    return m_dataEla.elaLines > 0 ? m_dataEla.elaLineIniSca : getCaricoLines() + getHeight();
+}
+
+int QProjectDoc::heightPlane(int plane) const
+{
+    return plane == PlaneMgl || plane == PlaneGui ? projectElaLines() : getHeight();
+}
+
+QString QProjectDoc::projectTitle() const
+{
+    if (!m_title.isEmpty())
+        return m_title;
+    QString name = m_docInfo.getName();
+    const QString ext = QOrvandoCom::projectFilesExt();
+    if (name.endsWith(ext))
+        name.chop(ext.size());
+    return name;
+}
+
+QString QProjectDoc::makeGaugeDiamSubDir() const
+{
+    return QStringLiteral("%1-GG/%2-DIAM").arg(m_machineInfo.m_nGauge).arg(m_machineInfo.m_nDiameter);
+}
+
+QString QProjectDoc::defaultArchRoot()
+{
+    const QString machine = QOrvandoRegistry::machinePath();
+    return machine.isEmpty() ? QString() : machine + QOrvandoCom::projectArchFolder();
+}
+
+bool QProjectDoc::createProjArch(const QString &projectPath, const QString &archRoot)
+{
+    const QString root = archRoot.isEmpty() ? defaultArchRoot() : archRoot;
+    if (root.isEmpty() || !QDir().mkpath(root))
+        return false;
+    QString name = QFileInfo(projectPath).fileName();
+    if (!QOrvandoCom::isSafePathName(name))
+        name = QStringLiteral("project");
+    QDir dir(root);
+    for (int n = 1; n < 100000; ++n) {
+        const QString folder = name + QStringLiteral("_arch") + QString::number(n);
+        if (dir.exists(folder))
+            continue;
+        if (!dir.mkdir(folder))
+            return false;
+        setProjArchDir(dir.filePath(folder));
+        return m_archive.extractFiles(m_archDir);
+    }
+    return false;
+}
+
+bool QProjectDoc::deleteProjArch(const QString &archRoot)
+{
+    if (m_archDir.isEmpty())
+        return true;
+    const QString root = archRoot.isEmpty() ? defaultArchRoot() : archRoot;
+    const QFileInfo fi(m_archDir);
+    // Only our own folder: directly inside the archive root, named like one we make.
+    if (root.isEmpty() || !archNamePattern().match(fi.fileName()).hasMatch()
+        || QDir::cleanPath(fi.absolutePath()) != QDir::cleanPath(QFileInfo(root).absoluteFilePath())
+        || fi.isSymLink())
+        return false;
+    if (!fi.exists())
+        return true;
+    return QDir(m_archDir).removeRecursively();
+}
+
+bool QProjectDoc::importProjArch()
+{
+    if (m_archDir.isEmpty())
+        return true;
+    return m_archive.importFolder(m_archDir);
+}
+
+void QProjectDoc::setCommandClipboard(int type, const QCommandDevice *cmd)
+{
+    m_clipboard.reset(cmd ? new QCommandDevice(*cmd) : nullptr);
+    m_clipboardType = cmd ? type : -1;
+}
+
+void QProjectDoc::setMglPlane(const QVector<uchar> &cells, int stamp)
+{
+    m_planeMgl = cells;
+    m_planeMglStamp = stamp;
+}
+
+void QProjectDoc::clearDerivedPlanes()
+{
+    m_planeMgl.clear();
+    m_planeGuiMov.clear();
+}
+
+void QProjectDoc::compileHeader()
+{
+    m_header.docName = m_docInfo.getName();
+    m_header.machineName = m_machineInfo.m_strMachineName;
+    m_header.nameCfg = m_machineInfo.m_strNameCfg;
+    m_header.gauge = uint(qMax(0, m_machineInfo.m_nGauge));
+    m_header.diameter = uint(qMax(0, m_machineInfo.m_nDiameter));
+    m_header.needles = uint(qMax(0, getWidth()));
+    m_header.ranks = uint(qMax(0, getHeight()));
+    m_header.feeds = uint(projectFeeds());
+}
+
+void QProjectDoc::updateMapPatCol(const unsigned int *histogram)
+{
+    m_mapPatCol.clear();
+    if (!histogram)
+        return;
+    for (int i = 0; i < 256; ++i)
+        if (histogram[i])
+            m_mapPatCol.append(i);
+}
+
+QList<int> QProjectDoc::listProjectColors(int order) const
+{
+    QVector<qint64> count(256, 0);
+    QList<int> first;
+    const QByteArray plane = m_matrix.planeData(PlaneCyl);
+    for (char c : plane) {
+        const int i = uchar(c);
+        if (count[i]++ == 0)
+            first.append(i);
+    }
+    if (order == ColorOrderFirst)
+        return first;
+    QList<int> out = first;
+    std::sort(out.begin(), out.end());
+    if (order == ColorOrderUse)
+        std::stable_sort(out.begin(), out.end(), [&count](int a, int b) { return count[a] > count[b]; });
+    return out;
+}
+
+void QProjectDoc::newSizeMovXcgSele(int oldNeedles, int newNeedles)
+{
+    if (oldNeedles <= 0 || newNeedles <= 0)
+        return;
+    for (QPoint &p : m_movXcgSele)
+        p.setX(int(qint64(p.x()) * newNeedles / oldNeedles));
+}
+
+void QProjectDoc::remapMovXcgSele(int line, int countAbove, int countBelow)
+{
+    const int shift = countAbove + countBelow;
+    if (shift == 0)
+        return;
+    QList<QPoint> out;
+    for (QPoint p : m_movXcgSele) {
+        if (p.y() >= line) {
+            // A deletion takes away the selections on the deleted lines.
+            if (shift < 0 && p.y() < line - shift)
+                continue;
+            p.setY(p.y() + shift);
+        }
+        out.append(p);
+    }
+    m_movXcgSele = out;
+}
+
+// ---- file records
+
+namespace {
+enum : quint32 {
+    TagMachine = orvDocTag("MINF"),
+    TagInfo = orvDocTag("DINF"),
+    TagWords = orvDocTag("WRDS"),
+    TagMatrix = orvDocTag("MTRX"),
+    TagCommands = orvDocTag("CMDS"),
+    TagScheme = orvDocTag("SCHM"),
+    TagSkel = orvDocTag("SKEL"),
+    TagScs = orvDocTag("SCSZ"),
+    TagFree = orvDocTag("FREE"),
+    TagEla = orvDocTag("ELAB"),
+    TagSetup = orvDocTag("SETP"),
+    TagGuiSetup = orvDocTag("GSET"),
+    TagGuiMap = orvDocTag("GMAP"),
+    TagCarico = orvDocTag("CARI"),
+    TagScarico = orvDocTag("SCAR"),
+    TagStepInfo = orvDocTag("STEP"),
+    TagModules = orvDocTag("MODA"),
+    TagVellKnit = orvDocTag("VKNT"),
+    TagVellAli = orvDocTag("VALI"),
+    TagPlanes = orvDocTag("PLNS"),
+    TagArchive = orvDocTag("ARCH"),
+};
+} // namespace
+
+void QProjectDoc::write(QOrvDocWriter &w) const
+{
+    block(w, TagMachine, [this](QOrvDocWriter &b) { orvDocWriteMachineInfo(b, m_machineInfo); });
+    block(w, TagInfo, [this](QOrvDocWriter &b) { m_docInfo.write(b); });
+    block(w, TagWords, [this](QOrvDocWriter &b) {
+        b.u32(m_modeWord);
+        b.u32(m_status);
+        b.u32(m_revision);
+        b.string(m_title);
+        b.intVector(QVector<int>(m_mapPatCol.cbegin(), m_mapPatCol.cend()));
+        b.u32(quint32(m_movXcgSele.size()));
+        for (const QPoint &p : m_movXcgSele) {
+            b.i32(p.x());
+            b.i32(p.y());
+        }
+    });
+    block(w, TagMatrix, [this](QOrvDocWriter &b) { m_matrix.write(b); });
+    block(w, TagCommands, [this](QOrvDocWriter &b) { m_commands.write(b); });
+    block(w, TagScheme, [this](QOrvDocWriter &b) { m_scheme.write(b); });
+    block(w, TagSkel, [this](QOrvDocWriter &b) { m_skel.write(b); });
+    block(w, TagScs, [this](QOrvDocWriter &b) { m_scs.write(b); });
+    block(w, TagFree, [this](QOrvDocWriter &b) { m_freeMode.write(b); });
+    block(w, TagEla, [this](QOrvDocWriter &b) { m_dataEla.write(b); });
+    block(w, TagSetup, [this](QOrvDocWriter &b) { m_setup.write(b); });
+    block(w, TagGuiSetup, [this](QOrvDocWriter &b) { m_guiSetup.write(b); });
+    block(w, TagGuiMap, [this](QOrvDocWriter &b) { m_guiMap.write(b); });
+    block(w, TagCarico, [this](QOrvDocWriter &b) { m_carico.write(b); });
+    block(w, TagScarico, [this](QOrvDocWriter &b) { m_scarico.write(b); });
+    block(w, TagStepInfo, [this](QOrvDocWriter &b) { m_stepInfo.write(b); });
+    block(w, TagModules, [this](QOrvDocWriter &b) { m_moduleAssoc.write(b); });
+    block(w, TagVellKnit, [this](QOrvDocWriter &b) { m_vellKnit.write(b); });
+    block(w, TagVellAli, [this](QOrvDocWriter &b) { m_vellAli.write(b); });
+    block(w, TagPlanes, [this](QOrvDocWriter &b) {
+        b.byteVector(m_planeMgl);
+        b.i32(m_planeMglStamp);
+        b.u16Vector(m_planeGuiMov);
+        b.byteVector(m_planeDisMgl);
+    });
+    block(w, TagArchive, [this](QOrvDocWriter &b) { m_archive.write(b); });
+}
+
+bool QProjectDoc::read(QOrvDocReader &r)
+{
+    block(r, TagMachine, [this](QOrvDocReader &b) { orvDocReadMachineInfo(b, m_machineInfo); });
+    block(r, TagInfo, [this](QOrvDocReader &b) { m_docInfo.read(b); });
+    block(r, TagWords, [this](QOrvDocReader &b) {
+        m_modeWord = b.u32();
+        m_status = b.u32();
+        m_revision = b.u32();
+        m_title = b.string(4096);
+        const QVector<int> cols = b.intVector(256);
+        m_mapPatCol = QList<int>(cols.cbegin(), cols.cend());
+        m_movXcgSele.clear();
+        const quint32 n = b.count(8, 1u << 24);
+        for (quint32 i = 0; i < n && b.ok(); ++i) {
+            const int x = b.i32();
+            m_movXcgSele.append(QPoint(x, b.i32()));
+        }
+    });
+    block(r, TagMatrix, [this](QOrvDocReader &b) { m_matrix.read(b); });
+    block(r, TagCommands, [this](QOrvDocReader &b) { m_commands.read(b); });
+    block(r, TagScheme, [this](QOrvDocReader &b) { m_scheme.read(b); });
+    block(r, TagSkel, [this](QOrvDocReader &b) { m_skel.read(b); });
+    block(r, TagScs, [this](QOrvDocReader &b) { m_scs.read(b); });
+    block(r, TagFree, [this](QOrvDocReader &b) { m_freeMode.read(b); });
+    block(r, TagEla, [this](QOrvDocReader &b) { m_dataEla.read(b); });
+    block(r, TagSetup, [this](QOrvDocReader &b) { m_setup.read(b); });
+    block(r, TagGuiSetup, [this](QOrvDocReader &b) { m_guiSetup.read(b); });
+    block(r, TagGuiMap, [this](QOrvDocReader &b) { m_guiMap.read(b); });
+    block(r, TagCarico, [this](QOrvDocReader &b) { m_carico.read(b); });
+    block(r, TagScarico, [this](QOrvDocReader &b) { m_scarico.read(b); });
+    block(r, TagStepInfo, [this](QOrvDocReader &b) { m_stepInfo.read(b); });
+    block(r, TagModules, [this](QOrvDocReader &b) { m_moduleAssoc.read(b); });
+    block(r, TagVellKnit, [this](QOrvDocReader &b) { m_vellKnit.read(b); });
+    block(r, TagVellAli, [this](QOrvDocReader &b) { m_vellAli.read(b); });
+    block(r, TagPlanes, [this](QOrvDocReader &b) {
+        m_planeMgl = b.byteVector();
+        m_planeMglStamp = b.i32();
+        m_planeGuiMov = b.u16Vector();
+        m_planeDisMgl = b.byteVector();
+    });
+    block(r, TagArchive, [this](QOrvDocReader &b) { m_archive.read(b); });
+    return r.ok();
+}

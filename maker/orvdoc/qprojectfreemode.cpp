@@ -1,0 +1,108 @@
+#include "qprojectfreemode.h"
+
+#include "qorvdocreader.h"
+#include "qorvdocwriter.h"
+
+namespace {
+// Block tags inside the free-mode record; each part is length-checked.
+enum : quint32 {
+    TagCommands = 0x434d4446, // "FDMC"
+    TagScs = 0x53435346,
+};
+
+void writeCommand(QOrvDocWriter &w, const QCommand &c)
+{
+    w.beginBlock(TagCommands);
+    c.write(w);
+    w.endBlock();
+}
+
+void readCommand(QOrvDocReader &r, QCommand &c)
+{
+    QOrvDocReader b = r.block(TagCommands);
+    c.read(b);
+    if (!b.finish())
+        r.fail();
+}
+} // namespace
+
+bool QProjectFreeMode::operator==(const QProjectFreeMode &o) const
+{
+    return QStepAssociations::operator==(o) && hasData == o.hasData && matrixPixel == o.matrixPixel
+           && freeCommands == o.freeCommands && autoCommands == o.autoCommands && startCommands == o.startCommands
+           && movedGenerated == o.movedGenerated && deletedGenerated == o.deletedGenerated
+           && modifiedGenerated == o.modifiedGenerated && stitchCells == o.stitchCells
+           && startStitchCells == o.startStitchCells && planeInfo == o.planeInfo && freePlaneInfo == o.freePlaneInfo
+           && savedPlaneInfo == o.savedPlaneInfo && savedFreePlaneInfo == o.savedFreePlaneInfo && scs == o.scs
+           && buildStamp == o.buildStamp && elaStamp == o.elaStamp && flags == o.flags && carico == o.carico
+           && scarico == o.scarico && guiSetup == o.guiSetup && saveCounter == o.saveCounter && m_memo == o.m_memo;
+}
+
+void QProjectFreeMode::clearFreeMode()
+{
+    *this = QProjectFreeMode();
+}
+
+void QProjectFreeMode::write(QOrvDocWriter &w) const
+{
+    w.boolean(hasData);
+    matrixPixel.write(w);
+    writeCommand(w, freeCommands);
+    writeCommand(w, autoCommands);
+    writeCommand(w, startCommands);
+    writeCommand(w, movedGenerated);
+    writeCommand(w, deletedGenerated);
+    writeCommand(w, modifiedGenerated);
+    w.byteVector(stitchCells);
+    w.byteVector(startStitchCells);
+    w.uintVector(planeInfo);
+    w.uintVector(freePlaneInfo);
+    w.uintVector(savedPlaneInfo);
+    w.uintVector(savedFreePlaneInfo);
+    w.beginBlock(TagScs);
+    scs.write(w);
+    w.endBlock();
+    w.i32(buildStamp);
+    w.i32(elaStamp);
+    w.u32(flags);
+    carico.write(w);
+    scarico.write(w);
+    guiSetup.write(w);
+    w.i32(saveCounter);
+    w.string(m_memo);
+    writeAssociations(w);
+}
+
+bool QProjectFreeMode::read(QOrvDocReader &r)
+{
+    hasData = r.boolean();
+    matrixPixel.read(r);
+    readCommand(r, freeCommands);
+    readCommand(r, autoCommands);
+    readCommand(r, startCommands);
+    readCommand(r, movedGenerated);
+    readCommand(r, deletedGenerated);
+    readCommand(r, modifiedGenerated);
+    stitchCells = r.byteVector();
+    startStitchCells = r.byteVector();
+    planeInfo = r.uintVector();
+    freePlaneInfo = r.uintVector();
+    savedPlaneInfo = r.uintVector();
+    savedFreePlaneInfo = r.uintVector();
+    {
+        QOrvDocReader b = r.block(TagScs);
+        scs.read(b);
+        if (!b.finish())
+            r.fail();
+    }
+    buildStamp = r.i32();
+    elaStamp = r.i32();
+    flags = r.u32();
+    carico.read(r);
+    scarico.read(r);
+    guiSetup.read(r);
+    saveCounter = r.i32();
+    m_memo = r.string(1u << 20);
+    readAssociations(r);
+    return r.ok();
+}

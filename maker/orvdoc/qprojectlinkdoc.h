@@ -1,0 +1,78 @@
+#pragma once
+// A concatenation: up to a few projects of one machine configuration, gauge
+// and diameter joined in order, each with its programmed piece count, plus
+// the general and bag piece counters. Stored as a ".ocn" file.
+#include "orvdocglobal.h"
+
+#include <QList>
+#include <QString>
+
+#include "qmachineinfo.h"
+
+class QOrvDocReader;
+class QOrvDocWriter;
+
+class ORVDOC_EXPORT QProjectLinkDoc
+{
+public:
+    QProjectLinkDoc() = default;
+    bool operator==(const QProjectLinkDoc &o) const;
+    bool operator!=(const QProjectLinkDoc &o) const { return !(*this == o); }
+
+    // Machine name, configuration name (m_strNameCfg), gauge and diameter.
+    QMachineInfo *refMachineInfo() { return &m_machineInfo; }
+    const QMachineInfo *refMachineInfo() const { return &m_machineInfo; }
+    void setMachineName(const QString &name) { m_machineInfo.setMachineName(name); }
+    QString getMachineName() const { return m_machineInfo.getMachineName(); }
+    QString getNameCfg() const { return m_machineInfo.getNameCfg(); }
+
+    QString name;
+    QString fileName() const { return name; }
+    bool unnamed = true;
+
+    bool sockCountLockMachine = false;
+    bool sockCountGenUseMachine = false;
+    int sockCountGenProgrammed = 0;
+    QString genOperation = QStringLiteral("A");
+    bool sockCountBagUseMachine = false;
+    int sockCountBagProgrammed = 0;
+    QString bagOperation = QStringLiteral("A");
+    bool sockCountBagArticleChange = false;
+    int sockCountBagNumber = 0;
+    QString sockCountGenOperation() const { return genOperation; }
+    QString sockCountBagOperation() const { return bagOperation; }
+
+    void addProject(const QString &name, int kind, int target, bool mgl, bool ali);
+    void clearProjects() { m_projects.clear(); }
+    int countProjects() const { return int(m_projects.size()); }
+    QString projectName(int i) const { return valid(i) ? m_projects[i].name : QString(); }
+    int projectKind(int i) const { return valid(i) ? m_projects[i].kind : 0; }
+    int projectTarget(int i) const { return valid(i) ? m_projects[i].target : 0; }
+    bool projectModifyMgl(int i) const { return valid(i) && m_projects[i].mgl; }
+    bool projectModifyAli(int i) const { return valid(i) && m_projects[i].ali; }
+    void setProjectTarget(int i, int target);
+
+    void write(QOrvDocWriter &w) const;
+    bool read(QOrvDocReader &r);
+
+    // Most entries a file may hold.
+    static int maxProjects() { return 1024; }
+
+private:
+    struct Entry
+    {
+        QString name;
+        int kind = 1;
+        int target = 0;
+        bool mgl = false;
+        bool ali = false;
+        bool operator==(const Entry &o) const
+        {
+            return name == o.name && kind == o.kind && target == o.target && mgl == o.mgl && ali == o.ali;
+        }
+    };
+    bool valid(int i) const { return i >= 0 && i < m_projects.size(); }
+
+    QMachineInfo m_machineInfo;
+    QList<Entry> m_projects;
+};
