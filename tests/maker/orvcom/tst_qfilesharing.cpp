@@ -1,0 +1,305 @@
+// The project file lock: own locks, live locks of another process, stale
+// locks left by a process that no longer runs.
+#include "qfilesharing.h"
+#include "qorvandocom.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cstdio>
+
+#ifdef Q_OS_UNIX
+#  include <unistd.h>
+#endif
+
+namespace {
+
+// "--hold <project>": lock the project, say so, keep it until stdin closes.
+int holdMain(const QString &path)
+{
+    QFileSharing lock;
+    const bool ok = lock.open(path);
+    std::printf("%s\n", !ok ? "failed" : lock.isReadOnly() ? "readonly" : "locked");
+    std::fflush(stdout);
+    char buf[64];
+    while (std::fgets(buf, sizeof buf, stdin)) {
+    }
+    lock.close();
+    return 0;
+}
+
+QByteArray record(qint64 pid, const QString &host, const QString &program)
+{
+    return QByteArray("ORVLOCK 1\n") + QByteArray::number(pid) + '\n' + host.toUtf8() + '\n' + program.toUtf8() + '\n';
+}
+
+qint64 deadPid()
+{
+    // A process that has ended: its pid runs nothing of ours any more.
+    QProcess p;
+    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--exit")});
+    p.waitForFinished(30000);
+    return p.processId() ? p.processId() : 0x7ffffff0;
+}
+
+} // namespace
+
+class TstQFileSharing : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void lockFileName_data();
+    void lockFileName();
+    void openAndClose();
+    void secondWindowOfThisProcess();
+    void leftoverLocks_data();
+    void leftoverLocks();
+    void liveLockOfAnotherProcess();
+    void crashedHolderIsTakenOver();
+    void saveAsMovesTheLock();
+
+private:
+    QString project(const QString &name) const { return m_dir.path() + QLatin1Char('/') + name; }
+    bool startHolder(QProcess &p, const QString &path);
+
+    QTemporaryDir m_dir;
+};
+
+void TstQFileSharing::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+}
+
+bool TstQFileSharing::startHolder(QProcess &p, const QString &path)
+{
+    p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hold"), path});
+    if (!p.waitForStarted(30000))
+        return false;
+    while (!p.canReadLine())
+        if (!p.waitForReadyRead(30000))
+            return false;
+    return p.readLine().trimmed() == "locked";
+}
+
+void TstQFileSharing::lockFileName_data()
+{
+    QTest::addColumn<QString>("project");
+    QTest::addColumn<QString>("lock");
+    const QString ext = QOrvandoCom::lockFilesExt();
+    QTest::newRow("project") << "/p/Calza.orv" << "/p/Calza" + ext;
+    QTest::newRow("dots in name") << "/p/a.b.orv" << "/p/a.b" + ext;
+    QTest::newRow("upper-case extension kept") << "/p/A.ORV" << "/p/A.ORV" + ext;
+    QTest::newRow("no extension") << "/p/A" << "/p/A" + ext;
+    QTest::newRow("empty") << "" << "";
+}
+
+void TstQFileSharing::lockFileName()
+{
+    QFETCH(QString, project);
+    QFETCH(QString, lock);
+    QCOMPARE(QFileSharing::lockFilePath(project), lock);
+}
+
+void TstQFileSharing::openAndClose()
+{
+    const QString p = project(QStringLiteral("one.orv"));
+    const QString l = QFileSharing::lockFilePath(p);
+    {
+        QFileSharing lock;
+        QVERIFY(lock.open(p));
+        QVERIFY(lock.isLocked());
+        QVERIFY(!lock.m_bReadOnly);
+        QVERIFY(QFile::exists(l));
+        QFile f(l);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = f.readAll().split('\n');
+        QCOMPARE(lines.value(0), QByteArray("ORVLOCK 1"));
+        QCOMPARE(lines.value(1).toLongLong(), QCoreApplication::applicationPid());
+        QCOMPARE(lock.TstFileLocked(p), int(QFileSharing::eLockHeldHere));
+        bool untitled = false;
+        QVERIFY(lock.save(untitled));
+        QVERIFY(!untitled);
+        lock.close();
+        QVERIFY(!QFile::exists(l));
+        QCOMPARE(lock.TstFileLocked(p), int(QFileSharing::eLockFree));
+        // A window that closed the lock and saves again takes it back.
+        QVERIFY(lock.save(untitled));
+        QVERIFY(QFile::exists(l));
+    }
+    // The destructor releases it.
+    QVERIFY(!QFile::exists(l));
+}
+
+void TstQFileSharing::secondWindowOfThisProcess()
+{
+    const QString p = project(QStringLiteral("twice.orv"));
+    QFileSharing first, second;
+    QVERIFY(first.open(p));
+    QVERIFY(second.open(p));
+    QVERIFY(second.m_bReadOnly);
+    bool untitled = false;
+    QVERIFY(second.save(untitled));
+    QVERIFY(untitled); // saved under a new name instead
+    second.close();
+    QVERIFY(QFile::exists(QFileSharing::lockFilePath(p))); // the first keeps its lock
+    first.close();
+    QVERIFY(!QFile::exists(QFileSharing::lockFilePath(p)));
+}
+
+void TstQFileSharing::leftoverLocks_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("ageSeconds");
+    QTest::addColumn<int>("state");
+    QTest::addColumn<bool>("takenOver");
+    const QString host = QSysInfo::machineHostName().isEmpty() ? QStringLiteral("localhost") : QSysInfo::machineHostName();
+    const QString me = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    QTest::newRow("dead process") << record(deadPid(), host, me) << 0 << int(QFileSharing::eLockOrphan) << true;
+    QTest::newRow("leftover of this process")
+        << record(QCoreApplication::applicationPid(), host, me) << 0 << int(QFileSharing::eLockOrphan) << true;
+#ifdef Q_OS_LINUX
+    // Our parent runs, but it is not the program the lock names.
+    QTest::newRow("pid reused by another program")
+        << record(qint64(getppid()), host, QStringLiteral("no-such-program")) << 0 << int(QFileSharing::eLockOrphan)
+        << true;
+#endif
+    QTest::newRow("another host") << record(deadPid(), QStringLiteral("other-host.example"), me) << 0
+                                  << int(QFileSharing::eLockForeign) << false;
+    QTest::newRow("old garbage") << QByteArray("\x00\xff garbage") << 60 << int(QFileSharing::eLockOrphan) << true;
+    QTest::newRow("fresh garbage (being written)") << QByteArray("ORVLOCK 1\n") << 0 << int(QFileSharing::eLockForeign)
+                                                   << false;
+    QTest::newRow("absurd pid") << record(Q_INT64_C(99999999999), host, me) << 0 << int(QFileSharing::eLockOrphan) << true;
+}
+
+void TstQFileSharing::leftoverLocks()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, ageSeconds);
+    QFETCH(int, state);
+    QFETCH(bool, takenOver);
+    const QString p = project(QStringLiteral("left.orv"));
+    const QString l = QFileSharing::lockFilePath(p);
+    {
+        QFile f(l);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(content);
+        f.close();
+        if (ageSeconds) {
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-ageSeconds), QFileDevice::FileModificationTime));
+        }
+    }
+    QFileSharing lock;
+    QCOMPARE(lock.TstFileLocked(p), state);
+    QVERIFY(lock.open(p));
+    QCOMPARE(lock.m_bReadOnly, !takenOver);
+    QCOMPARE(lock.isLocked(), takenOver);
+    lock.close();
+    // A lock we did not take is never removed by close.
+    QCOMPARE(QFile::exists(l), !takenOver);
+    QFile::remove(l);
+}
+
+void TstQFileSharing::liveLockOfAnotherProcess()
+{
+    const QString p = project(QStringLiteral("shared.orv"));
+    QProcess holder;
+    QVERIFY(startHolder(holder, p));
+
+    QFileSharing lock;
+    QCOMPARE(lock.TstFileLocked(p), int(QFileSharing::eLockForeign));
+    QVERIFY(lock.open(p)); // usable, read-only
+    QVERIFY(lock.m_bReadOnly);
+    bool untitled = false;
+    QVERIFY(lock.save(untitled));
+    QVERIFY(untitled);
+    lock.close();
+    QVERIFY(QFile::exists(QFileSharing::lockFilePath(p)));
+
+    // The holder ends normally: its lock goes with it.
+    holder.closeWriteChannel();
+    QVERIFY(holder.waitForFinished(30000));
+    QCOMPARE(holder.exitCode(), 0);
+    QCOMPARE(lock.TstFileLocked(p), int(QFileSharing::eLockFree));
+    QVERIFY(lock.open(p));
+    QVERIFY(!lock.m_bReadOnly);
+
+    // Now the other process finds it locked.
+    QProcess second;
+    second.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hold"), p});
+    QVERIFY(second.waitForStarted(30000));
+    while (!second.canReadLine())
+        QVERIFY(second.waitForReadyRead(30000));
+    QCOMPARE(second.readLine().trimmed(), QByteArray("readonly"));
+    second.closeWriteChannel();
+    QVERIFY(second.waitForFinished(30000));
+    QVERIFY(QFile::exists(QFileSharing::lockFilePath(p)));
+}
+
+void TstQFileSharing::crashedHolderIsTakenOver()
+{
+    const QString p = project(QStringLiteral("crash.orv"));
+    QProcess holder;
+    QVERIFY(startHolder(holder, p));
+    holder.kill(); // no chance to clean up
+    QVERIFY(holder.waitForFinished(30000));
+    QVERIFY(QFile::exists(QFileSharing::lockFilePath(p)));
+
+    QFileSharing lock;
+    QCOMPARE(lock.TstFileLocked(p), int(QFileSharing::eLockOrphan));
+    QVERIFY(lock.open(p));
+    QVERIFY(!lock.m_bReadOnly);
+    QCOMPARE(lock.TstFileLocked(p), int(QFileSharing::eLockHeldHere));
+}
+
+void TstQFileSharing::saveAsMovesTheLock()
+{
+    const QString a = project(QStringLiteral("a.orv"));
+    const QString b = project(QStringLiteral("b.orv"));
+    const QString held = project(QStringLiteral("held.orv"));
+    QProcess holder;
+    QVERIFY(startHolder(holder, held));
+
+    QFileSharing lock;
+    QVERIFY(lock.open(a));
+    QVERIFY(!lock.saveAs(held)); // another program has it: nothing written
+    QCOMPARE(lock.path(), a);
+    QVERIFY(lock.saveAs(b));
+    QVERIFY(!QFile::exists(QFileSharing::lockFilePath(a)));
+    QVERIFY(QFile::exists(QFileSharing::lockFilePath(b)));
+    // The old name is no longer locked: the caller has nothing to delete.
+    QCOMPARE(lock.TstFileLocked(a), int(QFileSharing::eLockFree));
+    QVERIFY(lock.saveAs(b)); // same name again
+    holder.closeWriteChannel();
+    QVERIFY(holder.waitForFinished(30000));
+
+    // A read-only project saved under a new name becomes writable.
+    QFileSharing ro, owner;
+    QVERIFY(owner.open(a));
+    QVERIFY(ro.open(a));
+    QVERIFY(ro.m_bReadOnly);
+    QVERIFY(ro.saveAs(project(QStringLiteral("c.orv"))));
+    QVERIFY(!ro.m_bReadOnly);
+}
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    if (argc == 3 && qstrcmp(argv[1], "--hold") == 0)
+        return holdMain(QString::fromLocal8Bit(argv[2]));
+    if (argc == 2 && qstrcmp(argv[1], "--exit") == 0)
+        return 0;
+    TstQFileSharing t;
+    return QTest::qExec(&t, argc, argv);
+}
+
+#include "tst_qfilesharing.moc"
