@@ -1,0 +1,653 @@
+#include "qorvandomainwindow.h"
+
+#include "qchildwindow.h"
+#include "qorvandomdiarea.h"
+
+#include "graphictools/qdockcolor.h"
+#include "graphictools/qdockgrhtools.h"
+
+#include "qdlgopzionifile.h"
+#include "qorvandocom.h"
+#include "qorvandomachine.h"
+#include "qorvandomessagebox.h"
+#include "qorvandoregistry.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QIcon>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProcess>
+#include <QSharedMemory>
+#include <QSignalMapper>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include <cstdlib>
+
+QRect QOrvandoMainWindow::s_rectDockColorCylinder;
+QRect QOrvandoMainWindow::s_rectDockColorVell;
+
+QOrvandoMainWindow::QOrvandoMainWindow(QGraphicsScene *scene, QWidget *parent, Qt::WindowFlags flags)
+    : QMainWindow(parent, flags)
+    , m_pScene(scene)
+    , m_colorStripText(Qt::white)
+{
+    setupUi();
+    takeSingleInstanceLock();
+    QDockGrhTools::registerMetaTypes();
+    m_pRegistry = new QOrvandoRegistry();
+    loadLanguage(false);
+    QOrvandoCom::intTranslatableStrings();
+    s_rectDockColorCylinder = QRect();
+    s_rectDockColorVell = QRect();
+}
+
+QOrvandoMainWindow::~QOrvandoMainWindow()
+{
+    delete m_pDlgOpzioniFile;
+    m_pDlgOpzioniFile = nullptr;
+    // A program started through the relaunch process must outlive this one;
+    // deleting a running QProcess would end it.
+    if (m_pRelaunchProcess && m_pRelaunchProcess->state() == QProcess::NotRunning)
+        delete m_pRelaunchProcess;
+    m_pRelaunchProcess = nullptr;
+    delete m_pRegistry;
+    m_pRegistry = nullptr;
+}
+
+void QOrvandoMainWindow::setupUi()
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("QOrvandoMainWindowClass"));
+    resize(600, 400);
+    setWindowIcon(QIcon(QStringLiteral(":/Orvando/Resources/Orvando.PNG")));
+
+    auto *central = new QWidget(this);
+    central->setObjectName(QStringLiteral("centralWidget"));
+    setCentralWidget(central);
+
+    auto *bar = new QMenuBar(this);
+    bar->setObjectName(QStringLiteral("menuBar"));
+    bar->setGeometry(QRect(0, 0, 600, 21));
+    setMenuBar(bar);
+
+    auto *toolBar = new QToolBar(this);
+    toolBar->setObjectName(QStringLiteral("mainToolBar"));
+    addToolBar(Qt::TopToolBarArea, toolBar);
+
+    auto *status = new QStatusBar(this);
+    status->setObjectName(QStringLiteral("statusBar"));
+    setStatusBar(status);
+
+    setWindowTitle(QCoreApplication::translate("QOrvandoMainWindowClass", "QOrvandoMainWindow"));
+    QMetaObject::connectSlotsByName(this);
+}
+
+QString QOrvandoMainWindow::singleInstanceKey()
+{
+    // Fixed, 16 characters.
+    return QStringLiteral("TavesiOrvandoRX4");
+}
+
+void QOrvandoMainWindow::takeSingleInstanceLock()
+{
+    m_pSingleInstance = new QSharedMemory(this);
+#ifdef Q_OS_UNIX
+    // One instance per user: the segment is named after a file in the user's
+    // runtime folder, not in the shared temporary folder.
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!runtime.isEmpty())
+        m_pSingleInstance->setNativeKey(runtime + QLatin1Char('/') + singleInstanceKey());
+    else
+        m_pSingleInstance->setKey(singleInstanceKey());
+#else
+    m_pSingleInstance->setKey(singleInstanceKey());
+#endif
+    // A crashed instance leaves its segment behind on Unix. Attaching and
+    // detaching once removes a segment nobody holds; a live one stays.
+    if (m_pSingleInstance->attach(QSharedMemory::ReadOnly))
+        m_pSingleInstance->detach();
+    if (!m_pSingleInstance->create(1, QSharedMemory::ReadOnly))
+        std::exit(0);
+}
+
+// ---- start-up
+
+bool QOrvandoMainWindow::optionValue(const QStringList &args, const QString &option, QString *value)
+{
+    const int i = args.indexOf(option);
+    if (i < 0 || i + 1 >= args.size())
+        return false;
+    if (value)
+        *value = args.at(i + 1);
+    return true;
+}
+
+bool QOrvandoMainWindow::isMachineFolder(const QString &path)
+{
+    if (path.trimmed().isEmpty())
+        return false;
+    const QString root = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    const QFileInfo description(root + QOrvandoCom::machineDataFolder() + QOrvandoCom::machineDescriptionFile());
+    return description.isFile();
+}
+
+QString QOrvandoMainWindow::demoMachineFolder()
+{
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (base.isEmpty())
+        return QString();
+    return base + QStringLiteral("/Machine");
+}
+
+bool QOrvandoMainWindow::init(QStringList args)
+{
+    m_listArgs = args;
+    QString value;
+
+    m_strRevision.clear();
+    if (optionValue(m_listArgs, QStringLiteral("-r"), &value))
+        m_strRevision = value;
+
+    m_strStartupProject.clear();
+    if (optionValue(m_listArgs, QStringLiteral("-p"), &value))
+        m_strStartupProject = value;
+
+    const bool machineNameGiven = optionValue(m_listArgs, QStringLiteral("-n"), &value);
+    if (machineNameGiven) {
+        m_pRegistry->setLastMachine(value);
+        m_pRegistry->setMachineName(value);
+        m_pRegistry->setLastCfg(value);
+    }
+
+    // The machine folder decides which folders start-up empties: only a
+    // folder that holds a machine is taken.
+    if (optionValue(m_listArgs, QStringLiteral("-m"), &value)) {
+        if (isMachineFolder(value)) {
+            m_pRegistry->setMachinePath(value);
+        } else {
+            QOrvandoMessageBox box(tr("La cartella indicata con -m non contiene una macchina:\n%1\n"
+                                      "Si prosegue con la cartella macchina memorizzata.")
+                                       .arg(QDir::toNativeSeparators(value)),
+                                   this);
+            box.execWarningOk();
+        }
+    }
+
+    useDemoMachineIfNeeded(machineNameGiven);
+
+    return checkEnvironmentVersion();
+}
+
+void QOrvandoMainWindow::useDemoMachineIfNeeded(bool machineNameGiven)
+{
+    if (isMachineFolder(m_pRegistry->getMachinePath()))
+        return;
+    const QString folder = demoMachineFolder();
+    QString error;
+    if (folder.isEmpty() || !QOrvandoMachine::installDemoMachine(folder, &error)) {
+        QOrvandoMessageBox box(tr("Impossibile preparare la macchina dimostrativa in\n%1\n%2")
+                                   .arg(QDir::toNativeSeparators(folder), error),
+                               this);
+        box.execWarningOk();
+        return;
+    }
+    m_pRegistry->setMachinePath(folder);
+    if (!machineNameGiven) {
+        m_pRegistry->setMachineName(QOrvandoMachine::demoMachineName());
+        m_pRegistry->setLastMachine(QOrvandoMachine::demoMachineName());
+    }
+}
+
+bool QOrvandoMainWindow::checkEnvironmentVersion()
+{
+    const QString needed = m_pRegistry->getOrvandoEnvVersNeeded();
+    const QString installed = m_pRegistry->getOrvandoEnvVersInst();
+    if (QOrvandoCom::compareVersionMMR(needed, installed) >= 1) {
+        QOrvandoMessageBox::execApplAdvisor(0, needed, 0);
+        return false;
+    }
+    return true;
+}
+
+void QOrvandoMainWindow::postInit()
+{
+    initWindow();
+    QOrvandoCom::initPalettePlaneDefault();
+    cleanProjectArchive();
+    cleanMachineCodeFolders();
+    cleanDeviceDrawingFolders();
+
+    m_pRelaunchProcess = new QProcess();
+
+    createShellLink();
+
+    m_pDlgOpzioniFile = new QDlgOpzioniFile(this, Qt::WindowFlags());
+    m_pDlgOpzioniFile->hide();
+    connect(m_pDlgOpzioniFile, &QDlgOpzioniFile::signalDlgOpzioniFile, this, &QOrvandoMainWindow::slotDlgOpzioni);
+}
+
+void QOrvandoMainWindow::initWindow()
+{
+    setContextMenuPolicy(Qt::NoContextMenu);
+    statusBar()->setStyleSheet(QStringLiteral("QStatusBar::item { border: 0px solid black }; "));
+    setWindowIcon(QIcon(QStringLiteral(":/Orvando/Resources/OrvandoICO.png")));
+    updateWindowTitle();
+
+    initDefaultFolders();
+
+    m_pMdiArea = new QOrvandoMdiArea(this);
+    m_pWindowMapper = new QSignalMapper(this);
+    connect(m_pWindowMapper, &QSignalMapper::mappedObject, this,
+            [this](QObject *object) { slotMappedActiveSubWindow(qobject_cast<QWidget *>(object)); });
+    connect(m_pMdiArea, &QMdiArea::subWindowActivated, this, &QOrvandoMainWindow::onSubWindowActivated);
+
+    connect(&m_mapDockColorsProject, &QMapDockColors::signal_cleanDockColorsProject, this,
+            &QOrvandoMainWindow::slot_cleanDockColorsProject);
+    connect(&m_mapDockColorsModule, &QMapDockColors::signal_cleanDockColorsModule, this,
+            &QOrvandoMainWindow::slot_cleanDockColorsModule);
+
+    m_pMdiArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_pMdiArea->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_pMdiArea->setViewMode(QMdiArea::TabbedView);
+    m_pMdiArea->setTabPosition(QTabWidget::South);
+    m_pMdiArea->setTabShape(QTabWidget::Rounded);
+    setCentralWidget(m_pMdiArea);
+    m_bCoordinateActive = false;
+    m_bShowCoordinateRed = false;
+    m_bShowCoordinateBlu = false;
+
+    createGridColorTable();
+    createActions();
+    createStatusBar();
+    createToolButtons();
+    createMenus();
+    createToolBars();
+    createDockWindows();
+    restorePlacement();
+    updateMenus(true);
+
+    if (m_pToolBarGrhOptions && !m_pToolBarGrhOptions->isVisible())
+        m_pToolBarGrhOptions->setVisible(true);
+    showPanelsForView(-1, false);
+}
+
+void QOrvandoMainWindow::initDefaultFolders()
+{
+    const QString machine = m_pRegistry->getMachinePath();
+    if (machine.isEmpty()) {
+        // Without a machine folder there is no sensible default; storing
+        // one now would stick for good (a non-empty list is never reset).
+        m_strProjectsDefFolder.clear();
+        m_strRepositoryDefFolder.clear();
+        m_strProjectLinkDefFolder.clear();
+        return;
+    }
+    m_strProjectsDefFolder = machine + QLatin1Char('/') + QOrvandoCom::projectsDefFolder();
+    m_strRepositoryDefFolder = machine + QLatin1Char('/') + QOrvandoCom::repositoryDefFolder();
+    m_strProjectLinkDefFolder = machine + QLatin1Char('/') + QOrvandoCom::projectLinkDefFolder();
+
+    if (m_pRegistry->getProjectsPathList().isEmpty()) {
+        m_pRegistry->setProjectsPathList(QStringList(m_strProjectsDefFolder));
+        m_pRegistry->setProjectsPath(m_strProjectsDefFolder);
+    }
+    if (m_pRegistry->getRepositoryPathList().isEmpty()) {
+        m_pRegistry->setRepositoryPathList(QStringList(m_strRepositoryDefFolder));
+        m_pRegistry->setRepositoryPath(m_strRepositoryDefFolder);
+    }
+    if (m_pRegistry->getProjectLinkPathList().isEmpty()) {
+        m_pRegistry->setProjectLinkPathList(QStringList(m_strProjectLinkDefFolder));
+        m_pRegistry->setProjectLinkPath(m_strProjectLinkDefFolder);
+    }
+}
+
+void QOrvandoMainWindow::postShow()
+{
+    if (!m_strStartupProject.isEmpty()) {
+        openStartupProject();
+        return;
+    }
+    if (m_pDlgOpzioniFile)
+        m_pDlgOpzioniFile->show();
+}
+
+void QOrvandoMainWindow::updateWindowTitle()
+{
+    setWindowTitle(QStringLiteral("ORVANDO") + QLatin1Char('/') + m_pRegistry->getMachineName());
+}
+
+// ---- work folders
+
+void QOrvandoMainWindow::cleanProjectArchive()
+{
+    const QString machine = m_pRegistry->getMachinePath();
+    if (machine.isEmpty())
+        return;
+    const QString archive = machine + QOrvandoCom::projectArchFolder();
+    QDir dir(archive);
+    if (!dir.exists()) {
+        QDir().mkpath(archive);
+        return;
+    }
+    // Sub-folders are the archives of projects left open by an earlier run;
+    // links are not followed.
+    const QStringList folders =
+        dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks | QDir::Hidden, QDir::Unsorted);
+    for (const QString &name : folders) {
+        const QString sub = archive + QLatin1Char('/') + name;
+        emptyFolder(sub);
+        QDir().rmdir(sub);
+    }
+}
+
+void QOrvandoMainWindow::cleanMachineCodeFolders()
+{
+    const QString machine = m_pRegistry->getMachinePath();
+    if (machine.isEmpty())
+        return;
+    const QString code = machine + QOrvandoCom::machineCodeFolder();
+    emptyFolder(code + QOrvandoCom::machineCodeDisFolder());
+    emptyFolder(code + QOrvandoCom::machineCodeCodFolder());
+}
+
+void QOrvandoMainWindow::cleanDeviceDrawingFolders()
+{
+    emptyFolder(QOrvandoCom::machineD3pDisegniDir());
+    emptyFolder(QOrvandoCom::machineD3pDisegniDevDir());
+    emptyFolder(QOrvandoCom::machineD3pDisegniDbgDir());
+    emptyFolder(QOrvandoCom::machineD3pDisDir());
+    emptyFolder(QOrvandoCom::machineD3pCodDir());
+    emptyFolder(QOrvandoCom::machineD3pChainDir());
+}
+
+void QOrvandoMainWindow::emptyFolder(const QString &folder)
+{
+    // An empty path would be the working folder; nothing outside the
+    // machine folder is ever emptied.
+    if (folder.isEmpty() || !QOrvandoCom::isInsideMachinePath(folder))
+        return;
+    QDir dir(folder);
+    if (!dir.exists())
+        return;
+    const QStringList files = dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted);
+    for (const QString &name : files)
+        QFile::remove(folder + QLatin1Char('/') + name);
+}
+
+// ---- start dialog
+
+void QOrvandoMainWindow::slotDlgOpzioni(const int code)
+{
+    if (m_pDlgOpzioniFile)
+        m_pDlgOpzioniFile->hide();
+
+    auto showAgain = [this]() {
+        if (m_pDlgOpzioniFile)
+            m_pDlgOpzioniFile->show();
+    };
+
+    switch (code) {
+    case eStartNewProject:
+        newProjectFile();
+        if (!activeChild()) {
+            if (m_pDockGrhTools)
+                m_pDockGrhTools->hide();
+            showAgain();
+        }
+        break;
+    case eStartLastProject: {
+        QStringList recent;
+        m_pRegistry->loadRecentFileList(recent);
+        if (!recent.isEmpty()) {
+            loadProject(QOrvandoCom::projectFilesExt(), recent.first());
+            QApplication::restoreOverrideCursor();
+        }
+        if (!activeChild())
+            showAgain();
+        break;
+    }
+    case eStartOpen:
+        open();
+        if (!activeChild())
+            showAgain();
+        break;
+    case eStartImport:
+        importProject();
+        showAgain();
+        break;
+    case eStartBackToDialog:
+        if (!activeChild())
+            showAgain();
+        break;
+    case eStartExit:
+        // The loop ends only when the window really closed: a project that
+        // refused to close keeps the program running.
+        if (close())
+            QCoreApplication::exit(0);
+        else if (!activeChild())
+            showAgain();
+        break;
+    case eStartConcatenate:
+        Concatena();
+        showAgain();
+        break;
+    case eStartRecentFiles:
+        showRecentFilesPopup();
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- MDI area and active project
+
+QChildWindow *QOrvandoMainWindow::activeChild() const
+{
+    return m_pMdiArea ? m_pMdiArea->activeChild() : nullptr;
+}
+
+QString QOrvandoMainWindow::strippedName(const QString &fullFileName)
+{
+    return QFileInfo(fullFileName).fileName();
+}
+
+QString QOrvandoMainWindow::windowMenuEntryText(int number, const QString &fileName) const
+{
+    if (number < 10)
+        return tr("&%1 %2").arg(QString::number(number), fileName);
+    return tr("%1 %2").arg(QString::number(number), fileName);
+}
+
+void QOrvandoMainWindow::updateWindowMenu()
+{
+    if (!m_pWindowMenu)
+        return;
+    m_pWindowMenu->clear();
+    auto add = [this](QAction *action) {
+        if (action)
+            m_pWindowMenu->addAction(action);
+    };
+    add(m_pCloseAct);
+    add(m_pCloseAllAct);
+    m_pWindowMenu->addSeparator();
+    add(m_pTileAct);
+    add(m_pCascadeAct);
+    m_pWindowMenu->addSeparator();
+    add(m_pNextAct);
+    add(m_pPreviousAct);
+    add(m_pSeparatorAct);
+
+    const QList<QMdiSubWindow *> windows =
+        m_pMdiArea ? m_pMdiArea->subWindowList(QMdiArea::CreationOrder) : QList<QMdiSubWindow *>();
+    if (m_pSeparatorAct)
+        m_pSeparatorAct->setVisible(!windows.isEmpty());
+
+    QChildWindow *active = activeChild();
+    for (int i = 0; i < windows.size(); ++i) {
+        QChildWindow *child = qobject_cast<QChildWindow *>(windows.at(i));
+        const QString name = child ? child->userFriendlyCurrentFile() : windows.at(i)->windowTitle();
+        QAction *action = m_pWindowMenu->addAction(windowMenuEntryText(i + 1, name));
+        action->setCheckable(true);
+        action->setChecked(child && child == active);
+        connect(action, &QAction::triggered, m_pWindowMapper, qOverload<>(&QSignalMapper::map));
+        m_pWindowMapper->setMapping(action, windows.at(i));
+    }
+}
+
+void QOrvandoMainWindow::slotMappedActiveSubWindow(QWidget *window)
+{
+    if (!window || !m_pMdiArea)
+        return;
+    if (QMdiSubWindow *sub = qobject_cast<QMdiSubWindow *>(window))
+        m_pMdiArea->setActiveSubWindow(sub);
+}
+
+// ---- file commands
+
+void QOrvandoMainWindow::newProjectFile()
+{
+    // Runs the project set-up dialog for a new project window.
+}
+
+void QOrvandoMainWindow::loadProject(const QString &ext, const QString &fileName)
+{
+    // The one project loader: activates an open project or loads a new window.
+    Q_UNUSED(ext)
+    Q_UNUSED(fileName)
+}
+
+void QOrvandoMainWindow::openStartupProject()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    loadProject(QOrvandoCom::projectFilesExt(), m_strStartupProject);
+    QApplication::restoreOverrideCursor();
+}
+
+void QOrvandoMainWindow::open()
+{
+    // Project browser, then the loader.
+}
+
+bool QOrvandoMainWindow::showRecentFilesPopup()
+{
+    // Popup of the recent projects beside the start dialog.
+    return false;
+}
+
+void QOrvandoMainWindow::importProject()
+{
+    // Copies a project from another folder into the project archive.
+}
+
+void QOrvandoMainWindow::Concatena()
+{
+    // Archive browser with concatenation.
+}
+
+void QOrvandoMainWindow::checkNoChildLeft()
+{
+    if (!m_pMdiArea || !m_pMdiArea->subWindowList().isEmpty())
+        return;
+    if (m_pDockGrhTools)
+        m_pDockGrhTools->m_bShowDock = false;
+    for (QDockColor *dock : {m_pDockColorCylinder, m_pDockColorVellKnit, m_pDockColorVellMap, m_pDockColorVellShape}) {
+        if (dock)
+            dock->m_bShowDock = false;
+    }
+    showPanelsForView(0, false);
+    updateMenus(false);
+    if (m_pDlgOpzioniFile)
+        m_pDlgOpzioniFile->show();
+}
+
+// ---- frame steps
+
+void QOrvandoMainWindow::loadLanguage(bool ask)
+{
+    // Loads the stored language (asking for one when none is stored or ask is set).
+    Q_UNUSED(ask)
+}
+
+void QOrvandoMainWindow::updateMenus(bool refresh)
+{
+    // Brings every action's enabled and checked state in step with the active project.
+    Q_UNUSED(refresh)
+}
+
+void QOrvandoMainWindow::showPanelsForView(int plane, bool mode)
+{
+    // Shows the docks and toolbars that serve the plane, hides the others.
+    Q_UNUSED(plane)
+    Q_UNUSED(mode)
+}
+
+void QOrvandoMainWindow::onSubWindowActivated(QMdiSubWindow *window)
+{
+    // Switches docks, colour bars and status fields to the newly active project.
+    Q_UNUSED(window)
+}
+
+void QOrvandoMainWindow::slot_cleanDockColorsProject(QString machineName, QString machineCfgName)
+{
+    // Detaches the colour bars from a released colour-button set.
+    Q_UNUSED(machineName)
+    Q_UNUSED(machineCfgName)
+}
+
+void QOrvandoMainWindow::slot_cleanDockColorsModule(QString machineName, QString machineCfgName)
+{
+    // Detaches the module colour widgets from a released colour-button set.
+    Q_UNUSED(machineName)
+    Q_UNUSED(machineCfgName)
+}
+
+void QOrvandoMainWindow::createGridColorTable()
+{
+    // Grid-colour table, keys 0 to 16.
+}
+
+void QOrvandoMainWindow::createActions()
+{
+    // Every action of the main window.
+}
+
+void QOrvandoMainWindow::createStatusBar()
+{
+    // The eight status-bar fields.
+}
+
+void QOrvandoMainWindow::createToolButtons()
+{
+    // Undo and redo tool buttons.
+}
+
+void QOrvandoMainWindow::createMenus()
+{
+    // The menu bar, including the Window menu (m_pWindowMenu).
+}
+
+void QOrvandoMainWindow::createToolBars()
+{
+    // The toolbars, including the graphic options (m_pToolBarGrhOptions).
+}
+
+void QOrvandoMainWindow::createDockWindows()
+{
+    // Graphic tools, colour bars, navigator and legend docks; main timer.
+}
+
+void QOrvandoMainWindow::restorePlacement()
+{
+    // Window position, size and dock state from the settings.
+}
+
+void QOrvandoMainWindow::createShellLink()
+{
+    // The link to the shell program (m_pMuvoShell), in the machine's application folder.
+}

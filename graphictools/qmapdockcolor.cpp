@@ -1,0 +1,8 @@
+#include "qmapdockcolor.h"
+
+QMapDockColor::QMapDockColor(QObject *parent)
+    : QObject(parent)
+{
+}
+
+QMapDockColor::~QMapDockColor() = default;
