@@ -162,29 +162,13 @@ struct Frame
 bool writeFrame(const QString &path, QOrvDocFile::Kind kind, const QDocHeader &header, const QByteArray &body,
                 bool compress, QString *error)
 {
-    QOrvDocWriter h;
-    header.write(h);
-
-    QOrvDocWriter w;
-    w.u32(QOrvDocFile::machineTag(header.machineName));
-    w.raw(QByteArray(magicOf(kind), 4));
-    w.u16(QOrvDocFile::FormatVersion);
-    w.u16(compress ? kFlagCompressed : 0);
-    w.u32(quint32(h.size()));
-    w.raw(h.data());
-    w.u32(QOrvDocFile::crc32(w.data().constData(), w.size()));
-    const QByteArray stored = compress ? qCompress(body) : body;
-    w.u32(quint32(stored.size()));
-    w.u32(quint32(body.size()));
-    w.raw(stored);
-    w.u32(QOrvDocFile::crc32(w.data().constData(), w.size()));
-
+    const QByteArray bytes = QOrvDocFile::encode(kind, header, body, compress);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         setError(error, file.errorString());
         return false;
     }
-    if (file.write(w.data()) != w.size()) {
+    if (file.write(bytes) != bytes.size()) {
         setError(error, file.errorString());
         file.cancelWriting();
         return false;
@@ -327,6 +311,27 @@ bool readBody(const QByteArray &body, Doc &doc, QString *error)
     return true;
 }
 } // namespace
+
+QByteArray QOrvDocFile::encode(Kind kind, const QDocHeader &header, const QByteArray &body, bool compress)
+{
+    QOrvDocWriter h;
+    header.write(h);
+
+    QOrvDocWriter w;
+    w.u32(machineTag(header.machineName));
+    w.raw(QByteArray(magicOf(kind), 4));
+    w.u16(FormatVersion);
+    w.u16(compress ? kFlagCompressed : 0);
+    w.u32(quint32(h.size()));
+    w.raw(h.data());
+    w.u32(crc32(w.data().constData(), w.size()));
+    const QByteArray stored = compress ? qCompress(body) : body;
+    w.u32(quint32(stored.size()));
+    w.u32(quint32(body.size()));
+    w.raw(stored);
+    w.u32(crc32(w.data().constData(), w.size()));
+    return w.data();
+}
 
 quint32 QOrvDocFile::crc32(const char *data, qsizetype size)
 {

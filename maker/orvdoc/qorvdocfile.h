@@ -49,6 +49,9 @@ public:
     static bool loadLink(const QString &path, QProjectLinkDoc &doc, QString *error = nullptr);
     static bool parseLink(const QByteArray &file, QProjectLinkDoc &doc, QString *error = nullptr);
 
+    // The bytes of a whole file around a body record (for writers and tests).
+    static QByteArray encode(Kind kind, const QDocHeader &header, const QByteArray &body, bool compress);
+
     // CRC-32 (IEEE 802.3) as the files use it.
     static quint32 crc32(const char *data, qsizetype size);
     // Largest file read, and largest body once unpacked.

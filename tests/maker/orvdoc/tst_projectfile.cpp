@@ -1,0 +1,388 @@
+// Project files: a full project survives save and reload; copies are
+// independent; every kind of damage is refused without touching the document.
+#include <QtTest>
+
+#include "orvdoctestdata.h"
+#include "qorvandodoc.h"
+#include "qorvandomachine.h"
+#include "qorvdocfile.h"
+#include "qorvdocwriter.h"
+#include "qprojectdoc.h"
+
+#include <QtEndian>
+#include <memory>
+
+class TestProjectFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void newProjectHasTheMachineSize();
+    void roundTripKeepsEverything_data();
+    void roundTripKeepsEverything();
+    void headerAndMachineTagReadAlone();
+    void copiesAreIndependent();
+    void damagedFilesAreRefused_data();
+    void damagedFilesAreRefused();
+    void otherMachineIsRefused();
+    void failedSaveKeepsThePreviousFile();
+    void archiveFolderRoundTrip();
+    void archiveDeletionStaysInItsRoot();
+
+private:
+    QByteArray savedProject(bool compress);
+    std::unique_ptr<QOrvandoDoc> newDoc();
+
+    QTemporaryDir m_dir;
+    std::unique_ptr<QOrvandoMachine> m_machine;
+};
+
+void TestProjectFile::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_dir.isValid());
+    QString error;
+    m_machine.reset(OrvDocTest::demoMachine(m_dir, &error));
+    QVERIFY2(m_machine, qPrintable(error));
+}
+
+void TestProjectFile::cleanupTestCase()
+{
+    glbSaveCompress = true;
+}
+
+std::unique_ptr<QOrvandoDoc> TestProjectFile::newDoc()
+{
+    auto doc = std::make_unique<QOrvandoDoc>(m_machine.get());
+    if (!doc->createProjectDoc(m_dir.filePath(QStringLiteral("prova.orv")), 64))
+        return nullptr;
+    OrvDocTest::fillProject(*doc->refProjectDoc());
+    return doc;
+}
+
+QByteArray TestProjectFile::savedProject(bool compress)
+{
+    auto doc = newDoc();
+    const QString path = m_dir.filePath(QStringLiteral("bytes.orv"));
+    glbSaveCompress = compress;
+    if (!doc || !doc->saveProject(path))
+        return {};
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void TestProjectFile::newProjectHasTheMachineSize()
+{
+    QOrvandoDoc doc(m_machine.get());
+    QVERIFY(doc.createProjectDoc(m_dir.filePath(QStringLiteral("nuovo.orv")), 40));
+    QProjectDoc *p = doc.refProjectDoc();
+    QCOMPARE(p->getWidth(), 96);
+    QCOMPARE(p->getHeight(), 40);
+    QCOMPARE(p->refMachineInfo()->getMachineName(), m_machine->getName());
+    QCOMPARE(p->refMachineInfo()->m_nGauge, 28);
+    QCOMPARE(p->refDocInfo()->getName(), QStringLiteral("nuovo.orv"));
+    QCOMPARE(p->makeGaugeDiamSubDir(), QStringLiteral("28-GG/13-DIAM"));
+    QCOMPARE(p->projectElaLines(), 40);
+    QCOMPARE(p->heightPlane(QProjectDoc::PlaneMgl), 40);
+    QCOMPARE(p->getProjectStatus(), 0u);
+    QCOMPARE(p->modeWord(), 0u);
+    // A machine without needles cannot make a project, and the document stays.
+    QOrvandoMachine empty;
+    QVERIFY(!doc.createProjectDoc(QStringLiteral("x.orv"), 10, &empty));
+    QCOMPARE(doc.refProjectDoc()->getHeight(), 40);
+}
+
+void TestProjectFile::roundTripKeepsEverything_data()
+{
+    QTest::addColumn<bool>("compress");
+    QTest::newRow("compressed") << true;
+    QTest::newRow("plain") << false;
+}
+
+void TestProjectFile::roundTripKeepsEverything()
+{
+    QFETCH(bool, compress);
+    auto doc = newDoc();
+    QVERIFY(doc);
+    const QString path = m_dir.filePath(QStringLiteral("giro.orv"));
+    // The document name follows the file it is read from.
+    doc->refProjectDoc()->refDocInfo()->setName(QStringLiteral("giro.orv"));
+    doc->refProjectDoc()->compileHeader();
+    glbSaveCompress = compress;
+    QVERIFY2(doc->saveProject(path), qPrintable(doc->lastError()));
+
+    QOrvandoDoc back(m_machine.get());
+    QVERIFY2(back.loadProject(path), qPrintable(back.lastError()));
+    QProjectDoc *p = back.refProjectDoc();
+    QVERIFY(*p == *doc->refProjectDoc());
+    // Parts compared one by one too, so a failure says where.
+    QVERIFY(*p->refCommands() == *doc->refProjectDoc()->refCommands());
+    QVERIFY(*p->refFreeMode() == *doc->refProjectDoc()->refFreeMode());
+    QVERIFY(*p->refScs() == *doc->refProjectDoc()->refScs());
+    QVERIFY(p->loaded);
+    QCOMPARE(p->getPathFileName(), path);
+    QCOMPARE(p->refDocInfo()->getName(), QStringLiteral("giro.orv"));
+    QVERIFY(p->isProtectedMode());
+    QCOMPARE(p->refProjectArchive()->file(QStringLiteral("pattern.pat")), QByteArray("PAT\0data", 8));
+
+    // The static pair reads and writes a bare project the same way.
+    QProjectDoc bare;
+    QVERIFY(QOrvandoDoc::loadProjectFile(path, bare));
+    const QString copy = m_dir.filePath(QStringLiteral("copia.orv"));
+    QVERIFY(QOrvandoDoc::saveProjectFile(copy, bare));
+    QProjectDoc again;
+    QVERIFY(QOrvandoDoc::loadProjectFile(copy, again));
+    QVERIFY(again == bare);
+}
+
+void TestProjectFile::headerAndMachineTagReadAlone()
+{
+    auto doc = newDoc();
+    QVERIFY(doc);
+    const QString path = m_dir.filePath(QStringLiteral("testata.orv"));
+    QVERIFY(doc->saveProject(path));
+    QProjectDoc target;
+    QVERIFY(QOrvandoDoc::loadProjectDocHeader(path, &target));
+    const QDocHeader *h = target.refDocHeader();
+    QCOMPARE(h->getMachineName(), m_machine->getName());
+    QCOMPARE(h->gauge, 28u);
+    QCOMPARE(h->needles, 96u);
+    QCOMPARE(h->ranks, 64u);
+    QCOMPARE(target.refPreview().size(), QSize(40, 30));
+    quint32 tag = 0;
+    QVERIFY(QOrvDocFile::readMachineTag(path, tag));
+    QCOMPARE(tag, QOrvandoDoc::machineFileTag(m_machine->getName()));
+    QVERIFY(tag != QOrvandoDoc::machineFileTag(QStringLiteral("ALTRA")));
+}
+
+void TestProjectFile::copiesAreIndependent()
+{
+    auto doc = newDoc();
+    QVERIFY(doc);
+    const QProjectDoc before = *doc->refProjectDoc();
+
+    QOrvandoDoc copy(*doc);
+    QCOMPARE(copy.refMachine(), doc->refMachine());
+    QVERIFY(*copy.refProjectDoc() == before);
+    QProjectDoc *c = copy.refProjectDoc();
+    c->refCommands()->refCommandPoint(0, 7, 0)->value = -1;
+    c->refCommands()->clearCommandStep(0);
+    c->refFreeMode()->freeCommands.clearCommands();
+    c->refMatrixPixel()->setPixelPaletteIndex(0, 0, 200, 0);
+    c->refScs()->clearZone();
+    c->refProjectArchive()->clear();
+    c->setProtectedMode(false);
+    QVERIFY(*doc->refProjectDoc() == before);
+
+    // Assignment back restores the source exactly (the size-source rollback).
+    copy = *doc;
+    QVERIFY(*copy.refProjectDoc() == before);
+    QProjectDoc assigned;
+    assigned = before;
+    assigned.refFreeMode()->movedGenerated.clearCommands();
+    QVERIFY(*doc->refProjectDoc() == before);
+}
+
+// A project file with one kind of damage; the CRCs are made right again
+// wherever the damage is meant to reach the record reader.
+void TestProjectFile::damagedFilesAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    const QByteArray good = savedProject(false);
+    QVERIFY(!good.isEmpty());
+    const quint32 hlen = qFromLittleEndian<quint32>(good.constData() + 12);
+    const qsizetype bodyAt = 28 + qsizetype(hlen);
+    const QByteArray body = good.mid(bodyAt, good.size() - bodyAt - 4);
+    QDocHeader header;
+    {
+        QProjectDoc tmp;
+        QVERIFY(QOrvDocFile::parseProject(good, tmp));
+        header = *tmp.refDocHeader();
+    }
+    auto reframe = [&header](const QByteArray &b) {
+        return QOrvDocFile::encode(QOrvDocFile::KindProject, header, b, false);
+    };
+    QCOMPARE(reframe(body), good);
+
+    for (qsizetype cut : {qsizetype(0), qsizetype(3), qsizetype(15), qsizetype(17), bodyAt - 1, bodyAt + 10,
+                          good.size() / 2, good.size() - 1})
+        QTest::newRow(qPrintable(QStringLiteral("cut at %1").arg(cut))) << good.left(cut);
+    QTest::newRow("one more byte") << good + QByteArray(1, '\0');
+
+    QByteArray flipped = good;
+    flipped[bodyAt + 40] = char(flipped[bodyAt + 40] ^ 0x10);
+    QTest::newRow("flipped body byte") << flipped;
+    QByteArray flippedHead = good;
+    flippedHead[20] = char(flippedHead[20] ^ 0x01);
+    QTest::newRow("flipped header byte") << flippedHead;
+
+    QByteArray version = good;
+    qToLittleEndian<quint16>(2, version.data() + 8);
+    QTest::newRow("newer version") << version;
+    QByteArray magic = good;
+    magic[4] = 'X';
+    QTest::newRow("foreign magic") << magic;
+    QByteArray tag = good;
+    tag[0] = char(tag[0] ^ 0xff);
+    QTest::newRow("tag of another machine") << tag;
+
+    // Damage inside the records, with valid checksums.
+    auto patchAfter = [&](const char *blockTag, int offset, quint32 value) {
+        QByteArray b = body;
+        const qsizetype at = b.indexOf(QByteArray(blockTag, 4));
+        qToLittleEndian<quint32>(value, b.data() + at + offset);
+        return reframe(b);
+    };
+    QTest::newRow("huge command type count") << patchAfter("CMDS", 8, 0x7fffffff);
+    QTest::newRow("huge point count") << patchAfter("CMDS", 16, 0x40000000);
+    QTest::newRow("block longer than the body") << patchAfter("SCHM", 4, 0x7ffffff0);
+    QTest::newRow("block shorter than its record") << patchAfter("SKEL", 4, 4);
+    QTest::newRow("matrix larger than its bytes") << patchAfter("MTRX", 8, 100000);
+    QTest::newRow("negative matrix rows") << patchAfter("MTRX", 8, 0xffffffff);
+    QTest::newRow("bool that is not 0 or 1") << patchAfter("MINF", 8 + 4 + 8 + 4 + 8 + 16, 7);
+    QTest::newRow("body trailing bytes") << reframe(body + QByteArray(4, '\0'));
+    QTest::newRow("body cut short") << reframe(body.left(body.size() - 9));
+
+    // Hostile archive names: each the same length as the good one.
+    for (const char *name : {"../x.pat/..", "/etc/passwd", "a/b/c.patxx", "C:\\x.patxxx", "..\\..\\x.pa"}) {
+        QByteArray evil = QByteArray(name).leftJustified(11, 'x', true);
+        QByteArray b = body;
+        const qsizetype at = b.indexOf(QByteArray("pattern.pat"));
+        QVERIFY(at > 0);
+        b.replace(at, 11, evil);
+        QTest::newRow(qPrintable(QStringLiteral("archive name %1").arg(QString::fromLatin1(evil)))) << reframe(b);
+    }
+
+    // A compressed body whose stated size lies.
+    const QByteArray packed = savedProject(true);
+    QByteArray lie = packed;
+    const qsizetype packedAt = 28 + qsizetype(qFromLittleEndian<quint32>(packed.constData() + 12));
+    qToLittleEndian<quint32>(0x3fffffff, lie.data() + packedAt - 4);
+    qToBigEndian<quint32>(0x3fffffff, lie.data() + packedAt);
+    qToLittleEndian<quint32>(QOrvDocFile::crc32(lie.constData(), lie.size() - 4), lie.data() + lie.size() - 4);
+    QTest::newRow("compressed size that lies") << lie;
+}
+
+void TestProjectFile::damagedFilesAreRefused()
+{
+    QFETCH(QByteArray, file);
+    const QString path = m_dir.filePath(QStringLiteral("rotto.orv"));
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(file);
+    }
+    auto doc = newDoc();
+    QVERIFY(doc);
+    const QProjectDoc before = *doc->refProjectDoc();
+    QVERIFY(!doc->loadProject(path));
+    QVERIFY(!doc->lastError().isEmpty());
+    QVERIFY(*doc->refProjectDoc() == before);
+    QProjectDoc bare;
+    QVERIFY(!QOrvandoDoc::loadProjectFile(path, bare));
+    QVERIFY(bare == QProjectDoc());
+}
+
+void TestProjectFile::otherMachineIsRefused()
+{
+    auto doc = newDoc();
+    QVERIFY(doc);
+    doc->refProjectDoc()->refMachineInfo()->setMachineName(QStringLiteral("RX9-ALTRA"));
+    doc->refProjectDoc()->compileHeader();
+    const QString path = m_dir.filePath(QStringLiteral("altra.orv"));
+    QVERIFY(doc->saveProject(path));
+
+    QOrvandoDoc mine(m_machine.get());
+    QVERIFY(!mine.loadProject(path));
+    // The import reads any machine; its caller compares the name.
+    QProjectDoc bare;
+    QVERIFY(QOrvandoDoc::loadProjectFile(path, bare));
+    QCOMPARE(bare.refMachineInfo()->getMachineName(), QStringLiteral("RX9-ALTRA"));
+}
+
+void TestProjectFile::failedSaveKeepsThePreviousFile()
+{
+    auto doc = newDoc();
+    QVERIFY(doc);
+    const QString path = m_dir.filePath(QStringLiteral("salvo.orv"));
+    QVERIFY(doc->saveProject(path));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray before = f.readAll();
+    f.close();
+
+    // No folder to write into: nothing appears, nothing is left behind.
+    QVERIFY(!doc->saveProject(m_dir.filePath(QStringLiteral("manca/salvo.orv"))));
+    QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("manca"))));
+    // A save that cannot be committed leaves the old file as it was.
+    const QString blocked = m_dir.filePath(QStringLiteral("cartella.orv"));
+    QVERIFY(QDir().mkpath(blocked));
+    QVERIFY(!doc->saveProject(blocked));
+    QVERIFY(QFileInfo(blocked).isDir());
+
+    doc->refProjectDoc()->refDocInfo()->setMemo(QStringLiteral("cambiato"));
+    QVERIFY(doc->saveProject(path));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QVERIFY(f.readAll() != before);
+    const QStringList leftovers = QDir(m_dir.path()).entryList({QStringLiteral("salvo.orv*")}, QDir::Files);
+    QCOMPARE(leftovers, QStringList{QStringLiteral("salvo.orv")});
+}
+
+void TestProjectFile::archiveFolderRoundTrip()
+{
+    const QString root = m_dir.filePath(QStringLiteral("arch"));
+    auto doc = newDoc();
+    QVERIFY(doc);
+    QProjectDoc *p = doc->refProjectDoc();
+    QVERIFY(p->createProjArch(m_dir.filePath(QStringLiteral("prova.orv")), root));
+    const QString folder = p->getProjArchDir();
+    QCOMPARE(QFileInfo(folder).fileName(), QStringLiteral("prova.orv_arch1"));
+    QVERIFY(QFileInfo::exists(folder + QStringLiteral("/pattern.pat")));
+
+    // A second project of the same name gets its own folder.
+    QProjectDoc other;
+    QVERIFY(other.createProjArch(m_dir.filePath(QStringLiteral("prova.orv")), root));
+    QCOMPARE(QFileInfo(other.getProjArchDir()).fileName(), QStringLiteral("prova.orv_arch2"));
+
+    QFile added(folder + QStringLiteral("/modulo.bmp"));
+    QVERIFY(added.open(QIODevice::WriteOnly));
+    added.write("BM1234");
+    added.close();
+    QVERIFY(p->importProjArch());
+    QCOMPARE(p->refProjectArchive()->listFiles(), (QStringList{QStringLiteral("modulo.bmp"), QStringLiteral("pattern.pat")}));
+
+    const QString path = m_dir.filePath(QStringLiteral("arch.orv"));
+    QVERIFY(doc->saveProject(path));
+    QOrvandoDoc back(m_machine.get());
+    QVERIFY(back.loadProject(path));
+    QVERIFY(back.refProjectDoc()->createProjArch(path, root));
+    QFile bmp(back.refProjectDoc()->getProjArchDir() + QStringLiteral("/modulo.bmp"));
+    QVERIFY(bmp.open(QIODevice::ReadOnly));
+    QCOMPARE(bmp.readAll(), QByteArray("BM1234"));
+
+    QVERIFY(p->deleteProjArch(root));
+    QVERIFY(!QFileInfo::exists(folder));
+}
+
+void TestProjectFile::archiveDeletionStaysInItsRoot()
+{
+    const QString root = m_dir.filePath(QStringLiteral("arch2"));
+    QVERIFY(QDir().mkpath(root));
+    const QString outside = m_dir.filePath(QStringLiteral("fuori_arch1"));
+    QVERIFY(QDir().mkpath(outside));
+    QProjectDoc p;
+    p.setProjArchDir(outside);
+    QVERIFY(!p.deleteProjArch(root));
+    QVERIFY(QFileInfo::exists(outside));
+    const QString notOurs = root + QStringLiteral("/dati");
+    QVERIFY(QDir().mkpath(notOurs));
+    p.setProjArchDir(notOurs);
+    QVERIFY(!p.deleteProjArch(root));
+    QVERIFY(QFileInfo::exists(notOurs));
+}
+
+QTEST_MAIN(TestProjectFile)
+#include "tst_projectfile.moc"
