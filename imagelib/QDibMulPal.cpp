@@ -333,13 +333,8 @@ bool QDibMulPal::readFile(const QString &path, int type)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return false;
-    const qint64 size = file.size();
-    if (size < HeaderSize)
-        return false;
-    if (const uchar *mapped = file.map(0, size)) {
-        QByteArray view = QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), qsizetype(size));
-        return readData(view, type);
-    }
+    // Read, not mapped: a file cut short by someone else while we read it
+    // must give a short read, not a fault.
     return readData(file.readAll(), type);
 }
 

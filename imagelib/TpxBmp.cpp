@@ -139,14 +139,7 @@ bool convertTpxToBmp(const QString &tpxPath, const QString &bmpPath)
     QByteArray bmp;
     {
         QFile file(tpxPath);
-        if (!file.open(QIODevice::ReadOnly))
-            return false;
-        const qint64 size = file.size();
-        const uchar *mapped = size > 0 ? file.map(0, size) : nullptr;
-        const QByteArray tpx = mapped
-            ? QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), qsizetype(size))
-            : file.readAll();
-        if (!tpxToBmp(tpx, bmp))
+        if (!file.open(QIODevice::ReadOnly) || !tpxToBmp(file.readAll(), bmp))
             return false;
     }
     QSaveFile out(bmpPath);

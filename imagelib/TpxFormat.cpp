@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cstring>
 
-#if defined(__SSE2__)
+#if defined(__SSE2__) || defined(_M_X64) || defined(_M_AMD64)
 #include <emmintrin.h>
 #endif
 
@@ -30,7 +30,7 @@ constexpr int Block = 32;
 
 inline void fillBlock(uchar *out, uchar value)
 {
-#if defined(__SSE2__)
+#if defined(__SSE2__) || defined(_M_X64) || defined(_M_AMD64)
     const __m128i v = _mm_set1_epi8(char(value));
     for (int i = 0; i < Block; i += 16)
         _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), v);
@@ -49,30 +49,32 @@ uchar *reserveTail(QByteArray &out, qint64 used, qint64 need)
     return reinterpret_cast<uchar *>(out.data()) + used;
 }
 
+// The end of the run of equal bytes that starts at src[i], at most limit.
+inline qint64 runEnd(const uchar *src, qint64 i, qint64 limit)
+{
+    const uchar v = src[i];
+    const quint64 pattern = quint64(v) * 0x0101010101010101ULL;
+    qint64 j = i + 1;
+    // Eight bytes at a time; the first byte that differs ends the run.
+    for (; j + 8 <= limit; j += 8) {
+        const quint64 diff = qFromLittleEndian<quint64>(src + j) ^ pattern;
+        if (diff)
+            return j + qCountTrailingZeroBits(diff) / 8;
+    }
+    while (j < limit && src[j] == v)
+        ++j;
+    return j;
+}
+
 // Run-length pairs of src[0, n); runs of 1 to 255. Returns the bytes written.
 qint64 packRuns(const uchar *src, qint64 n, uchar *dst)
 {
     uchar *d = dst;
     qint64 i = 0;
     while (i < n) {
-        const uchar v = src[i];
-        const qint64 limit = std::min<qint64>(n, i + 255);
-        qint64 j = i + 1;
-        // Compare eight bytes at a time; the first byte that differs ends the run.
-        const quint64 pattern = quint64(v) * 0x0101010101010101ULL;
-        while (j + 8 <= limit) {
-            const quint64 diff = qFromLittleEndian<quint64>(src + j) ^ pattern;
-            if (diff) {
-                j += qCountTrailingZeroBits(diff) / 8;
-                goto runEnds;
-            }
-            j += 8;
-        }
-        while (j < limit && src[j] == v)
-            ++j;
-    runEnds:
+        const qint64 j = runEnd(src, i, std::min<qint64>(n, i + 255));
         *d++ = uchar(j - i);
-        *d++ = v;
+        *d++ = src[i];
         i = j;
     }
     return d - dst;

@@ -1,10 +1,25 @@
 #pragma once
-// The TPX drawing file: header layout, the palette and name as written, and
-// the three pixel codings of a plane. Everything is little-endian.
+// The TPX drawing file. Everything is little-endian; positions are absolute.
 //
-// A plane in memory is held bottom row first, stride bytes a row; a coded
-// plane in a file lists its rows top row first (raw and per-line codings) or
-// covers the memory buffer in memory order (whole-buffer coding).
+// Each plane has a 1312-byte header: u16 type word (2 two planes when the u16
+// at 1000 is 2, 3 plane list, 4 wide plane list, anything else a single
+// plane, written as 0), u16 0, u16 compression, u16 1,
+// u16 1, then u16 width and u16 height followed by 00 00 00 01 (a wide list:
+// u32 width at 10, u32 height at 14), u16 0, a 768-byte palette (red, green,
+// blue; entries 243 to 255 hold fixed colours), a 10-byte name, u16 0, and a
+// 512-byte tail. Two planes: u16 2 at 1000 and the u32 position of the second
+// block header at 1006; that header holds u16 width, height and compression.
+// Plane lists: u16 plane count at 1000, u32 position of the next header at
+// 1002 (0 in the last), a value-list flag byte at 1006 and the u32 position of
+// the value list (i32 values after the plane's data) at 1007; the last
+// plane's value list runs to the end of the file.
+//
+// A plane in memory is held bottom row first, stride bytes a row. Codings:
+// raw (rows of width bytes, top row first); per-line run-length (a table of
+// height + 1 u32 offsets, entry 0 = 0, then each row's (count, value) pairs,
+// top row first, each row adding up to the width); whole-buffer run-length
+// (u32 raw size = stride x height, u32 packed size, then pairs over the
+// memory buffer in memory order). Runs are 1 to 255 bytes.
 
 #include "QLumbraGlobal.h"
 

@@ -101,7 +101,7 @@ int main()
     std::printf("Plane %d x %d (%lld bytes), per-line run-length coding %lld bytes\n", Width, Height,
                 static_cast<long long>(planeBytes), static_cast<long long>(coded.size()));
 
-    const int runs = 30;
+    const int runs = 100;
     const double copy = timeIt([&] { std::memcpy(target.data(), plane, size_t(planeBytes)); }, runs);
     const double decode = timeIt(
         [&] {
