@@ -9,7 +9,6 @@
 
 using Lumbra::QDibMulPal;
 
-
 namespace {
 
 // Private copies of the palettes that new planes take their entries from:
