@@ -393,11 +393,13 @@ bool QOrvandoMachine::installDemoMachine(const QString &targetFolder, QString *e
     if (QDir(target).isRoot())
         return failWith(QStringLiteral("%1: the root folder is no machine folder").arg(target));
     // The start-up empties folders below the machine path: never a source checkout.
-    for (QDir d(target);; ) {
-        if (QFileInfo::exists(d.filePath(QStringLiteral(".git"))))
+    for (QString p = target;;) {
+        if (QFileInfo::exists(p + QStringLiteral("/.git")))
             return failWith(QStringLiteral("%1: lies inside a source checkout").arg(target));
-        if (d.isRoot() || !d.cdUp())
+        const QString up = QFileInfo(p).path();
+        if (up == p || up.isEmpty())
             break;
+        p = up;
     }
     if (!QDir().mkpath(target))
         return failWith(QStringLiteral("%1: cannot be created").arg(target));
