@@ -21,7 +21,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 ctest --test-dir build-asan --output-on-failure -j "$jobs" -L asan --no-tests=ignore
 if [ -d build-asan/fuzz ]; then
     for f in build-asan/fuzz/*; do
-        [ -x "$f" ] || continue
+        { [ -f "$f" ] && [ -x "$f" ]; } || continue
         name=$(basename "$f")
         corpus=fuzz/corpus/$name
         work=build-asan/fuzz-work/$name
