@@ -173,9 +173,9 @@ const QPixmap *QMacSetting::refStitchPointImage(int stitchColor) const
         p.drawLine(QPointF(w * 0.3, h * 0.6), QPointF(w * 0.2, h * 0.95));
         p.drawLine(QPointF(w * 0.7, h * 0.6), QPointF(w * 0.8, h * 0.95));
         p.end();
-        it = m_stitchImages.insert(stitchColor, pm);
+        it = m_stitchImages.emplace(stitchColor, pm).first;
     }
-    return &it.value();
+    return &it->second;
 }
 
 void QMacSetting::clear()

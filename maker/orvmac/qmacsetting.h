@@ -17,6 +17,8 @@
 #include <QString>
 #include <QVector>
 
+#include <map>
+
 class ORVMAC_EXPORT QMacSetting
 {
 public:
@@ -95,5 +97,5 @@ private:
 
     QVector<ColorEntry> m_planes[ePlaneCount];
     int m_defaults[ePlaneCount] = {};
-    mutable QHash<int, QPixmap> m_stitchImages;
+    mutable std::map<int, QPixmap> m_stitchImages; // node-based: handed-out pointers stay valid
 };

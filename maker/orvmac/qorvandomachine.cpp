@@ -354,8 +354,8 @@ const QPixmap *QOrvandoMachine::pixmapStitchMglPnt(int code) const
         return nullptr;
     auto it = m_stitchPictures.find(code);
     if (it == m_stitchPictures.end())
-        it = m_stitchPictures.insert(code, pixmapStitchMglPntSpecial(16, code));
-    return &it.value();
+        it = m_stitchPictures.emplace(code, pixmapStitchMglPntSpecial(16, code)).first;
+    return &it->second;
 }
 
 bool QOrvandoMachine::isStitchImageAlways(int stitch) const

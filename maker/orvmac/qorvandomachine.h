@@ -9,8 +9,11 @@
 //   <machine>/<configuration>/...        pictures of a configuration
 //
 // A missing, unreadable or broken folder makes verifyMachineFiles,
-// loadMachine and loadMachineLayout return false (lastError() says why);
-// the sub-objects then stay empty but never null.
+// loadMachine and loadMachineLayout return false (lastError() says why) and
+// changes nothing: the parts keep what they held (empty before a first
+// load) and are never null. The part objects live as long as the machine;
+// what they hand out (devices, colours, pictures) is valid until the next
+// successful loadMachine.
 
 #include "orvmacglobal.h"
 #include "qmachinecfg.h"
@@ -28,6 +31,8 @@
 #include <QPixmap>
 #include <QString>
 #include <QVector>
+
+#include <map>
 
 class ORVMAC_EXPORT QOrvandoMachine : public QObject
 {
@@ -145,5 +150,5 @@ private:
     QList<QMachineCfg> m_cfgs;
     QString m_strError;
     bool m_bLoaded = false;
-    mutable QHash<int, QPixmap> m_stitchPictures;
+    mutable std::map<int, QPixmap> m_stitchPictures; // node-based: handed-out pointers stay valid
 };
