@@ -283,7 +283,7 @@ bool readWhole(const QString &path, QByteArray &data, QString *error)
         setError(error, QStringLiteral("not a regular file or too large"));
         return false;
     }
-    data = f.read(QOrvDocFile::maxFileBytes() + 1);
+    data = f.read(f.size());
     if (data.size() != f.size()) {
         setError(error, QStringLiteral("short read"));
         return false;
