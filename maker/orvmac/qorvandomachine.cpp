@@ -190,7 +190,7 @@ bool QOrvandoMachine::applyMachineCfg(const QString &name)
     return true;
 }
 
-bool QOrvandoMachine::verifyMachineFiles()
+bool QOrvandoMachine::readDescription(QList<QMachineCfg> *cfgs, QMachineCfg *chosen, QMachineDescriptionData *data)
 {
     m_strError.clear();
     const QString m = machinePath();
@@ -198,12 +198,11 @@ bool QOrvandoMachine::verifyMachineFiles()
         return fail(QStringLiteral("no machine folder is set"));
     if (!QFileInfo(m).isDir())
         return fail(QStringLiteral("%1: machine folder missing").arg(m));
-    QList<QMachineCfg> cfgs;
     QString name;
-    if (!QMachineDescription::readConfigurations(cfgListPath(), m, &name, &cfgs, &m_strError))
+    if (!QMachineDescription::readConfigurations(cfgListPath(), m, &name, cfgs, &m_strError))
         return false;
     const QMachineCfg *cfg = nullptr;
-    for (const QMachineCfg &c : cfgs)
+    for (const QMachineCfg &c : *cfgs)
         if (m_strNameCfg.isEmpty() || c.m_strNameCfg == m_strNameCfg) {
             cfg = &c;
             break;
@@ -218,39 +217,6 @@ bool QOrvandoMachine::verifyMachineFiles()
         if (!QFileInfo::exists(p))
             return fail(QStringLiteral("%1: file missing").arg(p));
     }
-    QString desc = cfg->getPathMachineFile(QMachineCfg::eMachineFileDescription);
-    if (desc.isEmpty())
-        desc = dataFile(m, QOrvandoCom::machineDescriptionFile());
-    QMachineDescriptionData data;
-    if (!QMachineDescription::readMachine(desc, &data, &m_strError))
-        return false;
-    if (data.name != name)
-        return fail(QStringLiteral("%1: machine \"%2\", the configurations are for \"%3\"").arg(desc, data.name, name));
-    return true;
-}
-
-bool QOrvandoMachine::loadMachine()
-{
-    m_strError.clear();
-    m_bLoaded = false;
-    const QString m = machinePath();
-    if (m.isEmpty())
-        return fail(QStringLiteral("no machine folder is set"));
-    if (!QFileInfo(m).isDir())
-        return fail(QStringLiteral("%1: machine folder missing").arg(m));
-    QList<QMachineCfg> cfgs;
-    QString name;
-    if (!QMachineDescription::readConfigurations(cfgListPath(), m, &name, &cfgs, &m_strError))
-        return false;
-    const QMachineCfg *cfg = nullptr;
-    for (const QMachineCfg &c : cfgs)
-        if (m_strNameCfg.isEmpty() || c.m_strNameCfg == m_strNameCfg) {
-            cfg = &c;
-            break;
-        }
-    if (!cfg)
-        return fail(QStringLiteral("configuration \"%1\" unknown to the machine").arg(m_strNameCfg));
-
     QString desc = m_files.value(QMachineCfg::eMachineFileDescription).first;
     if (desc.isEmpty())
         desc = cfg->getPathMachineFile(QMachineCfg::eMachineFileDescription);
@@ -258,14 +224,32 @@ bool QOrvandoMachine::loadMachine()
         desc = dataFile(m, QOrvandoCom::machineDescriptionFile());
     if (!insideOrAt(m, desc))
         return fail(QStringLiteral("%1: outside the machine folder").arg(desc));
-    QMachineDescriptionData data;
-    if (!QMachineDescription::readMachine(desc, &data, &m_strError))
+    if (!QMachineDescription::readMachine(desc, data, &m_strError))
         return false;
-    if (data.name != name)
-        return fail(QStringLiteral("%1: machine \"%2\", the configurations are for \"%3\"").arg(desc, data.name, name));
+    if (data->name != name)
+        return fail(QStringLiteral("%1: machine \"%2\", the configurations are for \"%3\"").arg(desc, data->name, name));
+    *chosen = *cfg;
+    return true;
+}
+
+bool QOrvandoMachine::verifyMachineFiles()
+{
+    QList<QMachineCfg> cfgs;
+    QMachineCfg chosen;
+    QMachineDescriptionData data;
+    return readDescription(&cfgs, &chosen, &data);
+}
+
+bool QOrvandoMachine::loadMachine()
+{
+    m_bLoaded = false;
+    QList<QMachineCfg> cfgs;
+    QMachineCfg chosen;
+    QMachineDescriptionData data;
+    if (!readDescription(&cfgs, &chosen, &data))
+        return false;
 
     // Everything read: take it over.
-    const QMachineCfg chosen = *cfg;
     m_cfgs = cfgs;
     m_strName = data.name;
     m_strNameCfg = chosen.m_strNameCfg;

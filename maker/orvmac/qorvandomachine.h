@@ -34,6 +34,8 @@
 
 #include <map>
 
+struct QMachineDescriptionData;
+
 class ORVMAC_EXPORT QOrvandoMachine : public QObject
 {
     Q_OBJECT
@@ -136,6 +138,7 @@ public:
 
 private:
     bool fail(const QString &why);
+    bool readDescription(QList<QMachineCfg> *cfgs, QMachineCfg *chosen, QMachineDescriptionData *data);
     QString cfgListPath() const;
     QString descriptionPath() const;
 
