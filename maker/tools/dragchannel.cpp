@@ -1,0 +1,144 @@
+#include "dragchannel.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QtEndian>
+#include <cstring>
+
+#if defined(Q_OS_UNIX)
+#include <cerrno>
+#include <signal.h>
+#endif
+
+namespace {
+constexpr int kMaxSide = 32768;
+constexpr qint64 kMaxCells = qint64(1) << 26;
+
+template<typename T>
+void put(QByteArray &b, T v)
+{
+    char raw[sizeof(T)];
+    qToLittleEndian(v, raw);
+    b.append(raw, sizeof(T));
+}
+
+template<typename T>
+T get(const char *p)
+{
+    return qFromLittleEndian<T>(p);
+}
+
+bool processAlive(qint64 pid)
+{
+    if (pid <= 0)
+        return false;
+#if defined(Q_OS_UNIX)
+    return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+#else
+    return true;
+#endif
+}
+} // namespace
+
+QString DragChannel::filePath()
+{
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (dir.isEmpty())
+        dir = QDir::tempPath();
+    return dir + QStringLiteral("/orvando-tools-drag");
+}
+
+QByteArray DragChannel::serialize(const DragImage &im)
+{
+    QByteArray b;
+    const qint64 cells = qint64(im.width) * im.height;
+    b.reserve(int(kHeaderSize + 2 * cells));
+    b.append("OTDG", 4);
+    put<quint32>(b, 1);
+    put<qint64>(b, im.pid);
+    put<qint32>(b, im.document);
+    put<qint32>(b, im.plane);
+    put<quint32>(b, im.serial);
+    put<qint32>(b, im.width);
+    put<qint32>(b, im.height);
+    put<qint32>(b, im.grab.x());
+    put<qint32>(b, im.grab.y());
+    for (QRgb c : im.palette)
+        put<quint32>(b, c);
+    b.append(reinterpret_cast<const char *>(im.px.data()), int(cells));
+    b.append(reinterpret_cast<const char *>(im.mask.data()), int(cells));
+    return b;
+}
+
+bool DragChannel::parse(const QByteArray &bytes, DragImage *im)
+{
+    if (bytes.size() < kHeaderSize)
+        return false;
+    const char *p = bytes.constData();
+    if (std::memcmp(p, "OTDG", 4) != 0 || get<quint32>(p + 4) != 1)
+        return false;
+    DragImage r;
+    r.pid = get<qint64>(p + 8);
+    r.document = get<qint32>(p + 16);
+    r.plane = get<qint32>(p + 20);
+    r.serial = get<quint32>(p + 24);
+    r.width = get<qint32>(p + 28);
+    r.height = get<qint32>(p + 32);
+    const qint32 gx = get<qint32>(p + 36), gy = get<qint32>(p + 40);
+    if (r.plane < 0 || r.plane > 3 || r.width < 1 || r.height < 1 || r.width > kMaxSide || r.height > kMaxSide)
+        return false;
+    const qint64 cells = qint64(r.width) * r.height;
+    if (cells > kMaxCells || qint64(bytes.size()) != kHeaderSize + 2 * cells)
+        return false;
+    if (gx < -kMaxSide || gx > kMaxSide || gy < -kMaxSide || gy > kMaxSide)
+        return false;
+    r.grab = QPoint(gx, gy);
+    for (int i = 0; i < 256; ++i)
+        r.palette[i] = get<quint32>(p + 44 + 4 * i);
+    const auto *data = reinterpret_cast<const uint8_t *>(p + kHeaderSize);
+    r.px.assign(data, data + cells);
+    r.mask.resize(size_t(cells));
+    for (qint64 i = 0; i < cells; ++i)
+        r.mask[size_t(i)] = data[cells + i] ? 1 : 0;
+    *im = std::move(r);
+    return true;
+}
+
+bool DragChannel::publish(const DragImage &im)
+{
+    QSaveFile f(filePath());
+    if (!f.open(QIODevice::WriteOnly))
+        return false;
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QByteArray b = serialize(im);
+    if (f.write(b) != b.size())
+        return false;
+    return f.commit();
+}
+
+bool DragChannel::read(DragImage *im)
+{
+    QFile f(filePath());
+    if (!f.exists() || f.size() > kHeaderSize + 2 * kMaxCells || !f.open(QIODevice::ReadOnly))
+        return false;
+    DragImage r;
+    if (!parse(f.readAll(), &r) || !processAlive(r.pid))
+        return false;
+    *im = std::move(r);
+    return true;
+}
+
+void DragChannel::withdraw(qint64 pid, int document)
+{
+    QFile f(filePath());
+    if (!f.open(QIODevice::ReadOnly))
+        return;
+    const QByteArray head = f.read(24);
+    f.close();
+    if (head.size() == 24 && std::memcmp(head.constData(), "OTDG", 4) == 0
+        && get<qint64>(head.constData() + 8) == pid && get<qint32>(head.constData() + 16) == document)
+        QFile::remove(filePath());
+}

@@ -1,0 +1,194 @@
+#include "dragtransfer.h"
+
+#include "areaoperations.h"
+#include "documentregistry.h"
+#include "dragchannel.h"
+#include "toolsdocument.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <cstring>
+
+namespace {
+int g_localDoc = 0;
+QPoint g_origin;
+quint32 g_serial = 0;
+
+struct Cache
+{
+    bool valid = false;
+    QDateTime modified;
+    qint64 size = -1;
+    DragImage image;
+} g_cache;
+
+void mark(quint32 *res, quint32 bits)
+{
+    if (res)
+        *res |= bits;
+}
+
+qint64 myPid()
+{
+    return QCoreApplication::applicationPid();
+}
+
+// The document (this process) or picture (another process) being dragged.
+bool source(const DragImage **image, ToolsDocument **local)
+{
+    *image = nullptr;
+    *local = nullptr;
+    const QFileInfo info(DragChannel::filePath());
+    if (info.exists()) {
+        if (!g_cache.valid || g_cache.modified != info.lastModified() || g_cache.size != info.size()) {
+            g_cache.valid = DragChannel::read(&g_cache.image);
+            g_cache.modified = info.lastModified();
+            g_cache.size = info.size();
+        }
+    } else {
+        g_cache.valid = false;
+    }
+    if (g_cache.valid) {
+        if (g_cache.image.pid != myPid()) {
+            *image = &g_cache.image;
+            return true;
+        }
+        ToolsDocument *d = DocumentRegistry::find(g_cache.image.document);
+        if (d && d->area.fl.active && !d->area.fl.dropPreview) {
+            *local = d;
+            return true;
+        }
+    }
+    if (g_localDoc) {
+        ToolsDocument *d = DocumentRegistry::find(g_localDoc);
+        if (d && d->area.fl.active && !d->area.fl.dropPreview) {
+            *local = d;
+            return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
+void DragTransfer::enable(ToolsDocument &d, bool on)
+{
+    g_cache.valid = false;
+    if (!on) {
+        d.dragSource = false;
+        DragChannel::withdraw(myPid(), d.id());
+        if (g_localDoc == d.id())
+            g_localDoc = 0;
+        return;
+    }
+    const FloatingArea &fl = d.area.fl;
+    if (!fl.active || !d.isDrawPlane(fl.plane))
+        return;
+    d.dragSource = true;
+    g_localDoc = d.id();
+    g_origin = fl.rect.topLeft();
+    DragImage im;
+    im.pid = myPid();
+    im.document = d.id();
+    im.plane = fl.plane;
+    im.serial = ++g_serial;
+    im.width = fl.rect.width();
+    im.height = fl.rect.height();
+    im.grab = fl.grab;
+    std::memcpy(im.palette, d.planes[fl.plane]->colors, sizeof im.palette);
+    im.px = fl.px;
+    im.mask = fl.mask;
+    if (!DragChannel::publish(im))
+        QFile::remove(DragChannel::filePath());
+}
+
+int DragTransfer::hover(ToolsDocument &d, _TOOL_PARAMETERS *p, quint32 *res, int *actions, bool drop)
+{
+    const DragImage *image = nullptr;
+    ToolsDocument *local = nullptr;
+    if (!source(&image, &local))
+        return -1;
+    const int pl = d.viewPlane;
+    if (!d.isDrawPlane(pl))
+        return -1;
+    d.takeParameters(p);
+    const QPoint c = d.cellAt(p);
+    FloatingArea &fl = d.area.fl;
+    if (local == &d) {
+        const QPoint tl = c - fl.grab;
+        const QPoint delta = tl - fl.rect.topLeft();
+        fl.rect.moveTopLeft(tl);
+        d.area.translateSelection(delta.x(), delta.y());
+        fl.moved = tl != g_origin;
+        d.areaOverlayValid = false;
+        if (actions)
+            *actions = TOOLS_DROP_MOVE;
+        mark(res, TOOLS_RES_REPAINT | (drop ? TOOLS_RES_MENUS : 0u));
+        return 0;
+    }
+    if (fl.active && fl.dropPreview) {
+        const QPoint tl = c - fl.grab;
+        const QPoint delta = tl - fl.rect.topLeft();
+        fl.rect.moveTopLeft(tl);
+        d.area.translateSelection(delta.x(), delta.y());
+    } else {
+        StoredPicture pic;
+        pic.valid = true;
+        QPoint grab;
+        if (local) {
+            const FloatingArea &src = local->area.fl;
+            pic.width = src.rect.width();
+            pic.height = src.rect.height();
+            pic.px = src.px;
+            pic.mask = src.mask;
+            std::memcpy(pic.palette, local->planes[src.plane]->colors, sizeof pic.palette);
+            grab = src.grab;
+        } else {
+            pic.width = image->width;
+            pic.height = image->height;
+            pic.px = image->px;
+            pic.mask = image->mask;
+            std::memcpy(pic.palette, image->palette, sizeof pic.palette);
+            grab = image->grab;
+        }
+        if (fl.active && AreaOperations::putDown(d))
+            mark(res, TOOLS_RES_PLANE);
+        AreaOperations::floatPicture(d, pl, pic, c - grab);
+        d.area.fl.grab = grab;
+        d.area.fl.dropPreview = true;
+    }
+    if (drop) {
+        d.area.fl.dropPreview = false;
+        d.area.fl.moved = true;
+    }
+    d.areaOverlayValid = false;
+    if (actions)
+        *actions = TOOLS_DROP_COPY;
+    mark(res, TOOLS_RES_REPAINT | (drop ? TOOLS_RES_MENUS : 0u));
+    return 0;
+}
+
+int DragTransfer::leave(ToolsDocument &d, quint32 *res)
+{
+    FloatingArea &fl = d.area.fl;
+    if (fl.active && fl.dropPreview) {
+        d.area.clearFloating();
+        d.area.clearSelection();
+    } else if (fl.active && g_localDoc == d.id()) {
+        const QPoint delta = g_origin - fl.rect.topLeft();
+        fl.rect.moveTopLeft(g_origin);
+        d.area.translateSelection(delta.x(), delta.y());
+        fl.moved = false;
+    }
+    d.areaOverlayValid = false;
+    mark(res, TOOLS_RES_REPAINT);
+    return 0;
+}
+
+void DragTransfer::forget(int document)
+{
+    if (g_localDoc == document)
+        g_localDoc = 0;
+    DragChannel::withdraw(myPid(), document);
+}

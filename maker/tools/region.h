@@ -1,0 +1,43 @@
+#pragma once
+// A set of cells of a plane: a bounding box and one byte per cell of it.
+
+#include <QPoint>
+#include <QRect>
+#include <QVector>
+#include <cstdint>
+#include <vector>
+
+class Region
+{
+public:
+    Region() = default;
+    // Shapes; boxes are inclusive cell rectangles.
+    static Region fromRect(const QRect &box);
+    static Region fromEllipse(const QRect &box);
+    // Cells whose centre lies inside the polygon (odd-even), plus its outline.
+    static Region fromPolygon(const QVector<QPoint> &points);
+    static Region fromMask(const QRect &bounds, std::vector<uint8_t> bits);
+
+    bool isEmpty() const { return m_bounds.isEmpty(); }
+    QRect bounds() const { return m_bounds; }
+    bool contains(int x, int y) const
+    {
+        if (!m_bounds.contains(x, y))
+            return false;
+        return m_bits[size_t(y - m_bounds.top()) * size_t(m_bounds.width()) + size_t(x - m_bounds.left())] != 0;
+    }
+    // Row y of the mask (y inside the bounds), one byte per column of the bounds.
+    const uint8_t *row(int y) const
+    {
+        return m_bits.data() + size_t(y - m_bounds.top()) * size_t(m_bounds.width());
+    }
+    void translate(int dx, int dy) { m_bounds.translate(dx, dy); }
+    // The part inside (0, 0, width, height), bounds shrunk to the cells set.
+    Region clipped(int width, int height) const;
+    long long count() const;
+
+private:
+    void shrinkToContent();
+    QRect m_bounds;
+    std::vector<uint8_t> m_bits;
+};

@@ -1,0 +1,518 @@
+#include "toolsdocument.h"
+
+#include "toolcontroller.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+HBITMAP greyPlane(int width, int height)
+{
+    QRgb table[256];
+    for (int i = 0; i < 256; ++i)
+        table[i] = qRgb(i, i, i);
+    return OrvCreateDib(width, height, table);
+}
+
+bool sameSize(HBITMAP a, HBITMAP b)
+{
+    return a && b && a->width == b->width && a->height == b->height;
+}
+
+void copyPixels(HBITMAP to, HBITMAP from)
+{
+    std::memcpy(to->bits, from->bits, size_t(from->stride) * size_t(from->height));
+    std::memcpy(to->colors, from->colors, sizeof to->colors);
+}
+
+int floorDiv(int a, int b)
+{
+    return a >= 0 ? a / b : -((-a + b - 1) / b);
+}
+} // namespace
+
+ToolsDocument::ToolsDocument(int id)
+    : m_id(id)
+{
+    for (auto &p : switchTo)
+        p.fill(-1);
+    tools = std::make_unique<ToolController>(*this);
+}
+
+ToolsDocument::~ToolsDocument()
+{
+    tools.reset();
+    for (HBITMAP &p : planes)
+        if (p)
+            DeleteObject(p);
+    if (m_display)
+        DeleteObject(m_display);
+}
+
+bool ToolsDocument::init(int needles, int ranks, int planeCount, HBITMAP *bitmaps, const QString &docName,
+                         const quint32 *hist, quint32 mHash, quint32 cHash)
+{
+    if (planeCount < 1 || planeCount > kMaxPlanes)
+        return false;
+    m_planeCount = planeCount;
+    for (int i = 0; i < planeCount; ++i) {
+        HBITMAP given = bitmaps ? bitmaps[i] : nullptr;
+        planes[i] = given ? OrvCloneDib(given) : (needles > 0 && ranks > 0 ? greyPlane(needles, ranks) : nullptr);
+        if (!planes[i] && (given || i < kDrawPlanes))
+            return false;
+        if (i < kDrawPlanes)
+            callerHandle[i] = given;
+    }
+    name = docName;
+    machineHash = mHash;
+    configHash = cHash;
+    if (hist)
+        for (int i = 0; i < planeCount; ++i)
+            std::copy_n(hist + size_t(i) * 256, 256, histograms[i].begin());
+    return true;
+}
+
+void ToolsDocument::takeParameters(const _TOOL_PARAMETERS *p)
+{
+    if (!p)
+        return;
+    auto valid = [](int v) { return v >= -1 && v <= 255; };
+    for (int i = 0; i < kDrawPlanes; ++i) {
+        if (valid(p->frgndColorIndex[i]))
+            fg[i] = p->frgndColorIndex[i];
+        if (valid(p->bkgndColorIndex[i]))
+            bg[i] = p->bkgndColorIndex[i];
+        if (valid(p->bkgndDefaultColorIndex[i]))
+            bgDefault[i] = p->bkgndDefaultColorIndex[i];
+        if (valid(p->floodColorIndex[i]))
+            flood[i] = p->floodColorIndex[i];
+    }
+    if (p->areaOperation >= 0 && p->areaOperation <= 18)
+        areaOperation = p->areaOperation;
+}
+
+QPoint ToolsDocument::cellAt(int x, int y) const
+{
+    const int c = std::max(1, cellSize);
+    return QPoint(floorDiv(x + hScroll, c), floorDiv(y + vScroll, c));
+}
+
+int ToolsDocument::background(int p) const
+{
+    if (p < 0 || p >= kDrawPlanes)
+        return 0;
+    if (bgDefault[p] >= 0 && bgDefault[p] <= 255)
+        return bgDefault[p];
+    if (bg[p] >= 0 && bg[p] <= 255)
+        return bg[p];
+    return 0;
+}
+
+int ToolsDocument::areaLimit() const
+{
+    if (!area.hasSelection() || areaOperation < 1 || areaOperation > 18)
+        return 0;
+    return (areaOperation - 1) % 3;
+}
+
+bool ToolsDocument::areaAllows(int x, int y) const
+{
+    switch (areaLimit()) {
+    case 1:
+        return area.sel.region.contains(x, y);
+    case 2:
+        return !area.sel.region.contains(x, y);
+    default:
+        return true;
+    }
+}
+
+bool ToolsDocument::commitOverlay(Overlay &ov, int p, int tag, bool merge)
+{
+    if (!isDrawPlane(p) || ov.isEmpty() || ov.width() != width(p) || ov.height() != height(p)) {
+        ov.clear();
+        return false;
+    }
+    const QRect b = ov.bounds();
+    UndoStep step;
+    step.tag = tag;
+    step.parts.push_back(UndoStep::pixels(planes[p], b));
+    bool changed = false;
+    for (int y = b.top(); y <= b.bottom(); ++y) {
+        const uint8_t *set = ov.setRow(y);
+        const uint8_t *val = ov.valueRow(y);
+        uint8_t *dst = row(p, y);
+        for (int x = b.left(); x <= b.right(); ++x) {
+            if (!set[x] || dst[x] == val[x] || isProtected(p, dst[x]) || !areaAllows(x, y))
+                continue;
+            dst[x] = val[x];
+            changed = true;
+        }
+    }
+    ov.clear();
+    if (!changed)
+        return false;
+    if (merge)
+        undo[p].appendToLast(std::move(step));
+    else
+        undo[p].push(std::move(step));
+    markChanged(p);
+    areaOverlayValid = false;
+    return true;
+}
+
+bool ToolsDocument::fillRegion(int p, const Region &region, uint8_t value, int tag, bool merge)
+{
+    if (!isDrawPlane(p))
+        return false;
+    const Region r = region.clipped(width(p), height(p));
+    if (r.isEmpty())
+        return false;
+    const QRect b = r.bounds();
+    UndoStep step;
+    step.tag = tag;
+    step.parts.push_back(UndoStep::pixels(planes[p], b));
+    bool changed = false;
+    for (int y = b.top(); y <= b.bottom(); ++y) {
+        const uint8_t *m = r.row(y);
+        uint8_t *dst = row(p, y);
+        for (int x = b.left(); x <= b.right(); ++x) {
+            if (!m[x - b.left()] || dst[x] == value || isProtected(p, dst[x]) || !areaAllows(x, y))
+                continue;
+            dst[x] = value;
+            changed = true;
+        }
+    }
+    if (!changed)
+        return false;
+    if (merge)
+        undo[p].appendToLast(std::move(step));
+    else
+        undo[p].push(std::move(step));
+    markChanged(p);
+    areaOverlayValid = false;
+    return true;
+}
+
+void ToolsDocument::replacePlane(int p, HBITMAP next, int group, bool record, bool merge)
+{
+    if (!next || p < 0 || p >= m_planeCount)
+        return;
+    HBITMAP old = planes[p];
+    planes[p] = next;
+    if (p < kDrawPlanes && record && old) {
+        UndoStep step;
+        step.group = group;
+        step.parts.push_back(UndoStep::wholePlane(old));
+        if (merge && undo[p].top() && undo[p].top()->group == group)
+            undo[p].appendToLast(std::move(step));
+        else
+            undo[p].push(std::move(step));
+    } else if (old) {
+        DeleteObject(old);
+    }
+    markChanged(p);
+}
+
+HBITMAP ToolsDocument::handOver(int p)
+{
+    if (!hasPlane(p))
+        return nullptr;
+    HBITMAP copy = OrvCloneDib(planes[p]);
+    if (copy && p < kDrawPlanes) {
+        callerHandle[p] = copy;
+        owed[p] = false;
+    }
+    return copy;
+}
+
+int ToolsDocument::sync(int p, HBITMAP bmp)
+{
+    if (!isDrawPlane(p) || !bmp || bmp->width <= 0 || bmp->height <= 0 || !bmp->bits)
+        return -1;
+    if (bmp == callerHandle[p]) {
+        if (!owed[p])
+            return 0;
+        if (!sameSize(bmp, planes[p]))
+            return 1;
+        copyPixels(bmp, planes[p]);
+        owed[p] = false;
+        return 0;
+    }
+    // A bitmap the engine has not handed out: the caller's plane wins.
+    if (sameSize(bmp, planes[p])
+        && std::memcmp(bmp->bits, planes[p]->bits, size_t(bmp->stride) * size_t(bmp->height)) == 0
+        && std::memcmp(bmp->colors, planes[p]->colors, sizeof bmp->colors) == 0) {
+        callerHandle[p] = bmp;
+        owed[p] = false;
+        return 0;
+    }
+    HBITMAP copy = OrvCloneDib(bmp);
+    if (!copy)
+        return -1;
+    const bool resized = !sameSize(bmp, planes[p]);
+    DeleteObject(planes[p]);
+    planes[p] = copy;
+    undo[p].clear();
+    callerHandle[p] = bmp;
+    owed[p] = false;
+    if (resized) {
+        tools->reset();
+        area.clearFloating();
+        area.endModify();
+        area.clearSelection();
+    }
+    areaOverlayValid = false;
+    return 0;
+}
+
+bool ToolsDocument::bringInStep(int p, HBITMAP bmp)
+{
+    return sync(p, bmp) == 0;
+}
+
+void ToolsDocument::refreshAreaOverlay()
+{
+    const int p = area.fl.active ? area.fl.plane : viewPlane;
+    if (areaOverlayValid && areaOverlayPlane == p)
+        return;
+    areaOverlay.clear();
+    areaOverlayPlane = p;
+    areaOverlayValid = true;
+    if (!isDrawPlane(p))
+        return;
+    areaOverlay.setSize(width(p), height(p));
+    if (area.fl.active || area.mod.mode != ModifyNone)
+        area.render(areaOverlay, planes[p], background(p));
+}
+
+void ToolsDocument::composeInto(HBITMAP target, int p)
+{
+    copyPixels(target, planes[p]);
+    auto apply = [&](const Overlay &ov) {
+        if (ov.isEmpty() || ov.width() != width(p) || ov.height() != height(p))
+            return;
+        const QRect b = ov.bounds();
+        for (int y = b.top(); y <= b.bottom(); ++y) {
+            const uint8_t *set = ov.setRow(y);
+            const uint8_t *val = ov.valueRow(y);
+            const uint8_t *src = row(p, y);
+            uint8_t *dst = target->bits + size_t(target->height - 1 - y) * size_t(target->stride);
+            for (int x = b.left(); x <= b.right(); ++x)
+                if (set[x] && !isProtected(p, src[x]) && areaAllows(x, y))
+                    dst[x] = val[x];
+        }
+    };
+    if (areaOverlayPlane == p)
+        apply(areaOverlay);
+    if (toolPlane == p)
+        apply(toolOverlay);
+}
+
+HBITMAP ToolsDocument::display(int p, HBITMAP callerBitmap)
+{
+    if (!isDrawPlane(p))
+        return callerBitmap;
+    const bool inStep = callerBitmap && sync(p, callerBitmap) == 0;
+    refreshAreaOverlay();
+    const bool pending = (toolPlane == p && !toolOverlay.isEmpty()) || (areaOverlayPlane == p && !areaOverlay.isEmpty());
+    if (!pending && inStep)
+        return callerBitmap;
+    if (!pending && !callerBitmap)
+        return planes[p];
+    if (!m_display || !sameSize(m_display, planes[p])) {
+        if (m_display)
+            DeleteObject(m_display);
+        m_display = OrvCreateDib(width(p), height(p), planes[p]->colors);
+        if (!m_display)
+            return planes[p];
+    }
+    composeInto(m_display, p);
+    return m_display;
+}
+
+HBITMAP ToolsDocument::undoStep(int p, bool redo)
+{
+    if (!isDrawPlane(p))
+        return nullptr;
+    UndoStack &s = undo[p];
+    area.clearFloating();
+    area.endModify();
+    tools->dropShapeAndText();
+    int &pending = redo ? pendingRedoGroup : pendingUndoGroup;
+    const int sizeW = width(p), sizeH = height(p);
+    if (pending && (redo ? s.redoContainsGroup(pending) : s.containsGroup(pending))) {
+        for (;;) {
+            const UndoStep *t = redo ? s.redoTop() : s.top();
+            if (!t)
+                break;
+            const int g = t->group;
+            if (redo)
+                s.redo(planes[p]);
+            else
+                s.undo(planes[p]);
+            if (g == pending)
+                break;
+        }
+    } else {
+        const UndoStep *t = redo ? s.redoTop() : s.top();
+        if (!t)
+            return nullptr;
+        const int g = t->group;
+        if (redo)
+            s.redo(planes[p]);
+        else
+            s.undo(planes[p]);
+        if (g)
+            pending = g;
+    }
+    bool allSame = true;
+    for (int q = 0; q < kDrawPlanes; ++q)
+        if (hasPlane(q) && (width(q) != width(p) || height(q) != height(p)))
+            allSame = false;
+    if (allSame)
+        pendingUndoGroup = pendingRedoGroup = 0;
+    if (sizeW != width(p) || sizeH != height(p)) {
+        tools->reset();
+        area.clearFloating();
+        area.endModify();
+        area.clearSelection();
+        toolOverlay.setSize(0, 0);
+    }
+    areaOverlayValid = false;
+    return handOver(p);
+}
+
+bool ToolsDocument::canUndo(int p) const
+{
+    if (p < 0 || p >= kDrawPlanes)
+        return false;
+    return undo[p].canUndo() || tools->pendingStrokes(p) > 0;
+}
+
+bool ToolsDocument::canRedo(int p) const
+{
+    if (p < 0 || p >= kDrawPlanes)
+        return false;
+    return undo[p].canRedo() || tools->redoStrokes(p) > 0;
+}
+
+void ToolsDocument::resetUndo()
+{
+    for (UndoStack &s : undo)
+        s.clear();
+    pendingUndoGroup = pendingRedoGroup = 0;
+    openResizeGroup = 0;
+    tools->dropPenRedo();
+}
+
+void ToolsDocument::denyRedo()
+{
+    for (UndoStack &s : undo)
+        s.clearRedo();
+    pendingRedoGroup = 0;
+    tools->dropPenRedo();
+}
+
+namespace {
+// Row sources of a resize: >= 0 a source row, -1 a blank row, -2 a copy of the clicked rank.
+std::vector<int> rowPlan(int srcH, int height, int row, int count, int operation)
+{
+    std::vector<int> plan;
+    plan.reserve(size_t(std::max(srcH, height)));
+    switch (operation) {
+    case TOOLS_RESIZE_INSERT_BLANK:
+    case TOOLS_RESIZE_INSERT_COPY: {
+        const int at = std::clamp(row, 0, srcH);
+        for (int y = 0; y < at; ++y)
+            plan.push_back(y);
+        for (int k = 0; k < std::max(0, count); ++k)
+            plan.push_back(operation == TOOLS_RESIZE_INSERT_COPY ? -2 : -1);
+        for (int y = at; y < srcH; ++y)
+            plan.push_back(y);
+        break;
+    }
+    case TOOLS_RESIZE_DELETE: {
+        const int from = std::clamp(row, 0, srcH);
+        const int to = std::clamp(row + std::max(0, count), 0, srcH);
+        for (int y = 0; y < srcH; ++y)
+            if (y < from || y >= to)
+                plan.push_back(y);
+        break;
+    }
+    default:
+        // Keep the bottom rows (the first ranks knitted).
+        for (int y = 0; y < height; ++y) {
+            const int s = y - (height - srcH);
+            plan.push_back(s >= 0 && s < srcH ? s : -1);
+        }
+        return plan;
+    }
+    while (int(plan.size()) > height)
+        plan.pop_back();
+    while (int(plan.size()) < height)
+        plan.push_back(-1);
+    return plan;
+}
+} // namespace
+
+bool ToolsDocument::resize(int w, int h, int rowAt, int count, int operation, bool stretch, bool record,
+                           bool endOfStep)
+{
+    if (w <= 0 || h <= 0 || int64_t(w) * h > (int64_t(1) << 30))
+        return false;
+    const bool merge = openResizeGroup != 0;
+    const int group = merge ? openResizeGroup : nextGroup++;
+    int copyRow = tools->clickedRank;
+    for (int p = 0; p < kDrawPlanes; ++p) {
+        if (!hasPlane(p))
+            continue;
+        HBITMAP src = planes[p];
+        HBITMAP dst = OrvCreateDib(w, h, src->colors);
+        if (!dst)
+            return false;
+        const int sw = src->width, sh = src->height;
+        const uint8_t fill = uint8_t(background(p));
+        auto dstRow = [&](int y) { return dst->bits + size_t(h - 1 - y) * size_t(dst->stride); };
+        if (operation == TOOLS_RESIZE_PLAIN && stretch) {
+            std::vector<int> xs(static_cast<size_t>(w));
+            for (int x = 0; x < w; ++x)
+                xs[size_t(x)] = int(int64_t(x) * sw / w);
+            for (int y = 0; y < h; ++y) {
+                const uint8_t *s = row(p, int(int64_t(y) * sh / h));
+                uint8_t *d = dstRow(y);
+                for (int x = 0; x < w; ++x)
+                    d[x] = s[xs[size_t(x)]];
+            }
+        } else {
+            const std::vector<int> plan = rowPlan(sh, h, rowAt, count, operation);
+            const int clicked = std::clamp(copyRow >= 0 ? copyRow : std::min(rowAt, sh - 1), 0, sh - 1);
+            const int dx = w - sw;  // keep the right edge (needle 1)
+            for (int y = 0; y < h; ++y) {
+                uint8_t *d = dstRow(y);
+                const int sy = plan[size_t(y)] == -2 ? clicked : plan[size_t(y)];
+                if (sy < 0) {
+                    std::memset(d, fill, size_t(w));
+                    continue;
+                }
+                const uint8_t *s = row(p, sy);
+                for (int x = 0; x < w; ++x) {
+                    const int sx = x - dx;
+                    d[x] = sx >= 0 && sx < sw ? s[sx] : fill;
+                }
+            }
+        }
+        replacePlane(p, dst, group, record, merge);
+    }
+    if ((operation == TOOLS_RESIZE_INSERT_BLANK || operation == TOOLS_RESIZE_INSERT_COPY) && copyRow >= 0
+        && rowAt <= copyRow)
+        tools->clickedRank = copyRow + count;
+    openResizeGroup = record && !endOfStep ? group : 0;
+    tools->reset();
+    area.clearFloating();
+    area.endModify();
+    area.clearSelection();
+    toolOverlay.setSize(w, h);
+    areaOverlayValid = false;
+    return true;
+}

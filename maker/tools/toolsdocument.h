@@ -1,0 +1,147 @@
+#pragma once
+// One engine document: its planes and palettes, colour styles, undo per
+// plane, view variables, the working area and the tool state, and the
+// bookkeeping that keeps the caller's plane bitmaps in step.
+
+#include "floodfill.h"
+#include "overlay.h"
+#include "toolsdefs.h"
+#include "undostack.h"
+#include "workingarea.h"
+#include "winbitmap.h"
+
+#include <QPoint>
+#include <QRect>
+#include <QString>
+#include <array>
+#include <memory>
+#include <vector>
+
+class ToolController;
+
+// A picture kept by the engine outside the planes (copy area, user pattern, clipboard).
+struct StoredPicture
+{
+    bool valid = false;
+    int plane = 0;
+    int width = 0, height = 0;
+    std::vector<uint8_t> px, mask;
+    QRgb palette[256] = {};
+};
+
+class ToolsDocument
+{
+public:
+    static constexpr int kDrawPlanes = 4;
+    static constexpr int kMaxPlanes = 7;
+
+    explicit ToolsDocument(int id);
+    ~ToolsDocument();
+    ToolsDocument(const ToolsDocument &) = delete;
+    ToolsDocument &operator=(const ToolsDocument &) = delete;
+
+    bool init(int needles, int ranks, int planeCount, HBITMAP *bitmaps, const QString &name,
+              const quint32 *histograms, quint32 machineHash, quint32 configHash);
+
+    int id() const { return m_id; }
+    int planeCount() const { return m_planeCount; }
+    bool hasPlane(int p) const { return p >= 0 && p < m_planeCount && planes[p]; }
+    bool isDrawPlane(int p) const { return p >= 0 && p < kDrawPlanes && hasPlane(p); }
+    int width(int p) const { return hasPlane(p) ? planes[p]->width : 0; }
+    int height(int p) const { return hasPlane(p) ? planes[p]->height : 0; }
+    uint8_t *row(int p, int y) { return planes[p]->bits + size_t(planes[p]->height - 1 - y) * size_t(planes[p]->stride); }
+    const uint8_t *row(int p, int y) const
+    {
+        return planes[p]->bits + size_t(planes[p]->height - 1 - y) * size_t(planes[p]->stride);
+    }
+    uint8_t pixel(int p, int x, int y) const { return row(p, y)[x]; }
+    bool inside(int p, QPoint c) const { return hasPlane(p) && c.x() >= 0 && c.y() >= 0 && c.x() < width(p) && c.y() < height(p); }
+
+    // ---- parameters and view
+    void takeParameters(const _TOOL_PARAMETERS *p);
+    QPoint cellAt(int x, int y) const;
+    QPoint cellAt(const _TOOL_PARAMETERS *p) const { return cellAt(p->mouseX, p->mouseY); }
+    int background(int p) const;  // what removed cells become
+
+    // ---- colour styles and writing rules
+    bool isProtected(int p, uint8_t index) const { return p >= 0 && p < kDrawPlanes && (styles[p][index] & TOOLS_STYLE_PROTECTED); }
+    bool isTransparent(int p, uint8_t index) const { return p >= 0 && p < kDrawPlanes && (styles[p][index] & TOOLS_STYLE_TRANSPARENT); }
+    // 0 select (no limit), 1 only inside the selection may change, 2 only outside.
+    int areaLimit() const;
+    bool areaAllows(int x, int y) const;
+    bool writable(int p, int x, int y) const { return !isProtected(p, pixel(p, x, y)) && areaAllows(x, y); }
+
+    // ---- changing planes
+    // Writes the overlay's cells into plane p where allowed, as one undo step
+    // (or added to the last one); clears the overlay. True when a cell changed.
+    bool commitOverlay(Overlay &ov, int p, int tag = UndoStep::Normal, bool merge = false);
+    // Cells of region (inside plane p) set to value where allowed.
+    bool fillRegion(int p, const Region &region, uint8_t value, int tag = UndoStep::Normal, bool merge = false);
+    // Replaces plane p by a bitmap of another size (one undo step of group).
+    void replacePlane(int p, HBITMAP next, int group, bool record, bool merge);
+    void markChanged(int p) { if (p >= 0 && p < kDrawPlanes) owed[p] = true; }
+
+    // ---- keeping the caller's bitmaps in step
+    HBITMAP handOver(int p);               // [new] copy for the caller
+    int sync(int p, HBITMAP callerBitmap); // see ToolsSyncPlaneDIB
+    // Writes pending plane changes into the caller's bitmap when it is the one
+    // the engine knows; answers whether bmp is now in step.
+    bool bringInStep(int p, HBITMAP bmp);
+    // The bitmap to show for plane p: plane plus everything pending.
+    HBITMAP display(int p, HBITMAP callerBitmap);
+    void refreshAreaOverlay();              // re-renders the working area's overlay
+
+    // ---- undo
+    HBITMAP undoStep(int p, bool redo);     // [new] result or null
+    bool canUndo(int p) const;
+    bool canRedo(int p) const;
+    void resetUndo();
+    void denyRedo();
+
+    // ---- resize
+    bool resize(int width, int height, int row, int count, int operation, bool stretch, bool record, bool endOfStep);
+
+    // ---- state
+    HBITMAP planes[kMaxPlanes] = {};
+    QString name;
+    quint32 machineHash = 0, configHash = 0;
+    std::array<std::array<quint32, 256>, kMaxPlanes> histograms{};
+    std::array<std::array<quint32, 256>, kDrawPlanes> styles{};
+    std::array<std::array<QString, 256>, kDrawPlanes> descriptions;
+    struct ColorPosition { int order = -1, row = -1, column = -1, cellSize = 0; };
+    std::array<std::array<ColorPosition, 256>, kDrawPlanes> positions;
+    std::array<std::array<qint16, 256>, kDrawPlanes> switchTo{};
+    UndoStack undo[kDrawPlanes];
+
+    int viewPlane = 0, cellSize = 1, hScroll = 0, vScroll = 0;
+    bool gridShown = false;
+    int fg[kDrawPlanes] = {1, 1, 1, 1}, bg[kDrawPlanes] = {0, 0, 0, 0};
+    int bgDefault[kDrawPlanes] = {-1, -1, -1, -1}, flood[kDrawPlanes] = {-1, -1, -1, -1};
+    int lastFg[kDrawPlanes] = {-1, -1, -1, -1};
+    int areaOperation = 0;
+    bool blinkPhase = false, textVertical = false;
+
+    HBITMAP callerHandle[kDrawPlanes] = {};
+    bool owed[kDrawPlanes] = {};
+
+    WorkingArea area;
+    Overlay toolOverlay;   // the tool's pending drawing (plane toolPlane)
+    int toolPlane = -1;
+    Overlay areaOverlay;   // the floating area and transform, rendered
+    int areaOverlayPlane = -1;
+    bool areaOverlayValid = false;
+
+    StoredPicture copyArea, userPattern, clipboard;
+    std::unique_ptr<ToolController> tools;
+    bool dragSource = false;
+    bool patternMergeOpen = false;
+    int openResizeGroup = 0;
+    int pendingUndoGroup = 0, pendingRedoGroup = 0;
+    int nextGroup = 1;
+
+private:
+    void composeInto(HBITMAP target, int p);
+    int m_id;
+    int m_planeCount = 0;
+    HBITMAP m_display = nullptr;
+};
