@@ -1,0 +1,191 @@
+// The command model: places and order of the lists, ranges, strips and the
+// nearest stitch-motor strip, copies.
+#include <QtTest>
+
+#include "orvdoctestdata.h"
+#include "qcommand.h"
+
+typedef QCommand::LineNeedle LN;
+
+class TestCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void listsAreOrderedByLineThenNeedle();
+    void insertReplacesAndClearDropsEmptyTypes();
+    void rangeBringingAddWrapsTheCylinder_data();
+    void rangeBringingAddWrapsTheCylinder();
+    void rangesCopyAndClear();
+    void rangeCopyWithinTheSameSet();
+    void stepAndStripRanges();
+    void nearestStitchMotorStrip();
+    void copiesAreDeepAndEqual();
+};
+
+static QCommandDevice *dev(int value)
+{
+    auto *d = new QCommandDevice;
+    d->value = value;
+    return d;
+}
+
+void TestCommands::listsAreOrderedByLineThenNeedle()
+{
+    QCommand c;
+    c.insertCommandPoint(2, 5, 3, dev(1));
+    c.insertCommandPoint(2, 1, 7, dev(2));
+    c.insertCommandPoint(2, 9, 3, dev(3));
+    c.insertCommandPoint(0, 0, 0, dev(4));
+    QCOMPARE(c.listCommandPointsId(), (QList<int>{0, 2}));
+    QCOMPARE(c.listCommandPoint(2), (QList<LN>{{3, 5}, {3, 9}, {7, 1}}));
+    QCOMPARE(c.refCommandPoint(2, 9, 3)->value, 3);
+    QCOMPARE(c.refCommandPoint(2, QPoint(1, 7))->value, 2);
+    QVERIFY(!c.refCommandPoint(2, 3, 5));
+    // The trim walks a list from its end while lines are >= L: the order must allow it.
+    c.addCommandStep(1, 8);
+    c.addCommandStep(1, 2);
+    QCOMPARE(c.listCommandStep(1), (QList<int>{2, 8}));
+}
+
+void TestCommands::insertReplacesAndClearDropsEmptyTypes()
+{
+    QCommand c;
+    c.insertCommandFeeder(6, 1, 1, dev(1));
+    c.insertCommandFeeder(6, 1, 1, dev(2));
+    QCOMPARE(c.listCommandFeeder(6).size(), 1);
+    QCOMPARE(c.refCommandFeeder(6, 1, 1)->value, 2);
+    c.clearCommandFeeder(6, 1, 1);
+    QVERIFY(c.listCommandFeedersId().isEmpty());
+    QVERIFY(c.isEmpty());
+    // The stitch motor is no feeder strip.
+    c.insertCommandStrip(0, 4, new QCommandAlim);
+    QVERIFY(c.listCommandStripsId().isEmpty());
+    QVERIFY(!c.addCommandStrip(0, 4));
+    c.addCommandStrip(4);
+    QCOMPARE(c.listCommandStripsId(), QList<int>{0});
+    c.clearCommandStrip(0, 4);
+    QVERIFY(c.isEmpty());
+}
+
+void TestCommands::rangeBringingAddWrapsTheCylinder_data()
+{
+    QTest::addColumn<int>("needle");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("wantNeedle");
+    QTest::addColumn<int>("wantLine");
+    QTest::newRow("inside") << 5 << 3 << 5 << 3;
+    QTest::newRow("past the last needle") << 101 << 3 << 1 << 3;
+    QTest::newRow("left of needle 0") << -2 << 3 << 98 << 3;
+    QTest::newRow("below line 0 keeps the feed") << 5 << -3 << 5 << 5;
+}
+
+void TestCommands::rangeBringingAddWrapsTheCylinder()
+{
+    QFETCH(int, needle);
+    QFETCH(int, line);
+    QCommand c;
+    QCommandDevice *d = c.addCommandPoint(3, needle, line, 100, 8);
+    QVERIFY(d);
+    QTEST(needle, "wantNeedle");
+    QTEST(line, "wantLine");
+    QCOMPARE(c.refCommandPoint(3, needle, line), d);
+    // A second add at the same place gives the same command.
+    QCOMPARE(c.addCommandPoint(3, needle, line), d);
+}
+
+void TestCommands::rangesCopyAndClear()
+{
+    QCommand src;
+    for (int line = 0; line < 10; ++line)
+        src.insertCommandPoint(2, line, line, dev(line));
+    QCommand dst;
+    dst.insertCommandPoint(2, 50, 0, dev(-1));
+    const QList<LN> copied = dst.copyCommandPointRange(2, &src, 4, 6, -4);
+    QCOMPARE(copied, (QList<LN>{{0, 4}, {1, 5}, {2, 6}}));
+    QCOMPARE(dst.refCommandPoint(2, 5, 1)->value, 5);
+    QVERIFY(dst.hasCommandPoint(2, 50, 0));
+    // Copies, not shared objects.
+    dst.refCommandPoint(2, 5, 1)->value = 99;
+    QCOMPARE(src.refCommandPoint(2, 5, 5)->value, 5);
+
+    QCOMPARE(dst.copyCommandPointRange(2, &src, QList<int>{1, 8}, 100), (QList<LN>{{101, 1}, {108, 8}}));
+    QCOMPARE(src.listCommandPointRange(2, QList<int>{3, 30}), (QList<LN>{{3, 3}}));
+    QCOMPARE(src.clearCommandPointRange(2, 7, 100), (QList<LN>{{7, 7}, {8, 8}, {9, 9}}));
+    QCOMPARE(src.clearCommandPointRange(2, QList<int>{0, 2}), (QList<LN>{{0, 0}, {2, 2}}));
+    QCOMPARE(src.listCommandPoint(2).size(), 5);
+    QVERIFY(dst.copyCommandPointRange(2, nullptr, 0, 9, 0).isEmpty());
+}
+
+void TestCommands::rangeCopyWithinTheSameSet()
+{
+    QCommand c;
+    for (int line = 0; line < 4; ++line)
+        c.insertCommandFeeder(1, 0, line, dev(line));
+    // Overlapping source and target: every source value lands once.
+    c.copyCommandFeederRange(1, &c, 0, 3, 2);
+    QCOMPARE(c.listCommandFeeder(1).size(), 6);
+    QCOMPARE(c.refCommandFeeder(1, 0, 5)->value, 3);
+    QCOMPARE(c.refCommandFeeder(1, 0, 2)->value, 0);
+}
+
+void TestCommands::stepAndStripRanges()
+{
+    QCommand src;
+    OrvDocTest::fillCommands(src, 0);
+    QCommand dst;
+    QCOMPARE(dst.copyCommandStepRange(0, &src, 0, 1, 10), QList<int>{10});
+    QCOMPARE(dst.copyCommandStripRange(0, &src, 1, 2, -1), (QList<int>{0, 1}));
+    QCOMPARE(dst.copyCommandStripRange(5, &src, 0, 3, 0), (QList<int>{0, 1, 2, 3}));
+    QCOMPARE(dst.refCommandStrip(5, 2)->getValueFin(2, 1), 20);
+    QCOMPARE(dst.clearCommandStripRange(5, 1, 2), (QList<int>{1, 2}));
+    QCOMPARE(dst.listCommandStrip(5), (QList<int>{0, 3}));
+    QCOMPARE(dst.clearCommandStepRange(0, 0, 100), QList<int>{10});
+    QVERIFY(!dst.listCommandStepsId().contains(0));
+    QVERIFY(!dst.hasCommandStepUser(1));
+    src.refCommandStep(1, 1)->userFlag = 1;
+    dst.addCommandsStep(&src);
+    QVERIFY(dst.hasCommandStepUser(1));
+}
+
+void TestCommands::nearestStitchMotorStrip()
+{
+    QCommand c;
+    for (int step : {2, 5, 9})
+        c.addCommandStrip(step)->flags = uint(step);
+    int at = 0;
+    QCOMPARE(c.refPrevCommandMotMgl(5, at)->flags, 2u);
+    QCOMPARE(at, 2);
+    QCOMPARE(c.refPrevEqualCommandMotMgl(5, at)->flags, 5u);
+    QCOMPARE(c.refNextCommandMotMgl(5, at)->flags, 9u);
+    QVERIFY(!c.refPrevCommandMotMgl(2, at));
+    QCOMPARE(at, -1);
+    QVERIFY(!c.refNextCommandMotMgl(9, at));
+    QCOMPARE(c.refCommandMotMglCar()->flags, 2u);
+    c.addCommandStrip(3, 4);
+    c.addCommandStrip(3, 8);
+    QCOMPARE(c.refPrevCommandAlim(3, 8, at), c.refCommandStrip(3, 4));
+    QCOMPARE(at, 4);
+}
+
+void TestCommands::copiesAreDeepAndEqual()
+{
+    QCommand a;
+    OrvDocTest::fillCommands(a, 2);
+    QCommand b(a);
+    QVERIFY(a == b);
+    b.refCommandStrip(5, 3)->setStatusRelax(2, 1);
+    QVERIFY(a != b);
+    QVERIFY(a.refCommandStrip(5, 3)->isStatusWork(2, 1));
+    b = a;
+    QVERIFY(a == b);
+    b.refCommandPoint(3, 7 + 2, 3)->setPointPzCh(1, 1);
+    QVERIFY(a != b);
+    QCommand vell;
+    vell.copyCommandVellKnit(&a);
+    QCOMPARE(vell.listCommandVellKnit(0).size(), 1);
+    QVERIFY(vell.listCommandPointsId().isEmpty());
+}
+
+QTEST_MAIN(TestCommands)
+#include "tst_commands.moc"
