@@ -376,15 +376,15 @@ bool QOrvandoMachine::installDemoMachine(const QString &targetFolder, QString *e
     const QString target = QDir::cleanPath(QFileInfo(targetFolder).absoluteFilePath());
     if (QDir(target).isRoot())
         return failWith(QStringLiteral("%1: the root folder is no machine folder").arg(target));
-    // The start-up empties folders below the machine path: never a source checkout.
-    for (QString p = target;;) {
-        if (QFileInfo::exists(p + QStringLiteral("/.git")))
-            return failWith(QStringLiteral("%1: lies inside a source checkout").arg(target));
-        const QString up = QFileInfo(p).path();
-        if (up == p || up.isEmpty())
-            break;
-        p = up;
-    }
+    // The start-up empties folders below the machine path: never the source
+    // tree this library was built from (its build tree is fine), nor the
+    // root of a source checkout.
+#if defined(ORVMAC_SOURCE_TREE) && defined(ORVMAC_BUILD_TREE)
+    if (insideOrAt(QStringLiteral(ORVMAC_SOURCE_TREE), target) && !insideOrAt(QStringLiteral(ORVMAC_BUILD_TREE), target))
+        return failWith(QStringLiteral("%1: lies inside the source tree").arg(target));
+#endif
+    if (QFileInfo::exists(target + QStringLiteral("/.git")))
+        return failWith(QStringLiteral("%1: is a source checkout").arg(target));
     if (!QDir().mkpath(target))
         return failWith(QStringLiteral("%1: cannot be created").arg(target));
 

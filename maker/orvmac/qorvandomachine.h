@@ -117,8 +117,9 @@ public:
     // Copies the demo machine folder into targetFolder (created when missing;
     // files already there are replaced, nothing else is touched) and copies
     // the shell program and SCS converter found beside the running program
-    // into its application folder. targetFolder must not lie inside the
-    // running program's folder tree of sources. False with a reason on error.
+    // into its application folder. Refused (false with a reason): an empty
+    // target, the root, a source checkout's root, and any folder of the
+    // source tree the library was built from except its build tree.
     static bool installDemoMachine(const QString &targetFolder, QString *error = nullptr);
     static QString demoMachineName(); // "RX4-LIN7"
 

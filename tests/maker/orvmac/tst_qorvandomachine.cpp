@@ -368,17 +368,21 @@ void TstQOrvandoMachine::installRefusesUnsafeTargets_data()
     QTest::addColumn<QString>("target");
     QTest::newRow("empty") << QString();
     QTest::newRow("root") << QStringLiteral("/");
-    QTest::newRow("inside a checkout") << m_dir.path() + QStringLiteral("/checkout/maker/orvmac/demo");
+    QTest::newRow("checkout root") << m_dir.path() + QStringLiteral("/checkout");
+    QTest::newRow("the demo sources") << QStringLiteral(ORVMAC_TEST_SOURCE_TREE "/maker/orvmac/demo");
+    QTest::newRow("new folder in the sources") << QStringLiteral(ORVMAC_TEST_SOURCE_TREE "/maker/orvmac/demo-copy");
 }
 
 void TstQOrvandoMachine::installRefusesUnsafeTargets()
 {
     QFETCH(QString, target);
     QVERIFY(QDir().mkpath(m_dir.path() + QStringLiteral("/checkout/.git")));
+    const QStringList before = QDir(QStringLiteral(ORVMAC_TEST_SOURCE_TREE "/maker/orvmac")).entryList();
     QString error;
     QVERIFY(!QOrvandoMachine::installDemoMachine(target, &error));
     QVERIFY(!error.isEmpty());
-    QVERIFY(!QFileInfo::exists(m_dir.path() + QStringLiteral("/checkout/maker")));
+    QVERIFY(!QFileInfo::exists(m_dir.path() + QStringLiteral("/checkout/Data")));
+    QCOMPARE(QDir(QStringLiteral(ORVMAC_TEST_SOURCE_TREE "/maker/orvmac")).entryList(), before);
 }
 
 void TstQOrvandoMachine::brokenDescriptions_data()
