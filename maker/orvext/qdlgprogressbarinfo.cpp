@@ -1,0 +1,188 @@
+#include "qdlgprogressbarinfo.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+QDlgProgressBarInfo::QDlgProgressBarInfo(QWidget *parent, QWidget *mainWindow)
+    : QDialog(parent)
+    , m_pMainWindow(mainWindow)
+{
+    setObjectName(QStringLiteral("QDlgProgressBarInfo"));
+    setWindowFlags(windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(windowFlags() & ~(Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint));
+    setWindowIcon(QIcon(QStringLiteral(":/Orvando/Resources/Orvando.PNG")));
+    resize(480, 320);
+
+    auto *layout = new QVBoxLayout(this);
+    m_pTitle = new QLabel(this);
+    QFont bold = m_pTitle->font();
+    bold.setBold(true);
+    m_pTitle->setFont(bold);
+    layout->addWidget(m_pTitle);
+    m_pBar = new QProgressBar(this);
+    m_pBar->setRange(0, 0);
+    m_pBar->setValue(0);
+    layout->addWidget(m_pBar);
+    m_pList = new QListWidget(this);
+    layout->addWidget(m_pList, 1);
+    auto *row = new QHBoxLayout();
+    row->addStretch(1);
+    m_pClose = new QPushButton(tr("Chiudi"), this);
+    m_pClose->setIcon(QIcon(QStringLiteral(":/Orvando/Resources/ButExit.png")));
+    m_pClose->setEnabled(false);
+    row->addWidget(m_pClose);
+    layout->addLayout(row);
+    connect(m_pClose, &QPushButton::clicked, this, &QDialog::hide);
+}
+
+QDlgProgressBarInfo::~QDlgProgressBarInfo() = default;
+
+QString QDlgProgressBarInfo::messageText(int code)
+{
+    switch (code) {
+    case 20: return tr("Programma codificato");
+    case 21: return tr("Codifica fallita");
+    case 22: return tr("Nessuna risposta dal processo di codifica: tempo scaduto");
+    case 23: return tr("Codifica fallita: dati del progetto non validi");
+    case 24: return tr("Codifica fallita: ambiente macchina non valido");
+    case 25: return tr("Codifica interrotta per errore");
+    default: return tr("Messaggio %1").arg(code);
+    }
+}
+
+void QDlgProgressBarInfo::resetAll()
+{
+    m_pList->clear();
+    m_pTitle->clear();
+    m_pBar->setRange(0, 0);
+    m_pBar->setValue(0);
+    m_pClose->setEnabled(false);
+    m_nErrors = 0;
+}
+
+void QDlgProgressBarInfo::setTitleLabel(const QString &title)
+{
+    m_pTitle->setText(title);
+}
+
+QString QDlgProgressBarInfo::titleLabel() const
+{
+    return m_pTitle->text();
+}
+
+void QDlgProgressBarInfo::centerWindow()
+{
+    QRect around;
+    if (m_pMainWindow)
+        around = m_pMainWindow->frameGeometry();
+    else if (QScreen *screen = QGuiApplication::primaryScreen())
+        around = screen->availableGeometry();
+    if (around.isValid())
+        move(around.center() - rect().center());
+}
+
+void QDlgProgressBarInfo::addLine(const QString &text, bool last, bool error)
+{
+    auto *item = new QListWidgetItem(text, m_pList);
+    if (last) {
+        QFont f = item->font();
+        f.setBold(true);
+        item->setFont(f);
+    }
+    if (error)
+        item->setForeground(Qt::red);
+    m_pList->scrollToItem(item);
+}
+
+void QDlgProgressBarInfo::addDescription(int code, bool last)
+{
+    addLine(messageText(code), last, false);
+}
+
+void QDlgProgressBarInfo::addDescription(const QString &text, bool last)
+{
+    addLine(text, last, false);
+}
+
+void QDlgProgressBarInfo::addError(int code)
+{
+    addError(messageText(code));
+}
+
+void QDlgProgressBarInfo::addError(const QString &text)
+{
+    ++m_nErrors;
+    addLine(text, true, true);
+}
+
+void QDlgProgressBarInfo::setRange(int minimum, int maximum)
+{
+    m_pBar->setRange(minimum, qMax(minimum, maximum));
+}
+
+void QDlgProgressBarInfo::setStep(int step)
+{
+    m_pBar->setValue(qBound(m_pBar->minimum(), step, m_pBar->maximum()));
+}
+
+void QDlgProgressBarInfo::enableClose(bool on)
+{
+    m_pClose->setEnabled(on);
+}
+
+void QDlgProgressBarInfo::forceClose()
+{
+    m_pClose->setEnabled(true);
+    hide();
+}
+
+QStringList QDlgProgressBarInfo::lines() const
+{
+    QStringList out;
+    for (int i = 0; i < m_pList->count(); ++i)
+        out << m_pList->item(i)->text();
+    return out;
+}
+
+bool QDlgProgressBarInfo::isCloseEnabled() const
+{
+    return m_pClose->isEnabled();
+}
+
+int QDlgProgressBarInfo::step() const
+{
+    return m_pBar->value();
+}
+
+int QDlgProgressBarInfo::maximum() const
+{
+    return m_pBar->maximum();
+}
+
+void QDlgProgressBarInfo::keyPressEvent(QKeyEvent *event)
+{
+    // A running job is not abandoned by a key.
+    if (event->key() == Qt::Key_Escape && !m_pClose->isEnabled()) {
+        event->ignore();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+void QDlgProgressBarInfo::closeEvent(QCloseEvent *event)
+{
+    if (!m_pClose->isEnabled()) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
