@@ -1,4 +1,5 @@
 #include "areaoperations.h"
+#include "cellbox.h"
 
 #include "toolcontroller.h"
 
@@ -573,13 +574,13 @@ int AreaOperations::importArea(ToolsDocument &d, HBITMAP bmp, int count, int typ
         break;
     case 3:
         if (pts.size() >= 2) {
-            box = QRect(pts.first(), pts.last() - QPoint(1, 1)).normalized();
+            box = cellBox(pts.first(), pts.last() - QPoint(1, 1));
             shape = Region::fromEllipse(box);
         }
         break;
     case 4:
         if (pts.size() >= 3) {
-            box = QRect(pts[1], pts[2] - QPoint(1, 1)).normalized();
+            box = cellBox(pts[1], pts[2] - QPoint(1, 1));
             shape = Region::fromEllipse(box);
         }
         break;

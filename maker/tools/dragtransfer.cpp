@@ -13,6 +13,7 @@
 
 namespace {
 int g_localDoc = 0;
+bool g_published = false;
 QPoint g_origin;
 quint32 g_serial = 0;
 
@@ -77,7 +78,8 @@ void DragTransfer::enable(ToolsDocument &d, bool on)
     g_cache.valid = false;
     if (!on) {
         d.dragSource = false;
-        DragChannel::withdraw(myPid(), d.id());
+        if (g_published)
+            DragChannel::withdraw(myPid(), d.id());
         if (g_localDoc == d.id())
             g_localDoc = 0;
         return;
@@ -99,6 +101,7 @@ void DragTransfer::enable(ToolsDocument &d, bool on)
     std::memcpy(im.palette, d.planes[fl.plane]->colors, sizeof im.palette);
     im.px = fl.px;
     im.mask = fl.mask;
+    g_published = true;
     if (!DragChannel::publish(im))
         QFile::remove(DragChannel::filePath());
 }
@@ -190,5 +193,6 @@ void DragTransfer::forget(int document)
 {
     if (g_localDoc == document)
         g_localDoc = 0;
-    DragChannel::withdraw(myPid(), document);
+    if (g_published)
+        DragChannel::withdraw(myPid(), document);
 }

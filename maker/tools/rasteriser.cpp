@@ -1,4 +1,5 @@
 #include "rasteriser.h"
+#include "cellbox.h"
 
 #include <algorithm>
 #include <cmath>
@@ -87,14 +88,14 @@ void Rasteriser::thickLine(QPoint a, QPoint b, const Brush &brush, SpanSink &sin
 
 void Rasteriser::fillRect(const QRect &box, SpanSink &sink)
 {
-    const QRect b = box.normalized();
+    const QRect b = cellBox(box);
     for (int y = b.top(); y <= b.bottom(); ++y)
         sink.span(y, b.left(), b.right());
 }
 
 void Rasteriser::rectOutline(const QRect &box, int thickness, SpanSink &sink)
 {
-    const QRect b = box.normalized();
+    const QRect b = cellBox(box);
     const int t = std::max(1, thickness);
     if (b.width() <= 2 * t || b.height() <= 2 * t) {
         fillRect(b, sink);
@@ -112,7 +113,7 @@ void Rasteriser::rectOutline(const QRect &box, int thickness, SpanSink &sink)
 
 bool Rasteriser::ellipseSpan(const QRect &box, int y, int *x1, int *x2)
 {
-    const QRect b = box.normalized();
+    const QRect b = cellBox(box);
     if (b.isEmpty() || y < b.top() || y > b.bottom())
         return false;
     const double cx = (b.left() + b.right() + 1) / 2.0;
@@ -141,7 +142,7 @@ bool Rasteriser::ellipseSpan(const QRect &box, int y, int *x1, int *x2)
 
 void Rasteriser::fillEllipse(const QRect &box, SpanSink &sink)
 {
-    const QRect b = box.normalized();
+    const QRect b = cellBox(box);
     for (int y = b.top(); y <= b.bottom(); ++y) {
         int x1, x2;
         if (ellipseSpan(b, y, &x1, &x2))
@@ -151,7 +152,7 @@ void Rasteriser::fillEllipse(const QRect &box, SpanSink &sink)
 
 void Rasteriser::ellipseOutline(const QRect &box, int thickness, SpanSink &sink)
 {
-    const QRect b = box.normalized();
+    const QRect b = cellBox(box);
     const int t = std::max(1, thickness);
     const QRect inner = b.adjusted(t, t, -t, -t);
     if (inner.width() <= 0 || inner.height() <= 0) {
@@ -222,7 +223,7 @@ void Rasteriser::polygonOutline(const QVector<QPoint> &points, const Brush &brus
 
 QVector<QPoint> Rasteriser::rhombus(const QRect &box)
 {
-    const QRect b = box.normalized();
+    const QRect b = cellBox(box);
     const int cx = (b.left() + b.right()) / 2;
     const int cy = (b.top() + b.bottom()) / 2;
     return {QPoint(cx, b.top()), QPoint(b.right(), cy), QPoint(cx, b.bottom()), QPoint(b.left(), cy)};

@@ -1,4 +1,5 @@
 #include "region.h"
+#include "cellbox.h"
 
 #include "rasteriser.h"
 
@@ -8,7 +9,7 @@
 Region Region::fromRect(const QRect &box)
 {
     Region r;
-    const QRect b = box.normalized();
+    const QRect b = cellBox(box);
     if (b.isEmpty())
         return r;
     r.m_bounds = b;
@@ -19,7 +20,7 @@ Region Region::fromRect(const QRect &box)
 Region Region::fromEllipse(const QRect &box)
 {
     Region r;
-    const QRect b = box.normalized();
+    const QRect b = cellBox(box);
     if (b.isEmpty())
         return r;
     r.m_bounds = b;

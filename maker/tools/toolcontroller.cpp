@@ -1,4 +1,5 @@
 #include "toolcontroller.h"
+#include "cellbox.h"
 
 #include "areaoperations.h"
 #include "textrenderer.h"
@@ -57,7 +58,7 @@ QRect ToolController::dragBox(QPoint a, QPoint b, bool square) const
         const int side = std::max(std::abs(b.x() - a.x()), std::abs(b.y() - a.y()));
         b = QPoint(a.x() + (b.x() < a.x() ? -side : side), a.y() + (b.y() < a.y() ? -side : side));
     }
-    return QRect(a, b).normalized();
+    return cellBox(a, b);
 }
 
 int ToolController::angleAt(QPoint c) const
@@ -105,7 +106,7 @@ void ToolController::applyGrab(QPoint c, bool square)
         case 6: b.setBottomLeft(c); break;
         default: b.setLeft(c.x()); break;
         }
-        d.area.setRect(b.normalized(), w, h);
+        d.area.setRect(cellBox(b), w, h);
         break;
     case 3:
         switch (m_grab) {
@@ -116,7 +117,7 @@ void ToolController::applyGrab(QPoint c, bool square)
         }
         if (square)
             b.setHeight(b.width());
-        d.area.setEllipse(b.normalized(), w, h);
+        d.area.setEllipse(cellBox(b), w, h);
         break;
     case 4:
         if (m_grab == 0)

@@ -1,4 +1,5 @@
 #include "workingarea.h"
+#include "cellbox.h"
 
 #include <QTransform>
 #include <algorithm>
@@ -29,7 +30,7 @@ void WorkingArea::clearSelection()
 void WorkingArea::setRect(const QRect &box, int width, int height)
 {
     sel = Selection();
-    const QRect b = box.normalized().intersected(QRect(0, 0, width, height));
+    const QRect b = cellBox(box).intersected(QRect(0, 0, width, height));
     if (b.isEmpty())
         return;
     sel.shape = SelectionShape::Rect;
@@ -40,7 +41,7 @@ void WorkingArea::setRect(const QRect &box, int width, int height)
 void WorkingArea::setEllipse(const QRect &box, int width, int height)
 {
     sel = Selection();
-    const QRect b = box.normalized();
+    const QRect b = cellBox(box);
     if (b.isEmpty())
         return;
     sel.shape = SelectionShape::Ellipse;
@@ -252,7 +253,7 @@ QRect WorkingArea::modifyTarget() const
     case ModifyFill:
         return mod.haveCursor ? s.united(QRect(mod.cursor, QSize(1, 1))) : s;
     case ModifyStretch:
-        return mod.haveCursor ? QRect(s.topLeft(), mod.cursor).normalized() : s;
+        return mod.haveCursor ? cellBox(s.topLeft(), mod.cursor) : s;
     case ModifyRotate: {
         const QTransform t = QTransform().rotate(-mod.angle / 100.0);
         const QPointF c((s.left() + s.right() + 1) / 2.0, (s.top() + s.bottom() + 1) / 2.0);
