@@ -1,0 +1,508 @@
+#include "qprojectimage.h"
+
+#include "qmacsetting.h"
+#include "qorvandomachine.h"
+#include "qprojectdoc.h"
+#include "tools.h"
+
+#include <cstring>
+
+namespace {
+quint32 fnv(const QByteArray &bytes)
+{
+    quint32 h = 2166136261u;
+    for (char c : bytes) {
+        h ^= uchar(c);
+        h *= 16777619u;
+    }
+    return h;
+}
+
+QVector<QRgb> greyRamp()
+{
+    QVector<QRgb> t(256);
+    for (int i = 0; i < 256; ++i)
+        t[i] = qRgb(i, i, i);
+    return t;
+}
+
+// VellSim values are percentages: 0 white to 100 black.
+QVector<QRgb> simulationRamp()
+{
+    QVector<QRgb> t(256, qRgb(255, 255, 255));
+    for (int i = 0; i <= 100; ++i) {
+        const int v = 255 - (i * 255) / 100;
+        t[i] = qRgb(v, v, v);
+    }
+    return t;
+}
+
+HBITMAP bitmapFrom(int width, int height, const QVector<QRgb> &palette, const uchar *topDown)
+{
+    QRgb colours[256];
+    for (int i = 0; i < 256; ++i)
+        colours[i] = i < palette.size() ? palette[i] : qRgb(0, 0, 0);
+    HBITMAP bmp = OrvCreateDib(width, height, colours);
+    if (!bmp)
+        return nullptr;
+    for (int y = 0; y < height; ++y)
+        std::memcpy(OrvDibScanLine(bmp, y), topDown + qsizetype(y) * width, size_t(width));
+    return bmp;
+}
+
+int lowestGuide(ushort mask)
+{
+    for (int m = 0; m < 16; ++m)
+        if (mask & (1u << m))
+            return m + 1;
+    return 0;
+}
+} // namespace
+
+QProjectImage::QProjectImage(QObject *parent) : QObject(parent)
+{
+}
+
+QProjectImage::~QProjectImage()
+{
+    for (HBITMAP &b : arPlane) {
+        DeleteObject(b);
+        b = nullptr;
+    }
+    if (m_toolsDoc > 0)
+        ToolsDeallocDocument(m_toolsDoc);
+}
+
+void QProjectImage::setOrvandoRef(QOrvandoDoc *doc)
+{
+    m_doc = doc;
+}
+
+QProjectDoc *QProjectImage::project() const
+{
+    return m_doc ? m_doc->refProjectDoc() : nullptr;
+}
+
+// ---- palettes
+
+bool QProjectImage::loadMacColor()
+{
+    const QOrvandoMachine *machine = m_doc ? m_doc->refMachine() : nullptr;
+    const QMacSetting *setting = machine ? machine->refMacSetting() : nullptr;
+    for (int p = 0; p < PlaneCount; ++p) {
+        if (p == PlaneVellSim)
+            m_palettes[p] = simulationRamp();
+        else if (setting && setting->colorsCount(p) > 0)
+            m_palettes[p] = setting->palettePlane(p);
+        else
+            m_palettes[p] = greyRamp();
+    }
+    return setting != nullptr;
+}
+
+QVector<QRgb> QProjectImage::palettePlane(int plane) const
+{
+    return plane >= 0 && plane < PlaneCount ? m_palettes[plane] : QVector<QRgb>();
+}
+
+int QProjectImage::getPalettePlane(int plane) const
+{
+    const QOrvandoMachine *machine = m_doc ? m_doc->refMachine() : nullptr;
+    const QMacSetting *setting = machine ? machine->refMacSetting() : nullptr;
+    if (plane < 0 || plane >= PlaneCount || !setting || setting->colorsCount(plane) == 0)
+        return -1;
+    return plane;
+}
+
+quint32 QProjectImage::hashCodeMachine() const
+{
+    const QProjectDoc *p = project();
+    return p ? fnv(p->refMachineInfo()->getMachineName().toUtf8()) : 0;
+}
+
+quint32 QProjectImage::hashCodeMachineConfig() const
+{
+    const QProjectDoc *p = project();
+    if (!p)
+        return 0;
+    const QMachineInfo *info = p->refMachineInfo();
+    return fnv((info->getMachineName() + QLatin1Char('_') + info->nameCfgNoDescription()).toUtf8());
+}
+
+// ---- building planes
+
+HBITMAP QProjectImage::buildPlane(int plane) const
+{
+    const QProjectDoc *p = project();
+    if (!p || plane < 0 || plane >= PlaneCount)
+        return nullptr;
+    const QMatrixPixel *m = p->refMatrixPixel();
+    const int width = m->columns();
+    if (width <= 0)
+        return nullptr;
+    if (plane < DrawPlaneCount) {
+        const QByteArray data = m->planeData(plane);
+        return bitmapFrom(width, m->rows(), m_palettes[plane], reinterpret_cast<const uchar *>(data.constData()));
+    }
+    if (plane == PlaneVellSim) {
+        if (m_vsim.size() != qsizetype(width) * m->rows())
+            return nullptr;
+        QVector<uchar> cells(m_vsim.size());
+        for (qsizetype i = 0; i < m_vsim.size(); ++i)
+            cells[i] = uchar(qBound(0, m_vsim[i], 100));
+        return bitmapFrom(width, m->rows(), m_palettes[plane], cells.constData());
+    }
+    QProjectDoc *doc = const_cast<QProjectDoc *>(p);
+    if (plane == PlaneMgl) {
+        const QVector<uchar> *mgl = doc->refMglPlane();
+        if (!mgl || mgl->size() % width)
+            return nullptr;
+        const QOrvandoMachine *machine = m_doc->refMachine();
+        const QMacSetting *setting = machine ? machine->refMacSetting() : nullptr;
+        QVector<uchar> cells(mgl->size());
+        for (qsizetype i = 0; i < mgl->size(); ++i) {
+            const int c = setting ? setting->getStitchColorFromStitchMgl(mgl->at(i)) : -1;
+            cells[i] = uchar(c >= 0 ? c : mgl->at(i));
+        }
+        return bitmapFrom(width, int(mgl->size() / width), m_palettes[plane], cells.constData());
+    }
+    const QVector<ushort> *gui = doc->refGuiMovPlane();
+    if (!gui || gui->size() % width)
+        return nullptr;
+    QVector<uchar> cells(gui->size());
+    for (qsizetype i = 0; i < gui->size(); ++i)
+        cells[i] = uchar(lowestGuide(gui->at(i)));
+    return bitmapFrom(width, int(gui->size() / width), m_palettes[plane], cells.constData());
+}
+
+void QProjectImage::replacePlane(int plane, HBITMAP bmp)
+{
+    if (arPlane[plane] != bmp)
+        DeleteObject(arPlane[plane]);
+    arPlane[plane] = bmp;
+}
+
+void QProjectImage::syncEngine(int plane)
+{
+    if (m_toolsDoc > 0 && plane >= 0 && plane < DrawPlaneCount && arPlane[plane])
+        ToolsSyncPlaneDIB(m_toolsDoc, plane, arPlane[plane]);
+}
+
+bool QProjectImage::loadHBitmapPlanes()
+{
+    QProjectDoc *p = project();
+    if (!p || p->getWidth() <= 0 || p->getHeight() <= 0)
+        return false;
+    if (m_palettes[0].isEmpty())
+        loadMacColor();
+    HBITMAP planes[PlaneCount] = {};
+    for (int i = 0; i < PlaneCount; ++i)
+        planes[i] = buildPlane(i);
+    bool ok = true;
+    for (int i = 0; i < DrawPlaneCount; ++i)
+        ok = ok && planes[i];
+    int doc = -1;
+    if (ok) {
+        quint32 hist[DrawPlaneCount][256] = {};
+        for (int i = 0; i < DrawPlaneCount; ++i)
+            for (int y = 0; y < planes[i]->height; ++y) {
+                const uint8_t *row = OrvDibConstScanLine(planes[i], y);
+                for (int x = 0; x < planes[i]->width; ++x)
+                    ++hist[i][row[x]];
+            }
+        const QString name = p->refDocInfo()->getName();
+        doc = ToolsAllocNewDocument(p->getWidth(), p->getHeight(), DrawPlaneCount, planes,
+                                    reinterpret_cast<const ushort *>(name.utf16()), int(name.size()), &hist[0][0],
+                                    hashCodeMachine(), hashCodeMachineConfig());
+        ok = doc > 0;
+    }
+    if (!ok) {
+        for (HBITMAP b : planes)
+            DeleteObject(b);
+        return false;
+    }
+    if (m_toolsDoc > 0)
+        ToolsDeallocDocument(m_toolsDoc);
+    m_toolsDoc = doc;
+    for (int i = 0; i < PlaneCount; ++i)
+        replacePlane(i, planes[i]);
+    for (int i = 0; i < PlaneCount; ++i)
+        countHistogram(i);
+    return true;
+}
+
+void QProjectImage::createMatrixPixelColorDef(int needles, int rows)
+{
+    QProjectDoc *p = project();
+    if (!p || !p->resizeMatrixPixel(needles, rows))
+        return;
+    const QOrvandoMachine *machine = m_doc->refMachine();
+    const QMacSetting *setting = machine ? machine->refMacSetting() : nullptr;
+    for (int plane = 0; plane < DrawPlaneCount; ++plane)
+        p->refMatrixPixel()->fillPlane(plane, uchar(setting ? qBound(0, setting->getPlaneColorDefault(plane), 255) : 0));
+}
+
+bool QProjectImage::createDrawHBitmapPlane(int plane)
+{
+    return updateDrawHBitmapPlane(plane);
+}
+
+// ---- bitmaps
+
+HBITMAP QProjectImage::hBitmapPlane(int plane) const
+{
+    return plane >= 0 && plane < PlaneCount ? arPlane[plane] : nullptr;
+}
+
+bool QProjectImage::setHBitmapPlane(int plane, HBITMAP bmp)
+{
+    if (plane < 0 || plane >= PlaneCount)
+        return false;
+    replacePlane(plane, bmp);
+    syncEngine(plane);
+    return true;
+}
+
+void QProjectImage::updateMatrixPixel(int plane)
+{
+    QProjectDoc *p = project();
+    if (!p || plane < 0 || plane >= DrawPlaneCount)
+        return;
+    if (m_toolsDoc > 0 && arPlane[plane] && ToolsSyncPlaneDIB(m_toolsDoc, plane, arPlane[plane]) == 1)
+        replacePlane(plane, OrvCloneDib(ToolsGetPlaneDIB(m_toolsDoc, plane)));
+    HBITMAP bmp = arPlane[plane];
+    if (!bmp)
+        return;
+    QMatrixPixel *m = p->refMatrixPixel();
+    if ((bmp->width != m->columns() || bmp->height != m->rows()) && !m->resizeMatrixPixel(bmp->width, bmp->height))
+        return;
+    QByteArray data(qsizetype(bmp->width) * bmp->height, '\0');
+    for (int y = 0; y < bmp->height; ++y)
+        std::memcpy(data.data() + qsizetype(y) * bmp->width, OrvDibConstScanLine(bmp, y), size_t(bmp->width));
+    m->setPlaneData(plane, data);
+}
+
+void QProjectImage::importImagePlane()
+{
+    for (int plane = 0; plane < DrawPlaneCount; ++plane)
+        updateMatrixPixel(plane);
+}
+
+void QProjectImage::createPreview()
+{
+    QProjectDoc *p = project();
+    if (!p)
+        return;
+    HBITMAP own = arPlane[0] ? nullptr : buildPlane(0);
+    const QImage image = OrvDibToImage(arPlane[0] ? arPlane[0] : own);
+    DeleteObject(own);
+    p->setPreview(image.convertToFormat(QImage::Format_RGB32));
+}
+
+QImage QProjectImage::createPlaneStitchPreview(const QVector<uchar> &cells, int needles, int lines) const
+{
+    if (needles <= 0 || lines <= 0 || cells.size() < qsizetype(needles) * lines)
+        return QImage();
+    const QOrvandoMachine *machine = m_doc ? m_doc->refMachine() : nullptr;
+    const QMacSetting *setting = machine ? machine->refMacSetting() : nullptr;
+    const QVector<QRgb> palette = m_palettes[PlaneMgl].isEmpty() ? greyRamp() : m_palettes[PlaneMgl];
+    QImage image(needles, lines, QImage::Format_RGB32);
+    if (image.isNull())
+        return QImage();
+    for (int y = 0; y < lines; ++y) {
+        QRgb *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < needles; ++x) {
+            const uchar code = cells[qsizetype(y) * needles + x];
+            const int c = setting ? setting->getStitchColorFromStitchMgl(code) : -1;
+            row[x] = palette.value(c >= 0 ? c : code);
+        }
+    }
+    return image;
+}
+
+// ---- histograms
+
+void QProjectImage::countHistogram(int plane)
+{
+    std::memset(m_hist[plane], 0, sizeof m_hist[plane]);
+    HBITMAP bmp = arPlane[plane];
+    if (!bmp)
+        return;
+    for (int y = 0; y < bmp->height; ++y) {
+        const uint8_t *row = OrvDibConstScanLine(bmp, y);
+        for (int x = 0; x < bmp->width; ++x)
+            ++m_hist[plane][row[x]];
+    }
+}
+
+quint32 *QProjectImage::getHistogram(int plane)
+{
+    if (plane < 0 || plane >= PlaneCount)
+        return nullptr;
+    if (plane < DrawPlaneCount && m_toolsDoc > 0 && arPlane[plane]
+        && ToolsSyncPlaneDIB(m_toolsDoc, plane, arPlane[plane]) == 1)
+        replacePlane(plane, OrvCloneDib(ToolsGetPlaneDIB(m_toolsDoc, plane)));
+    countHistogram(plane);
+    return m_hist[plane];
+}
+
+void QProjectImage::resetHistogram(int plane)
+{
+    if (plane >= 0 && plane < PlaneCount)
+        std::memset(m_hist[plane], 0, sizeof m_hist[plane]);
+}
+
+void QProjectImage::updateHistogramValue(int plane, int index)
+{
+    if (plane >= 0 && plane < PlaneCount && index >= 0 && index < 256)
+        ++m_hist[plane][index];
+}
+
+QList<int> QProjectImage::scanHBitmapPlaneColors(int plane)
+{
+    QList<int> out;
+    const quint32 *h = getHistogram(plane);
+    if (!h)
+        return out;
+    for (int i = 0; i < 256; ++i)
+        if (h[i])
+            out.append(i);
+    return out;
+}
+
+// ---- shown planes
+
+bool QProjectImage::updateShowHBitmapPlane(int plane, int sourcePlane)
+{
+    if (plane < 0 || plane >= PlaneCount)
+        return false;
+    if (plane == PlaneVellSim && sourcePlane >= 1 && sourcePlane <= 3)
+        m_vsimSource = sourcePlane;
+    if (m_palettes[0].isEmpty())
+        loadMacColor();
+    HBITMAP bmp = buildPlane(plane);
+    if (!bmp)
+        return false;
+    replacePlane(plane, bmp);
+    return true;
+}
+
+bool QProjectImage::updateDrawHBitmapPlane(int plane)
+{
+    if (!updateShowHBitmapPlane(plane))
+        return false;
+    syncEngine(plane);
+    countHistogram(plane);
+    return true;
+}
+
+bool QProjectImage::updateShowHBitmapPlaneVSim(const QVector<int> &values, int plane, int sourcePlane)
+{
+    const QProjectDoc *p = project();
+    if (!p || plane != PlaneVellSim || values.size() != qsizetype(p->getWidth()) * p->getHeight())
+        return false;
+    m_vsim = values;
+    return updateShowHBitmapPlane(plane, sourcePlane);
+}
+
+bool QProjectImage::updateDrawHBitmapPlaneVSim(const QVector<int> &values, int plane, int sourcePlane)
+{
+    if (!updateShowHBitmapPlaneVSim(values, plane, sourcePlane))
+        return false;
+    countHistogram(plane);
+    return true;
+}
+
+int QProjectImage::getVellSimColorValue(int row, int col) const
+{
+    const QProjectDoc *p = project();
+    if (!p || row < 0 || col < 0 || col >= p->getWidth() || row >= p->getHeight())
+        return 0;
+    return m_vsim.value(qsizetype(row) * p->getWidth() + col, 0);
+}
+
+int QProjectImage::getPlaneStitchColorId(int row, int col) const
+{
+    const uint8_t *line = OrvDibConstScanLine(arPlane[PlaneMgl], row);
+    return line && col >= 0 && col < arPlane[PlaneMgl]->width ? line[col] : -1;
+}
+
+int QProjectImage::getPlaneFingerColorId(int row, int col) const
+{
+    const uint8_t *line = OrvDibConstScanLine(arPlane[PlaneGui], row);
+    return line && col >= 0 && col < arPlane[PlaneGui]->width ? line[col] : -1;
+}
+
+// ---- staggered view
+
+void QProjectImage::shiftColumnsUp(int fromColumn, int rows)
+{
+    if (rows == 0)
+        return;
+    for (int plane = 0; plane < DrawPlaneCount; ++plane) {
+        HBITMAP bmp = arPlane[plane];
+        if (!bmp || fromColumn >= bmp->width)
+            continue;
+        const int from = qMax(0, fromColumn);
+        const int n = bmp->width - from;
+        if (rows > 0) {
+            for (int y = 0; y < bmp->height; ++y) {
+                uint8_t *dst = OrvDibScanLine(bmp, y) + from;
+                if (y + rows < bmp->height)
+                    std::memcpy(dst, OrvDibConstScanLine(bmp, y + rows) + from, size_t(n));
+                else
+                    std::memset(dst, 0, size_t(n));
+            }
+        } else {
+            for (int y = bmp->height - 1; y >= 0; --y) {
+                uint8_t *dst = OrvDibScanLine(bmp, y) + from;
+                if (y + rows >= 0)
+                    std::memcpy(dst, OrvDibConstScanLine(bmp, y + rows) + from, size_t(n));
+                else
+                    std::memset(dst, 0, size_t(n));
+            }
+        }
+        syncEngine(plane);
+    }
+}
+
+void QProjectImage::sfasaVista(int halfWidth, int amount)
+{
+    if (m_sfasaAmount > 0)
+        shiftColumnsUp(m_sfasaHalf, -m_sfasaAmount);
+    m_sfasaHalf = qMax(0, halfWidth);
+    m_sfasaAmount = qMax(0, amount);
+    if (m_sfasaAmount > 0)
+        shiftColumnsUp(m_sfasaHalf, m_sfasaAmount);
+}
+
+// ---- bitmap store
+
+bool QProjectImage::saveHBitmap()
+{
+    if (!m_doc)
+        return false;
+    QVector<QImage> *store = m_doc->refBitmapStore();
+    store->clear();
+    for (int plane = 0; plane < PlaneCount; ++plane) {
+        if (plane < DrawPlaneCount && m_toolsDoc > 0 && arPlane[plane]
+            && ToolsSyncPlaneDIB(m_toolsDoc, plane, arPlane[plane]) == 1)
+            replacePlane(plane, OrvCloneDib(ToolsGetPlaneDIB(m_toolsDoc, plane)));
+        store->append(OrvDibToImage(arPlane[plane]));
+    }
+    return true;
+}
+
+bool QProjectImage::restoreHBitmap()
+{
+    if (!m_doc || !m_doc->hasBitmapStore())
+        return false;
+    const QVector<QImage> store = *m_doc->refBitmapStore();
+    for (int plane = 0; plane < PlaneCount && plane < store.size(); ++plane) {
+        replacePlane(plane, store[plane].isNull() ? nullptr : OrvDibFromImage(store[plane]));
+        syncEngine(plane);
+        countHistogram(plane);
+    }
+    m_doc->clearBitmapStore();
+    return true;
+}
