@@ -26,6 +26,7 @@
 #include <QSignalMapper>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QThread>
 #include <QToolBar>
 
 #include <cstdlib>
@@ -50,6 +51,13 @@ QOrvandoMainWindow::QOrvandoMainWindow(QGraphicsScene *scene, QWidget *parent, Q
 
 QOrvandoMainWindow::~QOrvandoMainWindow()
 {
+    // Project windows go first, while the whole main window still exists:
+    // they call back into it as they close.
+    if (m_pMdiArea) {
+        disconnect(m_pMdiArea, nullptr, this, nullptr);
+        delete m_pMdiArea;
+        m_pMdiArea = nullptr;
+    }
     delete m_pDlgOpzioniFile;
     m_pDlgOpzioniFile = nullptr;
     // A program started through the relaunch process must outlive this one;
@@ -97,24 +105,35 @@ QString QOrvandoMainWindow::singleInstanceKey()
 
 void QOrvandoMainWindow::takeSingleInstanceLock()
 {
-    m_pSingleInstance = new QSharedMemory(this);
-#ifdef Q_OS_UNIX
-    // One instance per user: the segment is named after a file in the user's
-    // runtime folder, not in the shared temporary folder.
-    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (!runtime.isEmpty())
-        m_pSingleInstance->setNativeKey(runtime + QLatin1Char('/') + singleInstanceKey());
-    else
-        m_pSingleInstance->setKey(singleInstanceKey());
-#else
-    m_pSingleInstance->setKey(singleInstanceKey());
-#endif
     // A crashed instance leaves its segment behind on Unix. Attaching and
-    // detaching once removes a segment nobody holds; a live one stays.
-    if (m_pSingleInstance->attach(QSharedMemory::ReadOnly))
-        m_pSingleInstance->detach();
-    if (!m_pSingleInstance->create(1, QSharedMemory::ReadOnly))
-        std::exit(0);
+    // detaching once removes a segment nobody holds; a live one stays. A
+    // process that has just been killed may still count as attached for a
+    // moment, so a refused segment is tried again a few times, each time
+    // with a fresh object (a failed one cannot attach again).
+    for (int round = 0; round < 4; ++round) {
+        if (round > 0)
+            QThread::msleep(100);
+        delete m_pSingleInstance;
+        m_pSingleInstance = new QSharedMemory(this);
+#ifdef Q_OS_UNIX
+        // One instance per user: the key file lies in the user's runtime
+        // folder, not in the shared temporary folder.
+        const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        if (!runtime.isEmpty())
+            m_pSingleInstance->setNativeKey(runtime + QLatin1Char('/') + singleInstanceKey());
+        else
+            m_pSingleInstance->setKey(singleInstanceKey());
+#else
+        m_pSingleInstance->setKey(singleInstanceKey());
+#endif
+        if (m_pSingleInstance->attach(QSharedMemory::ReadOnly))
+            m_pSingleInstance->detach();
+        if (m_pSingleInstance->create(1, QSharedMemory::ReadOnly))
+            return;
+        if (m_pSingleInstance->error() != QSharedMemory::AlreadyExists)
+            break;
+    }
+    std::exit(0);
 }
 
 // ---- start-up

@@ -1,0 +1,163 @@
+// The program as a process: one instance at a time, also after a crash, the
+// exit codes of the start dialog's exit and of a too old environment.
+
+#include "apptestsupport.h"
+
+#include "qorvandoregistry.h"
+
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TstAppInstance : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void secondInstanceEndsWithZero();
+    void startsAfterKilledInstance();
+    void exitFromStartDialog();
+    void tooOldEnvironmentEndsWithOne();
+
+private:
+    void start(QProcess &p, const QStringList &args = QStringList(), int startCode = 0);
+    bool waitReady(QProcess &p, int ms = 30000);
+    void stop(QProcess &p);
+
+    QTemporaryDir m_machine;
+};
+
+void TstAppInstance::initTestCase()
+{
+    apptest::isolate();
+    QVERIFY(QFileInfo(QStringLiteral(ORVANDO_STARTER)).isExecutable());
+    QVERIFY(apptest::makeMachineFolder(m_machine.path()));
+    QOrvandoRegistry reg;
+    reg.setMachinePath(m_machine.path());
+    reg.setMachineName(QStringLiteral("RX4-LIN7"));
+    reg.setOrvandoEnvVersNeeded(QStringLiteral("1.0.0"));
+    reg.setOrvandoEnvVersInst(QStringLiteral("1.0.0"));
+}
+
+void TstAppInstance::cleanup()
+{
+    QOrvandoRegistry reg;
+    reg.setOrvandoEnvVersNeeded(QStringLiteral("1.0.0"));
+    reg.setOrvandoEnvVersInst(QStringLiteral("1.0.0"));
+}
+
+void TstAppInstance::start(QProcess &p, const QStringList &args, int startCode)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (startCode)
+        env.insert(QStringLiteral("ORVANDO_TEST_START_CODE"), QString::number(startCode));
+    else
+        env.remove(QStringLiteral("ORVANDO_TEST_START_CODE"));
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::SeparateChannels);
+    p.start(QStringLiteral(ORVANDO_STARTER), args);
+    QVERIFY2(p.waitForStarted(10000), qPrintable(p.errorString()));
+}
+
+bool TstAppInstance::waitReady(QProcess &p, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    QByteArray out;
+    while (t.elapsed() < ms) {
+        out += p.readAllStandardOutput();
+        if (out.contains("READY"))
+            return true;
+        if (p.state() == QProcess::NotRunning) {
+            qWarning("process ended before it was ready: exit code %d, %s", p.exitCode(),
+                     p.readAllStandardError().constData());
+            return false;
+        }
+        p.waitForReadyRead(200);
+    }
+    return false;
+}
+
+void TstAppInstance::stop(QProcess &p)
+{
+    if (p.state() != QProcess::NotRunning) {
+        p.kill();
+        p.waitForFinished(10000);
+    }
+}
+
+void TstAppInstance::secondInstanceEndsWithZero()
+{
+    QProcess first;
+    start(first);
+    QVERIFY(waitReady(first));
+
+    QProcess second;
+    start(second);
+    QVERIFY(second.waitForFinished(30000));
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+    QVERIFY(!second.readAllStandardOutput().contains("READY"));
+
+    // The real program uses the same lock.
+    const QString program = qEnvironmentVariable("ORVANDO_TEST_BIN") + QStringLiteral("/OrvandoRX4-LIN7");
+    if (QFileInfo(program).isExecutable()) {
+        QProcess real;
+        real.setProcessEnvironment(second.processEnvironment());
+        real.start(program, QStringList());
+        QVERIFY(real.waitForFinished(30000));
+        QCOMPARE(real.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(real.exitCode(), 0);
+    }
+
+    QCOMPARE(first.state(), QProcess::Running);
+    stop(first);
+}
+
+void TstAppInstance::startsAfterKilledInstance()
+{
+    QProcess first;
+    start(first);
+    QVERIFY(waitReady(first));
+    first.kill(); // no clean-up: its segment stays behind
+    QVERIFY(first.waitForFinished(10000));
+
+    QProcess next;
+    start(next);
+    QVERIFY(waitReady(next));
+    QTest::qWait(300);
+    QCOMPARE(next.state(), QProcess::Running);
+    stop(next);
+}
+
+void TstAppInstance::exitFromStartDialog()
+{
+    for (int run = 0; run < 2; ++run) {
+        QProcess p;
+        start(p, QStringList(), 61);
+        QVERIFY(waitReady(p));
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 0);
+    }
+}
+
+void TstAppInstance::tooOldEnvironmentEndsWithOne()
+{
+    QOrvandoRegistry reg;
+    reg.setOrvandoEnvVersNeeded(QStringLiteral("9.0.0"));
+    reg.setOrvandoEnvVersInst(QStringLiteral("1.0.0"));
+    QProcess p;
+    start(p);
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 1);
+    QVERIFY(!p.readAllStandardOutput().contains("READY"));
+}
+
+QTEST_MAIN(TstAppInstance)
+#include "tst_appinstance.moc"

@@ -1,0 +1,548 @@
+// Start-up of the main window: command-line options, the machine folder, the
+// environment version check, the clean-up of the work folders and the codes
+// of the start dialog.
+
+#include "apptestsupport.h"
+#include "fakechildwindow.h"
+
+#include "qdlgopzionifile.h"
+#include "qorvandomachine.h"
+#include "qorvandomainwindow.h"
+#include "qorvandomdiarea.h"
+#include "qorvandomessagebox.h"
+#include "qorvandoregistry.h"
+
+#include <QCloseEvent>
+#include <QGraphicsScene>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+// Records which command a start-dialog code reached; a command may leave a
+// project window open, as a successful one would.
+class RecordingMainWindow : public QOrvandoMainWindow
+{
+public:
+    using QOrvandoMainWindow::QOrvandoMainWindow;
+
+    QStringList calls;
+    bool commandOpensProject = false;
+    bool refuseClose = false;
+
+    void openFakeProject(const QString &file)
+    {
+        auto *child = new FakeChildWindow(file);
+        mdiArea()->addSubWindow(child);
+        child->show();
+        mdiArea()->setActiveSubWindow(child);
+    }
+
+    void newProjectFile() override { record(QStringLiteral("new")); }
+    void loadProject(const QString &ext, const QString &fileName) override
+    {
+        record(QStringLiteral("load:%1:%2").arg(ext, fileName));
+    }
+    void open() override { record(QStringLiteral("open")); }
+    void importProject() override { record(QStringLiteral("import")); }
+    void Concatena() override { record(QStringLiteral("concat")); }
+    bool showRecentFilesPopup() override
+    {
+        record(QStringLiteral("recent"));
+        return false;
+    }
+
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        if (refuseClose)
+            event->ignore();
+        else
+            QOrvandoMainWindow::closeEvent(event);
+    }
+
+private:
+    void record(const QString &call)
+    {
+        calls << call;
+        if (commandOpensProject)
+            openFakeProject(QStringLiteral("/archive/opened.orv"));
+    }
+};
+
+QList<QOrvandoAdvisorRequest> g_requests;
+
+} // namespace
+
+class TstAppStartup : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void options_data();
+    void options();
+    void machineFolderOption_data();
+    void machineFolderOption();
+    void demoMachineWhenNoneStored();
+
+    void versionCheck_data();
+    void versionCheck();
+    void tooOldEnvironmentFailsInit();
+
+    void cleanUpWorkFolders();
+    void cleanUpCreatesMissingArchive();
+    void emptyFolderStaysInsideMachine();
+    void defaultFoldersSetOnlyWhenEmpty();
+
+    void startDialogButtons();
+    void startCodes_data();
+    void startCodes();
+    void exitCodeEndsLoop();
+    void exitRefusedKeepsRunning();
+    void titleShowsMachineName();
+
+private:
+    QString machineRoot() const { return m_machineDir->path() + QStringLiteral("/M"); }
+    void resetSettings();
+
+    QScopedPointer<QTemporaryDir> m_machineDir;
+    QGraphicsScene m_scene;
+};
+
+void TstAppStartup::initTestCase()
+{
+    apptest::isolate();
+    QOrvandoMessageBox::setTestHook([](const QOrvandoAdvisorRequest &r) {
+        g_requests << r;
+        return int(r.defaultButton);
+    });
+}
+
+void TstAppStartup::resetSettings()
+{
+    QOrvandoRegistry reg;
+    reg.setMachinePath(QString());
+    reg.setMachineName(QStringLiteral("before"));
+    reg.setLastMachine(QStringLiteral("beforeLast"));
+    reg.setLastCfg(QStringLiteral("beforeCfg"));
+    reg.setOrvandoEnvVersNeeded(QStringLiteral("1.0.0"));
+    reg.setOrvandoEnvVersInst(QStringLiteral("1.0.0"));
+    reg.setProjectsPathList(QStringList());
+    reg.setRepositoryPathList(QStringList());
+    reg.setProjectLinkPathList(QStringList());
+    reg.saveRecentFileList(QStringList());
+}
+
+void TstAppStartup::init()
+{
+    g_requests.clear();
+    m_machineDir.reset(new QTemporaryDir);
+    QVERIFY(m_machineDir->isValid());
+    QVERIFY(apptest::makeMachineFolder(machineRoot()));
+    resetSettings();
+    QOrvandoRegistry().setMachinePath(machineRoot());
+}
+
+void TstAppStartup::cleanup()
+{
+    m_machineDir.reset();
+}
+
+// ---- options
+
+void TstAppStartup::options_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("revision");
+    QTest::addColumn<QString>("project");
+    QTest::addColumn<QString>("machineName"); // expected in the settings afterwards
+
+    const QString A = QStringLiteral("/p/A.orv");
+    const QString B = QStringLiteral("/p/B.orv");
+    QTest::newRow("none") << QStringList() << "" << "" << "before";
+    QTest::newRow("first -p counts") << QStringList{"-p", A, "-p", B} << "" << A << "before";
+    QTest::newRow("value of -r is -p") << QStringList{"-r", "-p", A} << "-p" << A << "before";
+    QTest::newRow("capital option ignored") << QStringList{"-P", A, "-R", "x", "-N", "y"} << "" << "" << "before";
+    QTest::newRow("-p last, no value") << QStringList{"-r", "2", "-p"} << "2" << "" << "before";
+    QTest::newRow("-n stored") << QStringList{"-n", "RX9"} << "" << "" << "RX9";
+    QTest::newRow("-n last, no value") << QStringList{"-p", A, "-n"} << "" << A << "before";
+    QTest::newRow("-n with -a") << QStringList{"-a", "/bin/caller", "-n", "RX9"} << "" << "" << "RX9";
+    QTest::newRow("option as a value") << QStringList{"-n", "-p", "-p", A} << "" << "-p" << "-p";
+    QTest::newRow("only whole arguments") << QStringList{"-pA", "-n=X"} << "" << "" << "before";
+}
+
+void TstAppStartup::options()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, revision);
+    QFETCH(QString, project);
+    QFETCH(QString, machineName);
+
+    QOrvandoMainWindow w(&m_scene);
+    QVERIFY(w.init(args));
+    QCOMPARE(w.argumentList(), args);
+    QCOMPARE(w.revisionText(), revision);
+    QCOMPARE(w.startupProject(), project);
+
+    QOrvandoRegistry reg;
+    QCOMPARE(reg.getMachineName(), machineName);
+    const bool nameGiven = machineName != QLatin1String("before");
+    QCOMPARE(reg.getLastMachine(), nameGiven ? machineName : QStringLiteral("beforeLast"));
+    QCOMPARE(reg.getLastCfg(), nameGiven ? machineName : QStringLiteral("beforeCfg"));
+    QCOMPARE(reg.getMachinePath(), machineRoot());
+    QVERIFY(g_requests.isEmpty());
+}
+
+void TstAppStartup::machineFolderOption_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("stored");
+    QTest::addColumn<bool>("warned");
+
+    QTest::newRow("machine folder") << "machine" << true << false;
+    QTest::newRow("plain folder") << "plain" << false << true;
+    QTest::newRow("missing folder") << "missing" << false << true;
+    QTest::newRow("file system root") << "root" << false << true;
+    QTest::newRow("no value") << "none" << false << false;
+}
+
+void TstAppStartup::machineFolderOption()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, stored);
+    QFETCH(bool, warned);
+
+    const QString other = m_machineDir->path() + QStringLiteral("/Other");
+    QStringList args;
+    if (kind == QLatin1String("machine")) {
+        QVERIFY(apptest::makeMachineFolder(other));
+        args << "-m" << other;
+    } else if (kind == QLatin1String("plain")) {
+        QVERIFY(QDir().mkpath(other));
+        QVERIFY(apptest::writeFile(other + QStringLiteral("/ProjectArch/sub/keep.txt")));
+        args << "-m" << other;
+    } else if (kind == QLatin1String("missing")) {
+        args << "-m" << other;
+    } else if (kind == QLatin1String("root")) {
+        args << "-m" << QStringLiteral("/");
+    } else {
+        args << "-p" << "/x.orv" << "-m";
+    }
+
+    QOrvandoMainWindow w(&m_scene);
+    QVERIFY(w.init(args));
+    QCOMPARE(QOrvandoRegistry().getMachinePath(), stored ? other : machineRoot());
+    QCOMPARE(!g_requests.isEmpty(), warned);
+    if (warned) {
+        QCOMPARE(g_requests.first().advisor, QStringLiteral("execWarningOk"));
+        QVERIFY(g_requests.first().message.contains(QStringLiteral("-m")));
+    }
+
+    // The clean-up then works on the machine folder in use, never on the refused one.
+    w.postInit();
+    if (kind == QLatin1String("plain"))
+        QVERIFY(QFile::exists(other + QStringLiteral("/ProjectArch/sub/keep.txt")));
+}
+
+void TstAppStartup::demoMachineWhenNoneStored()
+{
+    QOrvandoRegistry reg;
+    reg.setMachinePath(QString());
+    {
+        QOrvandoMainWindow w(&m_scene);
+        QVERIFY(w.init(QStringList()));
+    }
+    const QString demo = QOrvandoMainWindow::demoMachineFolder();
+    QVERIFY(!demo.isEmpty());
+    QCOMPARE(reg.getMachinePath(), QDir::cleanPath(demo));
+    QVERIFY(QOrvandoMainWindow::isMachineFolder(demo));
+    QCOMPARE(reg.getMachineName(), QOrvandoMachine::demoMachineName());
+
+    // A stored folder that no longer holds a machine is replaced as well;
+    // "-n" keeps the name given.
+    reg.setMachinePath(m_machineDir->path() + QStringLiteral("/Gone"));
+    {
+        QOrvandoMainWindow w(&m_scene);
+        QVERIFY(w.init(QStringList{"-n", "Mine"}));
+    }
+    QCOMPARE(reg.getMachinePath(), QDir::cleanPath(demo));
+    QCOMPARE(reg.getMachineName(), QStringLiteral("Mine"));
+}
+
+// ---- environment version
+
+void TstAppStartup::versionCheck_data()
+{
+    QTest::addColumn<QString>("needed");
+    QTest::addColumn<QString>("installed");
+    QTest::addColumn<bool>("ok");
+
+    QTest::newRow("equal") << "1.2.3" << "1.2.3" << true;
+    QTest::newRow("installed newer") << "1.2.3" << "1.3.0" << true;
+    QTest::newRow("needed newer revision") << "1.2.4" << "1.2.3" << false;
+    QTest::newRow("needed newer major") << "2.0.0" << "1.9.9" << false;
+    QTest::newRow("compared as numbers") << "1.0.10" << "1.0.9" << false;
+    QTest::newRow("numbers, installed newer") << "1.0.9" << "1.0.10" << true;
+}
+
+void TstAppStartup::versionCheck()
+{
+    QFETCH(QString, needed);
+    QFETCH(QString, installed);
+    QFETCH(bool, ok);
+
+    QOrvandoRegistry reg;
+    reg.setOrvandoEnvVersNeeded(needed);
+    reg.setOrvandoEnvVersInst(installed);
+    QOrvandoMainWindow w(&m_scene);
+    QCOMPARE(w.checkEnvironmentVersion(), ok);
+    if (ok) {
+        QVERIFY(g_requests.isEmpty());
+    } else {
+        QCOMPARE(g_requests.size(), 1);
+        QCOMPARE(g_requests.first().advisor, QStringLiteral("execApplAdvisor"));
+        QCOMPARE(g_requests.first().caseNo, 0);
+        QCOMPARE(g_requests.first().texts, QStringList(needed));
+        QCOMPARE(g_requests.first().number, 0);
+    }
+}
+
+void TstAppStartup::tooOldEnvironmentFailsInit()
+{
+    QOrvandoRegistry reg;
+    reg.setOrvandoEnvVersNeeded(QStringLiteral("9.0.0"));
+    reg.setOrvandoEnvVersInst(QStringLiteral("1.0.0"));
+    QOrvandoMainWindow w(&m_scene);
+    QVERIFY(!w.init(QStringList{"-p", "/x.orv"}));
+    QCOMPARE(w.startupProject(), QStringLiteral("/x.orv")); // options are read first
+    QCOMPARE(g_requests.size(), 1);
+}
+
+// ---- work folders
+
+void TstAppStartup::cleanUpWorkFolders()
+{
+    const QString m = machineRoot();
+    const QStringList removed = {
+        "/ProjectArch/p1_arch1/a.pat", "/ProjectArch/p1_arch1/.hidden", "/Code/Dis/d.dis", "/Code/Cod/c.cod",
+        "/Code/D3P/Disegni/a", "/Code/D3P/Disegni/Dev/b", "/Code/D3P/Disegni/Dbg/c", "/Code/D3P/Dis/d",
+        "/Code/D3P/Cod/e", "/Code/D3P/Chain/f",
+    };
+    const QStringList kept = {
+        "/ProjectArch/loose.orv", "/ProjectArch/p3_arch3/nested/n.pat", "/Code/Dis/sub/s.dis", "/Code/top.txt",
+        "/Code/D3P/root.txt", "/Code/D3P/Carcol/g", "/Projects/LIN7/x.orv", "/Data/machine.json",
+    };
+    for (const QString &f : removed + kept)
+        QVERIFY2(apptest::writeFile(m + f), qPrintable(f));
+    QVERIFY(QDir().mkpath(m + QStringLiteral("/ProjectArch/p2_empty")));
+
+    // A link in the archive leads outside the machine folder: not followed.
+    QTemporaryDir outside;
+    QVERIFY(apptest::writeFile(outside.path() + QStringLiteral("/precious.txt")));
+    QVERIFY(QFile::link(outside.path(), m + QStringLiteral("/ProjectArch/link")));
+
+    QOrvandoMainWindow w(&m_scene);
+    w.cleanProjectArchive();
+    w.cleanMachineCodeFolders();
+    w.cleanDeviceDrawingFolders();
+
+    for (const QString &f : removed)
+        QVERIFY2(!QFile::exists(m + f), qPrintable(f));
+    for (const QString &f : kept)
+        QVERIFY2(QFile::exists(m + f), qPrintable(f));
+    QVERIFY(!QFileInfo::exists(m + QStringLiteral("/ProjectArch/p1_arch1")));
+    QVERIFY(!QFileInfo::exists(m + QStringLiteral("/ProjectArch/p2_empty")));
+    QVERIFY(QFileInfo(m + QStringLiteral("/Code/Dis")).isDir());
+    QVERIFY(QFileInfo(m + QStringLiteral("/Code/D3P/Chain")).isDir());
+    QVERIFY(QFile::exists(outside.path() + QStringLiteral("/precious.txt")));
+}
+
+void TstAppStartup::cleanUpCreatesMissingArchive()
+{
+    const QString m = machineRoot();
+    QOrvandoMainWindow w(&m_scene);
+    w.cleanProjectArchive();
+    w.cleanMachineCodeFolders();
+    w.cleanDeviceDrawingFolders();
+    QVERIFY(QFileInfo(m + QStringLiteral("/ProjectArch")).isDir());
+    QVERIFY(QDir(m + QStringLiteral("/ProjectArch")).isEmpty());
+    // Missing code folders are not created.
+    QVERIFY(!QFileInfo::exists(m + QStringLiteral("/Code")));
+}
+
+void TstAppStartup::emptyFolderStaysInsideMachine()
+{
+    QTemporaryDir outside;
+    QVERIFY(apptest::writeFile(outside.path() + QStringLiteral("/keep.txt")));
+    QVERIFY(apptest::writeFile(machineRoot() + QStringLiteral("/Work/drop.txt")));
+
+    QOrvandoMainWindow w(&m_scene);
+    w.emptyFolder(outside.path());
+    QVERIFY(QFile::exists(outside.path() + QStringLiteral("/keep.txt")));
+    w.emptyFolder(machineRoot() + QStringLiteral("/Work/../../") + QDir(outside.path()).dirName());
+    QVERIFY(QFile::exists(outside.path() + QStringLiteral("/keep.txt")));
+
+    // An empty path is not the working folder.
+    const QString cwd = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(outside.path()));
+    w.emptyFolder(QString());
+    QDir::setCurrent(cwd);
+    QVERIFY(QFile::exists(outside.path() + QStringLiteral("/keep.txt")));
+
+    w.emptyFolder(machineRoot() + QStringLiteral("/Work"));
+    QVERIFY(!QFile::exists(machineRoot() + QStringLiteral("/Work/drop.txt")));
+    QVERIFY(QFileInfo(machineRoot() + QStringLiteral("/Work")).isDir());
+
+    // A missing folder is not created.
+    w.emptyFolder(machineRoot() + QStringLiteral("/Nothing"));
+    QVERIFY(!QFileInfo::exists(machineRoot() + QStringLiteral("/Nothing")));
+}
+
+void TstAppStartup::defaultFoldersSetOnlyWhenEmpty()
+{
+    QOrvandoRegistry reg;
+    const QStringList mine = {QStringLiteral("/my/repo")};
+    reg.setRepositoryPathList(mine);
+    reg.setRepositoryPath(mine.first());
+    {
+        QOrvandoMainWindow w(&m_scene);
+        w.postInit();
+        QCOMPARE(w.projectsDefFolder(), machineRoot() + QStringLiteral("/Projects"));
+    }
+    QCOMPARE(reg.getProjectsPathList(), QStringList(machineRoot() + QStringLiteral("/Projects")));
+    QCOMPARE(reg.getProjectsPath(), machineRoot() + QStringLiteral("/Projects"));
+    QCOMPARE(reg.getProjectLinkPathList(), QStringList(machineRoot() + QStringLiteral("/ProjectLink")));
+    QCOMPARE(reg.getRepositoryPathList(), mine);
+    QCOMPARE(reg.getRepositoryPath(), mine.first());
+}
+
+// ---- start dialog
+
+void TstAppStartup::startDialogButtons()
+{
+    QDlgOpzioniFile dlg;
+    QSignalSpy spy(&dlg, &QDlgOpzioniFile::signalDlgOpzioniFile);
+    const QList<int> codes = {11, 21, 31, 41, 61, 71, 81};
+    for (int code : codes) {
+        QPushButton *b = dlg.buttonForCode(code);
+        QVERIFY2(b, qPrintable(QString::number(code)));
+        b->click();
+        QCOMPARE(spy.size(), 1);
+        QCOMPARE(spy.takeFirst().at(0).toInt(), code);
+    }
+    QVERIFY(!dlg.buttonForCode(51));
+
+    // Escape and Enter neither close the dialog nor press a button.
+    dlg.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dlg));
+    QTest::keyClick(&dlg, Qt::Key_Escape);
+    QTest::keyClick(&dlg, Qt::Key_Return);
+    QVERIFY(dlg.isVisible());
+    QCOMPARE(spy.size(), 0);
+}
+
+void TstAppStartup::startCodes_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QStringList>("recent");
+    QTest::addColumn<bool>("projectOpenBefore");
+    QTest::addColumn<bool>("commandOpensProject");
+    QTest::addColumn<QStringList>("calls");
+    QTest::addColumn<bool>("dialogShown");
+
+    const QStringList none;
+    const QStringList recent = {QStringLiteral("/a/last.orv"), QStringLiteral("/a/older.orv")};
+    const QString loadLast = QStringLiteral("load:.orv:/a/last.orv");
+
+    QTest::newRow("11 refused") << 11 << none << false << false << QStringList{"new"} << true;
+    QTest::newRow("11 created") << 11 << none << false << true << QStringList{"new"} << false;
+    QTest::newRow("21 empty list") << 21 << none << false << false << none << true;
+    QTest::newRow("21 loaded") << 21 << recent << false << true << QStringList{loadLast} << false;
+    QTest::newRow("21 load failed") << 21 << recent << false << false << QStringList{loadLast} << true;
+    QTest::newRow("31 cancelled") << 31 << none << false << false << QStringList{"open"} << true;
+    QTest::newRow("31 opened") << 31 << none << false << true << QStringList{"open"} << false;
+    QTest::newRow("41 imported, dialog back") << 41 << none << false << true << QStringList{"import"} << true;
+    QTest::newRow("41 cancelled") << 41 << none << false << false << QStringList{"import"} << true;
+    QTest::newRow("51 no project") << 51 << none << false << false << none << true;
+    QTest::newRow("51 project open") << 51 << none << true << false << none << false;
+    QTest::newRow("71 with project") << 71 << none << true << false << QStringList{"concat"} << true;
+    QTest::newRow("81 recent popup") << 81 << recent << false << false << QStringList{"recent"} << false;
+    QTest::newRow("12 unknown") << 12 << recent << false << false << none << false;
+    QTest::newRow("0 unknown") << 0 << none << false << false << none << false;
+}
+
+void TstAppStartup::startCodes()
+{
+    QFETCH(int, code);
+    QFETCH(QStringList, recent);
+    QFETCH(bool, projectOpenBefore);
+    QFETCH(bool, commandOpensProject);
+    QFETCH(QStringList, calls);
+    QFETCH(bool, dialogShown);
+
+    QOrvandoRegistry().saveRecentFileList(recent);
+    RecordingMainWindow w(&m_scene);
+    QVERIFY(w.init(QStringList()));
+    w.postInit();
+    w.show();
+    if (projectOpenBefore)
+        w.openFakeProject(QStringLiteral("/archive/before.orv"));
+    w.postShow();
+    QVERIFY(w.startDialog()->isVisible());
+
+    w.commandOpensProject = commandOpensProject;
+    w.slotDlgOpzioni(code);
+    QCOMPARE(w.calls, calls);
+    QCOMPARE(w.startDialog()->isVisible(), dialogShown);
+}
+
+void TstAppStartup::exitCodeEndsLoop()
+{
+    RecordingMainWindow w(&m_scene);
+    QVERIFY(w.init(QStringList()));
+    w.postInit();
+    w.show();
+    w.postShow();
+    QTimer::singleShot(0, &w, [&w]() { w.startDialog()->buttonForCode(61)->click(); });
+    QTimer::singleShot(5000, qApp, []() { QCoreApplication::exit(99); });
+    QCOMPARE(qApp->exec(), 0);
+    QVERIFY(!w.isVisible());
+    QVERIFY(!w.startDialog()->isVisible());
+}
+
+void TstAppStartup::exitRefusedKeepsRunning()
+{
+    // A window that refuses to close must not lose its work to code 61.
+    RecordingMainWindow w(&m_scene);
+    QVERIFY(w.init(QStringList()));
+    w.postInit();
+    w.show();
+    w.postShow();
+    w.refuseClose = true;
+    QTimer::singleShot(0, &w, [&w]() { w.slotDlgOpzioni(61); });
+    QTimer::singleShot(200, qApp, []() { QCoreApplication::exit(7); });
+    QCOMPARE(qApp->exec(), 7);
+    QVERIFY(w.isVisible());
+    QVERIFY(w.startDialog()->isVisible());
+}
+
+void TstAppStartup::titleShowsMachineName()
+{
+    QOrvandoMainWindow w(&m_scene);
+    QVERIFY(w.init(QStringList{"-n", "RX4-LIN7"}));
+    w.postInit();
+    QCOMPARE(w.windowTitle(), QStringLiteral("ORVANDO/RX4-LIN7"));
+    QVERIFY(qobject_cast<QOrvandoMdiArea *>(w.centralWidget()));
+    QCOMPARE(w.mdiArea()->viewMode(), QMdiArea::TabbedView);
+    QCOMPARE(w.mdiArea()->tabPosition(), QTabWidget::South);
+}
+
+QTEST_MAIN(TstAppStartup)
+#include "tst_appstartup.moc"
