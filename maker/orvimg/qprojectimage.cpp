@@ -462,7 +462,10 @@ void QProjectImage::shiftColumnsUp(int fromColumn, int rows)
                     std::memset(dst, 0, size_t(n));
             }
         }
-        syncEngine(plane);
+        // Changed in place: the engine takes the pixels explicitly.
+        if (m_toolsDoc > 0)
+            ToolsSaveHBitmapPlane(m_toolsDoc, plane, bmp,
+                                  reinterpret_cast<const uchar *>(OrvDibTopDownBits(bmp).constData()));
     }
 }
 

@@ -106,8 +106,9 @@ public:
     int getPlaneFingerColorId(int row, int col) const;
 
     // Staggered view: from column halfWidth to the right, the drawable planes
-    // move up by amount rows; (0, 0) moves them back. The amount given last
-    // is the stagger in effect (0, 4 or 8).
+    // move up by amount rows; (0, 0) moves them back. The caller has first
+    // grown the drawing by amount blank rows on top (the rows moved out).
+    // The amount given last is the stagger in effect (0, 4 or 8).
     void sfasaVista(int halfWidth, int amount);
     int sfasaAmount() const { return m_sfasaAmount; }
 

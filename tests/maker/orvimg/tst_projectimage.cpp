@@ -1,0 +1,240 @@
+// The project image keeps its plane bitmaps, the engine document and the
+// project's pixel matrix in step.
+#include <QtTest>
+
+#include "qgrhtoolsappsettings.h"
+#include "qorvandodoc.h"
+#include "qorvandomachine.h"
+#include "qprojectimage.h"
+#include "tools.h"
+
+#include <memory>
+
+class TestProjectImage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void planesFollowTheDocument();
+    void setPlaneTakesOwnershipAndDropsDerivedPlanes();
+    void editsReachTheMatrix();
+    void derivedPlanesAndSimulation();
+    void bitmapStoreRoundTrip();
+    void staggeredViewMovesBack();
+    void previewAndHistogram();
+    void toolSettings();
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<QOrvandoMachine> m_machine;
+    std::unique_ptr<QOrvandoDoc> m_doc;
+    std::unique_ptr<QProjectImage> m_image;
+};
+
+void TestProjectImage::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_dir.isValid());
+    const QString folder = m_dir.filePath(QStringLiteral("machine"));
+    QString error;
+    QVERIFY2(QOrvandoMachine::installDemoMachine(folder, &error), qPrintable(error));
+    m_machine = std::make_unique<QOrvandoMachine>();
+    m_machine->setMachinePath(folder);
+    QVERIFY2(m_machine->loadMachine(), qPrintable(m_machine->lastError()));
+    m_machine->m_nGauge = 28;
+    m_machine->m_nDiameter = 13;
+    m_machine->m_nNeedles = 24;
+}
+
+void TestProjectImage::init()
+{
+    m_doc = std::make_unique<QOrvandoDoc>(m_machine.get());
+    QVERIFY(m_doc->createProjectDoc(m_dir.filePath(QStringLiteral("img.orv")), 16));
+    m_image = std::make_unique<QProjectImage>();
+    m_image->setOrvandoRef(m_doc.get());
+    m_image->loadMacColor();
+    m_image->createMatrixPixelColorDef(24, 16);
+    QVERIFY(m_image->loadHBitmapPlanes());
+}
+
+void TestProjectImage::cleanup()
+{
+    m_image.reset();
+    m_doc.reset();
+}
+
+void TestProjectImage::planesFollowTheDocument()
+{
+    QProjectDoc *p = m_doc->refProjectDoc();
+    QVERIFY(m_image->toolsDoc() > 0);
+    for (int plane = 0; plane < 4; ++plane) {
+        HBITMAP b = m_image->hBitmapPlane(plane);
+        QVERIFY(b);
+        QCOMPARE(b->width, 24);
+        QCOMPARE(b->height, 16);
+        QCOMPARE(b->colors[3], m_image->palettePlane(plane).at(3) | 0u);
+    }
+    // Nothing derived yet.
+    QVERIFY(!m_image->hBitmapPlane(5));
+    QVERIFY(!m_image->hBitmapPlane(6));
+    QVERIFY(!m_image->hBitmapPlane(4));
+    int w = 0, h = 0;
+    QCOMPARE(ToolsGetDocSize(m_image->toolsDoc(), 0, &w, &h), 0);
+    QCOMPARE(QSize(w, h), p->getSize());
+    // A matrix change shows after a rebuild of the plane.
+    p->refMatrixPixel()->setPixelPaletteIndex(2, 5, 7, 1);
+    QVERIFY(m_image->updateDrawHBitmapPlane(1));
+    QCOMPARE(int(OrvDibConstScanLine(m_image->hBitmapPlane(1), 2)[5]), 7);
+    QCOMPARE(int(OrvDibConstScanLine(ToolsGetPlaneDIB(m_image->toolsDoc(), 1), 2)[5]), 7);
+}
+
+void TestProjectImage::setPlaneTakesOwnershipAndDropsDerivedPlanes()
+{
+    m_doc->refProjectDoc()->setMglPlane(QVector<uchar>(24 * 16, 1), 1);
+    QVERIFY(m_image->updateShowHBitmapPlane(5));
+    QVERIFY(m_image->hBitmapPlane(5));
+    QVERIFY(m_image->setHBitmapPlane(5, nullptr));
+    QVERIFY(!m_image->hBitmapPlane(5));
+    QVERIFY(!m_image->setHBitmapPlane(7, nullptr));
+    HBITMAP mine = OrvCloneDib(m_image->hBitmapPlane(0));
+    OrvDibScanLine(mine, 0)[0] = 9;
+    QVERIFY(m_image->setHBitmapPlane(mine, 0));
+    QCOMPARE(m_image->hBitmapPlane(0), mine);
+    // The engine adopted it.
+    QCOMPARE(int(OrvDibConstScanLine(ToolsGetPlaneDIB(m_image->toolsDoc(), 0), 0)[0]), 9);
+}
+
+void TestProjectImage::editsReachTheMatrix()
+{
+    HBITMAP b = m_image->hBitmapPlane(2);
+    OrvDibScanLine(b, 15)[23] = 4;
+    OrvDibScanLine(b, 0)[0] = 6;
+    m_image->importImagePlane();
+    const QMatrixPixel *m = m_doc->refProjectDoc()->refMatrixPixel();
+    QCOMPARE(int(m->pixelPaletteIndex(15, 23, 2)), 4);
+    QCOMPARE(int(m->pixelPaletteIndex(0, 0, 2)), 6);
+
+    // A resize through the engine replaces the bitmaps and the matrix follows.
+    quint32 result = 0;
+    const int fg[4] = {0, 0, 0, 0};
+    QCOMPARE(ToolsResizeDocument(m_image->toolsDoc(), 24, 20, 0, 0, TOOLS_RESIZE_PLAIN, false, m_image->arPlane, fg,
+                                 false, true, false, &result),
+             0);
+    QVERIFY(m_doc->refProjectDoc()->resizeMatrixPixel(24, 20));
+    m_image->importImagePlane();
+    QCOMPARE(m_doc->refProjectDoc()->getHeight(), 20);
+    QCOMPARE(m_image->hBitmapPlane(0)->height, 20);
+}
+
+void TestProjectImage::derivedPlanesAndSimulation()
+{
+    QProjectDoc *p = m_doc->refProjectDoc();
+    QVERIFY(!m_image->updateShowHBitmapPlane(6));
+    QVector<ushort> gui(24 * 16, 0);
+    gui[24 * 3 + 2] = 0x4;  // guide 3
+    p->setGuiMovPlane(gui);
+    QVERIFY(m_image->updateShowHBitmapPlane(6));
+    QCOMPARE(m_image->getPlaneFingerColorId(3, 2), 3);
+    QCOMPARE(m_image->getPlaneFingerColorId(99, 2), -1);
+
+    QVector<int> sim(24 * 16, 25);
+    sim[5] = 100;
+    QVERIFY(!m_image->updateShowHBitmapPlaneVSim(QVector<int>(3, 0), 4, 2));
+    QVERIFY(m_image->updateShowHBitmapPlaneVSim(sim, 4, 2));
+    QCOMPARE(m_image->vellSimSourcePlane(), 2);
+    QCOMPARE(m_image->getVellSimColorValue(0, 5), 100);
+    QCOMPARE(m_image->getVellSimColorValue(1, 0), 25);
+    QCOMPARE(m_image->hBitmapPlane(4)->colors[100] & 0xffffff, 0u);
+}
+
+void TestProjectImage::bitmapStoreRoundTrip()
+{
+    OrvDibScanLine(m_image->hBitmapPlane(0), 1)[1] = 5;
+    QVERIFY(m_image->saveHBitmap());
+    QVERIFY(m_doc->hasBitmapStore());
+
+    // The views work on a copy meanwhile.
+    QOrvandoDoc work(*m_doc);
+    QVERIFY(!work.hasBitmapStore() || work.refBitmapStore()->size() == 7);
+    work.clearBitmapStore();
+    m_image->setOrvandoRef(&work);
+    OrvDibScanLine(m_image->hBitmapPlane(0), 1)[1] = 8;
+
+    m_image->setOrvandoRef(m_doc.get());
+    QVERIFY(m_image->restoreHBitmap());
+    QVERIFY(!m_doc->hasBitmapStore());
+    QCOMPARE(int(OrvDibConstScanLine(m_image->hBitmapPlane(0), 1)[1]), 5);
+    QCOMPARE(int(OrvDibConstScanLine(ToolsGetPlaneDIB(m_image->toolsDoc(), 0), 1)[1]), 5);
+    QVERIFY(!m_image->restoreHBitmap());
+}
+
+void TestProjectImage::staggeredViewMovesBack()
+{
+    // As the main window does it: the drawing has grown by 8 blank rows on top.
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 24; ++x)
+            OrvDibScanLine(m_image->hBitmapPlane(0), y)[x] = uchar(y < 8 ? 0 : y);
+    const QByteArray before = OrvDibTopDownBits(m_image->hBitmapPlane(0));
+    m_image->sfasaVista(12, 4);
+    QCOMPARE(m_image->sfasaAmount(), 4);
+    QCOMPARE(int(OrvDibConstScanLine(m_image->hBitmapPlane(0), 4)[12]), 8);
+    QCOMPARE(int(OrvDibConstScanLine(m_image->hBitmapPlane(0), 4)[11]), 0);
+    QCOMPARE(int(OrvDibConstScanLine(m_image->hBitmapPlane(0), 15)[12]), 0);
+    QCOMPARE(int(OrvDibConstScanLine(ToolsGetPlaneDIB(m_image->toolsDoc(), 0), 4)[12]), 8);
+    m_image->sfasaVista(12, 8);
+    QCOMPARE(int(OrvDibConstScanLine(m_image->hBitmapPlane(0), 0)[12]), 8);
+    m_image->sfasaVista(0, 0);
+    QCOMPARE(m_image->sfasaAmount(), 0);
+    QCOMPARE(OrvDibTopDownBits(m_image->hBitmapPlane(0)), before);
+}
+
+void TestProjectImage::previewAndHistogram()
+{
+    QProjectDoc *p = m_doc->refProjectDoc();
+    OrvDibScanLine(m_image->hBitmapPlane(0), 0)[0] = 3;
+    m_image->createPreview();
+    QCOMPARE(p->refPreview().size(), QSize(24, 16));
+    const quint32 *h = m_image->getHistogram(0);
+    QVERIFY(h);
+    QCOMPARE(h[3], 1u);
+    quint32 total = 0;
+    for (int i = 0; i < 256; ++i)
+        total += h[i];
+    QCOMPARE(total, 24u * 16u);
+    QVERIFY(m_image->scanHBitmapPlaneColors(0).contains(3));
+    p->updateMapPatCol(h);
+    QVERIFY(p->mapPatCol().contains(3));
+    QVERIFY(!m_image->getHistogram(9));
+    const QImage stitch = m_image->createPlaneStitchPreview(QVector<uchar>(24 * 2, 1), 24, 2);
+    QCOMPARE(stitch.size(), QSize(24, 2));
+    QVERIFY(m_image->createPlaneStitchPreview(QVector<uchar>(3, 1), 24, 2).isNull());
+    QVERIFY(m_image->hashCodeMachine() != 0);
+    QVERIFY(m_image->hashCodeMachineConfig() != m_image->hashCodeMachine());
+}
+
+void TestProjectImage::toolSettings()
+{
+    QGrhToolsAppSettings s;
+    s.setTP_idTool(ToolsId_Pen);
+    QCOMPARE(s.idTool(), ToolsId_Pen);
+    s.setTP_frgndColorIndex(7, 2);
+    s.setTP_frgndColorIndex(9, 6);
+    QCOMPARE(s.frgndColorIndex(2), 7);
+    QCOMPARE(s.frgndColorIndex()[2], 7);
+    s.setTP_thickness(500);
+    QCOMPARE(s.TP_thickness(), 99);
+    s.setTP_textFaceName(QStringLiteral("DejaVu Sans"));
+    QCOMPARE(s.textFaceName(), QStringLiteral("DejaVu Sans"));
+    s.setTP_textFaceName(QString(100, QLatin1Char('x')));
+    QCOMPARE(s.textFaceName().size(), 63);
+    s.setTP_resizeDocStretch(true);
+    QVERIFY(s.resizeDocStretch());
+    ToolsInitParameters(s.toolParam(), 0, 0, 0);
+}
+
+QTEST_MAIN(TestProjectImage)
+#include "tst_projectimage.moc"
