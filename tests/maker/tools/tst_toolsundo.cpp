@@ -1,0 +1,290 @@
+// Undo and redo: every edit restored exactly, several steps, planes apart,
+// size changes and rank inserts and deletes, and the history's resets.
+#include "toolstestutil.h"
+
+namespace {
+QSize docSize(int doc, int plane)
+{
+    int w = 0, h = 0;
+    ToolsGetDocSize(doc, plane, &w, &h);
+    return QSize(w, h);
+}
+
+// The view's undo: the shown plane, then the others when the size changed.
+void viewUndo(Engine &e, bool redo)
+{
+    const QSize before = docSize(e.doc, e.current);
+    QVERIFY(redo ? e.redo() : e.undo());
+    if (docSize(e.doc, e.current) != before)
+        for (int p = 0; p < 4; ++p)
+            if (p != e.current)
+                QVERIFY(redo ? e.redo(p) : e.undo(p));
+}
+} // namespace
+
+class TstToolsUndo : public QObject
+{
+    Q_OBJECT
+private slots:
+    void everyEditRestoredExactly();
+    void planesKeepTheirOwnHistory();
+    void resize_data();
+    void resize();
+    void rankInsertAboveAndBelowIsOneStep();
+    void rankDelete();
+    void editAfterResizeOnAnotherPlane();
+    void resizeAfterUndoRedoOnlyBringsArrayInStep();
+    void temporaryResizeNotRecorded();
+    void resetAndDenial();
+    void keyRaisesResizeRequest();
+};
+
+void TstToolsUndo::everyEditRestoredExactly()
+{
+    Engine e(12, 8);
+    QVERIFY(!ToolsDrawCanUndo(e.doc, 0));
+    QList<QStringList> states{e.rows()};
+    auto snap = [&] { states << e.rows(); };
+
+    e.colours(2, 3);
+    e.tool(ToolsId_Pen);
+    e.drag(QPoint(0, 0), QPoint(11, 7));
+    e.confirmPen();
+    snap();
+    e.tool(ToolsId_Rectangle);
+    e.drag(QPoint(2, 1), QPoint(9, 6));
+    snap();
+    e.tool(ToolsId_FillColor);
+    e.click(QPoint(5, 4));
+    snap();
+    e.click(QPoint(5, 4), true);
+    snap();
+    e.selectRect(QPoint(1, 1), QPoint(4, 3));
+    QCOMPARE(ToolsWORKINGAREA_OnMirrorPath(e.doc, e.P.areaOperation, 0, &e.res), 0);
+    snap();
+    e.press(QPoint(2, 2));
+    e.move(QPoint(7, 5));
+    e.release(QPoint(7, 5));
+    e.press(QPoint(11, 0));
+    snap();
+    e.tool(ToolsId_FillLine);
+    e.click(QPoint(0, 7));
+    snap();
+    ToolsSwitchColor(e.doc, 0, 2, 4, 0);
+    ToolsEscapeCopyArea(e.doc, &e.P);
+    e.store(ToolsSwitchColorApply(e.doc, 0, 0));
+    snap();
+
+    for (int i = 1; i < states.size(); ++i)
+        QVERIFY2(states[i] != states[i - 1], qPrintable(QString::number(i)));
+    for (int i = states.size() - 2; i >= 0; --i) {
+        QVERIFY(e.undo());
+        QCOMPARE(e.rows(), states[i]);
+    }
+    QVERIFY(!e.undo());
+    QVERIFY(ToolsDrawCanRedo(e.doc, 0));
+    for (int i = 1; i < states.size(); ++i) {
+        QVERIFY(e.redo());
+        QCOMPARE(e.rows(), states[i]);
+    }
+    QVERIFY(!e.redo());
+    // A new edit drops what could be redone.
+    e.undo();
+    e.tool(ToolsId_Line);
+    e.drag(QPoint(0, 0), QPoint(0, 7));
+    QVERIFY(!ToolsDrawCanRedo(e.doc, 0));
+}
+
+void TstToolsUndo::planesKeepTheirOwnHistory()
+{
+    Engine e(4, 2);
+    e.tool(ToolsId_Line);
+    e.drag(QPoint(0, 0), QPoint(3, 0));
+    e.view(1);
+    e.colours(5, 0);
+    e.drag(QPoint(0, 1), QPoint(3, 1));
+    QCOMPARE(e.rows(1), (QStringList{"....", "5555"}));
+    QVERIFY(e.undo(0));
+    QCOMPARE(e.rows(0), blank(4, 2));
+    QCOMPARE(e.rows(1), (QStringList{"....", "5555"}));
+    QVERIFY(!ToolsDrawCanUndo(e.doc, 0));
+    QVERIFY(ToolsDrawCanUndo(e.doc, 1));
+    QVERIFY(e.undo(1));
+    QCOMPARE(e.rows(1), blank(4, 2));
+    QVERIFY(e.redo(0));
+    QCOMPARE(e.rows(0), (QStringList{"####", "...."}));
+    QCOMPARE(e.rows(1), blank(4, 2));
+}
+
+void TstToolsUndo::resize_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<bool>("stretch");
+    QTest::addColumn<QStringList>("expected");
+    const QStringList start{"23", "45"};
+    QTest::newRow("stretched") << QSize(4, 4) << 0 << 0 << 1 << true << QStringList{"2233", "2233", "4455", "4455"};
+    QTest::newRow("grown, bottom-right kept") << QSize(3, 3) << 0 << 0 << 1 << false << QStringList{"999", "923", "945"};
+    QTest::newRow("shrunk") << QSize(1, 1) << 0 << 0 << 1 << false << QStringList{"5"};
+    QTest::newRow("blank rows inserted") << QSize(2, 4) << 1 << 2 << 5 << false << QStringList{"23", "99", "99", "45"};
+    QTest::newRow("rows inserted at the end") << QSize(2, 3) << 2 << 1 << 5 << false << QStringList{"23", "45", "99"};
+    QTest::newRow("rows deleted") << QSize(2, 1) << 0 << 1 << 7 << false << QStringList{"45"};
+}
+
+void TstToolsUndo::resize()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, row);
+    QFETCH(int, count);
+    QFETCH(int, operation);
+    QFETCH(bool, stretch);
+    QFETCH(QStringList, expected);
+    Engine e(2, 2);
+    const QStringList start{"23", "45"};
+    e.P.bkgndDefaultColorIndex[0] = 9;
+    e.P.bkgndDefaultColorIndex[1] = 9;
+    e.setRows(start);
+    e.setRows(start, 1);
+    e.tool(ToolsId_SelectRect);  // hands the background over
+    e.press(QPoint(0, 0));
+    e.release(QPoint(0, 0));
+    HBITMAP old0 = e.planes[0];
+    quint32 res = 0;
+    QCOMPARE(ToolsResizeDocument(e.doc, size.width(), size.height(), row, count, operation, stretch, e.planes,
+                                 e.P.frgndColorIndex, false, true, false, &res),
+             0);
+    QVERIFY(res & TOOLS_RES_PLANE);
+    QVERIFY(e.planes[0] != old0);  // the array holds the new planes (the old ones freed)
+    QCOMPARE(docSize(e.doc, 0), size);
+    QCOMPARE(e.rows(0), expected);
+    QCOMPARE(e.rows(1), expected);
+    QCOMPARE(dibRows(e.planes[2]).size(), size.height());
+    viewUndo(e, false);
+    for (int p = 0; p < 4; ++p)
+        QCOMPARE(docSize(e.doc, p), QSize(2, 2));
+    QCOMPARE(e.rows(0), start);
+    QCOMPARE(e.rows(1), start);
+    viewUndo(e, true);
+    QCOMPARE(docSize(e.doc, 3), size);
+    QCOMPARE(e.rows(0), expected);
+    QCOMPARE(e.rows(1), expected);
+}
+
+void TstToolsUndo::rankInsertAboveAndBelowIsOneStep()
+{
+    Engine e(2, 3);
+    const QStringList start{"22", "33", "44"};
+    e.setRows(start);
+    // The clicked rank is remembered by the rank tool.
+    e.tool(ToolsId_ModifyRanks);
+    e.press(QPoint(0, 1));
+    e.release(QPoint(0, 1));
+    // Two above the clicked rank, then one below it.
+    QCOMPARE(ToolsResizeDocument(e.doc, 2, 5, 1, 2, TOOLS_RESIZE_INSERT_COPY, false, e.planes, nullptr, false,
+                                 false, false, &e.res),
+             0);
+    QCOMPARE(ToolsResizeDocument(e.doc, 2, 6, 2, 1, TOOLS_RESIZE_INSERT_COPY, false, e.planes, nullptr, false,
+                                 true, false, &e.res),
+             0);
+    QCOMPARE(e.rows(), (QStringList{"22", "33", "33", "33", "33", "44"}));
+    viewUndo(e, false);
+    QCOMPARE(e.rows(), start);
+    QVERIFY(!ToolsDrawCanUndo(e.doc, 0));
+    viewUndo(e, true);
+    QCOMPARE(e.rows(), (QStringList{"22", "33", "33", "33", "33", "44"}));
+}
+
+void TstToolsUndo::rankDelete()
+{
+    Engine e(1, 5);
+    e.setRows({"2", "3", "4", "5", "6"});
+    // Row 2 clicked: one above and one below deleted.
+    ToolsResizeDocument(e.doc, 1, 4, 1, 1, TOOLS_RESIZE_DELETE, false, e.planes, nullptr, false, false, false, &e.res);
+    ToolsResizeDocument(e.doc, 1, 3, 2, 1, TOOLS_RESIZE_DELETE, false, e.planes, nullptr, false, true, false, &e.res);
+    QCOMPARE(e.rows(), (QStringList{"2", "4", "6"}));
+    viewUndo(e, false);
+    QCOMPARE(e.rows(), (QStringList{"2", "3", "4", "5", "6"}));
+}
+
+void TstToolsUndo::editAfterResizeOnAnotherPlane()
+{
+    Engine e(2, 2);
+    ToolsResizeDocument(e.doc, 3, 3, 0, 0, 1, false, e.planes, nullptr, false, true, false, &e.res);
+    e.view(1);
+    e.tool(ToolsId_Line);
+    e.drag(QPoint(0, 0), QPoint(2, 0));
+    e.view(0);
+    viewUndo(e, false);
+    // Plane 1 went back past its own edit to the size before.
+    for (int p = 0; p < 4; ++p)
+        QCOMPARE(docSize(e.doc, p), QSize(2, 2));
+    QCOMPARE(e.rows(1), blank(2, 2));
+    viewUndo(e, true);
+    QCOMPARE(docSize(e.doc, 1), QSize(3, 3));
+    QCOMPARE(e.rows(1), blank(3, 3));
+    QVERIFY(e.redo(1));
+    QCOMPARE(e.rows(1), (QStringList{"###", "...", "..."}));
+}
+
+void TstToolsUndo::resizeAfterUndoRedoOnlyBringsArrayInStep()
+{
+    Engine e(2, 2);
+    e.setRows({"23", "45"});
+    ToolsResizeDocument(e.doc, 4, 4, 0, 0, 1, true, e.planes, nullptr, false, true, false, &e.res);
+    viewUndo(e, false);
+    HBITMAP kept = e.planes[0];
+    QCOMPARE(ToolsResizeDocument(e.doc, 2, 2, 0, 0, 1, true, e.planes, nullptr, true, true, false, &e.res), 0);
+    QCOMPARE(e.planes[0], kept);
+    QVERIFY(ToolsDrawCanRedo(e.doc, 0));
+    QCOMPARE(e.rows(), (QStringList{"23", "45"}));
+}
+
+void TstToolsUndo::temporaryResizeNotRecorded()
+{
+    Engine e(2, 2);
+    QCOMPARE(ToolsResizeDocument(e.doc, 2, 6, 0, 0, 1, false, e.planes, nullptr, false, true, true, &e.res), 0);
+    QCOMPARE(docSize(e.doc, 0), QSize(2, 6));
+    QVERIFY(!ToolsDrawCanUndo(e.doc, 0));
+    QCOMPARE(ToolsResizeDocument(e.doc, 0, 6, 0, 0, 1, false, e.planes, nullptr, false, true, true, &e.res), -1);
+}
+
+void TstToolsUndo::resetAndDenial()
+{
+    Engine e(3, 1);
+    e.tool(ToolsId_Line);
+    e.drag(QPoint(0, 0), QPoint(2, 0));
+    e.drag(QPoint(1, 0), QPoint(1, 0), true);
+    QVERIFY(e.undo());
+    QVERIFY(ToolsDrawCanRedo(e.doc, 0));
+    ToolsDenialRedo(e.doc);
+    QVERIFY(!ToolsDrawCanRedo(e.doc, 0));
+    QVERIFY(ToolsDrawCanUndo(e.doc, 0));
+    ToolsResetUndo(e.doc);
+    QVERIFY(!ToolsDrawCanUndo(e.doc, 0));
+    QVERIFY(!e.undo());
+    QCOMPARE(e.rows(), (QStringList{"###"}));
+}
+
+void TstToolsUndo::keyRaisesResizeRequest()
+{
+    Engine e(4, 3);
+    e.tool(ToolsId_ModifyDocSize);
+    e.P.resizeOperation = 1;
+    e.P.resizeDocStretch = 1;
+    QVERIFY(!e.key(TOOLS_KEY_UP));
+    QCOMPARE(int(e.P.resizeRequest), 1);
+    QCOMPARE(QSize(e.P.resizeWidth, e.P.resizeHeight), QSize(4, 4));
+    QCOMPARE(e.P.resizeOperation, 1);
+    QCOMPARE(int(e.P.resizeRequestStretch), 1);
+    e.P.resizeRequest = 0;
+    e.key(TOOLS_KEY_LEFT);
+    QCOMPARE(QSize(e.P.resizeWidth, e.P.resizeHeight), QSize(3, 3));
+    // Another tool clears a request left in the block.
+    e.tool(ToolsId_Pen);
+    QCOMPARE(int(e.P.resizeRequest), 0);
+}
+
+QTEST_MAIN(TstToolsUndo)
+#include "tst_toolsundo.moc"
