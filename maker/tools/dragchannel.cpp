@@ -66,7 +66,7 @@ QByteArray DragChannel::serialize(const DragImage &im)
     put<qint32>(b, im.height);
     put<qint32>(b, im.grab.x());
     put<qint32>(b, im.grab.y());
-    for (QRgb c : im.palette)
+    for (quint32 c : im.palette)
         put<quint32>(b, c);
     b.append(reinterpret_cast<const char *>(im.px.data()), int(cells));
     b.append(reinterpret_cast<const char *>(im.mask.data()), int(cells));

@@ -20,7 +20,6 @@
 
 #include <QByteArray>
 #include <QPoint>
-#include <QRgb>
 #include <QString>
 #include <cstdint>
 #include <vector>
@@ -33,7 +32,7 @@ struct DragImage
     quint32 serial = 0;
     int width = 0, height = 0;
     QPoint grab;
-    QRgb palette[256] = {};
+    quint32 palette[256] = {};  // 0xAARRGGBB
     std::vector<uint8_t> px, mask;
 };
 
