@@ -103,6 +103,24 @@ QString QOrvandoMainWindow::singleInstanceKey()
     return QStringLiteral("TavesiOrvandoRX4");
 }
 
+QString QOrvandoMainWindow::singleInstanceFolder()
+{
+#ifdef Q_OS_UNIX
+    // Tests run side by side, each with its own home: in test mode the lock
+    // lives there, so one test's window never ends another test's process.
+    QString folder = QStandardPaths::isTestModeEnabled()
+                         ? QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                         : QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (!folder.isEmpty())
+        QDir().mkpath(folder);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return QString();
+    return folder;
+#else
+    return QString();
+#endif
+}
+
 void QOrvandoMainWindow::takeSingleInstanceLock()
 {
     // A crashed instance leaves its segment behind on Unix. Attaching and
@@ -118,9 +136,9 @@ void QOrvandoMainWindow::takeSingleInstanceLock()
 #ifdef Q_OS_UNIX
         // One instance per user: the key file lies in the user's runtime
         // folder, not in the shared temporary folder.
-        const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-        if (!runtime.isEmpty())
-            m_pSingleInstance->setNativeKey(runtime + QLatin1Char('/') + singleInstanceKey());
+        const QString folder = singleInstanceFolder();
+        if (!folder.isEmpty())
+            m_pSingleInstance->setNativeKey(folder + QLatin1Char('/') + singleInstanceKey());
         else
             m_pSingleInstance->setKey(singleInstanceKey());
 #else

@@ -86,8 +86,10 @@ public:
     static bool isMachineFolder(const QString &path);
     // Where the demo machine is installed when no machine folder is stored.
     static QString demoMachineFolder();
-    // The fixed key of the single-instance lock.
+    // The fixed key of the single-instance lock, and the folder of its key
+    // file (empty where the key alone names the segment).
     static QString singleInstanceKey();
+    static QString singleInstanceFolder();
 
     // ---- state read by other parts
     QStringList argumentList() const { return m_listArgs; }

@@ -3,6 +3,7 @@
 
 #include "apptestsupport.h"
 
+#include "qorvandomainwindow.h"
 #include "qorvandoregistry.h"
 
 #include <QProcess>
@@ -21,6 +22,7 @@ private slots:
     void startsAfterKilledInstance();
     void exitFromStartDialog();
     void tooOldEnvironmentEndsWithOne();
+    void realProgramSingleInstance();
 
 private:
     void start(QProcess &p, const QStringList &args = QStringList(), int startCode = 0);
@@ -103,17 +105,6 @@ void TstAppInstance::secondInstanceEndsWithZero()
     QCOMPARE(second.exitCode(), 0);
     QVERIFY(!second.readAllStandardOutput().contains("READY"));
 
-    // The real program uses the same lock.
-    const QString program = qEnvironmentVariable("ORVANDO_TEST_BIN") + QStringLiteral("/OrvandoRX4-LIN7");
-    if (QFileInfo(program).isExecutable()) {
-        QProcess real;
-        real.setProcessEnvironment(second.processEnvironment());
-        real.start(program, QStringList());
-        QVERIFY(real.waitForFinished(30000));
-        QCOMPARE(real.exitStatus(), QProcess::NormalExit);
-        QCOMPARE(real.exitCode(), 0);
-    }
-
     QCOMPARE(first.state(), QProcess::Running);
     stop(first);
 }
@@ -159,5 +150,52 @@ void TstAppInstance::tooOldEnvironmentEndsWithOne()
     QVERIFY(!p.readAllStandardOutput().contains("READY"));
 }
 
+void TstAppInstance::realProgramSingleInstance()
+{
+    // The program itself, with a home of its own: it keeps its lock in the
+    // user's runtime folder.
+    const QString program = qEnvironmentVariable("ORVANDO_TEST_BIN") + QStringLiteral("/OrvandoRX4-LIN7");
+    if (!QFileInfo(program).isExecutable())
+        QSKIP("the program is not built beside the tests");
+    QTemporaryDir home;
+    const QString runtime = home.path() + QStringLiteral("/run");
+    QVERIFY(QDir().mkpath(runtime));
+    QFile::setPermissions(runtime, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.path() + QStringLiteral("/.config"));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.path() + QStringLiteral("/.local/share"));
+    env.insert(QStringLiteral("XDG_CACHE_HOME"), home.path() + QStringLiteral("/.cache"));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    const QString keyFile = runtime + QLatin1Char('/') + QOrvandoMainWindow::singleInstanceKey();
+
+    QProcess first;
+    first.setProcessEnvironment(env);
+    first.start(program, QStringList());
+    QVERIFY(first.waitForStarted(10000));
+    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(keyFile), 30000);
+    QTest::qWait(500);
+    QCOMPARE(first.state(), QProcess::Running);
+
+    QProcess second;
+    second.setProcessEnvironment(env);
+    second.start(program, QStringList());
+    QVERIFY(second.waitForFinished(30000));
+    QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(second.exitCode(), 0);
+
+    first.kill();
+    QVERIFY(first.waitForFinished(10000));
+    QProcess third;
+    third.setProcessEnvironment(env);
+    third.start(program, QStringList());
+    QVERIFY(third.waitForStarted(10000));
+    QTest::qWait(2000);
+    QCOMPARE(third.state(), QProcess::Running);
+    stop(third);
+}
+
 QTEST_MAIN(TstAppInstance)
 #include "tst_appinstance.moc"
+
