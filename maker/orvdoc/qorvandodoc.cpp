@@ -4,6 +4,7 @@
 #include "qmoduledocc.h"
 #include "qmoduledocm.h"
 #include "qorvandomachine.h"
+#include "qorvandoregistry.h"
 #include "qorvdocfile.h"
 #include "qprojectlinkdoc.h"
 
@@ -49,7 +50,11 @@ quint8 QOrvandoDoc::macFlags() const
 
 bool QOrvandoDoc::loadProject(const QString &path)
 {
-    const QString machine = m_machine ? m_machine->getName() : QString();
+    // The machine the project is opened for: this document's machine once it
+    // has a name, else the installed machine of the settings.
+    QString machine = m_machine ? m_machine->getName() : QString();
+    if (machine.isEmpty())
+        machine = QOrvandoRegistry().getMachineName();
     QProjectDoc fresh;
     if (!QOrvDocFile::loadProject(path, fresh, machine, &m_lastError))
         return false;
@@ -58,6 +63,9 @@ bool QOrvandoDoc::loadProject(const QString &path)
     fresh.refDocInfo()->setName(QFileInfo(path).fileName());
     fresh.loaded = true;
     *m_project = fresh;
+    // The machine then loads the project's configuration and size.
+    if (m_machine)
+        m_machine->applyMachineInfo(*m_project->refMachineInfo());
     return true;
 }
 

@@ -238,6 +238,21 @@ void QProjectImage::createMatrixPixelColorDef(int needles, int rows)
         return;
     const QOrvandoMachine *machine = m_doc->refMachine();
     const QMacSetting *setting = machine ? machine->refMacSetting() : nullptr;
+    // A project made before its machine was loaded takes what it lacks now.
+    QMachineInfo *info = p->refMachineInfo();
+    if (machine && info->getMachineName().isEmpty()) {
+        const QMachineInfo loaded = machine->machineInfo();
+        info->m_strMachineName = loaded.m_strMachineName;
+        if (info->m_strNameCfg.isEmpty())
+            info->m_strNameCfg = loaded.m_strNameCfg;
+        if (info->m_nFeeds <= 0)
+            info->m_nFeeds = loaded.m_nFeeds;
+        if (info->m_hashCadConfig.isEmpty())
+            info->m_hashCadConfig = loaded.m_hashCadConfig;
+        p->refCaricoDoc()->machineInfo = *info;
+        p->refScaricoDoc()->machineInfo = *info;
+        p->compileHeader();
+    }
     for (int plane = 0; plane < DrawPlaneCount; ++plane)
         p->refMatrixPixel()->fillPlane(plane, uchar(setting ? qBound(0, setting->getPlaneColorDefault(plane), 255) : 0));
 }

@@ -7,6 +7,7 @@
 #include "qorvandomachine.h"
 #include "qorvdocfile.h"
 #include "qorvdocwriter.h"
+#include "qorvandoregistry.h"
 #include "qprojectdoc.h"
 
 #include <QtEndian>
@@ -28,6 +29,7 @@ private slots:
     void damagedFilesAreRefused_data();
     void damagedFilesAreRefused();
     void otherMachineIsRefused();
+    void loadPrimesAFreshMachine();
     void failedSaveKeepsThePreviousFile();
     void archiveFolderRoundTrip();
     void archiveDeletionStaysInItsRoot();
@@ -301,6 +303,28 @@ void TestProjectFile::otherMachineIsRefused()
     QProjectDoc bare;
     QVERIFY(QOrvandoDoc::loadProjectFile(path, bare));
     QCOMPARE(bare.refMachineInfo()->getMachineName(), QStringLiteral("RX9-ALTRA"));
+}
+
+void TestProjectFile::loadPrimesAFreshMachine()
+{
+    auto doc = newDoc();
+    QVERIFY(doc);
+    const QString path = m_dir.filePath(QStringLiteral("fresco.orv"));
+    QVERIFY(doc->saveProject(path));
+
+    // The window's machine is still blank when the project is read: the
+    // installed machine of the settings decides.
+    QOrvandoRegistry().setMachineName(QStringLiteral("ALTRA"));
+    QOrvandoMachine blank;
+    QOrvandoDoc other(&blank);
+    QVERIFY(!other.loadProject(path));
+    QOrvandoRegistry().setMachineName(m_machine->getName());
+    QVERIFY2(other.loadProject(path), qPrintable(other.lastError()));
+    // The machine then loads the project's configuration and size.
+    QCOMPARE(blank.getNameCfg(), doc->refProjectDoc()->refMachineInfo()->getNameCfg());
+    QCOMPARE(blank.m_nNeedles, 96);
+    QCOMPARE(blank.m_nGauge, 28);
+    QOrvandoRegistry().setMachineName(QString());
 }
 
 void TestProjectFile::failedSaveKeepsThePreviousFile()
