@@ -364,7 +364,7 @@ void QOrvandoMainWindow::updateWindowTitle()
 void QOrvandoMainWindow::cleanProjectArchive()
 {
     const QString machine = m_pRegistry->getMachinePath();
-    if (machine.isEmpty())
+    if (!isMachineFolder(machine))
         return;
     const QString archive = machine + QOrvandoCom::projectArchFolder();
     QDir dir(archive);
@@ -386,7 +386,7 @@ void QOrvandoMainWindow::cleanProjectArchive()
 void QOrvandoMainWindow::cleanMachineCodeFolders()
 {
     const QString machine = m_pRegistry->getMachinePath();
-    if (machine.isEmpty())
+    if (!isMachineFolder(machine))
         return;
     const QString code = machine + QOrvandoCom::machineCodeFolder();
     emptyFolder(code + QOrvandoCom::machineCodeDisFolder());
@@ -395,6 +395,8 @@ void QOrvandoMainWindow::cleanMachineCodeFolders()
 
 void QOrvandoMainWindow::cleanDeviceDrawingFolders()
 {
+    if (!isMachineFolder(m_pRegistry->getMachinePath()))
+        return;
     emptyFolder(QOrvandoCom::machineD3pDisegniDir());
     emptyFolder(QOrvandoCom::machineD3pDisegniDevDir());
     emptyFolder(QOrvandoCom::machineD3pDisegniDbgDir());

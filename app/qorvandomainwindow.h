@@ -2,7 +2,7 @@
 // The main window: start-up, the frame around the MDI area, and the
 // commands that reach the active project window through QChildWindow.
 //
-// Start-up, in this order (see main.cpp):
+// Start-up, in this order (see orvandomain.cpp):
 //   constructor  form, single-instance lock, settings, language
 //   init         command line, machine folder, environment version
 //   postInit     frame (initWindow), work-folder clean-up, relaunch
@@ -73,7 +73,8 @@ public:
     void postShow();
     void updateWindowTitle();
 
-    // ---- work-folder clean-up at start (only below the machine folder)
+    // ---- work-folder clean-up at start: only below a folder that holds a
+    // machine, never outside it
     void cleanProjectArchive();
     void cleanMachineCodeFolders();
     void cleanDeviceDrawingFolders();

@@ -99,6 +99,7 @@ private slots:
     void cleanUpWorkFolders();
     void cleanUpCreatesMissingArchive();
     void emptyFolderStaysInsideMachine();
+    void noCleanUpWithoutMachine();
     void defaultFoldersSetOnlyWhenEmpty();
 
     void startDialogButtons();
@@ -403,6 +404,24 @@ void TstAppStartup::emptyFolderStaysInsideMachine()
     // A missing folder is not created.
     w.emptyFolder(machineRoot() + QStringLiteral("/Nothing"));
     QVERIFY(!QFileInfo::exists(machineRoot() + QStringLiteral("/Nothing")));
+}
+
+void TstAppStartup::noCleanUpWithoutMachine()
+{
+    // A stored folder that holds no machine is left as it is.
+    const QString plain = m_machineDir->path() + QStringLiteral("/Plain");
+    QVERIFY(apptest::writeFile(plain + QStringLiteral("/Code/Dis/keep.dis")));
+    QVERIFY(apptest::writeFile(plain + QStringLiteral("/Code/D3P/Dis/keep")));
+    QVERIFY(apptest::writeFile(plain + QStringLiteral("/ProjectArch/sub/keep.pat")));
+    QOrvandoRegistry().setMachinePath(plain);
+
+    QOrvandoMainWindow w(&m_scene);
+    w.cleanProjectArchive();
+    w.cleanMachineCodeFolders();
+    w.cleanDeviceDrawingFolders();
+    QVERIFY(QFile::exists(plain + QStringLiteral("/Code/Dis/keep.dis")));
+    QVERIFY(QFile::exists(plain + QStringLiteral("/Code/D3P/Dis/keep")));
+    QVERIFY(QFile::exists(plain + QStringLiteral("/ProjectArch/sub/keep.pat")));
 }
 
 void TstAppStartup::defaultFoldersSetOnlyWhenEmpty()
