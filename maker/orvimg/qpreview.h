@@ -17,7 +17,7 @@
 
 #include "winbitmap.h"
 
-class QGrhToolsAppSettings;
+#include "qgrhtoolsappsettings.h"
 
 class ORVIMG_EXPORT QPreview : public QLabel
 {
