@@ -52,11 +52,11 @@ QOrvandoMainWindow::QOrvandoMainWindow(QGraphicsScene *scene, QWidget *parent, Q
 QOrvandoMainWindow::~QOrvandoMainWindow()
 {
     // Project windows go first, while the whole main window still exists:
-    // they call back into it as they close.
-    if (m_pMdiArea) {
-        disconnect(m_pMdiArea, nullptr, this, nullptr);
-        delete m_pMdiArea;
+    // they may call back into it as they go, and then find no MDI area.
+    if (QOrvandoMdiArea *area = m_pMdiArea) {
         m_pMdiArea = nullptr;
+        disconnect(area, nullptr, this, nullptr);
+        delete area;
     }
     delete m_pDlgOpzioniFile;
     m_pDlgOpzioniFile = nullptr;
