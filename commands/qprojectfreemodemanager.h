@@ -1,0 +1,81 @@
+#pragma once
+// Keeper of free-command mode for one project window: the mode flags of the
+// open project and of the window's work copy, the backup of the free-command
+// data taken when the mode starts, and the report dialog. The edits of free
+// mode (command points, feeders, steps, strips) run through it with the
+// free-mode command editor.
+//
+// Parent: the project window.
+
+#include "qprojectfreemode.h"
+
+#include <QList>
+#include <QObject>
+
+class QCommandStepView;
+class QCommandView;
+class QDlgFreeCmdReport;
+class QDockCommand;
+class QOrvandoAut;
+class QOrvandoDoc;
+class QOrvandoMainWindow;
+class QProjectChildWindow;
+class QProjectDoc;
+class QProjectImage;
+class QProjectView;
+
+class QProjectFreeModeManager : public QObject
+{
+    Q_OBJECT
+
+public:
+    QProjectFreeModeManager(QObject *mainWindow, QProjectChildWindow *window);
+    ~QProjectFreeModeManager() override;
+
+    // The views the manager drives; it takes the window's work copy and
+    // the article-build dock's elaboration object at the same time.
+    void setViews(QProjectView *view, QDockCommand *dock, QCommandView *commandView, QCommandStepView *stepView,
+                  QProjectImage *image);
+
+    // Free-command mode on the open project and on the work copy. Both
+    // always return true.
+    bool startFreeMode(bool showReport, bool quiet);
+    bool stopFreeMode();
+    // Confirms the free-command plane in the elaboration object.
+    void okPlaneCommands();
+    void updateStepsAssociation();
+    void applyStepsAssociation();
+    // Drops the snapshot an import of a manual-commands file left.
+    void clearSnapshot();
+
+    bool isReportVisible() const;
+    bool isReportOpen() const;
+    bool canUndoImport() const { return !m_listImportSnapshots.isEmpty(); }
+
+    // Read directly.
+    bool m_bActive = false;      // between start and stop of free mode
+    bool m_bLock = true;
+    QDlgFreeCmdReport *m_pDlgReport = nullptr;
+    QList<QProjectFreeMode> m_listImportSnapshots;
+
+    // The free-command data of the project when free mode started.
+    const QProjectFreeMode &backup() const { return m_freeModeBackup; }
+
+public slots:
+    void slotDlgFreeCmdReport(bool apply, bool second, bool third);
+
+private:
+    QProjectDoc *projectDoc() const;
+    QProjectDoc *workProjectDoc() const;
+
+    QOrvandoMainWindow *m_pMainWindow = nullptr;
+    QProjectChildWindow *m_pWindow = nullptr;
+    QProjectView *m_pView = nullptr;
+    QDockCommand *m_pDockCommand = nullptr;
+    QCommandView *m_pCommandView = nullptr;
+    QCommandStepView *m_pStepView = nullptr;
+    QProjectImage *m_pImage = nullptr;
+    QOrvandoDoc *m_pWorkDoc = nullptr;
+    QOrvandoAut *m_pAut = nullptr;
+    QProjectFreeMode m_freeModeBackup;
+};

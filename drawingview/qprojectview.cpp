@@ -1,0 +1,603 @@
+#include "qprojectview.h"
+
+#include "projectwindow/qprojectchildwindow.h"
+
+#include "qorvandomainwindow.h"
+
+#include "qdlgfreecmdlistgui.h"
+#include "qorvandocom.h"
+#include "qorvandodoc.h"
+#include "qorvandomachine.h"
+#include "qorvandoregistry.h"
+#include "qprojectdoc.h"
+#include "qprojectimage.h"
+#include "qwgtcmdpointinfo.h"
+#include "qwgtmoduleinfo.h"
+#include "tools.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QDebug>
+#include <QGraphicsScene>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+namespace {
+
+// Restores the override cursor however the function is left.
+class WaitCursor
+{
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor &) = delete;
+    WaitCursor &operator=(const WaitCursor &) = delete;
+};
+
+// Status-bar fields of the view.
+enum eStatusField { eFieldZoom = 0, eFieldCell = 3, eFieldCellFar = 4, eFieldDocSize = 9 };
+
+QString xyText(int x, int y)
+{
+    return QProjectView::tr("  X:%1  Y:%2  ").arg(x).arg(y);
+}
+
+} // namespace
+
+QProjectView::QProjectView(QGraphicsScene *scene, QWidget *parent, const char *name, Qt::WindowFlags flags,
+                           QOrvandoMainWindow *mainWindow)
+    : QGraphicsView(scene, parent)
+{
+    if (name && *name)
+        setObjectName(QString::fromLatin1(name));
+    if (flags != Qt::WindowFlags())
+        setWindowFlags(flags);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setAttribute(Qt::WA_InputMethodEnabled);
+    m_pMainWindow = mainWindow;
+    m_pChildWindow = qobject_cast<QProjectChildWindow *>(parent);
+    m_bStitchViewSpecial = QOrvandoRegistry::environmentEnblStitchViewSpecial();
+    m_bGuiMovPlaneShown = QOrvandoRegistry::environmentEnblPlaneGuiShowMov();
+    m_bCmdShowColorId = QOrvandoRegistry::environmentEnblPlaneCmdShowColorId();
+    m_nStitchViewMinZoom = QOrvandoCom::stitchViewMinZoomLevel();
+    m_pFreeCmdListGui = new QDlgFreeCmdListGui(this);
+}
+
+QProjectView::~QProjectView()
+{
+    freeBuffers();
+    m_mapCommandPoints.clear();
+    delete m_pCmdPointInfo;
+    delete m_pModuleInfo;
+    if (m_pChildWindow)
+        m_pChildWindow->stopBlinkTimer();
+    m_listBusyLines.clear();
+}
+
+// ---------------------------------------------------------------- helpers
+
+int QProjectView::engineDocument() const
+{
+    return m_pProjectImage ? m_pProjectImage->toolsDoc() : -1;
+}
+
+_TOOL_PARAMETERS *QProjectView::toolParameters() const
+{
+    // The shared drawing-tool parameters belong to the main window.
+    return nullptr;
+}
+
+HBITMAP QProjectView::planeBitmap(int plane) const
+{
+    return m_pProjectImage ? m_pProjectImage->hBitmapPlane(plane) : nullptr;
+}
+
+int QProjectView::drawingWidth() const
+{
+    return m_pProjectDoc ? m_pProjectDoc->getWidth() : 0;
+}
+
+int QProjectView::rows() const
+{
+    if (!m_pProjectDoc)
+        return 0;
+    return m_bCommandMode ? m_pProjectDoc->heightShowPlane() : m_pProjectDoc->heightPlane(m_nPlane);
+}
+
+int QProjectView::countCadLav() const
+{
+    QOrvandoMachine *machine = m_pOrvandoDoc ? m_pOrvandoDoc->refMachine() : nullptr;
+    if (machine && machine->refMacParameter())
+        return machine->refMacParameter()->countCadLav();
+    return 1;
+}
+
+void QProjectView::setSceneRectFor(int nRows)
+{
+    setSceneRect(0, 0, double(drawingWidth()) * m_nZoom, double(nRows) * m_nZoom);
+}
+
+void QProjectView::freeBuffer(uchar *&buffer)
+{
+    if (buffer)
+        ToolsDeallocHBitmapBuffer(buffer);
+    buffer = nullptr;
+}
+
+void QProjectView::freeBuffers()
+{
+    m_pPaintBuffer = nullptr;
+    freeBuffer(m_pPlaneBuffer);
+    freeBuffer(m_pShowPlaneBuffer);
+    freeBuffer(m_pSimPlaneBuffer);
+}
+
+void QProjectView::lowerHorizontalMaximumInCommandMode(int planeRows)
+{
+    if (m_bCommandMode && viewport()->height() < planeRows * m_nZoom) {
+        QScrollBar *bar = horizontalScrollBar();
+        bar->setMaximum(qMax(bar->minimum(), bar->maximum() - 17));
+    }
+}
+
+void QProjectView::sendCellStatus(QPoint cell)
+{
+    emit updateStatusBarValue(eFieldCell, xyText(cell.x() + 1, cell.y() + 1));
+    emit updateStatusBarValue(eFieldCellFar, xyText(drawingWidth() - cell.x(), rows() - cell.y()));
+}
+
+// ---------------------------------------------------------------- binding
+
+void QProjectView::initView(QOrvandoDoc *doc, QProjectImage *image)
+{
+    setOptimizationFlags(QGraphicsView::IndirectPainting | QGraphicsView::DontAdjustForAntialiasing
+                         | QGraphicsView::DontSavePainterState);
+    setCacheMode(QGraphicsView::CacheNone);
+    setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
+    setDocument(doc, image);
+    freeBuffer(m_pPlaneBuffer);
+    if (m_pProjectImage) {
+        int size = 0;
+        m_pPlaneBuffer = ToolsAllocHBitmapBuffer(engineDocument(), planeBitmap(0), &size);
+        if (m_pPlaneBuffer)
+            m_nPlaneBufferSize = size;
+    }
+    // Without an engine buffer the view still gets ready: it paints from the
+    // plane bitmap itself and the rulers, crosses and scroll range work.
+    if (!m_pPlaneBuffer)
+        qWarning("QProjectView::initView: the drawing engine gave no buffer for the cylinder plane");
+    if (!m_pixArrowUp.load(QStringLiteral(":/Orvando/Resources/ButArrowUp.png")))
+        qWarning("QProjectView::initView: the arrow picture is missing");
+    if (!m_pProjectDoc)
+        return;
+    const int planeRows = m_pProjectDoc->heightPlane(m_nPlane);
+    m_ptRedCross = QPoint(drawingWidth() - 1, planeRows - 1);
+    m_ptBlueCross = m_ptRedCross;
+    m_vGridLines.resize(planeRows + drawingWidth() + 2);
+    if (!hasMouseTracking())
+        setMouseTracking(true);
+    if (scene())
+        scene()->clear();
+    setSceneRectFor(planeRows);
+    refreshScene();
+}
+
+void QProjectView::setDocument(QOrvandoDoc *doc, QProjectImage *image)
+{
+    m_pOrvandoDoc = doc;
+    m_pProjectDoc = doc ? doc->refProjectDoc() : nullptr;
+    m_pProjectImage = image;
+}
+
+void QProjectView::setPlane(int plane)
+{
+    m_nPlane = plane;
+    const int doc = engineDocument();
+    if (m_pProjectImage) {
+        for (int i = 0; i < 4; ++i) {
+            quint32 result = 0;
+            ToolsEndTool(doc, planeBitmap(i), i, &result);
+        }
+        if (_TOOL_PARAMETERS *params = toolParameters()) {
+            ToolsResetCopyArea(doc, params);
+            params->resetSectors = 1;
+        }
+    }
+    const int nRows = rows();
+    m_vGridLines.resize(drawingWidth() + nRows + 2);
+    setSceneRectFor(nRows);
+}
+
+void QProjectView::resizeDocument(int width, int height, int flags)
+{
+    if (!m_pProjectDoc || width <= 0 || height <= 0)
+        return;
+    m_bResizing = true;
+    freeBuffers();
+    if (isDrawingPlane(m_nPlane) && m_pProjectImage) {
+        int size = 0;
+        m_pPlaneBuffer = ToolsAllocHBitmapBuffer(engineDocument(), planeBitmap(m_nPlane), &size);
+        if (m_pPlaneBuffer)
+            m_nPlaneBufferSize = size;
+    }
+    m_vGridLines.resize(width + height + 2);
+    m_bResizing = false;
+    applyEngineResult(quint32(flags));
+}
+
+void QProjectView::resetSceneRect()
+{
+    if (scene())
+        scene()->clear();
+    setSceneRectFor(rows());
+    refreshScene();
+}
+
+void QProjectView::allocPlaneBuffer(HBITMAP bitmap, int documentId)
+{
+    freeBuffer(m_pShowPlaneBuffer);
+    int size = 0;
+    m_pShowPlaneBuffer = ToolsAllocHBitmapBuffer(documentId, bitmap, &size);
+    if (m_pShowPlaneBuffer)
+        m_nShowPlaneBufferSize = size;
+}
+
+void QProjectView::allocSimPlaneBuffer(HBITMAP bitmap, int documentId)
+{
+    freeBuffer(m_pSimPlaneBuffer);
+    int size = 0;
+    m_pSimPlaneBuffer = ToolsAllocHBitmapBuffer(documentId, bitmap, &size);
+    if (m_pSimPlaneBuffer)
+        m_nSimPlaneBufferSize = size;
+}
+
+bool QProjectView::refMglPlane()
+{
+    m_pMglPlane = m_pProjectDoc ? m_pProjectDoc->refMglPlane() : nullptr;
+    return m_pMglPlane != nullptr;
+}
+
+bool QProjectView::refGuiMovPlane()
+{
+    m_pGuiMovPlane = m_pProjectDoc ? m_pProjectDoc->refGuiMovPlane() : nullptr;
+    return m_pGuiMovPlane != nullptr;
+}
+
+// ---------------------------------------------------------------- zoom and scrolling
+
+void QProjectView::zoomAt(int direction, bool moveCursor, bool usePoint, QPoint point)
+{
+    if (!m_pProjectDoc)
+        return;
+    const int width = drawingWidth();
+    int nRows = rows();
+
+    QPoint pos = usePoint ? point : viewport()->mapFromGlobal(QCursor::pos());
+    pos -= QPoint(1, 1);
+    bool move = false;
+    if (pos.x() >= 0 && pos.y() >= 0 && pos.x() <= width * m_nZoom - 1 && pos.y() <= nRows * m_nZoom - 1)
+        move = moveCursor;
+    else
+        pos = QPoint(0, 0);
+    if (!usePoint)
+        pos += QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    const QPoint anchor(pos.x() / m_nZoom, pos.y() / m_nZoom);
+    sendCellStatus(anchor);
+
+    if (direction == 1)
+        m_nZoom = qMax(m_nZoom - 1, kMinZoom);
+    else
+        m_nZoom = qMin(m_nZoom + 1, kMaxZoom);
+    emit updateStatusBarValue(eFieldZoom, QStringLiteral(" %1 ").arg(m_nZoom));
+
+    nRows = rows();
+    setSceneRectFor(nRows);
+    const QPoint target(anchor.x() * m_nZoom + m_nZoom / 2, anchor.y() * m_nZoom + m_nZoom / 2);
+    lowerHorizontalMaximumInCommandMode(nRows);
+    emit signal_horizontalScroll(isActiveWindow());
+    emit signal_changedZoom(m_nZoom);
+    centerOn(target);
+    if (m_bCommandMode)
+        emit signal_scrollBarVertCommandView(verticalScrollBar()->value(), verticalScrollBar()->maximum());
+    else
+        emit signal_scrollBarVertFrameView(verticalScrollBar()->value(), verticalScrollBar()->maximum());
+    if (!usePoint && move) {
+        const QPoint inView = target - QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value())
+                              + QPoint(1, 1);
+        QCursor::setPos(viewport()->mapToGlobal(inView));
+    }
+    m_rcStripLabels = QRect();
+    refreshScene();
+}
+
+void QProjectView::slot_synchronizesZoom(QPoint centre, qint32 zoom)
+{
+    m_nZoom = zoom;
+    for (QScrollBar *bar : {verticalScrollBar(), horizontalScrollBar()}) {
+        bar->setValue(bar->value() * m_nZoom + bar->pageStep() * (m_nZoom - 1) / 2);
+        bar->update();
+    }
+    setSceneRect(0, 0, double(drawingWidth()) * m_nZoom,
+                 double(m_pProjectDoc ? m_pProjectDoc->heightPlane(m_nPlane) : 0) * m_nZoom);
+    centerOn(centre);
+    refreshScene();
+}
+
+void QProjectView::wheelEvent(QWheelEvent *event)
+{
+    const int delta = event->angleDelta().y();
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    if (mods & Qt::ControlModifier) {
+        zoomAt(delta > 0 ? 0 : 1, true, false, QPoint());
+    } else if (mods != Qt::NoModifier) {
+        // Shift, Alt and the like without Ctrl: nothing.
+    } else if (m_bCommandMode) {
+        emit signal_wheelVertScrollCommandView(delta);
+    } else if (verticalScrollBar()->isVisible()) {
+        QScrollBar *bar = verticalScrollBar();
+        const int step = countCadLav() * m_nZoom;
+        const int value = delta < 0 ? bar->value() + step : bar->value() - step;
+        bar->setValue(qBound(bar->minimum(), value, bar->maximum()));
+    }
+    event->accept();
+}
+
+void QProjectView::slot_wheelEvent(QWheelEvent *event)
+{
+    if (event)
+        wheelEvent(event);
+}
+
+void QProjectView::slot_hzValueChanged(int value)
+{
+    emit signal_synchronizesHzScroll(value);
+}
+
+void QProjectView::slot_vrValueChanged(int value)
+{
+    verticalScrollBar()->setValue(value * countCadLav() * m_nZoom);
+}
+
+void QProjectView::slot_updateViewsScrollSize()
+{
+    resetSceneRect();
+}
+
+void QProjectView::resizeEvent(QResizeEvent *event)
+{
+    QGraphicsView::resizeEvent(event);
+    if (!m_pProjectDoc)
+        return;
+    lowerHorizontalMaximumInCommandMode(m_pProjectDoc->heightPlane(m_nPlane));
+    emit updateStatusBarValue(eFieldDocSize, xyText(m_pProjectDoc->getWidth(), m_pProjectDoc->getHeight()));
+}
+
+void QProjectView::enterEvent(QEnterEvent *event)
+{
+    QGraphicsView::enterEvent(event);
+    emit updateStatusBarValue(eFieldZoom, QStringLiteral(" %1 ").arg(m_nZoom));
+}
+
+void QProjectView::mouseMoveEvent(QMouseEvent *event)
+{
+    updateRulersCursor(event->position().toPoint());
+    QGraphicsView::mouseMoveEvent(event);
+}
+
+void QProjectView::refreshScene()
+{
+    if (scene())
+        scene()->update();
+    viewport()->update();
+}
+
+// ---------------------------------------------------------------- marks and state
+
+void QProjectView::resetRedCross()
+{
+    m_ptRedCross = QPoint(drawingWidth() - 1, rows() - 1);
+    emit signal_updateRedCross(m_ptRedCross);
+}
+
+void QProjectView::resetBlueCross()
+{
+    m_ptBlueCross = QPoint(drawingWidth() - 1, rows() - 1);
+    emit signal_updateBlueCross(m_ptBlueCross);
+}
+
+void QProjectView::setRowsSelected(int first, int last)
+{
+    m_nRowFirst = first;
+    m_nRowLast = last;
+    refreshScene();
+}
+
+bool QProjectView::setBlinkState(bool on, bool phase)
+{
+    m_bBlinkOn = on;
+    m_bBlinkPhase = phase;
+    refreshScene();
+    return true;
+}
+
+void QProjectView::setBlendMode(bool on)
+{
+    m_bBlend = on;
+    refreshScene();
+}
+
+void QProjectView::showModuleInfo(bool on)
+{
+    m_bModuleInfoShown = on;
+    refreshScene();
+}
+
+void QProjectView::isLineBusy(int toolId)
+{
+    if (toolId != ToolsId_ModifyRanks || m_nPlane != 0 || !m_pProjectDoc || !m_pOrvandoDoc
+        || !m_pProjectDoc->modeScsCtrlOrProtected())
+        return;
+    m_listBusyLines = m_pOrvandoDoc->listLineRangesCommandBusy();
+}
+
+bool QProjectView::isCellInPlane(QPoint cell) const
+{
+    return m_pProjectDoc && cell.x() >= 0 && cell.x() < m_pProjectDoc->getWidth() && cell.y() >= 0
+           && cell.y() < m_pProjectDoc->heightPlane(m_nPlane);
+}
+
+HBITMAP QProjectView::fillPlaneWhite(HBITMAP bitmap, QPoint at)
+{
+    return ToolDrawFillWhiteHBITMAP(bitmap, engineDocument(), at.x(), at.y());
+}
+
+void QProjectView::afterColorSwitch()
+{
+}
+
+void QProjectView::emitUpdateMenu()
+{
+    emit signal_updateMenu();
+}
+
+void QProjectView::updateRulersCursor(QPoint cursor)
+{
+    if (!m_pChildWindow)
+        return;
+    QRulerCursorRecord record;
+    record.kind = 3;
+    record.hScroll = horizontalScrollBar()->value();
+    record.vScroll = verticalScrollBar()->value();
+    record.x = cursor.x() - 1;
+    record.y = cursor.y() - 1;
+    m_pChildWindow->setRulersCursor(record, 0);
+}
+
+void QProjectView::resetUndo()
+{
+    WaitCursor wait;
+    if (m_pProjectImage)
+        ToolsResetUndo(engineDocument());
+}
+
+bool QProjectView::collectCommandLists()
+{
+    // The command marks are collected with the command overlays.
+    m_mapCommandPoints.clear();
+    return false;
+}
+
+void QProjectView::applyEngineResult(quint32 result)
+{
+    if (result & TOOLS_RES_PLANE) {
+        if (m_pProjectImage)
+            m_pProjectImage->importImagePlane();
+        emit signalDocModified(true);
+    }
+    if (result & TOOLS_RES_RESETPARAM) {
+        if (_TOOL_PARAMETERS *params = toolParameters())
+            ToolsInitParameters(params, 0, 0, 0);
+    }
+    if (result & TOOLS_RES_REPAINT)
+        refreshScene();
+    if (result & TOOLS_RES_MENUS)
+        emit signal_updateMenu();
+}
+
+int QProjectView::doAreaOperation(int, bool)
+{
+    // The area operations come with the edit commands of the drawing.
+    return 0;
+}
+
+// ---------------------------------------------------------------- slots
+
+void QProjectView::slot_toolChanging(QAbstractButton *, QAbstractButton *previous)
+{
+    m_pToolButton = previous;
+}
+
+void QProjectView::slot_grhToolChanging(ToolsId current, ToolsId previous)
+{
+    if (!m_pProjectImage || current == previous)
+        return;
+    const int doc = engineDocument();
+    if (_TOOL_PARAMETERS *params = toolParameters())
+        ToolsResetCopyArea(doc, params);
+    quint32 result = 0;
+    ToolsEndTool(doc, planeBitmap(m_nPlane), m_nPlane, &result);
+}
+
+void QProjectView::slot_toolReset(const bool)
+{
+    if (!m_pProjectImage)
+        return;
+    const int doc = engineDocument();
+    quint32 result = 0;
+    ToolsEndTool(doc, planeBitmap(m_nPlane), m_nPlane, &result);
+    if (_TOOL_PARAMETERS *params = toolParameters())
+        ToolsResetCopyArea(doc, params);
+}
+
+void QProjectView::slot_actionUndo()
+{
+    // Undo and redo of the drawing come with the area operations.
+}
+
+void QProjectView::slot_actionRedo()
+{
+}
+
+void QProjectView::slot_updateCommandBookmark()
+{
+    refreshScene();
+}
+
+void QProjectView::slotActionCmdCancel()
+{
+}
+
+void QProjectView::slot_areaSelectedRotate(qint32 angle, qint32 mode)
+{
+    if (m_pProjectDoc && mode == 1) {
+        if (_TOOL_PARAMETERS *params = toolParameters()) {
+            params->rotationAngle = angle;
+            quint32 result = 0;
+            ToolDrawOnRotate(engineDocument(), params, &result);
+        }
+    }
+    refreshScene();
+}
+
+// ---------------------------------------------------------------- painting
+
+void QProjectView::drawForeground(QPainter *painter, const QRectF &rect)
+{
+    if (m_bResizing || !m_pProjectDoc)
+        return;
+    const HBITMAP bitmap = planeBitmap(m_nPlane);
+    if (!bitmap)
+        return;
+    const QImage image = OrvDibToImage(bitmap);
+    if (image.isNull())
+        return;
+    // Whole cells only, one image pixel per cell.
+    const int z = m_nZoom;
+    const int cols = qMin(drawingWidth(), image.width());
+    const int nRows = qMin(rows(), image.height());
+    const int c0 = qMax(0, int(rect.left()) / z);
+    const int r0 = qMax(0, int(rect.top()) / z);
+    const int c1 = qMin(cols, int(rect.right()) / z + 1);
+    const int r1 = qMin(nRows, int(rect.bottom()) / z + 1);
+    if (c1 <= c0 || r1 <= r0)
+        return;
+    const QRect source(c0, r0, c1 - c0, r1 - r0);
+    const QRect target(c0 * z, r0 * z, (c1 - c0) * z, (r1 - r0) * z);
+    painter->save();
+    painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    painter->drawImage(target, image, source);
+    painter->restore();
+}

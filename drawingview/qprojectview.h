@@ -1,0 +1,248 @@
+#pragma once
+// The drawing view of a project window: a graphics view on the one scene the
+// whole program shares (the scene holds no item). It shows one plane of the
+// project at a time, each cell a square of m_nZoom x m_nZoom pixels, and
+// paints everything itself in its foreground pass.
+//
+// The scene rectangle is always (0, 0, width x zoom, rows x zoom), with rows
+// the shown plane's height (the elaborated lines in command mode); a scroll
+// value is therefore a drawing coordinate in pixels. The rulers, the side
+// columns and the command views follow the view's scroll bars and its
+// signal_changedZoom; the project window makes the connections.
+
+#include "projectwindow/qrulerview.h"
+
+#include "toolsdefs.h"
+#include "winbitmap.h"
+
+#include <QGraphicsView>
+#include <QLine>
+#include <QList>
+#include <QMap>
+#include <QPair>
+#include <QPixmap>
+#include <QPoint>
+#include <QRect>
+#include <QVector>
+
+class QAbstractButton;
+class QAction;
+class QDlgFreeCmdListGui;
+class QMacDeviceInfo;
+class QOrvandoDoc;
+class QOrvandoMainWindow;
+class QProjectChildWindow;
+class QProjectDoc;
+class QProjectImage;
+class QWgtCmdPointInfo;
+class QWgtModuleInfo;
+
+class QProjectView : public QGraphicsView
+{
+    Q_OBJECT
+
+public:
+    static const int kMinZoom = 1;
+    static const int kMaxZoom = 32;
+
+    QProjectView(QGraphicsScene *scene, QWidget *parent, const char *name = nullptr,
+                 Qt::WindowFlags flags = Qt::WindowFlags(), QOrvandoMainWindow *mainWindow = nullptr);
+    ~QProjectView() override;
+
+    // ---- own virtual operations
+    // Binds document and image, allocates the engine buffer of the
+    // cylinder plane and sizes the scene for the shown plane.
+    virtual void initView(QOrvandoDoc *doc, QProjectImage *image);
+    // Area operations 0 to 18 of the edit menu on the shown plane.
+    virtual int doAreaOperation(int operation, bool flag);
+
+    // ---- binding and planes
+    void setDocument(QOrvandoDoc *doc, QProjectImage *image);
+    void setPlane(int plane);
+    int plane() const { return m_nPlane; }
+    void resizeDocument(int width, int height, int flags);
+    void resetSceneRect();
+    void allocPlaneBuffer(HBITMAP bitmap, int documentId);
+    void allocSimPlaneBuffer(HBITMAP bitmap, int documentId);
+    bool refMglPlane();
+    bool refGuiMovPlane();
+    QOrvandoDoc *orvandoDoc() const { return m_pOrvandoDoc; }
+    QProjectDoc *projectDoc() const { return m_pProjectDoc; }
+    QProjectImage *projectImage() const { return m_pProjectImage; }
+    // Rows the view shows: the elaborated lines in command mode, else the
+    // shown plane's height (0 without a project).
+    int rows() const;
+    int drawingWidth() const;
+
+    // ---- zoom and scrolling
+    // One zoom step (direction 1 out, anything else in) keeping a cell in
+    // place: the cell under the mouse, or under `point` with usePoint.
+    void zoomAt(int direction, bool moveCursor, bool usePoint, QPoint point);
+    int zoom() const { return m_nZoom; }
+    // The rows of one machine step (the feeds per step), at least 1.
+    int countCadLav() const;
+    void refreshScene();
+
+    // ---- marks and state set from outside
+    void resetRedCross();
+    void resetBlueCross();
+    QPoint redCross() const { return m_ptRedCross; }
+    QPoint blueCross() const { return m_ptBlueCross; }
+    void setRowsSelected(int first, int last);
+    QPair<int, int> rowsSelected() const { return qMakePair(m_nRowFirst, m_nRowLast); }
+    bool setBlinkState(bool on, bool phase);
+    void setBlendMode(bool on);
+    bool isBlendMode() const { return m_bBlend; }
+    void showModuleInfo(bool on);
+    bool isModuleInfoVisible() const { return m_bModuleInfoShown; }
+    void isLineBusy(int toolId);
+    const QList<QPair<int, int>> &busyLines() const { return m_listBusyLines; }
+    void clearBusyLines() { m_listBusyLines.clear(); }
+
+    // ---- queries and small services
+    bool isCellInPlane(QPoint cell) const;
+    static bool isDrawingPlane(int plane) { return plane >= 0 && plane <= 3; }
+    bool isDrawPlane(int plane) const { return isDrawingPlane(plane); }
+    HBITMAP fillPlaneWhite(HBITMAP bitmap, QPoint at);
+    void afterColorSwitch();
+    void emitUpdateMenu();
+    // Hands the cursor (view pixels) to the rulers as a cursor record.
+    void updateRulersCursor(QPoint cursor);
+    void resetUndo();
+    bool collectCommandLists();
+    // Applies a drawing-engine result word: 0x2 repaint, 0x4 plane changed
+    // (pixel matrix refreshed, project modified), 0x20 reset the tool
+    // parameters, 0x40 refresh the menus.
+    void applyEngineResult(quint32 result);
+
+    // ---- engine buffers (read by the painting)
+    uchar *planeBuffer() const { return m_pPlaneBuffer; }
+    uchar *showPlaneBuffer() const { return m_pShowPlaneBuffer; }
+    uchar *simPlaneBuffer() const { return m_pSimPlaneBuffer; }
+    int gridLineCapacity() const { return m_vGridLines.size(); }
+
+    // ---- members written from outside (the main window and the project window)
+    bool m_bCommandMode = false;
+    bool m_bDrums = false;
+    int m_nVellSourcePlane = 1;
+    bool m_bBusy = false;
+
+signals:
+    void updateStatusBarValue(quint32 field, QString text);
+    void updateStatusBarValues(quint32 field, QString text1, QString text2);
+    void signal_updateMenu();
+    void signal_toolChange(QAbstractButton *button);
+    void signalDocModified(bool modified);
+    void signal_synchronizesZoom(QPoint centre, qint32 zoom);
+    void signal_changedZoom(const qint32 zoom);
+    void signal_synchronizesHzScroll(int value);
+    void signal_synchronizesVrScroll(int value);
+    void signal_changeDocSize(qint32 width, qint32 height, qint32 row, qint32 count, qint32 operation, bool stretch,
+                              bool flag1, bool flag2, bool flag3);
+    void signal_changeRowsSelected(qint32 first, qint32 last);
+    void signal_horizontalScroll(const bool active);
+    void signal_wheelVertScrollCommandView(int delta);
+    void signal_updateCommandPoint();
+    void signal_scrollBarVertCommandView(const qint32 value, const qint32 maximum);
+    void signal_scrollBarVertScsView(const qint32 value, const qint32 maximum);
+    void signal_updateRedCross(const QPoint cell);
+    void signal_updateBlueCross(const QPoint cell);
+    void signal_areaSelectedRotate(qint32 angle, qint32 mode);
+    void signal_scrollBarVertFrameView(const qint32 value, const qint32 maximum);
+    void signalCommandsModified();
+    void signalEnterGraphicTool();
+
+public slots:
+    void slot_toolChanging(QAbstractButton *current, QAbstractButton *previous);
+    void slot_grhToolChanging(ToolsId current, ToolsId previous);
+    void slot_synchronizesZoom(QPoint centre, qint32 zoom);
+    void slot_wheelEvent(QWheelEvent *event);
+    void slot_toolReset(const bool reset);
+    void slot_hzValueChanged(int value);
+    void slot_vrValueChanged(int value);
+    void slot_updateViewsScrollSize();
+    void slot_actionUndo();
+    void slot_actionRedo();
+    void slot_updateCommandBookmark();
+    void slotActionCmdCancel();
+    void slot_areaSelectedRotate(qint32 angle, qint32 mode);
+
+protected:
+    void drawForeground(QPainter *painter, const QRectF &rect) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
+private:
+    void setSceneRectFor(int rows);
+    void sendCellStatus(QPoint cell);
+    void lowerHorizontalMaximumInCommandMode(int planeRows);
+    void freeBuffers();
+    static void freeBuffer(uchar *&buffer);
+    _TOOL_PARAMETERS *toolParameters() const;
+    int engineDocument() const;
+    HBITMAP planeBitmap(int plane) const;
+
+    // Fields, in their order of declaration.
+    int m_nZoom = 1;
+    QOrvandoMainWindow *m_pMainWindow = nullptr;
+    QProjectChildWindow *m_pChildWindow = nullptr;
+    QOrvandoDoc *m_pOrvandoDoc = nullptr;
+    QProjectDoc *m_pProjectDoc = nullptr;
+    QProjectImage *m_pProjectImage = nullptr;
+    int m_nPlane = 0;
+    bool m_bGridShown = false;
+    uchar *m_pPlaneBuffer = nullptr;
+    uchar *m_pShowPlaneBuffer = nullptr;
+    uchar *m_pSimPlaneBuffer = nullptr;
+    int m_nPlaneBufferSize = 0;
+    int m_nShowPlaneBufferSize = 0;
+    int m_nSimPlaneBufferSize = 0;
+    uchar *m_pPaintBuffer = nullptr;
+    QPoint m_ptPressCell;
+    QPoint m_ptBlueCross;
+    QPoint m_ptRedCross;
+    QAbstractButton *m_pToolButton = nullptr;
+    int m_nTextAngle = 0;
+    int m_nControlPointSet = 0;
+    int m_nRowFirst = -1;
+    int m_nRowLast = -1;
+    QRect m_rcStripLabels;
+    QVector<QLine> m_vGridLines;
+    QPoint m_ptMenuCell;
+    bool m_bResizing = false;
+    bool m_bCaretPhase = false;
+    QPixmap m_pixArrowUp;
+    QVector<uchar> *m_pMglPlane = nullptr;
+    QVector<ushort> *m_pGuiMovPlane = nullptr;
+    QVector<QRgb> m_vBlendColors;
+    // Device kinds shown at each command position (row, needle); the
+    // device infos belong to the machine.
+    QMap<QPair<int, int>, QList<QMacDeviceInfo *>> m_mapCommandPoints;
+    QAction *m_pCommandActions[12] = {};
+    bool m_bBlinkOn = false;
+    bool m_bBlinkPhase = false;
+    bool m_bPenMoveReady = false;
+    bool m_bStitchViewSpecial = false;
+    int m_nStitchViewMinZoom = 0;
+    bool m_bGuiMovPlaneShown = false;
+    bool m_bBlend = false;
+    bool m_bCmdShowColorId = false;
+    QPoint m_ptDrag;
+    // Line ranges (first, last) busy with machine commands.
+    QList<QPair<int, int>> m_listBusyLines;
+    // The selected command point.
+    int m_nSelCmdType = -1;
+    int m_nSelCmdNeedle = 0;
+    int m_nSelCmdLine = 0;
+    int m_nSelCmdFeed = 0;
+    int m_nSelCmdValue = 0;
+    int m_nSelCmdColumn = 0;
+    int m_nSelCmdRow = 0;
+    QWgtCmdPointInfo *m_pCmdPointInfo = nullptr;
+    QWgtModuleInfo *m_pModuleInfo = nullptr;
+    QDlgFreeCmdListGui *m_pFreeCmdListGui = nullptr;
+    QString m_strInputText;
+    bool m_bModuleInfoShown = false;
+};

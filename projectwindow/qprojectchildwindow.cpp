@@ -1,0 +1,1071 @@
+#include "qprojectchildwindow.h"
+
+#include "qchildtitle.h"
+#include "qdockbuildart.h"
+#include "qmovecolumns.h"
+#include "qorvandosplitter.h"
+
+#include "auxplanes/qprojectcreatesize.h"
+#include "auxplanes/qprojectscsmanager.h"
+#include "auxplanes/qschemeview.h"
+#include "auxplanes/qscsview.h"
+#include "auxplanes/qskelview.h"
+#include "commands/qcommandpanel.h"
+#include "commands/qcommandstepview.h"
+#include "commands/qcommandview.h"
+#include "commands/qdockcommand.h"
+#include "commands/qprojectfreemodemanager.h"
+#include "drawingview/qprojectview.h"
+
+#include "qorvandomainwindow.h"
+#include "qorvandomdiarea.h"
+
+#include "qdlgfreecmdverify.h"
+#include "qdlgprogressbarinfo.h"
+#include "qfilesharing.h"
+#include "qorvandodoc.h"
+#include "qorvandomachine.h"
+#include "qorvandomessagebox.h"
+#include "qorvandoregistry.h"
+#include "qprojectdoc.h"
+#include "qprojectimage.h"
+#include "qwgtdebuginfo.h"
+#include "tools.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGraphicsScene>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimerEvent>
+#include <QVBoxLayout>
+#include <QWheelEvent>
+
+#include <new>
+
+QProjectChildWindow::QProjectChildWindow(QGraphicsScene *scene, QWidget *parent, QMainWindow *mainWindow)
+    : QChildWindow(parent)
+{
+    setupUi();
+    setAttribute(Qt::WA_DeleteOnClose);
+    m_bUntitled = false;
+    m_pMdiArea = qobject_cast<QOrvandoMdiArea *>(parent);
+    m_pMainWidget = mainWindow;
+    m_pMainWindow = qobject_cast<QOrvandoMainWindow *>(mainWindow);
+
+    m_pMachine = new QOrvandoMachine();
+    m_pDoc = new QOrvandoDoc(m_pMachine);
+    m_pImage = new QProjectImage();
+    m_pImage->setOrvandoRef(m_pDoc);
+    m_pSettings = new QOrvandoRegistry();
+    m_pProgress = new QDlgProgressBarInfo(this, mainWindow);
+    m_pProgress->setModal(false);
+    m_pGrid = new QGridLayout();
+    m_pStripBox = new QHBoxLayout();
+    m_pFileLock = new QFileSharing();
+    m_bBlinkPhase = false;
+    m_pFreeCmdVerify = new QDlgFreeCmdVerify(this);
+
+    buildViews(scene);
+
+    auto *dockBuildArt = new QDockBuildArt(this);
+    m_pDockBuildArt = dockBuildArt;
+    dockBuildArt->setAllowedAreas(Qt::RightDockWidgetArea);
+    dockBuildArt->setFeatures(QDockWidget::NoDockWidgetFeatures);
+    dockBuildArt->hide();
+    if (m_pMainWidget)
+        m_pMainWidget->addDockWidget(Qt::RightDockWidgetArea, dockBuildArt);
+    connect(dockBuildArt, &QDockBuildArt::signalCloseBuildArt, this, &QProjectChildWindow::slotCloseBuildArt);
+    connect(dockBuildArt, &QDockBuildArt::signalSaveBuildArt, this, &QProjectChildWindow::slotSaveBuildArt);
+
+    // The commands dock belongs to the main window's dock area; without a
+    // main window it goes with this window.
+    auto *dockCommand = new QDockCommand(m_pMainWidget ? static_cast<QWidget *>(m_pMainWidget) : this);
+    m_pDockCommand = dockCommand;
+    dockCommand->setWindowTitle(QCoreApplication::translate("QProjectChildWindow", "Comandi Macchina"));
+    dockCommand->setAllowedAreas(Qt::RightDockWidgetArea);
+    dockCommand->setFeatures(QDockWidget::DockWidgetMovable);
+    if (m_pMainWidget)
+        m_pMainWidget->addDockWidget(Qt::RightDockWidgetArea, dockCommand);
+    connect(dockCommand, &QDockCommand::signalShowCommand, this, &QProjectChildWindow::slotShowCommand);
+    connect(dockCommand, &QDockCommand::signalCloseDockCommand, dockBuildArt, &QDockBuildArt::slotCloseDockCommand);
+    connect(dockCommand, &QDockCommand::signalApplyDockCommand, dockBuildArt, &QDockBuildArt::slotApplyDockCommand);
+    connect(dockCommand, &QDockCommand::signalApplyDockCommandFreeMode, this,
+            &QProjectChildWindow::slotApplyDockCommandFreeMode);
+    connect(dockCommand, &QDockCommand::signalSaveDockCommandFreeMode, this,
+            &QProjectChildWindow::slotSaveDockCommandFreeMode);
+    dockCommand->hideDock();
+    dockCommand->setVisible(false);
+}
+
+QProjectChildWindow::~QProjectChildWindow()
+{
+    // The views go first, while the window is still whole: the drawing view
+    // stops the window's blink timer as it goes.
+    delete m_pSplitter;
+    m_pSplitter = nullptr;
+    m_pProjectView = nullptr;
+    m_pTitle = nullptr;
+    m_pMoveColumns = nullptr;
+    for (QRulerView *&r : m_pRulers)
+        r = nullptr;
+    m_pSchemeView = nullptr;
+    m_pSkelView = nullptr;
+    m_pScsView = nullptr;
+    m_pCommandView = nullptr;
+    m_pPanelTop = m_pPanelBottom = nullptr;
+    m_pStepView = nullptr;
+    delete m_pGrid;
+    delete m_pStripBox;
+
+    if (m_pDockCommand)
+        m_pDockCommand->hideDock();
+
+    delete m_pProgress;
+    delete m_pMachine;
+    delete m_pDoc;
+    delete m_pImage;
+    delete m_pWorkDoc;
+    delete m_pSavedDoc;
+    delete m_pSourceDoc;
+    delete m_pSettings;
+    delete m_pCreateSize;
+    delete m_pFreeModeManager;
+    delete m_pScsManager;
+    delete m_pFreeCmdVerify;
+    delete m_pDebugInfo;
+    if (m_pFileLock) {
+        m_pFileLock->close();
+        delete m_pFileLock;
+    }
+}
+
+void QProjectChildWindow::setupUi()
+{
+    if (objectName().isEmpty())
+        setObjectName(QStringLiteral("QProjectChildWindowClass"));
+    resize(400, 300);
+    QSizePolicy policy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    policy.setHeightForWidth(sizePolicy().hasHeightForWidth());
+    setSizePolicy(policy);
+    setWindowIcon(QIcon(QStringLiteral(":/Orvando/Resources/Orvando.PNG")));
+    setWindowTitle(QCoreApplication::translate("QProjectChildWindowClass", "QProjectChildWindow"));
+}
+
+void QProjectChildWindow::buildViews(QGraphicsScene *scene)
+{
+    m_pSplitter = new QOrvandoSplitter(this);
+    auto *container = new QWidget(m_pSplitter);
+
+    m_pTitle = new QChildTitle(nullptr, Qt::WindowFlags());
+    m_pTitle->setCurrentPlane(eProjViewPlaneCyl);
+    m_pMoveColumns = new QMoveColumns(nullptr);
+    m_pMoveColumns->hide();
+
+    auto *box = new QVBoxLayout(container);
+    box->setContentsMargins(0, 2, 2, 2);
+    box->setSpacing(0);
+
+    m_pProjectView = new QProjectView(scene, this, "", Qt::WindowFlags(), m_pMainWindow);
+
+    for (QRulerView *&r : m_pRulers)
+        r = new QRulerView(scene, this);
+    m_pRulers[eRulerTop]->setFixedHeight(16);
+    m_pRulers[eRulerBottom]->setFixedHeight(16);
+    m_pRulers[eRulerLeft]->setFixedWidth(33);
+    m_pRulers[eRulerRight]->setFixedWidth(33);
+    for (int r : {eRulerFeedInnerLeft, eRulerFeedInnerRight, eRulerFeedOuterLeft, eRulerFeedOuterRight})
+        m_pRulers[r]->setFixedWidth(16);
+
+    m_pSchemeView = new QSchemeView(scene, this, 24, 32);
+    m_pSchemeView->setFixedWidth(56);
+    m_pSkelView = new QSkelView(scene, this);
+    m_pSkelView->setFixedWidth(32);
+    m_pCommandView = new QCommandView(this);
+    m_pCommandView->hide();
+    m_pStepView = new QCommandStepView(this);
+    m_pStepView->hide();
+    m_pPanelTop = new QCommandPanel(this, 0);
+    m_pPanelTop->hide();
+    m_pPanelBottom = new QCommandPanel(this, 1);
+    m_pPanelBottom->hide();
+    m_pScsView = new QScsView(scene, this);
+    m_pScsView->setFixedWidth(32);
+
+    m_pGrid->addWidget(m_pRulers[eRulerTop], 0, 3);
+    m_pGrid->addWidget(m_pPanelTop, 0, 11);
+    m_pGrid->addWidget(m_pRulers[eRulerFeedOuterLeft], 1, 0);
+    m_pGrid->addWidget(m_pRulers[eRulerFeedInnerLeft], 1, 1);
+    m_pGrid->addWidget(m_pRulers[eRulerLeft], 1, 2);
+    m_pGrid->addWidget(m_pProjectView, 1, 3);
+    m_pGrid->addWidget(m_pRulers[eRulerRight], 1, 4);
+    m_pGrid->addWidget(m_pRulers[eRulerFeedInnerRight], 1, 5);
+    m_pGrid->addWidget(m_pRulers[eRulerFeedOuterRight], 1, 6);
+    m_pGrid->addWidget(m_pSchemeView, 1, 7);
+    m_pGrid->addWidget(m_pSkelView, 1, 8);
+    m_pGrid->addWidget(m_pScsView, 1, 9);
+    m_pGrid->addWidget(m_pStepView, 1, 10);
+    m_pGrid->addWidget(m_pCommandView, 1, 11);
+    m_pGrid->addWidget(m_pRulers[eRulerBottom], 2, 3);
+    m_pGrid->addWidget(m_pPanelBottom, 2, 11);
+
+    box->addLayout(m_pGrid);
+    m_pStripBox->addWidget(m_pTitle);
+    m_pStripBox->addWidget(m_pMoveColumns);
+    box->addLayout(m_pStripBox);
+    // The layouts now belong to the container.
+    m_pGrid = nullptr;
+    m_pStripBox = nullptr;
+
+    m_pSplitter->setOpaqueResize(false);
+    setWidget(m_pSplitter);
+
+    m_pFreeModeManager = new QProjectFreeModeManager(m_pMainWidget, this);
+    m_pScsManager = new QProjectScsManager(m_pMainWidget, this);
+    setMinimumSize(332, 292);
+}
+
+// ---------------------------------------------------------------- wiring
+
+void QProjectChildWindow::connectMainWindow(QObject *mainWindow)
+{
+    Q_UNUSED(mainWindow);
+    QProjectView *view = m_pProjectView;
+    if (!view)
+        return;
+    QScrollBar *hBar = view->horizontalScrollBar();
+    QScrollBar *vBar = view->verticalScrollBar();
+
+    for (int r : {eRulerTop, eRulerBottom}) {
+        connect(hBar, &QScrollBar::valueChanged, m_pRulers[r], &QRulerView::slot_hzValueChanged);
+        connect(view, &QProjectView::signal_changedZoom, m_pRulers[r], &QRulerView::slot_changedZoom);
+    }
+    const int vertical[] = {eRulerLeft, eRulerRight, eRulerFeedInnerLeft, eRulerFeedInnerRight, eRulerFeedOuterLeft,
+                            eRulerFeedOuterRight};
+    for (int r : vertical)
+        connect(vBar, &QScrollBar::valueChanged, m_pRulers[r], &QRulerView::slot_vrValueChanged);
+    for (int r : vertical)
+        connect(view, &QProjectView::signal_changedZoom, m_pRulers[r], &QRulerView::slot_changedZoom);
+
+    connect(vBar, &QScrollBar::valueChanged, m_pSchemeView, &QSchemeView::slotDrawViewVScrollValueChanged);
+    connect(vBar, &QScrollBar::valueChanged, m_pSkelView, &QSkelView::slotDrawViewVScrollValueChanged);
+    connect(vBar, &QScrollBar::valueChanged, m_pScsView, &QScsView::slotDrawViewVScrollValueChanged);
+    connect(view, &QProjectView::signal_changedZoom, m_pSchemeView, &QSchemeView::slotDrawViewChangedZoom);
+    connect(view, &QProjectView::signal_changedZoom, m_pSkelView, &QSkelView::slotDrawViewChangedZoom);
+    connect(view, &QProjectView::signal_changedZoom, m_pScsView, &QScsView::slotDrawViewChangedZoom);
+
+    if (m_pStepView) {
+        connect(view, &QProjectView::signal_changedZoom, m_pStepView, &QCommandStepView::slot_changedZoom);
+        connect(view, &QProjectView::signal_horizontalScroll, m_pStepView, &QCommandStepView::slot_horizontalScroll);
+        connect(view, &QProjectView::signal_wheelVertScrollCommandView, m_pStepView,
+                &QCommandStepView::slot_wheelVertScroll);
+        connect(view, &QProjectView::signal_scrollBarVertCommandView, m_pStepView,
+                &QCommandStepView::slot_scrollBarVert);
+    }
+    if (m_pCommandView) {
+        connect(view, &QProjectView::signal_changedZoom, m_pCommandView, &QCommandView::slot_changedZoom);
+        connect(view, &QProjectView::signal_horizontalScroll, m_pCommandView, &QCommandView::slot_horizontalScroll);
+        connect(view, &QProjectView::signal_wheelVertScrollCommandView, m_pCommandView,
+                &QCommandView::slot_wheelVertScroll);
+        connect(view, &QProjectView::signal_updateCommandPoint, m_pCommandView,
+                &QCommandView::slot_updateCommandPoint);
+        connect(view, &QProjectView::signal_scrollBarVertCommandView, m_pCommandView,
+                &QCommandView::slot_scrollBarVert);
+    }
+    connect(view, &QProjectView::signalEnterGraphicTool, this, &QProjectChildWindow::slotEnterGraphicTool);
+}
+
+void QProjectChildWindow::connectViews(QObject *mainWindow)
+{
+    Q_UNUSED(mainWindow);
+    QProjectView *view = m_pProjectView;
+    if (!view)
+        return;
+    connect(m_pTitle, &QChildTitle::signalActionDrawView, this, &QProjectChildWindow::slotActionDrawView);
+    connect(view, &QProjectView::signalDocModified, this, &QProjectChildWindow::slotDocModified);
+
+    if (m_pCommandView) {
+        QScrollBar *cmdBar = m_pCommandView->verticalScrollBar();
+        connect(cmdBar, &QScrollBar::valueChanged, view, &QProjectView::slot_vrValueChanged);
+        connect(m_pCommandView, &QCommandView::signal_wheelEvent, view, &QProjectView::slot_wheelEvent);
+        connect(m_pCommandView, &QCommandView::signal_updateDrawView, view, &QProjectView::slot_updateViewsScrollSize);
+        if (m_pStepView)
+            connect(cmdBar, &QScrollBar::valueChanged, m_pStepView, &QCommandStepView::slot_vrValueChanged);
+        connect(m_pCommandView, &QCommandView::signal_updateMoveColumns, m_pMoveColumns,
+                &QMoveColumns::slot_updateWidth);
+        connect(this, &QProjectChildWindow::signalShowColumnView, m_pCommandView, &QCommandView::slotShowColumnView);
+        connect(m_pMoveColumns, &QMoveColumns::signalMoveColumn, this, &QProjectChildWindow::slotMoveColumn);
+        if (m_pPanelTop && m_pPanelBottom) {
+            connect(this, &QProjectChildWindow::signalShowColumnPanel, this,
+                    &QProjectChildWindow::slotShowColumnPanel);
+            for (QCommandPanel *panel : {m_pPanelTop, m_pPanelBottom}) {
+                connect(panel, &QCommandPanel::signalHighlightColumn, this, &QProjectChildWindow::slotHighlightColumn);
+                connect(panel, &QCommandPanel::signal_updateCommandBookmark, view,
+                        &QProjectView::slot_updateCommandBookmark);
+            }
+            connect(m_pPanelTop, &QCommandPanel::signal_pageUp, m_pCommandView, &QCommandView::slot_pageUp);
+            connect(m_pPanelTop, &QCommandPanel::signal_goTop, m_pCommandView, &QCommandView::slot_goTop);
+            connect(m_pPanelBottom, &QCommandPanel::signal_pageDown, m_pCommandView, &QCommandView::slot_pageDown);
+            connect(m_pPanelBottom, &QCommandPanel::signal_goBottom, m_pCommandView, &QCommandView::slot_goBottom);
+        }
+    }
+}
+
+// ---------------------------------------------------------------- accessors
+
+QProjectDoc *QProjectChildWindow::projectDoc() const
+{
+    return m_pDoc ? m_pDoc->refProjectDoc() : nullptr;
+}
+
+QProjectDoc *QProjectChildWindow::workProjectDoc() const
+{
+    return m_pWorkDoc ? m_pWorkDoc->refProjectDoc() : nullptr;
+}
+
+QProjectDoc *QProjectChildWindow::sourceProjectDoc() const
+{
+    return m_pSourceDoc ? m_pSourceDoc->refProjectDoc() : nullptr;
+}
+
+QDockBuildArt *QProjectChildWindow::dockBuildArt() const
+{
+    return m_pDockBuildArt;
+}
+
+QDockCommand *QProjectChildWindow::dockCommand() const
+{
+    return m_pDockCommand;
+}
+
+QRulerView *QProjectChildWindow::ruler(int which) const
+{
+    return which >= 0 && which < eRulerCount ? m_pRulers[which] : nullptr;
+}
+
+int QProjectChildWindow::machineFeeds() const
+{
+    if (m_pMachine && m_pMachine->refMacParameter())
+        return m_pMachine->refMacParameter()->countCadLav();
+    return 1;
+}
+
+// ---------------------------------------------------------------- title strip forwarders
+
+void QProjectChildWindow::setVellButtonsEnabled(bool on)
+{
+    m_pTitle->setVellButtonsEnabled(on);
+}
+
+void QProjectChildWindow::setVellPlaneButtonsEnabled(bool knit, bool map, bool shape)
+{
+    m_pTitle->setVellKnitButtonEnabled(knit);
+    m_pTitle->setVellMapButtonEnabled(map);
+    m_pTitle->setVellShapeButtonEnabled(shape);
+}
+
+void QProjectChildWindow::setVellSimEnabled(bool on)
+{
+    m_pTitle->setVellSimButtonEnabled(on);
+}
+
+void QProjectChildWindow::setVellSimButtonEnabled(bool on)
+{
+    m_pTitle->setPlaneButtonEnabled(eProjViewPlaneVellSim, on);
+}
+
+void QProjectChildWindow::setCylButtonEnabled(bool on)
+{
+    m_pTitle->setPlaneButtonEnabled(eProjViewPlaneCyl, on);
+}
+
+void QProjectChildWindow::setStitchPlaneButtonsEnabled(bool on)
+{
+    m_pTitle->setPlaneButtonEnabled(eProjViewPlaneStitch, on);
+    m_pTitle->setPlaneButtonEnabled(eProjViewPlaneFinger, on);
+    if (on && m_pProjectView) {
+        m_pProjectView->refMglPlane();
+        m_pProjectView->refGuiMovPlane();
+    }
+}
+
+// ---------------------------------------------------------------- SCS
+
+void QProjectChildWindow::setScsStripShown(bool shown)
+{
+    m_bScsStripShown = shown;
+    repaintProjectView();
+}
+
+void QProjectChildWindow::showScsIfEnabled()
+{
+    QProjectDoc *project = projectDoc();
+    m_pScsView->setVisible(project && project->scsIsEnabled());
+}
+
+bool QProjectChildWindow::askScsAdvisor()
+{
+    const int answer = QOrvandoMessageBox::execScsAdvisor(10, QString());
+    if (answer == QMessageBox::Yes) {
+        m_bDoNotAskScs = true;
+        return true;
+    }
+    return answer != QMessageBox::No;
+}
+
+// ---------------------------------------------------------------- planes, views and highlights
+
+QString QProjectChildWindow::currentFile() const
+{
+    return m_strCurrentFile;
+}
+
+int QProjectChildWindow::currentPlane() const
+{
+    return m_pProjectView ? plane() : -1;
+}
+
+void QProjectChildWindow::setPlane(int plane)
+{
+    storePlane(plane);
+    if (m_pTitle)
+        m_pTitle->setFillWhite();
+}
+
+int QProjectChildWindow::viewPlane() const
+{
+    return m_pProjectView ? m_pProjectView->plane() : -1;
+}
+
+bool QProjectChildWindow::isCommandMode() const
+{
+    return m_pProjectView && m_pProjectView->m_bCommandMode;
+}
+
+void QProjectChildWindow::setViewPlane(int plane, bool showPanels)
+{
+    if (!m_pProjectView)
+        return;
+    m_pProjectView->setPlane(plane);
+    setPlane(plane);
+    m_pTitle->setCurrentPlane(plane);
+    if (m_pMainWindow)
+        m_pMainWindow->showPanelsForView(plane, showPanels);
+}
+
+void QProjectChildWindow::slotActionDrawView(enProjViewPlane plane)
+{
+    if (!canLeaveGraphicTool())
+        return;
+    QProjectDoc *project = projectDoc();
+    if (!project || !m_pProjectView || plane < 0 || plane > 6)
+        return;
+    // The command rows and the VellSim simulation are switched with the
+    // command plane and the Vell elaborations; a request for them changes
+    // nothing here.
+    if (isCommandMode() || plane == eProjViewPlaneVellSim)
+        return;
+    const bool derived = plane == eProjViewPlaneStitch || plane == eProjViewPlaneFinger;
+    // Build what the plane needs before anything is switched, so a plane
+    // that cannot be shown leaves rulers and view as they were.
+    if (derived && !m_pImage->hBitmapPlane(plane)) {
+        if (!m_pImage->updateShowHBitmapPlane(plane, -1))
+            return;
+        m_pProjectView->allocPlaneBuffer(m_pImage->hBitmapPlane(plane), m_pImage->toolsDoc());
+    }
+    const int rows = project->heightPlane(plane);
+    for (int r : {eRulerLeft, eRulerRight, eRulerFeedInnerLeft, eRulerFeedInnerRight})
+        m_pRulers[r]->setRows(rows);
+    const bool variableFeeds = project->refScheme()->useVariableFeeds();
+    for (int r : {eRulerFeedOuterLeft, eRulerFeedOuterRight}) {
+        if (variableFeeds && !derived) {
+            m_pRulers[r]->setRows(rows);
+            m_pRulers[r]->show();
+        } else if (derived) {
+            m_pRulers[r]->hide();
+        }
+    }
+    m_pProjectView->setDocument(m_pDoc, m_pImage);
+    if (derived) {
+        if (!isMaximized())
+            showMaximized();
+        m_pProjectView->slot_toolReset(true);
+    }
+    setViewPlane(plane, !m_bBuildArtOpen);
+    restoreScroll(qint64(-1));
+    emit updateSwitchColor();
+}
+
+void QProjectChildWindow::setRulersCursor(const QRulerCursorRecord &record, int)
+{
+    for (int r : {eRulerTop, eRulerBottom, eRulerLeft, eRulerRight, eRulerFeedInnerLeft, eRulerFeedInnerRight,
+                  eRulerFeedOuterLeft, eRulerFeedOuterRight})
+        m_pRulers[r]->trackCursor(record);
+}
+
+void QProjectChildWindow::toggleHighlightRow(int row)
+{
+    m_nHighlightRow = row == m_nHighlightRow ? -1 : row;
+    repaintProjectView();
+}
+
+void QProjectChildWindow::toggleHighlightColumn(int column)
+{
+    m_nHighlightColumn = column == m_nHighlightColumn ? -1 : column;
+    repaintProjectView();
+}
+
+void QProjectChildWindow::repaintProjectView()
+{
+    if (m_pProjectView)
+        m_pProjectView->refreshScene();
+}
+
+void QProjectChildWindow::setSchemeHighlight(int first, int last)
+{
+    m_schemeRange = qMakePair(first, last);
+    m_skelRange = qMakePair(-1, -1);
+    repaintProjectView();
+}
+
+void QProjectChildWindow::setSkelHighlight(int first, int last)
+{
+    m_skelRange = qMakePair(first, last);
+    m_schemeRange = qMakePair(-1, -1);
+    repaintProjectView();
+}
+
+void QProjectChildWindow::updateSideViews()
+{
+    QProjectDoc *project = projectDoc();
+    if (!project)
+        return;
+    m_pSchemeView->setVisible(project->refMachineInfo()->hasCaduteVariabili());
+    const bool variableFeeds = project->refScheme()->useVariableFeeds();
+    m_pRulers[eRulerFeedOuterLeft]->setVisible(variableFeeds);
+    m_pRulers[eRulerFeedOuterRight]->setVisible(variableFeeds);
+    update();
+}
+
+void QProjectChildWindow::refreshViews()
+{
+    if (!m_pProjectView)
+        return;
+    m_pProjectView->initView(m_pDoc, m_pImage);
+    const int feeds = machineFeeds();
+    m_nHighlightRow = -1;
+    repaintProjectView();
+    m_nHighlightColumn = -1;
+    repaintProjectView();
+    QProjectDoc *project = projectDoc();
+    if (!project)
+        return;
+    const QSize size(project->getWidth(), project->getHeight());
+    m_pRulers[eRulerTop]->setRange(size, QRulerView::eTop, feeds);
+    m_pRulers[eRulerBottom]->setRange(size, QRulerView::eBottom, feeds);
+    m_pRulers[eRulerLeft]->setRange(size, QRulerView::eLeft, feeds);
+    m_pRulers[eRulerRight]->setRange(size, QRulerView::eRight, feeds);
+    m_pRulers[eRulerFeedInnerLeft]->setRange(size, QRulerView::eFeedLeft, feeds);
+    m_pRulers[eRulerFeedInnerRight]->setRange(size, QRulerView::eFeedRight, feeds);
+    const int half = feeds / 2;
+    m_pRulers[eRulerFeedOuterLeft]->setRange(size, QRulerView::eFeedLeft, half,
+                                             project->refMachineInfo()->getCadConfig(half));
+    m_pRulers[eRulerFeedOuterRight]->setRange(size, QRulerView::eFeedRight, half,
+                                              project->refMachineInfo()->getCadConfig(half));
+    m_pSchemeView->loadSchemeResources(project->refScheme(), size);
+    m_pSkelView->loadSkelResources(project->refSkel(), size);
+    m_pScsView->loadScsResources(project->refScs(), size);
+}
+
+void QProjectChildWindow::setRulersRange(int width, int height, int flags)
+{
+    const int feeds = machineFeeds();
+    m_pRulers[eRulerTop]->setRange(QSize(width, height), QRulerView::eTop, feeds);
+    m_pRulers[eRulerBottom]->setRange(QSize(width, height), QRulerView::eBottom, feeds);
+    for (int r : {eRulerLeft, eRulerRight, eRulerFeedInnerLeft, eRulerFeedInnerRight, eRulerFeedOuterLeft,
+                  eRulerFeedOuterRight})
+        m_pRulers[r]->setRows(height);
+    if (m_pProjectView)
+        m_pProjectView->resizeDocument(width, height, flags);
+}
+
+void QProjectChildWindow::restoreScroll(qint64 packedScroll)
+{
+    if (!m_pProjectView)
+        return;
+    const int h = int(qint32(quint32(quint64(packedScroll) & 0xffffffffu)));
+    const int v = int(qint32(quint32(quint64(packedScroll) >> 32)));
+    if (h != -1 && v != -1) {
+        m_pProjectView->horizontalScrollBar()->setValue(h);
+        m_pProjectView->verticalScrollBar()->setValue(v);
+    }
+    m_pProjectView->refreshScene();
+    m_pProjectView->emitUpdateMenu();
+}
+
+void QProjectChildWindow::focusView()
+{
+    if (!m_pProjectView)
+        return;
+    m_pProjectView->activateWindow();
+    m_pProjectView->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+void QProjectChildWindow::setChildMode(bool mode)
+{
+    storeChildMode(mode);
+}
+
+int QProjectChildWindow::doAreaOperation(int code, bool flag)
+{
+    return m_pProjectView ? m_pProjectView->doAreaOperation(code, flag) : 0;
+}
+
+bool QProjectChildWindow::canLeaveGraphicTool()
+{
+    const int doc = m_pImage ? m_pImage->toolsDoc() : -1;
+    if (doc < 0)
+        return true;
+    // A negative answer is a failure (an unknown document): nothing is held.
+    return ToolsWORKINGAREA_GetPlaneDibSize(doc) <= 0 && ToolsWORKINGAREA_GetModifyAreaSrcPlaneDibSize(doc) <= 0;
+}
+
+int QProjectChildWindow::viewGeometry(QRect &visibleArea, int &cellSize, int &hScroll, int &vScroll)
+{
+    visibleArea = QRect();
+    cellSize = 1;
+    if (!m_pProjectView)
+        return vScroll;
+    QProjectView *view = m_pProjectView;
+    visibleArea = view->rect();
+    if (view->horizontalScrollBar()->isVisible())
+        visibleArea.setBottom(view->height() - view->horizontalScrollBar()->height() - 2);
+    if (view->verticalScrollBar()->isVisible())
+        visibleArea.setRight(view->width() - view->verticalScrollBar()->width() - 2);
+    cellSize = view->zoom();
+    hScroll = view->horizontalScrollBar()->value();
+    vScroll = view->verticalScrollBar()->value();
+    return vScroll;
+}
+
+QProjectView *QProjectChildWindow::projectView() const
+{
+    return m_pProjectView;
+}
+
+QGraphicsView *QProjectChildWindow::drawView() const
+{
+    return m_pProjectView;
+}
+
+void QProjectChildWindow::setRowsSelected(int firstRow, int lastRow)
+{
+    if (m_pProjectView)
+        m_pProjectView->setRowsSelected(firstRow, lastRow);
+}
+
+void QProjectChildWindow::setBlinkState(bool blinking, bool phase)
+{
+    if (m_pProjectView)
+        m_pProjectView->setBlinkState(blinking, phase);
+}
+
+bool QProjectChildWindow::zoomIn()
+{
+    if (m_pProjectView)
+        m_pProjectView->zoomAt(0, false, false, QPoint(-1, -1));
+    return true;
+}
+
+bool QProjectChildWindow::zoomOut()
+{
+    if (m_pProjectView)
+        m_pProjectView->zoomAt(1, false, false, QPoint(-1, -1));
+    return true;
+}
+
+bool QProjectChildWindow::setZoomLevel(int cellSize)
+{
+    if (!m_pProjectView)
+        return true;
+    // Levels outside 1..32 cannot be reached; the steps beyond would only repaint.
+    const int wanted = qBound(int(QProjectView::kMinZoom), cellSize, int(QProjectView::kMaxZoom));
+    const int current = m_pProjectView->zoom();
+    for (int i = current; i < wanted; ++i)
+        zoomIn();
+    for (int i = wanted; i < current; ++i)
+        zoomOut();
+    return true;
+}
+
+void QProjectChildWindow::timerEvent(QTimerEvent *event)
+{
+    if (event->timerId() == blinkTimerId()) {
+        if (m_pImage)
+            ToolsSetBlinkFlag(m_pImage->toolsDoc(), m_bBlinkPhase);
+        m_bBlinkPhase = !m_bBlinkPhase;
+        repaintProjectView();
+        return;
+    }
+    QChildWindow::timerEvent(event);
+}
+
+bool QProjectChildWindow::showDebugInfo()
+{
+    const QStringList names = {QStringLiteral("InfoCmd"), QStringLiteral("InfoScs"), QStringLiteral("Drums"),
+                               QStringLiteral("Moduli"), QStringLiteral("Blend")};
+    int chosen = -1;
+    QOrvandoAdvisorRequest request;
+    request.advisor = QStringLiteral("showDebugInfo");
+    request.texts = names;
+    request.message = QStringLiteral("Debug Info select");
+    int answer = -1;
+    if (QOrvandoMessageBox::answerByHook(request, &answer)) {
+        // Answered without a box: the answer is the index of the button.
+        chosen = answer;
+    } else {
+        QMessageBox box;
+        box.setText(QStringLiteral("Debug Info select"));
+        const QMessageBox::ButtonRole roles[] = {QMessageBox::YesRole, QMessageBox::AcceptRole,
+                                                 QMessageBox::ActionRole, QMessageBox::HelpRole,
+                                                 QMessageBox::ApplyRole};
+        QList<QPushButton *> buttons;
+        for (int i = 0; i < names.size(); ++i)
+            buttons << box.addButton(names.at(i), roles[i]);
+        box.exec();
+        chosen = buttons.indexOf(qobject_cast<QPushButton *>(box.clickedButton()));
+    }
+    switch (chosen) {
+    case 0:
+    case 1:
+        delete m_pDebugInfo;
+        m_pDebugInfo = new QWgtDebugInfo(nullptr);
+        if (chosen == 0)
+            m_pDebugInfo->generateInfoCmds(m_pDoc);
+        else
+            m_pDebugInfo->generateInfoScs(m_pDoc);
+        m_pDebugInfo->show();
+        break;
+    case 2:
+        if (m_pProjectView)
+            m_pProjectView->m_bDrums = !m_pProjectView->m_bDrums;
+        break;
+    case 3:
+        if (m_pProjectView)
+            m_pProjectView->showModuleInfo(!m_pProjectView->isModuleInfoVisible());
+        break;
+    case 4:
+        if (m_pProjectView)
+            m_pProjectView->setBlendMode(!m_pProjectView->isBlendMode());
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- document copies
+
+QOrvandoDoc *QProjectChildWindow::copyOfDocument() const
+{
+    return m_pDoc ? new (std::nothrow) QOrvandoDoc(*m_pDoc) : nullptr;
+}
+
+void QProjectChildWindow::snapshotWorkDoc()
+{
+    delete m_pWorkDoc;
+    m_pWorkDoc = copyOfDocument();
+}
+
+void QProjectChildWindow::snapshotFreeModeDoc()
+{
+    snapshotWorkDoc();
+}
+
+void QProjectChildWindow::snapshotSavedDoc()
+{
+    delete m_pSavedDoc;
+    m_pSavedDoc = copyOfDocument();
+}
+
+void QProjectChildWindow::snapshotSourceDoc()
+{
+    delete m_pSourceDoc;
+    m_pSourceDoc = copyOfDocument();
+}
+
+// ---------------------------------------------------------------- side-view forwarders
+
+void QProjectChildWindow::resizeSchemeView(int newLines, int atLine, bool stretch, bool keepUndo)
+{
+    m_pSchemeView->resizeScheme(newLines, atLine, stretch, keepUndo);
+}
+
+int QProjectChildWindow::schemeViewUndo(int lines)
+{
+    return m_pSchemeView->undo(lines);
+}
+
+int QProjectChildWindow::schemeViewRedo(int lines)
+{
+    return m_pSchemeView->redo(lines);
+}
+
+void QProjectChildWindow::resizeSkelView(int newLines, int atLine, bool stretch, bool keepUndo)
+{
+    m_pSkelView->resizeSkel(newLines, atLine, stretch, keepUndo);
+}
+
+int QProjectChildWindow::skelViewUndo(int lines)
+{
+    return m_pSkelView->undo(lines);
+}
+
+int QProjectChildWindow::skelViewRedo(int lines)
+{
+    return m_pSkelView->redo(lines);
+}
+
+void QProjectChildWindow::resizeScsView(int newLines, int atLine, bool stretch, bool keepUndo)
+{
+    m_pScsView->resizeScs(newLines, atLine, stretch, keepUndo);
+}
+
+int QProjectChildWindow::scsViewUndo(int lines)
+{
+    return m_pScsView->undo(lines);
+}
+
+int QProjectChildWindow::scsViewRedo(int lines)
+{
+    return m_pScsView->redo(lines);
+}
+
+// ---------------------------------------------------------------- modified state
+
+QString QProjectChildWindow::userFriendlyCurrentFile() const
+{
+    return QFileInfo(m_strCurrentFile).fileName();
+}
+
+void QProjectChildWindow::markModified()
+{
+    m_bUntitled = true;
+    setWindowTitle(m_strCurrentFile + QStringLiteral("[*]"));
+    setWindowModified(true);
+}
+
+bool QProjectChildWindow::isModified() const
+{
+    return m_bModified;
+}
+
+void QProjectChildWindow::setModified(bool modified, int kinds)
+{
+    m_bModified = modified;
+    if (m_pFreeModeManager && m_pFreeModeManager->m_bActive) {
+        if (modified)
+            m_nModificationKinds |= eModFreeMode;
+        else
+            m_nModificationKinds = 0;
+        if (m_pMainWindow)
+            m_pMainWindow->updateMenus(true);
+        return;
+    }
+    if (modified) {
+        m_nModificationKinds |= quint32(kinds);
+        QProjectDoc *project = projectDoc();
+        if ((kinds & (eModPlane | eModNewProject | eModSkel | eModBuildArt)) && m_pImage) {
+            m_pImage->setHBitmapPlane(eProjViewPlaneStitch, nullptr);
+            m_pImage->setHBitmapPlane(eProjViewPlaneFinger, nullptr);
+        }
+        if ((kinds & (eModScsSwitch | eModScsZone)) && project)
+            project->addProjectStatus(QProjectDoc::StatusScsModified);
+        if ((kinds & eModScheme) && project) {
+            project->clearProjectStatus(0xffffffffu);
+            project->refGuiMap()->clearGuiCarico();
+            project->refGuiMap()->clearGuiScarico();
+            project->refScaricoDoc()->setScarico(0);
+        }
+    } else {
+        m_nModificationKinds = 0;
+    }
+    if (m_pMainWindow)
+        m_pMainWindow->updateMenus(true);
+    setWindowModified(m_bModified);
+}
+
+void QProjectChildWindow::slotDocModified(bool modified)
+{
+    setModified(modified, eModPlane);
+}
+
+// ---------------------------------------------------------------- life cycle, printing, codification
+// Loading and saving, printing, drawing import and codification come with
+// their own parts of the window; until then they report that nothing was
+// done.
+
+bool QProjectChildWindow::loadFile(const QString &)
+{
+    return false;
+}
+
+bool QProjectChildWindow::save()
+{
+    return false;
+}
+
+bool QProjectChildWindow::saveAs()
+{
+    return false;
+}
+
+bool QProjectChildWindow::writeProject(const QString &)
+{
+    return false;
+}
+
+bool QProjectChildWindow::maybeSave()
+{
+    // Nothing can be saved yet: a modified project is kept open.
+    return !isModified();
+}
+
+bool QProjectChildWindow::closeChild()
+{
+    if (m_pFileLock)
+        m_pFileLock->close();
+    if (m_pDockCommand)
+        m_pDockCommand->hideDock();
+    if (m_pProjectView)
+        m_pProjectView->m_bCommandMode = false;
+    return close();
+}
+
+bool QProjectChildWindow::print()
+{
+    return false;
+}
+
+bool QProjectChildWindow::printPreview()
+{
+    return false;
+}
+
+bool QProjectChildWindow::importDrawing()
+{
+    return false;
+}
+
+bool QProjectChildWindow::spareCheck1()
+{
+    return true;
+}
+
+bool QProjectChildWindow::editMemo()
+{
+    return false;
+}
+
+bool QProjectChildWindow::showReport()
+{
+    return false;
+}
+
+bool QProjectChildWindow::spareCheck2()
+{
+    return true;
+}
+
+bool QProjectChildWindow::codify(int target)
+{
+    m_nCodifyTarget = target;
+    return false;
+}
+
+bool QProjectChildWindow::codifyCommon()
+{
+    return false;
+}
+
+void QProjectChildWindow::exportDisDevices()
+{
+}
+
+// ---------------------------------------------------------------- command plane and article build
+
+void QProjectChildWindow::viewCommandFreeMode(bool)
+{
+    // The free-mode command layout comes with the command plane views.
+}
+
+void QProjectChildWindow::slotEnterGraphicTool()
+{
+    // The SCS confirmation after a drawing edit comes with the plane
+    // switching rules; nothing to confirm before a project is in SCS control.
+}
+
+void QProjectChildWindow::slotShowCommand(bool show, int device)
+{
+    emit signalShowColumnView(show, device);
+    emit signalShowColumnPanel(show, device);
+}
+
+void QProjectChildWindow::slotShowColumnPanel(const bool show, const int device)
+{
+    m_pPanelTop->setColumnVisible(show, device);
+    m_pPanelBottom->setColumnVisible(show, device);
+}
+
+void QProjectChildWindow::slotHighlightColumn(const bool, const int)
+{
+}
+
+void QProjectChildWindow::slotMoveColumn(const int, const int)
+{
+}
+
+void QProjectChildWindow::slotViewCommand(bool, QString)
+{
+}
+
+void QProjectChildWindow::slotRefreshCommand()
+{
+}
+
+void QProjectChildWindow::slotCodifyMsg(int, int, int, int, QString)
+{
+}
+
+void QProjectChildWindow::slotCodifyFreeMsg(int, int, int, int, QString)
+{
+}
+
+void QProjectChildWindow::slotProcessingTimer()
+{
+}
+
+void QProjectChildWindow::slotPrintPreview(QPrinter *)
+{
+}
+
+void QProjectChildWindow::slotCloseBuildArt(bool)
+{
+}
+
+void QProjectChildWindow::slotSaveBuildArt()
+{
+}
+
+void QProjectChildWindow::slotApplyDockCommandFreeMode()
+{
+}
+
+void QProjectChildWindow::slotSaveDockCommandFreeMode()
+{
+}

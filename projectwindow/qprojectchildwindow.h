@@ -1,0 +1,335 @@
+#pragma once
+// The MDI sub-window that holds one open project: the machine, the document
+// and its plane image, the grid of views around the drawing view (eight
+// rulers, the scheme, skeleton and SCS columns, the command plane views),
+// the title strip and the column mover under them, and the article-build
+// and machine-commands docks it puts in the main window's dock area.
+//
+// The main window creates one per open project (createMdiChild), then calls
+// connectMainWindow and connectViews. A window is empty until a project is
+// loaded into its document; refreshViews then binds the views to it.
+//
+// View grid (row, column):
+//   0,3 top ruler                               0,11 top command panel
+//   1,0 outer left feed ruler  1,1 inner left feed ruler  1,2 left ruler
+//   1,3 drawing view  1,4 right ruler  1,5 inner right feed ruler
+//   1,6 outer right feed ruler  1,7 scheme  1,8 skeleton  1,9 SCS
+//   1,10 step view  1,11 command view
+//   2,3 bottom ruler                            2,11 bottom command panel
+
+#include "qchildwindow.h"
+#include "projviewplane.h"
+#include "qrulerview.h"
+
+#include <QPair>
+#include <QPointer>
+#include <QString>
+
+class QCommandPanel;
+class QCommandStepView;
+class QCommandView;
+class QChildTitle;
+class QDlgFreeCmdVerify;
+class QDlgProgressBarInfo;
+class QDockBuildArt;
+class QDockCommand;
+class QFileSharing;
+class QGraphicsScene;
+class QGridLayout;
+class QHBoxLayout;
+class QMainWindow;
+class QMoveColumns;
+class QOrvandoDoc;
+class QOrvandoMachine;
+class QOrvandoMainWindow;
+class QOrvandoMdiArea;
+class QOrvandoRegistry;
+class QOrvandoSplitter;
+class QPrinter;
+class QProjectCreateSize;
+class QProjectDoc;
+class QProjectFreeModeManager;
+class QProjectImage;
+class QProjectScsManager;
+class QProjectView;
+class QSchemeView;
+class QScsView;
+class QSkelView;
+class QTimer;
+class QWgtDebugInfo;
+
+class QProjectChildWindow : public QChildWindow
+{
+    Q_OBJECT
+
+public:
+    // The rulers, in declaration order.
+    enum eRuler {
+        eRulerTop = 0,
+        eRulerLeft,
+        eRulerBottom,
+        eRulerRight,
+        eRulerFeedInnerLeft,
+        eRulerFeedInnerRight,
+        eRulerFeedOuterLeft,
+        eRulerFeedOuterRight,
+        eRulerCount
+    };
+
+    // Modification kinds (bits of the kind word).
+    enum eModificationKind {
+        eModPlane = 0x1,
+        eModNewProject = 0x2,
+        eModScheme = 0x4,
+        eModSkel = 0x8,
+        eModBuildArt = 0x10,
+        eModScsSwitch = 0x100,
+        eModScsZone = 0x200,
+        eModScsAcquire = 0x800,
+        eModMemo = 0x1000,
+        eModFreeMode = 0x2000,
+        eModVellColors = 0x4000
+    };
+
+    QProjectChildWindow(QGraphicsScene *scene, QWidget *parent, QMainWindow *mainWindow);
+    ~QProjectChildWindow() override;
+
+    void connectMainWindow(QObject *mainWindow);
+    void connectViews(QObject *mainWindow);
+
+    // ---- accessors
+    QOrvandoMainWindow *mainWindow() const { return m_pMainWindow; }
+    // The main window given at construction, whatever its class.
+    QMainWindow *mainWindowWidget() const { return m_pMainWidget; }
+    QOrvandoMdiArea *mdiArea() const { return m_pMdiArea; }
+    QOrvandoMachine *orvandoMachine() const { return m_pMachine; }
+    QOrvandoDoc *orvandoDoc() const { return m_pDoc; }
+    QProjectDoc *projectDoc() const;
+    QProjectDoc *refProjectDoc() const { return projectDoc(); }
+    QProjectImage *projectImage() const { return m_pImage; }
+    QOrvandoDoc *workDoc() const { return m_pWorkDoc; }
+    QOrvandoDoc *refWorkDoc() const { return m_pWorkDoc; }
+    QProjectDoc *workProjectDoc() const;
+    QOrvandoDoc *savedDoc() const { return m_pSavedDoc; }
+    QOrvandoDoc *sourceDoc() const { return m_pSourceDoc; }
+    QProjectDoc *sourceProjectDoc() const;
+    QDockBuildArt *dockBuildArt() const;
+    QDockCommand *dockCommand() const;
+    QSchemeView *schemeView() const { return m_pSchemeView; }
+    QSkelView *skelView() const { return m_pSkelView; }
+    QScsView *scsView() const { return m_pScsView; }
+    QCommandView *commandView() const { return m_pCommandView; }
+    QCommandStepView *stepView() const { return m_pStepView; }
+    QCommandPanel *commandPanel(int position) const { return position == 0 ? m_pPanelTop : m_pPanelBottom; }
+    QRulerView *ruler(int which) const;
+    QChildTitle *titleStrip() const { return m_pTitle; }
+    QMoveColumns *moveColumns() const { return m_pMoveColumns; }
+    QOrvandoSplitter *splitter() const { return m_pSplitter; }
+    QGridLayout *viewGrid() const { return m_pGrid; }
+    QDlgProgressBarInfo *progressDialog() const { return m_pProgress; }
+    QDlgFreeCmdVerify *freeCmdVerifyDialog() const { return m_pFreeCmdVerify; }
+    QProjectFreeModeManager *freeModeManager() const { return m_pFreeModeManager; }
+    QProjectScsManager *scsManager() const { return m_pScsManager; }
+    QOrvandoRegistry *settings() const { return m_pSettings; }
+    QFileSharing *fileLock() const { return m_pFileLock; }
+
+    // ---- title strip forwarders
+    void setVellButtonsEnabled(bool on);
+    void setVellPlaneButtonsEnabled(bool knit, bool map, bool shape);
+    void setVellSimEnabled(bool on);
+    void setVellSimButtonEnabled(bool on);
+    void setCylButtonEnabled(bool on);
+    void setStitchPlaneButtonsEnabled(bool on);
+
+    // ---- SCS strip and advisor
+    bool isScsStripShown() const { return m_bScsStripShown; }
+    void setScsStripShown(bool shown);
+    void showScsIfEnabled();
+    bool askScsAdvisor();
+    bool isDoNotAskScs() const { return m_bDoNotAskScs; }
+
+    // ---- planes, views and highlights
+    void setViewPlane(int plane, bool showPanels);
+    bool isCommandMode() const;
+    void setRulersCursor(const QRulerCursorRecord &record, int unused = 0);
+    int highlightedRow() const { return m_nHighlightRow; }
+    int highlightedColumn() const { return m_nHighlightColumn; }
+    void toggleHighlightRow(int row);
+    void toggleHighlightColumn(int column);
+    void repaintProjectView();
+    QPair<int, int> schemeHighlight() const { return m_schemeRange; }
+    QPair<int, int> skelHighlight() const { return m_skelRange; }
+    void setSchemeHighlight(int first, int last);
+    void setSkelHighlight(int first, int last);
+    void updateSideViews();
+
+    // ---- the three document copies
+    void snapshotWorkDoc();
+    void snapshotFreeModeDoc();
+    void snapshotSavedDoc();
+    void snapshotSourceDoc();
+
+    // ---- side-view forwarders
+    void resizeSchemeView(int newLines, int atLine, bool stretch, bool keepUndo);
+    int schemeViewUndo(int lines);
+    int schemeViewRedo(int lines);
+    void resizeSkelView(int newLines, int atLine, bool stretch, bool keepUndo);
+    int skelViewUndo(int lines);
+    int skelViewRedo(int lines);
+    void resizeScsView(int newLines, int atLine, bool stretch, bool keepUndo);
+    int scsViewUndo(int lines);
+    int scsViewRedo(int lines);
+
+    // ---- modified state
+    int modificationKinds() const { return m_nModificationKinds; }
+    bool isUntitled() const { return m_bUntitled; }
+
+    // ---- article build and command plane
+    bool isBuildArtOpen() const { return m_bBuildArtOpen; }
+    void setBuildArtOpen(bool open) { m_bBuildArtOpen = open; }
+    bool isBuildArtModified() const { return m_bBuildArtModified; }
+    void setBuildArtModified(bool modified) { m_bBuildArtModified = modified; }
+    bool isBuildArtCommandPlane() const { return m_bBuildArtCommandPlane; }
+    void setBuildArtCommandPlane(bool on) { m_bBuildArtCommandPlane = on; }
+    // Switches the views to or from the free-mode command layout.
+    void viewCommandFreeMode(bool on);
+
+    // The colour last chosen in each colour bar (types 0 to 3): left and
+    // right palette index, 0 while none was chosen.
+    uchar m_ucColorLeft[4] = {0, 0, 0, 0};
+    uchar m_ucColorRight[4] = {0, 0, 0, 0};
+
+    // ---- project-window interface
+    QString currentFile() const override;
+    int currentPlane() const override;
+    void setPlane(int plane) override;
+    int viewPlane() const override;
+    QString userFriendlyCurrentFile() const override;
+    void markModified() override;
+    bool save() override;
+    bool saveAs() override;
+    bool print() override;
+    bool printPreview() override;
+    bool closeChild() override;
+    bool importDrawing() override;
+    bool spareCheck1() override;
+    bool editMemo() override;
+    bool showReport() override;
+    bool spareCheck2() override;
+    void setBlinkState(bool blinking, bool phase) override;
+    bool zoomIn() override;
+    bool zoomOut() override;
+    bool setZoomLevel(int cellSize) override;
+    bool loadFile(const QString &fileName) override;
+    bool isModified() const override;
+    void setModified(bool modified, int kinds) override;
+    void refreshViews() override;
+    void restoreScroll(qint64 packedScroll) override;
+    void focusView() override;
+    void setChildMode(bool mode) override;
+    void setRulersRange(int width, int height, int flags) override;
+    int doAreaOperation(int code, bool flag) override;
+    bool canLeaveGraphicTool() override;
+    int viewGeometry(QRect &visibleArea, int &cellSize, int &hScroll, int &vScroll) override;
+    QProjectView *projectView() const override;
+    bool codify(int target) override;
+    bool codifyCommon() override;
+    void exportDisDevices() override;
+    bool showDebugInfo() override;
+    bool writeProject(const QString &fileName) override;
+    bool maybeSave() override;
+    QGraphicsView *drawView() const override;
+    void setRowsSelected(int firstRow, int lastRow) override;
+
+signals:
+    void updateSwitchColor() override;
+    void signalScsToggle();
+    void signalShowColumnView(const bool show, const int column);
+    void signalShowColumnPanel(const bool show, const int column);
+
+public slots:
+    void slotEnterGraphicTool();
+    void slotShowCommand(bool show, int device);
+
+private slots:
+    void slotDocModified(bool modified);
+    void slotActionDrawView(enProjViewPlane plane);
+    void slotShowColumnPanel(const bool show, const int device);
+    void slotHighlightColumn(const bool on, const int column);
+    void slotMoveColumn(const int direction, const int column);
+    void slotViewCommand(bool enable, QString nameProject);
+    void slotRefreshCommand();
+    void slotCodifyMsg(int type, int max, int step, int idxDesc, QString desc);
+    void slotCodifyFreeMsg(int type, int max, int step, int idxDesc, QString desc);
+    void slotProcessingTimer();
+    void slotPrintPreview(QPrinter *printer);
+    void slotCloseBuildArt(bool commandConfirmed);
+    void slotSaveBuildArt();
+    void slotApplyDockCommandFreeMode();
+    void slotSaveDockCommandFreeMode();
+
+protected:
+    void timerEvent(QTimerEvent *event) override;
+
+private:
+    void setupUi();
+    void buildViews(QGraphicsScene *scene);
+    QOrvandoDoc *copyOfDocument() const;
+    int machineFeeds() const;
+
+    // Fields, in their order of declaration.
+    QChildTitle *m_pTitle = nullptr;
+    QOrvandoMdiArea *m_pMdiArea = nullptr;
+    QOrvandoMainWindow *m_pMainWindow = nullptr;
+    QMainWindow *m_pMainWidget = nullptr;
+    QOrvandoMachine *m_pMachine = nullptr;
+    QOrvandoDoc *m_pDoc = nullptr;
+    QProjectImage *m_pImage = nullptr;
+    // The two docks live in the main window's dock area and may outlive
+    // the window or die before it with the main window.
+    QPointer<QDockBuildArt> m_pDockBuildArt;
+    QPointer<QDockCommand> m_pDockCommand;
+    QMoveColumns *m_pMoveColumns = nullptr;
+    bool m_bModified = false;
+    quint32 m_nModificationKinds = 0;
+    QString m_strCurrentFile;
+    QOrvandoSplitter *m_pSplitter = nullptr;
+    QProjectView *m_pProjectView = nullptr;
+    QGridLayout *m_pGrid = nullptr;
+    QHBoxLayout *m_pStripBox = nullptr;
+    QRulerView *m_pRulers[eRulerCount] = {};
+    QSchemeView *m_pSchemeView = nullptr;
+    QSkelView *m_pSkelView = nullptr;
+    QScsView *m_pScsView = nullptr;
+    QCommandView *m_pCommandView = nullptr;
+    QCommandPanel *m_pPanelTop = nullptr;
+    QCommandPanel *m_pPanelBottom = nullptr;
+    QCommandStepView *m_pStepView = nullptr;
+    QOrvandoDoc *m_pWorkDoc = nullptr;
+    QOrvandoDoc *m_pSavedDoc = nullptr;
+    QOrvandoDoc *m_pSourceDoc = nullptr;
+    bool m_bUntitled = false;
+    QDlgProgressBarInfo *m_pProgress = nullptr;
+    QOrvandoRegistry *m_pSettings = nullptr;
+    int m_nCodifyTarget = 0;
+    QTimer *m_pProcessingTimer = nullptr;
+    int m_nCountdown = 0;
+    bool m_bScsStripShown = false;
+    int m_nHighlightRow = -1;
+    int m_nHighlightColumn = -1;
+    QPair<int, int> m_schemeRange{-1, -1};
+    QPair<int, int> m_skelRange{-1, -1};
+    int m_nZoomBeforeCommandPlane = 0;
+    bool m_bDoNotAskScs = false;
+    bool m_bBuildArtOpen = false;
+    bool m_bBuildArtModified = false;
+    bool m_bBuildArtCommandPlane = false;
+    QProjectCreateSize *m_pCreateSize = nullptr;
+    QString m_strDerivedFileName;
+    QFileSharing *m_pFileLock = nullptr;
+    bool m_bBlinkPhase = false;
+    QProjectFreeModeManager *m_pFreeModeManager = nullptr;
+    QProjectScsManager *m_pScsManager = nullptr;
+    QDlgFreeCmdVerify *m_pFreeCmdVerify = nullptr;
+    QWgtDebugInfo *m_pDebugInfo = nullptr;
+};
