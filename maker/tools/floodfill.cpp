@@ -7,6 +7,11 @@ namespace {
 // First column >= x (and < end) whose byte differs from v, else end.
 inline int runEnd(const uint8_t *row, int x, int end, uint8_t v)
 {
+    // Short runs (corridors) are the common hard case: look at the next cells first.
+    if (x >= end || row[x] != v)
+        return x;
+    if (++x >= end || row[x] != v)
+        return x;
     const uint64_t pattern = 0x0101010101010101ull * v;
     while (x + 8 <= end) {
         uint64_t word;
@@ -31,6 +36,10 @@ inline int runEnd(const uint8_t *row, int x, int end, uint8_t v)
 // Last column <= x (and >= 0) of the run of v that ends at x, scanning left.
 inline int runStart(const uint8_t *row, int x, uint8_t v)
 {
+    if (x < 0 || row[x] != v)
+        return x + 1;
+    if (--x < 0 || row[x] != v)
+        return x + 1;
     const uint64_t pattern = 0x0101010101010101ull * v;
     while (x - 7 >= 0) {
         uint64_t word;
@@ -120,7 +129,11 @@ bool FloodFill::fillSame(uint8_t *top, ptrdiff_t step, int width, int height, in
         do {
             {
                 const int e = runEnd(row, cx, width, old);
-                std::memset(row + l, value, size_t(e - l));
+                if (e - l <= 8)
+                    for (int k = l; k < e; ++k)
+                        row[k] = value;
+                else
+                    std::memset(row + l, value, size_t(e - l));
                 record(cy, l, e - 1);
                 cx = e;
             }

@@ -1,6 +1,7 @@
 #include "overlay.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 void Overlay::setSize(int width, int height)
@@ -9,11 +10,16 @@ void Overlay::setSize(int width, int height)
         return;
     m_width = width;
     m_height = height;
-    m_bounds = QRect();
+    m_x1 = m_y1 = 0;
+    m_x2 = m_y2 = -1;
     m_set.clear();
     m_value.clear();
+    m_rowMin.clear();
+    m_rowMax.clear();
     m_set.shrink_to_fit();
     m_value.shrink_to_fit();
+    m_rowMin.shrink_to_fit();
+    m_rowMax.shrink_to_fit();
 }
 
 void Overlay::ensure()
@@ -22,17 +28,31 @@ void Overlay::ensure()
     if (m_set.size() != n) {
         m_set.assign(n, 0);
         m_value.assign(n, 0);
+        m_rowMin.assign(size_t(m_height), INT_MAX);
+        m_rowMax.assign(size_t(m_height), -1);
+        m_x1 = m_y1 = INT_MAX;
+        m_x2 = m_y2 = -1;
     }
 }
 
 void Overlay::clear()
 {
-    if (m_bounds.isEmpty())
+    if (isEmpty()) {
+        if (!m_rowMin.empty()) {
+            m_x1 = m_y1 = INT_MAX;
+            m_x2 = m_y2 = -1;
+        }
         return;
-    for (int y = m_bounds.top(); y <= m_bounds.bottom(); ++y)
-        std::memset(m_set.data() + size_t(y) * size_t(m_width) + size_t(m_bounds.left()), 0,
-                    size_t(m_bounds.width()));
-    m_bounds = QRect();
+    }
+    for (int y = m_y1; y <= m_y2; ++y) {
+        const int a = m_rowMin[size_t(y)], b = m_rowMax[size_t(y)];
+        if (b >= a)
+            std::memset(m_set.data() + size_t(y) * size_t(m_width) + size_t(a), 0, size_t(b - a + 1));
+        m_rowMin[size_t(y)] = INT_MAX;
+        m_rowMax[size_t(y)] = -1;
+    }
+    m_x1 = m_y1 = INT_MAX;
+    m_x2 = m_y2 = -1;
 }
 
 void Overlay::span(int y, int x1, int x2)
@@ -45,9 +65,17 @@ void Overlay::span(int y, int x1, int x2)
         return;
     ensure();
     const size_t o = size_t(y) * size_t(m_width) + size_t(x1);
-    std::memset(m_set.data() + o, 1, size_t(x2 - x1 + 1));
-    std::memset(m_value.data() + o, m_colour, size_t(x2 - x1 + 1));
-    m_bounds = m_bounds.united(QRect(x1, y, x2 - x1 + 1, 1));
+    const size_t n = size_t(x2 - x1 + 1);
+    if (n <= 8) {
+        for (size_t i = 0; i < n; ++i) {
+            m_set[o + i] = 1;
+            m_value[o + i] = m_colour;
+        }
+    } else {
+        std::memset(m_set.data() + o, 1, n);
+        std::memset(m_value.data() + o, m_colour, n);
+    }
+    touch(y, x1, x2);
 }
 
 void Overlay::set(int x, int y, uint8_t value)
@@ -58,5 +86,5 @@ void Overlay::set(int x, int y, uint8_t value)
     const size_t o = size_t(y) * size_t(m_width) + size_t(x);
     m_set[o] = 1;
     m_value[o] = value;
-    m_bounds = m_bounds.united(QRect(x, y, 1, 1));
+    touch(y, x, x);
 }

@@ -15,8 +15,17 @@ public:
     int width() const { return m_width; }
     int height() const { return m_height; }
     void clear();
-    bool isEmpty() const { return m_bounds.isEmpty(); }
-    QRect bounds() const { return m_bounds; }
+    bool isEmpty() const { return m_y2 < m_y1; }
+    QRect bounds() const { return isEmpty() ? QRect() : QRect(QPoint(m_x1, m_y1), QPoint(m_x2, m_y2)); }
+    // Columns touched in row y; false when none.
+    bool rowExtent(int y, int *x1, int *x2) const
+    {
+        if (isEmpty() || y < m_y1 || y > m_y2 || m_rowMax[size_t(y)] < 0)
+            return false;
+        *x1 = m_rowMin[size_t(y)];
+        *x2 = m_rowMax[size_t(y)];
+        return true;
+    }
 
     // The colour written by span(); cells outside the plane are dropped.
     void setColour(uint8_t value) { m_colour = value; }
@@ -29,8 +38,20 @@ public:
 
 private:
     void ensure();
+    void touch(int y, int x1, int x2)
+    {
+        if (x1 < m_rowMin[size_t(y)])
+            m_rowMin[size_t(y)] = x1;
+        if (x2 > m_rowMax[size_t(y)])
+            m_rowMax[size_t(y)] = x2;
+        if (x1 < m_x1) m_x1 = x1;
+        if (x2 > m_x2) m_x2 = x2;
+        if (y < m_y1) m_y1 = y;
+        if (y > m_y2) m_y2 = y;
+    }
     int m_width = 0, m_height = 0;
     uint8_t m_colour = 0;
-    QRect m_bounds;
+    int m_x1 = 0, m_y1 = 0, m_x2 = -1, m_y2 = -1;
     std::vector<uint8_t> m_set, m_value;
+    std::vector<int> m_rowMin, m_rowMax;
 };

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
+#include <vector>
 
 Rasteriser::Brush Rasteriser::brush(int thickness, bool square)
 {
@@ -82,8 +84,25 @@ void Rasteriser::thickLine(QPoint a, QPoint b, const Brush &brush, SpanSink &sin
         line(a, b, sink);
         return;
     }
+    // A convex brush swept along a segment covers one run of cells per row:
+    // gather each row's extent and write it once.
+    int dyMin = 0, dyMax = 0;
+    for (const Brush::Row &r : brush.rows) {
+        dyMin = std::min(dyMin, r.dy);
+        dyMax = std::max(dyMax, r.dy);
+    }
+    const int top = std::min(a.y(), b.y()) + dyMin;
+    const int rows = std::abs(a.y() - b.y()) + dyMax - dyMin + 1;
+    std::vector<int> lo(size_t(rows), std::numeric_limits<int>::max()), hi(size_t(rows), std::numeric_limits<int>::min());
     for (const QPoint &p : linePoints(a, b))
-        stamp(brush, p, sink);
+        for (const Brush::Row &r : brush.rows) {
+            const size_t i = size_t(p.y() + r.dy - top);
+            lo[i] = std::min(lo[i], p.x() + r.x1);
+            hi[i] = std::max(hi[i], p.x() + r.x2);
+        }
+    for (int i = 0; i < rows; ++i)
+        if (lo[size_t(i)] <= hi[size_t(i)])
+            sink.span(top + i, lo[size_t(i)], hi[size_t(i)]);
 }
 
 void Rasteriser::fillRect(const QRect &box, SpanSink &sink)

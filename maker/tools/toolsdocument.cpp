@@ -134,24 +134,41 @@ bool ToolsDocument::commitOverlay(Overlay &ov, int p, int tag, bool merge)
         return false;
     }
     const QRect b = ov.bounds();
-    UndoStep step;
-    step.tag = tag;
-    step.parts.push_back(UndoStep::pixels(planes[p], b));
+    UndoStep::Part part;
+    part.kind = UndoStep::Part::Spans;
     bool changed = false;
+    const bool limited = areaLimit() != 0;
     for (int y = b.top(); y <= b.bottom(); ++y) {
+        int x1, x2;
+        if (!ov.rowExtent(y, &x1, &x2))
+            continue;
         const uint8_t *set = ov.setRow(y);
         const uint8_t *val = ov.valueRow(y);
         uint8_t *dst = row(p, y);
-        for (int x = b.left(); x <= b.right(); ++x) {
-            if (!set[x] || dst[x] == val[x] || isProtected(p, dst[x]) || !areaAllows(x, y))
+        // Only the part of the row that really changes is kept.
+        int first = -1, last = -1;
+        for (int x = x1; x <= x2; ++x) {
+            if (!set[x] || dst[x] == val[x] || isProtected(p, dst[x]) || (limited && !areaAllows(x, y)))
                 continue;
-            dst[x] = val[x];
-            changed = true;
+            if (first < 0)
+                first = x;
+            last = x;
         }
+        if (first < 0)
+            continue;
+        part.spans.push_back({y, first, last});
+        part.data.insert(part.data.end(), dst + first, dst + last + 1);
+        for (int x = first; x <= last; ++x)
+            if (set[x] && !isProtected(p, dst[x]) && (!limited || areaAllows(x, y)))
+                dst[x] = val[x];
+        changed = true;
     }
     ov.clear();
     if (!changed)
         return false;
+    UndoStep step;
+    step.tag = tag;
+    step.parts.push_back(std::move(part));
     if (merge)
         undo[p].appendToLast(std::move(step));
     else
@@ -289,17 +306,21 @@ void ToolsDocument::refreshAreaOverlay()
 void ToolsDocument::composeInto(HBITMAP target, int p)
 {
     copyPixels(target, planes[p]);
+    const bool limited = areaLimit() != 0;
     auto apply = [&](const Overlay &ov) {
         if (ov.isEmpty() || ov.width() != width(p) || ov.height() != height(p))
             return;
         const QRect b = ov.bounds();
         for (int y = b.top(); y <= b.bottom(); ++y) {
+            int x1, x2;
+            if (!ov.rowExtent(y, &x1, &x2))
+                continue;
             const uint8_t *set = ov.setRow(y);
             const uint8_t *val = ov.valueRow(y);
             const uint8_t *src = row(p, y);
             uint8_t *dst = target->bits + size_t(target->height - 1 - y) * size_t(target->stride);
-            for (int x = b.left(); x <= b.right(); ++x)
-                if (set[x] && !isProtected(p, src[x]) && areaAllows(x, y))
+            for (int x = x1; x <= x2; ++x)
+                if (set[x] && !isProtected(p, src[x]) && (!limited || areaAllows(x, y)))
                     dst[x] = val[x];
         }
     };

@@ -14,7 +14,7 @@ uint8_t *rowOf(HBITMAP p, int y)
 } // namespace
 
 UndoStep::Part::Part(Part &&o) noexcept
-    : kind(o.kind), rect(o.rect), data(std::move(o.data)), wordsPerRow(o.wordsPerRow), bits(std::move(o.bits)),
+    : kind(o.kind), rect(o.rect), data(std::move(o.data)), spans(std::move(o.spans)), wordsPerRow(o.wordsPerRow), bits(std::move(o.bits)),
       before(o.before), after(o.after), plane(o.plane)
 {
     o.plane = nullptr;
@@ -28,6 +28,7 @@ UndoStep::Part &UndoStep::Part::operator=(Part &&o) noexcept
         kind = o.kind;
         rect = o.rect;
         data = std::move(o.data);
+        spans = std::move(o.spans);
         wordsPerRow = o.wordsPerRow;
         bits = std::move(o.bits);
         before = o.before;
@@ -46,7 +47,7 @@ UndoStep::Part::~Part()
 
 size_t UndoStep::Part::bytes() const
 {
-    size_t n = data.size() + bits.size() * sizeof(uint64_t);
+    size_t n = data.size() + bits.size() * sizeof(uint64_t) + spans.size() * sizeof(Span);
     if (plane)
         n += size_t(plane->stride) * size_t(plane->height);
     return n;
@@ -83,6 +84,17 @@ void swapPixels(UndoStep::Part &p, HBITMAP plane)
                          p.data.begin() + ptrdiff_t(size_t(y - p.rect.top()) * w));
 }
 
+void swapSpans(UndoStep::Part &p, HBITMAP plane)
+{
+    size_t o = 0;
+    for (const UndoStep::Part::Span &s : p.spans) {
+        const size_t n = size_t(s.x2 - s.x1 + 1);
+        if (s.y < plane->height && s.x2 < plane->width)
+            std::swap_ranges(rowOf(plane, s.y) + s.x1, rowOf(plane, s.y) + s.x1 + n, p.data.begin() + ptrdiff_t(o));
+        o += n;
+    }
+}
+
 void writeBits(UndoStep::Part &p, HBITMAP plane, uint8_t value)
 {
     if (p.rect.isEmpty() || p.rect.right() >= plane->width || p.rect.bottom() >= plane->height)
@@ -112,6 +124,9 @@ void apply(UndoStep::Part &p, HBITMAP &plane, bool undo)
     switch (p.kind) {
     case UndoStep::Part::Pixels:
         swapPixels(p, plane);
+        break;
+    case UndoStep::Part::Spans:
+        swapSpans(p, plane);
         break;
     case UndoStep::Part::Bits:
         writeBits(p, plane, undo ? p.before : p.after);

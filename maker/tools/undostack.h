@@ -1,7 +1,8 @@
 #pragma once
 // Undo and redo of one plane. A step keeps only what it touched: the bytes of
-// a bounding rectangle, or one bit per cell for a one-colour fill, or the
-// whole plane when its size changed. Undo and redo swap the kept state with
+// a bounding rectangle (or, tighter, of the touched part of each of its rows),
+// or one bit per cell for a one-colour fill, or the whole plane when its size
+// changed. Undo and redo swap the kept state with
 // the plane's, so a step costs its region once.
 
 #include "winbitmap.h"
@@ -18,9 +19,11 @@ public:
 
     struct Part
     {
-        enum Kind { Pixels, Bits, Plane } kind = Pixels;
+        enum Kind { Pixels, Spans, Bits, Plane } kind = Pixels;
+        struct Span { int y, x1, x2; };
         QRect rect;
-        std::vector<uint8_t> data;     // Pixels: rect bytes, row by row
+        std::vector<uint8_t> data;     // Pixels: rect bytes, row by row; Spans: the spans' bytes in order
+        std::vector<Span> spans;       // Spans: cells x1..x2 of row y
         int wordsPerRow = 0;           // Bits: rows of the rect, words from column 0
         std::vector<uint64_t> bits;
         uint8_t before = 0, after = 0;
