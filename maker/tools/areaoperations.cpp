@@ -569,19 +569,19 @@ int AreaOperations::importArea(ToolsDocument &d, HBITMAP bmp, int count, int typ
             QRect b(pts.first(), QSize(1, 1));
             for (const QPoint &q : pts)
                 b = b.united(QRect(q, QSize(1, 1)));
-            shape = type == 1 ? Region::fromRect(b) : Region::fromPolygon(pts);
+            shape = type == 1 ? Region::fromRect(b.intersected(QRect(0, 0, pic.width, pic.height))) : Region::fromPolygon(pts, QRect(0, 0, pic.width, pic.height));
         }
         break;
     case 3:
         if (pts.size() >= 2) {
             box = cellBox(pts.first(), pts.last() - QPoint(1, 1));
-            shape = Region::fromEllipse(box);
+            shape = Region::fromEllipse(box, QRect(0, 0, pic.width, pic.height));
         }
         break;
     case 4:
         if (pts.size() >= 3) {
             box = cellBox(pts[1], pts[2] - QPoint(1, 1));
-            shape = Region::fromEllipse(box);
+            shape = Region::fromEllipse(box, QRect(0, 0, pic.width, pic.height));
         }
         break;
     default:

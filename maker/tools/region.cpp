@@ -17,17 +17,22 @@ Region Region::fromRect(const QRect &box)
     return r;
 }
 
-Region Region::fromEllipse(const QRect &box)
+Region Region::fromEllipse(const QRect &box, const QRect &clip)
 {
     Region r;
-    const QRect b = cellBox(box);
+    const QRect full = cellBox(box);
+    const QRect b = full.intersected(clip);
     if (b.isEmpty())
         return r;
     r.m_bounds = b;
     r.m_bits.assign(size_t(b.width()) * size_t(b.height()), 0);
     for (int y = b.top(); y <= b.bottom(); ++y) {
         int x1, x2;
-        if (!Rasteriser::ellipseSpan(b, y, &x1, &x2))
+        if (!Rasteriser::ellipseSpan(full, y, &x1, &x2))
+            continue;
+        x1 = std::max(x1, b.left());
+        x2 = std::min(x2, b.right());
+        if (x1 > x2)
             continue;
         uint8_t *row = r.m_bits.data() + size_t(y - b.top()) * size_t(b.width());
         std::fill(row + (x1 - b.left()), row + (x2 - b.left()) + 1, uint8_t(1));
@@ -36,7 +41,7 @@ Region Region::fromEllipse(const QRect &box)
     return r;
 }
 
-Region Region::fromPolygon(const QVector<QPoint> &points)
+Region Region::fromPolygon(const QVector<QPoint> &points, const QRect &clip)
 {
     Region r;
     if (points.isEmpty())
@@ -44,6 +49,9 @@ Region Region::fromPolygon(const QVector<QPoint> &points)
     QRect b(points.first(), QSize(1, 1));
     for (const QPoint &p : points)
         b = b.united(QRect(p, QSize(1, 1)));
+    b = b.intersected(clip);
+    if (b.isEmpty())
+        return r;
     r.m_bounds = b;
     r.m_bits.assign(size_t(b.width()) * size_t(b.height()), 0);
     struct Sink : Rasteriser::SpanSink {

@@ -11,11 +11,12 @@ class Region
 {
 public:
     Region() = default;
-    // Shapes; boxes are inclusive cell rectangles.
+    // Shapes; boxes are inclusive cell rectangles; only the cells inside
+    // `clip` are kept (the shapes may be far larger than the plane).
     static Region fromRect(const QRect &box);
-    static Region fromEllipse(const QRect &box);
+    static Region fromEllipse(const QRect &box, const QRect &clip);
     // Cells whose centre lies inside the polygon (odd-even), plus its outline.
-    static Region fromPolygon(const QVector<QPoint> &points);
+    static Region fromPolygon(const QVector<QPoint> &points, const QRect &clip);
     static Region fromMask(const QRect &bounds, std::vector<uint8_t> bits);
 
     bool isEmpty() const { return m_bounds.isEmpty(); }

@@ -3,6 +3,7 @@
 #include "toolcontroller.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstring>
 
 namespace {
@@ -94,7 +95,12 @@ void ToolsDocument::takeParameters(const _TOOL_PARAMETERS *p)
 QPoint ToolsDocument::cellAt(int x, int y) const
 {
     const int c = std::max(1, cellSize);
-    return QPoint(floorDiv(x + hScroll, c), floorDiv(y + vScroll, c));
+    // Far outside the plane nothing differs; keep the geometry small.
+    constexpr int kFar = 4096;
+    const int cx = floorDiv(int(std::clamp<qint64>(qint64(x) + hScroll, INT_MIN / 2, INT_MAX / 2)), c);
+    const int cy = floorDiv(int(std::clamp<qint64>(qint64(y) + vScroll, INT_MIN / 2, INT_MAX / 2)), c);
+    const int p = isDrawPlane(viewPlane) ? viewPlane : 0;
+    return QPoint(std::clamp(cx, -kFar, width(p) + kFar), std::clamp(cy, -kFar, height(p) + kFar));
 }
 
 int ToolsDocument::background(int p) const

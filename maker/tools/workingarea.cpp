@@ -46,7 +46,7 @@ void WorkingArea::setEllipse(const QRect &box, int width, int height)
         return;
     sel.shape = SelectionShape::Ellipse;
     sel.box = b;
-    sel.region = Region::fromEllipse(b).clipped(width, height);
+    sel.region = Region::fromEllipse(b, QRect(0, 0, width, height));
     if (sel.region.isEmpty())
         sel = Selection();
 }
@@ -59,7 +59,7 @@ void WorkingArea::setCircle(QPoint centre, int radius, int width, int height)
     sel.shape = SelectionShape::Circle;
     sel.box = b;
     sel.centre = centre;
-    sel.region = Region::fromEllipse(b).clipped(width, height);
+    sel.region = Region::fromEllipse(b, QRect(0, 0, width, height));
     if (sel.region.isEmpty())
         sel = Selection();
 }
@@ -71,7 +71,7 @@ void WorkingArea::setFree(const QVector<QPoint> &outline, int width, int height)
         return;
     sel.shape = SelectionShape::Free;
     sel.outline = outline;
-    sel.region = Region::fromPolygon(outline).clipped(width, height);
+    sel.region = Region::fromPolygon(outline, QRect(0, 0, width, height));
     sel.box = sel.region.bounds();
     if (sel.region.isEmpty())
         sel = Selection();
