@@ -132,7 +132,7 @@ int ToolsResizeDocument(int doc, int width, int height, int row, int count, int 
             DeleteObject(planes[p]);
             planes[p] = fresh;
         }
-    mark(result, TOOLS_RES_REPAINT | TOOLS_RES_PLANE | TOOLS_RES_MENUS);
+    mark(result, TOOLS_RES_REPAINT | TOOLS_RES_PLANE | TOOLS_RES_RESETPARAM | TOOLS_RES_MENUS);
     return 0;
 }
 

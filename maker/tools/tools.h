@@ -59,14 +59,15 @@ TOOLS_EXPORT void ToolsDeallocDocument(int doc);
 
 // Resizes planes 0..3 (operation: ToolsResizeOperation; row and count for 5, 6
 // and 7, rows counted from the top). New cells take the plane's background
-// default index (parameter block), or fgIndexes[plane] when the engine never
-// saw one, or 0. planes: the caller's array of at least 4 bitmaps; each
+// default index of the parameter block, else its background index (0 before
+// any block was seen); fgIndexes is not read. Selection, floating area and
+// pending tool drawing are dropped. planes: the caller's array of at least 4 bitmaps; each
 // non-null entry 0..3 is freed and replaced by the resized plane [new].
 // undoRedo: the planes were already brought to this size by an undo or redo:
 // only the array is brought in step, nothing is recorded. endOfStep: false
 // joins the next resize into the same undo step (a rank insert above and below
 // the clicked rank is one step). temporary: not recorded in the undo history.
-// Answers 0 on success; result gets 0x2 | 0x4 | 0x40.
+// Answers 0 on success; result gets 0x2 | 0x4 | 0x20 | 0x40.
 TOOLS_EXPORT int ToolsResizeDocument(int doc, int width, int height, int row, int count, int operation,
                                      bool stretch, HBITMAP *planes, const int *fgIndexes, bool undoRedo,
                                      bool endOfStep, bool temporary, quint32 *result);
@@ -120,7 +121,7 @@ TOOLS_EXPORT HBITMAP ToolDrawFillWhiteHBITMAP(HBITMAP bmp, int doc, int x, int y
 
 // ---- parameters and view ----------------------------------------------------
 // Sane defaults: tool 1, area operation 1, thickness 1, round pen, no fill,
-// colours -1 (foreground 1, background 0), text 10 cells.
+// foreground 1, background 0, background default and flood -1, text 10 cells.
 TOOLS_EXPORT void ToolsDefaultParameters(_TOOL_PARAMETERS *p);
 // Re-reads the block: clamps values, derives the feedback kind, ends the
 // per-tool state of the block when the tool changed. With flag 1 the flood
@@ -163,13 +164,16 @@ TOOLS_EXPORT HBITMAP ToolDrawOnFillWithPattern(int doc, _TOOL_PARAMETERS *p, qui
 TOOLS_EXPORT HBITMAP ToolDrawOnDrawTool(int doc, _TOOL_PARAMETERS *p, HBITMAP plane);
 // [new] the plane with the pending pen strokes drawn; null when none.
 TOOLS_EXPORT HBITMAP ToolsPenConfirm(int doc, int plane, quint32 *result = nullptr);
-// Ends the current tool on the plane: pending strokes, shapes and text are
-// written into `current` [in place] (and the engine's plane; 0x4); a floating
-// area or a transform not applied is dropped (the plane keeps its pixels).
+// Ends the current tool on the plane: pending strokes, a curve and a text are
+// written into `current` [in place] (and the engine's plane; 0x4); a transform
+// not applied is dropped. A floating area stays (see the two calls below).
+// `current` may be null: the caller's bitmap then follows as said above.
 TOOLS_EXPORT int ToolsEndTool(int doc, HBITMAP current, int plane, quint32 *result = nullptr);
 TOOLS_EXPORT int ToolsEndRectArea(int doc, int plane, quint32 *result = nullptr);
 TOOLS_EXPORT int ToolsEndFreeArea(int doc, quint32 *result = nullptr);
+// Drops the floating area and any transform; the selection and the copy area stay.
 TOOLS_EXPORT void ToolsResetCopyArea(int doc, _TOOL_PARAMETERS *p);
+// Escape: drops the floating area, or else the transform, or else the selection.
 TOOLS_EXPORT void ToolsEscapeCopyArea(int doc, _TOOL_PARAMETERS *p);
 TOOLS_EXPORT int ToolsGetModifyAreaDstPlaneDibSize(int doc);
 // Index under p's mouse position, -1 outside the plane.
@@ -200,8 +204,9 @@ TOOLS_EXPORT int ToolsGetCircleBounds(int doc, int set, int *x1, int *y1, int *x
 TOOLS_EXPORT int ToolsGetCurrentControlPoint(int doc, int set);
 
 // ---- area operations ------------------------------------------------------
-// key: the parameter block's area operation. Copy: the selection into the
-// copy area and as floating area (answers -1 without selection).
+// key: the parameter block's area operation. Copy: the floating area, or else
+// the selection, into the copy area; a selection is also lifted as floating
+// area (moving it leaves the background behind). -1 with neither.
 TOOLS_EXPORT int ToolsCopyArea(int key, int doc, quint32 *result = nullptr);
 // The copy area as floating area with its top-left cell at (column, row).
 TOOLS_EXPORT int ToolsPasteArea(int key, int doc, int column, int row, quint32 *result = nullptr);
@@ -231,6 +236,7 @@ TOOLS_EXPORT int ToolsWORKINGAREA_OnAreaStretch(int doc, bool flag, quint32 *res
 TOOLS_EXPORT int ToolsWORKINGAREA_OnSavePattern(int doc, bool flag, quint32 *result = nullptr);
 TOOLS_EXPORT int ToolsWORKINGAREA_OnSelectFullWidth(int doc, _TOOL_PARAMETERS *p, quint32 *result = nullptr);
 TOOLS_EXPORT int ToolsWORKINGAREA_OnSelectFullHeight(int doc, _TOOL_PARAMETERS *p, quint32 *result = nullptr);
+// Drops the floating area (the plane keeps its pixels).
 TOOLS_EXPORT void ToolsWORKINGAREA_Clear(int doc);
 TOOLS_EXPORT int ToolsWORKINGAREA_PtInArea(int doc, const _TOOL_PARAMETERS *p);
 // [borrowed] the floating area's pixels (its bounding box), null when none.
@@ -246,7 +252,10 @@ TOOLS_EXPORT bool ToolsWORKINGAREA_HasSavedUserPattern(int doc);
 
 // ---- undo and redo (per document and plane) ----------------------------------
 // [new] the plane after undoing one step; may have another size (then the
-// other planes follow with their own calls). Null when there is nothing to undo.
+// other planes follow with their own calls: each goes back to the same size).
+// A floating area, transform, curve or text in progress is dropped first.
+// Null when there is nothing to undo. result: 0x2 | 0x40 (the caller stores
+// the plane itself).
 TOOLS_EXPORT HBITMAP ToolsUndoEngine_Undo(int doc, int plane, quint32 *result = nullptr);
 TOOLS_EXPORT HBITMAP ToolsUndoEngine_Redo(int doc, int plane, quint32 *result = nullptr);
 // Pending pen strokes: 1 when one was taken back (redone), 0 when none, -1 failure.
