@@ -58,6 +58,7 @@ private slots:
     void colourSwitch();
     void colourSwitchRefusals();
     void selectionAsBitmap();
+    void grabControlPoint();
 };
 
 void TstToolsArea::controlPoints_data()
@@ -592,6 +593,29 @@ void TstToolsArea::selectionAsBitmap()
     QCOMPARE(dibRows(b), (QStringList{"23", "45"}));
     DeleteObject(b);
     QCOMPARE(e.rows(), (QStringList{".23..", ".45.."}));
+}
+
+void TstToolsArea::grabControlPoint()
+{
+    Engine e(10, 10);
+    e.selectRect(QPoint(1, 1), QPoint(4, 3));
+    // At 8 pixels per cell a control point is grabbed on its own cell.
+    ToolsInitViewVariables(e.doc, 0, 8, 0, 0, 0);
+    auto pixel = [](QPoint c) { return c * 8 + QPoint(4, 4); };
+    e.press(pixel(QPoint(4, 3)));
+    QCOMPARE(ToolsGetCurrentControlPoint(e.doc, 1), 4);
+    QCOMPARE(ToolsWORKINGAREA_GetPlaneDibSize(e.doc), 0);
+    e.move(pixel(QPoint(6, 5)));
+    e.release(pixel(QPoint(6, 5)));
+    QCOMPARE(ToolsGetCurrentControlPoint(e.doc, 1), -1);
+    QCOMPARE(points(e.doc, 1)[4], QPoint(6, 5));
+    QCOMPARE(points(e.doc, 1)[0], QPoint(1, 1));
+    // The top edge's middle point moves only that edge.
+    e.press(pixel(points(e.doc, 1)[1]));
+    e.move(pixel(QPoint(2, 0)));
+    e.release(pixel(QPoint(2, 0)));
+    QCOMPARE(points(e.doc, 1)[0], QPoint(1, 0));
+    QCOMPARE(points(e.doc, 1)[4], QPoint(6, 5));
 }
 
 QTEST_MAIN(TstToolsArea)

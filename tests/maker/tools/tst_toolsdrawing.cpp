@@ -48,6 +48,7 @@ private slots:
     void penThickness_data();
     void penThickness();
     void penPolyline();
+    void endingThePenWritesIntoTheCallersPlane();
     void floodFill_data();
     void floodFill();
     void floodFillMatchesReferenceOnRandomPlanes();
@@ -196,6 +197,20 @@ void TstToolsDrawing::penPolyline()
     e.click(QPoint(4, 4));
     e.doubleClick(QPoint(4, 4));
     QCOMPARE(e.rows(), (QStringList{"#####", "....#", "....#", "....#", "....#"}));
+}
+
+void TstToolsDrawing::endingThePenWritesIntoTheCallersPlane()
+{
+    Engine e(4, 2);
+    HBITMAP mine = e.planes[0];
+    e.tool(ToolsId_Pen);
+    e.drag(QPoint(0, 1), QPoint(3, 1));
+    e.endTool();
+    QVERIFY(e.res & TOOLS_RES_PLANE);
+    QCOMPARE(e.planes[0], mine);
+    QCOMPARE(dibRows(mine), (QStringList{"....", "####"}));
+    QVERIFY(e.undo());
+    QCOMPARE(e.rows(), blank(4, 2));
 }
 
 void TstToolsDrawing::floodFill_data()
