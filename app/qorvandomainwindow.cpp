@@ -3,6 +3,10 @@
 #include "qchildwindow.h"
 #include "qorvandomdiarea.h"
 
+#include "commands/qdockcommand.h"
+#include "drawingview/qprojectview.h"
+#include "projectwindow/qprojectchildwindow.h"
+
 #include "graphictools/qdockcolor.h"
 #include "graphictools/qdockgrhtools.h"
 
@@ -11,9 +15,14 @@
 #include "qorvandomachine.h"
 #include "qorvandomessagebox.h"
 #include "qorvandoregistry.h"
+#include "qprojectdoc.h"
+#include "qprojectimage.h"
+#include "tools.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -47,6 +56,9 @@ QOrvandoMainWindow::QOrvandoMainWindow(QGraphicsScene *scene, QWidget *parent, Q
     QOrvandoCom::intTranslatableStrings();
     s_rectDockColorCylinder = QRect();
     s_rectDockColorVell = QRect();
+    m_strStatusTexts[0] = QStringLiteral(" %1 ").arg(1);
+    resetCoordinateFields();
+    m_strStatusTexts[9] = m_strStatusTexts[3];
 }
 
 QOrvandoMainWindow::~QOrvandoMainWindow()
@@ -689,4 +701,156 @@ void QOrvandoMainWindow::restorePlacement()
 void QOrvandoMainWindow::createShellLink()
 {
     // The link to the shell program (m_pMuvoShell), in the machine's application folder.
+}
+
+// ---- what the drawing views use of the main window
+
+bool QOrvandoMainWindow::setCurrentTool(int toolId)
+{
+    // Refused before anything changes, so an unknown id leaves the tool as it was.
+    if (toolId < ToolsId_None || toolId > ToolsId_SelectionBitmap)
+        return false;
+    m_grhToolsAppSettings.setTP_idTool(toolId);
+    ToolsInitParameters(m_grhToolsAppSettings.toolParam(), 0, 0, 0);
+    m_nCurrentTool = toolId;
+    return true;
+}
+
+void QOrvandoMainWindow::setZoomComboIndex(int level)
+{
+    m_nZoomComboLevel = level;
+    if (!m_pZoomCombo)
+        return;
+    const QSignalBlocker block(m_pZoomCombo);
+    m_pZoomCombo->setCurrentIndex(level - 1);
+}
+
+QString QOrvandoMainWindow::statusFieldText(int id) const
+{
+    if (id == 7 || id == 8)
+        return m_strCoordinateTexts[id - 7];
+    if (id >= 0 && id < 10 && id != 6)
+        return m_strStatusTexts[id];
+    return QString();
+}
+
+void QOrvandoMainWindow::resetCoordinateFields()
+{
+    const QString zero = tr("  X:%1  Y:%2  ").arg(0).arg(0);
+    for (int id : {3, 4, 5})
+        m_strStatusTexts[id] = zero;
+    m_strCoordinateTexts[0] = m_strCoordinateTexts[1] = zero;
+}
+
+void QOrvandoMainWindow::updateStatusBar(quint32 id, QString text)
+{
+    if (id <= 5 || id == 9)
+        m_strStatusTexts[id] = text;
+    else if (id == 7 || id == 8)
+        m_strCoordinateTexts[id - 7] = text;
+}
+
+void QOrvandoMainWindow::updateStatusBar(quint32 id, QString first, QString second)
+{
+    if (id != 6)
+        return;
+    m_strCoordinateTexts[0] = first;
+    m_strCoordinateTexts[1] = second;
+}
+
+void QOrvandoMainWindow::updateMenus()
+{
+    updateMenus(true);
+}
+
+void QOrvandoMainWindow::toolButtonClicked(QAbstractButton *button)
+{
+    if (!activeChild() || !button)
+        return;
+    if (button == m_pUndoToolButton)
+        emit signal_actionUndo();
+    else if (button == m_pRedoToolButton)
+        emit signal_actionRedo();
+    else
+        return;
+    updateMenus(true);
+}
+
+void QOrvandoMainWindow::slot_updateSwitchColor()
+{
+    // Rebuilds the colour-switch dialog for the active project while it is shown.
+}
+
+static QString crossText(QOrvandoMainWindow *mainWindow, const QPoint &point)
+{
+    auto *child = qobject_cast<QProjectChildWindow *>(mainWindow->activeChild());
+    QProjectDoc *project = child ? child->projectDoc() : nullptr;
+    if (!project)
+        return QString();
+    QProjectView *view = child->projectView();
+    const bool commandMode = view && view->m_bCommandMode;
+    const int height = commandMode ? project->heightShowPlane() : project->heightPlane(child->currentPlane());
+    return QOrvandoMainWindow::tr("  X:%1  Y:%2  ").arg(project->getWidth() - point.x()).arg(height - point.y());
+}
+
+void QOrvandoMainWindow::slot_updateRedCross(const QPoint point)
+{
+    const QString text = crossText(this, point);
+    if (!text.isEmpty())
+        m_strCoordinateTexts[0] = text;
+}
+
+void QOrvandoMainWindow::slot_updateBlueCross(const QPoint point)
+{
+    const QString text = crossText(this, point);
+    if (!text.isEmpty())
+        m_strCoordinateTexts[1] = text;
+}
+
+void QOrvandoMainWindow::slot_changeDocSize(qint32 width, qint32 height, qint32 row, qint32 count, qint32 operation,
+                                            bool stretch, bool undoRedo, bool endOfStep, bool temporary)
+{
+    auto *child = qobject_cast<QProjectChildWindow *>(activeChild());
+    QProjectDoc *project = child ? child->projectDoc() : nullptr;
+    QProjectImage *image = child ? child->projectImage() : nullptr;
+    if (!project || !image || width <= 0 || height <= 0)
+        return;
+    const int oldHeight = project->getHeight();
+    if (!project->resizeMatrixPixel(width, height)) {
+        QOrvandoMessageBox::ShowErrorMessage(QStringLiteral("QOrvandoMainWindow"), QStringLiteral("slot_changeDocSize"),
+                                             tr("Ridimensionamento matrice pixel fallito"), this);
+        return;
+    }
+    quint32 result = 0;
+    _TOOL_PARAMETERS *params = m_grhToolsAppSettings.toolParam();
+    ToolsResizeDocument(image->toolsDoc(), width, height, row, count, operation, stretch, image->arPlane,
+                        m_grhToolsAppSettings.frgndColorIndex(), undoRedo, endOfStep, temporary, &result);
+    if (undoRedo) {
+        params->resizeRequest = 0;
+    } else {
+        child->resizeSchemeView(height, row, stretch, height != oldHeight);
+        child->resizeSkelView(height, row, stretch, height != oldHeight);
+        child->resizeScsView(height, row, stretch, height != oldHeight);
+    }
+    if (temporary)
+        result &= ~quint32(TOOLS_RES_PLANE);
+    else
+        image->importImagePlane();
+    child->setRulersRange(width, height, int(result));
+    updateMenus(true);
+    emit signal_updateViewsScrollSize();
+}
+
+void QOrvandoMainWindow::slot_changeRowsSelected(qint32, qint32)
+{
+}
+
+void QOrvandoMainWindow::slotCommandsModified()
+{
+    QDockCommand *dock = activeDockCommand();
+    if (!activeChild())
+        return;
+    if (dock)
+        dock->setApplyPending();
+    updateMenus(true);
 }

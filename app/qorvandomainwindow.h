@@ -14,15 +14,22 @@
 
 #include "graphictools/qmapdockcolors.h"
 
+#include "qgrhtoolsappsettings.h"
+#include "toolsdefs.h"
+
 #include <QColor>
 #include <QMainWindow>
+#include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
 
+class QAbstractButton;
 class QAction;
 class QChildWindow;
+class QComboBox;
 class QDlgOpzioniFile;
 class QDockBuildArt;
 class QDockColor;
@@ -137,6 +144,30 @@ public:
     void updateMenus(bool refresh);
     void showPanelsForView(int plane, bool mode);
 
+    // ---- what the drawing views use of the main window
+    // The drawing-tool parameters shared by every drawing view.
+    QGrhToolsAppSettings *grhToolsAppSettings() { return &m_grhToolsAppSettings; }
+    // The current engine tool (a ToolsId).
+    int currentTool() const { return m_nCurrentTool; }
+    // Makes an engine tool current in the shared parameters; false (and
+    // nothing changed) for an id the engine does not know.
+    bool setCurrentTool(int toolId);
+    // Shows the zoom level in the zoom box without a zoom request coming back.
+    void setZoomComboIndex(int level);
+    int zoomComboLevel() const { return m_nZoomComboLevel; }
+    // Text of a status-bar field: ids 0 to 5 and 9; 7 and 8 are the first
+    // and second text of the "Coordinate" field.
+    QString statusFieldText(int id) const;
+    void resetCoordinateFields();
+
+signals:
+    void signal_actionUndo();
+    void signal_actionRedo();
+    void signal_toolChanging(QAbstractButton *current, QAbstractButton *previous);
+    void signal_grhToolChanging(ToolsId current, ToolsId previous);
+    void signal_toolReset(const bool reset);
+    void signal_updateViewsScrollSize();
+
 public slots:
     void slotDlgOpzioni(const int code);
     virtual void newProjectFile();
@@ -147,6 +178,17 @@ public slots:
     void onSubWindowActivated(QMdiSubWindow *window);
     void slot_cleanDockColorsProject(QString machineName, QString machineCfgName);
     void slot_cleanDockColorsModule(QString machineName, QString machineCfgName);
+    void updateStatusBar(quint32 id, QString text);
+    void updateStatusBar(quint32 id, QString first, QString second);
+    void updateMenus();
+    void toolButtonClicked(QAbstractButton *button);
+    void slot_updateSwitchColor();
+    void slot_updateRedCross(const QPoint point);
+    void slot_updateBlueCross(const QPoint point);
+    void slot_changeDocSize(qint32 width, qint32 height, qint32 row, qint32 count, qint32 operation, bool stretch,
+                            bool undoRedo, bool endOfStep, bool temporary);
+    void slot_changeRowsSelected(qint32 first, qint32 last);
+    void slotCommandsModified();
 
 private:
     void setupUi();
@@ -215,4 +257,14 @@ private:
     // Geometry of the colour docks when last hidden, shared by the process.
     static QRect s_rectDockColorCylinder;
     static QRect s_rectDockColorVell;
+
+    // ---- the drawing views' side
+    QGrhToolsAppSettings m_grhToolsAppSettings;
+    int m_nCurrentTool = 0;
+    QPointer<QComboBox> m_pZoomCombo;
+    int m_nZoomComboLevel = 1;
+    QAbstractButton *m_pUndoToolButton = nullptr;
+    QAbstractButton *m_pRedoToolButton = nullptr;
+    QString m_strStatusTexts[10];
+    QString m_strCoordinateTexts[2];
 };
