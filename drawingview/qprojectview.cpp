@@ -86,8 +86,8 @@ int QProjectView::engineDocument() const
 
 _TOOL_PARAMETERS *QProjectView::toolParameters() const
 {
-    // The shared drawing-tool parameters belong to the main window.
-    return nullptr;
+    // The drawing-tool parameters the main window shares with every view.
+    return m_pMainWindow ? m_pMainWindow->grhToolsAppSettings()->toolParam() : nullptr;
 }
 
 HBITMAP QProjectView::planeBitmap(int plane) const
@@ -179,6 +179,9 @@ void QProjectView::initView(QOrvandoDoc *doc, QProjectImage *image)
     m_vGridLines.resize(planeRows + drawingWidth() + 2);
     if (!hasMouseTracking())
         setMouseTracking(true);
+    // The first project window starts with the rectangular selection.
+    if (m_pMainWindow && !m_pMainWindow->activeProjectDoc())
+        m_pMainWindow->setCurrentTool(ToolsId_SelectRect);
     if (scene())
         scene()->clear();
     setSceneRectFor(planeRows);
@@ -309,6 +312,8 @@ void QProjectView::zoomAt(int direction, bool moveCursor, bool usePoint, QPoint 
                               + QPoint(1, 1);
         QCursor::setPos(viewport()->mapToGlobal(inView));
     }
+    if (m_pMainWindow)
+        m_pMainWindow->setZoomComboIndex(m_nZoom);
     m_rcStripLabels = QRect();
     refreshScene();
 }

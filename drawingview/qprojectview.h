@@ -42,8 +42,8 @@ class QProjectView : public QGraphicsView
     Q_OBJECT
 
 public:
-    static const int kMinZoom = 1;
-    static const int kMaxZoom = 32;
+    static constexpr int kMinZoom = 1;
+    static constexpr int kMaxZoom = 32;
 
     QProjectView(QGraphicsScene *scene, QWidget *parent, const char *name = nullptr,
                  Qt::WindowFlags flags = Qt::WindowFlags(), QOrvandoMainWindow *mainWindow = nullptr);

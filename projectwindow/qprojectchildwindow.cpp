@@ -234,10 +234,25 @@ void QProjectChildWindow::buildViews(QGraphicsScene *scene)
 
 void QProjectChildWindow::connectMainWindow(QObject *mainWindow)
 {
-    Q_UNUSED(mainWindow);
     QProjectView *view = m_pProjectView;
     if (!view)
         return;
+    if (m_pMainWindow) {
+        connect(view, &QProjectView::signal_changeDocSize, m_pMainWindow, &QOrvandoMainWindow::slot_changeDocSize);
+        connect(view, &QProjectView::signal_changeRowsSelected, m_pMainWindow,
+                &QOrvandoMainWindow::slot_changeRowsSelected);
+    }
+    if (auto *mw = qobject_cast<QOrvandoMainWindow *>(mainWindow)) {
+        connect(view, &QProjectView::updateStatusBarValue, mw,
+                qOverload<quint32, QString>(&QOrvandoMainWindow::updateStatusBar));
+        connect(view, &QProjectView::updateStatusBarValues, mw,
+                qOverload<quint32, QString, QString>(&QOrvandoMainWindow::updateStatusBar));
+        connect(view, &QProjectView::signal_updateMenu, mw, qOverload<>(&QOrvandoMainWindow::updateMenus));
+        connect(view, &QProjectView::signal_toolChange, mw, &QOrvandoMainWindow::toolButtonClicked);
+        connect(this, &QProjectChildWindow::updateSwitchColor, mw, &QOrvandoMainWindow::slot_updateSwitchColor);
+        connect(view, &QProjectView::signal_updateRedCross, mw, &QOrvandoMainWindow::slot_updateRedCross);
+        connect(view, &QProjectView::signal_updateBlueCross, mw, &QOrvandoMainWindow::slot_updateBlueCross);
+    }
     QScrollBar *hBar = view->horizontalScrollBar();
     QScrollBar *vBar = view->verticalScrollBar();
 
@@ -276,18 +291,29 @@ void QProjectChildWindow::connectMainWindow(QObject *mainWindow)
                 &QCommandView::slot_updateCommandPoint);
         connect(view, &QProjectView::signal_scrollBarVertCommandView, m_pCommandView,
                 &QCommandView::slot_scrollBarVert);
+        if (m_pMainWindow)
+            connect(view, &QProjectView::signalCommandsModified, m_pMainWindow,
+                    &QOrvandoMainWindow::slotCommandsModified);
     }
     connect(view, &QProjectView::signalEnterGraphicTool, this, &QProjectChildWindow::slotEnterGraphicTool);
 }
 
 void QProjectChildWindow::connectViews(QObject *mainWindow)
 {
-    Q_UNUSED(mainWindow);
     QProjectView *view = m_pProjectView;
     if (!view)
         return;
     connect(m_pTitle, &QChildTitle::signalActionDrawView, this, &QProjectChildWindow::slotActionDrawView);
     connect(view, &QProjectView::signalDocModified, this, &QProjectChildWindow::slotDocModified);
+    if (auto *mw = qobject_cast<QOrvandoMainWindow *>(mainWindow)) {
+        connect(mw, &QOrvandoMainWindow::signal_actionUndo, view, &QProjectView::slot_actionUndo);
+        connect(mw, &QOrvandoMainWindow::signal_actionRedo, view, &QProjectView::slot_actionRedo);
+        connect(mw, &QOrvandoMainWindow::signal_toolChanging, view, &QProjectView::slot_toolChanging);
+        connect(mw, &QOrvandoMainWindow::signal_grhToolChanging, view, &QProjectView::slot_grhToolChanging);
+        connect(mw, &QOrvandoMainWindow::signal_toolReset, view, &QProjectView::slot_toolReset);
+        connect(mw, &QOrvandoMainWindow::signal_updateViewsScrollSize, view,
+                &QProjectView::slot_updateViewsScrollSize);
+    }
 
     if (m_pCommandView) {
         QScrollBar *cmdBar = m_pCommandView->verticalScrollBar();
@@ -300,6 +326,9 @@ void QProjectChildWindow::connectViews(QObject *mainWindow)
                 &QMoveColumns::slot_updateWidth);
         connect(this, &QProjectChildWindow::signalShowColumnView, m_pCommandView, &QCommandView::slotShowColumnView);
         connect(m_pMoveColumns, &QMoveColumns::signalMoveColumn, this, &QProjectChildWindow::slotMoveColumn);
+        if (m_pMainWindow)
+            connect(m_pCommandView, &QCommandView::signalCommandsModified, m_pMainWindow,
+                    &QOrvandoMainWindow::slotCommandsModified);
         if (m_pPanelTop && m_pPanelBottom) {
             connect(this, &QProjectChildWindow::signalShowColumnPanel, this,
                     &QProjectChildWindow::slotShowColumnPanel);
@@ -313,6 +342,9 @@ void QProjectChildWindow::connectViews(QObject *mainWindow)
             connect(m_pPanelBottom, &QCommandPanel::signal_pageDown, m_pCommandView, &QCommandView::slot_pageDown);
             connect(m_pPanelBottom, &QCommandPanel::signal_goBottom, m_pCommandView, &QCommandView::slot_goBottom);
         }
+        if (m_pStepView && m_pMainWindow)
+            connect(m_pStepView, &QCommandStepView::signalCommandsModified, m_pMainWindow,
+                    &QOrvandoMainWindow::slotCommandsModified);
     }
 }
 
@@ -706,7 +738,9 @@ bool QProjectChildWindow::setZoomLevel(int cellSize)
 void QProjectChildWindow::timerEvent(QTimerEvent *event)
 {
     if (event->timerId() == blinkTimerId()) {
-        if (m_pImage)
+        if (m_pImage && m_pMainWindow)
+            m_pMainWindow->grhToolsAppSettings()->setBlinkFlag(m_pImage->toolsDoc(), m_bBlinkPhase);
+        else if (m_pImage)
             ToolsSetBlinkFlag(m_pImage->toolsDoc(), m_bBlinkPhase);
         m_bBlinkPhase = !m_bBlinkPhase;
         repaintProjectView();
