@@ -11,6 +11,7 @@
 #if defined(Q_OS_UNIX)
 #include <cerrno>
 #include <signal.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -122,7 +123,14 @@ bool DragChannel::publish(const DragImage &im)
 bool DragChannel::read(DragImage *im)
 {
     QFile f(filePath());
-    if (!f.exists() || f.size() > kHeaderSize + 2 * kMaxCells || !f.open(QIODevice::ReadOnly))
+    if (!f.exists() || f.size() > kHeaderSize + 2 * kMaxCells)
+        return false;
+#if defined(Q_OS_UNIX)
+    // Only a file of this user is taken (the folder may be a shared temporary one).
+    if (QFileInfo(f).ownerId() != ::getuid())
+        return false;
+#endif
+    if (!f.open(QIODevice::ReadOnly))
         return false;
     DragImage r;
     if (!parse(f.readAll(), &r) || !processAlive(r.pid))

@@ -88,3 +88,25 @@ void Overlay::set(int x, int y, uint8_t value)
     m_value[o] = value;
     touch(y, x, x);
 }
+
+void Overlay::setRow(int y, int x, const uint8_t *values, const uint8_t *mask, int n)
+{
+    if (y < 0 || y >= m_height || n <= 0)
+        return;
+    int from = std::max(0, -x), to = std::min(n, m_width - x);
+    while (from < to && !mask[from])
+        ++from;
+    while (to > from && !mask[to - 1])
+        --to;
+    if (from >= to)
+        return;
+    ensure();
+    uint8_t *set = m_set.data() + size_t(y) * size_t(m_width) + size_t(x);
+    uint8_t *val = m_value.data() + size_t(y) * size_t(m_width) + size_t(x);
+    for (int i = from; i < to; ++i)
+        if (mask[i]) {
+            set[i] = 1;
+            val[i] = values[i];
+        }
+    touch(y, x + from, x + to - 1);
+}

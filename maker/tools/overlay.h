@@ -31,6 +31,8 @@ public:
     void setColour(uint8_t value) { m_colour = value; }
     void span(int y, int x1, int x2) override;
     void set(int x, int y, uint8_t value);
+    // Cells x..x+n-1 of row y take values[i] where mask[i] is not 0.
+    void setRow(int y, int x, const uint8_t *values, const uint8_t *mask, int n);
     bool isSet(int x, int y) const { return m_set[size_t(y) * size_t(m_width) + size_t(x)] != 0; }
     uint8_t value(int x, int y) const { return m_value[size_t(y) * size_t(m_width) + size_t(x)]; }
     const uint8_t *setRow(int y) const { return m_set.data() + size_t(y) * size_t(m_width); }

@@ -430,6 +430,7 @@ void ToolsDocument::resetUndo()
         s.clear();
     pendingUndoGroup = pendingRedoGroup = 0;
     openResizeGroup = 0;
+    patternMergeOpen = false;
     tools->dropPenRedo();
 }
 

@@ -5,7 +5,7 @@
 
 namespace {
 constexpr size_t kMaxSteps = 500;
-constexpr size_t kMaxBytes = size_t(512) << 20;
+constexpr size_t kMaxBytes = size_t(192) << 20;  // per plane
 
 uint8_t *rowOf(HBITMAP p, int y)
 {

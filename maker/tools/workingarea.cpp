@@ -272,21 +272,14 @@ void WorkingArea::render(Overlay &ov, HBITMAP plane, int background) const
     if (fl.active) {
         if (fl.cut && background >= 0 && !fl.hole.isEmpty()) {
             const QRect hb = fl.hole.bounds();
-            for (int y = hb.top(); y <= hb.bottom(); ++y) {
-                const uint8_t *m = fl.hole.row(y);
-                for (int x = hb.left(); x <= hb.right(); ++x)
-                    if (m[x - hb.left()])
-                        ov.set(x, y, uint8_t(background));
-            }
+            const std::vector<uint8_t> fill(size_t(hb.width()), uint8_t(background));
+            for (int y = hb.top(); y <= hb.bottom(); ++y)
+                ov.setRow(y, hb.left(), fill.data(), fl.hole.row(y), hb.width());
         }
         const int w = fl.rect.width();
-        for (int y = 0; y < fl.rect.height(); ++y) {
-            const uint8_t *m = fl.mask.data() + size_t(y) * size_t(w);
-            const uint8_t *p = fl.px.data() + size_t(y) * size_t(w);
-            for (int x = 0; x < w; ++x)
-                if (m[x])
-                    ov.set(fl.rect.left() + x, fl.rect.top() + y, p[x]);
-        }
+        for (int y = 0; y < fl.rect.height(); ++y)
+            ov.setRow(fl.rect.top() + y, fl.rect.left(), fl.px.data() + size_t(y) * size_t(w),
+                      fl.mask.data() + size_t(y) * size_t(w), w);
     }
     if (mod.mode != ModifyNone && modifyPending())
         renderModify(ov, plane, background);
