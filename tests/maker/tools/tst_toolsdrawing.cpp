@@ -62,6 +62,8 @@ private slots:
     void profiles();
     void curve();
     void text();
+    void textDirection_data();
+    void textDirection();
     void userPattern();
     void clipboardPatternFillsAreOneStep();
     void protectedColourNeverOverwritten_data();
@@ -425,6 +427,48 @@ void TstToolsDrawing::text()
     QVERIFY(cells >= 10);
     QCOMPARE(ToolsGetCaret(e.doc, &x1, &y1, &x2, &y2, &angle), -1);
     checkUndoRedo(e, blank(40, 20), r);
+}
+
+void TstToolsDrawing::textDirection_data()
+{
+    QTest::addColumn<bool>("vertical");
+    QTest::addColumn<QPoint>("dragTo");
+    QTest::addColumn<int>("angle");
+    QTest::addColumn<bool>("tall");
+    QTest::newRow("horizontal") << false << QPoint(20, 20) << 0 << false;
+    QTest::newRow("vertical") << true << QPoint(20, 20) << 0 << true;
+    QTest::newRow("turned upwards") << false << QPoint(20, 0) << 90 << true;
+}
+
+void TstToolsDrawing::textDirection()
+{
+    QFETCH(bool, vertical);
+    QFETCH(QPoint, dragTo);
+    QFETCH(int, angle);
+    QFETCH(bool, tall);
+    Engine e(60, 60);
+    ToolsSetTextVertically(e.doc, vertical);
+    e.P.textFontSize = 10;
+    e.tool(ToolsId_Text);
+    e.press(QPoint(20, 20));
+    e.move(dragTo);
+    e.release(dragTo);
+    for (QChar c : QStringLiteral("HHHH"))
+        e.key(c.unicode());
+    int x1, y1, x2, y2, a;
+    QCOMPARE(ToolsGetCaret(e.doc, &x1, &y1, &x2, &y2, &a), 0);
+    QCOMPARE(a, angle);
+    e.endTool();
+    const QStringList r = e.rows();
+    QRect box;
+    for (int y = 0; y < r.size(); ++y)
+        for (int x = 0; x < r[y].size(); ++x)
+            if (r[y][x] == QLatin1Char('#'))
+                box = box.united(QRect(x, y, 1, 1));
+    QVERIFY(!box.isEmpty());
+    QCOMPARE(box.height() > box.width(), tall);
+    if (angle == 90)
+        QVERIFY(box.bottom() <= 21);  // turned up from the origin
 }
 
 void TstToolsDrawing::userPattern()
