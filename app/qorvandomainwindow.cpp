@@ -561,44 +561,11 @@ void QOrvandoMainWindow::slotMappedActiveSubWindow(QWidget *window)
 
 // ---- file commands
 
-void QOrvandoMainWindow::newProjectFile()
-{
-    // Runs the project set-up dialog for a new project window.
-}
-
-void QOrvandoMainWindow::loadProject(const QString &ext, const QString &fileName)
-{
-    // The one project loader: activates an open project or loads a new window.
-    Q_UNUSED(ext)
-    Q_UNUSED(fileName)
-}
-
 void QOrvandoMainWindow::openStartupProject()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     loadProject(QOrvandoCom::projectFilesExt(), m_strStartupProject);
     QApplication::restoreOverrideCursor();
-}
-
-void QOrvandoMainWindow::open()
-{
-    // Project browser, then the loader.
-}
-
-bool QOrvandoMainWindow::showRecentFilesPopup()
-{
-    // Popup of the recent projects beside the start dialog.
-    return false;
-}
-
-void QOrvandoMainWindow::importProject()
-{
-    // Copies a project from another folder into the project archive.
-}
-
-void QOrvandoMainWindow::Concatena()
-{
-    // Archive browser with concatenation.
 }
 
 void QOrvandoMainWindow::checkNoChildLeft()

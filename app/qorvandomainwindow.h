@@ -25,6 +25,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTranslator>
+#include <QVector>
 
 class QAbstractButton;
 class QAction;
@@ -138,6 +139,23 @@ public:
     // Called by a project window as it closes: with none left, the panels
     // go and the start dialog comes back.
     void checkNoChildLeft();
+    // The recent-file list (settings) and the ten actions that show it.
+    void updateRecentFileList(const QString &fileName);
+    void updateRecentFileActions();
+    QAction *recentFileAction(int index) const; // 0..9, null before the first rebuild
+    void closeFreeModeProject();
+    void showNewChild(QProjectChildWindow *child);
+    // The machine path followed by the archive folder of OrvCom.
+    QString projectArchPath() const;
+
+    // ---- new-project helpers
+    // Builds the document of a new project in the window and runs its
+    // accessory set-up; false when given up (the window then stays) or when
+    // the machine cannot be loaded (the window is then removed and closed).
+    static bool createProjectDoc(QOrvandoMainWindow *mainWindow, QProjectChildWindow *child);
+    int hideAllChildren(const QList<QMdiSubWindow *> &children);
+    void showAllChildren(const QList<QMdiSubWindow *> &children, int index);
+    void hideVisibleDocks(QVector<QWidget *> &docks);
 
     // ---- frame
     void loadLanguage(bool ask);
@@ -173,6 +191,20 @@ public slots:
     virtual void newProjectFile();
     virtual void open();
     virtual void Concatena();
+    void openRecentFile();
+    void openLast();
+    void save();
+    void saveAs();
+    void closeProject();
+    void importImage();
+    void exportImage();
+    void printPreview();
+    void print();
+    void exitW();
+    void propertyProj();
+    void memo();
+    void report();
+    void esci();
     void updateWindowMenu();
     void slotMappedActiveSubWindow(QWidget *window);
     void onSubWindowActivated(QMdiSubWindow *window);
@@ -196,6 +228,8 @@ private:
     void useDemoMachineIfNeeded(bool machineNameGiven);
     void initWindow();
     void initDefaultFolders();
+    // Steps after the close question of the close-project commands.
+    void finishCloseProject(QProjectChildWindow *child);
 
     // Steps of initWindow and postInit filled by the frame, action, menu,
     // tool and shell-link code.
@@ -257,6 +291,9 @@ private:
     // Geometry of the colour docks when last hidden, shared by the process.
     static QRect s_rectDockColorCylinder;
     static QRect s_rectDockColorVell;
+
+    // ---- file commands
+    QAction *m_pRecentFileActs[10] = {};
 
     // ---- the drawing views' side
     QGrhToolsAppSettings m_grhToolsAppSettings;

@@ -1,0 +1,790 @@
+// The main window's file side: the one project loader, the recent files,
+// saving, closing, importing a project from another folder, the image
+// export, the new-project command and its helpers around the set-up dialog.
+
+#include "qorvandomainwindow.h"
+
+#include "qchildwindow.h"
+#include "qorvandomdiarea.h"
+#include "qorvandoprompt.h"
+
+#include "commands/qdockcommand.h"
+#include "commands/qprojectfreemodemanager.h"
+#include "drawingview/qprojectview.h"
+#include "graphictools/qdockcolor.h"
+#include "graphictools/qdockgrhtools.h"
+#include "projectsetup/qdlgnewproject.h"
+#include "projectsetup/qdlgprojectbrowserconc.h"
+#include "projectwindow/projectfilerules.h"
+#include "projectwindow/qdockbuildart.h"
+#include "projectwindow/qprojectchildwindow.h"
+
+#include "qdlgexport.h"
+#include "qdlgopzionifile.h"
+#include "qdlgprojectbrowser.h"
+#include "qdlgsaveas.h"
+#include "qdlgsetupacc.h"
+#include "qfilesharing.h"
+#include "qorvandocom.h"
+#include "qorvandodoc.h"
+#include "qorvandomachine.h"
+#include "qorvandomessagebox.h"
+#include "qorvandoregistry.h"
+#include "qorvextmodal.h"
+#include "qprojectdoc.h"
+#include "qprojectimage.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPointer>
+#include <QStatusBar>
+
+namespace {
+
+QProjectChildWindow *activeProjectWindow(const QOrvandoMainWindow *mainWindow)
+{
+    return qobject_cast<QProjectChildWindow *>(mainWindow->activeChild());
+}
+
+const int kStatusNoteMs = 2000;
+const int kSizeField = 9;
+
+QString sizeFieldText(int width, int height)
+{
+    return QCoreApplication::translate("QOrvandoMainWindow", "  X:%1  Y:%2  ").arg(width).arg(height);
+}
+
+// The manual command plane was built on older automatic commands.
+bool freeModeStampsDiffer(QProjectDoc *doc)
+{
+    const int stamp = doc->refFreeMode()->elaStamp;
+    return stamp != 0 && stamp != doc->commandSetStamp();
+}
+
+// Window operations the project window does not offer yet.
+bool windowCanClose(QProjectChildWindow *)
+{
+    return true;
+}
+bool windowCloseBuildArtIfOpen(QProjectChildWindow *)
+{
+    return true;
+}
+void windowScsFeedsCheck(QProjectChildWindow *, const QVector<int> &)
+{
+}
+void windowConnectDockBuildArt(QProjectChildWindow *)
+{
+}
+
+} // namespace
+
+// ---- the project loader
+
+void QOrvandoMainWindow::loadProject(const QString &ext, const QString &fileName)
+{
+    if (!m_pMdiArea)
+        return;
+    if (QChildWindow *open = m_pMdiArea->findChildWindow(fileName)) {
+        m_pMdiArea->notifySubWindowActivated(open);
+        return;
+    }
+    if (ext != QOrvandoCom::projectFilesExt())
+        return;
+
+    QProjectChildWindow *child = createMdiChild(m_pScene);
+    if (!child)
+        return;
+    auto drop = [this, child]() {
+        m_pMdiArea->removeSubWindow(child);
+        child->closeChild();
+    };
+
+    windowConnectDockBuildArt(child);
+
+    if (!child->loadFile(fileName)) {
+        drop();
+        return;
+    }
+
+    QProjectDoc *doc = child->projectDoc();
+    doc->setPathFileName(fileName);
+    doc->setProjPath(fileName);
+    doc->loaded = true;
+    const QMachineInfo *info = doc->refMachineInfo();
+    m_pRegistry->setLastCfg(info->getNameCfg());
+    m_pRegistry->setLastDiametro(QString::number(info->getDiameter()));
+    m_pRegistry->setLastGauge(QStringLiteral("%1").arg(info->getGauge()));
+    m_pRegistry->setLastNeedles(QString::number(info->getNeedles()));
+
+    if (!child->fileLock() || !child->fileLock()->open(fileName)) {
+        drop();
+        return;
+    }
+    if (child->fileLock()->m_bReadOnly) {
+        // Another running program holds the file: it is shown, but saving
+        // it under its name goes through Save As.
+        QApplication::restoreOverrideCursor();
+        QOrvandoPrompt::message(this, QMessageBox::Warning, tr("Attenzione"),
+                                tr("Il progetto '%1' è aperto da un altro programma.\n"
+                                   "Viene aperto in sola lettura: per salvarlo occorre un nuovo nome.")
+                                    .arg(QDir::toNativeSeparators(fileName)));
+    }
+
+    child->refreshViews();
+    showNewChild(child);
+    m_pMdiArea->setActiveSubWindow(child);
+
+    if (m_pDockGrhTools)
+        m_pDockGrhTools->m_bShowDock = true;
+    for (QDockColor *dock : {m_pDockColorCylinder, m_pDockColorVellKnit, m_pDockColorVellMap, m_pDockColorVellShape})
+        if (dock)
+            dock->m_bShowDock = true;
+    showPanelsForView(0, true);
+    child->showScsIfEnabled();
+    child->updateSideViews();
+
+    if (doc->isFreeCmdMode()) {
+        child->snapshotFreeModeDoc();
+        QProjectDoc *work = child->workProjectDoc();
+        if (work && work->refFreeMode()->scs.isModeControl()) {
+            QApplication::restoreOverrideCursor();
+            QOrvandoMessageBox box(tr("Attenzione :\nSCS è in Controllo Taglia !!!\n"
+                                      "Alcune modifiche al progetto non sono possibili !\n"
+                                      "Per sbloccarle è necessario selezionare:\n\"Abilita Acquisizione\"\n"
+                                      "ed eliminare l'Acquisizione SCS\nIl Controllo Taglia verrà perso !"),
+                                   this);
+            box.execWarningClose();
+        }
+    } else {
+        if (doc->isFreeCmdCoded()) {
+            QApplication::restoreOverrideCursor();
+            QOrvandoMessageBox box(tr("Attenzione :\nIl progetto è stato ultimamente codificato in\n"
+                                      "modalità Piano Comandi Libero !!!"),
+                                   this);
+            box.execWarningClose();
+        }
+        if (doc->scsIsModeControl() || doc->refFreeMode()->scs.isModeControl()) {
+            QApplication::restoreOverrideCursor();
+            QOrvandoMessageBox::execScsAdvisor(4, QString());
+        }
+        doc->freeCmdAttention = freeModeStampsDiffer(doc);
+    }
+    updateMenus(true);
+}
+
+void QOrvandoMainWindow::showNewChild(QProjectChildWindow *child)
+{
+    if (!child)
+        return;
+    child->show();
+    child->setViewPlane(0, true);
+    child->showScsIfEnabled();
+}
+
+// ---- open
+
+void QOrvandoMainWindow::open()
+{
+    QString folder = m_pRegistry->getProjectsPath();
+    if (QProjectDoc *doc = activeProjectDoc()) {
+        // The active project's folder.
+        if (!doc->getPathFileName().isEmpty())
+            folder = QFileInfo(doc->getPathFileName()).absolutePath();
+    }
+    QDlgProjectBrowser browser(QDlgProjectBrowser::eModeOpen, this);
+    browser.browse(folder);
+    QApplication::restoreOverrideCursor();
+    if (browser.exec() != QDialog::Accepted)
+        return;
+    const QString path = browser.selectedProj();
+    if (path.isEmpty())
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    loadProject(QOrvandoCom::projectFilesExt(), path);
+    QApplication::restoreOverrideCursor();
+    if (m_pDlgOpzioniFile)
+        m_pDlgOpzioniFile->hide();
+}
+
+void QOrvandoMainWindow::openRecentFile()
+{
+    auto *action = qobject_cast<QAction *>(sender());
+    if (!action)
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString path = action->data().toString();
+    if (!path.endsWith(QOrvandoCom::projectFilesExt())) {
+        statusBar()->showMessage(tr("Open File failed !!"), kStatusNoteMs);
+        QApplication::restoreOverrideCursor();
+        return;
+    }
+    loadProject(QOrvandoCom::projectFilesExt(), path);
+    QApplication::restoreOverrideCursor();
+}
+
+void QOrvandoMainWindow::openLast()
+{
+    QStringList recent;
+    m_pRegistry->loadRecentFileList(recent);
+    if (recent.isEmpty())
+        return;
+    loadProject(QOrvandoCom::projectFilesExt(), recent.first());
+    if (m_pDlgOpzioniFile)
+        m_pDlgOpzioniFile->hide();
+    QApplication::restoreOverrideCursor();
+}
+
+// ---- recent files
+
+void QOrvandoMainWindow::updateRecentFileList(const QString &fileName)
+{
+    QStringList recent;
+    m_pRegistry->loadRecentFileList(recent);
+    recent.removeAll(fileName);
+    recent.prepend(fileName);
+    while (recent.size() > QOrvandoRegistry::maxRecentFiles)
+        recent.removeLast();
+    m_pRegistry->saveRecentFileList(recent);
+    for (QWidget *widget : QApplication::topLevelWidgets())
+        if (auto *mainWindow = qobject_cast<QOrvandoMainWindow *>(widget))
+            mainWindow->updateRecentFileActions();
+}
+
+QAction *QOrvandoMainWindow::recentFileAction(int index) const
+{
+    return (index >= 0 && index < 10) ? m_pRecentFileActs[index] : nullptr;
+}
+
+void QOrvandoMainWindow::updateRecentFileActions()
+{
+    for (int i = 0; i < 10; ++i) {
+        if (m_pRecentFileActs[i])
+            continue;
+        m_pRecentFileActs[i] = new QAction(this);
+        m_pRecentFileActs[i]->setVisible(false);
+        connect(m_pRecentFileActs[i], &QAction::triggered, this, &QOrvandoMainWindow::openRecentFile);
+    }
+    QStringList recent;
+    m_pRegistry->loadRecentFileList(recent);
+    const int n = qMin(int(recent.size()), 10);
+    for (int i = 0; i < n; ++i) {
+        m_pRecentFileActs[i]->setText(tr("&%1 %2").arg(i + 1).arg(strippedName(recent.at(i))));
+        m_pRecentFileActs[i]->setData(recent.at(i));
+        m_pRecentFileActs[i]->setVisible(true);
+        m_pRecentFileActs[i]->setEnabled(true);
+    }
+    for (int i = n; i < 10; ++i)
+        m_pRecentFileActs[i]->setVisible(false);
+}
+
+bool QOrvandoMainWindow::showRecentFilesPopup()
+{
+    QStringList recent;
+    m_pRegistry->loadRecentFileList(recent);
+    if (m_pDlgOpzioniFile)
+        m_pDlgOpzioniFile->show();
+    QMenu menu(this);
+    const int n = qMin(int(recent.size()), 10);
+    for (int i = 0; i < n; ++i) {
+        const QString text = tr("&%1 %2").arg(i + 1).arg(strippedName(recent.at(i)));
+        if (!text.endsWith(QOrvandoCom::projectFilesExt()))
+            continue;
+        QAction *action = menu.addAction(text);
+        action->setData(i);
+    }
+    if (menu.actions().isEmpty())
+        return false;
+    QPoint at;
+    if (m_pDlgOpzioniFile) {
+        const QRect g = m_pDlgOpzioniFile->geometry();
+        at = QPoint(g.left() + g.width(), g.top() + g.height() / 2);
+    }
+    const int chosen = QOrvandoPrompt::popupMenu(&menu, at);
+    if (chosen < 0)
+        return false;
+    const int position = menu.actions().at(chosen)->data().toInt();
+    if (m_pDlgOpzioniFile)
+        m_pDlgOpzioniFile->hide();
+    loadProject(QOrvandoCom::projectFilesExt(), recent.at(position));
+    return true;
+}
+
+// ---- save
+
+void QOrvandoMainWindow::save()
+{
+    QProjectChildWindow *child = activeProjectWindow(this);
+    if (!child || !child->projectDoc())
+        return;
+    QProjectDoc *doc = child->projectDoc();
+
+    // The shifted view (its toggles are the edit commands') never reaches
+    // the file; while none is shown there is nothing to take off.
+    QProjectImage *image = child->projectImage();
+    if (image && image->sfasaAmount() != 0 && (child->modificationKinds() & QProjectChildWindow::eModPlane))
+        doc->resetProjectStatus();
+
+    doc->freeCmdAttention = false;
+    const bool stampsDiffer = freeModeStampsDiffer(doc);
+
+    if (m_pUndoToolButton && m_pUndoToolButton->isEnabled())
+        glbSaveCompress = false;
+    const bool saved = child->save();
+    if (saved) {
+        statusBar()->showMessage(tr("File saved"), kStatusNoteMs);
+        if (m_pUndoToolButton)
+            m_pUndoToolButton->setEnabled(false);
+        if (m_pRedoToolButton)
+            m_pRedoToolButton->setEnabled(false);
+    }
+    glbSaveCompress = true;
+
+    if (stampsDiffer)
+        doc->freeCmdAttention = true;
+    if (doc->freeCmdAttention) {
+        QOrvandoPrompt::message(
+            child, QMessageBox::Warning, tr("Attenzione"),
+            tr("Nel Report del Piano Manuale sono presenti comandi utente.\n"
+               "E' necessario accedere al Piano Manuale per allinearlo al Piano Automatico:\n"
+               "1-Seleziona i comandi presenti nel Report che vuoi recuperare\n"
+               "2-Seleziona \"Ok\" della finestra Report\n"
+               "3-Seleziona \"Applica\" poi \"Ok\" ed infine \"Salva\""));
+        if (QProjectFreeModeManager *manager = child->freeModeManager())
+            manager->m_bLock = false;
+    }
+    updateMenus(true);
+}
+
+void QOrvandoMainWindow::saveAs()
+{
+    QProjectChildWindow *child = activeProjectWindow(this);
+    if (!child)
+        return;
+    if (child->saveAs()) {
+        statusBar()->showMessage(tr("File saved"), kStatusNoteMs);
+        if (m_pUndoToolButton)
+            m_pUndoToolButton->setEnabled(false);
+        if (m_pRedoToolButton)
+            m_pRedoToolButton->setEnabled(false);
+    }
+}
+
+// ---- close
+
+void QOrvandoMainWindow::closeProject()
+{
+    QProjectChildWindow *child = activeProjectWindow(this);
+    if (!child)
+        return;
+    if (child->projectDoc() && child->projectDoc()->isFreeCmdMode()) {
+        closeFreeModeProject();
+        return;
+    }
+    if (!windowCanClose(child))
+        return;
+    finishCloseProject(child);
+}
+
+void QOrvandoMainWindow::closeFreeModeProject()
+{
+    QProjectChildWindow *child = activeProjectWindow(this);
+    if (!child)
+        return;
+    if (child->freeModeManager() && child->freeModeManager()->isReportOpen()) {
+        QOrvandoMessageBox::execFreeCmdModeAdvisor(6, QString(), QString());
+        return;
+    }
+    if (child->isModified()) {
+        const int answer = QOrvandoMessageBox::execFreeCmdModeAdvisor(2, QString(), QString());
+        if (answer == QMessageBox::Ignore)
+            return;
+        if (answer == QMessageBox::No)
+            child->setModified(false, 0);
+    }
+    if (!windowCanClose(child))
+        return;
+    finishCloseProject(child);
+}
+
+void QOrvandoMainWindow::finishCloseProject(QProjectChildWindow *child)
+{
+    if (m_bShowCoordinateRed || m_bShowCoordinateBlu) {
+        m_bShowCoordinateBlu = false;
+        child->repaintProjectView();
+        updateStatusBar(8, QString());
+        if (child->projectView())
+            child->projectView()->resetBlueCross();
+        m_bShowCoordinateRed = false;
+        child->repaintProjectView();
+        updateStatusBar(7, QString());
+        if (child->projectView())
+            child->projectView()->resetRedCross();
+        m_bCoordinateActive = false;
+    }
+    QPointer<QProjectChildWindow> guard(child);
+    if (!child->closeChild() && guard) {
+        // The user kept the project: nothing of its state changes.
+        return;
+    }
+    if (m_pMdiArea && m_pMdiArea->subWindowList().isEmpty())
+        updateWindowTitle();
+    updateStatusBar(kSizeField, sizeFieldText(0, 0));
+}
+
+// ---- import of a project from another folder
+
+void QOrvandoMainWindow::importProject()
+{
+    const QString ext = QOrvandoCom::projectFilesExt();
+    QString source;
+    for (;;) {
+        source = QOrvandoPrompt::getOpenFileName(this, tr("Seleziona Progetto Sorgente"), QDir::homePath(),
+                                                 tr("Progetti (*.orv)"));
+        if (source.isEmpty())
+            return;
+        if (source.endsWith(ext))
+            break;
+        QOrvandoMessageBox::execIllegalNameAdvisor(QOrvandoMessageBox::eNameNoExtension, QString(), 0);
+    }
+
+    const QString failed = tr("Importazione progetto fallita.\n");
+    QProjectDoc doc;
+    if (!QOrvandoDoc::loadProjectFile(source, doc)) {
+        QOrvandoPrompt::message(this, QMessageBox::Critical, tr("Orvando"), failed);
+        return;
+    }
+    if (doc.refMachineInfo()->getMachineName() != m_pRegistry->getLastMachine()) {
+        QOrvandoPrompt::message(this, QMessageBox::Critical, tr("Orvando"),
+                                tr("Importazione progetto fallita.\nLa macchina del progetto sorgente differisce "
+                                   "da quella selezionata nel Orvando"));
+        return;
+    }
+
+    // The proposed folder follows the archive's layout; a configuration
+    // name from the file that is no plain folder name stays out of it.
+    const QString projects = m_pRegistry->getProjectsPath();
+    const QString cfg = doc.refMachineInfo()->getNameCfg();
+    QString proposed = projects;
+    if (QOrvandoCom::isSafePathName(cfg)) {
+        proposed = QStringLiteral("%1/%2/%3").arg(projects, cfg, doc.makeGaugeDiamSubDir());
+        QDir().mkpath(proposed);
+    }
+    QString folder = QOrvandoPrompt::getExistingDirectory(this, tr("Selezionare la cartella destinazione"), proposed);
+    if (folder.isEmpty())
+        return;
+    folder = QDir::cleanPath(QDir::fromNativeSeparators(folder));
+
+    // A name for the copy in that folder; false when the user gives up.
+    auto askName = [&](QString *name) {
+        for (;;) {
+            QDlgSaveAs dialog(folder, QString());
+            if (dialog.exec() != QDialog::Accepted)
+                return false;
+            QString typed = dialog.newName();
+            if (!typed.endsWith(ext))
+                typed += ext;
+            const ProjectFileRules::NameCheck check = ProjectFileRules::checkPlainProjectName(typed);
+            if (check.result == ProjectFileRules::eNameOk) {
+                *name = typed;
+                return true;
+            }
+            ProjectFileRules::showNameCheck(check);
+        }
+    };
+
+    QString name = QFileInfo(source).fileName();
+    const ProjectFileRules::NameCheck sourceCheck = ProjectFileRules::checkPlainProjectName(name);
+    if (sourceCheck.result != ProjectFileRules::eNameOk) {
+        ProjectFileRules::showNameCheck(sourceCheck);
+        if (!askName(&name))
+            return;
+    }
+    QString target = folder + QLatin1Char('/') + name;
+
+    for (;;) {
+        const int lock = QFileSharing().TstFileLocked(target);
+        if (lock == QFileSharing::eLockForeign || lock == QFileSharing::eLockHeldHere
+            || (m_pMdiArea && m_pMdiArea->findChildWindow(target))) {
+            // Overwriting a project that is open would lose what is done there.
+            QOrvandoPrompt::message(this, QMessageBox::Warning, tr("Orvando"),
+                                    tr("Il progetto '%1' è aperto e non può essere sovrascritto.\n"
+                                       "Scegliere un altro nome.")
+                                        .arg(QDir::toNativeSeparators(target)));
+            if (!askName(&name))
+                return;
+            target = folder + QLatin1Char('/') + name;
+            continue;
+        }
+        if (!QFileInfo::exists(target))
+            break;
+        const int answer = QOrvandoPrompt::question(
+            nullptr, QMessageBox::Question, tr("Orvando"),
+            tr("Attenzione:\nEsiste già un Progetto con lo stesso nome. Si vuole sovrascriverlo ?\n"
+               "Si=Sovrascrivi  No=Annulla l'operazione di salvataggio"),
+            {{tr("Si"), QMessageBox::YesRole}, {tr("No"), QMessageBox::NoRole},
+             {tr("Salva con nome"), QMessageBox::ActionRole}},
+            1);
+        if (answer == 0)
+            break;
+        if (answer != 2)
+            return;
+        if (!askName(&name))
+            return;
+        target = folder + QLatin1Char('/') + name;
+    }
+
+    if (QOrvandoDoc::saveProjectFile(target, doc))
+        QOrvandoPrompt::message(this, QMessageBox::Information, tr("Orvando"),
+                                tr("Importazione progetto terminata con successo.\n"));
+    else
+        QOrvandoPrompt::message(this, QMessageBox::Critical, tr("Orvando"), failed);
+}
+
+// ---- thin forwarders
+
+void QOrvandoMainWindow::Concatena()
+{
+    QDlgProjectBrowserConc dialog(this);
+    dialog.initDialog();
+    QOrvExtModal::run(&dialog, QStringLiteral("QDlgProjectBrowserConc"), nullptr);
+}
+
+void QOrvandoMainWindow::importImage()
+{
+    QProjectChildWindow *child = activeProjectWindow(this);
+    if (child && child->importDrawing())
+        statusBar()->showMessage(tr("Disegno importato"), kStatusNoteMs);
+}
+
+void QOrvandoMainWindow::printPreview()
+{
+    QProjectChildWindow *child = activeProjectWindow(this);
+    if (child && child->printPreview())
+        statusBar()->showMessage(tr("File printed"), kStatusNoteMs);
+}
+
+void QOrvandoMainWindow::print()
+{
+    QProjectChildWindow *child = activeProjectWindow(this);
+    if (child && child->print())
+        statusBar()->showMessage(tr("File printed"), kStatusNoteMs);
+}
+
+void QOrvandoMainWindow::exportImage()
+{
+    QProjectChildWindow *child = activeProjectWindow(this);
+    if (!child)
+        return;
+    int type = QDlgExport::eTypeBmp;
+    QDlgExport dialog(type, m_pRegistry->getExportBmpPath(), nullptr);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const QString path = dialog.getPathDst();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    bool exported = false;
+    if (type == QDlgExport::eTypeBmp)
+        exported = child->exportPlaneImage(path, QStringLiteral("BMP"));
+    else if (type == QDlgExport::eTypeJpg)
+        exported = child->exportPlaneImage(path, QStringLiteral("JPG"));
+    m_pRegistry->setExportBmpPath(path);
+    QApplication::restoreOverrideCursor();
+    if (exported)
+        QOrvandoPrompt::message(this, QMessageBox::Information, tr("Informazione"), tr("Esportazione completata !"));
+    else
+        QOrvandoPrompt::message(this, QMessageBox::Critical, tr("Errore"),
+                                tr("Esportazione fallita !\nImpossibile scrivere l'immagine nella cartella\n%1")
+                                    .arg(QDir::toNativeSeparators(path)));
+}
+
+void QOrvandoMainWindow::exitW()
+{
+    if (QProjectChildWindow *child = activeProjectWindow(this))
+        if (!windowCloseBuildArtIfOpen(child))
+            return;
+    QApplication::closeAllWindows();
+}
+
+void QOrvandoMainWindow::propertyProj()
+{
+    QProjectChildWindow *child = activeProjectWindow(this);
+    if (!child)
+        return;
+    QDlgNewProject dialog(QDlgNewProject::eModeProperties, child, this);
+    dialog.centreOnParent();
+    dialog.exec();
+}
+
+void QOrvandoMainWindow::memo()
+{
+    if (QProjectChildWindow *child = activeProjectWindow(this))
+        child->editMemo();
+}
+
+void QOrvandoMainWindow::report()
+{
+    if (QProjectChildWindow *child = activeProjectWindow(this))
+        child->showReport();
+}
+
+void QOrvandoMainWindow::esci()
+{
+}
+
+// ---- a new project
+
+QString QOrvandoMainWindow::projectArchPath() const
+{
+    return m_pRegistry->getMachinePath() + QOrvandoCom::projectArchFolder();
+}
+
+bool QOrvandoMainWindow::createProjectDoc(QOrvandoMainWindow *mainWindow, QProjectChildWindow *child)
+{
+    if (!child || !child->orvandoDoc())
+        return false;
+    QOrvandoDoc *doc = child->orvandoDoc();
+    QOrvandoMachine *machine = child->orvandoMachine();
+    QProjectImage *image = child->projectImage();
+    doc->createProjectDoc(child->currentFile(), QOrvandoCom::m_nPatternRowsDef, machine);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+
+    auto giveUp = [mainWindow, child]() {
+        if (mainWindow && mainWindow->mdiArea())
+            mainWindow->mdiArea()->removeSubWindow(child);
+        child->closeChild();
+        QApplication::restoreOverrideCursor();
+        return false;
+    };
+
+    if (!machine || !machine->loadMachine()) {
+        QOrvandoMessageBox::execMachineFilesAdvisor(QOrvandoMessageBox::eMachineNotLoaded,
+                                                    machine ? machine->lastError() : QString());
+        return giveUp();
+    }
+    image->createMatrixPixelColorDef(machine->m_nNeedles, QOrvandoCom::m_nPatternRowsDef);
+    child->markModified();
+    child->setChildMode(true);
+    child->showScsIfEnabled();
+    child->updateSideViews();
+    image->loadMacColor();
+
+    if (!image->loadHBitmapPlanes()) {
+        QOrvandoPrompt::message(mainWindow, QMessageBox::Critical, tr("Errore"),
+                                tr("Impossibile caricare le bitmap !!"));
+        return giveUp();
+    }
+    QProjectDoc *project = doc->refProjectDoc();
+    project->createProjArch(child->currentFile());
+    doc->initAccSetupDef();
+    doc->initAliSetupDefValues();
+    QApplication::restoreOverrideCursor();
+    const QVector<int> feeds = doc->scsFeedsAvailable();
+    QDlgSetupAcc setup(doc, true, true, mainWindow);
+    if (setup.exec() != QDialog::Accepted)
+        return false;
+    child->setModified(true, QProjectChildWindow::eModNewProject);
+    windowScsFeedsCheck(child, feeds);
+    return true;
+}
+
+int QOrvandoMainWindow::hideAllChildren(const QList<QMdiSubWindow *> &children)
+{
+    const int index = m_pMdiArea ? int(children.indexOf(m_pMdiArea->activeSubWindow())) : -1;
+    for (QMdiSubWindow *window : children)
+        if (window)
+            window->hide();
+    return index;
+}
+
+void QOrvandoMainWindow::showAllChildren(const QList<QMdiSubWindow *> &children, int index)
+{
+    for (QMdiSubWindow *window : children)
+        if (window)
+            window->show();
+    if (index != -1 && index < children.size() && m_pMdiArea && children.at(index))
+        m_pMdiArea->setActiveSubWindow(children.at(index));
+}
+
+void QOrvandoMainWindow::hideVisibleDocks(QVector<QWidget *> &docks)
+{
+    QList<QWidget *> candidates;
+    for (QWidget *dock : {static_cast<QWidget *>(m_pDockColorCylinder), static_cast<QWidget *>(m_pDockColorVellKnit),
+                          static_cast<QWidget *>(m_pDockColorVellMap), static_cast<QWidget *>(m_pDockColorVellShape),
+                          static_cast<QWidget *>(m_pDockGrhTools)})
+        candidates << dock;
+    candidates << static_cast<QWidget *>(activeDockBuildArt());
+    for (QWidget *dock : candidates) {
+        if (dock && dock->isVisible()) {
+            docks.append(dock);
+            dock->hide();
+        }
+    }
+    if (QDockCommand *command = activeDockCommand()) {
+        if (command->isVisible()) {
+            docks.append(command);
+            command->hideDock();
+        }
+    }
+}
+
+void QOrvandoMainWindow::newProjectFile()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QVector<QWidget *> docks;
+    hideVisibleDocks(docks);
+    const QList<QMdiSubWindow *> children = m_pMdiArea ? m_pMdiArea->subWindowList() : QList<QMdiSubWindow *>();
+    const int active = hideAllChildren(children);
+    QProjectChildWindow *child = createMdiChild(m_pScene);
+    QApplication::restoreOverrideCursor();
+
+    auto showAgain = [&]() {
+        showAllChildren(children, active);
+        for (QWidget *dock : docks)
+            if (dock)
+                dock->show();
+    };
+    if (!child) {
+        showAgain();
+        return;
+    }
+
+    QPointer<QProjectChildWindow> guard(child);
+    QDlgNewProject dialog(QDlgNewProject::eModeNewProject, child, this);
+    dialog.centreOnParent();
+    const int result = dialog.exec();
+
+    if (result == QDialog::Accepted && guard) {
+        showAgain();
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        windowConnectDockBuildArt(child);
+        child->refreshViews();
+        child->show();
+        m_pMdiArea->setActiveSubWindow(child);
+        child->setViewPlane(0, true);
+        if (m_pDockGrhTools)
+            m_pDockGrhTools->m_bShowDock = true;
+        for (QDockColor *dock :
+             {m_pDockColorCylinder, m_pDockColorVellKnit, m_pDockColorVellMap, m_pDockColorVellShape})
+            if (dock)
+                dock->m_bShowDock = true;
+        showPanelsForView(0, true);
+        child->setModified(true, QProjectChildWindow::eModNewProject);
+        updateMenus(true);
+        QApplication::restoreOverrideCursor();
+        save();
+        return;
+    }
+
+    if (guard) {
+        // The set-up was given up: the new project goes without a question.
+        child->setModified(false, 0);
+        m_pMdiArea->removeSubWindow(child);
+        child->closeChild();
+    }
+    showAgain();
+}

@@ -1,0 +1,141 @@
+#include "qorvandoprompt.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QIcon>
+#include <QMenu>
+#include <QPushButton>
+#include <QStandardPaths>
+
+namespace {
+QOrvandoPrompt::Hook &hookRef()
+{
+    static QOrvandoPrompt::Hook hook;
+    return hook;
+}
+} // namespace
+
+void QOrvandoPrompt::setTestHook(Hook hook)
+{
+    hookRef() = std::move(hook);
+}
+
+bool QOrvandoPrompt::hasTestHook()
+{
+    return bool(hookRef());
+}
+
+bool QOrvandoPrompt::answered(const QOrvandoPromptRequest &request, QVariant *answer)
+{
+    if (Hook hook = hookRef()) {
+        *answer = hook(request);
+        return true;
+    }
+    if (QStandardPaths::isTestModeEnabled() || !qobject_cast<QApplication *>(QCoreApplication::instance())) {
+        *answer = QVariant();
+        return true;
+    }
+    return false;
+}
+
+QString QOrvandoPrompt::getSaveFileName(QWidget *parent, const QString &caption, const QString &startPath,
+                                        const QString &filter)
+{
+    QOrvandoPromptRequest r;
+    r.kind = QOrvandoPromptRequest::eSaveFile;
+    r.title = caption;
+    r.folder = startPath;
+    r.filter = filter;
+    QVariant a;
+    if (answered(r, &a))
+        return a.toString();
+    return QFileDialog::getSaveFileName(parent, caption, startPath, filter);
+}
+
+QString QOrvandoPrompt::getOpenFileName(QWidget *parent, const QString &caption, const QString &startPath,
+                                        const QString &filter)
+{
+    QOrvandoPromptRequest r;
+    r.kind = QOrvandoPromptRequest::eOpenFile;
+    r.title = caption;
+    r.folder = startPath;
+    r.filter = filter;
+    QVariant a;
+    if (answered(r, &a))
+        return a.toString();
+    return QFileDialog::getOpenFileName(parent, caption, startPath, filter);
+}
+
+QString QOrvandoPrompt::getExistingDirectory(QWidget *parent, const QString &caption, const QString &startPath)
+{
+    QOrvandoPromptRequest r;
+    r.kind = QOrvandoPromptRequest::eFolder;
+    r.title = caption;
+    r.folder = startPath;
+    QVariant a;
+    if (answered(r, &a))
+        return a.toString();
+    return QFileDialog::getExistingDirectory(parent, caption, startPath, QFileDialog::ShowDirsOnly);
+}
+
+int QOrvandoPrompt::question(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
+                             const QList<QPair<QString, QMessageBox::ButtonRole>> &buttons, int defaultIndex,
+                             const QString &windowIcon)
+{
+    QOrvandoPromptRequest r;
+    r.kind = QOrvandoPromptRequest::eQuestion;
+    r.title = title;
+    r.text = text;
+    r.icon = icon;
+    for (const auto &b : buttons)
+        r.choices << b.first;
+    QVariant a;
+    if (answered(r, &a))
+        return a.isValid() ? a.toInt() : defaultIndex;
+
+    QMessageBox box(icon, title, text, QMessageBox::NoButton, parent);
+    if (!windowIcon.isEmpty())
+        box.setWindowIcon(QIcon(windowIcon));
+    QList<QAbstractButton *> added;
+    for (const auto &b : buttons)
+        added << box.addButton(b.first, b.second);
+    if (defaultIndex >= 0 && defaultIndex < added.size())
+        box.setDefaultButton(qobject_cast<QPushButton *>(added.at(defaultIndex)));
+    box.exec();
+    return added.indexOf(box.clickedButton());
+}
+
+void QOrvandoPrompt::message(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text)
+{
+    QOrvandoPromptRequest r;
+    r.kind = QOrvandoPromptRequest::eMessage;
+    r.title = title;
+    r.text = text;
+    r.icon = icon;
+    QVariant a;
+    if (answered(r, &a))
+        return;
+    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    box.exec();
+}
+
+int QOrvandoPrompt::popupMenu(QMenu *menu, const QPoint &at)
+{
+    if (!menu)
+        return -1;
+    QOrvandoPromptRequest r;
+    r.kind = QOrvandoPromptRequest::eMenu;
+    r.title = menu->title();
+    const QList<QAction *> actions = menu->actions();
+    for (QAction *action : actions)
+        r.choices << action->text();
+    QVariant a;
+    if (answered(r, &a)) {
+        const int i = a.isValid() ? a.toInt() : -1;
+        return (i >= 0 && i < actions.size()) ? i : -1;
+    }
+    QAction *chosen = menu->exec(at);
+    return chosen ? int(actions.indexOf(chosen)) : -1;
+}

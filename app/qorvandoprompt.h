@@ -1,0 +1,65 @@
+#pragma once
+// The questions the shell and the project windows ask directly (file and
+// folder choosers, message boxes with their own buttons, popup menus), in
+// one place so a test can answer them: with a hook set, or in test mode
+// (QStandardPaths::isTestModeEnabled), nothing is shown and nothing blocks.
+//
+// Answers: a file or folder chooser returns the chosen path (empty =
+// cancelled); a question returns the index of the button pressed in the
+// order given (-1 = closed without a button); a menu returns the index of
+// the chosen entry (-1 = dismissed); a message returns nothing.
+
+#include <QMessageBox>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+
+#include <functional>
+
+class QMenu;
+class QPoint;
+class QWidget;
+
+struct QOrvandoPromptRequest
+{
+    enum eKind { eSaveFile, eOpenFile, eFolder, eQuestion, eMessage, eMenu };
+    eKind kind = eMessage;
+    QString title;       // caption or box title
+    QString text;        // box text
+    QString folder;      // start path of a chooser
+    QString filter;      // file filter of a chooser
+    QStringList choices; // button texts of a question, entry texts of a menu
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+class QOrvandoPrompt
+{
+public:
+    using Hook = std::function<QVariant(const QOrvandoPromptRequest &)>;
+
+    static QString getSaveFileName(QWidget *parent, const QString &caption, const QString &startPath,
+                                   const QString &filter);
+    static QString getOpenFileName(QWidget *parent, const QString &caption, const QString &startPath,
+                                   const QString &filter);
+    static QString getExistingDirectory(QWidget *parent, const QString &caption, const QString &startPath);
+
+    // A box with buttons of the given roles, in this order; returns the
+    // index of the one pressed (the default answer in test mode without a
+    // hook is defaultIndex).
+    static int question(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,
+                        const QList<QPair<QString, QMessageBox::ButtonRole>> &buttons, int defaultIndex,
+                        const QString &windowIcon = QString());
+    // A box with the Ok button only.
+    static void message(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text);
+
+    // Runs the menu at the point; the index of the chosen action among the
+    // menu's actions, -1 when dismissed.
+    static int popupMenu(QMenu *menu, const QPoint &at);
+
+    static void setTestHook(Hook hook); // an empty function removes it
+    static bool hasTestHook();
+
+private:
+    // True when answered without showing anything.
+    static bool answered(const QOrvandoPromptRequest &request, QVariant *answer);
+};

@@ -1,0 +1,251 @@
+#include "projectfilerules.h"
+
+#include "qorvandocom.h"
+#include "qorvandomessagebox.h"
+#include "qprojectdoc.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace ProjectFileRules {
+
+QString configPart(const QString &cfgName)
+{
+    return QStringLiteral("/%1").arg(cfgName);
+}
+
+QString gaugePart(int gauge)
+{
+    return QStringLiteral("/%1-GG").arg(gauge);
+}
+
+QString diameterPart(int diameter)
+{
+    return QStringLiteral("/%1-DIAM").arg(diameter);
+}
+
+QString saveFolder(const QString &projectsPath, const QString &cfgPart, const QString &gaugePart,
+                   const QString &diamPart)
+{
+    QString p = projectsPath;
+    p.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    const int at = p.indexOf(cfgPart);
+    if (at >= 0 && p.contains(gaugePart) && p.contains(diamPart))
+        return p;
+    if (at >= 0)
+        return p.left(at) + cfgPart + gaugePart + diamPart;
+    return p + cfgPart + gaugePart + diamPart;
+}
+
+QString protectedFolderText()
+{
+    return QCoreApplication::translate(
+        "QProjectChildWindow",
+        "Attenzione!\nLa Cartella è protetta dal Orvando e non è possibile aggiungere cartelle a questo livello!");
+}
+
+namespace {
+
+bool isProtected(const QString &path, const QString &fileName)
+{
+    return fileName == QLatin1String("LIN7-8-4") || path.contains(QLatin1String("DEMO"))
+           || (fileName.endsWith(QLatin1String("-GG")) && fileName.size() == 5);
+}
+
+// The name rules of a file name, the extension included.
+NameCheck checkFileName(const QString &fileName)
+{
+    NameCheck c;
+    if (!fileName.endsWith(QOrvandoCom::projectFilesExt())) {
+        c.result = eNameNoExtension;
+        return c;
+    }
+    if (fileName.size() > QOrvandoCom::m_nProjNameMaxLength) {
+        c.result = eNameTooLong;
+        return c;
+    }
+    for (const QChar ch : QOrvandoCom::namesInvalidChars())
+        if (fileName.contains(ch))
+            c.invalidChars += ch;
+    // Control characters are never part of a file name either.
+    bool control = false;
+    for (const QChar ch : fileName)
+        if (ch.unicode() < 0x20 || ch.unicode() == 0x7f)
+            control = true;
+    if (!c.invalidChars.isEmpty() || control) {
+        c.result = eNameInvalidChars;
+        return c;
+    }
+    if (QOrvandoCom::projectNameHasIllegalLanguage(fileName)) {
+        c.result = eNameIllegalLanguage;
+        return c;
+    }
+    return c;
+}
+
+} // namespace
+
+NameCheck checkSaveName(const QString &path, bool allowSameName, const QString &projectPath)
+{
+    const QString fileName = QFileInfo(path).fileName();
+    NameCheck c;
+    if (isProtected(path, fileName)) {
+        c.result = eNameProtected;
+        return c;
+    }
+    c = checkFileName(fileName);
+    if (c.result != eNameOk)
+        return c;
+    if (!allowSameName && path == projectPath)
+        c.result = eNameSameAsProject;
+    return c;
+}
+
+NameCheck checkPlainProjectName(const QString &name)
+{
+    NameCheck c;
+    if (!QOrvandoCom::isSafePathName(name) || name.trimmed() != name) {
+        // A separator, a colon, "." or ".." or surrounding blanks: never a
+        // plain file name in a known folder.
+        c.result = eNameInvalidChars;
+        for (const QChar ch : QOrvandoCom::namesInvalidChars())
+            if (name.contains(ch))
+                c.invalidChars += ch;
+        return c;
+    }
+    return checkFileName(name);
+}
+
+void showNameCheck(const NameCheck &check)
+{
+    switch (check.result) {
+    case eNameProtected: {
+        QOrvandoMessageBox box(protectedFolderText());
+        box.execWarningOk();
+        break;
+    }
+    case eNameNoExtension:
+        QOrvandoMessageBox::execIllegalNameAdvisor(QOrvandoMessageBox::eNameNoExtension, QString(), 0);
+        break;
+    case eNameTooLong:
+        QOrvandoMessageBox::execIllegalNameAdvisor(QOrvandoMessageBox::eNameTooLong, QString(),
+                                                   QOrvandoCom::m_nProjNameMaxLength);
+        break;
+    case eNameInvalidChars:
+        if (check.invalidChars.isEmpty()) {
+            QOrvandoMessageBox::execIllegalNameAdvisor(QOrvandoMessageBox::eNameInvalidChar,
+                                                       QOrvandoCom::namesInvalidChars(), 0);
+        } else {
+            for (int i = 0; i < check.invalidChars.size(); ++i)
+                QOrvandoMessageBox::execIllegalNameAdvisor(QOrvandoMessageBox::eNameInvalidChar,
+                                                           QOrvandoCom::namesInvalidChars(), 0);
+        }
+        break;
+    case eNameIllegalLanguage:
+        QOrvandoMessageBox::execIllegalNameAdvisor(QOrvandoMessageBox::eNameIllegalLanguage, QString(), 0);
+        break;
+    case eNameOk:
+    case eNameSameAsProject:
+        break;
+    }
+}
+
+QString uniqueProjectName(QString name, int &counter, const std::function<bool(const QString &)> &taken)
+{
+    // Iterative form of "rename and try again": each name tried uses the
+    // next counter value.
+    while (taken && taken(name)) {
+        name = QStringLiteral("%1%2%3").arg(QOrvandoCom::prefixProjectDoc()).arg(counter).arg(
+            QOrvandoCom::projectFilesExt());
+        ++counter;
+    }
+    return name;
+}
+
+QVector<int> scsFeedStates(const QVector<int> &before, const QVector<int> &now, int feeds)
+{
+    if (before == now)
+        return QVector<int>();
+    QVector<int> states;
+    states.reserve(qMax(0, feeds));
+    for (int feed = 1; feed <= feeds; ++feed) {
+        const bool was = before.contains(feed);
+        const bool is = now.contains(feed);
+        states.append(is && !was ? 1 : (was && !is ? 2 : 0));
+    }
+    return states;
+}
+
+namespace {
+
+void trimCommandSet(QCommand &commands, int lines, int steps)
+{
+    for (int type : commands.listCommandPointsId()) {
+        const QList<QCommand::LineNeedle> points = commands.listCommandPoint(type);
+        for (int i = points.size() - 1; i >= 0 && points.at(i).first >= lines; --i)
+            commands.clearCommandPoint(type, points.at(i).second, points.at(i).first);
+    }
+    for (int kind : commands.listCommandStepsId()) {
+        const QList<int> list = commands.listCommandStep(kind);
+        for (int i = list.size() - 1; i >= 0 && list.at(i) >= steps; --i)
+            commands.clearCommandStep(kind, list.at(i));
+    }
+    for (int id : commands.listCommandStripsId()) {
+        const QList<int> list = commands.listCommandStrip(id);
+        for (int i = list.size() - 1; i >= 0 && list.at(i) >= steps; --i)
+            commands.clearCommandStrip(id, list.at(i));
+    }
+}
+
+} // namespace
+
+void trimCommandsToElaboratedSize(QProjectDoc &doc)
+{
+    const int lines = doc.projectElaLines();
+    const int steps = doc.projectElaSteps();
+    trimCommandSet(*doc.refCommands(), lines, steps);
+    QProjectFreeMode *free = doc.refFreeMode();
+    trimCommandSet(free->freeCommands, lines, steps);
+
+    const QList<QStepAssociations::Range> ranges = free->listStepsAssociationRanges();
+    int first = -1;
+    for (int i = ranges.size() - 1; i >= 0 && ranges.at(i).second >= steps; --i)
+        first = ranges.at(i).first;
+    if (first >= 0) {
+        for (int i = free->listStepsAssociation().size() - 1; i >= first; --i)
+            free->removeStepAssociation(i, 1);
+    }
+}
+
+int archiveNumber(const QString &archiveFolder)
+{
+    const QString marker = QStringLiteral("_arch");
+    const int at = archiveFolder.lastIndexOf(marker);
+    if (at < 0)
+        return -1;
+    const QString digits = archiveFolder.mid(at + marker.size());
+    bool ok = false;
+    const int n = digits.toInt(&ok);
+    if (!ok || digits.isEmpty() || n < 0)
+        return -1;
+    for (const QChar c : digits)
+        if (!c.isDigit())
+            return -1;
+    return n;
+}
+
+QString archiveFolderFor(const QString &root, const QString &docName, int number,
+                         const std::function<bool(const QString &)> &exists)
+{
+    if (root.isEmpty() || !QOrvandoCom::isSafePathName(docName))
+        return QString();
+    for (int n = qMax(0, number); n < number + 100000; ++n) {
+        const QString folder = root + QLatin1Char('/') + docName + QStringLiteral("_arch") + QString::number(n);
+        if (!exists || !exists(folder))
+            return folder;
+    }
+    return QString();
+}
+
+} // namespace ProjectFileRules
