@@ -1,0 +1,303 @@
+// The maker's dialogs of the file commands (project browser, name for Save
+// As, image export, accessory set-up, memo, report) and how a caller that
+// must not block gets their answers.
+
+#include "setuptestsupport.h"
+
+#include "app/qorvandoprompt.h"
+
+#include "qdlgexport.h"
+#include "qdlgprojectbrowser.h"
+#include "qdlgprojectmemo.h"
+#include "qdlgreport.h"
+#include "qdlgsaveas.h"
+#include "qdlgsetupacc.h"
+#include "qorvandocom.h"
+#include "qorvandodoc.h"
+#include "qorvandomessagebox.h"
+#include "qprojectdoc.h"
+#include "qprojectsetup.h"
+
+#include <QFile>
+#include <QMenu>
+#include <QtTest>
+
+class TestFileDialogs : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void nothingBlocksWithoutAHook();
+    void saveAsGivesTheTypedName();
+    void exportHandsBackTypeAndFolder();
+    void browserListsOnlyUsableProjects();
+    void setupAccResult_data();
+    void setupAccResult();
+    void memoWritesOnAccept();
+    void reportTitleFollowsTheNameRules_data();
+    void reportTitleFollowsTheNameRules();
+    void promptsAnsweredByTheHook();
+
+private:
+    bool writeProject(const QString &path, const QString &machineName);
+    QOrvandoMachine m_machine;
+};
+
+void TestFileDialogs::initTestCase()
+{
+    QString error;
+    QVERIFY2(setuptest::setUpDemoMachine(&error), qPrintable(error));
+    QVERIFY2(m_machine.loadMachine(), qPrintable(m_machine.lastError()));
+}
+
+void TestFileDialogs::cleanup()
+{
+    QOrvandoMessageBox::setTestHook(nullptr);
+    QOrvandoPrompt::setTestHook(nullptr);
+    QDlgSaveAs::setTestHook(nullptr);
+    QDlgExport::setTestHook(nullptr);
+    QDlgProjectBrowser::setTestHook(nullptr);
+    QDlgSetupAcc::setTestHook(nullptr);
+    QDlgProjectMemo::setTestHook(nullptr);
+    QDlgReport::setTestHook(nullptr);
+}
+
+bool TestFileDialogs::writeProject(const QString &path, const QString &machineName)
+{
+    QMachineInfo info = m_machine.machineInfo();
+    info.m_strMachineName = machineName;
+    info.m_nNeedles = 24;
+    info.m_nGauge = 28;
+    info.m_nDiameter = 13;
+    QProjectDoc doc;
+    if (!doc.initProject(info, 8, QFileInfo(path).fileName()))
+        return false;
+    doc.compileHeader();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return QOrvandoDoc::saveProjectFile(path, doc);
+}
+
+void TestFileDialogs::nothingBlocksWithoutAHook()
+{
+    // Test mode and no hook: every dialog is cancelled at once.
+    QDlgSaveAs saveAs(QString(), QStringLiteral("x"));
+    QCOMPARE(saveAs.exec(), int(QDialog::Rejected));
+    int type = 1;
+    QDlgExport exportDialog(type, QStringLiteral("/tmp"));
+    QCOMPARE(exportDialog.exec(), int(QDialog::Rejected));
+
+    // The advisors' hook can accept a dialog as it stands.
+    QStringList asked;
+    QOrvandoMessageBox::setTestHook([&](const QOrvandoAdvisorRequest &r) {
+        asked << r.advisor;
+        return int(QDialog::Accepted);
+    });
+    QCOMPARE(saveAs.exec(), int(QDialog::Accepted));
+    QCOMPARE(saveAs.newName(), QStringLiteral("x"));
+    QCOMPARE(asked, QStringList{QStringLiteral("QDlgSaveAs")});
+}
+
+void TestFileDialogs::saveAsGivesTheTypedName()
+{
+    QDlgSaveAs::setTestHook([](QDlgSaveAs &d) {
+        d.setNewName(QStringLiteral("  Maglia2  "));
+        return int(QDialog::Accepted);
+    });
+    QDlgSaveAs dialog(QStringLiteral("/m/Projects"), QString());
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QCOMPARE(dialog.newName(), QStringLiteral("Maglia2"));
+    QCOMPARE(dialog.folder(), QStringLiteral("/m/Projects"));
+}
+
+void TestFileDialogs::exportHandsBackTypeAndFolder()
+{
+    QDlgExport::setTestHook([](QDlgExport &d) {
+        d.setType(QDlgExport::eTypeJpg);
+        d.setPathDst(QStringLiteral("/tmp/out/"));
+        return int(QDialog::Accepted);
+    });
+    int type = QDlgExport::eTypeBmp;
+    QDlgExport dialog(type, QStringLiteral("/old"));
+    QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+    QCOMPARE(type, int(QDlgExport::eTypeJpg));
+    QCOMPARE(dialog.getPathDst(), QStringLiteral("/tmp/out"));
+
+    // Cancelled: the caller's type stays.
+    QDlgExport::setTestHook([](QDlgExport &d) {
+        d.setType(QDlgExport::eTypeBmp);
+        return int(QDialog::Rejected);
+    });
+    QDlgExport again(type, QStringLiteral("/old"));
+    QCOMPARE(again.exec(), int(QDialog::Rejected));
+    QCOMPARE(type, int(QDlgExport::eTypeJpg));
+}
+
+void TestFileDialogs::browserListsOnlyUsableProjects()
+{
+    const QString root = setuptest::machineDir().path() + QStringLiteral("/browse");
+    const QString good = root + QStringLiteral("/LIN7-8-4/28-GG/13-DIAM/Good.orv");
+    const QString foreign = root + QStringLiteral("/Foreign.orv");
+    const QString damaged = root + QStringLiteral("/Damaged.orv");
+    QVERIFY(writeProject(good, QOrvandoMachine::demoMachineName()));
+    QVERIFY(writeProject(foreign, QStringLiteral("OTHER-1")));
+    QFile f(damaged);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("not a project at all");
+    f.close();
+    QVERIFY(setuptest::machineDir().isValid());
+    QFile other(root + QStringLiteral("/notes.txt"));
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.close();
+
+    QDlgProjectBrowser browser(QDlgProjectBrowser::eModeOpen);
+    browser.browse(root);
+    QCOMPARE(browser.listedProjects().size(), 3);
+    QCOMPARE(browser.selectableProjects(), QStringList{good});
+    QVERIFY(!browser.selectProject(foreign));
+    QVERIFY(!browser.selectProject(damaged));
+    QVERIFY(browser.selectedProj().isEmpty());
+    QVERIFY(browser.selectProject(good));
+    QCOMPARE(browser.selectedProj(), good);
+
+    QDlgProjectBrowser::setTestHook([&](QDlgProjectBrowser &b) {
+        return b.selectProject(good) ? int(QDialog::Accepted) : int(QDialog::Rejected);
+    });
+    QDlgProjectBrowser second(QDlgProjectBrowser::eModePickSource);
+    second.browse(root);
+    QCOMPARE(second.exec(), int(QDialog::Accepted));
+    QCOMPARE(second.selectedProj(), good);
+}
+
+void TestFileDialogs::setupAccResult_data()
+{
+    QTest::addColumn<bool>("newSetup");
+    QTest::addColumn<bool>("editable");
+    QTest::addColumn<bool>("change");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("new set-up, no change") << true << true << false << 1;
+    QTest::newRow("changed") << false << true << true << 1;
+    QTest::newRow("unchanged") << false << true << false << 0;
+    QTest::newRow("read-only") << false << false << true << 0;
+}
+
+void TestFileDialogs::setupAccResult()
+{
+    QFETCH(bool, newSetup);
+    QFETCH(bool, editable);
+    QFETCH(bool, change);
+    QFETCH(int, expected);
+    QOrvandoDoc doc(&m_machine);
+    m_machine.m_nNeedles = 24;
+    QVERIFY(doc.createProjectDoc(QStringLiteral("acc.orv"), 8, &m_machine));
+    doc.initAccSetupDef();
+    const bool before = doc.refProjectDoc()->refProjectSetup()->getAlimSetup(QProjectSetup::AlimVMap, 2) & 1;
+    QDlgSetupAcc::setTestHook([&](QDlgSetupAcc &d) {
+        if (change)
+            d.setFeederChecked(2, QProjectSetup::AlimVMap, !before);
+        return int(QDialog::Accepted);
+    });
+    QDlgSetupAcc dialog(&doc, newSetup, editable);
+    QVERIFY(dialog.feeds() > 2);
+    QCOMPARE(dialog.exec(), expected);
+    const bool after = doc.refProjectDoc()->refProjectSetup()->getAlimSetup(QProjectSetup::AlimVMap, 2) & 1;
+    QCOMPARE(after, (change && editable) ? !before : before);
+}
+
+void TestFileDialogs::memoWritesOnAccept()
+{
+    QOrvandoDoc doc(&m_machine);
+    doc.refProjectDoc()->refDocInfo()->setMemo(QStringLiteral("old"));
+    QDlgProjectMemo::setTestHook([](QDlgProjectMemo &d) {
+        d.setMemoText(QStringLiteral("new"));
+        return int(QDialog::Rejected);
+    });
+    QDlgProjectMemo cancelled(&doc, nullptr, false);
+    QCOMPARE(cancelled.exec(), int(QDialog::Rejected));
+    QCOMPARE(doc.refProjectDoc()->refDocInfo()->getMemo(), QStringLiteral("old"));
+
+    QDlgProjectMemo::setTestHook([](QDlgProjectMemo &d) {
+        d.setMemoText(QStringLiteral("new"));
+        return int(QDialog::Accepted);
+    });
+    QDlgProjectMemo accepted(&doc, nullptr, false);
+    QCOMPARE(accepted.exec(), int(QDialog::Accepted));
+    QCOMPARE(doc.refProjectDoc()->refDocInfo()->getMemo(), QStringLiteral("new"));
+
+    // While the article build is open the memo is only shown.
+    QDlgProjectMemo readOnly(&doc, nullptr, true);
+    QVERIFY(readOnly.isReadOnly());
+    readOnly.exec();
+    QCOMPARE(doc.refProjectDoc()->refDocInfo()->getMemo(), QStringLiteral("new"));
+}
+
+void TestFileDialogs::reportTitleFollowsTheNameRules_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("expected");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("good") << "Calza01" << 1 << "Calza01";
+    QTest::newRow("unchanged") << "" << 0 << "Report";
+    QTest::newRow("separator") << "a/b" << 0 << "Report";
+    QTest::newRow("parent folder") << ".." << 0 << "Report";
+    QTest::newRow("outside Latin-1") << QStringLiteral("\u4e2d") << 0 << "Report";
+}
+
+void TestFileDialogs::reportTitleFollowsTheNameRules()
+{
+    QFETCH(QString, title);
+    QFETCH(int, expected);
+    QFETCH(QString, stored);
+    QOrvandoDoc doc(&m_machine);
+    doc.refProjectDoc()->refDocInfo()->setName(QStringLiteral("Report.orv"));
+    int advisors = 0;
+    QOrvandoMessageBox::setTestHook([&](const QOrvandoAdvisorRequest &r) {
+        if (r.advisor == QLatin1String("execIllegalNameAdvisor"))
+            ++advisors;
+        return int(QMessageBox::Ok);
+    });
+    QDlgReport::setTestHook([&](QDlgReport &d) {
+        d.setTitleText(title);
+        return int(QDialog::Accepted);
+    });
+    QDlgReport dialog(&doc, false);
+    QVERIFY(dialog.reportText().contains(QStringLiteral("Report.orv")));
+    QCOMPARE(dialog.exec(), expected);
+    QCOMPARE(doc.refProjectDoc()->projectTitle(), stored);
+    QCOMPARE(advisors, QDlgReport::isValidTitle(title) ? 0 : 1);
+}
+
+void TestFileDialogs::promptsAnsweredByTheHook()
+{
+    // Test mode without a hook: choosers are cancelled, questions take
+    // their default, menus are dismissed.
+    QVERIFY(QOrvandoPrompt::getSaveFileName(nullptr, QStringLiteral("c"), QStringLiteral("/tmp"), QString()).isEmpty());
+    QCOMPARE(QOrvandoPrompt::question(nullptr, QMessageBox::Warning, QStringLiteral("t"), QStringLiteral("x"),
+                                      {{QStringLiteral("A"), QMessageBox::AcceptRole},
+                                       {QStringLiteral("B"), QMessageBox::RejectRole}},
+                                      1),
+             1);
+    QMenu menu;
+    menu.addAction(QStringLiteral("one"));
+    QCOMPARE(QOrvandoPrompt::popupMenu(&menu, QPoint()), -1);
+
+    QList<QOrvandoPromptRequest> seen;
+    QOrvandoPrompt::setTestHook([&](const QOrvandoPromptRequest &r) -> QVariant {
+        seen << r;
+        if (r.kind == QOrvandoPromptRequest::eMenu)
+            return 5; // out of range: dismissed
+        if (r.kind == QOrvandoPromptRequest::eSaveFile)
+            return QStringLiteral("/tmp/a.orv");
+        return 0;
+    });
+    QCOMPARE(QOrvandoPrompt::getSaveFileName(nullptr, QStringLiteral("c"), QStringLiteral("/s"), QStringLiteral("f")),
+             QStringLiteral("/tmp/a.orv"));
+    QCOMPARE(seen.last().folder, QStringLiteral("/s"));
+    QCOMPARE(QOrvandoPrompt::popupMenu(&menu, QPoint()), -1);
+    QCOMPARE(seen.last().choices, QStringList{QStringLiteral("one")});
+}
+
+QTEST_MAIN(TestFileDialogs)
+#include "tst_filedialogs.moc"

@@ -1,0 +1,325 @@
+// The project set-up dialog in its three modes on the demo machine: the
+// proposals of a new project, the configuration and combo chain, creating
+// the project through "Setup accessori", the read-only properties and the
+// OK rule of a new size.
+
+#include "setuptestsupport.h"
+
+#include "projectsetup/qdlgnewproject.h"
+#include "projectwindow/qprojectchildwindow.h"
+
+#include "qdlgsetupacc.h"
+#include "qorvandodoc.h"
+#include "qorvandomessagebox.h"
+#include "qprojectdoc.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QGraphicsScene>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+class TestNewProjectDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void newProjectProposals();
+    void lastValuesInTheCombos_data();
+    void lastValuesInTheCombos();
+    void setupAccessoriCreatesTheProject();
+    void cancelledAccessoriesKeepBlinking();
+    void propertiesShowTheProjectsConfiguration();
+    void newSizeOkFollowsEitherValue_data();
+    void newSizeOkFollowsEitherValue();
+    void newSizeUnchangedDoesNothing();
+    void escapeDoesNotClose();
+
+private:
+    QProjectChildWindow *newWindow();
+    // A project of the demo machine in the window.
+    bool makeProject(QProjectChildWindow *window, int gauge, int diameter, int needles);
+    template <class T> T *child(QDialog &d, const char *name) { return d.findChild<T *>(QString::fromLatin1(name)); }
+
+    QGraphicsScene m_scene;
+    std::unique_ptr<QMainWindow> m_main;
+};
+
+void TestNewProjectDialog::initTestCase()
+{
+    QString error;
+    QVERIFY2(setuptest::setUpDemoMachine(&error), qPrintable(error));
+}
+
+void TestNewProjectDialog::init()
+{
+    m_main = std::make_unique<QMainWindow>();
+    QOrvandoRegistry settings;
+    settings.setLastCfg(QString());
+    settings.setLastGauge(QString());
+    settings.setLastDiametro(QString());
+    settings.setLastNeedles(QString());
+}
+
+void TestNewProjectDialog::cleanup()
+{
+    QOrvandoMessageBox::setTestHook(nullptr);
+    QDlgSetupAcc::setTestHook(nullptr);
+    m_main.reset();
+}
+
+QProjectChildWindow *TestNewProjectDialog::newWindow()
+{
+    auto *w = new QProjectChildWindow(&m_scene, nullptr, m_main.get());
+    w->setAttribute(Qt::WA_DeleteOnClose, false);
+    w->setParent(m_main.get());
+    return w;
+}
+
+bool TestNewProjectDialog::makeProject(QProjectChildWindow *window, int gauge, int diameter, int needles)
+{
+    QOrvandoMachine *machine = window->orvandoMachine();
+    if (!machine->loadMachine())
+        return false;
+    machine->m_nGauge = gauge;
+    machine->m_nDiameter = diameter;
+    machine->m_nNeedles = needles;
+    if (!window->orvandoDoc()->createProjectDoc(setuptest::projectsPath() + QStringLiteral("/Own.orv"), 16, machine))
+        return false;
+    QMachineInfo *info = window->projectDoc()->refMachineInfo();
+    info->setNameCfg(QStringLiteral("LIN7-8-4"));
+    info->setGauge(gauge);
+    info->setDiameter(diameter);
+    info->setNeedles(needles);
+    window->projectDoc()->refDocInfo()->setName(QStringLiteral("Own.orv"));
+    return true;
+}
+
+void TestNewProjectDialog::newProjectProposals()
+{
+    // Progetto1 exists in the projects folder: the next name is proposed.
+    const QString taken = setuptest::projectsPath() + QStringLiteral("/Progetto1.orv");
+    QFile f(taken);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+
+    QProjectChildWindow *window = newWindow();
+    QDlgNewProject dialog(QDlgNewProject::eModeNewProject, window, nullptr);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Setup Progetto"));
+    QCOMPARE(child<QLineEdit>(dialog, "m_edNameProject")->text(), QStringLiteral("Progetto2.orv"));
+    QVERIFY(!child<QLineEdit>(dialog, "m_edNameProject")->isEnabled());
+    QVERIFY(!child<QPushButton>(dialog, "m_btnOk")->isEnabled());
+    QVERIFY(dialog.isBlinking());
+    QVERIFY(child<QCheckBox>(dialog, "chkAdjustRanks")->isHidden());
+    QVERIFY(!dialog.isAdjustRanks());
+
+    // No last configuration: the first one is chosen and remembered.
+    auto *list = child<QListWidget>(dialog, "lswMachineCfgs");
+    QCOMPARE(list->count(), 3);
+    QCOMPARE(list->currentItem()->text(), QStringLiteral("LIN7-8-4"));
+    QCOMPARE(QOrvandoRegistry().getLastCfg(), QStringLiteral("LIN7-8-4"));
+    QCOMPARE(child<QLineEdit>(dialog, "ediMachineName")->text(), QOrvandoMachine::demoMachineName());
+    QCOMPARE(child<QLineEdit>(dialog, "m_edCadute")->text(), QStringLiteral("8"));
+    QFile::remove(taken);
+    delete window;
+}
+
+void TestNewProjectDialog::lastValuesInTheCombos_data()
+{
+    QTest::addColumn<QString>("gauge");
+    QTest::addColumn<QString>("diameter");
+    QTest::addColumn<QString>("needles");
+    QTest::addColumn<QString>("shownGauge");
+    QTest::addColumn<QString>("shownDiameter");
+    QTest::addColumn<QString>("shownNeedles");
+    QTest::addColumn<bool>("needlesEnabled");
+    QTest::newRow("offered, two needle counts") << "28" << "15" << "1344" << "28" << "15" << "1344" << true;
+    QTest::newRow("single needle count") << "32" << "14" << "1404" << "32" << "14" << "1404" << false;
+    QTest::newRow("gauge not offered") << "99" << "15" << "1344" << "28" << "15" << "1344" << true;
+    QTest::newRow("diameter not offered") << "28" << "77" << "0" << "28" << "13" << "1152" << false;
+}
+
+void TestNewProjectDialog::lastValuesInTheCombos()
+{
+    QFETCH(QString, gauge);
+    QFETCH(QString, diameter);
+    QFETCH(QString, needles);
+    QFETCH(QString, shownGauge);
+    QFETCH(QString, shownDiameter);
+    QFETCH(QString, shownNeedles);
+    QFETCH(bool, needlesEnabled);
+    QOrvandoRegistry settings;
+    settings.setLastCfg(QStringLiteral("LIN7-8-4"));
+    settings.setLastGauge(gauge);
+    settings.setLastDiametro(diameter);
+    settings.setLastNeedles(needles);
+    std::unique_ptr<QProjectChildWindow> window(newWindow());
+    QDlgNewProject dialog(QDlgNewProject::eModeNewProject, window.get(), nullptr);
+    QCOMPARE(child<QComboBox>(dialog, "m_cmbGauge")->currentText(), shownGauge);
+    QCOMPARE(child<QComboBox>(dialog, "m_cmbDiametro")->currentText(), shownDiameter);
+    QCOMPARE(child<QComboBox>(dialog, "m_cmbNeedles")->currentText(), shownNeedles);
+    QCOMPARE(child<QComboBox>(dialog, "m_cmbNeedles")->isEnabled(), needlesEnabled);
+}
+
+void TestNewProjectDialog::setupAccessoriCreatesTheProject()
+{
+    QOrvandoRegistry settings;
+    settings.setLastCfg(QStringLiteral("LIN7-12-6"));
+    settings.setLastGauge(QStringLiteral("28"));
+    settings.setLastDiametro(QStringLiteral("16"));
+    settings.setLastNeedles(QStringLiteral("1404"));
+    int setups = 0;
+    QDlgSetupAcc::setTestHook([&](QDlgSetupAcc &) {
+        ++setups;
+        return int(QDialog::Accepted);
+    });
+    std::unique_ptr<QProjectChildWindow> window(newWindow());
+    QDlgNewProject dialog(QDlgNewProject::eModeNewProject, window.get(), nullptr);
+    child<QPushButton>(dialog, "m_btnSetupAcc")->click();
+
+    QVERIFY(dialog.isProjectCreated());
+    QCOMPARE(setups, 1);
+    QVERIFY(!dialog.isBlinking());
+    QVERIFY(child<QPushButton>(dialog, "m_btnOk")->isEnabled());
+    for (const char *name : {"m_cmbGauge", "m_cmbDiametro", "m_cmbNeedles"})
+        QVERIFY(!child<QComboBox>(dialog, name)->isEnabled());
+    QVERIFY(!child<QListWidget>(dialog, "lswMachineCfgs")->isEnabled());
+
+    QProjectDoc *project = window->projectDoc();
+    QCOMPARE(project->getWidth(), 1404);
+    QCOMPARE(project->refMachineInfo()->getNameCfg(), QStringLiteral("LIN7-12-6"));
+    QCOMPARE(project->refMachineInfo()->getMachineName(), QOrvandoMachine::demoMachineName());
+    QCOMPARE(project->refMachineInfo()->getDiameter(), 16);
+    QVERIFY(window->isModified());
+    QVERIFY(window->modificationKinds() & QProjectChildWindow::eModNewProject);
+    QVERIFY(!window->projectDoc()->getProjArchDir().isEmpty());
+    QCOMPARE(dialog.diameter(), 16);
+    QCOMPARE(dialog.needles(), 1404);
+
+    // A second click opens the accessory set-up on the created project.
+    child<QPushButton>(dialog, "m_btnSetupAcc")->click();
+    QCOMPARE(setups, 2);
+
+    child<QPushButton>(dialog, "m_btnOk")->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.projectName(), child<QLineEdit>(dialog, "m_edNameProject")->text());
+    QVERIFY(project->loaded);
+    project->deleteProjArch();
+}
+
+void TestNewProjectDialog::cancelledAccessoriesKeepBlinking()
+{
+    QDlgSetupAcc::setTestHook([](QDlgSetupAcc &) { return int(QDialog::Rejected); });
+    std::unique_ptr<QProjectChildWindow> window(newWindow());
+    QDlgNewProject dialog(QDlgNewProject::eModeNewProject, window.get(), nullptr);
+    child<QPushButton>(dialog, "m_btnSetupAcc")->click();
+    QVERIFY(!dialog.isProjectCreated());
+    QVERIFY(dialog.isBlinking());
+    QVERIFY(!child<QPushButton>(dialog, "m_btnOk")->isEnabled());
+    // OK does nothing while the project is not created.
+    child<QPushButton>(dialog, "m_btnOk")->click();
+    QCOMPARE(dialog.result(), 0);
+    window->projectDoc()->deleteProjArch();
+}
+
+void TestNewProjectDialog::propertiesShowTheProjectsConfiguration()
+{
+    // The last configuration chosen is another one than the project's.
+    QOrvandoRegistry().setLastCfg(QStringLiteral("LIN7-4-2"));
+    std::unique_ptr<QProjectChildWindow> window(newWindow());
+    QVERIFY(makeProject(window.get(), 32, 15, 1512));
+    QDlgNewProject dialog(QDlgNewProject::eModeProperties, window.get(), nullptr);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Proprietà progetto"));
+    QCOMPARE(child<QListWidget>(dialog, "lswMachineCfgs")->currentItem()->text(), QStringLiteral("LIN7-8-4"));
+    QCOMPARE(child<QLineEdit>(dialog, "m_edNameProject")->text(), QStringLiteral("Own.orv"));
+    QCOMPARE(child<QComboBox>(dialog, "m_cmbGauge")->currentText(), QStringLiteral("32"));
+    QCOMPARE(child<QComboBox>(dialog, "m_cmbDiametro")->currentText(), QStringLiteral("15"));
+    for (const char *name : {"m_cmbGauge", "m_cmbDiametro", "m_cmbNeedles"})
+        QVERIFY(!child<QComboBox>(dialog, name)->isEnabled());
+    QVERIFY(!child<QListWidget>(dialog, "lswMachineCfgs")->isEnabled());
+    QVERIFY(child<QPushButton>(dialog, "m_btnOk")->isEnabled());
+    child<QPushButton>(dialog, "m_btnOk")->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(window->orvandoMachine()->getNameCfg(), QStringLiteral("LIN7-8-4"));
+    QCOMPARE(window->orvandoMachine()->m_nNeedles, 1512);
+}
+
+void TestNewProjectDialog::newSizeOkFollowsEitherValue_data()
+{
+    QTest::addColumn<QString>("diameter");
+    QTest::addColumn<QString>("needles");
+    QTest::addColumn<bool>("okEnabled");
+    // The project stands at gauge 28, diameter 13, 1320 needles.
+    QTest::newRow("other diameter, project's needle count") << "15" << "1320" << true;
+    QTest::newRow("other diameter and needles") << "15" << "1344" << true;
+    QTest::newRow("other diameter only offered count") << "14" << "1248" << true;
+}
+
+void TestNewProjectDialog::newSizeOkFollowsEitherValue()
+{
+    QFETCH(QString, diameter);
+    QFETCH(QString, needles);
+    QFETCH(bool, okEnabled);
+    std::unique_ptr<QProjectChildWindow> window(newWindow());
+    QVERIFY(makeProject(window.get(), 28, 13, 1320));
+    QDlgNewProject dialog(QDlgNewProject::eModeNewSize, window.get(), nullptr);
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Setup Progetto nuova taglia"));
+    QVERIFY(!child<QPushButton>(dialog, "m_btnSetupAcc")->isEnabled());
+    QVERIFY(!child<QComboBox>(dialog, "m_cmbGauge")->isEnabled());
+    auto *diameters = child<QComboBox>(dialog, "m_cmbDiametro");
+    auto *counts = child<QComboBox>(dialog, "m_cmbNeedles");
+    diameters->setCurrentIndex(diameters->findText(diameter));
+    counts->setCurrentIndex(counts->findText(needles));
+    QCOMPARE(child<QPushButton>(dialog, "m_btnOk")->isEnabled(), okEnabled);
+    child<QPushButton>(dialog, "m_btnOk")->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QCOMPARE(dialog.diameter(), diameter.toInt());
+    QCOMPARE(dialog.needles(), needles.toInt());
+    QVERIFY(!dialog.isAdjustRanks());
+    QCOMPARE(dialog.projectName(), QStringLiteral("Own.orv"));
+}
+
+void TestNewProjectDialog::newSizeUnchangedDoesNothing()
+{
+    std::unique_ptr<QProjectChildWindow> window(newWindow());
+    QVERIFY(makeProject(window.get(), 28, 15, 1320));
+    QDlgNewProject dialog(QDlgNewProject::eModeNewSize, window.get(), nullptr);
+    auto *ok = child<QPushButton>(dialog, "m_btnOk");
+    QVERIFY(!ok->isEnabled());
+    auto *diameters = child<QComboBox>(dialog, "m_cmbDiametro");
+    diameters->setCurrentIndex(diameters->findText(QStringLiteral("14")));
+    QVERIFY(ok->isEnabled());
+    diameters->setCurrentIndex(diameters->findText(QStringLiteral("15")));
+    QCOMPARE(child<QComboBox>(dialog, "m_cmbNeedles")->currentText(), QStringLiteral("1320"));
+    QVERIFY(!ok->isEnabled());
+    ok->setEnabled(true);
+    ok->click();
+    QCOMPARE(dialog.result(), 0);
+}
+
+void TestNewProjectDialog::escapeDoesNotClose()
+{
+    std::unique_ptr<QProjectChildWindow> window(newWindow());
+    QDlgNewProject dialog(QDlgNewProject::eModeNewProject, window.get(), nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTest::keyClick(&dialog, Qt::Key_Escape);
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.result(), 0);
+    child<QPushButton>(dialog, "m_btnCancel")->click();
+    QVERIFY(!dialog.isVisible());
+}
+
+QTEST_MAIN(TestNewProjectDialog)
+#include "tst_newprojectdialog.moc"
