@@ -1,0 +1,220 @@
+// The file side of the main window that needs no project on disk: the
+// recent-file list and its actions, the recent-files popup of the start
+// dialog, and the loader's refusals.
+
+#include "apptestsupport.h"
+#include "fakechildwindow.h"
+
+#include "app/qorvandoprompt.h"
+
+#include "qdlgopzionifile.h"
+#include "qorvandocom.h"
+#include "qorvandomainwindow.h"
+#include "qorvandomdiarea.h"
+#include "qorvandomessagebox.h"
+#include "qorvandoregistry.h"
+
+#include <QAction>
+#include <QFile>
+#include <QGraphicsScene>
+#include <QSignalSpy>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+class LoaderSpyWindow : public QOrvandoMainWindow
+{
+public:
+    using QOrvandoMainWindow::QOrvandoMainWindow;
+    bool spyLoads = false;
+    QStringList loads;
+    void loadProject(const QString &ext, const QString &fileName) override
+    {
+        if (spyLoads)
+            loads << fileName;
+        else
+            QOrvandoMainWindow::loadProject(ext, fileName);
+    }
+};
+
+QStringList recentList()
+{
+    QStringList list;
+    QOrvandoRegistry().loadRecentFileList(list);
+    return list;
+}
+
+} // namespace
+
+class TstAppFileCommands : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void recentListKeepsTenDistinctPaths();
+    void recentActionsFollowTheList();
+    void recentPopupSkipsOtherFiles();
+    void recentPopupDismissed();
+    void recentEntryWithoutProjectExtension();
+    void loaderRefusals();
+    void failedLoadLeavesNoWindow();
+
+private:
+    QGraphicsScene m_scene;
+    QScopedPointer<LoaderSpyWindow> m_window;
+    QTemporaryDir m_dir;
+};
+
+void TstAppFileCommands::initTestCase()
+{
+    apptest::isolate();
+    QOrvandoMessageBox::setTestHook([](const QOrvandoAdvisorRequest &r) { return int(r.defaultButton); });
+    QOrvandoRegistry().setMachinePath(QString());
+    m_window.reset(new LoaderSpyWindow(&m_scene));
+    QVERIFY(m_window->init(QStringList()));
+    m_window->postInit();
+}
+
+void TstAppFileCommands::init()
+{
+    QOrvandoRegistry().saveRecentFileList(QStringList());
+    m_window->spyLoads = false;
+    m_window->loads.clear();
+    QOrvandoPrompt::setTestHook(nullptr);
+}
+
+void TstAppFileCommands::cleanupTestCase()
+{
+    m_window.reset();
+    QOrvandoMessageBox::setTestHook(nullptr);
+    QOrvandoPrompt::setTestHook(nullptr);
+}
+
+void TstAppFileCommands::recentListKeepsTenDistinctPaths()
+{
+    for (int i = 1; i <= 12; ++i)
+        m_window->updateRecentFileList(QStringLiteral("/p/f%1.orv").arg(i));
+    QStringList list = recentList();
+    QCOMPARE(list.size(), 10);
+    QCOMPARE(list.first(), QStringLiteral("/p/f12.orv"));
+    QCOMPARE(list.last(), QStringLiteral("/p/f3.orv"));
+
+    // A path already there moves to the front, never twice.
+    m_window->updateRecentFileList(QStringLiteral("/p/f5.orv"));
+    list = recentList();
+    QCOMPARE(list.size(), 10);
+    QCOMPARE(list.first(), QStringLiteral("/p/f5.orv"));
+    QCOMPARE(list.count(QStringLiteral("/p/f5.orv")), 1);
+
+    // Letter case and separators make other entries.
+    m_window->updateRecentFileList(QStringLiteral("/p/F5.orv"));
+    m_window->updateRecentFileList(QStringLiteral("/p//f5.orv"));
+    list = recentList();
+    QCOMPARE(list.mid(0, 3), (QStringList{"/p//f5.orv", "/p/F5.orv", "/p/f5.orv"}));
+}
+
+void TstAppFileCommands::recentActionsFollowTheList()
+{
+    for (const char *p : {"/a/three.orv", "/a/two.orv", "/a/one.orv"})
+        m_window->updateRecentFileList(QString::fromLatin1(p));
+    for (int i = 0; i < 10; ++i) {
+        QAction *action = m_window->recentFileAction(i);
+        QVERIFY(action);
+        QCOMPARE(action->isVisible(), i < 3);
+    }
+    QCOMPARE(m_window->recentFileAction(0)->text(), QStringLiteral("&1 one.orv"));
+    QCOMPARE(m_window->recentFileAction(2)->data().toString(), QStringLiteral("/a/three.orv"));
+
+    // Triggering an action loads its path.
+    m_window->spyLoads = true;
+    m_window->recentFileAction(1)->trigger();
+    QCOMPARE(m_window->loads, QStringList{QStringLiteral("/a/two.orv")});
+}
+
+void TstAppFileCommands::recentPopupSkipsOtherFiles()
+{
+    QOrvandoRegistry().saveRecentFileList({"/a/first.orv", "/a/notes.txt", "/a/third.orv"});
+    QStringList shown;
+    QOrvandoPrompt::setTestHook([&](const QOrvandoPromptRequest &r) -> QVariant {
+        shown = r.choices;
+        return 1; // the second entry shown
+    });
+    m_window->spyLoads = true;
+    QVERIFY(m_window->showRecentFilesPopup());
+    QCOMPARE(shown, (QStringList{"&1 first.orv", "&3 third.orv"}));
+    QCOMPARE(m_window->loads, QStringList{QStringLiteral("/a/third.orv")});
+    QVERIFY(!m_window->startDialog()->isVisible());
+}
+
+void TstAppFileCommands::recentPopupDismissed()
+{
+    m_window->spyLoads = true;
+    // Nothing usable: no menu at all.
+    QOrvandoRegistry().saveRecentFileList({"/a/notes.txt"});
+    bool asked = false;
+    QOrvandoPrompt::setTestHook([&](const QOrvandoPromptRequest &) -> QVariant {
+        asked = true;
+        return -1;
+    });
+    QVERIFY(!m_window->showRecentFilesPopup());
+    QVERIFY(!asked);
+    // Dismissed: the start dialog stays.
+    QOrvandoRegistry().saveRecentFileList({"/a/first.orv"});
+    QVERIFY(!m_window->showRecentFilesPopup());
+    QVERIFY(asked);
+    QVERIFY(m_window->startDialog()->isVisible());
+    QVERIFY(m_window->loads.isEmpty());
+    m_window->startDialog()->hide();
+}
+
+void TstAppFileCommands::recentEntryWithoutProjectExtension()
+{
+    m_window->spyLoads = true;
+    QOrvandoRegistry().saveRecentFileList({"/a/notes.txt"});
+    m_window->updateRecentFileActions();
+    m_window->recentFileAction(0)->trigger();
+    QVERIFY(m_window->loads.isEmpty());
+    QCOMPARE(m_window->statusBar()->currentMessage(), QStringLiteral("Open File failed !!"));
+}
+
+void TstAppFileCommands::loaderRefusals()
+{
+    QOrvandoMdiArea *area = m_window->mdiArea();
+    // Another extension: nothing happens.
+    m_window->loadProject(QStringLiteral(".txt"), QStringLiteral("/a/x.orv"));
+    QVERIFY(area->subWindowList().isEmpty());
+
+    // Already open: only announced again.
+    auto *open = new FakeChildWindow(QStringLiteral("/a/open.orv"));
+    area->addSubWindow(open);
+    open->show();
+    QSignalSpy announced(area, &QMdiArea::subWindowActivated);
+    m_window->loadProject(QOrvandoCom::projectFilesExt(), QStringLiteral("/a/open.orv"));
+    QCOMPARE(area->subWindowList().size(), 1);
+    QCOMPARE(announced.size(), 1);
+    QCOMPARE(announced.first().first().value<QMdiSubWindow *>(), static_cast<QMdiSubWindow *>(open));
+    area->removeSubWindow(open);
+    delete open;
+}
+
+void TstAppFileCommands::failedLoadLeavesNoWindow()
+{
+    const QString damaged = m_dir.filePath(QStringLiteral("damaged.orv"));
+    QFile f(damaged);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("ORV? nothing a project file holds");
+    f.close();
+    m_window->loadProject(QOrvandoCom::projectFilesExt(), damaged);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(m_window->mdiArea()->subWindowList().isEmpty());
+    QVERIFY(!m_window->activeChild());
+}
+
+QTEST_MAIN(TstAppFileCommands)
+#include "tst_appfilecommands.moc"
