@@ -3,6 +3,7 @@
 #include "projectwindow/qprojectchildwindow.h"
 
 #include "qorvandomainwindow.h"
+#include "qorvandomdiarea.h"
 
 #include "qdlgfreecmdlistgui.h"
 #include "qorvandocom.h"
@@ -19,6 +20,7 @@
 #include <QCursor>
 #include <QDebug>
 #include <QGraphicsScene>
+#include <QMdiSubWindow>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -88,6 +90,18 @@ _TOOL_PARAMETERS *QProjectView::toolParameters() const
 {
     // The drawing-tool parameters the main window shares with every view.
     return m_pMainWindow ? m_pMainWindow->grhToolsAppSettings()->toolParam() : nullptr;
+}
+
+bool QProjectView::isOnlyProjectWindow() const
+{
+    QOrvandoMdiArea *area = m_pMainWindow ? m_pMainWindow->mdiArea() : nullptr;
+    if (!area)
+        return !m_pMainWindow || !m_pMainWindow->activeProjectDoc();
+    for (QMdiSubWindow *window : area->subWindowList()) {
+        if (window != m_pChildWindow && qobject_cast<QProjectChildWindow *>(window))
+            return false;
+    }
+    return true;
 }
 
 HBITMAP QProjectView::planeBitmap(int plane) const
@@ -179,8 +193,10 @@ void QProjectView::initView(QOrvandoDoc *doc, QProjectImage *image)
     m_vGridLines.resize(planeRows + drawingWidth() + 2);
     if (!hasMouseTracking())
         setMouseTracking(true);
-    // The first project window starts with the rectangular selection.
-    if (m_pMainWindow && !m_pMainWindow->activeProjectDoc())
+    // The first project window starts with the rectangular selection. The
+    // MDI area makes a new window current as soon as it is added, so the
+    // window counts as the first when no other project window is open.
+    if (m_pMainWindow && isOnlyProjectWindow())
         m_pMainWindow->setCurrentTool(ToolsId_SelectRect);
     if (scene())
         scene()->clear();

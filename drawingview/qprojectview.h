@@ -183,6 +183,7 @@ private:
     _TOOL_PARAMETERS *toolParameters() const;
     int engineDocument() const;
     HBITMAP planeBitmap(int plane) const;
+    bool isOnlyProjectWindow() const;
 
     // Fields, in their order of declaration.
     int m_nZoom = 1;

@@ -107,21 +107,8 @@ QProjectChildWindow::~QProjectChildWindow()
 {
     // The views go first, while the window is still whole: the drawing view
     // stops the window's blink timer as it goes.
-    delete m_pSplitter;
-    m_pSplitter = nullptr;
-    m_pProjectView = nullptr;
-    m_pTitle = nullptr;
-    m_pMoveColumns = nullptr;
-    for (QRulerView *&r : m_pRulers)
-        r = nullptr;
-    m_pSchemeView = nullptr;
-    m_pSkelView = nullptr;
-    m_pScsView = nullptr;
-    m_pCommandView = nullptr;
-    m_pPanelTop = m_pPanelBottom = nullptr;
-    m_pStepView = nullptr;
-    delete m_pGrid;
-    delete m_pStripBox;
+    delete m_pSplitter.data();
+    forgetViews();
 
     if (m_pDockCommand)
         m_pDockCommand->hideDock();
@@ -143,6 +130,29 @@ QProjectChildWindow::~QProjectChildWindow()
         m_pFileLock->close();
         delete m_pFileLock;
     }
+}
+
+void QProjectChildWindow::forgetViews()
+{
+    m_pProjectView = nullptr;
+    m_pTitle = nullptr;
+    m_pMoveColumns = nullptr;
+    for (QRulerView *&r : m_pRulers)
+        r = nullptr;
+    m_pSchemeView = nullptr;
+    m_pSkelView = nullptr;
+    m_pScsView = nullptr;
+    m_pCommandView = nullptr;
+    m_pPanelTop = m_pPanelBottom = nullptr;
+    m_pStepView = nullptr;
+    // The layouts went with the splitter's container.
+    m_pGrid = nullptr;
+    m_pStripBox = nullptr;
+}
+
+QOrvandoSplitter *QProjectChildWindow::splitter() const
+{
+    return m_pSplitter;
 }
 
 void QProjectChildWindow::setupUi()
@@ -218,12 +228,10 @@ void QProjectChildWindow::buildViews(QGraphicsScene *scene)
     m_pStripBox->addWidget(m_pTitle);
     m_pStripBox->addWidget(m_pMoveColumns);
     box->addLayout(m_pStripBox);
-    // The layouts now belong to the container.
-    m_pGrid = nullptr;
-    m_pStripBox = nullptr;
 
     m_pSplitter->setOpaqueResize(false);
     setWidget(m_pSplitter);
+    connect(m_pSplitter, &QObject::destroyed, this, [this]() { forgetViews(); });
 
     m_pFreeModeManager = new QProjectFreeModeManager(m_pMainWidget, this);
     m_pScsManager = new QProjectScsManager(m_pMainWidget, this);
@@ -391,11 +399,15 @@ int QProjectChildWindow::machineFeeds() const
 
 void QProjectChildWindow::setVellButtonsEnabled(bool on)
 {
+    if (!m_pTitle)
+        return;
     m_pTitle->setVellButtonsEnabled(on);
 }
 
 void QProjectChildWindow::setVellPlaneButtonsEnabled(bool knit, bool map, bool shape)
 {
+    if (!m_pTitle)
+        return;
     m_pTitle->setVellKnitButtonEnabled(knit);
     m_pTitle->setVellMapButtonEnabled(map);
     m_pTitle->setVellShapeButtonEnabled(shape);
@@ -403,21 +415,29 @@ void QProjectChildWindow::setVellPlaneButtonsEnabled(bool knit, bool map, bool s
 
 void QProjectChildWindow::setVellSimEnabled(bool on)
 {
+    if (!m_pTitle)
+        return;
     m_pTitle->setVellSimButtonEnabled(on);
 }
 
 void QProjectChildWindow::setVellSimButtonEnabled(bool on)
 {
+    if (!m_pTitle)
+        return;
     m_pTitle->setPlaneButtonEnabled(eProjViewPlaneVellSim, on);
 }
 
 void QProjectChildWindow::setCylButtonEnabled(bool on)
 {
+    if (!m_pTitle)
+        return;
     m_pTitle->setPlaneButtonEnabled(eProjViewPlaneCyl, on);
 }
 
 void QProjectChildWindow::setStitchPlaneButtonsEnabled(bool on)
 {
+    if (!m_pTitle)
+        return;
     m_pTitle->setPlaneButtonEnabled(eProjViewPlaneStitch, on);
     m_pTitle->setPlaneButtonEnabled(eProjViewPlaneFinger, on);
     if (on && m_pProjectView) {
@@ -436,6 +456,8 @@ void QProjectChildWindow::setScsStripShown(bool shown)
 
 void QProjectChildWindow::showScsIfEnabled()
 {
+    if (!m_pProjectView)
+        return;
     QProjectDoc *project = projectDoc();
     m_pScsView->setVisible(project && project->scsIsEnabled());
 }
@@ -535,6 +557,8 @@ void QProjectChildWindow::slotActionDrawView(enProjViewPlane plane)
 
 void QProjectChildWindow::setRulersCursor(const QRulerCursorRecord &record, int)
 {
+    if (!m_pProjectView)
+        return;
     for (int r : {eRulerTop, eRulerBottom, eRulerLeft, eRulerRight, eRulerFeedInnerLeft, eRulerFeedInnerRight,
                   eRulerFeedOuterLeft, eRulerFeedOuterRight})
         m_pRulers[r]->trackCursor(record);
@@ -574,6 +598,8 @@ void QProjectChildWindow::setSkelHighlight(int first, int last)
 
 void QProjectChildWindow::updateSideViews()
 {
+    if (!m_pProjectView)
+        return;
     QProjectDoc *project = projectDoc();
     if (!project)
         return;
@@ -616,6 +642,8 @@ void QProjectChildWindow::refreshViews()
 
 void QProjectChildWindow::setRulersRange(int width, int height, int flags)
 {
+    if (!m_pProjectView)
+        return;
     const int feeds = machineFeeds();
     m_pRulers[eRulerTop]->setRange(QSize(width, height), QRulerView::eTop, feeds);
     m_pRulers[eRulerBottom]->setRange(QSize(width, height), QRulerView::eBottom, feeds);
@@ -837,46 +865,64 @@ void QProjectChildWindow::snapshotSourceDoc()
 
 void QProjectChildWindow::resizeSchemeView(int newLines, int atLine, bool stretch, bool keepUndo)
 {
+    if (!m_pProjectView)
+        return;
     m_pSchemeView->resizeScheme(newLines, atLine, stretch, keepUndo);
 }
 
 int QProjectChildWindow::schemeViewUndo(int lines)
 {
+    if (!m_pProjectView)
+        return 0;
     return m_pSchemeView->undo(lines);
 }
 
 int QProjectChildWindow::schemeViewRedo(int lines)
 {
+    if (!m_pProjectView)
+        return 0;
     return m_pSchemeView->redo(lines);
 }
 
 void QProjectChildWindow::resizeSkelView(int newLines, int atLine, bool stretch, bool keepUndo)
 {
+    if (!m_pProjectView)
+        return;
     m_pSkelView->resizeSkel(newLines, atLine, stretch, keepUndo);
 }
 
 int QProjectChildWindow::skelViewUndo(int lines)
 {
+    if (!m_pProjectView)
+        return 0;
     return m_pSkelView->undo(lines);
 }
 
 int QProjectChildWindow::skelViewRedo(int lines)
 {
+    if (!m_pProjectView)
+        return 0;
     return m_pSkelView->redo(lines);
 }
 
 void QProjectChildWindow::resizeScsView(int newLines, int atLine, bool stretch, bool keepUndo)
 {
+    if (!m_pProjectView)
+        return;
     m_pScsView->resizeScs(newLines, atLine, stretch, keepUndo);
 }
 
 int QProjectChildWindow::scsViewUndo(int lines)
 {
+    if (!m_pProjectView)
+        return 0;
     return m_pScsView->undo(lines);
 }
 
 int QProjectChildWindow::scsViewRedo(int lines)
 {
+    if (!m_pProjectView)
+        return 0;
     return m_pScsView->redo(lines);
 }
 
@@ -1052,6 +1098,8 @@ void QProjectChildWindow::slotShowCommand(bool show, int device)
 
 void QProjectChildWindow::slotShowColumnPanel(const bool show, const int device)
 {
+    if (!m_pProjectView)
+        return;
     m_pPanelTop->setColumnVisible(show, device);
     m_pPanelBottom->setColumnVisible(show, device);
 }

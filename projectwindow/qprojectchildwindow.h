@@ -124,7 +124,7 @@ public:
     QRulerView *ruler(int which) const;
     QChildTitle *titleStrip() const { return m_pTitle; }
     QMoveColumns *moveColumns() const { return m_pMoveColumns; }
-    QOrvandoSplitter *splitter() const { return m_pSplitter; }
+    QOrvandoSplitter *splitter() const;
     QGridLayout *viewGrid() const { return m_pGrid; }
     QDlgProgressBarInfo *progressDialog() const { return m_pProgress; }
     QDlgFreeCmdVerify *freeCmdVerifyDialog() const { return m_pFreeCmdVerify; }
@@ -274,6 +274,7 @@ protected:
 private:
     void setupUi();
     void buildViews(QGraphicsScene *scene);
+    void forgetViews();
     QOrvandoDoc *copyOfDocument() const;
     int machineFeeds() const;
 
@@ -293,7 +294,8 @@ private:
     bool m_bModified = false;
     quint32 m_nModificationKinds = 0;
     QString m_strCurrentFile;
-    QOrvandoSplitter *m_pSplitter = nullptr;
+    // Closing the sub-window closes (and so deletes) the splitter first.
+    QPointer<QOrvandoSplitter> m_pSplitter;
     QProjectView *m_pProjectView = nullptr;
     QGridLayout *m_pGrid = nullptr;
     QHBoxLayout *m_pStripBox = nullptr;
