@@ -213,6 +213,9 @@ void QProjectView::setDocument(QOrvandoDoc *doc, QProjectImage *image)
 
 void QProjectView::setPlane(int plane)
 {
+    // A pending pen stroke belongs to the plane the window still shows.
+    if (m_pMainWindow && m_pMainWindow->currentTool() == ToolsId_Pen && m_pChildWindow)
+        confirmPen(m_pChildWindow->plane());
     m_nPlane = plane;
     const int doc = engineDocument();
     if (m_pProjectImage) {
@@ -500,8 +503,40 @@ void QProjectView::updateRulersCursor(QPoint cursor)
 void QProjectView::resetUndo()
 {
     WaitCursor wait;
+    if (m_pMainWindow && m_pMainWindow->currentTool() == ToolsId_Pen)
+        confirmPen(m_nPlane);
     if (m_pProjectImage)
         ToolsResetUndo(engineDocument());
+}
+
+void QProjectView::confirmPen(int plane)
+{
+    if (!m_pProjectImage || !isDrawingPlane(plane))
+        return;
+    quint32 result = 0;
+    if (HBITMAP confirmed = ToolsPenConfirm(engineDocument(), plane, &result))
+        m_pProjectImage->setHBitmapPlane(plane, confirmed);
+    applyEngineResult(result);
+}
+
+void QProjectView::fillWithPattern(QPoint position, bool last)
+{
+    _TOOL_PARAMETERS *params = toolParameters();
+    if (!params || !m_pProjectImage)
+        return;
+    QGrhToolsAppSettings *settings = m_pMainWindow->grhToolsAppSettings();
+    settings->setTP_areaOperation(TOOLS_AREA_NONE);
+    settings->setTP_mousePos(position.x(), position.y());
+    settings->setTP_flags(TOOLS_MK_LBUTTON);
+    const int doc = engineDocument();
+    ToolsInitViewVariables(doc, m_nPlane, m_nZoom, horizontalScrollBar()->value(), verticalScrollBar()->value(),
+                           m_bGridShown ? 1 : 0);
+    quint32 result = 0;
+    if (HBITMAP filled = ToolDrawOnFillWithPattern(doc, params, &result, last))
+        m_pProjectImage->setHBitmapPlane(m_nPlane, filled);
+    applyEngineResult(result);
+    if (result & TOOLS_RES_PLANE)
+        emit signalEnterGraphicTool();
 }
 
 bool QProjectView::collectCommandLists()
@@ -543,6 +578,8 @@ void QProjectView::slot_toolChanging(QAbstractButton *, QAbstractButton *previou
 
 void QProjectView::slot_grhToolChanging(ToolsId current, ToolsId previous)
 {
+    if (previous == ToolsId_Pen)
+        confirmPen(m_nPlane);
     if (!m_pProjectImage || current == previous)
         return;
     const int doc = engineDocument();

@@ -109,6 +109,11 @@ public:
     // Hands the cursor (view pixels) to the rulers as a cursor record.
     void updateRulersCursor(QPoint cursor);
     void resetUndo();
+    // Writes the pending pen strokes into the plane.
+    void confirmPen(int plane);
+    // Fills the area at a view position with the pattern of the engine's
+    // clipboard; `last` ends a series of fills.
+    void fillWithPattern(QPoint position, bool last);
     bool collectCommandLists();
     // Applies a drawing-engine result word: 0x2 repaint, 0x4 plane changed
     // (pixel matrix refreshed, project modified), 0x20 reset the tool

@@ -20,6 +20,7 @@
 #include "qorvandomainwindow.h"
 #include "qorvandomdiarea.h"
 
+#include "qdlgfreecmdreport.h"
 #include "qdlgfreecmdverify.h"
 #include "qdlgprogressbarinfo.h"
 #include "qfilesharing.h"
@@ -1082,6 +1083,28 @@ void QProjectChildWindow::exportDisDevices()
 void QProjectChildWindow::viewCommandFreeMode(bool)
 {
     // The free-mode command layout comes with the command plane views.
+}
+
+bool QProjectChildWindow::isFreeCmdReportVisible() const
+{
+    QProjectDoc *project = projectDoc();
+    return project && project->isFreeCmdMode() && m_pFreeModeManager && m_pFreeModeManager->m_pDlgReport
+           && m_pFreeModeManager->m_pDlgReport->isVisible();
+}
+
+QWidget *QProjectChildWindow::freeCmdReportDialog() const
+{
+    return m_pFreeModeManager ? m_pFreeModeManager->m_pDlgReport : nullptr;
+}
+
+bool QProjectChildWindow::canUndoFreeCmdImport() const
+{
+    return m_pFreeModeManager && m_pFreeModeManager->canUndoImport();
+}
+
+void QProjectChildWindow::undoFreeCmdImport()
+{
+    // The import snapshot is restored with the manual-commands import.
 }
 
 void QProjectChildWindow::slotEnterGraphicTool()

@@ -193,6 +193,11 @@ public:
     void setBuildArtCommandPlane(bool on) { m_bBuildArtCommandPlane = on; }
     // Switches the views to or from the free-mode command layout.
     void viewCommandFreeMode(bool on);
+    // The free-command report (free-command mode on and the report shown).
+    bool isFreeCmdReportVisible() const;
+    QWidget *freeCmdReportDialog() const;
+    bool canUndoFreeCmdImport() const;
+    void undoFreeCmdImport();
 
     // The colour last chosen in each colour bar (types 0 to 3): left and
     // right palette index, 0 while none was chosen.

@@ -7,6 +7,9 @@
 #include "commands/qcommandview.h"
 #include "drawingview/qprojectview.h"
 
+#include "qorvandomainwindow.h"
+#include "tools.h"
+
 #include <QApplication>
 #include <QGraphicsScene>
 #include <QMainWindow>
@@ -39,6 +42,7 @@ private slots:
     void busyLinesOnlyForRankTool();
     void resetUndoBalancesCursor();
     void paintsThePlane();
+    void fillWithPatternWithTheMainWindow();
 
 private:
     QGraphicsScene m_scene;
@@ -314,6 +318,42 @@ void TstProjectView::paintsThePlane()
     QVERIFY(!shot.isNull());
     const QImage plane = OrvDibToImage(m_pWindow->projectImage()->hBitmapPlane(0));
     QCOMPARE(shot.pixelColor(6, 6).rgb(), plane.pixelColor(1, 1).rgb());
+}
+
+void TstProjectView::fillWithPatternWithTheMainWindow()
+{
+    // The view works with the main window's shared tool parameters.
+    QOrvandoMainWindow mw(&m_scene);
+    mw.postInit();
+    QProjectChildWindow *w = mw.createMdiChild(&m_scene);
+    QString error;
+    QVERIFY2(pwtest::openDemoProject(w, 64, &error), qPrintable(error));
+    QProjectView *v = w->projectView();
+    QProjectImage *image = w->projectImage();
+    const QImage before = OrvDibToImage(image->hBitmapPlane(0));
+
+    const quint32 colours[256] = {0xff000000, 0xffffffff};
+    const uchar pixels[8] = {1, 0, 0, 0, 0, 1, 0, 0}; // 2 x 2, rows padded to 4 bytes
+    HBITMAP pattern = ToolsCreateDib256(2, 2, colours, pixels, false);
+    ToolsId_PixmapToClipboard(pattern, image->toolsDoc());
+    DeleteObject(pattern);
+
+    QSignalSpy entered(v, &QProjectView::signalEnterGraphicTool);
+    QSignalSpy modified(v, &QProjectView::signalDocModified);
+    v->fillWithPattern(QPoint(10, 10), true);
+    QCOMPARE(entered.count(), 1);
+    QCOMPARE(modified.count(), 1);
+    QVERIFY(w->isModified());
+    QVERIFY(OrvDibToImage(image->hBitmapPlane(0)) != before);
+    QCOMPARE(mw.grhToolsAppSettings()->toolParam()->mouseX, 10);
+
+    // Switching planes with the pen current confirms the pending strokes.
+    QVERIFY(mw.setCurrentTool(ToolsId_Pen));
+    QVERIFY(!mw.setCurrentTool(99));
+    QCOMPARE(mw.currentTool(), int(ToolsId_Pen));
+    w->setViewPlane(1, false);
+    QCOMPARE(w->currentPlane(), 1);
+    QCOMPARE(v->plane(), 1);
 }
 
 QTEST_MAIN(TstProjectView)
