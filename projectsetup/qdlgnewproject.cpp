@@ -1,8 +1,6 @@
 #include "qdlgnewproject.h"
 
 #include "app/qorvandomainwindow.h"
-#include "app/qorvandomdiarea.h"
-#include "projectwindow/projectfilerules.h"
 #include "projectwindow/qprojectchildwindow.h"
 
 #include "qdlgdettagli.h"
@@ -45,18 +43,6 @@ QDlgNewProject::TestHook &hookRef()
 }
 
 const char kBlinkStyle[] = "* { background-color: yellow; border:\t1px solid #8f8f91; border-radius:\t5px; }";
-
-// Window operations the project window does not offer yet.
-void nameProjectWindow(QProjectChildWindow *window, const QString &name)
-{
-    Q_UNUSED(window)
-    Q_UNUSED(name)
-}
-void windowScsFeedsCheck(QProjectChildWindow *window, const QVector<int> &feeds)
-{
-    Q_UNUSED(window)
-    Q_UNUSED(feeds)
-}
 
 QFont pointFont(const QFont &base, int points, bool bold = false)
 {
@@ -437,12 +423,10 @@ void QDlgNewProject::setWidgetsEnabled(int mode)
 
 QString QDlgNewProject::uniqueProjectName(const QString &name, int &counter) const
 {
-    const QString projects = QOrvandoRegistry().getProjectsPath();
-    QOrvandoMdiArea *area = m_pMainWindow ? m_pMainWindow->mdiArea() : nullptr;
-    return ProjectFileRules::uniqueProjectName(name, counter, [&](const QString &candidate) {
-        const QString path = QStringLiteral("%1/%2").arg(projects, candidate);
-        return QFileInfo::exists(path) || (area && area->findChildWindow(path));
-    });
+    QString unique = name;
+    if (m_pProjectWindow)
+        m_pProjectWindow->uniqueProjectName(unique, counter);
+    return unique;
 }
 
 // ---- configurations and the combo chain
@@ -670,8 +654,10 @@ void QDlgNewProject::on_m_btnOk_clicked()
         return;
     if (!applyMachineConfig())
         return;
-    if (m_nMode == eModeNewProject && m_pProjectWindow)
-        nameProjectWindow(m_pProjectWindow, m_strProjectName);
+    if (m_nMode == eModeNewProject && m_pProjectWindow) {
+        m_pProjectWindow->setCurrentFile(m_strProjectName, true);
+        m_pProjectWindow->setModifiedFlag(true);
+    }
     if (m_pProjectDoc)
         m_pProjectDoc->loaded = true;
     accept();
@@ -693,7 +679,7 @@ void QDlgNewProject::on_m_btnSetupAcc_clicked()
         QDlgSetupAcc setup(m_pDoc, false, m_bAccEditable, this);
         if (setup.exec() == QDialog::Accepted)
             m_pProjectWindow->setModified(true, QProjectChildWindow::eModNewProject);
-        windowScsFeedsCheck(m_pProjectWindow, feeds);
+        m_pProjectWindow->scsFeedsCheck(feeds);
         return;
     }
     if (m_nNeedles == 0 || !m_pProjectWindow)

@@ -475,11 +475,6 @@ bool QProjectChildWindow::askScsAdvisor()
 
 // ---------------------------------------------------------------- planes, views and highlights
 
-QString QProjectChildWindow::currentFile() const
-{
-    return m_strCurrentFile;
-}
-
 int QProjectChildWindow::currentPlane() const
 {
     return m_pProjectView ? plane() : -1;
@@ -929,23 +924,6 @@ int QProjectChildWindow::scsViewRedo(int lines)
 
 // ---------------------------------------------------------------- modified state
 
-QString QProjectChildWindow::userFriendlyCurrentFile() const
-{
-    return QFileInfo(m_strCurrentFile).fileName();
-}
-
-void QProjectChildWindow::markModified()
-{
-    m_bUntitled = true;
-    setWindowTitle(m_strCurrentFile + QStringLiteral("[*]"));
-    setWindowModified(true);
-}
-
-bool QProjectChildWindow::isModified() const
-{
-    return m_bModified;
-}
-
 void QProjectChildWindow::setModified(bool modified, int kinds)
 {
     m_bModified = modified;
@@ -991,43 +969,6 @@ void QProjectChildWindow::slotDocModified(bool modified)
 // their own parts of the window; until then they report that nothing was
 // done.
 
-bool QProjectChildWindow::loadFile(const QString &)
-{
-    return false;
-}
-
-bool QProjectChildWindow::save()
-{
-    return false;
-}
-
-bool QProjectChildWindow::saveAs()
-{
-    return false;
-}
-
-bool QProjectChildWindow::writeProject(const QString &)
-{
-    return false;
-}
-
-bool QProjectChildWindow::maybeSave()
-{
-    // Nothing can be saved yet: a modified project is kept open.
-    return !isModified();
-}
-
-bool QProjectChildWindow::closeChild()
-{
-    if (m_pFileLock)
-        m_pFileLock->close();
-    if (m_pDockCommand)
-        m_pDockCommand->hideDock();
-    if (m_pProjectView)
-        m_pProjectView->m_bCommandMode = false;
-    return close();
-}
-
 bool QProjectChildWindow::print()
 {
     return false;
@@ -1046,16 +987,6 @@ bool QProjectChildWindow::importDrawing()
 bool QProjectChildWindow::spareCheck1()
 {
     return true;
-}
-
-bool QProjectChildWindow::editMemo()
-{
-    return false;
-}
-
-bool QProjectChildWindow::showReport()
-{
-    return false;
 }
 
 bool QProjectChildWindow::spareCheck2()

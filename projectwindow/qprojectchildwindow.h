@@ -24,6 +24,7 @@
 #include <QPair>
 #include <QPointer>
 #include <QString>
+#include <QVector>
 
 class QCommandPanel;
 class QCommandStepView;
@@ -183,6 +184,41 @@ public:
     // ---- modified state
     int modificationKinds() const { return m_nModificationKinds; }
     bool isUntitled() const { return m_bUntitled; }
+    // The modified flag alone (the set-up dialog sets it after naming a new
+    // project); setModified is the way for everything else.
+    void setModifiedFlag(bool modified);
+    bool isModifiedOnlyMinor() const;
+    bool isModifiedMemoOnly() const;
+    bool isMemoOnlyModified() const;
+    bool isModifiedForCommandPlane() const;
+    bool isPlaneModified() const;
+    void clearModifiedPlaneFlag();
+
+    // ---- file name, lock and saving
+    // The project's file: name as given, or under the settings' projects
+    // folder; the window is clean afterwards and titled with it.
+    void setCurrentFile(const QString &name, bool underProjectsPath);
+    static QString strippedName(const QString &fullFileName);
+    bool openSharedFile(const QString &fileName);
+    bool isSharedReadOnly() const;
+    // Asks for a file to save under, starting in the project's folders
+    // (cfgPart, gaugePart, diamPart; an empty diamPart starts at the current
+    // file); refused names are asked again. False when cancelled or when the
+    // name cannot be locked.
+    bool askSaveFileName(const QString &caption, const QString &cfgPart, const QString &gaugePart,
+                         const QString &diamPart, QString &name, bool allowSameName);
+    void renameProjectArchive();
+    // False when the command dock or the article build keeps the window.
+    bool canClose();
+    bool closeBuildArtIfOpen();
+    // name, or the next free prefix<n> name (not on disk in the projects
+    // folder, not open); counter moves on past each name tried.
+    QString uniqueProjectName(QString &name, int &counter);
+    // Tells the SCS manager which feeds became available or unavailable.
+    void scsFeedsCheck(const QVector<int> &before);
+    // The article-build dock's requests to show and refresh the commands.
+    void connectDockBuildArt();
+    bool exportPlaneImage(const QString &folder, const QString &format) override;
 
     // ---- article build and command plane
     bool isBuildArtOpen() const { return m_bBuildArtOpen; }
@@ -275,6 +311,7 @@ private slots:
 
 protected:
     void timerEvent(QTimerEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     void setupUi();

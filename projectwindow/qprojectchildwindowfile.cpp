@@ -1,0 +1,570 @@
+// The life of a project file in its window: loading the project and its
+// machine, the modified state and its kinds, the file name and lock,
+// saving, saving under a new name in the archive's folders, writing, the
+// question before closing, the memo and report, and the plane image export.
+
+#include "qprojectchildwindow.h"
+
+#include "projectfilerules.h"
+#include "qdockbuildart.h"
+
+#include "auxplanes/qprojectscsmanager.h"
+#include "auxplanes/qschemeview.h"
+#include "auxplanes/qscsview.h"
+#include "auxplanes/qskelview.h"
+#include "commands/qdockcommand.h"
+#include "commands/qprojectfreemodemanager.h"
+#include "drawingview/qprojectview.h"
+
+#include "qorvandomainwindow.h"
+#include "qorvandomdiarea.h"
+#include "qorvandoprompt.h"
+
+#include "qdlgprojectmemo.h"
+#include "qdlgreport.h"
+#include "qfilesharing.h"
+#include "qorvandocom.h"
+#include "qorvandodoc.h"
+#include "qorvandomachine.h"
+#include "qorvandomessagebox.h"
+#include "qorvandoregistry.h"
+#include "qprojectdoc.h"
+#include "qprojectimage.h"
+#include "tools.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QMainWindow>
+#include <QStatusBar>
+
+namespace {
+
+const int kMinorKinds = 0x3f00;
+
+// Why a project file cannot be read, in the user's words.
+QString loadFailureText(const QString &path, const QString &machineName)
+{
+    const QFileInfo fi(path);
+    if (!fi.exists())
+        return QCoreApplication::translate("QProjectChildWindow", "Il file non esiste più.");
+    if (!fi.isReadable())
+        return QCoreApplication::translate("QProjectChildWindow", "Il file non può essere letto.");
+    QProjectDoc header;
+    if (QOrvandoDoc::loadProjectDocHeader(path, &header)) {
+        const QString other = header.refDocHeader()->getMachineName();
+        if (!machineName.isEmpty() && other != machineName)
+            return QCoreApplication::translate("QProjectChildWindow",
+                                               "Il progetto è stato creato per un'altra macchina (%1).")
+                .arg(other);
+    }
+    return QCoreApplication::translate("QProjectChildWindow",
+                                       "Il file è danneggiato o non è un progetto di questo programma.");
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- file name
+
+QString QProjectChildWindow::currentFile() const
+{
+    return m_strCurrentFile;
+}
+
+QString QProjectChildWindow::strippedName(const QString &fullFileName)
+{
+    return QFileInfo(fullFileName).fileName();
+}
+
+QString QProjectChildWindow::userFriendlyCurrentFile() const
+{
+    return strippedName(m_strCurrentFile);
+}
+
+void QProjectChildWindow::setCurrentFile(const QString &name, bool underProjectsPath)
+{
+    const QString path =
+        underProjectsPath ? QStringLiteral("%1/%2").arg(QOrvandoRegistry().getProjectsPath(), name) : name;
+    m_strCurrentFile = path;
+    m_bUntitled = false;
+    setModified(false, 0);
+    setWindowModified(false);
+    const QString title = path + QStringLiteral("[*]");
+    if (m_pMainWidget)
+        m_pMainWidget->setWindowTitle(title);
+    setWindowTitle(title);
+    // Only a file that is on disk belongs in the recent list: a new
+    // project's proposed name is not one until it is written.
+    if (m_pMainWindow && QFileInfo(path).isFile())
+        m_pMainWindow->updateRecentFileList(path);
+}
+
+void QProjectChildWindow::markModified()
+{
+    m_bUntitled = true;
+    setWindowTitle(m_strCurrentFile + QStringLiteral("[*]"));
+    setWindowModified(true);
+}
+
+QString QProjectChildWindow::uniqueProjectName(QString &name, int &counter)
+{
+    const QString projects = QOrvandoRegistry().getProjectsPath();
+    QOrvandoMdiArea *area = m_pMdiArea ? m_pMdiArea : (m_pMainWindow ? m_pMainWindow->mdiArea() : nullptr);
+    name = ProjectFileRules::uniqueProjectName(name, counter, [&](const QString &candidate) {
+        const QString path = QStringLiteral("%1/%2").arg(projects, candidate);
+        return QFileInfo::exists(path) || (area && area->findChildWindow(path));
+    });
+    return name;
+}
+
+// ---------------------------------------------------------------- modified state
+
+bool QProjectChildWindow::isModified() const
+{
+    return m_bModified;
+}
+
+void QProjectChildWindow::setModifiedFlag(bool modified)
+{
+    m_bModified = modified;
+}
+
+bool QProjectChildWindow::isModifiedOnlyMinor() const
+{
+    return !m_bModified || (m_nModificationKinds & ~quint32(kMinorKinds)) == 0;
+}
+
+bool QProjectChildWindow::isModifiedMemoOnly() const
+{
+    return m_nModificationKinds == quint32(eModMemo);
+}
+
+bool QProjectChildWindow::isMemoOnlyModified() const
+{
+    return isModifiedMemoOnly();
+}
+
+bool QProjectChildWindow::isModifiedForCommandPlane() const
+{
+    return m_bModified && (m_nModificationKinds & ~quint32(eModMemo)) == quint32(eModScsZone);
+}
+
+bool QProjectChildWindow::isPlaneModified() const
+{
+    return m_nModificationKinds & eModPlane;
+}
+
+void QProjectChildWindow::clearModifiedPlaneFlag()
+{
+    m_nModificationKinds &= ~quint32(eModPlane);
+    if (m_nModificationKinds == 0)
+        m_bModified = false;
+}
+
+// ---------------------------------------------------------------- loading
+
+bool QProjectChildWindow::loadFile(const QString &fileName)
+{
+    if (!m_pDoc->loadProject(fileName)) {
+        // The document is left as it was; the user learns why.
+        QString machine = m_pMachine ? m_pMachine->getName() : QString();
+        if (machine.isEmpty())
+            machine = QOrvandoRegistry().getMachineName();
+        QApplication::restoreOverrideCursor();
+        QOrvandoPrompt::message(m_pMainWidget, QMessageBox::Critical, tr("Errore"),
+                                tr("Impossibile aprire il progetto\n%1\n%2")
+                                    .arg(QDir::toNativeSeparators(fileName), loadFailureText(fileName, machine)));
+        return false;
+    }
+    if (!m_pMachine->verifyMachineFiles()) {
+        QOrvandoMessageBox::execMachineFilesAdvisor(QOrvandoMessageBox::eMachineFilesNotVerified, QString(), QString(),
+                                                    QString());
+        return false;
+    }
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (!m_pMachine->loadMachine()) {
+        QApplication::restoreOverrideCursor();
+        QOrvandoMessageBox::execMachineFilesAdvisor(QOrvandoMessageBox::eMachineNotLoaded, QString(), QString(),
+                                                    QString());
+        return false;
+    }
+    m_pImage->loadMacColor();
+    if (!m_pImage->loadHBitmapPlanes()) {
+        QApplication::restoreOverrideCursor();
+        QOrvandoPrompt::message(QApplication::activeWindow(), QMessageBox::Critical, tr("Errore"),
+                                tr("Impossibile caricare le bitmap !!"));
+        return false;
+    }
+    setChildMode(true);
+    QProjectDoc *project = projectDoc();
+    project->createProjArch(fileName);
+    m_pDoc->initAliSetupDefValues();
+    setCurrentFile(fileName, false);
+    if (m_pScsManager)
+        m_pScsManager->setDoc(m_pDoc);
+    snapshotSavedDoc();
+    QApplication::restoreOverrideCursor();
+    return true;
+}
+
+bool QProjectChildWindow::openSharedFile(const QString &fileName)
+{
+    return m_pFileLock && m_pFileLock->open(fileName);
+}
+
+bool QProjectChildWindow::isSharedReadOnly() const
+{
+    return m_pFileLock && m_pFileLock->m_bReadOnly;
+}
+
+// ---------------------------------------------------------------- saving
+
+bool QProjectChildWindow::save()
+{
+    // A project that was never written or opened (a new one) has no lock
+    // yet: it gets its name and folder through Save As.
+    bool untitled = m_bUntitled || (m_pFileLock && m_pFileLock->path().isEmpty());
+    if (!m_pFileLock || !m_pFileLock->save(untitled))
+        return false;
+    m_bUntitled = untitled;
+
+    bool result = false;
+    if (m_bUntitled) {
+        result = saveAs();
+    } else {
+        result = writeProject(m_strCurrentFile);
+        // The drawing's undo history goes with a successful write only.
+        if (result && m_pProjectView)
+            m_pProjectView->resetUndo();
+    }
+    if (m_pProjectView)
+        emit m_pProjectView->signal_updateMenu();
+    if (result) {
+        if (m_pSchemeView)
+            m_pSchemeView->clearUndo(true);
+        if (m_pSkelView)
+            m_pSkelView->clearUndo(true);
+        if (m_pScsView)
+            m_pScsView->clearUndo(true);
+    }
+    if (m_pDockBuildArt && m_pDockBuildArt->isVisible()) {
+        if (QProjectDoc *copy = m_pDockBuildArt->projectDoc())
+            *copy = *projectDoc();
+        m_pDockBuildArt->refresh();
+    }
+    if (projectDoc()->isFreeCmdMode() && m_pFreeModeManager)
+        m_pFreeModeManager->clearSnapshot();
+    return result;
+}
+
+bool QProjectChildWindow::saveAs()
+{
+    const QMachineInfo *info = projectDoc()->refMachineInfo();
+    const QString cfg = ProjectFileRules::configPart(info->getNameCfg());
+    const QString gauge = ProjectFileRules::gaugePart(info->getGauge());
+    const QString diam = m_bUntitled ? ProjectFileRules::diameterPart(info->getDiameter()) : QString();
+    const QString lockedBefore = m_pFileLock ? m_pFileLock->path() : QString();
+
+    QString name;
+    if (!askSaveFileName(tr("Salva con nome"), cfg, gauge, diam, name, true))
+        return false;
+
+    QProjectDoc *project = projectDoc();
+    if (project->scsIsModeControl() || project->refFreeMode()->scsIsModeControl()) {
+        if (QOrvandoMessageBox::execScsAdvisor(7, QString()) == QMessageBox::No) {
+            for (QProjectScs *scs : {project->refScs(), &project->refFreeMode()->scs}) {
+                scs->flags &= ~quint32(QProjectScs::ScsControl);
+                scs->flags |= QProjectScs::ScsAcquisition;
+            }
+            if (m_pMainWindow)
+                m_pMainWindow->updateMenus(true);
+        }
+    }
+
+    const bool result = writeProject(name);
+    if (result) {
+        if (m_pProjectView)
+            m_pProjectView->resetUndo();
+        renameProjectArchive();
+    } else if (m_pFileLock) {
+        // The new name was not written: the lock goes back to the file the
+        // window still stands for.
+        if (!lockedBefore.isEmpty())
+            m_pFileLock->saveAs(lockedBefore);
+        else
+            m_pFileLock->close();
+    }
+    if (m_pProjectView)
+        emit m_pProjectView->signal_updateMenu();
+    return result;
+}
+
+bool QProjectChildWindow::askSaveFileName(const QString &caption, const QString &cfgPart, const QString &gaugePart,
+                                          const QString &diamPart, QString &name, bool allowSameName)
+{
+    QString start;
+    if (diamPart.isEmpty()) {
+        start = m_strCurrentFile;
+    } else {
+        QString projects = QOrvandoRegistry().getProjectsPath();
+        projects.replace(QLatin1Char('\\'), QLatin1Char('/'));
+        const QString folder = ProjectFileRules::saveFolder(projects, cfgPart, gaugePart, diamPart);
+        // A configuration name from the file never leads outside the
+        // projects folder.
+        const bool inside = QOrvandoCom::isPathInside(projects, folder);
+        if (inside && (QFileInfo(folder).isDir() || QDir().mkpath(folder)))
+            start = folder + QLatin1Char('/') + userFriendlyCurrentFile();
+        else
+            start = projects + QLatin1Char('/') + userFriendlyCurrentFile();
+    }
+
+    for (;;) {
+        const QString chosen =
+            QOrvandoPrompt::getSaveFileName(this, caption, start, tr("Orvando Progetti (*.orv)"));
+        if (chosen.isEmpty())
+            return false;
+        const QString n = QDir::fromNativeSeparators(chosen);
+        const ProjectFileRules::NameCheck check =
+            ProjectFileRules::checkSaveName(n, allowSameName, projectDoc()->getPathFileName());
+        if (check.result != ProjectFileRules::eNameOk) {
+            ProjectFileRules::showNameCheck(check);
+            continue;
+        }
+        if (!m_pFileLock || !m_pFileLock->saveAs(n)) {
+            QOrvandoPrompt::message(m_pMainWidget, QMessageBox::Warning, tr("Attenzione"),
+                                    tr("Il progetto '%1' è aperto in un'altra finestra o da un altro programma:\n"
+                                       "non può essere sovrascritto.")
+                                        .arg(QDir::toNativeSeparators(n)));
+            return false;
+        }
+        const QString old = projectDoc()->getProjPath();
+        if (!old.isEmpty() && old != n && m_pFileLock->TstFileLocked(old) == QFileSharing::eLockOrphan)
+            QFile::remove(QFileSharing::lockFilePath(old));
+        name = n;
+        return true;
+    }
+}
+
+void QProjectChildWindow::renameProjectArchive()
+{
+    QProjectDoc *project = projectDoc();
+    const QString old = project->getProjArchDir();
+    if (old.isEmpty() || !QFileInfo(old).isDir())
+        return;
+    const QString root = m_pMainWindow ? m_pMainWindow->projectArchPath() : QProjectDoc::defaultArchRoot();
+    if (!QOrvandoCom::isPathInside(root, old))
+        return;
+    int number = ProjectFileRules::archiveNumber(old);
+    if (number < 0)
+        number = 1;
+    const QString docName = project->refDocInfo()->getName();
+    const QString same = root + QLatin1Char('/') + docName + QStringLiteral("_arch") + QString::number(number);
+    if (QDir::cleanPath(same) == QDir::cleanPath(old))
+        return;
+    // Another open project may already use that number: take the next free one.
+    const QString target = ProjectFileRules::archiveFolderFor(root, docName, number,
+                                                              [](const QString &f) { return QFileInfo::exists(f); });
+    if (target.isEmpty() || !QDir().rename(old, target))
+        return; // the project keeps its folder
+    project->setProjArchDir(target);
+    project->refProjectArchive()->extractFiles(target + QLatin1Char('/'));
+    if (m_pSavedDoc)
+        m_pSavedDoc->refProjectDoc()->setProjArchDir(target);
+    if (m_bBuildArtOpen && m_pDockBuildArt && m_pDockBuildArt->projectDoc())
+        m_pDockBuildArt->projectDoc()->setProjArchDir(target);
+}
+
+bool QProjectChildWindow::writeProject(const QString &fileName)
+{
+    QStatusBar *status = m_pMainWidget ? m_pMainWidget->statusBar() : nullptr;
+    if (status)
+        status->showMessage(tr("Scrittura progetto"));
+
+    QProjectDoc *project = projectDoc();
+    // What the preparation changes in the project comes back when the file
+    // cannot be written: the project stays as it was, and modified.
+    const QProjectDoc before(*project);
+
+    const QString name = strippedName(fileName);
+    project->refDocInfo()->setName(name);
+    project->setPathFileName(fileName);
+    project->refDataEla()->replaceDisDevName(name);
+    if (!project->isFreeCmdMode())
+        m_pImage->importImagePlane();
+    project->compileHeader();
+    m_pImage->createPreview();
+    project->importProjArch();
+    if (project->hasProjectCommandConfirmed() && !(m_nModificationKinds & eModPlane))
+        ProjectFileRules::trimCommandsToElaboratedSize(*project);
+    if (isModified()) {
+        if (!project->isFreeCmdMode() && !project->scsIsModeControl())
+            project->incProjectRevision();
+        if (m_nModificationKinds & (eModPlane | eModNewProject | eModSkel))
+            project->resetProjectStatus();
+    }
+    const bool doNotAskScs = m_bDoNotAskScs;
+    m_bDoNotAskScs = false;
+    project->updateMapPatCol(m_pImage->getHistogram(0));
+    project->discardScsZone();
+
+    const bool written = m_pDoc->saveProject(fileName);
+    if (status)
+        status->clearMessage();
+    if (!written) {
+        const QString reason = m_pDoc->lastError();
+        *project = before;
+        m_bDoNotAskScs = doNotAskScs;
+        QApplication::restoreOverrideCursor();
+        QOrvandoPrompt::message(m_pMainWidget, QMessageBox::Critical, tr("Errore"),
+                                tr("Impossibile scrivere il progetto\n%1\n%2\n"
+                                   "Il file precedente non è stato modificato.")
+                                    .arg(QDir::toNativeSeparators(fileName), reason));
+        return false;
+    }
+
+    setCurrentFile(fileName, false);
+    project->setProjPath(fileName);
+    project->setPathFileName(fileName);
+
+    if (m_bBuildArtOpen && m_pDockBuildArt && m_pDockBuildArt->projectDoc()) {
+        QProjectDoc *copy = m_pDockBuildArt->projectDoc();
+        copy->refDocInfo()->setName(name);
+        copy->setPathFileName(fileName);
+        copy->setProjPath(fileName);
+        copy->refDataEla()->replaceDisDevName(name);
+    }
+    snapshotSavedDoc();
+    return true;
+}
+
+// ---------------------------------------------------------------- closing
+
+bool QProjectChildWindow::maybeSave()
+{
+    if (!isModified())
+        return true;
+    const int answer = QOrvandoPrompt::question(
+        m_pMainWidget, QMessageBox::Warning, tr("Attenzione"),
+        tr("Il progetto '%1' è stato modificato!.\nVuoi salvare le modifiche fatte ?").arg(userFriendlyCurrentFile()),
+        {{tr("Salva"), QMessageBox::AcceptRole},
+         {tr("Esci"), QMessageBox::DestructiveRole},
+         {tr("Annulla"), QMessageBox::RejectRole}},
+        0, QStringLiteral(":/Orvando/Resources/Orvando.PNG"));
+    if (answer == 0)
+        return save();
+    if (answer == 2)
+        return false;
+    return true;
+}
+
+bool QProjectChildWindow::canClose()
+{
+    if (isCommandMode() && m_pDockCommand && !m_pDockCommand->canClose())
+        return false;
+    return closeBuildArtIfOpen();
+}
+
+bool QProjectChildWindow::closeBuildArtIfOpen()
+{
+    if (m_pDockBuildArt && m_pDockBuildArt->isVisible()) {
+        if (!m_pDockBuildArt->confirmDiscard())
+            return false;
+        slotCloseBuildArt(false);
+    }
+    return true;
+}
+
+bool QProjectChildWindow::closeChild()
+{
+    // The file lock is released by the close itself, once the user agreed:
+    // a project kept open stays locked.
+    return close();
+}
+
+void QProjectChildWindow::closeEvent(QCloseEvent *event)
+{
+    QProjectDoc *project = projectDoc();
+    if (project && project->isFreeCmdMode()) {
+        if (isModified() && !save()) {
+            event->ignore();
+            return;
+        }
+    } else {
+        if (!canClose() || !maybeSave()) {
+            event->ignore();
+            return;
+        }
+    }
+    event->accept();
+    QMdiSubWindow::closeEvent(event);
+    if (project)
+        project->deleteProjArch(m_pMainWindow ? m_pMainWindow->projectArchPath() : QString());
+    if (m_pProjectView)
+        m_pProjectView->m_bCommandMode = false;
+    if (m_pDockCommand) {
+        m_pDockCommand->hideDock();
+        m_pDockCommand->setVisible(false);
+    }
+    if (m_pFileLock)
+        m_pFileLock->close();
+    if (m_pMainWindow)
+        m_pMainWindow->checkNoChildLeft();
+}
+
+// ---------------------------------------------------------------- new projects
+
+void QProjectChildWindow::scsFeedsCheck(const QVector<int> &before)
+{
+    const int feeds = m_pMachine && m_pMachine->refMacParameter() ? m_pMachine->refMacParameter()->countCadLav() : 0;
+    const QVector<int> states = ProjectFileRules::scsFeedStates(before, m_pDoc->scsFeedsAvailable(), feeds);
+    if (!states.isEmpty() && m_pScsManager)
+        m_pScsManager->updateZonesFeeds(states);
+}
+
+void QProjectChildWindow::connectDockBuildArt()
+{
+    if (!m_pDockBuildArt)
+        return;
+    connect(m_pDockBuildArt, &QDockBuildArt::signalViewCommand, this, &QProjectChildWindow::slotViewCommand,
+            Qt::UniqueConnection);
+    connect(m_pDockBuildArt, &QDockBuildArt::signalRefreshCommand, this, &QProjectChildWindow::slotRefreshCommand,
+            Qt::UniqueConnection);
+}
+
+// ---------------------------------------------------------------- memo, report, image
+
+bool QProjectChildWindow::editMemo()
+{
+    const QString kept = projectDoc()->refDocInfo()->getMemo();
+    QDlgProjectMemo dialog(m_pDoc, this, m_bBuildArtOpen);
+    if (dialog.exec() == QDialog::Accepted && projectDoc()->refDocInfo()->getMemo() != kept)
+        setModified(true, eModMemo);
+    return true;
+}
+
+bool QProjectChildWindow::showReport()
+{
+    QDlgReport dialog(m_pDoc, m_bBuildArtOpen, nullptr);
+    if (dialog.exec() != 0)
+        setModified(true, eModMemo);
+    return true;
+}
+
+bool QProjectChildWindow::exportPlaneImage(const QString &folder, const QString &format)
+{
+    const QString base = QFileInfo(projectDoc()->getPathFileName()).completeBaseName();
+    if (base.isEmpty() || folder.isEmpty() || !m_pImage)
+        return false;
+    int size = 0;
+    uchar *buffer = ToolsAllocHBitmapBuffer(m_pImage->toolsDoc(), m_pImage->arPlane[0], &size);
+    if (!buffer)
+        return false;
+    const QImage image = QImage::fromData(buffer, size, "BMP");
+    const QString path = QStringLiteral("%1/%2.%3").arg(folder, base, format);
+    const bool saved = !image.isNull() && image.save(path, format.toLatin1().constData());
+    ToolsDeallocHBitmapBuffer(buffer);
+    return saved;
+}

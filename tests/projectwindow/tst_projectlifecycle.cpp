@@ -1,0 +1,589 @@
+// The life of a project file in its window: the modification kinds and
+// their queries, loading with its refusals, saving and reloading, Save As
+// with the name and folder rules, a write that fails, the lock held by
+// another running program, the close question and the memo, report and
+// plane image.
+
+#include "pwtestsupport.h"
+
+#include "app/qorvandoprompt.h"
+#include "commands/qprojectfreemodemanager.h"
+#include "drawingview/qprojectview.h"
+
+#include "qdlgprojectmemo.h"
+#include "qdlgreport.h"
+#include "qfilesharing.h"
+#include "qorvandocom.h"
+#include "qprojectimage.h"
+#include "tools.h"
+#include "winbitmap.h"
+
+#include <QFile>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QMainWindow>
+#include <QPointer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#ifdef Q_OS_UNIX
+#  include <unistd.h>
+#endif
+
+namespace {
+
+struct Step
+{
+    bool modified;
+    int kinds;
+};
+
+// A folder nobody may write into, also for root (immutable attribute).
+class ReadOnlyFolder
+{
+public:
+    explicit ReadOnlyFolder(const QString &folder)
+        : m_folder(folder)
+    {
+#ifdef Q_OS_UNIX
+        if (::geteuid() != 0) {
+            m_ok = QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+            m_chmod = true;
+            return;
+        }
+#endif
+        m_ok = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), folder}) == 0;
+    }
+    ~ReadOnlyFolder()
+    {
+        if (!m_ok)
+            return;
+        if (m_chmod)
+            QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        else
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), m_folder});
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    QString m_folder;
+    bool m_ok = false;
+    bool m_chmod = false;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(QList<Step>)
+
+class TstProjectLifeCycle : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void modificationKinds_data();
+    void modificationKinds();
+    void kindSideEffects();
+    void freeModeRecordsOnlyItsKind();
+    void drawingViewMarksPlaneEdits();
+    void saveThenReload();
+    void newProjectGoesToSaveAs();
+    void saveAsRefusesBadNames();
+    void failedWriteKeepsTheOldFile();
+    void lockOfAnotherProgram();
+    void loadRefusals_data();
+    void loadRefusals();
+    void closeQuestion_data();
+    void closeQuestion();
+    void memoAndReport();
+    void planeImageExport_data();
+    void planeImageExport();
+
+private:
+    QProjectChildWindow *newWindow();
+    // A demo project written to path and loaded into a fresh window, locked.
+    QProjectChildWindow *savedProject(const QString &path);
+
+    QGraphicsScene m_scene;
+    QMainWindow m_main;
+    QTemporaryDir m_dir;
+    QList<QOrvandoAdvisorRequest> m_advisors;
+    QList<QOrvandoPromptRequest> m_prompts;
+    QStringList m_saveAnswers;
+    int m_questionAnswer = 2;
+};
+
+void TstProjectLifeCycle::initTestCase()
+{
+    QString error;
+    QVERIFY2(pwtest::setUpDemoMachine(&error), qPrintable(error));
+    QOrvandoRegistry settings;
+    settings.setMachineName(QOrvandoMachine::demoMachineName());
+    settings.setLastMachine(QOrvandoMachine::demoMachineName());
+    settings.setProjectsPath(m_dir.filePath(QStringLiteral("Projects")));
+    QDir().mkpath(m_dir.filePath(QStringLiteral("Projects")));
+}
+
+void TstProjectLifeCycle::init()
+{
+    m_advisors.clear();
+    m_prompts.clear();
+    m_saveAnswers.clear();
+    m_questionAnswer = 2;
+    QOrvandoMessageBox::setTestHook([this](const QOrvandoAdvisorRequest &r) {
+        m_advisors << r;
+        return int(r.defaultButton);
+    });
+    QOrvandoPrompt::setTestHook([this](const QOrvandoPromptRequest &r) -> QVariant {
+        m_prompts << r;
+        if (r.kind == QOrvandoPromptRequest::eSaveFile)
+            return m_saveAnswers.isEmpty() ? QString() : m_saveAnswers.takeFirst();
+        if (r.kind == QOrvandoPromptRequest::eQuestion)
+            return m_questionAnswer;
+        return QVariant();
+    });
+}
+
+void TstProjectLifeCycle::cleanup()
+{
+    QOrvandoMessageBox::setTestHook(nullptr);
+    QOrvandoPrompt::setTestHook(nullptr);
+    QDlgProjectMemo::setTestHook(nullptr);
+    QDlgReport::setTestHook(nullptr);
+}
+
+QProjectChildWindow *TstProjectLifeCycle::newWindow()
+{
+    return new QProjectChildWindow(&m_scene, nullptr, &m_main);
+}
+
+QProjectChildWindow *TstProjectLifeCycle::savedProject(const QString &path)
+{
+    {
+        std::unique_ptr<QProjectChildWindow> maker(newWindow());
+        if (!pwtest::openDemoProject(maker.get(), 24))
+            return nullptr;
+        maker->setCurrentFile(path, false);
+        maker->setModified(true, QProjectChildWindow::eModNewProject);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        if (!maker->writeProject(path))
+            return nullptr;
+        maker->projectDoc()->deleteProjArch();
+    }
+    QProjectChildWindow *w = newWindow();
+    if (!w->loadFile(path) || !w->openSharedFile(path)) {
+        delete w;
+        return nullptr;
+    }
+    return w;
+}
+
+void TstProjectLifeCycle::modificationKinds_data()
+{
+    QTest::addColumn<QList<Step>>("steps");
+    QTest::addColumn<int>("kinds");
+    QTest::addColumn<bool>("modified");
+    QTest::addColumn<bool>("onlyMinor");
+    QTest::addColumn<bool>("memoOnly");
+    QTest::addColumn<bool>("forCommandPlane");
+    QTest::addColumn<bool>("plane");
+
+    QTest::newRow("clean") << QList<Step>{} << 0 << false << true << false << false << false;
+    QTest::newRow("plane edit") << QList<Step>{{true, 0x1}} << 0x1 << true << false << false << false << true;
+    QTest::newRow("new project") << QList<Step>{{true, 0x2}} << 0x2 << true << false << false << false << false;
+    QTest::newRow("memo only") << QList<Step>{{true, 0x1000}} << 0x1000 << true << true << true << false << false;
+    QTest::newRow("SCS zone") << QList<Step>{{true, 0x200}} << 0x200 << true << true << false << true << false;
+    QTest::newRow("SCS zone and memo") << QList<Step>{{true, 0x200}, {true, 0x1000}} << 0x1200 << true << true
+                                       << false << true << false;
+    QTest::newRow("SCS zone and plane") << QList<Step>{{true, 0x200}, {true, 0x1}} << 0x201 << true << false << false
+                                        << false << true;
+    QTest::newRow("SCS acquisition is minor") << QList<Step>{{true, 0x800}} << 0x800 << true << true << false << false
+                                              << false;
+    QTest::newRow("Vell colours") << QList<Step>{{true, 0x4000}} << 0x4000 << true << false << false << false << false;
+    QTest::newRow("cleared whatever the kind") << QList<Step>{{true, 0x1}, {true, 0x8}, {false, 0x4}} << 0 << false
+                                               << true << false << false << false;
+}
+
+void TstProjectLifeCycle::modificationKinds()
+{
+    QFETCH(QList<Step>, steps);
+    QFETCH(int, kinds);
+    QFETCH(bool, modified);
+    QFETCH(bool, onlyMinor);
+    QFETCH(bool, memoOnly);
+    QFETCH(bool, forCommandPlane);
+    QFETCH(bool, plane);
+    std::unique_ptr<QProjectChildWindow> w(newWindow());
+    QVERIFY(pwtest::openDemoProject(w.get(), 16));
+    for (const Step &s : steps)
+        w->setModified(s.modified, s.kinds);
+    QCOMPARE(w->modificationKinds(), kinds);
+    QCOMPARE(w->isModified(), modified);
+    QCOMPARE(w->isWindowModified(), modified);
+    QCOMPARE(w->isModifiedOnlyMinor(), onlyMinor);
+    QCOMPARE(w->isModifiedMemoOnly(), memoOnly);
+    QCOMPARE(w->isMemoOnlyModified(), memoOnly);
+    QCOMPARE(w->isModifiedForCommandPlane(), forCommandPlane);
+    QCOMPARE(w->isPlaneModified(), plane);
+
+    // Clearing the plane kind keeps the others.
+    w->clearModifiedPlaneFlag();
+    QCOMPARE(w->modificationKinds(), kinds & ~0x1);
+    QCOMPARE(w->isModified(), modified && (kinds & ~0x1) != 0);
+}
+
+void TstProjectLifeCycle::kindSideEffects()
+{
+    std::unique_ptr<QProjectChildWindow> w(newWindow());
+    QVERIFY(pwtest::openDemoProject(w.get(), 16));
+    QProjectDoc *p = w->projectDoc();
+    QProjectImage *image = w->projectImage();
+
+    image->setHBitmapPlane(QProjectImage::PlaneMgl, ToolsCreateDib256(4, 4, nullptr, nullptr, false));
+    QVERIFY(image->hBitmapPlane(QProjectImage::PlaneMgl));
+    w->setModified(true, QProjectChildWindow::eModSkel);
+    QVERIFY(!image->hBitmapPlane(QProjectImage::PlaneMgl));
+    QVERIFY(!image->hBitmapPlane(QProjectImage::PlaneGui));
+
+    w->setModified(true, QProjectChildWindow::eModScsSwitch);
+    QVERIFY(p->getProjectStatus() & QProjectDoc::StatusScsModified);
+
+    p->setProtectedMode(true);
+    p->addProjectStatus(QProjectDoc::StatusElabora);
+    p->refScaricoDoc()->setScarico(3);
+    w->setModified(true, QProjectChildWindow::eModScheme);
+    QCOMPARE(p->getProjectStatus(), 0u);
+    QCOMPARE(p->refScaricoDoc()->getScarico(), 0);
+    QVERIFY(p->isProtectedMode()); // the mode word is another word
+}
+
+void TstProjectLifeCycle::freeModeRecordsOnlyItsKind()
+{
+    std::unique_ptr<QProjectChildWindow> w(newWindow());
+    QVERIFY(pwtest::openDemoProject(w.get(), 16));
+    w->freeModeManager()->m_bActive = true;
+    w->setModified(true, QProjectChildWindow::eModPlane);
+    QCOMPARE(w->modificationKinds(), int(QProjectChildWindow::eModFreeMode));
+    QVERIFY(w->isModified());
+    QVERIFY(!w->isWindowModified()); // the marker is left alone in free mode
+    w->setModified(false, QProjectChildWindow::eModPlane);
+    QCOMPARE(w->modificationKinds(), 0);
+    w->freeModeManager()->m_bActive = false;
+}
+
+void TstProjectLifeCycle::drawingViewMarksPlaneEdits()
+{
+    std::unique_ptr<QProjectChildWindow> w(newWindow());
+    QVERIFY(pwtest::openDemoProject(w.get(), 16));
+    w->connectViews(&m_main);
+    emit w->projectView()->signalDocModified(true);
+    QCOMPARE(w->modificationKinds(), int(QProjectChildWindow::eModPlane));
+}
+
+void TstProjectLifeCycle::saveThenReload()
+{
+    const QString path = m_dir.filePath(QStringLiteral("reload/Calza.orv"));
+    std::unique_ptr<QProjectChildWindow> w(savedProject(path));
+    QVERIFY(w);
+    QCOMPARE(w->currentFile(), path);
+    QVERIFY(!w->isModified());
+    QCOMPARE(w->windowTitle(), path + QStringLiteral("[*]"));
+    QVERIFY(!w->projectDoc()->getProjArchDir().isEmpty());
+    const quint32 revision = w->projectDoc()->projectRevision();
+
+    // Draw, save: the file follows, the window is clean, the revision moves on.
+    HBITMAP plane = w->projectImage()->arPlane[0];
+    QVERIFY(plane);
+    OrvDibScanLine(plane, 0)[0] = 7;
+    ToolsSyncPlaneDIB(w->projectImage()->toolsDoc(), 0, plane);
+    w->setModified(true, QProjectChildWindow::eModPlane);
+    QVERIFY(w->save());
+    QVERIFY(!w->isModified());
+    QCOMPARE(w->modificationKinds(), 0);
+    QCOMPARE(w->projectDoc()->projectRevision(), revision + 1);
+    QVERIFY(w->savedDoc());
+    QVERIFY(*w->savedDoc()->refProjectDoc() == *w->projectDoc());
+    QCOMPARE(w->fileLock()->TstFileLocked(path), int(QFileSharing::eLockHeldHere));
+
+    const QString archive = w->projectDoc()->getProjArchDir();
+    QVERIFY(w->closeChild());
+    QVERIFY(!QFileInfo::exists(archive));
+    QCOMPARE(QFileSharing().TstFileLocked(path), int(QFileSharing::eLockFree));
+    w.release(); // deletes itself on close
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    std::unique_ptr<QProjectChildWindow> again(newWindow());
+    QVERIFY(again->loadFile(path));
+    QCOMPARE(again->projectDoc()->projectRevision(), revision + 1);
+    QCOMPARE(int(again->projectDoc()->refMatrixPixel()->pixelPaletteIndex(0, 0, 0)), 7);
+}
+
+void TstProjectLifeCycle::newProjectGoesToSaveAs()
+{
+    std::unique_ptr<QProjectChildWindow> w(newWindow());
+    QVERIFY(pwtest::openDemoProject(w.get(), 16));
+    QMachineInfo *info = w->projectDoc()->refMachineInfo();
+    info->setNameCfg(QStringLiteral("LIN7-8-4"));
+    info->setGauge(28);
+    info->setDiameter(13);
+    QVERIFY(w->projectDoc()->createProjArch(QString()));
+    w->markModified();
+    w->setCurrentFile(QStringLiteral("Progetto1.orv"), true);
+    w->setModified(true, QProjectChildWindow::eModNewProject);
+
+    // The chooser is offered the archive's folder, created for it.
+    const QString folder = QOrvandoRegistry().getProjectsPath() + QStringLiteral("/LIN7-8-4/28-GG/13-DIAM");
+    m_saveAnswers << folder + QStringLiteral("/Progetto1.orv");
+    QVERIFY(w->save());
+    QCOMPARE(m_prompts.first().folder, folder + QStringLiteral("/Progetto1.orv"));
+    QVERIFY(QFileInfo(folder).isDir());
+    QCOMPARE(w->currentFile(), folder + QStringLiteral("/Progetto1.orv"));
+    QVERIFY(QFileInfo::exists(w->currentFile()));
+    QVERIFY(!w->isModified());
+    QVERIFY(!w->isUntitled());
+
+    // The archive folder follows the name.
+    QVERIFY(w->projectDoc()->getProjArchDir().contains(QStringLiteral("Progetto1.orv_arch")));
+    QVERIFY(QFileInfo(w->projectDoc()->getProjArchDir()).isDir());
+    w->projectDoc()->deleteProjArch();
+}
+
+void TstProjectLifeCycle::saveAsRefusesBadNames()
+{
+    const QString path = m_dir.filePath(QStringLiteral("names/Own.orv"));
+    std::unique_ptr<QProjectChildWindow> w(savedProject(path));
+    QVERIFY(w);
+    const QString folder = QFileInfo(path).absolutePath();
+    // Each refused name asks again; the last answer is good.
+    m_saveAnswers << folder + QStringLiteral("/12-GG") << folder + QStringLiteral("/NoExtension")
+                  << folder + QStringLiteral("/a*b.orv") << folder + QStringLiteral("/DEMO.orv")
+                  << folder + QStringLiteral("/../escape\u20ac.orv") << folder + QStringLiteral("/Nuovo.orv");
+    QVERIFY(w->saveAs());
+    QCOMPARE(w->currentFile(), folder + QStringLiteral("/Nuovo.orv"));
+    QStringList messages;
+    for (const QOrvandoAdvisorRequest &r : m_advisors)
+        messages << r.advisor + QLatin1Char(':') + QString::number(r.caseNo);
+    QCOMPARE(messages, (QStringList{"execWarningOk:-1", "execIllegalNameAdvisor:5", "execIllegalNameAdvisor:3",
+                                    "execWarningOk:-1", "execIllegalNameAdvisor:4"}));
+    // The old file stays, and is no longer locked; the new one is.
+    QVERIFY(QFileInfo::exists(path));
+    QCOMPARE(QFileSharing().TstFileLocked(path), int(QFileSharing::eLockFree));
+    QCOMPARE(QFileSharing().TstFileLocked(w->currentFile()), int(QFileSharing::eLockHeldHere));
+    QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("escape\u20ac.orv"))));
+
+    // A cancelled chooser saves nothing.
+    QVERIFY(!w->saveAs());
+    w->projectDoc()->deleteProjArch();
+}
+
+void TstProjectLifeCycle::failedWriteKeepsTheOldFile()
+{
+    const QString path = m_dir.filePath(QStringLiteral("readonly/Kept.orv"));
+    std::unique_ptr<QProjectChildWindow> w(savedProject(path));
+    QVERIFY(w);
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray before = f.readAll();
+    f.close();
+    const quint32 revision = w->projectDoc()->projectRevision();
+
+    w->setModified(true, QProjectChildWindow::eModPlane);
+    {
+        ReadOnlyFolder guard(QFileInfo(path).absolutePath());
+        if (!guard.ok())
+            QSKIP("cannot make a folder read-only here");
+        QVERIFY(!w->save());
+    }
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), before);
+    f.close();
+    QVERIFY(w->isModified());
+    QCOMPARE(w->modificationKinds(), int(QProjectChildWindow::eModPlane));
+    QCOMPARE(w->currentFile(), path);
+    QCOMPARE(w->projectDoc()->projectRevision(), revision);
+    QCOMPARE(w->projectDoc()->refDocInfo()->getName(), QStringLiteral("Kept.orv"));
+    bool told = false;
+    for (const QOrvandoPromptRequest &r : m_prompts)
+        told = told || (r.kind == QOrvandoPromptRequest::eMessage && r.text.contains(QStringLiteral("Kept.orv")));
+    QVERIFY(told);
+
+    // Once the folder can be written again the same save works.
+    QVERIFY(w->save());
+    QVERIFY(!w->isModified());
+    QCOMPARE(w->projectDoc()->projectRevision(), revision + 1);
+    w->projectDoc()->deleteProjArch();
+}
+
+void TstProjectLifeCycle::lockOfAnotherProgram()
+{
+    const QString path = m_dir.filePath(QStringLiteral("shared/Busy.orv"));
+    std::unique_ptr<QProjectChildWindow> first(savedProject(path));
+    QVERIFY(first);
+    first->closeChild();
+    first.release();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    // A lock record of a live program that is not this one.
+    QProcess holder;
+    holder.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+    QVERIFY(holder.waitForStarted());
+    QFile lock(QFileSharing::lockFilePath(path));
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    lock.write(QStringLiteral("ORVLOCK 1\n%1\n%2\nsleep\n")
+                   .arg(holder.processId())
+                   .arg(QSysInfo::machineHostName().isEmpty() ? QStringLiteral("localhost") : QSysInfo::machineHostName())
+                   .toUtf8());
+    lock.close();
+
+    std::unique_ptr<QProjectChildWindow> w(newWindow());
+    QVERIFY(w->loadFile(path));
+    QVERIFY(w->openSharedFile(path));
+    QVERIFY(w->isSharedReadOnly());
+    // Saving under its name turns into Save As; the same name is refused.
+    w->setModified(true, QProjectChildWindow::eModPlane);
+    m_saveAnswers << path;
+    QVERIFY(!w->save());
+    QVERIFY(w->isModified());
+    QVERIFY(QFileInfo::exists(QFileSharing::lockFilePath(path))); // never deleted
+    bool told = false;
+    for (const QOrvandoPromptRequest &r : m_prompts)
+        told = told || (r.kind == QOrvandoPromptRequest::eMessage && r.text.contains(QStringLiteral("Busy.orv")));
+    QVERIFY(told);
+
+    // Another name is fine, and the foreign lock stays.
+    m_saveAnswers << m_dir.filePath(QStringLiteral("shared/Copia.orv"));
+    QVERIFY(w->save());
+    QCOMPARE(w->currentFile(), m_dir.filePath(QStringLiteral("shared/Copia.orv")));
+    QVERIFY(QFileInfo::exists(QFileSharing::lockFilePath(path)));
+    w->projectDoc()->deleteProjArch();
+    holder.kill();
+    holder.waitForFinished();
+}
+
+void TstProjectLifeCycle::loadRefusals_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QString>("machine");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing file") << QByteArray() << QString() << "non esiste";
+    QTest::newRow("damaged file") << QByteArray("ORV1 this is not a project") << QString() << "danneggiato";
+    QTest::newRow("another machine") << QByteArray() << "OTHER-9" << "altra macchina";
+}
+
+void TstProjectLifeCycle::loadRefusals()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QString, machine);
+    QFETCH(QString, reason);
+    const QString path = m_dir.filePath(QStringLiteral("refused/%1.orv").arg(QTest::currentDataTag()));
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    if (!content.isEmpty()) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    } else if (!machine.isEmpty()) {
+        QMachineInfo info;
+        info.m_strMachineName = machine;
+        info.m_nNeedles = 24;
+        info.m_nFeeds = 8;
+        QProjectDoc doc;
+        QVERIFY(doc.initProject(info, 8, QStringLiteral("x.orv")));
+        doc.compileHeader();
+        QVERIFY(QOrvandoDoc::saveProjectFile(path, doc));
+    }
+    std::unique_ptr<QProjectChildWindow> w(newWindow());
+    QVERIFY(!w->loadFile(path));
+    QVERIFY(w->currentFile().isEmpty());
+    QCOMPARE(m_prompts.size(), 1);
+    QCOMPARE(m_prompts.first().icon, QMessageBox::Critical);
+    QVERIFY2(m_prompts.first().text.contains(reason), qPrintable(m_prompts.first().text));
+}
+
+void TstProjectLifeCycle::closeQuestion_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closes");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("Salva") << 0 << true << true;
+    QTest::newRow("Esci") << 1 << true << false;
+    QTest::newRow("Annulla") << 2 << false << false;
+}
+
+void TstProjectLifeCycle::closeQuestion()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, closes);
+    QFETCH(bool, written);
+    const QString path = m_dir.filePath(QStringLiteral("close/%1.orv").arg(QTest::currentDataTag()));
+    QProjectChildWindow *w = savedProject(path);
+    QVERIFY(w);
+    const QDateTime before = QFileInfo(path).lastModified();
+    QTest::qWait(20);
+    w->setModified(true, QProjectChildWindow::eModPlane);
+    m_questionAnswer = answer;
+    QPointer<QProjectChildWindow> guard(w);
+    QCOMPARE(w->closeChild(), closes);
+    QCOMPARE(m_prompts.size(), 1);
+    QCOMPARE(m_prompts.first().choices, (QStringList{"Salva", "Esci", "Annulla"}));
+    QCOMPARE(QFileInfo(path).lastModified() != before, written);
+    // The lock goes only with the window.
+    QCOMPARE(QFileSharing().TstFileLocked(path),
+             int(closes ? QFileSharing::eLockFree : QFileSharing::eLockHeldHere));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(guard.isNull(), closes);
+    delete guard.data();
+}
+
+void TstProjectLifeCycle::memoAndReport()
+{
+    std::unique_ptr<QProjectChildWindow> w(newWindow());
+    QVERIFY(pwtest::openDemoProject(w.get(), 16));
+    w->projectDoc()->refDocInfo()->setMemo(QStringLiteral("memo"));
+    QDlgProjectMemo::setTestHook([](QDlgProjectMemo &) { return int(QDialog::Accepted); });
+    QVERIFY(w->editMemo());
+    QVERIFY(!w->isModified()); // accepted without a change
+    QDlgProjectMemo::setTestHook([](QDlgProjectMemo &d) {
+        d.setMemoText(QStringLiteral("changed"));
+        return int(QDialog::Accepted);
+    });
+    QVERIFY(w->editMemo());
+    QCOMPARE(w->modificationKinds(), int(QProjectChildWindow::eModMemo));
+
+    w->setModified(false, 0);
+    QDlgReport::setTestHook([](QDlgReport &d) {
+        d.setTitleText(QStringLiteral("Titolo"));
+        return int(QDialog::Accepted);
+    });
+    QVERIFY(w->showReport());
+    QCOMPARE(w->modificationKinds(), int(QProjectChildWindow::eModMemo));
+}
+
+void TstProjectLifeCycle::planeImageExport_data()
+{
+    QTest::addColumn<QString>("format");
+    QTest::newRow("BMP") << "BMP";
+    QTest::newRow("JPG") << "JPG";
+}
+
+void TstProjectLifeCycle::planeImageExport()
+{
+    QFETCH(QString, format);
+    const QString path = m_dir.filePath(QStringLiteral("export/Picture.orv"));
+    std::unique_ptr<QProjectChildWindow> w(savedProject(path));
+    QVERIFY(w);
+    const QString out = m_dir.filePath(QStringLiteral("export/out"));
+    QDir().mkpath(out);
+    QVERIFY(w->exportPlaneImage(out, format));
+    const QImage image(out + QStringLiteral("/Picture.") + format);
+    QCOMPARE(image.size(), QSize(w->projectDoc()->getWidth(), w->projectDoc()->getHeight()));
+    // A folder that does not exist: false, nothing claimed.
+    QVERIFY(!w->exportPlaneImage(out + QStringLiteral("/missing"), format));
+    w->projectDoc()->deleteProjArch();
+}
+
+QTEST_MAIN(TstProjectLifeCycle)
+#include "tst_projectlifecycle.moc"
