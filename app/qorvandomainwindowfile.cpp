@@ -66,22 +66,6 @@ bool freeModeStampsDiffer(QProjectDoc *doc)
     return stamp != 0 && stamp != doc->commandSetStamp();
 }
 
-// Window operations the project window does not offer yet.
-bool windowCanClose(QProjectChildWindow *)
-{
-    return true;
-}
-bool windowCloseBuildArtIfOpen(QProjectChildWindow *)
-{
-    return true;
-}
-void windowScsFeedsCheck(QProjectChildWindow *, const QVector<int> &)
-{
-}
-void windowConnectDockBuildArt(QProjectChildWindow *)
-{
-}
-
 } // namespace
 
 // ---- the project loader
@@ -105,7 +89,7 @@ void QOrvandoMainWindow::loadProject(const QString &ext, const QString &fileName
         child->closeChild();
     };
 
-    windowConnectDockBuildArt(child);
+    child->connectDockBuildArt();
 
     if (!child->loadFile(fileName)) {
         drop();
@@ -122,11 +106,11 @@ void QOrvandoMainWindow::loadProject(const QString &ext, const QString &fileName
     m_pRegistry->setLastGauge(QStringLiteral("%1").arg(info->getGauge()));
     m_pRegistry->setLastNeedles(QString::number(info->getNeedles()));
 
-    if (!child->fileLock() || !child->fileLock()->open(fileName)) {
+    if (!child->openSharedFile(fileName)) {
         drop();
         return;
     }
-    if (child->fileLock()->m_bReadOnly) {
+    if (child->isSharedReadOnly()) {
         // Another running program holds the file: it is shown, but saving
         // it under its name goes through Save As.
         QApplication::restoreOverrideCursor();
@@ -327,7 +311,7 @@ void QOrvandoMainWindow::save()
     // The shifted view (its toggles are the edit commands') never reaches
     // the file; while none is shown there is nothing to take off.
     QProjectImage *image = child->projectImage();
-    if (image && image->sfasaAmount() != 0 && (child->modificationKinds() & QProjectChildWindow::eModPlane))
+    if (image && image->sfasaAmount() != 0 && child->isPlaneModified())
         doc->resetProjectStatus();
 
     doc->freeCmdAttention = false;
@@ -386,7 +370,7 @@ void QOrvandoMainWindow::closeProject()
         closeFreeModeProject();
         return;
     }
-    if (!windowCanClose(child))
+    if (!child->canClose())
         return;
     finishCloseProject(child);
 }
@@ -407,7 +391,7 @@ void QOrvandoMainWindow::closeFreeModeProject()
         if (answer == QMessageBox::No)
             child->setModified(false, 0);
     }
-    if (!windowCanClose(child))
+    if (!child->canClose())
         return;
     finishCloseProject(child);
 }
@@ -605,7 +589,7 @@ void QOrvandoMainWindow::exportImage()
 void QOrvandoMainWindow::exitW()
 {
     if (QProjectChildWindow *child = activeProjectWindow(this))
-        if (!windowCloseBuildArtIfOpen(child))
+        if (!child->closeBuildArtIfOpen())
             return;
     QApplication::closeAllWindows();
 }
@@ -688,7 +672,7 @@ bool QOrvandoMainWindow::createProjectDoc(QOrvandoMainWindow *mainWindow, QProje
     if (setup.exec() != QDialog::Accepted)
         return false;
     child->setModified(true, QProjectChildWindow::eModNewProject);
-    windowScsFeedsCheck(child, feeds);
+    child->scsFeedsCheck(feeds);
     return true;
 }
 
@@ -761,7 +745,7 @@ void QOrvandoMainWindow::newProjectFile()
     if (result == QDialog::Accepted && guard) {
         showAgain();
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        windowConnectDockBuildArt(child);
+        child->connectDockBuildArt();
         child->refreshViews();
         child->show();
         m_pMdiArea->setActiveSubWindow(child);

@@ -1,0 +1,311 @@
+// A whole project life on the demo machine through the main window: a new
+// project set up and saved into its configuration folders, closed, opened
+// again from the recent files, saved under a new name, imported into
+// another folder (with the refusals of the import), its image exported.
+
+#include "apptestsupport.h"
+
+#include "app/qorvandoprompt.h"
+#include "projectsetup/qdlgnewproject.h"
+#include "projectwindow/qprojectchildwindow.h"
+
+#include "qdlgexport.h"
+#include "qdlgopzionifile.h"
+#include "qdlgsaveas.h"
+#include "qdlgsetupacc.h"
+#include "qfilesharing.h"
+#include "qorvandocom.h"
+#include "qorvandodoc.h"
+#include "qorvandomachine.h"
+#include "qorvandomainwindow.h"
+#include "qorvandomdiarea.h"
+#include "qorvandomessagebox.h"
+#include "qorvandoregistry.h"
+#include "qprojectdoc.h"
+
+#include <QGraphicsScene>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TstAppProjectCycle : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanupTestCase();
+
+    void newProjectIsSavedInItsFolders();
+    void refusedSetupLeavesNothing();
+    void closeAndReopenFromRecentFiles();
+    void saveAsUnderANewName();
+    void importIntoAnotherFolder();
+    void importRefusals();
+    void exportedImageIsReported();
+
+private:
+    QProjectChildWindow *active() const { return qobject_cast<QProjectChildWindow *>(m_window->activeChild()); }
+    QStringList messages(QMessageBox::Icon icon) const;
+    void settle() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+    QGraphicsScene m_scene;
+    QScopedPointer<QOrvandoMainWindow> m_window;
+    QTemporaryDir m_dir;
+    QList<QOrvandoPromptRequest> m_prompts;
+    QList<QVariant> m_answers; // next answers of choosers, questions and menus
+    QString m_firstFile;
+};
+
+void TstAppProjectCycle::initTestCase()
+{
+    apptest::isolate();
+    QOrvandoRegistry().setMachinePath(QString());
+    QOrvandoMessageBox::setTestHook([](const QOrvandoAdvisorRequest &r) { return int(r.defaultButton); });
+    QOrvandoPrompt::setTestHook([this](const QOrvandoPromptRequest &r) -> QVariant {
+        m_prompts << r;
+        if (r.kind == QOrvandoPromptRequest::eMessage)
+            return QVariant();
+        return m_answers.isEmpty() ? QVariant() : m_answers.takeFirst();
+    });
+    m_window.reset(new QOrvandoMainWindow(&m_scene));
+    QVERIFY(m_window->init(QStringList()));
+    m_window->postInit();
+    QVERIFY(QOrvandoMainWindow::isMachineFolder(QOrvandoRegistry().getMachinePath()));
+    QCOMPARE(QOrvandoRegistry().getMachineName(), QOrvandoMachine::demoMachineName());
+}
+
+void TstAppProjectCycle::init()
+{
+    m_prompts.clear();
+    m_answers.clear();
+}
+
+void TstAppProjectCycle::cleanupTestCase()
+{
+    m_window.reset();
+    QOrvandoMessageBox::setTestHook(nullptr);
+    QOrvandoPrompt::setTestHook(nullptr);
+    QDlgNewProject::setTestHook(nullptr);
+    QDlgSetupAcc::setTestHook(nullptr);
+    QDlgSaveAs::setTestHook(nullptr);
+    QDlgExport::setTestHook(nullptr);
+}
+
+QStringList TstAppProjectCycle::messages(QMessageBox::Icon icon) const
+{
+    QStringList out;
+    for (const QOrvandoPromptRequest &r : m_prompts)
+        if (r.kind == QOrvandoPromptRequest::eMessage && r.icon == icon)
+            out << r.text;
+    return out;
+}
+
+void TstAppProjectCycle::newProjectIsSavedInItsFolders()
+{
+    QOrvandoRegistry settings;
+    settings.setLastCfg(QStringLiteral("LIN7-8-4"));
+    settings.setLastGauge(QStringLiteral("28"));
+    settings.setLastDiametro(QStringLiteral("13"));
+    settings.setLastNeedles(QStringLiteral("1152"));
+    QDlgSetupAcc::setTestHook([](QDlgSetupAcc &) { return int(QDialog::Accepted); });
+    QDlgNewProject::setTestHook([](QDlgNewProject &d) {
+        d.findChild<QPushButton *>(QStringLiteral("m_btnSetupAcc"))->click();
+        d.findChild<QPushButton *>(QStringLiteral("m_btnOk"))->click();
+        return d.result();
+    });
+    // Save As is offered the archive's folder of the configuration; the
+    // user takes what is proposed.
+    const QString folder = settings.getProjectsPath() + QStringLiteral("/LIN7-8-4/28-GG/13-DIAM");
+    m_answers << folder + QStringLiteral("/Progetto1.orv");
+
+    m_window->slotDlgOpzioni(QOrvandoMainWindow::eStartNewProject);
+
+    QProjectChildWindow *w = active();
+    QVERIFY(w);
+    QCOMPARE(m_prompts.value(0).kind, QOrvandoPromptRequest::eSaveFile);
+    QCOMPARE(m_prompts.value(0).folder, folder + QStringLiteral("/Progetto1.orv"));
+    m_firstFile = folder + QStringLiteral("/Progetto1.orv");
+    QCOMPARE(w->currentFile(), m_firstFile);
+    QVERIFY(QFileInfo::exists(m_firstFile));
+    QVERIFY(!w->isModified());
+    QVERIFY(!w->isHidden());
+    QCOMPARE(w->projectDoc()->getWidth(), 1152);
+    QStringList recent;
+    settings.loadRecentFileList(recent);
+    QCOMPARE(recent.value(0), m_firstFile);
+    QVERIFY(!recent.contains(settings.getProjectsPath() + QStringLiteral("/Progetto1.orv")));
+    QVERIFY(!m_window->startDialog()->isVisible());
+    QCOMPARE(QFileSharing().TstFileLocked(m_firstFile), int(QFileSharing::eLockHeldHere));
+
+}
+
+void TstAppProjectCycle::refusedSetupLeavesNothing()
+{
+    const int before = int(m_window->mdiArea()->subWindowList().size());
+    QDlgSetupAcc::setTestHook([](QDlgSetupAcc &) { return int(QDialog::Accepted); });
+    QDlgNewProject::setTestHook([](QDlgNewProject &d) {
+        d.findChild<QPushButton *>(QStringLiteral("m_btnSetupAcc"))->click();
+        return int(QDialog::Rejected); // "Esci" after creating the document
+    });
+    m_window->newProjectFile();
+    settle();
+    QCOMPARE(int(m_window->mdiArea()->subWindowList().size()), before);
+    QVERIFY(m_prompts.isEmpty()); // no question to save a project given up
+    QVERIFY(active());
+    QCOMPARE(active()->currentFile(), m_firstFile);
+}
+
+void TstAppProjectCycle::closeAndReopenFromRecentFiles()
+{
+    QProjectChildWindow *w = active();
+    QVERIFY(w);
+    const QString archive = w->projectDoc()->getProjArchDir();
+    QVERIFY(QFileInfo(archive).isDir());
+    m_window->closeProject();
+    settle();
+    QVERIFY(m_window->mdiArea()->subWindowList().isEmpty());
+    QVERIFY(m_window->startDialog()->isVisible());
+    QVERIFY(!QFileInfo::exists(archive));
+    QCOMPARE(QFileSharing().TstFileLocked(m_firstFile), int(QFileSharing::eLockFree));
+    QCOMPARE(m_window->statusFieldText(9), QStringLiteral("  X:0  Y:0  "));
+
+    m_answers << 0; // the first recent file
+    m_window->slotDlgOpzioni(QOrvandoMainWindow::eStartRecentFiles);
+    QVERIFY(active());
+    QCOMPARE(active()->currentFile(), m_firstFile);
+    QVERIFY(!m_window->startDialog()->isVisible());
+    QCOMPARE(QFileSharing().TstFileLocked(m_firstFile), int(QFileSharing::eLockHeldHere));
+
+    // Opening it again only announces the open window.
+    m_window->loadProject(QOrvandoCom::projectFilesExt(), m_firstFile);
+    QCOMPARE(m_window->mdiArea()->subWindowList().size(), 1);
+}
+
+void TstAppProjectCycle::saveAsUnderANewName()
+{
+    QProjectChildWindow *w = active();
+    QVERIFY(w);
+    const QString second = QFileInfo(m_firstFile).absolutePath() + QStringLiteral("/Secondo.orv");
+    m_answers << second;
+    m_window->saveAs();
+    QCOMPARE(w->currentFile(), second);
+    QVERIFY(QFileInfo::exists(second));
+    QVERIFY(QFileInfo::exists(m_firstFile));
+    QCOMPARE(QFileSharing().TstFileLocked(m_firstFile), int(QFileSharing::eLockFree));
+    QCOMPARE(QFileSharing().TstFileLocked(second), int(QFileSharing::eLockHeldHere));
+    QStringList recent;
+    QOrvandoRegistry().loadRecentFileList(recent);
+    QCOMPARE(recent.mid(0, 2), (QStringList{second, m_firstFile}));
+    QCOMPARE(w->projectDoc()->refDocInfo()->getName(), QStringLiteral("Secondo.orv"));
+}
+
+void TstAppProjectCycle::importIntoAnotherFolder()
+{
+    const QString source = active()->currentFile();
+    const QString target = m_dir.filePath(QStringLiteral("Altro"));
+    QDir().mkpath(target);
+    m_answers << source << target;
+    m_window->importProject();
+    QVERIFY(QFileInfo::exists(target + QStringLiteral("/Secondo.orv")));
+    QVERIFY(messages(QMessageBox::Information).value(0).startsWith(QStringLiteral("Importazione progetto terminata")));
+    QProjectDoc copy;
+    QVERIFY(QOrvandoDoc::loadProjectFile(target + QStringLiteral("/Secondo.orv"), copy));
+    QCOMPARE(copy.getWidth(), 1152);
+
+    // Again onto the same name: "Salva con nome" with a bad name, then a
+    // name without extension, which gets it.
+    m_prompts.clear();
+    QStringList names{QStringLiteral("../Fuori"), QStringLiteral("Terzo")};
+    QDlgSaveAs::setTestHook([&](QDlgSaveAs &d) {
+        d.setNewName(names.takeFirst());
+        return int(QDialog::Accepted);
+    });
+    int advisors = 0;
+    QOrvandoMessageBox::setTestHook([&](const QOrvandoAdvisorRequest &r) {
+        ++advisors;
+        return int(r.defaultButton);
+    });
+    m_answers << source << target << 2;
+    m_window->importProject();
+    QVERIFY(QFileInfo::exists(target + QStringLiteral("/Terzo.orv")));
+    QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("Fuori.orv"))));
+    QCOMPARE(advisors, 1);
+    QVERIFY(names.isEmpty());
+
+    // "No" writes nothing.
+    m_prompts.clear();
+    m_answers << source << target << 1;
+    const QDateTime stamp = QFileInfo(target + QStringLiteral("/Secondo.orv")).lastModified();
+    m_window->importProject();
+    QCOMPARE(QFileInfo(target + QStringLiteral("/Secondo.orv")).lastModified(), stamp);
+    QVERIFY(messages(QMessageBox::Information).isEmpty());
+    QOrvandoMessageBox::setTestHook([](const QOrvandoAdvisorRequest &r) { return int(r.defaultButton); });
+    QDlgSaveAs::setTestHook(nullptr);
+}
+
+void TstAppProjectCycle::importRefusals()
+{
+    const QString target = m_dir.filePath(QStringLiteral("Altro"));
+    // A project of another machine.
+    QMachineInfo info;
+    info.m_strMachineName = QStringLiteral("OTHER-9");
+    info.m_nNeedles = 24;
+    info.m_nFeeds = 8;
+    QProjectDoc other;
+    QVERIFY(other.initProject(info, 8, QStringLiteral("Altra.orv")));
+    other.compileHeader();
+    const QString foreign = m_dir.filePath(QStringLiteral("Altra.orv"));
+    QVERIFY(QOrvandoDoc::saveProjectFile(foreign, other));
+    m_answers << foreign;
+    m_window->importProject();
+    QVERIFY(messages(QMessageBox::Critical).value(0).contains(QStringLiteral("macchina")));
+    QVERIFY(!QFileInfo::exists(target + QStringLiteral("/Altra.orv")));
+
+    // A damaged file.
+    m_prompts.clear();
+    const QString damaged = m_dir.filePath(QStringLiteral("Rotto.orv"));
+    QFile f(damaged);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write("broken");
+    f.close();
+    m_answers << damaged;
+    m_window->importProject();
+    QCOMPARE(messages(QMessageBox::Critical), QStringList{QStringLiteral("Importazione progetto fallita.\n")});
+
+    // The open project is never overwritten by an import.
+    m_prompts.clear();
+    const QString open = active()->currentFile();
+    QDlgSaveAs::setTestHook([](QDlgSaveAs &) { return int(QDialog::Rejected); });
+    m_answers << open << QFileInfo(open).absolutePath();
+    m_window->importProject();
+    QVERIFY(messages(QMessageBox::Warning).value(0).contains(QStringLiteral("aperto")));
+    QDlgSaveAs::setTestHook(nullptr);
+}
+
+void TstAppProjectCycle::exportedImageIsReported()
+{
+    const QString out = m_dir.filePath(QStringLiteral("Immagini"));
+    QDir().mkpath(out);
+    QString folder = out;
+    QDlgExport::setTestHook([&](QDlgExport &d) {
+        d.setType(QDlgExport::eTypeBmp);
+        d.setPathDst(folder);
+        return int(QDialog::Accepted);
+    });
+    m_window->exportImage();
+    QVERIFY(QFileInfo::exists(out + QStringLiteral("/Secondo.BMP")));
+    QCOMPARE(messages(QMessageBox::Information), QStringList{QStringLiteral("Esportazione completata !")});
+    QCOMPARE(QOrvandoRegistry().getExportBmpPath(), out);
+
+    // A folder that cannot take the file: the failure is told, not a success.
+    m_prompts.clear();
+    folder = out + QStringLiteral("/manca");
+    m_window->exportImage();
+    QVERIFY(messages(QMessageBox::Information).isEmpty());
+    QCOMPARE(messages(QMessageBox::Critical).size(), 1);
+}
+
+QTEST_MAIN(TstAppProjectCycle)
+#include "tst_appprojectcycle.moc"
