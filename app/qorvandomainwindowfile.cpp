@@ -724,6 +724,8 @@ void QOrvandoMainWindow::newProjectFile()
     const QList<QMdiSubWindow *> children = m_pMdiArea ? m_pMdiArea->subWindowList() : QList<QMdiSubWindow *>();
     const int active = hideAllChildren(children);
     QProjectChildWindow *child = createMdiChild(m_pScene);
+    if (child)
+        child->hide(); // shown once the set-up is confirmed
     QApplication::restoreOverrideCursor();
 
     auto showAgain = [&]() {

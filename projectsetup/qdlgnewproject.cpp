@@ -29,6 +29,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpacerItem>
 #include <QTimerEvent>
 #include <QToolButton>
@@ -391,7 +392,14 @@ void QDlgNewProject::centreOnParent()
     // Centred on the main window where it stands on the screen.
     const QRect frame = m_pMainWindow->frameGeometry();
     const QSize size = frameGeometry().size();
-    move(frame.left() + (frame.width() - size.width()) / 2, frame.top() + (frame.height() - size.height()) / 2);
+    QPoint at(frame.left() + (frame.width() - size.width()) / 2, frame.top() + (frame.height() - size.height()) / 2);
+    // A main window smaller than the dialog must not push it off the screen.
+    if (QScreen *screen = m_pMainWindow->screen()) {
+        const QRect area = screen->availableGeometry();
+        at.setX(qBound(area.left(), at.x(), qMax(area.left(), area.right() + 1 - size.width())));
+        at.setY(qBound(area.top(), at.y(), qMax(area.top(), area.bottom() + 1 - size.height())));
+    }
+    move(at);
 }
 
 void QDlgNewProject::setWidgetsEnabled(int mode)
