@@ -2,21 +2,20 @@
 // The scheme column: the feed organisation of the drawing's lines (which clusters use another number of feeds per step).
 //
 // A graphics view on the shared (empty) scene, one of three narrow columns
-// right of the drawing view. Its vertical axis is the drawing's line axis:
-// line 0 at the top, one line zoom pixels high, scrolled with the drawing
-// view. Lines are grouped into clusters of linesPerCluster lines, numbered
-// from 1 at the bottom. The model belongs to the project document; the
-// view only points to it and keeps copies of it for undoing resizes.
+// right of the drawing view; its frame (line axis, clusters, scroll, zoom,
+// tooltip) is the shared QSideColumnFrame. The model belongs to the project
+// document; the view only points to it and keeps copies of it for undoing
+// resizes.
 
+#include "qclusterselection.h"
 #include "qprojectscheme.h"
+#include "qsidecolumnframe.h"
+#include "qsidecolumnhistory.h"
 
 #include <QFont>
 #include <QGraphicsView>
-#include <QList>
 #include <QSize>
-#include <QVector>
 
-class QLabel;
 class QProjectChildWindow;
 
 class QSchemeView : public QGraphicsView
@@ -44,13 +43,12 @@ public:
     void clearUndo(bool clear);
 
     QProjectScheme *model() const { return m_pModel; }
-    QSize drawingSize() const { return m_size; }
-    int linesPerCluster() const { return m_nLinesPerCluster; }
-    int clusterCount() const { return m_nClusters; }
-    int vScroll() const { return m_nVScroll; }
-    float zoom() const { return m_fZoom; }
-    int undoCount() const { return m_listUndo.size(); }
-    int redoCount() const { return m_listRedo.size(); }
+    const QSideColumnFrame &frame() const { return m_frame; }
+    const QSideColumnHistory<QProjectScheme> &history() const { return m_history; }
+    QSize drawingSize() const { return m_frame.drawingSize(); }
+    int clusterCount() const { return m_frame.clusterCount(); }
+    int vScroll() const { return m_frame.vScroll(); }
+    float zoom() const { return m_frame.zoom(); }
     int itemX() const { return m_nItemX; }
     int itemWidth() const { return m_nItemWidth; }
     int schemeMode() const;
@@ -67,22 +65,11 @@ protected:
 private:
     QProjectChildWindow *m_pWindow = nullptr;
     QProjectScheme *m_pModel = nullptr;
-    QSize m_size;
+    QSideColumnFrame m_frame;
     int m_nReferenceLines = 0;
     int m_nItemX = 24;
     int m_nItemWidth = 32;
-    int m_nLinesPerCluster = 8;
-    int m_nClusters = 0;
-    int m_nVScroll = 0;
-    float m_fZoom = 1.0f;
     QFont m_font;
-    int m_nSelectState = 0;
-    int m_nSelectLow = -1;
-    int m_nSelectHigh = -1;
-    QList<QProjectScheme *> m_listUndo;
-    QList<QProjectScheme *> m_listRedo;
-    QVector<uchar> m_vOldLines;
-    QVector<uchar> m_vNewLines;
-    QVector<uchar> m_vRemap;
-    QLabel *m_pToolTip = nullptr;
+    QClusterSelection m_selection;
+    QSideColumnHistory<QProjectScheme> m_history;
 };

@@ -2,123 +2,93 @@
 
 #include "projectwindow/qprojectchildwindow.h"
 
-#include <QGraphicsScene>
-#include <QLabel>
 #include <QPainter>
 
 QScsView::QScsView(QGraphicsScene *scene, QProjectChildWindow *window)
     : QGraphicsView(scene, window)
     , m_pWindow(window)
+    , m_frame(this)
 {
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setMouseTracking(true);
-    // The drawing view scrolls the column; it never scrolls by itself.
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setSceneRect(0, 0, 1, 1);
-    m_pToolTip = new QLabel(nullptr, Qt::ToolTip);
-    m_pToolTip->hide();
 }
 
-QScsView::~QScsView()
-{
-    clearUndo(true);
-    delete m_pToolTip;
-}
+QScsView::~QScsView() = default;
 
 void QScsView::setScs(QProjectScs *model, const QSize &size)
 {
     m_pModel = model;
-    m_size = size;
-    m_nClusters = m_nLinesPerCluster > 0 ? size.height() / m_nLinesPerCluster : 0;
+    m_frame.setDrawingSize(size);
+    // Unlike the other columns, divides by the lines per cluster it stored
+    // at its last resource load.
+    m_frame.countClusters(m_frame.linesPerCluster());
 }
 
 void QScsView::loadScsResources(QProjectScs *model, const QSize &size)
 {
     m_pModel = model;
-    m_size = size;
+    m_frame.setDrawingSize(size);
     if (model)
-        m_nLinesPerCluster = qMax(1, model->linesPerCluster);
-    m_nClusters = size.height() / m_nLinesPerCluster;
+        m_frame.takeLinesPerCluster(model->linesPerCluster);
+    m_frame.countClusters(m_frame.linesPerCluster());
     // The column's pictures and names from the machine description come
     // with the column's painting.
 }
 
 void QScsView::alignClusters(int lines)
 {
-    const int oldClusters = m_nClusters;
-    m_size.setHeight(lines);
-    m_nClusters = m_nLinesPerCluster > 0 ? lines / m_nLinesPerCluster : 0;
-    if (m_pModel && m_nClusters <= oldClusters)
-        m_pModel->alignClusters(m_nClusters);
+    const int oldClusters = m_frame.clusterCount();
+    m_frame.setLines(lines);
+    const int clusters = m_frame.countClusters(m_frame.linesPerCluster());
+    // The zones align on the cluster count.
+    if (m_pModel && clusters <= oldClusters)
+        m_pModel->alignClusters(clusters);
 }
 
 void QScsView::resizeScs(int newLines, int, bool, bool)
 {
     // The model is remapped with the column's resize rules; until then the
     // column only takes the new line count.
-    m_size.setHeight(newLines);
-    const int lpc = m_nLinesPerCluster;
-    m_nClusters = lpc > 0 ? newLines / lpc : 0;
+    m_frame.setLines(newLines);
+    m_frame.countClusters(m_frame.linesPerCluster());
 }
 
 int QScsView::undo(int lines)
 {
-    if (m_listUndo.isEmpty() || !m_pModel)
+    if (!m_history.undo(m_pModel))
         return 0;
-    m_listRedo.append(new QProjectScs(*m_pModel));
-    QProjectScs *copy = m_listUndo.takeLast();
-    *m_pModel = *copy;
-    delete copy;
-    m_size.setHeight(lines);
+    m_frame.setLines(lines);
     return 1;
 }
 
 int QScsView::redo(int lines)
 {
-    if (m_listRedo.isEmpty() || !m_pModel)
+    if (!m_history.redo(m_pModel))
         return 0;
-    m_listUndo.append(new QProjectScs(*m_pModel));
-    QProjectScs *copy = m_listRedo.takeLast();
-    *m_pModel = *copy;
-    delete copy;
-    m_size.setHeight(lines);
+    m_frame.setLines(lines);
     return 1;
 }
 
 void QScsView::clearUndo(bool clear)
 {
-    if (!clear)
-        return;
-    qDeleteAll(m_listUndo);
-    m_listUndo.clear();
-    qDeleteAll(m_listRedo);
-    m_listRedo.clear();
+    if (clear)
+        m_history.clear();
 }
 
 void QScsView::slotDrawViewVScrollValueChanged(int value)
 {
-    m_nVScroll = value;
-    if (scene())
-        scene()->update();
-    viewport()->update();
+    m_frame.followVScroll(value);
 }
 
 void QScsView::slotDrawViewChangedZoom(const qint32 zoom)
 {
-    m_fZoom = float(zoom);
+    m_frame.followZoom(zoom);
 }
 
 void QScsView::drawForeground(QPainter *, const QRectF &)
 {
-    // The column's items are painted with the column's own drawing rules.
+    // The column's zones are painted with the column's own drawing rules.
 }
 
 int QScsView::scsFramework() const
 {
-    // The elaborated lines while the command rows, the stitch or the
-    // yarn-guide plane are shown; the drawing lines otherwise.
-    if (m_pWindow && (m_pWindow->isCommandMode() || m_pWindow->currentPlane() == 5 || m_pWindow->currentPlane() == 6))
-        return 3;
-    return 1;
+    return QSideColumnFrame::readingMode(m_pWindow);
 }

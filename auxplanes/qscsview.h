@@ -2,21 +2,18 @@
 // The SCS column: the zones of size control over the drawing's clusters; in command mode a click toggles the SCS strip of the drawing view.
 //
 // A graphics view on the shared (empty) scene, one of three narrow columns
-// right of the drawing view. Its vertical axis is the drawing's line axis:
-// line 0 at the top, one line zoom pixels high, scrolled with the drawing
-// view. Lines are grouped into clusters of linesPerCluster lines, numbered
-// from 1 at the bottom. The model belongs to the project document; the
-// view only points to it and keeps copies of it for undoing resizes.
+// right of the drawing view; its frame (line axis, clusters, scroll, zoom,
+// tooltip) is the shared QSideColumnFrame. The model belongs to the project
+// document; the view only points to it and keeps copies of it for undoing
+// resizes.
 
 #include "qprojectscs.h"
+#include "qsidecolumnframe.h"
+#include "qsidecolumnhistory.h"
 
-#include <QFont>
 #include <QGraphicsView>
-#include <QList>
 #include <QSize>
-#include <QVector>
 
-class QLabel;
 class QProjectChildWindow;
 
 class QScsView : public QGraphicsView
@@ -44,13 +41,12 @@ public:
     void clearUndo(bool clear);
 
     QProjectScs *model() const { return m_pModel; }
-    QSize drawingSize() const { return m_size; }
-    int linesPerCluster() const { return m_nLinesPerCluster; }
-    int clusterCount() const { return m_nClusters; }
-    int vScroll() const { return m_nVScroll; }
-    float zoom() const { return m_fZoom; }
-    int undoCount() const { return m_listUndo.size(); }
-    int redoCount() const { return m_listRedo.size(); }
+    const QSideColumnFrame &frame() const { return m_frame; }
+    const QSideColumnHistory<QProjectScs> &history() const { return m_history; }
+    QSize drawingSize() const { return m_frame.drawingSize(); }
+    int clusterCount() const { return m_frame.clusterCount(); }
+    int vScroll() const { return m_frame.vScroll(); }
+    float zoom() const { return m_frame.zoom(); }
     int scsFramework() const;
 
 public slots:
@@ -63,15 +59,6 @@ protected:
 private:
     QProjectChildWindow *m_pWindow = nullptr;
     QProjectScs *m_pModel = nullptr;
-    QSize m_size;
-    int m_nLinesPerCluster = 8;
-    int m_nClusters = 0;
-    int m_nVScroll = 0;
-    float m_fZoom = 1.0f;
-    QList<QProjectScs *> m_listUndo;
-    QList<QProjectScs *> m_listRedo;
-    QVector<uchar> m_vOldLines;
-    QVector<uchar> m_vNewLines;
-    QVector<uchar> m_vRemap;
-    QLabel *m_pToolTip = nullptr;
+    QSideColumnFrame m_frame;
+    QSideColumnHistory<QProjectScs> m_history;
 };

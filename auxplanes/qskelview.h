@@ -2,21 +2,21 @@
 // The skeleton column: the items (hooks and the like) over ranges of clusters of the drawing.
 //
 // A graphics view on the shared (empty) scene, one of three narrow columns
-// right of the drawing view. Its vertical axis is the drawing's line axis:
-// line 0 at the top, one line zoom pixels high, scrolled with the drawing
-// view. Lines are grouped into clusters of linesPerCluster lines, numbered
-// from 1 at the bottom. The model belongs to the project document; the
-// view only points to it and keeps copies of it for undoing resizes.
+// right of the drawing view; its frame (line axis, clusters, scroll, zoom,
+// tooltip, stretch buffers) is the shared QSideColumnFrame. The model
+// belongs to the project document; the view only points to it and keeps
+// copies of it for undoing resizes.
 
+#include "qclusterselection.h"
 #include "qprojectskel.h"
+#include "qsidecolumnframe.h"
+#include "qsidecolumnhistory.h"
 
 #include <QFont>
 #include <QGraphicsView>
-#include <QList>
 #include <QSize>
 #include <QVector>
 
-class QLabel;
 class QProjectChildWindow;
 
 class QSkelView : public QGraphicsView
@@ -44,19 +44,18 @@ public:
     void clearUndo(bool clear);
 
     QProjectSkel *model() const { return m_pModel; }
-    QSize drawingSize() const { return m_size; }
-    int linesPerCluster() const { return m_nLinesPerCluster; }
-    int clusterCount() const { return m_nClusters; }
-    int vScroll() const { return m_nVScroll; }
-    float zoom() const { return m_fZoom; }
-    int undoCount() const { return m_listUndo.size(); }
-    int redoCount() const { return m_listRedo.size(); }
+    const QSideColumnFrame &frame() const { return m_frame; }
+    const QSideColumnHistory<QProjectSkel> &history() const { return m_history; }
+    QSize drawingSize() const { return m_frame.drawingSize(); }
+    int clusterCount() const { return m_frame.clusterCount(); }
+    int vScroll() const { return m_frame.vScroll(); }
+    float zoom() const { return m_frame.zoom(); }
     int skelMode() const;
     // Work buffers of the last stretch: a byte per old line, per new line,
     // and what the model's remap received.
-    const QVector<uchar> &oldLineBytes() const { return m_vOldLines; }
-    const QVector<uchar> &newLineBytes() const { return m_vNewLines; }
-    const QVector<uchar> &remapBytes() const { return m_vRemap; }
+    const QVector<uchar> &oldLineBytes() const { return m_frame.oldLineBytes(); }
+    const QVector<uchar> &newLineBytes() const { return m_frame.newLineBytes(); }
+    const QVector<uchar> &remapBytes() const { return m_frame.remapBytes(); }
 
 public slots:
     void slotDrawViewVScrollValueChanged(int value);
@@ -68,19 +67,8 @@ protected:
 private:
     QProjectChildWindow *m_pWindow = nullptr;
     QProjectSkel *m_pModel = nullptr;
-    QSize m_size;
-    int m_nLinesPerCluster = 8;
-    int m_nClusters = 0;
-    int m_nVScroll = 0;
-    float m_fZoom = 1.0f;
+    QSideColumnFrame m_frame;
     QFont m_font;
-    int m_nSelectState = 0;
-    int m_nSelectLow = -1;
-    int m_nSelectHigh = -1;
-    QList<QProjectSkel *> m_listUndo;
-    QList<QProjectSkel *> m_listRedo;
-    QVector<uchar> m_vOldLines;
-    QVector<uchar> m_vNewLines;
-    QVector<uchar> m_vRemap;
-    QLabel *m_pToolTip = nullptr;
+    QClusterSelection m_selection;
+    QSideColumnHistory<QProjectSkel> m_history;
 };
