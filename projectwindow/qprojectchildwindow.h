@@ -208,6 +208,10 @@ public:
     bool askSaveFileName(const QString &caption, const QString &cfgPart, const QString &gaugePart,
                          const QString &diamPart, QString &name, bool allowSameName);
     void renameProjectArchive();
+    // End of a size derivation: the derived project written under the
+    // derived file name, or (not ok, or not written) the document back to
+    // the size-source copy.
+    void finishCreateSize(bool ok);
     // False when the command dock or the article build keeps the window.
     bool canClose();
     bool closeBuildArtIfOpen();

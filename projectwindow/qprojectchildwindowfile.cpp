@@ -8,6 +8,7 @@
 #include "projectfilerules.h"
 #include "qdockbuildart.h"
 
+#include "auxplanes/qprojectcreatesize.h"
 #include "auxplanes/qprojectscsmanager.h"
 #include "auxplanes/qschemeview.h"
 #include "auxplanes/qscsview.h"
@@ -438,6 +439,31 @@ bool QProjectChildWindow::writeProject(const QString &fileName)
     }
     snapshotSavedDoc();
     return true;
+}
+
+void QProjectChildWindow::finishCreateSize(bool ok)
+{
+    if (ok && !m_strDerivedFileName.isEmpty() && writeProject(m_strDerivedFileName)) {
+        renameProjectArchive();
+        const int kind = (m_pCreateSize && m_pCreateSize->m_nMode != 0) ? 1 : 0;
+        QOrvandoMessageBox::execCreateSizeAdvisor(kind, QString(), 0);
+        return;
+    }
+    if (QOrvandoRegistry::environmentEnblResizeShowErr() || !m_pSourceDoc)
+        return;
+    // Reloading the planes replaces the engine document (the old one is
+    // released there, once).
+    *m_pDoc = *m_pSourceDoc;
+    if (!m_pImage->loadHBitmapPlanes())
+        return;
+    QProjectDoc *project = projectDoc();
+    if (m_pProjectView)
+        m_pProjectView->resetSceneRect();
+    setRulersRange(project->getWidth(), project->getHeight(), 0);
+    if (m_pSchemeView)
+        m_pSchemeView->alignClusters(project->getHeight());
+    if (m_pSkelView)
+        m_pSkelView->alignClusters(project->getHeight());
 }
 
 // ---------------------------------------------------------------- closing

@@ -100,6 +100,7 @@ private slots:
     void closeQuestion_data();
     void closeQuestion();
     void memoAndReport();
+    void abandonedDerivationRollsBack();
     void planeImageExport_data();
     void planeImageExport();
 
@@ -560,6 +561,20 @@ void TstProjectLifeCycle::memoAndReport()
     });
     QVERIFY(w->showReport());
     QCOMPARE(w->modificationKinds(), int(QProjectChildWindow::eModMemo));
+}
+
+void TstProjectLifeCycle::abandonedDerivationRollsBack()
+{
+    std::unique_ptr<QProjectChildWindow> w(newWindow());
+    QVERIFY(pwtest::openDemoProject(w.get(), 16));
+    const QSize before = w->projectDoc()->getSize();
+    w->snapshotSourceDoc();
+    QVERIFY(w->projectDoc()->resizeMatrixPixel(before.width(), before.height() + 8));
+    w->finishCreateSize(false);
+    QCOMPARE(w->projectDoc()->getSize(), before);
+    QVERIFY(w->projectImage()->toolsDoc() > 0);
+    QCOMPARE(w->projectImage()->hBitmapPlane(0)->height, before.height());
+    QVERIFY(m_advisors.isEmpty());
 }
 
 void TstProjectLifeCycle::planeImageExport_data()
