@@ -36,7 +36,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QMainWindow>
@@ -292,9 +291,10 @@ bool QProjectChildWindow::saveAs()
         renameProjectArchive();
     } else if (m_pFileLock) {
         // The new name was not written: the lock goes back to the file the
-        // window still stands for.
+        // window still stands for, read-only again when another program
+        // holds it, so a later Save cannot write over that program's file.
         if (!lockedBefore.isEmpty())
-            m_pFileLock->saveAs(lockedBefore);
+            m_pFileLock->open(lockedBefore);
         else
             m_pFileLock->close();
     }
@@ -343,7 +343,7 @@ bool QProjectChildWindow::askSaveFileName(const QString &caption, const QString 
         }
         const QString old = projectDoc()->getProjPath();
         if (!old.isEmpty() && old != n && m_pFileLock->TstFileLocked(old) == QFileSharing::eLockOrphan)
-            QFile::remove(QFileSharing::lockFilePath(old));
+            QFileSharing::removeStaleLock(old);
         name = n;
         return true;
     }

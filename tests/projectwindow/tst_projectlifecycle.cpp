@@ -455,6 +455,23 @@ void TstProjectLifeCycle::lockOfAnotherProgram()
         told = told || (r.kind == QOrvandoPromptRequest::eMessage && r.text.contains(QStringLiteral("Busy.orv")));
     QVERIFY(told);
 
+    // A Save As whose file cannot be written (the name is a folder) gives the
+    // new name's lock up and leaves the window read-only on the held file:
+    // a later Save must still ask for a new name.
+    const QString unwritable = m_dir.filePath(QStringLiteral("shared/Cartella.orv"));
+    QVERIFY(QDir().mkpath(unwritable));
+    m_saveAnswers << unwritable;
+    QVERIFY(!w->saveAs());
+    QVERIFY(w->isSharedReadOnly());
+    QCOMPARE(w->fileLock()->path(), path);
+    QVERIFY(!QFileInfo::exists(QFileSharing::lockFilePath(unwritable)));
+    QCOMPARE(w->currentFile(), path);
+    QVERIFY(w->isModified());
+    m_prompts.clear();
+    QVERIFY(!w->save()); // the chooser is cancelled
+    QCOMPARE(m_prompts.size(), 1);
+    QCOMPARE(m_prompts.first().kind, QOrvandoPromptRequest::eSaveFile);
+
     // Another name is fine, and the foreign lock stays.
     m_saveAnswers << m_dir.filePath(QStringLiteral("shared/Copia.orv"));
     QVERIFY(w->save());
