@@ -37,12 +37,6 @@
 
 namespace {
 
-QDlgNewProject::TestHook &hookRef()
-{
-    static QDlgNewProject::TestHook hook;
-    return hook;
-}
-
 const char kBlinkStyle[] = "* { background-color: yellow; border:\t1px solid #8f8f91; border-radius:\t5px; }";
 
 QFont pointFont(const QFont &base, int points, bool bold = false)
@@ -61,15 +55,22 @@ QDlgNewProject::QDlgNewProject(int mode, QObject *projectWindow, QWidget *parent
     , m_pMainWindow(qobject_cast<QOrvandoMainWindow *>(parent))
     , m_pProjectWindow(qobject_cast<QProjectChildWindow *>(projectWindow))
 {
-    // The house dialog frame: a title, no close button.
-    setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-                   & ~(Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint));
+    QOrvExtModal::setHouseFrame(this);
     setupUi();
 
     if (m_pProjectWindow) {
         m_pDoc = m_pProjectWindow->orvandoDoc();
         m_pProjectDoc = m_pProjectWindow->projectDoc();
         m_pMachine = m_pProjectWindow->orvandoMachine();
+        // A new window given up while the dialog runs (its machine could
+        // not be loaded) goes with its document and machine: nothing is left
+        // to set up.
+        connect(m_pProjectWindow, &QObject::destroyed, this, [this]() {
+            m_pDoc = nullptr;
+            m_pProjectDoc = nullptr;
+            m_pMachine = nullptr;
+            reject();
+        });
     }
     m_strProjectName.clear();
     initUi();
@@ -99,14 +100,12 @@ QDlgNewProject::~QDlgNewProject()
 
 void QDlgNewProject::setTestHook(TestHook hook)
 {
-    hookRef() = std::move(hook);
+    QOrvExtTestHook<QDlgNewProject>::set(std::move(hook));
 }
 
 int QDlgNewProject::exec()
 {
-    TestHook hook = hookRef();
-    return QOrvExtModal::run(this, QStringLiteral("QDlgNewProject"),
-                             hook ? std::function<int()>([this, hook]() { return hook(*this); }) : nullptr);
+    return QOrvExtTestHook<QDlgNewProject>::exec(this);
 }
 
 // ---- form
@@ -117,7 +116,6 @@ void QDlgNewProject::setupUi()
         setObjectName(QStringLiteral("QDlgNewProjectClass"));
     setModal(true);
     resize(700, 700);
-    setWindowIcon(QIcon(QStringLiteral(":/Orvando/Resources/Orvando.PNG")));
 
     ediMachineDescription = new QPlainTextEdit(this);
     ediMachineDescription->setObjectName(QStringLiteral("ediMachineDescription"));
@@ -584,7 +582,7 @@ void QDlgNewProject::updateNewSizeOk()
     if (m_nMode != eModeNewSize)
         return;
     // OK stands for a new size: a diameter or a needle count other than the
-    // project's, whichever of the two was changed last.
+    // project's (a new diameter may keep the project's needle count).
     const bool differs = (!m_cmbDiametro->currentText().isEmpty()
                           && m_cmbDiametro->currentText().toInt() != m_nDiametro)
                          || (!m_cmbNeedles->currentText().isEmpty() && m_cmbNeedles->currentText().toInt() != m_nNeedles);
@@ -692,14 +690,7 @@ void QDlgNewProject::on_m_btnSetupAcc_clicked()
     }
     if (m_nNeedles == 0 || !m_pProjectWindow)
         return;
-    const bool created = QOrvandoMainWindow::createProjectDoc(m_pMainWindow, m_pProjectWindow);
-    if (!m_pProjectWindow) {
-        // The machine could not be loaded and the new window is gone: there
-        // is nothing left to set up.
-        reject();
-        return;
-    }
-    if (!created)
+    if (!QOrvandoMainWindow::createProjectDoc(m_pMainWindow, m_pProjectWindow))
         return;
     m_bProjectCreated = true;
     m_btnOk->setEnabled(m_bAccEditable);
@@ -759,7 +750,6 @@ void QDlgNewProject::stopBlink()
 
 void QDlgNewProject::keyPressEvent(QKeyEvent *event)
 {
-    // Neither Escape nor Enter ends the dialog.
-    if (event->key() == Qt::Key_Escape)
-        event->ignore();
+    // Neither Escape nor Enter ends the dialog; no other key does anything.
+    QOrvExtModal::takeEndKey(event);
 }

@@ -2,7 +2,7 @@
 
 #include "app/qorvandomainwindow.h"
 
-#include <QIcon>
+#include "qorvextmodal.h"
 
 QDlgProjectBrowserConc::QDlgProjectBrowserConc(QWidget *parent)
     : QDialog(parent)
@@ -11,8 +11,7 @@ QDlgProjectBrowserConc::QDlgProjectBrowserConc(QWidget *parent)
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("QDlgProjectBrowserConcClass"));
     setModal(true);
-    setWindowIcon(QIcon(QStringLiteral(":/Orvando/Resources/Orvando.PNG")));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    QOrvExtModal::setHouseFrame(this);
 }
 
 QDlgProjectBrowserConc::~QDlgProjectBrowserConc() = default;

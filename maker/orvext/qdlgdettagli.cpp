@@ -4,27 +4,15 @@
 
 #include "qmachinecfg.h"
 
-#include <QHBoxLayout>
-#include <QIcon>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-QDlgDettagli::TestHook &hookRef()
-{
-    static QDlgDettagli::TestHook hook;
-    return hook;
-}
-} // namespace
 
 QDlgDettagli::QDlgDettagli(QMachineCfg *cfg, QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("QDlgDettagliClass"));
     setWindowTitle(tr("Dettagli configurazione"));
-    setWindowIcon(QIcon(QStringLiteral(":/Orvando/Resources/Orvando.PNG")));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    QOrvExtModal::setHouseFrame(this);
     setModal(true);
     auto *layout = new QVBoxLayout(this);
     m_pText = new QPlainTextEdit(this);
@@ -32,13 +20,7 @@ QDlgDettagli::QDlgDettagli(QMachineCfg *cfg, QWidget *parent)
     m_pText->setReadOnly(true);
     m_pText->setPlainText(describe(cfg));
     layout->addWidget(m_pText, 1);
-    auto *buttons = new QHBoxLayout();
-    buttons->addStretch(1);
-    auto *ok = new QPushButton(QIcon(QStringLiteral(":/Orvando/Resources/ButOk.png")), tr("OK"), this);
-    ok->setObjectName(QStringLiteral("m_btnOk"));
-    buttons->addWidget(ok);
-    layout->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    QOrvExtModal::addOkCancelRow(this, layout, tr("OK"), QString());
     resize(360, 380);
 }
 
@@ -75,12 +57,10 @@ QString QDlgDettagli::detailsText() const
 
 int QDlgDettagli::exec()
 {
-    TestHook hook = hookRef();
-    return QOrvExtModal::run(this, QStringLiteral("QDlgDettagli"),
-                             hook ? std::function<int()>([this, hook]() { return hook(*this); }) : nullptr);
+    return QOrvExtTestHook<QDlgDettagli>::exec(this);
 }
 
 void QDlgDettagli::setTestHook(TestHook hook)
 {
-    hookRef() = std::move(hook);
+    QOrvExtTestHook<QDlgDettagli>::set(std::move(hook));
 }

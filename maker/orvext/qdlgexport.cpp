@@ -6,7 +6,6 @@
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,22 +13,13 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-namespace {
-QDlgExport::TestHook &hookRef()
-{
-    static QDlgExport::TestHook hook;
-    return hook;
-}
-} // namespace
-
 QDlgExport::QDlgExport(int &type, const QString &path, QWidget *parent)
     : QDialog(parent)
     , m_rType(type)
 {
     setObjectName(QStringLiteral("QDlgExportClass"));
     setWindowTitle(tr("Esporta immagine"));
-    setWindowIcon(QIcon(QStringLiteral(":/Orvando/Resources/Orvando.PNG")));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    QOrvExtModal::setHouseFrame(this);
     setModal(true);
 
     auto *layout = new QVBoxLayout(this);
@@ -55,22 +45,12 @@ QDlgExport::QDlgExport(int &type, const QString &path, QWidget *parent)
     pathRow->addWidget(browseButton);
     layout->addLayout(pathRow);
 
-    auto *buttons = new QHBoxLayout();
-    buttons->addStretch(1);
-    m_pOk = new QPushButton(QIcon(QStringLiteral(":/Orvando/Resources/ButOk.png")), tr("OK"), this);
-    m_pOk->setObjectName(QStringLiteral("m_btnOk"));
-    auto *cancel = new QPushButton(QIcon(QStringLiteral(":/Orvando/Resources/ButExit.png")), tr("Annulla"), this);
-    cancel->setObjectName(QStringLiteral("m_btnCancel"));
-    buttons->addWidget(m_pOk);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    m_pOk = QOrvExtModal::addOkCancelRow(this, layout, tr("OK"), tr("Annulla"));
 
     setType(type);
     setPathDst(path);
 
     connect(browseButton, &QToolButton::clicked, this, &QDlgExport::browse);
-    connect(m_pOk, &QPushButton::clicked, this, &QDlgExport::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_pPath, &QLineEdit::textChanged, this, &QDlgExport::updateOk);
     updateOk();
 }
@@ -126,16 +106,10 @@ void QDlgExport::accept()
 
 int QDlgExport::exec()
 {
-    TestHook hook = hookRef();
-    const int r = QOrvExtModal::run(this, QStringLiteral("QDlgExport"),
-                                    hook ? std::function<int()>([this, hook]() { return hook(*this); }) : nullptr);
-    // A hook that accepts without going through accept() still hands the type back.
-    if (r == QDialog::Accepted)
-        m_rType = type();
-    return r;
+    return QOrvExtTestHook<QDlgExport>::exec(this);
 }
 
 void QDlgExport::setTestHook(TestHook hook)
 {
-    hookRef() = std::move(hook);
+    QOrvExtTestHook<QDlgExport>::set(std::move(hook));
 }

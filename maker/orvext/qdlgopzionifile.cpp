@@ -1,6 +1,7 @@
 #include "qdlgopzionifile.h"
 
 #include "qorvandohelp.h"
+#include "qorvextmodal.h"
 
 #include <QCloseEvent>
 #include <QFrame>
@@ -18,8 +19,7 @@ QDlgOpzioniFile::QDlgOpzioniFile(QWidget *parent, Qt::WindowFlags flags)
     : QDialog(parent, flags)
 {
     setupUi();
-    // Title-only frame: the dialog is left only through its buttons.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    QOrvExtModal::setHouseFrame(this);
     setModal(false);
 }
 
@@ -131,16 +131,8 @@ QPushButton *QDlgOpzioniFile::buttonForCode(int code) const
 
 void QDlgOpzioniFile::keyPressEvent(QKeyEvent *event)
 {
-    // Escape must not close the dialog, Enter must not press a button.
-    switch (event->key()) {
-    case Qt::Key_Escape:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-        event->accept();
-        return;
-    default:
+    if (!QOrvExtModal::takeEndKey(event))
         QDialog::keyPressEvent(event);
-    }
 }
 
 void QDlgOpzioniFile::closeEvent(QCloseEvent *event)

@@ -1,5 +1,7 @@
 #include "qdlgprogressbarinfo.h"
 
+#include "qorvextmodal.h"
+
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -17,9 +19,7 @@ QDlgProgressBarInfo::QDlgProgressBarInfo(QWidget *parent, QWidget *mainWindow)
     , m_pMainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("QDlgProgressBarInfo"));
-    setWindowFlags(windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setWindowFlags(windowFlags() & ~(Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint));
-    setWindowIcon(QIcon(QStringLiteral(":/Orvando/Resources/Orvando.PNG")));
+    QOrvExtModal::setHouseFrame(this);
     resize(480, 320);
 
     auto *layout = new QVBoxLayout(this);

@@ -14,19 +14,12 @@
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QIcon>
 #include <QLabel>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 namespace {
-
-QDlgProjectBrowser::TestHook &hookRef()
-{
-    static QDlgProjectBrowser::TestHook hook;
-    return hook;
-}
 
 enum { PathRole = Qt::UserRole, UsableRole = Qt::UserRole + 1 };
 
@@ -45,8 +38,7 @@ QDlgProjectBrowser::QDlgProjectBrowser(int mode, QWidget *parent)
 {
     setObjectName(QStringLiteral("QDlgProjectBrowserClass"));
     setWindowTitle(mode == eModePickSource ? tr("Seleziona Progetto Sorgente") : tr("Apri Progetto"));
-    setWindowIcon(QIcon(QStringLiteral(":/Orvando/Resources/Orvando.PNG")));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    QOrvExtModal::setHouseFrame(this);
     setModal(true);
     resize(820, 480);
 
@@ -83,22 +75,10 @@ QDlgProjectBrowser::QDlgProjectBrowser(int mode, QWidget *parent)
     middle->addLayout(side);
     layout->addLayout(middle, 1);
 
-    auto *buttons = new QHBoxLayout();
-    buttons->addStretch(1);
-    m_pOk = new QPushButton(QIcon(QStringLiteral(":/Orvando/Resources/ButOk.png")), tr("Apri"), this);
-    m_pOk->setObjectName(QStringLiteral("m_btnOk"));
-    auto *cancel = new QPushButton(QIcon(QStringLiteral(":/Orvando/Resources/ButExit.png")), tr("Annulla"), this);
-    cancel->setObjectName(QStringLiteral("m_btnCancel"));
-    buttons->addWidget(m_pOk);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    // OK is enabled only while a project that can be chosen is current.
+    m_pOk = QOrvExtModal::addOkCancelRow(this, layout, tr("Apri"), tr("Annulla"));
     m_pOk->setEnabled(false);
 
-    connect(m_pOk, &QPushButton::clicked, this, [this]() {
-        if (!selectedProj().isEmpty())
-            accept();
-    });
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_pFolders, qOverload<int>(&QComboBox::activated), this, &QDlgProjectBrowser::onFolderChosen);
     connect(m_pTree, &QTreeWidget::currentItemChanged, this, &QDlgProjectBrowser::onCurrentItemChanged);
     connect(m_pTree, &QTreeWidget::itemActivated, this, &QDlgProjectBrowser::onItemActivated);
@@ -268,12 +248,10 @@ QStringList QDlgProjectBrowser::selectableProjects() const
 
 int QDlgProjectBrowser::exec()
 {
-    TestHook hook = hookRef();
-    return QOrvExtModal::run(this, QStringLiteral("QDlgProjectBrowser"),
-                             hook ? std::function<int()>([this, hook]() { return hook(*this); }) : nullptr);
+    return QOrvExtTestHook<QDlgProjectBrowser>::exec(this);
 }
 
 void QDlgProjectBrowser::setTestHook(TestHook hook)
 {
-    hookRef() = std::move(hook);
+    QOrvExtTestHook<QDlgProjectBrowser>::set(std::move(hook));
 }

@@ -5,19 +5,8 @@
 #include "qorvandodoc.h"
 #include "qprojectdoc.h"
 
-#include <QHBoxLayout>
-#include <QIcon>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-QDlgProjectMemo::TestHook &hookRef()
-{
-    static QDlgProjectMemo::TestHook hook;
-    return hook;
-}
-} // namespace
 
 QDlgProjectMemo::QDlgProjectMemo(QOrvandoDoc *doc, QWidget *projectWindow, bool articleBuildOpen)
     : QDialog(projectWindow)
@@ -27,8 +16,7 @@ QDlgProjectMemo::QDlgProjectMemo(QOrvandoDoc *doc, QWidget *projectWindow, bool 
     setObjectName(QStringLiteral("QDlgProjectMemoClass"));
     const QString name = doc ? doc->refProjectDoc()->refDocInfo()->getName() : QString();
     setWindowTitle(tr("Memo progetto %1").arg(name));
-    setWindowIcon(QIcon(QStringLiteral(":/Orvando/Resources/Orvando.PNG")));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    QOrvExtModal::setHouseFrame(this);
     setModal(true);
 
     auto *layout = new QVBoxLayout(this);
@@ -37,18 +25,7 @@ QDlgProjectMemo::QDlgProjectMemo(QOrvandoDoc *doc, QWidget *projectWindow, bool 
     m_pText->setPlainText(doc ? doc->refProjectDoc()->refDocInfo()->getMemo() : QString());
     m_pText->setReadOnly(m_bReadOnly);
     layout->addWidget(m_pText, 1);
-
-    auto *buttons = new QHBoxLayout();
-    buttons->addStretch(1);
-    auto *ok = new QPushButton(QIcon(QStringLiteral(":/Orvando/Resources/ButOk.png")), tr("OK"), this);
-    ok->setObjectName(QStringLiteral("m_btnOk"));
-    auto *cancel = new QPushButton(QIcon(QStringLiteral(":/Orvando/Resources/ButExit.png")), tr("Annulla"), this);
-    cancel->setObjectName(QStringLiteral("m_btnCancel"));
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, &QDlgProjectMemo::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    QOrvExtModal::addOkCancelRow(this, layout, tr("OK"), tr("Annulla"));
     resize(480, 320);
 }
 
@@ -79,18 +56,10 @@ void QDlgProjectMemo::accept()
 
 int QDlgProjectMemo::exec()
 {
-    TestHook hook = hookRef();
-    return QOrvExtModal::run(this, QStringLiteral("QDlgProjectMemo"),
-                             hook ? std::function<int()>([this, hook]() {
-                                 const int r = hook(*this);
-                                 if (r == QDialog::Accepted)
-                                     apply();
-                                 return r;
-                             })
-                                  : nullptr);
+    return QOrvExtTestHook<QDlgProjectMemo>::exec(this);
 }
 
 void QDlgProjectMemo::setTestHook(TestHook hook)
 {
-    hookRef() = std::move(hook);
+    QOrvExtTestHook<QDlgProjectMemo>::set(std::move(hook));
 }

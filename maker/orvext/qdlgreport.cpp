@@ -8,20 +8,9 @@
 #include "qprojectdoc.h"
 
 #include <QFormLayout>
-#include <QHBoxLayout>
-#include <QIcon>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-QDlgReport::TestHook &hookRef()
-{
-    static QDlgReport::TestHook hook;
-    return hook;
-}
-} // namespace
 
 QDlgReport::QDlgReport(QOrvandoDoc *doc, bool articleBuildOpen, QWidget *parent)
     : QDialog(parent)
@@ -30,8 +19,7 @@ QDlgReport::QDlgReport(QOrvandoDoc *doc, bool articleBuildOpen, QWidget *parent)
 {
     setObjectName(QStringLiteral("QDlgReportClass"));
     setWindowTitle(tr("Report progetto"));
-    setWindowIcon(QIcon(QStringLiteral(":/Orvando/Resources/Orvando.PNG")));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    QOrvExtModal::setHouseFrame(this);
     setModal(true);
 
     auto *layout = new QVBoxLayout(this);
@@ -58,18 +46,7 @@ QDlgReport::QDlgReport(QOrvandoDoc *doc, bool articleBuildOpen, QWidget *parent)
     m_pReport->setReadOnly(true);
     m_pReport->setPlainText(buildReport());
     layout->addWidget(m_pReport, 1);
-
-    auto *buttons = new QHBoxLayout();
-    buttons->addStretch(1);
-    auto *ok = new QPushButton(QIcon(QStringLiteral(":/Orvando/Resources/ButOk.png")), tr("OK"), this);
-    ok->setObjectName(QStringLiteral("m_btnOk"));
-    auto *cancel = new QPushButton(QIcon(QStringLiteral(":/Orvando/Resources/ButExit.png")), tr("Annulla"), this);
-    cancel->setObjectName(QStringLiteral("m_btnCancel"));
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, &QDlgReport::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    QOrvExtModal::addOkCancelRow(this, layout, tr("OK"), tr("Annulla"));
     resize(520, 420);
 }
 
@@ -154,17 +131,10 @@ void QDlgReport::accept()
 
 int QDlgReport::exec()
 {
-    TestHook hook = hookRef();
-    return QOrvExtModal::run(this, QStringLiteral("QDlgReport"),
-                             hook ? std::function<int()>([this, hook]() {
-                                 if (hook(*this) != QDialog::Accepted)
-                                     return 0;
-                                 return qMax(0, apply());
-                             })
-                                  : nullptr);
+    return QOrvExtTestHook<QDlgReport>::exec(this);
 }
 
 void QDlgReport::setTestHook(TestHook hook)
 {
-    hookRef() = std::move(hook);
+    QOrvExtTestHook<QDlgReport>::set(std::move(hook));
 }

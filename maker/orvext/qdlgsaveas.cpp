@@ -3,20 +3,10 @@
 #include "qorvextmodal.h"
 
 #include <QDir>
-#include <QHBoxLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-
-namespace {
-QDlgSaveAs::TestHook &hookRef()
-{
-    static QDlgSaveAs::TestHook hook;
-    return hook;
-}
-} // namespace
 
 QDlgSaveAs::QDlgSaveAs(const QString &folder, const QString &name, QWidget *parent)
     : QDialog(parent)
@@ -24,8 +14,7 @@ QDlgSaveAs::QDlgSaveAs(const QString &folder, const QString &name, QWidget *pare
 {
     setObjectName(QStringLiteral("QDlgSaveAsClass"));
     setWindowTitle(tr("Salva con nome"));
-    setWindowIcon(QIcon(QStringLiteral(":/Orvando/Resources/Orvando.PNG")));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    QOrvExtModal::setHouseFrame(this);
     setModal(true);
 
     auto *layout = new QVBoxLayout(this);
@@ -46,18 +35,8 @@ QDlgSaveAs::QDlgSaveAs(const QString &folder, const QString &name, QWidget *pare
     label->setBuddy(m_pName);
     layout->addWidget(m_pName);
 
-    auto *buttons = new QHBoxLayout();
-    buttons->addStretch(1);
-    m_pOk = new QPushButton(QIcon(QStringLiteral(":/Orvando/Resources/ButOk.png")), tr("OK"), this);
-    m_pOk->setObjectName(QStringLiteral("m_btnOk"));
-    auto *cancel = new QPushButton(QIcon(QStringLiteral(":/Orvando/Resources/ButExit.png")), tr("Annulla"), this);
-    cancel->setObjectName(QStringLiteral("m_btnCancel"));
-    buttons->addWidget(m_pOk);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
+    m_pOk = QOrvExtModal::addOkCancelRow(this, layout, tr("OK"), tr("Annulla"));
 
-    connect(m_pOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_pName, &QLineEdit::textChanged, this, &QDlgSaveAs::updateOk);
     updateOk();
 }
@@ -81,12 +60,10 @@ void QDlgSaveAs::updateOk()
 
 int QDlgSaveAs::exec()
 {
-    TestHook hook = hookRef();
-    return QOrvExtModal::run(this, QStringLiteral("QDlgSaveAs"),
-                             hook ? std::function<int()>([this, hook]() { return hook(*this); }) : nullptr);
+    return QOrvExtTestHook<QDlgSaveAs>::exec(this);
 }
 
 void QDlgSaveAs::setTestHook(TestHook hook)
 {
-    hookRef() = std::move(hook);
+    QOrvExtTestHook<QDlgSaveAs>::set(std::move(hook));
 }

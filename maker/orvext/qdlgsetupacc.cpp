@@ -6,21 +6,10 @@
 #include "qprojectdoc.h"
 #include "qprojectsetup.h"
 
-#include <QHBoxLayout>
 #include <QHeaderView>
-#include <QIcon>
 #include <QLabel>
-#include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
-
-namespace {
-QDlgSetupAcc::TestHook &hookRef()
-{
-    static QDlgSetupAcc::TestHook hook;
-    return hook;
-}
-} // namespace
 
 QList<int> QDlgSetupAcc::feederKinds()
 {
@@ -36,8 +25,7 @@ QDlgSetupAcc::QDlgSetupAcc(QOrvandoDoc *doc, bool newSetup, bool accessoriesEdit
 {
     setObjectName(QStringLiteral("QDlgSetupAccClass"));
     setWindowTitle(tr("Setup accessori"));
-    setWindowIcon(QIcon(QStringLiteral(":/Orvando/Resources/Orvando.PNG")));
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    QOrvExtModal::setHouseFrame(this);
     setModal(true);
 
     auto *layout = new QVBoxLayout(this);
@@ -69,18 +57,7 @@ QDlgSetupAcc::QDlgSetupAcc(QOrvandoDoc *doc, bool newSetup, bool accessoriesEdit
         }
     }
     layout->addWidget(m_pTable, 1);
-
-    auto *buttons = new QHBoxLayout();
-    buttons->addStretch(1);
-    auto *ok = new QPushButton(QIcon(QStringLiteral(":/Orvando/Resources/ButOk.png")), tr("OK"), this);
-    ok->setObjectName(QStringLiteral("m_btnOk"));
-    auto *cancel = new QPushButton(QIcon(QStringLiteral(":/Orvando/Resources/ButExit.png")), tr("Annulla"), this);
-    cancel->setObjectName(QStringLiteral("m_btnCancel"));
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
-    layout->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, &QDlgSetupAcc::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    QOrvExtModal::addOkCancelRow(this, layout, tr("OK"), tr("Annulla"));
     resize(520, 360);
 }
 
@@ -136,21 +113,10 @@ void QDlgSetupAcc::accept()
 
 int QDlgSetupAcc::exec()
 {
-    TestHook hook = hookRef();
-    return QOrvExtModal::run(this, QStringLiteral("QDlgSetupAcc"),
-                             hook ? std::function<int()>([this, hook]() {
-                                 // The hook sets the table and answers; an
-                                 // accepted answer applies it like OK does.
-                                 const int r = hook(*this);
-                                 if (r != QDialog::Accepted)
-                                     return int(QDialog::Rejected);
-                                 const bool changed = apply();
-                                 return (changed || m_bNewSetup) ? int(QDialog::Accepted) : int(QDialog::Rejected);
-                             })
-                                  : nullptr);
+    return QOrvExtTestHook<QDlgSetupAcc>::exec(this);
 }
 
 void QDlgSetupAcc::setTestHook(TestHook hook)
 {
-    hookRef() = std::move(hook);
+    QOrvExtTestHook<QDlgSetupAcc>::set(std::move(hook));
 }

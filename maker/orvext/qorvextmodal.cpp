@@ -2,26 +2,73 @@
 
 #include "qorvandomessagebox.h"
 
-#include <QDialog>
+#include <QBoxLayout>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QPushButton>
 
 int QOrvExtModal::run(QDialog *dialog, const QString &className, const std::function<int()> &ownHook)
 {
-    if (ownHook) {
-        const int r = ownHook();
-        dialog->setResult(r);
-        return r;
-    }
-    QOrvandoAdvisorRequest request;
-    request.advisor = className;
-    request.title = dialog->windowTitle();
-    request.buttons = QMessageBox::Ok | QMessageBox::Cancel;
-    request.defaultButton = QMessageBox::Cancel;
+    dialog->setResult(0);
     int answer = 0;
-    if (QOrvandoMessageBox::answerByHook(request, &answer)) {
-        const int r = answer == QDialog::Accepted ? int(QDialog::Accepted) : int(QDialog::Rejected);
-        dialog->setResult(r);
-        return r;
+    if (ownHook) {
+        answer = ownHook();
+    } else {
+        QOrvandoAdvisorRequest request;
+        request.advisor = className;
+        request.title = dialog->windowTitle();
+        request.buttons = QMessageBox::Ok | QMessageBox::Cancel;
+        request.defaultButton = QMessageBox::Cancel;
+        int advisorAnswer = 0;
+        // The caller's exec() override is bypassed here so the dialog runs once.
+        if (!QOrvandoMessageBox::answerByHook(request, &advisorAnswer))
+            return dialog->QDialog::exec();
+        answer = advisorAnswer == QDialog::Accepted ? int(QDialog::Accepted) : int(QDialog::Rejected);
     }
-    // The caller's exec() override is bypassed here so the dialog runs once.
-    return dialog->QDialog::exec();
+    if (answer != QDialog::Accepted) {
+        dialog->setResult(answer);
+        return answer;
+    }
+    if (dialog->result() != QDialog::Accepted)
+        dialog->accept();
+    return dialog->result();
+}
+
+void QOrvExtModal::setHouseFrame(QDialog *dialog)
+{
+    dialog->setWindowFlags((dialog->windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+                           & ~(Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint));
+    dialog->setWindowIcon(QIcon(QStringLiteral(":/Orvando/Resources/Orvando.PNG")));
+}
+
+QPushButton *QOrvExtModal::addOkCancelRow(QDialog *dialog, QBoxLayout *layout, const QString &okText,
+                                          const QString &cancelText)
+{
+    auto *row = new QHBoxLayout();
+    row->addStretch(1);
+    auto *ok = new QPushButton(QIcon(QStringLiteral(":/Orvando/Resources/ButOk.png")), okText, dialog);
+    ok->setObjectName(QStringLiteral("m_btnOk"));
+    row->addWidget(ok);
+    QObject::connect(ok, &QPushButton::clicked, dialog, &QDialog::accept);
+    if (!cancelText.isEmpty()) {
+        auto *cancel = new QPushButton(QIcon(QStringLiteral(":/Orvando/Resources/ButExit.png")), cancelText, dialog);
+        cancel->setObjectName(QStringLiteral("m_btnCancel"));
+        row->addWidget(cancel);
+        QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
+    }
+    layout->addLayout(row);
+    return ok;
+}
+
+bool QOrvExtModal::takeEndKey(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        return true;
+    default:
+        return false;
+    }
 }

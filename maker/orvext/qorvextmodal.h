@@ -1,23 +1,70 @@
 #pragma once
-// How the maker's modal dialogs run: a test (or any caller that must not
-// block) can answer them without showing anything.
+// The house frame of the maker's dialogs, and how their modal runs can be
+// answered by a test (or any caller that must not block).
+//
+// Frame: a title bar with the title only (no close or context-help button)
+// and the program's icon; the dialog is left through its own buttons.
 //
 // run() asks, in this order: the dialog's own hook (it may fill the dialog's
 // fields and returns the result), then the advisors' hook of OrvCom with the
-// dialog's class name as the request (answer 1 accepts the dialog as it
-// stands, anything else rejects it; in test mode without a hook the dialog is
-// rejected); only then is the dialog shown modally.
+// dialog's class name as the request (answer 1 accepts, anything else
+// rejects; in test mode without a hook the dialog is rejected); only then is
+// the dialog shown modally. An accepting answer counts as the dialog's OK:
+// its accept() checks and applies what it shows, and the dialog's result is
+// returned (a hook that pressed OK itself is not accepted twice).
 
 #include "orvextglobal.h"
 
+#include <QDialog>
 #include <QString>
 
 #include <functional>
 
-class QDialog;
+class QBoxLayout;
+class QKeyEvent;
+class QPushButton;
 
 class ORVEXT_EXPORT QOrvExtModal
 {
 public:
     static int run(QDialog *dialog, const QString &className, const std::function<int()> &ownHook);
+
+    static void setHouseFrame(QDialog *dialog);
+
+    // Appends a right-aligned row to layout: OK ("m_btnOk", connected to the
+    // dialog's accept()) and, unless cancelText is empty, a cancel button
+    // ("m_btnCancel", connected to reject()). Returns the OK button.
+    static QPushButton *addOkCancelRow(QDialog *dialog, QBoxLayout *layout, const QString &okText,
+                                       const QString &cancelText);
+
+    // For a dialog left only through its buttons: Escape, Enter and Return
+    // are taken (true) so that they neither close it nor press a button.
+    static bool takeEndKey(QKeyEvent *event);
+};
+
+// One test hook per dialog class: while set, the dialog's exec() asks it
+// instead of showing anything (see QOrvExtModal::run).
+template <class Dialog>
+class QOrvExtTestHook
+{
+public:
+    using Hook = std::function<int(Dialog &)>;
+
+    static void set(Hook hook) { ref() = std::move(hook); }
+
+    static int exec(Dialog *dialog)
+    {
+        const Hook hook = ref();
+        std::function<int()> own;
+        if (hook)
+            own = [dialog, hook]() { return hook(*dialog); };
+        return QOrvExtModal::run(dialog, QString::fromLatin1(Dialog::staticMetaObject.className()), own);
+    }
+
+private:
+    static Hook &ref()
+    {
+        static Hook hook;
+        return hook;
+    }
 };

@@ -25,6 +25,7 @@
 
 #include <QGraphicsScene>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -39,6 +40,7 @@ private slots:
 
     void newProjectIsSavedInItsFolders();
     void refusedSetupLeavesNothing();
+    void machineThatCannotLoadEndsTheSetup();
     void closeAndReopenFromRecentFiles();
     void saveAsUnderANewName();
     void importIntoAnotherFolder();
@@ -153,6 +155,51 @@ void TstAppProjectCycle::refusedSetupLeavesNothing()
     settle();
     QCOMPARE(int(m_window->mdiArea()->subWindowList().size()), before);
     QVERIFY(m_prompts.isEmpty()); // no question to save a project given up
+    QVERIFY(active());
+    QCOMPARE(active()->currentFile(), m_firstFile);
+}
+
+void TstAppProjectCycle::machineThatCannotLoadEndsTheSetup()
+{
+    // A machine whose description is damaged: its configurations are
+    // offered, but no project can be built on it.
+    QOrvandoRegistry settings;
+    const QString machine = settings.getMachinePath();
+    const QString broken = m_dir.filePath(QStringLiteral("Broken"));
+    QString error;
+    QVERIFY2(QOrvandoMachine::installDemoMachine(broken, &error), qPrintable(error));
+    QFile description(broken + QOrvandoCom::machineDataFolder() + QOrvandoCom::machineDescriptionFile());
+    QVERIFY(description.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    description.write("{ damaged");
+    description.close();
+    settings.setMachinePath(broken);
+
+    const int before = int(m_window->mdiArea()->subWindowList().size());
+    QStringList advisors;
+    QOrvandoMessageBox::setTestHook([&](const QOrvandoAdvisorRequest &r) {
+        advisors << r.advisor;
+        return int(r.defaultButton);
+    });
+    bool endedByItself = false;
+    QDlgNewProject::setTestHook([&](QDlgNewProject &d) {
+        QSignalSpy rejected(&d, &QDialog::rejected);
+        auto *setup = d.findChild<QPushButton *>(QStringLiteral("m_btnSetupAcc"));
+        setup->click();
+        // What the dialog's own event loop does next: the given-up window goes.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        endedByItself = rejected.size() == 1;
+        setup->click(); // must not reach the window's document or machine
+        return d.result();
+    });
+    m_window->newProjectFile();
+    settle();
+    settings.setMachinePath(machine);
+    QOrvandoMessageBox::setTestHook([](const QOrvandoAdvisorRequest &r) { return int(r.defaultButton); });
+    QDlgNewProject::setTestHook(nullptr);
+
+    QVERIFY(endedByItself);
+    QVERIFY(!advisors.isEmpty());
+    QCOMPARE(int(m_window->mdiArea()->subWindowList().size()), before);
     QVERIFY(active());
     QCOMPARE(active()->currentFile(), m_firstFile);
 }

@@ -133,6 +133,16 @@ void TestFileDialogs::exportHandsBackTypeAndFolder()
     QDlgExport again(type, QStringLiteral("/old"));
     QCOMPARE(again.exec(), int(QDialog::Rejected));
     QCOMPARE(type, int(QDlgExport::eTypeJpg));
+
+    // An answer that accepts goes through OK's checks: no folder, no export.
+    QDlgExport::setTestHook([](QDlgExport &d) {
+        d.setType(QDlgExport::eTypeBmp);
+        d.setPathDst(QString());
+        return int(QDialog::Accepted);
+    });
+    QDlgExport noFolder(type, QStringLiteral("/old"));
+    QCOMPARE(noFolder.exec(), int(QDialog::Rejected));
+    QCOMPARE(type, int(QDlgExport::eTypeJpg));
 }
 
 void TestFileDialogs::browserListsOnlyUsableProjects()
