@@ -379,6 +379,10 @@ void QOrvandoMainWindow::cleanProjectArchive()
     if (!isMachineFolder(machine))
         return;
     const QString archive = machine + QOrvandoCom::projectArchFolder();
+    // An archive folder that is a link out of the machine folder is left
+    // alone: its sub-folders are not ours to remove.
+    if (!QOrvandoCom::isInsideMachinePath(archive))
+        return;
     QDir dir(archive);
     if (!dir.exists()) {
         QDir().mkpath(archive);
@@ -572,16 +576,20 @@ void QOrvandoMainWindow::checkNoChildLeft()
 {
     if (!m_pMdiArea || !m_pMdiArea->subWindowList().isEmpty())
         return;
-    if (m_pDockGrhTools)
-        m_pDockGrhTools->m_bShowDock = false;
-    for (QDockColor *dock : {m_pDockColorCylinder, m_pDockColorVellKnit, m_pDockColorVellMap, m_pDockColorVellShape}) {
-        if (dock)
-            dock->m_bShowDock = false;
-    }
+    setPanelsAllowed(false);
     showPanelsForView(0, false);
     updateMenus(false);
     if (m_pDlgOpzioniFile)
         m_pDlgOpzioniFile->show();
+}
+
+void QOrvandoMainWindow::setPanelsAllowed(bool allowed)
+{
+    if (m_pDockGrhTools)
+        m_pDockGrhTools->m_bShowDock = allowed;
+    for (QDockColor *dock : {m_pDockColorCylinder, m_pDockColorVellKnit, m_pDockColorVellMap, m_pDockColorVellShape})
+        if (dock)
+            dock->m_bShowDock = allowed;
 }
 
 // ---- frame steps

@@ -230,6 +230,10 @@ private:
     void initDefaultFolders();
     // Steps after the close question of the close-project commands.
     void finishCloseProject(QProjectChildWindow *child);
+    // The show-allowed flags of the graphic-tools dock and the colour bars.
+    void setPanelsAllowed(bool allowed);
+    // "File saved" after a successful save; undo and redo are gone.
+    void noteSaved();
 
     // Steps of initWindow and postInit filled by the frame, action, menu,
     // tool and shell-link code.

@@ -124,11 +124,7 @@ void QOrvandoMainWindow::loadProject(const QString &ext, const QString &fileName
     showNewChild(child);
     m_pMdiArea->setActiveSubWindow(child);
 
-    if (m_pDockGrhTools)
-        m_pDockGrhTools->m_bShowDock = true;
-    for (QDockColor *dock : {m_pDockColorCylinder, m_pDockColorVellKnit, m_pDockColorVellMap, m_pDockColorVellShape})
-        if (dock)
-            dock->m_bShowDock = true;
+    setPanelsAllowed(true);
     showPanelsForView(0, true);
     child->showScsIfEnabled();
     child->updateSideViews();
@@ -319,14 +315,8 @@ void QOrvandoMainWindow::save()
 
     if (m_pUndoToolButton && m_pUndoToolButton->isEnabled())
         glbSaveCompress = false;
-    const bool saved = child->save();
-    if (saved) {
-        statusBar()->showMessage(tr("File saved"), kStatusNoteMs);
-        if (m_pUndoToolButton)
-            m_pUndoToolButton->setEnabled(false);
-        if (m_pRedoToolButton)
-            m_pRedoToolButton->setEnabled(false);
-    }
+    if (child->save())
+        noteSaved();
     glbSaveCompress = true;
 
     if (stampsDiffer)
@@ -350,13 +340,18 @@ void QOrvandoMainWindow::saveAs()
     QProjectChildWindow *child = activeProjectWindow(this);
     if (!child)
         return;
-    if (child->saveAs()) {
-        statusBar()->showMessage(tr("File saved"), kStatusNoteMs);
-        if (m_pUndoToolButton)
-            m_pUndoToolButton->setEnabled(false);
-        if (m_pRedoToolButton)
-            m_pRedoToolButton->setEnabled(false);
-    }
+    if (child->saveAs())
+        noteSaved();
+}
+
+void QOrvandoMainWindow::noteSaved()
+{
+    // The undo history went with the write.
+    statusBar()->showMessage(tr("File saved"), kStatusNoteMs);
+    if (m_pUndoToolButton)
+        m_pUndoToolButton->setEnabled(false);
+    if (m_pRedoToolButton)
+        m_pRedoToolButton->setEnabled(false);
 }
 
 // ---- close
@@ -752,12 +747,7 @@ void QOrvandoMainWindow::newProjectFile()
         child->show();
         m_pMdiArea->setActiveSubWindow(child);
         child->setViewPlane(0, true);
-        if (m_pDockGrhTools)
-            m_pDockGrhTools->m_bShowDock = true;
-        for (QDockColor *dock :
-             {m_pDockColorCylinder, m_pDockColorVellKnit, m_pDockColorVellMap, m_pDockColorVellShape})
-            if (dock)
-                dock->m_bShowDock = true;
+        setPanelsAllowed(true);
         showPanelsForView(0, true);
         child->setModified(true, QProjectChildWindow::eModNewProject);
         updateMenus(true);

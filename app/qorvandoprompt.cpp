@@ -40,44 +40,39 @@ bool QOrvandoPrompt::answered(const QOrvandoPromptRequest &request, QVariant *an
     return false;
 }
 
-QString QOrvandoPrompt::getSaveFileName(QWidget *parent, const QString &caption, const QString &startPath,
-                                        const QString &filter)
+QString QOrvandoPrompt::choosePath(QOrvandoPromptRequest::eKind kind, const QString &caption, const QString &startPath,
+                                   const QString &filter, const std::function<QString()> &show)
 {
     QOrvandoPromptRequest r;
-    r.kind = QOrvandoPromptRequest::eSaveFile;
+    r.kind = kind;
     r.title = caption;
     r.folder = startPath;
     r.filter = filter;
     QVariant a;
     if (answered(r, &a))
         return a.toString();
-    return QFileDialog::getSaveFileName(parent, caption, startPath, filter);
+    return show();
+}
+
+QString QOrvandoPrompt::getSaveFileName(QWidget *parent, const QString &caption, const QString &startPath,
+                                        const QString &filter)
+{
+    return choosePath(QOrvandoPromptRequest::eSaveFile, caption, startPath, filter,
+                      [&]() { return QFileDialog::getSaveFileName(parent, caption, startPath, filter); });
 }
 
 QString QOrvandoPrompt::getOpenFileName(QWidget *parent, const QString &caption, const QString &startPath,
                                         const QString &filter)
 {
-    QOrvandoPromptRequest r;
-    r.kind = QOrvandoPromptRequest::eOpenFile;
-    r.title = caption;
-    r.folder = startPath;
-    r.filter = filter;
-    QVariant a;
-    if (answered(r, &a))
-        return a.toString();
-    return QFileDialog::getOpenFileName(parent, caption, startPath, filter);
+    return choosePath(QOrvandoPromptRequest::eOpenFile, caption, startPath, filter,
+                      [&]() { return QFileDialog::getOpenFileName(parent, caption, startPath, filter); });
 }
 
 QString QOrvandoPrompt::getExistingDirectory(QWidget *parent, const QString &caption, const QString &startPath)
 {
-    QOrvandoPromptRequest r;
-    r.kind = QOrvandoPromptRequest::eFolder;
-    r.title = caption;
-    r.folder = startPath;
-    QVariant a;
-    if (answered(r, &a))
-        return a.toString();
-    return QFileDialog::getExistingDirectory(parent, caption, startPath, QFileDialog::ShowDirsOnly);
+    return choosePath(QOrvandoPromptRequest::eFolder, caption, startPath, QString(), [&]() {
+        return QFileDialog::getExistingDirectory(parent, caption, startPath, QFileDialog::ShowDirsOnly);
+    });
 }
 
 int QOrvandoPrompt::question(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,

@@ -62,4 +62,7 @@ public:
 private:
     // True when answered without showing anything.
     static bool answered(const QOrvandoPromptRequest &request, QVariant *answer);
+    // A file or folder chooser: the hook's answer, or show() when nobody answers.
+    static QString choosePath(QOrvandoPromptRequest::eKind kind, const QString &caption, const QString &startPath,
+                              const QString &filter, const std::function<QString()> &show);
 };

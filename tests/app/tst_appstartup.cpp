@@ -98,6 +98,7 @@ private slots:
 
     void cleanUpWorkFolders();
     void cleanUpCreatesMissingArchive();
+    void archiveLinkedOutsideIsLeftAlone();
     void emptyFolderStaysInsideMachine();
     void noCleanUpWithoutMachine();
     void defaultFoldersSetOnlyWhenEmpty();
@@ -376,6 +377,21 @@ void TstAppStartup::cleanUpCreatesMissingArchive()
     QVERIFY(QDir(m + QStringLiteral("/ProjectArch")).isEmpty());
     // Missing code folders are not created.
     QVERIFY(!QFileInfo::exists(m + QStringLiteral("/Code")));
+}
+
+void TstAppStartup::archiveLinkedOutsideIsLeftAlone()
+{
+    // The archive folder is a link to a folder outside the machine: its
+    // sub-folders, empty or not, belong to someone else.
+    QTemporaryDir outside;
+    QVERIFY(QDir().mkpath(outside.path() + QStringLiteral("/empty")));
+    QVERIFY(apptest::writeFile(outside.path() + QStringLiteral("/full/keep.txt")));
+    QVERIFY(QFile::link(outside.path(), machineRoot() + QStringLiteral("/ProjectArch")));
+
+    QOrvandoMainWindow w(&m_scene);
+    w.cleanProjectArchive();
+    QVERIFY(QFileInfo(outside.path() + QStringLiteral("/empty")).isDir());
+    QVERIFY(QFile::exists(outside.path() + QStringLiteral("/full/keep.txt")));
 }
 
 void TstAppStartup::emptyFolderStaysInsideMachine()
