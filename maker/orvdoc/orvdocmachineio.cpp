@@ -1,5 +1,6 @@
 #include "orvdocmachineio.h"
 
+#include "orvdoclimits.h"
 #include "qmachineinfo.h"
 #include "qorvdocreader.h"
 #include "qorvdocwriter.h"
@@ -31,8 +32,8 @@ bool orvDocReadMachineInfo(QOrvDocReader &r, QMachineInfo &info)
     in.m_strNameCfg = r.string(4096);
     in.m_nGauge = r.i32();
     in.m_nDiameter = r.i32();
-    in.m_nNeedles = r.i32();
-    in.m_nFeeds = r.i32();
+    in.m_nNeedles = r.intIn(0, OrvDocLimits::maxNeedles);
+    in.m_nFeeds = r.intIn(0, OrvDocLimits::maxFeeds);
     in.m_bCaduteVariabili = r.boolean();
     const quint32 n = r.count(8, 4096);
     for (quint32 i = 0; i < n && r.ok(); ++i) {

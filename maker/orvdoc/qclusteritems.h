@@ -16,6 +16,7 @@
 #include <iterator>
 #include <map>
 
+#include "orvdoclimits.h"
 #include "qorvdocreader.h"
 #include "qorvdocwriter.h"
 
@@ -257,16 +258,19 @@ public:
             writeItem(w, e.second.item);
         }
     }
+    // Items must end within OrvDocLimits::maxItemLines lines of lpc lines per
+    // cluster, so that their line numbers never overflow.
     template <typename ReadItem>
-    bool read(QOrvDocReader &r, quint32 minItemBytes, ReadItem readItem)
+    bool read(QOrvDocReader &r, quint32 minItemBytes, int lpc, ReadItem readItem)
     {
         m_items.clear();
         const quint32 n = r.count(8 + minItemBytes, 1u << 20);
+        const int maxCluster = OrvDocLimits::maxItemLines / qMax(1, lpc);
         for (quint32 i = 0; i < n && r.ok(); ++i) {
             const int first = r.i32();
             const int last = r.i32();
             Item item;
-            if (!readItem(r, item) || !add(first, last, item))
+            if (!readItem(r, item) || last > maxCluster || !add(first, last, item))
                 r.fail();
         }
         if (!r.ok())

@@ -1,5 +1,6 @@
 #include "qfreemodedoc.h"
 
+#include "orvdoclimits.h"
 #include "orvdocmachineio.h"
 #include "orvdoctags.h"
 #include "qorvdocreader.h"
@@ -77,7 +78,7 @@ bool QFreeModeDoc::read(QOrvDocReader &r)
 {
     block(r, TagMachine, [this](QOrvDocReader &b) {
         orvDocReadMachineInfo(b, m_machineInfo);
-        m_height = b.intIn(0, 1 << 24);
+        m_height = b.intIn(0, OrvDocLimits::maxLines);
     });
     block(r, TagInfo, [this](QOrvDocReader &b) { m_docInfo.read(b); });
     block(r, TagCommands, [this](QOrvDocReader &b) { m_commands.read(b); });

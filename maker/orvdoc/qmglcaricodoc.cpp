@@ -1,5 +1,6 @@
 #include "qmglcaricodoc.h"
 
+#include "orvdoclimits.h"
 #include "orvdocmachineio.h"
 #include "qorvdocreader.h"
 #include "qorvdocwriter.h"
@@ -14,7 +15,7 @@ void QMglCaricoDoc::write(QOrvDocWriter &w) const
 bool QMglCaricoDoc::read(QOrvDocReader &r)
 {
     orvDocReadMachineInfo(r, machineInfo);
-    m_carico = r.intIn(0, 1 << 20);
+    m_carico = r.intIn(0, OrvDocLimits::maxSteps);
     m_cadCarico = r.i32();
     return r.ok();
 }

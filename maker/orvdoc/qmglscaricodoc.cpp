@@ -1,5 +1,6 @@
 #include "qmglscaricodoc.h"
 
+#include "orvdoclimits.h"
 #include "orvdocmachineio.h"
 #include "qorvdocreader.h"
 #include "qorvdocwriter.h"
@@ -14,7 +15,7 @@ void QMglScaricoDoc::write(QOrvDocWriter &w) const
 bool QMglScaricoDoc::read(QOrvDocReader &r)
 {
     orvDocReadMachineInfo(r, machineInfo);
-    m_scarico = r.intIn(0, 1 << 20);
+    m_scarico = r.intIn(0, OrvDocLimits::maxSteps);
     m_cadScarico = r.i32();
     return r.ok();
 }

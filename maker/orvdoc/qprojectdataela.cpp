@@ -1,5 +1,6 @@
 #include "qprojectdataela.h"
 
+#include "orvdoclimits.h"
 #include "qorvdocreader.h"
 #include "qorvdocwriter.h"
 
@@ -38,9 +39,9 @@ void QProjectDataEla::write(QOrvDocWriter &w) const
 
 bool QProjectDataEla::read(QOrvDocReader &r)
 {
-    elaLines = r.intIn(0, 1 << 24);
-    elaLineIniDis = r.intIn(0, 1 << 24);
-    elaLineIniSca = r.intIn(0, 1 << 24);
+    elaLines = r.intIn(0, OrvDocLimits::maxLines);
+    elaLineIniDis = r.intIn(0, OrvDocLimits::maxLines);
+    elaLineIniSca = r.intIn(0, OrvDocLimits::maxLines);
     planeInfo = r.uintVector();
     elaStamp = r.i32();
     recoverFlags = r.u32();

@@ -1,7 +1,9 @@
 #include "qprojectscheme.h"
 
+#include "orvdoclimits.h"
+
 namespace {
-constexpr int kMaxLines = 1 << 24;
+using OrvDocLimits::maxLines;
 
 void writeItem(QOrvDocWriter &w, const QProjectSchemeItem &i)
 {
@@ -171,7 +173,7 @@ bool QProjectScheme::isLineFeedSlave(int mode, int line) const
 
 void QProjectScheme::alignClusters(int lines)
 {
-    m_lines = qBound(0, lines, kMaxLines);
+    m_lines = qBound(0, lines, maxLines);
     m_items.align(clusters(SchemeDraw));
 }
 
@@ -182,7 +184,7 @@ void QProjectScheme::buildPlaneImage(QVector<uchar> &v, int oldLines) const
 
 void QProjectScheme::remapItems(const QVector<uchar> &v)
 {
-    m_lines = int(qMin<qsizetype>(v.size(), kMaxLines));
+    m_lines = int(qMin<qsizetype>(v.size(), maxLines));
     m_items.remap(v, linesPerCluster);
 }
 
@@ -191,7 +193,7 @@ void QProjectScheme::insertClustersUp(int at, int count)
     if (count <= 0)
         return;
     m_items.insertUp(at, count);
-    m_lines = qMin(kMaxLines, m_lines + count * linesPerCluster);
+    m_lines = qMin(maxLines, m_lines + count * linesPerCluster);
 }
 
 void QProjectScheme::removeClustersDn(int at, int count)
@@ -234,12 +236,12 @@ bool QProjectScheme::read(QOrvDocReader &r)
 {
     linesPerCluster = r.intIn(1, 1 << 16);
     defaultItemId = r.i32();
-    feedsNoItem = r.intIn(1, 1 << 10);
-    feedsItem = r.intIn(1, 1 << 10);
-    m_lines = r.intIn(0, kMaxLines);
-    m_caricoSteps = r.intIn(0, kMaxLines);
-    m_scaricoSteps = r.intIn(0, kMaxLines);
-    m_items.read(r, 5, readItem);
-    m_itemsEla.read(r, 5, readItem);
+    feedsNoItem = r.intIn(1, OrvDocLimits::maxFeeds);
+    feedsItem = r.intIn(1, OrvDocLimits::maxFeeds);
+    m_lines = r.intIn(0, maxLines);
+    m_caricoSteps = r.intIn(0, OrvDocLimits::maxSteps);
+    m_scaricoSteps = r.intIn(0, OrvDocLimits::maxSteps);
+    m_items.read(r, 5, linesPerCluster, readItem);
+    m_itemsEla.read(r, 5, linesPerCluster, readItem);
     return r.ok();
 }

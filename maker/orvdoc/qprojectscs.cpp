@@ -1,11 +1,12 @@
 #include "qprojectscs.h"
 
+#include "orvdoclimits.h"
 #include "qprojectscheme.h"
 
 #include <QFile>
 
 namespace {
-constexpr int kMaxLines = 1 << 24;
+using OrvDocLimits::maxLines;
 // An acquisition file is a few lines per stitch range; anything near this is not one.
 constexpr qint64 kMaxDatBytes = 16 * 1024 * 1024;
 
@@ -36,7 +37,7 @@ void QProjectScs::setModeControl(bool on)
 void QProjectScs::initScs(int lines, int lpc)
 {
     linesPerCluster = qMax(1, lpc);
-    m_lines = qBound(0, lines, kMaxLines);
+    m_lines = qBound(0, lines, maxLines);
     m_zones.clear();
     m_zonesEla.clear();
     m_linesEla = 0;
@@ -98,7 +99,7 @@ void QProjectScs::buildScsEla(const QProjectScheme *scheme, int caricoSteps, int
 {
     const int feeds = scheme ? scheme->feedsNoItem : 8;
     const int carico = qMax(0, caricoSteps) * feeds;
-    m_linesEla = qMin(kMaxLines, carico + m_lines + qMax(0, scaricoSteps) * feeds);
+    m_linesEla = qMin(maxLines, carico + m_lines + qMax(0, scaricoSteps) * feeds);
     const int shift = carico / qMax(1, linesPerCluster);
     // Keep the acquired stitch ranges of zones that stay where they were.
     QClusterItems<QProjectScsZone> old = m_zonesEla;
@@ -154,13 +155,13 @@ void QProjectScs::setSize(int newLines, int lpc)
 {
     if (lpc > 0)
         linesPerCluster = lpc;
-    m_lines = qBound(0, newLines, kMaxLines);
+    m_lines = qBound(0, newLines, maxLines);
     m_zones.align(clusters(ScsDraw));
 }
 
 void QProjectScs::alignClusters(int clusters)
 {
-    m_lines = qBound(0, clusters, kMaxLines / qMax(1, linesPerCluster)) * linesPerCluster;
+    m_lines = qBound(0, clusters, maxLines / qMax(1, linesPerCluster)) * linesPerCluster;
     m_zones.align(clusters);
 }
 
@@ -169,7 +170,7 @@ void QProjectScs::insertClustersUp(int at, int count)
     if (count <= 0)
         return;
     m_zones.insertUp(at, count);
-    m_lines = qMin(kMaxLines, m_lines + count * linesPerCluster);
+    m_lines = qMin(maxLines, m_lines + count * linesPerCluster);
 }
 
 void QProjectScs::removeClustersDn(int at, int count)
@@ -245,11 +246,11 @@ bool QProjectScs::read(QOrvDocReader &r)
 {
     flags = r.u32();
     linesPerCluster = r.intIn(1, 1 << 16);
-    m_lines = r.intIn(0, kMaxLines);
-    m_linesEla = r.intIn(0, kMaxLines);
-    m_caricoClusters = r.intIn(0, kMaxLines);
-    m_zones.read(r, 24, readZone);
-    m_zonesEla.read(r, 24, readZone);
+    m_lines = r.intIn(0, maxLines);
+    m_linesEla = r.intIn(0, maxLines);
+    m_caricoClusters = r.intIn(0, maxLines);
+    m_zones.read(r, QProjectScsZone::minRecordBytes(), linesPerCluster, readZone);
+    m_zonesEla.read(r, QProjectScsZone::minRecordBytes(), linesPerCluster, readZone);
     m_valueRefs = r.stringList(1 << 16);
     return r.ok();
 }

@@ -81,7 +81,7 @@ bool QProjectScsZone::read(QOrvDocReader &r)
     secondValue = r.i32();
     refIndex = r.i32();
     m_mgl.clear();
-    const quint32 n = r.count(32, 1u << 20);
+    const quint32 n = r.count(QProjectScsZoneMgl::minRecordBytes(), 1u << 20);
     for (quint32 i = 0; i < n && r.ok(); ++i)
         addZoneMgl()->read(r);
     return r.ok();

@@ -36,6 +36,8 @@ public:
 
     void write(QOrvDocWriter &w) const;
     bool read(QOrvDocReader &r);
+    // Bytes a zone takes at the least: three counts and two ints.
+    static quint32 minRecordBytes() { return 20; }
 
 private:
     QList<QProjectScsZoneMgl> m_mgl;

@@ -31,6 +31,8 @@ public:
 
     void write(QOrvDocWriter &w) const;
     bool read(QOrvDocReader &r);
+    // Bytes a range takes at the least: five ints and two counts.
+    static quint32 minRecordBytes() { return 28; }
 
 private:
     QVector<int> m_abs;

@@ -1,9 +1,10 @@
 #include "qprojectskel.h"
 
+#include "orvdoclimits.h"
 #include "qprojectscheme.h"
 
 namespace {
-constexpr int kMaxLines = 1 << 24;
+using OrvDocLimits::maxLines;
 
 void writeItem(QOrvDocWriter &w, const QProjectSkelItem &i)
 {
@@ -105,13 +106,13 @@ void QProjectSkel::setSize(int newLines, int lpc)
 {
     if (lpc > 0)
         linesPerCluster = lpc;
-    m_lines = qBound(0, newLines, kMaxLines);
+    m_lines = qBound(0, newLines, maxLines);
     m_items.align(clusters(SkelDraw));
 }
 
 void QProjectSkel::alignClusters(int clusters)
 {
-    m_lines = qBound(0, clusters, kMaxLines / qMax(1, linesPerCluster)) * linesPerCluster;
+    m_lines = qBound(0, clusters, maxLines / qMax(1, linesPerCluster)) * linesPerCluster;
     m_items.align(clusters);
 }
 
@@ -120,7 +121,7 @@ void QProjectSkel::insertClustersUp(int at, int count)
     if (count <= 0)
         return;
     m_items.insertUp(at, count);
-    m_lines = qMin(kMaxLines, m_lines + count * linesPerCluster);
+    m_lines = qMin(maxLines, m_lines + count * linesPerCluster);
 }
 
 void QProjectSkel::removeClustersDn(int at, int count)
@@ -141,7 +142,7 @@ void QProjectSkel::buildSkelEla(const QProjectScheme *scheme, int caricoSteps, i
 {
     const int feeds = scheme ? scheme->feedsNoItem : 8;
     const int carico = qMax(0, caricoSteps) * feeds;
-    m_linesEla = qMin(kMaxLines, carico + m_lines + qMax(0, scaricoSteps) * feeds);
+    m_linesEla = qMin(maxLines, carico + m_lines + qMax(0, scaricoSteps) * feeds);
     m_itemsEla = m_items;
     m_itemsEla.shift(carico / qMax(1, linesPerCluster));
 }
@@ -158,9 +159,9 @@ void QProjectSkel::write(QOrvDocWriter &w) const
 bool QProjectSkel::read(QOrvDocReader &r)
 {
     linesPerCluster = r.intIn(1, 1 << 16);
-    m_lines = r.intIn(0, kMaxLines);
-    m_linesEla = r.intIn(0, kMaxLines);
-    m_items.read(r, 20, readItem);
-    m_itemsEla.read(r, 20, readItem);
+    m_lines = r.intIn(0, maxLines);
+    m_linesEla = r.intIn(0, maxLines);
+    m_items.read(r, 20, linesPerCluster, readItem);
+    m_itemsEla.read(r, 20, linesPerCluster, readItem);
     return r.ok();
 }

@@ -24,6 +24,8 @@ private slots:
     void newProjectHasTheMachineSize();
     void roundTripKeepsEverything_data();
     void roundTripKeepsEverything();
+    void smallestRecordsRoundTrip_data();
+    void smallestRecordsRoundTrip();
     void headerAndMachineTagReadAlone();
     void copiesAreIndependent();
     void damagedFilesAreRefused_data();
@@ -140,6 +142,43 @@ void TestProjectFile::roundTripKeepsEverything()
     QVERIFY(again == bare);
 }
 
+// Records at their smallest size sit at the end of their block: a count
+// check that asks for more bytes per element than the writer spends refuses
+// a file we saved ourselves.
+void TestProjectFile::smallestRecordsRoundTrip_data()
+{
+    QTest::addColumn<int>("bareZones");
+    QTest::addColumn<int>("bareRanges");
+    QTest::newRow("three bare SCS zones") << 3 << 0;
+    QTest::newRow("one zone with bare stitch ranges") << 1 << 3;
+}
+
+void TestProjectFile::smallestRecordsRoundTrip()
+{
+    QFETCH(int, bareZones);
+    QFETCH(int, bareRanges);
+    auto doc = newDoc();
+    QVERIFY(doc);
+    QProjectScs *scs = doc->refProjectDoc()->refScs();
+    QProjectScs bare;
+    bare.initScs(scs->lines(QProjectScs::ScsDraw), scs->linesPerCluster);
+    for (int z = 1; z <= bareZones; ++z)
+        QVERIFY(bare.insertZone(z, new QProjectScsZone));
+    if (bareRanges) {
+        bare.buildScsEla(nullptr, 0, 0);
+        QProjectScsZone *last = bare.refZone(QProjectScs::ScsEla, bareZones);
+        QVERIFY(last);
+        for (int k = 0; k < bareRanges; ++k)
+            last->addZoneMgl();
+    }
+    *scs = bare;
+    const QString path = m_dir.filePath(QStringLiteral("minimo.orv"));
+    QVERIFY2(doc->saveProject(path), qPrintable(doc->lastError()));
+    QOrvandoDoc back(m_machine.get());
+    QVERIFY2(back.loadProject(path), qPrintable(back.lastError()));
+    QVERIFY(*back.refProjectDoc()->refScs() == bare);
+}
+
 void TestProjectFile::headerAndMachineTagReadAlone()
 {
     auto doc = newDoc();
@@ -245,6 +284,12 @@ void TestProjectFile::damagedFilesAreRefused_data()
     QTest::newRow("matrix larger than its bytes") << patchAfter("MTRX", 8, 100000);
     QTest::newRow("negative matrix rows") << patchAfter("MTRX", 8, 0xffffffff);
     QTest::newRow("bool that is not 0 or 1") << patchAfter("MINF", 8 + 4 + 8 + 4 + 8 + 16, 7);
+    // Values whose products (loading lines, item lines) would overflow.
+    QTest::newRow("feeds beyond any machine") << patchAfter("MINF", 8 + 4 + 8 + 4 + 8 + 12, 0x7fffffff);
+    QTest::newRow("needles beyond any machine") << patchAfter("MINF", 8 + 4 + 8 + 4 + 8 + 8, 0x40000000);
+    QTest::newRow("scheme loading steps beyond any project") << patchAfter("SCHM", 8 + 20, 0x01000000);
+    QTest::newRow("scheme feeds beyond any machine") << patchAfter("SCHM", 8 + 8, 1000);
+    QTest::newRow("scheme item beyond any drawing") << patchAfter("SCHM", 8 + 28 + 8, 0x7fffffff);
     QTest::newRow("body trailing bytes") << reframe(body + QByteArray(4, '\0'));
     QTest::newRow("body cut short") << reframe(body.left(body.size() - 9));
 
