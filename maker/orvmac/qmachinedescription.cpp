@@ -70,10 +70,19 @@
 #include <QJsonObject>
 #include <QSet>
 
+#include <cmath>
+
 namespace {
 
 const qint64 kMaxFileSize = 4 * 1024 * 1024;
 const int kMaxText = 1024;
+
+// The range is checked on the double before any cast: converting a double
+// outside the integer range (1e300, NaN) is undefined behaviour.
+bool wholeInRange(double d, int lo, int hi)
+{
+    return d >= lo && d <= hi && d == std::floor(d);
+}
 
 class Reader
 {
@@ -99,10 +108,9 @@ public:
         }
         if (!v.isDouble())
             return fail(where, QStringLiteral("\"%1\" is not a number").arg(QLatin1String(key)));
-        const double d = v.toDouble();
-        if (d != double(qint64(d)) || d < lo || d > hi)
+        if (!wholeInRange(v.toDouble(), lo, hi))
             return fail(where, QStringLiteral("\"%1\" out of range %2..%3").arg(QLatin1String(key)).arg(lo).arg(hi));
-        *out = int(d);
+        *out = int(v.toDouble());
         return true;
     }
 
@@ -110,10 +118,9 @@ public:
     {
         if (!v.isDouble())
             return fail(where, QStringLiteral("not a number"));
-        const double d = v.toDouble();
-        if (d != double(qint64(d)) || d < lo || d > hi)
+        if (!wholeInRange(v.toDouble(), lo, hi))
             return fail(where, QStringLiteral("value out of range %1..%2").arg(lo).arg(hi));
-        *out = int(d);
+        *out = int(v.toDouble());
         return true;
     }
 

@@ -409,6 +409,8 @@ void TstQOrvandoMachine::brokenDescriptions_data()
         {"scs one colour", "at least two colours"}, {"machine name differs", "RX4-OTHER"},
         {"resource name with dot-dot", "leaves its folder"}, {"text too long", "too long"},
         {"combo values and strings differ", "differ in count"},
+        {"feeds beyond any integer", "\"feeds\" out of range"},
+        {"needle count beyond any integer", "out of range 1..9999"},
     };
     for (int i = 0; i < int(sizeof(rows) / sizeof(rows[0])); ++i)
         QTest::newRow(rows[i][0]) << i << QString::fromLatin1(rows[i][1]);
@@ -532,6 +534,14 @@ void TstQOrvandoMachine::brokenDescriptions()
     case 36:
         devEdit(12, [](QJsonObject &d) {
             d[QStringLiteral("combo0")] = QJsonObject{{"values", QJsonArray{1, 2}}, {"strings", QJsonArray{"uno"}}};
+        });
+        break;
+    case 37: cfgEdit([](QJsonObject &c) { c[QStringLiteral("feeds")] = 1e300; }); break;
+    case 38:
+        cfgEdit([](QJsonObject &c) {
+            QJsonArray ds;
+            ds.append(QJsonObject{{"diameter", 13}, {"needles", QJsonArray{-1e300}}});
+            c[QStringLiteral("layout")] = QJsonArray{QJsonObject{{"gauge", 28}, {"diameters", ds}}};
         });
         break;
     }
