@@ -2,14 +2,15 @@
 #include "qorvandocom.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QDateTime>
-#include <QSysInfo>
+#include <QLockFile>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QSet>
+#include <QSysInfo>
 
 #ifdef Q_OS_WIN
 #  include <windows.h>
@@ -142,9 +143,19 @@ Owner ownerOf(const QString &lockPath)
     return processRuns(r.pid, r.program) ? Owner::Foreign : Owner::Stale;
 }
 
+// The lock file's path with its folder's links resolved, so a project
+// reached through a linked folder is still one lock in this process.
 QString keyOf(const QString &lockPath)
 {
-    return QDir::cleanPath(QFileInfo(lockPath).absoluteFilePath());
+    const QFileInfo fi(lockPath);
+    const QString dir = QFileInfo(fi.absolutePath()).canonicalFilePath();
+    return (dir.isEmpty() ? QDir::cleanPath(fi.absolutePath()) : dir) + QLatin1Char('/') + fi.fileName();
+}
+
+bool heldHere(const QString &key)
+{
+    QMutexLocker lock(&heldMutex);
+    return heldLocks().contains(key);
 }
 
 bool createLock(const QString &lockPath)
@@ -158,6 +169,30 @@ bool createLock(const QString &lockPath)
     if (!ok)
         QFile::remove(lockPath);
     return ok;
+}
+
+// Removes a lock file that nobody holds (stale, or a leftover of this
+// process); true when no lock file is left. Two processes may both find one
+// lock stale: the first removes it and takes the lock, and the second must
+// not then remove that new, live lock. So the lock is judged again, and
+// removed, only under a guard beside it that one process at a time holds
+// (a QLockFile: the guard of a holder that crashed is taken over).
+bool removeUnheldLock(const QString &lockPath, const QString &key)
+{
+    QLockFile guard(lockPath + QStringLiteral(".tko"));
+    if (!guard.tryLock(2000))
+        return false;
+    switch (ownerOf(lockPath)) {
+    case Owner::None:
+        return true;
+    case Owner::Stale:
+        return QFile::remove(lockPath);
+    case Owner::Ours:
+        return !heldHere(key) && QFile::remove(lockPath);
+    case Owner::Foreign:
+        break;
+    }
+    return false;
 }
 
 } // namespace
@@ -180,30 +215,22 @@ QString QFileSharing::lockFilePath(const QString &projectPath)
     return base + QOrvandoCom::lockFilesExt();
 }
 
-bool QFileSharing::acquire(const QString &path)
+bool QFileSharing::acquire(const QString &path, QString *heldKey)
 {
     const QString lockPath = lockFilePath(path);
     if (lockPath.isEmpty())
         return false;
     const QString key = keyOf(lockPath);
-    {
-        QMutexLocker lock(&heldMutex);
-        if (heldLocks().contains(key))
-            return false; // another window of this process has it
-    }
+    if (heldHere(key))
+        return false; // another window of this process has it
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (createLock(lockPath)) {
             QMutexLocker lock(&heldMutex);
             heldLocks().insert(key);
+            *heldKey = key;
             return true;
         }
-        const Owner o = ownerOf(lockPath);
-        if (o == Owner::Foreign)
-            return false;
-        if (o == Owner::None)
-            continue; // vanished meanwhile: try again
-        // Stale, or a leftover of this process that nobody holds: take it over.
-        if (!QFile::remove(lockPath))
+        if (ownerOf(lockPath) == Owner::Foreign || !removeUnheldLock(lockPath, key))
             return false;
     }
     return false;
@@ -213,15 +240,18 @@ void QFileSharing::release()
 {
     if (!m_bLocked)
         return;
-    const QString lockPath = lockFilePath(m_path);
-    const QString key = keyOf(lockPath);
     // Remove the file only while it is still our record.
+    const QString lockPath = lockFilePath(m_path);
     if (ownerOf(lockPath) == Owner::Ours)
         QFile::remove(lockPath);
-    {
-        QMutexLocker lock(&heldMutex);
-        heldLocks().remove(key);
-    }
+    forget();
+}
+
+void QFileSharing::forget()
+{
+    QMutexLocker lock(&heldMutex);
+    heldLocks().remove(m_lockKey);
+    m_lockKey.clear();
     m_bLocked = false;
 }
 
@@ -232,7 +262,7 @@ bool QFileSharing::open(const QString &path)
     m_bReadOnly = false;
     if (path.isEmpty())
         return false;
-    if (acquire(path)) {
+    if (acquire(path, &m_lockKey)) {
         m_bLocked = true;
         return true;
     }
@@ -248,7 +278,7 @@ bool QFileSharing::save(bool &untitled)
         return true; // nothing opened yet: a new project goes to Save As anyway
     if (!m_bLocked && !m_bReadOnly) {
         // Lock lost (closed before): take it again when free.
-        if (acquire(m_path))
+        if (acquire(m_path, &m_lockKey))
             m_bLocked = true;
         else
             m_bReadOnly = true;
@@ -260,9 +290,7 @@ bool QFileSharing::save(bool &untitled)
         if (o == Owner::None) {
             createLock(lockPath);
         } else if (o == Owner::Foreign) {
-            QMutexLocker lock(&heldMutex);
-            heldLocks().remove(keyOf(lockPath));
-            m_bLocked = false;
+            forget();
             m_bReadOnly = true;
         }
     }
@@ -275,14 +303,16 @@ bool QFileSharing::saveAs(const QString &newPath)
 {
     if (newPath.isEmpty())
         return false;
-    if (m_bLocked && keyOf(lockFilePath(newPath)) == keyOf(lockFilePath(m_path))) {
+    if (m_bLocked && keyOf(lockFilePath(newPath)) == m_lockKey) {
         m_path = newPath;
         return true;
     }
-    if (!acquire(newPath))
+    QString key;
+    if (!acquire(newPath, &key))
         return false;
     release();
     m_path = newPath;
+    m_lockKey = key;
     m_bLocked = true;
     m_bReadOnly = false;
     return true;
@@ -306,10 +336,14 @@ int QFileSharing::TstFileLocked(const QString &path) const
         return eLockForeign;
     case Owner::Stale:
         return eLockOrphan;
-    case Owner::Ours: {
-        QMutexLocker lock(&heldMutex);
-        return heldLocks().contains(keyOf(lockPath)) ? eLockHeldHere : eLockOrphan;
-    }
+    case Owner::Ours:
+        return heldHere(keyOf(lockPath)) ? eLockHeldHere : eLockOrphan;
     }
     return eLockFree;
+}
+
+bool QFileSharing::removeStaleLock(const QString &projectPath)
+{
+    const QString lockPath = lockFilePath(projectPath);
+    return !lockPath.isEmpty() && QFileInfo::exists(lockPath) && removeUnheldLock(lockPath, keyOf(lockPath));
 }

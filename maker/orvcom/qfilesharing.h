@@ -10,7 +10,9 @@
 // It is created exclusively. A lock whose process no longer runs on this host
 // (or runs another program) is stale and is taken over; a live one is
 // respected: the project opens read-only (m_bReadOnly), and saving it under
-// its own name is turned into a Save As.
+// its own name is turned into a Save As. A stale lock is removed only under
+// a short-lived guard file beside it (lock path + ".tko"), so two programs
+// taking it over at once never remove each other's new lock.
 
 #include "orvcomglobal.h"
 
@@ -46,6 +48,11 @@ public:
     // Releases the lock (only a lock file that is ours is removed).
     void close();
     int TstFileLocked(const QString &path) const;
+    // Removes the lock file of a project when nobody holds it (what
+    // TstFileLocked reports as eLockOrphan), safely against another program
+    // taking the lock over at the same moment; true when a lock file was
+    // there and is gone. Use this rather than deleting the lock file.
+    static bool removeStaleLock(const QString &projectPath);
 
     bool isReadOnly() const { return m_bReadOnly; }
     bool isLocked() const { return m_bLocked; }
@@ -57,9 +64,12 @@ public:
     bool m_bReadOnly = false;
 
 private:
-    bool acquire(const QString &path);
-    void release();
+    // Takes the lock of path; *heldKey = its key in this process's held set.
+    bool acquire(const QString &path, QString *heldKey);
+    void release(); // removes our lock file, then forget()
+    void forget();  // drops the lock from this process's held set only
 
-    QString m_path;      // the project path given to open/saveAs
+    QString m_path;    // the project path given to open/saveAs
+    QString m_lockKey; // key of the lock held, kept from when it was taken
     bool m_bLocked = false;
 };

@@ -5,11 +5,14 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
 #include <cstdio>
@@ -32,6 +35,14 @@ int holdMain(const QString &path)
     }
     lock.close();
     return 0;
+}
+
+QByteArray readLineFrom(QProcess &p)
+{
+    while (!p.canReadLine())
+        if (!p.waitForReadyRead(30000))
+            return QByteArray();
+    return p.readLine().trimmed();
 }
 
 QByteArray record(qint64 pid, const QString &host, const QString &program)
@@ -64,6 +75,10 @@ private slots:
     void leftoverLocks();
     void liveLockOfAnotherProcess();
     void crashedHolderIsTakenOver();
+    void staleLockJudgedAgainBeforeRemoval();
+    void removeStaleLock_data();
+    void removeStaleLock();
+    void linkedFolderIsOneLock();
     void saveAsMovesTheLock();
 
 private:
@@ -81,12 +96,7 @@ void TstQFileSharing::initTestCase()
 bool TstQFileSharing::startHolder(QProcess &p, const QString &path)
 {
     p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hold"), path});
-    if (!p.waitForStarted(30000))
-        return false;
-    while (!p.canReadLine())
-        if (!p.waitForReadyRead(30000))
-            return false;
-    return p.readLine().trimmed() == "locked";
+    return p.waitForStarted(30000) && readLineFrom(p) == "locked";
 }
 
 void TstQFileSharing::lockFileName_data()
@@ -236,9 +246,7 @@ void TstQFileSharing::liveLockOfAnotherProcess()
     QProcess second;
     second.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hold"), p});
     QVERIFY(second.waitForStarted(30000));
-    while (!second.canReadLine())
-        QVERIFY(second.waitForReadyRead(30000));
-    QCOMPARE(second.readLine().trimmed(), QByteArray("readonly"));
+    QCOMPARE(readLineFrom(second), QByteArray("readonly"));
     second.closeWriteChannel();
     QVERIFY(second.waitForFinished(30000));
     QVERIFY(QFile::exists(QFileSharing::lockFilePath(p)));
@@ -258,6 +266,126 @@ void TstQFileSharing::crashedHolderIsTakenOver()
     QVERIFY(lock.open(p));
     QVERIFY(!lock.m_bReadOnly);
     QCOMPARE(lock.TstFileLocked(p), int(QFileSharing::eLockHeldHere));
+}
+
+void TstQFileSharing::staleLockJudgedAgainBeforeRemoval()
+{
+    // Two programs find one stale lock; the faster takes the lock over. The
+    // slower must judge it again before removing anything, and so respect the
+    // new, live lock instead of deleting it.
+    const QString p = project(QStringLiteral("contended.orv"));
+    const QString l = QFileSharing::lockFilePath(p);
+    const QString me = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    const QString host = QSysInfo::machineHostName().isEmpty() ? QStringLiteral("localhost") : QSysInfo::machineHostName();
+    auto writeRecord = [&](qint64 pid) {
+        QFile f(l);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(record(pid, host, me));
+    };
+    writeRecord(deadPid());
+    QCOMPARE(QFileSharing().TstFileLocked(p), int(QFileSharing::eLockOrphan));
+
+    // The slower program: a child that finds the stale lock while this
+    // process, the faster one, is taking it over under the guard.
+    QLockFile guard(l + QStringLiteral(".tko"));
+    QVERIFY(guard.tryLock());
+    QProcess slower;
+    slower.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hold"), p});
+    QVERIFY(slower.waitForStarted(30000));
+    QThread::msleep(500);
+    QVERIFY(QFile::remove(l));
+    writeRecord(QCoreApplication::applicationPid());
+    guard.unlock();
+    QCOMPARE(readLineFrom(slower), QByteArray("readonly"));
+    {
+        QFile f(l);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), record(QCoreApplication::applicationPid(), host, me));
+    }
+    slower.closeWriteChannel();
+    QVERIFY(slower.waitForFinished(30000));
+
+    // The same when the caller judged it first (TstFileLocked) and removes
+    // it later: a lock another program took meanwhile stays.
+    QVERIFY(QFile::remove(l));
+    writeRecord(deadPid());
+    QCOMPARE(QFileSharing().TstFileLocked(p), int(QFileSharing::eLockOrphan));
+    QProcess taker;
+    QVERIFY(startHolder(taker, p));
+    QVERIFY(!QFileSharing::removeStaleLock(p));
+    QVERIFY(QFile::exists(l));
+    taker.closeWriteChannel();
+    QVERIFY(taker.waitForFinished(30000));
+    QVERIFY(!QFile::exists(l));
+}
+
+void TstQFileSharing::removeStaleLock_data()
+{
+    QTest::addColumn<QString>("holder"); // who holds the lock
+    QTest::addColumn<bool>("removed");
+    QTest::newRow("nobody, no file") << "none" << false;
+    QTest::newRow("a process that ended") << "dead" << true;
+    QTest::newRow("a leftover of this process") << "leftover" << true;
+    QTest::newRow("a window of this process") << "here" << false;
+    QTest::newRow("another running program") << "other" << false;
+}
+
+void TstQFileSharing::removeStaleLock()
+{
+    QFETCH(QString, holder);
+    QFETCH(bool, removed);
+    const QString p = project(QStringLiteral("stale-%1.orv").arg(holder));
+    const QString l = QFileSharing::lockFilePath(p);
+    const QString me = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    const QString host = QSysInfo::machineHostName().isEmpty() ? QStringLiteral("localhost") : QSysInfo::machineHostName();
+    auto writeRecord = [&](qint64 pid) {
+        QFile f(l);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(record(pid, host, me));
+    };
+    QFileSharing window;
+    QProcess other;
+    if (holder == QLatin1String("dead"))
+        writeRecord(deadPid());
+    else if (holder == QLatin1String("leftover"))
+        writeRecord(QCoreApplication::applicationPid());
+    else if (holder == QLatin1String("here"))
+        QVERIFY(window.open(p) && window.isLocked());
+    else if (holder == QLatin1String("other"))
+        QVERIFY(startHolder(other, p));
+    const bool existed = QFile::exists(l);
+
+    QCOMPARE(QFileSharing::removeStaleLock(p), removed);
+    QCOMPARE(QFile::exists(l), existed && !removed);
+    QVERIFY(!QFile::exists(l + QStringLiteral(".tko")));
+    if (holder == QLatin1String("other")) {
+        other.closeWriteChannel();
+        QVERIFY(other.waitForFinished(30000));
+    }
+}
+
+void TstQFileSharing::linkedFolderIsOneLock()
+{
+#ifdef Q_OS_UNIX
+    // The same project reached through a linked folder is the same lock: the
+    // second window opens it read-only and never removes the first one's lock.
+    const QString real = project(QStringLiteral("real"));
+    const QString linked = project(QStringLiteral("linked"));
+    QVERIFY(QDir().mkpath(real));
+    QVERIFY(QFile::link(real, linked));
+    QFileSharing first, second;
+    QVERIFY(first.open(real + QStringLiteral("/p.orv")));
+    QVERIFY(first.isLocked());
+    QVERIFY(second.open(linked + QStringLiteral("/p.orv")));
+    QVERIFY(second.m_bReadOnly);
+    QCOMPARE(second.TstFileLocked(linked + QStringLiteral("/p.orv")), int(QFileSharing::eLockHeldHere));
+    second.close();
+    QVERIFY(QFile::exists(QFileSharing::lockFilePath(real + QStringLiteral("/p.orv"))));
+    QVERIFY(!QFileSharing::removeStaleLock(linked + QStringLiteral("/p.orv")));
+    QVERIFY(QFile::exists(QFileSharing::lockFilePath(real + QStringLiteral("/p.orv"))));
+#else
+    QSKIP("folder links are a Unix case");
+#endif
 }
 
 void TstQFileSharing::saveAsMovesTheLock()
