@@ -1,6 +1,7 @@
 #include "qorvandomessagebox.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QMutex>
 #include <QMutexLocker>
@@ -26,6 +27,16 @@ QString joinNonEmpty(const QStringList &parts)
         if (!p.isEmpty())
             kept << p;
     return kept.join(QLatin1Char('\n'));
+}
+
+// No widgets, or a screen nobody looks at (a headless run on the offscreen
+// or minimal platform): a modal box there would wait forever.
+bool nobodyCanAnswer()
+{
+    if (!qobject_cast<QApplication *>(QCoreApplication::instance()))
+        return true;
+    const QString platform = QGuiApplication::platformName();
+    return platform == QLatin1String("offscreen") || platform == QLatin1String("minimal");
 }
 
 bool isKnownAnswer(int answer)
@@ -66,7 +77,7 @@ bool QOrvandoMessageBox::answerByHook(const QOrvandoAdvisorRequest &request, int
     if (hook) {
         a = hook(request);
         answered = true;
-    } else if (QStandardPaths::isTestModeEnabled() || !qobject_cast<QApplication *>(QCoreApplication::instance())) {
+    } else if (QStandardPaths::isTestModeEnabled() || nobodyCanAnswer()) {
         // Nobody can answer a box here: take its default.
         answered = true;
     }
@@ -96,43 +107,33 @@ QMessageBox::StandardButton QOrvandoMessageBox::run(QOrvandoAdvisorRequest reque
 
 // ---- instance warnings
 
-QMessageBox::StandardButton QOrvandoMessageBox::execWarningClose()
+QMessageBox::StandardButton QOrvandoMessageBox::warning(const QString &advisor, QMessageBox::StandardButtons buttons,
+                                                        QMessageBox::StandardButton defaultButton)
 {
     QOrvandoAdvisorRequest r;
-    r.advisor = QStringLiteral("execWarningClose");
+    r.advisor = advisor;
     r.texts << m_text;
     r.title = tr("Attenzione");
     r.message = m_text;
     r.icon = QMessageBox::Warning;
-    r.buttons = QMessageBox::Close;
-    r.defaultButton = QMessageBox::Close;
+    r.buttons = buttons;
+    r.defaultButton = defaultButton;
     return run(r, m_parent);
+}
+
+QMessageBox::StandardButton QOrvandoMessageBox::execWarningClose()
+{
+    return warning(QStringLiteral("execWarningClose"), QMessageBox::Close, QMessageBox::Close);
 }
 
 QMessageBox::StandardButton QOrvandoMessageBox::execWarningOk()
 {
-    QOrvandoAdvisorRequest r;
-    r.advisor = QStringLiteral("execWarningOk");
-    r.texts << m_text;
-    r.title = tr("Attenzione");
-    r.message = m_text;
-    r.icon = QMessageBox::Warning;
-    r.buttons = QMessageBox::Ok;
-    r.defaultButton = QMessageBox::Ok;
-    return run(r, m_parent);
+    return warning(QStringLiteral("execWarningOk"), QMessageBox::Ok, QMessageBox::Ok);
 }
 
 QMessageBox::StandardButton QOrvandoMessageBox::execWarning()
 {
-    QOrvandoAdvisorRequest r;
-    r.advisor = QStringLiteral("execWarning");
-    r.texts << m_text;
-    r.title = tr("Attenzione");
-    r.message = m_text;
-    r.icon = QMessageBox::Warning;
-    r.buttons = QMessageBox::Yes | QMessageBox::No;
-    r.defaultButton = QMessageBox::No;
-    return run(r, m_parent);
+    return warning(QStringLiteral("execWarning"), QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
 }
 
 // ---- plain messages

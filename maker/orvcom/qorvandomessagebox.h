@@ -7,8 +7,10 @@
 // Tests answer advisors through one static hook: when it is set, every
 // advisor (and every maker dialog that asks answerByHook) hands it the
 // request and returns its answer without showing anything. With no hook, a
-// process in QStandardPaths test mode gets the default button and nothing is
-// shown either, so no modal box can block a test.
+// process in QStandardPaths test mode, or one without a screen anybody
+// looks at (no QApplication, or the offscreen or minimal platform), gets the
+// default button and nothing is shown either, so no modal box can block a
+// test.
 
 #include "orvcomglobal.h"
 
@@ -102,6 +104,9 @@ public:
 
 private:
     static QMessageBox::StandardButton run(QOrvandoAdvisorRequest request, QWidget *parent);
+    // A warning built on the text given at construction.
+    QMessageBox::StandardButton warning(const QString &advisor, QMessageBox::StandardButtons buttons,
+                                        QMessageBox::StandardButton defaultButton);
 
     QString m_text;
     QWidget *m_parent = nullptr;

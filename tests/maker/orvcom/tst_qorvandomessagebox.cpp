@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QtTest>
 
 using SB = QMessageBox::StandardButton;
@@ -19,6 +20,7 @@ private slots:
     void hookAnswersAdvisors();
     void testModeTakesDefault_data();
     void testModeTakesDefault();
+    void headlessRunTakesDefault();
     void instanceWarnings();
     void errorAndInfoMessages();
     void dialogsCanAskTheHook();
@@ -121,6 +123,34 @@ void TstQOrvandoMessageBox::testModeTakesDefault()
     QVERIFY(!QOrvandoMessageBox::hasTestHook());
     QCOMPARE(QOrvandoMessageBox::execFreeCmdModeAdvisor(caseNo, QString(), QString()), expected);
     QCOMPARE(QOrvandoMessageBox::execScsAdvisor(11, QString()), QMessageBox::Abort);
+}
+
+void TstQOrvandoMessageBox::headlessRunTakesDefault()
+{
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        QSKIP("runs on the offscreen platform, as the test suite does");
+    // Even a process that forgot test mode never waits on a box nobody sees.
+    bool shown = false;
+    QTimer guard;
+    guard.setInterval(200);
+    connect(&guard, &QTimer::timeout, this, [&] {
+        if (QWidget *w = QApplication::activeModalWidget()) {
+            shown = true;
+            w->close();
+        }
+    });
+    guard.start();
+    QStandardPaths::setTestModeEnabled(false);
+    const SB got = QOrvandoMessageBox::execFreeCmdModeAdvisor(4, QString(), QString());
+    QOrvandoAdvisorRequest r;
+    r.defaultButton = QMessageBox::Cancel;
+    int answer = -1;
+    const bool answered = QOrvandoMessageBox::answerByHook(r, &answer);
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(!shown);
+    QCOMPARE(got, QMessageBox::No);
+    QVERIFY(answered);
+    QCOMPARE(answer, int(QMessageBox::Cancel));
 }
 
 void TstQOrvandoMessageBox::instanceWarnings()
