@@ -35,7 +35,9 @@ bool isRemovableBlock(const QString &device, const QString &sysBlockDir)
 {
     if (!device.startsWith(QLatin1String("/dev/")))
         return false;
-    const QString block = blockDeviceOf(device);
+    // A whole disk (sr0, loop3, an unpartitioned stick) is a block folder itself.
+    const QString name = QFileInfo(device).fileName();
+    const QString block = QFileInfo::exists(sysBlockDir + QLatin1Char('/') + name) ? name : blockDeviceOf(device);
     const QString dir = sysBlockDir + QLatin1Char('/') + block;
     QFile flag(dir + QStringLiteral("/removable"));
     if (flag.open(QIODevice::ReadOnly) && flag.readAll().trimmed() == "1")

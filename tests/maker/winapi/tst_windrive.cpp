@@ -33,6 +33,7 @@ void TestWinDrive::initTestCase()
     writeFlag("devices/pci0000:00/usb2/2-1/block/sdc", "0\n");
     QVERIFY(QFile::link(root.filePath("devices/pci0000:00/usb2/2-1/block/sdc"), root.filePath("block/sdc")));
     writeFlag("block/mmcblk0", "1\n");
+    writeFlag("block/sr0", "1\n");
 
     m_mounts = {
         {"/", "/dev/sda1", "ext4"},
@@ -42,6 +43,7 @@ void TestWinDrive::initTestCase()
         {"/mnt/share", "server:/export", "nfs4"},
         {"/tmp", "tmpfs", "tmpfs"},
         {"/media/cdrom", "/dev/sr0", "iso9660"},
+        {"/media/user/DVDRAM", "/dev/sr0", "ext2"},
     };
 }
 
@@ -57,6 +59,7 @@ void TestWinDrive::driveKinds_data()
     QTest::newRow("network") << "/mnt/share" << uint(DRIVE_REMOTE);
     QTest::newRow("ram") << "/tmp" << uint(DRIVE_RAMDISK);
     QTest::newRow("cd") << "/media/cdrom" << uint(DRIVE_CDROM);
+    QTest::newRow("whole-disk device, no partition number") << "/media/user/DVDRAM" << uint(DRIVE_REMOVABLE);
     QTest::newRow("a folder, not a mount point") << "/media/user/STICK/sub" << uint(DRIVE_NO_ROOT_DIR);
     QTest::newRow("empty") << "" << uint(DRIVE_NO_ROOT_DIR);
 }
@@ -71,7 +74,7 @@ void TestWinDrive::driveKinds()
 void TestWinDrive::removableRoots()
 {
     const QStringList roots = OrvRemovableRoots(m_mounts, m_sys.path() + "/block");
-    QCOMPARE(roots, QStringList({"/media/user/STICK", "/media/user/USBDISK", "/media/user/SD"}));
+    QCOMPARE(roots, QStringList({"/media/user/STICK", "/media/user/USBDISK", "/media/user/SD", "/media/user/DVDRAM"}));
     // The real call answers without crashing on this machine's own mounts.
     const wchar_t rootDir[] = L"/";
     QVERIFY(GetDriveTypeW(rootDir) != DRIVE_UNKNOWN);
