@@ -33,7 +33,11 @@ bool QOrvandoPrompt::answered(const QOrvandoPromptRequest &request, QVariant *an
         *answer = hook(request);
         return true;
     }
-    if (QStandardPaths::isTestModeEnabled() || !qobject_cast<QApplication *>(QCoreApplication::instance())) {
+    // Nobody can answer without widgets or on a screen nobody looks at (a
+    // headless run): a modal chooser there would wait forever.
+    const QString platform = QGuiApplication::platformName();
+    if (QStandardPaths::isTestModeEnabled() || !qobject_cast<QApplication *>(QCoreApplication::instance())
+        || platform == QLatin1String("offscreen") || platform == QLatin1String("minimal")) {
         *answer = QVariant();
         return true;
     }

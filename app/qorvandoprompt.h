@@ -1,8 +1,9 @@
 #pragma once
 // The questions the shell and the project windows ask directly (file and
 // folder choosers, message boxes with their own buttons, popup menus), in
-// one place so a test can answer them: with a hook set, or in test mode
-// (QStandardPaths::isTestModeEnabled), nothing is shown and nothing blocks.
+// one place so a test can answer them: with a hook set, in test mode
+// (QStandardPaths::isTestModeEnabled) or on a headless platform (offscreen,
+// minimal), nothing is shown and nothing blocks.
 //
 // Answers: a file or folder chooser returns the chosen path (empty =
 // cancelled); a question returns the index of the button pressed in the

@@ -24,6 +24,7 @@
 #include "qprojectdoc.h"
 
 #include <QGraphicsScene>
+#include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -46,6 +47,7 @@ private slots:
     void importIntoAnotherFolder();
     void importRefusals();
     void exportedImageIsReported();
+    void projectHeldByAnotherProgram();
 
 private:
     QProjectChildWindow *active() const { return qobject_cast<QProjectChildWindow *>(m_window->activeChild()); }
@@ -352,6 +354,42 @@ void TstAppProjectCycle::exportedImageIsReported()
     m_window->exportImage();
     QVERIFY(messages(QMessageBox::Information).isEmpty());
     QCOMPARE(messages(QMessageBox::Critical).size(), 1);
+}
+
+void TstAppProjectCycle::projectHeldByAnotherProgram()
+{
+    // The first project (free since Save As moved on) is held by a live
+    // program that is not this one.
+    QVERIFY(!m_window->mdiArea()->findChildWindow(m_firstFile));
+    QProcess holder;
+    holder.start(QStringLiteral("sleep"), {QStringLiteral("30")});
+    QVERIFY(holder.waitForStarted());
+    const QString lockPath = QFileSharing::lockFilePath(m_firstFile);
+    const QByteArray record = QStringLiteral("ORVLOCK 1\n%1\n%2\nsleep\n")
+                                  .arg(holder.processId())
+                                  .arg(QSysInfo::machineHostName().isEmpty() ? QStringLiteral("localhost")
+                                                                             : QSysInfo::machineHostName())
+                                  .toUtf8();
+    QFile lock(lockPath);
+    QVERIFY(lock.open(QIODevice::WriteOnly));
+    lock.write(record);
+    lock.close();
+
+    // Opened to be looked at, with a warning; the other program's lock stays.
+    m_window->loadProject(QOrvandoCom::projectFilesExt(), m_firstFile);
+    QProjectChildWindow *w = active();
+    QVERIFY(w);
+    QCOMPARE(w->currentFile(), m_firstFile);
+    QVERIFY(w->isSharedReadOnly());
+    QVERIFY(messages(QMessageBox::Warning).value(0).contains(QStringLiteral("altro programma")));
+    m_window->closeProject();
+    settle();
+    QVERIFY(!m_window->mdiArea()->findChildWindow(m_firstFile));
+    QVERIFY(lock.open(QIODevice::ReadOnly));
+    QCOMPARE(lock.readAll(), record);
+    lock.close();
+    holder.kill();
+    holder.waitForFinished();
 }
 
 QTEST_MAIN(TstAppProjectCycle)

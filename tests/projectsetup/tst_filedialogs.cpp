@@ -293,6 +293,14 @@ void TestFileDialogs::promptsAnsweredByTheHook()
     menu.addAction(QStringLiteral("one"));
     QCOMPARE(QOrvandoPrompt::popupMenu(&menu, QPoint()), -1);
 
+    // Outside test mode a headless run (offscreen here) shows nothing either.
+    QStandardPaths::setTestModeEnabled(false);
+    const int headless = QOrvandoPrompt::question(nullptr, QMessageBox::Warning, QStringLiteral("t"),
+                                                  QStringLiteral("x"), {{QStringLiteral("A"), QMessageBox::AcceptRole}},
+                                                  0);
+    QStandardPaths::setTestModeEnabled(true);
+    QCOMPARE(headless, 0);
+
     QList<QOrvandoPromptRequest> seen;
     QOrvandoPrompt::setTestHook([&](const QOrvandoPromptRequest &r) -> QVariant {
         seen << r;
