@@ -339,7 +339,9 @@ void QProjectView::zoomAt(int direction, bool moveCursor, bool usePoint, QPoint 
 
 void QProjectView::slot_synchronizesZoom(QPoint centre, qint32 zoom)
 {
-    m_nZoom = zoom;
+    // Only the levels a zoom step can reach: the paint and the next step
+    // divide by the level.
+    m_nZoom = qBound(int(kMinZoom), int(zoom), int(kMaxZoom));
     for (QScrollBar *bar : {verticalScrollBar(), horizontalScrollBar()}) {
         bar->setValue(bar->value() * m_nZoom + bar->pageStep() * (m_nZoom - 1) / 2);
         bar->update();

@@ -111,8 +111,14 @@ QProjectChildWindow::~QProjectChildWindow()
     delete m_pSplitter.data();
     forgetViews();
 
-    if (m_pDockCommand)
+    // The docks live on in the main window: they must not keep pointers to
+    // this window's documents.
+    if (m_pDockCommand) {
         m_pDockCommand->hideDock();
+        m_pDockCommand->setupDock(nullptr, false);
+    }
+    if (m_pDockBuildArt)
+        m_pDockBuildArt->setProject(nullptr, nullptr, nullptr);
 
     delete m_pProgress;
     delete m_pMachine;

@@ -33,6 +33,8 @@ private slots:
     void zoomKeepsCellUnderPoint_data();
     void zoomKeepsCellUnderPoint();
     void zoomOutsideDrawingAnchorsFirstCell();
+    void synchronizedZoomStaysInRange_data();
+    void synchronizedZoomStaysInRange();
     void wheel_data();
     void wheel();
     void commandViewDrivesScroll();
@@ -175,6 +177,30 @@ void TstProjectView::zoomOutsideDrawingAnchorsFirstCell()
     QCOMPARE(status.at(0).at(1).toString(), QStringLiteral("  X:1  Y:1  "));
     QCOMPARE(view()->horizontalScrollBar()->value(), 0);
     QCOMPARE(view()->verticalScrollBar()->value(), 0);
+}
+
+void TstProjectView::synchronizedZoomStaysInRange_data()
+{
+    QTest::addColumn<int>("given");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("0") << 0 << 1;
+    QTest::newRow("negative") << -3 << 1;
+    QTest::newRow("inside") << 7 << 7;
+    QTest::newRow("beyond 32") << 40 << 32;
+}
+
+void TstProjectView::synchronizedZoomStaysInRange()
+{
+    QFETCH(int, given);
+    QFETCH(int, expected);
+    view()->slot_synchronizesZoom(QPoint(0, 0), given);
+    QCOMPARE(view()->zoom(), expected);
+    QCOMPARE(view()->sceneRect(),
+             QRectF(0, 0, m_pWindow->projectDoc()->getWidth() * expected, 400.0 * expected));
+    // Painting and the next step work at the level taken.
+    QVERIFY(!view()->viewport()->grab().isNull());
+    view()->zoomAt(1, false, true, QPoint(1, 1));
+    QCOMPARE(view()->zoom(), qMax(1, expected - 1));
 }
 
 void TstProjectView::wheel_data()

@@ -172,12 +172,22 @@ void TstProjectWindow::docksStayWithTheMainWindow()
     QVERIFY(dockCommand->isHidden() && dockBuildArt->isHidden());
 
     dockCommand->show();
+    w->snapshotWorkDoc();
+    dockBuildArt->setProject(w->workDoc(), w->projectImage(), w->orvandoMachine());
+    dockCommand->setupDock(w->orvandoDoc(), false);
     QPointer<QProjectChildWindow> guard = w;
     w->closeChild();
     QTRY_VERIFY(guard.isNull());
     QVERIFY(dockCommand && dockBuildArt);
     QVERIFY(dockCommand->isHidden());
     QVERIFY(dockBuildArt->confirmDiscard()); // its window is gone: nothing to lose
+    // Nor do they keep the documents that went with it.
+    QVERIFY(!dockBuildArt->workDoc() && !dockBuildArt->projectDoc());
+    QSignalSpy viewCommand(dockBuildArt.data(), &QDockBuildArt::signalViewCommand);
+    emit dockCommand->signalCloseDockCommand(false);
+    QCOMPARE(viewCommand.count(), 1);
+    QVERIFY(viewCommand.at(0).at(1).toString().isEmpty());
+    QVERIFY(dockCommand->canClose()); // nothing pending, no document read
 
     // Without a main window the docks go with the window.
     auto *lonely = new QProjectChildWindow(&m_scene, nullptr, nullptr);
