@@ -6,7 +6,6 @@
 #include "TpxFormat.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <climits>
@@ -156,17 +155,7 @@ bool QDibMulPal::saveFile(const QString &path, const QVector<QPalette *> &palett
                           int compression) const
 {
     QByteArray bytes;
-    if (!writeData(bytes, path, palettes, count, type, compression))
-        return false;
-    // The old file stays as it was until the new one is whole.
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return writeData(bytes, path, palettes, count, type, compression) && replaceFile(path, bytes);
 }
 
 bool QDibMulPal::writeData(QByteArray &out, const QString &path, const QVector<QPalette *> &palettes, int count,
@@ -409,14 +398,18 @@ QPlane *QDibMulPal::addPlane(int width, int height, const uchar *palette768)
     return p;
 }
 
-bool QDibMulPal::readPlaneData(const uchar *data, qint64 size, qint64 &pos, int width, int height,
-                               int compression, const uchar *palette768)
+bool QDibMulPal::readPlaneData(const uchar *data, qint64 size, qint64 &pos, qint64 &planeBytes, int width,
+                               int height, int compression, const uchar *palette768)
 {
     if (width <= 0 || height <= 0 || compression < Raw || compression > BufferRle || pos > size)
         return false;
-    // Sizes come from the file: allocate only what the bytes left can hold.
-    if (!planeFitsData(strideOf(width) * height, size - pos))
+    // Sizes come from the file: the planes together may take only what its
+    // bytes can code. Each plane alone is not enough: a whole-buffer block
+    // may cover less than its plane, and many such planes add up.
+    const qint64 bytes = strideOf(width) * height;
+    if (!planeFitsData(planeBytes + bytes, size - HeaderSize))
         return false;
+    planeBytes += bytes;
     QPlane *p = addPlane(width, height, palette768);
     if (!p)
         return false;
@@ -430,7 +423,8 @@ bool QDibMulPal::readPlaneData(const uchar *data, qint64 size, qint64 &pos, int 
 bool QDibMulPal::readSinglePlane(const uchar *data, qint64 size)
 {
     qint64 pos = HeaderSize;
-    return readPlaneData(data, size, pos, qFromLittleEndian<quint16>(data + OffWidth),
+    qint64 planeBytes = 0;
+    return readPlaneData(data, size, pos, planeBytes, qFromLittleEndian<quint16>(data + OffWidth),
                          qFromLittleEndian<quint16>(data + OffHeight),
                          qFromLittleEndian<quint16>(data + OffCompression), data + OffPalette);
 }
@@ -441,14 +435,15 @@ bool QDibMulPal::readTwoPlanes(const uchar *data, qint64 size)
     const int h = qFromLittleEndian<quint16>(data + OffHeight);
     const int compression = qFromLittleEndian<quint16>(data + OffCompression);
     qint64 pos = HeaderSize;
-    if (!readPlaneData(data, size, pos, w, h, compression, data + OffPalette))
+    qint64 planeBytes = 0;
+    if (!readPlaneData(data, size, pos, planeBytes, w, h, compression, data + OffPalette))
         return false;
     if (pos == size) // The file ends after plane 0: plane 1 is blank.
         return addPlane(w, h, data + OffPalette) != nullptr;
     if (size - pos < HeaderSize)
         return false;
     pos += HeaderSize;
-    return readPlaneData(data, size, pos, w, h, compression, data + OffPalette);
+    return readPlaneData(data, size, pos, planeBytes, w, h, compression, data + OffPalette);
 }
 
 bool QDibMulPal::readPlaneList(const uchar *data, qint64 size, bool wide)
@@ -458,6 +453,7 @@ bool QDibMulPal::readPlaneList(const uchar *data, qint64 size, bool wide)
         return false;
     const uchar *palette = data + OffPalette;
     qint64 pos = 0;
+    qint64 planeBytes = 0;
     for (int i = 0; i < count; ++i) {
         if (size - pos < HeaderSize)
             return false;
@@ -477,7 +473,7 @@ bool QDibMulPal::readPlaneList(const uchar *data, qint64 size, bool wide)
         const bool last = i == count - 1;
 
         qint64 end = pos + HeaderSize;
-        if (!readPlaneData(data, size, end, int(width), int(height), compression, palette))
+        if (!readPlaneData(data, size, end, planeBytes, int(width), int(height), compression, palette))
             return false;
         if (hasValues) {
             // The last plane's list runs to the end of the file, where the

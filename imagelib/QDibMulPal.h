@@ -69,9 +69,9 @@ private:
     bool readTwoPlanes(const uchar *data, qint64 size);
     bool readPlaneList(const uchar *data, qint64 size, bool wide);
     // Makes a plane with the header palette and reads its coded data at pos;
-    // pos moves past the data.
-    bool readPlaneData(const uchar *data, qint64 size, qint64 &pos, int width, int height, int compression,
-                       const uchar *palette768);
+    // pos moves past the data. planeBytes adds up the planes read so far.
+    bool readPlaneData(const uchar *data, qint64 size, qint64 &pos, qint64 &planeBytes, int width, int height,
+                       int compression, const uchar *palette768);
     QPlane *addPlane(int width, int height, const uchar *palette768);
 
     QVector<QPlane *> m_planes;

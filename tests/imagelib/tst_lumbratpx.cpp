@@ -478,6 +478,21 @@ void TestLumbraTpx::brokenFiles_data()
     put16(list, 1000, 3);
     QTest::newRow("list with a plane missing") << list << false;
     QTest::newRow("list last header cut short") << planeList(2, {}, {}).left(1320 + 1000) << false;
+
+    // Planes of 1000 x 1000 whose whole-buffer data give no byte (all 0):
+    // each fits the bytes left, but together they claim far more than the
+    // file could code, so the reader must not allocate them.
+    QByteArray claims;
+    const int claimCount = 60;
+    for (int i = 0; i < claimCount; ++i) {
+        const int at = int(claims.size());
+        QByteArray h = header(3, 2, 1000, 1000);
+        put16(h, 1000, quint16(claimCount));
+        claims += h + QByteArray(8, '\0');
+        if (i != claimCount - 1)
+            put32(claims, at + 1002, quint32(claims.size()));
+    }
+    QTest::newRow("list claiming more than the file holds") << claims + QByteArray(100000, '\0') << false;
 }
 
 void TestLumbraTpx::brokenFiles()
