@@ -55,17 +55,12 @@ QLumbra &QLumbra::operator=(const QLumbra &other)
     m_planes->copyFrom(*other.m_planes);
     m_planeCount = other.m_planeCount;
     m_fileType = other.m_fileType;
-    // The copy's palette list points at its own planes where the other's
-    // pointed at the other's planes.
-    m_palettes.clear();
-    for (const Lumbra::QPalette *p : other.m_palettes) {
-        Lumbra::QPalette *mapped = nullptr;
-        for (int j = 0; p && !mapped && j < other.m_planes->planeCount(); ++j) {
-            if (other.m_planes->palette(j) == p)
-                mapped = m_planes->palette(j);
-        }
-        m_palettes.append(mapped);
-    }
+    // Entry i of a palette list is plane i's own palette or null: the copy's
+    // points at its own planes where the other's is set.
+    QVector<bool> keep;
+    for (const Lumbra::QPalette *p : other.m_palettes)
+        keep.append(p != nullptr);
+    setPaletteList(keep);
     return *this;
 }
 

@@ -3,7 +3,6 @@
 #include "TpxFormat.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <cstring>
@@ -142,14 +141,7 @@ bool convertTpxToBmp(const QString &tpxPath, const QString &bmpPath)
         if (!file.open(QIODevice::ReadOnly) || !tpxToBmp(file.readAll(), bmp))
             return false;
     }
-    QSaveFile out(bmpPath);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    if (out.write(bmp) != bmp.size()) {
-        out.cancelWriting();
-        return false;
-    }
-    return out.commit();
+    return replaceFile(bmpPath, bmp);
 }
 
 } // namespace Lumbra

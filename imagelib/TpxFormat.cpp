@@ -2,6 +2,7 @@
 
 #include "QLumbraPalette.h"
 
+#include <QSaveFile>
 #include <QtAlgorithms>
 #include <QtEndian>
 
@@ -298,6 +299,18 @@ int expandRow(const uchar *src, int length, uchar *dst, int width, qint64 room)
 bool planeFitsData(qint64 planeBytes, qint64 dataBytes)
 {
     return planeBytes >= 0 && dataBytes >= 0 && planeBytes <= 128 * dataBytes;
+}
+
+bool replaceFile(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        return false;
+    }
+    return file.commit();
 }
 
 } // namespace Tpx

@@ -92,5 +92,9 @@ QLUMBRA_EXPORT int expandRow(const uchar *src, int length, uchar *dst, int width
 // against allocating what a forged header asks for.
 QLUMBRA_EXPORT bool planeFitsData(qint64 planeBytes, qint64 dataBytes);
 
+// Writes bytes to path; an old file stays as it was until the new one is
+// whole, and on failure.
+bool replaceFile(const QString &path, const QByteArray &bytes);
+
 } // namespace Tpx
 } // namespace Lumbra

@@ -34,6 +34,7 @@ private slots:
     void createFromItself();
     void paletteCountFollowsEntries();
     void copiesAreIndependent();
+    void copySavesLikeTheOriginal();
     void createPlanesFailsOnABadSize();
 };
 
@@ -298,6 +299,43 @@ void TestLumbraPlanes::copiesAreIndependent()
     QTemporaryDir dir;
     QVERIFY(assigned.save(dir.filePath(QStringLiteral("copy.tpx")), true));
     QVERIFY(!assigned.lockPlane(0));
+}
+
+void TestLumbraPlanes::copySavesLikeTheOriginal()
+{
+    // Planes 0 and 1 write their own palettes; plane 2 has none from the
+    // source and writes plane 0's.
+    QLumbra source;
+    QVERIFY(source.create(4, 4, static_cast<QLumbra *>(nullptr), 3, 2));
+    const PaletteEntry red{200, 0, 0, 0};
+    const PaletteEntry blue{0, 0, 200, 0};
+    source.getPalette(0)->setEntries(3, 1, &red);
+    source.getPalette(1)->setEntries(3, 1, &blue);
+    QLumbra original;
+    QVERIFY(original.create(4, 4, &source, 3, 3));
+    QLumbra copy(original);
+    QLumbra assigned;
+    assigned = original;
+
+    QTemporaryDir dir;
+    const QString a = dir.filePath(QStringLiteral("a/SAME.tpx"));
+    QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("a"))));
+    QVERIFY(original.save(a, false));
+    QFile file(a);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray expected = file.readAll();
+    const int planeBytes = 1312 + 4 * 5 + 4 * 2;
+    QCOMPARE(expected.mid(planeBytes + 20 + 9, 3), QByteArray("\0\0\310", 3));
+    QCOMPARE(expected.mid(2 * planeBytes + 20 + 9, 3), QByteArray("\310\0\0", 3));
+
+    for (QLumbra *c : {&copy, &assigned}) {
+        const QString b = dir.filePath(QStringLiteral("b/SAME.tpx"));
+        QVERIFY(QDir().mkpath(dir.filePath(QStringLiteral("b"))));
+        QVERIFY(c->save(b, false));
+        QFile other(b);
+        QVERIFY(other.open(QIODevice::ReadOnly));
+        QCOMPARE(other.readAll(), expected);
+    }
 }
 
 void TestLumbraPlanes::createPlanesFailsOnABadSize()
