@@ -84,9 +84,7 @@ bool AreaOperations::floodFill(ToolsDocument &d, int p, QPoint at, uint8_t value
         part.before = old;
         part.after = value;
         step.parts.push_back(std::move(part));
-        d.undo[p].push(std::move(step));
-        d.markChanged(p);
-        d.areaOverlayValid = false;
+        d.recordChange(p, std::move(step), false);
         return true;
     }
     if (border >= 0 && old == border)
@@ -680,9 +678,7 @@ HBITMAP AreaOperations::switchApply(ToolsDocument &d, int p, quint32 *res)
     for (auto &t : d.switchTo[p])
         t = -1;
     if (changed) {
-        d.undo[p].push(std::move(step));
-        d.markChanged(p);
-        d.areaOverlayValid = false;
+        d.recordChange(p, std::move(step), false);
         mark(res, TOOLS_RES_REPAINT | TOOLS_RES_PLANE | TOOLS_RES_MENUS);
     }
     return d.handOver(p);

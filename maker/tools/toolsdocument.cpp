@@ -175,12 +175,7 @@ bool ToolsDocument::commitOverlay(Overlay &ov, int p, int tag, bool merge)
     UndoStep step;
     step.tag = tag;
     step.parts.push_back(std::move(part));
-    if (merge)
-        undo[p].appendToLast(std::move(step));
-    else
-        undo[p].push(std::move(step));
-    markChanged(p);
-    areaOverlayValid = false;
+    recordChange(p, std::move(step), merge);
     return true;
 }
 
@@ -208,12 +203,7 @@ bool ToolsDocument::fillRegion(int p, const Region &region, uint8_t value, int t
     }
     if (!changed)
         return false;
-    if (merge)
-        undo[p].appendToLast(std::move(step));
-    else
-        undo[p].push(std::move(step));
-    markChanged(p);
-    areaOverlayValid = false;
+    recordChange(p, std::move(step), merge);
     return true;
 }
 
@@ -227,14 +217,37 @@ void ToolsDocument::replacePlane(int p, HBITMAP next, int group, bool record, bo
         UndoStep step;
         step.group = group;
         step.parts.push_back(UndoStep::wholePlane(old));
-        if (merge && undo[p].top() && undo[p].top()->group == group)
-            undo[p].appendToLast(std::move(step));
-        else
-            undo[p].push(std::move(step));
+        recordChange(p, std::move(step), merge && undo[p].top() && undo[p].top()->group == group);
     } else if (old) {
         DeleteObject(old);
     }
     markChanged(p);
+}
+
+void ToolsDocument::recordChange(int p, UndoStep step, bool merge)
+{
+    if (merge)
+        undo[p].appendToLast(std::move(step));
+    else
+        undo[p].push(std::move(step));
+    settleGroups();
+    markChanged(p);
+    areaOverlayValid = false;
+}
+
+// A resize is one step of every plane: once one plane can no longer undo or
+// redo it, no plane may, or the planes would part in size.
+void ToolsDocument::settleGroups()
+{
+    for (;;) {
+        std::vector<int> older, later;
+        for (UndoStack &s : undo)
+            s.takeDropped(&older, &later);
+        if (older.empty() && later.empty())
+            return;
+        for (UndoStack &s : undo)
+            s.dropThrough(older, later);
+    }
 }
 
 HBITMAP ToolsDocument::handOver(int p)
@@ -277,6 +290,7 @@ int ToolsDocument::sync(int p, HBITMAP bmp)
     DeleteObject(planes[p]);
     planes[p] = copy;
     undo[p].clear();
+    settleGroups();
     callerHandle[p] = bmp;
     owed[p] = false;
     if (resized) {
@@ -428,6 +442,7 @@ void ToolsDocument::resetUndo()
 {
     for (UndoStack &s : undo)
         s.clear();
+    settleGroups();
     pendingUndoGroup = pendingRedoGroup = 0;
     openResizeGroup = 0;
     patternMergeOpen = false;
@@ -438,6 +453,7 @@ void ToolsDocument::denyRedo()
 {
     for (UndoStack &s : undo)
         s.clearRedo();
+    settleGroups();
     pendingRedoGroup = 0;
     tools->dropPenRedo();
 }

@@ -79,6 +79,8 @@ public:
     bool fillRegion(int p, const Region &region, uint8_t value, int tag = UndoStep::Normal, bool merge = false);
     // Replaces plane p by a bitmap of another size (one undo step of group).
     void replacePlane(int p, HBITMAP next, int group, bool record, bool merge);
+    // Records the step of a change of plane p (or adds it to the last one).
+    void recordChange(int p, UndoStep step, bool merge);
     void markChanged(int p) { if (p >= 0 && p < kDrawPlanes) owed[p] = true; }
 
     // ---- keeping the caller's bitmaps in step
@@ -141,6 +143,7 @@ public:
 
 private:
     void composeInto(HBITMAP target, int p);
+    void settleGroups();
     int m_id;
     int m_planeCount = 0;
     HBITMAP m_display = nullptr;

@@ -11,6 +11,15 @@ uint8_t *rowOf(HBITMAP p, int y)
 {
     return p->bits + size_t(p->height - 1 - y) * size_t(p->stride);
 }
+
+// Notes the groups of the first `to` steps and erases them.
+void dropSteps(std::vector<UndoStep> &steps, size_t to, std::vector<int> &groups)
+{
+    for (size_t i = 0; i < to; ++i)
+        if (steps[i].group)
+            groups.push_back(steps[i].group);
+    steps.erase(steps.begin(), steps.begin() + ptrdiff_t(to));
+}
 } // namespace
 
 UndoStep::Part::Part(Part &&o) noexcept
@@ -160,7 +169,7 @@ size_t UndoStep::bytes() const
 
 void UndoStack::push(UndoStep step)
 {
-    m_redo.clear();
+    clearRedo();
     m_undo.push_back(std::move(step));
     trim();
 }
@@ -171,7 +180,7 @@ void UndoStack::appendToLast(UndoStep step)
         push(std::move(step));
         return;
     }
-    m_redo.clear();
+    clearRedo();
     for (UndoStep::Part &p : step.parts)
         m_undo.back().parts.push_back(std::move(p));
     trim();
@@ -209,13 +218,37 @@ bool UndoStack::redo(HBITMAP &plane)
 
 void UndoStack::clear()
 {
-    m_undo.clear();
-    m_redo.clear();
+    dropSteps(m_undo, m_undo.size(), m_droppedUndo);
+    clearRedo();
 }
 
 void UndoStack::clearRedo()
 {
-    m_redo.clear();
+    dropSteps(m_redo, m_redo.size(), m_droppedRedo);
+}
+
+void UndoStack::takeDropped(std::vector<int> *undoSide, std::vector<int> *redoSide)
+{
+    undoSide->insert(undoSide->end(), m_droppedUndo.begin(), m_droppedUndo.end());
+    redoSide->insert(redoSide->end(), m_droppedRedo.begin(), m_droppedRedo.end());
+    m_droppedUndo.clear();
+    m_droppedRedo.clear();
+}
+
+void UndoStack::dropThrough(const std::vector<int> &undoSide, const std::vector<int> &redoSide)
+{
+    // Both lists start with the step furthest from the present.
+    auto through = [](std::vector<UndoStep> &steps, const std::vector<int> &groups, std::vector<int> &dropped) {
+        for (size_t i = steps.size(); i-- > 0;)
+            if (std::find(groups.begin(), groups.end(), steps[i].group) != groups.end()) {
+                dropSteps(steps, i + 1, dropped);
+                return;
+            }
+    };
+    if (!undoSide.empty())
+        through(m_undo, undoSide, m_droppedUndo);
+    if (!redoSide.empty())
+        through(m_redo, redoSide, m_droppedRedo);
 }
 
 void UndoStack::trim()
@@ -228,6 +261,5 @@ void UndoStack::trim()
         total -= m_undo[drop].bytes();
         ++drop;
     }
-    if (drop)
-        m_undo.erase(m_undo.begin(), m_undo.begin() + ptrdiff_t(drop));
+    dropSteps(m_undo, drop, m_droppedUndo);
 }

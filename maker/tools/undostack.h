@@ -69,7 +69,15 @@ public:
     void clearRedo();
     size_t size() const { return m_undo.size(); }
 
+    // Groups of the grouped steps dropped since the last call: on the undo
+    // side (the cap, clear) and on the redo side (a new step, clearRedo).
+    void takeDropped(std::vector<int> *undoSide, std::vector<int> *redoSide);
+    // Drops the steps of these groups and every step beyond them: the older
+    // ones on the undo side, the later ones on the redo side.
+    void dropThrough(const std::vector<int> &undoSide, const std::vector<int> &redoSide);
+
 private:
     void trim();
     std::vector<UndoStep> m_undo, m_redo;
+    std::vector<int> m_droppedUndo, m_droppedRedo;
 };

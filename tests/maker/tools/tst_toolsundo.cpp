@@ -33,6 +33,8 @@ private slots:
     void rankInsertAboveAndBelowIsOneStep();
     void rankDelete();
     void editAfterResizeOnAnotherPlane();
+    void editAfterUndoneResizeDropsItsRedoOnEveryPlane();
+    void cappedHistoryKeepsThePlanesOneSize();
     void resizeAfterUndoRedoOnlyBringsArrayInStep();
     void temporaryResizeNotRecorded();
     void resetAndDenial();
@@ -226,6 +228,44 @@ void TstToolsUndo::editAfterResizeOnAnotherPlane()
     QCOMPARE(e.rows(1), blank(3, 3));
     QVERIFY(e.redo(1));
     QCOMPARE(e.rows(1), (QStringList{"###", "...", "..."}));
+}
+
+void TstToolsUndo::editAfterUndoneResizeDropsItsRedoOnEveryPlane()
+{
+    Engine e(2, 2);
+    ToolsResizeDocument(e.doc, 3, 3, 0, 0, 1, false, e.planes, nullptr, false, true, false, &e.res);
+    viewUndo(e, false);
+    e.tool(ToolsId_Line);
+    e.drag(QPoint(0, 0), QPoint(1, 0));
+    // The resize can no longer be redone on plane 0, so on no plane.
+    e.view(1);
+    QVERIFY(!ToolsDrawCanRedo(e.doc, 1));
+    QVERIFY(!e.redo());
+    for (int p = 0; p < 4; ++p)
+        QCOMPARE(docSize(e.doc, p), QSize(2, 2));
+    QCOMPARE(e.rows(0), (QStringList{"##", ".."}));
+}
+
+void TstToolsUndo::cappedHistoryKeepsThePlanesOneSize()
+{
+    Engine e(2, 2);
+    ToolsResizeDocument(e.doc, 3, 2, 0, 0, 1, false, e.planes, nullptr, false, true, false, &e.res);
+    e.view(1);
+    e.tool(ToolsId_Line);
+    e.drag(QPoint(0, 0), QPoint(2, 0));
+    // Plane 0 runs past the cap of its history and forgets the resize.
+    e.view(0);
+    for (int i = 0; i < 600; ++i) {
+        e.colours(2 + i % 2, 0);
+        e.click(QPoint(i % 3, 1));
+    }
+    e.view(1);
+    QVERIFY(e.undo());
+    QCOMPARE(e.rows(1), blank(3, 2));
+    QVERIFY(!ToolsDrawCanUndo(e.doc, 1));
+    QVERIFY(!e.undo());
+    for (int p = 0; p < 4; ++p)
+        QCOMPARE(docSize(e.doc, p), QSize(3, 2));
 }
 
 void TstToolsUndo::resizeAfterUndoRedoOnlyBringsArrayInStep()
