@@ -101,12 +101,13 @@ void Overlay::setRow(int y, int x, const uint8_t *values, const uint8_t *mask, i
     if (from >= to)
         return;
     ensure();
-    uint8_t *set = m_set.data() + size_t(y) * size_t(m_width) + size_t(x);
-    uint8_t *val = m_value.data() + size_t(y) * size_t(m_width) + size_t(x);
+    // x may lie left of the plane: index from the row start.
+    uint8_t *set = m_set.data() + size_t(y) * size_t(m_width);
+    uint8_t *val = m_value.data() + size_t(y) * size_t(m_width);
     for (int i = from; i < to; ++i)
         if (mask[i]) {
-            set[i] = 1;
-            val[i] = values[i];
+            set[x + i] = 1;
+            val[x + i] = values[i];
         }
     touch(y, x + from, x + to - 1);
 }

@@ -36,6 +36,8 @@ private slots:
     void removeUsesBackgroundDefault();
     void moveWithTheMouse();
     void moveCommandThenReturn();
+    void moveOverTheEdge_data();
+    void moveOverTheEdge();
     void mirror_data();
     void mirror();
     void mirrorFloatingArea();
@@ -248,6 +250,32 @@ void TstToolsArea::moveCommandThenReturn()
     pressReturn(e);
     QCOMPARE(e.rows(), (QStringList{"...23"}));
     QCOMPARE(ToolsWORKINGAREA_GetPlaneDibSize(e.doc), 0);
+}
+
+void TstToolsArea::moveOverTheEdge_data()
+{
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("left") << QPoint(-1, 1) << QStringList{"....", "3..."};
+    QTest::newRow("right") << QPoint(3, 1) << QStringList{"....", "...2"};
+    QTest::newRow("above") << QPoint(1, -1) << QStringList{"....", "...."};
+}
+
+// Only the cells that land on the plane are shown and written.
+void TstToolsArea::moveOverTheEdge()
+{
+    QFETCH(QPoint, to);
+    QFETCH(QStringList, expected);
+    Engine e(4, 2);
+    e.P.bkgndDefaultColorIndex[0] = 0;
+    e.setRows({"..23", "...."});
+    e.selectRect(QPoint(2, 0), QPoint(3, 0));
+    e.press(QPoint(2, 0));
+    e.move(to);
+    e.release(to);
+    QCOMPARE(e.shown(), expected);
+    e.press(QPoint(0, 0));
+    QCOMPARE(e.rows(), expected);
 }
 
 void TstToolsArea::mirror_data()
