@@ -125,6 +125,10 @@
 #include <QSaveFile>
 #include <QtEndian>
 
+#ifdef ORVDOC_BOUNDED_INFLATE
+#include <zlib.h>
+#endif
+
 namespace {
 constexpr quint16 kFlagCompressed = 0x1;
 constexpr qsizetype kFrameBeforeHeader = 16;
@@ -229,6 +233,28 @@ bool parseHead(const QByteArray &file, QOrvDocFile::Kind kind, Frame &out, qsize
     return true;
 }
 
+// The body of a qCompress stream (big-endian size, then zlib) inflated into
+// exactly `size` bytes; a stream that would give more or fewer fails.
+bool inflateExactly(const QByteArray &packed, quint32 size, QByteArray &out)
+{
+#ifdef ORVDOC_BOUNDED_INFLATE
+    out = QByteArray(qsizetype(size), Qt::Uninitialized);
+    z_stream zs{};
+    if (inflateInit(&zs) != Z_OK)
+        return false;
+    zs.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(packed.constData() + 4));
+    zs.avail_in = uInt(packed.size() - 4);
+    zs.next_out = reinterpret_cast<Bytef *>(out.data());
+    zs.avail_out = uInt(size);
+    const bool ok = inflate(&zs, Z_FINISH) == Z_STREAM_END && zs.avail_out == 0;
+    inflateEnd(&zs);
+    return ok;
+#else
+    out = qUncompress(packed);
+    return out.size() == qsizetype(size);
+#endif
+}
+
 bool parseFrame(const QByteArray &file, QOrvDocFile::Kind kind, Frame &out, QString *error)
 {
     qsizetype at = 0;
@@ -256,15 +282,15 @@ bool parseFrame(const QByteArray &file, QOrvDocFile::Kind kind, Frame &out, QStr
         out.body = raw;
         return true;
     }
-    // qUncompress trusts the size in front of the stream: check it first.
+    // The stated size bounds what is allocated and inflated: check it first.
     if (raw.size() < 4 || qFromBigEndian<quint32>(raw.constData()) != unpacked
         || qint64(unpacked) > QOrvDocFile::maxFileBytes()
         || qint64(unpacked) > kMaxInflateRatio * qint64(raw.size()) + 64) {
         setError(error, QStringLiteral("damaged compressed body"));
         return false;
     }
-    out.body = unpacked ? qUncompress(raw) : QByteArray();
-    if (out.body.size() != qsizetype(unpacked)) {
+    out.body.clear();
+    if (unpacked && !inflateExactly(raw, unpacked, out.body)) {
         setError(error, QStringLiteral("damaged compressed body"));
         return false;
     }

@@ -13,6 +13,10 @@
 #include <QtEndian>
 #include <memory>
 
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#endif
+
 class TestProjectFile : public QObject
 {
     Q_OBJECT
@@ -30,6 +34,7 @@ private slots:
     void copiesAreIndependent();
     void damagedFilesAreRefused_data();
     void damagedFilesAreRefused();
+    void inflatingStopsAtTheStatedSize();
     void otherMachineIsRefused();
     void loadPrimesAFreshMachine();
     void failedSaveKeepsThePreviousFile();
@@ -311,6 +316,13 @@ void TestProjectFile::damagedFilesAreRefused_data()
     qToBigEndian<quint32>(0x3fffffff, lie.data() + packedAt);
     qToLittleEndian<quint32>(QOrvDocFile::crc32(lie.constData(), lie.size() - 4), lie.data() + lie.size() - 4);
     QTest::newRow("compressed size that lies") << lie;
+    QByteArray oneMore = packed;
+    const quint32 unpacked = qFromLittleEndian<quint32>(packed.constData() + packedAt - 4);
+    qToLittleEndian<quint32>(unpacked + 1, oneMore.data() + packedAt - 4);
+    qToBigEndian<quint32>(unpacked + 1, oneMore.data() + packedAt);
+    qToLittleEndian<quint32>(QOrvDocFile::crc32(oneMore.constData(), oneMore.size() - 4),
+                             oneMore.data() + oneMore.size() - 4);
+    QTest::newRow("compressed body shorter than stated") << oneMore;
 }
 
 void TestProjectFile::damagedFilesAreRefused()
@@ -331,6 +343,105 @@ void TestProjectFile::damagedFilesAreRefused()
     QProjectDoc bare;
     QVERIFY(!QOrvandoDoc::loadProjectFile(path, bare));
     QVERIFY(bare == QProjectDoc());
+}
+
+namespace {
+// A zlib stream of 1 + 258 * runs zero bytes, written by hand (a fixed
+// Huffman block of one literal and `runs` copies of length 258 at distance
+// 1): about 13 bits per 258 bytes, so a small file that inflates to a lot.
+QByteArray zeroBomb(int runs, qint64 *inflated)
+{
+    QByteArray out("\x78\x01", 2);
+    quint32 bits = 0;
+    int count = 0;
+    auto put = [&](quint32 value, int n, bool huffman) {
+        for (int i = 0; i < n; ++i) {
+            const int bit = huffman ? (value >> (n - 1 - i)) & 1 : (value >> i) & 1;
+            bits |= quint32(bit) << count;
+            if (++count == 8) {
+                out.append(char(bits));
+                bits = 0;
+                count = 0;
+            }
+        }
+    };
+    put(1, 1, false);        // last block
+    put(1, 2, false);        // fixed Huffman codes
+    put(0x30, 8, true);      // literal 0
+    for (int i = 0; i < runs; ++i) {
+        put(0xc5, 8, true);  // length 258
+        put(0, 5, true);     // distance 1
+    }
+    put(0, 7, true);         // end of block
+    if (count)
+        out.append(char(bits));
+    const qint64 n = 1 + qint64(258) * runs;
+    const quint32 adler = quint32((n % 65521) << 16) | 1u;
+    char be[4];
+    qToBigEndian(adler, be);
+    out.append(be, 4);
+    *inflated = n;
+    return out;
+}
+
+qint64 peakMemoryKb()
+{
+#ifdef Q_OS_LINUX
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_maxrss;
+#else
+    return -1;
+#endif
+}
+} // namespace
+
+// A compressed body that inflates far beyond the size it states is refused
+// once the stated size is reached, never by growing a buffer to hold it all.
+void TestProjectFile::inflatingStopsAtTheStatedSize()
+{
+#ifndef ORVDOC_BOUNDED_INFLATE
+    QSKIP("OrvDoc was built without zlib headers");
+#endif
+    if (peakMemoryKb() < 0)
+        QSKIP("no peak memory figure on this system");
+    // The stream is sound: a short one inflates to its zeros.
+    qint64 inflated = 0;
+    const QByteArray small = zeroBomb(3, &inflated);
+    char be[4];
+    qToBigEndian(quint32(inflated), be);
+    QCOMPARE(qUncompress(QByteArray(be, 4) + small), QByteArray(int(inflated), '\0'));
+    const QByteArray stream = zeroBomb(700000, &inflated);
+    QVERIFY(inflated > 128 * 1024 * 1024);
+
+    const quint32 stated = 4096;
+    QByteArray stored(4, '\0');
+    qToBigEndian(stated, stored.data());
+    stored += stream;
+    QDocHeader header;
+    header.machineName = m_machine->getName();
+    QByteArray file = QOrvDocFile::encode(QOrvDocFile::KindProject, header, QByteArray(), false);
+    const qsizetype hlen = qsizetype(qFromLittleEndian<quint32>(file.constData() + 12));
+    file.truncate(16 + hlen);
+    qToLittleEndian<quint16>(1, file.data() + 10);   // compressed
+    char word[4];
+    qToLittleEndian(QOrvDocFile::crc32(file.constData(), file.size()), word);
+    file.append(word, 4);
+    qToLittleEndian(quint32(stored.size()), word);
+    file.append(word, 4);
+    qToLittleEndian(stated, word);
+    file.append(word, 4);
+    file += stored;
+    qToLittleEndian(QOrvDocFile::crc32(file.constData(), file.size()), word);
+    file.append(word, 4);
+
+    const qint64 before = peakMemoryKb();
+    QProjectDoc doc;
+    QString error;
+    QVERIFY(!QOrvDocFile::parseProject(file, doc, QString(), &error));
+    QCOMPARE(error, QStringLiteral("damaged compressed body"));
+    QVERIFY2(peakMemoryKb() - before < 64 * 1024,
+             qPrintable(QStringLiteral("peak grew by %1 KB").arg(peakMemoryKb() - before)));
 }
 
 void TestProjectFile::otherMachineIsRefused()
