@@ -315,38 +315,9 @@ void QDlgNewProject::initUi()
 
     const QOrvandoRegistry settings;
     const QMachineInfo *info = m_pProjectDoc ? m_pProjectDoc->refMachineInfo() : nullptr;
-    switch (m_nMode) {
-    case eModeProperties:
-        setWindowTitle(tr("Proprietà progetto"));
-        if (m_pProjectDoc)
-            m_edNameProject->setText(m_pProjectDoc->refDocInfo()->getName());
-        if (info) {
-            m_nDiametro = info->getDiameter();
-            m_nGauge = info->getGauge();
-            m_nNeedles = info->getNeedles();
-        }
-        labInfo2Icon->hide();
-        labInfo2Text->hide();
-        chkAdjustRanks->hide();
-        break;
-    case eModeNewSize:
-        setWindowTitle(tr("Setup Progetto nuova taglia"));
-        if (m_pProjectDoc) {
-            m_edNameProject->setText(m_pProjectDoc->refDocInfo()->getName());
-            m_strProjectName = m_pProjectDoc->refDocInfo()->getName();
-        }
-        if (info) {
-            m_nDiametro = info->getDiameter();
-            m_nGauge = info->getGauge();
-            m_nNeedles = info->getNeedles();
-        }
-        labInfo2Icon->hide();
-        labInfo2Text->hide();
-        m_btnSetupAcc->setEnabled(false);
-        chkAdjustRanks->setChecked(false);
-        chkAdjustRanks->hide();
-        break;
-    default: {
+    chkAdjustRanks->setChecked(false);
+    chkAdjustRanks->hide();
+    if (m_nMode == eModeNewProject) {
         setWindowTitle(tr("Setup Progetto"));
         int counter = 1;
         const QString first = tr("%1%2%3").arg(QOrvandoCom::prefixProjectDoc()).arg(counter).arg(
@@ -357,9 +328,22 @@ void QDlgNewProject::initUi()
         m_nGauge = settings.getLastGauge().toInt();
         m_nNeedles = settings.getLastNeedles().toInt();
         labInfo2Text->setText(tr("Per attivare il pulsante 'Setup accessori'\nè necessario compilare tutti i campi"));
-        chkAdjustRanks->hide();
-        break;
-    }
+    } else {
+        // Properties and a new size start from the project's own name and size.
+        setWindowTitle(m_nMode == eModeProperties ? tr("Proprietà progetto") : tr("Setup Progetto nuova taglia"));
+        const QString name = m_pProjectDoc ? m_pProjectDoc->refDocInfo()->getName() : QString();
+        m_edNameProject->setText(name);
+        if (info) {
+            m_nDiametro = info->getDiameter();
+            m_nGauge = info->getGauge();
+            m_nNeedles = info->getNeedles();
+        }
+        labInfo2Icon->hide();
+        labInfo2Text->hide();
+        if (m_nMode == eModeNewSize) {
+            m_strProjectName = name;
+            m_btnSetupAcc->setEnabled(false);
+        }
     }
 
     fillMachineCfgList();

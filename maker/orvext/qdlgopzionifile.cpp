@@ -123,7 +123,8 @@ QPushButton *QDlgOpzioniFile::buttonForCode(int code) const
 {
     const QList<QPushButton *> buttons = findChildren<QPushButton *>();
     for (QPushButton *b : buttons) {
-        if (b->property(kCodeProperty).toInt() == code)
+        const QVariant own = b->property(kCodeProperty);
+        if (own.isValid() && own.toInt() == code)
             return b;
     }
     return nullptr;

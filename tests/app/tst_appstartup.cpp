@@ -473,6 +473,7 @@ void TstAppStartup::startDialogButtons()
         QCOMPARE(spy.takeFirst().at(0).toInt(), code);
     }
     QVERIFY(!dlg.buttonForCode(51));
+    QVERIFY(!dlg.buttonForCode(0)); // the help button reports no code
 
     // Escape and Enter neither close the dialog nor press a button.
     dlg.show();
