@@ -243,7 +243,8 @@ bool readJson(const QString &path, const char *format, QJsonObject *root, QStrin
     QFile f(path);
     if (!f.exists())
         return r.fail(path, QStringLiteral("file missing"));
-    if (!f.open(QIODevice::ReadOnly))
+    // Only a plain file: opening a pipe in its place would wait for a writer forever.
+    if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly))
         return r.fail(path, QStringLiteral("cannot be read"));
     if (f.size() > kMaxFileSize)
         return r.fail(path, QStringLiteral("file too large"));

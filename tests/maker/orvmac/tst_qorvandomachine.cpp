@@ -18,6 +18,10 @@
 
 #include <functional>
 
+#ifdef Q_OS_UNIX
+#  include <sys/stat.h>
+#endif
+
 namespace {
 
 QJsonObject readJson(const QString &path)
@@ -411,6 +415,10 @@ void TstQOrvandoMachine::brokenDescriptions_data()
         {"combo values and strings differ", "differ in count"},
         {"feeds beyond any integer", "\"feeds\" out of range"},
         {"needle count beyond any integer", "out of range 1..9999"},
+        {"description is a folder", "machine.json: cannot be read"},
+#ifdef Q_OS_UNIX
+        {"description is a pipe", "machine.json: cannot be read"},
+#endif
     };
     for (int i = 0; i < int(sizeof(rows) / sizeof(rows[0])); ++i)
         QTest::newRow(rows[i][0]) << i << QString::fromLatin1(rows[i][1]);
@@ -536,6 +544,16 @@ void TstQOrvandoMachine::brokenDescriptions()
             d[QStringLiteral("combo0")] = QJsonObject{{"values", QJsonArray{1, 2}}, {"strings", QJsonArray{"uno"}}};
         });
         break;
+    case 39:
+        QFile::remove(macPath);
+        QDir().mkpath(macPath);
+        break;
+#ifdef Q_OS_UNIX
+    case 40:
+        QFile::remove(macPath);
+        QCOMPARE(::mkfifo(QFile::encodeName(macPath).constData(), 0600), 0);
+        break;
+#endif
     case 37: cfgEdit([](QJsonObject &c) { c[QStringLiteral("feeds")] = 1e300; }); break;
     case 38:
         cfgEdit([](QJsonObject &c) {
