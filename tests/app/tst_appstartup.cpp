@@ -547,7 +547,12 @@ void TstAppStartup::exitCodeEndsLoop()
     w.show();
     w.postShow();
     QTimer::singleShot(0, &w, [&w]() { w.startDialog()->buttonForCode(61)->click(); });
-    QTimer::singleShot(5000, qApp, []() { QCoreApplication::exit(99); });
+    // A guard that goes with this test: a timer left pending would end the
+    // event loop of a later one.
+    QTimer guard;
+    guard.setSingleShot(true);
+    connect(&guard, &QTimer::timeout, qApp, []() { QCoreApplication::exit(99); });
+    guard.start(5000);
     QCOMPARE(qApp->exec(), 0);
     QVERIFY(!w.isVisible());
     QVERIFY(!w.startDialog()->isVisible());
