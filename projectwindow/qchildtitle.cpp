@@ -137,6 +137,12 @@ void QChildTitle::resetButtonStyles()
         planeButton(plane)->setStyleSheet(m_strNormalStyle);
 }
 
+void QChildTitle::restoreHighlight()
+{
+    resetButtonStyles();
+    highlight(m_nCurrentPlane);
+}
+
 void QChildTitle::highlight(int plane)
 {
     if (QPushButton *b = planeButton(plane))

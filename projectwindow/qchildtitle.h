@@ -33,6 +33,9 @@ public:
     // Null for a value outside 0..6.
     QPushButton *planeButton(int plane) const;
     void resetButtonStyles();
+    // Only the current plane's button highlighted again: a click lights its
+    // button before the window decides, and a refused switch puts it out.
+    void restoreHighlight();
 
     void setPlaneButtonEnabled(int plane, bool on);
     void setVellButtonsEnabled(bool on);

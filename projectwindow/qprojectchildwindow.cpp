@@ -516,22 +516,30 @@ void QProjectChildWindow::setViewPlane(int plane, bool showPanels)
 
 void QProjectChildWindow::slotActionDrawView(enProjViewPlane plane)
 {
+    // The strip lit the clicked button already; a refusal leaves the shown
+    // plane's button lit alone.
+    if (!showRequestedPlane(plane) && m_pTitle)
+        m_pTitle->restoreHighlight();
+}
+
+bool QProjectChildWindow::showRequestedPlane(enProjViewPlane plane)
+{
     if (!canLeaveGraphicTool())
-        return;
+        return false;
     QProjectDoc *project = projectDoc();
     if (!project || !m_pProjectView || plane < 0 || plane > 6)
-        return;
+        return false;
     // The command rows and the VellSim simulation are switched with the
     // command plane and the Vell elaborations; a request for them changes
     // nothing here.
     if (isCommandMode() || plane == eProjViewPlaneVellSim)
-        return;
+        return false;
     const bool derived = plane == eProjViewPlaneStitch || plane == eProjViewPlaneFinger;
     // Build what the plane needs before anything is switched, so a plane
     // that cannot be shown leaves rulers and view as they were.
     if (derived && !m_pImage->hBitmapPlane(plane)) {
         if (!m_pImage->updateShowHBitmapPlane(plane, -1))
-            return;
+            return false;
         m_pProjectView->allocPlaneBuffer(m_pImage->hBitmapPlane(plane), m_pImage->toolsDoc());
     }
     const int rows = project->heightPlane(plane);
@@ -555,6 +563,7 @@ void QProjectChildWindow::slotActionDrawView(enProjViewPlane plane)
     setViewPlane(plane, !m_bBuildArtOpen);
     restoreScroll(qint64(-1));
     emit updateSwitchColor();
+    return true;
 }
 
 void QProjectChildWindow::setRulersCursor(const QRulerCursorRecord &record, int)

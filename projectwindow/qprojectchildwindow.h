@@ -320,6 +320,8 @@ protected:
 private:
     void setupUi();
     void buildViews(QGraphicsScene *scene);
+    // The title strip's plane request; false when the plane is not shown.
+    bool showRequestedPlane(enProjViewPlane plane);
     void forgetViews();
     QOrvandoDoc *copyOfDocument() const;
     int machineFeeds() const;

@@ -407,6 +407,9 @@ void TstProjectWindow::refusedPlaneLeavesRulers()
     QCOMPARE(w->viewPlane(), 3);
     QCOMPARE(w->titleStrip()->currentPlane(), 3);
     QCOMPARE(w->ruler(QProjectChildWindow::eRulerLeft)->rows(), 96);
+    // Only the shown plane's button stays lit.
+    QCOMPARE(w->titleStrip()->planeButton(3)->styleSheet(), QChildTitle::highlightStyle(3));
+    QVERIFY(w->titleStrip()->planeButton(4)->styleSheet().isEmpty());
 }
 
 void TstProjectWindow::modifiedByTheDrawingView()
