@@ -304,8 +304,8 @@ void QOrvandoMainWindow::save()
         return;
     QProjectDoc *doc = child->projectDoc();
 
-    // The shifted view (its toggles are the edit commands') never reaches
-    // the file; while none is shown there is nothing to take off.
+    // The shifted view never reaches the file: its toggles (edit commands,
+    // still to come) take it off around the write. Nothing can show it yet.
     QProjectImage *image = child->projectImage();
     if (image && image->sfasaAmount() != 0 && child->isPlaneModified())
         doc->resetProjectStatus();

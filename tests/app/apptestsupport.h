@@ -1,7 +1,8 @@
 #pragma once
-// Isolation for the start-up tests: settings and application data in test
-// mode, and a private runtime folder, so the single-instance lock of a test
-// never meets a real instance (children started by a test inherit it).
+// Isolation for the start-up tests: settings, application data and the
+// single-instance lock in test mode, under the test's own home, so a test
+// never meets a real instance nor another test (children started by a test
+// share its home, and so its lock).
 
 #include "qorvandocom.h"
 
@@ -9,22 +10,12 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QString>
-#include <QTemporaryDir>
 
 namespace apptest {
-
-inline QTemporaryDir &runtimeDir()
-{
-    static QTemporaryDir dir;
-    return dir;
-}
 
 inline void isolate()
 {
     QStandardPaths::setTestModeEnabled(true);
-    QTemporaryDir &dir = runtimeDir();
-    QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir.path()));
 }
 
 // A folder that passes for a machine: it holds a machine description.
