@@ -141,6 +141,15 @@ void QProjectView::freeBuffer(uchar *&buffer)
     buffer = nullptr;
 }
 
+void QProjectView::allocBuffer(uchar *&buffer, int &size, HBITMAP bitmap, int documentId)
+{
+    freeBuffer(buffer);
+    int got = 0;
+    buffer = ToolsAllocHBitmapBuffer(documentId, bitmap, &got);
+    if (buffer)
+        size = got;
+}
+
 void QProjectView::freeBuffers()
 {
     m_pPaintBuffer = nullptr;
@@ -173,12 +182,8 @@ void QProjectView::initView(QOrvandoDoc *doc, QProjectImage *image)
     setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
     setDocument(doc, image);
     freeBuffer(m_pPlaneBuffer);
-    if (m_pProjectImage) {
-        int size = 0;
-        m_pPlaneBuffer = ToolsAllocHBitmapBuffer(engineDocument(), planeBitmap(0), &size);
-        if (m_pPlaneBuffer)
-            m_nPlaneBufferSize = size;
-    }
+    if (m_pProjectImage)
+        allocBuffer(m_pPlaneBuffer, m_nPlaneBufferSize, planeBitmap(0), engineDocument());
     // Without an engine buffer the view still gets ready: it paints from the
     // plane bitmap itself and the rulers, crosses and scroll range work.
     if (!m_pPlaneBuffer)
@@ -239,12 +244,8 @@ void QProjectView::resizeDocument(int width, int height, int flags)
         return;
     m_bResizing = true;
     freeBuffers();
-    if (isDrawingPlane(m_nPlane) && m_pProjectImage) {
-        int size = 0;
-        m_pPlaneBuffer = ToolsAllocHBitmapBuffer(engineDocument(), planeBitmap(m_nPlane), &size);
-        if (m_pPlaneBuffer)
-            m_nPlaneBufferSize = size;
-    }
+    if (isDrawingPlane(m_nPlane) && m_pProjectImage)
+        allocBuffer(m_pPlaneBuffer, m_nPlaneBufferSize, planeBitmap(m_nPlane), engineDocument());
     m_vGridLines.resize(width + height + 2);
     m_bResizing = false;
     applyEngineResult(quint32(flags));
@@ -260,20 +261,12 @@ void QProjectView::resetSceneRect()
 
 void QProjectView::allocPlaneBuffer(HBITMAP bitmap, int documentId)
 {
-    freeBuffer(m_pShowPlaneBuffer);
-    int size = 0;
-    m_pShowPlaneBuffer = ToolsAllocHBitmapBuffer(documentId, bitmap, &size);
-    if (m_pShowPlaneBuffer)
-        m_nShowPlaneBufferSize = size;
+    allocBuffer(m_pShowPlaneBuffer, m_nShowPlaneBufferSize, bitmap, documentId);
 }
 
 void QProjectView::allocSimPlaneBuffer(HBITMAP bitmap, int documentId)
 {
-    freeBuffer(m_pSimPlaneBuffer);
-    int size = 0;
-    m_pSimPlaneBuffer = ToolsAllocHBitmapBuffer(documentId, bitmap, &size);
-    if (m_pSimPlaneBuffer)
-        m_nSimPlaneBufferSize = size;
+    allocBuffer(m_pSimPlaneBuffer, m_nSimPlaneBufferSize, bitmap, documentId);
 }
 
 bool QProjectView::refMglPlane()

@@ -185,6 +185,9 @@ private:
     void lowerHorizontalMaximumInCommandMode(int planeRows);
     void freeBuffers();
     static void freeBuffer(uchar *&buffer);
+    // Frees buffer and takes the engine's image of bitmap into it; the size
+    // changes only when a buffer came back.
+    static void allocBuffer(uchar *&buffer, int &size, HBITMAP bitmap, int documentId);
     _TOOL_PARAMETERS *toolParameters() const;
     int engineDocument() const;
     HBITMAP planeBitmap(int plane) const;

@@ -539,15 +539,21 @@ void TstProjectLifeCycle::closeQuestion()
     const QString path = m_dir.filePath(QStringLiteral("close/%1.orv").arg(QTest::currentDataTag()));
     QProjectChildWindow *w = savedProject(path);
     QVERIFY(w);
-    const QDateTime before = QFileInfo(path).lastModified();
-    QTest::qWait(20);
+    // The content tells whether it was written (the revision moves on); a
+    // file time may not change within the file system's resolution.
+    const auto content = [&path]() {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray before = content();
+    QVERIFY(!before.isEmpty());
     w->setModified(true, QProjectChildWindow::eModPlane);
     m_questionAnswer = answer;
     QPointer<QProjectChildWindow> guard(w);
     QCOMPARE(w->closeChild(), closes);
     QCOMPARE(m_prompts.size(), 1);
     QCOMPARE(m_prompts.first().choices, (QStringList{"Salva", "Esci", "Annulla"}));
-    QCOMPARE(QFileInfo(path).lastModified() != before, written);
+    QCOMPARE(content() != before, written);
     // The lock goes only with the window.
     QCOMPARE(QFileSharing().TstFileLocked(path),
              int(closes ? QFileSharing::eLockFree : QFileSharing::eLockHeldHere));
