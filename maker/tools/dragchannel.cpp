@@ -1,6 +1,5 @@
 #include "dragchannel.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -10,7 +9,9 @@
 
 #if defined(Q_OS_UNIX)
 #include <cerrno>
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -37,19 +38,57 @@ bool processAlive(qint64 pid)
     if (pid <= 0)
         return false;
 #if defined(Q_OS_UNIX)
+    // A value beyond pid_t would turn into -1 or 0: "every process".
+    if (pid != qint64(pid_t(pid)))
+        return false;
     return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
 #else
     return true;
+#endif
+}
+
+bool withinLimits(const DragImage &im)
+{
+    if (im.plane < 0 || im.plane > 3 || im.width < 1 || im.height < 1 || im.width > kMaxSide || im.height > kMaxSide)
+        return false;
+    const qint64 cells = qint64(im.width) * im.height;
+    return cells <= kMaxCells && im.px.size() == size_t(cells) && im.mask.size() == size_t(cells);
+}
+
+// Opens the drag file when it is a plain file of this user: never through a
+// link, never a pipe or device that could block or feed endless bytes.
+bool openOwnFile(QFile &f)
+{
+    const QString path = DragChannel::filePath();
+    if (path.isEmpty())
+        return false;
+#if defined(Q_OS_UNIX)
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::getuid()
+        || !f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+#else
+    const QFileInfo info(path);
+    if (info.isSymLink() || !info.isFile())
+        return false;
+    f.setFileName(path);
+    return f.open(QIODevice::ReadOnly);
 #endif
 }
 } // namespace
 
 QString DragChannel::filePath()
 {
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty())
-        dir = QDir::tempPath();
-    return dir + QStringLiteral("/orvando-tools-drag");
+    // Only the user's private runtime folder: in a shared temporary folder
+    // others could plant the file or read the drawing.
+    const QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return dir.isEmpty() ? QString() : dir + QStringLiteral("/orvando-tools-drag");
 }
 
 QByteArray DragChannel::serialize(const DragImage &im)
@@ -110,7 +149,10 @@ bool DragChannel::parse(const QByteArray &bytes, DragImage *im)
 
 bool DragChannel::publish(const DragImage &im)
 {
-    QSaveFile f(filePath());
+    const QString path = filePath();
+    if (path.isEmpty() || !withinLimits(im))
+        return false;
+    QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly))
         return false;
     f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
@@ -122,15 +164,8 @@ bool DragChannel::publish(const DragImage &im)
 
 bool DragChannel::read(DragImage *im)
 {
-    QFile f(filePath());
-    if (!f.exists() || f.size() > kHeaderSize + 2 * kMaxCells)
-        return false;
-#if defined(Q_OS_UNIX)
-    // Only a file of this user is taken (the folder may be a shared temporary one).
-    if (QFileInfo(f).ownerId() != ::getuid())
-        return false;
-#endif
-    if (!f.open(QIODevice::ReadOnly))
+    QFile f;
+    if (!openOwnFile(f) || f.size() > kHeaderSize + 2 * kMaxCells)
         return false;
     DragImage r;
     if (!parse(f.readAll(), &r) || !processAlive(r.pid))
@@ -141,8 +176,8 @@ bool DragChannel::read(DragImage *im)
 
 void DragChannel::withdraw(qint64 pid, int document)
 {
-    QFile f(filePath());
-    if (!f.open(QIODevice::ReadOnly))
+    QFile f;
+    if (!openOwnFile(f))
         return;
     const QByteArray head = f.read(24);
     f.close();

@@ -40,11 +40,14 @@ class DragChannel
 {
 public:
     static constexpr int kHeaderSize = 1068;
+    // Empty without a private runtime folder: then nothing crosses processes.
     static QString filePath();
     static QByteArray serialize(const DragImage &image);
     static bool parse(const QByteArray &bytes, DragImage *image);
+    // False for an image beyond the limits of the layout.
     static bool publish(const DragImage &image);
-    // The image on offer, when its process still runs.
+    // The image on offer, when its process still runs; only from a plain file
+    // of this user, never through a link.
     static bool read(DragImage *image);
     static void withdraw(qint64 pid, int document);
 };

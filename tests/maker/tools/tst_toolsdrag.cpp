@@ -7,9 +7,13 @@
 #include <QFile>
 #include <QProcess>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtEndian>
 #if defined(Q_OS_UNIX)
+#include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -85,6 +89,9 @@ private slots:
     void fromAnotherProcess();
     void damagedDragFileRefused_data();
     void damagedDragFileRefused();
+    void linkOrPipeNeverRead_data();
+    void linkOrPipeNeverRead();
+    void noFileWithoutRuntimeFolder();
 };
 
 void TstToolsDrag::withinDocument()
@@ -232,6 +239,82 @@ void TstToolsDrag::damagedDragFileRefused()
         QCOMPARE(e.rows(), (QStringList{"....", ".56."}));
     }
     QFile::remove(dragFile());
+}
+
+void TstToolsDrag::linkOrPipeNeverRead_data()
+{
+    QTest::addColumn<bool>("pipe");
+    QTest::newRow("link to a well-formed file") << false;
+    QTest::newRow("pipe") << true;
+}
+
+// What lies at the drag file's place is read only when it is a plain file:
+// a link is not followed, a pipe neither blocks nor is read.
+void TstToolsDrag::linkOrPipeNeverRead()
+{
+#if defined(Q_OS_UNIX)
+    QFETCH(bool, pipe);
+    Engine e(4, 2);
+    e.setRows({"23..", "...."});
+    liftArea(e, QPoint(0, 0), QPoint(1, 0), QPoint(0, 0));
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    const QString target = elsewhere.filePath(QStringLiteral("drag"));
+    QFile::remove(dragFile());
+    if (pipe) {
+        QCOMPARE(::mkfifo(QFile::encodeName(dragFile()).constData(), 0600), 0);
+    } else {
+        QFile f(target);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(dragBytes(getppid(), e.planes[0]->colors));
+        f.close();
+        QVERIFY(QFile::link(target, dragFile()));
+    }
+    ToolsEnableDragOn(e.doc, 0);
+    Engine other(4, 2);
+    int actions = 0;
+    QCOMPARE(hover(other, QPoint(1, 1), &actions), -1);
+    QCOMPARE(hover(other, QPoint(1, 1), nullptr, true), -1);
+    QFile::remove(dragFile());
+#else
+    QSKIP("links and pipes of this kind are Unix things");
+#endif
+}
+
+// Without a private runtime folder the drag stays in this process: no file
+// in the shared temporary folder.
+void TstToolsDrag::noFileWithoutRuntimeFolder()
+{
+#if defined(Q_OS_UNIX)
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const passwd *pw = ::getpwuid(::geteuid());
+    QVERIFY(pw);
+    // Qt's own fallback folder cannot be made: a file holds its name.
+    QFile blocker(tmp.filePath(QStringLiteral("runtime-") + QString::fromLocal8Bit(pw->pw_name)));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR"), tmpDir = qgetenv("TMPDIR");
+    const auto restore = qScopeGuard([&] {
+        qputenv("XDG_RUNTIME_DIR", runtime);
+        if (tmpDir.isNull())
+            qunsetenv("TMPDIR");
+        else
+            qputenv("TMPDIR", tmpDir);
+    });
+    qunsetenv("XDG_RUNTIME_DIR");
+    qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+    Engine a(4, 2), b(4, 2);
+    a.setRows({"23..", "...."});
+    liftArea(a, QPoint(0, 0), QPoint(1, 0), QPoint(0, 0));
+    QVERIFY(!QFile::exists(tmp.filePath(QStringLiteral("orvando-tools-drag"))));
+    // Within the process the drag still works.
+    int actions = 0;
+    QCOMPARE(hover(b, QPoint(2, 1), &actions), 0);
+    ToolsEnableDragOn(a.doc, 0);
+#else
+    QSKIP("the runtime folder is a Unix thing");
+#endif
 }
 
 QTEST_MAIN(TstToolsDrag)
