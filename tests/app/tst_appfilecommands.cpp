@@ -9,10 +9,12 @@
 
 #include "qdlgopzionifile.h"
 #include "qorvandocom.h"
+#include "qorvandodoc.h"
 #include "qorvandomainwindow.h"
 #include "qorvandomdiarea.h"
 #include "qorvandomessagebox.h"
 #include "qorvandoregistry.h"
+#include "qprojectdoc.h"
 
 #include <QAction>
 #include <QFile>
@@ -63,6 +65,7 @@ private slots:
     void recentPopupDismissed();
     void recentEntryWithoutProjectExtension();
     void loaderRefusals();
+    void failedLoadLeavesNoWindow_data();
     void failedLoadLeavesNoWindow();
 
 private:
@@ -203,17 +206,49 @@ void TstAppFileCommands::loaderRefusals()
     delete open;
 }
 
+void TstAppFileCommands::failedLoadLeavesNoWindow_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason"); // a word of the message
+    QTest::newRow("damaged") << "damaged" << "danneggiato";
+    QTest::newRow("another machine") << "foreign" << "OTHER-9";
+    QTest::newRow("missing") << "missing" << "non esiste";
+}
+
 void TstAppFileCommands::failedLoadLeavesNoWindow()
 {
-    const QString damaged = m_dir.filePath(QStringLiteral("damaged.orv"));
-    QFile f(damaged);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write("ORV? nothing a project file holds");
-    f.close();
-    m_window->loadProject(QOrvandoCom::projectFilesExt(), damaged);
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    const QString path = m_dir.filePath(kind + QStringLiteral(".orv"));
+    if (kind == QLatin1String("damaged")) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("ORV? nothing a project file holds");
+        f.close();
+    } else if (kind == QLatin1String("foreign")) {
+        QMachineInfo info;
+        info.m_strMachineName = QStringLiteral("OTHER-9");
+        info.m_nNeedles = 24;
+        info.m_nFeeds = 8;
+        QProjectDoc other;
+        QVERIFY(other.initProject(info, 8, QStringLiteral("foreign.orv")));
+        other.compileHeader();
+        QVERIFY(QOrvandoDoc::saveProjectFile(path, other));
+    }
+    QStringList errors;
+    QOrvandoPrompt::setTestHook([&](const QOrvandoPromptRequest &r) -> QVariant {
+        if (r.kind == QOrvandoPromptRequest::eMessage && r.icon == QMessageBox::Critical)
+            errors << r.text;
+        return QVariant();
+    });
+
+    m_window->loadProject(QOrvandoCom::projectFilesExt(), path);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(m_window->mdiArea()->subWindowList().isEmpty());
     QVERIFY(!m_window->activeChild());
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.first().contains(reason), qPrintable(errors.first()));
+    QVERIFY(recentList().isEmpty()); // a project never opened is not recent
 }
 
 QTEST_MAIN(TstAppFileCommands)
