@@ -313,10 +313,13 @@ bool QProjectChildWindow::askSaveFileName(const QString &caption, const QString 
         QString projects = QOrvandoRegistry().getProjectsPath();
         projects.replace(QLatin1Char('\\'), QLatin1Char('/'));
         const QString folder = ProjectFileRules::saveFolder(projects, cfgPart, gaugePart, diamPart);
-        // A configuration name from the file never leads outside the
-        // projects folder.
-        const bool inside = QOrvandoCom::isPathInside(projects, folder);
-        if (inside && (QFileInfo(folder).isDir() || QDir().mkpath(folder)))
+        // The parts come from the project file: each must be one plain folder
+        // name, so the folder stays in the projects tree (beside the projects
+        // folder when that is another configuration's or gauge's folder).
+        bool plain = true;
+        for (const QString &part : {cfgPart, gaugePart, diamPart})
+            plain = plain && part.startsWith(QLatin1Char('/')) && QOrvandoCom::isSafePathName(part.mid(1));
+        if (plain && (QFileInfo(folder).isDir() || QDir().mkpath(folder)))
             start = folder + QLatin1Char('/') + userFriendlyCurrentFile();
         else
             start = projects + QLatin1Char('/') + userFriendlyCurrentFile();

@@ -92,6 +92,8 @@ private slots:
     void drawingViewMarksPlaneEdits();
     void saveThenReload();
     void newProjectGoesToSaveAs();
+    void saveAsStartFolder_data();
+    void saveAsStartFolder();
     void saveAsRefusesBadNames();
     void failedWriteKeepsTheOldFile();
     void lockOfAnotherProgram();
@@ -351,6 +353,48 @@ void TstProjectLifeCycle::newProjectGoesToSaveAs()
     QVERIFY(w->projectDoc()->getProjArchDir().contains(QStringLiteral("Progetto1.orv_arch")));
     QVERIFY(QFileInfo(w->projectDoc()->getProjArchDir()).isDir());
     w->projectDoc()->deleteProjArch();
+}
+
+void TstProjectLifeCycle::saveAsStartFolder_data()
+{
+    QTest::addColumn<QString>("projects"); // the projects folder, below the test's folder
+    QTest::addColumn<QString>("cfg");
+    QTest::addColumn<QString>("start");    // the folder the chooser is offered
+    QTest::newRow("projects root") << "P1" << "LIN7-8-4" << "P1/LIN7-8-4/28-GG/13-DIAM";
+    QTest::newRow("another gauge's folder") << "P2/LIN7-8-4/12-GG/10-DIAM" << "LIN7-8-4"
+                                            << "P2/LIN7-8-4/28-GG/13-DIAM";
+    QTest::newRow("already the folder") << "P3/LIN7-8-4/28-GG/13-DIAM" << "LIN7-8-4"
+                                        << "P3/LIN7-8-4/28-GG/13-DIAM";
+    QTest::newRow("configuration name leading out") << "P4/a/b" << "../../Fuori" << "P4/a/b";
+}
+
+void TstProjectLifeCycle::saveAsStartFolder()
+{
+    QFETCH(QString, projects);
+    QFETCH(QString, cfg);
+    QFETCH(QString, start);
+    const QDir base(m_dir.filePath(QStringLiteral("start")));
+    QVERIFY(QDir().mkpath(base.filePath(projects)));
+    QOrvandoRegistry settings;
+    const QString kept = settings.getProjectsPath();
+    settings.setProjectsPath(base.filePath(projects));
+
+    std::unique_ptr<QProjectChildWindow> w(newWindow());
+    QVERIFY(pwtest::openDemoProject(w.get(), 16));
+    QMachineInfo *info = w->projectDoc()->refMachineInfo();
+    info->setNameCfg(cfg);
+    info->setGauge(28);
+    info->setDiameter(13);
+    w->setCurrentFile(QStringLiteral("Nuovo.orv"), true);
+    w->markModified(); // untitled: the archive's folders are proposed
+    const bool saved = w->saveAs(); // cancelled
+    settings.setProjectsPath(kept);
+    QVERIFY(!saved);
+    QCOMPARE(m_prompts.size(), 1);
+    QCOMPARE(m_prompts.first().folder, base.filePath(start) + QStringLiteral("/Nuovo.orv"));
+    QVERIFY(QFileInfo(base.filePath(start)).isDir());
+    QVERIFY(!QFileInfo::exists(m_dir.filePath(QStringLiteral("Fuori"))));
+    QVERIFY(!QFileInfo::exists(base.filePath(QStringLiteral("P4/Fuori"))));
 }
 
 void TstProjectLifeCycle::saveAsRefusesBadNames()
