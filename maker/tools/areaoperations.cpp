@@ -253,7 +253,7 @@ bool AreaOperations::putDown(ToolsDocument &d)
         d.area.mod = ModifyArea();
         d.area.render(ov, d.planes[p], d.background(p));
         d.area.mod = keep;
-        changed = d.commitOverlay(ov, p);
+        changed = d.commitAreaOverlay(ov, p);
     }
     d.area.clearFloating();
     d.areaOverlayValid = false;
@@ -321,7 +321,7 @@ bool AreaOperations::applyModify(ToolsDocument &d)
     const QRect target = d.area.modifyTarget();
     const int mode = d.area.mod.mode;
     const bool mouseRotate = d.area.mod.mouseRotate;
-    const bool changed = d.commitOverlay(ov, p);
+    const bool changed = d.commitAreaOverlay(ov, p);
     if (mode == ModifyStretch || mode == ModifyRotate)
         d.area.setRect(target, d.width(p), d.height(p));
     startModify(d, mode);
@@ -461,11 +461,7 @@ int AreaOperations::mirror(ToolsDocument &d, int direction, quint32 *res)
                 }
         sel.region = Region::fromMask(b, std::move(bits));
     }
-    // The selection's own limits do not apply to the operation on it.
-    const int op = d.areaOperation;
-    d.areaOperation = 0;
-    const bool changed = d.commitOverlay(ov, p);
-    d.areaOperation = op;
+    const bool changed = d.commitAreaOverlay(ov, p);
     mark(res, TOOLS_RES_REPAINT | TOOLS_RES_MENUS | (changed ? TOOLS_RES_PLANE : 0u));
     return 0;
 }

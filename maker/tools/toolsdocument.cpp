@@ -133,7 +133,7 @@ bool ToolsDocument::areaAllows(int x, int y) const
     }
 }
 
-bool ToolsDocument::commitOverlay(Overlay &ov, int p, int tag, bool merge)
+bool ToolsDocument::commit(Overlay &ov, int p, int tag, bool merge, bool limitedByArea)
 {
     if (!isDrawPlane(p) || ov.isEmpty() || ov.width() != width(p) || ov.height() != height(p)) {
         ov.clear();
@@ -143,7 +143,7 @@ bool ToolsDocument::commitOverlay(Overlay &ov, int p, int tag, bool merge)
     UndoStep::Part part;
     part.kind = UndoStep::Part::Spans;
     bool changed = false;
-    const bool limited = areaLimit() != 0;
+    const bool limited = limitedByArea && areaLimit() != 0;
     for (int y = b.top(); y <= b.bottom(); ++y) {
         int x1, x2;
         if (!ov.rowExtent(y, &x1, &x2))
@@ -326,8 +326,7 @@ void ToolsDocument::refreshAreaOverlay()
 void ToolsDocument::composeInto(HBITMAP target, int p)
 {
     copyPixels(target, planes[p]);
-    const bool limited = areaLimit() != 0;
-    auto apply = [&](const Overlay &ov) {
+    auto apply = [&](const Overlay &ov, bool limited) {
         if (ov.isEmpty() || ov.width() != width(p) || ov.height() != height(p))
             return;
         const QRect b = ov.bounds();
@@ -345,9 +344,9 @@ void ToolsDocument::composeInto(HBITMAP target, int p)
         }
     };
     if (areaOverlayPlane == p)
-        apply(areaOverlay);
+        apply(areaOverlay, false);
     if (toolPlane == p)
-        apply(toolOverlay);
+        apply(toolOverlay, areaLimit() != 0);
 }
 
 HBITMAP ToolsDocument::display(int p, HBITMAP callerBitmap)
@@ -470,7 +469,7 @@ std::vector<int> rowPlan(int srcH, int height, int row, int count, int operation
         const int at = std::clamp(row, 0, srcH);
         for (int y = 0; y < at; ++y)
             plan.push_back(y);
-        for (int k = 0; k < std::max(0, count); ++k)
+        for (int k = 0; k < count; ++k)
             plan.push_back(operation == TOOLS_RESIZE_INSERT_COPY ? -2 : -1);
         for (int y = at; y < srcH; ++y)
             plan.push_back(y);
@@ -478,7 +477,7 @@ std::vector<int> rowPlan(int srcH, int height, int row, int count, int operation
     }
     case TOOLS_RESIZE_DELETE: {
         const int from = std::clamp(row, 0, srcH);
-        const int to = std::clamp(row + std::max(0, count), 0, srcH);
+        const int to = int(std::clamp<int64_t>(int64_t(row) + count, 0, srcH));
         for (int y = 0; y < srcH; ++y)
             if (y < from || y >= to)
                 plan.push_back(y);
@@ -505,6 +504,8 @@ bool ToolsDocument::resize(int w, int h, int rowAt, int count, int operation, bo
 {
     if (w <= 0 || h <= 0 || int64_t(w) * h > (int64_t(1) << 30))
         return false;
+    // More rows than either size are never inserted or deleted.
+    count = std::clamp(count, 0, std::max(h, height(0)));
     const bool merge = openResizeGroup != 0;
     const int group = merge ? openResizeGroup : nextGroup++;
     int copyRow = tools->clickedRank;

@@ -74,7 +74,14 @@ public:
     // ---- changing planes
     // Writes the overlay's cells into plane p where allowed, as one undo step
     // (or added to the last one); clears the overlay. True when a cell changed.
-    bool commitOverlay(Overlay &ov, int p, int tag = UndoStep::Normal, bool merge = false);
+    bool commitOverlay(Overlay &ov, int p, int tag = UndoStep::Normal, bool merge = false)
+    {
+        return commit(ov, p, tag, merge, true);
+    }
+    // The same for what is done to the selection itself (put down after a
+    // move, flips, transforms): the selection's inside/outside limit does not
+    // apply to it, protected indexes still do.
+    bool commitAreaOverlay(Overlay &ov, int p) { return commit(ov, p, UndoStep::Normal, false, false); }
     // Cells of region (inside plane p) set to value where allowed.
     bool fillRegion(int p, const Region &region, uint8_t value, int tag = UndoStep::Normal, bool merge = false);
     // Replaces plane p by a bitmap of another size (one undo step of group).
@@ -142,6 +149,7 @@ public:
     int nextGroup = 1;
 
 private:
+    bool commit(Overlay &ov, int p, int tag, bool merge, bool limitedByArea);
     void composeInto(HBITMAP target, int p);
     void settleGroups();
     int m_id;

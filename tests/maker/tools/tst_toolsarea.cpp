@@ -38,6 +38,8 @@ private slots:
     void moveCommandThenReturn();
     void moveOverTheEdge_data();
     void moveOverTheEdge();
+    void selectionLimitDoesNotApplyToItsOwnMove_data();
+    void selectionLimitDoesNotApplyToItsOwnMove();
     void mirror_data();
     void mirror();
     void mirrorFloatingArea();
@@ -276,6 +278,35 @@ void TstToolsArea::moveOverTheEdge()
     QCOMPARE(e.shown(), expected);
     e.press(QPoint(0, 0));
     QCOMPARE(e.rows(), expected);
+}
+
+void TstToolsArea::selectionLimitDoesNotApplyToItsOwnMove_data()
+{
+    QTest::addColumn<int>("operation");
+    QTest::newRow("select") << int(TOOLS_AREA_RECT);
+    QTest::newRow("invert: only inside") << int(TOOLS_AREA_RECT_INVERT);
+    QTest::newRow("protect: only outside") << int(TOOLS_AREA_RECT_PROTECT);
+}
+
+// Inside/outside limits are for the tools drawing on the plane; the selected
+// picture moved with the mouse lands where it is dropped and leaves its
+// place, whatever the area operation.
+void TstToolsArea::selectionLimitDoesNotApplyToItsOwnMove()
+{
+    QFETCH(int, operation);
+    Engine e(6, 1);
+    e.P.bkgndDefaultColorIndex[0] = 0;
+    e.setRows({"23...."});
+    e.tool(ToolsId_SelectRect, operation);
+    e.drag(QPoint(0, 0), QPoint(1, 0));
+    e.press(QPoint(0, 0));
+    e.move(QPoint(3, 0));
+    e.release(QPoint(3, 0));
+    QCOMPARE(e.shown(), (QStringList{"...23."}));
+    e.press(QPoint(5, 0));
+    QCOMPARE(e.rows(), (QStringList{"...23."}));
+    QVERIFY(e.undo());
+    QCOMPARE(e.rows(), (QStringList{"23...."}));
 }
 
 void TstToolsArea::mirror_data()

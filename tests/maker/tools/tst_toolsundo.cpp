@@ -2,6 +2,8 @@
 // size changes and rank inserts and deletes, and the history's resets.
 #include "toolstestutil.h"
 
+#include <climits>
+
 namespace {
 QSize docSize(int doc, int plane)
 {
@@ -133,6 +135,9 @@ void TstToolsUndo::resize_data()
     QTest::newRow("blank rows inserted") << QSize(2, 4) << 1 << 2 << 5 << false << QStringList{"23", "99", "99", "45"};
     QTest::newRow("rows inserted at the end") << QSize(2, 3) << 2 << 1 << 5 << false << QStringList{"23", "45", "99"};
     QTest::newRow("rows deleted") << QSize(2, 1) << 0 << 1 << 7 << false << QStringList{"45"};
+    QTest::newRow("more rows inserted than fit") << QSize(2, 3) << 1 << INT_MAX << 5 << false
+                                                << QStringList{"23", "99", "99"};
+    QTest::newRow("more rows deleted than there are") << QSize(2, 1) << 1 << INT_MAX << 7 << false << QStringList{"23"};
 }
 
 void TstToolsUndo::resize()
