@@ -1,6 +1,4 @@
-// Feeds arbitrary bytes to the free-command file reader, as they are and
-// with their checksums made right. A file that reads must write and read
-// back to an equal document.
+// The free-command file reader on arbitrary bytes (see OrvDocFuzz::roundTrip).
 
 #include "orvdocfuzz.h"
 #include "qfreemodedoc.h"
@@ -9,20 +7,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    QByteArray file(reinterpret_cast<const char *>(data), qsizetype(size));
-    {
-        QFreeModeDoc doc;
-        QOrvDocFile::parseFreeMode(file, doc);
-    }
-    OrvDocFuzz::fixChecksums(file);
-    QFreeModeDoc doc;
-    if (!QOrvDocFile::parseFreeMode(file, doc))
-        return 0;
-    QOrvDocWriter body;
-    doc.write(body);
-    const QByteArray again = QOrvDocFile::encode(QOrvDocFile::KindFreeMode, *doc.refDocHeader(), body.data(), true);
-    QFreeModeDoc back;
-    OrvDocFuzz::check(QOrvDocFile::parseFreeMode(again, back));
-    OrvDocFuzz::check(back == doc);
+    OrvDocFuzz::roundTrip<QFreeModeDoc>(
+        data, size, [](const QByteArray &f, QFreeModeDoc &d) { return QOrvDocFile::parseFreeMode(f, d); },
+        [](const QFreeModeDoc &d) {
+            QOrvDocWriter body;
+            d.write(body);
+            return QOrvDocFile::encode(QOrvDocFile::KindFreeMode, *d.refDocHeader(), body.data(), true);
+        });
     return 0;
 }

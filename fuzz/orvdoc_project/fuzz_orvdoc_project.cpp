@@ -1,28 +1,36 @@
-// Feeds arbitrary bytes to the project file reader: once as they are, once
-// with the two checksums made right so the bytes reach the record readers.
-// A file that reads must write and read back to an equal project.
+// The project file reader on arbitrary bytes (see OrvDocFuzz::roundTrip);
+// the sizes derived from a project read must not overflow either.
 
 #include "orvdocfuzz.h"
 #include "qorvdocfile.h"
 #include "qorvdocwriter.h"
 #include "qprojectdoc.h"
 
+namespace {
+bool parse(const QByteArray &file, QProjectDoc &d)
+{
+    if (!QOrvDocFile::parseProject(file, d))
+        return false;
+    volatile qint64 sink = 0;
+    sink = sink + d.projectElaLines() + d.projectElaSteps() + d.projectElaLineIniSca() + d.getCaricoLines()
+           + d.getScaricoLines();
+    QProjectScheme *scheme = d.refScheme();
+    for (int mode : {int(QProjectScheme::SchemeDraw), int(QProjectScheme::SchemeEla)}) {
+        sink = sink + scheme->lines(mode) + scheme->clusters(mode);
+        for (const QProjectScheme::Range &r : scheme->listItems(mode))
+            sink = sink + scheme->itemLines(r).second;
+    }
+    sink = sink + d.refSkel()->clusters(QProjectSkel::SkelEla) + d.refScs()->clusters(QProjectScs::ScsEla);
+    return true;
+}
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    QByteArray file(reinterpret_cast<const char *>(data), qsizetype(size));
-    {
-        QProjectDoc doc;
-        QOrvDocFile::parseProject(file, doc);
-    }
-    OrvDocFuzz::fixChecksums(file);
-    QProjectDoc doc;
-    if (!QOrvDocFile::parseProject(file, doc))
-        return 0;
-    QOrvDocWriter body;
-    doc.write(body);
-    const QByteArray again = QOrvDocFile::encode(QOrvDocFile::KindProject, *doc.refDocHeader(), body.data(), false);
-    QProjectDoc back;
-    OrvDocFuzz::check(QOrvDocFile::parseProject(again, back));
-    OrvDocFuzz::check(back == doc);
+    OrvDocFuzz::roundTrip<QProjectDoc>(data, size, parse, [](const QProjectDoc &d) {
+        QOrvDocWriter body;
+        d.write(body);
+        return QOrvDocFile::encode(QOrvDocFile::KindProject, *d.refDocHeader(), body.data(), false);
+    });
     return 0;
 }

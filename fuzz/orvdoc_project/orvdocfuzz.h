@@ -31,4 +31,24 @@ inline void fixChecksums(QByteArray &file)
         qToLittleEndian<quint32>(QOrvDocFile::crc32(file.constData(), file.size() - 4), file.data() + file.size() - 4);
 }
 
+// Feeds the bytes to a reader as they are, then with their checksums made
+// right so they reach the record readers. A document that reads must read
+// back equal from the bytes `again` writes for it.
+template <typename Doc, typename Parse, typename Again>
+void roundTrip(const uint8_t *data, size_t size, Parse parse, Again again)
+{
+    QByteArray file(reinterpret_cast<const char *>(data), qsizetype(size));
+    {
+        Doc doc;
+        parse(file, doc);
+    }
+    fixChecksums(file);
+    Doc doc;
+    if (!parse(file, doc))
+        return;
+    Doc back;
+    check(parse(again(doc), back));
+    check(back == doc);
+}
+
 } // namespace OrvDocFuzz

@@ -139,12 +139,14 @@ public:
             ++it;
         }
     }
-    // count new clusters above cluster `at`: items above move up, an item
-    // that goes on above `at` grows.
-    void insertUp(int at, int n)
+    // n new clusters above cluster `at` of a drawing of `lines` lines, lpc
+    // per cluster: items above move up, an item that goes on above `at`
+    // grows, the drawing grows by n clusters (up to OrvDocLimits::maxLines).
+    void insertUp(int &lines, int lpc, int at, int n)
     {
         if (n <= 0)
             return;
+        lines = int(qMin<qint64>(OrvDocLimits::maxLines, lines + qint64(n) * lpc));
         std::map<int, Entry> out;
         for (auto &e : m_items) {
             Entry en = e.second;
@@ -159,12 +161,14 @@ public:
         }
         m_items.swap(out);
     }
-    // Removes n clusters ending at cluster `at` (at-n+1..at): items inside
-    // go, items across are cut, items above move down.
-    void removeDown(int at, int n)
+    // Removes n clusters ending at cluster `at` (at-n+1..at) of a drawing
+    // of `lines` lines, lpc per cluster: items inside go, items across are
+    // cut, items above move down, items past the smaller drawing are cut.
+    void removeDown(int &lines, int lpc, int at, int n)
     {
         if (n <= 0)
             return;
+        lines = int(qMax<qint64>(0, lines - qint64(n) * lpc));
         const int lo = at - n + 1;
         std::map<int, Entry> out;
         for (auto &e : m_items) {
@@ -188,6 +192,7 @@ public:
             out.emplace(first, en);
         }
         m_items.swap(out);
+        align(lines / qMax(1, lpc));
     }
     void shift(int n)
     {

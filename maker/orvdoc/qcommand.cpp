@@ -16,6 +16,8 @@ constexpr quint32 kMaxTypes = 4096;
 constexpr quint32 kMaxEntries = 1u << 24;
 // Smallest bytes one stored device needs (its fixed fields); used to bound counts.
 constexpr quint32 kDeviceMinBytes = 64;
+// The same for a strip (its flags, marks and counts).
+constexpr quint32 kStripMinBytes = 12;
 
 template <typename T>
 std::unique_ptr<T> cloneOf(const std::unique_ptr<T> &p)
@@ -32,9 +34,11 @@ std::map<K, std::unique_ptr<T>> cloneMap(const std::map<K, std::unique_ptr<T>> &
     return out;
 }
 
-PlaceFamily cloneFamily(const PlaceFamily &f)
+// A map of owning maps (a family, the steps by kind, the feeder strips by id).
+template <typename K, typename M>
+std::map<K, M> cloneFamily(const std::map<K, M> &f)
 {
-    PlaceFamily out;
+    std::map<K, M> out;
     for (const auto &e : f)
         out.emplace(e.first, cloneMap(e.second));
     return out;
@@ -52,7 +56,8 @@ bool sameMap(const std::map<K, std::unique_ptr<T>> &a, const std::map<K, std::un
     return true;
 }
 
-bool sameFamily(const PlaceFamily &a, const PlaceFamily &b)
+template <typename K, typename M>
+bool sameFamily(const std::map<K, M> &a, const std::map<K, M> &b)
 {
     if (a.size() != b.size())
         return false;
@@ -240,11 +245,6 @@ QList<int> stepsClear(std::map<int, std::unique_ptr<T>> &m, int first, int last)
 }
 
 // Writing and reading the families.
-void writeDevice(QOrvDocWriter &w, const QCommandDevice &d)
-{
-    d.write(w);
-}
-
 void writePlaceFamily(QOrvDocWriter &w, const PlaceFamily &f)
 {
     w.u32(quint32(f.size()));
@@ -254,7 +254,7 @@ void writePlaceFamily(QOrvDocWriter &w, const PlaceFamily &f)
         for (const auto &e : t.second) {
             w.i32(e.first.first);
             w.i32(e.first.second);
-            writeDevice(w, *e.second);
+            e.second->write(w);
         }
     }
 }
@@ -287,33 +287,9 @@ bool readPlaceFamily(QOrvDocReader &r, PlaceFamily &f)
     return r.ok();
 }
 
-void writeStepMap(QOrvDocWriter &w, const StepMap &m)
-{
-    w.u32(quint32(m.size()));
-    for (const auto &e : m) {
-        w.i32(e.first);
-        writeDevice(w, *e.second);
-    }
-}
-
-bool readStepMap(QOrvDocReader &r, StepMap &m)
-{
-    m.clear();
-    const quint32 n = r.count(4 + kDeviceMinBytes, kMaxEntries);
-    for (quint32 j = 0; j < n && r.ok(); ++j) {
-        const int step = r.i32();
-        auto d = std::make_unique<QCommandDevice>();
-        if (!d->read(r) || m.count(step)) {
-            r.fail();
-            break;
-        }
-        m.emplace(step, std::move(d));
-    }
-    return r.ok();
-}
-
+// Commands by step (step commands, socks, strips): u32 n, n x (i32 key, command).
 template <typename T>
-void writeStrips(QOrvDocWriter &w, const std::map<int, std::unique_ptr<T>> &m)
+void writeSteps(QOrvDocWriter &w, const std::map<int, std::unique_ptr<T>> &m)
 {
     w.u32(quint32(m.size()));
     for (const auto &e : m) {
@@ -323,10 +299,10 @@ void writeStrips(QOrvDocWriter &w, const std::map<int, std::unique_ptr<T>> &m)
 }
 
 template <typename T>
-bool readStrips(QOrvDocReader &r, std::map<int, std::unique_ptr<T>> &m)
+bool readSteps(QOrvDocReader &r, std::map<int, std::unique_ptr<T>> &m, quint32 minBytes)
 {
     m.clear();
-    const quint32 n = r.count(16, kMaxEntries);
+    const quint32 n = r.count(4 + minBytes, kMaxEntries);
     for (quint32 j = 0; j < n && r.ok(); ++j) {
         const int step = r.i32();
         auto d = std::make_unique<T>();
@@ -360,13 +336,9 @@ void QCommand::copyFrom(const QCommand &o)
 {
     m_points = cloneFamily(o.m_points);
     m_feeders = cloneFamily(o.m_feeders);
-    m_steps.clear();
-    for (const auto &e : o.m_steps)
-        m_steps.emplace(e.first, cloneMap(e.second));
+    m_steps = cloneFamily(o.m_steps);
     m_motMgl = cloneMap(o.m_motMgl);
-    m_alim.clear();
-    for (const auto &e : o.m_alim)
-        m_alim.emplace(e.first, cloneMap(e.second));
+    m_alim = cloneFamily(o.m_alim);
     m_socks = cloneMap(o.m_socks);
     m_vellKnit = cloneFamily(o.m_vellKnit);
     m_vellAli = cloneFamily(o.m_vellAli);
@@ -374,19 +346,10 @@ void QCommand::copyFrom(const QCommand &o)
 
 bool QCommand::operator==(const QCommand &o) const
 {
-    if (!sameFamily(m_points, o.m_points) || !sameFamily(m_feeders, o.m_feeders)
-        || !sameFamily(m_vellKnit, o.m_vellKnit) || !sameFamily(m_vellAli, o.m_vellAli)
-        || !sameMap(m_motMgl, o.m_motMgl) || !sameMap(m_socks, o.m_socks))
-        return false;
-    if (m_steps.size() != o.m_steps.size() || m_alim.size() != o.m_alim.size())
-        return false;
-    for (auto i = m_steps.begin(), j = o.m_steps.begin(); i != m_steps.end(); ++i, ++j)
-        if (i->first != j->first || !sameMap(i->second, j->second))
-            return false;
-    for (auto i = m_alim.begin(), j = o.m_alim.begin(); i != m_alim.end(); ++i, ++j)
-        if (i->first != j->first || !sameMap(i->second, j->second))
-            return false;
-    return true;
+    return sameFamily(m_points, o.m_points) && sameFamily(m_feeders, o.m_feeders)
+           && sameFamily(m_steps, o.m_steps) && sameMap(m_motMgl, o.m_motMgl) && sameFamily(m_alim, o.m_alim)
+           && sameMap(m_socks, o.m_socks) && sameFamily(m_vellKnit, o.m_vellKnit)
+           && sameFamily(m_vellAli, o.m_vellAli);
 }
 
 void QCommand::clearCommands()
@@ -822,15 +785,15 @@ void QCommand::write(QOrvDocWriter &w) const
     w.u32(quint32(m_steps.size()));
     for (const auto &k : m_steps) {
         w.i32(k.first);
-        writeStepMap(w, k.second);
+        writeSteps(w, k.second);
     }
-    writeStrips(w, m_motMgl);
+    writeSteps(w, m_motMgl);
     w.u32(quint32(m_alim.size()));
     for (const auto &k : m_alim) {
         w.i32(k.first);
-        writeStrips(w, k.second);
+        writeSteps(w, k.second);
     }
-    writeStepMap(w, m_socks);
+    writeSteps(w, m_socks);
     writePlaceFamily(w, m_vellKnit);
     writePlaceFamily(w, m_vellAli);
 }
@@ -847,10 +810,10 @@ bool QCommand::read(QOrvDocReader &r)
             r.fail();
             break;
         }
-        readStepMap(r, m_steps[kind]);
+        readSteps(r, m_steps[kind], kDeviceMinBytes);
         dropIfEmpty(m_steps, m_steps.find(kind));
     }
-    readStrips(r, m_motMgl);
+    readSteps(r, m_motMgl, kStripMinBytes);
     const quint32 na = r.count(8, kMaxTypes);
     for (quint32 i = 0; i < na && r.ok(); ++i) {
         const int id = r.i32();
@@ -858,10 +821,10 @@ bool QCommand::read(QOrvDocReader &r)
             r.fail();
             break;
         }
-        readStrips(r, m_alim[id]);
+        readSteps(r, m_alim[id], kStripMinBytes);
         dropIfEmpty(m_alim, m_alim.find(id));
     }
-    readStepMap(r, m_socks);
+    readSteps(r, m_socks, kDeviceMinBytes);
     readPlaceFamily(r, m_vellKnit);
     readPlaceFamily(r, m_vellAli);
     if (!r.ok())

@@ -105,11 +105,7 @@ void QCommandAlim::write(QOrvDocWriter &w) const
                 w.i32(v);
         }
     }
-    w.u32(quint32(m_options.size()));
-    for (auto it = m_options.cbegin(); it != m_options.cend(); ++it) {
-        w.i32(it.key());
-        w.i32(it.value());
-    }
+    w.intMap(m_options);
 }
 
 bool QCommandAlim::read(QOrvDocReader &r)
@@ -133,10 +129,6 @@ bool QCommandAlim::read(QOrvDocReader &r)
             feeders.insert(g, f);
         }
     }
-    const quint32 no = r.count(8, kMaxEntries);
-    for (quint32 i = 0; i < no && r.ok(); ++i) {
-        const int id = r.i32();
-        m_options.insert(id, r.i32());
-    }
+    m_options = r.intMap<int>(kMaxEntries);
     return r.ok();
 }

@@ -59,11 +59,7 @@ void QCommandDevice::write(QOrvDocWriter &w) const
         w.i32(p.needle);
         w.i32(p.line);
     }
-    w.u32(quint32(m_options.size()));
-    for (auto it = m_options.cbegin(); it != m_options.cend(); ++it) {
-        w.i32(it.key());
-        w.i32(it.value());
-    }
+    w.intMap(m_options);
 }
 
 bool QCommandDevice::read(QOrvDocReader &r)
@@ -76,11 +72,6 @@ bool QCommandDevice::read(QOrvDocReader &r)
         p.needle = r.i32();
         p.line = r.i32();
     }
-    m_options.clear();
-    const quint32 n = r.count(8, kMaxOptions);
-    for (quint32 i = 0; i < n && r.ok(); ++i) {
-        const int id = r.i32();
-        m_options.insert(id, r.i32());
-    }
+    m_options = r.intMap<int>(kMaxOptions);
     return r.ok();
 }

@@ -5,26 +5,6 @@
 
 namespace {
 constexpr quint32 kMaxEntries = 4096;
-
-void writeIntMap(QOrvDocWriter &w, const QMap<int, int> &m)
-{
-    w.u32(quint32(m.size()));
-    for (auto it = m.cbegin(); it != m.cend(); ++it) {
-        w.i32(it.key());
-        w.i32(it.value());
-    }
-}
-
-QMap<int, int> readIntMap(QOrvDocReader &r)
-{
-    QMap<int, int> m;
-    const quint32 n = r.count(8, kMaxEntries);
-    for (quint32 i = 0; i < n && r.ok(); ++i) {
-        const int k = r.i32();
-        m.insert(k, r.i32());
-    }
-    return m;
-}
 } // namespace
 
 bool QCommandMotMgl::operator==(const QCommandMotMgl &o) const
@@ -44,8 +24,8 @@ void QCommandMotMgl::write(QOrvDocWriter &w) const
         w.i32(it->first);
         w.i32(it->second);
     }
-    writeIntMap(w, m_offset);
-    writeIntMap(w, m_options);
+    w.intMap(m_offset);
+    w.intMap(m_options);
 }
 
 bool QCommandMotMgl::read(QOrvDocReader &r)
@@ -60,7 +40,7 @@ bool QCommandMotMgl::read(QOrvDocReader &r)
         const int ini = r.i32();
         m_quota.insert(feed, qMakePair(ini, r.i32()));
     }
-    m_offset = readIntMap(r);
-    m_options = readIntMap(r);
+    m_offset = r.intMap<int>(kMaxEntries);
+    m_options = r.intMap<int>(kMaxEntries);
     return r.ok();
 }

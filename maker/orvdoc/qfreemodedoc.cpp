@@ -16,15 +16,6 @@ enum : quint32 {
     TagGuiSetup = orvDocTag("GSET"),
     TagArchive = orvDocTag("ARCH"),
 };
-
-template <typename Fn>
-void block(QOrvDocReader &r, quint32 tag, Fn fn)
-{
-    QOrvDocReader b = r.block(tag);
-    fn(b);
-    if (!b.finish())
-        r.fail();
-}
 } // namespace
 
 bool QFreeModeDoc::operator==(const QFreeModeDoc &o) const
@@ -49,45 +40,35 @@ void QFreeModeDoc::compileHeader()
 
 void QFreeModeDoc::write(QOrvDocWriter &w) const
 {
-    w.beginBlock(TagMachine);
-    orvDocWriteMachineInfo(w, m_machineInfo);
-    w.i32(m_height);
-    w.endBlock();
-    w.beginBlock(TagInfo);
-    m_docInfo.write(w);
-    w.endBlock();
-    w.beginBlock(TagCommands);
-    m_commands.write(w);
-    w.endBlock();
-    w.beginBlock(TagCells);
-    w.byteVector(stitchCells);
-    w.uintVector(stitchInfo);
-    w.endBlock();
-    w.beginBlock(TagAssoc);
-    writeAssociations(w);
-    w.endBlock();
-    w.beginBlock(TagGuiSetup);
-    m_guiSetup.write(w);
-    w.endBlock();
-    w.beginBlock(TagArchive);
-    m_archive.write(w);
-    w.endBlock();
+    w.writeBlock(TagMachine, [this](QOrvDocWriter &b) {
+        orvDocWriteMachineInfo(b, m_machineInfo);
+        b.i32(m_height);
+    });
+    w.writeBlock(TagInfo, [this](QOrvDocWriter &b) { m_docInfo.write(b); });
+    w.writeBlock(TagCommands, [this](QOrvDocWriter &b) { m_commands.write(b); });
+    w.writeBlock(TagCells, [this](QOrvDocWriter &b) {
+        b.byteVector(stitchCells);
+        b.uintVector(stitchInfo);
+    });
+    w.writeBlock(TagAssoc, [this](QOrvDocWriter &b) { writeAssociations(b); });
+    w.writeBlock(TagGuiSetup, [this](QOrvDocWriter &b) { m_guiSetup.write(b); });
+    w.writeBlock(TagArchive, [this](QOrvDocWriter &b) { m_archive.write(b); });
 }
 
 bool QFreeModeDoc::read(QOrvDocReader &r)
 {
-    block(r, TagMachine, [this](QOrvDocReader &b) {
+    r.readBlock(TagMachine, [this](QOrvDocReader &b) {
         orvDocReadMachineInfo(b, m_machineInfo);
         m_height = b.intIn(0, OrvDocLimits::maxLines);
     });
-    block(r, TagInfo, [this](QOrvDocReader &b) { m_docInfo.read(b); });
-    block(r, TagCommands, [this](QOrvDocReader &b) { m_commands.read(b); });
-    block(r, TagCells, [this](QOrvDocReader &b) {
+    r.readBlock(TagInfo, [this](QOrvDocReader &b) { m_docInfo.read(b); });
+    r.readBlock(TagCommands, [this](QOrvDocReader &b) { m_commands.read(b); });
+    r.readBlock(TagCells, [this](QOrvDocReader &b) {
         stitchCells = b.byteVector();
         stitchInfo = b.uintVector();
     });
-    block(r, TagAssoc, [this](QOrvDocReader &b) { readAssociations(b); });
-    block(r, TagGuiSetup, [this](QOrvDocReader &b) { m_guiSetup.read(b); });
-    block(r, TagArchive, [this](QOrvDocReader &b) { m_archive.read(b); });
+    r.readBlock(TagAssoc, [this](QOrvDocReader &b) { readAssociations(b); });
+    r.readBlock(TagGuiSetup, [this](QOrvDocReader &b) { m_guiSetup.read(b); });
+    r.readBlock(TagArchive, [this](QOrvDocReader &b) { m_archive.read(b); });
     return r.ok();
 }

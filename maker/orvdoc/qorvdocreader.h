@@ -10,6 +10,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QMap>
 #include <QString>
 #include <QVector>
 
@@ -46,6 +47,18 @@ public:
     QVector<uchar> byteVector(quint32 maxCount = 0x7fffffff);
     QVector<ushort> u16Vector(quint32 maxCount = 0x7fffffff);
     QStringList stringList(quint32 maxCount = 0x7fffffff);
+    // The counterpart of QOrvDocWriter::intMap (V int or uint).
+    template <typename V>
+    QMap<int, V> intMap(quint32 maxCount)
+    {
+        QMap<int, V> m;
+        const quint32 n = count(8, maxCount);
+        for (quint32 i = 0; i < n && m_ok; ++i) {
+            const int key = i32();
+            m.insert(key, V(u32()));
+        }
+        return m_ok ? m : QMap<int, V>();
+    }
     QImage image(int maxSide = 8192);
 
     // The payload of the next block, which must carry this tag. The block's
@@ -54,6 +67,17 @@ public:
     QOrvDocReader block(quint32 tag);
     // True when this reader is ok and consumed exactly; fails it otherwise.
     bool finish();
+    // The next block, which must carry this tag, read by fn(blockReader) to
+    // its last byte; anything else fails this reader.
+    template <typename Fn>
+    bool readBlock(quint32 tag, Fn fn)
+    {
+        QOrvDocReader b = block(tag);
+        fn(b);
+        if (!b.finish())
+            fail();
+        return ok();
+    }
 
 private:
     const uchar *take(qsizetype n);

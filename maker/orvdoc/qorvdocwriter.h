@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QMap>
 #include <QString>
 #include <QVector>
 
@@ -30,12 +31,30 @@ public:
     void byteVector(const QVector<uchar> &v);   // u32 count + bytes
     void u16Vector(const QVector<ushort> &v);   // u32 count + u16 each
     void stringList(const QStringList &l);      // u32 count + strings
+    // u32 count + (i32 key, 32-bit value) pairs, keys ascending.
+    template <typename V>
+    void intMap(const QMap<int, V> &m)
+    {
+        u32(quint32(m.size()));
+        for (auto it = m.cbegin(); it != m.cend(); ++it) {
+            i32(it.key());
+            u32(quint32(it.value()));
+        }
+    }
     // u32 width, u32 height (0 x 0 = no image), then width*height ARGB32 words.
     void image(const QImage &img);
 
     // A block: u32 tag, u32 byte length, payload. Blocks nest.
     void beginBlock(quint32 tag);
     void endBlock();
+    // A block whose payload fn(*this) writes.
+    template <typename Fn>
+    void writeBlock(quint32 tag, Fn fn)
+    {
+        beginBlock(tag);
+        fn(*this);
+        endBlock();
+    }
 
     const QByteArray &data() const { return m_data; }
     qsizetype size() const { return m_data.size(); }

@@ -14,24 +14,6 @@
 #include <algorithm>
 
 namespace {
-// A part written as its own length-checked block.
-template <typename WriteFn>
-void block(QOrvDocWriter &w, quint32 tag, WriteFn fn)
-{
-    w.beginBlock(tag);
-    fn(w);
-    w.endBlock();
-}
-
-template <typename ReadFn>
-void block(QOrvDocReader &r, quint32 tag, ReadFn fn)
-{
-    QOrvDocReader b = r.block(tag);
-    fn(b);
-    if (!b.finish())
-        r.fail();
-}
-
 const QRegularExpression &archNamePattern()
 {
     static const QRegularExpression re(QStringLiteral("^.+_arch[0-9]+$"));
@@ -341,9 +323,9 @@ enum : quint32 {
 
 void QProjectDoc::write(QOrvDocWriter &w) const
 {
-    block(w, TagMachine, [this](QOrvDocWriter &b) { orvDocWriteMachineInfo(b, m_machineInfo); });
-    block(w, TagInfo, [this](QOrvDocWriter &b) { m_docInfo.write(b); });
-    block(w, TagWords, [this](QOrvDocWriter &b) {
+    w.writeBlock(TagMachine, [this](QOrvDocWriter &b) { orvDocWriteMachineInfo(b, m_machineInfo); });
+    w.writeBlock(TagInfo, [this](QOrvDocWriter &b) { m_docInfo.write(b); });
+    w.writeBlock(TagWords, [this](QOrvDocWriter &b) {
         b.u32(m_modeWord);
         b.u32(m_status);
         b.u32(m_revision);
@@ -355,36 +337,36 @@ void QProjectDoc::write(QOrvDocWriter &w) const
             b.i32(p.y());
         }
     });
-    block(w, TagMatrix, [this](QOrvDocWriter &b) { m_matrix.write(b); });
-    block(w, TagCommands, [this](QOrvDocWriter &b) { m_commands.write(b); });
-    block(w, TagScheme, [this](QOrvDocWriter &b) { m_scheme.write(b); });
-    block(w, TagSkel, [this](QOrvDocWriter &b) { m_skel.write(b); });
-    block(w, TagScs, [this](QOrvDocWriter &b) { m_scs.write(b); });
-    block(w, TagFree, [this](QOrvDocWriter &b) { m_freeMode.write(b); });
-    block(w, TagEla, [this](QOrvDocWriter &b) { m_dataEla.write(b); });
-    block(w, TagSetup, [this](QOrvDocWriter &b) { m_setup.write(b); });
-    block(w, TagGuiSetup, [this](QOrvDocWriter &b) { m_guiSetup.write(b); });
-    block(w, TagGuiMap, [this](QOrvDocWriter &b) { m_guiMap.write(b); });
-    block(w, TagCarico, [this](QOrvDocWriter &b) { m_carico.write(b); });
-    block(w, TagScarico, [this](QOrvDocWriter &b) { m_scarico.write(b); });
-    block(w, TagStepInfo, [this](QOrvDocWriter &b) { m_stepInfo.write(b); });
-    block(w, TagModules, [this](QOrvDocWriter &b) { m_moduleAssoc.write(b); });
-    block(w, TagVellKnit, [this](QOrvDocWriter &b) { m_vellKnit.write(b); });
-    block(w, TagVellAli, [this](QOrvDocWriter &b) { m_vellAli.write(b); });
-    block(w, TagPlanes, [this](QOrvDocWriter &b) {
+    w.writeBlock(TagMatrix, [this](QOrvDocWriter &b) { m_matrix.write(b); });
+    w.writeBlock(TagCommands, [this](QOrvDocWriter &b) { m_commands.write(b); });
+    w.writeBlock(TagScheme, [this](QOrvDocWriter &b) { m_scheme.write(b); });
+    w.writeBlock(TagSkel, [this](QOrvDocWriter &b) { m_skel.write(b); });
+    w.writeBlock(TagScs, [this](QOrvDocWriter &b) { m_scs.write(b); });
+    w.writeBlock(TagFree, [this](QOrvDocWriter &b) { m_freeMode.write(b); });
+    w.writeBlock(TagEla, [this](QOrvDocWriter &b) { m_dataEla.write(b); });
+    w.writeBlock(TagSetup, [this](QOrvDocWriter &b) { m_setup.write(b); });
+    w.writeBlock(TagGuiSetup, [this](QOrvDocWriter &b) { m_guiSetup.write(b); });
+    w.writeBlock(TagGuiMap, [this](QOrvDocWriter &b) { m_guiMap.write(b); });
+    w.writeBlock(TagCarico, [this](QOrvDocWriter &b) { m_carico.write(b); });
+    w.writeBlock(TagScarico, [this](QOrvDocWriter &b) { m_scarico.write(b); });
+    w.writeBlock(TagStepInfo, [this](QOrvDocWriter &b) { m_stepInfo.write(b); });
+    w.writeBlock(TagModules, [this](QOrvDocWriter &b) { m_moduleAssoc.write(b); });
+    w.writeBlock(TagVellKnit, [this](QOrvDocWriter &b) { m_vellKnit.write(b); });
+    w.writeBlock(TagVellAli, [this](QOrvDocWriter &b) { m_vellAli.write(b); });
+    w.writeBlock(TagPlanes, [this](QOrvDocWriter &b) {
         b.byteVector(m_planeMgl);
         b.i32(m_planeMglStamp);
         b.u16Vector(m_planeGuiMov);
         b.byteVector(m_planeDisMgl);
     });
-    block(w, TagArchive, [this](QOrvDocWriter &b) { m_archive.write(b); });
+    w.writeBlock(TagArchive, [this](QOrvDocWriter &b) { m_archive.write(b); });
 }
 
 bool QProjectDoc::read(QOrvDocReader &r)
 {
-    block(r, TagMachine, [this](QOrvDocReader &b) { orvDocReadMachineInfo(b, m_machineInfo); });
-    block(r, TagInfo, [this](QOrvDocReader &b) { m_docInfo.read(b); });
-    block(r, TagWords, [this](QOrvDocReader &b) {
+    r.readBlock(TagMachine, [this](QOrvDocReader &b) { orvDocReadMachineInfo(b, m_machineInfo); });
+    r.readBlock(TagInfo, [this](QOrvDocReader &b) { m_docInfo.read(b); });
+    r.readBlock(TagWords, [this](QOrvDocReader &b) {
         m_modeWord = b.u32();
         m_status = b.u32();
         m_revision = b.u32();
@@ -398,28 +380,28 @@ bool QProjectDoc::read(QOrvDocReader &r)
             m_movXcgSele.append(QPoint(x, b.i32()));
         }
     });
-    block(r, TagMatrix, [this](QOrvDocReader &b) { m_matrix.read(b); });
-    block(r, TagCommands, [this](QOrvDocReader &b) { m_commands.read(b); });
-    block(r, TagScheme, [this](QOrvDocReader &b) { m_scheme.read(b); });
-    block(r, TagSkel, [this](QOrvDocReader &b) { m_skel.read(b); });
-    block(r, TagScs, [this](QOrvDocReader &b) { m_scs.read(b); });
-    block(r, TagFree, [this](QOrvDocReader &b) { m_freeMode.read(b); });
-    block(r, TagEla, [this](QOrvDocReader &b) { m_dataEla.read(b); });
-    block(r, TagSetup, [this](QOrvDocReader &b) { m_setup.read(b); });
-    block(r, TagGuiSetup, [this](QOrvDocReader &b) { m_guiSetup.read(b); });
-    block(r, TagGuiMap, [this](QOrvDocReader &b) { m_guiMap.read(b); });
-    block(r, TagCarico, [this](QOrvDocReader &b) { m_carico.read(b); });
-    block(r, TagScarico, [this](QOrvDocReader &b) { m_scarico.read(b); });
-    block(r, TagStepInfo, [this](QOrvDocReader &b) { m_stepInfo.read(b); });
-    block(r, TagModules, [this](QOrvDocReader &b) { m_moduleAssoc.read(b); });
-    block(r, TagVellKnit, [this](QOrvDocReader &b) { m_vellKnit.read(b); });
-    block(r, TagVellAli, [this](QOrvDocReader &b) { m_vellAli.read(b); });
-    block(r, TagPlanes, [this](QOrvDocReader &b) {
+    r.readBlock(TagMatrix, [this](QOrvDocReader &b) { m_matrix.read(b); });
+    r.readBlock(TagCommands, [this](QOrvDocReader &b) { m_commands.read(b); });
+    r.readBlock(TagScheme, [this](QOrvDocReader &b) { m_scheme.read(b); });
+    r.readBlock(TagSkel, [this](QOrvDocReader &b) { m_skel.read(b); });
+    r.readBlock(TagScs, [this](QOrvDocReader &b) { m_scs.read(b); });
+    r.readBlock(TagFree, [this](QOrvDocReader &b) { m_freeMode.read(b); });
+    r.readBlock(TagEla, [this](QOrvDocReader &b) { m_dataEla.read(b); });
+    r.readBlock(TagSetup, [this](QOrvDocReader &b) { m_setup.read(b); });
+    r.readBlock(TagGuiSetup, [this](QOrvDocReader &b) { m_guiSetup.read(b); });
+    r.readBlock(TagGuiMap, [this](QOrvDocReader &b) { m_guiMap.read(b); });
+    r.readBlock(TagCarico, [this](QOrvDocReader &b) { m_carico.read(b); });
+    r.readBlock(TagScarico, [this](QOrvDocReader &b) { m_scarico.read(b); });
+    r.readBlock(TagStepInfo, [this](QOrvDocReader &b) { m_stepInfo.read(b); });
+    r.readBlock(TagModules, [this](QOrvDocReader &b) { m_moduleAssoc.read(b); });
+    r.readBlock(TagVellKnit, [this](QOrvDocReader &b) { m_vellKnit.read(b); });
+    r.readBlock(TagVellAli, [this](QOrvDocReader &b) { m_vellAli.read(b); });
+    r.readBlock(TagPlanes, [this](QOrvDocReader &b) {
         m_planeMgl = b.byteVector();
         m_planeMglStamp = b.i32();
         m_planeGuiMov = b.u16Vector();
         m_planeDisMgl = b.byteVector();
     });
-    block(r, TagArchive, [this](QOrvDocReader &b) { m_archive.read(b); });
+    r.readBlock(TagArchive, [this](QOrvDocReader &b) { m_archive.read(b); });
     return r.ok();
 }

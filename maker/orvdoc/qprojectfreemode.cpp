@@ -1,28 +1,24 @@
 #include "qprojectfreemode.h"
 
+#include "orvdoctags.h"
 #include "qorvdocreader.h"
 #include "qorvdocwriter.h"
 
 namespace {
 // Block tags inside the free-mode record; each part is length-checked.
 enum : quint32 {
-    TagCommands = 0x434d4446, // "FDMC"
-    TagScs = 0x53435346,
+    TagCommands = orvDocTag("FDMC"),
+    TagScs = orvDocTag("FSCS"),
 };
 
 void writeCommand(QOrvDocWriter &w, const QCommand &c)
 {
-    w.beginBlock(TagCommands);
-    c.write(w);
-    w.endBlock();
+    w.writeBlock(TagCommands, [&c](QOrvDocWriter &b) { c.write(b); });
 }
 
 void readCommand(QOrvDocReader &r, QCommand &c)
 {
-    QOrvDocReader b = r.block(TagCommands);
-    c.read(b);
-    if (!b.finish())
-        r.fail();
+    r.readBlock(TagCommands, [&c](QOrvDocReader &b) { c.read(b); });
 }
 } // namespace
 
@@ -59,9 +55,7 @@ void QProjectFreeMode::write(QOrvDocWriter &w) const
     w.uintVector(freePlaneInfo);
     w.uintVector(savedPlaneInfo);
     w.uintVector(savedFreePlaneInfo);
-    w.beginBlock(TagScs);
-    scs.write(w);
-    w.endBlock();
+    w.writeBlock(TagScs, [this](QOrvDocWriter &b) { scs.write(b); });
     w.i32(buildStamp);
     w.i32(elaStamp);
     w.u32(flags);
@@ -89,12 +83,7 @@ bool QProjectFreeMode::read(QOrvDocReader &r)
     freePlaneInfo = r.uintVector();
     savedPlaneInfo = r.uintVector();
     savedFreePlaneInfo = r.uintVector();
-    {
-        QOrvDocReader b = r.block(TagScs);
-        scs.read(b);
-        if (!b.finish())
-            r.fail();
-    }
+    r.readBlock(TagScs, [this](QOrvDocReader &b) { scs.read(b); });
     buildStamp = r.i32();
     elaStamp = r.i32();
     flags = r.u32();

@@ -190,19 +190,12 @@ void QProjectScheme::remapItems(const QVector<uchar> &v)
 
 void QProjectScheme::insertClustersUp(int at, int count)
 {
-    if (count <= 0)
-        return;
-    m_items.insertUp(at, count);
-    m_lines = qMin(maxLines, m_lines + count * linesPerCluster);
+    m_items.insertUp(m_lines, linesPerCluster, at, count);
 }
 
 void QProjectScheme::removeClustersDn(int at, int count)
 {
-    if (count <= 0)
-        return;
-    m_items.removeDown(at, count);
-    m_lines = qMax(0, m_lines - count * linesPerCluster);
-    m_items.align(clusters(SchemeDraw));
+    m_items.removeDown(m_lines, linesPerCluster, at, count);
 }
 
 void QProjectScheme::buildSchemeMgl()

@@ -167,19 +167,12 @@ void QProjectScs::alignClusters(int clusters)
 
 void QProjectScs::insertClustersUp(int at, int count)
 {
-    if (count <= 0)
-        return;
-    m_zones.insertUp(at, count);
-    m_lines = qMin(maxLines, m_lines + count * linesPerCluster);
+    m_zones.insertUp(m_lines, linesPerCluster, at, count);
 }
 
 void QProjectScs::removeClustersDn(int at, int count)
 {
-    if (count <= 0)
-        return;
-    m_zones.removeDown(at, count);
-    m_lines = qMax(0, m_lines - count * linesPerCluster);
-    m_zones.align(clusters(ScsDraw));
+    m_zones.removeDown(m_lines, linesPerCluster, at, count);
 }
 
 bool QProjectScs::import(const QString &datPath, int version)

@@ -118,19 +118,12 @@ void QProjectSkel::alignClusters(int clusters)
 
 void QProjectSkel::insertClustersUp(int at, int count)
 {
-    if (count <= 0)
-        return;
-    m_items.insertUp(at, count);
-    m_lines = qMin(maxLines, m_lines + count * linesPerCluster);
+    m_items.insertUp(m_lines, linesPerCluster, at, count);
 }
 
 void QProjectSkel::removeClustersDn(int at, int count)
 {
-    if (count <= 0)
-        return;
-    m_items.removeDown(at, count);
-    m_lines = qMax(0, m_lines - count * linesPerCluster);
-    m_items.align(clusters(SkelDraw));
+    m_items.removeDown(m_lines, linesPerCluster, at, count);
 }
 
 void QProjectSkel::buildSkelMgl(const QProjectScheme *)

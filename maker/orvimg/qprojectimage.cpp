@@ -50,6 +50,19 @@ HBITMAP bitmapFrom(int width, int height, const QVector<QRgb> &palette, const uc
     return bmp;
 }
 
+// 256 counts of the palette indexes of bmp (all 0 for none).
+void countIndexes(HBITMAP bmp, quint32 *counts)
+{
+    std::memset(counts, 0, 256 * sizeof *counts);
+    if (!bmp)
+        return;
+    for (int y = 0; y < bmp->height; ++y) {
+        const uint8_t *row = OrvDibConstScanLine(bmp, y);
+        for (int x = 0; x < bmp->width; ++x)
+            ++counts[row[x]];
+    }
+}
+
 int lowestGuide(ushort mask)
 {
     for (int m = 0; m < 16; ++m)
@@ -188,6 +201,18 @@ void QProjectImage::syncEngine(int plane)
         ToolsSyncPlaneDIB(m_toolsDoc, plane, arPlane[plane]);
 }
 
+// The engine's changes into a drawable plane's bitmap. When the engine's plane
+// has another size, the bitmap becomes a copy of it, which the engine is told
+// about at once, so it never keeps the handle of the bitmap just freed.
+void QProjectImage::followEngine(int plane)
+{
+    if (m_toolsDoc > 0 && plane >= 0 && plane < DrawPlaneCount && arPlane[plane]
+        && ToolsSyncPlaneDIB(m_toolsDoc, plane, arPlane[plane]) == 1) {
+        replacePlane(plane, OrvCloneDib(ToolsGetPlaneDIB(m_toolsDoc, plane)));
+        syncEngine(plane);
+    }
+}
+
 bool QProjectImage::loadHBitmapPlanes()
 {
     QProjectDoc *p = project();
@@ -203,13 +228,9 @@ bool QProjectImage::loadHBitmapPlanes()
         ok = ok && planes[i];
     int doc = -1;
     if (ok) {
-        quint32 hist[DrawPlaneCount][256] = {};
+        quint32 hist[DrawPlaneCount][256];
         for (int i = 0; i < DrawPlaneCount; ++i)
-            for (int y = 0; y < planes[i]->height; ++y) {
-                const uint8_t *row = OrvDibConstScanLine(planes[i], y);
-                for (int x = 0; x < planes[i]->width; ++x)
-                    ++hist[i][row[x]];
-            }
+            countIndexes(planes[i], hist[i]);
         const QString name = p->refDocInfo()->getName();
         doc = ToolsAllocNewDocument(p->getWidth(), p->getHeight(), DrawPlaneCount, planes,
                                     reinterpret_cast<const ushort *>(name.utf16()), int(name.size()), &hist[0][0],
@@ -224,10 +245,10 @@ bool QProjectImage::loadHBitmapPlanes()
     if (m_toolsDoc > 0)
         ToolsDeallocDocument(m_toolsDoc);
     m_toolsDoc = doc;
-    for (int i = 0; i < PlaneCount; ++i)
+    for (int i = 0; i < PlaneCount; ++i) {
         replacePlane(i, planes[i]);
-    for (int i = 0; i < PlaneCount; ++i)
         countHistogram(i);
+    }
     return true;
 }
 
@@ -283,8 +304,7 @@ void QProjectImage::updateMatrixPixel(int plane)
     QProjectDoc *p = project();
     if (!p || plane < 0 || plane >= DrawPlaneCount)
         return;
-    if (m_toolsDoc > 0 && arPlane[plane] && ToolsSyncPlaneDIB(m_toolsDoc, plane, arPlane[plane]) == 1)
-        replacePlane(plane, OrvCloneDib(ToolsGetPlaneDIB(m_toolsDoc, plane)));
+    followEngine(plane);
     HBITMAP bmp = arPlane[plane];
     if (!bmp)
         return;
@@ -339,24 +359,14 @@ QImage QProjectImage::createPlaneStitchPreview(const QVector<uchar> &cells, int 
 
 void QProjectImage::countHistogram(int plane)
 {
-    std::memset(m_hist[plane], 0, sizeof m_hist[plane]);
-    HBITMAP bmp = arPlane[plane];
-    if (!bmp)
-        return;
-    for (int y = 0; y < bmp->height; ++y) {
-        const uint8_t *row = OrvDibConstScanLine(bmp, y);
-        for (int x = 0; x < bmp->width; ++x)
-            ++m_hist[plane][row[x]];
-    }
+    countIndexes(arPlane[plane], m_hist[plane]);
 }
 
 quint32 *QProjectImage::getHistogram(int plane)
 {
     if (plane < 0 || plane >= PlaneCount)
         return nullptr;
-    if (plane < DrawPlaneCount && m_toolsDoc > 0 && arPlane[plane]
-        && ToolsSyncPlaneDIB(m_toolsDoc, plane, arPlane[plane]) == 1)
-        replacePlane(plane, OrvCloneDib(ToolsGetPlaneDIB(m_toolsDoc, plane)));
+    followEngine(plane);
     countHistogram(plane);
     return m_hist[plane];
 }
@@ -503,9 +513,7 @@ bool QProjectImage::saveHBitmap()
     QVector<QImage> *store = m_doc->refBitmapStore();
     store->clear();
     for (int plane = 0; plane < PlaneCount; ++plane) {
-        if (plane < DrawPlaneCount && m_toolsDoc > 0 && arPlane[plane]
-            && ToolsSyncPlaneDIB(m_toolsDoc, plane, arPlane[plane]) == 1)
-            replacePlane(plane, OrvCloneDib(ToolsGetPlaneDIB(m_toolsDoc, plane)));
+        followEngine(plane);
         store->append(OrvDibToImage(arPlane[plane]));
     }
     return true;

@@ -121,6 +121,7 @@ private:
     HBITMAP buildPlane(int plane) const;
     void replacePlane(int plane, HBITMAP bmp);
     void syncEngine(int plane);
+    void followEngine(int plane);
     void countHistogram(int plane);
     void shiftColumnsUp(int fromColumn, int rows);
 
