@@ -163,7 +163,7 @@ HBITMAP ToolsGetPlaneDIB(int doc, int plane)
 int ToolsSyncPlaneDIB(int doc, int plane, HBITMAP bmp)
 {
     ToolsDocument *d = docOf(doc);
-    return d ? d->sync(plane, bmp) : -1;
+    return d ? d->sync(plane, bmp, true) : -1;
 }
 
 uchar *ToolsGetDIBitsPointer(int doc, HBITMAP bmp, int *stride)

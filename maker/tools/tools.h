@@ -79,8 +79,10 @@ TOOLS_EXPORT HBITMAP ToolsGetPlaneDIB(int doc, int plane);
 // Brings bmp (the caller's bitmap of the plane) in step: when the engine
 // changed the plane since the caller last got it, bmp is overwritten in place
 // (same size) or the answer is 1 (different size: take ToolsGetPlaneDIB);
-// when bmp is a bitmap the engine has not seen for this plane, the engine
-// adopts its pixels and palette. Answers 0 in step, 1 see above, -1 failure.
+// when bmp is a bitmap the engine has not seen for this plane, or the one it
+// handed out but changed by the caller since (or a new one at a freed one's
+// address), the engine adopts its pixels and palette and forgets the plane's
+// undo. Answers 0 in step, 1 see above, -1 failure.
 TOOLS_EXPORT int ToolsSyncPlaneDIB(int doc, int plane, HBITMAP bmp);
 // A writable copy of bmp's pixels, top row first, rows padded to 4 bytes
 // (stride out). Freed with ToolsDeallocHBitmapBuffer.

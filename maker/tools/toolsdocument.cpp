@@ -20,6 +20,12 @@ bool sameSize(HBITMAP a, HBITMAP b)
     return a && b && a->width == b->width && a->height == b->height;
 }
 
+bool samePicture(HBITMAP a, HBITMAP b)
+{
+    return sameSize(a, b) && std::memcmp(a->bits, b->bits, size_t(a->stride) * size_t(a->height)) == 0
+           && std::memcmp(a->colors, b->colors, sizeof a->colors) == 0;
+}
+
 void copyPixels(HBITMAP to, HBITMAP from)
 {
     std::memcpy(to->bits, from->bits, size_t(from->stride) * size_t(from->height));
@@ -262,11 +268,11 @@ HBITMAP ToolsDocument::handOver(int p)
     return copy;
 }
 
-int ToolsDocument::sync(int p, HBITMAP bmp)
+int ToolsDocument::sync(int p, HBITMAP bmp, bool verify)
 {
     if (!isDrawPlane(p) || !bmp || bmp->width <= 0 || bmp->height <= 0 || !bmp->bits)
         return -1;
-    if (bmp == callerHandle[p]) {
+    if (bmp == callerHandle[p] && !(verify && !owed[p] && !samePicture(bmp, planes[p]))) {
         if (!owed[p])
             return 0;
         if (!sameSize(bmp, planes[p]))
@@ -276,9 +282,7 @@ int ToolsDocument::sync(int p, HBITMAP bmp)
         return 0;
     }
     // A bitmap the engine has not handed out: the caller's plane wins.
-    if (sameSize(bmp, planes[p])
-        && std::memcmp(bmp->bits, planes[p]->bits, size_t(bmp->stride) * size_t(bmp->height)) == 0
-        && std::memcmp(bmp->colors, planes[p]->colors, sizeof bmp->colors) == 0) {
+    if (samePicture(bmp, planes[p])) {
         callerHandle[p] = bmp;
         owed[p] = false;
         return 0;

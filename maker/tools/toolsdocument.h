@@ -92,7 +92,9 @@ public:
 
     // ---- keeping the caller's bitmaps in step
     HBITMAP handOver(int p);               // [new] copy for the caller
-    int sync(int p, HBITMAP callerBitmap); // see ToolsSyncPlaneDIB
+    // See ToolsSyncPlaneDIB. verify: a bitmap with the handle last handed out
+    // is compared too (a new bitmap may have the address of a freed one).
+    int sync(int p, HBITMAP callerBitmap, bool verify = false);
     // Writes pending plane changes into the caller's bitmap when it is the one
     // the engine knows; answers whether bmp is now in step.
     bool bringInStep(int p, HBITMAP bmp);

@@ -23,6 +23,7 @@ private slots:
     void dibitsRoundTrip();
     void callerBitmapBroughtInStep();
     void foreignBitmapAdopted();
+    void changedHandOutAdopted();
     void feedbackKind_data();
     void feedbackKind();
     void docToView();
@@ -272,6 +273,24 @@ void TstToolsDocument::foreignBitmapAdopted()
     ToolsGetDocSize(e.doc, 0, &w, &h);
     QCOMPARE(QPoint(w, h), QPoint(4, 4));
     QCOMPARE(ToolsSyncPlaneDIB(e.doc, 0, nullptr), -1);
+}
+
+// A bitmap with the handle the engine last handed out is not taken on trust:
+// once the caller frees it, a new bitmap of its own may get the same address.
+void TstToolsDocument::changedHandOutAdopted()
+{
+    Engine e(3, 1);
+    e.tool(ToolsId_Line);
+    e.drag(QPoint(0, 0), QPoint(1, 0));
+    QCOMPARE(e.rows(), (QStringList{"##."}));
+    OrvDibScanLine(e.planes[0], 0)[2] = 5;
+    QCOMPARE(ToolsSyncPlaneDIB(e.doc, 0, e.planes[0]), 0);
+    QCOMPARE(e.engineRows(), (QStringList{"##5"}));
+    QVERIFY(!ToolsDrawCanUndo(e.doc, 0));
+    e.drag(QPoint(2, 0), QPoint(2, 0));
+    QCOMPARE(e.rows(), (QStringList{"###"}));
+    QVERIFY(e.undo());
+    QCOMPARE(e.rows(), (QStringList{"##5"}));
 }
 
 void TstToolsDocument::feedbackKind_data()
