@@ -19,6 +19,14 @@ constexpr quint32 kDeviceMinBytes = 64;
 // The same for a strip (its flags, marks and counts).
 constexpr quint32 kStripMinBytes = 12;
 
+// Stores p in the slot; p already stored there stays (reset would free it).
+template <typename T>
+void adopt(std::unique_ptr<T> &slot, T *p)
+{
+    if (slot.get() != p)
+        slot.reset(p);
+}
+
 template <typename T>
 std::unique_ptr<T> cloneOf(const std::unique_ptr<T> &p)
 {
@@ -108,7 +116,7 @@ void placeInsert(PlaceFamily &f, int type, int needle, int line, QCommandDevice 
 {
     if (!cmd)
         return;
-    f[type][LineNeedle(line, needle)].reset(cmd);
+    adopt(f[type][LineNeedle(line, needle)], cmd);
 }
 
 void placeClear(PlaceFamily &f, int type, int needle, int line)
@@ -487,7 +495,7 @@ QCommandDevice *QCommand::refCommandStep(int kind, int step) const
 void QCommand::insertCommandStep(int kind, int step, QCommandDevice *cmd)
 {
     if (cmd)
-        m_steps[kind][step].reset(cmd);
+        adopt(m_steps[kind][step], cmd);
 }
 
 void QCommand::clearCommandStep(int kind, int step)
@@ -593,7 +601,7 @@ bool QCommand::hasCommandStrip(int id, int step) const
 void QCommand::insertCommandStrip(int step, QCommandMotMgl *cmd)
 {
     if (cmd)
-        m_motMgl[step].reset(cmd);
+        adopt(m_motMgl[step], cmd);
 }
 
 void QCommand::insertCommandStrip(int id, int step, QCommandAlim *cmd)
@@ -603,7 +611,7 @@ void QCommand::insertCommandStrip(int id, int step, QCommandAlim *cmd)
         return;
     }
     if (cmd)
-        m_alim[id][step].reset(cmd);
+        adopt(m_alim[id][step], cmd);
 }
 
 void QCommand::clearCommandStrip(int step) { m_motMgl.erase(step); }
@@ -738,7 +746,7 @@ QCommandDevice *QCommand::refCommandSock(int id) const { return stepRef(m_socks,
 void QCommand::insertCommandSock(int id, QCommandDevice *cmd)
 {
     if (cmd)
-        m_socks[id].reset(cmd);
+        adopt(m_socks[id], cmd);
 }
 void QCommand::clearCommandSock(int id) { m_socks.erase(id); }
 void QCommand::clearCommandsSock() { m_socks.clear(); }

@@ -11,7 +11,7 @@
 // Arguments name places as (type, needle, line); lists give places as
 // (line, needle) pairs sorted by line then needle, and steps sorted
 // ascending. Every insert* takes ownership of the object given and replaces
-// whatever stood at that place. Stored objects are never touched by the set:
+// whatever stood at that place (the object already stored there stays). Stored objects are never touched by the set:
 // a command's own position members are the caller's business.
 
 #include "orvdocglobal.h"

@@ -14,6 +14,7 @@ class TestCommands : public QObject
 private slots:
     void listsAreOrderedByLineThenNeedle();
     void insertReplacesAndClearDropsEmptyTypes();
+    void reinsertingTheStoredCommandKeepsIt();
     void rangeBringingAddWrapsTheCylinder_data();
     void rangeBringingAddWrapsTheCylinder();
     void rangesCopyAndClear();
@@ -66,6 +67,41 @@ void TestCommands::insertReplacesAndClearDropsEmptyTypes()
     QCOMPARE(c.listCommandStripsId(), QList<int>{0});
     c.clearCommandStrip(0, 4);
     QVERIFY(c.isEmpty());
+}
+
+// A caller that edits a stored command and inserts it again at its own place
+// (a paste relinking a clamp does) must not have it freed under it.
+void TestCommands::reinsertingTheStoredCommandKeepsIt()
+{
+    QCommand c;
+    QCommandDevice *point = c.addCommandPoint(2, 4, 5);
+    point->value = 7;
+    c.insertCommandPoint(2, 4, 5, point);
+    QCommandDevice *feeder = c.addCommandFeeder(6, 1, 2);
+    c.insertCommandFeeder(6, 1, 2, feeder);
+    QCommandDevice *step = c.addCommandStep(1, 3);
+    c.insertCommandStep(1, 3, step);
+    QCommandMotMgl *motor = c.addCommandStrip(3);
+    c.insertCommandStrip(3, motor);
+    QCommandAlim *alim = c.addCommandStrip(5, 3);
+    c.insertCommandStrip(5, 3, alim);
+    auto *sock = new QCommandDevice;
+    c.insertCommandSock(1, sock);
+    c.insertCommandSock(1, sock);
+    auto *knit = new QCommandDevice;
+    c.insertCommandVellKnit(0, 1, 1, knit);
+    c.insertCommandVellKnit(0, 1, 1, knit);
+
+    QCOMPARE(c.refCommandPoint(2, 4, 5), point);
+    QCOMPARE(c.refCommandPoint(2, 4, 5)->value, 7);
+    QCOMPARE(c.refCommandFeeder(6, 1, 2), feeder);
+    QCOMPARE(c.refCommandStep(1, 3), step);
+    QCOMPARE(c.refCommandStrip(3), motor);
+    QCOMPARE(c.refCommandStrip(5, 3), alim);
+    QCOMPARE(c.refCommandSock(1), sock);
+    QCOMPARE(c.refCommandVellKnit(0, 1, 1), knit);
+    // A copy reads every one of them.
+    QVERIFY(QCommand(c) == c);
 }
 
 void TestCommands::rangeBringingAddWrapsTheCylinder_data()
