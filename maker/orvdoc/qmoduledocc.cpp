@@ -1,12 +1,17 @@
 #include "qmoduledocc.h"
 
+#include "qorvdocfile.h"
+
 #include <QFileInfo>
 #include <QImageReader>
 #include <QSaveFile>
 
 bool QModuleDocC::load(const QString &path)
 {
-    QImageReader reader(path);
+    QFile file(path);
+    if (!QOrvDocFile::openRegular(file))
+        return false;
+    QImageReader reader(&file);
     reader.setAllocationLimit(256);
     const QImage image = reader.read();
     if (image.isNull())

@@ -149,7 +149,7 @@ bool QOrvandoDoc::loadModuleM(QModuleDocM *module, const QString &path)
     if (!module)
         return false;
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly) || f.isSequential() || f.size() > QModuleDocM::maxBytes())
+    if (!QOrvDocFile::openRegular(f) || f.size() > QModuleDocM::maxBytes())
         return false;
     const QByteArray data = f.readAll();
     if (data.size() != f.size())

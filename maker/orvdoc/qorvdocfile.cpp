@@ -300,13 +300,8 @@ bool parseFrame(const QByteArray &file, QOrvDocFile::Kind kind, Frame &out, QStr
 bool readWhole(const QString &path, QByteArray &data, QString *error)
 {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        setError(error, f.errorString());
-        return false;
-    }
-    // Never a pipe or device: those have no end to read to.
-    if (f.isSequential() || f.size() > QOrvDocFile::maxFileBytes()) {
-        setError(error, QStringLiteral("not a regular file or too large"));
+    if (!QOrvDocFile::openRegular(f) || f.size() > QOrvDocFile::maxFileBytes()) {
+        setError(error, QStringLiteral("not a readable regular file or too large"));
         return false;
     }
     data = f.read(f.size());
@@ -378,6 +373,11 @@ quint32 QOrvDocFile::crc32(const char *data, qsizetype size)
     return c ^ 0xffffffffu;
 }
 
+bool QOrvDocFile::openRegular(QFile &file)
+{
+    return QFileInfo(file.fileName()).isFile() && file.open(QIODevice::ReadOnly) && !file.isSequential();
+}
+
 quint32 QOrvDocFile::machineTag(const QString &machineName)
 {
     quint32 h = 2166136261u;
@@ -391,7 +391,7 @@ quint32 QOrvDocFile::machineTag(const QString &machineName)
 bool QOrvDocFile::readMachineTag(const QString &path, quint32 &tag)
 {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!openRegular(f))
         return false;
     const QByteArray b = f.read(4);
     if (b.size() != 4)
@@ -438,8 +438,8 @@ bool QOrvDocFile::loadProject(const QString &path, QProjectDoc &doc, const QStri
 bool QOrvDocFile::loadProjectHeader(const QString &path, QDocHeader &header, QString *error)
 {
     QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) {
-        setError(error, f.errorString());
+    if (!openRegular(f)) {
+        setError(error, QStringLiteral("not a readable regular file"));
         return false;
     }
     QByteArray head = f.read(kFrameBeforeHeader);

@@ -10,6 +10,7 @@
 #include "orvdocglobal.h"
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
 #include "qdocheader.h"
@@ -54,6 +55,9 @@ public:
 
     // CRC-32 (IEEE 802.3) as the files use it.
     static quint32 crc32(const char *data, qsizetype size);
+    // Opens a regular file to read; never a pipe or device, whose open or
+    // read could wait for ever and which has no size.
+    static bool openRegular(QFile &file);
     // Largest file read, and largest body once unpacked.
     static qint64 maxFileBytes() { return qint64(1) << 30; }
 };

@@ -1,6 +1,7 @@
 #include "qprojectscs.h"
 
 #include "orvdoclimits.h"
+#include "qorvdocfile.h"
 #include "qprojectscheme.h"
 
 #include <QFile>
@@ -178,7 +179,7 @@ void QProjectScs::removeClustersDn(int at, int count)
 bool QProjectScs::import(const QString &datPath, int version)
 {
     QFile f(datPath);
-    if (!f.open(QIODevice::ReadOnly) || f.size() > kMaxDatBytes)
+    if (!QOrvDocFile::openRegular(f) || f.size() > kMaxDatBytes)
         return false;
     const QList<QByteArray> lines = f.readAll().split('\n');
     int at = 0;

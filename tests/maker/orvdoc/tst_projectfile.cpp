@@ -16,6 +16,11 @@
 #ifdef Q_OS_LINUX
 #include <sys/resource.h>
 #endif
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 class TestProjectFile : public QObject
 {
@@ -36,6 +41,7 @@ private slots:
     void damagedFilesAreRefused();
     void inflatingStopsAtTheStatedSize();
     void otherMachineIsRefused();
+    void pipesAreNeverRead();
     void loadPrimesAFreshMachine();
     void failedSaveKeepsThePreviousFile();
     void archiveFolderRoundTrip();
@@ -459,6 +465,31 @@ void TestProjectFile::otherMachineIsRefused()
     QProjectDoc bare;
     QVERIFY(QOrvandoDoc::loadProjectFile(path, bare));
     QCOMPARE(bare.refMachineInfo()->getMachineName(), QStringLiteral("RX9-ALTRA"));
+}
+
+// A pipe named like a project (a browser lists a folder) is refused, never
+// read: a read would wait for a writer that never writes.
+void TestProjectFile::pipesAreNeverRead()
+{
+#ifdef Q_OS_UNIX
+    const QString path = m_dir.filePath(QStringLiteral("tubo.orv"));
+    QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    // Held open for writing, so that opening it to read does not wait.
+    const int writer = ::open(QFile::encodeName(path).constData(), O_RDWR | O_NONBLOCK);
+    QVERIFY(writer >= 0);
+    quint32 tag = 0;
+    QVERIFY(!QOrvDocFile::readMachineTag(path, tag));
+    QDocHeader header;
+    QVERIFY(!QOrvDocFile::loadProjectHeader(path, header));
+    QProjectDoc doc;
+    QVERIFY(!QOrvDocFile::loadProject(path, doc));
+    QOrvandoDoc owner(m_machine.get());
+    QVERIFY(!owner.loadModuleDocM(path));
+    ::close(writer);
+    QFile::remove(path);
+#else
+    QSKIP("no named pipes here");
+#endif
 }
 
 void TestProjectFile::loadPrimesAFreshMachine()
