@@ -1,33 +1,6 @@
 #include "qdatavellali.h"
 
-#include "qorvdocreader.h"
-#include "qorvdocwriter.h"
-
-namespace {
-void writeMap(QOrvDocWriter &w, const QMap<int, QDataVellAliGradient> &m)
-{
-    w.u32(quint32(m.size()));
-    for (auto it = m.cbegin(); it != m.cend(); ++it) {
-        w.i32(it.key());
-        w.u32(it->flags);
-        w.i32(it->start);
-        w.i32(it->end);
-    }
-}
-
-QMap<int, QDataVellAliGradient> readMap(QOrvDocReader &r)
-{
-    QMap<int, QDataVellAliGradient> m;
-    const quint32 n = r.count(16, 1u << 16);
-    for (quint32 i = 0; i < n && r.ok(); ++i) {
-        QDataVellAliGradient &g = m[r.i32()];
-        g.flags = r.u32();
-        g.start = r.i32();
-        g.end = r.i32();
-    }
-    return r.ok() ? m : QMap<int, QDataVellAliGradient>();
-}
-} // namespace
+#include "qdatavellgradientio.h"
 
 QDataVellAliGradient *QDataVellAli::refVellMap(int id)
 {
@@ -43,13 +16,13 @@ QDataVellAliGradient *QDataVellAli::refVellShp(int id)
 
 void QDataVellAli::write(QOrvDocWriter &w) const
 {
-    writeMap(w, m_map);
-    writeMap(w, m_shp);
+    writeVellGradients(w, m_map);
+    writeVellGradients(w, m_shp);
 }
 
 bool QDataVellAli::read(QOrvDocReader &r)
 {
-    m_map = readMap(r);
-    m_shp = readMap(r);
+    m_map = readVellGradients<QDataVellAliGradient>(r);
+    m_shp = readVellGradients<QDataVellAliGradient>(r);
     return r.ok();
 }
