@@ -139,6 +139,13 @@ public:
             ++it;
         }
     }
+    // The drawing becomes newLines lines (at most OrvDocLimits::maxLines), lpc
+    // per cluster, in `lines`: items past its last cluster are cut.
+    void fitLines(int &lines, int lpc, qint64 newLines)
+    {
+        lines = int(qBound(qint64(0), newLines, qint64(OrvDocLimits::maxLines)));
+        align(lines / qMax(1, lpc));
+    }
     // n new clusters above cluster `at` of a drawing of `lines` lines, lpc
     // per cluster: items above move up, an item that goes on above `at`
     // grows, the drawing grows by n clusters (up to OrvDocLimits::maxLines).
@@ -168,7 +175,6 @@ public:
     {
         if (n <= 0)
             return;
-        lines = int(qMax<qint64>(0, lines - qint64(n) * lpc));
         const int lo = at - n + 1;
         std::map<int, Entry> out;
         for (auto &e : m_items) {
@@ -192,7 +198,7 @@ public:
             out.emplace(first, en);
         }
         m_items.swap(out);
-        align(lines / qMax(1, lpc));
+        fitLines(lines, lpc, lines - qint64(n) * lpc);
     }
     void shift(int n)
     {

@@ -331,6 +331,54 @@ bool readBody(const QByteArray &body, Doc &doc, QString *error)
     }
     return true;
 }
+
+// The header a file carries stays with the document that keeps one.
+void keepHeader(QProjectDoc &doc, const QDocHeader &header)
+{
+    *doc.refDocHeader() = header;
+}
+
+void keepHeader(QFreeModeDoc &doc, const QDocHeader &header)
+{
+    *doc.refDocHeader() = header;
+}
+
+void keepHeader(QProjectLinkDoc &, const QDocHeader &)
+{
+}
+
+// The whole file checked and read into a fresh document, which replaces doc
+// only on success.
+template <typename Doc>
+bool parseDocument(const QByteArray &file, QOrvDocFile::Kind kind, Doc &doc, const QString &expectMachine,
+                   QString *error)
+{
+    Frame frame;
+    if (!parseFrame(file, kind, frame, error) || !checkMachine(frame, expectMachine, error))
+        return false;
+    Doc fresh;
+    if (!readBody(frame.body, fresh, error))
+        return false;
+    if (fresh.refMachineInfo()->getMachineName() != frame.header.machineName) {
+        setError(error, QStringLiteral("machine of the header and of the document differ"));
+        return false;
+    }
+    keepHeader(fresh, frame.header);
+    doc = fresh;
+    return true;
+}
+
+// A document that keeps its header; the machine named in the frame is
+// always the document's.
+template <typename Doc>
+bool saveDocument(const QString &path, QOrvDocFile::Kind kind, const Doc &doc, bool compress, QString *error)
+{
+    QOrvDocWriter body;
+    doc.write(body);
+    QDocHeader header = *doc.refDocHeader();
+    header.machineName = doc.refMachineInfo()->getMachineName();
+    return writeFrame(path, kind, header, body.data(), compress, error);
+}
 } // namespace
 
 QByteArray QOrvDocFile::encode(Kind kind, const QDocHeader &header, const QByteArray &body, bool compress)
@@ -404,29 +452,12 @@ bool QOrvDocFile::readMachineTag(const QString &path, quint32 &tag)
 
 bool QOrvDocFile::saveProject(const QString &path, const QProjectDoc &doc, bool compress, QString *error)
 {
-    QOrvDocWriter body;
-    doc.write(body);
-    QDocHeader header = *doc.refDocHeader();
-    // The machine named in the frame is always the project's.
-    header.machineName = doc.refMachineInfo()->getMachineName();
-    return writeFrame(path, KindProject, header, body.data(), compress, error);
+    return saveDocument(path, KindProject, doc, compress, error);
 }
 
 bool QOrvDocFile::parseProject(const QByteArray &file, QProjectDoc &doc, const QString &expectMachine, QString *error)
 {
-    Frame frame;
-    if (!parseFrame(file, KindProject, frame, error) || !checkMachine(frame, expectMachine, error))
-        return false;
-    QProjectDoc fresh;
-    if (!readBody(frame.body, fresh, error))
-        return false;
-    if (fresh.refMachineInfo()->getMachineName() != frame.header.machineName) {
-        setError(error, QStringLiteral("machine of the header and of the project differ"));
-        return false;
-    }
-    *fresh.refDocHeader() = frame.header;
-    doc = fresh;
-    return true;
+    return parseDocument(file, KindProject, doc, expectMachine, error);
 }
 
 bool QOrvDocFile::loadProject(const QString &path, QProjectDoc &doc, const QString &expectMachine, QString *error)
@@ -465,29 +496,13 @@ bool QOrvDocFile::loadProjectHeader(const QString &path, QDocHeader &header, QSt
 
 bool QOrvDocFile::saveFreeMode(const QString &path, const QFreeModeDoc &doc, bool compress, QString *error)
 {
-    QOrvDocWriter body;
-    doc.write(body);
-    QDocHeader header = *doc.refDocHeader();
-    header.machineName = doc.refMachineInfo()->getMachineName();
-    return writeFrame(path, KindFreeMode, header, body.data(), compress, error);
+    return saveDocument(path, KindFreeMode, doc, compress, error);
 }
 
 bool QOrvDocFile::parseFreeMode(const QByteArray &file, QFreeModeDoc &doc, const QString &expectMachine,
                                 QString *error)
 {
-    Frame frame;
-    if (!parseFrame(file, KindFreeMode, frame, error) || !checkMachine(frame, expectMachine, error))
-        return false;
-    QFreeModeDoc fresh;
-    if (!readBody(frame.body, fresh, error))
-        return false;
-    if (fresh.refMachineInfo()->getMachineName() != frame.header.machineName) {
-        setError(error, QStringLiteral("machine of the header and of the document differ"));
-        return false;
-    }
-    *fresh.refDocHeader() = frame.header;
-    doc = fresh;
-    return true;
+    return parseDocument(file, KindFreeMode, doc, expectMachine, error);
 }
 
 bool QOrvDocFile::loadFreeMode(const QString &path, QFreeModeDoc &doc, const QString &expectMachine, QString *error)
@@ -513,18 +528,7 @@ bool QOrvDocFile::saveLink(const QString &path, const QProjectLinkDoc &doc, QStr
 
 bool QOrvDocFile::parseLink(const QByteArray &file, QProjectLinkDoc &doc, QString *error)
 {
-    Frame frame;
-    if (!parseFrame(file, KindLink, frame, error))
-        return false;
-    QProjectLinkDoc fresh;
-    if (!readBody(frame.body, fresh, error))
-        return false;
-    if (fresh.getMachineName() != frame.header.machineName) {
-        setError(error, QStringLiteral("machine of the header and of the document differ"));
-        return false;
-    }
-    doc = fresh;
-    return true;
+    return parseDocument(file, KindLink, doc, QString(), error);
 }
 
 bool QOrvDocFile::loadLink(const QString &path, QProjectLinkDoc &doc, QString *error)

@@ -173,8 +173,7 @@ bool QProjectScheme::isLineFeedSlave(int mode, int line) const
 
 void QProjectScheme::alignClusters(int lines)
 {
-    m_lines = qBound(0, lines, maxLines);
-    m_items.align(clusters(SchemeDraw));
+    m_items.fitLines(m_lines, linesPerCluster, lines);
 }
 
 void QProjectScheme::buildPlaneImage(QVector<uchar> &v, int oldLines) const

@@ -156,14 +156,12 @@ void QProjectScs::setSize(int newLines, int lpc)
 {
     if (lpc > 0)
         linesPerCluster = lpc;
-    m_lines = qBound(0, newLines, maxLines);
-    m_zones.align(clusters(ScsDraw));
+    m_zones.fitLines(m_lines, linesPerCluster, newLines);
 }
 
 void QProjectScs::alignClusters(int clusters)
 {
-    m_lines = qBound(0, clusters, maxLines / qMax(1, linesPerCluster)) * linesPerCluster;
-    m_zones.align(clusters);
+    m_zones.fitLines(m_lines, linesPerCluster, qint64(clusters) * linesPerCluster);
 }
 
 void QProjectScs::insertClustersUp(int at, int count)

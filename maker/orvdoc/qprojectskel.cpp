@@ -106,14 +106,12 @@ void QProjectSkel::setSize(int newLines, int lpc)
 {
     if (lpc > 0)
         linesPerCluster = lpc;
-    m_lines = qBound(0, newLines, maxLines);
-    m_items.align(clusters(SkelDraw));
+    m_items.fitLines(m_lines, linesPerCluster, newLines);
 }
 
 void QProjectSkel::alignClusters(int clusters)
 {
-    m_lines = qBound(0, clusters, maxLines / qMax(1, linesPerCluster)) * linesPerCluster;
-    m_items.align(clusters);
+    m_items.fitLines(m_lines, linesPerCluster, qint64(clusters) * linesPerCluster);
 }
 
 void QProjectSkel::insertClustersUp(int at, int count)
