@@ -133,7 +133,7 @@ void TestProjectFile::roundTripKeepsEverything()
     QVERIFY2(back.loadProject(path), qPrintable(back.lastError()));
     QProjectDoc *p = back.refProjectDoc();
     QVERIFY(*p == *doc->refProjectDoc());
-    // Parts compared one by one too, so a failure says where.
+    // Members compared one by one too, so a failure says where.
     QVERIFY(*p->refCommands() == *doc->refProjectDoc()->refCommands());
     QVERIFY(*p->refFreeMode() == *doc->refProjectDoc()->refFreeMode());
     QVERIFY(*p->refScs() == *doc->refProjectDoc()->refScs());
@@ -232,6 +232,12 @@ void TestProjectFile::copiesAreIndependent()
     // Assignment back restores the source exactly (the size-source rollback).
     copy = *doc;
     QVERIFY(*copy.refProjectDoc() == before);
+    // Assigning a document to itself changes nothing (and frees nothing).
+    copy.refProjectDoc()->setCommandClipboard(2, copy.refProjectDoc()->refCommands()->refCommandPoint(0, 7, 0));
+    const QOrvandoDoc &same = copy;
+    copy = same;
+    QVERIFY(*copy.refProjectDoc() == before);
+    QVERIFY(copy.refProjectDoc()->commandClipboard());
     QProjectDoc assigned;
     assigned = before;
     assigned.refFreeMode()->movedGenerated.clearCommands();
