@@ -140,6 +140,19 @@ void QOrvandoMainWindow::takeSingleInstanceLock()
     // process that has just been killed may still count as attached for a
     // moment, so a refused segment is tried again a few times, each time
     // with a fresh object (a failed one cannot attach again).
+#ifdef Q_OS_UNIX
+    // Tests run side by side: System V keys come from the key file's inode and
+    // two tests' key files may share one, so that one test's window would end
+    // another test's process with 0, which counts as a pass. In test mode a
+    // lock file in the test's own folder guards the same rule without keys.
+    if (QStandardPaths::isTestModeEnabled() && !singleInstanceFolder().isEmpty()) {
+        m_pTestInstanceLock = std::make_unique<QLockFile>(singleInstanceFolder() + QLatin1Char('/')
+                                                          + singleInstanceKey() + QStringLiteral(".lock"));
+        if (m_pTestInstanceLock->tryLock(500))
+            return;
+        std::exit(0);
+    }
+#endif
     for (int round = 0; round < 4; ++round) {
         if (round > 0)
             QThread::msleep(100);

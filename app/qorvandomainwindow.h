@@ -18,6 +18,7 @@
 #include "toolsdefs.h"
 
 #include <QColor>
+#include <QLockFile>
 #include <QMainWindow>
 #include <QPoint>
 #include <QPointer>
@@ -26,6 +27,8 @@
 #include <QStringList>
 #include <QTranslator>
 #include <QVector>
+
+#include <memory>
 
 class QAbstractButton;
 class QAction;
@@ -250,6 +253,8 @@ private:
     // ---- start-up members
     QOrvandoRegistry *m_pRegistry = nullptr;
     QSharedMemory *m_pSingleInstance = nullptr;
+    // Test mode only: a lock file in the test's own folder (see takeSingleInstanceLock).
+    std::unique_ptr<QLockFile> m_pTestInstanceLock;
     QGraphicsScene *m_pScene = nullptr;
     QStringList m_listArgs;
     QString m_strRevision;
