@@ -330,34 +330,29 @@ bool AreaOperations::applyModify(ToolsDocument &d)
     return changed;
 }
 
-int AreaOperations::copy(ToolsDocument &d, quint32 *res)
+StoredPicture AreaOperations::floatingPicture(const ToolsDocument &d)
 {
     StoredPicture pic;
     const FloatingArea &fl = d.area.fl;
-    if (fl.active) {
-        pic.valid = true;
-        pic.plane = fl.plane;
-        pic.width = fl.rect.width();
-        pic.height = fl.rect.height();
-        pic.px = fl.px;
-        pic.mask = fl.mask;
-        std::memcpy(pic.palette, d.planes[fl.plane]->colors, sizeof pic.palette);
-        d.copyArea = std::move(pic);
-        mark(res, TOOLS_RES_MENUS);
-        return 0;
-    }
-    const int p = d.viewPlane;
-    if (!d.area.hasSelection() || !lift(d, p, true))
-        return -1;
+    if (!fl.active || !d.hasPlane(fl.plane))
+        return pic;
     pic.valid = true;
-    pic.plane = p;
-    pic.width = d.area.fl.rect.width();
-    pic.height = d.area.fl.rect.height();
-    pic.px = d.area.fl.px;
-    pic.mask = d.area.fl.mask;
-    std::memcpy(pic.palette, d.planes[p]->colors, sizeof pic.palette);
-    d.copyArea = std::move(pic);
-    mark(res, TOOLS_RES_REPAINT | TOOLS_RES_MENUS);
+    pic.plane = fl.plane;
+    pic.width = fl.rect.width();
+    pic.height = fl.rect.height();
+    pic.px = fl.px;
+    pic.mask = fl.mask;
+    std::memcpy(pic.palette, d.planes[fl.plane]->colors, sizeof pic.palette);
+    return pic;
+}
+
+int AreaOperations::copy(ToolsDocument &d, quint32 *res)
+{
+    const bool lifting = !d.area.fl.active;
+    if (lifting && (!d.area.hasSelection() || !lift(d, d.viewPlane, true)))
+        return -1;
+    d.copyArea = floatingPicture(d);
+    mark(res, lifting ? TOOLS_RES_REPAINT | TOOLS_RES_MENUS : TOOLS_RES_MENUS);
     return 0;
 }
 
@@ -499,10 +494,7 @@ int AreaOperations::savePattern(ToolsDocument &d, bool flag, quint32 *res)
         return -1;
     StoredPicture pic;
     if (d.area.fl.active) {
-        pic.width = d.area.fl.rect.width();
-        pic.height = d.area.fl.rect.height();
-        pic.px = d.area.fl.px;
-        pic.mask = d.area.fl.mask;
+        pic = floatingPicture(d);
     } else if (d.area.hasSelection()) {
         const Region r = d.area.sel.region.clipped(d.width(p), d.height(p));
         if (r.isEmpty())

@@ -28,6 +28,8 @@ public:
     static bool lift(ToolsDocument &d, int p, bool cut);
     static bool putDown(ToolsDocument &d);
     static void floatPicture(ToolsDocument &d, int p, const StoredPicture &pic, QPoint topLeft);
+    // The floating area as a picture with its plane's palette (invalid when none).
+    static StoredPicture floatingPicture(const ToolsDocument &d);
 
     // Transforms of the selected rectangle.
     static bool startModify(ToolsDocument &d, int mode);

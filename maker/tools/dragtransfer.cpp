@@ -137,17 +137,12 @@ int DragTransfer::hover(ToolsDocument &d, _TOOL_PARAMETERS *p, quint32 *res, int
         d.area.translateSelection(delta.x(), delta.y());
     } else {
         StoredPicture pic;
-        pic.valid = true;
         QPoint grab;
         if (local) {
-            const FloatingArea &src = local->area.fl;
-            pic.width = src.rect.width();
-            pic.height = src.rect.height();
-            pic.px = src.px;
-            pic.mask = src.mask;
-            std::memcpy(pic.palette, local->planes[src.plane]->colors, sizeof pic.palette);
-            grab = src.grab;
+            pic = AreaOperations::floatingPicture(*local);
+            grab = local->area.fl.grab;
         } else {
+            pic.valid = true;
             pic.width = image->width;
             pic.height = image->height;
             pic.px = image->px;

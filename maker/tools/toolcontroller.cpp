@@ -194,10 +194,8 @@ void ToolController::renderShape()
     }
 }
 
-void ToolController::renderText()
+TextStyle ToolController::textStyle() const
 {
-    if (!m_textActive)
-        return;
     TextStyle style;
     style.family = m_textFamily;
     style.size = m_textSize;
@@ -206,8 +204,15 @@ void ToolController::renderText()
     style.underline = m_textUnderline;
     style.vertical = d.textVertical;
     style.angle = m_textAngle;
+    return style;
+}
+
+void ToolController::renderText()
+{
+    if (!m_textActive)
+        return;
     Overlay &ov = d.toolOverlay;
-    for (const QPoint &c : TextRenderer::cells(m_text, style))
+    for (const QPoint &c : TextRenderer::cells(m_text, textStyle()))
         ov.set(m_textOrigin.x() + c.x(), m_textOrigin.y() + c.y(), m_colour);
 }
 
@@ -229,15 +234,13 @@ void ToolController::renderOverlay()
         renderText();
 }
 
-bool ToolController::commitTool(int p)
+bool ToolController::commitStrokes(int p)
 {
-    if (!d.isDrawPlane(p))
-        return false;
-    bool changed = false;
     Overlay &ov = d.toolOverlay;
     ov.setSize(d.width(p), d.height(p));
     ov.clear();
     // One undo step per stroke, in the order they were drawn.
+    bool changed = false;
     std::vector<Stroke> keep;
     for (const Stroke &s : m_strokes) {
         if (s.plane != p) {
@@ -249,6 +252,15 @@ bool ToolController::commitTool(int p)
     }
     m_strokes = std::move(keep);
     m_polylineOpen = false;
+    return changed;
+}
+
+bool ToolController::commitTool(int p)
+{
+    if (!d.isDrawPlane(p))
+        return false;
+    bool changed = commitStrokes(p);
+    Overlay &ov = d.toolOverlay;
     if (m_curveStage > 0 && m_shapePlane == p) {
         renderShape();
         changed |= d.commitOverlay(ov, p);
@@ -276,22 +288,8 @@ bool ToolController::confirmPen(int p)
 {
     if (!d.isDrawPlane(p) || pendingStrokes(p) == 0)
         return false;
-    Overlay &ov = d.toolOverlay;
-    ov.setSize(d.width(p), d.height(p));
-    ov.clear();
-    bool changed = false;
-    std::vector<Stroke> keep;
-    for (const Stroke &s : m_strokes) {
-        if (s.plane != p) {
-            keep.push_back(s);
-            continue;
-        }
-        drawStroke(s, 0);
-        changed |= d.commitOverlay(ov, p);
-    }
-    m_strokes = std::move(keep);
+    const bool changed = commitStrokes(p);
     m_redoStrokes.clear();
-    m_polylineOpen = false;
     renderOverlay();
     return changed;
 }
@@ -924,18 +922,8 @@ bool ToolController::caret(QPointF *top, QPointF *bottom, int *angle) const
 {
     if (!m_textActive)
         return false;
-    TextStyle style;
-    style.family = m_textFamily;
-    style.size = m_textSize;
-    style.bold = m_textBold;
-    style.italic = m_textItalic;
-    style.underline = m_textUnderline;
-    style.vertical = d.textVertical;
-    style.angle = m_textAngle;
     QPointF a, b;
-    TextRenderer::cells(QString(), style, &a, &b);
-    if (!m_text.isEmpty())
-        TextRenderer::cells(m_text, style, &a, &b);
+    TextRenderer::cells(m_text, textStyle(), &a, &b);
     *top = QPointF(m_textOrigin) + a;
     *bottom = QPointF(m_textOrigin) + b;
     *angle = m_textAngle;

@@ -4,6 +4,7 @@
 // until they are confirmed, a curve being shaped, a text being typed).
 
 #include "rasteriser.h"
+#include "textrenderer.h"
 #include "toolsdefs.h"
 #include "winbitmap.h"
 
@@ -66,6 +67,8 @@ private:
     void drawStroke(const Stroke &s, int from);
     void renderShape();
     void renderText();
+    TextStyle textStyle() const;
+    bool commitStrokes(int p);
     bool commitTool(int p);
     int hitControlPoint(QPoint c) const;
     void applyGrab(QPoint c, bool square);

@@ -160,7 +160,7 @@ bool ToolsDocument::commit(Overlay &ov, int p, int tag, bool merge, bool limited
         // Only the part of the row that really changes is kept.
         int first = -1, last = -1;
         for (int x = x1; x <= x2; ++x) {
-            if (!set[x] || dst[x] == val[x] || isProtected(p, dst[x]) || (limited && !areaAllows(x, y)))
+            if (!set[x] || dst[x] == val[x] || !mayOverwrite(p, dst[x], x, y, limited))
                 continue;
             if (first < 0)
                 first = x;
@@ -171,7 +171,7 @@ bool ToolsDocument::commit(Overlay &ov, int p, int tag, bool merge, bool limited
         part.spans.push_back({y, first, last});
         part.data.insert(part.data.end(), dst + first, dst + last + 1);
         for (int x = first; x <= last; ++x)
-            if (set[x] && !isProtected(p, dst[x]) && (!limited || areaAllows(x, y)))
+            if (set[x] && mayOverwrite(p, dst[x], x, y, limited))
                 dst[x] = val[x];
         changed = true;
     }
@@ -201,7 +201,7 @@ bool ToolsDocument::fillRegion(int p, const Region &region, uint8_t value, int t
         const uint8_t *m = r.row(y);
         uint8_t *dst = row(p, y);
         for (int x = b.left(); x <= b.right(); ++x) {
-            if (!m[x - b.left()] || dst[x] == value || isProtected(p, dst[x]) || !areaAllows(x, y))
+            if (!m[x - b.left()] || dst[x] == value || !mayOverwrite(p, dst[x], x, y, true))
                 continue;
             dst[x] = value;
             changed = true;
@@ -343,7 +343,7 @@ void ToolsDocument::composeInto(HBITMAP target, int p)
             const uint8_t *src = row(p, y);
             uint8_t *dst = target->bits + size_t(target->height - 1 - y) * size_t(target->stride);
             for (int x = x1; x <= x2; ++x)
-                if (set[x] && !isProtected(p, src[x]) && (!limited || areaAllows(x, y)))
+                if (set[x] && mayOverwrite(p, src[x], x, y, limited))
                     dst[x] = val[x];
         }
     };

@@ -69,7 +69,12 @@ public:
     // 0 select (no limit), 1 only inside the selection may change, 2 only outside.
     int areaLimit() const;
     bool areaAllows(int x, int y) const;
-    bool writable(int p, int x, int y) const { return !isProtected(p, pixel(p, x, y)) && areaAllows(x, y); }
+    // Whether cell (x, y) of plane p, now `index`, may take another index
+    // (limited: the selection's inside/outside limit applies).
+    bool mayOverwrite(int p, uint8_t index, int x, int y, bool limited) const
+    {
+        return !isProtected(p, index) && (!limited || areaAllows(x, y));
+    }
 
     // ---- changing planes
     // Writes the overlay's cells into plane p where allowed, as one undo step
