@@ -8,14 +8,16 @@ function(orvando_add_test name)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     add_test(NAME ${name} COMMAND ${name})
     set(home ${CMAKE_BINARY_DIR}/testhome/${name})
-    # Qt wants its runtime folder to exist and be private.
-    file(MAKE_DIRECTORY ${home}/run)
-    file(CHMOD ${home}/run DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE)
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share;XDG_CACHE_HOME=${home}/.cache;XDG_RUNTIME_DIR=${home}/run;ORVANDO_TEST_BIN=${CMAKE_BINARY_DIR}/bin"
         TIMEOUT 300)
+    # Each run starts from an empty home (Qt also wants its runtime folder
+    # to exist and be private).
+    add_test(NAME ${name}_home COMMAND ${CMAKE_COMMAND} -DHOME_DIR=${home} -P ${PROJECT_SOURCE_DIR}/cmake/FreshTestHome.cmake)
+    set_tests_properties(${name}_home PROPERTIES FIXTURES_SETUP ${name}_home)
+    set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED ${name}_home)
     if(T_LABELS)
-        set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
+        set_tests_properties(${name} ${name}_home PROPERTIES LABELS "${T_LABELS}")
     endif()
 endfunction()
 

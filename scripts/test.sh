@@ -8,32 +8,43 @@ jobs=$(nproc)
 fuzz_seconds=${ORVANDO_FUZZ_SECONDS:-10}
 
 echo "== Build and test"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANDO_TESTS=ON
 cmake --build build
-ctest --test-dir build --output-on-failure -j "$jobs"
+ctest --test-dir build --output-on-failure --no-tests=error -j "$jobs"
 
 echo "== AddressSanitizer build: tests labelled asan, and the fuzz targets"
-CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVANDO_FUZZ=ON
+CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVANDO_FUZZ=ON -DORVANDO_TESTS=ON
 cmake --build build-asan
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-ctest --test-dir build-asan --output-on-failure -j "$jobs" -L asan --no-tests=ignore
+ctest --test-dir build-asan --output-on-failure -j "$jobs" -L asan --no-tests=error
+# A fixed seed, so a finding shows again in the next run; on a finding the
+# log and every input that caused one are printed (base64), since CI's folder
+# is thrown away.
+fuzz_failed() {
+    local name=$1 work=$2
+    tail -n 60 "$work/log"
+    for a in "$work"/crash-* "$work"/leak-* "$work"/oom-* "$work"/timeout-*; do
+        [ -f "$a" ] || continue
+        echo "-- input $(basename "$a") (base64):"
+        base64 "$a"
+    done
+    echo "FUZZ FAILURE in $name"
+    exit 1
+}
 if [ -d build-asan/fuzz ]; then
     for f in build-asan/fuzz/*; do
         { [ -f "$f" ] && [ -x "$f" ]; } || continue
         name=$(basename "$f")
-        corpus=fuzz/corpus/$name
         work=build-asan/fuzz-work/$name
-        mkdir -p "$work"
+        rm -rf "$work"
+        mkdir -p "$work/corpus"
+        seeds=()
+        [ -d "fuzz/corpus/$name" ] && seeds=("fuzz/corpus/$name")
         echo "-- fuzzing $name for ${fuzz_seconds}s"
-        if [ -d "$corpus" ]; then
-            "$f" -max_total_time="$fuzz_seconds" -rss_limit_mb=2048 -artifact_prefix="$work/" "$work" "$corpus" 2>"$work/log" \
-                || { tail -n 40 "$work/log"; echo "FUZZ FAILURE in $name"; exit 1; }
-        else
-            "$f" -max_total_time="$fuzz_seconds" -rss_limit_mb=2048 -artifact_prefix="$work/" "$work" 2>"$work/log" \
-                || { tail -n 40 "$work/log"; echo "FUZZ FAILURE in $name"; exit 1; }
-        fi
+        "$f" -seed=1 -max_total_time="$fuzz_seconds" -rss_limit_mb=2048 -artifact_prefix="$work/" \
+            "$work/corpus" "${seeds[@]}" 2>"$work/log" || fuzz_failed "$name" "$work"
         tail -n 1 "$work/log"
     done
 fi
