@@ -319,12 +319,8 @@ bool QDibMulPal::readFile(const QString &path, int type)
 {
     clear();
     m_type = -1;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    // Read, not mapped: a file cut short by someone else while we read it
-    // must give a short read, not a fault.
-    return readData(file.readAll(), type);
+    QByteArray bytes;
+    return Tpx::readFile(path, &bytes) && readData(bytes, type);
 }
 
 bool QDibMulPal::readData(const QByteArray &bytes, int type)

@@ -135,12 +135,9 @@ bool tpxToBmp(const QByteArray &tpx, QByteArray &bmp)
 
 bool convertTpxToBmp(const QString &tpxPath, const QString &bmpPath)
 {
-    QByteArray bmp;
-    {
-        QFile file(tpxPath);
-        if (!file.open(QIODevice::ReadOnly) || !tpxToBmp(file.readAll(), bmp))
-            return false;
-    }
+    QByteArray tpx, bmp;
+    if (!Tpx::readFile(tpxPath, &tpx) || !tpxToBmp(tpx, bmp))
+        return false;
     return replaceFile(bmpPath, bmp);
 }
 

@@ -2,6 +2,8 @@
 
 #include "QLumbraPalette.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <QtAlgorithms>
 #include <QtEndian>
@@ -311,6 +313,22 @@ bool replaceFile(const QString &path, const QByteArray &bytes)
         return false;
     }
     return file.commit();
+}
+
+bool readFile(const QString &path, QByteArray *bytes)
+{
+    // The largest plane a file can describe is 65535 x 65535 bytes, coded.
+    constexpr qint64 kMaxFileBytes = qint64(1) << 32;
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > kMaxFileBytes)
+        return false;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    // Read, not mapped: a file cut short by someone else while we read it
+    // must give a short read, not a fault.
+    *bytes = file.readAll();
+    return true;
 }
 
 } // namespace Tpx

@@ -96,5 +96,9 @@ QLUMBRA_EXPORT bool planeFitsData(qint64 planeBytes, qint64 dataBytes);
 // whole, and on failure.
 bool replaceFile(const QString &path, const QByteArray &bytes);
 
+// Reads a whole drawing file. Only a regular file of a size a drawing can
+// have is read: a pipe or device picked by the user would block or never end.
+bool readFile(const QString &path, QByteArray *bytes);
+
 } // namespace Tpx
 } // namespace Lumbra

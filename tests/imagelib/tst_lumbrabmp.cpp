@@ -6,7 +6,9 @@
 #include "QLumbraPalette.h"
 #include "lumbratesttools.h"
 
+#include <QDir>
 #include <QImage>
+#include <QProcess>
 #include <QtTest>
 
 using namespace LumbraTest;
@@ -24,6 +26,8 @@ private slots:
     void brokenSources_data();
     void brokenSources();
     void replacesLongerBmp();
+    void notARegularFile_data();
+    void notARegularFile();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -171,4 +175,33 @@ void TestLumbraBmp::replacesLongerBmp()
 }
 
 QTEST_GUILESS_MAIN(TestLumbraBmp)
+// A pipe or a folder picked in place of a drawing must fail at once, not
+// block the program waiting for bytes that never come.
+void TestLumbraBmp::notARegularFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("folder") << QStringLiteral("folder");
+#ifdef Q_OS_UNIX
+    QTest::newRow("pipe") << QStringLiteral("pipe");
+#endif
+}
+
+void TestLumbraBmp::notARegularFile()
+{
+    QFETCH(QString, kind);
+    const QString source = path(QStringLiteral("drawing.tpx"));
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(source));
+    } else {
+        QProcess mkfifo;
+        mkfifo.start(QStringLiteral("mkfifo"), {source});
+        if (!mkfifo.waitForFinished() || mkfifo.exitCode() != 0)
+            QSKIP("mkfifo is not available");
+    }
+    QLumbra image;
+    QVERIFY(!image.read(source));
+    QVERIFY(!image.saveTpxBmp(source, path(QStringLiteral("drawing.bmp"))));
+    QVERIFY(!QFile::exists(path(QStringLiteral("drawing.bmp"))));
+}
+
 #include "tst_lumbrabmp.moc"
