@@ -3,6 +3,10 @@
 
 Run from anywhere: python3 make_demo.py. The output is committed; edit the
 tables here (or the JSON by hand) and run it again.
+
+demo/Projects holds the sample project, written by OrvDoc's tool
+orvdoc_make_sample (this script leaves it alone): run that tool again after
+changing the machine here, so the sample keeps to its colours and layouts.
 """
 import json
 import os
