@@ -1,6 +1,7 @@
 #include "TpxError.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QStringList>
 
 namespace Lumbra {
@@ -84,6 +85,8 @@ QString TpxError::text() const
     if (!isError())
         return QString();
     QStringList where;
+    if (!m_file.isEmpty())
+        where << QDir::toNativeSeparators(m_file);
     if (m_plane >= 0)
         where << QCoreApplication::translate("QLumbra", "piano %1").arg(m_plane + 1);
     if (m_row >= 0)

@@ -64,6 +64,9 @@ public:
     int row() const { return m_row; }
     // The system's own text for a file that cannot be opened, read or written.
     QString detail() const { return m_detail; }
+    // The file a failure to open, read or write is about; empty for the
+    // faults found in a drawing's bytes.
+    QString file() const { return m_file; }
 
     TpxError &atPlane(int plane)
     {
@@ -78,6 +81,11 @@ public:
     TpxError &withDetail(const QString &detail)
     {
         m_detail = detail;
+        return *this;
+    }
+    TpxError &inFile(const QString &path)
+    {
+        m_file = path;
         return *this;
     }
     // Moves the position by base: the coded data of a plane are checked apart
@@ -99,6 +107,7 @@ private:
     int m_plane = -1;
     int m_row = -1;
     QString m_detail;
+    QString m_file;
 };
 
 } // namespace Lumbra

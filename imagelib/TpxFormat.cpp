@@ -397,18 +397,18 @@ bool replaceFile(const QString &path, const QByteArray &bytes, TpxError *error)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error)
-            *error = TpxError(TpxError::CannotOpen).withDetail(file.errorString());
+            *error = TpxError(TpxError::CannotOpen).withDetail(file.errorString()).inFile(path);
         return false;
     }
     if (file.write(bytes) != bytes.size()) {
         if (error)
-            *error = TpxError(TpxError::CannotWrite).withDetail(file.errorString());
+            *error = TpxError(TpxError::CannotWrite).withDetail(file.errorString()).inFile(path);
         file.cancelWriting();
         return false;
     }
     if (!file.commit()) {
         if (error)
-            *error = TpxError(TpxError::CannotWrite).withDetail(file.errorString());
+            *error = TpxError(TpxError::CannotWrite).withDetail(file.errorString()).inFile(path);
         return false;
     }
     return true;
@@ -418,12 +418,13 @@ TpxError checkSource(const QString &path)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        return TpxError(TpxError::CannotOpen).withDetail(QCoreApplication::translate("QLumbra", "il file non esiste"));
+        return TpxError(TpxError::CannotOpen)
+            .withDetail(QCoreApplication::translate("QLumbra", "il file non esiste"))
+            .inFile(path);
     if (!info.isFile())
-        return TpxError(TpxError::NotAFile);
-    // The largest plane a file can describe is 65535 x 65535 bytes, coded.
+        return TpxError(TpxError::NotAFile).inFile(path);
     if (info.size() > MaxFileBytes)
-        return TpxError(TpxError::FileTooLarge);
+        return TpxError(TpxError::FileTooLarge).inFile(path);
     return TpxError();
 }
 
@@ -432,13 +433,13 @@ bool readFile(const QString &path, QByteArray *bytes, TpxError *error)
     TpxError failure = checkSource(path);
     QFile file(path);
     if (!failure.isError() && !file.open(QIODevice::ReadOnly))
-        failure = TpxError(TpxError::CannotOpen).withDetail(file.errorString());
+        failure = TpxError(TpxError::CannotOpen).withDetail(file.errorString()).inFile(path);
     if (!failure.isError()) {
         // Read, not mapped: a file cut short by someone else while we read
         // it must give a short read, not a fault.
         *bytes = file.readAll();
         if (file.error() != QFileDevice::NoError)
-            failure = TpxError(TpxError::CannotRead).withDetail(file.errorString());
+            failure = TpxError(TpxError::CannotRead).withDetail(file.errorString()).inFile(path);
     }
     if (failure.isError()) {
         bytes->clear();
