@@ -166,6 +166,8 @@ bool QDibMulPal::writeData(QByteArray &out, const QString &path, const QVector<Q
 {
     out.clear();
     m_error = TpxError();
+    if (!plane(0) || !plane(0)->bitmap())
+        return fail(TpxError(TpxError::NothingToWrite).atPlane(0));
     if (compression < Raw || compression > BufferRle)
         return fail(TpxError(TpxError::BadFileType));
     const QPalette *first = palettes.isEmpty() ? nullptr : palettes.first();
