@@ -6,10 +6,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
 #include <QtAlgorithms>
 #include <QtEndian>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 #if defined(__SSE2__) || defined(_M_X64) || defined(_M_AMD64)
@@ -168,19 +172,19 @@ TpxError rowError(const uchar *src, int length, int width)
 
 namespace {
 
-qint64 decodeLineRle(const uchar *data, qint64 size, int w, int h, int s, uchar *bits, TpxError *error)
+// Decodes the memory rows [first, last) of a per-line block whose table has
+// been checked. Runs spill at most up to the end of the last row, so that
+// parts decoded side by side never touch each other's rows.
+bool decodeLineRows(const uchar *data, int w, int h, int s, uchar *bits, int first, int last, TpxError *error)
 {
-    const qint64 extent = lineRleExtent(data, size, w, h, error);
-    if (extent < 0)
-        return -1;
     const qint64 tableBytes = 4 * (qint64(h) + 1);
     const uchar *rows = data + tableBytes;
-    const uchar *bitsEnd = bits + qint64(s) * h;
+    const uchar *partEnd = bits + qint64(s) * last;
     const uchar *previous = nullptr;
     quint32 previousLength = 0;
     // Memory row 0 first (the last row in the file): a run may then spill
     // into the memory row above, which is written after it.
-    for (int m = 0; m < h; ++m) {
+    for (int m = first; m < last; ++m) {
         const int k = h - 1 - m;
         const quint32 from = qFromLittleEndian<quint32>(data + 4 * qint64(k));
         const quint32 to = qFromLittleEndian<quint32>(data + 4 * (qint64(k) + 1));
@@ -190,18 +194,64 @@ qint64 decodeLineRle(const uchar *data, qint64 size, int w, int h, int s, uchar 
         // Drawings repeat rows: a row coded as the one before it is a copy.
         if (previous && length == previousLength && std::memcmp(coded, previous, length) == 0) {
             std::memcpy(row, row - s, size_t(w));
-        } else if (expandRow(coded, int(length), row, w, bitsEnd - row) != w) {
-            if (error)
-                *error = rowError(coded, int(length), w).shifted(tableBytes + from).atRow(k);
-            return -1;
+        } else if (expandRow(coded, int(length), row, w, partEnd - row) != w) {
+            *error = rowError(coded, int(length), w).shifted(tableBytes + from).atRow(k);
+            return false;
         }
         previous = coded;
         previousLength = length;
     }
     // Spilled runs may have left bytes past the width.
     if (s > w) {
-        for (int m = 0; m < h; ++m)
+        for (int m = first; m < last; ++m)
             std::memset(bits + qint64(m) * s + w, 0, size_t(s - w));
+    }
+    return true;
+}
+
+// Large planes are decoded in parts side by side: this thread and the free
+// threads of the shared pool take the next part until none is left, so that
+// a helper that starts late costs little.
+constexpr qint64 PartBytes = 256 * 1024;
+constexpr int MaxParts = 64;
+constexpr int MaxHelpers = 3;
+
+qint64 decodeLineRle(const uchar *data, qint64 size, int w, int h, int s, uchar *bits, TpxError *error)
+{
+    const qint64 extent = lineRleExtent(data, size, w, h, error);
+    if (extent < 0)
+        return -1;
+    const int parts = int(std::min<qint64>({MaxParts, qMax<qint64>(1, qint64(s) * h / PartBytes), h}));
+    const int helpers = std::min({MaxHelpers, parts - 1, QThread::idealThreadCount() - 1});
+    TpxError failures[MaxParts];
+    bool ok[MaxParts];
+    std::atomic<int> next{0};
+    auto take = [&] {
+        for (int i = next++; i < parts; i = next++) {
+            const int first = int(qint64(h) * i / parts);
+            const int last = int(qint64(h) * (i + 1) / parts);
+            ok[i] = decodeLineRows(data, w, h, s, bits, first, last, &failures[i]);
+        }
+    };
+    QSemaphore finished;
+    int started = 0;
+    for (int i = 0; i < helpers; ++i) {
+        if (!QThreadPool::globalInstance()->tryStart([&] {
+                take();
+                finished.release();
+            }))
+            break;
+        ++started;
+    }
+    take();
+    finished.acquire(started);
+    // The failure of the lowest memory row, as one pass would find it.
+    for (int i = 0; i < parts; ++i) {
+        if (!ok[i]) {
+            if (error)
+                *error = failures[i];
+            return -1;
+        }
     }
     return extent;
 }

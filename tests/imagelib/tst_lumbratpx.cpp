@@ -129,6 +129,8 @@ void TestLumbraTpx::roundTrip_data()
             QTest::addRow("type %d coding %d width 5", type, c) << type << c << 5 << 7;
             QTest::addRow("type %d coding %d width 301", type, c) << type << c << 301 << 4;
             QTest::addRow("type %d coding %d width 1152", type, c) << type << c << 1152 << 23;
+            // Large enough to be decoded in parts side by side.
+            QTest::addRow("type %d coding %d width 1152 x 1000", type, c) << type << c << 1152 << 1000;
         }
     }
 }
@@ -438,6 +440,15 @@ void TestLumbraTpx::brokenFiles_data()
     put32(block, 4, 6);
     put32(block, 8, 4);
     QTest::newRow("per-line table going back") << line + block << false << int(E::TableBad) << 0 << 0 << qint64(1316);
+
+    // A plane decoded in parts side by side, with faults in two parts: the
+    // one reported is the lowest row, as one pass from the bottom finds it.
+    QList<QByteArray> large;
+    for (int k = 0; k < 1000; ++k)
+        large.append(pairs({255, 1, 255, 1, 255, 1, 255, 1, k == 3 || k == 900 ? 133 : 132, 1}));
+    QTest::newRow("per-line faults in a large plane")
+        << header(0, 1, 1152, 1000) + lineRle(large) << false << int(E::RunPastWidth) << 0 << 900
+        << qint64(1312 + 4004 + 9000 + 8);
 
     const QByteArray whole = header(0, 2, 4, 2);
     auto buffer = [](quint32 rawSize, const QByteArray &packed, qint64 packedSize = -1) {
