@@ -234,7 +234,7 @@ void TestLumbraBmp::tallConversionInBoundedMemory()
     table.clear();
 
     QFile source(path(QStringLiteral("tall.tpx")));
-    QVERIFY(source.open(QIODevice::ReadOnly));
+    QVERIFY(source.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
     CheckingSink sink(width, 4096);
     QVERIFY(sink.open(QIODevice::WriteOnly));
     bool ok = false;
