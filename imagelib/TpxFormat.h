@@ -75,7 +75,8 @@ QLUMBRA_EXPORT bool encodePlane(const uchar *bits, int width, int height, int st
 // Decodes one coded plane from data[0, size) into bits (stride x height bytes,
 // bottom row first). Returns the bytes the coded plane takes, or -1 when the
 // data do not describe a plane of this size exactly; error then says why,
-// its offset counted from data.
+// its offset counted from data. A large per-line plane is decoded in parts
+// on this thread and the free threads of the shared pool.
 QLUMBRA_EXPORT qint64 decodePlane(const uchar *data, qint64 size, int width, int height, int stride,
                                   int compression, uchar *bits, TpxError *error = nullptr);
 
