@@ -155,20 +155,26 @@ bool QDibMulPal::saveFile(const QString &path, const QVector<QPalette *> &palett
                           int compression) const
 {
     QByteArray bytes;
-    return writeData(bytes, path, palettes, count, type, compression) && replaceFile(path, bytes);
+    if (!writeData(bytes, path, palettes, count, type, compression))
+        return false;
+    TpxError error;
+    return replaceFile(path, bytes, &error) || fail(error);
 }
 
 bool QDibMulPal::writeData(QByteArray &out, const QString &path, const QVector<QPalette *> &palettes, int count,
                            int type, int compression) const
 {
     out.clear();
+    m_error = TpxError();
+    if (!plane(0) || !plane(0)->bitmap())
+        return fail(TpxError(TpxError::NothingToWrite).atPlane(0));
     if (compression < Raw || compression > BufferRle)
-        return false;
+        return fail(TpxError(TpxError::BadFileType));
     const QPalette *first = palettes.isEmpty() ? nullptr : palettes.first();
     bool ok = false;
     switch (type) {
     case SinglePlane:
-        ok = count == 1 && writeSinglePlane(out, path, first, compression);
+        ok = count == 1 ? writeSinglePlane(out, path, first, compression) : fail(TpxError(TpxError::BadPlaneCount));
         break;
     case TwoPlanes:
         ok = writeTwoPlanes(out, path, first, compression);
@@ -180,6 +186,7 @@ bool QDibMulPal::writeData(QByteArray &out, const QString &path, const QVector<Q
         ok = writePlaneList(out, path, palettes, count, compression, true);
         break;
     default:
+        ok = fail(TpxError(TpxError::BadFileType));
         break;
     }
     if (!ok)
@@ -198,11 +205,13 @@ bool QDibMulPal::writeSinglePlane(QByteArray &out, const QString &path, const QP
 {
     const QPlane *p0 = plane(0);
     if (!p0 || !p0->bitmap())
-        return false;
+        return fail(TpxError(TpxError::NothingToWrite).atPlane(0));
     if (!source)
         source = p0->palette();
-    if (!source || !fitsU16(p0->width(), p0->height()))
-        return false;
+    if (!source)
+        return fail(TpxError(TpxError::NoPalette).atPlane(0));
+    if (!fitsU16(p0->width(), p0->height()))
+        return fail(TpxError(TpxError::SizeTooLargeForType).atPlane(0));
     out.resize(HeaderSize);
     putHeader(at(out, 0), 0, compression, p0->width(), p0->height(), false, source, nameField(path));
     return writePlaneData(out, p0->bits(), p0->width(), p0->height(), p0->stride(), compression);
@@ -218,8 +227,10 @@ bool QDibMulPal::writeTwoPlanes(QByteArray &out, const QString &path, const QPal
     const int w = p0->width();
     const int h = p0->height();
     // The second block has no size of its own on reading.
-    if (p1 && (!p1->bitmap() || p1->width() != w || p1->height() != h))
-        return false;
+    if (p1 && !p1->bitmap())
+        return fail(TpxError(TpxError::NothingToWrite).atPlane(1));
+    if (p1 && (p1->width() != w || p1->height() != h))
+        return fail(TpxError(TpxError::PlaneSizesDiffer).atPlane(1));
 
     const qint64 second = out.size();
     qToLittleEndian<quint16>(TwoPlanes, at(out, OffTypeWord));
@@ -243,8 +254,10 @@ bool QDibMulPal::writePlaneList(QByteArray &out, const QString &path, const QVec
                                 int count, int compression, bool wide) const
 {
     const QPlane *p0 = plane(0);
-    if (!p0 || !p0->bitmap() || count < 1 || count > 0xFFFF)
-        return false;
+    if (!p0 || !p0->bitmap())
+        return fail(TpxError(TpxError::NothingToWrite).atPlane(0));
+    if (count < 1 || count > 0xFFFF)
+        return fail(TpxError(TpxError::BadPlaneCount));
     const int w0 = p0->width();
     const int h0 = p0->height();
     const int typeWord = wide ? WidePlaneList : PlaneList;
@@ -259,25 +272,27 @@ bool QDibMulPal::writePlaneList(QByteArray &out, const QString &path, const QVec
         int w = w0;
         int h = h0;
         if (p) {
-            if (!p->bitmap() || !p->hasPalette())
-                return false;
+            if (!p->bitmap())
+                return fail(TpxError(TpxError::NothingToWrite).atPlane(i));
+            if (!p->hasPalette())
+                return fail(TpxError(TpxError::NoPalette).atPlane(i));
             if (!source)
                 source = p0->palette();
             if (!source)
-                return false;
+                return fail(TpxError(TpxError::NoPalette).atPlane(i));
             // A plain list takes every plane's size from the first header on
             // reading; only the wide list carries a size per plane.
             if (wide) {
                 w = p->width();
                 h = p->height();
             } else if (p->width() != w0 || p->height() != h0) {
-                return false;
+                return fail(TpxError(TpxError::PlaneSizesDiffer).atPlane(i));
             }
             if (p->values().size() > MaxValues)
-                return false;
+                return fail(TpxError(TpxError::ValueListTooLong).atPlane(i));
         }
         if (!wide && !fitsU16(w, h))
-            return false;
+            return fail(TpxError(TpxError::SizeTooLargeForType).atPlane(i));
 
         const qint64 headerPos = out.size();
         out.resize(headerPos + HeaderSize);
@@ -294,7 +309,7 @@ bool QDibMulPal::writePlaneList(QByteArray &out, const QString &path, const QVec
                                 compression);
         }
         if (!ok)
-            return false;
+            return fail(TpxError(TpxError::BadFileType).atPlane(i));
 
         if (p && !p->values().isEmpty()) {
             const qint64 valuePos = out.size();
@@ -306,7 +321,7 @@ bool QDibMulPal::writePlaneList(QByteArray &out, const QString &path, const QVec
             qToLittleEndian<quint32>(quint32(valuePos), at(out, headerPos + OffValuePos));
         }
         if (out.size() > qint64(UINT_MAX))
-            return false;
+            return fail(TpxError(TpxError::FileWouldBeTooLarge).atPlane(i));
         if (i != count - 1)
             qToLittleEndian<quint32>(quint32(out.size()), at(out, headerPos + OffNextHeader));
     }
@@ -320,17 +335,21 @@ bool QDibMulPal::readFile(const QString &path, int type)
     clear();
     m_type = -1;
     QByteArray bytes;
-    return Tpx::readFile(path, &bytes) && readData(bytes, type);
+    TpxError error;
+    if (!Tpx::readFile(path, &bytes, &error))
+        return fail(error);
+    return readData(bytes, type);
 }
 
 bool QDibMulPal::readData(const QByteArray &bytes, int type)
 {
     clear();
     m_type = -1;
+    m_error = TpxError();
     const uchar *data = reinterpret_cast<const uchar *>(bytes.constData());
     const qint64 size = bytes.size();
     if (size < HeaderSize)
-        return false;
+        return fail(TpxError(TpxError::HeaderCutShort, size));
 
     if (type == 0) {
         switch (qFromLittleEndian<quint16>(data + OffTypeWord)) {
@@ -363,6 +382,7 @@ bool QDibMulPal::readData(const QByteArray &bytes, int type)
         ok = readPlaneList(data, size, true);
         break;
     default:
+        ok = fail(TpxError(TpxError::BadFileType));
         break;
     }
     if (!ok) {
@@ -395,23 +415,30 @@ QPlane *QDibMulPal::addPlane(int width, int height, const uchar *palette768)
 }
 
 bool QDibMulPal::readPlaneData(const uchar *data, qint64 size, qint64 &pos, qint64 &planeBytes, int width,
-                               int height, int compression, const uchar *palette768)
+                               int height, int compression, const uchar *palette768, int planeIndex,
+                               qint64 headerPos)
 {
-    if (width <= 0 || height <= 0 || compression < Raw || compression > BufferRle || pos > size)
-        return false;
+    if (width <= 0 || height <= 0)
+        return fail(TpxError(TpxError::BadSize, headerPos + OffWidth).atPlane(planeIndex));
+    if (compression < Raw || compression > BufferRle)
+        return fail(TpxError(TpxError::UnknownCoding, headerPos + OffCompression).atPlane(planeIndex));
+    if (pos > size)
+        return fail(TpxError(TpxError::DataCutShort, size).atPlane(planeIndex));
     // Sizes come from the file: the planes together may take only what its
     // bytes can code. Each plane alone is not enough: a whole-buffer block
     // may cover less than its plane, and many such planes add up.
     const qint64 bytes = strideOf(width) * height;
     if (!planeFitsData(planeBytes + bytes, size - HeaderSize))
-        return false;
+        return fail(TpxError(TpxError::SizeBeyondData, headerPos + OffWidth).atPlane(planeIndex));
     planeBytes += bytes;
     QPlane *p = addPlane(width, height, palette768);
     if (!p)
-        return false;
-    const qint64 used = decodePlane(data + pos, size - pos, width, height, p->stride(), compression, p->bits());
+        return fail(TpxError(TpxError::OutOfMemory, headerPos + OffWidth).atPlane(planeIndex));
+    TpxError error;
+    const qint64 used =
+        decodePlane(data + pos, size - pos, width, height, p->stride(), compression, p->bits(), &error);
     if (used < 0)
-        return false;
+        return fail(error.shifted(pos).atPlane(planeIndex));
     pos += used;
     return true;
 }
@@ -422,7 +449,7 @@ bool QDibMulPal::readSinglePlane(const uchar *data, qint64 size)
     qint64 planeBytes = 0;
     return readPlaneData(data, size, pos, planeBytes, qFromLittleEndian<quint16>(data + OffWidth),
                          qFromLittleEndian<quint16>(data + OffHeight),
-                         qFromLittleEndian<quint16>(data + OffCompression), data + OffPalette);
+                         qFromLittleEndian<quint16>(data + OffCompression), data + OffPalette, 0, 0);
 }
 
 bool QDibMulPal::readTwoPlanes(const uchar *data, qint64 size)
@@ -432,27 +459,32 @@ bool QDibMulPal::readTwoPlanes(const uchar *data, qint64 size)
     const int compression = qFromLittleEndian<quint16>(data + OffCompression);
     qint64 pos = HeaderSize;
     qint64 planeBytes = 0;
-    if (!readPlaneData(data, size, pos, planeBytes, w, h, compression, data + OffPalette))
+    if (!readPlaneData(data, size, pos, planeBytes, w, h, compression, data + OffPalette, 0, 0))
         return false;
-    if (pos == size) // The file ends after plane 0: plane 1 is blank.
-        return addPlane(w, h, data + OffPalette) != nullptr;
+    if (pos == size) { // The file ends after plane 0: plane 1 is blank.
+        return addPlane(w, h, data + OffPalette) != nullptr
+            || fail(TpxError(TpxError::OutOfMemory, OffWidth).atPlane(1));
+    }
     if (size - pos < HeaderSize)
-        return false;
+        return fail(TpxError(TpxError::HeaderCutShort, pos).atPlane(1));
+    const qint64 second = pos;
     pos += HeaderSize;
-    return readPlaneData(data, size, pos, planeBytes, w, h, compression, data + OffPalette);
+    // The second block's own header fields are not used: both planes take
+    // the first header's size and coding.
+    return readPlaneData(data, size, pos, planeBytes, w, h, compression, data + OffPalette, 1, second);
 }
 
 bool QDibMulPal::readPlaneList(const uchar *data, qint64 size, bool wide)
 {
     const int count = qFromLittleEndian<quint16>(data + OffBlocks);
     if (count == 0)
-        return false;
+        return fail(TpxError(TpxError::NoPlanes, OffBlocks));
     const uchar *palette = data + OffPalette;
     qint64 pos = 0;
     qint64 planeBytes = 0;
     for (int i = 0; i < count; ++i) {
         if (size - pos < HeaderSize)
-            return false;
+            return fail(TpxError(TpxError::HeaderCutShort, pos).atPlane(i));
         const uchar *h = data + pos;
         qint64 width = qFromLittleEndian<quint16>(data + OffWidth);
         qint64 height = qFromLittleEndian<quint16>(data + OffHeight);
@@ -460,7 +492,7 @@ bool QDibMulPal::readPlaneList(const uchar *data, qint64 size, bool wide)
             width = qFromLittleEndian<quint32>(h + OffWidth);
             height = qFromLittleEndian<quint32>(h + OffHeight32);
             if (width > INT_MAX || height > INT_MAX)
-                return false;
+                return fail(TpxError(TpxError::BadSize, pos + OffWidth).atPlane(i));
         }
         const quint32 next = qFromLittleEndian<quint32>(h + OffNextHeader);
         const bool hasValues = h[OffValueFlag] == 1;
@@ -469,17 +501,17 @@ bool QDibMulPal::readPlaneList(const uchar *data, qint64 size, bool wide)
         const bool last = i == count - 1;
 
         qint64 end = pos + HeaderSize;
-        if (!readPlaneData(data, size, end, planeBytes, int(width), int(height), compression, palette))
+        if (!readPlaneData(data, size, end, planeBytes, int(width), int(height), compression, palette, i, pos))
             return false;
         if (hasValues) {
             // The last plane's list runs to the end of the file, where the
             // writer puts it; the others run up to the next header.
             const qint64 listEnd = last ? size : qint64(next);
             if (valuePos < end || listEnd < valuePos || listEnd > size)
-                return false;
+                return fail(TpxError(TpxError::ValueListBad, pos + OffValuePos).atPlane(i));
             const qint64 n = (listEnd - valuePos) / 4;
             if (n > MaxValues)
-                return false;
+                return fail(TpxError(TpxError::ValueListTooLong, valuePos).atPlane(i));
             QVector<int> values(static_cast<int>(n));
             for (int k = 0; k < n; ++k)
                 values[k] = qFromLittleEndian<qint32>(data + valuePos + 4 * k);
@@ -490,7 +522,7 @@ bool QDibMulPal::readPlaneList(const uchar *data, qint64 size, bool wide)
             break;
         // Headers only move forward, so no byte is decoded twice.
         if (next < end)
-            return false;
+            return fail(TpxError(TpxError::HeaderOutOfOrder, pos + OffNextHeader).atPlane(i));
         pos = next;
     }
     return true;

@@ -2,6 +2,7 @@
 // The plane set of an image and its TPX file operations.
 
 #include "QLumbraGlobal.h"
+#include "TpxError.h"
 
 #include <QByteArray>
 #include <QObject>
@@ -56,6 +57,9 @@ public:
     // The same file as bytes; false when the planes cannot be written so.
     bool writeData(QByteArray &out, const QString &path, const QVector<QPalette *> &palettes, int count,
                    int type, int compression) const;
+    // Why the last readFile, readData, saveFile or writeData failed; no
+    // error after one that succeeded.
+    TpxError lastError() const { return m_error; }
 
 private:
     bool writeSinglePlane(QByteArray &out, const QString &path, const QPalette *source, int compression) const;
@@ -71,11 +75,17 @@ private:
     // Makes a plane with the header palette and reads its coded data at pos;
     // pos moves past the data. planeBytes adds up the planes read so far.
     bool readPlaneData(const uchar *data, qint64 size, qint64 &pos, qint64 &planeBytes, int width, int height,
-                       int compression, const uchar *palette768);
+                       int compression, const uchar *palette768, int planeIndex, qint64 headerPos);
+    bool fail(const TpxError &error) const
+    {
+        m_error = error;
+        return false;
+    }
     QPlane *addPlane(int width, int height, const uchar *palette768);
 
     QVector<QPlane *> m_planes;
     qint16 m_type = -1;
+    mutable TpxError m_error;
 };
 
 } // namespace Lumbra

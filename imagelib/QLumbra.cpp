@@ -30,6 +30,12 @@ struct PaletteCopies
     }
 };
 
+// Why making planes of this size failed.
+Lumbra::TpxError createError(int width, int height)
+{
+    return Lumbra::TpxError(width <= 0 || height <= 0 ? Lumbra::TpxError::BadSize : Lumbra::TpxError::OutOfMemory);
+}
+
 } // namespace
 
 QLumbra::QLumbra()
@@ -55,6 +61,7 @@ QLumbra &QLumbra::operator=(const QLumbra &other)
     m_planes->copyFrom(*other.m_planes);
     m_planeCount = other.m_planeCount;
     m_fileType = other.m_fileType;
+    m_error = other.m_error;
     // Entry i of a palette list is plane i's own palette or null: the copy's
     // points at its own planes where the other's is set.
     QVector<bool> keep;
@@ -81,6 +88,7 @@ bool QLumbra::create(int width, int height, QLumbra *source, int type, int plane
             m_planes->clear();
             m_palettes.clear();
             m_planeCount = 0;
+            m_error = Lumbra::TpxError(Lumbra::TpxError::BadFileType);
             return false;
         }
         m_planeCount = source->m_planeCount;
@@ -101,6 +109,7 @@ bool QLumbra::create(int width, int height, QLumbra *source, int type, int plane
     // Plane i carries the source's entries; without a source palette the
     // writer falls back to plane 0's palette.
     setPaletteList(keep);
+    m_error = ok ? Lumbra::TpxError() : createError(width, height);
     return ok;
 }
 
@@ -114,6 +123,7 @@ bool QLumbra::create(int width, int height, QVector<Lumbra::QPalette *> *palette
     m_planes->setType(type);
     const bool ok = m_planes->createPlanes(width, height, {}, copies.list, nullptr, planes);
     setPaletteList(QVector<bool>(qMax(planes, 0), true));
+    m_error = ok ? Lumbra::TpxError() : createError(width, height);
     return ok;
 }
 
@@ -134,6 +144,7 @@ bool QLumbra::create(int width, int height, QVector<QColor> **colors, int type, 
     m_planes->setType(type);
     const bool ok = m_planes->createPlanes(width, height, {}, copies.list, nullptr, planes);
     setPaletteList(QVector<bool>(qMax(planes, 0), true));
+    m_error = ok ? Lumbra::TpxError() : createError(width, height);
     return ok;
 }
 
@@ -141,10 +152,12 @@ bool QLumbra::read(const QString &path)
 {
     m_palettes.clear();
     if (!m_planes->readFile(path, 0)) {
+        m_error = m_planes->lastError();
         m_planeCount = 0;
         m_fileType = 0;
         return false;
     }
+    m_error = Lumbra::TpxError();
     m_planeCount = m_planes->planeCount();
     m_fileType = m_planes->type();
     setPaletteList(QVector<bool>(m_planeCount, true));
@@ -154,6 +167,7 @@ bool QLumbra::read(const QString &path)
 bool QLumbra::save(const QString &path, bool clearAfter)
 {
     const bool ok = m_planes->saveFile(path, m_palettes, m_planeCount, m_fileType, Lumbra::Tpx::LineRle);
+    m_error = ok ? Lumbra::TpxError() : m_planes->lastError();
     if (clearAfter) {
         m_planes->clear();
         // The list pointed into the planes just freed.
@@ -164,7 +178,13 @@ bool QLumbra::save(const QString &path, bool clearAfter)
 
 bool QLumbra::saveTpxBmp(const QString &tpxPath, const QString &bmpPath)
 {
-    return Lumbra::convertTpxToBmp(tpxPath, bmpPath);
+    m_error = Lumbra::TpxError();
+    return Lumbra::convertTpxToBmp(tpxPath, bmpPath, &m_error);
+}
+
+QString QLumbra::lastError() const
+{
+    return m_error.text();
 }
 
 int QLumbra::getDimX() const

@@ -5,6 +5,7 @@
 
 #include "QLumbraGlobal.h"
 #include "QLumbraPalette.h"
+#include "TpxError.h"
 
 #include <QColor>
 #include <QString>
@@ -32,6 +33,12 @@ public:
     bool create(int width, int height, QVector<Lumbra::QPalette *> *palettes, int type, int planes);
     // Plane i takes the colours of *colors[i] from entry 0.
     bool create(int width, int height, QVector<QColor> **colors, int type, int planes);
+
+    // Why the last create, read, save or saveTpxBmp failed, in the program's
+    // language: what failed and where (plane, row, byte position). Empty
+    // after one that succeeded.
+    QString lastError() const;
+    Lumbra::TpxError lastFailure() const { return m_error; }
 
     // Reads a TPX file of any type; false leaves the object with no plane.
     bool read(const QString &path);
@@ -65,4 +72,5 @@ private:
     QVector<Lumbra::QPalette *> m_palettes;
     int m_planeCount = 0;
     int m_fileType = 0;
+    Lumbra::TpxError m_error;
 };

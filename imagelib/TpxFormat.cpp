@@ -2,13 +2,18 @@
 
 #include "QLumbraPalette.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
 #include <QtAlgorithms>
 #include <QtEndian>
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 #if defined(__SSE2__) || defined(_M_X64) || defined(_M_AMD64)
@@ -28,21 +33,36 @@ const quint8 fixedColors[256 - FirstFixedColor][3] = {
 
 // Runs are expanded with stores of whole blocks while the row has room for
 // the longest run and one block more: the bytes stored past a run's end are
-// overwritten by the runs that follow. This beats a memset call per run.
-constexpr int Block = 32;
+// overwritten by the runs that follow. Short runs dominate drawings, so a run
+// of up to one block costs four stores and no call.
+constexpr int Block = 64;
+constexpr int LongestRun = 255;
 
-inline void fillBlock(uchar *out, uchar value)
-{
 #if defined(__SSE2__) || defined(_M_X64) || defined(_M_AMD64)
-    const __m128i v = _mm_set1_epi8(char(value));
-    for (int i = 0; i < Block; i += 16)
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), v);
-#else
-    const quint64 pattern = quint64(value) * 0x0101010101010101ULL;
-    for (int i = 0; i < Block; i += 8)
-        std::memcpy(out + i, &pattern, 8);
-#endif
+using Splat = __m128i;
+inline Splat splat(uchar value)
+{
+    return _mm_set1_epi64x(qint64(quint64(value) * 0x0101010101010101ULL));
 }
+inline void fillBlock(uchar *out, Splat v)
+{
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(out), v);
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(out + 16), v);
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(out + 32), v);
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(out + 48), v);
+}
+#else
+using Splat = quint64;
+inline Splat splat(uchar value)
+{
+    return quint64(value) * 0x0101010101010101ULL;
+}
+inline void fillBlock(uchar *out, Splat v)
+{
+    for (int i = 0; i < Block; i += 8)
+        std::memcpy(out + i, &v, 8);
+}
+#endif
 
 // Grows out so that at least need bytes are free after used.
 uchar *reserveTail(QByteArray &out, qint64 used, qint64 need)
@@ -122,61 +142,153 @@ void encodeBufferRle(const uchar *bits, int h, int s, QByteArray &out)
     out.resize(start + 8 + packed);
 }
 
-qint64 decodeRaw(const uchar *data, qint64 size, int w, int h, int s, uchar *bits)
+qint64 decodeRaw(const uchar *data, qint64 size, int w, int h, int s, uchar *bits, TpxError *error)
 {
     const qint64 need = qint64(w) * h;
-    if (size < need)
+    if (size < need) {
+        if (error)
+            *error = TpxError(TpxError::DataCutShort, size).atRow(int(size / w));
         return -1;
+    }
     for (int k = 0; k < h; ++k)
         std::memcpy(bits + qint64(h - 1 - k) * s, data + qint64(k) * w, size_t(w));
     return need;
 }
 
-qint64 decodeLineRle(const uchar *data, qint64 size, int w, int h, int s, uchar *bits)
+} // namespace
+
+TpxError rowError(const uchar *src, int length, int width)
 {
-    const qint64 extent = lineRleExtent(data, size, w, h);
-    if (extent < 0)
-        return -1;
-    const uchar *rows = data + 4 * (qint64(h) + 1);
-    const uchar *bitsEnd = bits + qint64(s) * h;
+    int done = 0;
+    for (int i = 0; i + 1 < length; i += 2) {
+        if (src[i] > width - done)
+            return TpxError(TpxError::RunPastWidth, i);
+        done += src[i];
+    }
+    if (length & 1)
+        return TpxError(TpxError::PairCut, length - 1);
+    return TpxError(TpxError::RowShortOfWidth, length);
+}
+
+namespace {
+
+// Decodes the memory rows [first, last) of a per-line block whose table has
+// been checked. Runs spill at most up to the end of the last row, so that
+// parts decoded side by side never touch each other's rows.
+bool decodeLineRows(const uchar *data, int w, int h, int s, uchar *bits, int first, int last, TpxError *error)
+{
+    const qint64 tableBytes = 4 * (qint64(h) + 1);
+    const uchar *rows = data + tableBytes;
+    const uchar *partEnd = bits + qint64(s) * last;
+    const uchar *previous = nullptr;
+    quint32 previousLength = 0;
     // Memory row 0 first (the last row in the file): a run may then spill
     // into the memory row above, which is written after it.
-    for (int m = 0; m < h; ++m) {
+    for (int m = first; m < last; ++m) {
         const int k = h - 1 - m;
         const quint32 from = qFromLittleEndian<quint32>(data + 4 * qint64(k));
         const quint32 to = qFromLittleEndian<quint32>(data + 4 * (qint64(k) + 1));
         uchar *row = bits + qint64(m) * s;
-        if (expandRow(rows + from, int(to - from), row, w, bitsEnd - row) != w)
-            return -1;
+        const uchar *coded = rows + from;
+        const quint32 length = to - from;
+        // Drawings repeat rows: a row coded as the one before it is a copy.
+        if (previous && length == previousLength && std::memcmp(coded, previous, length) == 0) {
+            std::memcpy(row, row - s, size_t(w));
+        } else if (expandRow(coded, int(length), row, w, partEnd - row) != w) {
+            *error = rowError(coded, int(length), w).shifted(tableBytes + from).atRow(k);
+            return false;
+        }
+        previous = coded;
+        previousLength = length;
     }
     // Spilled runs may have left bytes past the width.
     if (s > w) {
-        for (int m = 0; m < h; ++m)
+        for (int m = first; m < last; ++m)
             std::memset(bits + qint64(m) * s + w, 0, size_t(s - w));
+    }
+    return true;
+}
+
+// Large planes are decoded in parts side by side: this thread and the free
+// threads of the shared pool take the next part until none is left, so that
+// a helper that starts late costs little.
+constexpr qint64 PartBytes = 256 * 1024;
+constexpr int MaxParts = 64;
+constexpr int MaxHelpers = 3;
+
+qint64 decodeLineRle(const uchar *data, qint64 size, int w, int h, int s, uchar *bits, TpxError *error)
+{
+    const qint64 extent = lineRleExtent(data, size, w, h, error);
+    if (extent < 0)
+        return -1;
+    const int parts = int(std::min<qint64>({MaxParts, qMax<qint64>(1, qint64(s) * h / PartBytes), h}));
+    const int helpers = std::min({MaxHelpers, parts - 1, QThread::idealThreadCount() - 1});
+    TpxError failures[MaxParts];
+    bool ok[MaxParts];
+    std::atomic<int> next{0};
+    auto take = [&] {
+        for (int i = next++; i < parts; i = next++) {
+            const int first = int(qint64(h) * i / parts);
+            const int last = int(qint64(h) * (i + 1) / parts);
+            ok[i] = decodeLineRows(data, w, h, s, bits, first, last, &failures[i]);
+        }
+    };
+    QSemaphore finished;
+    int started = 0;
+    for (int i = 0; i < helpers; ++i) {
+        if (!QThreadPool::globalInstance()->tryStart([&] {
+                take();
+                finished.release();
+            }))
+            break;
+        ++started;
+    }
+    take();
+    finished.acquire(started);
+    // The failure of the lowest memory row, as one pass would find it.
+    for (int i = 0; i < parts; ++i) {
+        if (!ok[i]) {
+            if (error)
+                *error = failures[i];
+            return -1;
+        }
     }
     return extent;
 }
 
-qint64 decodeBufferRle(const uchar *data, qint64 size, int h, int s, uchar *bits)
+qint64 decodeBufferRle(const uchar *data, qint64 size, int h, int s, uchar *bits, TpxError *error)
 {
+    TpxError failure;
+    const qint64 raw = size < 8 ? 0 : qFromLittleEndian<quint32>(data);
+    const qint64 packed = size < 8 ? 0 : qFromLittleEndian<quint32>(data + 4);
     if (size < 8)
-        return -1;
-    const qint64 raw = qFromLittleEndian<quint32>(data);
-    const qint64 packed = qFromLittleEndian<quint32>(data + 4);
-    if (packed > size - 8 || raw > qint64(s) * h)
-        return -1;
+        failure = TpxError(TpxError::DataCutShort, size);
+    else if (raw > qint64(s) * h)
+        failure = TpxError(TpxError::RawSizePastPlane, 0);
+    // The pairs stated must lie inside the data, after the two sizes.
+    else if (packed > size - 8)
+        failure = TpxError(TpxError::PackedSizePastData, 4);
     const uchar *p = data + 8;
     const uchar *end = p + packed;
     qint64 done = 0;
-    while (done < raw) {
-        if (end - p < 2)
-            return -1;
+    while (!failure.isError() && done < raw) {
+        if (end - p < 2) {
+            failure = TpxError(TpxError::DataCutShort, p - data);
+            break;
+        }
         const int c = p[0];
-        if (c > raw - done)
-            return -1;
+        if (c > raw - done) {
+            failure = TpxError(TpxError::RunPastRawSize, p - data);
+            break;
+        }
         std::memset(bits + done, p[1], size_t(c));
         done += c;
         p += 2;
+    }
+    if (failure.isError()) {
+        if (error)
+            *error = failure;
+        return -1;
     }
     return 8 + packed;
 }
@@ -238,36 +350,55 @@ bool encodePlane(const uchar *bits, int width, int height, int stride, int compr
 }
 
 qint64 decodePlane(const uchar *data, qint64 size, int width, int height, int stride, int compression,
-                   uchar *bits)
+                   uchar *bits, TpxError *error)
 {
-    if (!data || !bits || size < 0 || width <= 0 || height <= 0 || stride < width)
+    if (!data || !bits || size < 0 || width <= 0 || height <= 0 || stride < width) {
+        if (error)
+            *error = TpxError(TpxError::BadSize);
         return -1;
+    }
     switch (compression) {
     case Raw:
-        return decodeRaw(data, size, width, height, stride, bits);
+        return decodeRaw(data, size, width, height, stride, bits, error);
     case LineRle:
-        return decodeLineRle(data, size, width, height, stride, bits);
+        return decodeLineRle(data, size, width, height, stride, bits, error);
     case BufferRle:
-        return decodeBufferRle(data, size, height, stride, bits);
+        return decodeBufferRle(data, size, height, stride, bits, error);
     default:
+        if (error)
+            *error = TpxError(TpxError::UnknownCoding);
         return -1;
     }
 }
 
-qint64 lineRleExtent(const uchar *data, qint64 size, int width, int height)
+qint64 lineRleExtent(const uchar *data, qint64 size, int width, int height, TpxError *error)
 {
-    if (!data || width <= 0 || height <= 0)
+    if (!data || width <= 0 || height <= 0) {
+        if (error)
+            *error = TpxError(TpxError::BadSize);
         return -1;
+    }
     const qint64 tableBytes = 4 * (qint64(height) + 1);
-    if (size < tableBytes || qFromLittleEndian<quint32>(data) != 0)
+    if (size < tableBytes) {
+        if (error)
+            *error = TpxError(TpxError::DataCutShort, size);
         return -1;
+    }
+    if (qFromLittleEndian<quint32>(data) != 0) {
+        if (error)
+            *error = TpxError(TpxError::TableBad, 0).atRow(0);
+        return -1;
+    }
     const qint64 rowsBytes = size - tableBytes;
     const qint64 longestRow = 2 * qint64(width);
     quint32 from = 0;
     for (int k = 1; k <= height; ++k) {
         const quint32 to = qFromLittleEndian<quint32>(data + 4 * qint64(k));
-        if (to < from || to - from > longestRow || to > rowsBytes)
+        if (to < from || to - from > longestRow || to > rowsBytes) {
+            if (error)
+                *error = TpxError(TpxError::TableBad, 4 * qint64(k)).atRow(k - 1);
             return -1;
+        }
         from = to;
     }
     return tableBytes + from;
@@ -277,25 +408,33 @@ int expandRow(const uchar *src, int length, uchar *dst, int width, qint64 room)
 {
     if (length < 0 || (length & 1))
         return -1;
-    const qint64 blockEnd = std::max<qint64>(room, width) - 255 - Block;
-    int done = 0;
-    for (const uchar *p = src, *end = src + length; p < end; p += 2) {
+    const uchar *p = src;
+    const uchar *const end = src + length;
+    qint64 done = 0;
+    // While a run cannot reach past the room, runs are stored in blocks and
+    // the width is checked once at the end: counts only add up, so a total
+    // within the width means that no run passed it.
+    const qint64 blockEnd = std::max<qint64>(room, width) - LongestRun - Block;
+    for (; p < end && done <= blockEnd; p += 2) {
         const int c = p[0];
-        const uchar value = p[1];
-        if (c > width - done)
-            return -1;
         uchar *out = dst + done;
-        if (done <= blockEnd) {
-            const uchar *runEnd = out + c;
-            fillBlock(out, value);
-            for (out += Block; out < runEnd; out += Block)
-                fillBlock(out, value);
-        } else {
-            std::memset(out, value, size_t(c));
-        }
+        const Splat v = splat(p[1]);
+        fillBlock(out, v);
+        for (int i = Block; i < c; i += Block)
+            fillBlock(out + i, v);
         done += c;
     }
-    return done;
+    if (done > width)
+        return -1;
+    // Near the end of the room: one run at a time, exactly.
+    for (; p < end; p += 2) {
+        const int c = p[0];
+        if (c > width - done)
+            return -1;
+        std::memset(dst + done, p[1], size_t(c));
+        done += c;
+    }
+    return int(done);
 }
 
 bool planeFitsData(qint64 planeBytes, qint64 dataBytes)
@@ -303,31 +442,61 @@ bool planeFitsData(qint64 planeBytes, qint64 dataBytes)
     return planeBytes >= 0 && dataBytes >= 0 && planeBytes <= 128 * dataBytes;
 }
 
-bool replaceFile(const QString &path, const QByteArray &bytes)
+bool replaceFile(const QString &path, const QByteArray &bytes, TpxError *error)
 {
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = TpxError(TpxError::CannotOpen).withDetail(file.errorString()).inFile(path);
         return false;
+    }
     if (file.write(bytes) != bytes.size()) {
+        if (error)
+            *error = TpxError(TpxError::CannotWrite).withDetail(file.errorString()).inFile(path);
         file.cancelWriting();
         return false;
     }
-    return file.commit();
+    if (!file.commit()) {
+        if (error)
+            *error = TpxError(TpxError::CannotWrite).withDetail(file.errorString()).inFile(path);
+        return false;
+    }
+    return true;
 }
 
-bool readFile(const QString &path, QByteArray *bytes)
+TpxError checkSource(const QString &path)
 {
-    // The largest plane a file can describe is 65535 x 65535 bytes, coded.
-    constexpr qint64 kMaxFileBytes = qint64(1) << 32;
     const QFileInfo info(path);
-    if (!info.isFile() || info.size() > kMaxFileBytes)
-        return false;
+    if (!info.exists())
+        return TpxError(TpxError::CannotOpen)
+            .withDetail(QCoreApplication::translate("QLumbra", "il file non esiste"))
+            .inFile(path);
+    if (!info.isFile())
+        return TpxError(TpxError::NotAFile).inFile(path);
+    if (info.size() > MaxFileBytes)
+        return TpxError(TpxError::FileTooLarge).inFile(path);
+    return TpxError();
+}
+
+bool readFile(const QString &path, QByteArray *bytes, TpxError *error)
+{
+    TpxError failure = checkSource(path);
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!failure.isError() && !file.open(QIODevice::ReadOnly))
+        failure = TpxError(TpxError::CannotOpen).withDetail(file.errorString()).inFile(path);
+    if (!failure.isError()) {
+        // Read, not mapped: a file cut short by someone else while we read
+        // it must give a short read, not a fault.
+        *bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            failure = TpxError(TpxError::CannotRead).withDetail(file.errorString()).inFile(path);
+    }
+    if (failure.isError()) {
+        bytes->clear();
+        if (error)
+            *error = failure;
         return false;
-    // Read, not mapped: a file cut short by someone else while we read it
-    // must give a short read, not a fault.
-    *bytes = file.readAll();
+    }
     return true;
 }
 

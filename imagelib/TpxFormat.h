@@ -22,6 +22,7 @@
 // memory buffer in memory order). Runs are 1 to 255 bytes.
 
 #include "QLumbraGlobal.h"
+#include "TpxError.h"
 
 #include <QByteArray>
 #include <QString>
@@ -73,18 +74,26 @@ QLUMBRA_EXPORT bool encodePlane(const uchar *bits, int width, int height, int st
 
 // Decodes one coded plane from data[0, size) into bits (stride x height bytes,
 // bottom row first). Returns the bytes the coded plane takes, or -1 when the
-// data do not describe a plane of this size exactly.
+// data do not describe a plane of this size exactly; error then says why,
+// its offset counted from data. A large per-line plane is decoded in parts
+// on this thread and the free threads of the shared pool.
 QLUMBRA_EXPORT qint64 decodePlane(const uchar *data, qint64 size, int width, int height, int stride,
-                                  int compression, uchar *bits);
+                                  int compression, uchar *bits, TpxError *error = nullptr);
 
 // The bytes a per-line block (offset table and rows) takes, after checking
 // its table against the bytes there are; -1 when the table is unusable.
-QLUMBRA_EXPORT qint64 lineRleExtent(const uchar *data, qint64 size, int width, int height);
+QLUMBRA_EXPORT qint64 lineRleExtent(const uchar *data, qint64 size, int width, int height,
+                                    TpxError *error = nullptr);
+
+// Why a row of pairs does not give exactly width bytes; the offset is
+// counted from src.
+QLUMBRA_EXPORT TpxError rowError(const uchar *src, int length, int width);
 
 // Expands one row of (count, value) pairs into at most width bytes of dst.
 // Returns the bytes produced, or -1 when a run passes the width or the last
 // pair is cut short. When room (the bytes writable from dst) is larger than
-// the width, the bytes from the width up to room may be overwritten.
+// the width, the bytes from the width up to room may be overwritten, also
+// when the row fails.
 QLUMBRA_EXPORT int expandRow(const uchar *src, int length, uchar *dst, int width, qint64 room = 0);
 
 // Whether data of this many bytes can plausibly code a plane buffer of
@@ -94,11 +103,18 @@ QLUMBRA_EXPORT bool planeFitsData(qint64 planeBytes, qint64 dataBytes);
 
 // Writes bytes to path; an old file stays as it was until the new one is
 // whole, and on failure.
-bool replaceFile(const QString &path, const QByteArray &bytes);
+bool replaceFile(const QString &path, const QByteArray &bytes, TpxError *error = nullptr);
 
-// Reads a whole drawing file. Only a regular file of a size a drawing can
-// have is read: a pipe or device picked by the user would block or never end.
-bool readFile(const QString &path, QByteArray *bytes);
+// The largest file read: a plane of 65535 x 65535 bytes, coded.
+constexpr qint64 MaxFileBytes = qint64(1) << 32;
+
+// Whether path can be read as a drawing: only a regular file of a size a
+// drawing can have; a pipe or device picked by the user would block or never
+// end.
+TpxError checkSource(const QString &path);
+
+// Reads a whole drawing file, after checkSource.
+bool readFile(const QString &path, QByteArray *bytes, TpxError *error = nullptr);
 
 } // namespace Tpx
 } // namespace Lumbra

@@ -10,9 +10,12 @@
 
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cstdio>
@@ -76,6 +79,58 @@ double timeIt(const std::function<void()> &work, int runs)
         best = std::min(best, timer.nsecsElapsed() / 1e6);
     }
     return best;
+}
+
+// The growth of the peak resident memory while work runs, in bytes; -1
+// where the system does not tell (Linux only: the peak is reset first).
+qint64 peakGrowth(const std::function<void()> &work)
+{
+#ifdef Q_OS_LINUX
+    auto status = [](const char *key) -> qint64 {
+        QFile f(QStringLiteral("/proc/self/status"));
+        if (!f.open(QIODevice::ReadOnly))
+            return -1;
+        for (const QByteArray &line : f.readAll().split('\n')) {
+            if (line.startsWith(key))
+                return line.mid(int(std::strlen(key))).trimmed().split(' ').first().toLongLong() * 1024;
+        }
+        return -1;
+    };
+    QFile reset(QStringLiteral("/proc/self/clear_refs"));
+    if (!reset.open(QIODevice::WriteOnly) || reset.write("5") != 1)
+        return -1;
+    reset.close();
+    const qint64 before = status("VmRSS:");
+    work();
+    const qint64 peak = status("VmHWM:");
+    return before < 0 || peak < 0 ? -1 : peak - before;
+#else
+    work();
+    return -1;
+#endif
+}
+
+// A tall per-line file of rowCount rows of the given width, its rows taken
+// in turn from the rows of a coded plane of the same width.
+QByteArray tallTpx(const QByteArray &header, const QByteArray &coded, int codedRows, int rowCount)
+{
+    const uchar *table = reinterpret_cast<const uchar *>(coded.constData());
+    const QByteArray rows = coded.mid(4 * (codedRows + 1));
+    QByteArray out = header;
+    qToLittleEndian<quint16>(quint16(rowCount), reinterpret_cast<uchar *>(out.data()) + Lumbra::Tpx::OffHeight);
+    const qint64 tableAt = out.size();
+    out.resize(tableAt + 4 * (qint64(rowCount) + 1));
+    quint32 total = 0;
+    for (int k = 0; k < rowCount; ++k) {
+        qToLittleEndian<quint32>(total, reinterpret_cast<uchar *>(out.data()) + tableAt + 4 * qint64(k));
+        const int r = k % codedRows;
+        const quint32 from = qFromLittleEndian<quint32>(table + 4 * r);
+        const quint32 to = qFromLittleEndian<quint32>(table + 4 * (r + 1));
+        out.append(rows.constData() + from, qsizetype(to - from));
+        total += to - from;
+    }
+    qToLittleEndian<quint32>(total, reinterpret_cast<uchar *>(out.data()) + tableAt + 4 * qint64(rowCount));
+    return out;
 }
 
 void report(const char *what, double ours, const char *reference, double theirs)
@@ -172,5 +227,30 @@ int main()
         std::printf("the converted BMP does not match\n");
         return 1;
     }
+
+    // A tall drawing, file to file: the time and how far the peak memory
+    // grows while it converts, beside the size of the BMP it writes.
+    const int tallRows = 65535;
+    const QString tall = dir.filePath(QStringLiteral("TALL.tpx"));
+    {
+        QFile f(tall);
+        if (!f.open(QIODevice::WriteOnly) || f.write(tallTpx(tpxBytes.left(Lumbra::Tpx::HeaderSize), coded, Height, tallRows)) < 0)
+            return 1;
+    }
+    const QString tallBmp = dir.filePath(QStringLiteral("tall.bmp"));
+    double tallTime = 0;
+    bool tallOk = false;
+    const qint64 tallPeak = peakGrowth([&] {
+        QElapsedTimer timer;
+        timer.start();
+        tallOk = converter.saveTpxBmp(tall, tallBmp);
+        tallTime = timer.nsecsElapsed() / 1e6;
+    });
+    if (!tallOk) {
+        std::printf("the tall conversion failed\n");
+        return 1;
+    }
+    std::printf("%-44s %9.3f ms   peak memory +%.1f MB for a BMP of %.1f MB\n", "TPX to BMP tall file 1152 x 65535",
+                tallTime, tallPeak / 1048576.0, QFileInfo(tallBmp).size() / 1048576.0);
     return 0;
 }

@@ -1,10 +1,11 @@
 // Feeds arbitrary bytes as a TPX file to the BMP conversion. A BMP that is
 // written must be as long as its header says and agree with the in-memory
-// conversion.
+// conversion and with the one between devices; a failure says why.
 
 #include "QLumbra.h"
 #include "TpxBmp.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -39,13 +40,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     QFile::remove(bmp);
     QByteArray expected;
-    const bool converts = Lumbra::tpxToBmp(bytes, expected);
+    Lumbra::TpxError failure;
+    const bool converts = Lumbra::tpxToBmp(bytes, expected, &failure);
+    check(failure.isError() != converts);
     QLumbra converter;
     check(converter.saveTpxBmp(tpx, bmp) == converts);
+    check(converter.lastFailure().cause() == failure.cause());
+    QBuffer source(const_cast<QByteArray *>(&bytes));
+    QByteArray streamed;
+    QBuffer sink(&streamed);
+    check(source.open(QIODevice::ReadOnly) && sink.open(QIODevice::WriteOnly));
+    check(Lumbra::tpxToBmp(source, sink) == converts);
     if (!converts) {
         check(!QFile::exists(bmp));
         return 0;
     }
+    check(streamed == expected);
     QFile out(bmp);
     check(out.open(QIODevice::ReadOnly));
     const QByteArray written = out.readAll();

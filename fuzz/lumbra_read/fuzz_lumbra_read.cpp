@@ -65,6 +65,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     }
     QLumbra image;
     const bool ok = image.read(inputPath());
+    check(image.lastFailure().isError() != ok && image.lastError().isEmpty() == ok);
     if (!ok) {
         check(image.getNumPlanes() == 0 && !image.lockPlane(0) && image.getDimX() == 0);
         return 0;

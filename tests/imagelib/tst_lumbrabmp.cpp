@@ -4,12 +4,15 @@
 #include "QDibMulPal.h"
 #include "QLumbra.h"
 #include "QLumbraPalette.h"
+#include "TpxBmp.h"
 #include "lumbratesttools.h"
 
 #include <QDir>
 #include <QImage>
 #include <QProcess>
 #include <QtTest>
+
+#include <functional>
 
 using namespace LumbraTest;
 
@@ -22,6 +25,8 @@ private slots:
     void converts_data();
     void converts();
     void shortRowKeepsTheRowBefore();
+    void shortRowAfterABatch();
+    void tallConversionInBoundedMemory();
     void wideListSizes();
     void brokenSources_data();
     void brokenSources();
@@ -51,6 +56,9 @@ void TestLumbraBmp::converts_data()
         QTest::addRow("coding %d width 8", c) << 1 << c << 8 << 3;
         QTest::addRow("coding %d width 301", c) << 1 << c << 301 << 9;
         QTest::addRow("coding %d width 1150", c) << 1 << c << 1150 << 23;
+        // Rows go in batches: these take several.
+        QTest::addRow("coding %d width 1150 x 700", c) << 1 << c << 1150 << 700;
+        QTest::addRow("coding %d width 9001 x 97", c) << 1 << c << 9001 << 97;
         QTest::addRow("coding %d two planes", c) << 2 << c << 7 << 4;
         QTest::addRow("coding %d plane list", c) << 3 << c << 6 << 5;
         QTest::addRow("coding %d wide plane list", c) << 4 << c << 6 << 5;
@@ -120,6 +128,127 @@ void TestLumbraBmp::shortRowKeepsTheRowBefore()
     QCOMPARE(readFile(path(QStringLiteral("short.bmp"))).mid(1078), QByteArray("\7\7" "000000"));
 }
 
+void TestLumbraBmp::shortRowAfterABatch()
+{
+    // Rows of 65532 bytes go four to a batch: BMP row 4 (the file's row 1)
+    // starts a batch and stops short, so it keeps the rest of BMP row 3,
+    // which lies in the batch before; the file's row 0 is coded the same.
+    // (Long runs, so that the file holds enough bytes for its size.)
+    const int width = 65532;
+    QByteArray full;
+    QByteArray part;
+    for (int left = width; left > 0; left -= 255) {
+        full += pairs({qMin(left, 255), 5});
+        if (left >= 255)
+            part += pairs({255, 9});
+    }
+    const QByteArray tpx = header(0, 1, width, 6) + lineRle({part, part, full, full, full, full});
+    QVERIFY(writeFile(path(QStringLiteral("batch.tpx")), tpx));
+    QLumbra converter;
+    QVERIFY(converter.saveTpxBmp(path(QStringLiteral("batch.tpx")), path(QStringLiteral("batch.bmp"))));
+    const QByteArray bmp = readFile(path(QStringLiteral("batch.bmp")));
+    QCOMPARE(bmp.size(), 1078 + width * 6);
+    const QByteArray whole(width, 5);
+    const QByteArray shortRow = QByteArray(65280, 9) + QByteArray(width - 65280, 5);
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(bmp.mid(1078 + i * width, width), i < 4 ? whole : shortRow);
+    QByteArray inMemory;
+    QVERIFY(Lumbra::tpxToBmp(tpx, inMemory));
+    QCOMPARE(inMemory, bmp);
+}
+
+namespace {
+
+// Takes a BMP of rows that are all index 7 with "0" past the width and
+// checks it as it comes, keeping nothing.
+class CheckingSink : public QIODevice
+{
+public:
+    CheckingSink(int width, qint64 rowLength) : m_width(width), m_rowLength(rowLength) {}
+    qint64 written = 0;
+    bool allGood = true;
+
+protected:
+    qint64 readData(char *, qint64) override { return -1; }
+    qint64 writeData(const char *data, qint64 count) override
+    {
+        for (qint64 i = 0; i < count; ++i, ++written) {
+            if (written < 1078)
+                continue;
+            const qint64 x = (written - 1078) % m_rowLength;
+            allGood = allGood && data[i] == (x < m_width ? 7 : '0');
+        }
+        return count;
+    }
+
+private:
+    const int m_width;
+    const qint64 m_rowLength;
+};
+
+// How far the peak resident memory grows while work runs; -1 where the
+// system does not tell.
+qint64 peakGrowth(const std::function<void()> &work)
+{
+#ifdef Q_OS_LINUX
+    auto status = [](const QByteArray &key) -> qint64 {
+        QFile f(QStringLiteral("/proc/self/status"));
+        if (!f.open(QIODevice::ReadOnly))
+            return -1;
+        for (const QByteArray &line : f.readAll().split('\n')) {
+            if (line.startsWith(key))
+                return line.mid(key.size()).trimmed().split(' ').first().toLongLong() * 1024;
+        }
+        return -1;
+    };
+    QFile reset(QStringLiteral("/proc/self/clear_refs"));
+    if (reset.open(QIODevice::WriteOnly) && reset.write("5") == 1) {
+        reset.close();
+        const qint64 before = status("VmRSS:");
+        work();
+        const qint64 peak = status("VmHWM:");
+        return before < 0 || peak < 0 ? -1 : peak - before;
+    }
+#endif
+    work();
+    return -1;
+}
+
+} // namespace
+
+void TestLumbraBmp::tallConversionInBoundedMemory()
+{
+    // A single-colour drawing of 4094 x 65535: 2.5 MB of TPX, 256 MB of BMP.
+    const int width = 4094;
+    const int height = 65535;
+    QByteArray row;
+    for (int left = width; left > 0; left -= 255)
+        row += pairs({qMin(left, 255), 7});
+    QByteArray tpx = header(0, 1, width, height);
+    QByteArray table(4 * (height + 1), '\0');
+    for (int k = 0; k <= height; ++k)
+        put32(table, 4 * k, quint32(k * row.size()));
+    tpx += table + row.repeated(height);
+    QVERIFY(writeFile(path(QStringLiteral("tall.tpx")), tpx));
+    tpx.clear();
+    table.clear();
+
+    QFile source(path(QStringLiteral("tall.tpx")));
+    QVERIFY(source.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+    CheckingSink sink(width, 4096);
+    QVERIFY(sink.open(QIODevice::WriteOnly));
+    bool ok = false;
+    Lumbra::TpxError failure;
+    const qint64 growth = peakGrowth([&] { ok = Lumbra::tpxToBmp(source, sink, &failure); });
+    QVERIFY2(ok, qPrintable(failure.text()));
+    QCOMPARE(sink.written, 1078 + qint64(4096) * height);
+    QVERIFY(sink.allGood);
+    if (growth < 0)
+        QSKIP("the system does not tell the peak memory");
+    // A whole BMP in memory would take 256 MB.
+    QVERIFY2(growth < 32 * 1024 * 1024, qPrintable(QStringLiteral("peak memory grew by %1 bytes").arg(growth)));
+}
+
 void TestLumbraBmp::wideListSizes()
 {
     QLumbra image;
@@ -134,27 +263,58 @@ void TestLumbraBmp::wideListSizes()
 
 void TestLumbraBmp::brokenSources_data()
 {
+    using E = Lumbra::TpxError;
     QTest::addColumn<QByteArray>("bytes");
-    QTest::newRow("empty") << QByteArray();
-    QTest::newRow("header cut short") << header(0, 0, 4, 2).left(1000);
-    QTest::newRow("raw rows missing") << header(0, 0, 4, 3) + QByteArray(8, 1);
-    QTest::newRow("per-line row that does not decode") << header(0, 1, 4, 2) + lineRle({pairs({4, 1}), pairs({5, 1})});
-    QTest::newRow("per-line table cut short") << header(0, 1, 4, 2) + QByteArray(6, 0);
-    QTest::newRow("whole-buffer pairs end early") << header(0, 2, 4, 2) + QByteArray("\10\0\0\0\2\0\0\0\4\1", 10);
-    QTest::newRow("unknown coding") << header(0, 5, 4, 2) + QByteArray(8, 1);
-    QTest::newRow("height 0") << header(0, 0, 4, 0) + QByteArray(8, 1);
-    QTest::newRow("width past the BMP row length") << header(4, 0, 65533, 1) + QByteArray(65533, 1);
-    QTest::newRow("65535 x 65535 claimed") << header(0, 0, 65532, 65535) + QByteArray(100, 1);
+    QTest::addColumn<int>("cause");
+    QTest::addColumn<qint64>("offset");
+    QTest::newRow("empty") << QByteArray() << int(E::HeaderCutShort) << qint64(0);
+    QTest::newRow("header cut short") << header(0, 0, 4, 2).left(1000) << int(E::HeaderCutShort) << qint64(1000);
+    QTest::newRow("raw rows missing") << header(0, 0, 4, 3) + QByteArray(8, 1) << int(E::DataCutShort) << qint64(1320);
+    QTest::newRow("per-line row that does not decode")
+        << header(0, 1, 4, 2) + lineRle({pairs({4, 1}), pairs({5, 1})}) << int(E::RunPastWidth) << qint64(1326);
+    QTest::newRow("per-line pair cut in two")
+        << header(0, 1, 4, 2) + lineRle({pairs({4, 1}), pairs({4, 1, 7})}) << int(E::PairCut) << qint64(1328);
+    QTest::newRow("per-line table cut short") << header(0, 1, 4, 2) + QByteArray(6, 0) << int(E::DataCutShort)
+                                              << qint64(1318);
+    QByteArray table = header(0, 1, 4, 2) + lineRle({pairs({4, 1}), pairs({4, 1})});
+    put32(table, 1312 + 8, 5);
+    QTest::newRow("per-line table past the rows") << table << int(E::TableBad) << qint64(1320);
+    QTest::newRow("whole-buffer pairs end early") << header(0, 2, 4, 2) + QByteArray("\10\0\0\0\2\0\0\0\4\1", 10)
+                                                  << int(E::DataCutShort) << qint64(1322);
+    QTest::newRow("whole-buffer packed size 1 past the file")
+        << header(0, 2, 4, 2) + QByteArray("\10\0\0\0\3\0\0\0\10\1", 10) << int(E::PackedSizePastData)
+        << qint64(1316);
+    QTest::newRow("whole-buffer run past the raw size")
+        << header(0, 2, 4, 2) + QByteArray("\10\0\0\0\2\0\0\0\11\1", 10) << int(E::RunPastRawSize)
+        << qint64(1320);
+    QTest::newRow("unknown coding") << header(0, 5, 4, 2) + QByteArray(8, 1) << int(E::UnknownCoding) << qint64(4);
+    QTest::newRow("height 0") << header(0, 0, 4, 0) + QByteArray(8, 1) << int(E::BadSize) << qint64(10);
+    QTest::newRow("width past the BMP row length")
+        << header(4, 0, 65533, 1) + QByteArray(65533, 1) << int(E::WidthTooLargeForBmp) << qint64(10);
+    QTest::newRow("65535 x 65535 claimed") << header(0, 0, 65532, 65535) + QByteArray(100, 1)
+                                           << int(E::SizeBeyondData) << qint64(10);
 }
 
 void TestLumbraBmp::brokenSources()
 {
     QFETCH(QByteArray, bytes);
+    QFETCH(int, cause);
+    QFETCH(qint64, offset);
     const QString tpx = path(QStringLiteral("bad.tpx"));
     const QString bmp = path(QStringLiteral("bad.bmp"));
     QVERIFY(writeFile(tpx, bytes));
-    QVERIFY(!QLumbra().saveTpxBmp(tpx, bmp));
+    QLumbra converter;
+    QVERIFY(!converter.saveTpxBmp(tpx, bmp));
+    QCOMPARE(int(converter.lastFailure().cause()), cause);
+    QCOMPARE(converter.lastFailure().offset(), offset);
+    QVERIFY(!converter.lastError().isEmpty());
     QVERIFY(!QFile::exists(bmp));
+    // The same reason from bytes in memory.
+    QByteArray out;
+    Lumbra::TpxError failure;
+    QVERIFY(!Lumbra::tpxToBmp(bytes, out, &failure));
+    QCOMPARE(int(failure.cause()), cause);
+    QVERIFY(out.isEmpty());
     // An existing BMP stays as it was.
     QVERIFY(writeFile(bmp, "old"));
     QVERIFY(!QLumbra().saveTpxBmp(tpx, bmp));

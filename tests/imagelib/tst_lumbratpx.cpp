@@ -103,6 +103,7 @@ private slots:
     void widePlaneListKeepsEachPlaneSize();
     void brokenFiles_data();
     void brokenFiles();
+    void failureSaysWhere();
     void saveFailures();
     void saveReplacesLongerFile();
 
@@ -128,6 +129,8 @@ void TestLumbraTpx::roundTrip_data()
             QTest::addRow("type %d coding %d width 5", type, c) << type << c << 5 << 7;
             QTest::addRow("type %d coding %d width 301", type, c) << type << c << 301 << 4;
             QTest::addRow("type %d coding %d width 1152", type, c) << type << c << 1152 << 23;
+            // Large enough to be decoded in parts side by side.
+            QTest::addRow("type %d coding %d width 1152 x 1000", type, c) << type << c << 1152 << 1000;
         }
     }
 }
@@ -395,40 +398,57 @@ void TestLumbraTpx::widePlaneListKeepsEachPlaneSize()
 
 void TestLumbraTpx::brokenFiles_data()
 {
+    using E = Lumbra::TpxError;
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<bool>("readable");
+    // Why it fails and where: the plane and the row (counted from 0, the
+    // top row first) and the byte position in the file; -1 where none
+    // applies.
+    QTest::addColumn<int>("cause");
+    QTest::addColumn<int>("plane");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<qint64>("offset");
 
     const QByteArray raw = header(0, 0, 4, 2);
-    QTest::newRow("empty file") << QByteArray() << false;
-    QTest::newRow("header cut short") << raw.left(1311) << false;
-    QTest::newRow("raw whole") << raw + QByteArray(8, 1) << true;
-    QTest::newRow("raw data cut short") << raw + QByteArray(7, 1) << false;
-    QTest::newRow("unknown coding") << header(0, 7, 4, 2) + QByteArray(8, 1) << false;
-    QTest::newRow("height 0") << header(0, 0, 4, 0) + QByteArray(8, 1) << false;
-    QTest::newRow("width 0") << header(0, 0, 0, 2) + QByteArray(8, 1) << false;
-    QTest::newRow("65535 x 65535 with 16 bytes") << header(0, 0, 65535, 65535) + QByteArray(16, 1) << false;
-    QTest::newRow("65535 x 65535 per-line") << header(0, 1, 65535, 65535) + QByteArray(64, 0) << false;
+    QTest::newRow("empty file") << QByteArray() << false << int(E::HeaderCutShort) << -1 << -1 << qint64(0);
+    QTest::newRow("header cut short") << raw.left(1311) << false << int(E::HeaderCutShort) << -1 << -1 << qint64(1311);
+    QTest::newRow("raw whole") << raw + QByteArray(8, 1) << true << int(E::NoError) << -1 << -1 << qint64(-1);
+    QTest::newRow("raw data cut short") << raw + QByteArray(7, 1) << false << int(E::DataCutShort) << 0 << 1 << qint64(1319);
+    QTest::newRow("unknown coding") << header(0, 7, 4, 2) + QByteArray(8, 1) << false << int(E::UnknownCoding) << 0 << -1 << qint64(4);
+    QTest::newRow("height 0") << header(0, 0, 4, 0) + QByteArray(8, 1) << false << int(E::BadSize) << 0 << -1 << qint64(10);
+    QTest::newRow("width 0") << header(0, 0, 0, 2) + QByteArray(8, 1) << false << int(E::BadSize) << 0 << -1 << qint64(10);
+    QTest::newRow("65535 x 65535 with 16 bytes") << header(0, 0, 65535, 65535) + QByteArray(16, 1) << false << int(E::SizeBeyondData) << 0 << -1 << qint64(10);
+    QTest::newRow("65535 x 65535 per-line") << header(0, 1, 65535, 65535) + QByteArray(64, 0) << false << int(E::SizeBeyondData) << 0 << -1 << qint64(10);
 
     const QByteArray line = header(0, 1, 4, 2);
-    QTest::newRow("per-line whole") << line + lineRle({pairs({4, 1}), pairs({2, 3, 2, 4})}) << true;
-    QTest::newRow("per-line with empty runs") << line + lineRle({pairs({0, 9, 4, 1}), pairs({4, 4})}) << true;
-    QTest::newRow("per-line table cut short") << line + QByteArray(8, 0) << false;
-    QTest::newRow("per-line rows cut short") << line + lineRle({pairs({4, 1}), pairs({2, 3, 2, 4})}).chopped(1) << false;
+    QTest::newRow("per-line whole") << line + lineRle({pairs({4, 1}), pairs({2, 3, 2, 4})}) << true << int(E::NoError) << -1 << -1 << qint64(-1);
+    QTest::newRow("per-line with empty runs") << line + lineRle({pairs({0, 9, 4, 1}), pairs({4, 4})}) << true << int(E::NoError) << -1 << -1 << qint64(-1);
+    QTest::newRow("per-line table cut short") << line + QByteArray(8, 0) << false << int(E::DataCutShort) << 0 << -1 << qint64(1320);
+    QTest::newRow("per-line rows cut short") << line + lineRle({pairs({4, 1}), pairs({2, 3, 2, 4})}).chopped(1) << false << int(E::TableBad) << 0 << 1 << qint64(1320);
     QTest::newRow("per-line row over twice the width")
-        << line + lineRle({pairs({0, 0, 0, 0, 0, 0, 0, 0, 4, 1}), pairs({4, 4})}) << false;
-    QTest::newRow("per-line run past the width") << line + lineRle({pairs({5, 1}), pairs({4, 4})}) << false;
-    QTest::newRow("per-line runs add past the width") << line + lineRle({pairs({3, 1, 3, 2}), pairs({4, 4})}) << false;
-    QTest::newRow("per-line row short of the width") << line + lineRle({pairs({3, 1}), pairs({4, 4})}) << false;
-    QTest::newRow("per-line pair cut in two") << line + lineRle({pairs({4, 1, 7}), pairs({4, 4})}) << false;
+        << line + lineRle({pairs({0, 0, 0, 0, 0, 0, 0, 0, 4, 1}), pairs({4, 4})}) << false << int(E::TableBad) << 0 << 0 << qint64(1316);
+    QTest::newRow("per-line run past the width") << line + lineRle({pairs({5, 1}), pairs({4, 4})}) << false << int(E::RunPastWidth) << 0 << 0 << qint64(1324);
+    QTest::newRow("per-line runs add past the width") << line + lineRle({pairs({3, 1, 3, 2}), pairs({4, 4})}) << false << int(E::RunPastWidth) << 0 << 0 << qint64(1326);
+    QTest::newRow("per-line row short of the width") << line + lineRle({pairs({3, 1}), pairs({4, 4})}) << false << int(E::RowShortOfWidth) << 0 << 0 << qint64(1326);
+    QTest::newRow("per-line pair cut in two") << line + lineRle({pairs({4, 1, 7}), pairs({4, 4})}) << false << int(E::PairCut) << 0 << 0 << qint64(1326);
     QByteArray block = lineRle({pairs({4, 1}), pairs({4, 4})});
     put32(block, 0, 2);
-    QTest::newRow("per-line table not starting at 0") << line + block << false;
+    QTest::newRow("per-line table not starting at 0") << line + block << false << int(E::TableBad) << 0 << 0 << qint64(1312);
     block = lineRle({pairs({4, 1}), pairs({4, 4})});
     put32(block, 8, 100000);
-    QTest::newRow("per-line table entry past the file") << line + block << false;
+    QTest::newRow("per-line table entry past the file") << line + block << false << int(E::TableBad) << 0 << 1 << qint64(1320);
     put32(block, 4, 6);
     put32(block, 8, 4);
-    QTest::newRow("per-line table going back") << line + block << false;
+    QTest::newRow("per-line table going back") << line + block << false << int(E::TableBad) << 0 << 0 << qint64(1316);
+
+    // A plane decoded in parts side by side, with faults in two parts: the
+    // one reported is the lowest row, as one pass from the bottom finds it.
+    QList<QByteArray> large;
+    for (int k = 0; k < 1000; ++k)
+        large.append(pairs({255, 1, 255, 1, 255, 1, 255, 1, k == 3 || k == 900 ? 133 : 132, 1}));
+    QTest::newRow("per-line faults in a large plane")
+        << header(0, 1, 1152, 1000) + lineRle(large) << false << int(E::RunPastWidth) << 0 << 900
+        << qint64(1312 + 4004 + 9000 + 8);
 
     const QByteArray whole = header(0, 2, 4, 2);
     auto buffer = [](quint32 rawSize, const QByteArray &packed, qint64 packedSize = -1) {
@@ -437,47 +457,56 @@ void TestLumbraTpx::brokenFiles_data()
         put32(b, 4, quint32(packedSize < 0 ? packed.size() : packedSize));
         return b + packed;
     };
-    QTest::newRow("whole-buffer whole") << whole + buffer(8, pairs({5, 1, 3, 2})) << true;
-    QTest::newRow("whole-buffer raw size past the plane") << whole + buffer(9, pairs({9, 1})) << false;
-    QTest::newRow("whole-buffer run past the raw size") << whole + buffer(8, pairs({9, 1})) << false;
-    QTest::newRow("whole-buffer pairs end early") << whole + buffer(8, pairs({4, 1})) << false;
-    QTest::newRow("whole-buffer packed size past the file") << whole + buffer(8, pairs({8, 1}), 100) << false;
-    QTest::newRow("whole-buffer sizes cut short") << whole + QByteArray(6, 0) << false;
+    QTest::newRow("whole-buffer whole") << whole + buffer(8, pairs({5, 1, 3, 2})) << true << int(E::NoError) << -1 << -1 << qint64(-1);
+    QTest::newRow("whole-buffer raw size past the plane") << whole + buffer(9, pairs({9, 1})) << false << int(E::RawSizePastPlane) << 0 << -1 << qint64(1312);
+    QTest::newRow("whole-buffer run past the raw size") << whole + buffer(8, pairs({9, 1})) << false << int(E::RunPastRawSize) << 0 << -1 << qint64(1320);
+    QTest::newRow("whole-buffer pairs end early") << whole + buffer(8, pairs({4, 1})) << false << int(E::DataCutShort) << 0 << -1 << qint64(1322);
+    QTest::newRow("whole-buffer packed size past the file") << whole + buffer(8, pairs({8, 1}), 100) << false << int(E::PackedSizePastData) << 0 << -1 << qint64(1316);
+    // The pairs stated must end inside the file even where fewer give the
+    // plane: a size only a few bytes past the data is still past it.
+    for (int past : {1, 2, 8}) {
+        QTest::addRow("whole-buffer packed size %d past the file", past)
+            << whole + buffer(8, pairs({8, 1}), 2 + past) << false << int(E::PackedSizePastData) << 0 << -1
+            << qint64(1316);
+    }
+    QTest::newRow("whole-buffer packed size with bytes to spare")
+        << whole + buffer(8, pairs({8, 1}), 4) + QByteArray(2, 0) << true << int(E::NoError) << -1 << -1 << qint64(-1);
+    QTest::newRow("whole-buffer sizes cut short") << whole + QByteArray(6, 0) << false << int(E::DataCutShort) << 0 << -1 << qint64(1318);
 
     QByteArray wide = header(4, 1, 65536, 65536);
     put16(wide, 1000, 1);
-    QTest::newRow("wide list claiming 4 GiB") << wide + QByteArray(64, 0) << false;
+    QTest::newRow("wide list claiming 4 GiB") << wide + QByteArray(64, 0) << false << int(E::SizeBeyondData) << 0 << -1 << qint64(10);
     wide = header(4, 0, 0x80000000u, 1);
     put16(wide, 1000, 1);
-    QTest::newRow("wide list width past an int") << wide + QByteArray(64, 0) << false;
+    QTest::newRow("wide list width past an int") << wide + QByteArray(64, 0) << false << int(E::BadSize) << 0 << -1 << qint64(10);
     wide = header(4, 0, 1, 0xFFFFFFFFu);
     put16(wide, 1000, 1);
-    QTest::newRow("wide list height past an int") << wide + QByteArray(64, 0) << false;
+    QTest::newRow("wide list height past an int") << wide + QByteArray(64, 0) << false << int(E::BadSize) << 0 << -1 << qint64(10);
 
-    QTest::newRow("list with value lists") << planeList(2, {1, 2, 3}, {4, 5}) << true;
-    QTest::newRow("list of one plane with values") << planeList(1, {}, {6}) << true;
-    QTest::newRow("list with 512 values") << planeList(2, {}, numbers(512)) << true;
-    QTest::newRow("list with 513 values") << planeList(2, {}, numbers(513)) << false;
-    QTest::newRow("list with 513 values on plane 0") << planeList(2, numbers(513), {}) << false;
+    QTest::newRow("list with value lists") << planeList(2, {1, 2, 3}, {4, 5}) << true << int(E::NoError) << -1 << -1 << qint64(-1);
+    QTest::newRow("list of one plane with values") << planeList(1, {}, {6}) << true << int(E::NoError) << -1 << -1 << qint64(-1);
+    QTest::newRow("list with 512 values") << planeList(2, {}, numbers(512)) << true << int(E::NoError) << -1 << -1 << qint64(-1);
+    QTest::newRow("list with 513 values") << planeList(2, {}, numbers(513)) << false << int(E::ValueListTooLong) << 1 << -1 << qint64(2640);
+    QTest::newRow("list with 513 values on plane 0") << planeList(2, numbers(513), {}) << false << int(E::ValueListTooLong) << 0 << -1 << qint64(1320);
     QByteArray list = planeList(2, {}, {});
     put16(list, 1000, 0);
-    QTest::newRow("list of no plane") << list << false;
+    QTest::newRow("list of no plane") << list << false << int(E::NoPlanes) << -1 << -1 << qint64(1000);
     list = planeList(2, {}, {});
     put32(list, 1002, 0);
-    QTest::newRow("list header pointing back") << list << false;
+    QTest::newRow("list header pointing back") << list << false << int(E::HeaderOutOfOrder) << 0 << -1 << qint64(1002);
     list = planeList(3, {}, {});
     put32(list, 1320 + 1002, 0);
-    QTest::newRow("list header pointing to the first") << list << false;
+    QTest::newRow("list header pointing to the first") << list << false << int(E::HeaderOutOfOrder) << 1 << -1 << qint64(2322);
     list = planeList(2, {}, {});
     put32(list, 1002, 100000);
-    QTest::newRow("list header past the end") << list << false;
+    QTest::newRow("list header past the end") << list << false << int(E::HeaderCutShort) << 1 << -1 << qint64(100000);
     list = planeList(2, {1}, {});
     put32(list, 1007, 1312);
-    QTest::newRow("list values inside the plane data") << list << false;
+    QTest::newRow("list values inside the plane data") << list << false << int(E::ValueListBad) << 0 << -1 << qint64(1007);
     list = planeList(2, {}, {});
     put16(list, 1000, 3);
-    QTest::newRow("list with a plane missing") << list << false;
-    QTest::newRow("list last header cut short") << planeList(2, {}, {}).left(1320 + 1000) << false;
+    QTest::newRow("list with a plane missing") << list << false << int(E::HeaderOutOfOrder) << 1 << -1 << qint64(2322);
+    QTest::newRow("list last header cut short") << planeList(2, {}, {}).left(1320 + 1000) << false << int(E::HeaderCutShort) << 1 << -1 << qint64(1320);
 
     // Planes of 1000 x 1000 whose whole-buffer data give no byte (all 0):
     // each fits the bytes left, but together they claim far more than the
@@ -492,18 +521,28 @@ void TestLumbraTpx::brokenFiles_data()
         if (i != claimCount - 1)
             put32(claims, at + 1002, quint32(claims.size()));
     }
-    QTest::newRow("list claiming more than the file holds") << claims + QByteArray(100000, '\0') << false;
+    QTest::newRow("list claiming more than the file holds") << claims + QByteArray(100000, '\0') << false << int(E::SizeBeyondData) << 22 << -1 << qint64(29050);
 }
 
 void TestLumbraTpx::brokenFiles()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, readable);
+    QFETCH(int, cause);
+    QFETCH(int, plane);
+    QFETCH(int, row);
+    QFETCH(qint64, offset);
     const QString file = path(QStringLiteral("broken.tpx"));
     QVERIFY(writeFile(file, bytes));
     QLumbra image;
     QVERIFY(image.create(3, 3, static_cast<QLumbra *>(nullptr), 3, 2));
     QCOMPARE(image.read(file), readable);
+    const Lumbra::TpxError failure = image.lastFailure();
+    QCOMPARE(int(failure.cause()), cause);
+    QCOMPARE(failure.plane(), plane);
+    QCOMPARE(failure.row(), row);
+    QCOMPARE(failure.offset(), offset);
+    QCOMPARE(image.lastError().isEmpty(), readable);
     if (!readable) {
         QCOMPARE(image.getNumPlanes(), 0);
         QCOMPARE(image.getDimX(), 0);
@@ -515,26 +554,64 @@ void TestLumbraTpx::brokenFiles()
     }
 }
 
+void TestLumbraTpx::failureSaysWhere()
+{
+    // Plane 2 of a list, its second row running past the width.
+    QByteArray f = header(3, 0, 4, 2);
+    put16(f, 1000, 2);
+    f += QByteArray(8, 1);
+    put32(f, 1002, quint32(f.size()));
+    QByteArray h = header(3, 1, 4, 2);
+    put16(h, 1000, 2);
+    f += h + lineRle({pairs({4, 1}), pairs({5, 2})});
+    QVERIFY(writeFile(path(QStringLiteral("list.tpx")), f));
+    QLumbra image;
+    QVERIFY(!image.read(path(QStringLiteral("list.tpx"))));
+    QCOMPARE(image.lastError(), QStringLiteral("piano 2, riga 2 dall'alto, byte 2646: una sequenza supera la larghezza"));
+
+    // A file that is not there is named, with the system's reason.
+    const QString missing = path(QStringLiteral("missing.tpx"));
+    QVERIFY(!image.read(missing));
+    QCOMPARE(image.lastFailure().cause(), Lumbra::TpxError::CannotOpen);
+    QCOMPARE(image.lastFailure().file(), missing);
+    QVERIFY(image.lastError().startsWith(QDir::toNativeSeparators(missing) + QStringLiteral(": ")));
+
+    // Success clears the reason.
+    QVERIFY(writeFile(path(QStringLiteral("good.tpx")), header(0, 0, 4, 2) + QByteArray(8, 1)));
+    QVERIFY(image.read(path(QStringLiteral("good.tpx"))));
+    QVERIFY(!image.lastFailure().isError());
+    QVERIFY(image.lastError().isEmpty());
+}
+
 void TestLumbraTpx::saveFailures()
 {
+    using E = Lumbra::TpxError;
     const QString file = path(QStringLiteral("kept.tpx"));
     QVERIFY(writeFile(file, "old"));
 
     QLumbra empty;
     QVERIFY(!empty.save(file, false));
+    QCOMPARE(empty.lastFailure().cause(), E::NothingToWrite);
 
     QLumbra two;
     QVERIFY(two.create(4, 4, static_cast<QLumbra *>(nullptr), 1, 2));
     QVERIFY(!two.save(file, false));
+    QCOMPARE(two.lastFailure().cause(), E::BadPlaneCount);
     QVERIFY(two.create(4, 4, static_cast<QLumbra *>(nullptr), 9, 1));
     QVERIFY(!two.save(file, false));
+    QCOMPARE(two.lastFailure().cause(), E::BadFileType);
     QVERIFY(two.create(70000, 1, static_cast<QLumbra *>(nullptr), 3, 1));
     QVERIFY(!two.save(file, false));
+    QCOMPARE(two.lastFailure().cause(), E::SizeTooLargeForType);
+    QVERIFY(!two.create(0, 4, static_cast<QLumbra *>(nullptr), 1, 1));
+    QCOMPARE(two.lastFailure().cause(), E::BadSize);
 
     QVERIFY(two.create(4, 4, static_cast<QLumbra *>(nullptr), 0, 0));
     QVERIFY(two.save(path(QStringLiteral("cleared.tpx")), true));
     QCOMPARE(two.getNumPlanes(), 2);
+    QVERIFY(!two.lastFailure().isError());
     QVERIFY(!two.save(file, false));
+    QCOMPARE(two.lastFailure().cause(), E::NothingToWrite);
 
     Lumbra::QDibMulPal set;
     QVERIFY(set.createPlanes(4, 4, {}, {}, nullptr, 1));
@@ -542,7 +619,12 @@ void TestLumbraTpx::saveFailures()
     QVERIFY(!set.saveFile(file, {}, 0, 3, 1));
     set.plane(0)->setValues(numbers(513));
     QVERIFY(!set.saveFile(file, {}, 1, 3, 1));
+    QCOMPARE(set.lastError().cause(), E::ValueListTooLong);
+    QCOMPARE(set.lastError().plane(), 0);
     QVERIFY(!set.saveFile(QStringLiteral("/nonexistent-folder/x.tpx"), {}, 1, 1, 1));
+    QCOMPARE(set.lastError().cause(), E::CannotOpen);
+    QCOMPARE(set.lastError().file(), QStringLiteral("/nonexistent-folder/x.tpx"));
+    QVERIFY(!set.lastError().detail().isEmpty());
 
     QCOMPARE(readFile(file), QByteArray("old"));
 
