@@ -465,10 +465,7 @@ void QOrvandoMainWindow::slotDlgOpzioni(const int code)
     if (m_pDlgOpzioniFile)
         m_pDlgOpzioniFile->hide();
 
-    auto showAgain = [this]() {
-        if (m_pDlgOpzioniFile)
-            m_pDlgOpzioniFile->show();
-    };
+    auto showAgain = [this]() { showStartDialog(); };
 
     switch (code) {
     case eStartNewProject:
@@ -603,7 +600,7 @@ void QOrvandoMainWindow::checkNoChildLeft()
     showPanelsForView(0, false);
     updateMenus(false);
     if (m_pDlgOpzioniFile)
-        m_pDlgOpzioniFile->show();
+        showStartDialog();
 }
 
 void QOrvandoMainWindow::setPanelsAllowed(bool allowed)

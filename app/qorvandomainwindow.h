@@ -96,6 +96,8 @@ public:
     bool checkEnvironmentVersion();
     void postInit();
     void postShow();
+    // Shows the start dialog again, freshly painted.
+    void showStartDialog();
     void updateWindowTitle();
 
     // ---- work-folder clean-up at start: only below a folder that holds a

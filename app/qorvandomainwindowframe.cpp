@@ -15,11 +15,14 @@
 #include "projectwindow/qdockoverview.h"
 #include "projectwindow/qprojectchildwindow.h"
 
+#include "qdlgopzionifile.h"
 #include "qiconlabel.h"
 #include "qorvandoregistry.h"
 #include "qprojectdoc.h"
 
 #include <QAction>
+#include <QPointer>
+#include <QTimer>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
@@ -316,18 +319,41 @@ void QOrvandoMainWindow::restorePlacement()
     QSize size = available.size();
     QByteArray state;
     const bool maximized = m_pRegistry->loadMainWndPlacement(position, size, state);
+    // Maximised takes effect when the window is shown (start-up shows it
+    // after the frame is built).
     if (maximized) {
-        showMaximized();
+        setWindowState(windowState() | Qt::WindowMaximized);
     } else {
         // A placement saved on a larger screen, or on a screen that is gone,
         // is brought back onto this one: never larger than the available
         // area, and with its top-left corner inside it.
-        size = size.boundedTo(available.size()).expandedTo(QSize(200, 150).boundedTo(available.size()));
-        const int x = qBound(available.left(), position.x(), available.right() - size.width() + 1);
-        const int y = qBound(available.top(), position.y(), available.bottom() - size.height() + 1);
+        size = size.boundedTo(available.size()).expandedTo(minimumSizeHint());
+        const int x = qMax(available.left(), qMin(position.x(), available.right() - size.width() + 1));
+        const int y = qMax(available.top(), qMin(position.y(), available.bottom() - size.height() + 1));
         move(x, y);
         resize(size);
     }
     if (!state.isEmpty())
         restoreState(state, 0);
+}
+
+// ---- start dialog
+
+void QOrvandoMainWindow::showStartDialog()
+{
+    if (!m_pDlgOpzioniFile)
+        return;
+    m_pDlgOpzioniFile->show();
+    m_pDlgOpzioniFile->raise();
+    m_pDlgOpzioniFile->activateWindow();
+    // Hidden and shown again within one turn of the event loop, the window
+    // is mapped anew by the window manager after Qt painted it: paint it
+    // again once the events of the mapping are through, or it stays black.
+    QPointer<QDlgOpzioniFile> dialog = m_pDlgOpzioniFile;
+    for (int delay : {0, 150}) {
+        QTimer::singleShot(delay, dialog, [dialog]() {
+            if (dialog && dialog->isVisible())
+                dialog->repaint();
+        });
+    }
 }

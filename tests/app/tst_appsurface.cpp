@@ -9,6 +9,8 @@
 #include "app/qdlgorvandoabout.h"
 #include "app/qorvandoprompt.h"
 #include "drawingview/qprojectview.h"
+#include "graphictools/qdockcolor.h"
+#include "projectwindow/qdockoverview.h"
 #include "projectwindow/qprojectchildwindow.h"
 
 #include "qiconlabel.h"
@@ -29,8 +31,11 @@
 #include <QFile>
 #include <QGraphicsScene>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QTableWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QSet>
 #include <QSettings>
@@ -51,6 +56,8 @@ QStringList entries(const QList<QAction *> &actions)
     for (QAction *a : actions) {
         if (a->isSeparator())
             out << QStringLiteral("-");
+        else if (a->statusTip() == QLatin1String("Help") || a->statusTip() == QLatin1String("Help lavorazioni"))
+            out << QStringLiteral("<help>"); // its text is the help object's label or "Help"
         else if (a->text().isEmpty() && !a->isVisible())
             out << QStringLiteral("<recent>");
         else if (a->text().isEmpty())
@@ -397,7 +404,7 @@ void TstAppSurface::toolBars_data()
     QTest::addColumn<QStringList>("expected");
     const QSize s32(32, 32);
     QTest::newRow("File") << "File" << "File" << s32
-                          << split("Nuovo Progetto|Apri Progetto|Crea nuova taglia|Salva|Stampa|Chiudi progetto|Help|Help");
+                          << split("Nuovo Progetto|Apri Progetto|Crea nuova taglia|Salva|Stampa|Chiudi progetto|<help>|<help>");
     QTest::newRow("View") << "View" << "View" << s32
                           << split("Proprietà progetto|Memo progetto|Report progetto|-|Coordinate|Blink|<widget>|-|"
                                    "<widget>|<widget>|<widget>|-|<widget>|Vista Globale|Vista Sfasata a 4 cadute|"
@@ -410,9 +417,9 @@ void TstAppSurface::toolBars_data()
                                     << split("Modalità Comandi Liberi bloccati|Passa in Modalità &Automatica|"
                                              "Passa in Modalità Comandi &Liberi|-|Gestione PAT maglia|Associazione PAT maglia|-|"
                                              "Report comandi liberi|Memo comandi liberi|-|Importa passi|Esporta passi|"
-                                             "Undo Importa comandi liberi|-|Help");
+                                             "Undo Importa comandi liberi|-|<help>");
     QTest::newRow("Vell Options") << "Vell Options" << "Gestione Vell Options" << s32
-                                  << split("Importa piano cilindro|-|Assegna colori|-|Help");
+                                  << split("Importa piano cilindro|-|Assegna colori|-|<help>");
     QTest::newRow("Tools") << "Tools" << "Tools" << s32 << QStringList();
 }
 
@@ -566,6 +573,7 @@ enum StateFlag {
     Attention = 0x40,
     ElaDev = 0x80,
     AccConfirmed = 0x100,
+    MemoOnly = 0x200,
 };
 }
 
@@ -606,6 +614,9 @@ void TstAppSurface::enablingFollowsTheProject_data()
         << 0 << int(Confirmed | Modified) << split("Salva|Salva con nome|Chiudi progetto")
         << split("Crea nuova taglia|Modalità Protetta|Modalità Comandi Liberi bloccati|Vista Sfasata a 4 cadute|"
                  "Codifica per &Hdd");
+    QTest::newRow("memo changed only")
+        << 0 << int(Confirmed | MemoOnly) << split("Salva|Modalità Protetta")
+        << split("Crea nuova taglia|Modalità Comandi Liberi bloccati");
     QTest::newRow("elaborated: codification")
         << 0 << int(Confirmed | ElaDev | AccConfirmed)
         << split("Codifica per &Hdd|Codifica per &M/c|Codifica per &Usb|Report progetto") << QStringList();
@@ -668,6 +679,8 @@ void TstAppSurface::enablingFollowsTheProject()
     doc->freeCmdAttention = flags & Attention;
     doc->refDataEla()->elaLines = (flags & ElaDev) ? 8 : 0;
     if (flags & Modified)
+        w->setModified(true, 0x2);
+    if (flags & MemoOnly)
         w->setModified(true, 0x1000);
     w->setPlane(plane);
     if (flags & Shift4)
@@ -759,24 +772,51 @@ void TstAppSurface::placementRestored()
     QFETCH(QPoint, storedPos);
     QFETCH(QSize, storedSize);
     const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+    // The test screen is small: without its toolbars the window fits on it.
+    const QList<QToolBar *> bars = m_window->findChildren<QToolBar *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QToolBar *bar : bars)
+        bar->hide();
+    auto showBars = qScopeGuard([&bars]() {
+        for (QToolBar *bar : bars)
+            bar->show();
+    });
     QOrvandoRegistry().saveMainWndPlacement(storedPos, storedSize, QByteArray(), false);
     m_window->restorePlacement();
     const QRect placed(m_window->pos(), m_window->size());
-    QVERIFY2(avail.contains(placed), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(placed.x()).arg(placed.y())
-                                                    .arg(placed.width()).arg(placed.height())));
-    if (avail.contains(QRect(storedPos, storedSize)))
+    const QString where = QStringLiteral("%1,%2 %3x%4").arg(placed.x()).arg(placed.y()).arg(placed.width()).arg(placed.height());
+    // Never larger than the screen (unless the window cannot be smaller),
+    // and its top-left corner on the screen.
+    QVERIFY2(avail.contains(placed.topLeft()), qPrintable(where));
+    const QSize least = m_window->minimumSizeHint();
+    QVERIFY2(placed.width() <= qMax(avail.width(), least.width()), qPrintable(where));
+    QVERIFY2(placed.height() <= qMax(avail.height(), least.height()), qPrintable(where));
+    if (placed.width() <= avail.width() && placed.height() <= avail.height())
+        QVERIFY2(avail.contains(placed), qPrintable(where));
+    if (avail.contains(QRect(storedPos, storedSize)) && storedSize.expandedTo(least) == storedSize)
         QCOMPARE(placed, QRect(storedPos, storedSize));
 
-    // Saved and restored again: the same place, and the docks and toolbars.
-    QToolBar *vell = m_window->toolBarByName(QStringLiteral("Processing"));
-    m_window->addToolBar(Qt::BottomToolBarArea, vell);
+    // Saved: the store holds the window's place; restored again, the same
+    // place (when the window fits on the test screen at all).
     m_window->savePlacement();
-    m_window->addToolBar(Qt::TopToolBarArea, vell);
-    m_window->move(avail.topLeft());
+    QPoint pos;
+    QSize size;
+    QByteArray state;
+    QVERIFY(!QOrvandoRegistry().loadMainWndPlacement(pos, size, state));
+    QCOMPARE(QRect(pos, size), QRect(m_window->pos(), m_window->size()));
+    QVERIFY(!state.isEmpty());
+    m_window->move(avail.topLeft() + QPoint(3, 3));
     m_window->restorePlacement();
-    QCOMPARE(QRect(m_window->pos(), m_window->size()), placed);
-    QCOMPARE(m_window->toolBarArea(vell), Qt::BottomToolBarArea);
-    m_window->addToolBar(Qt::TopToolBarArea, vell);
+    if (avail.contains(placed))
+        QCOMPARE(QRect(m_window->pos(), m_window->size()), placed);
+
+    // The toolbars come back where they were.
+    QToolBar *bar = m_window->toolBarByName(QStringLiteral("Processing"));
+    m_window->addToolBar(Qt::BottomToolBarArea, bar);
+    m_window->savePlacement();
+    m_window->addToolBar(Qt::TopToolBarArea, bar);
+    m_window->restorePlacement();
+    QCOMPARE(m_window->toolBarArea(bar), Qt::BottomToolBarArea);
+    m_window->addToolBar(Qt::TopToolBarArea, bar);
 }
 
 // ---- language
