@@ -806,8 +806,9 @@ void TstAppSurface::placementRestored()
     QVERIFY(!state.isEmpty());
     m_window->move(avail.topLeft() + QPoint(3, 3));
     m_window->restorePlacement();
-    if (avail.contains(placed))
+    if (avail.contains(placed) && m_window->minimumSizeHint().width() <= placed.width())
         QCOMPARE(QRect(m_window->pos(), m_window->size()), placed);
+    QVERIFY(avail.contains(m_window->pos()));
 
     // The toolbars come back where they were.
     QToolBar *bar = m_window->toolBarByName(QStringLiteral("Processing"));
