@@ -318,7 +318,11 @@ void QOrvandoMainWindow::restorePlacement()
     QPoint position = available.topLeft();
     QSize size = available.size();
     QByteArray state;
-    const bool maximized = m_pRegistry->loadMainWndPlacement(position, size, state);
+    bool maximized = m_pRegistry->loadMainWndPlacement(position, size, state);
+    // Nothing stored (first start): the window takes the available area,
+    // its frame included, so that the status bar stays on the screen.
+    if (state.isEmpty() && position == available.topLeft() && size == available.size())
+        maximized = true;
     // Maximised takes effect when the window is shown (start-up shows it
     // after the frame is built).
     if (maximized) {
