@@ -1,16 +1,22 @@
 #include "qdlglanguagechooser.h"
 
 #include "qorvandoregistry.h"
-#include "qorvextmodal.h"
 
 #include <QApplication>
 #include <QBitmap>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTranslator>
 
 namespace {
+QDlgLanguageChooser::TestHook &testHook()
+{
+    static QDlgLanguageChooser::TestHook hook;
+    return hook;
+}
+
 QString &languageRootOverride()
 {
     static QString folder;
@@ -132,9 +138,18 @@ void QDlgLanguageChooser::applyLanguage(int code)
     accept();
 }
 
+void QDlgLanguageChooser::setTestHook(TestHook hook)
+{
+    testHook() = std::move(hook);
+}
+
 int QDlgLanguageChooser::execChooser()
 {
-    return QOrvExtTestHook<QDlgLanguageChooser>::exec(this);
+    if (const TestHook hook = testHook())
+        return hook(*this);
+    if (QStandardPaths::isTestModeEnabled())
+        return QDialog::Rejected;
+    return exec();
 }
 
 void QDlgLanguageChooser::on_m_btnItaly_clicked()

@@ -7,6 +7,8 @@
 #include <QPoint>
 #include <QString>
 
+#include <functional>
+
 class QOrvandoRegistry;
 class QPushButton;
 class QTranslator;
@@ -21,8 +23,11 @@ public:
     ~QDlgLanguageChooser() override;
 
     void applyLanguage(int code);
-    // The modal run; a test hook may answer it (QOrvExtTestHook).
+    // The modal run. A test hook, when set, answers in its place; in test
+    // mode without a hook nothing is shown and the chooser is left (0).
     int execChooser();
+    using TestHook = std::function<int(QDlgLanguageChooser &)>;
+    static void setTestHook(TestHook hook);
 
     // The folder below which the language folders lie; the program's own
     // folder unless set (tests point it at the build's program folder).

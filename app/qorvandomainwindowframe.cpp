@@ -21,9 +21,8 @@
 #include "qprojectdoc.h"
 
 #include <QAction>
-#include <QPointer>
-#include <QTimer>
 #include <QGuiApplication>
+#include <QLayout>
 #include <QMenu>
 #include <QScreen>
 #include <QStatusBar>
@@ -331,11 +330,13 @@ void QOrvandoMainWindow::restorePlacement()
         // A placement saved on a larger screen, or on a screen that is gone,
         // is brought back onto this one: never larger than the available
         // area, and with its top-left corner inside it.
-        size = size.boundedTo(available.size()).expandedTo(minimumSizeHint());
-        const int x = qMax(available.left(), qMin(position.x(), available.right() - size.width() + 1));
-        const int y = qMax(available.top(), qMin(position.y(), available.bottom() - size.height() + 1));
+        resize(size.boundedTo(available.size()));
+        if (QLayout *frame = layout())
+            frame->activate(); // the size the window can really take
+        const QSize taken = this->size();
+        const int x = qMax(available.left(), qMin(position.x(), available.right() - taken.width() + 1));
+        const int y = qMax(available.top(), qMin(position.y(), available.bottom() - taken.height() + 1));
         move(x, y);
-        resize(size);
     }
     if (!state.isEmpty())
         restoreState(state, 0);
@@ -350,14 +351,4 @@ void QOrvandoMainWindow::showStartDialog()
     m_pDlgOpzioniFile->show();
     m_pDlgOpzioniFile->raise();
     m_pDlgOpzioniFile->activateWindow();
-    // Hidden and shown again within one turn of the event loop, the window
-    // is mapped anew by the window manager after Qt painted it: paint it
-    // again once the events of the mapping are through, or it stays black.
-    QPointer<QDlgOpzioniFile> dialog = m_pDlgOpzioniFile;
-    for (int delay : {0, 150}) {
-        QTimer::singleShot(delay, dialog, [dialog]() {
-            if (dialog && dialog->isVisible())
-                dialog->repaint();
-        });
-    }
 }

@@ -148,7 +148,7 @@ void TstAppSurface::cleanupTestCase()
     m_window.reset();
     QOrvandoMessageBox::setTestHook(nullptr);
     QOrvandoPrompt::setTestHook(nullptr);
-    QOrvExtTestHook<QDlgLanguageChooser>::set(nullptr);
+    QDlgLanguageChooser::setTestHook(nullptr);
     QOrvExtTestHook<QDlgOrvandoAbout>::set(nullptr);
 }
 
@@ -841,12 +841,12 @@ void TstAppSurface::languageChoice()
     QVERIFY(QFileInfo(bin + QStringLiteral("/es/orvando_es.qm")).isFile());
     QDlgLanguageChooser::setLanguageRoot(bin);
     QFETCH(int, code);
-    QOrvExtTestHook<QDlgLanguageChooser>::set([code](QDlgLanguageChooser &d) {
+    QDlgLanguageChooser::setTestHook([code](QDlgLanguageChooser &d) {
         d.applyLanguage(code);
         return d.result();
     });
     act(QStringLiteral("Lingua"))->trigger();
-    QOrvExtTestHook<QDlgLanguageChooser>::set(nullptr);
+    QDlgLanguageChooser::setTestHook(nullptr);
 
     QTEST(int(QOrvandoRegistry().getLanguage()), "stored");
     QTEST(QCoreApplication::translate("QOrvandoMainWindow", "Nuovo Progetto"), "newProject");
