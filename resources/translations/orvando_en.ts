@@ -100,6 +100,41 @@ all fields must be filled in</translation>
     </message>
 </context>
 <context>
+    <name>QDlgOrvandoAboutClass</name>
+    <message>
+        <source>Modulo</source>
+        <translation>Select the language</translation>
+    </message>
+    <message>
+        <source>Versione</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>About...</translation>
+    </message>
+    <message>
+        <source>ORVANDO Application</source>
+        <translation>ORVANDO Application</translation>
+    </message>
+    <message>
+        <source>Meno dettagli</source>
+        <translation>Fewer details</translation>
+    </message>
+    <message>
+        <source>Più dettagli</source>
+        <translation>More details</translation>
+    </message>
+</context>
+<context>
     <name>QDockBuildArt</name>
     <message>
         <source>GENERAZIONE ARTICOLO</source>

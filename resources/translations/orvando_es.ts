@@ -100,6 +100,41 @@ es necesario completar todos los campos</translation>
     </message>
 </context>
 <context>
+    <name>QDlgOrvandoAboutClass</name>
+    <message>
+        <source>Modulo</source>
+        <translation>Seleccione el idioma</translation>
+    </message>
+    <message>
+        <source>Versione</source>
+        <translation>Versión</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Acerca de...</translation>
+    </message>
+    <message>
+        <source>ORVANDO Application</source>
+        <translation>Aplicación ORVANDO</translation>
+    </message>
+    <message>
+        <source>Meno dettagli</source>
+        <translation>Menos detalles</translation>
+    </message>
+    <message>
+        <source>Più dettagli</source>
+        <translation>Más detalles</translation>
+    </message>
+</context>
+<context>
     <name>QDockBuildArt</name>
     <message>
         <source>GENERAZIONE ARTICOLO</source>

@@ -98,6 +98,41 @@ il nome completo sul display macchina !</source>
     </message>
 </context>
 <context>
+    <name>QDlgOrvandoAboutClass</name>
+    <message>
+        <source>Modulo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Versione</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ORVANDO Application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meno dettagli</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Più dettagli</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QDockBuildArt</name>
     <message>
         <source>GENERAZIONE ARTICOLO</source>

@@ -100,6 +100,41 @@ il nome completo sul display macchina !</source>
     </message>
 </context>
 <context>
+    <name>QDlgOrvandoAboutClass</name>
+    <message>
+        <source>Modulo</source>
+        <translation>选择语言</translation>
+    </message>
+    <message>
+        <source>Versione</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>产品</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>关于...</translation>
+    </message>
+    <message>
+        <source>ORVANDO Application</source>
+        <translation>ORVANDO 应用程序</translation>
+    </message>
+    <message>
+        <source>Meno dettagli</source>
+        <translation>较少详细信息</translation>
+    </message>
+    <message>
+        <source>Più dettagli</source>
+        <translation>更多详细信息</translation>
+    </message>
+</context>
+<context>
     <name>QDockBuildArt</name>
     <message>
         <source>GENERAZIONE ARTICOLO</source>
