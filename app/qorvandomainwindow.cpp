@@ -13,6 +13,7 @@
 #include "qdlgopzionifile.h"
 #include "qorvandocom.h"
 #include "qorvandomachine.h"
+#include "qorvandohelp.h"
 #include "qorvandomessagebox.h"
 #include "qorvandoregistry.h"
 #include "qprojectdoc.h"
@@ -21,6 +22,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
@@ -79,6 +81,14 @@ QOrvandoMainWindow::~QOrvandoMainWindow()
     m_pRelaunchProcess = nullptr;
     delete m_pRegistry;
     m_pRegistry = nullptr;
+    delete m_pHelpMain;
+    delete m_pHelpOrvando;
+    delete m_pHelpFree;
+    delete m_pHelpVell;
+    // The area-operation groups have no parent; their actions go with them.
+    for (QActionGroup *group : {m_pFillGroup, m_pFlipGroup, m_pRotateGroup, m_pTranslateGroup, m_pTransformGroup,
+                                m_pProtectionGroup})
+        delete group;
 }
 
 void QOrvandoMainWindow::setupUi()
@@ -455,10 +465,7 @@ void QOrvandoMainWindow::slotDlgOpzioni(const int code)
     if (m_pDlgOpzioniFile)
         m_pDlgOpzioniFile->hide();
 
-    auto showAgain = [this]() {
-        if (m_pDlgOpzioniFile)
-            m_pDlgOpzioniFile->show();
-    };
+    auto showAgain = [this]() { showStartDialog(); };
 
     switch (code) {
     case eStartNewProject:
@@ -593,7 +600,7 @@ void QOrvandoMainWindow::checkNoChildLeft()
     showPanelsForView(0, false);
     updateMenus(false);
     if (m_pDlgOpzioniFile)
-        m_pDlgOpzioniFile->show();
+        showStartDialog();
 }
 
 void QOrvandoMainWindow::setPanelsAllowed(bool allowed)
@@ -607,83 +614,9 @@ void QOrvandoMainWindow::setPanelsAllowed(bool allowed)
 
 // ---- frame steps
 
-void QOrvandoMainWindow::loadLanguage(bool ask)
-{
-    // Loads the stored language (asking for one when none is stored or ask is set).
-    Q_UNUSED(ask)
-}
-
-void QOrvandoMainWindow::updateMenus(bool refresh)
-{
-    // Brings every action's enabled and checked state in step with the active project.
-    Q_UNUSED(refresh)
-}
-
-void QOrvandoMainWindow::showPanelsForView(int plane, bool mode)
-{
-    // Shows the docks and toolbars that serve the plane, hides the others.
-    Q_UNUSED(plane)
-    Q_UNUSED(mode)
-}
-
-void QOrvandoMainWindow::onSubWindowActivated(QMdiSubWindow *window)
-{
-    // Switches docks, colour bars and status fields to the newly active project.
-    Q_UNUSED(window)
-}
-
-void QOrvandoMainWindow::slot_cleanDockColorsProject(QString machineName, QString machineCfgName)
-{
-    // Detaches the colour bars from a released colour-button set.
-    Q_UNUSED(machineName)
-    Q_UNUSED(machineCfgName)
-}
-
-void QOrvandoMainWindow::slot_cleanDockColorsModule(QString machineName, QString machineCfgName)
-{
-    // Detaches the module colour widgets from a released colour-button set.
-    Q_UNUSED(machineName)
-    Q_UNUSED(machineCfgName)
-}
-
-void QOrvandoMainWindow::createGridColorTable()
-{
-    // Grid-colour table, keys 0 to 16.
-}
-
-void QOrvandoMainWindow::createActions()
-{
-    // Every action of the main window.
-}
-
-void QOrvandoMainWindow::createStatusBar()
-{
-    // The eight status-bar fields.
-}
-
 void QOrvandoMainWindow::createToolButtons()
 {
     // Undo and redo tool buttons.
-}
-
-void QOrvandoMainWindow::createMenus()
-{
-    // The menu bar, including the Window menu (m_pWindowMenu).
-}
-
-void QOrvandoMainWindow::createToolBars()
-{
-    // The toolbars, including the graphic options (m_pToolBarGrhOptions).
-}
-
-void QOrvandoMainWindow::createDockWindows()
-{
-    // Graphic tools, colour bars, navigator and legend docks; main timer.
-}
-
-void QOrvandoMainWindow::restorePlacement()
-{
-    // Window position, size and dock state from the settings.
 }
 
 void QOrvandoMainWindow::createShellLink()
@@ -713,39 +646,6 @@ void QOrvandoMainWindow::setZoomComboIndex(int level)
     m_pZoomCombo->setCurrentIndex(level - 1);
 }
 
-QString QOrvandoMainWindow::statusFieldText(int id) const
-{
-    if (id == 7 || id == 8)
-        return m_strCoordinateTexts[id - 7];
-    if (id >= 0 && id < 10 && id != 6)
-        return m_strStatusTexts[id];
-    return QString();
-}
-
-void QOrvandoMainWindow::resetCoordinateFields()
-{
-    const QString zero = tr("  X:%1  Y:%2  ").arg(0).arg(0);
-    for (int id : {3, 4, 5})
-        m_strStatusTexts[id] = zero;
-    m_strCoordinateTexts[0] = m_strCoordinateTexts[1] = zero;
-}
-
-void QOrvandoMainWindow::updateStatusBar(quint32 id, QString text)
-{
-    if (id <= 5 || id == 9)
-        m_strStatusTexts[id] = text;
-    else if (id == 7 || id == 8)
-        m_strCoordinateTexts[id - 7] = text;
-}
-
-void QOrvandoMainWindow::updateStatusBar(quint32 id, QString first, QString second)
-{
-    if (id != 6)
-        return;
-    m_strCoordinateTexts[0] = first;
-    m_strCoordinateTexts[1] = second;
-}
-
 void QOrvandoMainWindow::updateMenus()
 {
     updateMenus(true);
@@ -767,32 +667,6 @@ void QOrvandoMainWindow::toolButtonClicked(QAbstractButton *button)
 void QOrvandoMainWindow::slot_updateSwitchColor()
 {
     // Rebuilds the colour-switch dialog for the active project while it is shown.
-}
-
-static QString crossText(QOrvandoMainWindow *mainWindow, const QPoint &point)
-{
-    auto *child = qobject_cast<QProjectChildWindow *>(mainWindow->activeChild());
-    QProjectDoc *project = child ? child->projectDoc() : nullptr;
-    if (!project)
-        return QString();
-    QProjectView *view = child->projectView();
-    const bool commandMode = view && view->m_bCommandMode;
-    const int height = commandMode ? project->heightShowPlane() : project->heightPlane(child->currentPlane());
-    return QOrvandoMainWindow::tr("  X:%1  Y:%2  ").arg(project->getWidth() - point.x()).arg(height - point.y());
-}
-
-void QOrvandoMainWindow::slot_updateRedCross(const QPoint point)
-{
-    const QString text = crossText(this, point);
-    if (!text.isEmpty())
-        m_strCoordinateTexts[0] = text;
-}
-
-void QOrvandoMainWindow::slot_updateBlueCross(const QPoint point)
-{
-    const QString text = crossText(this, point);
-    if (!text.isEmpty())
-        m_strCoordinateTexts[1] = text;
 }
 
 void QOrvandoMainWindow::slot_changeDocSize(qint32 width, qint32 height, qint32 row, qint32 count, qint32 operation,

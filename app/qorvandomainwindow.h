@@ -18,6 +18,9 @@
 #include "toolsdefs.h"
 
 #include <QColor>
+#include <QHash>
+#include <QIcon>
+#include <QKeySequence>
 #include <QLockFile>
 #include <QMainWindow>
 #include <QPoint>
@@ -25,6 +28,7 @@
 #include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 #include <QTranslator>
 #include <QVector>
 
@@ -32,6 +36,16 @@
 
 class QAbstractButton;
 class QAction;
+class QActionGroup;
+class QDockInfoGui;
+class QDockInfoMgl;
+class QDockInfoSim;
+class QDockOverView;
+class QDockWidget;
+class QIconLabel;
+class QOrvandoHelp;
+class QPushButton;
+class QToolButton;
 class QChildWindow;
 class QComboBox;
 class QDlgOpzioniFile;
@@ -82,6 +96,8 @@ public:
     bool checkEnvironmentVersion();
     void postInit();
     void postShow();
+    // Shows the start dialog again, freshly painted.
+    void showStartDialog();
     void updateWindowTitle();
 
     // ---- work-folder clean-up at start: only below a folder that holds a
@@ -181,7 +197,53 @@ public:
     QString statusFieldText(int id) const;
     void resetCoordinateFields();
 
+    // ---- command surface: frame, actions, menus, enabling, switching
+    struct GridColorEntry {
+        QColor colour;
+        QString name;
+    };
+    const QHash<int, GridColorEntry> &gridColorTable() const { return m_gridColorTable; }
+    int gridColorIndex() const { return m_nGridColorIndex; }
+    void currentGridColor(QColor &colour, QString &name) const;
+    // The grid-colour button's icon for a colour (grid picture over a colour band).
+    static QIcon gridColorIcon(const QColor &colour);
+
+    void savePlacement();
+    void restorePlacement();
+    bool isArticleBuildPending() const;
+    // Selection state of the active image, 0 to 7 (0 without a project).
+    int controlPointsState() const;
+    bool isProtectAreaActive() const;
+    bool isTransformActive() const;
+    bool isSameSizeChecked() const;
+    bool isActiveDocProtected() const;
+    void uncheckAreaOperations();
+    void updateEditActions(int toolId);
+    void setAreaOperationActions(QChildWindow *window);
+    void forgetLastActiveChild(QMdiSubWindow *window);
+    void setCommandViewMode(bool on, QChildWindow *window = nullptr);
+    void updateActiveScene();
+    // What the active project looks like to the enabling rules; every
+    // field false (but unshifted) without a project.
+    struct MenuState;
+    MenuState menuState() const;
+
+    QAction *actionByText(const QString &text) const; // first action with that (source-language) text, tests
+    QToolBar *toolBarByName(const QString &objectName) const;
+    QDockOverView *dockOverView() const { return m_pDockOverView; }
+    QDockColor *dockColor(int plane) const;
+    QList<QDockWidget *> legendDocks() const;
+    QIconLabel *statusField(int order) const { return order >= 0 && order < 8 ? m_pStatusFields[order] : nullptr; }
+    QComboBox *zoomCombo() const;
+    QToolButton *gridColorButton() const { return m_pGridColorButton; }
+    bool isBlinking() const { return m_bBlinking; }
+    QTranslator *programTranslator() { return &m_translatorOrvando; }
+    QTranslator *toolkitTranslator() { return &m_translatorQt; }
+    QTranslator *orvExtTranslator() { return &m_translatorOrvExt; }
+    QTranslator *orvComTranslator() { return &m_translatorOrvCom; }
+
 signals:
+    void signalBlinkColor(const bool blinking, const bool phase);
     void signal_actionUndo();
     void signal_actionRedo();
     void signal_toolChanging(QAbstractButton *current, QAbstractButton *previous);
@@ -225,6 +287,79 @@ public slots:
     void slot_changeRowsSelected(qint32 first, qint32 last);
     void slotCommandsModified();
 
+    // ---- command surface (frame, switching, language, about)
+    void blink();
+    void timeBlink();
+    void TimerMain();
+    void slot_DockColorCylinder(bool visible);
+    void slot_DockColorVMgl(bool visible);
+    void slot_DockColorVMap(bool visible);
+    void slot_DockColorVShp(bool visible);
+    void helpOrvando();
+    void helpProject();
+    void helpProjectLav();
+    void helpFree();
+    void slotVellPlaneHelp();
+    void aboutOrvando();
+    void slot_changeLanguage();
+    void coordinate();
+    void slot_toggleOverview();
+    void slotShowCoordinateRed(bool show, bool reset);
+    void slotShowCoordinateBlu(bool show, bool reset);
+    void slotCoordinateAttive(bool active);
+    void slot_toolClicked(QWidget *widget);
+    void slot_highlightRowsSelected(qint32 first, qint32 last);
+
+    // ---- slots of commands built elsewhere; inert until they arrive
+    // (see qorvandomainwindowpending.cpp)
+    void saveOnNewSize();
+    void slotSendingMac();
+    void undo();
+    void redo();
+    void sposta();
+    void cut();
+    void copy();
+    void paste();
+    void remove();
+    void esc1();
+    void esc2();
+    void slot_toolButtGridColorClicked();
+    void slot_changeGridColor(QAction *action);
+    void zoomP();
+    void zoomM();
+    void zoomL(int index);
+    void changeStripTextColor();
+    void allRanks();
+    void allNeedles();
+    void slot_areaOperationTriggered(QAction *action);
+    void slot_areaOperationAction(qint32 operation, bool flag);
+    void trasparenza();
+    void proteggiColori();
+    void slot_toggleView_4cad();
+    void slot_toggleView_8cad();
+    void slotCodifyHdd();
+    void slotCodifyMac();
+    void slotCodifyUsb();
+    void slotZelvor();
+    void slotBrimelDbgDev();
+    void slotDebugInfo();
+    void slotOpenBuildArt();
+    void slotManagePatC();
+    void slotProtectedMode();
+    void slotFreeCmdModeLockUnlock();
+    void slotFreeCmdModeExi();
+    void slotFreeCmdModeEnt();
+    void slotManagePatM();
+    void slotAssociaPatM();
+    void slotFreeCmdReport();
+    void slotFreeCmdMemo();
+    void slotFreeCmdImport();
+    void slotFreeCmdExport();
+    void slotFreeCmdUndoImport();
+    void slotVellPlaneImportPlane();
+    void slotVellPlaneAssignColors();
+    void slotUpdateVellSim();
+
 private:
     void setupUi();
     void takeSingleInstanceLock();
@@ -247,7 +382,6 @@ private:
     void createMenus();          // menu bar
     void createToolBars();       // toolbars
     void createDockWindows();    // docks serving every project
-    void restorePlacement();     // stored window placement
     void createShellLink();      // link to the shell program
 
     // ---- start-up members
@@ -313,4 +447,99 @@ private:
     QAbstractButton *m_pRedoToolButton = nullptr;
     QString m_strStatusTexts[10];
     QString m_strCoordinateTexts[2];
+
+    // ---- command surface members
+    void createHelpObjects();
+    void setActionIcon(QAction *action, const QString &file);
+    void rememberDockGeometry(QDockWidget *dock, QRect &geometry, bool visible);
+    QAction *newAction(const QString &icon, const QString &text, const QKeySequence &shortcut, const QString &tip,
+                       QObject *parent = nullptr);
+
+    QHash<int, GridColorEntry> m_gridColorTable;
+    int m_nGridColorIndex = 0;
+    QToolButton *m_pGridColorButton = nullptr;
+    QActionGroup *m_pGridColorGroup = nullptr;
+
+    QIconLabel *m_pStatusFields[8] = {};
+    QDockOverView *m_pDockOverView = nullptr;
+    QDockInfoMgl *m_pDockInfoMgl = nullptr;
+    QDockInfoGui *m_pDockInfoGui = nullptr;
+    QDockInfoSim *m_pDockInfoSim = nullptr;
+    QTimer m_timerBlink;
+    QTimer m_timerMain;
+    bool m_bBlinking = false;
+    bool m_bBlinkPhase = false;
+    bool m_bFreeCmdIconPhase = true;
+    bool m_bBuildArtIconPhase = true;
+    QMdiSubWindow *m_pLastActiveChild = nullptr;
+
+    QOrvandoHelp *m_pHelpMain = nullptr;
+    QOrvandoHelp *m_pHelpOrvando = nullptr;
+    QOrvandoHelp *m_pHelpFree = nullptr;
+    QOrvandoHelp *m_pHelpVell = nullptr;
+
+    QMenu *m_pFileMenu = nullptr;
+    QMenu *m_pEditMenu = nullptr;
+    QMenu *m_pViewMenu = nullptr;
+    QMenu *m_pToolsMenu = nullptr;
+    QMenu *m_pOptionsMenu = nullptr;
+    QMenu *m_pOperationsMenu = nullptr;
+    QMenu *m_pHelpMenu = nullptr;
+    QToolBar *m_pFileToolBar = nullptr;
+    QToolBar *m_pViewToolBar = nullptr;
+    QToolBar *m_pToolsToolBar = nullptr;
+    QToolBar *m_pProcessingToolBar = nullptr;
+    QToolBar *m_pBuildArtToolBar = nullptr;
+    QToolBar *m_pFreeCmdToolBar = nullptr;
+    QToolBar *m_pVellToolBar = nullptr;
+    QToolBar *m_pToolBarTextOptions = nullptr;
+    QAction *m_pGrhToolsHelpAct = nullptr;
+    QList<QWidget *> m_listTextOptionWidgets;
+
+    // actions, by table
+    QAction *m_pNewAct = nullptr, *m_pOpenAct = nullptr, *m_pOpenLastAct = nullptr, *m_pSaveAct = nullptr,
+            *m_pSaveAsAct = nullptr, *m_pCloseProjectAct = nullptr, *m_pNewSizeAct = nullptr,
+            *m_pConcatenaAct = nullptr, *m_pConnectMacAct = nullptr, *m_pHelpProjectAct = nullptr,
+            *m_pHelpProjectLavAct = nullptr, *m_pImportImageAct = nullptr, *m_pExportImageAct = nullptr,
+            *m_pPrintPreviewAct = nullptr, *m_pPrintAct = nullptr, *m_pExitAct = nullptr;
+    QAction *m_pUndoAct = nullptr, *m_pRedoAct = nullptr, *m_pSpostaAct = nullptr, *m_pCutAct = nullptr,
+            *m_pCopyAct = nullptr, *m_pPasteAct = nullptr, *m_pRemoveAct = nullptr, *m_pEsc1Act = nullptr,
+            *m_pEsc2Act = nullptr;
+    QAction *m_pPropertyAct = nullptr, *m_pMemoAct = nullptr, *m_pReportAct = nullptr, *m_pCoordinateAct = nullptr,
+            *m_pBlinkAct = nullptr, *m_pGridAct = nullptr, *m_pZoomPAct = nullptr, *m_pZoomMAct = nullptr;
+    QPushButton *m_pZoomPButton = nullptr, *m_pZoomMButton = nullptr, *m_pStripTextColorButton = nullptr;
+    QAction *m_pLanguageAct = nullptr, *m_pAllRanksAct = nullptr, *m_pAllNeedlesAct = nullptr;
+    QActionGroup *m_pFillGroup = nullptr, *m_pFlipGroup = nullptr, *m_pRotateGroup = nullptr,
+                 *m_pTranslateGroup = nullptr, *m_pTransformGroup = nullptr, *m_pProtectionGroup = nullptr;
+    QAction *m_pFillNoAct = nullptr, *m_pFillFgAct = nullptr, *m_pFillBgAct = nullptr, *m_pFlipVAct = nullptr,
+            *m_pFlipHAct = nullptr, *m_pSameSizeAct = nullptr, *m_pRotateAct = nullptr, *m_pTraslaVOAct = nullptr,
+            *m_pTraslaVAct = nullptr, *m_pTraslaOAct = nullptr, *m_pScaleAct = nullptr, *m_pDragTraceAct = nullptr,
+            *m_pDragFillAct = nullptr, *m_pSavePatternAct = nullptr, *m_pModulesAct = nullptr,
+            *m_pTrasparenzaAct = nullptr, *m_pProteggiColoriAct = nullptr, *m_pProteggiAreaAct = nullptr,
+            *m_pInvertiSelAct = nullptr, *m_pTogliSelAct = nullptr;
+    QAction *m_pCodifyHddAct = nullptr, *m_pCodifyMacAct = nullptr, *m_pCodifyUsbAct = nullptr,
+            *m_pZelvorAct = nullptr, *m_pBrimelAct = nullptr, *m_pDebugInfoAct = nullptr;
+    QAction *m_pAboutAct = nullptr, *m_pHelpOrvandoAct = nullptr;
+    QAction *m_pBuildArtAct = nullptr, *m_pManagePatCAct = nullptr, *m_pProtectedModeAct = nullptr;
+    QAction *m_pFreeLockAct = nullptr, *m_pFreeAutoAct = nullptr, *m_pFreeManuAct = nullptr,
+            *m_pManagePatMAct = nullptr, *m_pAssociaPatMAct = nullptr, *m_pFreeReportAct = nullptr,
+            *m_pFreeMemoAct = nullptr, *m_pFreeImportAct = nullptr, *m_pFreeExportAct = nullptr,
+            *m_pFreeUndoImportAct = nullptr, *m_pHelpFreeAct = nullptr;
+    QAction *m_pVellImportPlaneAct = nullptr, *m_pVellAssignColorsAct = nullptr, *m_pHelpVellAct = nullptr;
+    QAction *m_pOverviewAct = nullptr, *m_pView4Act = nullptr, *m_pView8Act = nullptr;
+};
+
+// The conditions the enabling rules read, computed once per refresh.
+struct QOrvandoMainWindow::MenuState {
+    bool project = false, idle = false, unshifted = true, modified = false, commandMode = false,
+         articleBuild = false, free = false, protectedMode = false, scsControl = false, confirmed = false,
+         accConfirmed = false, elaDev = false, attention = false, loaded = false, readOnly = false,
+         freeScsControl = false, workScsSize = false, locked = false, reportShown = false,
+         importUndoable = false, dockShown = false, dockApply = false, dockOk = false,
+         buildArtHidden = true, canUndoAny = false, canUndo = false, canRedo = false;
+    int plane = -1;
+    int shift = 0;
+    bool drawPlane() const { return plane >= 0 && plane <= 3; }
+    bool vellPlane() const { return plane >= 1 && plane <= 3; }
+    bool scsOrProtected() const { return scsControl || protectedMode; }
 };

@@ -268,7 +268,7 @@ bool QOrvandoMainWindow::showRecentFilesPopup()
     QStringList recent;
     m_pRegistry->loadRecentFileList(recent);
     if (m_pDlgOpzioniFile)
-        m_pDlgOpzioniFile->show();
+        showStartDialog();
     QMenu menu(this);
     const int n = qMin(int(recent.size()), 10);
     for (int i = 0; i < n; ++i) {

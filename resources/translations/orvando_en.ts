@@ -15,12 +15,1238 @@
         <source>American</source>
         <translation>American</translation>
     </message>
+    <message>
+        <source>中文</source>
+        <translation>Select the language</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgNewProject</name>
+    <message>
+        <source>Dati Configurazione Macchina </source>
+        <translation>Machine Configuration Data </translation>
+    </message>
+    <message>
+        <source>Dettagli</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Nome Progetto: max 8 caratteri per vedere
+il nome completo sul display macchina !</source>
+        <translation>Project name: at most 8 characters to see
+the full name on the machine display!</translation>
+    </message>
+    <message>
+        <source>Nome progetto</source>
+        <translation>Project name</translation>
+    </message>
+    <message>
+        <source>Cadute</source>
+        <translation>Feeds</translation>
+    </message>
+    <message>
+        <source>Finezza</source>
+        <translation>Gauge</translation>
+    </message>
+    <message>
+        <source>Diametro</source>
+        <translation>Diameter</translation>
+    </message>
+    <message>
+        <source>Aghi</source>
+        <translation>Needles</translation>
+    </message>
+    <message>
+        <source>Adatta i ranghi</source>
+        <translation>Fit the ranks</translation>
+    </message>
+    <message>
+        <source>Setup accessori</source>
+        <translation>Accessory setup</translation>
+    </message>
+    <message>
+        <source>Help </source>
+        <translation>Help </translation>
+    </message>
+    <message>
+        <source>Esci   </source>
+        <translation>Exit   </translation>
+    </message>
+    <message>
+        <source>Setup Progetto</source>
+        <translation>Project Setup</translation>
+    </message>
+    <message>
+        <source>%1%2%3</source>
+        <translation>%1%2%3</translation>
+    </message>
+    <message>
+        <source>Per attivare il pulsante &apos;Setup accessori&apos;
+è necessario compilare tutti i campi</source>
+        <translation>To enable the &apos;Accessory setup&apos; button
+all fields must be filled in</translation>
+    </message>
+    <message>
+        <source>Proprietà progetto</source>
+        <translation>Project properties</translation>
+    </message>
+    <message>
+        <source>Setup Progetto nuova taglia</source>
+        <translation>New Size Project Setup</translation>
+    </message>
+    <message>
+        <source>Incompatibilità aghi !</source>
+        <translation>Needle mismatch!</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgOrvandoAboutClass</name>
+    <message>
+        <source>Modulo</source>
+        <translation>Select the language</translation>
+    </message>
+    <message>
+        <source>Versione</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>About...</translation>
+    </message>
+    <message>
+        <source>ORVANDO Application</source>
+        <translation>ORVANDO Application</translation>
+    </message>
+    <message>
+        <source>Meno dettagli</source>
+        <translation>Fewer details</translation>
+    </message>
+    <message>
+        <source>Più dettagli</source>
+        <translation>More details</translation>
+    </message>
+</context>
+<context>
+    <name>QDockBuildArt</name>
+    <message>
+        <source>GENERAZIONE ARTICOLO</source>
+        <translation>ARTICLE BUILD</translation>
+    </message>
+</context>
+<context>
+    <name>QDockCommand</name>
+    <message>
+        <source>Attenzione:
+Il piano comandi o le modifiche fatte non sono state applicate al progetto e confermate con OK, continuando verranno perse.
+Sei sicuro di voler uscire ?</source>
+        <translation>Warning:
+The command plane or the changes made have not been applied to the project and confirmed with OK; if you continue they will be lost.
+Are you sure you want to leave?</translation>
+    </message>
+    <message>
+        <source>Applica</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation>Exit</translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindow</name>
     <message>
         <source>Applicazione Orvando già attiva</source>
         <translation>Orvando application already running</translation>
+    </message>
+    <message>
+        <source>La cartella indicata con -m non contiene una macchina:
+%1
+Si prosegue con la cartella macchina memorizzata.</source>
+        <translation>Orvando application already running</translation>
+    </message>
+    <message>
+        <source>Impossibile preparare la macchina dimostrativa in
+%1
+%2</source>
+        <translation>Cannot prepare the demo machine in
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %2</source>
+        <translation>&amp;%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Ridimensionamento matrice pixel fallito</source>
+        <translation>Resizing the pixel matrix failed</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Nuovo Progetto</source>
+        <translation>New Project</translation>
+    </message>
+    <message>
+        <source>Creazione nuovo Progetto Orvando</source>
+        <translation>Create a new Orvando project</translation>
+    </message>
+    <message>
+        <source>Apri Progetto</source>
+        <translation>Open Project</translation>
+    </message>
+    <message>
+        <source>Apri Progetto esistente</source>
+        <translation>Open an existing project</translation>
+    </message>
+    <message>
+        <source>Apri Ultimo Progetto</source>
+        <translation>Open Last Project</translation>
+    </message>
+    <message>
+        <source>Apri ultimo Progetto utilizzato</source>
+        <translation>Open the last project used</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Salva il progetto su disco</source>
+        <translation>Save the project to disk</translation>
+    </message>
+    <message>
+        <source>Salva con nome</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>Salva il progetto con un nuovo nome</source>
+        <translation>Save the project under a new name</translation>
+    </message>
+    <message>
+        <source>Chiudi progetto</source>
+        <translation>Close project</translation>
+    </message>
+    <message>
+        <source>Chiudi il progetto corrente</source>
+        <translation>Close the current project</translation>
+    </message>
+    <message>
+        <source>Crea nuova taglia</source>
+        <translation>Create new size</translation>
+    </message>
+    <message>
+        <source>Concatena progetti</source>
+        <translation>Chain projects</translation>
+    </message>
+    <message>
+        <source>Connessione con M/c</source>
+        <translation>Connect to M/c</translation>
+    </message>
+    <message>
+        <source>Connetti alla macchina</source>
+        <translation>Connect to the machine</translation>
+    </message>
+    <message>
+        <source>Help lavorazioni</source>
+        <translation>Processing help</translation>
+    </message>
+    <message>
+        <source>Importa disegno</source>
+        <translation>Import drawing</translation>
+    </message>
+    <message>
+        <source>Esporta disegno</source>
+        <translation>Export drawing</translation>
+    </message>
+    <message>
+        <source>Anteprima di Stampa</source>
+        <translation>Print Preview</translation>
+    </message>
+    <message>
+        <source>Stampa</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Open recent file ....</source>
+        <translation>Open recent file ....</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Esci dall&apos;applicazione</source>
+        <translation>Exit the application</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Annulla ultima operazione</source>
+        <translation>Undo the last operation</translation>
+    </message>
+    <message>
+        <source>Ripristina</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Ripristina ultima operazione</source>
+        <translation>Redo the last operation</translation>
+    </message>
+    <message>
+        <source>Sposta</source>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Taglia</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Cancella la selezione corrente e aggiungila agli Appunti</source>
+        <translation>Delete the current selection and put it on the Clipboard</translation>
+    </message>
+    <message>
+        <source>Copia</source>
+        <translation>Copy</translation>
+    </message>
+    <message>
+        <source>Cancella la selezione corrente negli Appunti</source>
+        <translation>Copy the current selection to the Clipboard</translation>
+    </message>
+    <message>
+        <source>Incolla</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Incolla gli Appunti nella selezione corrente</source>
+        <translation>Paste the Clipboard into the current selection</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Cancella la selezione corrente</source>
+        <translation>Delete the current selection</translation>
+    </message>
+    <message>
+        <source>Perdi area</source>
+        <translation>Drop area</translation>
+    </message>
+    <message>
+        <source>Perdi area selezionata</source>
+        <translation>Drop the selected area</translation>
+    </message>
+    <message>
+        <source>Azzera</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Azzera area selezionata</source>
+        <translation>Reset the selected area</translation>
+    </message>
+    <message>
+        <source>Proprietà progetto</source>
+        <translation>Project properties</translation>
+    </message>
+    <message>
+        <source>Memo progetto</source>
+        <translation>Project memo</translation>
+    </message>
+    <message>
+        <source>Mostra Memo progetto</source>
+        <translation>Show the project memo</translation>
+    </message>
+    <message>
+        <source>Report progetto</source>
+        <translation>Project report</translation>
+    </message>
+    <message>
+        <source>Mostra Report progetto</source>
+        <translation>Show the project report</translation>
+    </message>
+    <message>
+        <source>Coordinate</source>
+        <translation>Coordinates</translation>
+    </message>
+    <message>
+        <source>Coordinate disegno</source>
+        <translation>Drawing coordinates</translation>
+    </message>
+    <message>
+        <source>Blink</source>
+        <translation>Blink</translation>
+    </message>
+    <message>
+        <source>Griglia</source>
+        <translation>Grid</translation>
+    </message>
+    <message>
+        <source>Colore griglia</source>
+        <translation>Grid colour</translation>
+    </message>
+    <message>
+        <source>Zoom +</source>
+        <translation>Zoom +</translation>
+    </message>
+    <message>
+        <source>Zoom+</source>
+        <translation>Zoom in</translation>
+    </message>
+    <message>
+        <source>Zoom -</source>
+        <translation>Zoom -</translation>
+    </message>
+    <message>
+        <source>Zoom-</source>
+        <translation>Zoom out</translation>
+    </message>
+    <message>
+        <source>Livello di zoom</source>
+        <translation>Zoom level</translation>
+    </message>
+    <message>
+        <source>Colore testo comandi a fascia</source>
+        <translation>Colour of the strip command texts</translation>
+    </message>
+    <message>
+        <source>Lingua</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Seleziona la tua lingua preferita</source>
+        <translation>Select your preferred language</translation>
+    </message>
+    <message>
+        <source>Tutti i ranghi</source>
+        <translation>All ranks</translation>
+    </message>
+    <message>
+        <source>Seleziona tutti i ranghi</source>
+        <translation>Select all ranks</translation>
+    </message>
+    <message>
+        <source>Tutti gli aghi</source>
+        <translation>All needles</translation>
+    </message>
+    <message>
+        <source>Seleziona tutti gli aghi</source>
+        <translation>Select all needles</translation>
+    </message>
+    <message>
+        <source>Nessun riempimento</source>
+        <translation>No fill</translation>
+    </message>
+    <message>
+        <source>Riempie con colore tasto sinistro</source>
+        <translation>Fill with the left-button colour</translation>
+    </message>
+    <message>
+        <source>Riempie con colore di foreground</source>
+        <translation>Fill with the foreground colour</translation>
+    </message>
+    <message>
+        <source>Riempie con colore tasto destro</source>
+        <translation>Fill with the right-button colour</translation>
+    </message>
+    <message>
+        <source>Riempie con colore di background</source>
+        <translation>Fill with the background colour</translation>
+    </message>
+    <message>
+        <source>Capovolgi Verticale</source>
+        <translation>Flip Vertical</translation>
+    </message>
+    <message>
+        <source>Capovolgi verticale area o disegno</source>
+        <translation>Flip the area or drawing vertically</translation>
+    </message>
+    <message>
+        <source>Capovolgi Orizzontale</source>
+        <translation>Flip Horizontal</translation>
+    </message>
+    <message>
+        <source>Capovolgi orizzontale area o disegno</source>
+        <translation>Flip the area or drawing horizontally</translation>
+    </message>
+    <message>
+        <source>Rende larghezza = altezza</source>
+        <translation>Make width = height</translation>
+    </message>
+    <message>
+        <source>Rende uguali larghezza e altezza</source>
+        <translation>Make width and height equal</translation>
+    </message>
+    <message>
+        <source>Ruota</source>
+        <translation>Rotate</translation>
+    </message>
+    <message>
+        <source>Ruota area o disegno</source>
+        <translation>Rotate the area or drawing</translation>
+    </message>
+    <message>
+        <source>Trasla Verticale Orizzontale</source>
+        <translation>Shift Vertical Horizontal</translation>
+    </message>
+    <message>
+        <source>Trasla Verticale Orizzontale area o disegno</source>
+        <translation>Shift the area or drawing vertically and horizontally</translation>
+    </message>
+    <message>
+        <source>Trasla Verticale</source>
+        <translation>Shift Vertical</translation>
+    </message>
+    <message>
+        <source>Trasla Verticale area o disegno</source>
+        <translation>Shift the area or drawing vertically</translation>
+    </message>
+    <message>
+        <source>Trasla Orizzontale</source>
+        <translation>Shift Horizontal</translation>
+    </message>
+    <message>
+        <source>Trasla Orizzontale area o disegno</source>
+        <translation>Shift the area or drawing horizontally</translation>
+    </message>
+    <message>
+        <source>Scala</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Scala disegno</source>
+        <translation>Scale the drawing</translation>
+    </message>
+    <message>
+        <source>Propaga in direzione</source>
+        <translation>Spread in one direction</translation>
+    </message>
+    <message>
+        <source>Propaga area selezionata</source>
+        <translation>Spread the selected area</translation>
+    </message>
+    <message>
+        <source>Propaga in tutte le direzioni</source>
+        <translation>Spread in all directions</translation>
+    </message>
+    <message>
+        <source>Propaga area selezionata in tutte le direzioni</source>
+        <translation>Spread the selected area in all directions</translation>
+    </message>
+    <message>
+        <source>Acquisisce pattern utente</source>
+        <translation>Acquire user pattern</translation>
+    </message>
+    <message>
+        <source>Acquisisce pattern da rettangolo selezionato</source>
+        <translation>Acquire a pattern from the selected rectangle</translation>
+    </message>
+    <message>
+        <source>Gestione moduli</source>
+        <translation>Module management</translation>
+    </message>
+    <message>
+        <source>Trasparenza</source>
+        <translation>Transparency</translation>
+    </message>
+    <message>
+        <source>Trasparenza area o disegno</source>
+        <translation>Transparency of the area or drawing</translation>
+    </message>
+    <message>
+        <source>Proteggi Colori</source>
+        <translation>Protect Colours</translation>
+    </message>
+    <message>
+        <source>Proteggi Colori disegno</source>
+        <translation>Protect the drawing colours</translation>
+    </message>
+    <message>
+        <source>Proteggi Area</source>
+        <translation>Protect Area</translation>
+    </message>
+    <message>
+        <source>Proteggi Area disegno</source>
+        <translation>Protect a drawing area</translation>
+    </message>
+    <message>
+        <source>Inverti Selezione</source>
+        <translation>Invert Selection</translation>
+    </message>
+    <message>
+        <source>Inverti Selezione disegno</source>
+        <translation>Invert the drawing selection</translation>
+    </message>
+    <message>
+        <source>Togli Selezione</source>
+        <translation>Remove Selection</translation>
+    </message>
+    <message>
+        <source>Togli Selezione disegno</source>
+        <translation>Remove the drawing selection</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Chiudi la finestra attiva</source>
+        <translation>Close the active window</translation>
+    </message>
+    <message>
+        <source>Chiudi &amp;Tutto</source>
+        <translation>Close &amp;All</translation>
+    </message>
+    <message>
+        <source>Chiudi tutte le finestre</source>
+        <translation>Close all windows</translation>
+    </message>
+    <message>
+        <source>&amp;Affianca</source>
+        <translation>&amp;Tile</translation>
+    </message>
+    <message>
+        <source>Affianca le finestre</source>
+        <translation>Tile the windows</translation>
+    </message>
+    <message>
+        <source>&amp;Sovrapponi</source>
+        <translation>&amp;Cascade</translation>
+    </message>
+    <message>
+        <source>Sovrapponi le finestre</source>
+        <translation>Cascade the windows</translation>
+    </message>
+    <message>
+        <source>Prossima</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Sposta il fuoco sulla prossima finestra</source>
+        <translation>Move the focus to the next window</translation>
+    </message>
+    <message>
+        <source>Precedente</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Sposta il fuoco sulla finestra precedente</source>
+        <translation>Move the focus to the previous window</translation>
+    </message>
+    <message>
+        <source>Versione &amp;Orvando</source>
+        <translation>&amp;Orvando Version</translation>
+    </message>
+    <message>
+        <source>Visualizza la versione del Orvando</source>
+        <translation>Show the Orvando version</translation>
+    </message>
+    <message>
+        <source>Help Generale</source>
+        <translation>General Help</translation>
+    </message>
+    <message>
+        <source>Generazione Articolo</source>
+        <translation>Article Build</translation>
+    </message>
+    <message>
+        <source>Avvia la Generazione Articolo</source>
+        <translation>Start the article build</translation>
+    </message>
+    <message>
+        <source>Gestione pat</source>
+        <translation>PAT management</translation>
+    </message>
+    <message>
+        <source>gestione pat del progetto</source>
+        <translation>the project&apos;s PAT management</translation>
+    </message>
+    <message>
+        <source>Modalità Protetta</source>
+        <translation>Protected Mode</translation>
+    </message>
+    <message>
+        <source>entra/esce Modalità Protetta</source>
+        <translation>enter/leave Protected Mode</translation>
+    </message>
+    <message>
+        <source>Modalità Comandi Liberi bloccati</source>
+        <translation>Free Commands locked</translation>
+    </message>
+    <message>
+        <source>Comandi Liberi locked/unlocked</source>
+        <translation>Free Commands locked/unlocked</translation>
+    </message>
+    <message>
+        <source>Passa in Modalità &amp;Automatica</source>
+        <translation>Switch to &amp;Automatic Mode</translation>
+    </message>
+    <message>
+        <source>Modalità comandi automatici</source>
+        <translation>Automatic command mode</translation>
+    </message>
+    <message>
+        <source>Passa in Modalità Comandi &amp;Liberi</source>
+        <translation>Switch to Free Command Mode (&amp;L)</translation>
+    </message>
+    <message>
+        <source>Modalità comandi liberi</source>
+        <translation>Free command mode</translation>
+    </message>
+    <message>
+        <source>Gestione PAT maglia</source>
+        <translation>Stitch PAT management</translation>
+    </message>
+    <message>
+        <source>Gestione pat Mgl del progetto</source>
+        <translation>the project&apos;s stitch PAT management</translation>
+    </message>
+    <message>
+        <source>Associazione PAT maglia</source>
+        <translation>Stitch PAT association</translation>
+    </message>
+    <message>
+        <source>Associazione pat Mgl del progetto</source>
+        <translation>the project&apos;s stitch PAT association</translation>
+    </message>
+    <message>
+        <source>Report comandi liberi</source>
+        <translation>Free command report</translation>
+    </message>
+    <message>
+        <source>Report comandi</source>
+        <translation>Command report</translation>
+    </message>
+    <message>
+        <source>Memo comandi liberi</source>
+        <translation>Free command memo</translation>
+    </message>
+    <message>
+        <source>Importa passi</source>
+        <translation>Import steps</translation>
+    </message>
+    <message>
+        <source>Esporta passi</source>
+        <translation>Export steps</translation>
+    </message>
+    <message>
+        <source>Undo Importa comandi liberi</source>
+        <translation>Undo free command import</translation>
+    </message>
+    <message>
+        <source>Importa piano cilindro</source>
+        <translation>Import cylinder plane</translation>
+    </message>
+    <message>
+        <source>Assegna colori</source>
+        <translation>Assign colours</translation>
+    </message>
+    <message>
+        <source>  X:%1  Y:%2  </source>
+        <translation>  X:%1  Y:%2  </translation>
+    </message>
+    <message>
+        <source>Attenzione</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Il progetto &apos;%1&apos; è aperto da un altro programma.
+Viene aperto in sola lettura: per salvarlo occorre un nuovo nome.</source>
+        <translation>The project &apos;%1&apos; is open in another program.
+It is opened read-only: saving it needs a new name.</translation>
+    </message>
+    <message>
+        <source>Attenzione :
+SCS è in Controllo Taglia !!!
+Alcune modifiche al progetto non sono possibili !
+Per sbloccarle è necessario selezionare:
+&quot;Abilita Acquisizione&quot;
+ed eliminare l&apos;Acquisizione SCS
+Il Controllo Taglia verrà perso !</source>
+        <translation>Warning:
+SCS is in Size Control!!!
+Some changes to the project are not possible!
+To unlock them select:
+&quot;Enable Acquisition&quot;
+and delete the SCS Acquisition
+The Size Control will be lost!</translation>
+    </message>
+    <message>
+        <source>Attenzione :
+Il progetto è stato ultimamente codificato in
+modalità Piano Comandi Libero !!!</source>
+        <translation>Warning:
+The project was last coded in
+Free Command Plane mode!!!</translation>
+    </message>
+    <message>
+        <source>Open File failed !!</source>
+        <translation>Open File failed!!</translation>
+    </message>
+    <message>
+        <source>Nel Report del Piano Manuale sono presenti comandi utente.
+E&apos; necessario accedere al Piano Manuale per allinearlo al Piano Automatico:
+1-Seleziona i comandi presenti nel Report che vuoi recuperare
+2-Seleziona &quot;Ok&quot; della finestra Report
+3-Seleziona &quot;Applica&quot; poi &quot;Ok&quot; ed infine &quot;Salva&quot;</source>
+        <translation>The Manual Plane report holds user commands.
+Open the Manual Plane to align it with the Automatic Plane:
+1-Select the commands of the report you want to keep
+2-Select &quot;Ok&quot; in the Report window
+3-Select &quot;Apply&quot;, then &quot;Ok&quot; and finally &quot;Save&quot;</translation>
+    </message>
+    <message>
+        <source>File saved</source>
+        <translation>File saved</translation>
+    </message>
+    <message>
+        <source>Seleziona Progetto Sorgente</source>
+        <translation>Select Source Project</translation>
+    </message>
+    <message>
+        <source>Progetti (*.orv)</source>
+        <translation>Projects (*.orv)</translation>
+    </message>
+    <message>
+        <source>Importazione progetto fallita.
+</source>
+        <translation>Project import failed.
+</translation>
+    </message>
+    <message>
+        <source>Orvando</source>
+        <translation>Orvando</translation>
+    </message>
+    <message>
+        <source>Importazione progetto fallita.
+La macchina del progetto sorgente differisce da quella selezionata nel Orvando</source>
+        <translation>Project import failed.
+The source project&apos;s machine differs from the one selected in Orvando</translation>
+    </message>
+    <message>
+        <source>Selezionare la cartella destinazione</source>
+        <translation>Select the destination folder</translation>
+    </message>
+    <message>
+        <source>Il progetto &apos;%1&apos; è aperto e non può essere sovrascritto.
+Scegliere un altro nome.</source>
+        <translation>The project &apos;%1&apos; is open and cannot be overwritten.
+Choose another name.</translation>
+    </message>
+    <message>
+        <source>Attenzione:
+Esiste già un Progetto con lo stesso nome. Si vuole sovrascriverlo ?
+Si=Sovrascrivi  No=Annulla l&apos;operazione di salvataggio</source>
+        <translation>Warning:
+A project with the same name already exists. Overwrite it?
+Yes=Overwrite  No=Cancel the save</translation>
+    </message>
+    <message>
+        <source>Si</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Importazione progetto terminata con successo.
+</source>
+        <translation>Project import completed.
+</translation>
+    </message>
+    <message>
+        <source>Disegno importato</source>
+        <translation>Drawing imported</translation>
+    </message>
+    <message>
+        <source>File printed</source>
+        <translation>File printed</translation>
+    </message>
+    <message>
+        <source>Informazione</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Esportazione completata !</source>
+        <translation>Export completed!</translation>
+    </message>
+    <message>
+        <source>Errore</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Esportazione fallita !
+Impossibile scrivere l&apos;immagine nella cartella
+%1</source>
+        <translation>Export failed!
+Cannot write the image into the folder
+%1</translation>
+    </message>
+    <message>
+        <source>Impossibile caricare le bitmap !!</source>
+        <translation>Cannot load the bitmaps!!</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Ready</translation>
+    </message>
+    <message>
+        <source>Livello di Zoom</source>
+        <translation>Zoom Level</translation>
+    </message>
+    <message>
+        <source>Tipo lavorazione punto</source>
+        <translation>Point working type</translation>
+    </message>
+    <message>
+        <source>Caduta punto</source>
+        <translation>Point feed</translation>
+    </message>
+    <message>
+        <source>Coordinate disegno del mouse</source>
+        <translation>Mouse drawing coordinates</translation>
+    </message>
+    <message>
+        <source>Coordinate lavorazione del mouse</source>
+        <translation>Mouse working coordinates</translation>
+    </message>
+    <message>
+        <source>Dimensioni relative</source>
+        <translation>Relative dimensions</translation>
+    </message>
+    <message>
+        <source>Dimensione totale Progetto</source>
+        <translation>Total project size</translation>
+    </message>
+    <message>
+        <source>Strumenti grafici</source>
+        <translation>Graphic tools</translation>
+    </message>
+    <message>
+        <source>Colori Cilindro</source>
+        <translation>Cylinder Colours</translation>
+    </message>
+    <message>
+        <source>Colori VellKnit</source>
+        <translation>VellKnit Colours</translation>
+    </message>
+    <message>
+        <source>Colori VellMap</source>
+        <translation>VellMap Colours</translation>
+    </message>
+    <message>
+        <source>Colori VellShape</source>
+        <translation>VellShape Colours</translation>
+    </message>
+    <message>
+        <source>Vista globale</source>
+        <translation>Overview</translation>
+    </message>
+    <message>
+        <source>Vista Globale</source>
+        <translation>Overview</translation>
+    </message>
+    <message>
+        <source>Vista Sfasata a 4 cadute</source>
+        <translation>Shifted View by 4 feeds</translation>
+    </message>
+    <message>
+        <source>Vista Sfasata a 8 cadute</source>
+        <translation>Shifted View by 8 feeds</translation>
+    </message>
+    <message>
+        <source>Legenda piano maglia</source>
+        <translation>Stitch plane legend</translation>
+    </message>
+    <message>
+        <source>Legenda piano guidafili</source>
+        <translation>Yarn-guide plane legend</translation>
+    </message>
+    <message>
+        <source>Legenda piano simulazione</source>
+        <translation>Simulation plane legend</translation>
+    </message>
+    <message>
+        <source>Nero</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>Bianco</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>Rosso</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Rosso scuro</source>
+        <translation>Dark red</translation>
+    </message>
+    <message>
+        <source>Verde</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Verde scuro</source>
+        <translation>Dark green</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Blue scuro</source>
+        <translation>Dark blue</translation>
+    </message>
+    <message>
+        <source>Giallo</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Magenta scuro</source>
+        <translation>Dark magenta</translation>
+    </message>
+    <message>
+        <source>Marrone chiaro</source>
+        <translation>Light brown</translation>
+    </message>
+    <message>
+        <source>Cyano</source>
+        <translation>Cyan</translation>
+    </message>
+    <message>
+        <source>Cyano scuro</source>
+        <translation>Dark cyan</translation>
+    </message>
+    <message>
+        <source>Grigio</source>
+        <translation>Grey</translation>
+    </message>
+    <message>
+        <source>Grigio chiaro</source>
+        <translation>Light grey</translation>
+    </message>
+    <message>
+        <source>Nessuno</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Visualizza</source>
+        <translation>&amp;View</translation>
+    </message>
+    <message>
+        <source>O&amp;pzioni</source>
+        <translation>O&amp;ptions</translation>
+    </message>
+    <message>
+        <source>&amp;Strumenti</source>
+        <translation>&amp;Tools</translation>
+    </message>
+    <message>
+        <source>&amp;Operazioni</source>
+        <translation>&amp;Operations</translation>
+    </message>
+    <message>
+        <source>&amp;Finestra</source>
+        <translation>&amp;Window</translation>
+    </message>
+    <message>
+        <source> ? </source>
+        <translation> ? </translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>View</translation>
+    </message>
+    <message>
+        <source>color grid</source>
+        <translation>grid colour</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Processing</translation>
+    </message>
+    <message>
+        <source>Associazione pat</source>
+        <translation>PAT association</translation>
+    </message>
+    <message>
+        <source>Gestione Comandi Liberi</source>
+        <translation>Free Command management</translation>
+    </message>
+    <message>
+        <source>Gestione Vell Options</source>
+        <translation>Vell Options management</translation>
+    </message>
+</context>
+<context>
+    <name>QOrvandoMainWindowClass</name>
+    <message>
+        <source>QOrvandoMainWindow</source>
+        <translation>QOrvandoMainWindow</translation>
+    </message>
+</context>
+<context>
+    <name>QOrvandoMdiAreaClass</name>
+    <message>
+        <source>QOrvandoMdiArea</source>
+        <translation>QOrvandoMdiArea</translation>
+    </message>
+</context>
+<context>
+    <name>QOrvandoSplitter</name>
+    <message>
+        <source>QOrvandoSplitter</source>
+        <translation>QOrvandoSplitter</translation>
+    </message>
+</context>
+<context>
+    <name>QProjectChildWindow</name>
+    <message>
+        <source>Attenzione!
+La Cartella è protetta dal Orvando e non è possibile aggiungere cartelle a questo livello!</source>
+        <translation>Warning!
+The folder is protected by Orvando and no folders can be added at this level!</translation>
+    </message>
+    <message>
+        <source>Comandi Macchina</source>
+        <translation>Machine Commands</translation>
+    </message>
+    <message>
+        <source>Il file non esiste più.</source>
+        <translation>The file no longer exists.</translation>
+    </message>
+    <message>
+        <source>Il file non può essere letto.</source>
+        <translation>The file cannot be read.</translation>
+    </message>
+    <message>
+        <source>Il progetto è stato creato per un&apos;altra macchina (%1).</source>
+        <translation>The project was made for another machine (%1).</translation>
+    </message>
+    <message>
+        <source>Il file è danneggiato o non è un progetto di questo programma.</source>
+        <translation>The file is damaged or is not a project of this program.</translation>
+    </message>
+    <message>
+        <source>Errore</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Impossibile aprire il progetto
+%1
+%2</source>
+        <translation>Cannot open the project
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Impossibile caricare le bitmap !!</source>
+        <translation>Cannot load the bitmaps!!</translation>
+    </message>
+    <message>
+        <source>Salva con nome</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>Orvando Progetti (*.orv)</source>
+        <translation>Orvando Projects (*.orv)</translation>
+    </message>
+    <message>
+        <source>Attenzione</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Il progetto &apos;%1&apos; è aperto in un&apos;altra finestra o da un altro programma:
+non può essere sovrascritto.</source>
+        <translation>The project &apos;%1&apos; is open in another window or another program:
+it cannot be overwritten.</translation>
+    </message>
+    <message>
+        <source>Scrittura progetto</source>
+        <translation>Writing the project</translation>
+    </message>
+    <message>
+        <source>Impossibile scrivere il progetto
+%1
+%2
+Il file precedente non è stato modificato.</source>
+        <translation>Cannot write the project
+%1
+%2
+The previous file was not changed.</translation>
+    </message>
+    <message>
+        <source>Il progetto &apos;%1&apos; è stato modificato!.
+Vuoi salvare le modifiche fatte ?</source>
+        <translation>The project &apos;%1&apos; has been changed!
+Do you want to save the changes?</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Undo</translation>
+    </message>
+</context>
+<context>
+    <name>QProjectChildWindowClass</name>
+    <message>
+        <source>QProjectChildWindow</source>
+        <translation>QProjectChildWindow</translation>
+    </message>
+</context>
+<context>
+    <name>QProjectView</name>
+    <message>
+        <source>  X:%1  Y:%2  </source>
+        <translation>  X:%1  Y:%2  </translation>
     </message>
 </context>
 </TS>

@@ -15,12 +15,1238 @@
         <source>American</source>
         <translation>Inglés</translation>
     </message>
+    <message>
+        <source>中文</source>
+        <translation>Seleccione el idioma</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgNewProject</name>
+    <message>
+        <source>Dati Configurazione Macchina </source>
+        <translation>Datos de configuración de la máquina </translation>
+    </message>
+    <message>
+        <source>Dettagli</source>
+        <translation>Detalles</translation>
+    </message>
+    <message>
+        <source>Nome Progetto: max 8 caratteri per vedere
+il nome completo sul display macchina !</source>
+        <translation>Nombre del proyecto: máx. 8 caracteres para ver
+el nombre completo en la pantalla de la máquina.</translation>
+    </message>
+    <message>
+        <source>Nome progetto</source>
+        <translation>Nombre del proyecto</translation>
+    </message>
+    <message>
+        <source>Cadute</source>
+        <translation>Caídas</translation>
+    </message>
+    <message>
+        <source>Finezza</source>
+        <translation>Galga</translation>
+    </message>
+    <message>
+        <source>Diametro</source>
+        <translation>Diámetro</translation>
+    </message>
+    <message>
+        <source>Aghi</source>
+        <translation>Agujas</translation>
+    </message>
+    <message>
+        <source>Adatta i ranghi</source>
+        <translation>Ajustar las filas</translation>
+    </message>
+    <message>
+        <source>Setup accessori</source>
+        <translation>Configuración de accesorios</translation>
+    </message>
+    <message>
+        <source>Help </source>
+        <translation>Ayuda </translation>
+    </message>
+    <message>
+        <source>Esci   </source>
+        <translation>Salir   </translation>
+    </message>
+    <message>
+        <source>Setup Progetto</source>
+        <translation>Configuración del proyecto</translation>
+    </message>
+    <message>
+        <source>%1%2%3</source>
+        <translation>%1%2%3</translation>
+    </message>
+    <message>
+        <source>Per attivare il pulsante &apos;Setup accessori&apos;
+è necessario compilare tutti i campi</source>
+        <translation>Para activar el botón &apos;Configuración de accesorios&apos;
+es necesario completar todos los campos</translation>
+    </message>
+    <message>
+        <source>Proprietà progetto</source>
+        <translation>Propiedades del proyecto</translation>
+    </message>
+    <message>
+        <source>Setup Progetto nuova taglia</source>
+        <translation>Configuración del proyecto de nueva talla</translation>
+    </message>
+    <message>
+        <source>Incompatibilità aghi !</source>
+        <translation>¡Incompatibilidad de agujas!</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgOrvandoAboutClass</name>
+    <message>
+        <source>Modulo</source>
+        <translation>Seleccione el idioma</translation>
+    </message>
+    <message>
+        <source>Versione</source>
+        <translation>Versión</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>Acerca de...</translation>
+    </message>
+    <message>
+        <source>ORVANDO Application</source>
+        <translation>Aplicación ORVANDO</translation>
+    </message>
+    <message>
+        <source>Meno dettagli</source>
+        <translation>Menos detalles</translation>
+    </message>
+    <message>
+        <source>Più dettagli</source>
+        <translation>Más detalles</translation>
+    </message>
+</context>
+<context>
+    <name>QDockBuildArt</name>
+    <message>
+        <source>GENERAZIONE ARTICOLO</source>
+        <translation>GENERACIÓN DEL ARTÍCULO</translation>
+    </message>
+</context>
+<context>
+    <name>QDockCommand</name>
+    <message>
+        <source>Attenzione:
+Il piano comandi o le modifiche fatte non sono state applicate al progetto e confermate con OK, continuando verranno perse.
+Sei sicuro di voler uscire ?</source>
+        <translation>Atención:
+El plano de comandos o los cambios realizados no se han aplicado al proyecto ni confirmado con OK; si continúa se perderán.
+¿Seguro que desea salir?</translation>
+    </message>
+    <message>
+        <source>Applica</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation>Salir</translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindow</name>
     <message>
         <source>Applicazione Orvando già attiva</source>
         <translation>Aplicación Orvando ya activa</translation>
+    </message>
+    <message>
+        <source>La cartella indicata con -m non contiene una macchina:
+%1
+Si prosegue con la cartella macchina memorizzata.</source>
+        <translation>La aplicación Orvando ya está activa</translation>
+    </message>
+    <message>
+        <source>Impossibile preparare la macchina dimostrativa in
+%1
+%2</source>
+        <translation>No se puede preparar la máquina de demostración en
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %2</source>
+        <translation>&amp;%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Ridimensionamento matrice pixel fallito</source>
+        <translation>Error al redimensionar la matriz de píxeles</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Nuovo Progetto</source>
+        <translation>Nuevo proyecto</translation>
+    </message>
+    <message>
+        <source>Creazione nuovo Progetto Orvando</source>
+        <translation>Crear un nuevo proyecto Orvando</translation>
+    </message>
+    <message>
+        <source>Apri Progetto</source>
+        <translation>Abrir proyecto</translation>
+    </message>
+    <message>
+        <source>Apri Progetto esistente</source>
+        <translation>Abrir un proyecto existente</translation>
+    </message>
+    <message>
+        <source>Apri Ultimo Progetto</source>
+        <translation>Abrir último proyecto</translation>
+    </message>
+    <message>
+        <source>Apri ultimo Progetto utilizzato</source>
+        <translation>Abrir el último proyecto utilizado</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Salva il progetto su disco</source>
+        <translation>Guardar el proyecto en el disco</translation>
+    </message>
+    <message>
+        <source>Salva con nome</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Salva il progetto con un nuovo nome</source>
+        <translation>Guardar el proyecto con un nuevo nombre</translation>
+    </message>
+    <message>
+        <source>Chiudi progetto</source>
+        <translation>Cerrar proyecto</translation>
+    </message>
+    <message>
+        <source>Chiudi il progetto corrente</source>
+        <translation>Cerrar el proyecto actual</translation>
+    </message>
+    <message>
+        <source>Crea nuova taglia</source>
+        <translation>Crear nueva talla</translation>
+    </message>
+    <message>
+        <source>Concatena progetti</source>
+        <translation>Concatenar proyectos</translation>
+    </message>
+    <message>
+        <source>Connessione con M/c</source>
+        <translation>Conexión con la máquina</translation>
+    </message>
+    <message>
+        <source>Connetti alla macchina</source>
+        <translation>Conectar con la máquina</translation>
+    </message>
+    <message>
+        <source>Help lavorazioni</source>
+        <translation>Ayuda de elaboraciones</translation>
+    </message>
+    <message>
+        <source>Importa disegno</source>
+        <translation>Importar dibujo</translation>
+    </message>
+    <message>
+        <source>Esporta disegno</source>
+        <translation>Exportar dibujo</translation>
+    </message>
+    <message>
+        <source>Anteprima di Stampa</source>
+        <translation>Vista previa de impresión</translation>
+    </message>
+    <message>
+        <source>Stampa</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Open recent file ....</source>
+        <translation>Abrir archivo reciente ....</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Esci dall&apos;applicazione</source>
+        <translation>Salir de la aplicación</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Annulla ultima operazione</source>
+        <translation>Deshacer la última operación</translation>
+    </message>
+    <message>
+        <source>Ripristina</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Ripristina ultima operazione</source>
+        <translation>Rehacer la última operación</translation>
+    </message>
+    <message>
+        <source>Sposta</source>
+        <translation>Mover</translation>
+    </message>
+    <message>
+        <source>Taglia</source>
+        <translation>Cortar</translation>
+    </message>
+    <message>
+        <source>Cancella la selezione corrente e aggiungila agli Appunti</source>
+        <translation>Borrar la selección actual y añadirla al portapapeles</translation>
+    </message>
+    <message>
+        <source>Copia</source>
+        <translation>Copiar</translation>
+    </message>
+    <message>
+        <source>Cancella la selezione corrente negli Appunti</source>
+        <translation>Copiar la selección actual al portapapeles</translation>
+    </message>
+    <message>
+        <source>Incolla</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Incolla gli Appunti nella selezione corrente</source>
+        <translation>Pegar el portapapeles en la selección actual</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>Borrar</translation>
+    </message>
+    <message>
+        <source>Cancella la selezione corrente</source>
+        <translation>Borrar la selección actual</translation>
+    </message>
+    <message>
+        <source>Perdi area</source>
+        <translation>Descartar área</translation>
+    </message>
+    <message>
+        <source>Perdi area selezionata</source>
+        <translation>Descartar el área seleccionada</translation>
+    </message>
+    <message>
+        <source>Azzera</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Azzera area selezionata</source>
+        <translation>Restablecer el área seleccionada</translation>
+    </message>
+    <message>
+        <source>Proprietà progetto</source>
+        <translation>Propiedades del proyecto</translation>
+    </message>
+    <message>
+        <source>Memo progetto</source>
+        <translation>Notas del proyecto</translation>
+    </message>
+    <message>
+        <source>Mostra Memo progetto</source>
+        <translation>Mostrar las notas del proyecto</translation>
+    </message>
+    <message>
+        <source>Report progetto</source>
+        <translation>Informe del proyecto</translation>
+    </message>
+    <message>
+        <source>Mostra Report progetto</source>
+        <translation>Mostrar el informe del proyecto</translation>
+    </message>
+    <message>
+        <source>Coordinate</source>
+        <translation>Coordenadas</translation>
+    </message>
+    <message>
+        <source>Coordinate disegno</source>
+        <translation>Coordenadas del dibujo</translation>
+    </message>
+    <message>
+        <source>Blink</source>
+        <translation>Parpadeo</translation>
+    </message>
+    <message>
+        <source>Griglia</source>
+        <translation>Cuadrícula</translation>
+    </message>
+    <message>
+        <source>Colore griglia</source>
+        <translation>Color de la cuadrícula</translation>
+    </message>
+    <message>
+        <source>Zoom +</source>
+        <translation>Zoom +</translation>
+    </message>
+    <message>
+        <source>Zoom+</source>
+        <translation>Ampliar</translation>
+    </message>
+    <message>
+        <source>Zoom -</source>
+        <translation>Zoom -</translation>
+    </message>
+    <message>
+        <source>Zoom-</source>
+        <translation>Reducir</translation>
+    </message>
+    <message>
+        <source>Livello di zoom</source>
+        <translation>Nivel de zoom</translation>
+    </message>
+    <message>
+        <source>Colore testo comandi a fascia</source>
+        <translation>Color del texto de los comandos de franja</translation>
+    </message>
+    <message>
+        <source>Lingua</source>
+        <translation>Idioma</translation>
+    </message>
+    <message>
+        <source>Seleziona la tua lingua preferita</source>
+        <translation>Seleccione su idioma preferido</translation>
+    </message>
+    <message>
+        <source>Tutti i ranghi</source>
+        <translation>Todas las filas</translation>
+    </message>
+    <message>
+        <source>Seleziona tutti i ranghi</source>
+        <translation>Seleccionar todas las filas</translation>
+    </message>
+    <message>
+        <source>Tutti gli aghi</source>
+        <translation>Todas las agujas</translation>
+    </message>
+    <message>
+        <source>Seleziona tutti gli aghi</source>
+        <translation>Seleccionar todas las agujas</translation>
+    </message>
+    <message>
+        <source>Nessun riempimento</source>
+        <translation>Sin relleno</translation>
+    </message>
+    <message>
+        <source>Riempie con colore tasto sinistro</source>
+        <translation>Rellenar con el color del botón izquierdo</translation>
+    </message>
+    <message>
+        <source>Riempie con colore di foreground</source>
+        <translation>Rellenar con el color de primer plano</translation>
+    </message>
+    <message>
+        <source>Riempie con colore tasto destro</source>
+        <translation>Rellenar con el color del botón derecho</translation>
+    </message>
+    <message>
+        <source>Riempie con colore di background</source>
+        <translation>Rellenar con el color de fondo</translation>
+    </message>
+    <message>
+        <source>Capovolgi Verticale</source>
+        <translation>Voltear vertical</translation>
+    </message>
+    <message>
+        <source>Capovolgi verticale area o disegno</source>
+        <translation>Voltear verticalmente el área o el dibujo</translation>
+    </message>
+    <message>
+        <source>Capovolgi Orizzontale</source>
+        <translation>Voltear horizontal</translation>
+    </message>
+    <message>
+        <source>Capovolgi orizzontale area o disegno</source>
+        <translation>Voltear horizontalmente el área o el dibujo</translation>
+    </message>
+    <message>
+        <source>Rende larghezza = altezza</source>
+        <translation>Anchura = altura</translation>
+    </message>
+    <message>
+        <source>Rende uguali larghezza e altezza</source>
+        <translation>Igualar anchura y altura</translation>
+    </message>
+    <message>
+        <source>Ruota</source>
+        <translation>Girar</translation>
+    </message>
+    <message>
+        <source>Ruota area o disegno</source>
+        <translation>Girar el área o el dibujo</translation>
+    </message>
+    <message>
+        <source>Trasla Verticale Orizzontale</source>
+        <translation>Desplazar vertical y horizontal</translation>
+    </message>
+    <message>
+        <source>Trasla Verticale Orizzontale area o disegno</source>
+        <translation>Desplazar el área o el dibujo vertical y horizontalmente</translation>
+    </message>
+    <message>
+        <source>Trasla Verticale</source>
+        <translation>Desplazar vertical</translation>
+    </message>
+    <message>
+        <source>Trasla Verticale area o disegno</source>
+        <translation>Desplazar verticalmente el área o el dibujo</translation>
+    </message>
+    <message>
+        <source>Trasla Orizzontale</source>
+        <translation>Desplazar horizontal</translation>
+    </message>
+    <message>
+        <source>Trasla Orizzontale area o disegno</source>
+        <translation>Desplazar horizontalmente el área o el dibujo</translation>
+    </message>
+    <message>
+        <source>Scala</source>
+        <translation>Escalar</translation>
+    </message>
+    <message>
+        <source>Scala disegno</source>
+        <translation>Escalar el dibujo</translation>
+    </message>
+    <message>
+        <source>Propaga in direzione</source>
+        <translation>Propagar en una dirección</translation>
+    </message>
+    <message>
+        <source>Propaga area selezionata</source>
+        <translation>Propagar el área seleccionada</translation>
+    </message>
+    <message>
+        <source>Propaga in tutte le direzioni</source>
+        <translation>Propagar en todas las direcciones</translation>
+    </message>
+    <message>
+        <source>Propaga area selezionata in tutte le direzioni</source>
+        <translation>Propagar el área seleccionada en todas las direcciones</translation>
+    </message>
+    <message>
+        <source>Acquisisce pattern utente</source>
+        <translation>Adquirir patrón de usuario</translation>
+    </message>
+    <message>
+        <source>Acquisisce pattern da rettangolo selezionato</source>
+        <translation>Adquirir un patrón del rectángulo seleccionado</translation>
+    </message>
+    <message>
+        <source>Gestione moduli</source>
+        <translation>Gestión de módulos</translation>
+    </message>
+    <message>
+        <source>Trasparenza</source>
+        <translation>Transparencia</translation>
+    </message>
+    <message>
+        <source>Trasparenza area o disegno</source>
+        <translation>Transparencia del área o del dibujo</translation>
+    </message>
+    <message>
+        <source>Proteggi Colori</source>
+        <translation>Proteger colores</translation>
+    </message>
+    <message>
+        <source>Proteggi Colori disegno</source>
+        <translation>Proteger los colores del dibujo</translation>
+    </message>
+    <message>
+        <source>Proteggi Area</source>
+        <translation>Proteger área</translation>
+    </message>
+    <message>
+        <source>Proteggi Area disegno</source>
+        <translation>Proteger un área del dibujo</translation>
+    </message>
+    <message>
+        <source>Inverti Selezione</source>
+        <translation>Invertir selección</translation>
+    </message>
+    <message>
+        <source>Inverti Selezione disegno</source>
+        <translation>Invertir la selección del dibujo</translation>
+    </message>
+    <message>
+        <source>Togli Selezione</source>
+        <translation>Quitar selección</translation>
+    </message>
+    <message>
+        <source>Togli Selezione disegno</source>
+        <translation>Quitar la selección del dibujo</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Chiudi la finestra attiva</source>
+        <translation>Cerrar la ventana activa</translation>
+    </message>
+    <message>
+        <source>Chiudi &amp;Tutto</source>
+        <translation>Cerrar &amp;todo</translation>
+    </message>
+    <message>
+        <source>Chiudi tutte le finestre</source>
+        <translation>Cerrar todas las ventanas</translation>
+    </message>
+    <message>
+        <source>&amp;Affianca</source>
+        <translation>&amp;Mosaico</translation>
+    </message>
+    <message>
+        <source>Affianca le finestre</source>
+        <translation>Colocar las ventanas en mosaico</translation>
+    </message>
+    <message>
+        <source>&amp;Sovrapponi</source>
+        <translation>&amp;Cascada</translation>
+    </message>
+    <message>
+        <source>Sovrapponi le finestre</source>
+        <translation>Colocar las ventanas en cascada</translation>
+    </message>
+    <message>
+        <source>Prossima</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Sposta il fuoco sulla prossima finestra</source>
+        <translation>Pasar a la ventana siguiente</translation>
+    </message>
+    <message>
+        <source>Precedente</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Sposta il fuoco sulla finestra precedente</source>
+        <translation>Pasar a la ventana anterior</translation>
+    </message>
+    <message>
+        <source>Versione &amp;Orvando</source>
+        <translation>Versión de &amp;Orvando</translation>
+    </message>
+    <message>
+        <source>Visualizza la versione del Orvando</source>
+        <translation>Mostrar la versión de Orvando</translation>
+    </message>
+    <message>
+        <source>Help Generale</source>
+        <translation>Ayuda general</translation>
+    </message>
+    <message>
+        <source>Generazione Articolo</source>
+        <translation>Generación del artículo</translation>
+    </message>
+    <message>
+        <source>Avvia la Generazione Articolo</source>
+        <translation>Iniciar la generación del artículo</translation>
+    </message>
+    <message>
+        <source>Gestione pat</source>
+        <translation>Gestión de PAT</translation>
+    </message>
+    <message>
+        <source>gestione pat del progetto</source>
+        <translation>gestión de los PAT del proyecto</translation>
+    </message>
+    <message>
+        <source>Modalità Protetta</source>
+        <translation>Modo protegido</translation>
+    </message>
+    <message>
+        <source>entra/esce Modalità Protetta</source>
+        <translation>entrar/salir del modo protegido</translation>
+    </message>
+    <message>
+        <source>Modalità Comandi Liberi bloccati</source>
+        <translation>Comandos libres bloqueados</translation>
+    </message>
+    <message>
+        <source>Comandi Liberi locked/unlocked</source>
+        <translation>Comandos libres bloqueados/desbloqueados</translation>
+    </message>
+    <message>
+        <source>Passa in Modalità &amp;Automatica</source>
+        <translation>Pasar a modo &amp;automático</translation>
+    </message>
+    <message>
+        <source>Modalità comandi automatici</source>
+        <translation>Modo de comandos automáticos</translation>
+    </message>
+    <message>
+        <source>Passa in Modalità Comandi &amp;Liberi</source>
+        <translation>Pasar a modo de comandos &amp;libres</translation>
+    </message>
+    <message>
+        <source>Modalità comandi liberi</source>
+        <translation>Modo de comandos libres</translation>
+    </message>
+    <message>
+        <source>Gestione PAT maglia</source>
+        <translation>Gestión de PAT de malla</translation>
+    </message>
+    <message>
+        <source>Gestione pat Mgl del progetto</source>
+        <translation>gestión de los PAT de malla del proyecto</translation>
+    </message>
+    <message>
+        <source>Associazione PAT maglia</source>
+        <translation>Asociación de PAT de malla</translation>
+    </message>
+    <message>
+        <source>Associazione pat Mgl del progetto</source>
+        <translation>asociación de los PAT de malla del proyecto</translation>
+    </message>
+    <message>
+        <source>Report comandi liberi</source>
+        <translation>Informe de comandos libres</translation>
+    </message>
+    <message>
+        <source>Report comandi</source>
+        <translation>Informe de comandos</translation>
+    </message>
+    <message>
+        <source>Memo comandi liberi</source>
+        <translation>Notas de comandos libres</translation>
+    </message>
+    <message>
+        <source>Importa passi</source>
+        <translation>Importar pasos</translation>
+    </message>
+    <message>
+        <source>Esporta passi</source>
+        <translation>Exportar pasos</translation>
+    </message>
+    <message>
+        <source>Undo Importa comandi liberi</source>
+        <translation>Deshacer la importación de comandos libres</translation>
+    </message>
+    <message>
+        <source>Importa piano cilindro</source>
+        <translation>Importar plano cilindro</translation>
+    </message>
+    <message>
+        <source>Assegna colori</source>
+        <translation>Asignar colores</translation>
+    </message>
+    <message>
+        <source>  X:%1  Y:%2  </source>
+        <translation>  X:%1  Y:%2  </translation>
+    </message>
+    <message>
+        <source>Attenzione</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Il progetto &apos;%1&apos; è aperto da un altro programma.
+Viene aperto in sola lettura: per salvarlo occorre un nuovo nome.</source>
+        <translation>El proyecto &apos;%1&apos; está abierto en otro programa.
+Se abre en solo lectura: para guardarlo hace falta un nombre nuevo.</translation>
+    </message>
+    <message>
+        <source>Attenzione :
+SCS è in Controllo Taglia !!!
+Alcune modifiche al progetto non sono possibili !
+Per sbloccarle è necessario selezionare:
+&quot;Abilita Acquisizione&quot;
+ed eliminare l&apos;Acquisizione SCS
+Il Controllo Taglia verrà perso !</source>
+        <translation>Atención:
+¡¡¡SCS está en Control de talla!!!
+¡Algunos cambios en el proyecto no son posibles!
+Para desbloquearlos seleccione:
+&quot;Habilitar adquisición&quot;
+y elimine la adquisición SCS
+¡Se perderá el Control de talla!</translation>
+    </message>
+    <message>
+        <source>Attenzione :
+Il progetto è stato ultimamente codificato in
+modalità Piano Comandi Libero !!!</source>
+        <translation>Atención:
+¡¡¡El proyecto se codificó por última vez en
+modo Plano de comandos libres!!!</translation>
+    </message>
+    <message>
+        <source>Open File failed !!</source>
+        <translation>¡¡Error al abrir el archivo!!</translation>
+    </message>
+    <message>
+        <source>Nel Report del Piano Manuale sono presenti comandi utente.
+E&apos; necessario accedere al Piano Manuale per allinearlo al Piano Automatico:
+1-Seleziona i comandi presenti nel Report che vuoi recuperare
+2-Seleziona &quot;Ok&quot; della finestra Report
+3-Seleziona &quot;Applica&quot; poi &quot;Ok&quot; ed infine &quot;Salva&quot;</source>
+        <translation>El informe del plano manual contiene comandos de usuario.
+Es necesario entrar en el plano manual para alinearlo con el plano automático:
+1-Seleccione los comandos del informe que desea recuperar
+2-Seleccione &quot;Ok&quot; en la ventana del informe
+3-Seleccione &quot;Aplicar&quot;, luego &quot;Ok&quot; y por último &quot;Guardar&quot;</translation>
+    </message>
+    <message>
+        <source>File saved</source>
+        <translation>Archivo guardado</translation>
+    </message>
+    <message>
+        <source>Seleziona Progetto Sorgente</source>
+        <translation>Seleccione el proyecto de origen</translation>
+    </message>
+    <message>
+        <source>Progetti (*.orv)</source>
+        <translation>Proyectos (*.orv)</translation>
+    </message>
+    <message>
+        <source>Importazione progetto fallita.
+</source>
+        <translation>Error en la importación del proyecto.
+</translation>
+    </message>
+    <message>
+        <source>Orvando</source>
+        <translation>Orvando</translation>
+    </message>
+    <message>
+        <source>Importazione progetto fallita.
+La macchina del progetto sorgente differisce da quella selezionata nel Orvando</source>
+        <translation>Error en la importación del proyecto.
+La máquina del proyecto de origen es distinta de la seleccionada en Orvando</translation>
+    </message>
+    <message>
+        <source>Selezionare la cartella destinazione</source>
+        <translation>Seleccione la carpeta de destino</translation>
+    </message>
+    <message>
+        <source>Il progetto &apos;%1&apos; è aperto e non può essere sovrascritto.
+Scegliere un altro nome.</source>
+        <translation>El proyecto &apos;%1&apos; está abierto y no se puede sobrescribir.
+Elija otro nombre.</translation>
+    </message>
+    <message>
+        <source>Attenzione:
+Esiste già un Progetto con lo stesso nome. Si vuole sovrascriverlo ?
+Si=Sovrascrivi  No=Annulla l&apos;operazione di salvataggio</source>
+        <translation>Atención:
+Ya existe un proyecto con el mismo nombre. ¿Desea sobrescribirlo?
+Sí=Sobrescribir  No=Cancelar el guardado</translation>
+    </message>
+    <message>
+        <source>Si</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Importazione progetto terminata con successo.
+</source>
+        <translation>Importación del proyecto terminada correctamente.
+</translation>
+    </message>
+    <message>
+        <source>Disegno importato</source>
+        <translation>Dibujo importado</translation>
+    </message>
+    <message>
+        <source>File printed</source>
+        <translation>Archivo impreso</translation>
+    </message>
+    <message>
+        <source>Informazione</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Esportazione completata !</source>
+        <translation>¡Exportación completada!</translation>
+    </message>
+    <message>
+        <source>Errore</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Esportazione fallita !
+Impossibile scrivere l&apos;immagine nella cartella
+%1</source>
+        <translation>¡Exportación fallida!
+No se puede escribir la imagen en la carpeta
+%1</translation>
+    </message>
+    <message>
+        <source>Impossibile caricare le bitmap !!</source>
+        <translation>¡¡No se pueden cargar los mapas de bits!!</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>Listo</translation>
+    </message>
+    <message>
+        <source>Livello di Zoom</source>
+        <translation>Nivel de zoom</translation>
+    </message>
+    <message>
+        <source>Tipo lavorazione punto</source>
+        <translation>Tipo de trabajo del punto</translation>
+    </message>
+    <message>
+        <source>Caduta punto</source>
+        <translation>Caída del punto</translation>
+    </message>
+    <message>
+        <source>Coordinate disegno del mouse</source>
+        <translation>Coordenadas del ratón en el dibujo</translation>
+    </message>
+    <message>
+        <source>Coordinate lavorazione del mouse</source>
+        <translation>Coordenadas de trabajo del ratón</translation>
+    </message>
+    <message>
+        <source>Dimensioni relative</source>
+        <translation>Dimensiones relativas</translation>
+    </message>
+    <message>
+        <source>Dimensione totale Progetto</source>
+        <translation>Tamaño total del proyecto</translation>
+    </message>
+    <message>
+        <source>Strumenti grafici</source>
+        <translation>Herramientas gráficas</translation>
+    </message>
+    <message>
+        <source>Colori Cilindro</source>
+        <translation>Colores del cilindro</translation>
+    </message>
+    <message>
+        <source>Colori VellKnit</source>
+        <translation>Colores VellKnit</translation>
+    </message>
+    <message>
+        <source>Colori VellMap</source>
+        <translation>Colores VellMap</translation>
+    </message>
+    <message>
+        <source>Colori VellShape</source>
+        <translation>Colores VellShape</translation>
+    </message>
+    <message>
+        <source>Vista globale</source>
+        <translation>Vista global</translation>
+    </message>
+    <message>
+        <source>Vista Globale</source>
+        <translation>Vista global</translation>
+    </message>
+    <message>
+        <source>Vista Sfasata a 4 cadute</source>
+        <translation>Vista desfasada de 4 caídas</translation>
+    </message>
+    <message>
+        <source>Vista Sfasata a 8 cadute</source>
+        <translation>Vista desfasada de 8 caídas</translation>
+    </message>
+    <message>
+        <source>Legenda piano maglia</source>
+        <translation>Leyenda del plano de malla</translation>
+    </message>
+    <message>
+        <source>Legenda piano guidafili</source>
+        <translation>Leyenda del plano de guiahilos</translation>
+    </message>
+    <message>
+        <source>Legenda piano simulazione</source>
+        <translation>Leyenda del plano de simulación</translation>
+    </message>
+    <message>
+        <source>Nero</source>
+        <translation>Negro</translation>
+    </message>
+    <message>
+        <source>Bianco</source>
+        <translation>Blanco</translation>
+    </message>
+    <message>
+        <source>Rosso</source>
+        <translation>Rojo</translation>
+    </message>
+    <message>
+        <source>Rosso scuro</source>
+        <translation>Rojo oscuro</translation>
+    </message>
+    <message>
+        <source>Verde</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Verde scuro</source>
+        <translation>Verde oscuro</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>Azul</translation>
+    </message>
+    <message>
+        <source>Blue scuro</source>
+        <translation>Azul oscuro</translation>
+    </message>
+    <message>
+        <source>Giallo</source>
+        <translation>Amarillo</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>Magenta</translation>
+    </message>
+    <message>
+        <source>Magenta scuro</source>
+        <translation>Magenta oscuro</translation>
+    </message>
+    <message>
+        <source>Marrone chiaro</source>
+        <translation>Marrón claro</translation>
+    </message>
+    <message>
+        <source>Cyano</source>
+        <translation>Cian</translation>
+    </message>
+    <message>
+        <source>Cyano scuro</source>
+        <translation>Cian oscuro</translation>
+    </message>
+    <message>
+        <source>Grigio</source>
+        <translation>Gris</translation>
+    </message>
+    <message>
+        <source>Grigio chiaro</source>
+        <translation>Gris claro</translation>
+    </message>
+    <message>
+        <source>Nessuno</source>
+        <translation>Ninguno</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Visualizza</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>O&amp;pzioni</source>
+        <translation>O&amp;pciones</translation>
+    </message>
+    <message>
+        <source>&amp;Strumenti</source>
+        <translation>&amp;Herramientas</translation>
+    </message>
+    <message>
+        <source>&amp;Operazioni</source>
+        <translation>&amp;Operaciones</translation>
+    </message>
+    <message>
+        <source>&amp;Finestra</source>
+        <translation>Ve&amp;ntana</translation>
+    </message>
+    <message>
+        <source> ? </source>
+        <translation> ? </translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>Ver</translation>
+    </message>
+    <message>
+        <source>color grid</source>
+        <translation>color de la cuadrícula</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>Herramientas</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>Elaboración</translation>
+    </message>
+    <message>
+        <source>Associazione pat</source>
+        <translation>Asociación de PAT</translation>
+    </message>
+    <message>
+        <source>Gestione Comandi Liberi</source>
+        <translation>Gestión de comandos libres</translation>
+    </message>
+    <message>
+        <source>Gestione Vell Options</source>
+        <translation>Gestión de opciones Vell</translation>
+    </message>
+</context>
+<context>
+    <name>QOrvandoMainWindowClass</name>
+    <message>
+        <source>QOrvandoMainWindow</source>
+        <translation>QOrvandoMainWindow</translation>
+    </message>
+</context>
+<context>
+    <name>QOrvandoMdiAreaClass</name>
+    <message>
+        <source>QOrvandoMdiArea</source>
+        <translation>QOrvandoMdiArea</translation>
+    </message>
+</context>
+<context>
+    <name>QOrvandoSplitter</name>
+    <message>
+        <source>QOrvandoSplitter</source>
+        <translation>QOrvandoSplitter</translation>
+    </message>
+</context>
+<context>
+    <name>QProjectChildWindow</name>
+    <message>
+        <source>Attenzione!
+La Cartella è protetta dal Orvando e non è possibile aggiungere cartelle a questo livello!</source>
+        <translation>¡Atención!
+¡La carpeta está protegida por Orvando y no se pueden añadir carpetas en este nivel!</translation>
+    </message>
+    <message>
+        <source>Comandi Macchina</source>
+        <translation>Comandos de máquina</translation>
+    </message>
+    <message>
+        <source>Il file non esiste più.</source>
+        <translation>El archivo ya no existe.</translation>
+    </message>
+    <message>
+        <source>Il file non può essere letto.</source>
+        <translation>No se puede leer el archivo.</translation>
+    </message>
+    <message>
+        <source>Il progetto è stato creato per un&apos;altra macchina (%1).</source>
+        <translation>El proyecto se creó para otra máquina (%1).</translation>
+    </message>
+    <message>
+        <source>Il file è danneggiato o non è un progetto di questo programma.</source>
+        <translation>El archivo está dañado o no es un proyecto de este programa.</translation>
+    </message>
+    <message>
+        <source>Errore</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Impossibile aprire il progetto
+%1
+%2</source>
+        <translation>No se puede abrir el proyecto
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Impossibile caricare le bitmap !!</source>
+        <translation>¡¡No se pueden cargar los mapas de bits!!</translation>
+    </message>
+    <message>
+        <source>Salva con nome</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>Orvando Progetti (*.orv)</source>
+        <translation>Proyectos Orvando (*.orv)</translation>
+    </message>
+    <message>
+        <source>Attenzione</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Il progetto &apos;%1&apos; è aperto in un&apos;altra finestra o da un altro programma:
+non può essere sovrascritto.</source>
+        <translation>El proyecto &apos;%1&apos; está abierto en otra ventana o en otro programa:
+no se puede sobrescribir.</translation>
+    </message>
+    <message>
+        <source>Scrittura progetto</source>
+        <translation>Escritura del proyecto</translation>
+    </message>
+    <message>
+        <source>Impossibile scrivere il progetto
+%1
+%2
+Il file precedente non è stato modificato.</source>
+        <translation>No se puede escribir el proyecto
+%1
+%2
+El archivo anterior no se ha modificado.</translation>
+    </message>
+    <message>
+        <source>Il progetto &apos;%1&apos; è stato modificato!.
+Vuoi salvare le modifiche fatte ?</source>
+        <translation>¡El proyecto &apos;%1&apos; se ha modificado!
+¿Desea guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Deshacer</translation>
+    </message>
+</context>
+<context>
+    <name>QProjectChildWindowClass</name>
+    <message>
+        <source>QProjectChildWindow</source>
+        <translation>QProjectChildWindow</translation>
+    </message>
+</context>
+<context>
+    <name>QProjectView</name>
+    <message>
+        <source>  X:%1  Y:%2  </source>
+        <translation>  X:%1  Y:%2  </translation>
     </message>
 </context>
 </TS>

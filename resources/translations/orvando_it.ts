@@ -1,4 +1,1217 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="it_IT">
+<context>
+    <name>QDlgLanguageChooserClass</name>
+    <message>
+        <source>Selezionare la lingua</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Italiano</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>中文</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>American</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDlgNewProject</name>
+    <message>
+        <source>Dati Configurazione Macchina </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dettagli</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome Progetto: max 8 caratteri per vedere
+il nome completo sul display macchina !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome progetto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cadute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finezza</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diametro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aghi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adatta i ranghi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup accessori</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esci   </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup Progetto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1%2%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Per attivare il pulsante &apos;Setup accessori&apos;
+è necessario compilare tutti i campi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proprietà progetto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Setup Progetto nuova taglia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incompatibilità aghi !</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDlgOrvandoAboutClass</name>
+    <message>
+        <source>Modulo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Versione</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ORVANDO Application</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Meno dettagli</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Più dettagli</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDockBuildArt</name>
+    <message>
+        <source>GENERAZIONE ARTICOLO</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDockCommand</name>
+    <message>
+        <source>Attenzione:
+Il piano comandi o le modifiche fatte non sono state applicate al progetto e confermate con OK, continuando verranno perse.
+Sei sicuro di voler uscire ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Applica</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QOrvandoMainWindow</name>
+    <message>
+        <source>La cartella indicata con -m non contiene una macchina:
+%1
+Si prosegue con la cartella macchina memorizzata.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossibile preparare la macchina dimostrativa in
+%1
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ridimensionamento matrice pixel fallito</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuovo Progetto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Creazione nuovo Progetto Orvando</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apri Progetto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apri Progetto esistente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apri Ultimo Progetto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apri ultimo Progetto utilizzato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salva il progetto su disco</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salva con nome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salva il progetto con un nuovo nome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chiudi progetto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chiudi il progetto corrente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crea nuova taglia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Concatena progetti</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connessione con M/c</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connetti alla macchina</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help lavorazioni</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importa disegno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esporta disegno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anteprima di Stampa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stampa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open recent file ....</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esci dall&apos;applicazione</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annulla ultima operazione</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ripristina</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ripristina ultima operazione</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sposta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taglia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancella la selezione corrente e aggiungila agli Appunti</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancella la selezione corrente negli Appunti</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incolla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incolla gli Appunti nella selezione corrente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancella la selezione corrente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perdi area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Perdi area selezionata</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Azzera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Azzera area selezionata</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proprietà progetto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memo progetto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mostra Memo progetto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report progetto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mostra Report progetto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coordinate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coordinate disegno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blink</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Griglia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colore griglia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom +</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom -</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom-</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Livello di zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colore testo comandi a fascia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lingua</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seleziona la tua lingua preferita</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tutti i ranghi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seleziona tutti i ranghi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tutti gli aghi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seleziona tutti gli aghi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nessun riempimento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Riempie con colore tasto sinistro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Riempie con colore di foreground</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Riempie con colore tasto destro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Riempie con colore di background</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capovolgi Verticale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capovolgi verticale area o disegno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capovolgi Orizzontale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Capovolgi orizzontale area o disegno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rende larghezza = altezza</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rende uguali larghezza e altezza</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ruota</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ruota area o disegno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trasla Verticale Orizzontale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trasla Verticale Orizzontale area o disegno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trasla Verticale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trasla Verticale area o disegno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trasla Orizzontale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trasla Orizzontale area o disegno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scala</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scala disegno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Propaga in direzione</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Propaga area selezionata</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Propaga in tutte le direzioni</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Propaga area selezionata in tutte le direzioni</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acquisisce pattern utente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acquisisce pattern da rettangolo selezionato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gestione moduli</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trasparenza</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trasparenza area o disegno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proteggi Colori</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proteggi Colori disegno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proteggi Area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proteggi Area disegno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inverti Selezione</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inverti Selezione disegno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Togli Selezione</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Togli Selezione disegno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chiudi la finestra attiva</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chiudi &amp;Tutto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chiudi tutte le finestre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Affianca</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Affianca le finestre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Sovrapponi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sovrapponi le finestre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prossima</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sposta il fuoco sulla prossima finestra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precedente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sposta il fuoco sulla finestra precedente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Versione &amp;Orvando</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Visualizza la versione del Orvando</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help Generale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generazione Articolo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Avvia la Generazione Articolo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gestione pat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gestione pat del progetto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modalità Protetta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>entra/esce Modalità Protetta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modalità Comandi Liberi bloccati</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comandi Liberi locked/unlocked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passa in Modalità &amp;Automatica</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modalità comandi automatici</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passa in Modalità Comandi &amp;Liberi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modalità comandi liberi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gestione PAT maglia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gestione pat Mgl del progetto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Associazione PAT maglia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Associazione pat Mgl del progetto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report comandi liberi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Report comandi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memo comandi liberi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importa passi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esporta passi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo Importa comandi liberi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importa piano cilindro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assegna colori</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>  X:%1  Y:%2  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attenzione</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il progetto &apos;%1&apos; è aperto da un altro programma.
+Viene aperto in sola lettura: per salvarlo occorre un nuovo nome.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attenzione :
+SCS è in Controllo Taglia !!!
+Alcune modifiche al progetto non sono possibili !
+Per sbloccarle è necessario selezionare:
+&quot;Abilita Acquisizione&quot;
+ed eliminare l&apos;Acquisizione SCS
+Il Controllo Taglia verrà perso !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attenzione :
+Il progetto è stato ultimamente codificato in
+modalità Piano Comandi Libero !!!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open File failed !!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nel Report del Piano Manuale sono presenti comandi utente.
+E&apos; necessario accedere al Piano Manuale per allinearlo al Piano Automatico:
+1-Seleziona i comandi presenti nel Report che vuoi recuperare
+2-Seleziona &quot;Ok&quot; della finestra Report
+3-Seleziona &quot;Applica&quot; poi &quot;Ok&quot; ed infine &quot;Salva&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File saved</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seleziona Progetto Sorgente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progetti (*.orv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importazione progetto fallita.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvando</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importazione progetto fallita.
+La macchina del progetto sorgente differisce da quella selezionata nel Orvando</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selezionare la cartella destinazione</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il progetto &apos;%1&apos; è aperto e non può essere sovrascritto.
+Scegliere un altro nome.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attenzione:
+Esiste già un Progetto con lo stesso nome. Si vuole sovrascriverlo ?
+Si=Sovrascrivi  No=Annulla l&apos;operazione di salvataggio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Si</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importazione progetto terminata con successo.
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disegno importato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File printed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Informazione</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esportazione completata !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Errore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esportazione fallita !
+Impossibile scrivere l&apos;immagine nella cartella
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossibile caricare le bitmap !!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Livello di Zoom</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tipo lavorazione punto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caduta punto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coordinate disegno del mouse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coordinate lavorazione del mouse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dimensioni relative</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dimensione totale Progetto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strumenti grafici</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colori Cilindro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colori VellKnit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colori VellMap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colori VellShape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vista globale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vista Globale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vista Sfasata a 4 cadute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vista Sfasata a 8 cadute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Legenda piano maglia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Legenda piano guidafili</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Legenda piano simulazione</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Applicazione Orvando già attiva</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bianco</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rosso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rosso scuro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Verde scuro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blue scuro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Giallo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Magenta scuro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Marrone chiaro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyano</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cyano scuro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grigio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grigio chiaro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nessuno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Visualizza</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>O&amp;pzioni</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Strumenti</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Operazioni</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Finestra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> ? </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>color grid</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Associazione pat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gestione Comandi Liberi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gestione Vell Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QOrvandoMainWindowClass</name>
+    <message>
+        <source>QOrvandoMainWindow</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QOrvandoMdiAreaClass</name>
+    <message>
+        <source>QOrvandoMdiArea</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QOrvandoSplitter</name>
+    <message>
+        <source>QOrvandoSplitter</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QProjectChildWindow</name>
+    <message>
+        <source>Attenzione!
+La Cartella è protetta dal Orvando e non è possibile aggiungere cartelle a questo livello!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comandi Macchina</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il file non esiste più.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il file non può essere letto.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il progetto è stato creato per un&apos;altra macchina (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il file è danneggiato o non è un progetto di questo programma.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Errore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossibile aprire il progetto
+%1
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossibile caricare le bitmap !!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salva con nome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvando Progetti (*.orv)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attenzione</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il progetto &apos;%1&apos; è aperto in un&apos;altra finestra o da un altro programma:
+non può essere sovrascritto.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scrittura progetto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossibile scrivere il progetto
+%1
+%2
+Il file precedente non è stato modificato.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il progetto &apos;%1&apos; è stato modificato!.
+Vuoi salvare le modifiche fatte ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QProjectChildWindowClass</name>
+    <message>
+        <source>QProjectChildWindow</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QProjectView</name>
+    <message>
+        <source>  X:%1  Y:%2  </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

@@ -15,12 +15,1238 @@
         <source>American</source>
         <translation>英语</translation>
     </message>
+    <message>
+        <source>中文</source>
+        <translation>选择语言</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgNewProject</name>
+    <message>
+        <source>Dati Configurazione Macchina </source>
+        <translation>机器配置数据 </translation>
+    </message>
+    <message>
+        <source>Dettagli</source>
+        <translation>详细信息</translation>
+    </message>
+    <message>
+        <source>Nome Progetto: max 8 caratteri per vedere
+il nome completo sul display macchina !</source>
+        <translation>项目名称：最多 8 个字符，
+才能在机器显示屏上显示完整名称！</translation>
+    </message>
+    <message>
+        <source>Nome progetto</source>
+        <translation>项目名称</translation>
+    </message>
+    <message>
+        <source>Cadute</source>
+        <translation>路数</translation>
+    </message>
+    <message>
+        <source>Finezza</source>
+        <translation>针距</translation>
+    </message>
+    <message>
+        <source>Diametro</source>
+        <translation>直径</translation>
+    </message>
+    <message>
+        <source>Aghi</source>
+        <translation>针数</translation>
+    </message>
+    <message>
+        <source>Adatta i ranghi</source>
+        <translation>调整行数</translation>
+    </message>
+    <message>
+        <source>Setup accessori</source>
+        <translation>附件设置</translation>
+    </message>
+    <message>
+        <source>Help </source>
+        <translation>帮助 </translation>
+    </message>
+    <message>
+        <source>Esci   </source>
+        <translation>退出   </translation>
+    </message>
+    <message>
+        <source>Setup Progetto</source>
+        <translation>项目设置</translation>
+    </message>
+    <message>
+        <source>%1%2%3</source>
+        <translation>%1%2%3</translation>
+    </message>
+    <message>
+        <source>Per attivare il pulsante &apos;Setup accessori&apos;
+è necessario compilare tutti i campi</source>
+        <translation>要启用“附件设置”按钮，
+必须填写所有字段</translation>
+    </message>
+    <message>
+        <source>Proprietà progetto</source>
+        <translation>项目属性</translation>
+    </message>
+    <message>
+        <source>Setup Progetto nuova taglia</source>
+        <translation>新尺码项目设置</translation>
+    </message>
+    <message>
+        <source>Incompatibilità aghi !</source>
+        <translation>针数不兼容！</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgOrvandoAboutClass</name>
+    <message>
+        <source>Modulo</source>
+        <translation>选择语言</translation>
+    </message>
+    <message>
+        <source>Versione</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>Product</source>
+        <translation>产品</translation>
+    </message>
+    <message>
+        <source>About...</source>
+        <translation>关于...</translation>
+    </message>
+    <message>
+        <source>ORVANDO Application</source>
+        <translation>ORVANDO 应用程序</translation>
+    </message>
+    <message>
+        <source>Meno dettagli</source>
+        <translation>较少详细信息</translation>
+    </message>
+    <message>
+        <source>Più dettagli</source>
+        <translation>更多详细信息</translation>
+    </message>
+</context>
+<context>
+    <name>QDockBuildArt</name>
+    <message>
+        <source>GENERAZIONE ARTICOLO</source>
+        <translation>生成款式</translation>
+    </message>
+</context>
+<context>
+    <name>QDockCommand</name>
+    <message>
+        <source>Attenzione:
+Il piano comandi o le modifiche fatte non sono state applicate al progetto e confermate con OK, continuando verranno perse.
+Sei sicuro di voler uscire ?</source>
+        <translation>注意：
+命令平面或所做的修改尚未应用到项目并用“确定”确认，继续将丢失这些修改。
+确定要退出吗？</translation>
+    </message>
+    <message>
+        <source>Applica</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation>退出</translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindow</name>
     <message>
         <source>Applicazione Orvando già attiva</source>
         <translation>Orvando 应用程序已在运行</translation>
+    </message>
+    <message>
+        <source>La cartella indicata con -m non contiene una macchina:
+%1
+Si prosegue con la cartella macchina memorizzata.</source>
+        <translation>Orvando 应用程序已在运行</translation>
+    </message>
+    <message>
+        <source>Impossibile preparare la macchina dimostrativa in
+%1
+%2</source>
+        <translation>无法在以下位置准备演示机器
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>&amp;%1 %2</source>
+        <translation>&amp;%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Ridimensionamento matrice pixel fallito</source>
+        <translation>像素矩阵调整大小失败</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Nuovo Progetto</source>
+        <translation>新建项目</translation>
+    </message>
+    <message>
+        <source>Creazione nuovo Progetto Orvando</source>
+        <translation>创建新的 Orvando 项目</translation>
+    </message>
+    <message>
+        <source>Apri Progetto</source>
+        <translation>打开项目</translation>
+    </message>
+    <message>
+        <source>Apri Progetto esistente</source>
+        <translation>打开现有项目</translation>
+    </message>
+    <message>
+        <source>Apri Ultimo Progetto</source>
+        <translation>打开上一个项目</translation>
+    </message>
+    <message>
+        <source>Apri ultimo Progetto utilizzato</source>
+        <translation>打开最近使用的项目</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Salva il progetto su disco</source>
+        <translation>将项目保存到磁盘</translation>
+    </message>
+    <message>
+        <source>Salva con nome</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>Salva il progetto con un nuovo nome</source>
+        <translation>以新名称保存项目</translation>
+    </message>
+    <message>
+        <source>Chiudi progetto</source>
+        <translation>关闭项目</translation>
+    </message>
+    <message>
+        <source>Chiudi il progetto corrente</source>
+        <translation>关闭当前项目</translation>
+    </message>
+    <message>
+        <source>Crea nuova taglia</source>
+        <translation>创建新尺码</translation>
+    </message>
+    <message>
+        <source>Concatena progetti</source>
+        <translation>串联项目</translation>
+    </message>
+    <message>
+        <source>Connessione con M/c</source>
+        <translation>连接机器</translation>
+    </message>
+    <message>
+        <source>Connetti alla macchina</source>
+        <translation>连接到机器</translation>
+    </message>
+    <message>
+        <source>Help lavorazioni</source>
+        <translation>工艺帮助</translation>
+    </message>
+    <message>
+        <source>Importa disegno</source>
+        <translation>导入图案</translation>
+    </message>
+    <message>
+        <source>Esporta disegno</source>
+        <translation>导出图案</translation>
+    </message>
+    <message>
+        <source>Anteprima di Stampa</source>
+        <translation>打印预览</translation>
+    </message>
+    <message>
+        <source>Stampa</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>Open recent file ....</source>
+        <translation>打开最近的文件 ....</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Esci dall&apos;applicazione</source>
+        <translation>退出应用程序</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Annulla ultima operazione</source>
+        <translation>撤销上一步操作</translation>
+    </message>
+    <message>
+        <source>Ripristina</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Ripristina ultima operazione</source>
+        <translation>重做上一步操作</translation>
+    </message>
+    <message>
+        <source>Sposta</source>
+        <translation>移动</translation>
+    </message>
+    <message>
+        <source>Taglia</source>
+        <translation>剪切</translation>
+    </message>
+    <message>
+        <source>Cancella la selezione corrente e aggiungila agli Appunti</source>
+        <translation>删除当前选区并放入剪贴板</translation>
+    </message>
+    <message>
+        <source>Copia</source>
+        <translation>复制</translation>
+    </message>
+    <message>
+        <source>Cancella la selezione corrente negli Appunti</source>
+        <translation>将当前选区复制到剪贴板</translation>
+    </message>
+    <message>
+        <source>Incolla</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Incolla gli Appunti nella selezione corrente</source>
+        <translation>将剪贴板粘贴到当前选区</translation>
+    </message>
+    <message>
+        <source>Cancella</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Cancella la selezione corrente</source>
+        <translation>删除当前选区</translation>
+    </message>
+    <message>
+        <source>Perdi area</source>
+        <translation>放弃区域</translation>
+    </message>
+    <message>
+        <source>Perdi area selezionata</source>
+        <translation>放弃所选区域</translation>
+    </message>
+    <message>
+        <source>Azzera</source>
+        <translation>复位</translation>
+    </message>
+    <message>
+        <source>Azzera area selezionata</source>
+        <translation>复位所选区域</translation>
+    </message>
+    <message>
+        <source>Proprietà progetto</source>
+        <translation>项目属性</translation>
+    </message>
+    <message>
+        <source>Memo progetto</source>
+        <translation>项目备忘</translation>
+    </message>
+    <message>
+        <source>Mostra Memo progetto</source>
+        <translation>显示项目备忘</translation>
+    </message>
+    <message>
+        <source>Report progetto</source>
+        <translation>项目报告</translation>
+    </message>
+    <message>
+        <source>Mostra Report progetto</source>
+        <translation>显示项目报告</translation>
+    </message>
+    <message>
+        <source>Coordinate</source>
+        <translation>坐标</translation>
+    </message>
+    <message>
+        <source>Coordinate disegno</source>
+        <translation>图案坐标</translation>
+    </message>
+    <message>
+        <source>Blink</source>
+        <translation>闪烁</translation>
+    </message>
+    <message>
+        <source>Griglia</source>
+        <translation>网格</translation>
+    </message>
+    <message>
+        <source>Colore griglia</source>
+        <translation>网格颜色</translation>
+    </message>
+    <message>
+        <source>Zoom +</source>
+        <translation>放大 +</translation>
+    </message>
+    <message>
+        <source>Zoom+</source>
+        <translation>放大</translation>
+    </message>
+    <message>
+        <source>Zoom -</source>
+        <translation>缩小 -</translation>
+    </message>
+    <message>
+        <source>Zoom-</source>
+        <translation>缩小</translation>
+    </message>
+    <message>
+        <source>Livello di zoom</source>
+        <translation>缩放级别</translation>
+    </message>
+    <message>
+        <source>Colore testo comandi a fascia</source>
+        <translation>条带命令文字颜色</translation>
+    </message>
+    <message>
+        <source>Lingua</source>
+        <translation>语言</translation>
+    </message>
+    <message>
+        <source>Seleziona la tua lingua preferita</source>
+        <translation>选择您的首选语言</translation>
+    </message>
+    <message>
+        <source>Tutti i ranghi</source>
+        <translation>所有行</translation>
+    </message>
+    <message>
+        <source>Seleziona tutti i ranghi</source>
+        <translation>选择所有行</translation>
+    </message>
+    <message>
+        <source>Tutti gli aghi</source>
+        <translation>所有针</translation>
+    </message>
+    <message>
+        <source>Seleziona tutti gli aghi</source>
+        <translation>选择所有针</translation>
+    </message>
+    <message>
+        <source>Nessun riempimento</source>
+        <translation>不填充</translation>
+    </message>
+    <message>
+        <source>Riempie con colore tasto sinistro</source>
+        <translation>用左键颜色填充</translation>
+    </message>
+    <message>
+        <source>Riempie con colore di foreground</source>
+        <translation>用前景色填充</translation>
+    </message>
+    <message>
+        <source>Riempie con colore tasto destro</source>
+        <translation>用右键颜色填充</translation>
+    </message>
+    <message>
+        <source>Riempie con colore di background</source>
+        <translation>用背景色填充</translation>
+    </message>
+    <message>
+        <source>Capovolgi Verticale</source>
+        <translation>垂直翻转</translation>
+    </message>
+    <message>
+        <source>Capovolgi verticale area o disegno</source>
+        <translation>垂直翻转区域或图案</translation>
+    </message>
+    <message>
+        <source>Capovolgi Orizzontale</source>
+        <translation>水平翻转</translation>
+    </message>
+    <message>
+        <source>Capovolgi orizzontale area o disegno</source>
+        <translation>水平翻转区域或图案</translation>
+    </message>
+    <message>
+        <source>Rende larghezza = altezza</source>
+        <translation>宽度 = 高度</translation>
+    </message>
+    <message>
+        <source>Rende uguali larghezza e altezza</source>
+        <translation>使宽度和高度相等</translation>
+    </message>
+    <message>
+        <source>Ruota</source>
+        <translation>旋转</translation>
+    </message>
+    <message>
+        <source>Ruota area o disegno</source>
+        <translation>旋转区域或图案</translation>
+    </message>
+    <message>
+        <source>Trasla Verticale Orizzontale</source>
+        <translation>垂直水平平移</translation>
+    </message>
+    <message>
+        <source>Trasla Verticale Orizzontale area o disegno</source>
+        <translation>垂直和水平平移区域或图案</translation>
+    </message>
+    <message>
+        <source>Trasla Verticale</source>
+        <translation>垂直平移</translation>
+    </message>
+    <message>
+        <source>Trasla Verticale area o disegno</source>
+        <translation>垂直平移区域或图案</translation>
+    </message>
+    <message>
+        <source>Trasla Orizzontale</source>
+        <translation>水平平移</translation>
+    </message>
+    <message>
+        <source>Trasla Orizzontale area o disegno</source>
+        <translation>水平平移区域或图案</translation>
+    </message>
+    <message>
+        <source>Scala</source>
+        <translation>缩放</translation>
+    </message>
+    <message>
+        <source>Scala disegno</source>
+        <translation>缩放图案</translation>
+    </message>
+    <message>
+        <source>Propaga in direzione</source>
+        <translation>沿方向扩展</translation>
+    </message>
+    <message>
+        <source>Propaga area selezionata</source>
+        <translation>扩展所选区域</translation>
+    </message>
+    <message>
+        <source>Propaga in tutte le direzioni</source>
+        <translation>向所有方向扩展</translation>
+    </message>
+    <message>
+        <source>Propaga area selezionata in tutte le direzioni</source>
+        <translation>向所有方向扩展所选区域</translation>
+    </message>
+    <message>
+        <source>Acquisisce pattern utente</source>
+        <translation>获取用户图样</translation>
+    </message>
+    <message>
+        <source>Acquisisce pattern da rettangolo selezionato</source>
+        <translation>从所选矩形获取图样</translation>
+    </message>
+    <message>
+        <source>Gestione moduli</source>
+        <translation>模块管理</translation>
+    </message>
+    <message>
+        <source>Trasparenza</source>
+        <translation>透明</translation>
+    </message>
+    <message>
+        <source>Trasparenza area o disegno</source>
+        <translation>区域或图案透明</translation>
+    </message>
+    <message>
+        <source>Proteggi Colori</source>
+        <translation>保护颜色</translation>
+    </message>
+    <message>
+        <source>Proteggi Colori disegno</source>
+        <translation>保护图案颜色</translation>
+    </message>
+    <message>
+        <source>Proteggi Area</source>
+        <translation>保护区域</translation>
+    </message>
+    <message>
+        <source>Proteggi Area disegno</source>
+        <translation>保护图案区域</translation>
+    </message>
+    <message>
+        <source>Inverti Selezione</source>
+        <translation>反选</translation>
+    </message>
+    <message>
+        <source>Inverti Selezione disegno</source>
+        <translation>反转图案选区</translation>
+    </message>
+    <message>
+        <source>Togli Selezione</source>
+        <translation>取消选择</translation>
+    </message>
+    <message>
+        <source>Togli Selezione disegno</source>
+        <translation>取消图案选区</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Chiudi la finestra attiva</source>
+        <translation>关闭活动窗口</translation>
+    </message>
+    <message>
+        <source>Chiudi &amp;Tutto</source>
+        <translation>全部关闭(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Chiudi tutte le finestre</source>
+        <translation>关闭所有窗口</translation>
+    </message>
+    <message>
+        <source>&amp;Affianca</source>
+        <translation>平铺(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Affianca le finestre</source>
+        <translation>平铺窗口</translation>
+    </message>
+    <message>
+        <source>&amp;Sovrapponi</source>
+        <translation>层叠(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Sovrapponi le finestre</source>
+        <translation>层叠窗口</translation>
+    </message>
+    <message>
+        <source>Prossima</source>
+        <translation>下一个</translation>
+    </message>
+    <message>
+        <source>Sposta il fuoco sulla prossima finestra</source>
+        <translation>将焦点移到下一个窗口</translation>
+    </message>
+    <message>
+        <source>Precedente</source>
+        <translation>上一个</translation>
+    </message>
+    <message>
+        <source>Sposta il fuoco sulla finestra precedente</source>
+        <translation>将焦点移到上一个窗口</translation>
+    </message>
+    <message>
+        <source>Versione &amp;Orvando</source>
+        <translation>Orvando 版本(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Visualizza la versione del Orvando</source>
+        <translation>显示 Orvando 版本</translation>
+    </message>
+    <message>
+        <source>Help Generale</source>
+        <translation>常规帮助</translation>
+    </message>
+    <message>
+        <source>Generazione Articolo</source>
+        <translation>生成款式</translation>
+    </message>
+    <message>
+        <source>Avvia la Generazione Articolo</source>
+        <translation>开始生成款式</translation>
+    </message>
+    <message>
+        <source>Gestione pat</source>
+        <translation>PAT 管理</translation>
+    </message>
+    <message>
+        <source>gestione pat del progetto</source>
+        <translation>项目的 PAT 管理</translation>
+    </message>
+    <message>
+        <source>Modalità Protetta</source>
+        <translation>保护模式</translation>
+    </message>
+    <message>
+        <source>entra/esce Modalità Protetta</source>
+        <translation>进入/退出保护模式</translation>
+    </message>
+    <message>
+        <source>Modalità Comandi Liberi bloccati</source>
+        <translation>自由命令已锁定</translation>
+    </message>
+    <message>
+        <source>Comandi Liberi locked/unlocked</source>
+        <translation>自由命令锁定/解锁</translation>
+    </message>
+    <message>
+        <source>Passa in Modalità &amp;Automatica</source>
+        <translation>切换到自动模式(&amp;A)</translation>
+    </message>
+    <message>
+        <source>Modalità comandi automatici</source>
+        <translation>自动命令模式</translation>
+    </message>
+    <message>
+        <source>Passa in Modalità Comandi &amp;Liberi</source>
+        <translation>切换到自由命令模式(&amp;L)</translation>
+    </message>
+    <message>
+        <source>Modalità comandi liberi</source>
+        <translation>自由命令模式</translation>
+    </message>
+    <message>
+        <source>Gestione PAT maglia</source>
+        <translation>线圈 PAT 管理</translation>
+    </message>
+    <message>
+        <source>Gestione pat Mgl del progetto</source>
+        <translation>项目的线圈 PAT 管理</translation>
+    </message>
+    <message>
+        <source>Associazione PAT maglia</source>
+        <translation>线圈 PAT 关联</translation>
+    </message>
+    <message>
+        <source>Associazione pat Mgl del progetto</source>
+        <translation>项目的线圈 PAT 关联</translation>
+    </message>
+    <message>
+        <source>Report comandi liberi</source>
+        <translation>自由命令报告</translation>
+    </message>
+    <message>
+        <source>Report comandi</source>
+        <translation>命令报告</translation>
+    </message>
+    <message>
+        <source>Memo comandi liberi</source>
+        <translation>自由命令备忘</translation>
+    </message>
+    <message>
+        <source>Importa passi</source>
+        <translation>导入步骤</translation>
+    </message>
+    <message>
+        <source>Esporta passi</source>
+        <translation>导出步骤</translation>
+    </message>
+    <message>
+        <source>Undo Importa comandi liberi</source>
+        <translation>撤销自由命令导入</translation>
+    </message>
+    <message>
+        <source>Importa piano cilindro</source>
+        <translation>导入针筒平面</translation>
+    </message>
+    <message>
+        <source>Assegna colori</source>
+        <translation>分配颜色</translation>
+    </message>
+    <message>
+        <source>  X:%1  Y:%2  </source>
+        <translation>  X:%1  Y:%2  </translation>
+    </message>
+    <message>
+        <source>Attenzione</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>Il progetto &apos;%1&apos; è aperto da un altro programma.
+Viene aperto in sola lettura: per salvarlo occorre un nuovo nome.</source>
+        <translation>项目“%1”已被另一个程序打开。
+将以只读方式打开：保存时需要使用新名称。</translation>
+    </message>
+    <message>
+        <source>Attenzione :
+SCS è in Controllo Taglia !!!
+Alcune modifiche al progetto non sono possibili !
+Per sbloccarle è necessario selezionare:
+&quot;Abilita Acquisizione&quot;
+ed eliminare l&apos;Acquisizione SCS
+Il Controllo Taglia verrà perso !</source>
+        <translation>注意：
+SCS 处于尺码控制状态！！！
+项目的某些修改无法进行！
+要解除锁定，请选择：
+“启用采集”
+并删除 SCS 采集
+尺码控制将会丢失！</translation>
+    </message>
+    <message>
+        <source>Attenzione :
+Il progetto è stato ultimamente codificato in
+modalità Piano Comandi Libero !!!</source>
+        <translation>注意：
+该项目最近一次是在
+自由命令平面模式下编码的！！！</translation>
+    </message>
+    <message>
+        <source>Open File failed !!</source>
+        <translation>打开文件失败！！</translation>
+    </message>
+    <message>
+        <source>Nel Report del Piano Manuale sono presenti comandi utente.
+E&apos; necessario accedere al Piano Manuale per allinearlo al Piano Automatico:
+1-Seleziona i comandi presenti nel Report che vuoi recuperare
+2-Seleziona &quot;Ok&quot; della finestra Report
+3-Seleziona &quot;Applica&quot; poi &quot;Ok&quot; ed infine &quot;Salva&quot;</source>
+        <translation>手动平面报告中有用户命令。
+需要进入手动平面，使其与自动平面对齐：
+1-在报告中选择要恢复的命令
+2-在报告窗口中选择“确定”
+3-选择“应用”，然后“确定”，最后“保存”</translation>
+    </message>
+    <message>
+        <source>File saved</source>
+        <translation>文件已保存</translation>
+    </message>
+    <message>
+        <source>Seleziona Progetto Sorgente</source>
+        <translation>选择源项目</translation>
+    </message>
+    <message>
+        <source>Progetti (*.orv)</source>
+        <translation>项目 (*.orv)</translation>
+    </message>
+    <message>
+        <source>Importazione progetto fallita.
+</source>
+        <translation>项目导入失败。
+</translation>
+    </message>
+    <message>
+        <source>Orvando</source>
+        <translation>Orvando</translation>
+    </message>
+    <message>
+        <source>Importazione progetto fallita.
+La macchina del progetto sorgente differisce da quella selezionata nel Orvando</source>
+        <translation>项目导入失败。
+源项目的机器与 Orvando 中所选的机器不同</translation>
+    </message>
+    <message>
+        <source>Selezionare la cartella destinazione</source>
+        <translation>选择目标文件夹</translation>
+    </message>
+    <message>
+        <source>Il progetto &apos;%1&apos; è aperto e non può essere sovrascritto.
+Scegliere un altro nome.</source>
+        <translation>项目“%1”已打开，无法覆盖。
+请选择其他名称。</translation>
+    </message>
+    <message>
+        <source>Attenzione:
+Esiste già un Progetto con lo stesso nome. Si vuole sovrascriverlo ?
+Si=Sovrascrivi  No=Annulla l&apos;operazione di salvataggio</source>
+        <translation>注意：
+已存在同名项目。是否覆盖？
+是=覆盖  否=取消保存</translation>
+    </message>
+    <message>
+        <source>Si</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Importazione progetto terminata con successo.
+</source>
+        <translation>项目导入成功完成。
+</translation>
+    </message>
+    <message>
+        <source>Disegno importato</source>
+        <translation>图案已导入</translation>
+    </message>
+    <message>
+        <source>File printed</source>
+        <translation>文件已打印</translation>
+    </message>
+    <message>
+        <source>Informazione</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Esportazione completata !</source>
+        <translation>导出完成！</translation>
+    </message>
+    <message>
+        <source>Errore</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Esportazione fallita !
+Impossibile scrivere l&apos;immagine nella cartella
+%1</source>
+        <translation>导出失败！
+无法将图像写入文件夹
+%1</translation>
+    </message>
+    <message>
+        <source>Impossibile caricare le bitmap !!</source>
+        <translation>无法加载位图！！</translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <translation>就绪</translation>
+    </message>
+    <message>
+        <source>Livello di Zoom</source>
+        <translation>缩放级别</translation>
+    </message>
+    <message>
+        <source>Tipo lavorazione punto</source>
+        <translation>点的工艺类型</translation>
+    </message>
+    <message>
+        <source>Caduta punto</source>
+        <translation>点所在路</translation>
+    </message>
+    <message>
+        <source>Coordinate disegno del mouse</source>
+        <translation>鼠标图案坐标</translation>
+    </message>
+    <message>
+        <source>Coordinate lavorazione del mouse</source>
+        <translation>鼠标工艺坐标</translation>
+    </message>
+    <message>
+        <source>Dimensioni relative</source>
+        <translation>相对尺寸</translation>
+    </message>
+    <message>
+        <source>Dimensione totale Progetto</source>
+        <translation>项目总尺寸</translation>
+    </message>
+    <message>
+        <source>Strumenti grafici</source>
+        <translation>图形工具</translation>
+    </message>
+    <message>
+        <source>Colori Cilindro</source>
+        <translation>针筒颜色</translation>
+    </message>
+    <message>
+        <source>Colori VellKnit</source>
+        <translation>VellKnit 颜色</translation>
+    </message>
+    <message>
+        <source>Colori VellMap</source>
+        <translation>VellMap 颜色</translation>
+    </message>
+    <message>
+        <source>Colori VellShape</source>
+        <translation>VellShape 颜色</translation>
+    </message>
+    <message>
+        <source>Vista globale</source>
+        <translation>全局视图</translation>
+    </message>
+    <message>
+        <source>Vista Globale</source>
+        <translation>全局视图</translation>
+    </message>
+    <message>
+        <source>Vista Sfasata a 4 cadute</source>
+        <translation>错位 4 路视图</translation>
+    </message>
+    <message>
+        <source>Vista Sfasata a 8 cadute</source>
+        <translation>错位 8 路视图</translation>
+    </message>
+    <message>
+        <source>Legenda piano maglia</source>
+        <translation>线圈平面图例</translation>
+    </message>
+    <message>
+        <source>Legenda piano guidafili</source>
+        <translation>导纱器平面图例</translation>
+    </message>
+    <message>
+        <source>Legenda piano simulazione</source>
+        <translation>模拟平面图例</translation>
+    </message>
+    <message>
+        <source>Nero</source>
+        <translation>黑色</translation>
+    </message>
+    <message>
+        <source>Bianco</source>
+        <translation>白色</translation>
+    </message>
+    <message>
+        <source>Rosso</source>
+        <translation>红色</translation>
+    </message>
+    <message>
+        <source>Rosso scuro</source>
+        <translation>深红色</translation>
+    </message>
+    <message>
+        <source>Verde</source>
+        <translation>绿色</translation>
+    </message>
+    <message>
+        <source>Verde scuro</source>
+        <translation>深绿色</translation>
+    </message>
+    <message>
+        <source>Blue</source>
+        <translation>蓝色</translation>
+    </message>
+    <message>
+        <source>Blue scuro</source>
+        <translation>深蓝色</translation>
+    </message>
+    <message>
+        <source>Giallo</source>
+        <translation>黄色</translation>
+    </message>
+    <message>
+        <source>Magenta</source>
+        <translation>品红</translation>
+    </message>
+    <message>
+        <source>Magenta scuro</source>
+        <translation>深品红</translation>
+    </message>
+    <message>
+        <source>Marrone chiaro</source>
+        <translation>浅棕色</translation>
+    </message>
+    <message>
+        <source>Cyano</source>
+        <translation>青色</translation>
+    </message>
+    <message>
+        <source>Cyano scuro</source>
+        <translation>深青色</translation>
+    </message>
+    <message>
+        <source>Grigio</source>
+        <translation>灰色</translation>
+    </message>
+    <message>
+        <source>Grigio chiaro</source>
+        <translation>浅灰色</translation>
+    </message>
+    <message>
+        <source>Nessuno</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>编辑(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Visualizza</source>
+        <translation>视图(&amp;V)</translation>
+    </message>
+    <message>
+        <source>O&amp;pzioni</source>
+        <translation>选项(&amp;P)</translation>
+    </message>
+    <message>
+        <source>&amp;Strumenti</source>
+        <translation>工具(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Operazioni</source>
+        <translation>操作(&amp;O)</translation>
+    </message>
+    <message>
+        <source>&amp;Finestra</source>
+        <translation>窗口(&amp;W)</translation>
+    </message>
+    <message>
+        <source> ? </source>
+        <translation> ? </translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>文件</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation>视图</translation>
+    </message>
+    <message>
+        <source>color grid</source>
+        <translation>网格颜色</translation>
+    </message>
+    <message>
+        <source>Tools</source>
+        <translation>工具</translation>
+    </message>
+    <message>
+        <source>Processing</source>
+        <translation>处理</translation>
+    </message>
+    <message>
+        <source>Associazione pat</source>
+        <translation>PAT 关联</translation>
+    </message>
+    <message>
+        <source>Gestione Comandi Liberi</source>
+        <translation>自由命令管理</translation>
+    </message>
+    <message>
+        <source>Gestione Vell Options</source>
+        <translation>Vell 选项管理</translation>
+    </message>
+</context>
+<context>
+    <name>QOrvandoMainWindowClass</name>
+    <message>
+        <source>QOrvandoMainWindow</source>
+        <translation>QOrvandoMainWindow</translation>
+    </message>
+</context>
+<context>
+    <name>QOrvandoMdiAreaClass</name>
+    <message>
+        <source>QOrvandoMdiArea</source>
+        <translation>QOrvandoMdiArea</translation>
+    </message>
+</context>
+<context>
+    <name>QOrvandoSplitter</name>
+    <message>
+        <source>QOrvandoSplitter</source>
+        <translation>QOrvandoSplitter</translation>
+    </message>
+</context>
+<context>
+    <name>QProjectChildWindow</name>
+    <message>
+        <source>Attenzione!
+La Cartella è protetta dal Orvando e non è possibile aggiungere cartelle a questo livello!</source>
+        <translation>注意！
+该文件夹受 Orvando 保护，不能在此级别添加文件夹！</translation>
+    </message>
+    <message>
+        <source>Comandi Macchina</source>
+        <translation>机器命令</translation>
+    </message>
+    <message>
+        <source>Il file non esiste più.</source>
+        <translation>该文件已不存在。</translation>
+    </message>
+    <message>
+        <source>Il file non può essere letto.</source>
+        <translation>无法读取该文件。</translation>
+    </message>
+    <message>
+        <source>Il progetto è stato creato per un&apos;altra macchina (%1).</source>
+        <translation>该项目是为另一台机器创建的（%1）。</translation>
+    </message>
+    <message>
+        <source>Il file è danneggiato o non è un progetto di questo programma.</source>
+        <translation>该文件已损坏或不是本程序的项目。</translation>
+    </message>
+    <message>
+        <source>Errore</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Impossibile aprire il progetto
+%1
+%2</source>
+        <translation>无法打开项目
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Impossibile caricare le bitmap !!</source>
+        <translation>无法加载位图！！</translation>
+    </message>
+    <message>
+        <source>Salva con nome</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>Orvando Progetti (*.orv)</source>
+        <translation>Orvando 项目 (*.orv)</translation>
+    </message>
+    <message>
+        <source>Attenzione</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>Il progetto &apos;%1&apos; è aperto in un&apos;altra finestra o da un altro programma:
+non può essere sovrascritto.</source>
+        <translation>项目“%1”已在另一个窗口或程序中打开：
+无法覆盖。</translation>
+    </message>
+    <message>
+        <source>Scrittura progetto</source>
+        <translation>写入项目</translation>
+    </message>
+    <message>
+        <source>Impossibile scrivere il progetto
+%1
+%2
+Il file precedente non è stato modificato.</source>
+        <translation>无法写入项目
+%1
+%2
+原文件未被修改。</translation>
+    </message>
+    <message>
+        <source>Il progetto &apos;%1&apos; è stato modificato!.
+Vuoi salvare le modifiche fatte ?</source>
+        <translation>项目“%1”已被修改！
+是否保存所做的修改？</translation>
+    </message>
+    <message>
+        <source>Salva</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>撤销</translation>
+    </message>
+</context>
+<context>
+    <name>QProjectChildWindowClass</name>
+    <message>
+        <source>QProjectChildWindow</source>
+        <translation>QProjectChildWindow</translation>
+    </message>
+</context>
+<context>
+    <name>QProjectView</name>
+    <message>
+        <source>  X:%1  Y:%2  </source>
+        <translation>  X:%1  Y:%2  </translation>
     </message>
 </context>
 </TS>

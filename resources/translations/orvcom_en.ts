@@ -1,4 +1,862 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="it_IT">
+<context>
+    <name>QMacYarns</name>
+    <message>
+        <source>Alto</source>
+        <translation>Top</translation>
+    </message>
+    <message>
+        <source>Centro</source>
+        <translation>Centre</translation>
+    </message>
+    <message>
+        <source>Basso</source>
+        <translation>Bottom</translation>
+    </message>
+</context>
+<context>
+    <name>QOrvandoCom</name>
+    <message>
+        <source>Piano Cilindro</source>
+        <translation>Cylinder Plane</translation>
+    </message>
+    <message>
+        <source>Piano VellKnit</source>
+        <translation>VellKnit Plane</translation>
+    </message>
+    <message>
+        <source>Piano VellMap</source>
+        <translation>VellMap Plane</translation>
+    </message>
+    <message>
+        <source>Piano VellShape</source>
+        <translation>VellShape Plane</translation>
+    </message>
+    <message>
+        <source>Piano Maglia</source>
+        <translation>Stitch Plane</translation>
+    </message>
+</context>
+<context>
+    <name>QOrvandoHelp</name>
+    <message>
+        <source>Orvando</source>
+        <translation>Orvando</translation>
+    </message>
+    <message>
+        <source>Orvando prepara i programmi della macchina circolare RX4-LIN7: si crea un progetto per una configurazione, si disegnano i piani, si elaborano i comandi e si codifica il programma per la macchina.</source>
+        <translation>Orvando prepares the programs of the RX4-LIN7 circular machine: you create a project for a configuration, draw its planes, elaborate the commands and code the program for the machine.</translation>
+    </message>
+    <message>
+        <source>Lavorazione</source>
+        <translation>Processing</translation>
+    </message>
+    <message>
+        <source>La costruzione dell&apos;articolo guida passo per passo: associazione dei PAT, scarico, mappatura e associazione dei guidafili, elaborazione e conferma del piano comandi.</source>
+        <translation>The article build guides you step by step: PAT association, take-down, yarn-guide mapping and association, elaboration and confirmation of the command plane.</translation>
+    </message>
+    <message>
+        <source>Guida di Orvando</source>
+        <translation>Orvando Help</translation>
+    </message>
+    <message>
+        <source>Indice della guida: progetti, piani di disegno, strumenti grafici, colori, piano comandi, Comandi Liberi, codifica.</source>
+        <translation>Help contents: projects, drawing planes, graphic tools, colours, command plane, Free Commands, coding.</translation>
+    </message>
+    <message>
+        <source>Comandi Liberi</source>
+        <translation>Free Commands</translation>
+    </message>
+    <message>
+        <source>In Modalità Comandi Liberi i comandi della macchina si modificano direttamente sul piano comandi; Applica e OK li riportano nel progetto.</source>
+        <translation>In Free Command Mode the machine commands are edited directly on the command plane; Apply and OK bring them into the project.</translation>
+    </message>
+    <message>
+        <source>Piani Vell</source>
+        <translation>Vell Planes</translation>
+    </message>
+    <message>
+        <source>I piani VellKnit, VellMap e VellShape descrivono i colori degli accessori; VellSim ne mostra la simulazione.</source>
+        <translation>The VellKnit, VellMap and VellShape planes describe the accessory colours; VellSim shows their simulation.</translation>
+    </message>
+    <message>
+        <source>Strumenti grafici</source>
+        <translation>Graphic tools</translation>
+    </message>
+    <message>
+        <source>Selezione, matita, linee, figure, riempimento, testo e scambio dei colori lavorano sul piano mostrato; il tasto destro usa il colore di sfondo.</source>
+        <translation>Selection, pencil, lines, shapes, fill, text and colour switch work on the plane shown; the right button uses the background colour.</translation>
+    </message>
+    <message>
+        <source>Costruzione articolo</source>
+        <translation>Article build</translation>
+    </message>
+    <message>
+        <source>I pulsanti lampeggianti indicano il passo successivo della costruzione dell&apos;articolo.</source>
+        <translation>The blinking buttons show the next step of the article build.</translation>
+    </message>
+    <message>
+        <source>Scambio colori</source>
+        <translation>Colour switch</translation>
+    </message>
+    <message>
+        <source>Sostituisce un colore con un altro nel piano o nella selezione.</source>
+        <translation>Replaces one colour with another in the plane or the selection.</translation>
+    </message>
+    <message>
+        <source>Rotazione</source>
+        <translation>Rotation</translation>
+    </message>
+    <message>
+        <source>Ruota la selezione dell&apos;angolo indicato, in senso antiorario.</source>
+        <translation>Rotates the selection by the given angle, counter-clockwise.</translation>
+    </message>
+    <message>
+        <source>Coordinate</source>
+        <translation>Coordinates</translation>
+    </message>
+    <message>
+        <source>Mostra ago, rango, caduta, passo e gradi delle croci rossa e blu e la loro distanza.</source>
+        <translation>Shows needle, rank, feed, step and degrees of the red and blue crosses and their distance.</translation>
+    </message>
+    <message>
+        <source>Lampeggio</source>
+        <translation>Blinking</translation>
+    </message>
+    <message>
+        <source>Fa lampeggiare i colori scelti per ritrovarli nel disegno.</source>
+        <translation>Makes the chosen colours blink to find them in the drawing.</translation>
+    </message>
+    <message>
+        <source>Protezione colori</source>
+        <translation>Colour protection</translation>
+    </message>
+    <message>
+        <source>I colori protetti non vengono modificati dagli strumenti grafici.</source>
+        <translation>Protected colours are not changed by the graphic tools.</translation>
+    </message>
+    <message>
+        <source>Trasparenza colori</source>
+        <translation>Colour transparency</translation>
+    </message>
+    <message>
+        <source>I colori trasparenti non vengono copiati quando si incolla un&apos;area.</source>
+        <translation>Transparent colours are not copied when an area is pasted.</translation>
+    </message>
+    <message>
+        <source>Dimensione disegno</source>
+        <translation>Drawing size</translation>
+    </message>
+    <message>
+        <source>Cambia il numero di aghi e di ranghi del disegno; i ranghi sono multipli delle cadute per passo.</source>
+        <translation>Changes the number of needles and ranks of the drawing; the ranks are multiples of the feeds per step.</translation>
+    </message>
+    <message>
+        <source>Inserisci o cancella ranghi</source>
+        <translation>Insert or delete ranks</translation>
+    </message>
+    <message>
+        <source>Inserisce o cancella ranghi a partire dal rango scelto.</source>
+        <translation>Inserts or deletes ranks from the chosen rank on.</translation>
+    </message>
+    <message>
+        <source>Comandi macchina</source>
+        <translation>Machine commands</translation>
+    </message>
+    <message>
+        <source>Mostra o nasconde le colonne dei dispositivi del piano comandi.</source>
+        <translation>Shows or hides the device columns of the command plane.</translation>
+    </message>
+    <message>
+        <source>Filtro comandi</source>
+        <translation>Command filter</translation>
+    </message>
+    <message>
+        <source>Mostra solo i comandi scelti sul piano di disegno.</source>
+        <translation>Shows only the chosen commands on the drawing plane.</translation>
+    </message>
+    <message>
+        <source>Nuovo progetto</source>
+        <translation>New project</translation>
+    </message>
+    <message>
+        <source>Scegliere configurazione, finezza, diametro e aghi della macchina, poi impostare gli accessori.</source>
+        <translation>Choose the machine&apos;s configuration, gauge, diameter and needles, then set up the accessories.</translation>
+    </message>
+    <message>
+        <source>Nuova taglia</source>
+        <translation>New size</translation>
+    </message>
+    <message>
+        <source>Deriva il progetto per un altro diametro o numero di aghi.</source>
+        <translation>Derives the project for another diameter or needle count.</translation>
+    </message>
+    <message>
+        <source>Archivio e concatenazioni</source>
+        <translation>Archive and chains</translation>
+    </message>
+    <message>
+        <source>Sfoglia l&apos;archivio dei progetti e unisce più progetti in una concatenazione da codificare.</source>
+        <translation>Browses the project archive and joins several projects into a chain to be coded.</translation>
+    </message>
+    <message>
+        <source>Importa disegno</source>
+        <translation>Import drawing</translation>
+    </message>
+    <message>
+        <source>Porta in un piano un disegno da un file o da un altro progetto.</source>
+        <translation>Brings a drawing from a file or another project into a plane.</translation>
+    </message>
+    <message>
+        <source>Importa da file</source>
+        <translation>Import from file</translation>
+    </message>
+    <message>
+        <source>Sono ammessi i file BMP, JPG, DIS, TPX e PAT.</source>
+        <translation>BMP, JPG, DIS, TPX and PAT files are accepted.</translation>
+    </message>
+    <message>
+        <source>Anteprima importazione</source>
+        <translation>Import preview</translation>
+    </message>
+    <message>
+        <source>Mostra il disegno da importare con le dimensioni scelte.</source>
+        <translation>Shows the drawing to import at the chosen size.</translation>
+    </message>
+    <message>
+        <source>Opzioni importazione</source>
+        <translation>Import options</translation>
+    </message>
+    <message>
+        <source>Adatta il disegno agli aghi e ai ranghi del progetto.</source>
+        <translation>Fits the drawing to the project&apos;s needles and ranks.</translation>
+    </message>
+    <message>
+        <source>Area da importare</source>
+        <translation>Area to import</translation>
+    </message>
+    <message>
+        <source>Sceglie la parte del disegno da importare.</source>
+        <translation>Chooses the part of the drawing to import.</translation>
+    </message>
+    <message>
+        <source>Riassegna colori</source>
+        <translation>Reassign colours</translation>
+    </message>
+    <message>
+        <source>Associa i colori del disegno ai colori della macchina.</source>
+        <translation>Matches the drawing&apos;s colours to the machine&apos;s colours.</translation>
+    </message>
+    <message>
+        <source>Da Cilindro a Vell</source>
+        <translation>From Cylinder to Vell</translation>
+    </message>
+    <message>
+        <source>Porta il disegno del cilindro in un piano Vell.</source>
+        <translation>Brings the cylinder drawing into a Vell plane.</translation>
+    </message>
+    <message>
+        <source>Motore maglia (punti)</source>
+        <translation>Stitch motor (points)</translation>
+    </message>
+    <message>
+        <source>Camme</source>
+        <translation>Cams</translation>
+    </message>
+    <message>
+        <source>Guidafili</source>
+        <translation>Yarn guides</translation>
+    </message>
+    <message>
+        <source>Pinze</source>
+        <translation>Clamps</translation>
+    </message>
+    <message>
+        <source>Ago</source>
+        <translation>Needle</translation>
+    </message>
+    <message>
+        <source>Lin</source>
+        <translation>Lin</translation>
+    </message>
+    <message>
+        <source>Apri ago</source>
+        <translation>Needle opener</translation>
+    </message>
+    <message>
+        <source>Alza collettore</source>
+        <translation>Collector lift</translation>
+    </message>
+    <message>
+        <source>Premistoffa</source>
+        <translation>Fabric presser</translation>
+    </message>
+    <message>
+        <source>Aspirazione bocche</source>
+        <translation>Mouth suction</translation>
+    </message>
+    <message>
+        <source>Comando utente</source>
+        <translation>User command</translation>
+    </message>
+    <message>
+        <source>Soffio uncini</source>
+        <translation>Hook blow</translation>
+    </message>
+    <message>
+        <source>Filo rotto</source>
+        <translation>Broken yarn</translation>
+    </message>
+    <message>
+        <source>Soffio coltelli</source>
+        <translation>Knife blow</translation>
+    </message>
+    <message>
+        <source>Soffio bocchette</source>
+        <translation>Nozzle blow</translation>
+    </message>
+    <message>
+        <source>Camma spugna</source>
+        <translation>Terry cam</translation>
+    </message>
+    <message>
+        <source>Motore maglia</source>
+        <translation>Stitch motor</translation>
+    </message>
+    <message>
+        <source>Alimentatore Vector Active</source>
+        <translation>Vector Active feeder</translation>
+    </message>
+    <message>
+        <source>Alimentatore Spin</source>
+        <translation>Spin feeder</translation>
+    </message>
+    <message>
+        <source>Alimentatore Ultrafeeder</source>
+        <translation>Ultrafeeder feeder</translation>
+    </message>
+    <message>
+        <source>Alimentatore VellShape</source>
+        <translation>VellShape feeder</translation>
+    </message>
+    <message>
+        <source>Alimentatore Elan</source>
+        <translation>Elan feeder</translation>
+    </message>
+    <message>
+        <source>Velocità</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Plateau</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>Frenafilo</source>
+        <translation>Yarn brake</translation>
+    </message>
+    <message>
+        <source>Copri platine</source>
+        <translation>Sinker cover</translation>
+    </message>
+    <message>
+        <source>Vpe</source>
+        <translation>Vpe</translation>
+    </message>
+    <message>
+        <source>Plateau motorizzato</source>
+        <translation>Motorised plateau</translation>
+    </message>
+    <message>
+        <source>Bordo</source>
+        <translation>Welt</translation>
+    </message>
+    <message>
+        <source>Arresto espulsione articolo</source>
+        <translation>Article ejection stop</translation>
+    </message>
+    <message>
+        <source>%1 (Comandi Liberi)</source>
+        <translation>%1 (Free Commands)</translation>
+    </message>
+    <message>
+        <source>Guida: %1</source>
+        <translation>Help: %1</translation>
+    </message>
+    <message>
+        <source>Inserimento, modifica e cancellazione dei comandi del dispositivo &quot;%1&quot; sul piano comandi.</source>
+        <translation>Inserting, changing and deleting the commands of the device &quot;%1&quot; on the command plane.</translation>
+    </message>
+    <message>
+        <source>In Modalità Comandi Liberi le modifiche restano nella copia di lavoro fino a OK.</source>
+        <translation>In Free Command Mode the changes stay in the working copy until OK.</translation>
+    </message>
+    <message>
+        <source>Guida</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Per questo argomento non è disponibile una guida.</source>
+        <translation>No help is available for this topic.</translation>
+    </message>
+</context>
+<context>
+    <name>QOrvandoMessageBox</name>
+    <message>
+        <source>Orvando</source>
+        <translation>Orvando</translation>
+    </message>
+    <message>
+        <source>Attenzione</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Informazione</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Errore</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>%1
+
+(%2::%3)</source>
+        <translation>%1
+
+(%2::%3)</translation>
+    </message>
+    <message>
+        <source>%1
+
+(%2::%3, versione attesa %4, letta %5)</source>
+        <translation>%1
+
+(%2::%3, expected version %4, read %5)</translation>
+    </message>
+    <message>
+        <source>L&apos;ambiente macchina installato è troppo vecchio per questo programma.
+Versione richiesta: %1
+Aggiornare l&apos;ambiente macchina e riavviare.</source>
+        <translation>The installed machine environment is too old for this program.
+Version needed: %1
+Update the machine environment and start again.</translation>
+    </message>
+    <message>
+        <source>Errore dell&apos;applicazione.</source>
+        <translation>Application error.</translation>
+    </message>
+    <message>
+        <source>File macchina</source>
+        <translation>Machine files</translation>
+    </message>
+    <message>
+        <source>Impossibile caricare la macchina: la descrizione della macchina è mancante o danneggiata.</source>
+        <translation>Cannot load the machine: the machine description is missing or damaged.</translation>
+    </message>
+    <message>
+        <source>I file della macchina non sono validi o mancano.
+Controllare la cartella della macchina nelle impostazioni.</source>
+        <translation>The machine files are invalid or missing.
+Check the machine folder in the settings.</translation>
+    </message>
+    <message>
+        <source>Errore nei file della macchina.</source>
+        <translation>Error in the machine files.</translation>
+    </message>
+    <message>
+        <source>Comandi Liberi</source>
+        <translation>Free Commands</translation>
+    </message>
+    <message>
+        <source>I Comandi Liberi sono bloccati.
+Vuoi sbloccarli?
+(Ignora li lascia bloccati)</source>
+        <translation>The Free Commands are locked.
+Unlock them?
+(Ignore keeps them locked)</translation>
+    </message>
+    <message>
+        <source>Il piano comandi del progetto non corrisponde a quello dei Comandi Liberi.
+Continuare comunque?
+(Ignora annulla l&apos;operazione)</source>
+        <translation>The project&apos;s command plane does not match the Free Commands one.
+Continue anyway?
+(Ignore cancels the operation)</translation>
+    </message>
+    <message>
+        <source>Il progetto in Modalità Comandi Liberi è stato modificato.
+Sì: continua e salva
+No: abbandona le modifiche
+Ignora: annulla l&apos;operazione</source>
+        <translation>The project in Free Command Mode has been changed.
+Yes: continue and save
+No: drop the changes
+Ignore: cancel the operation</translation>
+    </message>
+    <message>
+        <source>Le modifiche ai comandi non sono ancora state confermate con OK.
+Uscendo verranno perse. Continuare?</source>
+        <translation>The command changes have not been confirmed with OK yet.
+They will be lost on leaving. Continue?</translation>
+    </message>
+    <message>
+        <source>Le modifiche ai comandi non sono state applicate (Applica).
+Uscendo verranno perse. Continuare?</source>
+        <translation>The command changes have not been applied (Apply).
+They will be lost on leaving. Continue?</translation>
+    </message>
+    <message>
+        <source>Le modifiche ai comandi non sono state confermate (OK).
+Uscendo verranno perse. Continuare?</source>
+        <translation>The command changes have not been confirmed (OK).
+They will be lost on leaving. Continue?</translation>
+    </message>
+    <message>
+        <source>Chiudere prima il rapporto dei Comandi Liberi.</source>
+        <translation>Close the Free Commands report first.</translation>
+    </message>
+    <message>
+        <source>Il piano comandi è cambiato: i Comandi Liberi devono essere riallineati.
+Procedere con il riallineamento?</source>
+        <translation>The command plane has changed: the Free Commands must be realigned.
+Realign now?</translation>
+    </message>
+    <message>
+        <source>Operazione non disponibile mentre il rapporto dei Comandi Liberi è aperto.</source>
+        <translation>Not available while the Free Commands report is open.</translation>
+    </message>
+    <message>
+        <source>Il comando è stato spostato in Modalità Comandi Liberi e non può essere cancellato.</source>
+        <translation>The command was moved in Free Command Mode and cannot be deleted.</translation>
+    </message>
+    <message>
+        <source>SCS è in Controllo Taglia: il riallineamento modificherà i comandi controllati.
+Continuare?</source>
+        <translation>SCS is in Size Control: realigning will change the controlled commands.
+Continue?</translation>
+    </message>
+    <message>
+        <source>Importazione dei Comandi Liberi:</source>
+        <translation>Free Commands import:</translation>
+    </message>
+    <message>
+        <source>Continuare con l&apos;importazione?</source>
+        <translation>Continue the import?</translation>
+    </message>
+    <message>
+        <source>L&apos;indice di associazione %1 è già in uso nel progetto.
+Scegliere un nuovo indice per l&apos;indice importato %2.</source>
+        <translation>The association index %1 is already used in the project.
+Choose a new index for the imported index %2.</translation>
+    </message>
+    <message>
+        <source>Il modulo &quot;%1&quot; esiste già ed è stato rinominato in &quot;%2&quot;.</source>
+        <translation>The module &quot;%1&quot; already exists and was renamed &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Modalità Comandi Liberi.</source>
+        <translation>Free Command Mode.</translation>
+    </message>
+    <message>
+        <source>SCS</source>
+        <translation>SCS</translation>
+    </message>
+    <message>
+        <source>Non è definita nessuna zona SCS.
+Abilitare comunque SCS?</source>
+        <translation>No SCS zone is defined.
+Enable SCS anyway?</translation>
+    </message>
+    <message>
+        <source>Disabilitando SCS le zone definite verranno eliminate.
+Continuare?</source>
+        <translation>Disabling SCS deletes the defined zones.
+Continue?</translation>
+    </message>
+    <message>
+        <source>Il progetto è in Controllo Taglia SCS:
+alcune modifiche al progetto non sono possibili.</source>
+        <translation>The project is in SCS Size Control:
+some changes to the project are not possible.</translation>
+    </message>
+    <message>
+        <source>La dimensione del disegno è cambiata e il Controllo Taglia SCS verrà perso.
+Continuare?</source>
+        <translation>The drawing size has changed and the SCS Size Control will be lost.
+Continue?</translation>
+    </message>
+    <message>
+        <source>Il progetto è in Controllo Taglia SCS.
+Mantenere il Controllo Taglia nel nuovo progetto?
+(No: il nuovo progetto torna in Acquisizione)</source>
+        <translation>The project is in SCS Size Control.
+Keep the Size Control in the new project?
+(No: the new project goes back to Acquisition)</translation>
+    </message>
+    <message>
+        <source>Il progetto è in Controllo Taglia SCS.
+La modifica può alterare le zone controllate. Continuare?
+(Sì: non chiedere più per questo progetto)</source>
+        <translation>The project is in SCS Size Control.
+The change may alter the controlled zones. Continue?
+(Yes: do not ask again for this project)</translation>
+    </message>
+    <message>
+        <source>Il progetto è in Controllo Taglia SCS.
+Applica: modifica con il controllo
+Annulla: rinuncia</source>
+        <translation>The project is in SCS Size Control.
+Apply: change with the control
+Cancel: give up</translation>
+    </message>
+    <message>
+        <source>Nelle zone SCS %1 manca un alimentatore che controlli le cadute.</source>
+        <translation>The SCS zones %1 have no feeder controlling the feeds.</translation>
+    </message>
+    <message>
+        <source>SCS.</source>
+        <translation>SCS.</translation>
+    </message>
+    <message>
+        <source>Nome non valido</source>
+        <translation>Invalid name</translation>
+    </message>
+    <message>
+        <source>Il nome è troppo lungo: al massimo %1 caratteri.</source>
+        <translation>The name is too long: at most %1 characters.</translation>
+    </message>
+    <message>
+        <source>Il nome contiene caratteri non ammessi.
+Caratteri non ammessi: %1</source>
+        <translation>The name holds characters that are not allowed.
+Characters not allowed: %1</translation>
+    </message>
+    <message>
+        <source>Il nome contiene caratteri non ammessi dalla macchina (solo alfabeto latino).</source>
+        <translation>The name holds characters the machine does not allow (Latin alphabet only).</translation>
+    </message>
+    <message>
+        <source>Il nome del file deve avere l&apos;estensione del progetto.</source>
+        <translation>The file name must have the project extension.</translation>
+    </message>
+    <message>
+        <source>Nome non valido.</source>
+        <translation>Invalid name.</translation>
+    </message>
+    <message>
+        <source>Nuova Taglia</source>
+        <translation>New Size</translation>
+    </message>
+    <message>
+        <source>Nuova taglia creata.</source>
+        <translation>New size created.</translation>
+    </message>
+    <message>
+        <source>Nuove dimensioni create.</source>
+        <translation>New dimensions created.</translation>
+    </message>
+    <message>
+        <source>Impossibile ridimensionare la matrice pixel.</source>
+        <translation>Cannot resize the pixel matrix.</translation>
+    </message>
+    <message>
+        <source>Impossibile ridimensionare il disegno.</source>
+        <translation>Cannot resize the drawing.</translation>
+    </message>
+    <message>
+        <source>Tutti i passi risultano marcati: impossibile derivare la taglia.</source>
+        <translation>Every step is marked: the size cannot be derived.</translation>
+    </message>
+    <message>
+        <source>Il progetto è in Controllo Taglia SCS:
+il nuovo progetto sarà in Acquisizione.</source>
+        <translation>The project is in SCS Size Control:
+the new project will be in Acquisition.</translation>
+    </message>
+    <message>
+        <source>Impossibile costruire i piani o i comandi della nuova taglia.</source>
+        <translation>Cannot build the planes or commands of the new size.</translation>
+    </message>
+    <message>
+        <source>Impossibile costruire i piani delle nuove dimensioni.</source>
+        <translation>Cannot build the planes of the new dimensions.</translation>
+    </message>
+    <message>
+        <source>Le zone SCS non corrispondono alla nuova taglia.</source>
+        <translation>The SCS zones do not match the new size.</translation>
+    </message>
+    <message>
+        <source>Impossibile riportare le strisce del motore maglia.</source>
+        <translation>Cannot carry over the stitch motor strips.</translation>
+    </message>
+    <message>
+        <source>Impossibile riportare le strisce del dispositivo %1.</source>
+        <translation>Cannot carry over the strips of the device %1.</translation>
+    </message>
+    <message>
+        <source>Impossibile riportare i comandi di passo.</source>
+        <translation>Cannot carry over the step commands.</translation>
+    </message>
+    <message>
+        <source>Errore nella derivazione della taglia.</source>
+        <translation>Error while deriving the size.</translation>
+    </message>
+    <message>
+        <source>Le modifiche fatte non sono state salvate e verranno perse.
+Continuare?</source>
+        <translation>The changes made have not been saved and will be lost.
+Continue?</translation>
+    </message>
+    <message>
+        <source>Regole dei moduli</source>
+        <translation>Module rules</translation>
+    </message>
+    <message>
+        <source>Regole dei moduli non rispettate:</source>
+        <translation>Module rules broken:</translation>
+    </message>
+    <message>
+        <source>Elaborazione</source>
+        <translation>Elaboration</translation>
+    </message>
+    <message>
+        <source>Il progetto verrà rielaborato con i valori predefiniti.
+Continuare?</source>
+        <translation>The project will be elaborated again with the default values.
+Continue?</translation>
+    </message>
+    <message>
+        <source>Lo scarico non è compatibile con le pinze dei guidafili del pannello.</source>
+        <translation>The take-down does not suit the panel&apos;s yarn-guide clamps.</translation>
+    </message>
+    <message>
+        <source>Elaborazione del progetto.</source>
+        <translation>Project elaboration.</translation>
+    </message>
+    <message>
+        <source>Modifica progetto</source>
+        <translation>Project change</translation>
+    </message>
+    <message>
+        <source>I comandi seguenti sono andati persi:</source>
+        <translation>The following commands were lost:</translation>
+    </message>
+    <message>
+        <source>Alcuni comandi di passo o di striscia sono andati persi.</source>
+        <translation>Some step or strip commands were lost.</translation>
+    </message>
+    <message>
+        <source>Alcuni comandi di passo o di striscia sono stati riportati ai valori predefiniti.</source>
+        <translation>Some step or strip commands were reset to their defaults.</translation>
+    </message>
+    <message>
+        <source>Il progetto è stato modificato.</source>
+        <translation>The project has been changed.</translation>
+    </message>
+    <message>
+        <source>Piano comandi</source>
+        <translation>Command plane</translation>
+    </message>
+    <message>
+        <source>Il passo non ammette il motore maglia.</source>
+        <translation>The step does not allow the stitch motor.</translation>
+    </message>
+    <message>
+        <source>L&apos;alimentatore %1 non è in lavoro su questo passo.</source>
+        <translation>The feeder %1 is not working on this step.</translation>
+    </message>
+    <message>
+        <source>Comando Plateau non ammesso al passo %1.</source>
+        <translation>Plateau command not allowed at step %1.</translation>
+    </message>
+    <message>
+        <source>Comando Plateau non ammesso su questa macchina.</source>
+        <translation>Plateau command not allowed on this machine.</translation>
+    </message>
+    <message>
+        <source>Le camme 7 e 9 si sovrappongono al passo %1.</source>
+        <translation>Cams 7 and 9 overlap at step %1.</translation>
+    </message>
+    <message>
+        <source>Comando PlatoMot non ammesso al passo %1.</source>
+        <translation>PlatoMot command not allowed at step %1.</translation>
+    </message>
+    <message>
+        <source>Comando PlatoMot non ammesso su questa macchina.</source>
+        <translation>PlatoMot command not allowed on this machine.</translation>
+    </message>
+    <message>
+        <source>Il comando di arresto deve seguire il primo arresto.</source>
+        <translation>The stop command must follow the first stop.</translation>
+    </message>
+    <message>
+        <source>Comando non ammesso.</source>
+        <translation>Command not allowed.</translation>
+    </message>
+    <message>
+        <source>Schema</source>
+        <translation>Scheme</translation>
+    </message>
+    <message>
+        <source>Elemento troppo corto: almeno %1 passi.</source>
+        <translation>Element too short: at least %1 steps.</translation>
+    </message>
+    <message>
+        <source>Elementi troppo vicini: distanza minima %1 passi.</source>
+        <translation>Elements too close: minimum distance %1 steps.</translation>
+    </message>
+    <message>
+        <source>Gli elementi dello schema non possono sovrapporsi.</source>
+        <translation>The scheme&apos;s elements cannot overlap.</translation>
+    </message>
+    <message>
+        <source>Schema non valido.</source>
+        <translation>Invalid scheme.</translation>
+    </message>
+    <message>
+        <source>Scheletro</source>
+        <translation>Skeleton</translation>
+    </message>
+    <message>
+        <source>Spazio insufficiente tra gli elementi: almeno %1 passi.</source>
+        <translation>Not enough room between the elements: at least %1 steps.</translation>
+    </message>
+    <message>
+        <source>L&apos;elemento non può essere allungato.</source>
+        <translation>The element cannot be lengthened.</translation>
+    </message>
+    <message>
+        <source>L&apos;elemento non può essere accorciato.</source>
+        <translation>The element cannot be shortened.</translation>
+    </message>
+    <message>
+        <source>Servono almeno %1 passi liberi sopra l&apos;elemento.</source>
+        <translation>At least %1 free steps are needed above the element.</translation>
+    </message>
+    <message>
+        <source>L&apos;elemento non può iniziare prima del passo %1.</source>
+        <translation>The element cannot start before step %1.</translation>
+    </message>
+    <message>
+        <source>Scheletro non valido.</source>
+        <translation>Invalid skeleton.</translation>
+    </message>
+    <message>
+        <source>Archivio progetti</source>
+        <translation>Project archive</translation>
+    </message>
+    <message>
+        <source>La cartella di archivio memorizzata non è tra le cartelle disponibili:
+viene usata la prima cartella dell&apos;elenco.</source>
+        <translation>The stored archive folder is not among the available folders:
+the first folder of the list is used.</translation>
+    </message>
+    <message>
+        <source>Archivio progetti.</source>
+        <translation>Project archive.</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,862 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="it_IT">
+<context>
+    <name>QMacYarns</name>
+    <message>
+        <source>Alto</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>Centro</source>
+        <translation>Centro</translation>
+    </message>
+    <message>
+        <source>Basso</source>
+        <translation>Abajo</translation>
+    </message>
+</context>
+<context>
+    <name>QOrvandoCom</name>
+    <message>
+        <source>Piano Cilindro</source>
+        <translation>Plano cilindro</translation>
+    </message>
+    <message>
+        <source>Piano VellKnit</source>
+        <translation>Plano VellKnit</translation>
+    </message>
+    <message>
+        <source>Piano VellMap</source>
+        <translation>Plano VellMap</translation>
+    </message>
+    <message>
+        <source>Piano VellShape</source>
+        <translation>Plano VellShape</translation>
+    </message>
+    <message>
+        <source>Piano Maglia</source>
+        <translation>Plano de malla</translation>
+    </message>
+</context>
+<context>
+    <name>QOrvandoHelp</name>
+    <message>
+        <source>Orvando</source>
+        <translation>Orvando</translation>
+    </message>
+    <message>
+        <source>Orvando prepara i programmi della macchina circolare RX4-LIN7: si crea un progetto per una configurazione, si disegnano i piani, si elaborano i comandi e si codifica il programma per la macchina.</source>
+        <translation>Orvando prepara los programas de la máquina circular RX4-LIN7: se crea un proyecto para una configuración, se dibujan los planos, se elaboran los comandos y se codifica el programa para la máquina.</translation>
+    </message>
+    <message>
+        <source>Lavorazione</source>
+        <translation>Elaboración</translation>
+    </message>
+    <message>
+        <source>La costruzione dell&apos;articolo guida passo per passo: associazione dei PAT, scarico, mappatura e associazione dei guidafili, elaborazione e conferma del piano comandi.</source>
+        <translation>La construcción del artículo guía paso a paso: asociación de los PAT, descarga, mapeo y asociación de los guiahilos, elaboración y confirmación del plano de comandos.</translation>
+    </message>
+    <message>
+        <source>Guida di Orvando</source>
+        <translation>Ayuda de Orvando</translation>
+    </message>
+    <message>
+        <source>Indice della guida: progetti, piani di disegno, strumenti grafici, colori, piano comandi, Comandi Liberi, codifica.</source>
+        <translation>Índice de la ayuda: proyectos, planos de dibujo, herramientas gráficas, colores, plano de comandos, comandos libres, codificación.</translation>
+    </message>
+    <message>
+        <source>Comandi Liberi</source>
+        <translation>Comandos libres</translation>
+    </message>
+    <message>
+        <source>In Modalità Comandi Liberi i comandi della macchina si modificano direttamente sul piano comandi; Applica e OK li riportano nel progetto.</source>
+        <translation>En modo de comandos libres los comandos de la máquina se modifican directamente en el plano de comandos; Aplicar y OK los llevan al proyecto.</translation>
+    </message>
+    <message>
+        <source>Piani Vell</source>
+        <translation>Planos Vell</translation>
+    </message>
+    <message>
+        <source>I piani VellKnit, VellMap e VellShape descrivono i colori degli accessori; VellSim ne mostra la simulazione.</source>
+        <translation>Los planos VellKnit, VellMap y VellShape describen los colores de los accesorios; VellSim muestra su simulación.</translation>
+    </message>
+    <message>
+        <source>Strumenti grafici</source>
+        <translation>Herramientas gráficas</translation>
+    </message>
+    <message>
+        <source>Selezione, matita, linee, figure, riempimento, testo e scambio dei colori lavorano sul piano mostrato; il tasto destro usa il colore di sfondo.</source>
+        <translation>Selección, lápiz, líneas, figuras, relleno, texto e intercambio de colores trabajan en el plano mostrado; el botón derecho usa el color de fondo.</translation>
+    </message>
+    <message>
+        <source>Costruzione articolo</source>
+        <translation>Construcción del artículo</translation>
+    </message>
+    <message>
+        <source>I pulsanti lampeggianti indicano il passo successivo della costruzione dell&apos;articolo.</source>
+        <translation>Los botones que parpadean indican el paso siguiente de la construcción del artículo.</translation>
+    </message>
+    <message>
+        <source>Scambio colori</source>
+        <translation>Intercambio de colores</translation>
+    </message>
+    <message>
+        <source>Sostituisce un colore con un altro nel piano o nella selezione.</source>
+        <translation>Sustituye un color por otro en el plano o en la selección.</translation>
+    </message>
+    <message>
+        <source>Rotazione</source>
+        <translation>Rotación</translation>
+    </message>
+    <message>
+        <source>Ruota la selezione dell&apos;angolo indicato, in senso antiorario.</source>
+        <translation>Gira la selección el ángulo indicado, en sentido antihorario.</translation>
+    </message>
+    <message>
+        <source>Coordinate</source>
+        <translation>Coordenadas</translation>
+    </message>
+    <message>
+        <source>Mostra ago, rango, caduta, passo e gradi delle croci rossa e blu e la loro distanza.</source>
+        <translation>Muestra aguja, fila, caída, paso y grados de las cruces roja y azul y su distancia.</translation>
+    </message>
+    <message>
+        <source>Lampeggio</source>
+        <translation>Parpadeo</translation>
+    </message>
+    <message>
+        <source>Fa lampeggiare i colori scelti per ritrovarli nel disegno.</source>
+        <translation>Hace parpadear los colores elegidos para encontrarlos en el dibujo.</translation>
+    </message>
+    <message>
+        <source>Protezione colori</source>
+        <translation>Protección de colores</translation>
+    </message>
+    <message>
+        <source>I colori protetti non vengono modificati dagli strumenti grafici.</source>
+        <translation>Los colores protegidos no se modifican con las herramientas gráficas.</translation>
+    </message>
+    <message>
+        <source>Trasparenza colori</source>
+        <translation>Transparencia de colores</translation>
+    </message>
+    <message>
+        <source>I colori trasparenti non vengono copiati quando si incolla un&apos;area.</source>
+        <translation>Los colores transparentes no se copian al pegar un área.</translation>
+    </message>
+    <message>
+        <source>Dimensione disegno</source>
+        <translation>Tamaño del dibujo</translation>
+    </message>
+    <message>
+        <source>Cambia il numero di aghi e di ranghi del disegno; i ranghi sono multipli delle cadute per passo.</source>
+        <translation>Cambia el número de agujas y de filas del dibujo; las filas son múltiplos de las caídas por paso.</translation>
+    </message>
+    <message>
+        <source>Inserisci o cancella ranghi</source>
+        <translation>Insertar o borrar filas</translation>
+    </message>
+    <message>
+        <source>Inserisce o cancella ranghi a partire dal rango scelto.</source>
+        <translation>Inserta o borra filas a partir de la fila elegida.</translation>
+    </message>
+    <message>
+        <source>Comandi macchina</source>
+        <translation>Comandos de máquina</translation>
+    </message>
+    <message>
+        <source>Mostra o nasconde le colonne dei dispositivi del piano comandi.</source>
+        <translation>Muestra u oculta las columnas de dispositivos del plano de comandos.</translation>
+    </message>
+    <message>
+        <source>Filtro comandi</source>
+        <translation>Filtro de comandos</translation>
+    </message>
+    <message>
+        <source>Mostra solo i comandi scelti sul piano di disegno.</source>
+        <translation>Muestra solo los comandos elegidos en el plano de dibujo.</translation>
+    </message>
+    <message>
+        <source>Nuovo progetto</source>
+        <translation>Nuevo proyecto</translation>
+    </message>
+    <message>
+        <source>Scegliere configurazione, finezza, diametro e aghi della macchina, poi impostare gli accessori.</source>
+        <translation>Elija configuración, galga, diámetro y agujas de la máquina y luego configure los accesorios.</translation>
+    </message>
+    <message>
+        <source>Nuova taglia</source>
+        <translation>Nueva talla</translation>
+    </message>
+    <message>
+        <source>Deriva il progetto per un altro diametro o numero di aghi.</source>
+        <translation>Deriva el proyecto para otro diámetro o número de agujas.</translation>
+    </message>
+    <message>
+        <source>Archivio e concatenazioni</source>
+        <translation>Archivo y concatenaciones</translation>
+    </message>
+    <message>
+        <source>Sfoglia l&apos;archivio dei progetti e unisce più progetti in una concatenazione da codificare.</source>
+        <translation>Explora el archivo de proyectos y une varios proyectos en una concatenación para codificar.</translation>
+    </message>
+    <message>
+        <source>Importa disegno</source>
+        <translation>Importar dibujo</translation>
+    </message>
+    <message>
+        <source>Porta in un piano un disegno da un file o da un altro progetto.</source>
+        <translation>Lleva a un plano un dibujo de un archivo o de otro proyecto.</translation>
+    </message>
+    <message>
+        <source>Importa da file</source>
+        <translation>Importar desde archivo</translation>
+    </message>
+    <message>
+        <source>Sono ammessi i file BMP, JPG, DIS, TPX e PAT.</source>
+        <translation>Se admiten archivos BMP, JPG, DIS, TPX y PAT.</translation>
+    </message>
+    <message>
+        <source>Anteprima importazione</source>
+        <translation>Vista previa de la importación</translation>
+    </message>
+    <message>
+        <source>Mostra il disegno da importare con le dimensioni scelte.</source>
+        <translation>Muestra el dibujo que se va a importar con las dimensiones elegidas.</translation>
+    </message>
+    <message>
+        <source>Opzioni importazione</source>
+        <translation>Opciones de importación</translation>
+    </message>
+    <message>
+        <source>Adatta il disegno agli aghi e ai ranghi del progetto.</source>
+        <translation>Ajusta el dibujo a las agujas y filas del proyecto.</translation>
+    </message>
+    <message>
+        <source>Area da importare</source>
+        <translation>Área que importar</translation>
+    </message>
+    <message>
+        <source>Sceglie la parte del disegno da importare.</source>
+        <translation>Elige la parte del dibujo que se importa.</translation>
+    </message>
+    <message>
+        <source>Riassegna colori</source>
+        <translation>Reasignar colores</translation>
+    </message>
+    <message>
+        <source>Associa i colori del disegno ai colori della macchina.</source>
+        <translation>Asocia los colores del dibujo a los colores de la máquina.</translation>
+    </message>
+    <message>
+        <source>Da Cilindro a Vell</source>
+        <translation>De cilindro a Vell</translation>
+    </message>
+    <message>
+        <source>Porta il disegno del cilindro in un piano Vell.</source>
+        <translation>Lleva el dibujo del cilindro a un plano Vell.</translation>
+    </message>
+    <message>
+        <source>Motore maglia (punti)</source>
+        <translation>Motor de malla (puntos)</translation>
+    </message>
+    <message>
+        <source>Camme</source>
+        <translation>Levas</translation>
+    </message>
+    <message>
+        <source>Guidafili</source>
+        <translation>Guiahilos</translation>
+    </message>
+    <message>
+        <source>Pinze</source>
+        <translation>Pinzas</translation>
+    </message>
+    <message>
+        <source>Ago</source>
+        <translation>Aguja</translation>
+    </message>
+    <message>
+        <source>Lin</source>
+        <translation>Lin</translation>
+    </message>
+    <message>
+        <source>Apri ago</source>
+        <translation>Abrir aguja</translation>
+    </message>
+    <message>
+        <source>Alza collettore</source>
+        <translation>Elevar colector</translation>
+    </message>
+    <message>
+        <source>Premistoffa</source>
+        <translation>Prensatelas</translation>
+    </message>
+    <message>
+        <source>Aspirazione bocche</source>
+        <translation>Aspiración de bocas</translation>
+    </message>
+    <message>
+        <source>Comando utente</source>
+        <translation>Comando de usuario</translation>
+    </message>
+    <message>
+        <source>Soffio uncini</source>
+        <translation>Soplado de ganchos</translation>
+    </message>
+    <message>
+        <source>Filo rotto</source>
+        <translation>Hilo roto</translation>
+    </message>
+    <message>
+        <source>Soffio coltelli</source>
+        <translation>Soplado de cuchillas</translation>
+    </message>
+    <message>
+        <source>Soffio bocchette</source>
+        <translation>Soplado de boquillas</translation>
+    </message>
+    <message>
+        <source>Camma spugna</source>
+        <translation>Leva de rizo</translation>
+    </message>
+    <message>
+        <source>Motore maglia</source>
+        <translation>Motor de malla</translation>
+    </message>
+    <message>
+        <source>Alimentatore Vector Active</source>
+        <translation>Alimentador Vector Active</translation>
+    </message>
+    <message>
+        <source>Alimentatore Spin</source>
+        <translation>Alimentador Spin</translation>
+    </message>
+    <message>
+        <source>Alimentatore Ultrafeeder</source>
+        <translation>Alimentador Ultrafeeder</translation>
+    </message>
+    <message>
+        <source>Alimentatore VellShape</source>
+        <translation>Alimentador VellShape</translation>
+    </message>
+    <message>
+        <source>Alimentatore Elan</source>
+        <translation>Alimentador Elan</translation>
+    </message>
+    <message>
+        <source>Velocità</source>
+        <translation>Velocidad</translation>
+    </message>
+    <message>
+        <source>Plateau</source>
+        <translation>Plateau</translation>
+    </message>
+    <message>
+        <source>Frenafilo</source>
+        <translation>Frenahilos</translation>
+    </message>
+    <message>
+        <source>Copri platine</source>
+        <translation>Cubreplatinas</translation>
+    </message>
+    <message>
+        <source>Vpe</source>
+        <translation>Vpe</translation>
+    </message>
+    <message>
+        <source>Plateau motorizzato</source>
+        <translation>Plateau motorizado</translation>
+    </message>
+    <message>
+        <source>Bordo</source>
+        <translation>Borde</translation>
+    </message>
+    <message>
+        <source>Arresto espulsione articolo</source>
+        <translation>Parada de expulsión del artículo</translation>
+    </message>
+    <message>
+        <source>%1 (Comandi Liberi)</source>
+        <translation>%1 (comandos libres)</translation>
+    </message>
+    <message>
+        <source>Guida: %1</source>
+        <translation>Ayuda: %1</translation>
+    </message>
+    <message>
+        <source>Inserimento, modifica e cancellazione dei comandi del dispositivo &quot;%1&quot; sul piano comandi.</source>
+        <translation>Inserción, modificación y borrado de los comandos del dispositivo &quot;%1&quot; en el plano de comandos.</translation>
+    </message>
+    <message>
+        <source>In Modalità Comandi Liberi le modifiche restano nella copia di lavoro fino a OK.</source>
+        <translation>En modo de comandos libres los cambios quedan en la copia de trabajo hasta OK.</translation>
+    </message>
+    <message>
+        <source>Guida</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Per questo argomento non è disponibile una guida.</source>
+        <translation>No hay ayuda disponible para este tema.</translation>
+    </message>
+</context>
+<context>
+    <name>QOrvandoMessageBox</name>
+    <message>
+        <source>Orvando</source>
+        <translation>Orvando</translation>
+    </message>
+    <message>
+        <source>Attenzione</source>
+        <translation>Atención</translation>
+    </message>
+    <message>
+        <source>Informazione</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Errore</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>%1
+
+(%2::%3)</source>
+        <translation>%1
+
+(%2::%3)</translation>
+    </message>
+    <message>
+        <source>%1
+
+(%2::%3, versione attesa %4, letta %5)</source>
+        <translation>%1
+
+(%2::%3, versión esperada %4, leída %5)</translation>
+    </message>
+    <message>
+        <source>L&apos;ambiente macchina installato è troppo vecchio per questo programma.
+Versione richiesta: %1
+Aggiornare l&apos;ambiente macchina e riavviare.</source>
+        <translation>El entorno de máquina instalado es demasiado antiguo para este programa.
+Versión necesaria: %1
+Actualice el entorno de máquina y reinicie.</translation>
+    </message>
+    <message>
+        <source>Errore dell&apos;applicazione.</source>
+        <translation>Error de la aplicación.</translation>
+    </message>
+    <message>
+        <source>File macchina</source>
+        <translation>Archivos de máquina</translation>
+    </message>
+    <message>
+        <source>Impossibile caricare la macchina: la descrizione della macchina è mancante o danneggiata.</source>
+        <translation>No se puede cargar la máquina: la descripción de la máquina falta o está dañada.</translation>
+    </message>
+    <message>
+        <source>I file della macchina non sono validi o mancano.
+Controllare la cartella della macchina nelle impostazioni.</source>
+        <translation>Los archivos de la máquina no son válidos o faltan.
+Compruebe la carpeta de la máquina en la configuración.</translation>
+    </message>
+    <message>
+        <source>Errore nei file della macchina.</source>
+        <translation>Error en los archivos de la máquina.</translation>
+    </message>
+    <message>
+        <source>Comandi Liberi</source>
+        <translation>Comandos libres</translation>
+    </message>
+    <message>
+        <source>I Comandi Liberi sono bloccati.
+Vuoi sbloccarli?
+(Ignora li lascia bloccati)</source>
+        <translation>Los comandos libres están bloqueados.
+¿Desea desbloquearlos?
+(Ignorar los deja bloqueados)</translation>
+    </message>
+    <message>
+        <source>Il piano comandi del progetto non corrisponde a quello dei Comandi Liberi.
+Continuare comunque?
+(Ignora annulla l&apos;operazione)</source>
+        <translation>El plano de comandos del proyecto no coincide con el de los comandos libres.
+¿Continuar de todos modos?
+(Ignorar cancela la operación)</translation>
+    </message>
+    <message>
+        <source>Il progetto in Modalità Comandi Liberi è stato modificato.
+Sì: continua e salva
+No: abbandona le modifiche
+Ignora: annulla l&apos;operazione</source>
+        <translation>El proyecto en modo de comandos libres se ha modificado.
+Sí: continuar y guardar
+No: descartar los cambios
+Ignorar: cancelar la operación</translation>
+    </message>
+    <message>
+        <source>Le modifiche ai comandi non sono ancora state confermate con OK.
+Uscendo verranno perse. Continuare?</source>
+        <translation>Los cambios en los comandos aún no se han confirmado con OK.
+Al salir se perderán. ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Le modifiche ai comandi non sono state applicate (Applica).
+Uscendo verranno perse. Continuare?</source>
+        <translation>Los cambios en los comandos no se han aplicado (Aplicar).
+Al salir se perderán. ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Le modifiche ai comandi non sono state confermate (OK).
+Uscendo verranno perse. Continuare?</source>
+        <translation>Los cambios en los comandos no se han confirmado (OK).
+Al salir se perderán. ¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Chiudere prima il rapporto dei Comandi Liberi.</source>
+        <translation>Cierre antes el informe de los comandos libres.</translation>
+    </message>
+    <message>
+        <source>Il piano comandi è cambiato: i Comandi Liberi devono essere riallineati.
+Procedere con il riallineamento?</source>
+        <translation>El plano de comandos ha cambiado: los comandos libres deben realinearse.
+¿Realinear ahora?</translation>
+    </message>
+    <message>
+        <source>Operazione non disponibile mentre il rapporto dei Comandi Liberi è aperto.</source>
+        <translation>Operación no disponible mientras el informe de los comandos libres está abierto.</translation>
+    </message>
+    <message>
+        <source>Il comando è stato spostato in Modalità Comandi Liberi e non può essere cancellato.</source>
+        <translation>El comando se movió en modo de comandos libres y no se puede borrar.</translation>
+    </message>
+    <message>
+        <source>SCS è in Controllo Taglia: il riallineamento modificherà i comandi controllati.
+Continuare?</source>
+        <translation>SCS está en Control de talla: el realineamiento modificará los comandos controlados.
+¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Importazione dei Comandi Liberi:</source>
+        <translation>Importación de comandos libres:</translation>
+    </message>
+    <message>
+        <source>Continuare con l&apos;importazione?</source>
+        <translation>¿Continuar con la importación?</translation>
+    </message>
+    <message>
+        <source>L&apos;indice di associazione %1 è già in uso nel progetto.
+Scegliere un nuovo indice per l&apos;indice importato %2.</source>
+        <translation>El índice de asociación %1 ya se usa en el proyecto.
+Elija un nuevo índice para el índice importado %2.</translation>
+    </message>
+    <message>
+        <source>Il modulo &quot;%1&quot; esiste già ed è stato rinominato in &quot;%2&quot;.</source>
+        <translation>El módulo &quot;%1&quot; ya existe y se ha renombrado como &quot;%2&quot;.</translation>
+    </message>
+    <message>
+        <source>Modalità Comandi Liberi.</source>
+        <translation>Modo de comandos libres.</translation>
+    </message>
+    <message>
+        <source>SCS</source>
+        <translation>SCS</translation>
+    </message>
+    <message>
+        <source>Non è definita nessuna zona SCS.
+Abilitare comunque SCS?</source>
+        <translation>No hay ninguna zona SCS definida.
+¿Habilitar SCS de todos modos?</translation>
+    </message>
+    <message>
+        <source>Disabilitando SCS le zone definite verranno eliminate.
+Continuare?</source>
+        <translation>Al deshabilitar SCS se eliminarán las zonas definidas.
+¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Il progetto è in Controllo Taglia SCS:
+alcune modifiche al progetto non sono possibili.</source>
+        <translation>El proyecto está en Control de talla SCS:
+algunos cambios en el proyecto no son posibles.</translation>
+    </message>
+    <message>
+        <source>La dimensione del disegno è cambiata e il Controllo Taglia SCS verrà perso.
+Continuare?</source>
+        <translation>El tamaño del dibujo ha cambiado y se perderá el Control de talla SCS.
+¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Il progetto è in Controllo Taglia SCS.
+Mantenere il Controllo Taglia nel nuovo progetto?
+(No: il nuovo progetto torna in Acquisizione)</source>
+        <translation>El proyecto está en Control de talla SCS.
+¿Mantener el Control de talla en el nuevo proyecto?
+(No: el nuevo proyecto vuelve a Adquisición)</translation>
+    </message>
+    <message>
+        <source>Il progetto è in Controllo Taglia SCS.
+La modifica può alterare le zone controllate. Continuare?
+(Sì: non chiedere più per questo progetto)</source>
+        <translation>El proyecto está en Control de talla SCS.
+El cambio puede alterar las zonas controladas. ¿Continuar?
+(Sí: no volver a preguntar para este proyecto)</translation>
+    </message>
+    <message>
+        <source>Il progetto è in Controllo Taglia SCS.
+Applica: modifica con il controllo
+Annulla: rinuncia</source>
+        <translation>El proyecto está en Control de talla SCS.
+Aplicar: modificar con el control
+Cancelar: renunciar</translation>
+    </message>
+    <message>
+        <source>Nelle zone SCS %1 manca un alimentatore che controlli le cadute.</source>
+        <translation>En las zonas SCS %1 falta un alimentador que controle las caídas.</translation>
+    </message>
+    <message>
+        <source>SCS.</source>
+        <translation>SCS.</translation>
+    </message>
+    <message>
+        <source>Nome non valido</source>
+        <translation>Nombre no válido</translation>
+    </message>
+    <message>
+        <source>Il nome è troppo lungo: al massimo %1 caratteri.</source>
+        <translation>El nombre es demasiado largo: como máximo %1 caracteres.</translation>
+    </message>
+    <message>
+        <source>Il nome contiene caratteri non ammessi.
+Caratteri non ammessi: %1</source>
+        <translation>El nombre contiene caracteres no permitidos.
+Caracteres no permitidos: %1</translation>
+    </message>
+    <message>
+        <source>Il nome contiene caratteri non ammessi dalla macchina (solo alfabeto latino).</source>
+        <translation>El nombre contiene caracteres no admitidos por la máquina (solo alfabeto latino).</translation>
+    </message>
+    <message>
+        <source>Il nome del file deve avere l&apos;estensione del progetto.</source>
+        <translation>El nombre del archivo debe tener la extensión del proyecto.</translation>
+    </message>
+    <message>
+        <source>Nome non valido.</source>
+        <translation>Nombre no válido.</translation>
+    </message>
+    <message>
+        <source>Nuova Taglia</source>
+        <translation>Nueva talla</translation>
+    </message>
+    <message>
+        <source>Nuova taglia creata.</source>
+        <translation>Nueva talla creada.</translation>
+    </message>
+    <message>
+        <source>Nuove dimensioni create.</source>
+        <translation>Nuevas dimensiones creadas.</translation>
+    </message>
+    <message>
+        <source>Impossibile ridimensionare la matrice pixel.</source>
+        <translation>No se puede redimensionar la matriz de píxeles.</translation>
+    </message>
+    <message>
+        <source>Impossibile ridimensionare il disegno.</source>
+        <translation>No se puede redimensionar el dibujo.</translation>
+    </message>
+    <message>
+        <source>Tutti i passi risultano marcati: impossibile derivare la taglia.</source>
+        <translation>Todos los pasos están marcados: no se puede derivar la talla.</translation>
+    </message>
+    <message>
+        <source>Il progetto è in Controllo Taglia SCS:
+il nuovo progetto sarà in Acquisizione.</source>
+        <translation>El proyecto está en Control de talla SCS:
+el nuevo proyecto estará en Adquisición.</translation>
+    </message>
+    <message>
+        <source>Impossibile costruire i piani o i comandi della nuova taglia.</source>
+        <translation>No se pueden construir los planos o los comandos de la nueva talla.</translation>
+    </message>
+    <message>
+        <source>Impossibile costruire i piani delle nuove dimensioni.</source>
+        <translation>No se pueden construir los planos de las nuevas dimensiones.</translation>
+    </message>
+    <message>
+        <source>Le zone SCS non corrispondono alla nuova taglia.</source>
+        <translation>Las zonas SCS no corresponden a la nueva talla.</translation>
+    </message>
+    <message>
+        <source>Impossibile riportare le strisce del motore maglia.</source>
+        <translation>No se pueden trasladar las franjas del motor de malla.</translation>
+    </message>
+    <message>
+        <source>Impossibile riportare le strisce del dispositivo %1.</source>
+        <translation>No se pueden trasladar las franjas del dispositivo %1.</translation>
+    </message>
+    <message>
+        <source>Impossibile riportare i comandi di passo.</source>
+        <translation>No se pueden trasladar los comandos de paso.</translation>
+    </message>
+    <message>
+        <source>Errore nella derivazione della taglia.</source>
+        <translation>Error en la derivación de la talla.</translation>
+    </message>
+    <message>
+        <source>Le modifiche fatte non sono state salvate e verranno perse.
+Continuare?</source>
+        <translation>Los cambios realizados no se han guardado y se perderán.
+¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Regole dei moduli</source>
+        <translation>Reglas de los módulos</translation>
+    </message>
+    <message>
+        <source>Regole dei moduli non rispettate:</source>
+        <translation>Reglas de los módulos no respetadas:</translation>
+    </message>
+    <message>
+        <source>Elaborazione</source>
+        <translation>Elaboración</translation>
+    </message>
+    <message>
+        <source>Il progetto verrà rielaborato con i valori predefiniti.
+Continuare?</source>
+        <translation>El proyecto se volverá a elaborar con los valores predeterminados.
+¿Continuar?</translation>
+    </message>
+    <message>
+        <source>Lo scarico non è compatibile con le pinze dei guidafili del pannello.</source>
+        <translation>La descarga no es compatible con las pinzas de los guiahilos del panel.</translation>
+    </message>
+    <message>
+        <source>Elaborazione del progetto.</source>
+        <translation>Elaboración del proyecto.</translation>
+    </message>
+    <message>
+        <source>Modifica progetto</source>
+        <translation>Modificación del proyecto</translation>
+    </message>
+    <message>
+        <source>I comandi seguenti sono andati persi:</source>
+        <translation>Se han perdido los siguientes comandos:</translation>
+    </message>
+    <message>
+        <source>Alcuni comandi di passo o di striscia sono andati persi.</source>
+        <translation>Se han perdido algunos comandos de paso o de franja.</translation>
+    </message>
+    <message>
+        <source>Alcuni comandi di passo o di striscia sono stati riportati ai valori predefiniti.</source>
+        <translation>Algunos comandos de paso o de franja se han restablecido a los valores predeterminados.</translation>
+    </message>
+    <message>
+        <source>Il progetto è stato modificato.</source>
+        <translation>El proyecto se ha modificado.</translation>
+    </message>
+    <message>
+        <source>Piano comandi</source>
+        <translation>Plano de comandos</translation>
+    </message>
+    <message>
+        <source>Il passo non ammette il motore maglia.</source>
+        <translation>El paso no admite el motor de malla.</translation>
+    </message>
+    <message>
+        <source>L&apos;alimentatore %1 non è in lavoro su questo passo.</source>
+        <translation>El alimentador %1 no trabaja en este paso.</translation>
+    </message>
+    <message>
+        <source>Comando Plateau non ammesso al passo %1.</source>
+        <translation>Comando Plateau no admitido en el paso %1.</translation>
+    </message>
+    <message>
+        <source>Comando Plateau non ammesso su questa macchina.</source>
+        <translation>Comando Plateau no admitido en esta máquina.</translation>
+    </message>
+    <message>
+        <source>Le camme 7 e 9 si sovrappongono al passo %1.</source>
+        <translation>Las levas 7 y 9 se superponen en el paso %1.</translation>
+    </message>
+    <message>
+        <source>Comando PlatoMot non ammesso al passo %1.</source>
+        <translation>Comando PlatoMot no admitido en el paso %1.</translation>
+    </message>
+    <message>
+        <source>Comando PlatoMot non ammesso su questa macchina.</source>
+        <translation>Comando PlatoMot no admitido en esta máquina.</translation>
+    </message>
+    <message>
+        <source>Il comando di arresto deve seguire il primo arresto.</source>
+        <translation>El comando de parada debe seguir a la primera parada.</translation>
+    </message>
+    <message>
+        <source>Comando non ammesso.</source>
+        <translation>Comando no admitido.</translation>
+    </message>
+    <message>
+        <source>Schema</source>
+        <translation>Esquema</translation>
+    </message>
+    <message>
+        <source>Elemento troppo corto: almeno %1 passi.</source>
+        <translation>Elemento demasiado corto: al menos %1 pasos.</translation>
+    </message>
+    <message>
+        <source>Elementi troppo vicini: distanza minima %1 passi.</source>
+        <translation>Elementos demasiado cercanos: distancia mínima %1 pasos.</translation>
+    </message>
+    <message>
+        <source>Gli elementi dello schema non possono sovrapporsi.</source>
+        <translation>Los elementos del esquema no pueden superponerse.</translation>
+    </message>
+    <message>
+        <source>Schema non valido.</source>
+        <translation>Esquema no válido.</translation>
+    </message>
+    <message>
+        <source>Scheletro</source>
+        <translation>Esqueleto</translation>
+    </message>
+    <message>
+        <source>Spazio insufficiente tra gli elementi: almeno %1 passi.</source>
+        <translation>Espacio insuficiente entre los elementos: al menos %1 pasos.</translation>
+    </message>
+    <message>
+        <source>L&apos;elemento non può essere allungato.</source>
+        <translation>El elemento no se puede alargar.</translation>
+    </message>
+    <message>
+        <source>L&apos;elemento non può essere accorciato.</source>
+        <translation>El elemento no se puede acortar.</translation>
+    </message>
+    <message>
+        <source>Servono almeno %1 passi liberi sopra l&apos;elemento.</source>
+        <translation>Se necesitan al menos %1 pasos libres sobre el elemento.</translation>
+    </message>
+    <message>
+        <source>L&apos;elemento non può iniziare prima del passo %1.</source>
+        <translation>El elemento no puede empezar antes del paso %1.</translation>
+    </message>
+    <message>
+        <source>Scheletro non valido.</source>
+        <translation>Esqueleto no válido.</translation>
+    </message>
+    <message>
+        <source>Archivio progetti</source>
+        <translation>Archivo de proyectos</translation>
+    </message>
+    <message>
+        <source>La cartella di archivio memorizzata non è tra le cartelle disponibili:
+viene usata la prima cartella dell&apos;elenco.</source>
+        <translation>La carpeta de archivo guardada no está entre las carpetas disponibles:
+se usa la primera carpeta de la lista.</translation>
+    </message>
+    <message>
+        <source>Archivio progetti.</source>
+        <translation>Archivo de proyectos.</translation>
+    </message>
+</context>
 </TS>

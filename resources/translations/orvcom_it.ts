@@ -1,4 +1,827 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="it_IT">
+<context>
+    <name>QMacYarns</name>
+    <message>
+        <source>Alto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Centro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Basso</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QOrvandoCom</name>
+    <message>
+        <source>Piano Cilindro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Piano VellKnit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Piano VellMap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Piano VellShape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Piano Maglia</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QOrvandoHelp</name>
+    <message>
+        <source>Orvando</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvando prepara i programmi della macchina circolare RX4-LIN7: si crea un progetto per una configurazione, si disegnano i piani, si elaborano i comandi e si codifica il programma per la macchina.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lavorazione</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La costruzione dell&apos;articolo guida passo per passo: associazione dei PAT, scarico, mappatura e associazione dei guidafili, elaborazione e conferma del piano comandi.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guida di Orvando</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Indice della guida: progetti, piani di disegno, strumenti grafici, colori, piano comandi, Comandi Liberi, codifica.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comandi Liberi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In Modalità Comandi Liberi i comandi della macchina si modificano direttamente sul piano comandi; Applica e OK li riportano nel progetto.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Piani Vell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I piani VellKnit, VellMap e VellShape descrivono i colori degli accessori; VellSim ne mostra la simulazione.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Strumenti grafici</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selezione, matita, linee, figure, riempimento, testo e scambio dei colori lavorano sul piano mostrato; il tasto destro usa il colore di sfondo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Costruzione articolo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I pulsanti lampeggianti indicano il passo successivo della costruzione dell&apos;articolo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scambio colori</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sostituisce un colore con un altro nel piano o nella selezione.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rotazione</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ruota la selezione dell&apos;angolo indicato, in senso antiorario.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Coordinate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mostra ago, rango, caduta, passo e gradi delle croci rossa e blu e la loro distanza.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lampeggio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fa lampeggiare i colori scelti per ritrovarli nel disegno.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Protezione colori</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I colori protetti non vengono modificati dagli strumenti grafici.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trasparenza colori</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I colori trasparenti non vengono copiati quando si incolla un&apos;area.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dimensione disegno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cambia il numero di aghi e di ranghi del disegno; i ranghi sono multipli delle cadute per passo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inserisci o cancella ranghi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inserisce o cancella ranghi a partire dal rango scelto.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comandi macchina</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mostra o nasconde le colonne dei dispositivi del piano comandi.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filtro comandi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mostra solo i comandi scelti sul piano di disegno.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuovo progetto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scegliere configurazione, finezza, diametro e aghi della macchina, poi impostare gli accessori.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuova taglia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deriva il progetto per un altro diametro o numero di aghi.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archivio e concatenazioni</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sfoglia l&apos;archivio dei progetti e unisce più progetti in una concatenazione da codificare.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importa disegno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Porta in un piano un disegno da un file o da un altro progetto.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importa da file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sono ammessi i file BMP, JPG, DIS, TPX e PAT.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anteprima importazione</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mostra il disegno da importare con le dimensioni scelte.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opzioni importazione</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adatta il disegno agli aghi e ai ranghi del progetto.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Area da importare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sceglie la parte del disegno da importare.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Riassegna colori</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Associa i colori del disegno ai colori della macchina.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Da Cilindro a Vell</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Porta il disegno del cilindro in un piano Vell.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motore maglia (punti)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guidafili</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pinze</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ago</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apri ago</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alza collettore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Premistoffa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aspirazione bocche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando utente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soffio uncini</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filo rotto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soffio coltelli</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Soffio bocchette</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camma spugna</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motore maglia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alimentatore Vector Active</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alimentatore Spin</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alimentatore Ultrafeeder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alimentatore VellShape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alimentatore Elan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velocità</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plateau</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Frenafilo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copri platine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vpe</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Plateau motorizzato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Bordo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Arresto espulsione articolo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (Comandi Liberi)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guida: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inserimento, modifica e cancellazione dei comandi del dispositivo &quot;%1&quot; sul piano comandi.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In Modalità Comandi Liberi le modifiche restano nella copia di lavoro fino a OK.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guida</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Per questo argomento non è disponibile una guida.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QOrvandoMessageBox</name>
+    <message>
+        <source>Orvando</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attenzione</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Informazione</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Errore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+
+(%2::%3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1
+
+(%2::%3, versione attesa %4, letta %5)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;ambiente macchina installato è troppo vecchio per questo programma.
+Versione richiesta: %1
+Aggiornare l&apos;ambiente macchina e riavviare.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Errore dell&apos;applicazione.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File macchina</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossibile caricare la macchina: la descrizione della macchina è mancante o danneggiata.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I file della macchina non sono validi o mancano.
+Controllare la cartella della macchina nelle impostazioni.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Errore nei file della macchina.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comandi Liberi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I Comandi Liberi sono bloccati.
+Vuoi sbloccarli?
+(Ignora li lascia bloccati)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il piano comandi del progetto non corrisponde a quello dei Comandi Liberi.
+Continuare comunque?
+(Ignora annulla l&apos;operazione)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il progetto in Modalità Comandi Liberi è stato modificato.
+Sì: continua e salva
+No: abbandona le modifiche
+Ignora: annulla l&apos;operazione</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le modifiche ai comandi non sono ancora state confermate con OK.
+Uscendo verranno perse. Continuare?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le modifiche ai comandi non sono state applicate (Applica).
+Uscendo verranno perse. Continuare?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le modifiche ai comandi non sono state confermate (OK).
+Uscendo verranno perse. Continuare?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chiudere prima il rapporto dei Comandi Liberi.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il piano comandi è cambiato: i Comandi Liberi devono essere riallineati.
+Procedere con il riallineamento?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operazione non disponibile mentre il rapporto dei Comandi Liberi è aperto.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il comando è stato spostato in Modalità Comandi Liberi e non può essere cancellato.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SCS è in Controllo Taglia: il riallineamento modificherà i comandi controllati.
+Continuare?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importazione dei Comandi Liberi:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Continuare con l&apos;importazione?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;indice di associazione %1 è già in uso nel progetto.
+Scegliere un nuovo indice per l&apos;indice importato %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il modulo &quot;%1&quot; esiste già ed è stato rinominato in &quot;%2&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modalità Comandi Liberi.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SCS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non è definita nessuna zona SCS.
+Abilitare comunque SCS?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disabilitando SCS le zone definite verranno eliminate.
+Continuare?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il progetto è in Controllo Taglia SCS:
+alcune modifiche al progetto non sono possibili.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La dimensione del disegno è cambiata e il Controllo Taglia SCS verrà perso.
+Continuare?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il progetto è in Controllo Taglia SCS.
+Mantenere il Controllo Taglia nel nuovo progetto?
+(No: il nuovo progetto torna in Acquisizione)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il progetto è in Controllo Taglia SCS.
+La modifica può alterare le zone controllate. Continuare?
+(Sì: non chiedere più per questo progetto)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il progetto è in Controllo Taglia SCS.
+Applica: modifica con il controllo
+Annulla: rinuncia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nelle zone SCS %1 manca un alimentatore che controlli le cadute.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SCS.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome non valido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il nome è troppo lungo: al massimo %1 caratteri.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il nome contiene caratteri non ammessi.
+Caratteri non ammessi: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il nome contiene caratteri non ammessi dalla macchina (solo alfabeto latino).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il nome del file deve avere l&apos;estensione del progetto.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome non valido.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuova Taglia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuova taglia creata.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuove dimensioni create.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossibile ridimensionare la matrice pixel.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossibile ridimensionare il disegno.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tutti i passi risultano marcati: impossibile derivare la taglia.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il progetto è in Controllo Taglia SCS:
+il nuovo progetto sarà in Acquisizione.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossibile costruire i piani o i comandi della nuova taglia.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossibile costruire i piani delle nuove dimensioni.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le zone SCS non corrispondono alla nuova taglia.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossibile riportare le strisce del motore maglia.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossibile riportare le strisce del dispositivo %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossibile riportare i comandi di passo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Errore nella derivazione della taglia.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le modifiche fatte non sono state salvate e verranno perse.
+Continuare?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regole dei moduli</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regole dei moduli non rispettate:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elaborazione</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il progetto verrà rielaborato con i valori predefiniti.
+Continuare?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lo scarico non è compatibile con le pinze dei guidafili del pannello.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elaborazione del progetto.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modifica progetto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I comandi seguenti sono andati persi:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alcuni comandi di passo o di striscia sono andati persi.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alcuni comandi di passo o di striscia sono stati riportati ai valori predefiniti.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il progetto è stato modificato.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Piano comandi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il passo non ammette il motore maglia.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;alimentatore %1 non è in lavoro su questo passo.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando Plateau non ammesso al passo %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando Plateau non ammesso su questa macchina.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le camme 7 e 9 si sovrappongono al passo %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando PlatoMot non ammesso al passo %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando PlatoMot non ammesso su questa macchina.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il comando di arresto deve seguire il primo arresto.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando non ammesso.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schema</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elemento troppo corto: almeno %1 passi.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elementi troppo vicini: distanza minima %1 passi.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gli elementi dello schema non possono sovrapporsi.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Schema non valido.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scheletro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spazio insufficiente tra gli elementi: almeno %1 passi.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;elemento non può essere allungato.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;elemento non può essere accorciato.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Servono almeno %1 passi liberi sopra l&apos;elemento.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;elemento non può iniziare prima del passo %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scheletro non valido.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archivio progetti</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La cartella di archivio memorizzata non è tra le cartelle disponibili:
+viene usata la prima cartella dell&apos;elenco.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archivio progetti.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
 </TS>

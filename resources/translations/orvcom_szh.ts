@@ -1,4 +1,862 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="it_IT">
+<context>
+    <name>QMacYarns</name>
+    <message>
+        <source>Alto</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>Centro</source>
+        <translation>中</translation>
+    </message>
+    <message>
+        <source>Basso</source>
+        <translation>下</translation>
+    </message>
+</context>
+<context>
+    <name>QOrvandoCom</name>
+    <message>
+        <source>Piano Cilindro</source>
+        <translation>针筒平面</translation>
+    </message>
+    <message>
+        <source>Piano VellKnit</source>
+        <translation>VellKnit 平面</translation>
+    </message>
+    <message>
+        <source>Piano VellMap</source>
+        <translation>VellMap 平面</translation>
+    </message>
+    <message>
+        <source>Piano VellShape</source>
+        <translation>VellShape 平面</translation>
+    </message>
+    <message>
+        <source>Piano Maglia</source>
+        <translation>线圈平面</translation>
+    </message>
+</context>
+<context>
+    <name>QOrvandoHelp</name>
+    <message>
+        <source>Orvando</source>
+        <translation>Orvando</translation>
+    </message>
+    <message>
+        <source>Orvando prepara i programmi della macchina circolare RX4-LIN7: si crea un progetto per una configurazione, si disegnano i piani, si elaborano i comandi e si codifica il programma per la macchina.</source>
+        <translation>Orvando 用于编制 RX4-LIN7 圆机的程序：为某一配置创建项目，绘制各平面，处理命令，并为机器编码程序。</translation>
+    </message>
+    <message>
+        <source>Lavorazione</source>
+        <translation>工艺</translation>
+    </message>
+    <message>
+        <source>La costruzione dell&apos;articolo guida passo per passo: associazione dei PAT, scarico, mappatura e associazione dei guidafili, elaborazione e conferma del piano comandi.</source>
+        <translation>款式生成逐步引导：PAT 关联、牵拉、导纱器映射与关联、处理并确认命令平面。</translation>
+    </message>
+    <message>
+        <source>Guida di Orvando</source>
+        <translation>Orvando 帮助</translation>
+    </message>
+    <message>
+        <source>Indice della guida: progetti, piani di disegno, strumenti grafici, colori, piano comandi, Comandi Liberi, codifica.</source>
+        <translation>帮助目录：项目、绘图平面、图形工具、颜色、命令平面、自由命令、编码。</translation>
+    </message>
+    <message>
+        <source>Comandi Liberi</source>
+        <translation>自由命令</translation>
+    </message>
+    <message>
+        <source>In Modalità Comandi Liberi i comandi della macchina si modificano direttamente sul piano comandi; Applica e OK li riportano nel progetto.</source>
+        <translation>在自由命令模式下，直接在命令平面上修改机器命令；“应用”和“确定”将其写回项目。</translation>
+    </message>
+    <message>
+        <source>Piani Vell</source>
+        <translation>Vell 平面</translation>
+    </message>
+    <message>
+        <source>I piani VellKnit, VellMap e VellShape descrivono i colori degli accessori; VellSim ne mostra la simulazione.</source>
+        <translation>VellKnit、VellMap 和 VellShape 平面描述附件的颜色；VellSim 显示其模拟效果。</translation>
+    </message>
+    <message>
+        <source>Strumenti grafici</source>
+        <translation>图形工具</translation>
+    </message>
+    <message>
+        <source>Selezione, matita, linee, figure, riempimento, testo e scambio dei colori lavorano sul piano mostrato; il tasto destro usa il colore di sfondo.</source>
+        <translation>选择、铅笔、直线、图形、填充、文字和颜色替换作用于当前显示的平面；右键使用背景色。</translation>
+    </message>
+    <message>
+        <source>Costruzione articolo</source>
+        <translation>款式生成</translation>
+    </message>
+    <message>
+        <source>I pulsanti lampeggianti indicano il passo successivo della costruzione dell&apos;articolo.</source>
+        <translation>闪烁的按钮表示款式生成的下一步。</translation>
+    </message>
+    <message>
+        <source>Scambio colori</source>
+        <translation>颜色替换</translation>
+    </message>
+    <message>
+        <source>Sostituisce un colore con un altro nel piano o nella selezione.</source>
+        <translation>在平面或选区中将一种颜色替换为另一种。</translation>
+    </message>
+    <message>
+        <source>Rotazione</source>
+        <translation>旋转</translation>
+    </message>
+    <message>
+        <source>Ruota la selezione dell&apos;angolo indicato, in senso antiorario.</source>
+        <translation>按指定角度逆时针旋转选区。</translation>
+    </message>
+    <message>
+        <source>Coordinate</source>
+        <translation>坐标</translation>
+    </message>
+    <message>
+        <source>Mostra ago, rango, caduta, passo e gradi delle croci rossa e blu e la loro distanza.</source>
+        <translation>显示红色和蓝色十字的针、行、路、步和角度及其距离。</translation>
+    </message>
+    <message>
+        <source>Lampeggio</source>
+        <translation>闪烁</translation>
+    </message>
+    <message>
+        <source>Fa lampeggiare i colori scelti per ritrovarli nel disegno.</source>
+        <translation>使所选颜色闪烁，以便在图案中找到它们。</translation>
+    </message>
+    <message>
+        <source>Protezione colori</source>
+        <translation>颜色保护</translation>
+    </message>
+    <message>
+        <source>I colori protetti non vengono modificati dagli strumenti grafici.</source>
+        <translation>受保护的颜色不会被图形工具修改。</translation>
+    </message>
+    <message>
+        <source>Trasparenza colori</source>
+        <translation>颜色透明</translation>
+    </message>
+    <message>
+        <source>I colori trasparenti non vengono copiati quando si incolla un&apos;area.</source>
+        <translation>粘贴区域时不复制透明颜色。</translation>
+    </message>
+    <message>
+        <source>Dimensione disegno</source>
+        <translation>图案尺寸</translation>
+    </message>
+    <message>
+        <source>Cambia il numero di aghi e di ranghi del disegno; i ranghi sono multipli delle cadute per passo.</source>
+        <translation>更改图案的针数和行数；行数为每步路数的倍数。</translation>
+    </message>
+    <message>
+        <source>Inserisci o cancella ranghi</source>
+        <translation>插入或删除行</translation>
+    </message>
+    <message>
+        <source>Inserisce o cancella ranghi a partire dal rango scelto.</source>
+        <translation>从所选行开始插入或删除行。</translation>
+    </message>
+    <message>
+        <source>Comandi macchina</source>
+        <translation>机器命令</translation>
+    </message>
+    <message>
+        <source>Mostra o nasconde le colonne dei dispositivi del piano comandi.</source>
+        <translation>显示或隐藏命令平面的装置列。</translation>
+    </message>
+    <message>
+        <source>Filtro comandi</source>
+        <translation>命令过滤</translation>
+    </message>
+    <message>
+        <source>Mostra solo i comandi scelti sul piano di disegno.</source>
+        <translation>在绘图平面上只显示所选命令。</translation>
+    </message>
+    <message>
+        <source>Nuovo progetto</source>
+        <translation>新建项目</translation>
+    </message>
+    <message>
+        <source>Scegliere configurazione, finezza, diametro e aghi della macchina, poi impostare gli accessori.</source>
+        <translation>选择机器的配置、针距、直径和针数，然后设置附件。</translation>
+    </message>
+    <message>
+        <source>Nuova taglia</source>
+        <translation>新尺码</translation>
+    </message>
+    <message>
+        <source>Deriva il progetto per un altro diametro o numero di aghi.</source>
+        <translation>为另一直径或针数派生项目。</translation>
+    </message>
+    <message>
+        <source>Archivio e concatenazioni</source>
+        <translation>档案与串联</translation>
+    </message>
+    <message>
+        <source>Sfoglia l&apos;archivio dei progetti e unisce più progetti in una concatenazione da codificare.</source>
+        <translation>浏览项目档案，并将多个项目串联起来进行编码。</translation>
+    </message>
+    <message>
+        <source>Importa disegno</source>
+        <translation>导入图案</translation>
+    </message>
+    <message>
+        <source>Porta in un piano un disegno da un file o da un altro progetto.</source>
+        <translation>将文件或其他项目中的图案导入到平面。</translation>
+    </message>
+    <message>
+        <source>Importa da file</source>
+        <translation>从文件导入</translation>
+    </message>
+    <message>
+        <source>Sono ammessi i file BMP, JPG, DIS, TPX e PAT.</source>
+        <translation>支持 BMP、JPG、DIS、TPX 和 PAT 文件。</translation>
+    </message>
+    <message>
+        <source>Anteprima importazione</source>
+        <translation>导入预览</translation>
+    </message>
+    <message>
+        <source>Mostra il disegno da importare con le dimensioni scelte.</source>
+        <translation>按所选尺寸显示要导入的图案。</translation>
+    </message>
+    <message>
+        <source>Opzioni importazione</source>
+        <translation>导入选项</translation>
+    </message>
+    <message>
+        <source>Adatta il disegno agli aghi e ai ranghi del progetto.</source>
+        <translation>使图案适应项目的针数和行数。</translation>
+    </message>
+    <message>
+        <source>Area da importare</source>
+        <translation>要导入的区域</translation>
+    </message>
+    <message>
+        <source>Sceglie la parte del disegno da importare.</source>
+        <translation>选择要导入的图案部分。</translation>
+    </message>
+    <message>
+        <source>Riassegna colori</source>
+        <translation>重新分配颜色</translation>
+    </message>
+    <message>
+        <source>Associa i colori del disegno ai colori della macchina.</source>
+        <translation>将图案颜色对应到机器颜色。</translation>
+    </message>
+    <message>
+        <source>Da Cilindro a Vell</source>
+        <translation>从针筒到 Vell</translation>
+    </message>
+    <message>
+        <source>Porta il disegno del cilindro in un piano Vell.</source>
+        <translation>将针筒图案导入 Vell 平面。</translation>
+    </message>
+    <message>
+        <source>Motore maglia (punti)</source>
+        <translation>线圈电机（点）</translation>
+    </message>
+    <message>
+        <source>Camme</source>
+        <translation>三角</translation>
+    </message>
+    <message>
+        <source>Guidafili</source>
+        <translation>导纱器</translation>
+    </message>
+    <message>
+        <source>Pinze</source>
+        <translation>夹线器</translation>
+    </message>
+    <message>
+        <source>Ago</source>
+        <translation>针</translation>
+    </message>
+    <message>
+        <source>Lin</source>
+        <translation>Lin</translation>
+    </message>
+    <message>
+        <source>Apri ago</source>
+        <translation>开针</translation>
+    </message>
+    <message>
+        <source>Alza collettore</source>
+        <translation>抬起集纱器</translation>
+    </message>
+    <message>
+        <source>Premistoffa</source>
+        <translation>压布器</translation>
+    </message>
+    <message>
+        <source>Aspirazione bocche</source>
+        <translation>吸风口</translation>
+    </message>
+    <message>
+        <source>Comando utente</source>
+        <translation>用户命令</translation>
+    </message>
+    <message>
+        <source>Soffio uncini</source>
+        <translation>钩子吹气</translation>
+    </message>
+    <message>
+        <source>Filo rotto</source>
+        <translation>断纱</translation>
+    </message>
+    <message>
+        <source>Soffio coltelli</source>
+        <translation>剪刀吹气</translation>
+    </message>
+    <message>
+        <source>Soffio bocchette</source>
+        <translation>喷嘴吹气</translation>
+    </message>
+    <message>
+        <source>Camma spugna</source>
+        <translation>毛圈三角</translation>
+    </message>
+    <message>
+        <source>Motore maglia</source>
+        <translation>线圈电机</translation>
+    </message>
+    <message>
+        <source>Alimentatore Vector Active</source>
+        <translation>Vector Active 送纱器</translation>
+    </message>
+    <message>
+        <source>Alimentatore Spin</source>
+        <translation>Spin 送纱器</translation>
+    </message>
+    <message>
+        <source>Alimentatore Ultrafeeder</source>
+        <translation>Ultrafeeder 送纱器</translation>
+    </message>
+    <message>
+        <source>Alimentatore VellShape</source>
+        <translation>VellShape 送纱器</translation>
+    </message>
+    <message>
+        <source>Alimentatore Elan</source>
+        <translation>Elan 送纱器</translation>
+    </message>
+    <message>
+        <source>Velocità</source>
+        <translation>速度</translation>
+    </message>
+    <message>
+        <source>Plateau</source>
+        <translation>平台</translation>
+    </message>
+    <message>
+        <source>Frenafilo</source>
+        <translation>纱线制动器</translation>
+    </message>
+    <message>
+        <source>Copri platine</source>
+        <translation>沉降片罩</translation>
+    </message>
+    <message>
+        <source>Vpe</source>
+        <translation>Vpe</translation>
+    </message>
+    <message>
+        <source>Plateau motorizzato</source>
+        <translation>电动平台</translation>
+    </message>
+    <message>
+        <source>Bordo</source>
+        <translation>边口</translation>
+    </message>
+    <message>
+        <source>Arresto espulsione articolo</source>
+        <translation>成品出袜停止</translation>
+    </message>
+    <message>
+        <source>%1 (Comandi Liberi)</source>
+        <translation>%1（自由命令）</translation>
+    </message>
+    <message>
+        <source>Guida: %1</source>
+        <translation>帮助：%1</translation>
+    </message>
+    <message>
+        <source>Inserimento, modifica e cancellazione dei comandi del dispositivo &quot;%1&quot; sul piano comandi.</source>
+        <translation>在命令平面上插入、修改和删除装置“%1”的命令。</translation>
+    </message>
+    <message>
+        <source>In Modalità Comandi Liberi le modifiche restano nella copia di lavoro fino a OK.</source>
+        <translation>在自由命令模式下，修改在按“确定”之前保留在工作副本中。</translation>
+    </message>
+    <message>
+        <source>Guida</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Per questo argomento non è disponibile una guida.</source>
+        <translation>此主题没有可用的帮助。</translation>
+    </message>
+</context>
+<context>
+    <name>QOrvandoMessageBox</name>
+    <message>
+        <source>Orvando</source>
+        <translation>Orvando</translation>
+    </message>
+    <message>
+        <source>Attenzione</source>
+        <translation>注意</translation>
+    </message>
+    <message>
+        <source>Informazione</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Errore</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>%1
+
+(%2::%3)</source>
+        <translation>%1
+
+(%2::%3)</translation>
+    </message>
+    <message>
+        <source>%1
+
+(%2::%3, versione attesa %4, letta %5)</source>
+        <translation>%1
+
+(%2::%3，期望版本 %4，读取到 %5)</translation>
+    </message>
+    <message>
+        <source>L&apos;ambiente macchina installato è troppo vecchio per questo programma.
+Versione richiesta: %1
+Aggiornare l&apos;ambiente macchina e riavviare.</source>
+        <translation>已安装的机器环境对本程序来说太旧。
+所需版本：%1
+请更新机器环境后重新启动。</translation>
+    </message>
+    <message>
+        <source>Errore dell&apos;applicazione.</source>
+        <translation>应用程序错误。</translation>
+    </message>
+    <message>
+        <source>File macchina</source>
+        <translation>机器文件</translation>
+    </message>
+    <message>
+        <source>Impossibile caricare la macchina: la descrizione della macchina è mancante o danneggiata.</source>
+        <translation>无法加载机器：机器描述缺失或已损坏。</translation>
+    </message>
+    <message>
+        <source>I file della macchina non sono validi o mancano.
+Controllare la cartella della macchina nelle impostazioni.</source>
+        <translation>机器文件无效或缺失。
+请检查设置中的机器文件夹。</translation>
+    </message>
+    <message>
+        <source>Errore nei file della macchina.</source>
+        <translation>机器文件出错。</translation>
+    </message>
+    <message>
+        <source>Comandi Liberi</source>
+        <translation>自由命令</translation>
+    </message>
+    <message>
+        <source>I Comandi Liberi sono bloccati.
+Vuoi sbloccarli?
+(Ignora li lascia bloccati)</source>
+        <translation>自由命令已锁定。
+是否解锁？
+（忽略则保持锁定）</translation>
+    </message>
+    <message>
+        <source>Il piano comandi del progetto non corrisponde a quello dei Comandi Liberi.
+Continuare comunque?
+(Ignora annulla l&apos;operazione)</source>
+        <translation>项目的命令平面与自由命令的不一致。
+仍要继续吗？
+（忽略则取消操作）</translation>
+    </message>
+    <message>
+        <source>Il progetto in Modalità Comandi Liberi è stato modificato.
+Sì: continua e salva
+No: abbandona le modifiche
+Ignora: annulla l&apos;operazione</source>
+        <translation>自由命令模式下的项目已被修改。
+是：继续并保存
+否：放弃修改
+忽略：取消操作</translation>
+    </message>
+    <message>
+        <source>Le modifiche ai comandi non sono ancora state confermate con OK.
+Uscendo verranno perse. Continuare?</source>
+        <translation>命令修改尚未用“确定”确认。
+退出将丢失这些修改。是否继续？</translation>
+    </message>
+    <message>
+        <source>Le modifiche ai comandi non sono state applicate (Applica).
+Uscendo verranno perse. Continuare?</source>
+        <translation>命令修改尚未应用（应用）。
+退出将丢失这些修改。是否继续？</translation>
+    </message>
+    <message>
+        <source>Le modifiche ai comandi non sono state confermate (OK).
+Uscendo verranno perse. Continuare?</source>
+        <translation>命令修改尚未确认（确定）。
+退出将丢失这些修改。是否继续？</translation>
+    </message>
+    <message>
+        <source>Chiudere prima il rapporto dei Comandi Liberi.</source>
+        <translation>请先关闭自由命令报告。</translation>
+    </message>
+    <message>
+        <source>Il piano comandi è cambiato: i Comandi Liberi devono essere riallineati.
+Procedere con il riallineamento?</source>
+        <translation>命令平面已更改：自由命令需要重新对齐。
+是否现在重新对齐？</translation>
+    </message>
+    <message>
+        <source>Operazione non disponibile mentre il rapporto dei Comandi Liberi è aperto.</source>
+        <translation>自由命令报告打开时无法执行此操作。</translation>
+    </message>
+    <message>
+        <source>Il comando è stato spostato in Modalità Comandi Liberi e non può essere cancellato.</source>
+        <translation>该命令已在自由命令模式下移动，无法删除。</translation>
+    </message>
+    <message>
+        <source>SCS è in Controllo Taglia: il riallineamento modificherà i comandi controllati.
+Continuare?</source>
+        <translation>SCS 处于尺码控制状态：重新对齐将修改受控命令。
+是否继续？</translation>
+    </message>
+    <message>
+        <source>Importazione dei Comandi Liberi:</source>
+        <translation>自由命令导入：</translation>
+    </message>
+    <message>
+        <source>Continuare con l&apos;importazione?</source>
+        <translation>是否继续导入？</translation>
+    </message>
+    <message>
+        <source>L&apos;indice di associazione %1 è già in uso nel progetto.
+Scegliere un nuovo indice per l&apos;indice importato %2.</source>
+        <translation>关联索引 %1 已在项目中使用。
+请为导入的索引 %2 选择新索引。</translation>
+    </message>
+    <message>
+        <source>Il modulo &quot;%1&quot; esiste già ed è stato rinominato in &quot;%2&quot;.</source>
+        <translation>模块“%1”已存在，已重命名为“%2”。</translation>
+    </message>
+    <message>
+        <source>Modalità Comandi Liberi.</source>
+        <translation>自由命令模式。</translation>
+    </message>
+    <message>
+        <source>SCS</source>
+        <translation>SCS</translation>
+    </message>
+    <message>
+        <source>Non è definita nessuna zona SCS.
+Abilitare comunque SCS?</source>
+        <translation>未定义任何 SCS 区域。
+仍要启用 SCS 吗？</translation>
+    </message>
+    <message>
+        <source>Disabilitando SCS le zone definite verranno eliminate.
+Continuare?</source>
+        <translation>禁用 SCS 将删除已定义的区域。
+是否继续？</translation>
+    </message>
+    <message>
+        <source>Il progetto è in Controllo Taglia SCS:
+alcune modifiche al progetto non sono possibili.</source>
+        <translation>项目处于 SCS 尺码控制状态：
+项目的某些修改无法进行。</translation>
+    </message>
+    <message>
+        <source>La dimensione del disegno è cambiata e il Controllo Taglia SCS verrà perso.
+Continuare?</source>
+        <translation>图案尺寸已更改，SCS 尺码控制将丢失。
+是否继续？</translation>
+    </message>
+    <message>
+        <source>Il progetto è in Controllo Taglia SCS.
+Mantenere il Controllo Taglia nel nuovo progetto?
+(No: il nuovo progetto torna in Acquisizione)</source>
+        <translation>项目处于 SCS 尺码控制状态。
+新项目是否保留尺码控制？
+（否：新项目回到采集状态）</translation>
+    </message>
+    <message>
+        <source>Il progetto è in Controllo Taglia SCS.
+La modifica può alterare le zone controllate. Continuare?
+(Sì: non chiedere più per questo progetto)</source>
+        <translation>项目处于 SCS 尺码控制状态。
+该修改可能改变受控区域。是否继续？
+（是：此项目不再询问）</translation>
+    </message>
+    <message>
+        <source>Il progetto è in Controllo Taglia SCS.
+Applica: modifica con il controllo
+Annulla: rinuncia</source>
+        <translation>项目处于 SCS 尺码控制状态。
+应用：在控制下修改
+取消：放弃</translation>
+    </message>
+    <message>
+        <source>Nelle zone SCS %1 manca un alimentatore che controlli le cadute.</source>
+        <translation>SCS 区域 %1 缺少控制各路的送纱器。</translation>
+    </message>
+    <message>
+        <source>SCS.</source>
+        <translation>SCS。</translation>
+    </message>
+    <message>
+        <source>Nome non valido</source>
+        <translation>名称无效</translation>
+    </message>
+    <message>
+        <source>Il nome è troppo lungo: al massimo %1 caratteri.</source>
+        <translation>名称太长：最多 %1 个字符。</translation>
+    </message>
+    <message>
+        <source>Il nome contiene caratteri non ammessi.
+Caratteri non ammessi: %1</source>
+        <translation>名称包含不允许的字符。
+不允许的字符：%1</translation>
+    </message>
+    <message>
+        <source>Il nome contiene caratteri non ammessi dalla macchina (solo alfabeto latino).</source>
+        <translation>名称包含机器不允许的字符（仅限拉丁字母）。</translation>
+    </message>
+    <message>
+        <source>Il nome del file deve avere l&apos;estensione del progetto.</source>
+        <translation>文件名必须带有项目扩展名。</translation>
+    </message>
+    <message>
+        <source>Nome non valido.</source>
+        <translation>名称无效。</translation>
+    </message>
+    <message>
+        <source>Nuova Taglia</source>
+        <translation>新尺码</translation>
+    </message>
+    <message>
+        <source>Nuova taglia creata.</source>
+        <translation>新尺码已创建。</translation>
+    </message>
+    <message>
+        <source>Nuove dimensioni create.</source>
+        <translation>新尺寸已创建。</translation>
+    </message>
+    <message>
+        <source>Impossibile ridimensionare la matrice pixel.</source>
+        <translation>无法调整像素矩阵大小。</translation>
+    </message>
+    <message>
+        <source>Impossibile ridimensionare il disegno.</source>
+        <translation>无法调整图案大小。</translation>
+    </message>
+    <message>
+        <source>Tutti i passi risultano marcati: impossibile derivare la taglia.</source>
+        <translation>所有步骤都已标记：无法派生尺码。</translation>
+    </message>
+    <message>
+        <source>Il progetto è in Controllo Taglia SCS:
+il nuovo progetto sarà in Acquisizione.</source>
+        <translation>项目处于 SCS 尺码控制状态：
+新项目将处于采集状态。</translation>
+    </message>
+    <message>
+        <source>Impossibile costruire i piani o i comandi della nuova taglia.</source>
+        <translation>无法构建新尺码的平面或命令。</translation>
+    </message>
+    <message>
+        <source>Impossibile costruire i piani delle nuove dimensioni.</source>
+        <translation>无法构建新尺寸的平面。</translation>
+    </message>
+    <message>
+        <source>Le zone SCS non corrispondono alla nuova taglia.</source>
+        <translation>SCS 区域与新尺码不符。</translation>
+    </message>
+    <message>
+        <source>Impossibile riportare le strisce del motore maglia.</source>
+        <translation>无法转移线圈电机条带。</translation>
+    </message>
+    <message>
+        <source>Impossibile riportare le strisce del dispositivo %1.</source>
+        <translation>无法转移装置 %1 的条带。</translation>
+    </message>
+    <message>
+        <source>Impossibile riportare i comandi di passo.</source>
+        <translation>无法转移步骤命令。</translation>
+    </message>
+    <message>
+        <source>Errore nella derivazione della taglia.</source>
+        <translation>派生尺码时出错。</translation>
+    </message>
+    <message>
+        <source>Le modifiche fatte non sono state salvate e verranno perse.
+Continuare?</source>
+        <translation>所做的修改尚未保存，将会丢失。
+是否继续？</translation>
+    </message>
+    <message>
+        <source>Regole dei moduli</source>
+        <translation>模块规则</translation>
+    </message>
+    <message>
+        <source>Regole dei moduli non rispettate:</source>
+        <translation>违反的模块规则：</translation>
+    </message>
+    <message>
+        <source>Elaborazione</source>
+        <translation>处理</translation>
+    </message>
+    <message>
+        <source>Il progetto verrà rielaborato con i valori predefiniti.
+Continuare?</source>
+        <translation>将使用默认值重新处理项目。
+是否继续？</translation>
+    </message>
+    <message>
+        <source>Lo scarico non è compatibile con le pinze dei guidafili del pannello.</source>
+        <translation>牵拉与面板的导纱器夹线器不兼容。</translation>
+    </message>
+    <message>
+        <source>Elaborazione del progetto.</source>
+        <translation>项目处理。</translation>
+    </message>
+    <message>
+        <source>Modifica progetto</source>
+        <translation>项目修改</translation>
+    </message>
+    <message>
+        <source>I comandi seguenti sono andati persi:</source>
+        <translation>以下命令已丢失：</translation>
+    </message>
+    <message>
+        <source>Alcuni comandi di passo o di striscia sono andati persi.</source>
+        <translation>部分步骤或条带命令已丢失。</translation>
+    </message>
+    <message>
+        <source>Alcuni comandi di passo o di striscia sono stati riportati ai valori predefiniti.</source>
+        <translation>部分步骤或条带命令已恢复为默认值。</translation>
+    </message>
+    <message>
+        <source>Il progetto è stato modificato.</source>
+        <translation>项目已被修改。</translation>
+    </message>
+    <message>
+        <source>Piano comandi</source>
+        <translation>命令平面</translation>
+    </message>
+    <message>
+        <source>Il passo non ammette il motore maglia.</source>
+        <translation>该步骤不允许线圈电机。</translation>
+    </message>
+    <message>
+        <source>L&apos;alimentatore %1 non è in lavoro su questo passo.</source>
+        <translation>送纱器 %1 在此步骤中未工作。</translation>
+    </message>
+    <message>
+        <source>Comando Plateau non ammesso al passo %1.</source>
+        <translation>步骤 %1 不允许平台命令。</translation>
+    </message>
+    <message>
+        <source>Comando Plateau non ammesso su questa macchina.</source>
+        <translation>此机器不允许平台命令。</translation>
+    </message>
+    <message>
+        <source>Le camme 7 e 9 si sovrappongono al passo %1.</source>
+        <translation>三角 7 和 9 在步骤 %1 重叠。</translation>
+    </message>
+    <message>
+        <source>Comando PlatoMot non ammesso al passo %1.</source>
+        <translation>步骤 %1 不允许 PlatoMot 命令。</translation>
+    </message>
+    <message>
+        <source>Comando PlatoMot non ammesso su questa macchina.</source>
+        <translation>此机器不允许 PlatoMot 命令。</translation>
+    </message>
+    <message>
+        <source>Il comando di arresto deve seguire il primo arresto.</source>
+        <translation>停止命令必须在第一次停止之后。</translation>
+    </message>
+    <message>
+        <source>Comando non ammesso.</source>
+        <translation>不允许的命令。</translation>
+    </message>
+    <message>
+        <source>Schema</source>
+        <translation>方案</translation>
+    </message>
+    <message>
+        <source>Elemento troppo corto: almeno %1 passi.</source>
+        <translation>元素太短：至少 %1 步。</translation>
+    </message>
+    <message>
+        <source>Elementi troppo vicini: distanza minima %1 passi.</source>
+        <translation>元素太近：最小间距 %1 步。</translation>
+    </message>
+    <message>
+        <source>Gli elementi dello schema non possono sovrapporsi.</source>
+        <translation>方案中的元素不能重叠。</translation>
+    </message>
+    <message>
+        <source>Schema non valido.</source>
+        <translation>方案无效。</translation>
+    </message>
+    <message>
+        <source>Scheletro</source>
+        <translation>骨架</translation>
+    </message>
+    <message>
+        <source>Spazio insufficiente tra gli elementi: almeno %1 passi.</source>
+        <translation>元素之间空间不足：至少 %1 步。</translation>
+    </message>
+    <message>
+        <source>L&apos;elemento non può essere allungato.</source>
+        <translation>该元素不能加长。</translation>
+    </message>
+    <message>
+        <source>L&apos;elemento non può essere accorciato.</source>
+        <translation>该元素不能缩短。</translation>
+    </message>
+    <message>
+        <source>Servono almeno %1 passi liberi sopra l&apos;elemento.</source>
+        <translation>元素上方至少需要 %1 个空闲步。</translation>
+    </message>
+    <message>
+        <source>L&apos;elemento non può iniziare prima del passo %1.</source>
+        <translation>该元素不能在步骤 %1 之前开始。</translation>
+    </message>
+    <message>
+        <source>Scheletro non valido.</source>
+        <translation>骨架无效。</translation>
+    </message>
+    <message>
+        <source>Archivio progetti</source>
+        <translation>项目档案</translation>
+    </message>
+    <message>
+        <source>La cartella di archivio memorizzata non è tra le cartelle disponibili:
+viene usata la prima cartella dell&apos;elenco.</source>
+        <translation>已保存的档案文件夹不在可用文件夹中：
+将使用列表中的第一个文件夹。</translation>
+    </message>
+    <message>
+        <source>Archivio progetti.</source>
+        <translation>项目档案。</translation>
+    </message>
+</context>
 </TS>

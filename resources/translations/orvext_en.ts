@@ -1,4 +1,494 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="it_IT">
+<context>
+    <name>QDlgDettagli</name>
+    <message>
+        <source>Dettagli configurazione</source>
+        <translation>Configuration details</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Nessuna configurazione selezionata.</source>
+        <translation>No configuration selected.</translation>
+    </message>
+    <message>
+        <source>Cadute: %1</source>
+        <translation>Feeds: %1</translation>
+    </message>
+    <message>
+        <source>Cadute variabili</source>
+        <translation>Variable feeds</translation>
+    </message>
+    <message>
+        <source>Finezza %1</source>
+        <translation>Gauge %1</translation>
+    </message>
+    <message>
+        <source>    Diametro %1: aghi %2</source>
+        <translation>    Diameter %1: %2 needles</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgExport</name>
+    <message>
+        <source>Esporta immagine</source>
+        <translation>Export image</translation>
+    </message>
+    <message>
+        <source>Formato</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>BMP</source>
+        <translation>BMP</translation>
+    </message>
+    <message>
+        <source>JPG</source>
+        <translation>JPG</translation>
+    </message>
+    <message>
+        <source>Cartella di destinazione:</source>
+        <translation>Destination folder:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Cartella di destinazione</source>
+        <translation>Destination folder</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgFreeCmdListGui</name>
+    <message>
+        <source>Comandi guidafili</source>
+        <translation>Yarn-guide commands</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgFreeCmdReport</name>
+    <message>
+        <source>Report comandi manuali</source>
+        <translation>Manual command report</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgFreeCmdVerify</name>
+    <message>
+        <source>Verifica comandi manuali</source>
+        <translation>Manual command check</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Nessun progetto da verificare.</source>
+        <translation>No project to check.</translation>
+    </message>
+    <message>
+        <source>Il progetto non contiene comandi manuali.</source>
+        <translation>The project holds no manual commands.</translation>
+    </message>
+    <message>
+        <source>Il piano comandi manuale non e&apos; stato creato.</source>
+        <translation>The manual command plane has not been created.</translation>
+    </message>
+    <message>
+        <source>I comandi manuali non sono allineati all&apos;ultima elaborazione del progetto.</source>
+        <translation>The manual commands are not aligned with the project&apos;s last elaboration.</translation>
+    </message>
+    <message>
+        <source>Il progetto non e&apos; elaborato.</source>
+        <translation>The project has not been elaborated.</translation>
+    </message>
+    <message>
+        <source>Comandi manuali corretti.</source>
+        <translation>Manual commands are correct.</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgOpzioniFile</name>
+    <message>
+        <source>Orvando - Avvio</source>
+        <translation>Orvando - Start</translation>
+    </message>
+    <message>
+        <source>Nuovo Progetto</source>
+        <translation>New Project</translation>
+    </message>
+    <message>
+        <source>Ultimo Progetto</source>
+        <translation>Last Project</translation>
+    </message>
+    <message>
+        <source>Apri Progetto</source>
+        <translation>Open Project</translation>
+    </message>
+    <message>
+        <source>Importa Progetto</source>
+        <translation>Import Project</translation>
+    </message>
+    <message>
+        <source>Concatena Progetti</source>
+        <translation>Chain Projects</translation>
+    </message>
+    <message>
+        <source>File Recenti</source>
+        <translation>Recent Files</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation>Exit</translation>
+    </message>
+    <message>
+        <source>Aiuto</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Crea un nuovo progetto</source>
+        <translation>Create a new project</translation>
+    </message>
+    <message>
+        <source>Apre l&apos;ultimo progetto usato</source>
+        <translation>Open the last project used</translation>
+    </message>
+    <message>
+        <source>Apre un progetto dall&apos;archivio</source>
+        <translation>Open a project from the archive</translation>
+    </message>
+    <message>
+        <source>Importa un progetto da un&apos;altra cartella</source>
+        <translation>Import a project from another folder</translation>
+    </message>
+    <message>
+        <source>Concatena progetti dell&apos;archivio</source>
+        <translation>Chain projects of the archive</translation>
+    </message>
+    <message>
+        <source>Elenco dei progetti usati di recente</source>
+        <translation>List of recently used projects</translation>
+    </message>
+    <message>
+        <source>Chiude Orvando</source>
+        <translation>Close Orvando</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgProgressBarInfo</name>
+    <message>
+        <source>Chiudi</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Programma codificato</source>
+        <translation>Program coded</translation>
+    </message>
+    <message>
+        <source>Codifica fallita</source>
+        <translation>Coding failed</translation>
+    </message>
+    <message>
+        <source>Nessuna risposta dal processo di codifica: tempo scaduto</source>
+        <translation>No answer from the coding process: timed out</translation>
+    </message>
+    <message>
+        <source>Codifica fallita: dati del progetto non validi</source>
+        <translation>Coding failed: invalid project data</translation>
+    </message>
+    <message>
+        <source>Codifica fallita: ambiente macchina non valido</source>
+        <translation>Coding failed: invalid machine environment</translation>
+    </message>
+    <message>
+        <source>Codifica interrotta per errore</source>
+        <translation>Coding stopped by an error</translation>
+    </message>
+    <message>
+        <source>Messaggio %1</source>
+        <translation>Message %1</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgProjectBrowser</name>
+    <message>
+        <source>Seleziona Progetto Sorgente</source>
+        <translation>Select Source Project</translation>
+    </message>
+    <message>
+        <source>Apri Progetto</source>
+        <translation>Open Project</translation>
+    </message>
+    <message>
+        <source>Cartella:</source>
+        <translation>Folder:</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Configurazione</source>
+        <translation>Configuration</translation>
+    </message>
+    <message>
+        <source>Cartella</source>
+        <translation>Folder</translation>
+    </message>
+    <message>
+        <source>Modificato</source>
+        <translation>Modified</translation>
+    </message>
+    <message>
+        <source>Apri</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>File non leggibile o danneggiato</source>
+        <translation>File unreadable or damaged</translation>
+    </message>
+    <message>
+        <source>Progetto di un&apos;altra macchina (%1)</source>
+        <translation>Project of another machine (%1)</translation>
+    </message>
+    <message>
+        <source>%1
+Finezza %2, diametro %3, aghi %4
+Ranghi %5</source>
+        <translation>%1
+Gauge %2, diameter %3, needles %4
+Ranks %5</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgProjectMemo</name>
+    <message>
+        <source>Memo progetto %1</source>
+        <translation>Project memo %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Undo</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgReport</name>
+    <message>
+        <source>Report progetto</source>
+        <translation>Project report</translation>
+    </message>
+    <message>
+        <source>Titolo</source>
+        <translation>Title</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Progetto: %1</source>
+        <translation>Project: %1</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>File: %1</translation>
+    </message>
+    <message>
+        <source>Macchina: %1</source>
+        <translation>Machine: %1</translation>
+    </message>
+    <message>
+        <source>Configurazione: %1</source>
+        <translation>Configuration: %1</translation>
+    </message>
+    <message>
+        <source>Finezza: %1   Diametro: %2   Aghi: %3</source>
+        <translation>Gauge: %1   Diameter: %2   Needles: %3</translation>
+    </message>
+    <message>
+        <source>Disegno: %1 x %2</source>
+        <translation>Drawing: %1 x %2</translation>
+    </message>
+    <message>
+        <source>Revisione: %1</source>
+        <translation>Revision: %1</translation>
+    </message>
+    <message>
+        <source>Elaborato: %1</source>
+        <translation>Elaborated: %1</translation>
+    </message>
+    <message>
+        <source>sì</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Piano comandi confermato: %1</source>
+        <translation>Command plane confirmed: %1</translation>
+    </message>
+    <message>
+        <source>Modalità protetta: %1</source>
+        <translation>Protected mode: %1</translation>
+    </message>
+    <message>
+        <source>Piano comandi libero: %1</source>
+        <translation>Free command plane: %1</translation>
+    </message>
+    <message>
+        <source>SCS: %1</source>
+        <translation>SCS: %1</translation>
+    </message>
+    <message>
+        <source>controllo taglia</source>
+        <translation>size control</translation>
+    </message>
+    <message>
+        <source>attivo</source>
+        <translation>on</translation>
+    </message>
+    <message>
+        <source>non attivo</source>
+        <translation>off</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgSaveAs</name>
+    <message>
+        <source>Salva con nome</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>Cartella: %1</source>
+        <translation>Folder: %1</translation>
+    </message>
+    <message>
+        <source>Nuovo nome:</source>
+        <translation>New name:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Undo</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgSetupAcc</name>
+    <message>
+        <source>Setup accessori</source>
+        <translation>Accessory setup</translation>
+    </message>
+    <message>
+        <source>Accessori montati su ogni caduta:</source>
+        <translation>Accessories fitted on each feed:</translation>
+    </message>
+    <message>
+        <source>Accessori montati su ogni caduta (sola lettura):</source>
+        <translation>Accessories fitted on each feed (read-only):</translation>
+    </message>
+    <message>
+        <source>SCS</source>
+        <translation>SCS</translation>
+    </message>
+    <message>
+        <source>Vell Map</source>
+        <translation>Vell Map</translation>
+    </message>
+    <message>
+        <source>Ultrasuoni</source>
+        <translation>Ultrasound</translation>
+    </message>
+    <message>
+        <source>Vell Shape</source>
+        <translation>Vell Shape</translation>
+    </message>
+    <message>
+        <source>Elastico</source>
+        <translation>Elastic</translation>
+    </message>
+    <message>
+        <source>Caduta %1</source>
+        <translation>Feed %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Undo</translation>
+    </message>
+</context>
+<context>
+    <name>QWgtDebugInfo</name>
+    <message>
+        <source>Debug Info</source>
+        <translation>Debug Info</translation>
+    </message>
+    <message>
+        <source>Nessun progetto</source>
+        <translation>No project</translation>
+    </message>
+    <message>
+        <source>Progetto: %1</source>
+        <translation>Project: %1</translation>
+    </message>
+    <message>
+        <source>Dimensioni: %1 x %2</source>
+        <translation>Size: %1 x %2</translation>
+    </message>
+    <message>
+        <source>Linee elaborate: %1</source>
+        <translation>Elaborated lines: %1</translation>
+    </message>
+    <message>
+        <source>Stato: 0x%1  Modo: 0x%2</source>
+        <translation>Status: 0x%1  Mode: 0x%2</translation>
+    </message>
+    <message>
+        <source>Timbro comandi: %1</source>
+        <translation>Command stamp: %1</translation>
+    </message>
+    <message>
+        <source>SCS: flag 0x%1, linee per cluster %2</source>
+        <translation>SCS: flags 0x%1, lines per cluster %2</translation>
+    </message>
+    <message>
+        <source>Zona %1: cluster %2 - %3</source>
+        <translation>Zone %1: clusters %2 - %3</translation>
+    </message>
+</context>
+<context>
+    <name>QWgtModuleInfo</name>
+    <message>
+        <source>Colore %1: %2</source>
+        <translation>Colour %1: %2</translation>
+    </message>
+</context>
 </TS>

@@ -1,4 +1,494 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="it_IT">
+<context>
+    <name>QDlgDettagli</name>
+    <message>
+        <source>Dettagli configurazione</source>
+        <translation>配置详细信息</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Nessuna configurazione selezionata.</source>
+        <translation>未选择配置。</translation>
+    </message>
+    <message>
+        <source>Cadute: %1</source>
+        <translation>路数：%1</translation>
+    </message>
+    <message>
+        <source>Cadute variabili</source>
+        <translation>可变路数</translation>
+    </message>
+    <message>
+        <source>Finezza %1</source>
+        <translation>针距 %1</translation>
+    </message>
+    <message>
+        <source>    Diametro %1: aghi %2</source>
+        <translation>    直径 %1：%2 针</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgExport</name>
+    <message>
+        <source>Esporta immagine</source>
+        <translation>导出图像</translation>
+    </message>
+    <message>
+        <source>Formato</source>
+        <translation>格式</translation>
+    </message>
+    <message>
+        <source>BMP</source>
+        <translation>BMP</translation>
+    </message>
+    <message>
+        <source>JPG</source>
+        <translation>JPG</translation>
+    </message>
+    <message>
+        <source>Cartella di destinazione:</source>
+        <translation>目标文件夹：</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Cartella di destinazione</source>
+        <translation>目标文件夹</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgFreeCmdListGui</name>
+    <message>
+        <source>Comandi guidafili</source>
+        <translation>导纱器命令</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgFreeCmdReport</name>
+    <message>
+        <source>Report comandi manuali</source>
+        <translation>手动命令报告</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgFreeCmdVerify</name>
+    <message>
+        <source>Verifica comandi manuali</source>
+        <translation>手动命令检查</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Nessun progetto da verificare.</source>
+        <translation>没有要检查的项目。</translation>
+    </message>
+    <message>
+        <source>Il progetto non contiene comandi manuali.</source>
+        <translation>该项目不含手动命令。</translation>
+    </message>
+    <message>
+        <source>Il piano comandi manuale non e&apos; stato creato.</source>
+        <translation>尚未创建手动命令平面。</translation>
+    </message>
+    <message>
+        <source>I comandi manuali non sono allineati all&apos;ultima elaborazione del progetto.</source>
+        <translation>手动命令与项目的最近一次处理不一致。</translation>
+    </message>
+    <message>
+        <source>Il progetto non e&apos; elaborato.</source>
+        <translation>该项目尚未处理。</translation>
+    </message>
+    <message>
+        <source>Comandi manuali corretti.</source>
+        <translation>手动命令正确。</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgOpzioniFile</name>
+    <message>
+        <source>Orvando - Avvio</source>
+        <translation>Orvando - 启动</translation>
+    </message>
+    <message>
+        <source>Nuovo Progetto</source>
+        <translation>新建项目</translation>
+    </message>
+    <message>
+        <source>Ultimo Progetto</source>
+        <translation>上一个项目</translation>
+    </message>
+    <message>
+        <source>Apri Progetto</source>
+        <translation>打开项目</translation>
+    </message>
+    <message>
+        <source>Importa Progetto</source>
+        <translation>导入项目</translation>
+    </message>
+    <message>
+        <source>Concatena Progetti</source>
+        <translation>串联项目</translation>
+    </message>
+    <message>
+        <source>File Recenti</source>
+        <translation>最近的文件</translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation>退出</translation>
+    </message>
+    <message>
+        <source>Aiuto</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Crea un nuovo progetto</source>
+        <translation>创建新项目</translation>
+    </message>
+    <message>
+        <source>Apre l&apos;ultimo progetto usato</source>
+        <translation>打开最近使用的项目</translation>
+    </message>
+    <message>
+        <source>Apre un progetto dall&apos;archivio</source>
+        <translation>从档案中打开项目</translation>
+    </message>
+    <message>
+        <source>Importa un progetto da un&apos;altra cartella</source>
+        <translation>从其他文件夹导入项目</translation>
+    </message>
+    <message>
+        <source>Concatena progetti dell&apos;archivio</source>
+        <translation>串联档案中的项目</translation>
+    </message>
+    <message>
+        <source>Elenco dei progetti usati di recente</source>
+        <translation>最近使用的项目列表</translation>
+    </message>
+    <message>
+        <source>Chiude Orvando</source>
+        <translation>关闭 Orvando</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgProgressBarInfo</name>
+    <message>
+        <source>Chiudi</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Programma codificato</source>
+        <translation>程序已编码</translation>
+    </message>
+    <message>
+        <source>Codifica fallita</source>
+        <translation>编码失败</translation>
+    </message>
+    <message>
+        <source>Nessuna risposta dal processo di codifica: tempo scaduto</source>
+        <translation>编码进程无响应：超时</translation>
+    </message>
+    <message>
+        <source>Codifica fallita: dati del progetto non validi</source>
+        <translation>编码失败：项目数据无效</translation>
+    </message>
+    <message>
+        <source>Codifica fallita: ambiente macchina non valido</source>
+        <translation>编码失败：机器环境无效</translation>
+    </message>
+    <message>
+        <source>Codifica interrotta per errore</source>
+        <translation>编码因错误中断</translation>
+    </message>
+    <message>
+        <source>Messaggio %1</source>
+        <translation>消息 %1</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgProjectBrowser</name>
+    <message>
+        <source>Seleziona Progetto Sorgente</source>
+        <translation>选择源项目</translation>
+    </message>
+    <message>
+        <source>Apri Progetto</source>
+        <translation>打开项目</translation>
+    </message>
+    <message>
+        <source>Cartella:</source>
+        <translation>文件夹：</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Configurazione</source>
+        <translation>配置</translation>
+    </message>
+    <message>
+        <source>Cartella</source>
+        <translation>文件夹</translation>
+    </message>
+    <message>
+        <source>Modificato</source>
+        <translation>修改时间</translation>
+    </message>
+    <message>
+        <source>Apri</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>File non leggibile o danneggiato</source>
+        <translation>文件无法读取或已损坏</translation>
+    </message>
+    <message>
+        <source>Progetto di un&apos;altra macchina (%1)</source>
+        <translation>另一台机器的项目（%1）</translation>
+    </message>
+    <message>
+        <source>%1
+Finezza %2, diametro %3, aghi %4
+Ranghi %5</source>
+        <translation>%1
+针距 %2，直径 %3，针数 %4
+行数 %5</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgProjectMemo</name>
+    <message>
+        <source>Memo progetto %1</source>
+        <translation>项目备忘 %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>撤销</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgReport</name>
+    <message>
+        <source>Report progetto</source>
+        <translation>项目报告</translation>
+    </message>
+    <message>
+        <source>Titolo</source>
+        <translation>标题</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Progetto: %1</source>
+        <translation>项目：%1</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>文件：%1</translation>
+    </message>
+    <message>
+        <source>Macchina: %1</source>
+        <translation>机器：%1</translation>
+    </message>
+    <message>
+        <source>Configurazione: %1</source>
+        <translation>配置：%1</translation>
+    </message>
+    <message>
+        <source>Finezza: %1   Diametro: %2   Aghi: %3</source>
+        <translation>针距：%1   直径：%2   针数：%3</translation>
+    </message>
+    <message>
+        <source>Disegno: %1 x %2</source>
+        <translation>图案：%1 x %2</translation>
+    </message>
+    <message>
+        <source>Revisione: %1</source>
+        <translation>修订：%1</translation>
+    </message>
+    <message>
+        <source>Elaborato: %1</source>
+        <translation>已处理：%1</translation>
+    </message>
+    <message>
+        <source>sì</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>否</translation>
+    </message>
+    <message>
+        <source>Piano comandi confermato: %1</source>
+        <translation>命令平面已确认：%1</translation>
+    </message>
+    <message>
+        <source>Modalità protetta: %1</source>
+        <translation>保护模式：%1</translation>
+    </message>
+    <message>
+        <source>Piano comandi libero: %1</source>
+        <translation>自由命令平面：%1</translation>
+    </message>
+    <message>
+        <source>SCS: %1</source>
+        <translation>SCS：%1</translation>
+    </message>
+    <message>
+        <source>controllo taglia</source>
+        <translation>尺码控制</translation>
+    </message>
+    <message>
+        <source>attivo</source>
+        <translation>启用</translation>
+    </message>
+    <message>
+        <source>non attivo</source>
+        <translation>未启用</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgSaveAs</name>
+    <message>
+        <source>Salva con nome</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>Cartella: %1</source>
+        <translation>文件夹：%1</translation>
+    </message>
+    <message>
+        <source>Nuovo nome:</source>
+        <translation>新名称：</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>撤销</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgSetupAcc</name>
+    <message>
+        <source>Setup accessori</source>
+        <translation>附件设置</translation>
+    </message>
+    <message>
+        <source>Accessori montati su ogni caduta:</source>
+        <translation>每路安装的附件：</translation>
+    </message>
+    <message>
+        <source>Accessori montati su ogni caduta (sola lettura):</source>
+        <translation>每路安装的附件（只读）：</translation>
+    </message>
+    <message>
+        <source>SCS</source>
+        <translation>SCS</translation>
+    </message>
+    <message>
+        <source>Vell Map</source>
+        <translation>Vell Map</translation>
+    </message>
+    <message>
+        <source>Ultrasuoni</source>
+        <translation>超声波</translation>
+    </message>
+    <message>
+        <source>Vell Shape</source>
+        <translation>Vell Shape</translation>
+    </message>
+    <message>
+        <source>Elastico</source>
+        <translation>弹力线</translation>
+    </message>
+    <message>
+        <source>Caduta %1</source>
+        <translation>第 %1 路</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>撤销</translation>
+    </message>
+</context>
+<context>
+    <name>QWgtDebugInfo</name>
+    <message>
+        <source>Debug Info</source>
+        <translation>调试信息</translation>
+    </message>
+    <message>
+        <source>Nessun progetto</source>
+        <translation>无项目</translation>
+    </message>
+    <message>
+        <source>Progetto: %1</source>
+        <translation>项目：%1</translation>
+    </message>
+    <message>
+        <source>Dimensioni: %1 x %2</source>
+        <translation>尺寸：%1 x %2</translation>
+    </message>
+    <message>
+        <source>Linee elaborate: %1</source>
+        <translation>已处理行数：%1</translation>
+    </message>
+    <message>
+        <source>Stato: 0x%1  Modo: 0x%2</source>
+        <translation>状态：0x%1  模式：0x%2</translation>
+    </message>
+    <message>
+        <source>Timbro comandi: %1</source>
+        <translation>命令标记：%1</translation>
+    </message>
+    <message>
+        <source>SCS: flag 0x%1, linee per cluster %2</source>
+        <translation>SCS：标志 0x%1，每簇行数 %2</translation>
+    </message>
+    <message>
+        <source>Zona %1: cluster %2 - %3</source>
+        <translation>区域 %1：簇 %2 - %3</translation>
+    </message>
+</context>
+<context>
+    <name>QWgtModuleInfo</name>
+    <message>
+        <source>Colore %1: %2</source>
+        <translation>颜色 %1：%2</translation>
+    </message>
+</context>
 </TS>

@@ -1,0 +1,202 @@
+#include "qdlglanguagechooser.h"
+
+#include "qorvandoregistry.h"
+
+#include <QApplication>
+#include <QBitmap>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTranslator>
+
+namespace {
+QDlgLanguageChooser::TestHook &testHook()
+{
+    static QDlgLanguageChooser::TestHook hook;
+    return hook;
+}
+
+QString &languageRootOverride()
+{
+    static QString folder;
+    return folder;
+}
+} // namespace
+
+QDlgLanguageChooser::QDlgLanguageChooser(QWidget *parent, QOrvandoRegistry *settings, QTranslator *program,
+                                         QTranslator *orvExt, QTranslator *orvCom, QTranslator *toolkit)
+    : QDialog(parent)
+    , m_pProgram(program)
+    , m_pOrvExt(orvExt)
+    , m_pOrvCom(orvCom)
+    , m_pToolkit(toolkit)
+    , m_pSettings(settings)
+{
+    setupUi();
+    const QPixmap mask(QStringLiteral(":/Orvando/Resources/mask.png"));
+    if (!mask.isNull())
+        setMask(mask.mask());
+    setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
+                   & ~(Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint));
+}
+
+QDlgLanguageChooser::~QDlgLanguageChooser() = default;
+
+void QDlgLanguageChooser::setupUi()
+{
+    setObjectName(QStringLiteral("QDlgLanguageChooserClass"));
+    setFixedSize(557, 283);
+    setWindowIcon(QIcon(QStringLiteral(":/Orvando/Resources/Orvando.PNG")));
+    setSizeGripEnabled(false);
+    setWindowTitle(QCoreApplication::translate("QDlgLanguageChooserClass", "Selezionare la lingua"));
+    auto button = [this](const char *name, QRect geometry, const char *icon, QSize iconSize) {
+        auto *b = new QPushButton(this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setGeometry(geometry);
+        b->setIcon(QIcon(QStringLiteral(":/Orvando/Resources/") + QLatin1String(icon)));
+        b->setIconSize(iconSize);
+        b->setCheckable(false);
+        b->setAutoExclusive(false);
+        b->setFlat(false);
+        b->setAutoDefault(false);
+        return b;
+    };
+    const QSize flag(48, 32);
+    m_btnItaly = button("m_btnItaly", QRect(130, 50, 61, 51), "italia.png", flag);
+    m_btnItaly->setToolTip(QCoreApplication::translate("QDlgLanguageChooserClass", "Italiano"));
+    m_btnSpain = button("m_btnSpain", QRect(360, 50, 61, 51), "spagna.png", flag);
+    m_btnChinaSimply = button("m_btnChinaSimply", QRect(130, 170, 61, 51), "cina.png", flag);
+    m_btnChinaSimply->setToolTip(QCoreApplication::translate("QDlgLanguageChooserClass", "中文"));
+    m_btnEngland = button("m_btnEngland", QRect(360, 170, 61, 51), "inghilterra.png", flag);
+    m_btnEngland->setToolTip(QCoreApplication::translate("QDlgLanguageChooserClass", "American"));
+    m_btnExit = button("m_btnExit", QRect(250, 110, 51, 51), "ButExit.png", QSize(32, 32));
+    QMetaObject::connectSlotsByName(this);
+}
+
+QString QDlgLanguageChooser::languageRoot()
+{
+    const QString folder = languageRootOverride();
+    return folder.isEmpty() ? QCoreApplication::applicationDirPath() : folder;
+}
+
+void QDlgLanguageChooser::setLanguageRoot(const QString &folder)
+{
+    languageRootOverride() = folder;
+}
+
+bool QDlgLanguageChooser::isOfferedCode(int code)
+{
+    return code == 0 || code == 2 || code == 4 || code == 7;
+}
+
+QString QDlgLanguageChooser::languageFolder(int code)
+{
+    return QLatin1Char('/') + languageSuffix(code);
+}
+
+QString QDlgLanguageChooser::languageSuffix(int code)
+{
+    switch (code) {
+    case 2: return QStringLiteral("es");
+    case 4: return QStringLiteral("en");
+    case 7: return QStringLiteral("szh");
+    default: return QStringLiteral("it");
+    }
+}
+
+void QDlgLanguageChooser::applyLanguage(int code)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    for (QTranslator *t : {m_pProgram, m_pOrvExt, m_pOrvCom, m_pToolkit})
+        if (t)
+            QCoreApplication::removeTranslator(t);
+    if (!isOfferedCode(code))
+        code = 0;
+    const QString folder = languageRoot() + languageFolder(code);
+    const QString suffix = languageSuffix(code);
+    // A missing file leaves its translator empty: that part of the interface
+    // stays in the source language.
+    auto load = [&folder](QTranslator *t, const QString &name) {
+        if (t && !t->load(name, folder))
+            (void)t->load(QString()); // empty it
+    };
+    load(m_pProgram, QStringLiteral("orvando_") + suffix);
+    load(m_pOrvExt, QStringLiteral("orvext_") + suffix);
+    load(m_pOrvCom, QStringLiteral("orvcom_") + suffix);
+    if (code == 4)
+        load(m_pToolkit, QString()); // the toolkit's own texts are English
+    else
+        load(m_pToolkit, QStringLiteral("orvandoqt_") + suffix);
+    // The last installed is searched first: the toolkit translator.
+    for (QTranslator *t : {m_pProgram, m_pOrvExt, m_pOrvCom, m_pToolkit})
+        if (t && !t->isEmpty())
+            QCoreApplication::installTranslator(t);
+    if (m_pSettings)
+        m_pSettings->setLanguage(code);
+    QApplication::restoreOverrideCursor();
+    accept();
+}
+
+void QDlgLanguageChooser::setTestHook(TestHook hook)
+{
+    testHook() = std::move(hook);
+}
+
+int QDlgLanguageChooser::execChooser()
+{
+    if (const TestHook hook = testHook())
+        return hook(*this);
+    if (QStandardPaths::isTestModeEnabled())
+        return QDialog::Rejected;
+    return exec();
+}
+
+void QDlgLanguageChooser::on_m_btnItaly_clicked()
+{
+    applyLanguage(0);
+}
+
+void QDlgLanguageChooser::on_m_btnSpain_clicked()
+{
+    applyLanguage(2);
+}
+
+void QDlgLanguageChooser::on_m_btnEngland_clicked()
+{
+    applyLanguage(4);
+}
+
+void QDlgLanguageChooser::on_m_btnChinaSimply_clicked()
+{
+    applyLanguage(7);
+}
+
+void QDlgLanguageChooser::on_m_btnExit_clicked()
+{
+    applyLanguage(m_pSettings ? int(m_pSettings->getLanguage()) : 0);
+    reject();
+}
+
+void QDlgLanguageChooser::keyPressEvent(QKeyEvent *event)
+{
+    // No key closes or accepts the chooser: only its buttons do.
+    if (event->key() == Qt::Key_Escape)
+        event->ignore();
+}
+
+void QDlgLanguageChooser::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        m_dragOffset = event->globalPosition().toPoint() - frameGeometry().topLeft();
+        event->accept();
+    }
+}
+
+void QDlgLanguageChooser::mouseMoveEvent(QMouseEvent *event)
+{
+    if ((event->buttons() & Qt::LeftButton) && m_dragOffset.x() != 0 && m_dragOffset.y() != 0) {
+        move(event->globalPosition().toPoint() - m_dragOffset);
+        event->accept();
+    }
+}

@@ -1,0 +1,327 @@
+// Docks, toolbars, status fields and colour bars follow the active project
+// window; every change ends in one full refresh of the action states.
+
+#include "qorvandomainwindow.h"
+
+#include "qchildwindow.h"
+#include "qorvandomdiarea.h"
+
+#include "commands/qdockcommand.h"
+#include "drawingview/qprojectview.h"
+#include "graphictools/qdockcolor.h"
+#include "graphictools/qdockgrhtools.h"
+#include "graphictools/qdockinfogui.h"
+#include "graphictools/qdockinfomgl.h"
+#include "graphictools/qdockinfosim.h"
+#include "projectwindow/qdockbuildart.h"
+#include "projectwindow/qdockoverview.h"
+#include "projectwindow/qprojectchildwindow.h"
+
+#include "qiconlabel.h"
+#include "qorvandoregistry.h"
+#include "qprojectdoc.h"
+#include "qprojectimage.h"
+#include "tools.h"
+
+#include <QAction>
+#include <QGraphicsScene>
+#include <QStatusBar>
+#include <QToolBar>
+
+void QOrvandoMainWindow::onSubWindowActivated(QMdiSubWindow *window)
+{
+    if (!window) {
+        if (m_pMdiArea && m_pMdiArea->subWindowList().isEmpty()) {
+            updateWindowTitle();
+            resetCoordinateFields();
+            if (m_pDockOverView)
+                m_pDockOverView->updateOverview();
+        }
+        return;
+    }
+    auto *child = qobject_cast<QProjectChildWindow *>(window);
+    if (!child || !child->projectDoc())
+        return;
+    setWindowTitle(child->currentFile());
+
+    if (window != m_pLastActiveChild) {
+        if (auto *last = qobject_cast<QProjectChildWindow *>(m_pLastActiveChild)) {
+            if (last->currentPlane() != child->currentPlane())
+                if (QProjectImage *image = last->projectImage(); image && image->toolsDoc() >= 0)
+                    ToolsEscapeCopyArea(image->toolsDoc(), m_grhToolsAppSettings.toolParam());
+            if (QDockBuildArt *dock = last->dockBuildArt())
+                dock->hide();
+            if (QDockCommand *dock = last->dockCommand())
+                dock->hideDock();
+        }
+        m_pLastActiveChild = window;
+        if (child->isBuildArtOpen()) {
+            if (QDockBuildArt *dock = child->dockBuildArt())
+                dock->show();
+        }
+    }
+    showPanelsForView(child->viewPlane(), !child->isBuildArtOpen());
+    updateMenus(true);
+    if (QProjectView *view = child->projectView())
+        setZoomComboIndex(view->zoom());
+}
+
+void QOrvandoMainWindow::forgetLastActiveChild(QMdiSubWindow *window)
+{
+    if (window == m_pLastActiveChild)
+        m_pLastActiveChild = nullptr;
+}
+
+void QOrvandoMainWindow::showPanelsForView(int plane, bool drawing)
+{
+    QList<QDockWidget *> projectDocks;
+    for (QDockWidget *dock : {static_cast<QDockWidget *>(m_pDockGrhTools), static_cast<QDockWidget *>(m_pDockColorCylinder),
+                              static_cast<QDockWidget *>(m_pDockColorVellKnit), static_cast<QDockWidget *>(m_pDockColorVellMap),
+                              static_cast<QDockWidget *>(m_pDockColorVellShape)})
+        if (dock)
+            projectDocks << dock;
+    projectDocks << legendDocks();
+
+    auto *child = qobject_cast<QProjectChildWindow *>(activeChild());
+    if (!child || !child->isVisible()) {
+        for (QDockWidget *dock : projectDocks)
+            dock->hide();
+        return;
+    }
+    auto optionBars = [this](bool visible) {
+        for (QToolBar *bar : {m_pToolBarGrhOptions, m_pToolBarTextOptions})
+            if (bar)
+                bar->setVisible(visible);
+    };
+    if (drawing) {
+        for (int p = 0; p <= 3; ++p)
+            if (QDockColor *dock = dockColor(p))
+                dock->setVisible(plane == p && dock->m_bShowDock);
+        if (m_pDockOverView)
+            m_pDockOverView->setVisible(m_pDockOverView->m_bShowDock);
+        if (m_pDockGrhTools) {
+            m_pDockGrhTools->setVisible(plane >= 0 && plane <= 3 && m_pDockGrhTools->m_bShowDock);
+            m_pDockGrhTools->setFixedHeight(490);
+        }
+        if (m_pDockInfoSim)
+            m_pDockInfoSim->setVisible(plane == 4);
+        if (m_pDockInfoMgl)
+            m_pDockInfoMgl->setVisible(plane == 5);
+        if (m_pDockInfoGui)
+            m_pDockInfoGui->setVisible(plane == 6);
+        for (QDockWidget *dock : projectDocks)
+            dock->toggleViewAction()->setEnabled(true);
+        if (m_pDockOverView)
+            m_pDockOverView->toggleViewAction()->setEnabled(true);
+        if (QDockBuildArt *dock = child->dockBuildArt())
+            dock->hide();
+        child->setBuildArtOpen(false);
+        if (QDockCommand *dock = child->dockCommand())
+            dock->hideDock();
+        optionBars(plane >= 0 && plane <= 3);
+        return;
+    }
+    for (QDockWidget *dock : projectDocks) {
+        dock->hide();
+        dock->toggleViewAction()->setEnabled(false);
+    }
+    if (m_pDockOverView)
+        m_pDockOverView->toggleViewAction()->setEnabled(false);
+    optionBars(false);
+    if (child->projectDoc() && child->isBuildArtOpen()) {
+        QDockBuildArt *buildArt = child->dockBuildArt();
+        QDockCommand *command = child->dockCommand();
+        if (child->isCommandMode()) {
+            if (command && command->isHidden())
+                command->updateButtons();
+            if (buildArt && buildArt->isVisible())
+                buildArt->hide();
+        } else {
+            if (buildArt && buildArt->isHidden())
+                buildArt->show();
+            if (command && command->isVisible())
+                command->hideDock();
+        }
+    }
+}
+
+void QOrvandoMainWindow::setCommandViewMode(bool on, QChildWindow *window)
+{
+    auto *child = qobject_cast<QProjectChildWindow *>(window ? window : activeChild());
+    if (!child || !child->isBuildArtOpen())
+        return;
+    if (QProjectView *view = child->projectView())
+        view->m_bCommandMode = on;
+    QDockBuildArt *buildArt = child->dockBuildArt();
+    QDockCommand *command = child->dockCommand();
+    if (on) {
+        if (buildArt)
+            buildArt->hide();
+        m_pMdiArea->setActiveSubWindow(child);
+        if (command)
+            command->updateButtons();
+    } else {
+        if (command)
+            command->hideDock();
+        if (buildArt)
+            buildArt->show();
+        m_pMdiArea->setActiveSubWindow(child);
+    }
+    updateMenus(true);
+}
+
+void QOrvandoMainWindow::updateActiveScene()
+{
+    auto *child = qobject_cast<QProjectChildWindow *>(activeChild());
+    QProjectView *view = child ? child->projectView() : nullptr;
+    if (!view)
+        return;
+    view->collectCommandLists();
+    if (view->scene())
+        view->scene()->update();
+}
+
+// ---- status bar
+
+QString QOrvandoMainWindow::statusFieldText(int id) const
+{
+    if (id == 7 || id == 8)
+        return m_strCoordinateTexts[id - 7];
+    if (id >= 0 && id < 10 && id != 6)
+        return m_strStatusTexts[id];
+    return QString();
+}
+
+void QOrvandoMainWindow::resetCoordinateFields()
+{
+    const QString zero = tr("  X:%1  Y:%2  ").arg(0).arg(0);
+    for (int id : {3, 4, 5})
+        updateStatusBar(quint32(id), zero);
+    updateStatusBar(6, zero, zero);
+}
+
+void QOrvandoMainWindow::updateStatusBar(quint32 id, QString text)
+{
+    // Field order in the bar: ids 0 to 5 are fields 0 to 5, id 9 is field 7,
+    // 7 and 8 the two texts of the "Coordinate" field.
+    if (id <= 5 || id == 9) {
+        m_strStatusTexts[id] = text;
+        if (QIconLabel *field = m_pStatusFields[id == 9 ? 7 : id])
+            field->setText(text);
+    } else if (id == 7 || id == 8) {
+        m_strCoordinateTexts[id - 7] = text;
+        if (QIconLabel *field = m_pStatusFields[6])
+            id == 7 ? field->setText1(text) : field->setText2(text);
+    }
+}
+
+void QOrvandoMainWindow::updateStatusBar(quint32 id, QString first, QString second)
+{
+    if (id != 6)
+        return;
+    updateStatusBar(7, first);
+    updateStatusBar(8, second);
+}
+
+static QString crossText(QOrvandoMainWindow *mainWindow, const QPoint &point)
+{
+    auto *child = qobject_cast<QProjectChildWindow *>(mainWindow->activeChild());
+    QProjectDoc *project = child ? child->projectDoc() : nullptr;
+    if (!project)
+        return QString();
+    QProjectView *view = child->projectView();
+    const bool commandMode = view && view->m_bCommandMode;
+    const int height = commandMode ? project->heightShowPlane() : project->heightPlane(child->currentPlane());
+    return QOrvandoMainWindow::tr("  X:%1  Y:%2  ").arg(project->getWidth() - point.x()).arg(height - point.y());
+}
+
+void QOrvandoMainWindow::slot_updateRedCross(const QPoint point)
+{
+    const QString text = crossText(this, point);
+    if (!text.isEmpty())
+        updateStatusBar(7, text);
+}
+
+void QOrvandoMainWindow::slot_updateBlueCross(const QPoint point)
+{
+    const QString text = crossText(this, point);
+    if (!text.isEmpty())
+        updateStatusBar(8, text);
+}
+
+// ---- coordinates and crosses
+
+void QOrvandoMainWindow::coordinate()
+{
+    // The coordinates dialog comes with the drawing-size commands; the
+    // command already marks the coordinates as in use.
+    setActionIcon(m_pCoordinateAct, QStringLiteral("coordinateActive.png"));
+    m_bCoordinateActive = true;
+}
+
+void QOrvandoMainWindow::slotShowCoordinateRed(bool show, bool reset)
+{
+    m_bShowCoordinateRed = show;
+    auto *child = qobject_cast<QProjectChildWindow *>(activeChild());
+    if (child)
+        child->repaintProjectView();
+    if (!show)
+        updateStatusBar(7, QString());
+    if (reset && child && child->projectView())
+        child->projectView()->resetRedCross();
+}
+
+void QOrvandoMainWindow::slotShowCoordinateBlu(bool show, bool reset)
+{
+    m_bShowCoordinateBlu = show;
+    auto *child = qobject_cast<QProjectChildWindow *>(activeChild());
+    if (child)
+        child->repaintProjectView();
+    if (!show)
+        updateStatusBar(8, QString());
+    if (reset && child && child->projectView())
+        child->projectView()->resetBlueCross();
+}
+
+void QOrvandoMainWindow::slotCoordinateAttive(bool active)
+{
+    m_bCoordinateActive = active;
+    setActionIcon(m_pCoordinateAct, m_bShowCoordinateRed || m_bShowCoordinateBlu ? QStringLiteral("coordinateActive.png")
+                                                                                 : QStringLiteral("coordinate.png"));
+    if (auto *child = qobject_cast<QProjectChildWindow *>(activeChild()))
+        child->repaintProjectView();
+}
+
+// ---- other slots
+
+void QOrvandoMainWindow::slot_toggleOverview()
+{
+    if (!m_pDockOverView)
+        return;
+    const bool show = !m_pDockOverView->isVisible();
+    m_pDockOverView->setVisible(show);
+    m_pDockOverView->m_bShowDock = show;
+    m_pRegistry->setShowOverview(show);
+}
+
+void QOrvandoMainWindow::slot_toolClicked(QWidget *)
+{
+}
+
+void QOrvandoMainWindow::slot_highlightRowsSelected(qint32 first, qint32 last)
+{
+    if (QChildWindow *child = activeChild())
+        child->setRowsSelected(first, last);
+}
+
+void QOrvandoMainWindow::slot_cleanDockColorsProject(QString machineName, QString machineCfgName)
+{
+    // The colour bars take their buttons from the sets with the colour bars
+    // themselves; until then no bar holds a released set's buttons.
+    Q_UNUSED(machineName)
+    Q_UNUSED(machineCfgName)
+}
+
+void QOrvandoMainWindow::slot_cleanDockColorsModule(QString, QString)
+{
+}

@@ -1,0 +1,8 @@
+#include "qdockinfogui.h"
+
+QDockInfoGui::QDockInfoGui(QWidget *parent)
+    : QDockWidget(parent)
+{
+}
+
+QDockInfoGui::~QDockInfoGui() = default;

@@ -1,0 +1,8 @@
+#include "qdockinfomgl.h"
+
+QDockInfoMgl::QDockInfoMgl(QWidget *parent)
+    : QDockWidget(parent)
+{
+}
+
+QDockInfoMgl::~QDockInfoMgl() = default;

@@ -1,0 +1,8 @@
+#include "qdockinfosim.h"
+
+QDockInfoSim::QDockInfoSim(QWidget *parent)
+    : QDockWidget(parent)
+{
+}
+
+QDockInfoSim::~QDockInfoSim() = default;

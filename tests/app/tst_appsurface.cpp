@@ -1,0 +1,886 @@
+// The command surface of the main window on the demo machine: the actions,
+// menus and toolbars against their tables, the enabling rules as a table of
+// project states, switching between two open projects, the window placement
+// and the language choice.
+
+#include "apptestsupport.h"
+
+#include "app/qdlglanguagechooser.h"
+#include "app/qdlgorvandoabout.h"
+#include "app/qorvandoprompt.h"
+#include "drawingview/qprojectview.h"
+#include "graphictools/qdockcolor.h"
+#include "projectwindow/qdockoverview.h"
+#include "projectwindow/qprojectchildwindow.h"
+
+#include "qiconlabel.h"
+#include "qorvandocom.h"
+#include "qorvandomachine.h"
+#include "qorvandomainwindow.h"
+#include "qorvandomdiarea.h"
+#include "qorvandomessagebox.h"
+#include "qorvandoregistry.h"
+#include "qorvextmodal.h"
+#include "qprojectdoc.h"
+#include "qprojectimage.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QFile>
+#include <QGraphicsScene>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QTableWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QSet>
+#include <QSettings>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTranslator>
+
+#include <memory>
+
+namespace {
+
+// An action's place in a menu or toolbar as the tables write it: its text,
+// "-" for a separator, "<widget>" for a widget.
+QStringList entries(const QList<QAction *> &actions)
+{
+    QStringList out;
+    for (QAction *a : actions) {
+        if (a->isSeparator())
+            out << QStringLiteral("-");
+        else if (a->statusTip() == QLatin1String("Help") || a->statusTip() == QLatin1String("Help lavorazioni"))
+            out << QStringLiteral("<help>"); // its text is the help object's label or "Help"
+        else if (a->text().isEmpty() && !a->isVisible())
+            out << QStringLiteral("<recent>");
+        else if (a->text().isEmpty())
+            out << QStringLiteral("<widget>");
+        else
+            out << a->text();
+    }
+    return out;
+}
+
+QStringList split(const char *list)
+{
+    return QString::fromUtf8(list).split(QLatin1Char('|'), Qt::SkipEmptyParts);
+}
+
+} // namespace
+
+class TstAppSurface : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void actionTable_data();
+    void actionTable();
+    void shortcutsAreUnique();
+    void helpTextsAndGroups();
+    void menuBarAndMenus_data();
+    void menuBarAndMenus();
+    void toolBars_data();
+    void toolBars();
+    void gridColourTable();
+    void frameWithoutProject();
+    void aboutBox();
+
+    void enablingFollowsTheProject_data();
+    void enablingFollowsTheProject();
+    void switchingBetweenTwoProjects();
+    void placementRestored_data();
+    void placementRestored();
+    void languageChoice_data();
+    void languageChoice();
+    void languageChooserExitStoresItalian();
+
+private:
+    QProjectChildWindow *active() const
+    {
+        return qobject_cast<QProjectChildWindow *>(m_window->mdiArea()->activeChild());
+    }
+    QAction *act(const QString &text) const { return m_window->actionByText(text); }
+    QProjectChildWindow *openDemo(const QString &path);
+    void resetState(QProjectChildWindow *w);
+
+    QGraphicsScene m_scene;
+    std::unique_ptr<QOrvandoMainWindow> m_window;
+    QString m_demo;
+    QString m_demoCopy;
+    QProjectChildWindow *m_first = nullptr;
+    QProjectChildWindow *m_second = nullptr;
+};
+
+void TstAppSurface::initTestCase()
+{
+    apptest::isolate();
+    QOrvandoRegistry().setMachinePath(QString());
+    QOrvandoRegistry().setLanguage(0); // no chooser at the window's start
+    QOrvandoMessageBox::setTestHook([](const QOrvandoAdvisorRequest &r) { return int(r.defaultButton); });
+    QOrvandoPrompt::setTestHook([](const QOrvandoPromptRequest &) { return QVariant(); });
+    m_window.reset(new QOrvandoMainWindow(&m_scene));
+    QVERIFY(m_window->init(QStringList()));
+    m_window->postInit();
+    m_window->show();
+    const QString machine = QOrvandoRegistry().getMachinePath();
+    QVERIFY(QOrvandoMainWindow::isMachineFolder(machine));
+    m_demo = QOrvandoCom::makeConfigGaugeDiamPath(machine + QLatin1Char('/') + QOrvandoCom::projectsDefFolder(),
+                                                  QStringLiteral("LIN7-8-4"), 28, 13)
+             + QStringLiteral("/DEMO-Rombi.orv");
+    QVERIFY2(QFileInfo(m_demo).isFile(), qPrintable(m_demo));
+    m_demoCopy = m_demo.left(m_demo.size() - 4) + QStringLiteral("-2.orv");
+    QFile::remove(m_demoCopy);
+    QVERIFY(QFile::copy(m_demo, m_demoCopy));
+}
+
+void TstAppSurface::cleanupTestCase()
+{
+    m_window.reset();
+    QOrvandoMessageBox::setTestHook(nullptr);
+    QOrvandoPrompt::setTestHook(nullptr);
+    QDlgLanguageChooser::setTestHook(nullptr);
+    QOrvExtTestHook<QDlgOrvandoAbout>::set(nullptr);
+}
+
+QProjectChildWindow *TstAppSurface::openDemo(const QString &path)
+{
+    m_window->loadProject(QOrvandoCom::projectFilesExt(), path);
+    QProjectChildWindow *w = active();
+    if (!w || w->currentFile() != path)
+        return nullptr;
+    return w;
+}
+
+// ---- actions
+
+void TstAppSurface::actionTable_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shortcut");
+    QTest::addColumn<QString>("statusTip");
+    QTest::addColumn<QString>("group"); // first member of its group, empty for none
+    QTest::addColumn<bool>("checkable");
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<bool>("hasIcon");
+
+    struct Row {
+        const char *text, *shortcut, *tip, *group;
+        bool checkable, checked, icon;
+    };
+    static const Row rows[] = {
+        {"Nuovo Progetto", "Ctrl+N", "Creazione nuovo Progetto Orvando", "", false, false, true},
+        {"Apri Progetto", "Ctrl+O", "Apri Progetto esistente", "", false, false, true},
+        {"Apri Ultimo Progetto", "Ctrl+L", "Apri ultimo Progetto utilizzato", "", false, false, false},
+        {"Salva", "Ctrl+S", "Salva il progetto su disco", "", false, false, true},
+        {"Salva con nome", "", "Salva il progetto con un nuovo nome", "", false, false, false},
+        {"Chiudi progetto", "", "Chiudi il progetto corrente", "", false, false, true},
+        {"Crea nuova taglia", "", "Crea nuova taglia", "", false, false, true},
+        {"Concatena progetti", "", "Concatena progetti", "", false, false, true},
+        {"Connessione con M/c", "", "Connetti alla macchina", "", false, false, true},
+        {"Importa disegno", "", "Importa disegno", "", false, false, false},
+        {"Esporta disegno", "", "Esporta disegno", "", false, false, false},
+        {"Anteprima di Stampa", "", "Anteprima di Stampa", "", false, false, false},
+        {"Stampa", "Ctrl+P", "Stampa", "", false, false, true},
+        {"Esci", "Ctrl+Q", "Esci dall'applicazione", "", false, false, true},
+        {"Annulla", "Ctrl+Z", "Annulla ultima operazione", "", false, false, true},
+        {"Ripristina", "Ctrl+B", "Ripristina ultima operazione", "", false, false, true},
+        {"Sposta", "Ctrl+K", "Sposta", "", false, false, true},
+        {"Taglia", "Ctrl+X", "Cancella la selezione corrente e aggiungila agli Appunti", "", false, false, true},
+        {"Copia", "Ctrl+C", "Cancella la selezione corrente negli Appunti", "", false, false, true},
+        {"Incolla", "Ctrl+V", "Incolla gli Appunti nella selezione corrente", "", false, false, true},
+        {"Cancella", "Del", "Cancella la selezione corrente", "", false, false, true},
+        {"Perdi area", "Esc", "Perdi area selezionata", "", false, false, true},
+        {"Azzera", "End", "Azzera area selezionata", "", false, false, true},
+        {"Proprietà progetto", "", "Proprietà progetto", "", false, false, true},
+        {"Memo progetto", "", "Mostra Memo progetto", "", false, false, true},
+        {"Report progetto", "", "Mostra Report progetto", "", false, false, true},
+        {"Coordinate", "", "Coordinate disegno", "", false, false, true},
+        {"Blink", "", "Blink", "", false, false, true},
+        {"Griglia", "", "Colore griglia", "", false, false, true},
+        {"Zoom +", "", "Zoom+", "", false, false, true},
+        {"Zoom -", "", "Zoom-", "", false, false, true},
+        {"Lingua", "", "Seleziona la tua lingua preferita", "", false, false, true},
+        {"Tutti i ranghi", "", "Seleziona tutti i ranghi", "", false, false, true},
+        {"Tutti gli aghi", "", "Seleziona tutti gli aghi", "", false, false, true},
+        {"Nessun riempimento", "", "Nessun riempimento", "Nessun riempimento", true, false, true},
+        {"Riempie con colore tasto sinistro", "", "Riempie con colore di foreground", "Nessun riempimento", true, false, true},
+        {"Riempie con colore tasto destro", "", "Riempie con colore di background", "Nessun riempimento", true, false, true},
+        {"Capovolgi Verticale", "", "Capovolgi verticale area o disegno", "Capovolgi Verticale", true, false, true},
+        {"Capovolgi Orizzontale", "", "Capovolgi orizzontale area o disegno", "Capovolgi Verticale", true, false, true},
+        {"Rende larghezza = altezza", "", "Rende uguali larghezza e altezza", "", true, false, true},
+        {"Ruota", "", "Ruota area o disegno", "Ruota", true, false, true},
+        {"Trasla Verticale Orizzontale", "", "Trasla Verticale Orizzontale area o disegno", "Trasla Verticale Orizzontale", true, false, true},
+        {"Trasla Verticale", "", "Trasla Verticale area o disegno", "Trasla Verticale Orizzontale", true, false, true},
+        {"Trasla Orizzontale", "", "Trasla Orizzontale area o disegno", "Trasla Verticale Orizzontale", true, false, true},
+        {"Scala", "", "Scala disegno", "Scala", true, false, true},
+        {"Propaga in direzione", "", "Propaga area selezionata", "Scala", true, false, true},
+        {"Propaga in tutte le direzioni", "", "Propaga area selezionata in tutte le direzioni", "Scala", true, false, true},
+        {"Acquisisce pattern utente", "", "Acquisisce pattern da rettangolo selezionato", "Scala", true, false, true},
+        {"Gestione moduli", "", "Gestione moduli", "Scala", true, false, true},
+        {"Trasparenza", "", "Trasparenza area o disegno", "", false, false, true},
+        {"Proteggi Colori", "", "Proteggi Colori disegno", "", false, false, true},
+        {"Proteggi Area", "", "Proteggi Area disegno", "Proteggi Area", true, false, true},
+        {"Inverti Selezione", "", "Inverti Selezione disegno", "Proteggi Area", true, false, true},
+        {"Togli Selezione", "", "Togli Selezione disegno", "Proteggi Area", true, true, true},
+        {"Codifica per &Hdd", "Ctrl+H", "Codifica programma su Hard Disk", "", false, false, true},
+        {"Codifica per &M/c", "Ctrl+M", "Codifica programma e trasmetti alla macchina", "", false, false, true},
+        {"Codifica per &Usb", "Ctrl+U", "Codifica programma su dispositivo Usb", "", false, false, true},
+        {"Chiudi", "Ctrl+F4", "Chiudi la finestra attiva", "", false, false, false},
+        {"Chiudi &Tutto", "", "Chiudi tutte le finestre", "", false, false, false},
+        {"&Affianca", "", "Affianca le finestre", "", false, false, false},
+        {"&Sovrapponi", "", "Sovrapponi le finestre", "", false, false, false},
+        {"Prossima", "", "Sposta il fuoco sulla prossima finestra", "", false, false, false},
+        {"Precedente", "", "Sposta il fuoco sulla finestra precedente", "", false, false, false},
+        {"Versione &Orvando", "", "Visualizza la versione del Orvando", "", false, false, false},
+        {"Help Generale", "", "", "", false, false, false},
+        {"Generazione Articolo", "", "Avvia la Generazione Articolo", "", false, false, true},
+        {"Gestione pat", "", "gestione pat del progetto", "", true, false, true},
+        {"Modalità Protetta", "", "entra/esce Modalità Protetta", "", true, false, true},
+        {"Modalità Comandi Liberi bloccati", "", "Comandi Liberi locked/unlocked", "", false, false, true},
+        {"Passa in Modalità &Automatica", "Ctrl+A", "Modalità comandi automatici", "", false, false, true},
+        {"Passa in Modalità Comandi &Liberi", "Ctrl+Shift+L", "Modalità comandi liberi", "", false, false, true},
+        {"Gestione PAT maglia", "", "Gestione pat Mgl del progetto", "", true, false, true},
+        {"Associazione PAT maglia", "", "Associazione pat Mgl del progetto", "", true, false, true},
+        {"Report comandi liberi", "", "Report comandi", "", true, false, true},
+        {"Memo comandi liberi", "", "Memo comandi liberi", "", true, false, true},
+        {"Importa passi", "", "Importa passi", "", true, false, true},
+        {"Esporta passi", "", "Esporta passi", "", true, false, true},
+        {"Undo Importa comandi liberi", "", "Undo Importa comandi liberi", "", true, false, true},
+        {"Importa piano cilindro", "", "Importa piano cilindro", "", true, false, true},
+        {"Assegna colori", "", "Assegna colori", "", true, false, true},
+        {"Vista Globale", "", "", "", false, false, true},
+        {"Vista Sfasata a 4 cadute", "", "", "", false, false, true},
+        {"Vista Sfasata a 8 cadute", "", "", "", false, false, true},
+    };
+    for (const Row &r : rows)
+        QTest::newRow(r.text) << QString::fromUtf8(r.text) << QString::fromLatin1(r.shortcut)
+                              << QString::fromUtf8(r.tip) << QString::fromUtf8(r.group) << r.checkable << r.checked
+                              << r.icon;
+}
+
+void TstAppSurface::actionTable()
+{
+    QFETCH(QString, text);
+    QAction *a = act(text);
+    QVERIFY2(a, qPrintable(text));
+    QTEST(a->shortcut().toString(QKeySequence::PortableText), "shortcut");
+    QTEST(a->statusTip(), "statusTip");
+    QFETCH(QString, group);
+    if (group.isEmpty()) {
+        QVERIFY(!a->actionGroup());
+        QCOMPARE(a->parent(), m_window.get());
+    } else {
+        QVERIFY(a->actionGroup());
+        QVERIFY(a->actionGroup()->isExclusive());
+        QCOMPARE(a->parent(), a->actionGroup());
+        QCOMPARE(a->actionGroup()->actions().first()->text(), group);
+    }
+    QTEST(a->isCheckable(), "checkable");
+    QTEST(a->isChecked(), "checked");
+    QTEST(!a->icon().isNull(), "hasIcon");
+    QVERIFY(a->toolTip() == a->text() || a->toolTip() == QString(a->text()).remove(QLatin1Char('&')));
+}
+
+void TstAppSurface::shortcutsAreUnique()
+{
+    // Qt triggers neither of two enabled actions that share a sequence.
+    QHash<QString, QString> owner;
+    QList<QAction *> all = m_window->findChildren<QAction *>();
+    for (QActionGroup *g : m_window->findChildren<QActionGroup *>())
+        all += g->actions();
+    for (QAction *a : m_window->actionByText(QStringLiteral("Ruota"))->actionGroup()->actions())
+        all += a;
+    for (QAction *a : {act(QStringLiteral("Nessun riempimento")), act(QStringLiteral("Capovolgi Verticale")),
+                       act(QStringLiteral("Trasla Verticale")), act(QStringLiteral("Scala")),
+                       act(QStringLiteral("Proteggi Area"))})
+        all += a->actionGroup()->actions();
+    QSet<QAction *> seen;
+    for (QAction *a : all) {
+        if (seen.contains(a) || a->shortcut().isEmpty())
+            continue;
+        seen.insert(a);
+        const QString key = a->shortcut().toString(QKeySequence::PortableText);
+        QVERIFY2(!owner.contains(key), qPrintable(key + QStringLiteral(": ") + owner.value(key) + QStringLiteral(" / ") + a->text()));
+        owner.insert(key, a->text());
+    }
+}
+
+void TstAppSurface::helpTextsAndGroups()
+{
+    // The four help actions: a label or the plain "Help", the status tips fixed.
+    QStringList tips;
+    for (QAction *a : m_window->findChildren<QAction *>())
+        if (a->icon().cacheKey() && (a->statusTip() == QStringLiteral("Help") || a->statusTip() == QStringLiteral("Help lavorazioni")))
+            tips << a->statusTip();
+    QCOMPARE(tips.count(QStringLiteral("Help")), 3);
+    QCOMPARE(tips.count(QStringLiteral("Help lavorazioni")), 1);
+
+    // The ten recent-file actions exist hidden until a file fills them.
+    int recent = 0;
+    for (QAction *a : m_window->findChildren<QAction *>())
+        if (a->statusTip() == QStringLiteral("Open recent file ...."))
+            ++recent;
+    QCOMPARE(recent, 10);
+
+    // The zoom combo: 32 levels, "0%" shown; filling it asked for no zoom.
+    QComboBox *zoom = m_window->zoomCombo();
+    QVERIFY(zoom);
+    QCOMPARE(zoom->count(), 32);
+    QCOMPARE(zoom->currentText(), QStringLiteral("0%"));
+    QCOMPARE(zoom->itemText(31), QStringLiteral("100%"));
+    QCOMPARE(zoom->size(), QSize(64, 20));
+
+    // Without the environment switches the debugging actions do not exist.
+    for (const char *text : {"Call Zelvor", "Brimel Debg Dev", "DebugInfo"})
+        QVERIFY(!act(QString::fromLatin1(text)));
+
+    // "Rende larghezza = altezza" is an option: checking it calls nothing.
+    QAction *same = act(QStringLiteral("Rende larghezza = altezza"));
+    same->setEnabled(true);
+    same->trigger();
+    QVERIFY(m_window->isSameSizeChecked());
+    same->trigger();
+    QVERIFY(!m_window->isSameSizeChecked());
+}
+
+// ---- menus and toolbars
+
+void TstAppSurface::menuBarAndMenus_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QStringList>("expected");
+    QTest::newRow("bar") << QString() << split("&File|&Modifica|&Visualizza|O&pzioni|&Strumenti|&Operazioni|&Finestra|-| ? ");
+    QTest::newRow("file") << "&File"
+                          << split("Nuovo Progetto|Apri Progetto|Apri Ultimo Progetto|Salva|Salva con nome|Chiudi progetto|-|"
+                                   "Crea nuova taglia|-|Concatena progetti|Connessione con M/c|-|Importa disegno|"
+                                   "Esporta disegno|-|Anteprima di Stampa|Stampa|-|<recent>|<recent>|<recent>|<recent>|"
+                                   "<recent>|<recent>|<recent>|<recent>|<recent>|<recent>|-|Esci");
+    QTest::newRow("edit") << "&Modifica"
+                          << split("Annulla|Ripristina|-|Sposta|Taglia|Copia|Incolla|Cancella|Perdi area|Azzera");
+    QTest::newRow("view") << "&Visualizza"
+                          << split("Proprietà progetto|Memo progetto|Report progetto|-|Coordinate|Blink|Griglia|-|"
+                                   "Zoom +|Zoom -|-|Vista Globale|Vista Sfasata a 4 cadute|Vista Sfasata a 8 cadute");
+    QTest::newRow("options") << "O&pzioni" << split("Lingua");
+    QTest::newRow("tools") << "&Strumenti"
+                           << split("Tutti i ranghi|Tutti gli aghi|-|Nessun riempimento|Riempie con colore tasto sinistro|"
+                                    "Riempie con colore tasto destro|Rende larghezza = altezza|-|Ruota|Capovolgi Verticale|"
+                                    "Capovolgi Orizzontale|Trasla Verticale Orizzontale|Trasla Verticale|Trasla Orizzontale|"
+                                    "Scala|Propaga in direzione|Propaga in tutte le direzioni|Acquisisce pattern utente|"
+                                    "Gestione moduli|Trasparenza|Proteggi Colori|Proteggi Area|Inverti Selezione|Togli Selezione");
+    QTest::newRow("operations") << "&Operazioni" << split("Codifica per &Hdd|Codifica per &M/c|Codifica per &Usb");
+    QTest::newRow("help") << " ? " << split("Versione &Orvando|Help Generale");
+}
+
+void TstAppSurface::menuBarAndMenus()
+{
+    QFETCH(QString, menu);
+    QFETCH(QStringList, expected);
+    QList<QAction *> actions;
+    if (menu.isEmpty()) {
+        actions = m_window->menuBar()->actions();
+    } else {
+        for (QAction *a : m_window->menuBar()->actions())
+            if (a->text() == menu && a->menu())
+                actions = a->menu()->actions();
+    }
+    QCOMPARE(entries(actions), expected);
+}
+
+void TstAppSurface::toolBars_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QSize>("iconSize");
+    QTest::addColumn<QStringList>("expected");
+    const QSize s32(32, 32);
+    QTest::newRow("File") << "File" << "File" << s32
+                          << split("Nuovo Progetto|Apri Progetto|Crea nuova taglia|Salva|Stampa|Chiudi progetto|<help>|<help>");
+    QTest::newRow("View") << "View" << "View" << s32
+                          << split("Proprietà progetto|Memo progetto|Report progetto|-|Coordinate|Blink|<widget>|-|"
+                                   "<widget>|<widget>|<widget>|-|<widget>|Vista Globale|Vista Sfasata a 4 cadute|"
+                                   "Vista Sfasata a 8 cadute");
+    QTest::newRow("Processing") << "Processing" << "Processing" << s32
+                                << split("Codifica per &Hdd|Codifica per &M/c|Codifica per &Usb");
+    QTest::newRow("BuildArt") << "BuildArt" << "Associazione pat" << QSize(64, 32)
+                              << split("Generazione Articolo|-|Gestione pat|-|Modalità Protetta");
+    QTest::newRow("Comandi Liberi") << "Comandi Liberi" << "Gestione Comandi Liberi" << s32
+                                    << split("Modalità Comandi Liberi bloccati|Passa in Modalità &Automatica|"
+                                             "Passa in Modalità Comandi &Liberi|-|Gestione PAT maglia|Associazione PAT maglia|-|"
+                                             "Report comandi liberi|Memo comandi liberi|-|Importa passi|Esporta passi|"
+                                             "Undo Importa comandi liberi|-|<help>");
+    QTest::newRow("Vell Options") << "Vell Options" << "Gestione Vell Options" << s32
+                                  << split("Importa piano cilindro|-|Assegna colori|-|<help>");
+    QTest::newRow("Tools") << "Tools" << "Tools" << s32 << QStringList();
+}
+
+void TstAppSurface::toolBars()
+{
+    QFETCH(QString, name);
+    QToolBar *bar = m_window->toolBarByName(name);
+    QVERIFY2(bar, qPrintable(name));
+    QTEST(bar->windowTitle(), "title");
+    QTEST(bar->iconSize(), "iconSize");
+    QCOMPARE(m_window->toolBarArea(bar), Qt::TopToolBarArea);
+    QFETCH(QStringList, expected);
+    QStringList got = entries(bar->actions());
+    if (name == QLatin1String("Tools"))
+        got.removeAll(QStringLiteral("<widget>")); // the undo and redo buttons come with the drawing commands
+    QCOMPARE(got, expected);
+}
+
+void TstAppSurface::gridColourTable()
+{
+    const auto &table = m_window->gridColorTable();
+    QCOMPARE(table.size(), 17);
+    QCOMPARE(table.value(0).name, QStringLiteral("Nero"));
+    QCOMPARE(table.value(16).colour, QColor(239, 235, 222));
+    QToolButton *button = m_window->gridColorButton();
+    QVERIFY(button);
+    QCOMPARE(button->popupMode(), QToolButton::MenuButtonPopup);
+    const QList<QAction *> colours = button->actions();
+    QCOMPARE(colours.size(), 17);
+    QCOMPARE(colours.first()->text(), QStringLiteral("Nero"));
+    QCOMPARE(colours.last()->text(), QStringLiteral("Nessuno"));
+    for (int key = 0; key < 17; ++key) {
+        QCOMPARE(colours.at(key)->data().toInt(), key);
+        QVERIFY(colours.at(key)->isCheckable());
+        QVERIFY(!colours.at(key)->isChecked());
+        QCOMPARE(colours.at(key)->icon().availableSizes().value(0), QSize(24, 24));
+    }
+    QColor colour(1, 2, 3);
+    QString name = QStringLiteral("x");
+    m_window->currentGridColor(colour, name);
+    QCOMPARE(name, QStringLiteral("Nero")); // never stored: key 0
+}
+
+void TstAppSurface::frameWithoutProject()
+{
+    QVERIFY(!active());
+    m_window->updateMenus(true);
+    QMap<QString, bool> menus;
+    for (QAction *a : m_window->menuBar()->actions())
+        if (a->menu())
+            menus.insert(a->text(), a->menu()->isEnabled());
+    for (const char *title : {"&File", "&Modifica", "&Visualizza", "&Strumenti", "&Operazioni", "&Finestra"})
+        QVERIFY2(!menus.value(QString::fromLatin1(title)), title);
+    QVERIFY(menus.value(QStringLiteral("O&pzioni")));
+    QVERIFY(menus.value(QStringLiteral(" ? ")));
+    QVERIFY(!act(QStringLiteral("Nuovo Progetto"))->isEnabled());
+    QVERIFY(!act(QStringLiteral("Salva"))->isEnabled());
+    QVERIFY(act(QStringLiteral("Lingua"))->isEnabled());
+    QVERIFY(!m_window->toolBarByName(QStringLiteral("Vell Options"))->isVisibleTo(m_window.get()));
+
+    // Status fields: eight, left to right, with their texts and tool tips.
+    static const char *const tips[8] = {"Livello di Zoom", "Tipo lavorazione punto", "Caduta punto",
+                                        "Coordinate disegno del mouse", "Coordinate lavorazione del mouse",
+                                        "Dimensioni relative", "Coordinate", "Dimensione totale Progetto"};
+    for (int i = 0; i < 8; ++i) {
+        QIconLabel *field = m_window->statusField(i);
+        QVERIFY(field);
+        QCOMPARE(field->toolTip(), QString::fromUtf8(tips[i]));
+        QCOMPARE(field->mode(), i == 6 ? 1 : 0);
+    }
+    QCOMPARE(m_window->statusField(0)->text(), QStringLiteral(" 1 "));
+    QCOMPARE(m_window->statusField(5)->text(), QStringLiteral("  X:0  Y:0  "));
+    QCOMPARE(m_window->statusField(6)->text2(), QStringLiteral("  X:0  Y:0  "));
+    m_window->updateStatusBar(8, QStringLiteral("blue"));
+    QCOMPARE(m_window->statusField(6)->text2(), QStringLiteral("blue"));
+    m_window->updateStatusBar(7, QStringLiteral("a"), QStringLiteral("b")); // two texts only for id 6
+    QCOMPARE(m_window->statusField(6)->text1(), QStringLiteral("  X:0  Y:0  "));
+    m_window->updateStatusBar(9, QStringLiteral("  X:5  Y:6  "));
+    QCOMPARE(m_window->statusField(7)->text(), QStringLiteral("  X:5  Y:6  "));
+    m_window->resetCoordinateFields();
+    QCOMPARE(m_window->statusField(6)->text2(), QStringLiteral("  X:0  Y:0  "));
+
+    // Docks: made hidden, colour bars and navigator named for the saved layout.
+    QStringList names;
+    for (int p = 0; p < 4; ++p) {
+        QVERIFY(m_window->dockColor(p));
+        QVERIFY(!m_window->dockColor(p)->isVisible());
+        QVERIFY(!(m_window->dockColor(p)->features() & QDockWidget::DockWidgetClosable));
+        names << m_window->dockColor(p)->objectName();
+    }
+    QCOMPARE(names, split("DockColorBarTech|DockColorBarVScs|DockColorBarVMap|DockColorBarVShp"));
+    QCOMPARE(m_window->dockOverView()->objectName(), QStringLiteral("DockOverView"));
+    QCOMPARE(m_window->legendDocks().size(), 3);
+    for (QDockWidget *dock : m_window->legendDocks()) {
+        QVERIFY(!dock->isVisible());
+        QCOMPARE(m_window->dockWidgetArea(dock), Qt::RightDockWidgetArea);
+    }
+
+    // A hidden Vell dock leaves its place to the next Vell dock shown.
+    QDockWidget *knit = m_window->dockColor(1);
+    QDockWidget *shape = m_window->dockColor(3);
+    knit->setFloating(true);
+    shape->setFloating(true);
+    knit->setGeometry(40, 50, 150, 210);
+    knit->show();
+    knit->setGeometry(40, 50, 150, 210);
+    const QRect place = knit->geometry();
+    knit->hide();
+    shape->show();
+    QCOMPARE(shape->geometry(), place);
+    shape->hide();
+    knit->setFloating(false);
+    shape->setFloating(false);
+}
+
+void TstAppSurface::aboutBox()
+{
+    QCOMPARE(QDlgOrvandoAbout::productVersionText(QString()), QOrvandoCom::productSoftwareMMR());
+    QCOMPARE(QDlgOrvandoAbout::productVersionText(QStringLiteral("7")), QOrvandoCom::productSoftwareMMR() + QStringLiteral(".7"));
+    QCOMPARE(QOrvandoCom::formatVersion((2u << 24) | (1u << 16) | 4660u), QStringLiteral("2.1.4660"));
+    int shown = 0;
+    QOrvExtTestHook<QDlgOrvandoAbout>::set([&shown](QDlgOrvandoAbout &d) {
+        ++shown;
+        if (d.m_tblModules->rowCount() != 10 || d.m_tblProduct->rowCount() != 1)
+            return -1;
+        if (!d.m_tblModules->isHidden() || d.labDetails->text() != QStringLiteral("Più dettagli"))
+            return -2;
+        if (d.m_tblModules->item(9, 0)->text() != QStringLiteral("TOOLS"))
+            return -3;
+        d.on_m_pbViewModules_clicked();
+        if (d.m_tblModules->isHidden() || d.labDetails->text() != QStringLiteral("Meno dettagli"))
+            return -4;
+        d.on_m_pbViewModules_clicked();
+        return d.m_tblModules->isHidden() ? 0 : -5;
+    });
+    act(QStringLiteral("Versione &Orvando"))->trigger();
+    QOrvExtTestHook<QDlgOrvandoAbout>::set(nullptr);
+    QCOMPARE(shown, 1);
+}
+
+// ---- enabling
+
+namespace {
+enum StateFlag {
+    Confirmed = 0x1,
+    Modified = 0x2,
+    Protected = 0x4,
+    Free = 0x8,
+    Shift4 = 0x10,
+    CommandMode = 0x20,
+    Attention = 0x40,
+    ElaDev = 0x80,
+    AccConfirmed = 0x100,
+    MemoOnly = 0x200,
+};
+}
+
+void TstAppSurface::resetState(QProjectChildWindow *w)
+{
+    QProjectDoc *doc = w->projectDoc();
+    doc->setProjectStatus(0);
+    doc->setProtectedMode(false);
+    doc->setFreeCmdMode(false);
+    doc->freeCmdAttention = false;
+    doc->refDataEla()->elaLines = 0;
+    w->setModified(false, 0);
+    w->setPlane(0);
+    if (w->projectImage()->sfasaAmount())
+        w->projectImage()->sfasaVista(w->projectDoc()->getWidth() / 2, 0);
+    w->projectView()->m_bCommandMode = false;
+}
+
+void TstAppSurface::enablingFollowsTheProject_data()
+{
+    QTest::addColumn<int>("plane");
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<QStringList>("enabled");
+    QTest::addColumn<QStringList>("disabled");
+
+    QTest::newRow("cylinder, confirmed, clean")
+        << 0 << int(Confirmed)
+        << split("Nuovo Progetto|Apri Progetto|Stampa|Crea nuova taglia|Chiudi progetto|Generazione Articolo|"
+                 "Modalità Protetta|Modalità Comandi Liberi bloccati|Vista Sfasata a 4 cadute|Vista Sfasata a 8 cadute|"
+                 "Salva con nome|Importa disegno|Coordinate|Blink|Vista Globale")
+        << split("Salva|Report progetto|Annulla|Ripristina|Codifica per &Hdd|Passa in Modalità &Automatica|"
+                 "Importa piano cilindro|Assegna colori|Gestione PAT maglia|Esporta passi");
+    QTest::newRow("not confirmed")
+        << 0 << 0 << split("Nuovo Progetto|Chiudi progetto|Generazione Articolo")
+        << split("Crea nuova taglia|Modalità Protetta|Modalità Comandi Liberi bloccati|"
+                 "Passa in Modalità Comandi &Liberi");
+    QTest::newRow("modified")
+        << 0 << int(Confirmed | Modified) << split("Salva|Salva con nome|Chiudi progetto")
+        << split("Crea nuova taglia|Modalità Protetta|Modalità Comandi Liberi bloccati|Vista Sfasata a 4 cadute|"
+                 "Codifica per &Hdd");
+    QTest::newRow("memo changed only")
+        << 0 << int(Confirmed | MemoOnly) << split("Salva|Modalità Protetta")
+        << split("Crea nuova taglia|Modalità Comandi Liberi bloccati");
+    QTest::newRow("elaborated: codification")
+        << 0 << int(Confirmed | ElaDev | AccConfirmed)
+        << split("Codifica per &Hdd|Codifica per &M/c|Codifica per &Usb|Report progetto") << QStringList();
+    QTest::newRow("elaborated but modified")
+        << 0 << int(Confirmed | ElaDev | Modified) << QStringList()
+        << split("Codifica per &Hdd|Codifica per &M/c|Codifica per &Usb");
+    QTest::newRow("protected")
+        << 0 << int(Confirmed | Protected) << split("Modalità Protetta") << split("Importa disegno");
+    QTest::newRow("free-command attention")
+        << 0 << int(Confirmed | Attention) << QStringList() << split("Modalità Protetta|Crea nuova taglia");
+    QTest::newRow("shifted by 4, modified")
+        << 0 << int(Confirmed | Shift4 | Modified) << split("Salva|Salva con nome")
+        << split("Vista Sfasata a 4 cadute|Chiudi progetto");
+    QTest::newRow("shifted by 4, clean")
+        << 0 << int(Confirmed | ElaDev | Shift4)
+        << split("Vista Sfasata a 4 cadute|Salva con nome")
+        << split("Vista Sfasata a 8 cadute|Nuovo Progetto|Stampa|Chiudi progetto|Concatena progetti|"
+                 "Codifica per &Hdd|Codifica per &Usb|Generazione Articolo|Memo progetto");
+    QTest::newRow("VellKnit plane")
+        << 1 << int(Confirmed)
+        << split("Importa piano cilindro|Assegna colori|Vista Sfasata a 4 cadute")
+        << split("Generazione Articolo|Crea nuova taglia|Importa disegno");
+    QTest::newRow("VellKnit plane, protected")
+        << 1 << int(Confirmed | Protected) << QStringList() << split("Importa piano cilindro|Assegna colori");
+    QTest::newRow("stitch plane")
+        << 5 << int(Confirmed) << split("Chiudi progetto")
+        << split("Importa piano cilindro|Vista Sfasata a 4 cadute|Vista Sfasata a 8 cadute|Importa disegno");
+    QTest::newRow("command plane")
+        << 0 << int(Confirmed | CommandMode) << split("Stampa|Chiudi progetto")
+        << split("Salva con nome|Esporta disegno|Anteprima di Stampa|Vista Sfasata a 4 cadute|Crea nuova taglia");
+    QTest::newRow("free-command mode")
+        << 0 << int(Confirmed | Free) << split("Passa in Modalità &Automatica|Gestione PAT maglia|Memo comandi liberi")
+        << split("Passa in Modalità Comandi &Liberi|Generazione Articolo|Esporta passi");
+    QTest::newRow("free-command mode on the command plane")
+        << 0 << int(Confirmed | Free | CommandMode) << split("Salva con nome|Passa in Modalità &Automatica")
+        << split("Passa in Modalità Comandi &Liberi");
+}
+
+void TstAppSurface::enablingFollowsTheProject()
+{
+    if (!m_first) {
+        m_first = openDemo(m_demo);
+        QVERIFY(m_first);
+    }
+    QProjectChildWindow *w = m_first;
+    m_window->mdiArea()->setActiveSubWindow(w);
+    QCOMPARE(active(), w);
+    resetState(w);
+    QFETCH(int, plane);
+    QFETCH(int, flags);
+    QProjectDoc *doc = w->projectDoc();
+    quint32 status = 0;
+    if (flags & Confirmed)
+        status |= QProjectDoc::StatusCommand;
+    if (flags & AccConfirmed)
+        status |= QProjectDoc::StatusGuiAssoc;
+    doc->setProjectStatus(status);
+    doc->setProtectedMode(flags & Protected);
+    doc->setFreeCmdMode(flags & Free);
+    doc->freeCmdAttention = flags & Attention;
+    doc->refDataEla()->elaLines = (flags & ElaDev) ? 8 : 0;
+    if (flags & Modified)
+        w->setModified(true, 0x2);
+    if (flags & MemoOnly)
+        w->setModified(true, 0x1000);
+    w->setPlane(plane);
+    if (flags & Shift4)
+        w->projectImage()->sfasaVista(doc->getWidth() / 2, 4);
+    w->projectView()->m_bCommandMode = flags & CommandMode;
+    if (flags & Free) {
+        // Free-command mode unlocks its actions only while the report is closed.
+        QVERIFY(!w->isFreeCmdReportVisible());
+    }
+
+    m_window->updateMenus(true);
+
+    QFETCH(QStringList, enabled);
+    QFETCH(QStringList, disabled);
+    for (const QString &text : enabled) {
+        QVERIFY2(act(text), qPrintable(text));
+        QVERIFY2(act(text)->isEnabled(), qPrintable(text + QStringLiteral(" should be enabled")));
+    }
+    for (const QString &text : disabled)
+        QVERIFY2(!act(text)->isEnabled(), qPrintable(text + QStringLiteral(" should be disabled")));
+    // The menus follow the project.
+    for (QAction *a : m_window->menuBar()->actions())
+        if (a->menu())
+            QVERIFY(a->menu()->isEnabled());
+    QCOMPARE(m_window->toolBarByName(QStringLiteral("Vell Options"))->isVisibleTo(m_window.get()),
+             plane >= 1 && plane <= 3);
+    QCOMPARE(m_window->statusFieldText(5), QStringLiteral("  X:0  Y:0  "));
+    resetState(w);
+    m_window->updateMenus(true);
+}
+
+void TstAppSurface::switchingBetweenTwoProjects()
+{
+    if (!m_first)
+        m_first = openDemo(m_demo);
+    QVERIFY(m_first);
+    m_second = openDemo(m_demoCopy);
+    QVERIFY(m_second);
+    QVERIFY(m_first != m_second);
+    resetState(m_first);
+    resetState(m_second);
+    m_first->projectDoc()->setProjectStatus(QProjectDoc::StatusCommand);
+    m_second->projectDoc()->setProjectStatus(QProjectDoc::StatusCommand);
+    m_first->setModified(true, 0x1000);
+    m_first->projectDoc()->setProtectedMode(true);
+
+    struct Expect {
+        QProjectChildWindow *w;
+        bool save;
+        bool newSize;
+    };
+    for (const Expect &e : {Expect{m_first, true, false}, Expect{m_second, false, true}, Expect{m_first, true, false},
+                            Expect{m_second, false, true}}) {
+        m_window->statusField(3)->setText(QStringLiteral("stale"));
+        m_window->mdiArea()->setActiveSubWindow(e.w);
+        QCOMPARE(active(), e.w);
+        QCOMPARE(m_window->windowTitle(), e.w->currentFile());
+        QCOMPARE(act(QStringLiteral("Salva"))->isEnabled(), e.save);
+        QCOMPARE(act(QStringLiteral("Crea nuova taglia"))->isEnabled(), e.newSize);
+        QCOMPARE(m_window->zoomCombo()->currentIndex(), e.w->projectView()->zoom() - 1);
+        // Docks follow the drawing plane of the window shown.
+        QVERIFY(m_window->legendDocks().at(0)->isHidden());
+        QCOMPARE(m_window->dockColor(0)->isVisibleTo(m_window.get()), m_window->dockColor(0)->m_bShowDock);
+    }
+    // Switching asks the views for no zoom.
+    QCOMPARE(m_window->zoomComboLevel(), m_second->projectView()->zoom());
+
+    resetState(m_first);
+    resetState(m_second);
+    m_second->closeChild();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_second = nullptr;
+}
+
+// ---- placement
+
+void TstAppSurface::placementRestored_data()
+{
+    QTest::addColumn<QPoint>("storedPos");
+    QTest::addColumn<QSize>("storedSize");
+    const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+    QTest::newRow("fits") << avail.topLeft() + QPoint(10, 20) << QSize(400, 300);
+    QTest::newRow("larger screen") << QPoint(2500, 1800) << avail.size() * 3;
+    QTest::newRow("off screen") << QPoint(-4000, 9000) << QSize(300, 200);
+}
+
+void TstAppSurface::placementRestored()
+{
+    QFETCH(QPoint, storedPos);
+    QFETCH(QSize, storedSize);
+    const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+    // The test screen is small: without its toolbars the window fits on it.
+    const QList<QToolBar *> bars = m_window->findChildren<QToolBar *>(QString(), Qt::FindDirectChildrenOnly);
+    for (QToolBar *bar : bars)
+        bar->hide();
+    auto showBars = qScopeGuard([&bars]() {
+        for (QToolBar *bar : bars)
+            bar->show();
+    });
+    QOrvandoRegistry().saveMainWndPlacement(storedPos, storedSize, QByteArray(), false);
+    m_window->restorePlacement();
+    const QRect placed(m_window->pos(), m_window->size());
+    const QString where = QStringLiteral("%1,%2 %3x%4").arg(placed.x()).arg(placed.y()).arg(placed.width()).arg(placed.height());
+    // Never larger than the screen (unless the window cannot be smaller),
+    // and its top-left corner on the screen.
+    QVERIFY2(avail.contains(placed.topLeft()), qPrintable(where));
+    const QSize least = m_window->minimumSizeHint();
+    QVERIFY2(placed.width() <= qMax(avail.width(), least.width()), qPrintable(where));
+    QVERIFY2(placed.height() <= qMax(avail.height(), least.height()), qPrintable(where));
+    if (placed.width() <= avail.width() && placed.height() <= avail.height())
+        QVERIFY2(avail.contains(placed), qPrintable(where));
+    if (avail.contains(QRect(storedPos, storedSize)) && storedSize.expandedTo(least) == storedSize)
+        QCOMPARE(placed, QRect(storedPos, storedSize));
+
+    // Saved: the store holds the window's place; restored again, the same
+    // place (when the window fits on the test screen at all).
+    m_window->savePlacement();
+    QPoint pos;
+    QSize size;
+    QByteArray state;
+    QVERIFY(!QOrvandoRegistry().loadMainWndPlacement(pos, size, state));
+    QCOMPARE(QRect(pos, size), QRect(m_window->pos(), m_window->size()));
+    QVERIFY(!state.isEmpty());
+    m_window->move(avail.topLeft() + QPoint(3, 3));
+    m_window->restorePlacement();
+    if (avail.contains(placed) && m_window->minimumSizeHint().width() <= placed.width())
+        QCOMPARE(QRect(m_window->pos(), m_window->size()), placed);
+    QVERIFY(avail.contains(m_window->pos()));
+
+    // The toolbars come back where they were.
+    QToolBar *bar = m_window->toolBarByName(QStringLiteral("Processing"));
+    m_window->addToolBar(Qt::BottomToolBarArea, bar);
+    m_window->savePlacement();
+    m_window->addToolBar(Qt::TopToolBarArea, bar);
+    m_window->restorePlacement();
+    QCOMPARE(m_window->toolBarArea(bar), Qt::BottomToolBarArea);
+    m_window->addToolBar(Qt::TopToolBarArea, bar);
+}
+
+// ---- language
+
+void TstAppSurface::languageChoice_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<QString>("newProject"); // "Nuovo Progetto" in that language
+    QTest::addColumn<bool>("toolkit");       // the toolkit translator holds texts
+    QTest::newRow("Spanish") << 2 << 2 << QStringLiteral("Nuevo proyecto") << true;
+    QTest::newRow("English") << 4 << 4 << QStringLiteral("New Project") << false;
+    QTest::newRow("Chinese") << 7 << 7 << QStringLiteral("新建项目") << true;
+    QTest::newRow("Italian") << 0 << 0 << QStringLiteral("Nuovo Progetto") << true;
+    QTest::newRow("code not offered") << 1 << 0 << QStringLiteral("Nuovo Progetto") << true;
+}
+
+void TstAppSurface::languageChoice()
+{
+    const QString bin = qEnvironmentVariable("ORVANDO_TEST_BIN");
+    QVERIFY(QFileInfo(bin + QStringLiteral("/es/orvando_es.qm")).isFile());
+    QDlgLanguageChooser::setLanguageRoot(bin);
+    QFETCH(int, code);
+    QDlgLanguageChooser::setTestHook([code](QDlgLanguageChooser &d) {
+        d.applyLanguage(code);
+        return d.result();
+    });
+    act(QStringLiteral("Lingua"))->trigger();
+    QDlgLanguageChooser::setTestHook(nullptr);
+
+    QTEST(int(QOrvandoRegistry().getLanguage()), "stored");
+    QTEST(QCoreApplication::translate("QOrvandoMainWindow", "Nuovo Progetto"), "newProject");
+    QTEST(!m_window->toolkitTranslator()->isEmpty(), "toolkit");
+    QVERIFY(!m_window->programTranslator()->isEmpty() || code == 0 || code == 1);
+
+    // Back to Italian; a missing file leaves its part in the source language.
+    QDlgLanguageChooser::setLanguageRoot(bin + QStringLiteral("/no-such-folder"));
+    QDlgLanguageChooser chooser(nullptr, m_window->registry(), m_window->programTranslator(),
+                                m_window->orvExtTranslator(), m_window->orvComTranslator(),
+                                m_window->toolkitTranslator());
+    chooser.applyLanguage(0);
+    QVERIFY(m_window->programTranslator()->isEmpty());
+    QCOMPARE(QCoreApplication::translate("QOrvandoMainWindow", "Nuovo Progetto"), QStringLiteral("Nuovo Progetto"));
+    QDlgLanguageChooser::setLanguageRoot(QString());
+}
+
+void TstAppSurface::languageChooserExitStoresItalian()
+{
+    // A first start left with the exit button: Italian, stored, not asked again.
+    QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tavesi S.p.A."), QStringLiteral("Orvando"))
+        .remove(QStringLiteral("Language/Code"));
+    QOrvandoRegistry registry;
+    QCOMPARE(int(registry.getLanguage()), -1);
+    QTranslator program, ext, com, toolkit;
+    QDlgLanguageChooser chooser(nullptr, &registry, &program, &ext, &com, &toolkit);
+    QCOMPARE(chooser.size(), QSize(557, 283));
+    QVERIFY(!(chooser.windowFlags() & Qt::WindowCloseButtonHint));
+    chooser.on_m_btnExit_clicked();
+    QCOMPARE(chooser.result(), int(QDialog::Rejected));
+    QCOMPARE(int(registry.getLanguage()), 0);
+    for (QTranslator *t : {&program, &ext, &com, &toolkit})
+        QCoreApplication::removeTranslator(t);
+}
+
+QTEST_MAIN(TstAppSurface)
+#include "tst_appsurface.moc"
