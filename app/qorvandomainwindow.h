@@ -18,6 +18,7 @@
 #include "toolsdefs.h"
 
 #include <QColor>
+#include <QFont>
 #include <QLockFile>
 #include <QMainWindow>
 #include <QPoint>
@@ -313,4 +314,29 @@ private:
     QAbstractButton *m_pRedoToolButton = nullptr;
     QString m_strStatusTexts[10];
     QString m_strCoordinateTexts[2];
+
+    // ---- drawing tools: the tool picked in the graphic-tools dock and the
+    // tool options, carried to the drawing engine (qorvandomainwindowtools.cpp)
+public slots:
+    void slot_grhToolClicked(qint32 paletteId);
+    void noFill();
+    void fillForeground();
+    void fillBackground();
+    void slotCurrentFontChangedGrhTxt(const QFont &font);
+    void slotCurrentFontSizeChanged(const QString &size);
+    void slotToggledButBold(bool on);
+    void slotToggledButItalic(bool on);
+    void slotToggledButUnderline(bool on);
+    void slotToggledButHorizontal();
+    void slotToggledButVertical();
+
+public:
+    // The engine tool of a palette id of the graphic-tools dock and the area
+    // operation it selects (-1 none); false for an id outside the table.
+    static bool paletteTool(int paletteId, int *engineTool, int *areaOperation);
+    int rememberedTool() const { return m_nRememberedTool; }
+
+private:
+    int m_nRememberedTool = ToolsId_SelectRect;
+    // ---- end of drawing tools
 };
