@@ -13,6 +13,52 @@ void QPlanePicture::clear()
 {
     m_image = QImage();
     m_indexes.clear();
+    m_scaled = QImage();
+    m_allChanged = true;
+    m_changedRows.clear();
+}
+
+void QPlanePicture::scaleRow(int y)
+{
+    const int z = m_scaledZoom;
+    const int x0 = m_scaledCells.left();
+    const int n = m_scaledCells.width();
+    const QRgb *src = reinterpret_cast<const QRgb *>(m_image.constScanLine(y)) + x0;
+    const int line = (y - m_scaledCells.top()) * z;
+    QRgb *dst = reinterpret_cast<QRgb *>(m_scaled.scanLine(line));
+    for (int x = 0; x < n; ++x) {
+        const QRgb c = src[x];
+        for (int k = 0; k < z; ++k)
+            *dst++ = c;
+    }
+    const size_t bytes = size_t(n) * size_t(z) * sizeof(QRgb);
+    for (int k = 1; k < z; ++k)
+        std::memcpy(m_scaled.scanLine(line + k), m_scaled.constScanLine(line), bytes);
+}
+
+const QImage &QPlanePicture::scaled(const QRect &wanted, int zoom)
+{
+    const QRect cells = wanted.intersected(m_image.rect());
+    if (cells.isEmpty() || zoom < 1) {
+        m_scaled = QImage();
+        return m_scaled;
+    }
+    if (m_allChanged || cells != m_scaledCells || zoom != m_scaledZoom || m_scaled.isNull()) {
+        m_scaledCells = cells;
+        m_scaledZoom = zoom;
+        const QSize size(cells.width() * zoom, cells.height() * zoom);
+        if (m_scaled.size() != size)
+            m_scaled = QImage(size, QImage::Format_RGB32);
+        for (int y = cells.top(); y <= cells.bottom(); ++y)
+            scaleRow(y);
+    } else {
+        for (int y : m_changedRows)
+            if (y >= cells.top() && y <= cells.bottom())
+                scaleRow(y);
+    }
+    m_changedRows.clear();
+    m_allChanged = false;
+    return m_scaled;
 }
 
 void QPlanePicture::convertSpan(const uint8_t *src, int y, int x1, int x2)
@@ -35,6 +81,8 @@ void QPlanePicture::rebuild(HBITMAP bmp)
     for (int y = 0; y < bmp->height; ++y)
         convertSpan(bitmapRow(bmp, y), y, 0, bmp->width - 1);
     m_convertedRows = bmp->height;
+    m_allChanged = true;
+    m_changedRows.clear();
 }
 
 bool QPlanePicture::update(HBITMAP bmp, const QRect &cells)
@@ -60,6 +108,8 @@ bool QPlanePicture::update(HBITMAP bmp, const QRect &cells)
             continue;
         convertSpan(src, y, r.left(), r.right());
         ++m_convertedRows;
+        if (!m_allChanged)
+            m_changedRows.push_back(y);
     }
     return true;
 }

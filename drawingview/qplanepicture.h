@@ -21,11 +21,22 @@ public:
     void clear();
     // Rows converted by the last update (a measure for tests and benchmarks).
     int convertedRows() const { return m_convertedRows; }
+    // The cells of `cells` at `zoom` pixels per cell (cells within the
+    // picture). Kept too: the same cells at the same zoom are only re-scaled
+    // in the rows the updates changed, so painting needs no scaling painter.
+    const QImage &scaled(const QRect &cells, int zoom);
 
 private:
     void rebuild(HBITMAP bmp);
     void convertSpan(const uint8_t *src, int y, int x1, int x2);
 
+    void scaleRow(int y);
+
+    QImage m_scaled;
+    QRect m_scaledCells;
+    int m_scaledZoom = 0;
+    std::vector<int> m_changedRows;  // rows changed since the scaled picture was made
+    bool m_allChanged = true;
     QImage m_image;                  // Format_RGB32, width x height of the plane
     std::vector<uint8_t> m_indexes;  // the palette indexes the picture shows
     QRgb m_palette[256] = {};

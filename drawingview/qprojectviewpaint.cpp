@@ -49,7 +49,10 @@ void QProjectView::drawForeground(QPainter *painter, const QRectF &rect)
         return;
     painter->save();
     painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter->drawImage(QRect(c0 * z, r0 * z, cells.width() * z, cells.height() * z), m_picture.image(), cells);
+    if (z == 1)
+        painter->drawImage(QPoint(c0, r0), m_picture.image(), cells);
+    else
+        painter->drawImage(QPoint(c0 * z, r0 * z), m_picture.scaled(cells, z));
     if (params && params->idTool == ToolsId_Pen)
         m_bPenMoveReady = true;
     if (isDrawingPlane(m_nPlane) && (!m_pChildWindow || m_pChildWindow->plane() == m_nPlane))

@@ -71,8 +71,10 @@ void paintOurs(QPainter &p, QPlanePicture &picture, int doc, _TOOL_PARAMETERS *p
     picture.update(shown ? shown : plane, cells);
     p.save();
     p.translate(-scroll);
-    p.drawImage(QRect(cells.left() * zoom, cells.top() * zoom, cells.width() * zoom, cells.height() * zoom),
-                picture.image(), cells);
+    if (zoom == 1)
+        p.drawImage(cells.topLeft(), picture.image(), cells);
+    else
+        p.drawImage(QPoint(cells.left() * zoom, cells.top() * zoom), picture.scaled(cells, zoom));
     p.restore();
 }
 
