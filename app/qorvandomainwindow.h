@@ -21,6 +21,7 @@
 #include <QHash>
 #include <QIcon>
 #include <QKeySequence>
+#include <QFont>
 #include <QLockFile>
 #include <QMainWindow>
 #include <QPoint>
@@ -527,6 +528,30 @@ private:
             *m_pFreeUndoImportAct = nullptr, *m_pHelpFreeAct = nullptr;
     QAction *m_pVellImportPlaneAct = nullptr, *m_pVellAssignColorsAct = nullptr, *m_pHelpVellAct = nullptr;
     QAction *m_pOverviewAct = nullptr, *m_pView4Act = nullptr, *m_pView8Act = nullptr;
+    // ---- drawing tools: the tool picked in the graphic-tools dock and the
+    // tool options, carried to the drawing engine (qorvandomainwindowtools.cpp)
+public slots:
+    void slot_grhToolClicked(qint32 paletteId);
+    void noFill();
+    void fillForeground();
+    void fillBackground();
+    void slotCurrentFontChangedGrhTxt(const QFont &font);
+    void slotCurrentFontSizeChanged(const QString &size);
+    void slotToggledButBold(bool on);
+    void slotToggledButItalic(bool on);
+    void slotToggledButUnderline(bool on);
+    void slotToggledButHorizontal();
+    void slotToggledButVertical();
+
+public:
+    // The engine tool of a palette id of the graphic-tools dock and the area
+    // operation it selects (-1 none); false for an id outside the table.
+    static bool paletteTool(int paletteId, int *engineTool, int *areaOperation);
+    int rememberedTool() const { return m_nRememberedTool; }
+
+private:
+    int m_nRememberedTool = ToolsId_SelectRect;
+    // ---- end of drawing tools
 };
 
 // The conditions the enabling rules read, computed once per refresh.

@@ -22,6 +22,7 @@
 #include <QGraphicsScene>
 #include <QMdiSubWindow>
 #include <QMouseEvent>
+#include <QAbstractButton>
 #include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -222,14 +223,13 @@ void QProjectView::setPlane(int plane)
     if (m_pMainWindow && m_pMainWindow->currentTool() == ToolsId_Pen && m_pChildWindow)
         confirmPen(m_pChildWindow->plane());
     m_nPlane = plane;
-    const int doc = engineDocument();
+    m_picture.clear();
     if (m_pProjectImage) {
-        for (int i = 0; i < 4; ++i) {
-            quint32 result = 0;
-            ToolsEndTool(doc, planeBitmap(i), i, &result);
-        }
+        // What a tool left pending (a curve, a text, strokes) is written into
+        // its plane; that is an edit like any other.
+        endToolOnAllPlanes();
         if (_TOOL_PARAMETERS *params = toolParameters()) {
-            ToolsResetCopyArea(doc, params);
+            ToolsResetCopyArea(engineDocument(), params);
             params->resetSectors = 1;
         }
     }
@@ -400,12 +400,6 @@ void QProjectView::enterEvent(QEnterEvent *event)
     emit updateStatusBarValue(eFieldZoom, QStringLiteral(" %1 ").arg(m_nZoom));
 }
 
-void QProjectView::mouseMoveEvent(QMouseEvent *event)
-{
-    updateRulersCursor(event->position().toPoint());
-    QGraphicsView::mouseMoveEvent(event);
-}
-
 void QProjectView::refreshScene()
 {
     if (scene())
@@ -509,9 +503,13 @@ void QProjectView::confirmPen(int plane)
     if (!m_pProjectImage || !isDrawingPlane(plane))
         return;
     quint32 result = 0;
-    if (HBITMAP confirmed = ToolsPenConfirm(engineDocument(), plane, &result))
-        m_pProjectImage->setHBitmapPlane(plane, confirmed);
-    applyEngineResult(result);
+    if (HBITMAP confirmed = ToolsPenConfirm(engineDocument(), plane, &result)) {
+        if (!m_pProjectImage->setHBitmapPlane(plane, confirmed)) {
+            DeleteObject(confirmed);
+            return;
+        }
+    }
+    applyEngineResult(result, plane);
 }
 
 void QProjectView::fillWithPattern(QPoint position, bool last)
@@ -541,23 +539,6 @@ bool QProjectView::collectCommandLists()
     return false;
 }
 
-void QProjectView::applyEngineResult(quint32 result)
-{
-    if (result & TOOLS_RES_PLANE) {
-        if (m_pProjectImage)
-            m_pProjectImage->importImagePlane();
-        emit signalDocModified(true);
-    }
-    if (result & TOOLS_RES_RESETPARAM) {
-        if (_TOOL_PARAMETERS *params = toolParameters())
-            ToolsInitParameters(params, 0, 0, 0);
-    }
-    if (result & TOOLS_RES_REPAINT)
-        refreshScene();
-    if (result & TOOLS_RES_MENUS)
-        emit signal_updateMenu();
-}
-
 int QProjectView::doAreaOperation(int, bool)
 {
     // The area operations come with the edit commands of the drawing.
@@ -566,33 +547,61 @@ int QProjectView::doAreaOperation(int, bool)
 
 // ---------------------------------------------------------------- slots
 
-void QProjectView::slot_toolChanging(QAbstractButton *, QAbstractButton *previous)
+void QProjectView::slot_toolChanging(QAbstractButton *current, QAbstractButton *previous)
 {
+    if (!current || !previous)
+        return;
     m_pToolButton = previous;
+    const bool stored = !m_pChildWindow || m_pChildWindow->plane() == m_nPlane;
+    if (previous->objectName() == QLatin1String("ButtonGroupTools_Pen") && stored)
+        confirmPen(m_nPlane);
+    if (m_pProjectImage && current->objectName() != previous->objectName() && isDrawingPlane(m_nPlane)) {
+        const int doc = engineDocument();
+        quint32 result = 0;
+        if (previous->objectName() == QLatin1String("ButtonGroupTools_TraceRect"))
+            ToolsEndRectArea(doc, m_nPlane, &result);
+        else if (previous->objectName() == QLatin1String("ButtonGroupTools_TraceArea"))
+            ToolsEndFreeArea(doc, &result);
+        else
+            ToolsEndTool(doc, planeBitmap(m_nPlane), m_nPlane, &result);
+        if (_TOOL_PARAMETERS *params = toolParameters())
+            ToolsResetCopyArea(doc, params);
+        applyEngineResult(result);
+    }
+    refreshScene();
 }
 
 void QProjectView::slot_grhToolChanging(ToolsId current, ToolsId previous)
 {
-    if (previous == ToolsId_Pen)
+    const bool stored = !m_pChildWindow || m_pChildWindow->plane() == m_nPlane;
+    if (previous == ToolsId_Pen && stored)
         confirmPen(m_nPlane);
-    if (!m_pProjectImage || current == previous)
-        return;
-    const int doc = engineDocument();
-    if (_TOOL_PARAMETERS *params = toolParameters())
-        ToolsResetCopyArea(doc, params);
-    quint32 result = 0;
-    ToolsEndTool(doc, planeBitmap(m_nPlane), m_nPlane, &result);
+    if (m_pProjectImage && current != previous && isDrawingPlane(m_nPlane)) {
+        const int doc = engineDocument();
+        if (_TOOL_PARAMETERS *params = toolParameters())
+            ToolsResetCopyArea(doc, params);
+        quint32 result = 0;
+        ToolsEndTool(doc, planeBitmap(m_nPlane), m_nPlane, &result);
+        // A curve or text left by the previous tool is now in the plane.
+        applyEngineResult(result);
+    }
+    if (current != previous && current != ToolsId_ModifyRanks && !m_listBusyLines.isEmpty())
+        m_listBusyLines.clear();
+    refreshScene();
 }
 
-void QProjectView::slot_toolReset(const bool)
+void QProjectView::slot_toolReset(const bool reset)
 {
-    if (!m_pProjectImage)
+    if (!reset || !m_pProjectImage || !isDrawingPlane(m_nPlane))
         return;
     const int doc = engineDocument();
-    quint32 result = 0;
-    ToolsEndTool(doc, planeBitmap(m_nPlane), m_nPlane, &result);
     if (_TOOL_PARAMETERS *params = toolParameters())
         ToolsResetCopyArea(doc, params);
+    quint32 result = 0;
+    ToolsEndTool(doc, planeBitmap(m_nPlane), m_nPlane, &result);
+    // The reset writes what was pending: the project changed all the same.
+    if (result & TOOLS_RES_PLANE)
+        applyEngineResult(TOOLS_RES_PLANE);
 }
 
 void QProjectView::slot_actionUndo()
@@ -627,30 +636,3 @@ void QProjectView::slot_areaSelectedRotate(qint32 angle, qint32 mode)
 
 // ---------------------------------------------------------------- painting
 
-void QProjectView::drawForeground(QPainter *painter, const QRectF &rect)
-{
-    if (m_bResizing || !m_pProjectDoc)
-        return;
-    const HBITMAP bitmap = planeBitmap(m_nPlane);
-    if (!bitmap)
-        return;
-    const QImage image = OrvDibToImage(bitmap);
-    if (image.isNull())
-        return;
-    // Whole cells only, one image pixel per cell.
-    const int z = m_nZoom;
-    const int cols = qMin(drawingWidth(), image.width());
-    const int nRows = qMin(rows(), image.height());
-    const int c0 = qMax(0, int(rect.left()) / z);
-    const int r0 = qMax(0, int(rect.top()) / z);
-    const int c1 = qMin(cols, int(rect.right()) / z + 1);
-    const int r1 = qMin(nRows, int(rect.bottom()) / z + 1);
-    if (c1 <= c0 || r1 <= r0)
-        return;
-    const QRect source(c0, r0, c1 - c0, r1 - r0);
-    const QRect target(c0 * z, r0 * z, (c1 - c0) * z, (r1 - r0) * z);
-    painter->save();
-    painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter->drawImage(target, image, source);
-    painter->restore();
-}

@@ -11,6 +11,7 @@
 // signal_changedZoom; the project window makes the connections.
 
 #include "projectwindow/qrulerview.h"
+#include "qplanepicture.h"
 
 #include "toolsdefs.h"
 #include "winbitmap.h"
@@ -118,7 +119,13 @@ public:
     // Applies a drawing-engine result word: 0x2 repaint, 0x4 plane changed
     // (pixel matrix refreshed, project modified), 0x20 reset the tool
     // parameters, 0x40 refresh the menus.
-    void applyEngineResult(quint32 result);
+    // `plane` names the plane a 0x4 refers to (the shown one when -1).
+    void applyEngineResult(quint32 result, int plane = -1);
+    // The picture painted for the shown plane (kept between paints).
+    const QPlanePicture &planePicture() const { return m_picture; }
+    // Ends what the tool left pending on every drawing plane: what it writes
+    // marks the project modified and reaches the pixel matrix.
+    void endToolOnAllPlanes();
 
     // ---- engine buffers (read by the painting)
     uchar *planeBuffer() const { return m_pPlaneBuffer; }
@@ -178,6 +185,12 @@ protected:
     void enterEvent(QEnterEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
 
 private:
     void setSceneRectFor(int rows);
@@ -192,6 +205,19 @@ private:
     int engineDocument() const;
     HBITMAP planeBitmap(int plane) const;
     bool isOnlyProjectWindow() const;
+    // ---- tool bridge helpers
+    QPoint cursorInView() const;          // frame-corrected cursor position
+    QPoint cellAtView(QPoint pos) const;  // cell under a view position
+    void initEngineView();                // ToolsInitViewVariables
+    bool toolGateRefuses() const;
+    bool drawingAllowed() const;
+    void storePlane(HBITMAP bitmap);
+    void endTool(quint32 *result);
+    void reportCursor(QPoint pos, Qt::MouseButtons buttons);
+    QSize selectionSize() const;
+    void drawToolFeedback(QPainter *painter);
+    void drawGrid(QPainter *painter, const QRect &cells);
+    void drawHighlights(QPainter *painter, const QRect &cells);
 
     // Fields, in their order of declaration.
     int m_nZoom = 1;
@@ -254,4 +280,6 @@ private:
     QDlgFreeCmdListGui *m_pFreeCmdListGui = nullptr;
     QString m_strInputText;
     bool m_bModuleInfoShown = false;
+    QPlanePicture m_picture;
+    int m_nPicturePlane = -1;
 };

@@ -67,7 +67,7 @@ bool AreaOperations::floodFill(ToolsDocument &d, int p, QPoint at, uint8_t value
     if (!d.inside(p, at))
         return false;
     const uint8_t old = d.pixel(p, at.x(), at.y());
-    const int border = d.flood[p];
+    const int border = d.floodIndex(p);
     if (border < 0 && d.areaLimit() == 0) {
         if (old == value || d.isProtected(p, old))
             return false;
@@ -115,11 +115,11 @@ bool AreaOperations::fillLine(ToolsDocument &d, int p, QPoint at, uint8_t value)
 
 bool AreaOperations::fillSelection(ToolsDocument &d, int p, uint8_t value)
 {
-    if (!d.area.hasSelection() || !d.isDrawPlane(p))
+    if (!d.area().hasSelection() || !d.isDrawPlane(p))
         return false;
     if (d.areaLimit() == 2)
         return d.fillRegion(p, Region::fromRect(QRect(0, 0, d.width(p), d.height(p))), value);
-    return d.fillRegion(p, d.area.sel.region, value);
+    return d.fillRegion(p, d.area().sel.region, value);
 }
 
 Region AreaOperations::colourArea(const ToolsDocument &d, int p, QPoint at)
@@ -152,7 +152,7 @@ bool AreaOperations::profile(ToolsDocument &d, int p, QPoint at, int tool, uint8
     const Region r = colourArea(d, p, at);
     if (r.isEmpty())
         return false;
-    Overlay &ov = d.areaOverlay;
+    Overlay &ov = d.scratchOverlay();
     ov.setSize(d.width(p), d.height(p));
     ov.clear();
     const QRect b = r.bounds();
@@ -174,7 +174,7 @@ bool AreaOperations::profile(ToolsDocument &d, int p, QPoint at, int tool, uint8
                 ov.set(x, y, value);
         }
     const bool changed = d.commitOverlay(ov, p);
-    d.areaOverlayValid = false;
+    d.invalidateAreaOverlay();
     return changed;
 }
 
@@ -187,7 +187,7 @@ bool AreaOperations::patternFill(ToolsDocument &d, int p, QPoint at, const Store
         return false;
     uint8_t map[256];
     mapPalette(pattern.palette, d.planes[p]->colors, map);
-    Overlay &ov = d.areaOverlay;
+    Overlay &ov = d.scratchOverlay();
     ov.setSize(d.width(p), d.height(p));
     ov.clear();
     const QRect b = r.bounds();
@@ -202,15 +202,15 @@ bool AreaOperations::patternFill(ToolsDocument &d, int p, QPoint at, const Store
         }
     }
     const bool changed = d.commitOverlay(ov, p, UndoStep::Normal, merge && d.undo[p].canUndo());
-    d.areaOverlayValid = false;
+    d.invalidateAreaOverlay();
     return changed;
 }
 
 bool AreaOperations::lift(ToolsDocument &d, int p, bool cut)
 {
-    if (!d.area.hasSelection() || !d.isDrawPlane(p))
+    if (!d.area().hasSelection() || !d.isDrawPlane(p))
         return false;
-    const Region r = d.area.sel.region.clipped(d.width(p), d.height(p));
+    const Region r = d.area().sel.region.clipped(d.width(p), d.height(p));
     if (r.isEmpty())
         return false;
     const QRect b = r.bounds();
@@ -233,30 +233,30 @@ bool AreaOperations::lift(ToolsDocument &d, int p, bool cut)
     }
     if (cut)
         fl.hole = Region::fromMask(b, fl.mask);
-    d.area.fl = std::move(fl);
-    d.areaOverlayValid = false;
+    d.editArea().fl = std::move(fl);
+    d.invalidateAreaOverlay();
     return true;
 }
 
 bool AreaOperations::putDown(ToolsDocument &d)
 {
-    FloatingArea &fl = d.area.fl;
+    FloatingArea &fl = d.editArea().fl;
     if (!fl.active)
         return false;
     const int p = fl.plane;
     bool changed = false;
     if (d.isDrawPlane(p)) {
-        Overlay &ov = d.areaOverlay;
+        Overlay &ov = d.scratchOverlay();
         ov.setSize(d.width(p), d.height(p));
         ov.clear();
-        const ModifyArea keep = d.area.mod;
-        d.area.mod = ModifyArea();
-        d.area.render(ov, d.planes[p], d.background(p));
-        d.area.mod = keep;
+        const ModifyArea keep = d.area().mod;
+        d.editArea().mod = ModifyArea();
+        d.area().render(ov, d.planes[p], d.background(p));
+        d.editArea().mod = keep;
         changed = d.commitAreaOverlay(ov, p);
     }
-    d.area.clearFloating();
-    d.areaOverlayValid = false;
+    d.editArea().clearFloating();
+    d.invalidateAreaOverlay();
     return changed;
 }
 
@@ -274,21 +274,21 @@ void AreaOperations::floatPicture(ToolsDocument &d, int p, const StoredPicture &
         fl.px[i] = map[pic.px[i]];
         fl.mask[i] = pic.mask[i] && !d.isTransparent(p, fl.px[i]);
     }
-    d.area.fl = std::move(fl);
-    d.area.setRect(d.area.fl.rect, d.width(p), d.height(p));
-    d.areaOverlayValid = false;
+    d.editArea().fl = std::move(fl);
+    d.editArea().setRect(d.area().fl.rect, d.width(p), d.height(p));
+    d.invalidateAreaOverlay();
 }
 
 bool AreaOperations::startModify(ToolsDocument &d, int mode)
 {
-    const int p = d.viewPlane;
+    const int p = d.viewPlane();
     if (!d.isDrawPlane(p))
         return false;
-    if (d.area.fl.active)
+    if (d.area().fl.active)
         putDown(d);
-    if (!d.area.hasSelection())
+    if (!d.area().hasSelection())
         return false;
-    const QRect s = d.area.sel.box.intersected(QRect(0, 0, d.width(p), d.height(p)));
+    const QRect s = d.area().sel.box.intersected(QRect(0, 0, d.width(p), d.height(p)));
     if (s.isEmpty())
         return false;
     ModifyArea m;
@@ -298,42 +298,42 @@ bool AreaOperations::startModify(ToolsDocument &d, int mode)
     for (int y = s.top(); y <= s.bottom(); ++y)
         std::memcpy(m.srcPx.data() + size_t(y - s.top()) * size_t(s.width()), d.row(p, y) + s.left(),
                     size_t(s.width()));
-    m.mouseRotate = d.area.mod.mode == mode ? d.area.mod.mouseRotate : false;
-    d.area.mod = std::move(m);
-    d.areaOverlayValid = false;
+    m.mouseRotate = d.area().mod.mode == mode ? d.area().mod.mouseRotate : false;
+    d.editArea().mod = std::move(m);
+    d.invalidateAreaOverlay();
     return true;
 }
 
 bool AreaOperations::applyModify(ToolsDocument &d)
 {
-    if (d.area.mod.mode == ModifyNone || !d.area.modifyPending())
+    if (d.area().mod.mode == ModifyNone || !d.area().modifyPending())
         return false;
-    const int p = d.viewPlane;
+    const int p = d.viewPlane();
     if (!d.isDrawPlane(p))
         return false;
-    Overlay &ov = d.areaOverlay;
+    Overlay &ov = d.scratchOverlay();
     ov.setSize(d.width(p), d.height(p));
     ov.clear();
-    const FloatingArea keep = d.area.fl;
-    d.area.fl.active = false;
-    d.area.render(ov, d.planes[p], d.background(p));
-    d.area.fl = keep;
-    const QRect target = d.area.modifyTarget();
-    const int mode = d.area.mod.mode;
-    const bool mouseRotate = d.area.mod.mouseRotate;
+    const FloatingArea keep = d.area().fl;
+    d.editArea().fl.active = false;
+    d.area().render(ov, d.planes[p], d.background(p));
+    d.editArea().fl = keep;
+    const QRect target = d.area().modifyTarget();
+    const int mode = d.area().mod.mode;
+    const bool mouseRotate = d.area().mod.mouseRotate;
     const bool changed = d.commitAreaOverlay(ov, p);
     if (mode == ModifyStretch || mode == ModifyRotate)
-        d.area.setRect(target, d.width(p), d.height(p));
+        d.editArea().setRect(target, d.width(p), d.height(p));
     startModify(d, mode);
-    d.area.mod.mouseRotate = mouseRotate;
-    d.areaOverlayValid = false;
+    d.editArea().mod.mouseRotate = mouseRotate;
+    d.invalidateAreaOverlay();
     return changed;
 }
 
 StoredPicture AreaOperations::floatingPicture(const ToolsDocument &d)
 {
     StoredPicture pic;
-    const FloatingArea &fl = d.area.fl;
+    const FloatingArea &fl = d.area().fl;
     if (!fl.active || !d.hasPlane(fl.plane))
         return pic;
     pic.valid = true;
@@ -348,8 +348,8 @@ StoredPicture AreaOperations::floatingPicture(const ToolsDocument &d)
 
 int AreaOperations::copy(ToolsDocument &d, quint32 *res)
 {
-    const bool lifting = !d.area.fl.active;
-    if (lifting && (!d.area.hasSelection() || !lift(d, d.viewPlane, true)))
+    const bool lifting = !d.area().fl.active;
+    if (lifting && (!d.area().hasSelection() || !lift(d, d.viewPlane(), true)))
         return -1;
     d.copyArea = floatingPicture(d);
     mark(res, lifting ? TOOLS_RES_REPAINT | TOOLS_RES_MENUS : TOOLS_RES_MENUS);
@@ -358,13 +358,13 @@ int AreaOperations::copy(ToolsDocument &d, quint32 *res)
 
 int AreaOperations::paste(ToolsDocument &d, int column, int row, quint32 *res)
 {
-    const int p = d.viewPlane;
+    const int p = d.viewPlane();
     if (!d.copyArea.valid || !d.isDrawPlane(p) || d.copyArea.plane != p)
         return -1;
-    if (d.area.fl.active && putDown(d))
+    if (d.area().fl.active && putDown(d))
         mark(res, TOOLS_RES_PLANE);
-    d.tools->finishPending(p, res);
-    d.area.endModify();
+    d.tools().finishPending(p, res);
+    d.editArea().endModify();
     floatPicture(d, p, d.copyArea, QPoint(column, row));
     mark(res, TOOLS_RES_REPAINT | TOOLS_RES_MENUS);
     return 0;
@@ -375,18 +375,18 @@ HBITMAP AreaOperations::remove(ToolsDocument &d, int p, quint32 *res)
     if (!d.isDrawPlane(p))
         return nullptr;
     bool changed = false;
-    FloatingArea &fl = d.area.fl;
+    FloatingArea &fl = d.editArea().fl;
     if (fl.active) {
         if (fl.cut && fl.plane == p && !fl.hole.isEmpty())
             changed = d.fillRegion(p, fl.hole, uint8_t(d.background(p)));
-        d.area.clearFloating();
-    } else if (d.area.hasSelection()) {
-        const Region r = d.area.sel.region;
+        d.editArea().clearFloating();
+    } else if (d.area().hasSelection()) {
+        const Region r = d.area().sel.region;
         changed = d.fillRegion(p, r, uint8_t(d.background(p)));
     } else {
         return nullptr;
     }
-    d.areaOverlayValid = false;
+    d.invalidateAreaOverlay();
     mark(res, TOOLS_RES_REPAINT | TOOLS_RES_MENUS);
     if (!changed)
         return nullptr;
@@ -396,7 +396,7 @@ HBITMAP AreaOperations::remove(ToolsDocument &d, int p, quint32 *res)
 
 int AreaOperations::mirror(ToolsDocument &d, int direction, quint32 *res)
 {
-    FloatingArea &fl = d.area.fl;
+    FloatingArea &fl = d.editArea().fl;
     if (fl.active) {
         const int w = fl.rect.width(), h = fl.rect.height();
         for (int y = 0; y < h; ++y) {
@@ -410,21 +410,21 @@ int AreaOperations::mirror(ToolsDocument &d, int direction, quint32 *res)
                                  fl.mask.begin() + ptrdiff_t(h - 1 - y) * w);
             }
         }
-        d.areaOverlayValid = false;
+        d.invalidateAreaOverlay();
         mark(res, TOOLS_RES_REPAINT);
         return 0;
     }
-    const int p = d.viewPlane;
-    if (!d.area.hasSelection() || !d.isDrawPlane(p))
+    const int p = d.viewPlane();
+    if (!d.area().hasSelection() || !d.isDrawPlane(p))
         return -1;
-    const Region r = d.area.sel.region.clipped(d.width(p), d.height(p));
+    const Region r = d.area().sel.region.clipped(d.width(p), d.height(p));
     if (r.isEmpty())
         return -1;
     const QRect b = r.bounds();
     auto mirrored = [&](int x, int y) {
         return direction == 0 ? QPoint(b.left() + b.right() - x, y) : QPoint(x, b.top() + b.bottom() - y);
     };
-    Overlay &ov = d.areaOverlay;
+    Overlay &ov = d.scratchOverlay();
     ov.setSize(d.width(p), d.height(p));
     ov.clear();
     const uint8_t back = uint8_t(d.background(p));
@@ -443,7 +443,7 @@ int AreaOperations::mirror(ToolsDocument &d, int direction, quint32 *res)
             ov.set(m.x(), m.y(), v);
         }
     // The selection follows its picture.
-    Selection &sel = d.area.sel;
+    Selection &sel = d.editArea().sel;
     if (sel.shape == SelectionShape::Free || sel.shape == SelectionShape::Color || sel.shape == SelectionShape::Colors) {
         for (QPoint &pt : sel.outline)
             pt = mirrored(pt.x(), pt.y());
@@ -463,12 +463,12 @@ int AreaOperations::mirror(ToolsDocument &d, int direction, quint32 *res)
 
 int AreaOperations::selectFull(ToolsDocument &d, bool width, quint32 *res)
 {
-    const int p = d.viewPlane;
-    if (!d.area.hasSelection() || !d.isDrawPlane(p))
+    const int p = d.viewPlane();
+    if (!d.area().hasSelection() || !d.isDrawPlane(p))
         return -1;
-    QRect b = d.area.sel.region.bounds();
-    const bool fw = d.area.sel.fullWidth || width;
-    const bool fh = d.area.sel.fullHeight || !width;
+    QRect b = d.area().sel.region.bounds();
+    const bool fw = d.area().sel.fullWidth || width;
+    const bool fh = d.area().sel.fullHeight || !width;
     if (fw) {
         b.setLeft(0);
         b.setRight(d.width(p) - 1);
@@ -477,10 +477,10 @@ int AreaOperations::selectFull(ToolsDocument &d, bool width, quint32 *res)
         b.setTop(0);
         b.setBottom(d.height(p) - 1);
     }
-    d.area.setRect(b, d.width(p), d.height(p));
-    d.area.sel.fullWidth = fw;
-    d.area.sel.fullHeight = fh;
-    d.areaOverlayValid = false;
+    d.editArea().setRect(b, d.width(p), d.height(p));
+    d.editArea().sel.fullWidth = fw;
+    d.editArea().sel.fullHeight = fh;
+    d.invalidateAreaOverlay();
     mark(res, TOOLS_RES_REPAINT | TOOLS_RES_MENUS);
     return 0;
 }
@@ -489,14 +489,14 @@ int AreaOperations::savePattern(ToolsDocument &d, bool flag, quint32 *res)
 {
     if (!flag)
         return 0;
-    const int p = d.area.fl.active ? d.area.fl.plane : d.viewPlane;
+    const int p = d.area().fl.active ? d.area().fl.plane : d.viewPlane();
     if (!d.isDrawPlane(p))
         return -1;
     StoredPicture pic;
-    if (d.area.fl.active) {
+    if (d.area().fl.active) {
         pic = floatingPicture(d);
-    } else if (d.area.hasSelection()) {
-        const Region r = d.area.sel.region.clipped(d.width(p), d.height(p));
+    } else if (d.area().hasSelection()) {
+        const Region r = d.area().sel.region.clipped(d.width(p), d.height(p));
         if (r.isEmpty())
             return -1;
         const QRect b = r.bounds();
@@ -536,7 +536,7 @@ StoredPicture AreaOperations::pictureOf(HBITMAP bmp)
 
 int AreaOperations::importArea(ToolsDocument &d, HBITMAP bmp, int count, int type, const int *xy)
 {
-    const int p = d.viewPlane;
+    const int p = d.viewPlane();
     if (!bmp || !d.isDrawPlane(p))
         return -1;
     StoredPicture pic = pictureOf(bmp);
@@ -591,10 +591,10 @@ int AreaOperations::importArea(ToolsDocument &d, HBITMAP bmp, int count, int typ
             }
         pic = std::move(cut);
     }
-    if (d.area.fl.active)
+    if (d.area().fl.active)
         putDown(d);
-    d.tools->finishPending(p, nullptr);
-    d.area.endModify();
+    d.tools().finishPending(p, nullptr);
+    d.editArea().endModify();
     pic.plane = p;
     floatPicture(d, p, pic, QPoint(0, 0));
     // The selection takes the shape that was cut.
@@ -603,23 +603,23 @@ int AreaOperations::importArea(ToolsDocument &d, HBITMAP bmp, int count, int typ
         QVector<QPoint> moved;
         for (const QPoint &q : pts)
             moved.append(q - crop.topLeft());
-        d.area.setFree(moved, w, h);
+        d.editArea().setFree(moved, w, h);
     } else if (type == 3 && !box.isEmpty()) {
-        d.area.setEllipse(box.translated(-crop.topLeft()), w, h);
+        d.editArea().setEllipse(box.translated(-crop.topLeft()), w, h);
     } else if (type == 4 && !box.isEmpty()) {
         const QRect b = box.translated(-crop.topLeft());
-        d.area.setCircle(b.center(), b.width() / 2, w, h);
+        d.editArea().setCircle(b.center(), b.width() / 2, w, h);
     }
     return 0;
 }
 
 HBITMAP AreaOperations::selectionBitmap(ToolsDocument &d, int p)
 {
-    if (d.area.fl.active)
-        return OrvCloneDib(d.area.floatingDib(d.planes[d.area.fl.plane]->colors));
-    if (!d.isDrawPlane(p) || !d.area.hasSelection())
+    if (d.area().fl.active)
+        return OrvCloneDib(d.editArea().floatingDib(d.planes[d.area().fl.plane]->colors));
+    if (!d.isDrawPlane(p) || !d.area().hasSelection())
         return nullptr;
-    const QRect b = d.area.sel.region.clipped(d.width(p), d.height(p)).bounds();
+    const QRect b = d.area().sel.region.clipped(d.width(p), d.height(p)).bounds();
     if (b.isEmpty())
         return nullptr;
     HBITMAP out = OrvCreateDib(b.width(), b.height(), d.planes[p]->colors);
@@ -649,7 +649,7 @@ HBITMAP AreaOperations::switchApply(ToolsDocument &d, int p, quint32 *res)
     const int w = d.width(p), h = d.height(p);
     QRect b(0, 0, w, h);
     if (d.areaLimit() == 1)
-        b = d.area.sel.region.clipped(w, h).bounds();
+        b = d.area().sel.region.clipped(w, h).bounds();
     UndoStep step;
     step.parts.push_back(UndoStep::pixels(d.planes[p], b));
     bool changed = false;

@@ -57,14 +57,14 @@ bool source(const DragImage **image, ToolsDocument **local)
             return true;
         }
         ToolsDocument *d = DocumentRegistry::find(g_cache.image.document);
-        if (d && d->area.fl.active && !d->area.fl.dropPreview) {
+        if (d && d->area().fl.active && !d->area().fl.dropPreview) {
             *local = d;
             return true;
         }
     }
     if (g_localDoc) {
         ToolsDocument *d = DocumentRegistry::find(g_localDoc);
-        if (d && d->area.fl.active && !d->area.fl.dropPreview) {
+        if (d && d->area().fl.active && !d->area().fl.dropPreview) {
             *local = d;
             return true;
         }
@@ -84,7 +84,7 @@ void DragTransfer::enable(ToolsDocument &d, bool on)
             g_localDoc = 0;
         return;
     }
-    const FloatingArea &fl = d.area.fl;
+    const FloatingArea &fl = d.area().fl;
     if (!fl.active || !d.isDrawPlane(fl.plane))
         return;
     d.dragSource = true;
@@ -112,19 +112,19 @@ int DragTransfer::hover(ToolsDocument &d, _TOOL_PARAMETERS *p, quint32 *res, int
     ToolsDocument *local = nullptr;
     if (!source(&image, &local))
         return -1;
-    const int pl = d.viewPlane;
+    const int pl = d.viewPlane();
     if (!d.isDrawPlane(pl))
         return -1;
     d.takeParameters(p);
     const QPoint c = d.cellAt(p);
-    FloatingArea &fl = d.area.fl;
+    FloatingArea &fl = d.editArea().fl;
     if (local == &d) {
         const QPoint tl = c - fl.grab;
         const QPoint delta = tl - fl.rect.topLeft();
         fl.rect.moveTopLeft(tl);
-        d.area.translateSelection(delta.x(), delta.y());
+        d.editArea().translateSelection(delta.x(), delta.y());
         fl.moved = tl != g_origin;
-        d.areaOverlayValid = false;
+        d.invalidateAreaOverlay();
         if (actions)
             *actions = TOOLS_DROP_MOVE;
         mark(res, TOOLS_RES_REPAINT | (drop ? TOOLS_RES_MENUS : 0u));
@@ -134,13 +134,13 @@ int DragTransfer::hover(ToolsDocument &d, _TOOL_PARAMETERS *p, quint32 *res, int
         const QPoint tl = c - fl.grab;
         const QPoint delta = tl - fl.rect.topLeft();
         fl.rect.moveTopLeft(tl);
-        d.area.translateSelection(delta.x(), delta.y());
+        d.editArea().translateSelection(delta.x(), delta.y());
     } else {
         StoredPicture pic;
         QPoint grab;
         if (local) {
             pic = AreaOperations::floatingPicture(*local);
-            grab = local->area.fl.grab;
+            grab = local->area().fl.grab;
         } else {
             pic.valid = true;
             pic.width = image->width;
@@ -153,14 +153,14 @@ int DragTransfer::hover(ToolsDocument &d, _TOOL_PARAMETERS *p, quint32 *res, int
         if (fl.active && AreaOperations::putDown(d))
             mark(res, TOOLS_RES_PLANE);
         AreaOperations::floatPicture(d, pl, pic, c - grab);
-        d.area.fl.grab = grab;
-        d.area.fl.dropPreview = true;
+        d.editArea().fl.grab = grab;
+        d.editArea().fl.dropPreview = true;
     }
     if (drop) {
-        d.area.fl.dropPreview = false;
-        d.area.fl.moved = true;
+        d.editArea().fl.dropPreview = false;
+        d.editArea().fl.moved = true;
     }
-    d.areaOverlayValid = false;
+    d.invalidateAreaOverlay();
     if (actions)
         *actions = TOOLS_DROP_COPY;
     mark(res, TOOLS_RES_REPAINT | (drop ? TOOLS_RES_MENUS : 0u));
@@ -169,17 +169,17 @@ int DragTransfer::hover(ToolsDocument &d, _TOOL_PARAMETERS *p, quint32 *res, int
 
 int DragTransfer::leave(ToolsDocument &d, quint32 *res)
 {
-    FloatingArea &fl = d.area.fl;
+    FloatingArea &fl = d.editArea().fl;
     if (fl.active && fl.dropPreview) {
-        d.area.clearFloating();
-        d.area.clearSelection();
+        d.editArea().clearFloating();
+        d.editArea().clearSelection();
     } else if (fl.active && g_localDoc == d.id()) {
         const QPoint delta = g_origin - fl.rect.topLeft();
         fl.rect.moveTopLeft(g_origin);
-        d.area.translateSelection(delta.x(), delta.y());
+        d.editArea().translateSelection(delta.x(), delta.y());
         fl.moved = false;
     }
-    d.areaOverlayValid = false;
+    d.invalidateAreaOverlay();
     mark(res, TOOLS_RES_REPAINT);
     return 0;
 }

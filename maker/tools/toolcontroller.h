@@ -1,19 +1,16 @@
 #pragma once
 // What a press, a move, a release, a double click or a key does with the
-// current tool of a document, and the tool's pending drawing (pen strokes
-// until they are confirmed, a curve being shaped, a text being typed).
+// current tool of a document. The tool families do the work; the controller
+// picks the family by ToolsId, finishes what one family left pending when
+// another starts, and keeps the tool overlay (the pending drawing) in step.
 
-#include "rasteriser.h"
-#include "textrenderer.h"
-#include "toolsdefs.h"
+#include "toolfamilies.h"
 #include "winbitmap.h"
 
-#include <QPoint>
 #include <QPointF>
 #include <QRect>
-#include <QString>
 #include <QVector>
-#include <vector>
+#include <array>
 
 class ToolsDocument;
 
@@ -32,79 +29,41 @@ public:
     // Writes the pending strokes, curve and text of plane p into the engine's
     // plane; true when it changed.
     bool finishPending(int p, quint32 *res);
+    bool commitPending(int p);
     bool confirmPen(int p);
     void reset();               // drops what is pending and the gesture
     void dropShapeAndText();    // drops a curve or text being made
     void refreshOverlay() { renderOverlay(); }
     void endGesture();          // the mouse gesture ends here
-    int pendingStrokes(int p) const;
-    int redoStrokes(int p) const;
+    int pendingStrokes(int p) const { return m_pen.pendingStrokes(p); }
+    int redoStrokes(int p) const { return m_pen.redoStrokes(p); }
     int penUndo(int p);
     int penRedo(int p);
-    void dropPenRedo() { m_redoStrokes.clear(); }
+    void dropPenRedo() { m_pen.dropRedo(); }
 
-    bool caret(QPointF *top, QPointF *bottom, int *angle) const;
-    QVector<QPoint> shapePoints() const;
-    bool shapeCircle(QRect *box) const;
+    bool caret(QPointF *top, QPointF *bottom, int *angle) const { return m_text.caret(top, bottom, angle); }
+    QVector<QPoint> shapePoints() const { return m_curve.active() ? m_curve.points() : m_shape.points(); }
+    bool shapeCircle(QRect *box) const { return m_shape.circle(box); }
     int currentControlPoint(int set) const;
 
-    int clickedRank = -1;
+    int clickedRank() const { return m_point.clickedRank; }
+    void setClickedRank(int rank) { m_point.clickedRank = rank; }
 
 private:
-    enum Gesture { None, SelRect, SelEllipse, SelCircle, SelFree, GrabPoint, MoveFloating, Modify, Pen, Shape,
-                   CurveChord, CurveHandle, TextAngle };
-    struct Stroke
-    {
-        int plane = 0;
-        uint8_t colour = 0;
-        int thickness = 1;
-        bool square = false;
-        QVector<QPoint> points;
-    };
-
-    bool colourFor(bool right, int plane, uint8_t *out) const;
     void renderOverlay();
-    void drawStroke(const Stroke &s, int from);
-    void renderShape();
-    void renderText();
-    TextStyle textStyle() const;
-    bool commitStrokes(int p);
-    bool commitTool(int p);
-    int hitControlPoint(QPoint c) const;
-    void applyGrab(QPoint c, bool square);
-    QRect dragBox(QPoint a, QPoint b, bool square) const;
-    int angleAt(QPoint c) const;
+    ToolFamily *familyOf(int tool);
+    ToolEvent event(_TOOL_PARAMETERS *p, bool right, quint32 *res) const;
 
     ToolsDocument &d;
-    Gesture m_gesture = None;
-    bool m_right = false;
-    QPoint m_press, m_last;
-    int m_grab = -1, m_grabSet = 0;
-    QRect m_grabBox;
-    QPoint m_grabCentre;
-    QVector<QPoint> m_free;
-
-    std::vector<Stroke> m_strokes, m_redoStrokes;
-    bool m_polylineOpen = false;
-
-    int m_shapeTool = 0;
-    QPoint m_a, m_b;
-    uint8_t m_colour = 0;
-    int m_fillColour = -1;
-    int m_thickness = 1;
-    bool m_square = false;
-    bool m_shapeSquare = false;
-    int m_shapePlane = 0;
-
-    int m_curveStage = 0;  // 0 none, 1 chord drawn, 2 first handle placed
-    QPoint m_c[4];
-
-    bool m_textActive = false;
-    int m_textPlane = 0;
-    QPoint m_textOrigin;
-    QString m_text;
-    int m_textAngle = 0;
-    QString m_textFamily;
-    int m_textSize = 10;
-    bool m_textBold = false, m_textItalic = false, m_textUnderline = false;
+    SelectionTool m_selection;
+    PenTool m_pen;
+    ShapeTool m_shape;
+    CurveTool m_curve;
+    TextTool m_text;
+    FillTool m_fill;
+    PointTool m_point;
+    // Every family; the pending ones are drawn and written in this order.
+    std::array<ToolFamily *, 7> m_families;
+    ToolFamily *m_active = nullptr;  // the family that captured the mouse
+    QPoint m_last;
 };

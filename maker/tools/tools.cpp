@@ -52,7 +52,7 @@ void takeSectors(ToolsDocument *d, _TOOL_PARAMETERS *p)
 {
     if (p && p->resetSectors) {
         p->resetSectors = 0;
-        d->areaOverlayValid = false;
+        d->invalidateAreaOverlay();
     }
 }
 
@@ -62,16 +62,16 @@ int startMode(int doc, bool flag, int mode, quint32 *res)
     if (!d)
         return -1;
     if (!flag) {
-        if (d->area.mod.mode == mode) {
+        if (d->area().mod.mode == mode) {
             if (AreaOperations::applyModify(*d))
                 mark(res, TOOLS_RES_PLANE);
-            d->area.endModify();
-            d->areaOverlayValid = false;
+            d->editArea().endModify();
+            d->invalidateAreaOverlay();
         }
         mark(res, TOOLS_RES_REPAINT | TOOLS_RES_MENUS);
         return 0;
     }
-    if (d->area.mod.mode != ModifyNone && d->area.mod.mode != mode && AreaOperations::applyModify(*d))
+    if (d->area().mod.mode != ModifyNone && d->area().mod.mode != mode && AreaOperations::applyModify(*d))
         mark(res, TOOLS_RES_PLANE);
     if (!AreaOperations::startModify(*d, mode))
         return -1;
@@ -124,7 +124,7 @@ int ToolsResizeDocument(int doc, int width, int height, int row, int count, int 
         for (int p = 0; p < ToolsDocument::kDrawPlanes; ++p) {
             if (!planes[p] || !d->hasPlane(p))
                 continue;
-            if (planes[p] == d->callerHandle[p] && d->sync(p, planes[p]) == 0)
+            if (d->isCallerBitmap(p, planes[p]) && d->sync(p, planes[p]) == 0)
                 continue;
             HBITMAP fresh = d->handOver(p);
             if (!fresh)
@@ -151,7 +151,7 @@ HBITMAP ToolsGetCurrentPlaneDIB(int doc)
     ToolsDocument *d = docOf(doc);
     if (!d)
         return nullptr;
-    return d->hasPlane(d->viewPlane) ? d->planes[d->viewPlane] : d->planes[0];
+    return d->hasPlane(d->viewPlane()) ? d->planes[d->viewPlane()] : d->planes[0];
 }
 
 HBITMAP ToolsGetPlaneDIB(int doc, int plane)
@@ -195,12 +195,11 @@ int ToolsSaveHBitmapPlane(int doc, int plane, HBITMAP bmp, const uchar *bits)
             std::memcpy(OrvDibScanLine(bmp, y), bits + size_t(y) * size_t(s), size_t(w));
     }
     if (bmp) {
-        d->callerHandle[plane] = bmp;
-        d->owed[plane] = false;
+        d->setCallerBitmap(plane, bmp);
     } else {
         d->markChanged(plane);
     }
-    d->areaOverlayValid = false;
+    d->invalidateAreaOverlay();
     return 0;
 }
 
@@ -380,30 +379,20 @@ void ToolsInitParameters(_TOOL_PARAMETERS *p, quint32 machineHash, quint32 confi
 
 void ToolsInitViewVariables(int doc, int plane, int cellSize, int hScroll, int vScroll, uchar gridShown)
 {
-    ToolsDocument *d = docOf(doc);
-    if (!d)
-        return;
-    if (plane != d->viewPlane)
-        d->areaOverlayValid = false;
-    d->viewPlane = plane;
-    d->cellSize = std::max(1, cellSize);
-    d->hScroll = hScroll;
-    d->vScroll = vScroll;
-    d->gridShown = gridShown != 0;
+    if (ToolsDocument *d = docOf(doc))
+        d->setView(plane, cellSize, hScroll, vScroll, gridShown != 0);
 }
 
 void ToolsSetBlinkFlag(int doc, bool phase)
 {
     if (ToolsDocument *d = docOf(doc))
-        d->blinkPhase = phase;
+        d->setBlinkPhase(phase);
 }
 
 void ToolsSetTextVertically(int doc, bool vertical)
 {
-    if (ToolsDocument *d = docOf(doc)) {
-        d->textVertical = vertical;
-        d->tools->refreshOverlay();
-    }
+    if (ToolsDocument *d = docOf(doc))
+        d->setTextVertical(vertical);
 }
 
 // ---- events ----------------------------------------------------------------------
@@ -419,7 +408,7 @@ HBITMAP ToolDrawOnLButtonDown(int doc, _TOOL_PARAMETERS *p, quint32 *result, int
     if (!d || !p)
         return nullptr;
     takeSectors(d, p);
-    return d->tools->press(p, false, result, dropActions, copyFlag, dragFlag);
+    return d->tools().press(p, false, result, dropActions, copyFlag, dragFlag);
 }
 
 HBITMAP ToolDrawOnRButtonDown(int doc, _TOOL_PARAMETERS *p, quint32 *result)
@@ -428,7 +417,7 @@ HBITMAP ToolDrawOnRButtonDown(int doc, _TOOL_PARAMETERS *p, quint32 *result)
     if (!d || !p)
         return nullptr;
     takeSectors(d, p);
-    return d->tools->press(p, true, result, nullptr, nullptr, nullptr);
+    return d->tools().press(p, true, result, nullptr, nullptr, nullptr);
 }
 
 int ToolDrawOnMouseMove(int doc, _TOOL_PARAMETERS *p, quint32 *result)
@@ -436,7 +425,7 @@ int ToolDrawOnMouseMove(int doc, _TOOL_PARAMETERS *p, quint32 *result)
     ToolsDocument *d = docOf(doc);
     if (!d || !p)
         return -1;
-    d->tools->move(p, result);
+    d->tools().move(p, result);
     return 0;
 }
 
@@ -445,7 +434,7 @@ int ToolDrawOnLButtonUp(int doc, _TOOL_PARAMETERS *p, quint32 *result)
     ToolsDocument *d = docOf(doc);
     if (!d || !p)
         return -1;
-    d->tools->release(p, false, result);
+    d->tools().release(p, false, result);
     return 0;
 }
 
@@ -454,33 +443,33 @@ int ToolDrawOnRButtonUp(int doc, _TOOL_PARAMETERS *p, quint32 *result)
     ToolsDocument *d = docOf(doc);
     if (!d || !p)
         return -1;
-    d->tools->release(p, true, result);
+    d->tools().release(p, true, result);
     return 0;
 }
 
 HBITMAP ToolDrawOnLButtonDblClk(int doc, _TOOL_PARAMETERS *p, quint32 *result)
 {
     ToolsDocument *d = docOf(doc);
-    return d && p ? d->tools->doubleClick(p, false, result) : nullptr;
+    return d && p ? d->tools().doubleClick(p, false, result) : nullptr;
 }
 
 HBITMAP ToolDrawOnRButtonDblClk(int doc, _TOOL_PARAMETERS *p, quint32 *result)
 {
     ToolsDocument *d = docOf(doc);
-    return d && p ? d->tools->doubleClick(p, true, result) : nullptr;
+    return d && p ? d->tools().doubleClick(p, true, result) : nullptr;
 }
 
 HBITMAP ToolDrawOnKeyDown(int doc, _TOOL_PARAMETERS *p, HBITMAP *planes, const int *fgIndexes, quint32 *result)
 {
     Q_UNUSED(fgIndexes);
     ToolsDocument *d = docOf(doc);
-    return d && p ? d->tools->key(p, planes, result) : nullptr;
+    return d && p ? d->tools().key(p, planes, result) : nullptr;
 }
 
 int ToolDrawOnRotate(int doc, _TOOL_PARAMETERS *p, quint32 *result)
 {
     ToolsDocument *d = docOf(doc);
-    return d && p ? d->tools->rotate(p, result) : -1;
+    return d && p ? d->tools().rotate(p, result) : -1;
 }
 
 HBITMAP ToolDrawOnFillWithPattern(int doc, _TOOL_PARAMETERS *p, quint32 *result, bool last)
@@ -489,7 +478,7 @@ HBITMAP ToolDrawOnFillWithPattern(int doc, _TOOL_PARAMETERS *p, quint32 *result,
     if (!d || !p)
         return nullptr;
     d->takeParameters(p);
-    const int pl = d->viewPlane;
+    const int pl = d->viewPlane();
     if (!d->isDrawPlane(pl))
         return nullptr;
     const bool changed = AreaOperations::patternFill(*d, pl, d->cellAt(p), d->clipboard, d->patternMergeOpen);
@@ -506,13 +495,13 @@ HBITMAP ToolDrawOnDrawTool(int doc, _TOOL_PARAMETERS *p, HBITMAP plane)
     if (!d)
         return plane;
     takeSectors(d, p);
-    return d->display(d->viewPlane, plane);
+    return d->display(d->viewPlane(), plane);
 }
 
 HBITMAP ToolsPenConfirm(int doc, int plane, quint32 *result)
 {
     ToolsDocument *d = docOf(doc);
-    if (!d || !d->tools->confirmPen(plane))
+    if (!d || !d->tools().confirmPen(plane))
         return nullptr;
     mark(result, TOOLS_RES_REPAINT | TOOLS_RES_PLANE | TOOLS_RES_MENUS);
     return d->handOver(plane);
@@ -523,12 +512,12 @@ int ToolsEndTool(int doc, HBITMAP current, int plane, quint32 *result)
     ToolsDocument *d = docOf(doc);
     if (!d)
         return -1;
-    if (d->tools->finishPending(plane, result))
+    if (d->tools().finishPending(plane, result))
         mark(result, TOOLS_RES_REPAINT | TOOLS_RES_PLANE | TOOLS_RES_MENUS);
-    d->tools->endGesture();
-    if (d->area.mod.mode != ModifyNone && (plane == d->viewPlane || !d->isDrawPlane(d->viewPlane))) {
-        d->area.endModify();
-        d->areaOverlayValid = false;
+    d->tools().endGesture();
+    if (d->area().mod.mode != ModifyNone && (plane == d->viewPlane() || !d->isDrawPlane(d->viewPlane()))) {
+        d->editArea().endModify();
+        d->invalidateAreaOverlay();
         mark(result, TOOLS_RES_REPAINT);
     }
     if (current && d->isDrawPlane(plane))
@@ -542,7 +531,7 @@ int ToolsEndRectArea(int doc, int plane, quint32 *result)
     ToolsDocument *d = docOf(doc);
     if (!d)
         return -1;
-    d->tools->endGesture();
+    d->tools().endGesture();
     mark(result, TOOLS_RES_REPAINT);
     return 0;
 }
@@ -558,9 +547,9 @@ void ToolsResetCopyArea(int doc, _TOOL_PARAMETERS *p)
     ToolsDocument *d = docOf(doc);
     if (!d)
         return;
-    d->area.clearFloating();
-    d->area.endModify();
-    d->areaOverlayValid = false;
+    d->editArea().clearFloating();
+    d->editArea().endModify();
+    d->invalidateAreaOverlay();
 }
 
 void ToolsEscapeCopyArea(int doc, _TOOL_PARAMETERS *p)
@@ -569,19 +558,19 @@ void ToolsEscapeCopyArea(int doc, _TOOL_PARAMETERS *p)
     ToolsDocument *d = docOf(doc);
     if (!d)
         return;
-    if (d->area.fl.active)
-        d->area.clearFloating();
-    else if (d->area.mod.mode != ModifyNone)
-        d->area.endModify();
+    if (d->area().fl.active)
+        d->editArea().clearFloating();
+    else if (d->area().mod.mode != ModifyNone)
+        d->editArea().endModify();
     else
-        d->area.clearSelection();
-    d->areaOverlayValid = false;
+        d->editArea().clearSelection();
+    d->invalidateAreaOverlay();
 }
 
 int ToolsGetModifyAreaDstPlaneDibSize(int doc)
 {
     ToolsDocument *d = docOf(doc);
-    return d ? d->area.modifyDstBytes() : 0;
+    return d ? d->area().modifyDstBytes() : 0;
 }
 
 int ToolsGetPixelColor(int doc, int plane, const _TOOL_PARAMETERS *p, int *index)
@@ -603,7 +592,7 @@ int ToolsGetFlooIndexPlanes(int doc, uchar indexes[4])
         return -1;
     bool any = false;
     for (int p = 0; p < 4; ++p) {
-        const int f = d->flood[p];
+        const int f = d->floodIndex(p);
         if (indexes)
             indexes[p] = f >= 0 && f <= 255 ? uchar(f) : 0;
         any |= f >= 0 && f <= 255;
@@ -615,7 +604,7 @@ void ToolsRestoreColorAreaProfile(int doc, HBITMAP bmp)
 {
     Q_UNUSED(bmp);
     if (ToolsDocument *d = docOf(doc))
-        d->areaOverlayValid = false;
+        d->invalidateAreaOverlay();
 }
 
 // ---- painting feedback ------------------------------------------------------------
@@ -625,8 +614,8 @@ int ToolsDocToView(int doc, int column, int row, int *x, int *y)
     ToolsDocument *d = docOf(doc);
     if (!d)
         return -1;
-    setOut(x, column * d->cellSize + d->cellSize / 2 - d->hScroll);
-    setOut(y, row * d->cellSize + d->cellSize / 2 - d->vScroll);
+    setOut(x, column * d->cellSize() + d->cellSize() / 2 - d->hScroll());
+    setOut(y, row * d->cellSize() + d->cellSize() / 2 - d->vScroll());
     return 0;
 }
 
@@ -635,13 +624,13 @@ int ToolsGetCaret(int doc, int *x1, int *y1, int *x2, int *y2, int *angle)
     ToolsDocument *d = docOf(doc);
     QPointF top, bottom;
     int a = 0;
-    if (!d || !d->tools->caret(&top, &bottom, &a))
+    if (!d || !d->tools().caret(&top, &bottom, &a))
         return -1;
-    const int c = d->cellSize;
-    setOut(x1, int(std::lround(top.x() * c)) - d->hScroll);
-    setOut(y1, int(std::lround(top.y() * c)) - d->vScroll);
-    setOut(x2, int(std::lround(bottom.x() * c)) - d->hScroll);
-    setOut(y2, int(std::lround(bottom.y() * c)) - d->vScroll);
+    const int c = d->cellSize();
+    setOut(x1, int(std::lround(top.x() * c)) - d->hScroll());
+    setOut(y1, int(std::lround(top.y() * c)) - d->vScroll());
+    setOut(x2, int(std::lround(bottom.x() * c)) - d->hScroll());
+    setOut(y2, int(std::lround(bottom.y() * c)) - d->vScroll());
     setOut(angle, a);
     return 0;
 }
@@ -651,7 +640,7 @@ int ToolsGetCtrlPointBaseRect(int doc, int *top, int *left, int *bottom, int *ri
     ToolsDocument *d = docOf(doc);
     if (!d)
         return -1;
-    const int half = std::max(6, d->cellSize);
+    const int half = std::max(6, d->cellSize());
     setOut(top, -half);
     setOut(left, -half);
     setOut(bottom, half);
@@ -664,7 +653,7 @@ int ToolsGetStartModifyArea(int doc, int *left, int *top, int *right, int *botto
     ToolsDocument *d = docOf(doc);
     if (!d)
         return -1;
-    QRect r = d->area.mod.mode != ModifyNone ? d->area.mod.src : d->area.sel.box;
+    QRect r = d->area().mod.mode != ModifyNone ? d->area().mod.src : d->area().sel.box;
     if (r.isEmpty())
         return -1;
     setOut(left, r.left());
@@ -679,15 +668,15 @@ int ToolsGetSizeTraslate(int doc, int *dx, int *dy)
     ToolsDocument *d = docOf(doc);
     if (!d)
         return -1;
-    setOut(dx, d->area.mod.dx);
-    setOut(dy, d->area.mod.dy);
+    setOut(dx, d->area().mod.dx);
+    setOut(dy, d->area().mod.dy);
     return 0;
 }
 
 namespace {
 QVector<QPoint> pointsOf(ToolsDocument *d, int set)
 {
-    return set == 0 ? d->tools->shapePoints() : d->area.controlPoints(set);
+    return set == 0 ? d->tools().shapePoints() : d->area().controlPoints(set);
 }
 } // namespace
 
@@ -718,7 +707,7 @@ int ToolsGetCircleBounds(int doc, int set, int *x1, int *y1, int *x2, int *y2)
     if (!d)
         return -1;
     QRect b;
-    const bool ok = set == 0 ? d->tools->shapeCircle(&b) : (set == 4 && d->area.circleBounds(&b));
+    const bool ok = set == 0 ? d->tools().shapeCircle(&b) : (set == 4 && d->area().circleBounds(&b));
     if (!ok)
         return -1;
     setOut(x1, b.left());
@@ -731,7 +720,7 @@ int ToolsGetCircleBounds(int doc, int set, int *x1, int *y1, int *x2, int *y2)
 int ToolsGetCurrentControlPoint(int doc, int set)
 {
     ToolsDocument *d = docOf(doc);
-    return d ? d->tools->currentControlPoint(set) : -1;
+    return d ? d->tools().currentControlPoint(set) : -1;
 }
 
 // ---- area operations ------------------------------------------------------------
@@ -797,14 +786,14 @@ int ToolsWORKINGAREA_OnAreaRotate(int doc, bool flag, quint32 *result)
     if (!d)
         return -1;
     if (flag) {
-        if (d->area.mod.mode != ModifyRotate && !AreaOperations::startModify(*d, ModifyRotate))
+        if (d->area().mod.mode != ModifyRotate && !AreaOperations::startModify(*d, ModifyRotate))
             return -1;
-        d->area.mod.mouseRotate = true;
-    } else if (d->area.mod.mode == ModifyRotate) {
-        d->area.mod.mouseRotate = false;
-        if (!d->area.modifyPending())
-            d->area.endModify();
-        d->areaOverlayValid = false;
+        d->editArea().mod.mouseRotate = true;
+    } else if (d->area().mod.mode == ModifyRotate) {
+        d->editArea().mod.mouseRotate = false;
+        if (!d->area().modifyPending())
+            d->editArea().endModify();
+        d->invalidateAreaOverlay();
     }
     mark(result, TOOLS_RES_REPAINT | TOOLS_RES_MENUS);
     return 0;
@@ -867,8 +856,8 @@ int ToolsWORKINGAREA_OnSelectFullHeight(int doc, _TOOL_PARAMETERS *p, quint32 *r
 void ToolsWORKINGAREA_Clear(int doc)
 {
     if (ToolsDocument *d = docOf(doc)) {
-        d->area.clearFloating();
-        d->areaOverlayValid = false;
+        d->editArea().clearFloating();
+        d->invalidateAreaOverlay();
     }
 }
 
@@ -878,43 +867,43 @@ int ToolsWORKINGAREA_PtInArea(int doc, const _TOOL_PARAMETERS *p)
     if (!d || !p)
         return 0;
     const QPoint c = d->cellAt(p);
-    if (d->area.fl.active)
-        return d->area.inFloating(c) ? 1 : 0;
-    return d->area.hasSelection() && d->area.sel.region.contains(c.x(), c.y()) ? 1 : 0;
+    if (d->area().fl.active)
+        return d->area().inFloating(c) ? 1 : 0;
+    return d->area().hasSelection() && d->area().sel.region.contains(c.x(), c.y()) ? 1 : 0;
 }
 
 HBITMAP ToolsWORKINGAREA_GetPlaneDib(int doc, int plane)
 {
     ToolsDocument *d = docOf(doc);
-    if (!d || !d->area.fl.active || !d->hasPlane(plane))
+    if (!d || !d->area().fl.active || !d->hasPlane(plane))
         return nullptr;
-    return d->area.floatingDib(d->planes[plane]->colors);
+    return d->editArea().floatingDib(d->planes[plane]->colors);
 }
 
 int ToolsWORKINGAREA_GetPlaneDibSize(int doc)
 {
     ToolsDocument *d = docOf(doc);
-    return d ? d->area.floatingBytes() : 0;
+    return d ? d->area().floatingBytes() : 0;
 }
 
 int ToolsWORKINGAREA_GetModifyAreaSrcPlaneDibSize(int doc)
 {
     ToolsDocument *d = docOf(doc);
-    if (!d || d->area.mod.mode == ModifyNone)
+    if (!d || d->area().mod.mode == ModifyNone)
         return 0;
-    return int(d->area.mod.srcPx.size());
+    return int(d->area().mod.srcPx.size());
 }
 
 int ToolsWORKINGAREA_HasBeenMoved(int doc)
 {
     ToolsDocument *d = docOf(doc);
-    return d && d->area.fl.active && d->area.fl.moved ? 1 : 0;
+    return d && d->area().fl.active && d->area().fl.moved ? 1 : 0;
 }
 
 int ToolsWORKINGAREA_GetAreaMode(int doc)
 {
     ToolsDocument *d = docOf(doc);
-    return d && d->area.hasSelection() ? d->area.sel.areaMode : 0;
+    return d && d->area().hasSelection() ? d->area().sel.areaMode : 0;
 }
 
 bool ToolsWORKINGAREA_HasSavedUserPattern(int doc)
@@ -948,7 +937,7 @@ int ToolsPenUndo(int doc, int plane, quint32 *result)
     ToolsDocument *d = docOf(doc);
     if (!d)
         return -1;
-    if (!d->tools->penUndo(plane))
+    if (!d->tools().penUndo(plane))
         return 0;
     mark(result, TOOLS_RES_REPAINT | TOOLS_RES_MENUS);
     return 1;
@@ -959,7 +948,7 @@ int ToolsPenRedo(int doc, int plane, quint32 *result)
     ToolsDocument *d = docOf(doc);
     if (!d)
         return -1;
-    if (!d->tools->penRedo(plane))
+    if (!d->tools().penRedo(plane))
         return 0;
     mark(result, TOOLS_RES_REPAINT | TOOLS_RES_MENUS);
     return 1;
@@ -982,7 +971,7 @@ int fillLineStep(int doc, int plane, quint32 *result, bool redo)
     else
         s.undo(d->planes[plane]);
     d->markChanged(plane);
-    d->areaOverlayValid = false;
+    d->invalidateAreaOverlay();
     mark(result, TOOLS_RES_REPAINT | TOOLS_RES_PLANE | TOOLS_RES_MENUS);
     return 1;
 }
@@ -1063,7 +1052,7 @@ int ToolsUpdateColorStyle(int doc, int plane, uchar index, quint32 removedBits, 
         return -1;
     quint32 &s = d->styles[size_t(plane)][index];
     s = (s & ~removedBits) | addedBits;
-    d->areaOverlayValid = false;
+    d->invalidateAreaOverlay();
     return 0;
 }
 

@@ -43,12 +43,12 @@ ToolsDocument::ToolsDocument(int id)
 {
     for (auto &p : switchTo)
         p.fill(-1);
-    tools = std::make_unique<ToolController>(*this);
+    m_tools = std::make_unique<ToolController>(*this);
 }
 
 ToolsDocument::~ToolsDocument()
 {
-    tools.reset();
+    m_tools.reset();
     for (HBITMAP &p : planes)
         if (p)
             DeleteObject(p);
@@ -68,7 +68,7 @@ bool ToolsDocument::init(int needles, int ranks, int planeCount, HBITMAP *bitmap
         if (!planes[i] && (given || i < kDrawPlanes))
             return false;
         if (i < kDrawPlanes)
-            callerHandle[i] = given;
+            m_callerHandle[i] = given;
     }
     name = docName;
     machineHash = mHash;
@@ -86,26 +86,26 @@ void ToolsDocument::takeParameters(const _TOOL_PARAMETERS *p)
     auto valid = [](int v) { return v >= -1 && v <= 255; };
     for (int i = 0; i < kDrawPlanes; ++i) {
         if (valid(p->frgndColorIndex[i]))
-            fg[i] = p->frgndColorIndex[i];
+            m_fg[i] = p->frgndColorIndex[i];
         if (valid(p->bkgndColorIndex[i]))
-            bg[i] = p->bkgndColorIndex[i];
+            m_bg[i] = p->bkgndColorIndex[i];
         if (valid(p->bkgndDefaultColorIndex[i]))
-            bgDefault[i] = p->bkgndDefaultColorIndex[i];
+            m_bgDefault[i] = p->bkgndDefaultColorIndex[i];
         if (valid(p->floodColorIndex[i]))
-            flood[i] = p->floodColorIndex[i];
+            m_flood[i] = p->floodColorIndex[i];
     }
     if (p->areaOperation >= 0 && p->areaOperation <= 18)
-        areaOperation = p->areaOperation;
+        m_areaOperation = p->areaOperation;
 }
 
 QPoint ToolsDocument::cellAt(int x, int y) const
 {
-    const int c = std::max(1, cellSize);
+    const int c = std::max(1, m_cellSize);
     // Far outside the plane nothing differs; keep the geometry small.
     constexpr int kFar = 4096;
-    const int cx = floorDiv(int(std::clamp<qint64>(qint64(x) + hScroll, INT_MIN / 2, INT_MAX / 2)), c);
-    const int cy = floorDiv(int(std::clamp<qint64>(qint64(y) + vScroll, INT_MIN / 2, INT_MAX / 2)), c);
-    const int p = isDrawPlane(viewPlane) ? viewPlane : 0;
+    const int cx = floorDiv(int(std::clamp<qint64>(qint64(x) + m_hScroll, INT_MIN / 2, INT_MAX / 2)), c);
+    const int cy = floorDiv(int(std::clamp<qint64>(qint64(y) + m_vScroll, INT_MIN / 2, INT_MAX / 2)), c);
+    const int p = isDrawPlane(m_viewPlane) ? m_viewPlane : 0;
     return QPoint(std::clamp(cx, -kFar, width(p) + kFar), std::clamp(cy, -kFar, height(p) + kFar));
 }
 
@@ -113,27 +113,27 @@ int ToolsDocument::background(int p) const
 {
     if (p < 0 || p >= kDrawPlanes)
         return 0;
-    if (bgDefault[p] >= 0 && bgDefault[p] <= 255)
-        return bgDefault[p];
-    if (bg[p] >= 0 && bg[p] <= 255)
-        return bg[p];
+    if (m_bgDefault[p] >= 0 && m_bgDefault[p] <= 255)
+        return m_bgDefault[p];
+    if (m_bg[p] >= 0 && m_bg[p] <= 255)
+        return m_bg[p];
     return 0;
 }
 
 int ToolsDocument::areaLimit() const
 {
-    if (!area.hasSelection() || areaOperation < 1 || areaOperation > 18)
+    if (!m_area.hasSelection() || m_areaOperation < 1 || m_areaOperation > 18)
         return 0;
-    return (areaOperation - 1) % 3;
+    return (m_areaOperation - 1) % 3;
 }
 
 bool ToolsDocument::areaAllows(int x, int y) const
 {
     switch (areaLimit()) {
     case 1:
-        return area.sel.region.contains(x, y);
+        return m_area.sel.region.contains(x, y);
     case 2:
-        return !area.sel.region.contains(x, y);
+        return !m_area.sel.region.contains(x, y);
     default:
         return true;
     }
@@ -238,7 +238,7 @@ void ToolsDocument::recordChange(int p, UndoStep step, bool merge)
         undo[p].push(std::move(step));
     settleGroups();
     markChanged(p);
-    areaOverlayValid = false;
+    m_areaOverlayValid = false;
 }
 
 // A resize is one step of every plane: once one plane can no longer undo or
@@ -262,8 +262,8 @@ HBITMAP ToolsDocument::handOver(int p)
         return nullptr;
     HBITMAP copy = OrvCloneDib(planes[p]);
     if (copy && p < kDrawPlanes) {
-        callerHandle[p] = copy;
-        owed[p] = false;
+        m_callerHandle[p] = copy;
+        m_owed[p] = false;
     }
     return copy;
 }
@@ -272,19 +272,19 @@ int ToolsDocument::sync(int p, HBITMAP bmp, bool verify)
 {
     if (!isDrawPlane(p) || !bmp || bmp->width <= 0 || bmp->height <= 0 || !bmp->bits)
         return -1;
-    if (bmp == callerHandle[p] && !(verify && !owed[p] && !samePicture(bmp, planes[p]))) {
-        if (!owed[p])
+    if (bmp == m_callerHandle[p] && !(verify && !m_owed[p] && !samePicture(bmp, planes[p]))) {
+        if (!m_owed[p])
             return 0;
         if (!sameSize(bmp, planes[p]))
             return 1;
         copyPixels(bmp, planes[p]);
-        owed[p] = false;
+        m_owed[p] = false;
         return 0;
     }
     // A bitmap the engine has not handed out: the caller's plane wins.
     if (samePicture(bmp, planes[p])) {
-        callerHandle[p] = bmp;
-        owed[p] = false;
+        m_callerHandle[p] = bmp;
+        m_owed[p] = false;
         return 0;
     }
     HBITMAP copy = OrvCloneDib(bmp);
@@ -295,15 +295,15 @@ int ToolsDocument::sync(int p, HBITMAP bmp, bool verify)
     planes[p] = copy;
     undo[p].clear();
     settleGroups();
-    callerHandle[p] = bmp;
-    owed[p] = false;
+    m_callerHandle[p] = bmp;
+    m_owed[p] = false;
     if (resized) {
-        tools->reset();
-        area.clearFloating();
-        area.endModify();
-        area.clearSelection();
+        m_tools->reset();
+        editArea().clearFloating();
+        editArea().endModify();
+        editArea().clearSelection();
     }
-    areaOverlayValid = false;
+    m_areaOverlayValid = false;
     return 0;
 }
 
@@ -314,17 +314,17 @@ bool ToolsDocument::bringInStep(int p, HBITMAP bmp)
 
 void ToolsDocument::refreshAreaOverlay()
 {
-    const int p = area.fl.active ? area.fl.plane : viewPlane;
-    if (areaOverlayValid && areaOverlayPlane == p)
+    const int p = m_area.fl.active ? m_area.fl.plane : m_viewPlane;
+    if (m_areaOverlayValid && m_areaOverlayPlane == p)
         return;
-    areaOverlay.clear();
-    areaOverlayPlane = p;
-    areaOverlayValid = true;
+    m_areaOverlay.clear();
+    m_areaOverlayPlane = p;
+    m_areaOverlayValid = true;
     if (!isDrawPlane(p))
         return;
-    areaOverlay.setSize(width(p), height(p));
-    if (area.fl.active || area.mod.mode != ModifyNone)
-        area.render(areaOverlay, planes[p], background(p));
+    m_areaOverlay.setSize(width(p), height(p));
+    if (m_area.fl.active || m_area.mod.mode != ModifyNone)
+        m_area.render(m_areaOverlay, planes[p], background(p));
 }
 
 void ToolsDocument::composeInto(HBITMAP target, int p)
@@ -347,10 +347,10 @@ void ToolsDocument::composeInto(HBITMAP target, int p)
                     dst[x] = val[x];
         }
     };
-    if (areaOverlayPlane == p)
-        apply(areaOverlay, false);
-    if (toolPlane == p)
-        apply(toolOverlay, areaLimit() != 0);
+    if (m_areaOverlayPlane == p)
+        apply(m_areaOverlay, false);
+    if (m_toolPlane == p)
+        apply(m_toolOverlay, areaLimit() != 0);
 }
 
 HBITMAP ToolsDocument::display(int p, HBITMAP callerBitmap)
@@ -359,7 +359,7 @@ HBITMAP ToolsDocument::display(int p, HBITMAP callerBitmap)
         return callerBitmap;
     const bool inStep = callerBitmap && sync(p, callerBitmap) == 0;
     refreshAreaOverlay();
-    const bool pending = (toolPlane == p && !toolOverlay.isEmpty()) || (areaOverlayPlane == p && !areaOverlay.isEmpty());
+    const bool pending = (m_toolPlane == p && !m_toolOverlay.isEmpty()) || (m_areaOverlayPlane == p && !m_areaOverlay.isEmpty());
     if (!pending && inStep)
         return callerBitmap;
     if (!pending && !callerBitmap)
@@ -380,9 +380,9 @@ HBITMAP ToolsDocument::undoStep(int p, bool redo)
     if (!isDrawPlane(p))
         return nullptr;
     UndoStack &s = undo[p];
-    area.clearFloating();
-    area.endModify();
-    tools->dropShapeAndText();
+    editArea().clearFloating();
+    editArea().endModify();
+    m_tools->dropShapeAndText();
     int &pending = redo ? pendingRedoGroup : pendingUndoGroup;
     const int sizeW = width(p), sizeH = height(p);
     if (pending && (redo ? s.redoContainsGroup(pending) : s.containsGroup(pending))) {
@@ -417,13 +417,13 @@ HBITMAP ToolsDocument::undoStep(int p, bool redo)
     if (allSame)
         pendingUndoGroup = pendingRedoGroup = 0;
     if (sizeW != width(p) || sizeH != height(p)) {
-        tools->reset();
-        area.clearFloating();
-        area.endModify();
-        area.clearSelection();
-        toolOverlay.setSize(0, 0);
+        m_tools->reset();
+        editArea().clearFloating();
+        editArea().endModify();
+        editArea().clearSelection();
+        m_toolOverlay.setSize(0, 0);
     }
-    areaOverlayValid = false;
+    m_areaOverlayValid = false;
     return handOver(p);
 }
 
@@ -431,14 +431,14 @@ bool ToolsDocument::canUndo(int p) const
 {
     if (p < 0 || p >= kDrawPlanes)
         return false;
-    return undo[p].canUndo() || tools->pendingStrokes(p) > 0;
+    return undo[p].canUndo() || m_tools->pendingStrokes(p) > 0;
 }
 
 bool ToolsDocument::canRedo(int p) const
 {
     if (p < 0 || p >= kDrawPlanes)
         return false;
-    return undo[p].canRedo() || tools->redoStrokes(p) > 0;
+    return undo[p].canRedo() || m_tools->redoStrokes(p) > 0;
 }
 
 void ToolsDocument::resetUndo()
@@ -449,7 +449,7 @@ void ToolsDocument::resetUndo()
     pendingUndoGroup = pendingRedoGroup = 0;
     openResizeGroup = 0;
     patternMergeOpen = false;
-    tools->dropPenRedo();
+    m_tools->dropPenRedo();
 }
 
 void ToolsDocument::denyRedo()
@@ -458,7 +458,7 @@ void ToolsDocument::denyRedo()
         s.clearRedo();
     settleGroups();
     pendingRedoGroup = 0;
-    tools->dropPenRedo();
+    m_tools->dropPenRedo();
 }
 
 namespace {
@@ -512,7 +512,7 @@ bool ToolsDocument::resize(int w, int h, int rowAt, int count, int operation, bo
     count = std::clamp(count, 0, std::max(h, height(0)));
     const bool merge = openResizeGroup != 0;
     const int group = merge ? openResizeGroup : nextGroup++;
-    int copyRow = tools->clickedRank;
+    int copyRow = m_tools->clickedRank();
     for (int p = 0; p < kDrawPlanes; ++p) {
         if (!hasPlane(p))
             continue;
@@ -555,13 +555,48 @@ bool ToolsDocument::resize(int w, int h, int rowAt, int count, int operation, bo
     }
     if ((operation == TOOLS_RESIZE_INSERT_BLANK || operation == TOOLS_RESIZE_INSERT_COPY) && copyRow >= 0
         && rowAt <= copyRow)
-        tools->clickedRank = copyRow + count;
+        m_tools->setClickedRank(copyRow + count);
     openResizeGroup = record && !endOfStep ? group : 0;
-    tools->reset();
-    area.clearFloating();
-    area.endModify();
-    area.clearSelection();
-    toolOverlay.setSize(w, h);
-    areaOverlayValid = false;
+    m_tools->reset();
+    editArea().clearFloating();
+    editArea().endModify();
+    editArea().clearSelection();
+    m_toolOverlay.setSize(w, h);
+    m_areaOverlayValid = false;
     return true;
+}
+
+void ToolsDocument::setView(int plane, int cell, int h, int v, bool grid)
+{
+    if (plane != m_viewPlane)
+        m_areaOverlayValid = false;
+    m_viewPlane = plane;
+    m_cellSize = std::max(1, cell);
+    m_hScroll = h;
+    m_vScroll = v;
+    m_gridShown = grid;
+}
+
+void ToolsDocument::setTextVertical(bool on)
+{
+    m_textVertical = on;
+    m_tools->refreshOverlay();
+}
+
+Overlay &ToolsDocument::startToolOverlay(int p)
+{
+    m_toolPlane = p;
+    if (hasPlane(p))
+        m_toolOverlay.setSize(width(p), height(p));
+    return m_toolOverlay;
+}
+
+void ToolsDocument::renderToolOverlay()
+{
+    m_tools->refreshOverlay();
+}
+
+bool ToolsDocument::commitPending(int p)
+{
+    return m_tools->commitPending(p);
 }

@@ -93,7 +93,14 @@ public:
     void replacePlane(int p, HBITMAP next, int group, bool record, bool merge);
     // Records the step of a change of plane p (or adds it to the last one).
     void recordChange(int p, UndoStep step, bool merge);
-    void markChanged(int p) { if (p >= 0 && p < kDrawPlanes) owed[p] = true; }
+    void markChanged(int p) { if (p >= 0 && p < kDrawPlanes) m_owed[p] = true; }
+    // The caller's bitmap of plane p is now `bmp`, in step with the plane.
+    void setCallerBitmap(int p, HBITMAP bmp)
+    {
+        m_callerHandle[p] = bmp;
+        m_owed[p] = false;
+    }
+    bool isCallerBitmap(int p, HBITMAP bmp) const { return p >= 0 && p < kDrawPlanes && bmp == m_callerHandle[p]; }
 
     // ---- keeping the caller's bitmaps in step
     HBITMAP handOver(int p);               // [new] copy for the caller
@@ -117,6 +124,56 @@ public:
     // ---- resize
     bool resize(int width, int height, int row, int count, int operation, bool stretch, bool record, bool endOfStep);
 
+    // ---- view variables (ToolsInitViewVariables); a change of plane makes
+    // the area overlay stale.
+    void setView(int plane, int cellSize, int hScroll, int vScroll, bool gridShown);
+    int viewPlane() const { return m_viewPlane; }
+    int cellSize() const { return m_cellSize; }
+    int hScroll() const { return m_hScroll; }
+    int vScroll() const { return m_vScroll; }
+    bool gridShown() const { return m_gridShown; }
+    bool blinkPhase() const { return m_blinkPhase; }
+    void setBlinkPhase(bool on) { m_blinkPhase = on; }
+    bool textVertical() const { return m_textVertical; }
+    void setTextVertical(bool on);
+
+    // ---- colours of the parameter block (-1 none)
+    int foreground(int p) const { return p >= 0 && p < kDrawPlanes ? m_fg[p] : -1; }
+    int backgroundIndex(int p) const { return p >= 0 && p < kDrawPlanes ? m_bg[p] : -1; }
+    int floodIndex(int p) const { return p >= 0 && p < kDrawPlanes ? m_flood[p] : -1; }
+    void setForeground(int p, int index) { if (p >= 0 && p < kDrawPlanes) m_fg[p] = index; }
+    void setBackgroundIndex(int p, int index) { if (p >= 0 && p < kDrawPlanes) m_bg[p] = index; }
+    void setFloodIndex(int p, int index) { if (p >= 0 && p < kDrawPlanes) m_flood[p] = index; }
+    int areaOperation() const { return m_areaOperation; }
+
+    // ---- working area: every change goes through editArea(), which makes
+    // the rendered area overlay stale.
+    const WorkingArea &area() const { return m_area; }
+    WorkingArea &editArea()
+    {
+        m_areaOverlayValid = false;
+        return m_area;
+    }
+    void invalidateAreaOverlay() { m_areaOverlayValid = false; }
+    // Scratch overlay of the area operations (shares the area overlay's
+    // memory, so what it showed is stale after use).
+    Overlay &scratchOverlay()
+    {
+        m_areaOverlayValid = false;
+        return m_areaOverlay;
+    }
+
+    // ---- the tool's pending drawing
+    Overlay &toolOverlay() { return m_toolOverlay; }
+    const Overlay &toolOverlay() const { return m_toolOverlay; }
+    int toolPlane() const { return m_toolPlane; }
+    // The tool draws on plane p from now on: the overlay takes its size.
+    Overlay &startToolOverlay(int p);
+    void renderToolOverlay();
+    // Writes what the tools left pending on plane p; true when it changed.
+    bool commitPending(int p);
+    ToolController &tools() { return *m_tools; }
+
     // ---- state
     HBITMAP planes[kMaxPlanes] = {};
     QString name;
@@ -129,26 +186,7 @@ public:
     std::array<std::array<qint16, 256>, kDrawPlanes> switchTo{};
     UndoStack undo[kDrawPlanes];
 
-    int viewPlane = 0, cellSize = 1, hScroll = 0, vScroll = 0;
-    bool gridShown = false;
-    int fg[kDrawPlanes] = {1, 1, 1, 1}, bg[kDrawPlanes] = {0, 0, 0, 0};
-    int bgDefault[kDrawPlanes] = {-1, -1, -1, -1}, flood[kDrawPlanes] = {-1, -1, -1, -1};
-    int lastFg[kDrawPlanes] = {-1, -1, -1, -1};
-    int areaOperation = 0;
-    bool blinkPhase = false, textVertical = false;
-
-    HBITMAP callerHandle[kDrawPlanes] = {};
-    bool owed[kDrawPlanes] = {};
-
-    WorkingArea area;
-    Overlay toolOverlay;   // the tool's pending drawing (plane toolPlane)
-    int toolPlane = -1;
-    Overlay areaOverlay;   // the floating area and transform, rendered
-    int areaOverlayPlane = -1;
-    bool areaOverlayValid = false;
-
     StoredPicture copyArea, userPattern, clipboard;
-    std::unique_ptr<ToolController> tools;
     bool dragSource = false;
     bool patternMergeOpen = false;
     int openResizeGroup = 0;
@@ -156,6 +194,21 @@ public:
     int nextGroup = 1;
 
 private:
+    int m_viewPlane = 0, m_cellSize = 1, m_hScroll = 0, m_vScroll = 0;
+    bool m_gridShown = false;
+    int m_fg[kDrawPlanes] = {1, 1, 1, 1}, m_bg[kDrawPlanes] = {0, 0, 0, 0};
+    int m_bgDefault[kDrawPlanes] = {-1, -1, -1, -1}, m_flood[kDrawPlanes] = {-1, -1, -1, -1};
+    int m_areaOperation = 0;
+    bool m_blinkPhase = false, m_textVertical = false;
+    WorkingArea m_area;
+    Overlay m_toolOverlay;   // the tool's pending drawing (plane m_toolPlane)
+    int m_toolPlane = -1;
+    Overlay m_areaOverlay;   // the floating area and transform, rendered
+    int m_areaOverlayPlane = -1;
+    bool m_areaOverlayValid = false;
+    std::unique_ptr<ToolController> m_tools;
+    HBITMAP m_callerHandle[kDrawPlanes] = {};  // the caller's bitmap of each plane, as last seen
+    bool m_owed[kDrawPlanes] = {};             // the plane changed since the caller's bitmap was
     bool commit(Overlay &ov, int p, int tag, bool merge, bool limitedByArea);
     void composeInto(HBITMAP target, int p);
     void settleGroups();

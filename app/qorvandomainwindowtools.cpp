@@ -1,0 +1,190 @@
+// Main-window side of the drawing tools: the palette id sent by the
+// graphic-tools dock turned into the engine's tool, and the fill and text
+// options of the shared tool parameters.
+
+#include "qorvandomainwindow.h"
+
+#include "qchildwindow.h"
+#include "qorvandomdiarea.h"
+
+#include "drawingview/qprojectview.h"
+#include "qprojectdoc.h"
+#include "qprojectimage.h"
+#include "tools.h"
+
+namespace {
+
+struct PaletteEntry
+{
+    int engineTool;
+    int areaOperation; // -1: the area operation stays
+};
+
+// Palette ids 1 to 26 of the graphic-tools dock.
+const PaletteEntry kPalette[] = {
+    {ToolsId_SelectRect, TOOLS_AREA_RECT},         // 1 rectangular selection
+    {ToolsId_SelectEllipse, 7},                    // 2 elliptic selection
+    {ToolsId_SelectCircle, 10},                    // 3 circular selection
+    {ToolsId_SelectFree, 4},                       // 4 free-hand selection
+    {ToolsId_SelectAreaColor, TOOLS_AREA_COLOR},   // 5 area from a colour
+    {ToolsId_SelectAreasColor, 16},                // 6 areas from a colour
+    {ToolsId_Pen, -1},                             // 7
+    {ToolsId_Line, -1},                            // 8
+    {ToolsId_Curve, -1},                           // 9
+    {ToolsId_Rectangle, -1},                       // 10
+    {ToolsId_Ellipse, -1},                         // 11
+    {ToolsId_Circle, -1},                          // 12
+    {ToolsId_Rhombus, -1},                         // 13
+    {ToolsId_FillColor, -1},                       // 14
+    {ToolsId_FillSelectedArea, -1},                // 15
+    {ToolsId_SwitchColor, -1},                     // 16
+    {ToolsId_FillUserPattern, -1},                 // 17
+    {ToolsId_Text, -1},                            // 18
+    {ToolsId_ModifyRanks, -1},                     // 19
+    {ToolsId_ModifyDocSize, -1},                   // 20
+    {ToolsId_ProfileAll, -1},                      // 21
+    {ToolsId_ProfileTop, -1},                      // 22
+    {ToolsId_ProfileBottom, -1},                   // 23
+    {ToolsId_ProfileLeft, -1},                     // 24
+    {ToolsId_ProfileRight, -1},                    // 25
+    {ToolsId_PickColor, -1},                       // 26
+};
+
+bool isPlainAreaOperation(int op)
+{
+    return op == 0 || op == 1 || op == 4 || op == 7 || op == 10 || op == 13 || op == 16;
+}
+
+} // namespace
+
+bool QOrvandoMainWindow::paletteTool(int paletteId, int *engineTool, int *areaOperation)
+{
+    if (paletteId == 0) {
+        *engineTool = ToolsId_SelectRect;
+        *areaOperation = TOOLS_AREA_RECT;
+        return true;
+    }
+    if (paletteId < 1 || paletteId > int(std::size(kPalette)))
+        return false;
+    *engineTool = kPalette[paletteId - 1].engineTool;
+    *areaOperation = kPalette[paletteId - 1].areaOperation;
+    return true;
+}
+
+void QOrvandoMainWindow::slot_grhToolClicked(qint32 paletteId)
+{
+    QGrhToolsAppSettings &settings = m_grhToolsAppSettings;
+    _TOOL_PARAMETERS *params = settings.toolParam();
+    const int old = params->idTool;
+    const bool plain = isPlainAreaOperation(params->areaOperation);
+    if (paletteId == 27)
+        return;
+    QChildWindow *child = activeChild();
+    int engineTool = 0, areaOperation = -1;
+    if (paletteId == 0) {
+        // The whole drawing: a rectangular selection of every needle and rank.
+        m_nCurrentTool = ToolsId_SelectRect;
+        settings.setTP_areaOperation(TOOLS_AREA_RECT);
+        settings.setTP_idTool(ToolsId_SelectRect);
+        QProjectDoc *doc = activeProjectDoc();
+        QProjectView *view = child ? child->projectView() : nullptr;
+        if (doc && view && view->projectImage()) {
+            settings.setTP_mousePos(doc->getWidth() / 2, doc->getHeight() / 2);
+            const int engineDoc = view->projectImage()->toolsDoc();
+            quint32 result = 0;
+            if (HBITMAP unused = ToolDrawOnLButtonDown(engineDoc, params, &result))
+                DeleteObject(unused);
+            child->doAreaOperation(11, false);
+            child->doAreaOperation(12, false);
+            ToolDrawOnLButtonUp(engineDoc, params, &result);
+        }
+    } else if (paletteTool(paletteId, &engineTool, &areaOperation)) {
+        m_nCurrentTool = engineTool;
+        if (areaOperation >= 0 && plain)
+            settings.setTP_areaOperation(areaOperation);
+        settings.setTP_idTool(engineTool);
+    } else {
+        // An id outside the table: the engine keeps its tool.
+        m_nCurrentTool = 0;
+    }
+    ToolsInitParameters(params, 0, 0, 0);
+    if (paletteId != 0)
+        emit signal_grhToolChanging(ToolsId(params->idTool), ToolsId(old));
+    if (!child)
+        return;
+    if (QProjectView *view = child->projectView()) {
+        view->isLineBusy(m_nCurrentTool);
+        if (view->plane() == 0)
+            m_nRememberedTool = m_nCurrentTool;
+    }
+    updateMenus(true);
+}
+
+void QOrvandoMainWindow::noFill()
+{
+    m_grhToolsAppSettings.setTP_fillMode(0);
+    ToolsInitParameters(m_grhToolsAppSettings.toolParam(), 0, 0, 0);
+}
+
+void QOrvandoMainWindow::fillForeground()
+{
+    m_grhToolsAppSettings.setTP_fillMode(1);
+    ToolsInitParameters(m_grhToolsAppSettings.toolParam(), 0, 0, 0);
+}
+
+void QOrvandoMainWindow::fillBackground()
+{
+    m_grhToolsAppSettings.setTP_fillMode(2);
+    ToolsInitParameters(m_grhToolsAppSettings.toolParam(), 0, 0, 0);
+}
+
+void QOrvandoMainWindow::slotCurrentFontChangedGrhTxt(const QFont &font)
+{
+    m_grhToolsAppSettings.setTP_textFaceName(font.family());
+    ToolsInitParameters(m_grhToolsAppSettings.toolParam(), 0, 0, 0);
+}
+
+void QOrvandoMainWindow::slotCurrentFontSizeChanged(const QString &size)
+{
+    bool ok = false;
+    const int value = size.trimmed().toInt(&ok);
+    // A size typed into the editable box that is no number changes nothing.
+    if (!ok || value < 1 || value > 1000)
+        return;
+    m_grhToolsAppSettings.setTP_textFontSize(value);
+    ToolsInitParameters(m_grhToolsAppSettings.toolParam(), 0, 0, 0);
+}
+
+void QOrvandoMainWindow::slotToggledButBold(bool on)
+{
+    m_grhToolsAppSettings.setTP_textBold(on);
+    ToolsInitParameters(m_grhToolsAppSettings.toolParam(), 0, 0, 0);
+}
+
+void QOrvandoMainWindow::slotToggledButItalic(bool on)
+{
+    m_grhToolsAppSettings.setTP_textItalic(on);
+    ToolsInitParameters(m_grhToolsAppSettings.toolParam(), 0, 0, 0);
+}
+
+void QOrvandoMainWindow::slotToggledButUnderline(bool on)
+{
+    m_grhToolsAppSettings.setTP_textUnderline(on);
+    ToolsInitParameters(m_grhToolsAppSettings.toolParam(), 0, 0, 0);
+}
+
+void QOrvandoMainWindow::slotToggledButHorizontal()
+{
+    QChildWindow *child = activeChild();
+    QProjectView *view = child ? child->projectView() : nullptr;
+    if (view && view->projectImage())
+        m_grhToolsAppSettings.setTextVertically(view->projectImage()->toolsDoc(), false);
+}
+
+void QOrvandoMainWindow::slotToggledButVertical()
+{
+    QChildWindow *child = activeChild();
+    QProjectView *view = child ? child->projectView() : nullptr;
+    if (view && view->projectImage())
+        m_grhToolsAppSettings.setTextVertically(view->projectImage()->toolsDoc(), true);
+}

@@ -1,0 +1,159 @@
+// A full repaint of a 1400 x 900 viewport of a 1152 x 8000 plane at zoom 1, 8
+// and 32, as the drawing view paints it (engine picture with the pending
+// drawing, kept picture brought in step where shown, one drawImage), and one
+// pen stroke of 200 points (engine move plus repaint per point). The
+// reference is QPainter::drawImage of an RGB picture of the viewport held in
+// memory. "before" is the old painting: the whole plane turned into a new
+// image on every paint. Prints each time and the ratio (ours / reference).
+#include "qplanepicture.h"
+#include "tools.h"
+#include "winbitmap.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+constexpr int kPlaneW = 1152, kPlaneH = 8000, kViewW = 1400, kViewH = 900;
+
+double timeIt(int runs, const std::function<void()> &f)
+{
+    std::vector<double> t;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        f();
+        t.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    std::sort(t.begin(), t.end());
+    return t[t.size() / 2];
+}
+
+void report(const char *what, double ours, double reference)
+{
+    std::printf("%-44s ours %8.3f ms  reference %8.3f ms  ratio %.2f\n", what, ours, reference, ours / reference);
+}
+
+HBITMAP makePlane()
+{
+    QRgb table[256];
+    for (int i = 0; i < 256; ++i)
+        table[i] = qRgb((i * 37) & 255, (i * 91) & 255, (i * 53) & 255);
+    HBITMAP bmp = OrvCreateDib(kPlaneW, kPlaneH, table);
+    for (int y = 0; y < kPlaneH; ++y) {
+        uint8_t *row = OrvDibScanLine(bmp, y);
+        for (int x = 0; x < kPlaneW; ++x)
+            row[x] = uint8_t(((x / 16) + (y / 16)) % 7);
+    }
+    return bmp;
+}
+
+QRect shownCells(int zoom, QPoint scroll)
+{
+    const int c0 = scroll.x() / zoom, r0 = scroll.y() / zoom;
+    const int c1 = std::min(kPlaneW, (scroll.x() + kViewW - 1) / zoom + 1);
+    const int r1 = std::min(kPlaneH, (scroll.y() + kViewH - 1) / zoom + 1);
+    return QRect(c0, r0, c1 - c0, r1 - r0);
+}
+
+// What the view's paint does for the shown cells.
+void paintOurs(QPainter &p, QPlanePicture &picture, int doc, _TOOL_PARAMETERS *params, HBITMAP plane, int zoom,
+               QPoint scroll)
+{
+    ToolsInitViewVariables(doc, 0, zoom, scroll.x(), scroll.y(), 0);
+    HBITMAP shown = ToolDrawOnDrawTool(doc, params, plane);
+    const QRect cells = shownCells(zoom, scroll);
+    picture.update(shown ? shown : plane, cells);
+    p.save();
+    p.translate(-scroll);
+    if (zoom == 1)
+        p.drawImage(cells.topLeft(), picture.image(), cells);
+    else
+        p.drawImage(QPoint(cells.left() * zoom, cells.top() * zoom), picture.scaled(cells, zoom));
+    p.restore();
+}
+
+void paintBefore(QPainter &p, HBITMAP plane, int zoom, QPoint scroll)
+{
+    const QImage image = OrvDibToImage(plane);
+    const QRect cells = shownCells(zoom, scroll);
+    p.save();
+    p.translate(-scroll);
+    p.drawImage(QRect(cells.left() * zoom, cells.top() * zoom, cells.width() * zoom, cells.height() * zoom), image,
+                cells);
+    p.restore();
+}
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    HBITMAP plane = makePlane();
+    const int doc = ToolsAllocNewDocument(kPlaneW, kPlaneH, 1, &plane, nullptr, 0, nullptr, 0, 0);
+    _TOOL_PARAMETERS params;
+    ToolsDefaultParameters(&params);
+    QImage screen(kViewW, kViewH, QImage::Format_RGB32);
+    QPainter painter(&screen);
+    const QImage reference(kViewW, kViewH, QImage::Format_RGB32);
+    const QPoint scroll(0, 3000);
+
+    for (int zoom : {1, 8, 32}) {
+        QPlanePicture picture;
+        paintOurs(painter, picture, doc, &params, plane, zoom, scroll); // the picture is made once
+        const double ref = timeIt(31, [&] { painter.drawImage(0, 0, reference); });
+        const double ours = timeIt(31, [&] { paintOurs(painter, picture, doc, &params, plane, zoom, scroll); });
+        const double before = timeIt(11, [&] { paintBefore(painter, plane, zoom, scroll); });
+        char name[64];
+        std::snprintf(name, sizeof name, "repaint zoom %2d", zoom);
+        report(name, ours, ref);
+        std::snprintf(name, sizeof name, "repaint zoom %2d (before)", zoom);
+        report(name, before, ref);
+    }
+
+    // One pen stroke across the shown part of the plane at zoom 8.
+    {
+        const int zoom = 8;
+        QPlanePicture picture;
+        paintOurs(painter, picture, doc, &params, plane, zoom, QPoint(0, 0));
+        params.idTool = ToolsId_Pen;
+        params.frgndColorIndex[0] = 5;
+        ToolsInitParameters(&params, 0, 0, 0);
+        const double ref = timeIt(31, [&] { painter.drawImage(0, 0, reference); });
+        std::vector<double> perPoint;
+        std::vector<double> beforePoint;
+        for (int round = 0; round < 2; ++round) {
+            QElapsedTimer timer;
+            timer.start();
+            ToolsInitViewVariables(doc, 0, zoom, 0, 0, 0);
+            params.mouseX = 10;
+            params.mouseY = 10;
+            params.flags = TOOLS_MK_LBUTTON;
+            if (HBITMAP b = ToolDrawOnLButtonDown(doc, &params))
+                DeleteObject(b);
+            for (int i = 0; i < 200; ++i) {
+                params.mouseX = 10 + i * 6;
+                params.mouseY = 10 + (i * 4) % 800;
+                ToolDrawOnMouseMove(doc, &params);
+                if (round == 0)
+                    paintOurs(painter, picture, doc, &params, plane, zoom, QPoint(0, 0));
+                else
+                    paintBefore(painter, ToolDrawOnDrawTool(doc, &params, plane), zoom, QPoint(0, 0));
+            }
+            ToolDrawOnLButtonUp(doc, &params);
+            (round == 0 ? perPoint : beforePoint).push_back(timer.nsecsElapsed() / 1e6 / 200.0);
+            quint32 result = 0;
+            ToolsEndTool(doc, plane, 0, &result);
+        }
+        report("pen stroke, per point (engine + repaint)", perPoint[0], ref);
+        report("pen stroke, per point (before)", beforePoint[0], ref);
+    }
+    painter.end();
+    ToolsDeallocDocument(doc);
+    DeleteObject(plane);
+    return 0;
+}

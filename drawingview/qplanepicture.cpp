@@ -1,0 +1,115 @@
+#include "qplanepicture.h"
+
+#include <cstring>
+
+namespace {
+const uint8_t *bitmapRow(HBITMAP bmp, int y)
+{
+    return bmp->bits + size_t(bmp->height - 1 - y) * size_t(bmp->stride);
+}
+} // namespace
+
+void QPlanePicture::clear()
+{
+    m_image = QImage();
+    m_indexes.clear();
+    m_scaled = QImage();
+    m_allChanged = true;
+    m_changedRows.clear();
+}
+
+void QPlanePicture::scaleRow(int y)
+{
+    const int z = m_scaledZoom;
+    const int x0 = m_scaledCells.left();
+    const int n = m_scaledCells.width();
+    const QRgb *src = reinterpret_cast<const QRgb *>(m_image.constScanLine(y)) + x0;
+    const int line = (y - m_scaledCells.top()) * z;
+    QRgb *dst = reinterpret_cast<QRgb *>(m_scaled.scanLine(line));
+    for (int x = 0; x < n; ++x) {
+        const QRgb c = src[x];
+        for (int k = 0; k < z; ++k)
+            *dst++ = c;
+    }
+    const size_t bytes = size_t(n) * size_t(z) * sizeof(QRgb);
+    for (int k = 1; k < z; ++k)
+        std::memcpy(m_scaled.scanLine(line + k), m_scaled.constScanLine(line), bytes);
+}
+
+const QImage &QPlanePicture::scaled(const QRect &wanted, int zoom)
+{
+    const QRect cells = wanted.intersected(m_image.rect());
+    if (cells.isEmpty() || zoom < 1) {
+        m_scaled = QImage();
+        return m_scaled;
+    }
+    if (m_allChanged || cells != m_scaledCells || zoom != m_scaledZoom || m_scaled.isNull()) {
+        m_scaledCells = cells;
+        m_scaledZoom = zoom;
+        const QSize size(cells.width() * zoom, cells.height() * zoom);
+        if (m_scaled.size() != size)
+            m_scaled = QImage(size, QImage::Format_RGB32);
+        for (int y = cells.top(); y <= cells.bottom(); ++y)
+            scaleRow(y);
+    } else {
+        for (int y : m_changedRows)
+            if (y >= cells.top() && y <= cells.bottom())
+                scaleRow(y);
+    }
+    m_changedRows.clear();
+    m_allChanged = false;
+    return m_scaled;
+}
+
+void QPlanePicture::convertSpan(const uint8_t *src, int y, int x1, int x2)
+{
+    QRgb *dst = reinterpret_cast<QRgb *>(m_image.scanLine(y));
+    uint8_t *shadow = m_indexes.data() + size_t(y) * size_t(m_image.width());
+    for (int x = x1; x <= x2; ++x) {
+        shadow[x] = src[x];
+        dst[x] = m_palette[src[x]];
+    }
+}
+
+void QPlanePicture::rebuild(HBITMAP bmp)
+{
+    if (m_image.width() != bmp->width || m_image.height() != bmp->height)
+        m_image = QImage(bmp->width, bmp->height, QImage::Format_RGB32);
+    m_indexes.resize(size_t(bmp->width) * size_t(bmp->height));
+    for (int i = 0; i < 256; ++i)
+        m_palette[i] = 0xff000000u | bmp->colors[i];
+    for (int y = 0; y < bmp->height; ++y)
+        convertSpan(bitmapRow(bmp, y), y, 0, bmp->width - 1);
+    m_convertedRows = bmp->height;
+    m_allChanged = true;
+    m_changedRows.clear();
+}
+
+bool QPlanePicture::update(HBITMAP bmp, const QRect &cells)
+{
+    m_convertedRows = 0;
+    if (!bmp || !bmp->bits || bmp->width <= 0 || bmp->height <= 0)
+        return false;
+    bool samePalette = true;
+    for (int i = 0; i < 256 && samePalette; ++i)
+        samePalette = m_palette[i] == (0xff000000u | bmp->colors[i]);
+    if (m_image.isNull() || m_image.width() != bmp->width || m_image.height() != bmp->height || !samePalette) {
+        rebuild(bmp);
+        return !m_image.isNull();
+    }
+    const QRect r = cells.intersected(QRect(0, 0, bmp->width, bmp->height));
+    if (r.isEmpty())
+        return true;
+    const size_t n = size_t(r.width());
+    for (int y = r.top(); y <= r.bottom(); ++y) {
+        const uint8_t *src = bitmapRow(bmp, y);
+        const uint8_t *shadow = m_indexes.data() + size_t(y) * size_t(bmp->width);
+        if (std::memcmp(src + r.left(), shadow + r.left(), n) == 0)
+            continue;
+        convertSpan(src, y, r.left(), r.right());
+        ++m_convertedRows;
+        if (!m_allChanged)
+            m_changedRows.push_back(y);
+    }
+    return true;
+}

@@ -1,0 +1,438 @@
+// The drawing-tool bridge of the drawing view, driven by synthetic mouse and
+// key events on a demo project in the main window: each tool family draws
+// the cells it should (checked on the plane and in the pixel matrix), one
+// undo step per stroke, the project marked modified, what a tool leaves
+// pending kept at a plane switch and a tool change, protected colours left
+// alone, the palette ids of the graphic-tools dock reaching the engine, and
+// the painting checked against the cells' colours at a few zooms.
+
+#include "../projectwindow/pwtestsupport.h"
+
+#include "drawingview/qprojectview.h"
+
+#include "qmatrixpixel.h"
+#include "qorvandomainwindow.h"
+#include "qprojectdoc.h"
+#include "qprojectimage.h"
+#include "tools.h"
+
+#include <QGraphicsScene>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+constexpr int kZoom = 4;
+constexpr int kBlank = 0;
+
+QString cellText(QPoint c)
+{
+    return QStringLiteral("(%1,%2)").arg(c.x()).arg(c.y());
+}
+} // namespace
+
+class TstDrawingBridge : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void toolFamiliesDraw_data();
+    void toolFamiliesDraw();
+    void onlyTheFirstPressOfAPenStrokeCounts();
+    void pendingDrawingKeptAtPlaneSwitch_data();
+    void pendingDrawingKeptAtPlaneSwitch();
+    void pendingPenConfirmedAtToolChange();
+    void pickedColourDrawsNext();
+    void protectedColourLeftAlone();
+    void paletteIdsReachTheEngine_data();
+    void paletteIdsReachTheEngine();
+    void plusAndMinusZoomExceptWithText();
+    void rowSelectionTool();
+    void rendering_data();
+    void rendering();
+    void pictureRefreshedOnlyWhereChanged();
+
+private:
+    QProjectView *view() const { return m_pWindow->projectView(); }
+    int doc() const { return m_pWindow->projectImage()->toolsDoc(); }
+    QPoint pixelOf(QPoint cell) const;
+    void send(QEvent::Type type, QPoint cell, Qt::MouseButton button, Qt::MouseButtons buttons,
+              Qt::KeyboardModifiers mods = Qt::NoModifier);
+    void drag(const QVector<QPoint> &cells, Qt::MouseButton button = Qt::LeftButton);
+    void click(QPoint cell) { drag({cell}); }
+    void key(int key, const QString &text = QString());
+    void pickTool(int paletteId) { m_pMain->slot_grhToolClicked(paletteId); }
+    void blankPlane();
+    uchar cell(QPoint c, int plane = 0) const;
+    uchar matrixCell(QPoint c, int plane = 0) const;
+
+    QGraphicsScene m_scene;
+    QOrvandoMainWindow *m_pMain = nullptr;
+    QProjectChildWindow *m_pWindow = nullptr;
+};
+
+void TstDrawingBridge::initTestCase()
+{
+    QString error;
+    QVERIFY2(pwtest::setUpDemoMachine(&error), qPrintable(error));
+}
+
+void TstDrawingBridge::init()
+{
+    m_pMain = new QOrvandoMainWindow(&m_scene);
+    m_pMain->postInit();
+    m_pWindow = m_pMain->createMdiChild(&m_scene);
+    QString error;
+    QVERIFY2(pwtest::openDemoProject(m_pWindow, 64, &error), qPrintable(error));
+    m_pMain->resize(1000, 800);
+    m_pMain->show();
+    m_pWindow->showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(m_pMain));
+    m_pWindow->setZoomLevel(kZoom);
+    QCOMPARE(view()->zoom(), kZoom);
+    view()->horizontalScrollBar()->setValue(0);
+    view()->verticalScrollBar()->setValue(0);
+    blankPlane();
+    _TOOL_PARAMETERS *p = m_pMain->grhToolsAppSettings()->toolParam();
+    p->frgndColorIndex[0] = 1;
+    p->bkgndColorIndex[0] = 2;
+    p->thickness = 1;
+    p->fillMode = 0;
+    ToolsInitParameters(p, 0, 0, 0);
+}
+
+void TstDrawingBridge::cleanup()
+{
+    delete m_pMain;
+    m_pMain = nullptr;
+    m_pWindow = nullptr;
+}
+
+QPoint TstDrawingBridge::pixelOf(QPoint c) const
+{
+    // The view counts from one pixel inside its frame.
+    return QPoint(c.x() * kZoom + kZoom / 2 + 1 - view()->horizontalScrollBar()->value(),
+                  c.y() * kZoom + kZoom / 2 + 1 - view()->verticalScrollBar()->value());
+}
+
+void TstDrawingBridge::send(QEvent::Type type, QPoint c, Qt::MouseButton button, Qt::MouseButtons buttons,
+                            Qt::KeyboardModifiers mods)
+{
+    QWidget *vp = view()->viewport();
+    const QPointF local = pixelOf(c);
+    QMouseEvent event(type, local, vp->mapToGlobal(local), button, buttons, mods);
+    QApplication::sendEvent(vp, &event);
+}
+
+void TstDrawingBridge::drag(const QVector<QPoint> &cells, Qt::MouseButton button)
+{
+    send(QEvent::MouseButtonPress, cells.first(), button, button);
+    for (int i = 1; i < cells.size(); ++i) {
+        view()->viewport()->repaint(); // a painted frame lets the next pen move through
+        send(QEvent::MouseMove, cells[i], Qt::NoButton, button);
+    }
+    send(QEvent::MouseButtonRelease, cells.last(), button, Qt::NoButton);
+}
+
+void TstDrawingBridge::key(int k, const QString &text)
+{
+    QKeyEvent event(QEvent::KeyPress, k, Qt::NoModifier, text);
+    QApplication::sendEvent(view(), &event);
+}
+
+void TstDrawingBridge::blankPlane()
+{
+    QProjectImage *image = m_pWindow->projectImage();
+    HBITMAP old = image->hBitmapPlane(0);
+    HBITMAP blank = OrvCreateDib(old->width, old->height, old->colors);
+    QVERIFY(image->setHBitmapPlane(0, blank));
+    ToolsSyncPlaneDIB(doc(), 0, image->hBitmapPlane(0));
+    image->updateMatrixPixel(0);
+    QVERIFY(!ToolsDrawCanUndo(doc(), 0));
+}
+
+uchar TstDrawingBridge::cell(QPoint c, int plane) const
+{
+    HBITMAP bmp = m_pWindow->projectImage()->hBitmapPlane(plane);
+    ToolsSyncPlaneDIB(doc(), plane, bmp);
+    return OrvDibConstScanLine(bmp, c.y())[c.x()];
+}
+
+uchar TstDrawingBridge::matrixCell(QPoint c, int plane) const
+{
+    return m_pWindow->orvandoDoc()->refProjectDoc()->refMatrixPixel()->pixelPaletteIndex(c.y(), c.x(), plane);
+}
+
+// ---------------------------------------------------------------- tool families
+
+void TstDrawingBridge::toolFamiliesDraw_data()
+{
+    QTest::addColumn<int>("paletteId");
+    QTest::addColumn<QVector<QPoint>>("gesture");
+    QTest::addColumn<QVector<QPoint>>("drawn");
+    QTest::addColumn<QVector<QPoint>>("untouched");
+    QTest::addColumn<bool>("commitByReturn");
+
+    QTest::newRow("pen") << 7 << QVector<QPoint>{{2, 2}, {4, 2}, {6, 2}} << QVector<QPoint>{{2, 2}, {3, 2}, {6, 2}}
+                         << QVector<QPoint>{{7, 2}, {4, 3}} << true;
+    QTest::newRow("line") << 8 << QVector<QPoint>{{2, 5}, {5, 5}, {9, 5}} << QVector<QPoint>{{2, 5}, {6, 5}, {9, 5}}
+                          << QVector<QPoint>{{10, 5}, {5, 4}} << false;
+    QTest::newRow("rectangle") << 10 << QVector<QPoint>{{2, 2}, {6, 6}} << QVector<QPoint>{{2, 2}, {6, 2}, {2, 6}, {6, 6}}
+                               << QVector<QPoint>{{4, 4}, {7, 7}} << false;
+    QTest::newRow("ellipse") << 11 << QVector<QPoint>{{2, 2}, {12, 8}} << QVector<QPoint>{{7, 2}, {2, 5}}
+                             << QVector<QPoint>{{7, 5}, {2, 2}} << false;
+    QTest::newRow("rhombus") << 13 << QVector<QPoint>{{2, 2}, {10, 10}} << QVector<QPoint>{{6, 2}, {2, 6}}
+                             << QVector<QPoint>{{6, 6}, {2, 2}} << false;
+    QTest::newRow("fill colour") << 14 << QVector<QPoint>{{20, 20}} << QVector<QPoint>{{0, 0}, {20, 20}, {40, 60}}
+                                 << QVector<QPoint>{} << false;
+}
+
+void TstDrawingBridge::toolFamiliesDraw()
+{
+    QFETCH(int, paletteId);
+    QFETCH(QVector<QPoint>, gesture);
+    QFETCH(QVector<QPoint>, drawn);
+    QFETCH(QVector<QPoint>, untouched);
+    QFETCH(bool, commitByReturn);
+    pickTool(paletteId);
+    QSignalSpy modified(view(), &QProjectView::signalDocModified);
+    drag(gesture);
+    if (commitByReturn)
+        key(Qt::Key_Return);
+    for (const QPoint &c : drawn) {
+        QVERIFY2(cell(c) == 1, qPrintable(cellText(c)));
+        QVERIFY2(matrixCell(c) == 1, qPrintable("pixel matrix " + cellText(c)));
+    }
+    for (const QPoint &c : untouched)
+        QVERIFY2(cell(c) == kBlank, qPrintable(cellText(c)));
+    QVERIFY(modified.count() >= 1);
+    QVERIFY(m_pWindow->isModified());
+
+    // The whole gesture is one undo step.
+    QVERIFY(ToolsDrawCanUndo(doc(), 0));
+    quint32 result = 0;
+    HBITMAP undone = ToolsUndoEngine_Undo(doc(), 0, &result);
+    QVERIFY(undone);
+    QVERIFY(m_pWindow->projectImage()->setHBitmapPlane(0, undone));
+    for (const QPoint &c : drawn)
+        QCOMPARE(cell(c), uchar(kBlank));
+    QVERIFY(!ToolsDrawCanUndo(doc(), 0));
+}
+
+void TstDrawingBridge::onlyTheFirstPressOfAPenStrokeCounts()
+{
+    // Two strokes: two undo steps, each taking back its own cells.
+    pickTool(7);
+    drag({{2, 2}, {5, 2}});
+    drag({{2, 8}, {5, 8}});
+    key(Qt::Key_Return);
+    QCOMPARE(cell({3, 2}), uchar(1));
+    QCOMPARE(cell({3, 8}), uchar(1));
+    quint32 result = 0;
+    QVERIFY(m_pWindow->projectImage()->setHBitmapPlane(0, ToolsUndoEngine_Undo(doc(), 0, &result)));
+    QCOMPARE(cell({3, 2}), uchar(1));
+    QCOMPARE(cell({3, 8}), uchar(kBlank));
+    QVERIFY(ToolsDrawCanUndo(doc(), 0));
+}
+
+// ---------------------------------------------------------------- pending drawing
+
+void TstDrawingBridge::pendingDrawingKeptAtPlaneSwitch_data()
+{
+    QTest::addColumn<int>("paletteId");
+    QTest::newRow("pen strokes") << 7;
+    QTest::newRow("curve") << 9;
+    QTest::newRow("text") << 18;
+}
+
+void TstDrawingBridge::pendingDrawingKeptAtPlaneSwitch()
+{
+    QFETCH(int, paletteId);
+    pickTool(paletteId);
+    if (paletteId == 18) {
+        m_pMain->grhToolsAppSettings()->setTP_textFontSize(12);
+        click({4, 4});
+        key('H', QStringLiteral("H"));
+    } else {
+        drag({{2, 10}, {8, 10}, {14, 10}});
+    }
+    m_pWindow->setModified(false, 0);
+    const QImage before = OrvDibToImage(m_pWindow->projectImage()->hBitmapPlane(0));
+    m_pWindow->setViewPlane(1, false);
+    QCOMPARE(view()->plane(), 1);
+    m_pWindow->setViewPlane(0, false);
+    // What was pending is now in the plane, in the pixel matrix, and the
+    // project knows it changed.
+    const QImage after = OrvDibToImage(m_pWindow->projectImage()->hBitmapPlane(0));
+    QVERIFY(after != before);
+    int inMatrix = 0;
+    for (int y = 0; y < 32; ++y)
+        for (int x = 0; x < 40; ++x)
+            inMatrix += matrixCell({x, y}) == 1;
+    QVERIFY(inMatrix > 0);
+    QVERIFY(m_pWindow->isModified());
+}
+
+void TstDrawingBridge::pendingPenConfirmedAtToolChange()
+{
+    pickTool(7);
+    drag({{2, 3}, {9, 3}});
+    QCOMPARE(ToolsDrawCanUndo(doc(), 0), 1); // the pending stroke can be taken back
+    pickTool(8);                              // the line
+    QCOMPARE(cell({5, 3}), uchar(1));
+    QCOMPARE(matrixCell({5, 3}), uchar(1));
+    QVERIFY(m_pWindow->isModified());
+}
+
+// ---------------------------------------------------------------- colours
+
+void TstDrawingBridge::pickedColourDrawsNext()
+{
+    // A cell of colour 3, picked with the colour picker, then a line.
+    _TOOL_PARAMETERS *p = m_pMain->grhToolsAppSettings()->toolParam();
+    p->frgndColorIndex[0] = 3;
+    pickTool(7);
+    click({30, 30});
+    key(Qt::Key_Return);
+    p->frgndColorIndex[0] = 1;
+    ToolsInitParameters(p, 0, 0, 0);
+    pickTool(26);
+    click({30, 30});
+    QCOMPARE(p->frgndColorIndex[0], 3);
+    pickTool(8);
+    drag({{2, 12}, {6, 12}});
+    QCOMPARE(cell({4, 12}), uchar(3));
+}
+
+void TstDrawingBridge::protectedColourLeftAlone()
+{
+    _TOOL_PARAMETERS *p = m_pMain->grhToolsAppSettings()->toolParam();
+    p->frgndColorIndex[0] = 2;
+    pickTool(8);
+    drag({{5, 0}, {5, 20}}); // a column of colour 2
+    QCOMPARE(ToolsUpdateColorStyle(doc(), 0, 2, 0, TOOLS_STYLE_PROTECTED), 0);
+    p->frgndColorIndex[0] = 1;
+    ToolsInitParameters(p, 0, 0, 0);
+    drag({{0, 10}, {10, 10}}); // crosses it
+    QCOMPARE(cell({4, 10}), uchar(1));
+    QCOMPARE(cell({5, 10}), uchar(2));
+    QCOMPARE(cell({6, 10}), uchar(1));
+}
+
+// ---------------------------------------------------------------- the dock's ids
+
+void TstDrawingBridge::paletteIdsReachTheEngine_data()
+{
+    QTest::addColumn<int>("paletteId");
+    QTest::addColumn<int>("engineTool");
+    QTest::addColumn<int>("currentTool");
+    QTest::addColumn<int>("areaOperation");
+    QTest::newRow("rect selection") << 1 << int(ToolsId_SelectRect) << int(ToolsId_SelectRect) << 1;
+    QTest::newRow("ellipse selection") << 2 << int(ToolsId_SelectEllipse) << int(ToolsId_SelectEllipse) << 7;
+    QTest::newRow("areas of a colour") << 6 << int(ToolsId_SelectAreasColor) << int(ToolsId_SelectAreasColor) << 16;
+    QTest::newRow("pen") << 7 << int(ToolsId_Pen) << int(ToolsId_Pen) << 4;
+    QTest::newRow("fill colour") << 14 << int(ToolsId_FillColor) << int(ToolsId_FillColor) << 4;
+    QTest::newRow("profile right") << 25 << int(ToolsId_ProfileRight) << int(ToolsId_ProfileRight) << 4;
+    QTest::newRow("pick colour") << 26 << int(ToolsId_PickColor) << int(ToolsId_PickColor) << 4;
+    QTest::newRow("27 changes nothing") << 27 << int(ToolsId_SelectFree) << int(ToolsId_SelectFree) << 4;
+    QTest::newRow("unknown id keeps the engine tool") << 99 << int(ToolsId_SelectFree) << 0 << 4;
+}
+
+void TstDrawingBridge::paletteIdsReachTheEngine()
+{
+    QFETCH(int, paletteId);
+    QFETCH(int, engineTool);
+    QFETCH(int, currentTool);
+    QFETCH(int, areaOperation);
+    pickTool(4); // free-hand selection, area operation 4
+    QSignalSpy changing(m_pMain, &QOrvandoMainWindow::signal_grhToolChanging);
+    pickTool(paletteId);
+    const _TOOL_PARAMETERS *p = m_pMain->grhToolsAppSettings()->toolParam();
+    QCOMPARE(p->idTool, engineTool);
+    QCOMPARE(m_pMain->currentTool(), currentTool);
+    QCOMPARE(p->areaOperation, areaOperation);
+    QCOMPARE(changing.count(), paletteId == 27 ? 0 : 1);
+}
+
+void TstDrawingBridge::plusAndMinusZoomExceptWithText()
+{
+    pickTool(7);
+    key('+', QStringLiteral("+"));
+    QCOMPARE(view()->zoom(), kZoom + 1);
+    key('-', QStringLiteral("-"));
+    QCOMPARE(view()->zoom(), kZoom);
+    pickTool(18);
+    click({3, 3});
+    key('+', QStringLiteral("+"));
+    QCOMPARE(view()->zoom(), kZoom); // typed into the text instead
+}
+
+void TstDrawingBridge::rowSelectionTool()
+{
+    QVERIFY(m_pMain->setCurrentTool(ToolsId_SelectRows));
+    QSignalSpy rows(view(), &QProjectView::signal_changeRowsSelected);
+    // Chosen bottom-up, reported in order.
+    drag({{3, 12}, {3, 9}, {3, 5}});
+    QCOMPARE(view()->rowsSelected(), qMakePair(5, 12));
+    QCOMPARE(rows.count(), 1);
+    QCOMPARE(rows.at(0).at(0).toInt(), 5);
+    QCOMPARE(rows.at(0).at(1).toInt(), 12);
+    QCOMPARE(cell({3, 9}), uchar(kBlank)); // the plane is not drawn on
+}
+
+// ---------------------------------------------------------------- painting
+
+void TstDrawingBridge::rendering_data()
+{
+    QTest::addColumn<int>("zoom");
+    QTest::newRow("1") << 1;
+    QTest::newRow("2") << 2;
+    QTest::newRow("5") << 5;
+    QTest::newRow("12") << 12;
+}
+
+void TstDrawingBridge::rendering()
+{
+    QFETCH(int, zoom);
+    QProjectImage *image = m_pWindow->projectImage();
+    HBITMAP bmp = image->hBitmapPlane(0);
+    // A small pattern of known colours in the top-left corner.
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 6; ++x)
+            OrvDibScanLine(bmp, y)[x] = uchar((x + 2 * y) % 4);
+    ToolsSyncPlaneDIB(doc(), 0, bmp);
+    m_pWindow->setZoomLevel(zoom);
+    view()->horizontalScrollBar()->setValue(0);
+    view()->verticalScrollBar()->setValue(0);
+    const QImage shot = view()->viewport()->grab().toImage();
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 6; ++x) {
+            // The middle of the cell, away from the grid lines.
+            const QPoint at(x * zoom + zoom / 2, y * zoom + zoom / 2);
+            const QRgb want = bmp->colors[(x + 2 * y) % 4] | 0xff000000u;
+            QVERIFY2((shot.pixel(at) | 0xff000000u) == want,
+                     qPrintable(QStringLiteral("cell %1 at zoom %2").arg(cellText({x, y})).arg(zoom)));
+        }
+}
+
+void TstDrawingBridge::pictureRefreshedOnlyWhereChanged()
+{
+    view()->viewport()->repaint();
+    view()->viewport()->repaint();
+    QCOMPARE(view()->planePicture().convertedRows(), 0); // nothing changed, nothing converted
+    HBITMAP bmp = m_pWindow->projectImage()->hBitmapPlane(0);
+    OrvDibScanLine(bmp, 7)[5] = 3;
+    ToolsSyncPlaneDIB(doc(), 0, bmp);
+    view()->viewport()->repaint();
+    QCOMPARE(view()->planePicture().convertedRows(), 1); // the one row that changed
+    QCOMPARE(view()->planePicture().image().pixel(5, 7) | 0xff000000u, bmp->colors[3] | 0xff000000u);
+}
+
+QTEST_MAIN(TstDrawingBridge)
+#include "tst_drawingbridge.moc"
