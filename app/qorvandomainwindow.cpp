@@ -686,11 +686,6 @@ void QOrvandoMainWindow::restorePlacement()
     // Window position, size and dock state from the settings.
 }
 
-void QOrvandoMainWindow::createShellLink()
-{
-    // The link to the shell program (m_pMuvoShell), in the machine's application folder.
-}
-
 // ---- what the drawing views use of the main window
 
 bool QOrvandoMainWindow::setCurrentTool(int toolId)

@@ -225,6 +225,35 @@ public slots:
     void slot_changeRowsSelected(qint32 first, qint32 last);
     void slotCommandsModified();
 
+    // ---- codification, sending and closing (qorvandomainwindowcodify.cpp,
+    // qorvandomainwindowclose.cpp)
+public:
+    // The link to the shell program; null before postInit.
+    QIMuvoShell *muvoShell() const { return m_pMuvoShell; }
+    // True while a shell request runs or a project window waits for one.
+    bool isShellWorkPending() const;
+    // The files directly inside the machine's code and drawing-code folders
+    // are deleted (emptied at close).
+    void emptyCodeFoldersAtClose();
+    // The "-a" program started again with "NOINTRO"; false when none is
+    // named or the file is missing.
+    bool relaunchCallingProgram();
+
+public slots:
+    void slotCodifyHdd();
+    void slotCodifyMac();
+    void slotCodifyUsb();
+    void slotSendingMac();
+    void slotZelvor();
+    void slotBrimelDbgDev();
+    void slotDebugInfo();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void codifyToTarget(int target);
+
 private:
     void setupUi();
     void takeSingleInstanceLock();

@@ -55,6 +55,16 @@ QString QDlgProgressBarInfo::messageText(int code)
     case 23: return tr("Codifica fallita: dati del progetto non validi");
     case 24: return tr("Codifica fallita: ambiente macchina non valido");
     case 25: return tr("Codifica interrotta per errore");
+    // OrvCod
+    case 301: return tr("Codifica del progetto");
+    case 302: return tr("Piani codificati");
+    case 303: return tr("Comandi codificati");
+    case 304: return tr("Programma pronto per il processo server");
+    case 305: return tr("Codifica: progetto non elaborato");
+    case 306: return tr("Codifica: comando fuori dal programma");
+    case 307: return tr("Codifica: impossibile scrivere il programma");
+    case 308: return tr("Codifica: cartella macchina mancante");
+    case 309: return tr("Codifica: dimensioni o nome del progetto non validi");
     default: return tr("Messaggio %1").arg(code);
     }
 }
