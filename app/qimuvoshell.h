@@ -45,6 +45,8 @@ public:
     // 2 with the next answer line, else the final status (line untouched).
     int readAnswer(QString &line);
     int finishStatus() const { return m_finishStatus; }
+    // The running shell program's process id (0 when none runs).
+    qint64 processId() const { return m_process ? m_process->processId() : 0; }
 
     bool requestSendToMachine(const QString &folder, const QString &file, int opParam);
     bool requestReceiveFromMachine(const QString &folder, const QString &file, int opParam);

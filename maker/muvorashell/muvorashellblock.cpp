@@ -26,7 +26,11 @@ bool usesNativeKey()
 QString nativeKey()
 {
 #ifdef Q_OS_UNIX
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    // The runtime folder as the environment names it (test mode must not
+    // move it: the shell program runs without test mode), else Qt's.
+    QString folder = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         return QString();
     return folder + QLatin1Char('/') + keyName();
