@@ -136,7 +136,7 @@ bool QOrvandoCod::buildProgram(QProjectDoc *pd, bool freeMode, bool common, QCod
 
     QCodedProgram &p = *program;
     p = QCodedProgram();
-    p.flags = (freeMode ? QCodedProgram::FlagFreeMode : 0u) | (common ? QCodedProgram::FlagCommon : 0u);
+    p.flags = (freeMode ? quint32(QCodedProgram::FlagFreeMode) : 0u) | (common ? quint32(QCodedProgram::FlagCommon) : 0u);
     p.envIdent = QOrvandoCom::m_nMachineCodeEnvIdent;
     p.revision = freeMode ? quint32(pd->refFreeMode()->saveCounter) : pd->projectRevision();
     p.needles = needles;

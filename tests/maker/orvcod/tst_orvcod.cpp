@@ -238,7 +238,7 @@ void TestOrvCod::demoProjectCodified()
     cmds->addCommandPoint(4, 100, first + 3)->value = 17;
     cmds->addCommandFeeder(2, 7, lines - 1)->value = -4;
     cmds->addCommandStep(1, 2)->value = 250;
-    cmds->addCommandStrip(0, 1)->setQuota(3, 40, 60);
+    cmds->addCommandStrip(1)->setQuota(3, 40, 60);
 
     QOrvandoCod cod(doc.get());
     QSignalSpy normal(&cod, &QOrvandoCod::signalCodifyMsg);
