@@ -15,6 +15,7 @@
 #include "qorvandocod.h"
 #include "qorvandocom.h"
 #include "qorvandodoc.h"
+#include "qorvandomachine.h"
 #include "qorvandomessagebox.h"
 #include "qorvandoregistry.h"
 #include "qprojectdataela.h"
@@ -323,7 +324,8 @@ bool QProjectChildWindow::requestCodeServer()
     link->setRequestTexts2(title, QOrvandoCom::sockFilesExt(), QOrvandoCom::pskFilesExt(),
                            QOrvandoCom::scoFilesExt(), QOrvandoCom::codeFilesExt(), QOrvandoCom::corrFilesExt());
     const int revision = freeMode ? project->refFreeMode()->saveCounter : int(project->projectRevision());
-    link->setRequestHeader(m_nCodifyKind == eCodifyCommon ? 2 : 1, 0, QOrvandoCom::m_nMachineCodeEnvIdent,
+    const int opParam = m_pDoc->refMachine() ? m_pDoc->refMachine()->codifyOpParam() : 0;
+    link->setRequestHeader(m_nCodifyKind == eCodifyCommon ? 2 : 1, opParam, QOrvandoCom::m_nMachineCodeEnvIdent,
                            revision);
     if (!link->startShell()) {
         m_pProgress->addDescription(tr("Impossibile attivare il processo server"), true);

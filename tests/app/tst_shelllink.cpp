@@ -72,6 +72,7 @@ private slots:
     void finalStatuses();
     void sendReceiveAndDeviceDrawing();
     void missingProgramStartsNothing();
+    void longTextIsCutAtItsSlot();
     void secondRequestRefusedAndKilledShellFails();
     void impossibleAnswersAreAFailure_data();
     void impossibleAnswersAreAFailure();
@@ -273,6 +274,21 @@ void TestShellLink::missingProgramStartsNothing()
     QVERIFY(!m_link->isBusy());
     QString line;
     QCOMPARE(m_link->readAnswer(line), 0);
+}
+
+void TestShellLink::longTextIsCutAtItsSlot()
+{
+    m_link->setShellFolder(m_dir.filePath(QStringLiteral("nowhere")));
+    const QString longText(3000, QLatin1Char('a'));
+    m_link->clearMemory();
+    m_link->setRequestTexts(longText, QStringLiteral("next"), QString(), QString(), QString(), QString(), QString(),
+                            QString());
+    Peer peer;
+    QString text;
+    QVERIFY(MuvoraBlock::readText(MuvoraBlock::requestSlot(peer.block(), 1), &text));
+    QCOMPARE(text, QString(1023, QLatin1Char('a')));
+    QVERIFY(MuvoraBlock::readText(MuvoraBlock::requestSlot(peer.block(), 2), &text));
+    QCOMPARE(text, QStringLiteral("next")); // the neighbour slot untouched
 }
 
 void TestShellLink::secondRequestRefusedAndKilledShellFails()

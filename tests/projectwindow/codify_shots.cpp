@@ -2,9 +2,14 @@
 // the main window on the demo machine with the demo project open and an
 // "&Operazioni" menu carrying the codification commands. The Browse dialog
 // answers CODIFY_HDD or CODIFY_USB; CODIFY_USB also stands for the one
-// removable drive of the system.
+// removable drive of the system. With CODIFY_SHOTS set to a folder, the
+// harness runs the four commands itself and saves a picture of the window
+// (progress dialog included) after each, then ends.
 
+#include "app/qimuvoshell.h"
 #include "app/qorvandomainwindow.h"
+#include "qdlgprogressbarinfo.h"
+#include "qorvandomessagebox.h"
 #include "projectwindow/qprojectchildwindow.h"
 #include "qorvandocom.h"
 #include "qorvandoregistry.h"
@@ -12,8 +17,45 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QGraphicsScene>
 #include <QMenuBar>
+#include <QPainter>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+void waitFor(const std::function<bool()> &done, int msecs)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done() && t.elapsed() < msecs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+}
+
+void wait(int msecs)
+{
+    waitFor([] { return false; }, msecs);
+}
+
+// The main window with the progress dialog drawn where it stands.
+void shoot(QOrvandoMainWindow &w, QWidget *dialog, const QString &path)
+{
+    QPixmap picture = w.grab();
+    if (dialog && dialog->isVisible()) {
+        QPainter p(&picture);
+        const QPoint at = w.mapFromGlobal(dialog->mapToGlobal(QPoint(0, 0)));
+        const QPixmap d = dialog->grab();
+        p.fillRect(QRect(at - QPoint(1, 1), d.size() + QSize(2, 2)), Qt::darkGray);
+        p.drawPixmap(at, d);
+    }
+    picture.save(path);
+    std::printf("%s\n", qPrintable(path));
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -52,5 +94,35 @@ int main(int argc, char *argv[])
                                                                  QStringLiteral("LIN7-8-4"), 28, 13)
                             + QStringLiteral("/DEMO-Rombi.orv");
     w.loadProject(QOrvandoCom::projectFilesExt(), project);
-    return app.exec();
+
+    const QString shots = qEnvironmentVariable("CODIFY_SHOTS");
+    if (shots.isEmpty())
+        return app.exec();
+    QOrvandoMessageBox::setTestHook([](const QOrvandoAdvisorRequest &r) {
+        std::printf("%s: %s\n", qPrintable(r.title), qPrintable(r.message));
+        return int(r.defaultButton);
+    });
+    wait(1500);
+    auto *child = qobject_cast<QProjectChildWindow *>(w.activeChild());
+    if (!child)
+        return 2;
+    QWidget *progress = child->progressDialog();
+    shoot(w, nullptr, shots + QStringLiteral("/00-demo-project.png"));
+    const struct
+    {
+        void (QOrvandoMainWindow::*slot)();
+        const char *name;
+    } steps[] = {{&QOrvandoMainWindow::slotCodifyHdd, "01-codifica-hdd"},
+                 {&QOrvandoMainWindow::slotCodifyUsb, "02-codifica-usb"},
+                 {&QOrvandoMainWindow::slotCodifyMac, "03-codifica-mac"},
+                 {&QOrvandoMainWindow::slotSendingMac, "04-connessione-mac"}};
+    for (const auto &step : steps) {
+        (w.*step.slot)();
+        wait(300);
+        shoot(w, progress, shots + QLatin1Char('/') + QLatin1String(step.name) + QStringLiteral("-running.png"));
+        waitFor([&] { return !child->isCodifying() && !w.muvoShell()->isBusy(); }, 60000);
+        wait(300);
+        shoot(w, progress, shots + QLatin1Char('/') + QLatin1String(step.name) + QStringLiteral(".png"));
+    }
+    return 0;
 }

@@ -30,6 +30,7 @@ private slots:
     void failureCopiesNothing_data();
     void failureCopiesNothing();
     void secondRequestWhileWaitingIsRefused();
+    void deviceDrawingInstalled();
     void answerLines_data();
     void answerLines();
 
@@ -261,6 +262,25 @@ void TestCodify::secondRequestWhileWaitingIsRefused()
     QVERIFY(m_infos.contains(QIMuvoShell::busyText()));
     pollToEnd();
     QVERIFY(!m_main->isShellWorkPending());
+}
+
+void TestCodify::deviceDrawingInstalled()
+{
+    // The codification leaves the device drawing in the code folder.
+    QProjectChildWindow::setFolderChooser([](const QString &) { return QString(); });
+    QVERIFY(m_child->codify(0));
+    pollToEnd();
+    const QString source = machine() + QStringLiteral("/Code/Dis/DEMO-Rombi") + QOrvandoCom::devDisFilesExt();
+    QVERIFY(QFileInfo(source).isFile());
+    m_child->exportDisDevices();
+    QVERIFY(m_main->muvoShell()->waitForFinished(20000));
+    QCOMPARE(m_main->muvoShell()->finishStatus(), 1);
+    QVERIFY(QFileInfo(QOrvandoCom::machineD3pDisegniDevDir() + QStringLiteral("/DEMO-Rombi")
+                      + QOrvandoCom::devDisFilesExt())
+                .isFile());
+    QVERIFY(QFileInfo(QOrvandoCom::machineD3pCarcolDevDis() + QStringLiteral("/DEMO-Rombi")
+                      + QOrvandoCom::devDisFilesExt())
+                .isFile());
 }
 
 void TestCodify::answerLines_data()
