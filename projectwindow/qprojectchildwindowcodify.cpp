@@ -12,6 +12,7 @@
 #include "qdlgfreecmdverify.h"
 #include "qdlgprogressbarinfo.h"
 #include "qdlgselusb.h"
+#include "qorvandoaut.h"
 #include "qorvandocod.h"
 #include "qorvandocom.h"
 #include "qorvandodoc.h"
@@ -20,6 +21,8 @@
 #include "qorvandoregistry.h"
 #include "qprojectdataela.h"
 #include "qprojectdoc.h"
+#include "qprojectelaboratevellali.h"
+#include "qprojectelaboratevellknit.h"
 #include "qprojectfreemode.h"
 
 #include <QDir>
@@ -132,6 +135,25 @@ QString QProjectChildWindow::codedFileName() const
 
 // ---------------------------------------------------------------- codification
 
+// The VellKnit and then the VellAli commands of the document; false stops
+// the codification (the builds report themselves).
+static bool buildVellCommands(QOrvandoDoc *doc)
+{
+    QProjectElaborateVellKnit knit(doc, 2, nullptr);
+    if (!knit.buildCommandsVellKnit())
+        return false;
+    QProjectElaborateVellAli ali(doc, 2, nullptr);
+    return ali.buildCommandsVellAli();
+}
+
+// The free-mode data take the Vell commands just built on the work copy.
+static void copyVellCommandsToFreeMode(QProjectDoc *project, QOrvandoDoc *work)
+{
+    QCommand &free = project->refFreeMode()->freeCommands;
+    free.copyCommandVellKnit(work->refProjectDoc()->refCommands());
+    free.copyCommandVellAli(work->refProjectDoc()->refCommands());
+}
+
 bool QProjectChildWindow::codify(int target)
 {
     QProjectDoc *project = projectDoc();
@@ -153,6 +175,8 @@ bool QProjectChildWindow::codify(int target)
 
     project->refDataEla()->storeDisDev();
     m_pDoc->buildMatrixDisMgl();
+    if (!buildVellCommands(m_pDoc))
+        return false;
 
     QString title = project->refDocInfo()->getName();
     title.remove(QStringLiteral(".orv"));
@@ -164,6 +188,14 @@ bool QProjectChildWindow::codify(int target)
         m_pProgress->show();
     }
 
+    {
+        // An elaboration that fails leaves data the program must not be
+        // coded from: stop here, its message is in the progress window.
+        QOrvandoAut aut(m_pDoc, nullptr);
+        connect(&aut, &QOrvandoAut::signalCodifyMsg, this, &QProjectChildWindow::slotCodifyMsg);
+        if (!aut.projectCodify(0))
+            return false;
+    }
     if (!runCodify())
         return false;
     if (!requestCodeServer())
@@ -192,6 +224,9 @@ bool QProjectChildWindow::codifyFreeMode(int target)
     m_nCodifyTarget = target;
 
     work->buildMatrixDisMgl();
+    if (!buildVellCommands(work))
+        return false;
+    copyVellCommandsToFreeMode(project, work);
 
     QString title = work->refProjectDoc()->refDocInfo()->getName();
     title.remove(QStringLiteral(".orv"));
@@ -203,6 +238,12 @@ bool QProjectChildWindow::codifyFreeMode(int target)
         m_pProgress->show();
     }
 
+    {
+        QOrvandoAut aut(m_pDoc, nullptr);
+        connect(&aut, &QOrvandoAut::signalCodifyFreeMsg, this, &QProjectChildWindow::slotCodifyFreeMsg);
+        if (!aut.projectCodifyFree(0))
+            return false;
+    }
     if (!runCodifyFree())
         return false;
     if (!requestCodeServer())
@@ -226,8 +267,20 @@ bool QProjectChildWindow::codifyCommon()
         project->refDataEla()->storeDisDev();
     if (!isCommandMode())
         elaboration->buildMatrixDisMgl();
-    if (freeMode ? !runCodifyFree() : !runCodify())
+    if (!buildVellCommands(elaboration))
         return false;
+    if (freeMode && elaboration != m_pDoc)
+        copyVellCommandsToFreeMode(project, elaboration);
+    QOrvandoAut aut(m_pDoc, nullptr);
+    if (freeMode) {
+        connect(&aut, &QOrvandoAut::signalCodifyFreeMsg, this, &QProjectChildWindow::slotCodifyFreeMsg);
+        if (!aut.projectCodifyFree(0) || !runCodifyFree())
+            return false;
+    } else {
+        connect(&aut, &QOrvandoAut::signalCodifyMsg, this, &QProjectChildWindow::slotCodifyMsg);
+        if (!aut.projectCodify(0) || !runCodify())
+            return false;
+    }
     return requestCodeServer();
 }
 

@@ -122,6 +122,16 @@ void TestCodify::checkAgainstProject(const QCodedProgram &program)
             if (cells.value(n) != uchar(cyl[qsizetype(row) * p->getWidth() + n]))
                 QFAIL(qPrintable(QStringLiteral("row %1 needle %2 differs").arg(row).arg(n)));
     }
+    // The elaborated stitch plane, line by line.
+    const QVector<uchar> *mgl = const_cast<QProjectDoc *>(p)->refMglPlane();
+    QVERIFY(mgl && mgl->size() == qsizetype(p->getWidth()) * program.lines.size());
+    const int stitch = program.planeIndex(5);
+    for (int line = 0; line < program.lines.size(); ++line) {
+        const QVector<quint16> cells = program.cells(line, stitch);
+        for (int n = 0; n < p->getWidth(); ++n)
+            if (cells.value(n) != mgl->at(qsizetype(line) * p->getWidth() + n))
+                QFAIL(qPrintable(QStringLiteral("stitch line %1 needle %2 differs").arg(line).arg(n)));
+    }
     // Every point command of the project on its line.
     const QCommand *cmds = p->refCommands();
     int points = 0;
