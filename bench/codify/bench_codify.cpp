@@ -59,17 +59,20 @@ int main(int argc, char *argv[])
     request.texts[12] = QStringLiteral(".cod");
 
     const int rounds = 3;
-    qint64 ours = 0, reference = 0, bytes = 0;
+    qint64 ours = 0, reference = 0, bytes = 0, build = 0, stage = 0;
     for (int round = 0; round < rounds; ++round) {
         QElapsedTimer t;
         t.start();
         QCodedProgram program;
         QString error;
-        if (!QOrvandoCod::buildProgram(&project, false, false, &program, &error)
-            || !program.save(code + request.texts[0] + QCodedProgram::stagingExt(), &error)) {
+        const bool built = QOrvandoCod::buildProgram(&project, false, false, &program, &error);
+        build += t.nsecsElapsed();
+        const qint64 beforeStage = t.nsecsElapsed();
+        if (!built || !program.save(code + request.texts[0] + QCodedProgram::stagingExt(), &error)) {
             std::fprintf(stderr, "codification failed: %s\n", qPrintable(error));
             return 1;
         }
+        stage += t.nsecsElapsed() - beforeStage;
         request.revision = qint32(program.revision);
         if (MuvoraShell::run(request, dir.path(), [](const QString &) {}) != MuvoraBlock::StatusDone) {
             std::fprintf(stderr, "the shell operation failed\n");
@@ -89,5 +92,7 @@ int main(int argc, char *argv[])
     std::printf("codify 1152 x 8000 (%d lines, %lld bytes): %.1f ms; writing the same bytes: %.1f ms; ratio %.1f\n",
                 lines, static_cast<long long>(bytes), ours / 1e6 / rounds, reference / 1e6 / rounds,
                 double(ours) / double(reference));
+    std::printf("  of which: building %.1f ms, staging %.1f ms, the shell program's writing %.1f ms\n",
+                build / 1e6 / rounds, stage / 1e6 / rounds, (ours - build - stage) / 1e6 / rounds);
     return 0;
 }

@@ -18,35 +18,6 @@ QString tr(const char *text)
     return QCoreApplication::translate("QCodedProgram", text);
 }
 
-class Writer
-{
-public:
-    explicit Writer(QByteArray &out) : m_out(out) {}
-    void u16(quint16 v)
-    {
-        char b[2];
-        qToLittleEndian(v, b);
-        m_out.append(b, 2);
-    }
-    void u32(quint32 v)
-    {
-        char b[4];
-        qToLittleEndian(v, b);
-        m_out.append(b, 4);
-    }
-    void i32(qint32 v) { u32(quint32(v)); }
-    void text(const QString &s)
-    {
-        const int n = qMin<int>(s.size(), 255);
-        u16(quint16(n));
-        for (int i = 0; i < n; ++i)
-            u16(s.at(i).unicode());
-    }
-
-private:
-    QByteArray &m_out;
-};
-
 class Reader
 {
 public:
@@ -153,50 +124,68 @@ QVector<quint16> QCodedProgram::cells(int line, int planeIndex) const
 
 QByteArray QCodedProgram::toBytes() const
 {
-    QByteArray out;
-    qsizetype estimate = 64;
+    // Sized first, then written in place: a program of many megabytes is
+    // written in one pass without growing the buffer.
+    const int nameUnits = qMin<int>(fileName.size(), 255);
+    const int titleUnits = qMin<int>(title.size(), 255);
+    qsizetype size = 32 + 2 + 2 * nameUnits + 2 + 2 * titleUnits + 2 + 2 * planeIds.size() + 8;
     for (const QCodedLine &l : lines) {
-        estimate += 8 + 16 * l.commands.size();
+        size += 4 + 4 + 16 * l.commands.size();
         for (const auto &p : l.planes)
-            estimate += 4 + 6 * p.size();
+            size += 4 + 6 * p.size();
     }
-    out.reserve(estimate);
-    Writer w(out);
-    out.append(kMagic, 4);
-    w.u16(kMajor);
-    w.u16(kMinor);
-    w.u32(flags);
-    w.i32(envIdent);
-    w.u32(revision);
-    w.u32(quint32(needles));
-    w.u32(quint32(lines.size()));
-    w.u32(quint32(feeds));
-    w.text(fileName);
-    w.text(title);
-    w.u16(quint16(planeIds.size()));
+    QByteArray out(size, Qt::Uninitialized);
+    char *w = out.data();
+    auto u16 = [&w](quint16 v) {
+        qToLittleEndian(v, w);
+        w += 2;
+    };
+    auto u32 = [&w](quint32 v) {
+        qToLittleEndian(v, w);
+        w += 4;
+    };
+    memcpy(w, kMagic, 4);
+    w += 4;
+    u16(kMajor);
+    u16(kMinor);
+    u32(flags);
+    u32(quint32(envIdent));
+    u32(revision);
+    u32(quint32(needles));
+    u32(quint32(lines.size()));
+    u32(quint32(feeds));
+    u16(quint16(nameUnits));
+    for (int i = 0; i < nameUnits; ++i)
+        u16(fileName.at(i).unicode());
+    u16(quint16(titleUnits));
+    for (int i = 0; i < titleUnits; ++i)
+        u16(title.at(i).unicode());
+    u16(quint16(planeIds.size()));
     for (quint16 id : planeIds)
-        w.u16(id);
+        u16(id);
     for (int i = 0; i < lines.size(); ++i) {
         const QCodedLine &l = lines[i];
-        w.u32(quint32(i));
+        u32(quint32(i));
         for (const auto &runs : l.planes) {
-            w.u32(quint32(runs.size()));
+            u32(quint32(runs.size()));
             for (const QCodedRun &r : runs) {
-                w.u32(r.length);
-                w.u16(r.value);
+                u32(r.length);
+                u16(r.value);
             }
         }
-        w.u32(quint32(l.commands.size()));
+        u32(quint32(l.commands.size()));
         for (const QCodedCommand &c : l.commands) {
-            w.u16(c.family);
-            w.u16(c.type);
-            w.i32(c.needle);
-            w.i32(c.value);
-            w.i32(c.extra);
+            u16(c.family);
+            u16(c.type);
+            u32(quint32(c.needle));
+            u32(quint32(c.value));
+            u32(quint32(c.extra));
         }
     }
-    out.append(kEndMagic, 4);
-    w.u32(crc32(out.constData(), out.size()));
+    memcpy(w, kEndMagic, 4);
+    w += 4;
+    u32(crc32(out.constData(), out.size() - 4));
+    Q_ASSERT(w == out.constData() + out.size());
     return out;
 }
 
