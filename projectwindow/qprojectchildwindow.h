@@ -356,6 +356,8 @@ private:
     void noteCodified();
     int m_nCodifyKind = 0;
     QString m_strCodedDestination;
+    // The poll follows the send of the coded program to the machine.
+    bool m_bSendingToMachine = false;
 
 protected:
     void timerEvent(QTimerEvent *event) override;

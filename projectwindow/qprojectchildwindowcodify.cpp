@@ -443,6 +443,25 @@ void QProjectChildWindow::pollCodeServer()
     }
     QString line;
     const int r = link->readAnswer(line);
+    if (m_bSendingToMachine) {
+        // The send reports like the codification: a failure is shown as one.
+        if (r == 2) {
+            if (!line.isEmpty())
+                m_pProgress->addDescription(QStringLiteral("CodeOrvando : ") + line, false);
+            return;
+        }
+        if (r == 1 || r == 3 || r == 11 || r == 12 || --m_nCountdown < 0) {
+            m_bSendingToMachine = false;
+            endPoll(0);
+            if (r == 1) {
+                m_pProgress->addDescription(tr("Programma trasmesso alla macchina"), true);
+                noteCodified();
+            } else {
+                m_pProgress->addError(tr("Trasmissione del programma alla macchina non riuscita"));
+            }
+        }
+        return;
+    }
     switch (r) {
     case 1:
         endPoll(0);
@@ -496,8 +515,15 @@ void QProjectChildWindow::sendCodedToMachine()
     if (link->requestSendToMachine(QOrvandoRegistry::machinePath() + QOrvandoCom::machineCodeFolderSlSr(),
                                    QOrvandoCom::machineCodeCodFolderSr() + name, 1)) {
         m_strCodedDestination = QStringLiteral("M/c");
-        m_pProgress->addDescription(tr("Trasmissione del programma alla macchina avviata"), true);
-        noteCodified();
+        m_pProgress->addDescription(tr("Trasmissione del programma alla macchina avviata"), false);
+        // The same poll follows the send until the shell program ends.
+        m_bSendingToMachine = true;
+        m_nCountdown = kProcessingTicks;
+        if (m_pProcessingTimer) {
+            connect(m_pProcessingTimer, &QTimer::timeout, this, &QProjectChildWindow::slotProcessingTimer,
+                    Qt::UniqueConnection);
+            m_pProcessingTimer->start(1000);
+        }
     } else {
         m_pProgress->addError(tr("Impossibile trasmettere il programma alla macchina"));
     }

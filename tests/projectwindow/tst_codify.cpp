@@ -31,6 +31,7 @@ private slots:
     void failureCopiesNothing();
     void secondRequestWhileWaitingIsRefused();
     void deviceDrawingInstalled();
+    void failedSendShowsAsFailure();
     void answerLines_data();
     void answerLines();
 
@@ -192,6 +193,7 @@ void TestCodify::codifiedToEachTarget()
     if (target == 1) {
         QVERIFY(m_main->muvoShell()->waitForFinished(20000));
         QCOMPARE(m_main->muvoShell()->finishStatus(), 1);
+        QVERIFY(lines.contains(QProjectChildWindow::tr("Programma trasmesso alla macchina")));
         destination = machine() + QStringLiteral("/Macchina/") + name;
     } else {
         destination = (target == 0 ? hdd : usb) + QLatin1Char('/') + name;
@@ -291,6 +293,25 @@ void TestCodify::deviceDrawingInstalled()
     QVERIFY(QFileInfo(QOrvandoCom::machineD3pCarcolDevDis() + QStringLiteral("/DEMO-Rombi")
                       + QOrvandoCom::devDisFilesExt())
                 .isFile());
+}
+
+void TestCodify::failedSendShowsAsFailure()
+{
+    // The machine cannot be reached: its folder is a plain file.
+    const QString side = machine() + QStringLiteral("/Macchina");
+    QVERIFY(QDir(side).removeRecursively());
+    QFile blocker(side);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QVERIFY(m_child->codify(1));
+    pollToEnd();
+    const QStringList lines = m_child->progressDialog()->lines();
+    QFile::remove(side);
+    QVERIFY(QDir().mkpath(side));
+    QVERIFY2(lines.contains(QProjectChildWindow::tr("Trasmissione del programma alla macchina non riuscita")),
+             qPrintable(lines.join('\n')));
+    QVERIFY(!lines.contains(QProjectChildWindow::tr("Programma trasmesso alla macchina")));
+    QVERIFY(m_child->progressDialog()->errorCount() > 0);
 }
 
 void TestCodify::answerLines_data()
