@@ -619,11 +619,6 @@ void QOrvandoMainWindow::createToolButtons()
     // Undo and redo tool buttons.
 }
 
-void QOrvandoMainWindow::createShellLink()
-{
-    // The link to the shell program (m_pMuvoShell), in the machine's application folder.
-}
-
 // ---- what the drawing views use of the main window
 
 bool QOrvandoMainWindow::setCurrentTool(int toolId)

@@ -314,7 +314,6 @@ public slots:
     // ---- slots of commands built elsewhere; inert until they arrive
     // (see qorvandomainwindowpending.cpp)
     void saveOnNewSize();
-    void slotSendingMac();
     void undo();
     void redo();
     void sposta();
@@ -338,12 +337,6 @@ public slots:
     void proteggiColori();
     void slot_toggleView_4cad();
     void slot_toggleView_8cad();
-    void slotCodifyHdd();
-    void slotCodifyMac();
-    void slotCodifyUsb();
-    void slotZelvor();
-    void slotBrimelDbgDev();
-    void slotDebugInfo();
     void slotOpenBuildArt();
     void slotManagePatC();
     void slotProtectedMode();
@@ -360,6 +353,36 @@ public slots:
     void slotVellPlaneImportPlane();
     void slotVellPlaneAssignColors();
     void slotUpdateVellSim();
+    // ---- codification, sending and closing (qorvandomainwindowcodify.cpp,
+    // qorvandomainwindowclose.cpp)
+public:
+    // The link to the shell program; null before postInit.
+    QIMuvoShell *muvoShell() const { return m_pMuvoShell; }
+    // True while a shell request runs or a project window waits for one.
+    bool isShellWorkPending() const;
+    // The files directly inside the machine's code and drawing-code folders
+    // are deleted (emptied at close).
+    void emptyCodeFoldersAtClose();
+    // The "-a" program started again with "NOINTRO"; false when none is
+    // named or the file is missing.
+    bool relaunchCallingProgram();
+
+public slots:
+    void slotCodifyHdd();
+    void slotCodifyMac();
+    void slotCodifyUsb();
+    void slotSendingMac();
+    void slotZelvor();
+    void slotBrimelDbgDev();
+    void slotDebugInfo();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void codifyToTarget(int target);
+
+public slots:
 
 private:
     void setupUi();

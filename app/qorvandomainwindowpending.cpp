@@ -123,36 +123,6 @@ void QOrvandoMainWindow::slot_toggleView_8cad()
 {
 }
 
-// ---- Codification and sending
-
-void QOrvandoMainWindow::slotSendingMac()
-{
-}
-
-void QOrvandoMainWindow::slotCodifyHdd()
-{
-}
-
-void QOrvandoMainWindow::slotCodifyMac()
-{
-}
-
-void QOrvandoMainWindow::slotCodifyUsb()
-{
-}
-
-void QOrvandoMainWindow::slotZelvor()
-{
-}
-
-void QOrvandoMainWindow::slotBrimelDbgDev()
-{
-}
-
-void QOrvandoMainWindow::slotDebugInfo()
-{
-}
-
 // ---- Machine and free-command commands
 
 void QOrvandoMainWindow::slotOpenBuildArt()

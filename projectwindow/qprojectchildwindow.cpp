@@ -1009,21 +1009,6 @@ bool QProjectChildWindow::spareCheck2()
     return true;
 }
 
-bool QProjectChildWindow::codify(int target)
-{
-    m_nCodifyTarget = target;
-    return false;
-}
-
-bool QProjectChildWindow::codifyCommon()
-{
-    return false;
-}
-
-void QProjectChildWindow::exportDisDevices()
-{
-}
-
 // ---------------------------------------------------------------- command plane and article build
 
 void QProjectChildWindow::viewCommandFreeMode(bool)
@@ -1086,18 +1071,6 @@ void QProjectChildWindow::slotViewCommand(bool, QString)
 }
 
 void QProjectChildWindow::slotRefreshCommand()
-{
-}
-
-void QProjectChildWindow::slotCodifyMsg(int, int, int, int, QString)
-{
-}
-
-void QProjectChildWindow::slotCodifyFreeMsg(int, int, int, int, QString)
-{
-}
-
-void QProjectChildWindow::slotProcessingTimer()
 {
 }
 

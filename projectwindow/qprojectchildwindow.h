@@ -21,8 +21,12 @@
 #include "projviewplane.h"
 #include "qrulerview.h"
 
+#include "windrive.h"
+
 #include <QPair>
 #include <QPointer>
+
+#include <functional>
 #include <QString>
 #include <QVector>
 
@@ -312,6 +316,48 @@ private slots:
     void slotSaveBuildArt();
     void slotApplyDockCommandFreeMode();
     void slotSaveDockCommandFreeMode();
+
+    // ---- codification and sending (qprojectchildwindowcodify.cpp)
+public:
+    enum eCodifyKind { eCodifyNormal = 1, eCodifyFreeMode = 2, eCodifyCommon = 3 };
+    enum eCodifyTarget { eTargetHdd = 0, eTargetMachine = 1, eTargetUsb = 2 };
+    bool codifyFreeMode(int target);
+    bool isFreeModeActive() const;
+    bool isFreeCmdReportOpen() const;
+    // True while this window waits for the shell program's answer.
+    bool isCodifying() const;
+    int codifyKind() const { return m_nCodifyKind; }
+    int codifyTarget() const { return m_nCodifyTarget; }
+    bool runCodify();
+    bool runCodifyFree();
+    // False (with its message) when the request could not be started.
+    bool requestCodeServer();
+    void sendCodedToMachine();
+    void copyCodedToHdd();
+    void copyCodedToUsb();
+    // One poll of the shell program's answers (the processing timer's tick).
+    void pollCodeServer();
+    // The coded program's file name, and where the last one was put (empty
+    // while none was).
+    QString codedFileName() const;
+    QString codedDestination() const { return m_strCodedDestination; }
+    // The text an answer line is shown as, after "CodeOrvando : ".
+    static QString answerLineText(const QString &line);
+    // Tests: the folder the Browse dialog would return, and the mounted
+    // volumes and block folder that stand for the system's.
+    static void setFolderChooser(std::function<QString(const QString &start)> chooser);
+    static void setUsbVolumes(const QList<OrvMountInfo> &mounts, const QString &sysBlockDir);
+    static void clearUsbVolumes();
+    static constexpr int kProcessingTicks = 720;
+
+private:
+    class QIMuvoShell *shellLink() const;
+    void endPoll(int description);
+    void noteCodified();
+    int m_nCodifyKind = 0;
+    QString m_strCodedDestination;
+    // The poll follows the send of the coded program to the machine.
+    bool m_bSendingToMachine = false;
 
 protected:
     void timerEvent(QTimerEvent *event) override;

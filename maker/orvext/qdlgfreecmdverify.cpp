@@ -39,6 +39,10 @@ bool QDlgFreeCmdVerify::verify()
         m_listReasons << tr("Nessun progetto da verificare.");
         return false;
     }
+    // Outside free-command mode there are no manual commands to check: the
+    // codification takes the project's own commands.
+    if (!project->isFreeCmdMode())
+        return true;
     QProjectFreeMode *free = project->refFreeMode();
     if (!free->hasData)
         m_listReasons << tr("Il progetto non contiene comandi manuali.");

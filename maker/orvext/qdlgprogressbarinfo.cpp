@@ -81,6 +81,16 @@ QString QDlgProgressBarInfo::messageText(int code)
     case 70: return tr("Dati elaborati non coerenti con il disegno");
     case 71: return tr("Il progetto non è in modo comandi liberi");
     // ---- end of the elaboration block
+    // OrvCod
+    case 301: return tr("Codifica del progetto");
+    case 302: return tr("Piani codificati");
+    case 303: return tr("Comandi codificati");
+    case 304: return tr("Programma pronto per il processo server");
+    case 305: return tr("Codifica: progetto non elaborato");
+    case 306: return tr("Codifica: comando fuori dal programma");
+    case 307: return tr("Codifica: impossibile scrivere il programma");
+    case 308: return tr("Codifica: cartella macchina mancante");
+    case 309: return tr("Codifica: dimensioni o nome del progetto non validi");
     default: return tr("Messaggio %1").arg(code);
     }
 }

@@ -9,6 +9,7 @@
 // the three failures the shell program reports, 22 no answer in time,
 // 25 the codification stopped on an error. 40-51 the steps and 60-71 the
 // failures of the elaboration (OrvAut, orvautmessages.h).
+// OrvCod: 301 to 304 the steps of a codification, 305 to 309 its failures.
 
 #include "orvextglobal.h"
 

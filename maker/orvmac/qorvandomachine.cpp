@@ -427,6 +427,9 @@ bool QOrvandoMachine::installDemoMachine(const QString &targetFolder, QString *e
         QLatin1Char('/') + QOrvandoCom::repositoryDefFolder(),
         QLatin1Char('/') + QOrvandoCom::projectLinkDefFolder(),
         QOrvandoCom::appExeFolder() + QOrvandoCom::appExeMshellFolder(),
+        // Stands for the machine itself: the shell program sends programs
+        // there and receives from there (no real machine connection).
+        QStringLiteral("/Macchina"),
     };
     for (const QString &f : folders) {
         const QString p = QDir::cleanPath(target + f);

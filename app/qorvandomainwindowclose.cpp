@@ -1,0 +1,86 @@
+// Closing the main window: the questions about the active project, the
+// refusals while work is pending, the project windows closed in order, then
+// the placement saved, the code folders emptied and the calling program
+// started again.
+
+#include "qorvandomainwindow.h"
+
+#include "projectwindow/qprojectchildwindow.h"
+#include "qimuvoshell.h"
+#include "qorvandocom.h"
+#include "qorvandomdiarea.h"
+#include "qorvandomessagebox.h"
+#include "qorvandoregistry.h"
+#include "qprojectdoc.h"
+
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+void QOrvandoMainWindow::closeEvent(QCloseEvent *event)
+{
+    auto refuse = [event]() { event->ignore(); };
+    auto *active = qobject_cast<QProjectChildWindow *>(activeChild());
+
+    if (active && active->projectDoc() && active->projectDoc()->isFreeCmdMode()) {
+        if (active->isFreeCmdReportOpen()) {
+            QOrvandoMessageBox::execFreeCmdModeAdvisor(6, QString(), QString());
+            return refuse();
+        }
+        if (active->isModified()) {
+            const int answer = QOrvandoMessageBox::execFreeCmdModeAdvisor(2, QString(), QString());
+            if (answer == QMessageBox::Ignore)
+                return refuse();
+            if (answer == QMessageBox::No)
+                active->setModified(false, 0);
+        }
+    }
+    if (active && !active->canClose())
+        return refuse();
+    // Work that runs on (a codification waiting for the shell program, a
+    // document's background job) would be cut off: say so, and stay.
+    if (isShellWorkPending() || (m_pMdiArea && m_pMdiArea->anyPendingBackgroundJob())) {
+        QOrvandoMessageBox::ShowInfoMessage(
+            tr("Un'elaborazione è ancora in corso: attendere che finisca prima di chiudere il programma."), this);
+        return refuse();
+    }
+    if (m_pMdiArea) {
+        m_pMdiArea->closeAllSubWindows();
+        if (activeChild() || !m_pMdiArea->subWindowList().isEmpty())
+            return refuse();
+    }
+
+    if (m_pRegistry)
+        m_pRegistry->saveMainWndPlacement(pos(), size(), saveState(), isMaximized());
+    emptyCodeFoldersAtClose();
+    event->accept();
+    relaunchCallingProgram();
+}
+
+void QOrvandoMainWindow::emptyCodeFoldersAtClose()
+{
+    const QString machine = QOrvandoRegistry::machinePath();
+    if (machine.isEmpty())
+        return;
+    // emptyFolder deletes only files directly inside a folder of the machine.
+    emptyFolder(machine + QOrvandoCom::machineCodeFolderSl() + QOrvandoCom::machineCodeDisFolderSl());
+    emptyFolder(machine + QOrvandoCom::machineCodeFolderSl() + QOrvandoCom::machineCodeCodFolderSl());
+}
+
+bool QOrvandoMainWindow::relaunchCallingProgram()
+{
+    const int at = m_listArgs.indexOf(QStringLiteral("-a"));
+    if (at < 0 || at + 1 >= m_listArgs.size())
+        return false;
+    const QFileInfo program(m_listArgs.at(at + 1));
+    if (!program.isFile())
+        return false;
+    if (!m_pRelaunchProcess)
+        m_pRelaunchProcess = new QProcess();
+    // The program and its one argument as a list: a path with blanks or
+    // shell characters stays one path.
+    m_pRelaunchProcess->setWorkingDirectory(program.absolutePath());
+    m_pRelaunchProcess->start(program.absoluteFilePath(), {QStringLiteral("NOINTRO")}, QIODevice::ReadWrite);
+    return true;
+}

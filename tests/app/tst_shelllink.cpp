@@ -1,0 +1,380 @@
+// The shell link and the shell program as two real processes on the real
+// shared block: every operation, every final status, answers in order, a
+// refused second request, a killed shell program, a stale block.
+
+#include <QtTest>
+
+#include "muvorashellblock.h"
+#include "qcodedprogram.h"
+#include "qimuvoshell.h"
+#include "qorvandocom.h"
+
+#include <QSharedMemory>
+
+#include <csignal>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+const qint32 kEnv = 0x4C4E37;
+
+QCodedProgram stagedProgram(quint32 revision)
+{
+    QCodedProgram p;
+    p.envIdent = kEnv;
+    p.revision = revision;
+    p.needles = 4;
+    p.feeds = 2;
+    p.fileName = QStringLiteral("Prova.cod");
+    p.title = QStringLiteral("Prova");
+    p.planeIds = {0};
+    for (int l = 0; l < 4; ++l) {
+        QCodedLine line;
+        const quint16 cells[4] = {quint16(l), 1, 1, 2};
+        line.planes.append(QCodedProgram::encodeRuns(cells, 4));
+        p.lines.append(line);
+    }
+    p.lines[1].commands.append({QCodedProgram::FamilyPoint, 2, 3, 10, 0});
+    return p;
+}
+
+// A block read from outside the link, as the shell program sees it.
+class Peer
+{
+public:
+    Peer()
+    {
+        if (MuvoraBlock::usesNativeKey())
+            m_mem.setNativeKey(MuvoraBlock::nativeKey());
+        else
+            m_mem.setKey(MuvoraBlock::keyName());
+        m_mem.attach();
+    }
+    uchar *block() { return static_cast<uchar *>(m_mem.data()); }
+
+private:
+    QSharedMemory m_mem;
+};
+
+} // namespace
+
+class TestShellLink : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void codificationWritesTheProgram();
+    void finalStatuses_data();
+    void finalStatuses();
+    void sendReceiveAndDeviceDrawing();
+    void missingProgramStartsNothing();
+    void longTextIsCutAtItsSlot();
+    void secondRequestRefusedAndKilledShellFails();
+    void impossibleAnswersAreAFailure_data();
+    void impossibleAnswersAreAFailure();
+    void staleBlockDoesNotStopTheNextRequest();
+
+private:
+    void codifyRequest(const QString &stage, qint32 env, qint32 revision, int opCode = 1);
+    int runToEnd(QStringList *answers);
+    QString code() const { return m_machine + QStringLiteral("/Code/"); }
+
+    QTemporaryDir m_dir;
+    QString m_machine;
+    QString m_shellFolder;
+    QIMuvoShell *m_link = nullptr;
+};
+
+void TestShellLink::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    m_machine = m_dir.filePath(QStringLiteral("machine"));
+    m_shellFolder = m_machine + QStringLiteral("/App/MuvoraShell");
+    QVERIFY(QDir().mkpath(m_shellFolder));
+    QVERIFY(QDir().mkpath(m_machine + QStringLiteral("/Code/Cod")));
+    const QString shell = qEnvironmentVariable("ORVANDO_TEST_BIN") + QLatin1Char('/') + QOrvandoCom::muvoraShellProcess();
+    QVERIFY2(QFile::copy(shell, m_shellFolder + QLatin1Char('/') + QOrvandoCom::muvoraShellProcess()),
+             qPrintable(shell));
+}
+
+void TestShellLink::init()
+{
+    m_link = new QIMuvoShell();
+    QVERIFY(m_link->init());
+    QVERIFY(m_link->init()); // a second call changes nothing
+    m_link->setShellFolder(m_shellFolder);
+}
+
+void TestShellLink::cleanup()
+{
+    if (m_link && m_link->isBusy())
+        m_link->waitForFinished(10000);
+    delete m_link;
+    m_link = nullptr;
+}
+
+void TestShellLink::codifyRequest(const QString &stage, qint32 env, qint32 revision, int opCode)
+{
+    m_link->clearMemory();
+    m_link->setRequestTexts(code(), QString(), QStringLiteral("Cod/"), QStringLiteral("Dis/"), QString(),
+                            QStringLiteral("D3P/"), QStringLiteral("D3P/Chain/"), QStringLiteral("D3P/Dis/"));
+    m_link->setRequestTexts2(stage, QStringLiteral(".sck"), QStringLiteral(".psk"), QStringLiteral(".sco"),
+                             QStringLiteral(".cod"), QStringLiteral(".cor"));
+    m_link->setRequestHeader(opCode, 0, env, revision);
+}
+
+int TestShellLink::runToEnd(QStringList *answers)
+{
+    if (!m_link->waitForFinished(20000))
+        return -1;
+    for (;;) {
+        QString line = QStringLiteral("unchanged");
+        const int r = m_link->readAnswer(line);
+        if (r != 2) {
+            if (line != QLatin1String("unchanged"))
+                return -2; // a status never touches the line
+            return r;
+        }
+        answers->append(line);
+    }
+}
+
+void TestShellLink::codificationWritesTheProgram()
+{
+    QString error;
+    QVERIFY(stagedProgram(3).save(code() + QStringLiteral("Prova.cwk"), &error));
+    codifyRequest(QStringLiteral("Prova"), kEnv, 3);
+    QString line;
+    QVERIFY(m_link->startShell());
+    QVERIFY(m_link->isBusy());
+    QStringList answers;
+    QCOMPARE(runToEnd(&answers), 1);
+    QCOMPARE(answers.size(), 4);
+    QVERIFY2(answers[0].startsWith(QLatin1String("Inizio Codifica Prova")), qPrintable(answers.join('|')));
+    QVERIFY(answers[1].startsWith(QLatin1String("Elaborazione")));
+    QVERIFY(answers[2].startsWith(QLatin1String("Tempo")));
+    QVERIFY(answers[3].contains(QLatin1String("Hard Disk")));
+    QCOMPARE(m_link->readAnswer(line), 1); // stays at the final status
+
+    // For the hard disk and the machine, and for a USB drive.
+    for (const QString &path : {code() + QStringLiteral("Cod/Prova.cod"), code() + QStringLiteral("D3P/Cod/Prova.cod")}) {
+        QCodedProgram back;
+        QVERIFY2(back.load(path, &error), qPrintable(error));
+        QCOMPARE(back.lines.size(), 4);
+        QCOMPARE(back.lines[1].commands.size(), 1);
+    }
+    QVERIFY(QFileInfo::exists(code() + QStringLiteral("Dis/Prova.ddv")));
+    QVERIFY(!QFileInfo::exists(code() + QStringLiteral("Prova.cwk")));
+
+    // A second request reads its answers from the first slot again.
+    QVERIFY(stagedProgram(3).save(code() + QStringLiteral("Prova.cwk"), &error));
+    codifyRequest(QStringLiteral("Prova"), kEnv, 3, 2);
+    QVERIFY(m_link->startShell());
+    answers.clear();
+    QCOMPARE(runToEnd(&answers), 1);
+    QVERIFY(answers.value(0).startsWith(QLatin1String("Inizio Codifica")));
+}
+
+void TestShellLink::finalStatuses_data()
+{
+    QTest::addColumn<int>("opCode");
+    QTest::addColumn<QString>("stage");   // codification: the staged name asked for
+    QTest::addColumn<qint32>("env");
+    QTest::addColumn<qint32>("revision");
+    QTest::addColumn<QString>("sendFile"); // send: text 15
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("answer");
+
+    QTest::newRow("nothing staged") << 1 << "Manca" << kEnv << 3 << "" << 11 << "Errore";
+    QTest::newRow("another machine environment") << 1 << "Prova" << kEnv + 1 << 3 << "" << 12 << "ambiente";
+    QTest::newRow("another project revision") << 1 << "Prova" << kEnv << 4 << "" << 11 << "revisione";
+    QTest::newRow("stage outside the code folder") << 1 << "../Prova" << kEnv << 3 << "" << 3 << "non valida";
+    QTest::newRow("unknown operation") << 9 << "Prova" << kEnv << 3 << "" << 3 << "sconosciuta";
+    QTest::newRow("send a missing program") << 3 << "" << 0 << 0 << "Cod/Manca.cod" << 3
+                                            << "Impossibile trovare il file";
+    QTest::newRow("send from outside the code folder") << 3 << "" << 0 << 0 << "../../etc/passwd" << 3
+                                                       << "non valido";
+}
+
+void TestShellLink::finalStatuses()
+{
+    QFETCH(int, opCode);
+    QFETCH(QString, stage);
+    QFETCH(qint32, env);
+    QFETCH(qint32, revision);
+    QFETCH(QString, sendFile);
+    QFETCH(int, status);
+    QFETCH(QString, answer);
+    QString error;
+    QVERIFY(stagedProgram(3).save(code() + QStringLiteral("Prova.cwk"), &error));
+    bool started = false;
+    if (opCode == 3) {
+        started = m_link->requestSendToMachine(code(), sendFile, 1);
+    } else {
+        codifyRequest(stage, env, revision, opCode);
+        started = m_link->startShell();
+    }
+    QVERIFY(started);
+    QStringList answers;
+    QCOMPARE(runToEnd(&answers), status);
+    QVERIFY2(answers.join('|').contains(answer), qPrintable(answers.join('|')));
+    QVERIFY(!QFileInfo::exists(code() + QStringLiteral("Cod/Manca.cod")));
+    QFile::remove(code() + QStringLiteral("Prova.cwk"));
+}
+
+void TestShellLink::sendReceiveAndDeviceDrawing()
+{
+    const QString side = m_machine + QStringLiteral("/Macchina");
+    QStringList answers;
+    // "Connessione con M/c": two empty texts.
+    QVERIFY(m_link->requestSendToMachine(QString(), QString(), 1));
+    QCOMPARE(runToEnd(&answers), 1);
+    QVERIFY(answers.value(0).contains(QLatin1String("Connessione")));
+
+    QString error;
+    QVERIFY(stagedProgram(1).save(code() + QStringLiteral("Cod/Invio.cod"), &error));
+    answers.clear();
+    QVERIFY(m_link->requestSendToMachine(code(), QStringLiteral("Cod/Invio.cod"), 1));
+    QCOMPARE(runToEnd(&answers), 1);
+    QVERIFY(QFileInfo(side + QStringLiteral("/Invio.cod")).isFile());
+
+    const QString inbox = m_dir.filePath(QStringLiteral("inbox"));
+    QVERIFY(QDir().mkpath(inbox));
+    answers.clear();
+    QVERIFY(m_link->requestReceiveFromMachine(inbox, QStringLiteral("Invio.cod"), 2));
+    QCOMPARE(runToEnd(&answers), 1);
+    QCodedProgram back;
+    QVERIFY2(back.load(inbox + QStringLiteral("/Invio.cod"), &error), qPrintable(error));
+    QFile log(inbox + QStringLiteral("/Invio.log"));
+    QVERIFY(log.open(QIODevice::ReadOnly));
+    QVERIFY(log.readAll().startsWith("OK"));
+
+    answers.clear();
+    QVERIFY(m_link->requestReceiveFromMachine(inbox, QStringLiteral("Manca.cod"), 2));
+    QCOMPARE(runToEnd(&answers), 3);
+
+    const QString devFolder = m_dir.filePath(QStringLiteral("dev"));
+    answers.clear();
+    QVERIFY(m_link->requestDevDisFile(code() + QStringLiteral("Cod/Invio.cod"), devFolder));
+    QCOMPARE(runToEnd(&answers), 1);
+    QVERIFY(QFileInfo(devFolder + QStringLiteral("/Invio.cod")).isFile());
+    Peer peer;
+    QCOMPARE(MuvoraBlock::readWord(peer.block(), MuvoraBlock::kOpParam), 0); // cleared, not written
+}
+
+void TestShellLink::missingProgramStartsNothing()
+{
+    m_link->setShellFolder(m_dir.filePath(QStringLiteral("nowhere")));
+    codifyRequest(QStringLiteral("Prova"), kEnv, 3);
+    QVERIFY(!m_link->startShell());
+    QVERIFY(!m_link->isBusy());
+    QString line;
+    QCOMPARE(m_link->readAnswer(line), 0);
+}
+
+void TestShellLink::longTextIsCutAtItsSlot()
+{
+    m_link->setShellFolder(m_dir.filePath(QStringLiteral("nowhere")));
+    const QString longText(3000, QLatin1Char('a'));
+    m_link->clearMemory();
+    m_link->setRequestTexts(longText, QStringLiteral("next"), QString(), QString(), QString(), QString(), QString(),
+                            QString());
+    Peer peer;
+    QString text;
+    QVERIFY(MuvoraBlock::readText(MuvoraBlock::requestSlot(peer.block(), 1), &text));
+    QCOMPARE(text, QString(1023, QLatin1Char('a')));
+    QVERIFY(MuvoraBlock::readText(MuvoraBlock::requestSlot(peer.block(), 2), &text));
+    QCOMPARE(text, QStringLiteral("next")); // the neighbour slot untouched
+}
+
+void TestShellLink::secondRequestRefusedAndKilledShellFails()
+{
+    // A shell program that never answers.
+    const QString folder = m_dir.filePath(QStringLiteral("hanging"));
+    QVERIFY(QDir().mkpath(folder));
+    QFile script(folder + QLatin1Char('/') + QOrvandoCom::muvoraShellProcess());
+    QVERIFY(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\nexec sleep 60\n");
+    script.close();
+    script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    m_link->setShellFolder(folder);
+
+    QVERIFY(m_link->requestSendToMachine(code(), QStringLiteral("Cod/Uno.cod"), 1));
+    QTRY_VERIFY(m_link->processId() > 0);
+    QVERIFY(m_link->isBusy());
+    // Refused, and the running request's block is left as it is.
+    QVERIFY(!m_link->requestDevDisFile(QStringLiteral("/tmp/x"), QStringLiteral("/tmp")));
+    m_link->clearMemory();
+    codifyRequest(QStringLiteral("Altro"), kEnv, 1);
+    QVERIFY(!m_link->startShell());
+    Peer peer;
+    QCOMPARE(MuvoraBlock::readWord(peer.block(), MuvoraBlock::kOpCode), 3);
+    QString text;
+    QVERIFY(MuvoraBlock::readText(MuvoraBlock::requestSlot(peer.block(), 15), &text));
+    QCOMPARE(text, QStringLiteral("Cod/Uno.cod"));
+    QString line;
+    QCOMPARE(m_link->readAnswer(line), 0);
+
+    ::kill(pid_t(m_link->processId()), SIGKILL);
+    QVERIFY(m_link->waitForFinished(10000));
+    QCOMPARE(m_link->readAnswer(line), 3);
+    QVERIFY(!m_link->isBusy());
+}
+
+void TestShellLink::impossibleAnswersAreAFailure_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("terminated");
+    QTest::newRow("count beyond the slots") << 21 << true;
+    QTest::newRow("negative count") << -1 << true;
+    QTest::newRow("text without its end") << 1 << false;
+}
+
+void TestShellLink::impossibleAnswersAreAFailure()
+{
+    QFETCH(int, count);
+    QFETCH(bool, terminated);
+    Peer peer;
+    uchar *block = peer.block();
+    QVERIFY(block);
+    MuvoraBlock::writeText(MuvoraBlock::answerSlot(block, 0), QStringLiteral("riga"));
+    if (!terminated)
+        memset(MuvoraBlock::answerSlot(block, 0), 'x', MuvoraBlock::kSlotBytes);
+    MuvoraBlock::writeWord(block, MuvoraBlock::kAnswerCount, count);
+    QString line = QStringLiteral("unchanged");
+    QCOMPARE(m_link->readAnswer(line), 3);
+    QCOMPARE(line, QStringLiteral("unchanged"));
+}
+
+void TestShellLink::staleBlockDoesNotStopTheNextRequest()
+{
+    delete m_link;
+    m_link = nullptr;
+    // A run that crashed with the block created: the segment outlives it.
+    const pid_t child = fork();
+    if (child == 0) {
+        QSharedMemory *mem = new QSharedMemory();
+        if (MuvoraBlock::usesNativeKey())
+            mem->setNativeKey(MuvoraBlock::nativeKey());
+        else
+            mem->setKey(MuvoraBlock::keyName());
+        _exit(mem->create(MuvoraBlock::kSize) ? 0 : 1);
+    }
+    int status = 0;
+    QCOMPARE(waitpid(child, &status, 0), child);
+    QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+
+    m_link = new QIMuvoShell();
+    QVERIFY(m_link->init());
+    m_link->setShellFolder(m_shellFolder);
+    QVERIFY(m_link->requestSendToMachine(QString(), QString(), 1));
+    QStringList answers;
+    QCOMPARE(runToEnd(&answers), 1);
+}
+
+QTEST_GUILESS_MAIN(TestShellLink)
+#include "tst_shelllink.moc"

@@ -1,0 +1,337 @@
+// Codification of the demo project from its window, through the real shell
+// program, to each target (hard disk, machine, USB through a mount list that
+// stands for the system's); the coded program read back and checked against
+// the project's cells and commands; failures that must copy nothing.
+
+#include <QtTest>
+
+#include "pwtestsupport.h"
+
+#include "app/qimuvoshell.h"
+#include "app/qorvandomainwindow.h"
+#include "qcodedprogram.h"
+#include "qcommand.h"
+#include "qdlgprogressbarinfo.h"
+#include "qorvandocom.h"
+#include "qorvandomdiarea.h"
+
+#include <QGraphicsScene>
+
+class TestCodify : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void codifiedToEachTarget_data();
+    void codifiedToEachTarget();
+    void failureCopiesNothing_data();
+    void failureCopiesNothing();
+    void secondRequestWhileWaitingIsRefused();
+    void deviceDrawingInstalled();
+    void failedSendShowsAsFailure();
+    void answerLines_data();
+    void answerLines();
+
+private:
+    QString machine() const { return pwtest::machineDir().path(); }
+    QString codeCod() const { return machine() + QStringLiteral("/Code/Cod/"); }
+    QString shellPath() const
+    {
+        return machine() + QOrvandoCom::appExeFolder() + QOrvandoCom::appExeMshellFolder() + QLatin1Char('/')
+               + QOrvandoCom::muvoraShellProcess();
+    }
+    // Polls as the processing timer would, until the poll ends.
+    void pollToEnd();
+    void checkAgainstProject(const QCodedProgram &program);
+
+    QGraphicsScene m_scene;
+    QOrvandoMainWindow *m_main = nullptr;
+    QProjectChildWindow *m_child = nullptr;
+    QTemporaryDir m_targets;
+    QStringList m_infos;
+};
+
+void TestCodify::initTestCase()
+{
+    QString error;
+    QVERIFY2(pwtest::setUpDemoMachine(&error), qPrintable(error));
+    const QString shell = qEnvironmentVariable("ORVANDO_TEST_BIN") + QLatin1Char('/') + QOrvandoCom::muvoraShellProcess();
+    QFile::remove(shellPath());
+    QVERIFY2(QFile::copy(shell, shellPath()), qPrintable(shell));
+    QOrvandoMessageBox::setTestHook([this](const QOrvandoAdvisorRequest &r) {
+        if (r.advisor == QLatin1String("ShowInfoMessage"))
+            m_infos.append(r.message);
+        return int(r.defaultButton);
+    });
+    m_main = new QOrvandoMainWindow(&m_scene);
+    m_main->postInit();
+    QVERIFY(m_main->muvoShell() && m_main->muvoShell()->isReady());
+    m_child = m_main->createMdiChild(&m_scene);
+    const QString path = QOrvandoCom::makeConfigGaugeDiamPath(machine() + QLatin1Char('/') + QOrvandoCom::projectsDefFolder(),
+                                                              QStringLiteral("LIN7-8-4"), 28, 13)
+                         + QStringLiteral("/DEMO-Rombi.orv");
+    QVERIFY2(m_child->loadFile(path), qPrintable(path));
+    // Commands on known lines, to find them again in the coded program.
+    QProjectDoc *p = m_child->projectDoc();
+    p->refCommands()->addCommandPoint(4, 100, p->projectElaLineIniDis() + 3)->value = 17;
+    p->refCommands()->addCommandStep(1, 2)->value = 250;
+    QVERIFY(m_targets.isValid());
+}
+
+void TestCodify::cleanupTestCase()
+{
+    QProjectChildWindow::setFolderChooser({});
+    QProjectChildWindow::clearUsbVolumes();
+    QOrvandoMessageBox::setTestHook({});
+    if (m_main && m_main->muvoShell())
+        m_main->muvoShell()->waitForFinished(10000);
+    delete m_main;
+}
+
+void TestCodify::init()
+{
+    m_infos.clear();
+    if (m_main->muvoShell()->isBusy())
+        QVERIFY(m_main->muvoShell()->waitForFinished(10000));
+}
+
+void TestCodify::pollToEnd()
+{
+    QIMuvoShell *link = m_main->muvoShell();
+    for (int i = 0; i < 100 && m_child->isCodifying(); ++i) {
+        link->waitForFinished(20000);
+        m_child->pollCodeServer();
+    }
+    QVERIFY(!m_child->isCodifying());
+    QVERIFY(m_child->progressDialog()->isCloseEnabled());
+}
+
+void TestCodify::checkAgainstProject(const QCodedProgram &program)
+{
+    const QProjectDoc *p = m_child->projectDoc();
+    QCOMPARE(program.needles, p->getWidth());
+    QCOMPARE(program.lines.size(), p->projectElaLines());
+    const QByteArray cyl = p->refMatrixPixel()->planeData(0);
+    const int first = p->projectElaLineIniDis();
+    const int plane = program.planeIndex(0);
+    for (int row = 0; row < p->getHeight(); ++row) {
+        const QVector<quint16> cells = program.cells(first + row, plane);
+        for (int n = 0; n < p->getWidth(); ++n)
+            if (cells.value(n) != uchar(cyl[qsizetype(row) * p->getWidth() + n]))
+                QFAIL(qPrintable(QStringLiteral("row %1 needle %2 differs").arg(row).arg(n)));
+    }
+    // The elaborated stitch plane, line by line.
+    const QVector<uchar> *mgl = const_cast<QProjectDoc *>(p)->refMglPlane();
+    QVERIFY(mgl && mgl->size() == qsizetype(p->getWidth()) * program.lines.size());
+    const int stitch = program.planeIndex(5);
+    for (int line = 0; line < program.lines.size(); ++line) {
+        const QVector<quint16> cells = program.cells(line, stitch);
+        for (int n = 0; n < p->getWidth(); ++n)
+            if (cells.value(n) != mgl->at(qsizetype(line) * p->getWidth() + n))
+                QFAIL(qPrintable(QStringLiteral("stitch line %1 needle %2 differs").arg(line).arg(n)));
+    }
+    // Every point command of the project on its line.
+    const QCommand *cmds = p->refCommands();
+    int points = 0;
+    for (int type : cmds->listCommandPointsId())
+        for (const QCommand::LineNeedle &ln : cmds->listCommandPoint(type)) {
+            const QCodedCommand c{QCodedProgram::FamilyPoint, quint16(type), ln.second,
+                                  cmds->refCommandPoint(type, ln.second, ln.first)->value,
+                                  cmds->refCommandPoint(type, ln.second, ln.first)->mode};
+            QVERIFY(program.lines.value(ln.first).commands.contains(c));
+            ++points;
+        }
+    QVERIFY(points >= 1);
+    QVERIFY(program.lines[2 * p->projectFeeds()].commands.contains(
+        QCodedCommand{QCodedProgram::FamilyStep, 1, -1, 250, 0}));
+}
+
+void TestCodify::codifiedToEachTarget_data()
+{
+    QTest::addColumn<int>("target");
+    QTest::newRow("hard disk") << 0;
+    QTest::newRow("machine") << 1;
+    QTest::newRow("USB drive") << 2;
+}
+
+void TestCodify::codifiedToEachTarget()
+{
+    QFETCH(int, target);
+    const QString name = QStringLiteral("DEMO-Rombi.cod");
+    const QString hdd = m_targets.filePath(QStringLiteral("hdd"));
+    const QString usb = m_targets.filePath(QStringLiteral("usb"));
+    const QString sys = m_targets.filePath(QStringLiteral("sys"));
+    QVERIFY(QDir().mkpath(hdd) && QDir().mkpath(usb) && QDir().mkpath(sys + QStringLiteral("/sdz")));
+    QFile flag(sys + QStringLiteral("/sdz/removable"));
+    QVERIFY(flag.open(QIODevice::WriteOnly));
+    flag.write("1\n");
+    flag.close();
+    // One removable drive and one fixed disk: the drive is taken without asking.
+    QProjectChildWindow::setUsbVolumes({{usb, QStringLiteral("/dev/sdz1"), QStringLiteral("vfat")},
+                                        {QStringLiteral("/"), QStringLiteral("/dev/sda1"), QStringLiteral("ext4")}},
+                                       sys);
+    QString startSeen;
+    QProjectChildWindow::setFolderChooser([&](const QString &start) {
+        startSeen = start;
+        return target == 0 ? hdd : usb;
+    });
+
+    QVERIFY(m_child->codify(target));
+    QVERIFY(m_child->isCodifying());
+    QCOMPARE(m_child->codifyKind(), 1);
+    pollToEnd();
+    const QStringList lines = m_child->progressDialog()->lines();
+    QVERIFY2(lines.contains(QStringLiteral("CodeOrvando : ") + QProjectChildWindow::tr("Inizio codifica macchina")),
+             qPrintable(lines.join('\n')));
+    QVERIFY(lines.contains(QDlgProgressBarInfo::messageText(20)));
+    QCOMPARE(m_child->progressDialog()->windowTitle(), QStringLiteral("Codifica Progetto : DEMO-Rombi"));
+
+    QString destination;
+    if (target == 1) {
+        QVERIFY(m_main->muvoShell()->waitForFinished(20000));
+        QCOMPARE(m_main->muvoShell()->finishStatus(), 1);
+        QVERIFY(lines.contains(QProjectChildWindow::tr("Programma trasmesso alla macchina")));
+        destination = machine() + QStringLiteral("/Macchina/") + name;
+    } else {
+        destination = (target == 0 ? hdd : usb) + QLatin1Char('/') + name;
+        QCOMPARE(m_child->codedDestination(), destination);
+        QCOMPARE(startSeen, target == 0 ? QDir::homePath() : usb);
+        QVERIFY2(m_infos.value(0).contains(QDir::toNativeSeparators(destination)), qPrintable(m_infos.join('|')));
+        // Moved, not copied.
+        const QString source = target == 0 ? codeCod() + name : machine() + QStringLiteral("/Code/D3P/Cod/") + name;
+        QVERIFY(!QFileInfo::exists(source));
+    }
+    QCodedProgram program;
+    QString error;
+    QVERIFY2(program.load(destination, &error), qPrintable(error));
+    checkAgainstProject(program);
+    QFile::remove(destination);
+}
+
+void TestCodify::failureCopiesNothing_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("shell program missing") << "noshell" << QProjectChildWindow::tr("Impossibile attivare il processo server");
+    QTest::newRow("code folder cannot be written") << "nocodefolder" << QDlgProgressBarInfo::messageText(25);
+    QTest::newRow("target folder cannot be written") << "readonlytarget" << QDlgProgressBarInfo::messageText(20);
+}
+
+void TestCodify::failureCopiesNothing()
+{
+    QFETCH(QString, fault);
+    QFETCH(QString, shown);
+    const QString target = m_targets.filePath(QStringLiteral("fail-") + fault);
+    QVERIFY(QDir().mkpath(target));
+    QProjectChildWindow::setFolderChooser([&](const QString &) { return target; });
+    const QString saved = shellPath() + QStringLiteral(".away");
+    if (fault == QLatin1String("noshell"))
+        QVERIFY(QFile::rename(shellPath(), saved));
+    if (fault == QLatin1String("nocodefolder")) {
+        QVERIFY(QDir(codeCod()).removeRecursively());
+        QFile blocker(machine() + QStringLiteral("/Code/Cod"));
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+    }
+    if (fault == QLatin1String("readonlytarget"))
+        QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::ExeOwner));
+
+    const bool started = m_child->codify(0);
+    if (started)
+        pollToEnd();
+    const QStringList lines = m_child->progressDialog()->lines();
+
+    if (fault == QLatin1String("noshell"))
+        QVERIFY(QFile::rename(saved, shellPath()));
+    if (fault == QLatin1String("nocodefolder")) {
+        QVERIFY(QFile::remove(machine() + QStringLiteral("/Code/Cod")));
+        QVERIFY(QDir().mkpath(codeCod()));
+    }
+    const bool written = QFileInfo::exists(target + QStringLiteral("/DEMO-Rombi.cod"));
+    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+    QVERIFY2(lines.join('\n').contains(shown), qPrintable(lines.join('\n')));
+    QCOMPARE(started, fault != QLatin1String("noshell"));
+    if (fault == QLatin1String("readonlytarget") && QFileInfo(target).isWritable() && written)
+        QSKIP("the folder stays writable (running as root)");
+    QVERIFY(!written);
+    if (fault == QLatin1String("readonlytarget")) {
+        QVERIFY(m_infos.contains(QProjectChildWindow::tr("Errore scrittura file")));
+        QVERIFY(QFileInfo::exists(codeCod() + QStringLiteral("DEMO-Rombi.cod"))); // stays for another try
+    } else {
+        QVERIFY(!lines.contains(QDlgProgressBarInfo::messageText(20)));
+    }
+}
+
+void TestCodify::secondRequestWhileWaitingIsRefused()
+{
+    QProjectChildWindow::setFolderChooser([](const QString &) { return QString(); });
+    QVERIFY(m_child->codify(0));
+    QVERIFY(m_main->isShellWorkPending());
+    QVERIFY(!m_child->codify(0));
+    QVERIFY(m_infos.contains(QIMuvoShell::busyText()));
+    pollToEnd();
+    QVERIFY(!m_main->isShellWorkPending());
+}
+
+void TestCodify::deviceDrawingInstalled()
+{
+    // The codification leaves the device drawing in the code folder.
+    QProjectChildWindow::setFolderChooser([](const QString &) { return QString(); });
+    QVERIFY(m_child->codify(0));
+    pollToEnd();
+    const QString source = machine() + QStringLiteral("/Code/Dis/DEMO-Rombi") + QOrvandoCom::devDisFilesExt();
+    QVERIFY(QFileInfo(source).isFile());
+    m_child->exportDisDevices();
+    QVERIFY(m_main->muvoShell()->waitForFinished(20000));
+    QCOMPARE(m_main->muvoShell()->finishStatus(), 1);
+    QVERIFY(QFileInfo(QOrvandoCom::machineD3pDisegniDevDir() + QStringLiteral("/DEMO-Rombi")
+                      + QOrvandoCom::devDisFilesExt())
+                .isFile());
+    QVERIFY(QFileInfo(QOrvandoCom::machineD3pCarcolDevDis() + QStringLiteral("/DEMO-Rombi")
+                      + QOrvandoCom::devDisFilesExt())
+                .isFile());
+}
+
+void TestCodify::failedSendShowsAsFailure()
+{
+    // The machine cannot be reached: its folder is a plain file.
+    const QString side = machine() + QStringLiteral("/Macchina");
+    QVERIFY(QDir(side).removeRecursively());
+    QFile blocker(side);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    QVERIFY(m_child->codify(1));
+    pollToEnd();
+    const QStringList lines = m_child->progressDialog()->lines();
+    QFile::remove(side);
+    QVERIFY(QDir().mkpath(side));
+    QVERIFY2(lines.contains(QProjectChildWindow::tr("Trasmissione del programma alla macchina non riuscita")),
+             qPrintable(lines.join('\n')));
+    QVERIFY(!lines.contains(QProjectChildWindow::tr("Programma trasmesso alla macchina")));
+    QVERIFY(m_child->progressDialog()->errorCount() > 0);
+}
+
+void TestCodify::answerLines_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("first rule wins") << "Hard Disk Elaborazione" << QProjectChildWindow::tr("Generazione codificato terminata");
+    QTest::newRow("elaboration") << "Elaborazione X" << QProjectChildWindow::tr("Generazione codificato in corso");
+    QTest::newRow("time") << "Tempo (min:sec) 0:12 (stima)" << QProjectChildWindow::tr("Tempo Articolo ") + " 0:12 ";
+    QTest::newRow("time without parentheses") << "Tempo 12" << "Tempo 12";
+    QTest::newRow("time without a second parenthesis") << "Tempo (a) b" << "Tempo (a) b";
+    QTest::newRow("other") << "qualcosa" << "qualcosa";
+}
+
+void TestCodify::answerLines()
+{
+    QFETCH(QString, line);
+    QFETCH(QString, shown);
+    QCOMPARE(QProjectChildWindow::answerLineText(line), shown);
+}
+
+QTEST_MAIN(TestCodify)
+#include "tst_codify.moc"
