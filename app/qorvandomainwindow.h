@@ -225,6 +225,12 @@ public slots:
     void slot_changeRowsSelected(qint32 first, qint32 last);
     void slotCommandsModified();
 
+    // ---- machine-commands dock (qorvandomainwindowcommands.cpp)
+public:
+    // Sets the active project's command dock up for a document; with
+    // refresh its buttons follow the pending state at once.
+    void refreshDockCommand(QOrvandoDoc *doc, bool refresh);
+
 private:
     void setupUi();
     void takeSingleInstanceLock();

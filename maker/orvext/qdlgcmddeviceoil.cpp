@@ -1,0 +1,33 @@
+#include "qdlgcmddeviceoil.h"
+
+#include "qorvextmodal.h"
+
+#include "qcommanddevice.h"
+
+QDlgCmdDeviceOil::QDlgCmdDeviceOil(QOrvandoDoc *doc, QCommandDevice *oil, int mode, QWidget *parent)
+    : QDlgCmdDevice(doc, oil, mode, tr("Olio"), parent)
+{
+    addField(tr("Quantità"), "spnValue", &QCommandDevice::value, 0, 9999);
+    addField(tr("Intervallo (step)"), "spnSecondValue", &QCommandDevice::secondValue, 0, 9999);
+    addField(tr("Attivo"), "spnSide", &QCommandDevice::side, 0, 1);
+    finishForm();
+}
+
+QDlgCmdDeviceOil::~QDlgCmdDeviceOil() = default;
+
+void QDlgCmdDeviceOil::apply()
+{
+    QDlgCmdDevice::apply();
+    m_pCmd->cmdKind = QCommandDevice::KindSock;
+    m_pCmd->type = 0;
+}
+
+int QDlgCmdDeviceOil::exec()
+{
+    return QOrvExtTestHook<QDlgCmdDeviceOil>::exec(this);
+}
+
+void QDlgCmdDeviceOil::setTestHook(TestHook hook)
+{
+    QOrvExtTestHook<QDlgCmdDeviceOil>::set(std::move(hook));
+}
