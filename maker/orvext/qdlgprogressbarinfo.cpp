@@ -55,6 +55,32 @@ QString QDlgProgressBarInfo::messageText(int code)
     case 23: return tr("Codifica fallita: dati del progetto non validi");
     case 24: return tr("Codifica fallita: ambiente macchina non valido");
     case 25: return tr("Codifica interrotta per errore");
+    // ---- elaboration (OrvAut; the numbers are those of orvautmessages.h)
+    case 40: return tr("Elaborazione del progetto");
+    case 41: return tr("Piano maglia costruito");
+    case 42: return tr("Piano guidafili costruito");
+    case 43: return tr("Comandi macchina elaborati");
+    case 44: return tr("Elaborazione completata");
+    case 45: return tr("Regole dei moduli verificate");
+    case 46: return tr("Comandi VellKnit elaborati");
+    case 47: return tr("Comandi VellMap e VellShape elaborati");
+    case 48: return tr("Preparazione della codifica");
+    case 49: return tr("Progetto pronto per la codifica");
+    case 50: return tr("Piano maglia del modo comandi liberi costruito");
+    case 51: return tr("Piano comandi del modo comandi liberi confermato");
+    case 60: return tr("Elaborazione fallita: nessun progetto");
+    case 61: return tr("Elaborazione fallita: il catalogo dei comandi della macchina è vuoto");
+    case 62: return tr("Elaborazione fallita: un colore non ha guidafilo");
+    case 63: return tr("Elaborazione fallita: le cadute non dividono il disegno");
+    case 64: return tr("Funzione non disponibile in questa versione");
+    case 65: return tr("Elaborazione fallita: disegno vuoto o di larghezza diversa dagli aghi");
+    case 66: return tr("Elaborazione fallita: nessuna macchina");
+    case 67: return tr("Elaborazione fallita: un colore non ha modulo maglia");
+    case 68: return tr("Elaborazione fallita: alimentatore Vell non montato");
+    case 69: return tr("Il progetto non è elaborato");
+    case 70: return tr("Dati elaborati non coerenti con il disegno");
+    case 71: return tr("Il progetto non è in modo comandi liberi");
+    // ---- end of the elaboration block
     default: return tr("Messaggio %1").arg(code);
     }
 }

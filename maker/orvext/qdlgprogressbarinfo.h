@@ -7,7 +7,8 @@
 //
 // Message numbers of the codification: 20 program codified, 21, 23 and 24
 // the three failures the shell program reports, 22 no answer in time,
-// 25 the codification stopped on an error.
+// 25 the codification stopped on an error. 40-51 the steps and 60-71 the
+// failures of the elaboration (OrvAut, orvautmessages.h).
 
 #include "orvextglobal.h"
 

@@ -1,0 +1,514 @@
+#include "qorvandoaut.h"
+
+#include "orvautmessages.h"
+#include "qautengine.h"
+#include "qcommand.h"
+#include "qcommanddevice.h"
+#include "qorvandodoc.h"
+#include "qorvandomachine.h"
+#include "qprojectdoc.h"
+
+#include <algorithm>
+
+QOrvandoAut::QOrvandoAut(QOrvandoDoc *doc, QProjectDoc *source, QObject *parent)
+    : QObject(parent), m_pDoc(doc), m_pSource(source)
+{
+}
+
+QOrvandoAut::~QOrvandoAut() = default;
+
+QProjectDoc *QOrvandoAut::project() const
+{
+    return m_pDoc ? m_pDoc->refProjectDoc() : nullptr;
+}
+
+const QOrvandoMachine *QOrvandoAut::machine() const
+{
+    return m_pDoc ? m_pDoc->refMachine() : nullptr;
+}
+
+bool QOrvandoAut::failElabora(int code, const QString &text)
+{
+    m_lastError = text;
+    emit signalElaboraMsg(OrvAutMsg::KindError, 0, 0, code, text);
+    return false;
+}
+
+bool QOrvandoAut::failCodify(bool free, int code, const QString &text)
+{
+    m_lastError = text;
+    if (free)
+        emit signalCodifyFreeMsg(OrvAutMsg::CodifyFreeError, 0, 0, code, text);
+    else
+        emit signalCodifyMsg(OrvAutMsg::CodifyError, 0, 0, code, text);
+    return false;
+}
+
+bool QOrvandoAut::notAvailable(const char *call)
+{
+    return failElabora(OrvAutMsg::ErrNotAvailable,
+                       tr("Funzione non disponibile in questa versione: %1").arg(QString::fromLatin1(call)));
+}
+
+void QOrvandoAut::step(int step, int code)
+{
+    emit signalElaboraMsg(OrvAutMsg::KindStep, 0, step, code, QString());
+}
+
+// Runs job on a copy of the project and swaps the copy in when it succeeds.
+bool QOrvandoAut::onCopy(const std::function<bool(QProjectDoc &, QAutEngine::Failure *)> &job)
+{
+    QProjectDoc *p = project();
+    if (!p)
+        return failElabora(OrvAutMsg::ErrNoProject, tr("Nessun progetto da elaborare"));
+    QProjectDoc work(*p);
+    QAutEngine::Failure why;
+    if (!job(work, &why))
+        return failElabora(why.code, why.text);
+    *p = work;
+    m_lastError.clear();
+    return true;
+}
+
+// ---- article build
+
+bool QOrvandoAut::buildMglPlanePatInfo()
+{
+    if (!onCopy([](QProjectDoc &w, QAutEngine::Failure *why) { return QAutEngine::buildPlaneInfo(w, why); }))
+        return false;
+    step(1, OrvAutMsg::ElaModuleRules);
+    return true;
+}
+
+bool QOrvandoAut::verifyModuleRules(QStringList &list)
+{
+    QProjectDoc *p = project();
+    if (!p)
+        return failElabora(OrvAutMsg::ErrNoProject, tr("Nessun progetto da elaborare"));
+    const QStringList faults = QAutEngine::moduleRuleFaults(*p);
+    list += faults;
+    if (!faults.isEmpty()) {
+        m_lastError = faults.first();
+        return false;
+    }
+    m_lastError.clear();
+    step(1, OrvAutMsg::ElaModuleRules);
+    return true;
+}
+
+bool QOrvandoAut::buildMglPlane(bool rebuild)
+{
+    QProjectDoc *p = project();
+    if (!rebuild && p && p->refMglPlane() && QAutEngine::isConsistent(*p, machine()))
+        return true;
+    const QOrvandoMachine *m = machine();
+    if (!onCopy([m](QProjectDoc &w, QAutEngine::Failure *why) { return QAutEngine::buildMglPlane(w, m, why); }))
+        return false;
+    m_drumUse = QAutEngine::drumPlane(*project()->refMglPlane());
+    step(1, OrvAutMsg::ElaMglPlane);
+    return true;
+}
+
+bool QOrvandoAut::buildGuiPlane(bool rebuild)
+{
+    QProjectDoc *p = project();
+    if (!rebuild && p && p->refGuiMovPlane() && QAutEngine::isConsistent(*p, machine()))
+        return true;
+    const QOrvandoMachine *m = machine();
+    if (!onCopy([m](QProjectDoc &w, QAutEngine::Failure *why) {
+            const QVector<uchar> *mgl = w.refMglPlane();
+            QAutEngine::Size s;
+            if (!QAutEngine::elaboratedSize(w, s, why))
+                return false;
+            if ((!mgl || mgl->size() != qsizetype(s.width) * s.lines()) && !QAutEngine::buildMglPlane(w, m, why))
+                return false;
+            return QAutEngine::buildGuiPlane(w, why);
+        }))
+        return false;
+    step(2, OrvAutMsg::ElaGuiPlane);
+    return true;
+}
+
+bool QOrvandoAut::buildGuiPlaneSim()
+{
+    return buildGuiPlane(false);
+}
+
+void QOrvandoAut::cleanGuiSetup()
+{
+    QProjectDoc *p = project();
+    if (!p)
+        return;
+    QProjectGuiSetup *g = p->refProjectGuiSetup();
+    for (int feed : g->listGuiSetupCads())
+        for (int guide : g->listGuiSetupGuis(feed)) {
+            g->clrGuiPinza(feed, guide);
+            g->clrGuiAlim(feed, guide);
+        }
+}
+
+void QOrvandoAut::setupGuiDataBldToDef()
+{
+    QProjectDoc *p = project();
+    const QOrvandoMachine *m = machine();
+    if (!p || !m || !m->refMacYarns())
+        return;
+    // The machine's guides in group order; a feed without any guide gets one
+    // per cylinder colour. Feeds the user set up are left alone.
+    QList<int> defaults;
+    const QMacYarns *yarns = m->refMacYarns();
+    for (int id : yarns->listYarnGroups())
+        if (const QMacYarnGroup *grp = yarns->refYarnGroup(id))
+            for (int g : grp->m_vGuides)
+                if (!defaults.contains(g))
+                    defaults.append(g);
+    const int colors = QAutEngine::cylinderColors(*p).size();
+    QProjectGuiSetup *g = p->refProjectGuiSetup();
+    for (int feed = 1; feed <= p->projectFeeds(); ++feed) {
+        if (!g->listGuiSetupGuis(feed).isEmpty())
+            continue;
+        for (int k = 0; k < colors && k < defaults.size(); ++k)
+            g->addGuiSetup(feed, defaults.at(k));
+    }
+}
+
+bool QOrvandoAut::projectElaborate(bool firstElab)
+{
+    QProjectDoc *p = project();
+    if (!p)
+        return failElabora(OrvAutMsg::ErrNoProject, tr("Nessun progetto da elaborare"));
+    emit signalElaboraMsg(OrvAutMsg::KindStart, 4, 0, OrvAutMsg::ElaStart, QString());
+    const QOrvandoMachine *m = machine();
+    if (!onCopy([m, firstElab](QProjectDoc &w, QAutEngine::Failure *why) {
+            return QAutEngine::elaborate(w, m, firstElab, why);
+        }))
+        return false;
+    m_drumUse = QAutEngine::drumPlane(*project()->refMglPlane());
+    step(1, OrvAutMsg::ElaMglPlane);
+    step(2, OrvAutMsg::ElaGuiPlane);
+    step(3, OrvAutMsg::ElaCommands);
+    emit signalElaboraMsg(OrvAutMsg::KindDone, 4, 4, OrvAutMsg::ElaDone, QString());
+    return true;
+}
+
+bool QOrvandoAut::projectElaborateMovXcgSele()
+{
+    QProjectDoc *p = project();
+    if (!p)
+        return failElabora(OrvAutMsg::ErrNoProject, tr("Nessun progetto da elaborare"));
+    const int W = p->getWidth();
+    const int E = p->projectElaLines();
+    QList<QPoint> kept;
+    for (const QPoint &s : p->movXcgSele())
+        if (s.x() >= 0 && s.x() < W && s.y() >= 0 && s.y() < E)
+            kept.append(s);
+    p->setMovXcgSele(kept);
+    return true;
+}
+
+bool QOrvandoAut::enterPlaneCommand() { return notAvailable("enterPlaneCommand"); }
+bool QOrvandoAut::applyPlaneCommands() { return notAvailable("applyPlaneCommands"); }
+bool QOrvandoAut::savePlaneCommand() { return notAvailable("savePlaneCommand"); }
+bool QOrvandoAut::closePlaneCommand() { return notAvailable("closePlaneCommand"); }
+
+// ---- stitch plane views
+
+QVector<uchar> *QOrvandoAut::refPlaneDrumUse()
+{
+    QProjectDoc *p = project();
+    const QVector<uchar> *mgl = p ? p->refMglPlane() : nullptr;
+    if (mgl && m_drumUse.size() != mgl->size())
+        m_drumUse = QAutEngine::drumPlane(*mgl);
+    return m_drumUse.isEmpty() ? nullptr : &m_drumUse;
+}
+
+int QOrvandoAut::stitchPlaneDrumUseAt(int value) const
+{
+    return QAutEngine::stitchOfDrum(value);
+}
+
+bool QOrvandoAut::buildDrumPlaneUse()
+{
+    QProjectDoc *p = project();
+    const QVector<uchar> *mgl = p ? p->refMglPlane() : nullptr;
+    if (!mgl)
+        return failElabora(OrvAutMsg::ErrNotElaborated, tr("Manca il piano maglia del progetto"));
+    m_drumUse = QAutEngine::drumPlane(*mgl);
+    return true;
+}
+
+// ---- command plane
+
+bool QOrvandoAut::hasAliAtWork(int type, int step) const
+{
+    const QVector<int> w = refAliAtWork(type, step);
+    return std::any_of(w.cbegin(), w.cend(), [](int m) { return m != 0; });
+}
+
+QVector<int> QOrvandoAut::refAliAtWork(int type, int step) const
+{
+    const QProjectDoc *p = project();
+    if (!p || type <= 0 || step < 0 || step >= p->projectElaSteps())
+        return QVector<int>(p ? p->projectFeeds() : 0, 0);
+    return QAutEngine::feederWork(*p->refCommands(), type, step, p->projectFeeds());
+}
+
+QVector<int> QOrvandoAut::refAliAtExit(int type, int step) const
+{
+    const QProjectDoc *p = project();
+    if (!p || type <= 0 || step < 0 || step >= p->projectElaSteps())
+        return QVector<int>(p ? p->projectFeeds() : 0, 0);
+    const int F = p->projectFeeds();
+    QVector<int> now = QAutEngine::feederWork(*p->refCommands(), type, step, F);
+    if (step + 1 < p->projectElaSteps()) {
+        const QVector<int> next = QAutEngine::feederWork(*p->refCommands(), type, step + 1, F);
+        for (int f = 0; f < F; ++f)
+            now[f] &= ~next[f];
+    }
+    return now;
+}
+
+// ---- free-command edits
+
+QOrvandoAut::ChangeList QOrvandoAut::insertLinkedCams(int mode, int line, int type, QCommandDevice *cmd, int count)
+{
+    ChangeList changes;
+    std::unique_ptr<QCommandDevice> owned(cmd);
+    QProjectDoc *p = project();
+    if (!p || !cmd) {
+        failElabora(OrvAutMsg::ErrNoProject, tr("Nessun progetto da elaborare"));
+        return changes;
+    }
+    const int W = p->getWidth();
+    const int E = p->projectElaLines();
+    const int F = p->projectFeeds();
+    const int needle = cmd->needle;
+    if (needle < 0 || needle >= W || line < 0 || line >= E) {
+        failElabora(OrvAutMsg::ErrInconsistent, tr("Posizione fuori dal disegno (ago %1, rango %2)").arg(needle).arg(line + 1));
+        return changes;
+    }
+    QCommand *c = p->refCommands();
+    const int origin = mode == 0 ? 2 : 1;
+    int prevLine = -1;
+    QCommandDevice *prev = nullptr;
+    for (int k = 0; k < count; ++k) {
+        const int L = line + k * F;
+        if (L >= E || (k > 0 && c->hasCommandPoint(type, needle, L)))
+            break;
+        auto *d = new QCommandDevice(*cmd);
+        d->type = type;
+        d->needle = needle;
+        d->line = L;
+        d->userFlag = origin;
+        d->change = mode == 0 ? 1 : 0;
+        if (k > 0 && count == 2 && (cmd->value == 1 || cmd->value == 2))
+            d->value = 3 - cmd->value; // the partner closes what the first opens
+        d->linkNeedle = prev ? needle : -1;
+        d->linkLine = prev ? prevLine : -1;
+        if (prev) {
+            prev->nextNeedle = needle;
+            prev->nextLine = L;
+            if (count == 2) { // a pair links both ways
+                prev->linkNeedle = needle;
+                prev->linkLine = L;
+            }
+        }
+        c->insertCommandPoint(type, needle, L, d);
+        changes.append(ChangeEntry(qMakePair(1, type), QPoint(needle, L)));
+        prev = d;
+        prevLine = L;
+    }
+    return changes;
+}
+
+QOrvandoAut::ChangeList QOrvandoAut::elaborateCommandCammeUncini(int mode, int line, QCommandDevice *cmd)
+{
+    // Hook cams 7, 8 and 9 make chains of 2, 3 and 4 cams on one needle, one
+    // step apart.
+    const int count = cmd && cmd->number >= 7 && cmd->number <= 9 ? cmd->number - 5 : 1;
+    return insertLinkedCams(mode, line, 1, cmd, count);
+}
+
+QOrvandoAut::ChangeList QOrvandoAut::elaborateCommandPointFree(int mode, int line, int type, QCommandDevice *cmd)
+{
+    // A cam and its partner one step above.
+    return insertLinkedCams(mode, line, type, cmd, type == 1 ? 2 : 1);
+}
+
+QPair<int, int> QOrvandoAut::getPointPinza(const QCommandDevice *guide, int clamp, const QPoint &pos) const
+{
+    if (!guide || clamp <= 0)
+        return qMakePair(-1, -1);
+    return QAutEngine::clampNeedles(pos.x(), clamp);
+}
+
+// ---- free mode
+
+bool QOrvandoAut::buildMglPlaneInfoFreeMode()
+{
+    QProjectDoc *p = project();
+    if (!p)
+        return failElabora(OrvAutMsg::ErrNoProject, tr("Nessun progetto da elaborare"));
+    return buildMglPlaneInfoFreeMode(p->refFreeMode()->freePlaneInfo);
+}
+
+bool QOrvandoAut::buildMglPlaneInfoFreeMode(QVector<unsigned int> &freePlaneInfo)
+{
+    QProjectDoc *p = project();
+    if (!p)
+        return failElabora(OrvAutMsg::ErrNoProject, tr("Nessun progetto da elaborare"));
+    QAutEngine::Failure why;
+    QVector<unsigned int> info;
+    if (!QAutEngine::buildFreePlaneInfo(*p, info, &why))
+        return failElabora(why.code, why.text);
+    freePlaneInfo = info;
+    return true;
+}
+
+bool QOrvandoAut::buildMglPlaneFreeMode()
+{
+    const QOrvandoMachine *m = machine();
+    if (!onCopy([m](QProjectDoc &w, QAutEngine::Failure *why) { return QAutEngine::buildFreeMglPlane(w, m, why); }))
+        return false;
+    m_drumUse = QAutEngine::drumPlane(*project()->refMglPlane());
+    step(1, OrvAutMsg::ElaFreeMode);
+    return true;
+}
+
+bool QOrvandoAut::applyPlaneCommandsFreeMode()
+{
+    const QOrvandoMachine *m = machine();
+    if (!onCopy([m](QProjectDoc &w, QAutEngine::Failure *why) {
+            if (!QAutEngine::isConsistent(w, m)) {
+                why->code = OrvAutMsg::ErrNotElaborated;
+                why->text = QOrvandoAut::tr("Il progetto non è elaborato o il disegno è cambiato");
+                return false;
+            }
+            // What the user deleted, moved or changed in free mode stays so:
+            // no generated command comes back at those places.
+            QProjectFreeMode *fm = w.refFreeMode();
+            QCommand keepFree;
+            for (const QCommand *set : {&fm->deletedGenerated, &fm->movedGenerated, &fm->modifiedGenerated}) {
+                for (int type : set->listCommandPointsId())
+                    for (const auto &ln : set->listCommandPoint(type))
+                        keepFree.addCommandPoint(type, ln.second, ln.first);
+                for (int type : set->listCommandFeedersId())
+                    for (const auto &ln : set->listCommandFeeder(type))
+                        keepFree.addCommandFeeder(type, ln.second, ln.first);
+                for (int kind : set->listCommandStepsId())
+                    for (int s : set->listCommandStep(kind))
+                        keepFree.addCommandStep(kind, s);
+                for (int id : set->listCommandStripsId())
+                    for (int s : set->listCommandStrip(id)) {
+                        if (id == 0)
+                            keepFree.addCommandStrip(s);
+                        else
+                            keepFree.addCommandStrip(id, s);
+                    }
+            }
+            if (!QAutEngine::buildCommands(w, m, why, &keepFree))
+                return false;
+            QCommand generated(*w.refCommands());
+            QCommand autoOnly;
+            for (int type : generated.listCommandPointsId())
+                for (const auto &ln : generated.listCommandPoint(type))
+                    if (const QCommandDevice *d = generated.refCommandPoint(type, ln.second, ln.first))
+                        if (d->userFlag == 0)
+                            autoOnly.insertCommandPoint(type, ln.second, ln.first, new QCommandDevice(*d));
+            fm->autoCommands = autoOnly;
+            return true;
+        }))
+        return false;
+    step(1, OrvAutMsg::ElaFreeCommands);
+    return true;
+}
+
+bool QOrvandoAut::okPlaneCommandsFreeMode()
+{
+    QProjectDoc *p = project();
+    if (!p)
+        return failElabora(OrvAutMsg::ErrNoProject, tr("Nessun progetto da elaborare"));
+    const QStringList faults = QAutEngine::freeCommandFaults(*p);
+    if (!faults.isEmpty())
+        return failElabora(p->isFreeCmdMode() ? OrvAutMsg::ErrInconsistent : OrvAutMsg::ErrFreeMode, faults.join(QLatin1Char('\n')));
+    p->refFreeMode()->elaStamp = p->commandSetStamp();
+    m_lastError.clear();
+    emit signalElaboraMsg(OrvAutMsg::KindDone, 1, 1, OrvAutMsg::ElaFreeCommands, QString());
+    return true;
+}
+
+// ---- size derivation (their callers come with the next version)
+
+bool QOrvandoAut::projectElaborateOnCreateSize(QCommand *) { return notAvailable("projectElaborateOnCreateSize"); }
+bool QOrvandoAut::projectElaborateOnResize(QCommand *) { return notAvailable("projectElaborateOnResize"); }
+bool QOrvandoAut::projectElaborateOnInsDel(QCommand *) { return notAvailable("projectElaborateOnInsDel"); }
+bool QOrvandoAut::updateCmdMotorOnInsDel() { return notAvailable("updateCmdMotorOnInsDel"); }
+
+// ---- codification
+
+bool QOrvandoAut::prepareCodify(bool free)
+{
+    const int tStart = free ? OrvAutMsg::CodifyFreeStart : OrvAutMsg::CodifyStart;
+    const int tStep = free ? OrvAutMsg::CodifyFreeStep : OrvAutMsg::CodifyStep;
+    const int tDone = free ? OrvAutMsg::CodifyFreeDone : OrvAutMsg::CodifyDone;
+    auto send = [&](int type, int a, int b, int code) {
+        if (free)
+            emit signalCodifyFreeMsg(type, a, b, code, QString());
+        else
+            emit signalCodifyMsg(type, a, b, code, QString());
+    };
+    QProjectDoc *p = project();
+    if (!p)
+        return failCodify(free, OrvAutMsg::ErrNoProject, tr("Nessun progetto da elaborare"));
+    send(tStart, 3, 0, OrvAutMsg::CodPrepStart);
+    if (free && !(p->isFreeCmdMode() || p->refFreeMode()->hasData))
+        return failCodify(free, OrvAutMsg::ErrFreeMode, tr("Il progetto non ha dati di modo comandi liberi"));
+
+    // A project never elaborated, or whose drawing or set-up changed since,
+    // is elaborated again around its user commands.
+    if (!QAutEngine::isConsistent(*p, machine())) {
+        const QOrvandoMachine *m = machine();
+        QProjectDoc work(*p);
+        QAutEngine::Failure why;
+        if (!QAutEngine::elaborate(work, m, p->isProjectFirstElabora(), &why)) {
+            m_lastError = why.text;
+            return failCodify(free, why.code, why.text);
+        }
+        if (free) {
+            // Free mode codes its own commands: keep them, refresh the cells.
+            QProjectFreeMode *fm = work.refFreeMode();
+            if (fm->stitchCells.size() != work.refMglPlane()->size())
+                fm->stitchCells = *work.refMglPlane();
+        }
+        *p = work;
+        m_drumUse = QAutEngine::drumPlane(*p->refMglPlane());
+    }
+    send(tStep, 3, 1, OrvAutMsg::ElaCommands);
+    if (m_pDoc)
+        m_pDoc->buildMatrixDisMgl();
+    if (free) {
+        QProjectFreeMode *fm = p->refFreeMode();
+        if (fm->stitchCells.size() != p->refMglPlane()->size())
+            fm->stitchCells = *p->refMglPlane();
+        QAutEngine::Failure why;
+        if (!QAutEngine::buildFreePlaneInfo(*p, fm->freePlaneInfo, &why))
+            return failCodify(free, why.code, why.text);
+    }
+    send(tStep, 3, 2, OrvAutMsg::ElaMglPlane);
+    p->refDataEla()->storeDisDev();
+    m_lastError.clear();
+    send(tDone, 3, 3, OrvAutMsg::CodPrepDone);
+    return true;
+}
+
+bool QOrvandoAut::projectCodify(uint flags)
+{
+    Q_UNUSED(flags);
+    return prepareCodify(false);
+}
+
+bool QOrvandoAut::projectCodifyFree(uint flags)
+{
+    Q_UNUSED(flags);
+    return prepareCodify(true);
+}

@@ -1,0 +1,397 @@
+// The elaboration of small projects: elaborated lines, stitch cells and
+// commands per step; user commands kept; the same input gives the same
+// output; a set-up it cannot serve fails with its message and changes
+// nothing.
+#include <QtTest>
+
+#include "orvautmessages.h"
+#include "orvauttestdata.h"
+#include "qautengine.h"
+#include "qcommand.h"
+#include "qmaccommand.h"
+#include "qorvandoaut.h"
+#include "qorvandodoc.h"
+#include "qorvandomachine.h"
+#include "qprojectdoc.h"
+
+#include <memory>
+
+using namespace OrvAutTest;
+
+namespace {
+
+// Step commands as "kind@step=value", strips as "M@step" / "A<id>@step".
+QString stepSummary(const QCommand &c)
+{
+    QStringList out;
+    for (int kind : c.listCommandStepsId())
+        for (int step : c.listCommandStep(kind))
+            out << QStringLiteral("%1@%2=%3").arg(kind).arg(step).arg(c.refCommandStep(kind, step)->value);
+    for (int id : c.listCommandStripsId())
+        for (int step : c.listCommandStrip(id))
+            out << (id == 0 ? QStringLiteral("M@%1").arg(step) : QStringLiteral("A%1@%2").arg(id).arg(step));
+    return out.join(QLatin1Char(' '));
+}
+
+// Yarn-guide points as "line/needle:guide+" (starts) or "-" (stops).
+QString guideSummary(const QCommand &c)
+{
+    QStringList out;
+    for (const auto &ln : c.listCommandPoint(2)) {
+        const QCommandDevice *d = c.refCommandPoint(2, ln.second, ln.first);
+        out << QStringLiteral("%1/%2:%3%4").arg(ln.first).arg(ln.second).arg(d->number).arg(d->value ? '+' : '-');
+    }
+    return out.join(QLatin1Char(' '));
+}
+
+} // namespace
+
+class TestElaborate : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void elaborate_data();
+    void elaborate();
+    void userCommandsKept();
+    void sameInputSameOutput();
+    void unserviceable_data();
+    void unserviceable();
+    void moduleRules();
+    void feedersAtWork();
+    void codifyPreparesTheProject();
+    void codifyFailsWithoutChange();
+    void nextVersionCallsFail();
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<QOrvandoMachine> m_machine;
+    std::unique_ptr<QOrvandoDoc> m_doc;
+};
+
+void TestElaborate::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_dir.isValid());
+    QString error;
+    m_machine = demoMachine(m_dir, &error);
+    QVERIFY2(m_machine, qPrintable(error));
+}
+
+void TestElaborate::init()
+{
+    m_doc = std::make_unique<QOrvandoDoc>(m_machine.get());
+}
+
+void TestElaborate::elaborate_data()
+{
+    QTest::addColumn<QStringList>("drawing");
+    QTest::addColumn<int>("feeds");
+    QTest::addColumn<int>("carico");
+    QTest::addColumn<int>("scarico");
+    QTest::addColumn<int>("guides");
+    QTest::addColumn<QString>("module3"); // module of colour 3
+    QTest::addColumn<int>("lines");
+    QTest::addColumn<QStringList>("stitches");
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<QString>("guidePoints");
+
+    // One colour, no loading or take-down: knit everywhere, one guide per
+    // feed starting on the first line of each feed.
+    QTest::newRow("plain")
+        << QStringList{"000", "000", "000", "000"} << 2 << 0 << 0 << 1 << QString() << 4
+        << QStringList{"000", "000", "000", "000"}
+        << QStringLiteral("0@0=100 1@1=1 M@0") << QStringLiteral("0/0:1+ 1/0:1+");
+    // Two colours with a loading and a take-down step: loading and
+    // take-down stitches around the drawing; the second colour is jacquard
+    // 1 on the second guide, which starts where the colour first appears
+    // (needles count from the right) and stops a step later.
+    QTest::newRow("two colours, loading, take-down")
+        << QStringList{"33", "00", "03", "00"} << 2 << 1 << 1 << 2 << QString() << 8
+        << QStringList{"II", "II", "AA", "00", "0A", "00", "HH", "HH"}
+        << QStringLiteral("0@0=30 0@1=100 0@3=40 1@3=1 M@0 M@1 M@3")
+        << QStringLiteral("0/0:1+ 1/0:1+ 3/0:2+ 5/0:1- 7/0:1+");
+    // A module named like a machine stitch gives that stitch.
+    QTest::newRow("module names the stitch")
+        << QStringList{"30", "03"} << 1 << 0 << 0 << 2 << QStringLiteral("Tuck.mgl") << 2
+        << QStringList{"10", "01"} << QStringLiteral("0@0=100 1@1=1 M@0")
+        << QStringLiteral("0/0:2+ 0/1:1+");
+}
+
+void TestElaborate::elaborate()
+{
+    QFETCH(QStringList, drawing);
+    QFETCH(int, feeds);
+    QFETCH(int, carico);
+    QFETCH(int, scarico);
+    QFETCH(int, guides);
+    QFETCH(QString, module3);
+    makeProject(*m_doc, drawing, feeds, carico, scarico, guides);
+    QProjectDoc *p = m_doc->refProjectDoc();
+    if (!module3.isEmpty())
+        p->refModuleAssociations()->setModuleAssoc(3, module3);
+
+    QOrvandoAut aut(m_doc.get());
+    QSignalSpy spy(&aut, &QOrvandoAut::signalElaboraMsg);
+    QVERIFY2(aut.projectElaborate(true), qPrintable(aut.lastError()));
+    QTEST(p->projectElaLines(), "lines");
+    QTEST(stitchRows(*m_doc), "stitches");
+    QTEST(stepSummary(*p->refCommands()), "steps");
+    QTEST(guideSummary(*p->refCommands()), "guidePoints");
+    // The yarn-guide plane and the plane information cover the same lines.
+    QCOMPARE(p->refGuiMovPlane()->size(), p->refMglPlane()->size());
+    QCOMPARE(p->refDataEla()->planeInfo.size(), p->projectElaLines());
+    QVERIFY(p->refDataEla()->hasElaboraRecoverCmdNewProject());
+    // Every step has its stitch-motor point; the oil sock is on.
+    for (int step = 0; step < p->projectElaSteps(); ++step)
+        QVERIFY(p->refCommands()->hasCommandPoint(0, 0, step * feeds));
+    QVERIFY(p->refCommands()->refCommandSock(0));
+    // Progress: start first, done last, no error.
+    QVERIFY(!spy.isEmpty());
+    QCOMPARE(spy.first().at(0).toInt(), int(OrvAutMsg::KindStart));
+    QCOMPARE(spy.last().at(0).toInt(), int(OrvAutMsg::KindDone));
+    for (const auto &msg : spy)
+        QVERIFY(msg.at(0).toInt() != OrvAutMsg::KindError);
+}
+
+void TestElaborate::userCommandsKept()
+{
+    makeProject(*m_doc, {"00", "00", "00", "00"}, 2, 1, 1, 1);
+    QProjectDoc *p = m_doc->refProjectDoc();
+    QCommand *c = p->refCommands();
+    // A user speed on the drawing step, a user guide point where the
+    // elaboration would put its own, a free-mode cam, and a user point that
+    // no longer fits the drawing.
+    QCommandDevice *speed = c->addCommandStep(0, 1);
+    speed->userFlag = 1;
+    speed->value = 77;
+    QCommandDevice *guide = c->addCommandPoint(2, 0, 2);
+    guide->userFlag = 2;
+    guide->number = 9;
+    guide->value = 5;
+    QCommandDevice *cam = c->addCommandPoint(1, 1, 3);
+    cam->userFlag = 2;
+    cam->change = 1;
+    QCommandDevice *far = c->addCommandPoint(4, 0, 500);
+    far->userFlag = 1;
+    far->deviceNumber = 15;
+    // A stale automatic command goes.
+    c->addCommandPoint(5, 1, 1)->userFlag = 0;
+    const QCommandDevice speedCopy = *speed;
+    const QCommandDevice guideCopy = *guide;
+    const QCommandDevice camCopy = *cam;
+
+    QOrvandoAut aut(m_doc.get());
+    for (int round = 0; round < 2; ++round) {
+        QVERIFY2(aut.projectElaborate(round == 0), qPrintable(aut.lastError()));
+        c = p->refCommands();
+        QVERIFY(c->refCommandStep(0, 1));
+        QCOMPARE(*c->refCommandStep(0, 1), speedCopy);
+        QCOMPARE(*c->refCommandPoint(2, 0, 2), guideCopy);
+        QCOMPARE(*c->refCommandPoint(1, 1, 3), camCopy);
+        QVERIFY(!c->hasCommandPoint(5, 1, 1));
+        QVERIFY(!c->hasCommandPoint(4, 0, 500));
+        QCOMPARE(p->refDataEla()->lostCommands, QVector<int>{15});
+        // The automatic speeds around the user's are still there.
+        QCOMPARE(c->refCommandStep(0, 0)->value, 30);
+        QCOMPARE(c->refCommandStep(0, 3)->value, 40);
+        // Put the lost command back for the second round.
+        c->addCommandPoint(4, 0, 500)->userFlag = 1;
+        c->refCommandPoint(4, 0, 500)->deviceNumber = 15;
+    }
+}
+
+void TestElaborate::sameInputSameOutput()
+{
+    makeProject(*m_doc, {"0120", "2100", "0012", "1200"}, 2, 1, 2, 3);
+    QProjectDoc *p = m_doc->refProjectDoc();
+    p->refProjectGuiSetup()->setGuiPinza(1, 2, 1);
+    p->refProjectGuiSetup()->setGuiAlim(2, 3, 5, 1);
+    p->refProjectSetup()->setAlimSetup(5, 1, 0x3);
+    QOrvandoDoc twin(*m_doc);
+
+    QOrvandoAut a(m_doc.get());
+    QOrvandoAut b(&twin);
+    QVERIFY2(a.projectElaborate(false), qPrintable(a.lastError()));
+    QVERIFY2(b.projectElaborate(false), qPrintable(b.lastError()));
+    QVERIFY(*m_doc->refProjectDoc() == *twin.refProjectDoc());
+    QVERIFY(*p->refCommands() == *twin.refProjectDoc()->refCommands());
+    // Elaborating an elaborated project changes nothing but the stamp.
+    const QCommand before(*p->refCommands());
+    const QVector<uchar> cells = *p->refMglPlane();
+    QVERIFY(a.projectElaborate(false));
+    QVERIFY(*p->refCommands() == before);
+    QCOMPARE(*p->refMglPlane(), cells);
+    // The clamp and the feeder of the set-up gave their commands.
+    QVERIFY(!p->refCommands()->listCommandPoint(3).isEmpty());
+    QVERIFY(!p->refCommands()->listCommandFeeder(5).isEmpty());
+}
+
+void TestElaborate::unserviceable_data()
+{
+    QTest::addColumn<QStringList>("drawing");
+    QTest::addColumn<int>("feeds");
+    QTest::addColumn<int>("guides");
+    QTest::addColumn<bool>("emptyCatalogue");
+    QTest::addColumn<int>("code");
+
+    QTest::newRow("colour without yarn guide") << QStringList{"01", "10"} << 2 << 1 << false << int(OrvAutMsg::ErrColorNoGuide);
+    QTest::newRow("no yarn guide at all") << QStringList{"00", "00"} << 2 << 0 << false << int(OrvAutMsg::ErrColorNoGuide);
+    QTest::newRow("feeds do not divide the drawing") << QStringList{"00", "00", "00"} << 2 << 1 << false << int(OrvAutMsg::ErrFeedsDivide);
+    QTest::newRow("empty machine catalogue") << QStringList{"00", "00"} << 2 << 1 << true << int(OrvAutMsg::ErrNoCatalogue);
+}
+
+void TestElaborate::unserviceable()
+{
+    QFETCH(QStringList, drawing);
+    QFETCH(int, feeds);
+    QFETCH(int, guides);
+    QFETCH(bool, emptyCatalogue);
+    QFETCH(int, code);
+
+    QTemporaryDir dir;
+    QString error;
+    std::unique_ptr<QOrvandoMachine> machine = demoMachine(dir, &error);
+    QVERIFY2(machine, qPrintable(error));
+    if (emptyCatalogue)
+        machine->refMacCommand()->clear();
+    QOrvandoDoc doc(machine.get());
+    makeProject(doc, drawing, feeds, 1, 1, guides);
+    QProjectDoc *p = doc.refProjectDoc();
+    QCommandDevice *user = p->refCommands()->addCommandStep(3, 0);
+    user->userFlag = 1;
+    const QProjectDoc before(*p);
+
+    QOrvandoAut aut(&doc);
+    QSignalSpy spy(&aut, &QOrvandoAut::signalElaboraMsg);
+    QVERIFY(!aut.projectElaborate(true));
+    QVERIFY(*p == before);
+    QVERIFY(!p->refMglPlane());
+    QVERIFY(!spy.isEmpty());
+    const QList<QVariant> last = spy.last();
+    QCOMPARE(last.at(0).toInt(), int(OrvAutMsg::KindError));
+    QCOMPARE(last.at(3).toInt(), code);
+    QVERIFY(!last.at(4).toString().isEmpty());
+    QCOMPARE(aut.lastError(), last.at(4).toString());
+}
+
+void TestElaborate::moduleRules()
+{
+    makeProject(*m_doc, {"012", "000"}, 1, 0, 0, 3);
+    QProjectDoc *p = m_doc->refProjectDoc();
+    QOrvandoAut aut(m_doc.get());
+    QStringList faults;
+    QVERIFY(!aut.verifyModuleRules(faults));
+    QCOMPARE(faults.size(), 3);
+    p->refModuleAssociations()->setModuleAssoc(0, QStringLiteral("Maglia"));
+    p->refModuleAssociations()->setModuleAssoc(1, QStringLiteral("../Tuck"));
+    p->refModuleAssociations()->setModuleAssoc(2, QStringLiteral("Rete"));
+    faults.clear();
+    QVERIFY(!aut.verifyModuleRules(faults));
+    QCOMPARE(faults.size(), 1);
+    QVERIFY(faults.first().contains(QStringLiteral("../Tuck")));
+    p->refModuleAssociations()->setModuleAssoc(1, QStringLiteral("Tuck"));
+    faults.clear();
+    QVERIFY(aut.verifyModuleRules(faults));
+    QVERIFY(faults.isEmpty());
+    // The plane information follows the drawing: feed, kind and colours.
+    QVERIFY(aut.buildMglPlanePatInfo());
+    const QVector<unsigned int> info = p->refDataEla()->planeInfo;
+    QCOMPARE(info.size(), 2);
+    QCOMPARE(info[0] & 0xff, 1u);           // feed 1
+    QCOMPARE((info[0] >> 8) & 0x3, 1u);     // a drawing line
+    QCOMPARE((info[0] >> 10) & 0x3f, 1u);   // bottom row: one colour
+    QCOMPARE((info[1] >> 10) & 0x3f, 3u);   // top row: three
+}
+
+void TestElaborate::feedersAtWork()
+{
+    makeProject(*m_doc, {"00", "00", "00", "00"}, 2, 1, 1, 1);
+    QProjectDoc *p = m_doc->refProjectDoc();
+    p->refProjectSetup()->setAlimSetup(9, 1, 0x1);
+    p->refProjectSetup()->setAlimSetup(9, 2, 0x6);
+    p->refProjectSetup()->setAlimDefValues(9, 2, 11, 12, 13);
+    QOrvandoAut aut(m_doc.get());
+    QVERIFY(aut.projectElaborate(true));
+    // Steps: 0 loading, 1-2 drawing, 3 take-down.
+    QVERIFY(!aut.hasAliAtWork(9, 0));
+    QVERIFY(aut.hasAliAtWork(9, 1));
+    QVERIFY(aut.hasAliAtWork(9, 2));
+    QVERIFY(!aut.hasAliAtWork(9, 3));
+    QVERIFY(!aut.hasAliAtWork(5, 1));
+    QCOMPARE(aut.refAliAtWork(9, 1), (QVector<int>{0x1, 0x6}));
+    QCOMPARE(aut.refAliAtExit(9, 1), (QVector<int>{0, 0}));
+    QCOMPARE(aut.refAliAtExit(9, 2), (QVector<int>{0x1, 0x6}));
+    QCOMPARE(p->refCommands()->refCommandStrip(9, 1)->getValueIni(1, 1), 11);
+}
+
+void TestElaborate::codifyPreparesTheProject()
+{
+    makeProject(*m_doc, {"01", "10"}, 2, 0, 0, 2);
+    QProjectDoc *p = m_doc->refProjectDoc();
+    QOrvandoAut aut(m_doc.get());
+    QSignalSpy spy(&aut, &QOrvandoAut::signalCodifyMsg);
+    QVERIFY2(aut.projectCodify(0), qPrintable(aut.lastError()));
+    QVERIFY(QAutEngine::isConsistent(*p, m_machine.get()));
+    QVERIFY(!p->getPlaneDisMgl().isEmpty());
+    QCOMPARE(spy.first().at(0).toInt(), int(OrvAutMsg::CodifyStart));
+    QCOMPARE(spy.last().at(0).toInt(), int(OrvAutMsg::CodifyDone));
+    // A drawing changed since the elaboration is elaborated again.
+    p->refMatrixPixel()->setPixelPaletteIndex(0, 0, 1, 0);
+    QCOMPARE(stitchRows(*m_doc).value(0), QStringLiteral("0A"));
+    QVERIFY(!QAutEngine::isConsistent(*p, m_machine.get()));
+    QVERIFY(aut.projectCodify(0));
+    QCOMPARE(stitchRows(*m_doc).value(0), QStringLiteral("AA"));
+    // Free: needs free-mode data.
+    QSignalSpy free(&aut, &QOrvandoAut::signalCodifyFreeMsg);
+    QVERIFY(!aut.projectCodifyFree(0));
+    QCOMPARE(free.last().at(0).toInt(), int(OrvAutMsg::CodifyFreeError));
+    QCOMPARE(free.last().at(3).toInt(), int(OrvAutMsg::ErrFreeMode));
+    p->setFreeCmdMode(true);
+    QVERIFY(aut.projectCodifyFree(0));
+    QCOMPARE(p->refFreeMode()->freePlaneInfo.size(), p->refMglPlane()->size());
+}
+
+void TestElaborate::codifyFailsWithoutChange()
+{
+    makeProject(*m_doc, {"01", "10"}, 2, 0, 0, 1);
+    QProjectDoc *p = m_doc->refProjectDoc();
+    const QProjectDoc before(*p);
+    QOrvandoAut aut(m_doc.get());
+    QSignalSpy spy(&aut, &QOrvandoAut::signalCodifyMsg);
+    QVERIFY(!aut.projectCodify(0));
+    QVERIFY(*p == before);
+    QCOMPARE(spy.last().at(0).toInt(), int(OrvAutMsg::CodifyError));
+    QCOMPARE(spy.last().at(3).toInt(), int(OrvAutMsg::ErrColorNoGuide));
+}
+
+void TestElaborate::nextVersionCallsFail()
+{
+    makeProject(*m_doc, {"00", "00"}, 2, 0, 0, 1);
+    QOrvandoAut aut(m_doc.get());
+    QSignalSpy spy(&aut, &QOrvandoAut::signalElaboraMsg);
+    QCommand commands;
+    const QList<std::function<bool()>> calls = {
+        [&] { return aut.enterPlaneCommand(); },
+        [&] { return aut.applyPlaneCommands(); },
+        [&] { return aut.savePlaneCommand(); },
+        [&] { return aut.closePlaneCommand(); },
+        [&] { return aut.projectElaborateOnCreateSize(&commands); },
+        [&] { return aut.projectElaborateOnResize(&commands); },
+        [&] { return aut.projectElaborateOnInsDel(&commands); },
+        [&] { return aut.updateCmdMotorOnInsDel(); },
+    };
+    for (const auto &call : calls) {
+        spy.clear();
+        QVERIFY(!call());
+        QCOMPARE(spy.size(), 1);
+        QCOMPARE(spy.first().at(0).toInt(), int(OrvAutMsg::KindError));
+        QCOMPARE(spy.first().at(3).toInt(), int(OrvAutMsg::ErrNotAvailable));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestElaborate)
+#include "tst_elaborate.moc"
