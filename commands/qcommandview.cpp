@@ -31,6 +31,8 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -123,7 +125,7 @@ bool QCommandView::isFreeMode() const
     return m_pProjectDoc && m_pProjectDoc->isFreeCmdMode();
 }
 
-int QCommandView::rowHeight() const
+int QCommandView::stepRowHeight() const
 {
     return int(float(m_nFeeds) * m_fZoom);
 }
@@ -159,7 +161,7 @@ bool QCommandView::init(QOrvandoDoc *doc, QOrvandoAut *aut, int columnWidth)
     m_pDelegate = new QCommandItemDelegate(this, project, catalogue);
     m_pDelegate->setCellWidth(columnWidth);
     m_pDelegate->setZoom(m_fZoom == 0.0f ? 12.0f : m_fZoom);
-    m_pDelegate->setCellHeight(rowHeight());
+    m_pDelegate->setCellHeight(stepRowHeight());
     setItemDelegate(m_pDelegate);
     delete old;
 
@@ -188,9 +190,10 @@ void QCommandView::updateLayout()
 {
     if (m_fZoom == 0.0f || m_nFeeds == 0)
         return;
-    const int h = rowHeight();
+    const int h = stepRowHeight();
     if (m_pDelegate)
         m_pDelegate->setCellHeight(h);
+    ++m_nGeneration;
     verticalHeader()->setDefaultSectionSize(qMax(1, h));
     verticalHeader()->setMinimumSectionSize(1);
     for (int r = 0; r < rowCount(); ++r)
@@ -239,7 +242,76 @@ void QCommandView::updateStripCommands(bool changed)
 void QCommandView::commandsChanged()
 {
     m_bPointRowsStale = true;
+    ++m_nGeneration;
     viewport()->update();
+}
+
+QCommandView::PaintKey QCommandView::currentPaintKey() const
+{
+    PaintKey key;
+    key.generation = m_nGeneration;
+    key.scrollV = verticalScrollBar()->value();
+    key.scrollH = horizontalScrollBar()->value();
+    key.highlight = m_pProjectDoc ? m_pProjectDoc->highlightColumn : -1;
+    key.selected = m_pProjectDoc ? m_pProjectDoc->selectedStepRow : -1;
+    key.zoom = stepRowHeight();
+    key.size = viewport()->size();
+    return key;
+}
+
+void QCommandView::paintCells(QPainter *painter, const QRect &area)
+{
+    painter->fillRect(area, palette().base());
+    const int rows = rowCount();
+    if (rows == 0 || !m_pDelegate)
+        return;
+    int firstRow = rowAt(area.top());
+    int lastRow = rowAt(area.bottom());
+    if (firstRow < 0)
+        firstRow = 0;
+    if (lastRow < 0)
+        lastRow = rows - 1;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    QVector<QLine> lines;
+    const QAbstractItemModel *m = model();
+    const int top = rowViewportPosition(firstRow);
+    const int bottom = rowViewportPosition(lastRow) + QTableWidget::rowHeight(lastRow);
+    for (int c = 0; c < columnCount(); ++c) {
+        if (isColumnHidden(c))
+            continue;
+        const int x = columnViewportPosition(c);
+        const int w = columnWidth(c);
+        if (x + w <= area.left() || x > area.right())
+            continue;
+        for (int r = firstRow; r <= lastRow; ++r) {
+            option.rect = QRect(x, rowViewportPosition(r), w - 1, QTableWidget::rowHeight(r) - 1);
+            m_pDelegate->paint(painter, option, m->index(r, c));
+        }
+        lines.append(QLine(x + w - 1, top, x + w - 1, bottom - 1));
+    }
+    if (showGrid()) {
+        const int right = columnViewportPosition(columnCount() - 1) + columnWidth(columnCount() - 1);
+        for (int r = firstRow; r <= lastRow; ++r) {
+            const int y = rowViewportPosition(r) + QTableWidget::rowHeight(r) - 1;
+            lines.append(QLine(area.left(), y, right - 1, y));
+        }
+        painter->setPen(QColor(static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this))));
+        painter->drawLines(lines);
+    }
+}
+
+void QCommandView::paintEvent(QPaintEvent *event)
+{
+    const PaintKey key = currentPaintKey();
+    if (!(key == m_pictureKey) || m_viewportPicture.size() != key.size) {
+        m_viewportPicture = QImage(key.size, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&m_viewportPicture);
+        paintCells(&painter, QRect(QPoint(0, 0), key.size));
+        m_pictureKey = key;
+    }
+    QPainter painter(viewport());
+    painter.drawImage(event->rect().topLeft(), m_viewportPicture, event->rect());
 }
 
 void QCommandView::clearStepSelection()
@@ -374,6 +446,7 @@ void QCommandView::slotShowColumnView(const bool show, const int column)
         return;
     device->m_bColumnShown = show;
     device->m_bDrawShown = show;
+    ++m_nGeneration;
     if (show && isColumnHidden(column)) {
         setColumnHidden(column, false);
         ++m_nShownColumns;

@@ -12,6 +12,7 @@
 // it. Every change to the commands ends in signalCommandsModified.
 
 #include <QHash>
+#include <QImage>
 #include <QList>
 #include <QPixmap>
 #include <QPointer>
@@ -87,10 +88,10 @@ public:
     QCommandItemDelegate *delegate() const { return m_pDelegate; }
     float zoom() const { return m_fZoom; }
     int feeds() const { return m_nFeeds; }
-    int columnWidth() const { return m_nColumnWidth; }
+    int commandColumnWidth() const { return m_nColumnWidth; }
     int shownColumns() const { return m_nShownColumns; }
     int steps() const { return rowCount(); }
-    int rowHeight() const;
+    int stepRowHeight() const;
 
 signals:
     void signal_updateDrawView();
@@ -117,6 +118,10 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    // Paints the visible cells through the delegate, the backgrounds of a
+    // column in one go; a repaint of an unchanged viewport reuses the last
+    // picture of it.
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     QCommand *commands() const;
@@ -140,6 +145,24 @@ private:
     int m_nShownColumns = 0;
     float m_fZoom = 0.0f;
     bool m_bRightButton = false;
+
+    // The last picture of the viewport and what it showed.
+    struct PaintKey
+    {
+        quint64 generation = 0;
+        int scrollV = -1, scrollH = -1, highlight = -2, selected = -2, zoom = -1;
+        QSize size;
+        bool operator==(const PaintKey &o) const
+        {
+            return generation == o.generation && scrollV == o.scrollV && scrollH == o.scrollH
+                   && highlight == o.highlight && selected == o.selected && zoom == o.zoom && size == o.size;
+        }
+    };
+    PaintKey currentPaintKey() const;
+    void paintCells(QPainter *painter, const QRect &area);
+    QImage m_viewportPicture;
+    PaintKey m_pictureKey;
+    quint64 m_nGeneration = 0;
 
     mutable bool m_bPointRowsStale = true;
     mutable QHash<int, QVector<bool>> m_pointRows;

@@ -6,6 +6,7 @@
 
 #include "cmdtestsupport.h"
 
+#include "commands/qcommanditemdelegate.h"
 #include "commands/qcommandpanel.h"
 #include "commands/qcommandstepview.h"
 #include "commands/qdockcommand.h"
@@ -17,12 +18,14 @@
 #include "qdlgcmddevicevel.h"
 #include "qorvandocom.h"
 
+#include <QApplication>
 #include <QGraphicsScene>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 
 #include <memory>
 
