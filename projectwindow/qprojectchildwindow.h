@@ -376,6 +376,7 @@ private:
     void setCommandViewModeHere(bool on);
     void scrollCommandViewsToEnd();
     void refreshOwnDockCommand(QOrvandoDoc *doc);
+    void feedZoomToCommandViews();
 
     // Fields, in their order of declaration.
     QChildTitle *m_pTitle = nullptr;

@@ -79,6 +79,20 @@ void QProjectChildWindow::zoomBackTo(int cellSize)
     }
 }
 
+// The command views learn the zoom from the drawing view's zoom signal; a
+// view that already stood at the command-plane zoom sends none, so they are
+// told the current one when they are shown.
+void QProjectChildWindow::feedZoomToCommandViews()
+{
+    if (!m_pProjectView)
+        return;
+    const int zoom = m_pProjectView->zoom();
+    if (m_pCommandView && m_pCommandView->zoom() != float(zoom))
+        m_pCommandView->slot_changedZoom(zoom);
+    if (m_pStepView && m_pStepView->zoom() != float(zoom))
+        m_pStepView->slot_changedZoom(zoom);
+}
+
 // The main window sets up the active project's dock; a window that is not
 // the active one (yet) sets up its own.
 void QProjectChildWindow::refreshOwnDockCommand(QOrvandoDoc *doc)
@@ -128,7 +142,8 @@ void QProjectChildWindow::slotViewCommand(bool show, QString path)
     m_nHighlightRow = -1;
     repaintProjectView();
     m_bScsStripShown = false;
-    int plane = currentPlane();
+    // A window that was never switched to a plane shows the cylinder.
+    int plane = qMax(0, currentPlane());
     QOrvandoDoc *doc = m_pDockBuildArt ? m_pDockBuildArt->workDoc() : nullptr;
     QProjectDoc *P = doc ? doc->refProjectDoc() : nullptr;
 
@@ -155,6 +170,7 @@ void QProjectChildWindow::slotViewCommand(bool show, QString path)
         }
         m_pCommandView->init(doc, m_pDockBuildArt->orvandoAut(), kCommandColumnWidth);
         m_pCommandView->show();
+        feedZoomToCommandViews();
         m_pCommandView->updateLayout();
         m_pMoveColumns->setProjectDoc(P);
         const int rows = P->heightShowPlane();
@@ -276,6 +292,7 @@ void QProjectChildWindow::viewCommandFreeMode(bool enter)
         m_pProjectView->m_bBusy = true;
         m_pCommandView->show();
         m_pProjectView->m_bBusy = false;
+        feedZoomToCommandViews();
         m_pCommandView->updateLayout();
         m_pStepView->init(doc, kCommandColumnWidth);
         m_pStepView->show();

@@ -4,8 +4,10 @@
 
 #include "qcommanddevice.h"
 
+// The dock opens the oil device with 1 (0x1001 in free mode) and stores what
+// the dialog accepts: for this dialog those modes edit.
 QDlgCmdDeviceOil::QDlgCmdDeviceOil(QOrvandoDoc *doc, QCommandDevice *oil, int mode, QWidget *parent)
-    : QDlgCmdDevice(doc, oil, mode, tr("Olio"), parent)
+    : QDlgCmdDevice(doc, oil, (mode & 0x1000) | 0x4, tr("Olio"), parent)
 {
     addField(tr("Quantità"), "spnValue", &QCommandDevice::value, 0, 9999);
     addField(tr("Intervallo (step)"), "spnSecondValue", &QCommandDevice::secondValue, 0, 9999);

@@ -72,6 +72,7 @@ QProjectChildWindow *TstCommandPlaneWindow::newWindow(int rows)
     m_pMain->resize(1600, 1000);
     auto *w = new QProjectChildWindow(&m_scene, nullptr, m_pMain.get());
     m_pMain->setCentralWidget(w);
+    w->connectMainWindow(m_pMain.get());
     w->connectViews(m_pMain.get());
     QString error;
     if (!pwtest::openDemoProject(w, rows, &error)) {
@@ -147,8 +148,11 @@ void TstCommandPlaneWindow::scrollAndZoomWithoutDrift()
     QVERIFY(w->enterFreeMode(false, true));
     QProjectView *view = w->projectView();
     QCommandView *grid = w->commandView();
-    w->setZoomLevel(qMax(zoom, QOrvandoCom::m_nCmdPlaneMinZoomLevel));
+    const QPoint centre = view->viewport()->rect().center();
+    while (view->zoom() < zoom)
+        view->zoomAt(0, false, true, centre);
     const int z = view->zoom();
+    QCOMPARE(z, qMax(zoom, QOrvandoCom::m_nCmdPlaneMinZoomLevel));
     const int h = grid->feeds() * z;
     QCOMPARE(grid->rowHeight(0), h);
     QCOMPARE(w->stepView()->rowHeight(0), h);
@@ -165,8 +169,14 @@ void TstCommandPlaneWindow::scrollAndZoomWithoutDrift()
         gridBar->setValue(v);
         QCOMPARE(drawBar->value(), qMin(v * h, drawBar->maximum()));
         QCOMPARE(stepBar->value(), v);
-        QCOMPARE(grid->rowAt(0), v); // the grid's top row is the drawing's top step
+        // The grid's top row is the drawing's top step, until both reach
+        // their ends; there the last rows of both stand at the bottom.
+        if (v * h <= drawBar->maximum() && grid->rowAt(grid->viewport()->height() - 1) < grid->rowCount() - 1)
+            QCOMPARE(grid->rowAt(0), v);
     }
+    gridBar->setValue(gridBar->maximum());
+    QCOMPARE(drawBar->value(), drawBar->maximum());
+    QCOMPARE(grid->rowAt(grid->viewport()->height() - 1), grid->rowCount() - 1);
 
     // The drawing's wheel moves the grid by one step, and the drawing with it.
     gridBar->setValue(400);

@@ -67,6 +67,8 @@ void TstDockCommand::init()
     m_pMain->resize(1600, 1000);
     m_pWindow = new QProjectChildWindow(&m_scene, nullptr, m_pMain.get());
     m_pMain->setCentralWidget(m_pWindow);
+    m_pWindow->connectMainWindow(m_pMain.get());
+    m_pWindow->connectViews(m_pMain.get());
     QString error;
     QVERIFY2(pwtest::openDemoProject(m_pWindow, 96, &error), qPrintable(error));
     m_pMain->show();
