@@ -30,6 +30,7 @@ int main(int argc, char *argv[])
             auto *w = qobject_cast<QProjectChildWindow *>(mw.activeChild());
             if (!w)
                 return;
+            mw.showMaximized();
             w->showMaximized();
             w->snapshotFreeModeDoc();
             w->enterFreeMode(false, true);
