@@ -799,6 +799,36 @@ bool QAutEngine::buildFreeMglPlane(QProjectDoc &p, const QOrvandoMachine *m, Fai
     return buildFreePlaneInfo(p, fm->freePlaneInfo, why);
 }
 
+QCommand QAutEngine::automaticOnly(const QCommand &c)
+{
+    QCommand out;
+    for (int type : c.listCommandPointsId())
+        for (const auto &ln : c.listCommandPoint(type))
+            if (const QCommandDevice *d = c.refCommandPoint(type, ln.second, ln.first); d && d->userFlag == 0)
+                out.insertCommandPoint(type, ln.second, ln.first, new QCommandDevice(*d));
+    for (int type : c.listCommandFeedersId())
+        for (const auto &ln : c.listCommandFeeder(type))
+            if (const QCommandDevice *d = c.refCommandFeeder(type, ln.second, ln.first); d && d->userFlag == 0)
+                out.insertCommandFeeder(type, ln.second, ln.first, new QCommandDevice(*d));
+    for (int kind : c.listCommandStepsId())
+        for (int step : c.listCommandStep(kind))
+            if (const QCommandDevice *d = c.refCommandStep(kind, step); d && d->userFlag == 0)
+                out.insertCommandStep(kind, step, new QCommandDevice(*d));
+    for (int id : c.listCommandStripsId())
+        for (int step : c.listCommandStrip(id)) {
+            if (id == 0) {
+                if (const QCommandMotMgl *m = c.refCommandStrip(step); m && m->userFlag == 0)
+                    out.insertCommandStrip(step, new QCommandMotMgl(*m));
+            } else if (const QCommandAlim *a = c.refCommandStrip(id, step); a && a->userFlag == 0) {
+                out.insertCommandStrip(id, step, new QCommandAlim(*a));
+            }
+        }
+    for (int id : c.listCommandSocksId())
+        if (const QCommandDevice *d = c.refCommandSock(id); d && d->userFlag == 0)
+            out.insertCommandSock(id, new QCommandDevice(*d));
+    return out;
+}
+
 QStringList QAutEngine::freeCommandFaults(QProjectDoc &p)
 {
     QStringList faults;

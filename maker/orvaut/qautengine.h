@@ -97,6 +97,8 @@ public:
     // the module associations of the steps.
     static bool buildFreePlaneInfo(QProjectDoc &p, QVector<unsigned int> &info, Failure *why);
     static bool buildFreeMglPlane(QProjectDoc &p, const QOrvandoMachine *m, Failure *why);
+    // The commands of c the elaboration made (user flag 0), every family.
+    static QCommand automaticOnly(const QCommand &c);
     // Faults of the free-mode command plane (empty: none).
     static QStringList freeCommandFaults(QProjectDoc &p);
 

@@ -408,14 +408,7 @@ bool QOrvandoAut::applyPlaneCommandsFreeMode()
             }
             if (!QAutEngine::buildCommands(w, m, why, &keepFree))
                 return false;
-            QCommand generated(*w.refCommands());
-            QCommand autoOnly;
-            for (int type : generated.listCommandPointsId())
-                for (const auto &ln : generated.listCommandPoint(type))
-                    if (const QCommandDevice *d = generated.refCommandPoint(type, ln.second, ln.first))
-                        if (d->userFlag == 0)
-                            autoOnly.insertCommandPoint(type, ln.second, ln.first, new QCommandDevice(*d));
-            fm->autoCommands = autoOnly;
+            fm->autoCommands = QAutEngine::automaticOnly(*w.refCommands());
             return true;
         }))
         return false;

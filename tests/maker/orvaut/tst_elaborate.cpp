@@ -8,6 +8,7 @@
 #include "orvauttestdata.h"
 #include "qautengine.h"
 #include "qcommand.h"
+#include "qdlgprogressbarinfo.h"
 #include "qmaccommand.h"
 #include "qorvandoaut.h"
 #include "qorvandodoc.h"
@@ -65,6 +66,7 @@ private slots:
     void codifyPreparesTheProject();
     void codifyFailsWithoutChange();
     void nextVersionCallsFail();
+    void progressDialogKnowsEveryCode();
 
 private:
     QTemporaryDir m_dir;
@@ -391,6 +393,26 @@ void TestElaborate::nextVersionCallsFail()
         QCOMPARE(spy.first().at(0).toInt(), int(OrvAutMsg::KindError));
         QCOMPARE(spy.first().at(3).toInt(), int(OrvAutMsg::ErrNotAvailable));
     }
+}
+
+// Every message number OrvAut sends has its own text in the progress dialog.
+void TestElaborate::progressDialogKnowsEveryCode()
+{
+    const QList<int> codes = {
+        OrvAutMsg::ElaStart, OrvAutMsg::ElaMglPlane, OrvAutMsg::ElaGuiPlane, OrvAutMsg::ElaCommands,
+        OrvAutMsg::ElaDone, OrvAutMsg::ElaModuleRules, OrvAutMsg::ElaVellKnit, OrvAutMsg::ElaVellAli,
+        OrvAutMsg::CodPrepStart, OrvAutMsg::CodPrepDone, OrvAutMsg::ElaFreeMode, OrvAutMsg::ElaFreeCommands,
+        OrvAutMsg::ErrNoProject, OrvAutMsg::ErrNoCatalogue, OrvAutMsg::ErrColorNoGuide, OrvAutMsg::ErrFeedsDivide,
+        OrvAutMsg::ErrNotAvailable, OrvAutMsg::ErrDrawingSize, OrvAutMsg::ErrNoMachine, OrvAutMsg::ErrColorNoModule,
+        OrvAutMsg::ErrNoFeeder, OrvAutMsg::ErrNotElaborated, OrvAutMsg::ErrInconsistent, OrvAutMsg::ErrFreeMode};
+    QSet<QString> texts;
+    for (int code : codes) {
+        const QString text = QDlgProgressBarInfo::messageText(code);
+        QVERIFY2(text != QDlgProgressBarInfo::messageText(9999).replace(QStringLiteral("9999"), QString::number(code)),
+                 qPrintable(QString::number(code)));
+        texts.insert(text);
+    }
+    QCOMPARE(texts.size(), codes.size());
 }
 
 QTEST_GUILESS_MAIN(TestElaborate)

@@ -106,6 +106,8 @@ void TestFreeMode::applyKeepsWhatTheUserRemoved()
     QVERIFY(p->refCommands()->hasCommandPoint(0, 0, 4));
     QVERIFY(fm->autoCommands.hasCommandPoint(0, 0, 4));
     QVERIFY(!fm->autoCommands.hasCommandPoint(0, 0, 2));
+    QVERIFY(fm->autoCommands.hasCommandStep(0, 1));
+    QVERIFY(!fm->autoCommands.hasCommandStep(0, 0));
 }
 
 void TestFreeMode::okChecksTheCommandPlane()
