@@ -164,6 +164,9 @@ void QProjectChildWindow::slotViewCommand(bool show, QString path)
             return;
         P->highlightColumn = -1;
         m_pProjectView->allocPlaneBuffer(m_pImage->hBitmapPlane(plane), m_pImage->toolsDoc());
+        // The dock decides which device columns are shown: set it up first,
+        // so the header rows and the grid build the same columns.
+        refreshOwnDockCommand(doc);
         for (QCommandPanel *panel : {m_pPanelTop, m_pPanelBottom}) {
             panel->init(doc, kCommandColumnWidth);
             panel->show();
@@ -179,7 +182,6 @@ void QProjectChildWindow::slotViewCommand(bool show, QString path)
         m_pRulers[eRulerFeedOuterLeft]->hide();
         m_pRulers[eRulerFeedOuterRight]->hide();
         m_pProjectView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        refreshOwnDockCommand(doc);
         setCommandViewModeHere(true);
         scrollCommandViewsToEnd();
         setViewPlane(plane, false);
@@ -284,6 +286,7 @@ void QProjectChildWindow::viewCommandFreeMode(bool enter)
             return;
         W->highlightColumn = -1;
         m_pProjectView->allocPlaneBuffer(m_pImage->hBitmapPlane(0), m_pImage->toolsDoc());
+        refreshOwnDockCommand(doc);
         for (QCommandPanel *panel : {m_pPanelTop, m_pPanelBottom}) {
             panel->init(doc, kCommandColumnWidth);
             panel->show();
@@ -305,7 +308,6 @@ void QProjectChildWindow::viewCommandFreeMode(bool enter)
         m_pRulers[eRulerFeedOuterLeft]->hide();
         m_pRulers[eRulerFeedOuterRight]->hide();
         m_pProjectView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        refreshOwnDockCommand(doc);
         setCommandViewModeHere(true);
         scrollCommandViewsToEnd();
     } else {

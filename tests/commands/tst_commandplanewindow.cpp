@@ -116,6 +116,10 @@ void TstCommandPlaneWindow::freeModeShowsAndHidesThePlane()
     QVERIFY(w->dockCommand()->isVisible());
     QVERIFY(w->dockCommand()->deviceButton(cmdtest::catalogue(w)->refDeviceInfo(3, 0)->id()));
     QVERIFY(!w->dockCommand()->exitButton()->isEnabled());
+    // The header rows and the grid show the same device columns, those the
+    // dock decided on (feeders without a yarn-guide set-up stay hidden).
+    for (int c = 0; c < w->commandView()->columnCount(); ++c)
+        QCOMPARE(w->commandPanel(0)->isColumnHidden(c + 1), w->commandView()->isColumnHidden(c));
     // The step column carries one cell per step.
     QCOMPARE(w->stepView()->rowCount(), w->commandView()->rowCount());
     QCOMPARE(w->stepView()->listStepsAssociation().size(), w->commandView()->rowCount());
