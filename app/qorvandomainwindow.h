@@ -383,6 +383,13 @@ private:
     void codifyToTarget(int target);
 
 public slots:
+    // ---- machine-commands dock (qorvandomainwindowcommands.cpp)
+public:
+    // Sets the active project's command dock up for a document; with
+    // refresh its buttons follow the pending state at once.
+    void refreshDockCommand(QOrvandoDoc *doc, bool refresh);
+
+public slots:
 
 private:
     void setupUi();

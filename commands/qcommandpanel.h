@@ -28,6 +28,16 @@ public:
     void moveHighlight(int device);
 
     int position() const { return m_nPosition; }
+    int shownCount() const { return m_nShownCount; }
+    QPushButton *upperButton() const { return m_pbOver; }
+    QPushButton *lowerButton() const { return m_pbUnder; }
+    // Whether the device's label has the highlighted look (tests, menus).
+    bool isLabelHighlighted(int device) const;
+    // The help key of a device column (panel column, from 1); "Free" is
+    // appended in free-command mode.
+    QString helpKey(int column) const;
+    // Help menu of a device column (panel column, from 1).
+    void showHelpMenu(int column);
 
 signals:
     void signalHighlightColumn(const bool on, const int column);
@@ -46,6 +56,11 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
 
 private:
+    void paintLabelNormal(int column);
+    void paintLabelHighlighted(int column);
+    void paintLabel(int column, const QColor &background);
+    void fixWidth();
+
     QOrvandoDoc *m_pDoc = nullptr;
     QProjectDoc *m_pProjectDoc = nullptr;
     int m_nColumnWidth = 0;

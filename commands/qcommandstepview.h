@@ -3,6 +3,7 @@
 // step, coloured with the step's free-mode association. It follows the
 // drawing view's zoom and scroll like the grid and never scrolls by itself.
 
+#include <QList>
 #include <QTableWidget>
 
 class QOrvandoDoc;
@@ -22,6 +23,16 @@ public:
     void updateLayout();
 
     float zoom() const { return m_fZoom; }
+    int feeds() const { return m_nFeeds; }
+    // A copy of the association palette (1280 colours).
+    QList<unsigned int> listColors() const { return m_listColors; }
+    // Roles 33 and 34 of every row, step 0 first.
+    QList<int> listStepsAssociation() const;
+    QList<unsigned int> listStepsRgbAssociation() const;
+    void reloadStepsAssociation();
+    QList<int> knownAssociations() const { return m_listAssociations; }
+
+    enum eRole { eRoleStep = Qt::UserRole, eRoleAssociation = Qt::UserRole + 1, eRoleColour = Qt::UserRole + 2 };
 
 signals:
     void signalCommandsModified();
@@ -40,10 +51,16 @@ protected:
     void wheelEvent(QWheelEvent *event) override;
 
 private:
+    void refreshColors();
+    void fillRows();
+    // Gives the selected rows an association through the maker's dialog.
+    void associateSelection();
+
     QProjectChildWindow *m_pWindow = nullptr;
     QProjectDoc *m_pProjectDoc = nullptr;
     int m_nFeeds = 0;
     int m_nHalfColumnWidth = 0;
     float m_fZoom = 0.0f;
     QList<int> m_listAssociations;
+    QList<unsigned int> m_listColors;
 };

@@ -1,15 +1,99 @@
 #include "qcommandview.h"
 
 #include "commandviewscroll.h"
+#include "qcommanditemdelegate.h"
+#include "qprojectfreemodemanager.h"
 #include "projectwindow/qprojectchildwindow.h"
 
+#include "qcommand.h"
+#include "qdlgcmdali.h"
+#include "qdlgcmddevicestep.h"
+#include "qdlgcmddevicevel.h"
+#include "qdlgcmdmotmgl.h"
+#include "qdlgcmdmotmglfree.h"
+#include "qdlgmodrangegui.h"
+#include "qmaccommand.h"
+#include "qmacparameter.h"
+#include "qorvandocom.h"
 #include "qorvandodoc.h"
+#include "qorvandomachine.h"
+#include "qorvandomessagebox.h"
 #include "qprojectdoc.h"
+#include "qprojectfreemode.h"
+#include "qprojectstepinfo.h"
 
+#if __has_include("qorvandoaut.h")
+#include "qorvandoaut.h"
+#define ORVANDO_HAS_AUT 1
+#endif
+
+#include <QCursor>
 #include <QHeaderView>
+#include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
 #include <QScrollBar>
 #include <QWheelEvent>
+
+#include <memory>
+
+namespace {
+
+constexpr int kModeView = 0x1;
+constexpr int kModeInsert = 0x2;
+constexpr int kModeModify = 0x4;
+constexpr int kModeDelete = 0x8;
+constexpr int kModeFree = 0x1000;
+constexpr quint32 kStepAttribForbidden = 0x3004;
+
+QCommandView::MenuHook &menuHook()
+{
+    static QCommandView::MenuHook hook;
+    return hook;
+}
+
+bool isFeederStrip(int type)
+{
+    return type == 1 || type == 5 || type == 6 || type == 8 || type == 9;
+}
+
+// What the elaboration knows of a feeder type at a step. Without an
+// elaboration object nothing is known, and nothing is refused for it.
+bool aliAtWork(QOrvandoAut *aut, int type, int step)
+{
+#ifdef ORVANDO_HAS_AUT
+    if (aut)
+        return aut->hasAliAtWork(type, step);
+#else
+    Q_UNUSED(aut) Q_UNUSED(type) Q_UNUSED(step)
+#endif
+    return true;
+}
+
+QVector<int> aliFeedsAtWork(QOrvandoAut *aut, int type, int step)
+{
+#ifdef ORVANDO_HAS_AUT
+    if (aut)
+        return aut->refAliAtWork(type, step);
+#else
+    Q_UNUSED(aut) Q_UNUSED(type) Q_UNUSED(step)
+#endif
+    return {};
+}
+
+QVector<int> aliFeedsAtExit(QOrvandoAut *aut, int type, int step)
+{
+#ifdef ORVANDO_HAS_AUT
+    if (aut)
+        return aut->refAliAtExit(type, step);
+#else
+    Q_UNUSED(aut) Q_UNUSED(type) Q_UNUSED(step)
+#endif
+    return {};
+}
+
+} // namespace
 
 QCommandView::QCommandView(QWidget *parent)
     : QTableWidget(parent)
@@ -17,24 +101,113 @@ QCommandView::QCommandView(QWidget *parent)
 {
     horizontalHeader()->hide();
     verticalHeader()->setFont(QFont(QStringLiteral("Tahoma"), 8));
+    setSelectionMode(QAbstractItemView::NoSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setFocusPolicy(Qt::NoFocus);
     connect(this, &QTableWidget::cellPressed, this, &QCommandView::slot_cellPressed);
     connect(verticalHeader(), &QHeaderView::sectionClicked, this, &QCommandView::slot_selectStep);
 }
 
 QCommandView::~QCommandView() = default;
 
+void QCommandView::setMenuHook(MenuHook hook)
+{
+    menuHook() = std::move(hook);
+}
+
+QCommand *QCommandView::commands() const
+{
+    return m_pProjectDoc ? m_pProjectDoc->refCommands() : nullptr;
+}
+
+bool QCommandView::isFreeMode() const
+{
+    return m_pProjectDoc && m_pProjectDoc->isFreeCmdMode();
+}
+
+int QCommandView::stepRowHeight() const
+{
+    return int(float(m_nFeeds) * m_fZoom);
+}
+
 bool QCommandView::init(QOrvandoDoc *doc, QOrvandoAut *aut, int columnWidth)
 {
+    QProjectDoc *project = doc ? doc->refProjectDoc() : nullptr;
+    if (!project || !doc->refMachine() || !doc->refMachine()->refMacCommand())
+        return false;
+    QMacCommand *catalogue = doc->refMachine()->refMacCommand();
+    const int feeds = doc->refMachine()->refMacParameter() ? doc->refMachine()->refMacParameter()->countCadLav() : 1;
+    const int rows = project->heightShowPlane() / feeds;
+    if (rows <= 0)
+        return false;
+    const int columns = catalogue->getEnumCmdStripCount() + 29;
+    // Every column needs its device before anything changes.
+    for (int k = 0; k < columns; ++k)
+        if (!catalogue->refDeviceInfo(k))
+            return false;
+
     m_pDoc = doc;
-    m_pProjectDoc = doc ? doc->refProjectDoc() : nullptr;
+    m_pProjectDoc = project;
     m_pAut = aut;
+    m_pMacCommand = catalogue;
+    m_nFeeds = feeds;
+
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setRowCount(rows);
+    setColumnCount(columns);
+
+    // The previous delegate goes: only the newest is ever used.
+    QCommandItemDelegate *old = m_pDelegate;
+    m_pDelegate = new QCommandItemDelegate(this, project, catalogue);
+    m_pDelegate->setCellWidth(columnWidth);
+    m_pDelegate->setZoom(m_fZoom == 0.0f ? 12.0f : m_fZoom);
+    m_pDelegate->setCellHeight(stepRowHeight());
+    setItemDelegate(m_pDelegate);
+    delete old;
+
+    m_nShownColumns = 0;
+    for (int k = 0; k < columns; ++k) {
+        setColumnWidth(k, columnWidth);
+        QMacDeviceInfo *device = catalogue->refDeviceInfo(k);
+        const bool shown = device->m_bPresent && device->m_bColumnShown;
+        setColumnHidden(k, !shown);
+        if (shown)
+            ++m_nShownColumns;
+    }
     m_nColumnWidth = columnWidth;
-    // The rows and the device columns come with the command plane itself.
-    return false;
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    verticalHeader()->setFixedWidth(40);
+    QStringList labels;
+    labels.reserve(rows);
+    for (int r = 0; r < rows; ++r)
+        labels << QString::number(rows - r);
+    setVerticalHeaderLabels(labels);
+    commandsChanged();
+    return true;
 }
 
 void QCommandView::updateLayout()
 {
+    if (m_fZoom == 0.0f || m_nFeeds == 0)
+        return;
+    const int h = stepRowHeight();
+    if (m_pDelegate)
+        m_pDelegate->setCellHeight(h);
+    ++m_nGeneration;
+    verticalHeader()->setDefaultSectionSize(qMax(1, h));
+    verticalHeader()->setMinimumSectionSize(1);
+    for (int r = 0; r < rowCount(); ++r)
+        setRowHeight(r, h);
+    int width = (verticalHeader()->width() - 1) + m_nColumnWidth * m_nShownColumns + 3;
+    if (height() < h * rowCount())
+        width += verticalScrollBar()->sizeHint().width();
+    setFixedWidth(width);
+    if (h > 0)
+        verticalScrollBar()->setMaximum(qMax(0, (h * (rowCount() + 1) - height() - 1) / h));
+    // The mover needs the count of shown columns to decide whether it shows.
+    if (isVisible())
+        emit signal_updateMoveColumns(width, m_nShownColumns);
+    viewport()->update();
 }
 
 void QCommandView::updateDrawView()
@@ -44,20 +217,20 @@ void QCommandView::updateDrawView()
 
 void QCommandView::updateViewport()
 {
-    viewport()->update();
+    commandsChanged();
 }
 
 void QCommandView::updateViews(int)
 {
     emit signal_updateDrawView();
-    viewport()->update();
+    commandsChanged();
 }
 
 void QCommandView::updateStepCommands(bool changed)
 {
     if (!changed)
         return;
-    viewport()->update();
+    commandsChanged();
     emit signalCommandsModified();
 }
 
@@ -66,13 +239,196 @@ void QCommandView::updateStripCommands(bool changed)
     updateStepCommands(changed);
 }
 
+void QCommandView::commandsChanged()
+{
+    m_bPointRowsStale = true;
+    ++m_nGeneration;
+    viewport()->update();
+}
+
+QCommandView::PaintKey QCommandView::currentPaintKey() const
+{
+    PaintKey key;
+    key.generation = m_nGeneration;
+    key.scrollV = verticalScrollBar()->value();
+    key.scrollH = horizontalScrollBar()->value();
+    key.highlight = m_pProjectDoc ? m_pProjectDoc->highlightColumn : -1;
+    key.selected = m_pProjectDoc ? m_pProjectDoc->selectedStepRow : -1;
+    key.zoom = stepRowHeight();
+    key.size = viewport()->size();
+    return key;
+}
+
+void QCommandView::paintCells(QPainter *painter, const QRect &area)
+{
+    painter->fillRect(area, palette().base());
+    const int rows = rowCount();
+    if (rows == 0 || !m_pDelegate)
+        return;
+    int firstRow = rowAt(area.top());
+    int lastRow = rowAt(area.bottom());
+    if (firstRow < 0)
+        firstRow = 0;
+    if (lastRow < 0)
+        lastRow = rows - 1;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    QVector<QLine> lines;
+    const QAbstractItemModel *m = model();
+    const int top = rowViewportPosition(firstRow);
+    const int bottom = rowViewportPosition(lastRow) + QTableWidget::rowHeight(lastRow);
+    for (int c = 0; c < columnCount(); ++c) {
+        if (isColumnHidden(c))
+            continue;
+        const int x = columnViewportPosition(c);
+        const int w = columnWidth(c);
+        if (x + w <= area.left() || x > area.right())
+            continue;
+        for (int r = firstRow; r <= lastRow; ++r) {
+            option.rect = QRect(x, rowViewportPosition(r), w - 1, QTableWidget::rowHeight(r) - 1);
+            m_pDelegate->paint(painter, option, m->index(r, c));
+        }
+        lines.append(QLine(x + w - 1, top, x + w - 1, bottom - 1));
+    }
+    if (showGrid()) {
+        const int right = columnViewportPosition(columnCount() - 1) + columnWidth(columnCount() - 1);
+        for (int r = firstRow; r <= lastRow; ++r) {
+            const int y = rowViewportPosition(r) + QTableWidget::rowHeight(r) - 1;
+            lines.append(QLine(area.left(), y, right - 1, y));
+        }
+        painter->setPen(QColor(static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this))));
+        painter->drawLines(lines);
+    }
+}
+
+void QCommandView::paintEvent(QPaintEvent *event)
+{
+    const PaintKey key = currentPaintKey();
+    if (!(key == m_pictureKey) || m_viewportPicture.size() != key.size) {
+        m_viewportPicture = QImage(key.size, QImage::Format_ARGB32_Premultiplied);
+        QPainter painter(&m_viewportPicture);
+        paintCells(&painter, QRect(QPoint(0, 0), key.size));
+        m_pictureKey = key;
+    }
+    QPainter painter(viewport());
+    painter.drawImage(event->rect().topLeft(), m_viewportPicture, event->rect());
+}
+
+void QCommandView::clearStepSelection()
+{
+    if (m_pProjectDoc)
+        m_pProjectDoc->selectedStepRow = -1;
+    clearSelection();
+    viewport()->update();
+}
+
+// ---------------------------------------------------------------- what the delegate asks
+
+void QCommandView::rebuildPointRows() const
+{
+    m_pointRows.clear();
+    m_bPointRowsStale = false;
+    const QCommand *set = commands();
+    if (!set || !m_pDelegate)
+        return;
+    const int rows = rowCount();
+    const int feeds = m_pDelegate->pointFeeds();
+    for (int type : set->listCommandPointsId()) {
+        QVector<bool> &marks = m_pointRows[type];
+        marks.fill(false, rows);
+        for (const QCommand::LineNeedle &place : set->listCommandPoint(type)) {
+            const int row = rows - 1 - place.first / feeds;
+            if (row >= 0 && row < rows)
+                marks[row] = true;
+        }
+    }
+}
+
+bool QCommandView::hasPointInRow(int type, int row) const
+{
+    if (m_bPointRowsStale)
+        rebuildPointRows();
+    auto it = m_pointRows.constFind(type);
+    return it != m_pointRows.constEnd() && row >= 0 && row < it->size() && it->at(row);
+}
+
+bool QCommandView::stripCommandExists(int type, int step) const
+{
+    const QCommand *set = commands();
+    if (!set)
+        return false;
+    return type == 0 ? set->refCommandStrip(step) != nullptr : set->refCommandStrip(type, step) != nullptr;
+}
+
+bool QCommandView::hasStripCommand(int type, int step) const
+{
+    return stripCommandExists(type, step);
+}
+
+bool QCommandView::hasStepCommand(int type, int step) const
+{
+    const QCommand *set = commands();
+    return set && set->refCommandStep(type, step);
+}
+
+QPixmap QCommandView::stripCommandPixmap(int type, int step, const QMacDeviceInfo *device) const
+{
+    if (m_fZoom < QOrvandoCom::m_nCmdIconMinZoomFactor)
+        return device->pixmapColor();
+    const QCommand *set = commands();
+    if (set && type == 0) {
+        if (const QCommandMotMgl *motor = set->refCommandStrip(step)) {
+            const QPixmap p = device->pixmap(motor->userFlag, -1);
+            if (!p.isNull())
+                return p;
+        }
+    } else if (set && isFeederStrip(type)) {
+        if (const QCommandAlim *feeder = set->refCommandStrip(type, step)) {
+            QPixmap p = device->pixmap(feeder->userFlag, -1);
+            if (feeder->isAlimAllRelax() || !feeder->hasAlimAtWork())
+                p = device->pixmapIdle();
+            if (!p.isNull())
+                return p;
+        }
+    }
+    return device->pixmapDefault();
+}
+
+QPixmap QCommandView::stepCommandPixmap(int type, int step, const QMacDeviceInfo *device) const
+{
+    if (m_fZoom < QOrvandoCom::m_nCmdIconMinZoomFactor)
+        return device->pixmapColor();
+    const QCommand *set = commands();
+    const QCommandDevice *cmd = set ? set->refCommandStep(type, step) : nullptr;
+    if (!cmd)
+        return device->pixmapDefault();
+    int state = cmd->valueSelector == 1 ? cmd->value : (cmd->valueSelector == 2 ? cmd->secondValue : -1);
+    if (device->type() == 6)
+        state = cmd->secondValue != 0 ? 1 : 0;
+    QPixmap p = device->pixmap(cmd->userFlag, state);
+    if (p.isNull())
+        p = device->pixmap(cmd->userFlag, -1);
+    return p.isNull() ? device->pixmapDefault() : p;
+}
+
+// ---------------------------------------------------------------- slots
+
 void QCommandView::slot_vrValueChanged(int)
 {
 }
 
 void QCommandView::slot_changedZoom(const qint32 zoom)
 {
+    const float previous = m_fZoom;
     m_fZoom = float(zoom);
+    if (m_pDelegate)
+        m_pDelegate->setZoom(m_fZoom);
+    const int level = QOrvandoCom::m_nCmdIconMinZoomLevel;
+    const int factor = QOrvandoCom::m_nCmdIconMinZoomFactor;
+    const bool crosses = (zoom == level && previous == float(factor - 1))
+                         || (zoom == level - 1 && previous == float(factor));
+    if (m_nFeeds != 0 && crosses && isVisible())
+        viewport()->update();
     updateLayout();
 }
 
@@ -83,15 +439,37 @@ void QCommandView::slot_horizontalScroll(const bool on)
 
 void QCommandView::slotShowColumnView(const bool show, const int column)
 {
-    if (column >= 0 && column < columnCount())
-        setColumnHidden(column, !show);
+    if (column < 0 || column >= columnCount() || !commands() || !m_pMacCommand)
+        return;
+    QMacDeviceInfo *device = m_pMacCommand->refDeviceInfo(column);
+    if (!device)
+        return;
+    device->m_bColumnShown = show;
+    device->m_bDrawShown = show;
+    ++m_nGeneration;
+    if (show && isColumnHidden(column)) {
+        setColumnHidden(column, false);
+        ++m_nShownColumns;
+    } else if (!show && !isColumnHidden(column)) {
+        setColumnHidden(column, true);
+        --m_nShownColumns;
+    }
+    updateLayout();
 }
 
 void QCommandView::slot_selectStep(int row)
 {
-    if (m_pProjectDoc)
-        m_pProjectDoc->selectedStepRow = row == m_pProjectDoc->selectedStepRow ? -1 : row;
-    viewport()->update();
+    if (!m_pProjectDoc)
+        return;
+    const int selected = m_pProjectDoc->selectedStepRow;
+    if (selected != -1)
+        clearStepSelection();
+    if (row == selected) {
+        m_pProjectDoc->selectedStepRow = -1;
+    } else {
+        viewport()->update();
+        m_pProjectDoc->selectedStepRow = row;
+    }
     emit signal_updateDrawView();
 }
 
@@ -100,14 +478,19 @@ void QCommandView::slot_wheelVertScroll(int delta)
     commandviewscroll::wheel(verticalScrollBar(), delta);
 }
 
-void QCommandView::slot_cellPressed(int, int)
+void QCommandView::slot_cellPressed(int row, int column)
 {
-    // The command menus come with the command plane.
+    if (!m_bRightButton || !m_pMacCommand || !m_pMacCommand->refDeviceInfo(column))
+        return;
+    if (isFreeMode())
+        showFreeModeCommandMenu(row, column);
+    else
+        showCommandMenu(row, column);
 }
 
 void QCommandView::slot_updateCommandPoint()
 {
-    viewport()->update();
+    commandsChanged();
     emit signalCommandsModified();
 }
 
@@ -144,6 +527,7 @@ void QCommandView::mousePressEvent(QMouseEvent *event)
 
 void QCommandView::mouseReleaseEvent(QMouseEvent *event)
 {
+    m_bRightButton = false;
     QTableWidget::mouseReleaseEvent(event);
 }
 
@@ -151,4 +535,394 @@ void QCommandView::wheelEvent(QWheelEvent *event)
 {
     // The grid does not scroll by itself: the drawing view leads.
     emit signal_wheelEvent(event);
+}
+
+// ---------------------------------------------------------------- menus
+
+int QCommandView::runMenu(const QList<QPair<QString, int>> &entries)
+{
+    if (menuHook()) {
+        QList<int> data;
+        for (const auto &e : entries)
+            data << e.second;
+        return menuHook()(data);
+    }
+    QMenu menu(this);
+    for (const auto &e : entries)
+        menu.addAction(e.first)->setData(e.second);
+    QAction *chosen = menu.exec(QCursor::pos());
+    return chosen ? chosen->data().toInt() : eMenuCancel;
+}
+
+void QCommandView::showCommandMenu(int row, int column)
+{
+    QMacDeviceInfo *device = m_pMacCommand ? m_pMacCommand->refDeviceInfo(column) : nullptr;
+    QCommand *set = commands();
+    if (!device || !set)
+        return;
+    const int kind = device->kind();
+    const int type = device->type();
+    if (kind < 1 || kind > 3)
+        return;
+    const int step = stepOfRow(row);
+    const bool exists = kind == 2 ? stripCommandExists(type, step) : (kind == 3 && set->refCommandStep(type, step));
+
+    if (m_pProjectDoc->modeScsCtrlOrProtected() && !device->m_bEditProtected) {
+        // Protected: the command may be looked at, never changed.
+        if (exists && kind == 2)
+            editStripCommand(type, row, kModeView);
+        else if (exists && kind == 3)
+            editStepCommand(type, row, kModeView);
+        return;
+    }
+
+    QList<QPair<QString, int>> entries{{tr("Annulla"), eMenuCancel}};
+    if (kind == 1) {
+        QMacDeviceInfo *highlighted = m_pProjectDoc->highlightColumn >= 0
+                                          ? m_pMacCommand->refDeviceInfo(m_pProjectDoc->highlightColumn)
+                                          : nullptr;
+        if (!(type == 2 && highlighted && highlighted->kind() == 1 && highlighted->type() == 2))
+            return;
+        entries.append({tr("Modifica Range"), eMenuModRange});
+        if (runMenu(entries) == eMenuModRange)
+            execModRangeGui(eMenuModRange);
+        return;
+    }
+    if (exists) {
+        int origin = 0;
+        if (kind == 2 && type == 0) {
+            const QCommandMotMgl *motor = set->refCommandStrip(step);
+            if (motor->flags & QCommandMotMgl::FlagNoMenuOutsideFree)
+                return;
+            origin = motor->userFlag;
+        } else if (kind == 2) {
+            origin = set->refCommandStrip(type, step)->userFlag;
+        } else {
+            origin = set->refCommandStep(type, step)->userFlag;
+        }
+        entries.append({tr("Modifica"), eMenuModify});
+        if (origin != 0)
+            entries.append({tr("Elimina"), eMenuDelete});
+    } else {
+        if (kind == 3 && type == 7)
+            return;
+        if (kind == 2 && type == 0 && m_pProjectDoc->refStepInfo()->hasStepOption(step, 1)) {
+            QOrvandoMessageBox::execCommandPlaneAdvisor(1, QString());
+            return;
+        }
+        if (kind == 2 && isFeederStrip(type) && !aliAtWork(m_pAut, type, step)) {
+            QMacDeviceInfo *feeder = m_pMacCommand->refDeviceInfo(2, type);
+            QOrvandoMessageBox::execCommandPlaneAdvisor(2, feeder ? feeder->nameDevice() : QString());
+            return;
+        }
+        if (!canInsertStepCommand(kind, type, step) || !canInsertStopCommand(kind, type, step))
+            return;
+        entries.append({tr("Inserisci"), eMenuInsert});
+    }
+    const int choice = runMenu(entries);
+    if (kind == 2)
+        execStripMenuChoice(type, row, choice);
+    else
+        execStepMenuChoice(type, row, choice);
+}
+
+void QCommandView::showFreeModeCommandMenu(int row, int column)
+{
+    if (m_pWindow && m_pWindow->isFreeCmdReportVisible()) {
+        QWidget *report = m_pWindow->freeCmdReportDialog();
+        if (report)
+            report->hide();
+        QOrvandoMessageBox::execFreeCmdModeAdvisor(8, QString(), QString());
+        if (report)
+            report->show();
+        return;
+    }
+    QMacDeviceInfo *device = m_pMacCommand ? m_pMacCommand->refDeviceInfo(column) : nullptr;
+    QCommand *set = commands();
+    if (!device || !set)
+        return;
+    const int kind = device->kind();
+    const int type = device->type();
+    if (kind != 2 && kind != 3)
+        return;
+    const int step = stepOfRow(row);
+    const bool exists = kind == 2 ? stripCommandExists(type, step) : set->refCommandStep(type, step) != nullptr;
+
+    const bool restricted = m_pProjectDoc->refFreeMode()->scsIsModeControl() || m_pProjectDoc->isProtectedMode();
+    if (restricted && !device->m_bEditProtectedFree) {
+        if (!exists)
+            return;
+        // Only shown: the dialogs get view mode, and nothing is stored.
+        if (kind == 2 && type == 0) {
+            QCommandMotMgl copy(*set->refCommandStrip(step));
+            QDlgCmdMotMglFree dlg(m_pDoc, &copy, step, kModeView, true, this);
+            dlg.exec();
+        } else if (kind == 2) {
+            if (m_pWindow)
+                m_pWindow->editCommandAlimFreeMode(type, set, step, kModeView, rowCount());
+        } else if (type == 0) {
+            QCommandDevice copy(*set->refCommandStep(0, step));
+            QDlgCmdDeviceVel dlg(m_pDoc, &copy, step, kModeView, this);
+            dlg.exec();
+        } else {
+            editStepCommand(type, row, kModeView);
+        }
+        return;
+    }
+
+    QList<QPair<QString, int>> entries{{tr("Annulla"), eMenuCancel}};
+    if (exists) {
+        entries.append({tr("Modifica"), eMenuModify});
+        bool deletable = !(kind == 3 && type == 7);
+        if (kind == 2 && type == 0)
+            deletable = !(set->refCommandStrip(step)->flags
+                          & (QCommandMotMgl::FlagNoDeleteFree1 | QCommandMotMgl::FlagReference));
+        if (deletable)
+            entries.append({tr("Elimina"), eMenuDelete});
+    } else {
+        if (kind == 3 && type == 7)
+            return;
+        if (kind == 2 && type == 0 && m_pProjectDoc->refStepInfo()->hasStepOption(step, 1))
+            return;
+        entries.append({tr("Inserisci"), eMenuInsert});
+    }
+    const int choice = runMenu(entries);
+    if (kind == 2)
+        execStripMenuChoice(type, row, choice);
+    else
+        execStepMenuChoice(type, row, choice);
+}
+
+void QCommandView::execStepMenuChoice(int type, int row, int choice)
+{
+    const int base = isFreeMode() ? kModeFree : 0;
+    if (choice == eMenuInsert)
+        editStepCommand(type, row, base | kModeInsert);
+    else if (choice == eMenuModify)
+        editStepCommand(type, row, base | kModeModify);
+    else if (choice == eMenuDelete)
+        deleteStepCommand(type, row, base | kModeDelete);
+}
+
+void QCommandView::execStripMenuChoice(int type, int row, int choice)
+{
+    const int base = isFreeMode() ? kModeFree : 0;
+    if (choice == eMenuInsert)
+        editStripCommand(type, row, base | kModeInsert);
+    else if (choice == eMenuModify)
+        editStripCommand(type, row, base | kModeModify);
+    else if (choice == eMenuDelete)
+        deleteStripCommand(type, row, base | kModeDelete);
+}
+
+bool QCommandView::canInsertStepCommand(int kind, int type, int step) const
+{
+    if (kind != 3 || (type != 2 && type != 6))
+        return true;
+    if (step == 0 || (m_pProjectDoc->refStepInfo()->getStepAttrib(step) & kStepAttribForbidden)) {
+        QOrvandoMessageBox::execCommandPlaneAdvisor(type == 2 ? 4 : 7, QString());
+        return false;
+    }
+    return true;
+}
+
+bool QCommandView::canInsertStopCommand(int kind, int type, int step) const
+{
+    if (kind != 3 || type != 8)
+        return true;
+    const QList<int> stops = commands()->listCommandStep(8);
+    if (!stops.isEmpty() && step <= stops.first()) {
+        QOrvandoMessageBox::execCommandPlaneAdvisor(8, QString());
+        return false;
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- edits
+
+void QCommandView::editStepCommand(int type, int row, int mode)
+{
+    QCommand *set = commands();
+    if (!set)
+        return;
+    const int step = stepOfRow(row);
+    if (mode & kModeFree) {
+        if (!m_pWindow)
+            return;
+        QCmdChangeStepList changes;
+        if (mode & kModeInsert)
+            changes = m_pWindow->insertCommandStepFreeMode(type, step);
+        else if (mode & kModeModify)
+            changes = m_pWindow->editCommandStepFreeMode(type, step);
+        if (!changes.isEmpty())
+            updateStepCommands(true);
+        return;
+    }
+    const bool viewOnly = (mode & ~kModeFree) == kModeView;
+    if (type == 1) {
+        // The stop needs no values: inserted at once (never from a view).
+        if (viewOnly)
+            return;
+        set->clearCommandStep(1, step);
+        auto *device = new QCommandDevice();
+        device->cmdKind = QCommandDevice::KindStep;
+        device->type = device->deviceType = 1;
+        device->userFlag = 1;
+        set->insertCommandStep(1, step, device);
+        updateStepCommands(true);
+        return;
+    }
+    if (type < 0 || type > 8)
+        return;
+    auto device = std::make_unique<QCommandDevice>();
+    if (const QCommandDevice *current = set->refCommandStep(type, step))
+        *device = *current;
+    int accepted = 0;
+    if (type == 0) {
+        QDlgCmdDeviceVel dlg(m_pDoc, device.get(), step, mode, this);
+        accepted = dlg.exec();
+    } else {
+        QDlgCmdDeviceStep dlg(m_pDoc, device.get(), type, step, mode, this);
+        accepted = dlg.exec();
+    }
+    if (!accepted || viewOnly)
+        return;
+    set->clearCommandStep(type, step);
+    set->insertCommandStep(type, step, device.release());
+    updateStepCommands(true);
+}
+
+void QCommandView::deleteStepCommand(int type, int row, int mode)
+{
+    QCommand *set = commands();
+    if (!set)
+        return;
+    const int step = stepOfRow(row);
+    if (mode & kModeFree) {
+        if (m_pWindow && !m_pWindow->deleteCommandStepFreeMode(type, step).isEmpty())
+            updateStepCommands(true);
+        return;
+    }
+    set->clearCommandStep(type, step);
+    updateStepCommands(true);
+}
+
+void QCommandView::editStripCommand(int type, int row, int mode)
+{
+    QCommand *set = commands();
+    if (!set || !(type == 0 || isFeederStrip(type)))
+        return;
+    const int step = stepOfRow(row);
+    if (mode & kModeFree) {
+        if (!m_pWindow)
+            return;
+        QCmdChangeStepList changes;
+        if (mode & kModeInsert)
+            changes = m_pWindow->insertCommandStripFreeMode(type, step, rowCount());
+        else if (mode & kModeModify)
+            changes = m_pWindow->editCommandStripFreeMode(type, step, rowCount());
+        if (!changes.isEmpty())
+            updateStripCommands(true);
+        return;
+    }
+    const bool protectedMode = m_pProjectDoc->modeScsCtrlOrProtected();
+    if (type == 0) {
+        auto command = std::make_unique<QCommandMotMgl>();
+        if (const QCommandMotMgl *current = set->refCommandStrip(step)) {
+            *command = *current;
+        } else if (const QCommandMotMgl *previous = set->refPrevCommandMotMgl(step)) {
+            *command = *previous;
+            command->userFlag = 1;
+        }
+        if (execDlgCmdMotMgl(command.get(), step, mode, protectedMode)) {
+            set->clearCommandStrip(0, step);
+            set->insertCommandStrip(step, command.release());
+            updateStripCommands(true);
+        }
+        return;
+    }
+    if (execDlgCmdAli(type, set, step, mode, protectedMode))
+        updateStripCommands(true);
+}
+
+bool QCommandView::execDlgCmdMotMgl(QCommandMotMgl *command, int step, int mode, bool protectedMode)
+{
+    int accepted = 0;
+    if (mode & kModeFree) {
+        QDlgCmdMotMglFree dlg(m_pDoc, command, step, mode, protectedMode, this);
+        accepted = dlg.exec();
+    } else {
+        QDlgCmdMotMgl dlg(m_pDoc, command, step, mode, protectedMode, this);
+        accepted = dlg.exec();
+    }
+    // Shown only: nothing to store.
+    return accepted && !protectedMode && (mode & ~kModeFree) != kModeView;
+}
+
+bool QCommandView::execDlgCmdAli(int type, QCommand *commands, int step, int mode, bool protectedMode)
+{
+    QList<int> steps;
+    QList<QCommandAlim *> copies;
+    QList<QVector<int>> atWork;
+    QList<QVector<int>> atExit;
+    int selected = -1;
+    for (int i = 0; i < rowCount(); ++i) {
+        const QCommandAlim *current = commands->refCommandStrip(type, i);
+        if (i == step) {
+            auto *copy = new QCommandAlim();
+            if (current) {
+                *copy = *current;
+            } else if (const QCommandAlim *previous = commands->refPrevCommandAlim(type, step)) {
+                *copy = *previous;
+                copy->userFlag = 1;
+            }
+            selected = copies.size();
+            steps << i;
+            copies << copy;
+        } else if (current) {
+            steps << i;
+            copies << new QCommandAlim(*current);
+        } else {
+            continue;
+        }
+        atWork << aliFeedsAtWork(m_pAut, type, i);
+        atExit << aliFeedsAtExit(m_pAut, type, i);
+    }
+    QDlgCmdAli dlg(m_pDoc, type, selected, steps, copies, atWork, atExit, mode, protectedMode, this);
+    const bool store = dlg.exec() && !dlg.isViewOnly();
+    if (!store) {
+        qDeleteAll(copies);
+        return false;
+    }
+    for (int i = 0; i < steps.size(); ++i) {
+        commands->clearCommandStrip(type, steps.at(i));
+        commands->insertCommandStrip(type, steps.at(i), copies.at(i));
+    }
+    return true;
+}
+
+void QCommandView::deleteStripCommand(int type, int row, int mode)
+{
+    QCommand *set = commands();
+    if (!set)
+        return;
+    const int step = stepOfRow(row);
+    if (mode & kModeFree) {
+        if (m_pWindow && !m_pWindow->deleteCommandStripFreeMode(type, step).isEmpty())
+            updateStripCommands(true);
+        return;
+    }
+    set->clearCommandStrip(type, step);
+    updateStripCommands(true);
+}
+
+void QCommandView::execModRangeGui(int choice)
+{
+    if (choice != eMenuModRange)
+        return;
+    QDlgModRangeGui dlg(m_pDoc, this);
+    if (dlg.exec()) {
+        commandsChanged();
+        emit signalCommandsModified();
+    }
 }

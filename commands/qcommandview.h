@@ -1,16 +1,30 @@
 #pragma once
 // The command plane grid beside the drawing view: one row per machine step
-// (the last step at the top), one column per device of the machine's
-// command catalogue. It follows the drawing view's zoom and vertical scroll
-// so that each row stays level with the ranks of its step, and hands its
-// wheel turns to the drawing view.
+// (the last step at the top, step 0 at the bottom), one column per device
+// of the machine's command catalogue. Everything is painted by
+// QCommandItemDelegate; the table holds no items. The grid follows the
+// drawing view's zoom and vertical scroll so that each row stays level with
+// the ranks of its step, and hands its wheel turns to the drawing view.
 //
-// The grid's rows, columns and cell painting are built by init with the
-// command plane; until then the grid is empty and hidden.
+// A right click on a cell offers to insert, modify or delete the command of
+// the cell's step and device: through the maker's command dialogs outside
+// free-command mode, through the project window's free-mode forwarders in
+// it. Every change to the commands ends in signalCommandsModified.
 
+#include <QHash>
+#include <QImage>
+#include <QList>
+#include <QPixmap>
+#include <QPointer>
 #include <QTableWidget>
+#include <QVector>
 
+#include <functional>
+
+class QCommand;
+class QCommandItemDelegate;
 class QMacCommand;
+class QMacDeviceInfo;
 class QOrvandoAut;
 class QOrvandoDoc;
 class QProjectChildWindow;
@@ -22,11 +36,18 @@ class QCommandView : public QTableWidget
     Q_OBJECT
 
 public:
+    // Menu entries (the data of the menu's actions).
+    enum eMenuChoice { eMenuCancel = 0, eMenuInsert = 1, eMenuModify = 2, eMenuDelete = 3, eMenuModRange = 7 };
+    // Answers a command menu instead of showing it (tests, scripted runs):
+    // gets the entries' data in menu order and returns the chosen one.
+    using MenuHook = std::function<int(const QList<int> &entries)>;
+
     explicit QCommandView(QWidget *parent = nullptr);
     ~QCommandView() override;
 
-    // Builds rows, columns and cells for the document; false while the
-    // grid cannot be built (no project data, no step).
+    // Builds rows, columns and the delegate for the document; false without
+    // project data, without a whole step, or when the catalogue lacks a
+    // device for a column (the grid then stays as it was).
     bool init(QOrvandoDoc *doc, QOrvandoAut *aut, int columnWidth);
     // Row heights, fixed width and scroll range for the current zoom.
     void updateLayout();
@@ -35,9 +56,42 @@ public:
     void updateViews(int unused);
     void updateStepCommands(bool changed);
     void updateStripCommands(bool changed);
+    void clearStepSelection();
 
+    // ---- what the delegate asks (rows and steps as in the grid)
+    bool hasPointInRow(int type, int row) const;
+    bool hasStripCommand(int type, int step) const;
+    bool hasStepCommand(int type, int step) const;
+    QPixmap stripCommandPixmap(int type, int step, const QMacDeviceInfo *device) const;
+    QPixmap stepCommandPixmap(int type, int step, const QMacDeviceInfo *device) const;
+
+    // ---- the cell operations behind the menus (row of the grid)
+    void showCommandMenu(int row, int column);
+    void showFreeModeCommandMenu(int row, int column);
+    void execStepMenuChoice(int type, int row, int choice);
+    void execStripMenuChoice(int type, int row, int choice);
+    void editStepCommand(int type, int row, int mode);
+    void deleteStepCommand(int type, int row, int mode);
+    void editStripCommand(int type, int row, int mode);
+    void deleteStripCommand(int type, int row, int mode);
+    bool execDlgCmdMotMgl(class QCommandMotMgl *command, int step, int mode, bool protectedMode);
+    bool execDlgCmdAli(int type, QCommand *commands, int step, int mode, bool protectedMode);
+    void execModRangeGui(int choice);
+    bool canInsertStepCommand(int kind, int type, int step) const;
+    bool canInsertStopCommand(int kind, int type, int step) const;
+
+    static void setMenuHook(MenuHook hook);
+
+    // ---- state
+    QOrvandoDoc *orvandoDoc() const { return m_pDoc; }
+    QProjectDoc *projectDoc() const { return m_pProjectDoc; }
+    QCommandItemDelegate *delegate() const { return m_pDelegate; }
     float zoom() const { return m_fZoom; }
     int feeds() const { return m_nFeeds; }
+    int commandColumnWidth() const { return m_nColumnWidth; }
+    int shownColumns() const { return m_nShownColumns; }
+    int steps() const { return rowCount(); }
+    int stepRowHeight() const;
 
 signals:
     void signal_updateDrawView();
@@ -64,9 +118,24 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
+    // Paints the visible cells through the delegate, the backgrounds of a
+    // column in one go; a repaint of an unchanged viewport reuses the last
+    // picture of it.
+    void paintEvent(QPaintEvent *event) override;
 
 private:
-    QProjectChildWindow *m_pWindow = nullptr;
+    QCommand *commands() const;
+    bool isFreeMode() const;
+    int stepOfRow(int row) const { return rowCount() - 1 - row; }
+    int runMenu(const QList<QPair<QString, int>> &entries);
+    bool stripCommandExists(int type, int step) const;
+    // The rows holding command points, per point type; rebuilt when the
+    // commands changed (every notice of a change marks it stale).
+    void rebuildPointRows() const;
+    void commandsChanged();
+
+    QCommandItemDelegate *m_pDelegate = nullptr;
+    QPointer<QProjectChildWindow> m_pWindow;
     QOrvandoDoc *m_pDoc = nullptr;
     QProjectDoc *m_pProjectDoc = nullptr;
     QMacCommand *m_pMacCommand = nullptr;
@@ -76,4 +145,25 @@ private:
     int m_nShownColumns = 0;
     float m_fZoom = 0.0f;
     bool m_bRightButton = false;
+
+    // The last picture of the viewport and what it showed.
+    struct PaintKey
+    {
+        quint64 generation = 0;
+        int scrollV = -1, scrollH = -1, highlight = -2, selected = -2, zoom = -1;
+        QSize size;
+        bool operator==(const PaintKey &o) const
+        {
+            return generation == o.generation && scrollV == o.scrollV && scrollH == o.scrollH
+                   && highlight == o.highlight && selected == o.selected && zoom == o.zoom && size == o.size;
+        }
+    };
+    PaintKey currentPaintKey() const;
+    void paintCells(QPainter *painter, const QRect &area);
+    QImage m_viewportPicture;
+    PaintKey m_pictureKey;
+    quint64 m_nGeneration = 0;
+
+    mutable bool m_bPointRowsStale = true;
+    mutable QHash<int, QVector<bool>> m_pointRows;
 };

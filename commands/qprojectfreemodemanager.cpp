@@ -8,6 +8,11 @@
 #include "qorvandomainwindow.h"
 #include "qprojectdoc.h"
 
+#if __has_include("qorvandoaut.h")
+#include "qorvandoaut.h"
+#define ORVANDO_HAS_AUT 1
+#endif
+
 QProjectFreeModeManager::QProjectFreeModeManager(QObject *mainWindow, QProjectChildWindow *window)
     : QObject(window)
     , m_pMainWindow(qobject_cast<QOrvandoMainWindow *>(mainWindow))
@@ -72,7 +77,10 @@ bool QProjectFreeModeManager::stopFreeMode()
 
 void QProjectFreeModeManager::okPlaneCommands()
 {
-    // The elaboration object confirms the plane; it comes with the article build.
+#ifdef ORVANDO_HAS_AUT
+    if (m_pAut)
+        m_pAut->okPlaneCommandsFreeMode();
+#endif
 }
 
 void QProjectFreeModeManager::updateStepsAssociation()
@@ -105,3 +113,36 @@ bool QProjectFreeModeManager::isReportOpen() const
 void QProjectFreeModeManager::slotDlgFreeCmdReport(bool, bool, bool)
 {
 }
+
+// ---------------------------------------------------------------- free-mode edits
+// The free-mode command editor arrives with free-command mode; until then
+// every edit reports that nothing changed.
+
+int QProjectFreeModeManager::execDlgAssociaMgl() { return 0; }
+bool QProjectFreeModeManager::showCommandsReport() { return false; }
+bool QProjectFreeModeManager::editMemo() { return false; }
+bool QProjectFreeModeManager::importFreeModeDoc() { return false; }
+bool QProjectFreeModeManager::exportFreeModeDoc() { return false; }
+bool QProjectFreeModeManager::restoreSnapshot() { return false; }
+bool QProjectFreeModeManager::restoreFreeModeBackup() { return false; }
+void QProjectFreeModeManager::viewCommandPoint(int, QPoint) {}
+void QProjectFreeModeManager::viewCommandFeeder(int, QPoint) {}
+QCmdChangePointList QProjectFreeModeManager::insertCommandPoint(int, QPoint) { return {}; }
+QCmdChangePointList QProjectFreeModeManager::insertGuiFree(int, QPoint, QCmdChangePointList &) { return {}; }
+QList<QPoint> QProjectFreeModeManager::modifyCommandPoint(int, QPoint) { return {}; }
+QCmdChangePointList QProjectFreeModeManager::deleteCommandPoint(int, QPoint) { return {}; }
+QCmdChangePointList QProjectFreeModeManager::commandPointDetails(int, QPoint, QCmdChangePointList &) { return {}; }
+QList<QPoint> QProjectFreeModeManager::modifyCommandFeeder(int, QPoint) { return {}; }
+QCmdChangePointList QProjectFreeModeManager::deleteCommandFeeder(int, QPoint) { return {}; }
+QCmdChangePointList QProjectFreeModeManager::insertCommandFeeder(int, QPoint, QCmdChangePointList &) { return {}; }
+QCmdChangeStepList QProjectFreeModeManager::insertCommandStep(int, int) { return {}; }
+QCmdChangeStepList QProjectFreeModeManager::editCommandStep(int, int) { return {}; }
+QCmdChangeStepList QProjectFreeModeManager::deleteCommandStep(int, int) { return {}; }
+QCmdChangeStepList QProjectFreeModeManager::moveCommandStep(int, int, QCmdChangeStepList &) { return {}; }
+QCmdChangeStepList QProjectFreeModeManager::insertCommandMotMgl(int, int) { return {}; }
+QCmdChangeStepList QProjectFreeModeManager::editCommandMotMgl(int, int) { return {}; }
+QCmdChangeStepList QProjectFreeModeManager::insertCommandStrip(int, int, int) { return {}; }
+QCmdChangeStepList QProjectFreeModeManager::editCommandStrip(int, int, int) { return {}; }
+QCmdChangeStepList QProjectFreeModeManager::deleteCommandStrip(int, int) { return {}; }
+QCmdChangeStepList QProjectFreeModeManager::moveCommandStrip(int, int, QCmdChangeStepList &) { return {}; }
+QCmdChangeStepList QProjectFreeModeManager::editCommandAlim(int, QCommand *, int, int, int) { return {}; }

@@ -12,6 +12,9 @@
 #include <QList>
 #include <QObject>
 
+#include "freemodechanges.h"
+
+class QCommand;
 class QCommandStepView;
 class QCommandView;
 class QDlgFreeCmdReport;
@@ -47,6 +50,39 @@ public:
     void applyStepsAssociation();
     // Drops the snapshot an import of a manual-commands file left.
     void clearSnapshot();
+
+    // ---- the free-mode edits behind the project window's forwarders.
+    // Each answers the list of changes; the free-mode command editor that
+    // makes them arrives with free-command mode itself, so until then they
+    // change nothing and say so with an empty list.
+    int execDlgAssociaMgl();
+    bool showCommandsReport();
+    bool editMemo();
+    bool importFreeModeDoc();
+    bool exportFreeModeDoc();
+    bool restoreSnapshot();
+    bool restoreFreeModeBackup();
+    void viewCommandPoint(int type, QPoint position);
+    void viewCommandFeeder(int type, QPoint position);
+    QCmdChangePointList insertCommandPoint(int type, QPoint position);
+    QCmdChangePointList insertGuiFree(int type, QPoint position, QCmdChangePointList &removed);
+    QList<QPoint> modifyCommandPoint(int type, QPoint position);
+    QCmdChangePointList deleteCommandPoint(int type, QPoint position);
+    QCmdChangePointList commandPointDetails(int type, QPoint position, QCmdChangePointList &removed);
+    QList<QPoint> modifyCommandFeeder(int type, QPoint position);
+    QCmdChangePointList deleteCommandFeeder(int type, QPoint position);
+    QCmdChangePointList insertCommandFeeder(int type, QPoint position, QCmdChangePointList &removed);
+    QCmdChangeStepList insertCommandStep(int type, int step);
+    QCmdChangeStepList editCommandStep(int type, int step);
+    QCmdChangeStepList deleteCommandStep(int type, int step);
+    QCmdChangeStepList moveCommandStep(int type, int step, QCmdChangeStepList &removed);
+    QCmdChangeStepList insertCommandMotMgl(int step, int stepCount);
+    QCmdChangeStepList editCommandMotMgl(int step, int stepCount);
+    QCmdChangeStepList insertCommandStrip(int type, int step, int stepCount);
+    QCmdChangeStepList editCommandStrip(int type, int step, int stepCount);
+    QCmdChangeStepList deleteCommandStrip(int type, int step);
+    QCmdChangeStepList moveCommandStrip(int type, int step, QCmdChangeStepList &removed);
+    QCmdChangeStepList editCommandAlim(int type, QCommand *commands, int step, int mode, int stepCount);
 
     bool isReportVisible() const;
     bool isReportOpen() const;

@@ -10,6 +10,14 @@
 #include "qorvandomessagebox.h"
 #include "qprojectdoc.h"
 
+#include "qprojectscheme.h"
+#include "qprojectskel.h"
+
+#if __has_include("qorvandoaut.h")
+#include "qorvandoaut.h"
+#define ORVANDO_HAS_AUT 1
+#endif
+
 #include <QCoreApplication>
 
 QDockBuildArt::QDockBuildArt(QWidget *parent)
@@ -28,6 +36,9 @@ QDockBuildArt::QDockBuildArt(QWidget *parent)
 
 QDockBuildArt::~QDockBuildArt()
 {
+#ifdef ORVANDO_HAS_AUT
+    delete m_pAut;
+#endif
     delete m_pProgress;
     delete m_pHelp;
 }
@@ -36,8 +47,31 @@ void QDockBuildArt::setProject(QOrvandoDoc *workDoc, QProjectImage *image, QOrva
 {
     m_pWorkDoc = workDoc;
     m_pProjectDoc = workDoc ? workDoc->refProjectDoc() : nullptr;
-    m_pImage = image;
     m_pMachine = machine;
+    m_pImage = image;
+    // The engine works on a private copy of the project data.
+    m_pPrivateProject.reset(m_pProjectDoc ? new QProjectDoc(*m_pProjectDoc) : nullptr);
+    if (m_pProjectDoc) {
+        m_pProjectDoc->refScheme()->buildSchemeMgl();
+        m_pProjectDoc->refSkel()->buildSkelMgl(m_pProjectDoc->refScheme());
+        workDoc->buildMatrixDisMgl();
+    }
+#ifdef ORVANDO_HAS_AUT
+    if (m_pAut) {
+        disconnect(m_pAut, &QOrvandoAut::signalElaboraMsg, this, &QDockBuildArt::slotElaboraMsg);
+        delete m_pAut;
+        m_pAut = nullptr;
+    }
+    if (workDoc) {
+        m_pAut = new QOrvandoAut(workDoc, m_pPrivateProject.get());
+        connect(m_pAut, &QOrvandoAut::signalElaboraMsg, this, &QDockBuildArt::slotElaboraMsg);
+    }
+#endif
+}
+
+void QDockBuildArt::slotElaboraMsg(const int, const int, const int, const int, const QString &)
+{
+    // The progress of an elaboration is shown with the article build's steps.
 }
 
 void QDockBuildArt::refresh()

@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
+
 class QDlgProgressBarInfo;
 class QOrvandoAut;
 class QOrvandoDoc;
@@ -52,6 +54,7 @@ signals:
 public slots:
     void slotApplyDockCommand();
     void slotCloseDockCommand(bool ok);
+    void slotElaboraMsg(const int type, const int max, const int step, const int idxDesc, const QString &desc);
 
 private:
     QString pathFileName() const;
@@ -64,6 +67,7 @@ private:
     QOrvandoMachine *m_pMachine = nullptr;
     QProjectImage *m_pImage = nullptr;
     QOrvandoAut *m_pAut = nullptr;
+    std::unique_ptr<QProjectDoc> m_pPrivateProject;
     QDlgProgressBarInfo *m_pProgress = nullptr;
     QOrvandoHelp *m_pHelp = nullptr;
     QString m_strHelpText;

@@ -1011,85 +1011,13 @@ bool QProjectChildWindow::spareCheck2()
 
 // ---------------------------------------------------------------- command plane and article build
 
-void QProjectChildWindow::viewCommandFreeMode(bool)
-{
-    // The free-mode command layout comes with the command plane views.
-}
-
-bool QProjectChildWindow::isFreeCmdReportVisible() const
-{
-    QProjectDoc *project = projectDoc();
-    return project && project->isFreeCmdMode() && m_pFreeModeManager && m_pFreeModeManager->m_pDlgReport
-           && m_pFreeModeManager->m_pDlgReport->isVisible();
-}
-
-QWidget *QProjectChildWindow::freeCmdReportDialog() const
-{
-    return m_pFreeModeManager ? m_pFreeModeManager->m_pDlgReport : nullptr;
-}
-
-bool QProjectChildWindow::canUndoFreeCmdImport() const
-{
-    return m_pFreeModeManager && m_pFreeModeManager->canUndoImport();
-}
-
-void QProjectChildWindow::undoFreeCmdImport()
-{
-    // The import snapshot is restored with the manual-commands import.
-}
-
 void QProjectChildWindow::slotEnterGraphicTool()
 {
     // The SCS confirmation after a drawing edit comes with the plane
     // switching rules; nothing to confirm before a project is in SCS control.
 }
 
-void QProjectChildWindow::slotShowCommand(bool show, int device)
-{
-    emit signalShowColumnView(show, device);
-    emit signalShowColumnPanel(show, device);
-}
-
-void QProjectChildWindow::slotShowColumnPanel(const bool show, const int device)
-{
-    if (!m_pProjectView)
-        return;
-    m_pPanelTop->setColumnVisible(show, device);
-    m_pPanelBottom->setColumnVisible(show, device);
-}
-
-void QProjectChildWindow::slotHighlightColumn(const bool, const int)
-{
-}
-
-void QProjectChildWindow::slotMoveColumn(const int, const int)
-{
-}
-
-void QProjectChildWindow::slotViewCommand(bool, QString)
-{
-}
-
-void QProjectChildWindow::slotRefreshCommand()
-{
-}
-
 void QProjectChildWindow::slotPrintPreview(QPrinter *)
 {
 }
 
-void QProjectChildWindow::slotCloseBuildArt(bool)
-{
-}
-
-void QProjectChildWindow::slotSaveBuildArt()
-{
-}
-
-void QProjectChildWindow::slotApplyDockCommandFreeMode()
-{
-}
-
-void QProjectChildWindow::slotSaveDockCommandFreeMode()
-{
-}

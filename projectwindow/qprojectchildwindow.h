@@ -18,6 +18,7 @@
 //   2,3 bottom ruler                            2,11 bottom command panel
 
 #include "qchildwindow.h"
+#include "commands/freemodechanges.h"
 #include "projviewplane.h"
 #include "qrulerview.h"
 
@@ -30,6 +31,7 @@
 #include <QString>
 #include <QVector>
 
+class QCommand;
 class QCommandPanel;
 class QCommandStepView;
 class QCommandView;
@@ -235,13 +237,56 @@ public:
     void setBuildArtModified(bool modified) { m_bBuildArtModified = modified; }
     bool isBuildArtCommandPlane() const { return m_bBuildArtCommandPlane; }
     void setBuildArtCommandPlane(bool on) { m_bBuildArtCommandPlane = on; }
+    // ---- command views and free-command mode (qprojectchildwindowcommands.cpp)
     // Switches the views to or from the free-mode command layout.
     void viewCommandFreeMode(bool on);
+    // Refreshes the command panels and the grid on the work copy.
+    void showCommandPanels();
+    // Free-command mode on the window's side, after the caller made the
+    // work copy; both answer the free-mode manager's result.
+    bool enterFreeMode(bool showReport, bool quiet);
+    bool exitFreeMode();
+    bool isFreeModeActive() const;
+    bool isFreeModeLocked() const;
+    void setFreeModeLocked(bool locked);
     // The free-command report (free-command mode on and the report shown).
     bool isFreeCmdReportVisible() const;
+    bool isFreeCmdReportOpen() const;
     QWidget *freeCmdReportDialog() const;
     bool canUndoFreeCmdImport() const;
     void undoFreeCmdImport();
+    // The cell size the drawing view had before the command plane was shown.
+    int zoomBeforeCommandPlane() const { return m_nZoomBeforeCommandPlane; }
+    // Free-mode forwarders: each hands its arguments to the free-mode
+    // manager and answers its result unchanged (change entries, or the
+    // positions of the modified commands; empty when nothing changed).
+    int execAssociaMglFreeMode();
+    bool showFreeCmdReport();
+    bool editFreeModeMemo();
+    bool importFreeCommands();
+    bool exportFreeCommands();
+    bool restoreFreeModeBackup();
+    void viewCommandPointFreeMode(int type, QPoint position);
+    void viewCommandFeederFreeMode(int type, QPoint position);
+    QCmdChangePointList insertCommandPointFreeMode(int type, QPoint position);
+    QCmdChangePointList insertGuiFreeFreeMode(int type, QPoint position, QCmdChangePointList &removed);
+    QList<QPoint> modifyCommandPointFreeMode(int type, QPoint position);
+    QCmdChangePointList deleteCommandPointFreeMode(int type, QPoint position);
+    QCmdChangePointList moveCommandPointFreeMode(int type, QPoint position, QCmdChangePointList &removed);
+    QList<QPoint> modifyCommandFeederFreeMode(int type, QPoint position);
+    QCmdChangePointList deleteCommandFeederFreeMode(int type, QPoint position);
+    QCmdChangePointList moveCommandFeederFreeMode(int type, QPoint position, QCmdChangePointList &removed);
+    QCmdChangeStepList insertCommandStepFreeMode(int type, int step);
+    QCmdChangeStepList editCommandStepFreeMode(int type, int step);
+    QCmdChangeStepList deleteCommandStepFreeMode(int type, int step);
+    QCmdChangeStepList moveCommandStepFreeMode(int type, int step, QCmdChangeStepList &removed);
+    QCmdChangeStepList insertCommandStripFreeMode(int type, int step, int stepCount);
+    QCmdChangeStepList editCommandStripFreeMode(int type, int step, int stepCount);
+    QCmdChangeStepList deleteCommandStripFreeMode(int type, int step);
+    QCmdChangeStepList insertCommandMotMglFreeMode(int step, int stepCount);
+    QCmdChangeStepList editCommandMotMglFreeMode(int step, int stepCount);
+    QCmdChangeStepList moveCommandStripFreeMode(int type, int step, QCmdChangeStepList &removed);
+    QCmdChangeStepList editCommandAlimFreeMode(int type, QCommand *commands, int step, int mode, int stepCount);
 
     // The colour last chosen in each colour bar (types 0 to 3): left and
     // right palette index, 0 while none was chosen.
@@ -322,8 +367,6 @@ public:
     enum eCodifyKind { eCodifyNormal = 1, eCodifyFreeMode = 2, eCodifyCommon = 3 };
     enum eCodifyTarget { eTargetHdd = 0, eTargetMachine = 1, eTargetUsb = 2 };
     bool codifyFreeMode(int target);
-    bool isFreeModeActive() const;
-    bool isFreeCmdReportOpen() const;
     // True while this window waits for the shell program's answer.
     bool isCodifying() const;
     int codifyKind() const { return m_nCodifyKind; }
@@ -371,6 +414,13 @@ private:
     void forgetViews();
     QOrvandoDoc *copyOfDocument() const;
     int machineFeeds() const;
+    // Command plane helpers (qprojectchildwindowcommands.cpp).
+    void zoomToAtLeast(int cellSize);
+    void zoomBackTo(int cellSize);
+    void setCommandViewModeHere(bool on);
+    void scrollCommandViewsToEnd();
+    void refreshOwnDockCommand(QOrvandoDoc *doc);
+    void feedZoomToCommandViews();
 
     // Fields, in their order of declaration.
     QChildTitle *m_pTitle = nullptr;

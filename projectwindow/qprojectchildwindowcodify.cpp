@@ -107,16 +107,6 @@ void QProjectChildWindow::clearUsbVolumes()
     usbVolumes() = UsbVolumes();
 }
 
-bool QProjectChildWindow::isFreeModeActive() const
-{
-    return m_pFreeModeManager && m_pFreeModeManager->m_bActive;
-}
-
-bool QProjectChildWindow::isFreeCmdReportOpen() const
-{
-    return m_pFreeModeManager && m_pFreeModeManager->isReportOpen();
-}
-
 bool QProjectChildWindow::isCodifying() const
 {
     return m_pProcessingTimer && m_pProcessingTimer->isActive();

@@ -1,0 +1,354 @@
+// The command grid on a demo project: commands inserted, modified and
+// removed through its menus and the maker's command dialogs, checked on the
+// command model and after a save and reload; refusals, protected projects,
+// its rows, labels and layout.
+
+#include "cmdtestsupport.h"
+
+#include "commands/qcommanditemdelegate.h"
+
+#include "qcommand.h"
+#include "qdlgcmdali.h"
+#include "qdlgcmddevicestep.h"
+#include "qdlgcmddevicevel.h"
+#include "qdlgcmdmotmgl.h"
+#include "qorvandocom.h"
+
+#include <QGraphicsScene>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+enum ePreset { eNone = 0, eElaboration = 1, eUser = 2 };
+constexpr int kFeederOfTest = 3;
+} // namespace
+
+class TstCommandGrid : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void editThroughTheGrid_data();
+    void editThroughTheGrid();
+    void protectedCommandIsOnlyShown();
+    void leftClickOpensNoMenu();
+    void rowsLabelsAndLayout();
+    void pointRowsFollowTheCommands();
+    void failedInitLeavesTheGrid();
+
+private:
+    QCommand *commands() const { return m_pWindow->projectDoc()->refCommands(); }
+    void preset(int kind, int type, int step, int preset);
+    // The value a case checks, -1 without a command.
+    static int valueOf(const QCommand *set, int kind, int type, int step);
+
+    QGraphicsScene m_scene;
+    std::unique_ptr<QProjectChildWindow> m_pWindow;
+    QCommandView *m_pGrid = nullptr;
+    QList<int> m_menuEntries;
+    bool m_bMenuShown = false;
+    int m_nMenuChoice = 0;
+    QList<int> m_advisorCases;
+};
+
+void TstCommandGrid::initTestCase()
+{
+    QString error;
+    QVERIFY2(pwtest::setUpDemoMachine(&error), qPrintable(error));
+}
+
+void TstCommandGrid::init()
+{
+    m_pWindow.reset(new QProjectChildWindow(&m_scene, nullptr, nullptr));
+    QString error;
+    QVERIFY2(pwtest::openDemoProject(m_pWindow.get(), 96, &error), qPrintable(error));
+    m_pWindow->resize(1400, 900);
+    m_pWindow->show();
+    m_pGrid = m_pWindow->commandView();
+    QVERIFY(m_pGrid->init(m_pWindow->orvandoDoc(), nullptr, 33));
+    m_pGrid->show();
+    m_pGrid->slot_changedZoom(8);
+    QVERIFY(QTest::qWaitForWindowExposed(m_pWindow.get()));
+
+    m_menuEntries.clear();
+    m_bMenuShown = false;
+    m_advisorCases.clear();
+    QCommandView::setMenuHook([this](const QList<int> &entries) {
+        m_bMenuShown = true;
+        m_menuEntries = entries;
+        return m_nMenuChoice;
+    });
+    QOrvandoMessageBox::setTestHook([this](const QOrvandoAdvisorRequest &r) {
+        if (r.advisor == QLatin1String("execCommandPlaneAdvisor"))
+            m_advisorCases << r.caseNo;
+        return int(r.defaultButton);
+    });
+}
+
+void TstCommandGrid::cleanup()
+{
+    QCommandView::setMenuHook({});
+    QOrvandoMessageBox::setTestHook({});
+    QDlgCmdDeviceVel::setTestHook({});
+    QDlgCmdDeviceStep::setTestHook({});
+    QDlgCmdMotMgl::setTestHook({});
+    QDlgCmdAli::setTestHook({});
+    m_pWindow.reset();
+}
+
+void TstCommandGrid::preset(int kind, int type, int step, int preset)
+{
+    if (preset == eNone)
+        return;
+    const int origin = preset == eUser ? 1 : 0;
+    if (kind == 3) {
+        auto *cmd = new QCommandDevice();
+        cmd->cmdKind = 3;
+        cmd->type = cmd->deviceType = type;
+        cmd->value = 99;
+        cmd->valueSelector = 1;
+        cmd->userFlag = origin;
+        commands()->insertCommandStep(type, step, cmd);
+    } else if (type == 0) {
+        auto *motor = new QCommandMotMgl();
+        motor->setQuota(0, 1, 2);
+        motor->userFlag = origin;
+        commands()->insertCommandStrip(step, motor);
+    } else {
+        auto *feeder = new QCommandAlim();
+        feeder->addAlim(0, kFeederOfTest, 1, 2, 0);
+        feeder->userFlag = origin;
+        commands()->insertCommandStrip(type, step, feeder);
+    }
+}
+
+int TstCommandGrid::valueOf(const QCommand *set, int kind, int type, int step)
+{
+    if (kind == 3) {
+        const QCommandDevice *cmd = set->refCommandStep(type, step);
+        return cmd ? cmd->value : -1;
+    }
+    if (type == 0) {
+        const QCommandMotMgl *motor = set->refCommandStrip(step);
+        return motor ? motor->getQuotaIni(0) : -1;
+    }
+    const QCommandAlim *feeder = set->refCommandStrip(type, step);
+    return feeder ? feeder->getValueIni(0, kFeederOfTest) : -1;
+}
+
+void TstCommandGrid::editThroughTheGrid_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("preset");
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<QList<int>>("entries"); // empty: no menu at all
+    QTest::addColumn<int>("advisor");        // command-plane advisor case, -1 none
+    QTest::addColumn<int>("value");          // -1: no command afterwards
+    QTest::addColumn<int>("notices");        // signalCommandsModified
+
+    const QList<int> insertMenu{0, 1};
+    const QList<int> modifyMenu{0, 2};
+    const QList<int> fullMenu{0, 2, 3};
+    // Values the dialogs' answers write: speed 200, step command 7, stitch
+    // motor quota 10, feeder value 4.
+    QTest::newRow("insert speed") << 3 << 0 << 2 << int(eNone) << 1 << true << insertMenu << -1 << 200 << 1;
+    QTest::newRow("insert speed, cancelled") << 3 << 0 << 2 << int(eNone) << 1 << false << insertMenu << -1 << -1
+                                             << 0;
+    QTest::newRow("modify the elaboration's speed") << 3 << 0 << 3 << int(eElaboration) << 2 << true
+                                                    << modifyMenu << -1 << 200 << 1;
+    QTest::newRow("modify speed, cancelled") << 3 << 0 << 3 << int(eUser) << 2 << false << fullMenu << -1 << 99 << 0;
+    QTest::newRow("delete the user's speed") << 3 << 0 << 3 << int(eUser) << 3 << true << fullMenu << -1 << -1 << 1;
+    QTest::newRow("insert a step command") << 3 << 3 << 4 << int(eNone) << 1 << true << insertMenu << -1 << 7 << 1;
+    QTest::newRow("insert the stop, no dialog") << 3 << 1 << 5 << int(eNone) << 1 << false << insertMenu << -1 << 0
+                                                << 1;
+    QTest::newRow("border step without command") << 3 << 7 << 3 << int(eNone) << 1 << true << QList<int>() << -1
+                                                 << -1 << 0;
+    QTest::newRow("plateau refused on step 0") << 3 << 2 << 0 << int(eNone) << 1 << true << QList<int>() << 4 << -1
+                                               << 0;
+    QTest::newRow("insert stitch motor") << 2 << 0 << 3 << int(eNone) << 1 << true << insertMenu << -1 << 10 << 1;
+    QTest::newRow("modify stitch motor, cancelled") << 2 << 0 << 3 << int(eUser) << 2 << false << fullMenu << -1 << 1
+                                                    << 0;
+    QTest::newRow("insert feeder strip") << 2 << 1 << 6 << int(eNone) << 1 << true << insertMenu << -1 << 4 << 1;
+    QTest::newRow("modify feeder strip") << 2 << 1 << 6 << int(eElaboration) << 2 << true << modifyMenu << -1 << 4
+                                         << 1;
+    QTest::newRow("delete the user's feeder strip") << 2 << 1 << 6 << int(eUser) << 3 << true << fullMenu << -1 << -1
+                                                    << 1;
+}
+
+void TstCommandGrid::editThroughTheGrid()
+{
+    QFETCH(int, kind);
+    QFETCH(int, type);
+    QFETCH(int, step);
+    QFETCH(int, preset);
+    QFETCH(int, choice);
+    QFETCH(bool, accept);
+    QFETCH(QList<int>, entries);
+    QFETCH(int, advisor);
+    QFETCH(int, value);
+    QFETCH(int, notices);
+
+    this->preset(kind, type, step, preset);
+    m_pGrid->updateViewport();
+    m_nMenuChoice = choice;
+    const int answer = accept ? 1 : 0;
+    QDlgCmdDeviceVel::setTestHook([answer](QDlgCmdDeviceVel &d) {
+        d.setField(QStringLiteral("spnValue"), 200);
+        return answer;
+    });
+    QDlgCmdDeviceStep::setTestHook([answer](QDlgCmdDeviceStep &d) {
+        d.setField(QStringLiteral("spnValueSelector"), 2);
+        d.setField(QStringLiteral("spnValue"), 7);
+        d.setField(QStringLiteral("spnSecondValue"), 5);
+        return answer;
+    });
+    QDlgCmdMotMgl::setTestHook([answer](QDlgCmdMotMgl &d) {
+        d.setQuota(0, 10, 20);
+        return answer;
+    });
+    QDlgCmdAli::setTestHook([answer](QDlgCmdAli &d) {
+        d.clearRows();
+        d.addRow(1, kFeederOfTest, true, 4, 5);
+        return answer;
+    });
+
+    QSignalSpy modified(m_pGrid, &QCommandView::signalCommandsModified);
+    cmdtest::rightClick(m_pGrid, step, cmdtest::columnOf(m_pWindow.get(), kind, type));
+
+    QCOMPARE(m_bMenuShown, !entries.isEmpty());
+    if (!entries.isEmpty())
+        QCOMPARE(m_menuEntries, entries);
+    QCOMPARE(m_advisorCases, advisor < 0 ? QList<int>() : QList<int>{advisor});
+    QCOMPARE(valueOf(commands(), kind, type, step), value);
+    QCOMPARE(modified.count(), notices);
+    if (kind == 3 && type == 3 && value >= 0) {
+        QCOMPARE(commands()->refCommandStep(3, step)->valueSelector, 2);
+        QCOMPARE(commands()->refCommandStep(3, step)->secondValue, 5);
+    }
+    if (notices > 0 && value >= 0 && preset == eNone) // a new command is the user's
+        QCOMPARE(kind == 3 ? commands()->refCommandStep(type, step)->userFlag
+                           : (type == 0 ? commands()->refCommandStrip(step)->userFlag
+                                        : commands()->refCommandStrip(type, step)->userFlag),
+                 1);
+
+    // What the model holds is what a saved and reloaded project holds.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("grid.orv"));
+    QVERIFY(QOrvandoDoc::saveProjectFile(path, *m_pWindow->projectDoc()));
+    QProjectDoc reloaded;
+    QVERIFY(QOrvandoDoc::loadProjectFile(path, reloaded));
+    QCOMPARE(valueOf(reloaded.refCommands(), kind, type, step), value);
+    QVERIFY(*reloaded.refCommands() == *commands());
+}
+
+void TstCommandGrid::protectedCommandIsOnlyShown()
+{
+    // The stitch motor is not editable in a protected project: a right click
+    // shows its command, and whatever the dialog is answered nothing changes.
+    preset(2, 0, 3, eUser);
+    m_pWindow->projectDoc()->setProtectedMode(true);
+    bool viewOnly = false;
+    bool quotaTaken = true;
+    QDlgCmdMotMgl::setTestHook([&](QDlgCmdMotMgl &d) {
+        viewOnly = d.isViewOnly();
+        quotaTaken = d.setQuota(0, 55, 66);
+        return 1;
+    });
+    QSignalSpy modified(m_pGrid, &QCommandView::signalCommandsModified);
+    cmdtest::rightClick(m_pGrid, 3, cmdtest::columnOf(m_pWindow.get(), 2, 0));
+    QVERIFY(!m_bMenuShown);
+    QVERIFY(viewOnly);
+    QVERIFY(!quotaTaken);
+    QCOMPARE(commands()->refCommandStrip(3)->getQuotaIni(0), 1);
+    QCOMPARE(modified.count(), 0);
+}
+
+void TstCommandGrid::leftClickOpensNoMenu()
+{
+    cmdtest::leftClick(m_pGrid, 2, cmdtest::columnOf(m_pWindow.get(), 3, 0));
+    QVERIFY(!m_bMenuShown);
+    QVERIFY(!commands()->refCommandStep(0, 2));
+}
+
+void TstCommandGrid::rowsLabelsAndLayout()
+{
+    const int feeds = m_pGrid->feeds();
+    const int rows = m_pWindow->projectDoc()->heightShowPlane() / feeds;
+    QCOMPARE(m_pGrid->rowCount(), rows);
+    QCOMPARE(m_pGrid->verticalHeaderItem(0)->text(), QString::number(rows));
+    QCOMPARE(m_pGrid->verticalHeaderItem(rows - 1)->text(), QStringLiteral("1"));
+    QCOMPARE(m_pGrid->columnCount(), cmdtest::catalogue(m_pWindow.get())->getEnumCmdStripCount() + 29);
+
+    // Rows are feeds x zoom high; the width is the header's, the shown
+    // columns' and 3, and the mover learns it with the count of shown columns.
+    QSignalSpy mover(m_pGrid, &QCommandView::signal_updateMoveColumns);
+    m_pGrid->slot_changedZoom(5);
+    QCOMPARE(m_pGrid->rowHeight(0), feeds * 5);
+    QCOMPARE(m_pGrid->delegate()->cellSize(), QSize(33, feeds * 5));
+    int shown = 0;
+    for (int c = 0; c < m_pGrid->columnCount(); ++c)
+        shown += m_pGrid->isColumnHidden(c) ? 0 : 1;
+    QCOMPARE(m_pGrid->shownColumns(), shown);
+    int width = 39 + 33 * shown + 3;
+    if (m_pGrid->height() < feeds * 5 * rows)
+        width += m_pGrid->verticalScrollBar()->sizeHint().width();
+    QCOMPARE(m_pGrid->width(), width);
+    QCOMPARE(mover.count(), 1);
+    QCOMPARE(mover.at(0).at(0).toInt(), width);
+    QCOMPARE(mover.at(0).at(1).toInt(), shown);
+
+    // Hiding a column from the dock narrows the grid by one column.
+    const int column = cmdtest::columnOf(m_pWindow.get(), 3, 0);
+    m_pGrid->slotShowColumnView(false, column);
+    QVERIFY(m_pGrid->isColumnHidden(column));
+    QCOMPARE(m_pGrid->shownColumns(), shown - 1);
+    QCOMPARE(m_pGrid->width(), width - 33);
+    m_pGrid->slotShowColumnView(true, column);
+    QCOMPARE(m_pGrid->shownColumns(), shown);
+
+    // Hidden, the grid tells the mover nothing; zoom 0 changes nothing.
+    m_pGrid->hide();
+    mover.clear();
+    m_pGrid->slot_changedZoom(6);
+    QCOMPARE(mover.count(), 0);
+    QCOMPARE(m_pGrid->rowHeight(0), feeds * 6);
+    m_pGrid->slot_changedZoom(0);
+    QCOMPARE(m_pGrid->rowHeight(0), feeds * 6);
+}
+
+void TstCommandGrid::pointRowsFollowTheCommands()
+{
+    // A command point at rank 17 lies in step 2: row rows - 1 - 2.
+    const int rows = m_pGrid->rowCount();
+    QVERIFY(!m_pGrid->hasPointInRow(1, rows - 3));
+    commands()->addCommandPoint(1, 5, 16);
+    m_pGrid->slot_updateCommandPoint();
+    QVERIFY(m_pGrid->hasPointInRow(1, rows - 3));
+    QVERIFY(!m_pGrid->hasPointInRow(1, rows - 2));
+    commands()->clearCommandPoint(1, 5, 16);
+    m_pGrid->updateViewport();
+    QVERIFY(!m_pGrid->hasPointInRow(1, rows - 3));
+}
+
+void TstCommandGrid::failedInitLeavesTheGrid()
+{
+    const int rows = m_pGrid->rowCount();
+    QVERIFY(!m_pGrid->init(nullptr, nullptr, 33));
+    QOrvandoDoc empty(nullptr);
+    QVERIFY(!m_pGrid->init(&empty, nullptr, 33));
+    QCOMPARE(m_pGrid->rowCount(), rows);
+    QCOMPARE(m_pGrid->orvandoDoc(), m_pWindow->orvandoDoc());
+}
+
+QTEST_MAIN(TstCommandGrid)
+#include "tst_commandgrid.moc"
