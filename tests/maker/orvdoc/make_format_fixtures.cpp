@@ -1,4 +1,5 @@
-// Writes the committed format fixtures (tests/maker/orvdoc/fixtures/formats):
+// Wrote the committed format fixtures (tests/maker/orvdoc/fixtures/formats,
+// renamed v1.orv, v1.ofm, v1.ocn after the run):
 // a project, a free-command file and a concatenation with every block filled.
 // Run once when the fixtures of a format version were made; never run again,
 // so that the tests keep opening the bytes users already have on disk.
