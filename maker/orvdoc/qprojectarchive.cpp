@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include "qorvandofilewriter.h"
 
 namespace {
 constexpr quint32 kMaxEntries = 1u << 16;
@@ -85,8 +85,7 @@ bool QProjectArchive::extractFiles(const QString &folder) const
             ok = false;
             continue;
         }
-        QSaveFile f(path);
-        if (!f.open(QIODevice::WriteOnly) || f.write(it.value()) != it.value().size() || !f.commit())
+        if (!QOrvandoFileWriter::write(path, it.value()).isEmpty())
             ok = false;
     }
     return ok;
