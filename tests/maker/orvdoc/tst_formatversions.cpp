@@ -11,6 +11,7 @@
 #include "qorvdocwriter.h"
 #include "qprojectdoc.h"
 #include "qprojectlinkdoc.h"
+#include "qprojectscszone.h"
 
 #include <QtEndian>
 
@@ -152,6 +153,8 @@ private slots:
 
     void readerKeepsTheFirstFailure_data();
     void readerKeepsTheFirstFailure();
+    void zoneStitchRangeCountMeetsItsMinimum_data();
+    void zoneStitchRangeCountMeetsItsMinimum();
 
 private:
     QTemporaryDir m_dir;
@@ -491,6 +494,53 @@ void TestFormatVersions::readerKeepsTheFirstFailure()
         QVERIFY(!r.failureText().isEmpty());
     } else {
         QCOMPARE(cause, int(QOrvDocReader::CauseNone));
+    }
+}
+
+void TestFormatVersions::zoneStitchRangeCountMeetsItsMinimum_data()
+{
+    QTest::addColumn<int>("stated");
+    QTest::addColumn<int>("cause");
+    // m - 1 bare stitch ranges (m bytes each) behind the count: a count of m
+    // would fit if a range could take one byte less, so it shows the bound
+    // is exactly the smallest range.
+    const int m = int(QProjectScsZoneMgl::minRecordBytes());
+    QTest::newRow("the count written") << m - 1 << int(QOrvDocReader::CauseNone);
+    QTest::newRow("one more than the bytes hold") << m << int(QOrvDocReader::CauseCount);
+}
+
+void TestFormatVersions::zoneStitchRangeCountMeetsItsMinimum()
+{
+    QFETCH(int, stated);
+    QFETCH(int, cause);
+    const int m = int(QProjectScsZoneMgl::minRecordBytes());
+    QProjectScsZone zone;
+    {
+        QOrvDocWriter w;
+        zone.write(w);
+        QCOMPARE(quint32(w.size()), QProjectScsZone::minRecordBytes());
+        QOrvDocWriter one;
+        QProjectScsZoneMgl().write(one);
+        QCOMPARE(quint32(one.size()), QProjectScsZoneMgl::minRecordBytes());
+    }
+    for (int i = 0; i < m - 1; ++i)
+        zone.addZoneMgl();
+    QOrvDocWriter w;
+    zone.write(w);
+    QByteArray bytes = w.data();
+    const qsizetype countAt = 16; // empty feeds, empty name, two values
+    QCOMPARE(qFromLittleEndian<quint32>(bytes.constData() + countAt), quint32(m - 1));
+    qToLittleEndian<quint32>(quint32(stated), bytes.data() + countAt);
+
+    QOrvDocReader r(bytes);
+    QProjectScsZone back;
+    back.read(r);
+    if (cause == QOrvDocReader::CauseNone) {
+        QVERIFY(r.finish());
+        QVERIFY(back == zone);
+    } else {
+        QCOMPARE(int(r.failure().cause), cause);
+        QCOMPARE(r.failure().offset, qint64(countAt));
     }
 }
 
