@@ -2,15 +2,20 @@
 // drawing planes, the stitch plane and its drawing colours, with commands),
 // each against reading or writing the same number of bytes raw (QFile, one
 // call) in the same run. Plain and compressed files; the raw reference
-// always moves the unpacked size, the bytes the project really holds.
+// always moves the unpacked size, the bytes the project really holds. A save
+// is atomic and durable (QSaveFile syncs the file to disk before it takes the
+// old one's place), so it is also set against a raw write through QSaveFile;
+// "serialise" is the project's bytes made in memory, no file.
 
 #include "qcommand.h"
 #include "qcommanddevice.h"
 #include "qorvdocfile.h"
+#include "qorvdocwriter.h"
 #include "qprojectdoc.h"
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QSaveFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 
@@ -125,8 +130,18 @@ int main(int argc, char **argv)
         QFile f(rawPath);
         return f.open(QIODevice::ReadOnly) && f.readAll().size() == bytes;
     };
+    auto rawAtomicWrite = [&] {
+        QSaveFile f(rawPath);
+        return f.open(QIODevice::WriteOnly) && f.write(raw) == raw.size() && f.commit();
+    };
     const int runs = 3;
     const double refWrite = bestOf(runs, rawWrite);
+    const double refAtomic = bestOf(runs, rawAtomicWrite);
+    const double serialise = bestOf(runs, [&] {
+        QOrvDocWriter w;
+        doc.write(w);
+        return w.size() > 0;
+    });
     const double refRead = bestOf(runs, rawRead);
 
     const double savePlain = bestOf(runs, [&] { return QOrvDocFile::saveProject(plainPath, doc, false); });
@@ -139,9 +154,12 @@ int main(int argc, char **argv)
         QProjectDoc back;
         return QOrvDocFile::loadProject(packedPath, back);
     });
+    report("serialise project", serialise, "raw write", refWrite);
     report("save project, plain", savePlain, "raw write", refWrite);
+    report("save project, plain", savePlain, "raw write, QSaveFile", refAtomic);
     report("open project, plain", loadPlain, "raw read", refRead);
     report("save project, compressed", savePacked, "raw write", refWrite);
+    report("save project, compressed", savePacked, "raw write, QSaveFile", refAtomic);
     report("open project, compressed", loadPacked, "raw read", refRead);
 
     QProjectDoc back;

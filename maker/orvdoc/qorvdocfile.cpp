@@ -181,13 +181,82 @@ struct Frame
     int major = 0;
     int minor = 0;
     QDocHeader header;
-    QByteArray body;
+    QByteArray inflated;
+    // The body: within the file read, or within `inflated`.
+    const char *body = nullptr;
+    qsizetype bodySize = 0;
 };
 
+// CRC-32 continued from a running value (start with 0).
+quint32 crcUpdate(quint32 crc, const char *data, qsizetype size)
+{
+#ifdef ORVDOC_BOUNDED_INFLATE
+    while (size > 0) {
+        const uInt n = uInt(qMin<qsizetype>(size, 1 << 30));
+        crc = quint32(::crc32(uLong(crc), reinterpret_cast<const Bytef *>(data), n));
+        data += n;
+        size -= n;
+    }
+    return crc;
+#else
+    static quint32 table[256];
+    static const bool ready = [] {
+        for (quint32 i = 0; i < 256; ++i) {
+            quint32 c = i;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xedb88320u ^ (c >> 1) : c >> 1;
+            table[i] = c;
+        }
+        return true;
+    }();
+    Q_UNUSED(ready);
+    quint32 c = crc ^ 0xffffffffu;
+    for (qsizetype i = 0; i < size; ++i)
+        c = table[(c ^ uchar(data[i])) & 0xff] ^ (c >> 8);
+    return c ^ 0xffffffffu;
+#endif
+}
+
+// The frame before the body: machine tag, magic, version, flags, header and
+// its CRC, the stored and unpacked lengths.
+QByteArray frameHead(QOrvDocFile::Kind kind, const QDocHeader &header, bool compress, quint32 stored, quint32 size)
+{
+    QOrvDocWriter h;
+    header.write(h);
+    QOrvDocWriter w;
+    w.u32(QOrvDocFile::machineTag(header.machineName));
+    w.raw(QByteArray(magicOf(kind), 4));
+    w.u8(QOrvDocFile::FormatMajor);
+    w.u8(QOrvDocFile::FormatMinor);
+    w.u16(compress ? kFlagCompressed : 0);
+    w.u32(quint32(h.size()));
+    w.raw(h.data());
+    w.u32(QOrvDocFile::crc32(w.data().constData(), w.size()));
+    w.u32(stored);
+    w.u32(size);
+    return w.data();
+}
+
+// zlib's fastest level: a large project is saved in a fraction of the time
+// of the default level, for a file a little larger.
+QByteArray packed(const QByteArray &body)
+{
+    return qCompress(body, 1);
+}
+
+// Written in pieces, the checksum running along, so the body is not copied
+// once more into a whole file in memory.
 bool writeFrame(const QString &path, QOrvDocFile::Kind kind, const QDocHeader &header, const QByteArray &body,
                 bool compress, QString *error)
 {
-    const QString failed = QOrvandoFileWriter::write(path, QOrvDocFile::encode(kind, header, body, compress));
+    const QByteArray stored = compress ? packed(body) : body;
+    const QByteArray head = frameHead(kind, header, compress, quint32(stored.size()), quint32(body.size()));
+    char tail[4];
+    qToLittleEndian(crcUpdate(crcUpdate(0, head.constData(), head.size()), stored.constData(), stored.size()), tail);
+    const QString failed = QOrvandoFileWriter::write(path, [&](QIODevice &device) {
+        return device.write(head) == head.size() && device.write(stored) == stored.size()
+               && device.write(tail, 4) == 4;
+    });
     setError(error, failed);
     return failed.isEmpty();
 }
@@ -291,15 +360,17 @@ bool parseFrame(const QByteArray &file, QOrvDocFile::Kind kind, Frame &out, QStr
         setError(error, QOrvDocFile::tr("la somma di controllo del file non corrisponde"));
         return false;
     }
-    const QByteArray raw = r.raw(qsizetype(stored));
+    const qsizetype storedAt = at + 8;
     if (!compressed) {
         if (unpacked != stored) {
             setError(error, QOrvDocFile::tr("la lunghezza del contenuto non corrisponde alla lunghezza del file"));
             return false;
         }
-        out.body = raw;
+        out.body = file.constData() + storedAt;
+        out.bodySize = qsizetype(stored);
         return true;
     }
+    const QByteArray raw = QByteArray::fromRawData(file.constData() + storedAt, qsizetype(stored));
     // The stated size bounds what is allocated and inflated: check it first.
     if (raw.size() < 4 || qFromBigEndian<quint32>(raw.constData()) != unpacked
         || qint64(unpacked) > QOrvDocFile::maxFileBytes()
@@ -307,11 +378,13 @@ bool parseFrame(const QByteArray &file, QOrvDocFile::Kind kind, Frame &out, QStr
         setError(error, QOrvDocFile::tr("la lunghezza del contenuto compresso non è valida"));
         return false;
     }
-    out.body.clear();
-    if (unpacked && !inflateExactly(raw, unpacked, out.body)) {
+    out.inflated.clear();
+    if (unpacked && !inflateExactly(raw, unpacked, out.inflated)) {
         setError(error, QOrvDocFile::tr("il contenuto compresso è danneggiato"));
         return false;
     }
+    out.body = out.inflated.constData();
+    out.bodySize = out.inflated.size();
     return true;
 }
 
@@ -361,9 +434,10 @@ bool readRecord(QOrvDocReader &r, QProjectLinkDoc &doc, int major)
 }
 
 template <typename Doc>
-bool readBody(const QByteArray &body, int major, Doc &doc, QString *error)
+bool readBody(const Frame &frame, Doc &doc, QString *error)
 {
-    QOrvDocReader r(body.constData(), body.size());
+    QOrvDocReader r(frame.body, frame.bodySize);
+    const int major = frame.major;
     if (!readRecord(r, doc, major) || !r.finish()) {
         setError(error, QOrvDocFile::tr("contenuto danneggiato: %1").arg(r.failureText()));
         return false;
@@ -396,7 +470,7 @@ bool parseDocument(const QByteArray &file, QOrvDocFile::Kind kind, Doc &doc, con
     if (!parseFrame(file, kind, frame, error) || !checkMachine(frame, expectMachine, error))
         return false;
     Doc fresh;
-    if (!readBody(frame.body, frame.major, fresh, error))
+    if (!readBody(frame, fresh, error))
         return false;
     if (fresh.refMachineInfo()->getMachineName() != frame.header.machineName) {
         setError(error, QOrvDocFile::tr("la macchina dell'intestazione e quella del contenuto differiscono"));
@@ -422,43 +496,18 @@ bool saveDocument(const QString &path, QOrvDocFile::Kind kind, const Doc &doc, b
 
 QByteArray QOrvDocFile::encode(Kind kind, const QDocHeader &header, const QByteArray &body, bool compress)
 {
-    QOrvDocWriter h;
-    header.write(h);
-
-    QOrvDocWriter w;
-    w.u32(machineTag(header.machineName));
-    w.raw(QByteArray(magicOf(kind), 4));
-    w.u8(FormatMajor);
-    w.u8(FormatMinor);
-    w.u16(compress ? kFlagCompressed : 0);
-    w.u32(quint32(h.size()));
-    w.raw(h.data());
-    w.u32(crc32(w.data().constData(), w.size()));
-    const QByteArray stored = compress ? qCompress(body) : body;
-    w.u32(quint32(stored.size()));
-    w.u32(quint32(body.size()));
-    w.raw(stored);
-    w.u32(crc32(w.data().constData(), w.size()));
-    return w.data();
+    const QByteArray stored = compress ? packed(body) : body;
+    QByteArray file = frameHead(kind, header, compress, quint32(stored.size()), quint32(body.size()));
+    file += stored;
+    char tail[4];
+    qToLittleEndian(crc32(file.constData(), file.size()), tail);
+    file.append(tail, 4);
+    return file;
 }
 
 quint32 QOrvDocFile::crc32(const char *data, qsizetype size)
 {
-    static quint32 table[256];
-    static const bool ready = [] {
-        for (quint32 i = 0; i < 256; ++i) {
-            quint32 c = i;
-            for (int k = 0; k < 8; ++k)
-                c = (c & 1) ? 0xedb88320u ^ (c >> 1) : c >> 1;
-            table[i] = c;
-        }
-        return true;
-    }();
-    Q_UNUSED(ready);
-    quint32 c = 0xffffffffu;
-    for (qsizetype i = 0; i < size; ++i)
-        c = table[(c ^ uchar(data[i])) & 0xff] ^ (c >> 8);
-    return c ^ 0xffffffffu;
+    return crcUpdate(0, data, size);
 }
 
 bool QOrvDocFile::openRegular(QFile &file)

@@ -78,6 +78,9 @@ QString QOrvDocReader::failureText() const
     case CauseDuplicate:
         cause = tr("blocco ripetuto");
         break;
+    case CauseName:
+        cause = tr("nome di file non ammesso o ripetuto");
+        break;
     }
     if (m_failure.block == 0)
         return tr("byte %1: %2").arg(m_failure.offset).arg(cause);

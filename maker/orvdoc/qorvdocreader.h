@@ -34,6 +34,7 @@ public:
         CauseBlockLength,   // a block longer than the bytes left
         CauseLeftOver,      // bytes left over at the end of a record
         CauseDuplicate,     // a block given twice
+        CauseName,          // a stored file name that is no plain name
     };
     struct Failure
     {

@@ -128,7 +128,7 @@ bool QProjectArchive::read(QOrvDocReader &r)
         const QString name = r.string(1024);
         const QByteArray data = r.bytes(quint32(maxTotalBytes()));
         if (!r.ok() || !isSafeName(name) || m_files.contains(name)) {
-            r.fail();
+            r.fail(QOrvDocReader::CauseName);
             break;
         }
         m_files.insert(name, data);
@@ -140,7 +140,7 @@ bool QProjectArchive::read(QOrvDocReader &r)
         module.refDocInfo()->read(r);
         module.setData(r.bytes(quint32(QModuleDocM::maxBytes())));
         if (!r.ok() || !isSafeName(name) || m_modules.contains(name)) {
-            r.fail();
+            r.fail(QOrvDocReader::CauseName);
             break;
         }
         m_modules.insert(name, module);
