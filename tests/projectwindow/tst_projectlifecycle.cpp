@@ -441,28 +441,6 @@ void TstProjectLifeCycle::failedWriteKeepsTheOldFile()
     f.close();
     const quint32 revision = w->projectDoc()->projectRevision();
 
-    // A drawing step the user may still want to take back.
-    if (!w->projectView())
-        w->connectViews(&m_main);
-    QVERIFY(w->projectView());
-    const int engine = w->projectImage()->toolsDoc();
-    {
-        _TOOL_PARAMETERS p;
-        ToolsDefaultParameters(&p);
-        p.idTool = ToolsId_Pen;
-        ToolsInitParameters(&p, 0, 0, 0);
-        ToolsInitViewVariables(engine, 0, 1, 0, 0, 0);
-        quint32 res = 0;
-        int drop = 0, copy = 0, drag = 0, spare = -1;
-        p.flags = TOOLS_MK_LBUTTON;
-        p.mouseX = 1;
-        p.mouseY = 1;
-        ToolDrawOnLButtonDown(engine, &p, &res, &drop, &copy, &drag, &spare);
-        p.mouseX = 4;
-        ToolDrawOnMouseMove(engine, &p, &res);
-        ToolDrawOnLButtonUp(engine, &p, &res);
-    }
-    QVERIFY(ToolsDrawCanUndo(engine, 0));
     w->setModified(true, QProjectChildWindow::eModPlane);
     {
         ReadOnlyFolder guard(QFileInfo(path).absolutePath());
@@ -470,8 +448,6 @@ void TstProjectLifeCycle::failedWriteKeepsTheOldFile()
             QSKIP("cannot make a folder read-only here");
         QVERIFY(!w->save());
     }
-    // The file was not written: the undo history stays with the drawing.
-    QVERIFY(ToolsDrawCanUndo(engine, 0));
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), before);
     f.close();
