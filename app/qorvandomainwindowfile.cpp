@@ -434,8 +434,10 @@ void QOrvandoMainWindow::importProject()
 
     const QString failed = tr("Importazione progetto fallita.\n");
     QProjectDoc doc;
-    if (!QOrvandoDoc::loadProjectFile(source, doc)) {
-        QOrvandoPrompt::message(this, QMessageBox::Critical, tr("Orvando"), failed);
+    QString reason;
+    if (!QOrvandoDoc::loadProjectFile(source, doc, &reason)) {
+        QOrvandoPrompt::message(this, QMessageBox::Critical, tr("Orvando"),
+                                failed + QDir::toNativeSeparators(source) + QLatin1Char('\n') + reason);
         return;
     }
     if (doc.refMachineInfo()->getMachineName() != m_pRegistry->getLastMachine()) {
@@ -518,11 +520,11 @@ void QOrvandoMainWindow::importProject()
         target = folder + QLatin1Char('/') + name;
     }
 
-    if (QOrvandoDoc::saveProjectFile(target, doc))
+    if (QOrvandoDoc::saveProjectFile(target, doc, &reason))
         QOrvandoPrompt::message(this, QMessageBox::Information, tr("Orvando"),
                                 tr("Importazione progetto terminata con successo.\n"));
     else
-        QOrvandoPrompt::message(this, QMessageBox::Critical, tr("Orvando"), failed);
+        QOrvandoPrompt::message(this, QMessageBox::Critical, tr("Orvando"), failed + reason);
 }
 
 // ---- thin forwarders

@@ -26,6 +26,7 @@
 #include "qfilesharing.h"
 #include "qorvandocom.h"
 #include "qorvandodoc.h"
+#include "qorvandofilewriter.h"
 #include "qorvandomachine.h"
 #include "qorvandomessagebox.h"
 #include "qorvandoregistry.h"
@@ -46,21 +47,16 @@ namespace {
 const int kMinorKinds = 0x3f00;
 
 // Why a project file cannot be read, in the user's words.
-QString loadFailureText(const QString &path, const QString &machineName)
+// Why a project could not be opened: the reader's own reason (the block,
+// the byte and the cause of a damaged file; the other machine; the newer
+// format), in the program's language.
+QString loadFailureText(const QString &path, const QString &reason)
 {
+    if (!reason.isEmpty())
+        return reason;
     const QFileInfo fi(path);
     if (!fi.exists())
         return QCoreApplication::translate("QProjectChildWindow", "Il file non esiste più.");
-    if (!fi.isReadable())
-        return QCoreApplication::translate("QProjectChildWindow", "Il file non può essere letto.");
-    QProjectDoc header;
-    if (QOrvandoDoc::loadProjectDocHeader(path, &header)) {
-        const QString other = header.refDocHeader()->getMachineName();
-        if (!machineName.isEmpty() && other != machineName)
-            return QCoreApplication::translate("QProjectChildWindow",
-                                               "Il progetto è stato creato per un'altra macchina (%1).")
-                .arg(other);
-    }
     return QCoreApplication::translate("QProjectChildWindow",
                                        "Il file è danneggiato o non è un progetto di questo programma.");
 }
@@ -170,13 +166,11 @@ bool QProjectChildWindow::loadFile(const QString &fileName)
 {
     if (!m_pDoc->loadProject(fileName)) {
         // The document is left as it was; the user learns why.
-        QString machine = m_pMachine ? m_pMachine->getName() : QString();
-        if (machine.isEmpty())
-            machine = QOrvandoRegistry().getMachineName();
         QApplication::restoreOverrideCursor();
         QOrvandoPrompt::message(m_pMainWidget, QMessageBox::Critical, tr("Errore"),
                                 tr("Impossibile aprire il progetto\n%1\n%2")
-                                    .arg(QDir::toNativeSeparators(fileName), loadFailureText(fileName, machine)));
+                                    .arg(QDir::toNativeSeparators(fileName),
+                                         loadFailureText(fileName, m_pDoc->lastError())));
         return false;
     }
     if (!m_pMachine->verifyMachineFiles()) {
@@ -593,7 +587,11 @@ bool QProjectChildWindow::exportPlaneImage(const QString &folder, const QString 
         return false;
     const QImage image = QImage::fromData(buffer, size, "BMP");
     const QString path = QStringLiteral("%1/%2.%3").arg(folder, base, format);
-    const bool saved = !image.isNull() && image.save(path, format.toLatin1().constData());
+    const QByteArray imageFormat = format.toLatin1();
+    const bool saved = !image.isNull()
+                       && QOrvandoFileWriter::write(path, [&](QIODevice &device) {
+                              return image.save(&device, imageFormat.constData());
+                          }).isEmpty();
     ToolsDeallocHBitmapBuffer(buffer);
     return saved;
 }

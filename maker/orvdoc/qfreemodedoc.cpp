@@ -23,7 +23,7 @@ bool QFreeModeDoc::operator==(const QFreeModeDoc &o) const
     return QStepAssociations::operator==(o) && stitchCells == o.stitchCells && stitchInfo == o.stitchInfo
            && m_height == o.m_height && m_machineInfo == o.m_machineInfo && m_docInfo == o.m_docInfo
            && m_header == o.m_header && m_commands == o.m_commands && m_guiSetup == o.m_guiSetup
-           && m_archive == o.m_archive;
+           && m_archive == o.m_archive && m_unknownBlocks == o.m_unknownBlocks;
 }
 
 void QFreeModeDoc::compileHeader()
@@ -53,22 +53,28 @@ void QFreeModeDoc::write(QOrvDocWriter &w) const
     w.writeBlock(TagAssoc, [this](QOrvDocWriter &b) { writeAssociations(b); });
     w.writeBlock(TagGuiSetup, [this](QOrvDocWriter &b) { m_guiSetup.write(b); });
     w.writeBlock(TagArchive, [this](QOrvDocWriter &b) { m_archive.write(b); });
+    w.blocks(m_unknownBlocks);
 }
 
 bool QFreeModeDoc::read(QOrvDocReader &r)
 {
-    r.readBlock(TagMachine, [this](QOrvDocReader &b) {
-        orvDocReadMachineInfo(b, m_machineInfo);
-        m_height = b.intIn(0, OrvDocLimits::maxLines);
-    });
-    r.readBlock(TagInfo, [this](QOrvDocReader &b) { m_docInfo.read(b); });
-    r.readBlock(TagCommands, [this](QOrvDocReader &b) { m_commands.read(b); });
-    r.readBlock(TagCells, [this](QOrvDocReader &b) {
-        stitchCells = b.byteVector();
-        stitchInfo = b.uintVector();
-    });
-    r.readBlock(TagAssoc, [this](QOrvDocReader &b) { readAssociations(b); });
-    r.readBlock(TagGuiSetup, [this](QOrvDocReader &b) { m_guiSetup.read(b); });
-    r.readBlock(TagArchive, [this](QOrvDocReader &b) { m_archive.read(b); });
-    return r.ok();
+    return r.readBlocks(
+        {
+            {TagMachine,
+             [this](QOrvDocReader &b) {
+                 orvDocReadMachineInfo(b, m_machineInfo);
+                 m_height = b.intIn(0, OrvDocLimits::maxLines);
+             }},
+            {TagInfo, [this](QOrvDocReader &b) { m_docInfo.read(b); }},
+            {TagCommands, [this](QOrvDocReader &b) { m_commands.read(b); }},
+            {TagCells,
+             [this](QOrvDocReader &b) {
+                 stitchCells = b.byteVector();
+                 stitchInfo = b.uintVector();
+             }},
+            {TagAssoc, [this](QOrvDocReader &b) { readAssociations(b); }},
+            {TagGuiSetup, [this](QOrvDocReader &b) { m_guiSetup.read(b); }},
+            {TagArchive, [this](QOrvDocReader &b) { m_archive.read(b); }},
+        },
+        &m_unknownBlocks);
 }

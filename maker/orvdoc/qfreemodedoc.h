@@ -12,6 +12,7 @@
 #include "qdocheader.h"
 #include "qdocinfo.h"
 #include "qmachineinfo.h"
+#include "qorvdocblock.h"
 #include "qprojectarchive.h"
 #include "qprojectguisetup.h"
 #include "qstepassociations.h"
@@ -49,6 +50,8 @@ public:
 
     void write(QOrvDocWriter &w) const;
     bool read(QOrvDocReader &r);
+    // Blocks of a newer version, written back as they were read.
+    const QOrvDocBlockList &unknownBlocks() const { return m_unknownBlocks; }
 
 private:
     int m_height = 0;
@@ -58,4 +61,5 @@ private:
     QCommand m_commands;
     QProjectGuiSetup m_guiSetup;
     QProjectArchive m_archive;
+    QOrvDocBlockList m_unknownBlocks;
 };

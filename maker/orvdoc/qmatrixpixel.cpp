@@ -93,7 +93,7 @@ bool QMatrixPixel::read(QOrvDocReader &r)
     const int cols = r.intIn(0, 1 << 24);
     const qint64 cells = qint64(rows) * cols;
     if (!r.ok() || cells > maxCells() || (cells == 0 && rows + cols != 0) || cells * PlaneCount > r.left()) {
-        r.fail();
+        r.fail(QOrvDocReader::CauseCount);
         clear();
         return false;
     }

@@ -4,7 +4,7 @@
 
 #include <QFileInfo>
 #include <QImageReader>
-#include <QSaveFile>
+#include "qorvandofilewriter.h"
 
 bool QModuleDocC::load(const QString &path)
 {
@@ -22,10 +22,11 @@ bool QModuleDocC::load(const QString &path)
     return true;
 }
 
-bool QModuleDocC::save(const QString &path) const
+bool QModuleDocC::save(const QString &path, QString *error) const
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || !m_image.save(&f, "BMP"))
-        return false;
-    return f.commit();
+    const QString failed =
+        QOrvandoFileWriter::write(path, [this](QIODevice &device) { return m_image.save(&device, "BMP"); });
+    if (error)
+        *error = failed;
+    return failed.isEmpty();
 }

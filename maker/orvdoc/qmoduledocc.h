@@ -23,7 +23,7 @@ public:
 
     // Reads the picture; false (module unchanged) when it cannot be read.
     bool load(const QString &path);
-    bool save(const QString &path) const;
+    bool save(const QString &path, QString *error = nullptr) const;
 
 private:
     QDocInfo m_docInfo;

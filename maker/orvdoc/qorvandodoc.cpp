@@ -10,7 +10,7 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include "qorvandofilewriter.h"
 #include <QSet>
 
 bool glbSaveCompress = true;
@@ -74,14 +74,14 @@ bool QOrvandoDoc::saveProject(const QString &path)
     return QOrvDocFile::saveProject(path, *m_project, glbSaveCompress, &m_lastError);
 }
 
-bool QOrvandoDoc::loadProjectFile(const QString &path, QProjectDoc &doc)
+bool QOrvandoDoc::loadProjectFile(const QString &path, QProjectDoc &doc, QString *error)
 {
-    return QOrvDocFile::loadProject(path, doc);
+    return QOrvDocFile::loadProject(path, doc, QString(), error);
 }
 
-bool QOrvandoDoc::saveProjectFile(const QString &path, const QProjectDoc &doc)
+bool QOrvandoDoc::saveProjectFile(const QString &path, const QProjectDoc &doc, QString *error)
 {
-    return QOrvDocFile::saveProject(path, doc, glbSaveCompress);
+    return QOrvDocFile::saveProject(path, doc, glbSaveCompress, error);
 }
 
 bool QOrvandoDoc::loadProjectDocHeader(const QString &path, QProjectDoc *target)
@@ -102,14 +102,14 @@ quint32 QOrvandoDoc::machineFileTag(const QString &machineName)
 
 // ---- concatenation files
 
-bool QOrvandoDoc::loadProjectLink(const QString &path, QProjectLinkDoc *doc)
+bool QOrvandoDoc::loadProjectLink(const QString &path, QProjectLinkDoc *doc, QString *error)
 {
-    return doc && QOrvDocFile::loadLink(path, *doc);
+    return doc && QOrvDocFile::loadLink(path, *doc, error);
 }
 
-bool QOrvandoDoc::saveProjectLink(const QString &path, QProjectLinkDoc *doc)
+bool QOrvandoDoc::saveProjectLink(const QString &path, QProjectLinkDoc *doc, QString *error)
 {
-    return doc && QOrvDocFile::saveLink(path, *doc);
+    return doc && QOrvDocFile::saveLink(path, *doc, error);
 }
 
 // ---- free-command files
@@ -169,10 +169,8 @@ bool QOrvandoDoc::saveModuleM(const QString &path, QModuleDocM *module)
 {
     if (!module)
         return false;
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(module->data()) != module->data().size())
-        return false;
-    return f.commit();
+    m_lastError = QOrvandoFileWriter::write(path, module->data());
+    return m_lastError.isEmpty();
 }
 
 bool QOrvandoDoc::loadModuleC(QModuleDocC *module, const QString &path)

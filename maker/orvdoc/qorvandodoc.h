@@ -57,8 +57,9 @@ public:
     bool loadProject(const QString &path);
     // Writes the project (compressed when glbSaveCompress is true).
     bool saveProject(const QString &path);
-    static bool loadProjectFile(const QString &path, QProjectDoc &doc);
-    static bool saveProjectFile(const QString &path, const QProjectDoc &doc);
+    // error, when given, receives the reason of a failure.
+    static bool loadProjectFile(const QString &path, QProjectDoc &doc, QString *error = nullptr);
+    static bool saveProjectFile(const QString &path, const QProjectDoc &doc, QString *error = nullptr);
     // Only the header of a project file, into target's header.
     static bool loadProjectDocHeader(const QString &path, QProjectDoc *target);
     // The four bytes a project file starts with, for a machine name.
@@ -67,8 +68,8 @@ public:
     QString lastError() const { return m_lastError; }
 
     // ---- concatenation files
-    static bool loadProjectLink(const QString &path, QProjectLinkDoc *doc);
-    static bool saveProjectLink(const QString &path, QProjectLinkDoc *doc);
+    static bool loadProjectLink(const QString &path, QProjectLinkDoc *doc, QString *error = nullptr);
+    static bool saveProjectLink(const QString &path, QProjectLinkDoc *doc, QString *error = nullptr);
 
     // ---- free-command files (the caller owns the documents returned)
     QFreeModeDoc *createFreeModeDoc(const QString &fileName, int lines, QOrvandoMachine *machine = nullptr);

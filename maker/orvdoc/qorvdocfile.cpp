@@ -4,13 +4,30 @@
 // bool = u8 0 or 1, str = u32 byte count + UTF-8 bytes, bytes = u32 count +
 // bytes, vec<T> = u32 count + count elements, img = u32 width, u32 height
 // (0 x 0 = none), then width*height ARGB32 words row by row from the top.
-// block = u32 tag (four letters, e.g. "CMDS"), u32 length, payload; a reader
-// requires the tag it expects and the payload to be consumed exactly.
+// block = u32 tag (four letters, e.g. "CMDS"), u32 length, payload.
+//
+// Versions and blocks. A body is a sequence of blocks in any order. Between
+// blocks the reader is tolerant: a block of a tag it does not know is
+// skipped (its length checked against the bytes left) and kept, and saving
+// writes it back unchanged after the known ones, so a round trip through an
+// older build loses nothing a newer one wrote; a known block that is missing
+// leaves its part at its default; a known block given twice is refused.
+// Inside a block the reader is strict: the record must be valid and consume
+// the payload exactly. Adding a block, or a field that is a block of its own,
+// raises the minor version: older builds of the same major version still
+// open the file. Changing a known block's record raises the major version;
+// a file of a newer major version is refused with a message naming both
+// versions. Format 1 (major 1) had the same project and free-command blocks
+// in a fixed order and read the same; its concatenation body was one record
+// (the fields of MINF, CNTR and LIST one after the other, no blocks).
+// Committed fixtures of every version (tests/maker/orvdoc/fixtures/formats)
+// are opened by the tests and never regenerated.
 //
 // File frame (all three kinds)
 //   0        u32   machine tag: FNV-1a 32 of the UTF-8 machine name
 //   4        4     magic "ORVP" project, "ORVF" free-command, "ORVC" concatenation
-//   8        u16   format version, 1
+//   8        u8    format major version, 2
+//   9        u8    format minor version, 0 (format 1 wrote u16 1 here: 1.0)
 //   10       u16   flags: 0x1 body compressed; other bits must be 0
 //   12       u32   H, header length
 //   16       H     header record
@@ -31,7 +48,7 @@
 //   diameter, i32 needles, i32 feeds, bool variable feeds, u32 n, n x (i32
 //   feed count, vec<i32> labels).
 //
-// Project body: blocks in this order
+// Project body: blocks (written in this order)
 //   MINF machine values
 //   DINF str name, str memo, i32 recorded height
 //   WRDS u32 mode word, u32 article-build status, u32 revision, str title,
@@ -106,11 +123,11 @@
 //   CELL (vec<u8> stitch cells, vec<u32> information words), ASSO
 //   (associations), GSET, ARCH.
 //
-// Concatenation body: MINF fields, str name, bool unnamed, bool lock, bool
-//   general uses machine, i32 general programmed, str general operation,
-//   bool bag uses machine, i32 bag programmed, str bag operation, bool
-//   article change, i32 bag number, u32 n, n x (str project, i32 kind, i32
-//   target, bool mgl, bool ali).
+// Concatenation body: blocks MINF (machine values), CNTR (str name, bool
+//   unnamed, bool lock, bool general uses machine, i32 general programmed,
+//   str general operation, bool bag uses machine, i32 bag programmed, str
+//   bag operation, bool article change, i32 bag number), LIST (u32 n, n x
+//   (str project, i32 kind, i32 target, bool mgl, bool ali)).
 
 #include "qorvdocfile.h"
 
@@ -120,9 +137,11 @@
 #include "qprojectdoc.h"
 #include "qprojectlinkdoc.h"
 
+#include "qorvandofilewriter.h"
+
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtEndian>
 
 #ifdef ORVDOC_BOUNDED_INFLATE
@@ -159,29 +178,87 @@ void setError(QString *error, const QString &text)
 struct Frame
 {
     quint32 tag = 0;
+    int major = 0;
+    int minor = 0;
     QDocHeader header;
-    QByteArray body;
+    QByteArray inflated;
+    // The body: within the file read, or within `inflated`.
+    const char *body = nullptr;
+    qsizetype bodySize = 0;
 };
 
+// CRC-32 continued from a running value (start with 0).
+quint32 crcUpdate(quint32 crc, const char *data, qsizetype size)
+{
+#ifdef ORVDOC_BOUNDED_INFLATE
+    while (size > 0) {
+        const uInt n = uInt(qMin<qsizetype>(size, 1 << 30));
+        crc = quint32(::crc32(uLong(crc), reinterpret_cast<const Bytef *>(data), n));
+        data += n;
+        size -= n;
+    }
+    return crc;
+#else
+    static quint32 table[256];
+    static const bool ready = [] {
+        for (quint32 i = 0; i < 256; ++i) {
+            quint32 c = i;
+            for (int k = 0; k < 8; ++k)
+                c = (c & 1) ? 0xedb88320u ^ (c >> 1) : c >> 1;
+            table[i] = c;
+        }
+        return true;
+    }();
+    Q_UNUSED(ready);
+    quint32 c = crc ^ 0xffffffffu;
+    for (qsizetype i = 0; i < size; ++i)
+        c = table[(c ^ uchar(data[i])) & 0xff] ^ (c >> 8);
+    return c ^ 0xffffffffu;
+#endif
+}
+
+// The frame before the body: machine tag, magic, version, flags, header and
+// its CRC, the stored and unpacked lengths.
+QByteArray frameHead(QOrvDocFile::Kind kind, const QDocHeader &header, bool compress, quint32 stored, quint32 size)
+{
+    QOrvDocWriter h;
+    header.write(h);
+    QOrvDocWriter w;
+    w.u32(QOrvDocFile::machineTag(header.machineName));
+    w.raw(QByteArray(magicOf(kind), 4));
+    w.u8(QOrvDocFile::FormatMajor);
+    w.u8(QOrvDocFile::FormatMinor);
+    w.u16(compress ? kFlagCompressed : 0);
+    w.u32(quint32(h.size()));
+    w.raw(h.data());
+    w.u32(QOrvDocFile::crc32(w.data().constData(), w.size()));
+    w.u32(stored);
+    w.u32(size);
+    return w.data();
+}
+
+// zlib's fastest level: a large project is saved in a fraction of the time
+// of the default level, for a file a little larger.
+QByteArray packed(const QByteArray &body)
+{
+    return qCompress(body, 1);
+}
+
+// Written in pieces, the checksum running along, so the body is not copied
+// once more into a whole file in memory.
 bool writeFrame(const QString &path, QOrvDocFile::Kind kind, const QDocHeader &header, const QByteArray &body,
                 bool compress, QString *error)
 {
-    const QByteArray bytes = QOrvDocFile::encode(kind, header, body, compress);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        setError(error, file.errorString());
-        return false;
-    }
-    if (file.write(bytes) != bytes.size()) {
-        setError(error, file.errorString());
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        setError(error, file.errorString());
-        return false;
-    }
-    return true;
+    const QByteArray stored = compress ? packed(body) : body;
+    const QByteArray head = frameHead(kind, header, compress, quint32(stored.size()), quint32(body.size()));
+    char tail[4];
+    qToLittleEndian(crcUpdate(crcUpdate(0, head.constData(), head.size()), stored.constData(), stored.size()), tail);
+    const QString failed = QOrvandoFileWriter::write(path, [&](QIODevice &device) {
+        return device.write(head) == head.size() && device.write(stored) == stored.size()
+               && device.write(tail, 4) == 4;
+    });
+    setError(error, failed);
+    return failed.isEmpty();
 }
 
 // Checks the frame up to and with the header; on success `at` is the offset
@@ -191,42 +268,52 @@ bool parseHead(const QByteArray &file, QOrvDocFile::Kind kind, Frame &out, qsize
     QOrvDocReader r(file.constData(), file.size());
     out.tag = r.u32();
     const QByteArray magic = r.raw(4);
-    const quint16 version = r.u16();
+    out.major = r.u8();
+    out.minor = r.u8();
     const quint16 flags = r.u16();
     if (!r.ok()) {
-        setError(error, QStringLiteral("file too short"));
+        setError(error, QOrvDocFile::tr("il file è troppo corto"));
         return false;
     }
     if (magic != QByteArray(magicOf(kind), 4)) {
-        setError(error, QStringLiteral("not a file of this kind"));
+        setError(error, QOrvDocFile::tr("non è un file di questo tipo"));
         return false;
     }
-    if (version != QOrvDocFile::FormatVersion) {
-        setError(error, QStringLiteral("format version %1 not supported").arg(version));
+    if (out.major > QOrvDocFile::FormatMajor) {
+        setError(error, QOrvDocFile::tr("il file ha la versione di formato %1.%2, più recente di quella che questo "
+                                        "programma legge (%3.%4): aggiornare il programma")
+                            .arg(out.major)
+                            .arg(out.minor)
+                            .arg(int(QOrvDocFile::FormatMajor))
+                            .arg(int(QOrvDocFile::FormatMinor)));
+        return false;
+    }
+    if (out.major < 1) {
+        setError(error, QOrvDocFile::tr("versione di formato %1.%2 non valida").arg(out.major).arg(out.minor));
         return false;
     }
     if (flags & ~kFlagCompressed) {
-        setError(error, QStringLiteral("unknown format flags"));
+        setError(error, QOrvDocFile::tr("opzioni di formato sconosciute (%1)").arg(flags, 4, 16, QLatin1Char('0')));
         return false;
     }
     const quint32 hlen = r.u32();
     if (!r.ok() || hlen > kMaxHeaderBytes || qsizetype(hlen) + 4 > r.left()) {
-        setError(error, QStringLiteral("damaged header"));
+        setError(error, QOrvDocFile::tr("lunghezza dell'intestazione non valida"));
         return false;
     }
     QOrvDocReader hr(file.constData() + kFrameBeforeHeader, qsizetype(hlen));
     r.raw(qsizetype(hlen));
     const quint32 hcrc = r.u32();
     if (!r.ok() || hcrc != QOrvDocFile::crc32(file.constData(), kFrameBeforeHeader + qsizetype(hlen))) {
-        setError(error, QStringLiteral("header checksum mismatch"));
+        setError(error, QOrvDocFile::tr("la somma di controllo dell'intestazione non corrisponde"));
         return false;
     }
     if (!out.header.read(hr) || !hr.finish()) {
-        setError(error, QStringLiteral("damaged header record"));
+        setError(error, QOrvDocFile::tr("intestazione danneggiata: %1").arg(hr.failureText()));
         return false;
     }
     if (out.tag != QOrvDocFile::machineTag(out.header.machineName)) {
-        setError(error, QStringLiteral("machine tag does not match the header"));
+        setError(error, QOrvDocFile::tr("il codice della macchina non corrisponde all'intestazione"));
         return false;
     }
     at = r.pos();
@@ -265,48 +352,60 @@ bool parseFrame(const QByteArray &file, QOrvDocFile::Kind kind, Frame &out, QStr
     const quint32 stored = r.u32();
     const quint32 unpacked = r.u32();
     if (!r.ok() || qint64(stored) + 4 != r.left()) {
-        setError(error, QStringLiteral("damaged body length"));
+        setError(error, QOrvDocFile::tr("la lunghezza del contenuto non corrisponde alla lunghezza del file"));
         return false;
     }
     const qsizetype crcAt = file.size() - 4;
     if (qFromLittleEndian<quint32>(file.constData() + crcAt) != QOrvDocFile::crc32(file.constData(), crcAt)) {
-        setError(error, QStringLiteral("checksum mismatch"));
+        setError(error, QOrvDocFile::tr("la somma di controllo del file non corrisponde"));
         return false;
     }
-    const QByteArray raw = r.raw(qsizetype(stored));
+    const qsizetype storedAt = at + 8;
     if (!compressed) {
         if (unpacked != stored) {
-            setError(error, QStringLiteral("damaged body length"));
+            setError(error, QOrvDocFile::tr("la lunghezza del contenuto non corrisponde alla lunghezza del file"));
             return false;
         }
-        out.body = raw;
+        out.body = file.constData() + storedAt;
+        out.bodySize = qsizetype(stored);
         return true;
     }
+    const QByteArray raw = QByteArray::fromRawData(file.constData() + storedAt, qsizetype(stored));
     // The stated size bounds what is allocated and inflated: check it first.
     if (raw.size() < 4 || qFromBigEndian<quint32>(raw.constData()) != unpacked
         || qint64(unpacked) > QOrvDocFile::maxFileBytes()
         || qint64(unpacked) > kMaxInflateRatio * qint64(raw.size()) + 64) {
-        setError(error, QStringLiteral("damaged compressed body"));
+        setError(error, QOrvDocFile::tr("la lunghezza del contenuto compresso non è valida"));
         return false;
     }
-    out.body.clear();
-    if (unpacked && !inflateExactly(raw, unpacked, out.body)) {
-        setError(error, QStringLiteral("damaged compressed body"));
+    out.inflated.clear();
+    if (unpacked && !inflateExactly(raw, unpacked, out.inflated)) {
+        setError(error, QOrvDocFile::tr("il contenuto compresso è danneggiato"));
         return false;
     }
+    out.body = out.inflated.constData();
+    out.bodySize = out.inflated.size();
     return true;
 }
 
 bool readWhole(const QString &path, QByteArray &data, QString *error)
 {
     QFile f(path);
-    if (!QOrvDocFile::openRegular(f) || f.size() > QOrvDocFile::maxFileBytes()) {
-        setError(error, QStringLiteral("not a readable regular file or too large"));
+    if (!QFileInfo::exists(path)) {
+        setError(error, QOrvDocFile::tr("il file non esiste"));
+        return false;
+    }
+    if (!QOrvDocFile::openRegular(f)) {
+        setError(error, QOrvDocFile::tr("non è un file che si possa leggere"));
+        return false;
+    }
+    if (f.size() > QOrvDocFile::maxFileBytes()) {
+        setError(error, QOrvDocFile::tr("il file è troppo grande"));
         return false;
     }
     data = f.read(f.size());
     if (data.size() != f.size()) {
-        setError(error, QStringLiteral("short read"));
+        setError(error, QOrvDocFile::tr("lettura incompleta del file"));
         return false;
     }
     return true;
@@ -315,18 +414,32 @@ bool readWhole(const QString &path, QByteArray &data, QString *error)
 bool checkMachine(const Frame &frame, const QString &expectMachine, QString *error)
 {
     if (!expectMachine.isEmpty() && frame.header.machineName != expectMachine) {
-        setError(error, QStringLiteral("made for machine \"%1\"").arg(frame.header.machineName));
+        setError(error, QOrvDocFile::tr("il file è stato creato per un'altra macchina (%1)")
+                            .arg(frame.header.machineName));
         return false;
     }
     return true;
 }
 
+// The body's record; a concatenation of format 1 is one record, no blocks.
 template <typename Doc>
-bool readBody(const QByteArray &body, Doc &doc, QString *error)
+bool readRecord(QOrvDocReader &r, Doc &doc, int)
 {
-    QOrvDocReader r(body.constData(), body.size());
-    if (!doc.read(r) || !r.finish()) {
-        setError(error, QStringLiteral("damaged document record"));
+    return doc.read(r);
+}
+
+bool readRecord(QOrvDocReader &r, QProjectLinkDoc &doc, int major)
+{
+    return major == 1 ? doc.readVersion1(r) : doc.read(r);
+}
+
+template <typename Doc>
+bool readBody(const Frame &frame, Doc &doc, QString *error)
+{
+    QOrvDocReader r(frame.body, frame.bodySize);
+    const int major = frame.major;
+    if (!readRecord(r, doc, major) || !r.finish()) {
+        setError(error, QOrvDocFile::tr("contenuto danneggiato: %1").arg(r.failureText()));
         return false;
     }
     return true;
@@ -357,10 +470,10 @@ bool parseDocument(const QByteArray &file, QOrvDocFile::Kind kind, Doc &doc, con
     if (!parseFrame(file, kind, frame, error) || !checkMachine(frame, expectMachine, error))
         return false;
     Doc fresh;
-    if (!readBody(frame.body, fresh, error))
+    if (!readBody(frame, fresh, error))
         return false;
     if (fresh.refMachineInfo()->getMachineName() != frame.header.machineName) {
-        setError(error, QStringLiteral("machine of the header and of the document differ"));
+        setError(error, QOrvDocFile::tr("la macchina dell'intestazione e quella del contenuto differiscono"));
         return false;
     }
     keepHeader(fresh, frame.header);
@@ -383,42 +496,18 @@ bool saveDocument(const QString &path, QOrvDocFile::Kind kind, const Doc &doc, b
 
 QByteArray QOrvDocFile::encode(Kind kind, const QDocHeader &header, const QByteArray &body, bool compress)
 {
-    QOrvDocWriter h;
-    header.write(h);
-
-    QOrvDocWriter w;
-    w.u32(machineTag(header.machineName));
-    w.raw(QByteArray(magicOf(kind), 4));
-    w.u16(FormatVersion);
-    w.u16(compress ? kFlagCompressed : 0);
-    w.u32(quint32(h.size()));
-    w.raw(h.data());
-    w.u32(crc32(w.data().constData(), w.size()));
-    const QByteArray stored = compress ? qCompress(body) : body;
-    w.u32(quint32(stored.size()));
-    w.u32(quint32(body.size()));
-    w.raw(stored);
-    w.u32(crc32(w.data().constData(), w.size()));
-    return w.data();
+    const QByteArray stored = compress ? packed(body) : body;
+    QByteArray file = frameHead(kind, header, compress, quint32(stored.size()), quint32(body.size()));
+    file += stored;
+    char tail[4];
+    qToLittleEndian(crc32(file.constData(), file.size()), tail);
+    file.append(tail, 4);
+    return file;
 }
 
 quint32 QOrvDocFile::crc32(const char *data, qsizetype size)
 {
-    static quint32 table[256];
-    static const bool ready = [] {
-        for (quint32 i = 0; i < 256; ++i) {
-            quint32 c = i;
-            for (int k = 0; k < 8; ++k)
-                c = (c & 1) ? 0xedb88320u ^ (c >> 1) : c >> 1;
-            table[i] = c;
-        }
-        return true;
-    }();
-    Q_UNUSED(ready);
-    quint32 c = 0xffffffffu;
-    for (qsizetype i = 0; i < size; ++i)
-        c = table[(c ^ uchar(data[i])) & 0xff] ^ (c >> 8);
-    return c ^ 0xffffffffu;
+    return crcUpdate(0, data, size);
 }
 
 bool QOrvDocFile::openRegular(QFile &file)
@@ -470,17 +559,17 @@ bool QOrvDocFile::loadProjectHeader(const QString &path, QDocHeader &header, QSt
 {
     QFile f(path);
     if (!openRegular(f)) {
-        setError(error, QStringLiteral("not a readable regular file"));
+        setError(error, tr("non è un file che si possa leggere"));
         return false;
     }
     QByteArray head = f.read(kFrameBeforeHeader);
     if (head.size() != kFrameBeforeHeader) {
-        setError(error, QStringLiteral("file too short"));
+        setError(error, tr("il file è troppo corto"));
         return false;
     }
     const quint32 hlen = qFromLittleEndian<quint32>(head.constData() + 12);
     if (hlen > kMaxHeaderBytes) {
-        setError(error, QStringLiteral("damaged header"));
+        setError(error, tr("lunghezza dell'intestazione non valida"));
         return false;
     }
     head += f.read(qint64(hlen) + 4);

@@ -3,13 +3,15 @@
 // free-command file (".ofm") and the concatenation (".ocn"). The layout is
 // described at the top of qorvdocfile.cpp.
 //
-// Writing is atomic (QSaveFile): a failed or interrupted save leaves the
-// previous file as it was. Reading checks the whole file before anything is
+// Writing is atomic (QOrvandoFileWriter): a failed or interrupted save leaves
+// the previous file as it was. Every error text is in the program's language
+// and says why (for a damaged record: the block, the byte and the cause). Reading checks the whole file before anything is
 // handed back, into a fresh object: the caller's document changes only on
 // success.
 #include "orvdocglobal.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QFile>
 #include <QString>
 
@@ -21,9 +23,12 @@ class QProjectLinkDoc;
 
 class ORVDOC_EXPORT QOrvDocFile
 {
+    Q_DECLARE_TR_FUNCTIONS(QOrvDocFile)
 public:
     enum Kind { KindProject, KindFreeMode, KindLink };
-    enum { FormatVersion = 1 };
+    // The format this build writes. A file of a newer minor version opens
+    // (its unknown blocks are kept); a newer major version is refused.
+    enum { FormatMajor = 2, FormatMinor = 0 };
 
     // The four bytes a file starts with: FNV-1a (32 bit) of the machine
     // name's UTF-8, little-endian. The archive browser compares it.

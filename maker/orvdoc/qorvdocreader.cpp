@@ -9,10 +9,88 @@ QOrvDocReader::QOrvDocReader(const QByteArray &bytes)
 {
 }
 
+void QOrvDocReader::fail(Cause cause)
+{
+    if (m_ok) {
+        m_failure.cause = cause;
+        m_failure.block = m_tag;
+        m_failure.offset = m_base + m_pos;
+    }
+    m_ok = false;
+    m_pos = m_size;
+}
+
+// A failure of the block header at the current position, named after it.
+void QOrvDocReader::failInBlock(Cause cause, quint32 tag)
+{
+    const quint32 outer = m_tag;
+    m_tag = tag;
+    fail(cause);
+    m_tag = outer;
+}
+
+void QOrvDocReader::adoptFailure(const QOrvDocReader &inner)
+{
+    if (m_ok && !inner.m_ok) {
+        m_failure = inner.m_failure;
+        m_ok = false;
+        m_pos = m_size;
+    } else {
+        fail();
+    }
+}
+
+QString QOrvDocReader::tagName(quint32 tag)
+{
+    QString s;
+    for (int i = 0; i < 4; ++i) {
+        const char c = char((tag >> (8 * i)) & 0xff);
+        s += (c >= 0x20 && c < 0x7f) ? QChar::fromLatin1(c) : QChar(u'?');
+    }
+    return s;
+}
+
+QString QOrvDocReader::failureText() const
+{
+    if (m_ok)
+        return QString();
+    QString cause;
+    switch (m_failure.cause) {
+    case CauseTruncated:
+        cause = tr("il dato prosegue oltre la fine del blocco");
+        break;
+    case CauseCount:
+        cause = tr("un conteggio supera i byte disponibili o il suo limite");
+        break;
+    case CauseValue:
+    case CauseNone:
+        cause = tr("un valore è fuori dall'intervallo ammesso");
+        break;
+    case CauseBlockTag:
+        cause = tr("blocco diverso da quello atteso");
+        break;
+    case CauseBlockLength:
+        cause = tr("la lunghezza del blocco supera i byte rimasti");
+        break;
+    case CauseLeftOver:
+        cause = tr("byte in eccesso alla fine del blocco");
+        break;
+    case CauseDuplicate:
+        cause = tr("blocco ripetuto");
+        break;
+    case CauseName:
+        cause = tr("nome di file non ammesso o ripetuto");
+        break;
+    }
+    if (m_failure.block == 0)
+        return tr("byte %1: %2").arg(m_failure.offset).arg(cause);
+    return tr("blocco %1, byte %2: %3").arg(tagName(m_failure.block)).arg(m_failure.offset).arg(cause);
+}
+
 const uchar *QOrvDocReader::take(qsizetype n)
 {
     if (!m_ok || n < 0 || n > m_size - m_pos) {
-        fail();
+        fail(CauseTruncated);
         return nullptr;
     }
     const uchar *p = reinterpret_cast<const uchar *>(m_data) + m_pos;
@@ -29,8 +107,10 @@ quint8 QOrvDocReader::u8()
 bool QOrvDocReader::boolean()
 {
     const quint8 v = u8();
-    if (v > 1)
-        fail();
+    if (v > 1) {
+        m_pos -= 1;
+        fail(CauseValue);
+    }
     return v == 1;
 }
 
@@ -63,8 +143,9 @@ double QOrvDocReader::f64()
 int QOrvDocReader::intIn(int lo, int hi)
 {
     const qint32 v = i32();
-    if (v < lo || v > hi) {
-        fail();
+    if (m_ok && (v < lo || v > hi)) {
+        m_pos -= 4;
+        fail(CauseValue);
         return lo;
     }
     return v;
@@ -93,7 +174,8 @@ quint32 QOrvDocReader::count(quint32 minElemBytes, quint32 maxCount)
     if (!m_ok)
         return 0;
     if (n > maxCount || qsizetype(n) * qsizetype(qMax<quint32>(minElemBytes, 0)) > left()) {
-        fail();
+        m_pos -= 4;
+        fail(CauseCount);
         return 0;
     }
     return n;
@@ -155,7 +237,8 @@ QImage QOrvDocReader::image(int maxSide)
         return {};
     if (w == 0 || h == 0 || w > quint32(maxSide) || h > quint32(maxSide)
         || qint64(w) * qint64(h) * 4 > left()) {
-        fail();
+        m_pos -= 8;
+        fail(CauseCount);
         return {};
     }
     QImage img(int(w), int(h), QImage::Format_ARGB32);
@@ -173,15 +256,22 @@ QImage QOrvDocReader::image(int maxSide)
 
 QOrvDocReader QOrvDocReader::block(quint32 tag)
 {
+    const qsizetype at = m_pos;
     const quint32 t = u32();
     const quint32 len = u32();
-    if (!m_ok || t != tag || qsizetype(len) > left()) {
-        fail();
+    if (m_ok && (t != tag || qsizetype(len) > left())) {
+        m_pos = at;
+        fail(t != tag ? CauseBlockTag : CauseBlockLength);
+    }
+    if (!m_ok) {
         QOrvDocReader bad;
-        bad.fail();
+        bad.m_failure = m_failure;
+        bad.m_ok = false;
         return bad;
     }
     QOrvDocReader sub(m_data + m_pos, qsizetype(len));
+    sub.m_base = m_base + m_pos;
+    sub.m_tag = tag;
     m_pos += len;
     return sub;
 }
@@ -189,6 +279,58 @@ QOrvDocReader QOrvDocReader::block(quint32 tag)
 bool QOrvDocReader::finish()
 {
     if (m_ok && m_pos != m_size)
-        fail();
+        fail(CauseLeftOver);
+    return m_ok;
+}
+
+bool QOrvDocReader::readBlocks(const QList<QPair<quint32, BlockFn>> &known, QOrvDocBlockList *unknown)
+{
+    // First the index, so that the known blocks are read in their own order
+    // whatever order the file gives them in.
+    struct Span
+    {
+        qsizetype at = -1;
+        quint32 len = 0;
+    };
+    QList<Span> spans(known.size());
+    QOrvDocBlockList others;
+    while (m_ok && m_pos < m_size) {
+        const qsizetype at = m_pos;
+        const quint32 t = u32();
+        const quint32 len = u32();
+        if (!m_ok)
+            break;
+        if (qsizetype(len) > left()) {
+            m_pos = at;
+            failInBlock(CauseBlockLength, t);
+            break;
+        }
+        qsizetype k = 0;
+        while (k < known.size() && known[k].first != t)
+            ++k;
+        if (k < known.size()) {
+            if (spans[k].at >= 0) {
+                m_pos = at;
+                failInBlock(CauseDuplicate, t);
+                break;
+            }
+            spans[k] = Span{m_pos, len};
+        } else {
+            others.append(QOrvDocBlock{t, QByteArray(m_data + m_pos, qsizetype(len))});
+        }
+        m_pos += len;
+    }
+    for (qsizetype k = 0; k < known.size() && m_ok; ++k) {
+        if (spans[k].at < 0)
+            continue;
+        QOrvDocReader sub(m_data + spans[k].at, qsizetype(spans[k].len));
+        sub.m_base = m_base + spans[k].at;
+        sub.m_tag = known[k].first;
+        known[k].second(sub);
+        if (!sub.finish())
+            adoptFailure(sub);
+    }
+    if (m_ok && unknown)
+        *unknown = others;
     return m_ok;
 }

@@ -4,9 +4,16 @@
 // Nothing read from a file is trusted: every read checks the bytes left, every
 // count is checked against the bytes its elements need before anything is
 // allocated, and the first failure latches: later reads return zero values and
-// ok() stays false, so a caller can read a whole record and test once.
+// ok() stays false, so a caller can read a whole record and test once. The
+// first failure is kept (cause, block, offset in the body) so the message a
+// user sees can say why.
 
 #include "orvdocglobal.h"
+#include "qorvdocblock.h"
+
+#include <QCoreApplication>
+#include <QList>
+#include <functional>
 
 #include <QByteArray>
 #include <QImage>
@@ -16,13 +23,37 @@
 
 class ORVDOC_EXPORT QOrvDocReader
 {
+    Q_DECLARE_TR_FUNCTIONS(QOrvDocReader)
 public:
+    enum Cause {
+        CauseNone,
+        CauseTruncated,     // a value runs past the end of its block
+        CauseCount,         // a count larger than its bytes or its bound
+        CauseValue,         // a value outside what it may hold
+        CauseBlockTag,      // a block other than the one expected
+        CauseBlockLength,   // a block longer than the bytes left
+        CauseLeftOver,      // bytes left over at the end of a record
+        CauseDuplicate,     // a block given twice
+        CauseName,          // a stored file name that is no plain name
+    };
+    struct Failure
+    {
+        Cause cause = CauseNone;
+        quint32 block = 0;  // tag of the innermost block, 0 outside any
+        qint64 offset = -1; // from the start of the record read
+    };
+
     QOrvDocReader() = default;
     QOrvDocReader(const char *data, qsizetype size) : m_data(data), m_size(size < 0 ? 0 : size) {}
     explicit QOrvDocReader(const QByteArray &bytes);
 
     bool ok() const { return m_ok; }
-    void fail() { m_ok = false; m_pos = m_size; }
+    // Fails the reader at the current position; the first failure is kept.
+    void fail(Cause cause = CauseValue);
+    const Failure &failure() const { return m_failure; }
+    // "block CMDS, byte 120: ..." in the program's language; empty when ok.
+    QString failureText() const;
+    static QString tagName(quint32 tag);
     qsizetype left() const { return m_ok ? m_size - m_pos : 0; }
     bool atEnd() const { return left() == 0; }
     qsizetype pos() const { return m_pos; }
@@ -75,16 +106,30 @@ public:
         QOrvDocReader b = block(tag);
         fn(b);
         if (!b.finish())
-            fail();
+            adoptFailure(b);
         return ok();
     }
 
+    // The rest of this reader as a sequence of blocks in any order. Each
+    // known tag is read by its function, in the order of `known`, to its
+    // last byte; a known block that is missing is not read (the record keeps
+    // its default); a known block given twice fails. Blocks of unknown tags
+    // are skipped, their length checked, and appended to *unknown.
+    using BlockFn = std::function<void(QOrvDocReader &)>;
+    bool readBlocks(const QList<QPair<quint32, BlockFn>> &known, QOrvDocBlockList *unknown);
+
 private:
     const uchar *take(qsizetype n);
+    void adoptFailure(const QOrvDocReader &inner);
+    void failInBlock(Cause cause, quint32 tag);
 
     QByteArray m_keep;
     const char *m_data = nullptr;
     qsizetype m_size = 0;
     qsizetype m_pos = 0;
     bool m_ok = true;
+    // Where this reader's bytes start in the record, and the block they are.
+    qint64 m_base = 0;
+    quint32 m_tag = 0;
+    Failure m_failure;
 };

@@ -4,6 +4,7 @@
 // length-prefixed so a reader can check each record consumes exactly its bytes.
 
 #include "orvdocglobal.h"
+#include "qorvdocblock.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -54,6 +55,15 @@ public:
         beginBlock(tag);
         fn(*this);
         endBlock();
+    }
+
+    // Blocks kept from a newer version, written back as they were read.
+    void blocks(const QOrvDocBlockList &list)
+    {
+        for (const QOrvDocBlock &b : list) {
+            u32(b.tag);
+            bytes(b.payload);
+        }
     }
 
     const QByteArray &data() const { return m_data; }

@@ -6,7 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include "qorvandofilewriter.h"
 
 namespace {
 constexpr quint32 kMaxEntries = 1u << 16;
@@ -85,8 +85,7 @@ bool QProjectArchive::extractFiles(const QString &folder) const
             ok = false;
             continue;
         }
-        QSaveFile f(path);
-        if (!f.open(QIODevice::WriteOnly) || f.write(it.value()) != it.value().size() || !f.commit())
+        if (!QOrvandoFileWriter::write(path, it.value()).isEmpty())
             ok = false;
     }
     return ok;
@@ -129,7 +128,7 @@ bool QProjectArchive::read(QOrvDocReader &r)
         const QString name = r.string(1024);
         const QByteArray data = r.bytes(quint32(maxTotalBytes()));
         if (!r.ok() || !isSafeName(name) || m_files.contains(name)) {
-            r.fail();
+            r.fail(QOrvDocReader::CauseName);
             break;
         }
         m_files.insert(name, data);
@@ -141,7 +140,7 @@ bool QProjectArchive::read(QOrvDocReader &r)
         module.refDocInfo()->read(r);
         module.setData(r.bytes(quint32(QModuleDocM::maxBytes())));
         if (!r.ok() || !isSafeName(name) || m_modules.contains(name)) {
-            r.fail();
+            r.fail(QOrvDocReader::CauseName);
             break;
         }
         m_modules.insert(name, module);

@@ -59,6 +59,7 @@ void QProjectDoc::copyFrom(const QProjectDoc &o)
     m_vellKnit = o.m_vellKnit;
     m_vellAli = o.m_vellAli;
     m_archive = o.m_archive;
+    m_unknownBlocks = o.m_unknownBlocks;
     m_modeWord = o.m_modeWord;
     m_status = o.m_status;
     m_revision = o.m_revision;
@@ -94,7 +95,7 @@ bool QProjectDoc::operator==(const QProjectDoc &o) const
            && m_modeWord == o.m_modeWord && m_status == o.m_status && m_revision == o.m_revision
            && m_title == o.m_title && m_planeMgl == o.m_planeMgl && m_planeMglStamp == o.m_planeMglStamp
            && m_planeGuiMov == o.m_planeGuiMov && m_planeDisMgl == o.m_planeDisMgl && m_mapPatCol == o.m_mapPatCol
-           && m_movXcgSele == o.m_movXcgSele;
+           && m_movXcgSele == o.m_movXcgSele && m_unknownBlocks == o.m_unknownBlocks;
 }
 
 bool QProjectDoc::initProject(const QMachineInfo &info, int rows, const QString &docName)
@@ -360,48 +361,54 @@ void QProjectDoc::write(QOrvDocWriter &w) const
         b.byteVector(m_planeDisMgl);
     });
     w.writeBlock(TagArchive, [this](QOrvDocWriter &b) { m_archive.write(b); });
+    w.blocks(m_unknownBlocks);
 }
 
 bool QProjectDoc::read(QOrvDocReader &r)
 {
-    r.readBlock(TagMachine, [this](QOrvDocReader &b) { orvDocReadMachineInfo(b, m_machineInfo); });
-    r.readBlock(TagInfo, [this](QOrvDocReader &b) { m_docInfo.read(b); });
-    r.readBlock(TagWords, [this](QOrvDocReader &b) {
-        m_modeWord = b.u32();
-        m_status = b.u32();
-        m_revision = b.u32();
-        m_title = b.string(4096);
-        const QVector<int> cols = b.intVector(256);
-        m_mapPatCol = QList<int>(cols.cbegin(), cols.cend());
-        m_movXcgSele.clear();
-        const quint32 n = b.count(8, 1u << 24);
-        for (quint32 i = 0; i < n && b.ok(); ++i) {
-            const int x = b.i32();
-            m_movXcgSele.append(QPoint(x, b.i32()));
-        }
-    });
-    r.readBlock(TagMatrix, [this](QOrvDocReader &b) { m_matrix.read(b); });
-    r.readBlock(TagCommands, [this](QOrvDocReader &b) { m_commands.read(b); });
-    r.readBlock(TagScheme, [this](QOrvDocReader &b) { m_scheme.read(b); });
-    r.readBlock(TagSkel, [this](QOrvDocReader &b) { m_skel.read(b); });
-    r.readBlock(TagScs, [this](QOrvDocReader &b) { m_scs.read(b); });
-    r.readBlock(TagFree, [this](QOrvDocReader &b) { m_freeMode.read(b); });
-    r.readBlock(TagEla, [this](QOrvDocReader &b) { m_dataEla.read(b); });
-    r.readBlock(TagSetup, [this](QOrvDocReader &b) { m_setup.read(b); });
-    r.readBlock(TagGuiSetup, [this](QOrvDocReader &b) { m_guiSetup.read(b); });
-    r.readBlock(TagGuiMap, [this](QOrvDocReader &b) { m_guiMap.read(b); });
-    r.readBlock(TagCarico, [this](QOrvDocReader &b) { m_carico.read(b); });
-    r.readBlock(TagScarico, [this](QOrvDocReader &b) { m_scarico.read(b); });
-    r.readBlock(TagStepInfo, [this](QOrvDocReader &b) { m_stepInfo.read(b); });
-    r.readBlock(TagModules, [this](QOrvDocReader &b) { m_moduleAssoc.read(b); });
-    r.readBlock(TagVellKnit, [this](QOrvDocReader &b) { m_vellKnit.read(b); });
-    r.readBlock(TagVellAli, [this](QOrvDocReader &b) { m_vellAli.read(b); });
-    r.readBlock(TagPlanes, [this](QOrvDocReader &b) {
-        m_planeMgl = b.byteVector();
-        m_planeMglStamp = b.i32();
-        m_planeGuiMov = b.u16Vector();
-        m_planeDisMgl = b.byteVector();
-    });
-    r.readBlock(TagArchive, [this](QOrvDocReader &b) { m_archive.read(b); });
-    return r.ok();
+    return r.readBlocks(
+        {
+            {TagMachine, [this](QOrvDocReader &b) { orvDocReadMachineInfo(b, m_machineInfo); }},
+            {TagInfo, [this](QOrvDocReader &b) { m_docInfo.read(b); }},
+            {TagWords,
+             [this](QOrvDocReader &b) {
+                 m_modeWord = b.u32();
+                 m_status = b.u32();
+                 m_revision = b.u32();
+                 m_title = b.string(4096);
+                 const QVector<int> cols = b.intVector(256);
+                 m_mapPatCol = QList<int>(cols.cbegin(), cols.cend());
+                 m_movXcgSele.clear();
+                 const quint32 n = b.count(8, 1u << 24);
+                 for (quint32 i = 0; i < n && b.ok(); ++i) {
+                     const int x = b.i32();
+                     m_movXcgSele.append(QPoint(x, b.i32()));
+                 }
+             }},
+            {TagMatrix, [this](QOrvDocReader &b) { m_matrix.read(b); }},
+            {TagCommands, [this](QOrvDocReader &b) { m_commands.read(b); }},
+            {TagScheme, [this](QOrvDocReader &b) { m_scheme.read(b); }},
+            {TagSkel, [this](QOrvDocReader &b) { m_skel.read(b); }},
+            {TagScs, [this](QOrvDocReader &b) { m_scs.read(b); }},
+            {TagFree, [this](QOrvDocReader &b) { m_freeMode.read(b); }},
+            {TagEla, [this](QOrvDocReader &b) { m_dataEla.read(b); }},
+            {TagSetup, [this](QOrvDocReader &b) { m_setup.read(b); }},
+            {TagGuiSetup, [this](QOrvDocReader &b) { m_guiSetup.read(b); }},
+            {TagGuiMap, [this](QOrvDocReader &b) { m_guiMap.read(b); }},
+            {TagCarico, [this](QOrvDocReader &b) { m_carico.read(b); }},
+            {TagScarico, [this](QOrvDocReader &b) { m_scarico.read(b); }},
+            {TagStepInfo, [this](QOrvDocReader &b) { m_stepInfo.read(b); }},
+            {TagModules, [this](QOrvDocReader &b) { m_moduleAssoc.read(b); }},
+            {TagVellKnit, [this](QOrvDocReader &b) { m_vellKnit.read(b); }},
+            {TagVellAli, [this](QOrvDocReader &b) { m_vellAli.read(b); }},
+            {TagPlanes,
+             [this](QOrvDocReader &b) {
+                 m_planeMgl = b.byteVector();
+                 m_planeMglStamp = b.i32();
+                 m_planeGuiMov = b.u16Vector();
+                 m_planeDisMgl = b.byteVector();
+             }},
+            {TagArchive, [this](QOrvDocReader &b) { m_archive.read(b); }},
+        },
+        &m_unknownBlocks);
 }

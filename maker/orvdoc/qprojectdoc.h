@@ -37,6 +37,7 @@
 #include "qmglcaricodoc.h"
 #include "qmglscaricodoc.h"
 #include "qmoduleassociations.h"
+#include "qorvdocblock.h"
 #include "qprojectarchive.h"
 #include "qprojectdataela.h"
 #include "qprojectfreemode.h"
@@ -248,6 +249,8 @@ public:
     // ---- file records (the framing is QOrvDocFile's)
     void write(QOrvDocWriter &w) const;
     bool read(QOrvDocReader &r);
+    // Blocks of a newer version, written back as they were read.
+    const QOrvDocBlockList &unknownBlocks() const { return m_unknownBlocks; }
 
 private:
     static void setBit(quint32 &word, quint32 bit, bool on) { word = on ? (word | bit) : (word & ~bit); }
@@ -284,6 +287,7 @@ private:
     QVector<uchar> m_planeDisMgl;
     QList<int> m_mapPatCol;
     QList<QPoint> m_movXcgSele;
+    QOrvDocBlockList m_unknownBlocks;
 
     // session only
     QString m_pathFileName;

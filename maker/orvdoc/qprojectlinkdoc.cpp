@@ -1,6 +1,7 @@
 #include "qprojectlinkdoc.h"
 
 #include "orvdocmachineio.h"
+#include "orvdoctags.h"
 #include "qorvdocreader.h"
 #include "qorvdocwriter.h"
 
@@ -11,7 +12,8 @@ bool QProjectLinkDoc::operator==(const QProjectLinkDoc &o) const
            && sockCountGenProgrammed == o.sockCountGenProgrammed && genOperation == o.genOperation
            && sockCountBagUseMachine == o.sockCountBagUseMachine && sockCountBagProgrammed == o.sockCountBagProgrammed
            && bagOperation == o.bagOperation && sockCountBagArticleChange == o.sockCountBagArticleChange
-           && sockCountBagNumber == o.sockCountBagNumber && m_projects == o.m_projects;
+           && sockCountBagNumber == o.sockCountBagNumber && m_projects == o.m_projects
+           && m_unknownBlocks == o.m_unknownBlocks;
 }
 
 void QProjectLinkDoc::addProject(const QString &projectName, int kind, int target, bool mgl, bool ali)
@@ -33,9 +35,16 @@ void QProjectLinkDoc::setProjectTarget(int i, int target)
         m_projects[i].target = target;
 }
 
-void QProjectLinkDoc::write(QOrvDocWriter &w) const
+namespace {
+enum : quint32 {
+    TagMachine = orvDocTag("MINF"),
+    TagCounters = orvDocTag("CNTR"),
+    TagProjects = orvDocTag("LIST"),
+};
+} // namespace
+
+void QProjectLinkDoc::writeCounters(QOrvDocWriter &w) const
 {
-    orvDocWriteMachineInfo(w, m_machineInfo);
     w.string(name);
     w.boolean(unnamed);
     w.boolean(sockCountLockMachine);
@@ -47,6 +56,10 @@ void QProjectLinkDoc::write(QOrvDocWriter &w) const
     w.string(bagOperation);
     w.boolean(sockCountBagArticleChange);
     w.i32(sockCountBagNumber);
+}
+
+void QProjectLinkDoc::writeProjects(QOrvDocWriter &w) const
+{
     w.u32(quint32(m_projects.size()));
     for (const Entry &e : m_projects) {
         w.string(e.name);
@@ -57,21 +70,24 @@ void QProjectLinkDoc::write(QOrvDocWriter &w) const
     }
 }
 
-bool QProjectLinkDoc::read(QOrvDocReader &r)
+void QProjectLinkDoc::readCounters(QOrvDocReader &r)
 {
-    QProjectLinkDoc in;
-    orvDocReadMachineInfo(r, in.m_machineInfo);
-    in.name = r.string(4096);
-    in.unnamed = r.boolean();
-    in.sockCountLockMachine = r.boolean();
-    in.sockCountGenUseMachine = r.boolean();
-    in.sockCountGenProgrammed = r.i32();
-    in.genOperation = r.string(64);
-    in.sockCountBagUseMachine = r.boolean();
-    in.sockCountBagProgrammed = r.i32();
-    in.bagOperation = r.string(64);
-    in.sockCountBagArticleChange = r.boolean();
-    in.sockCountBagNumber = r.i32();
+    name = r.string(4096);
+    unnamed = r.boolean();
+    sockCountLockMachine = r.boolean();
+    sockCountGenUseMachine = r.boolean();
+    sockCountGenProgrammed = r.i32();
+    genOperation = r.string(64);
+    sockCountBagUseMachine = r.boolean();
+    sockCountBagProgrammed = r.i32();
+    bagOperation = r.string(64);
+    sockCountBagArticleChange = r.boolean();
+    sockCountBagNumber = r.i32();
+}
+
+void QProjectLinkDoc::readProjects(QOrvDocReader &r)
+{
+    m_projects.clear();
     const quint32 n = r.count(14, quint32(maxProjects()));
     for (quint32 i = 0; i < n && r.ok(); ++i) {
         Entry e;
@@ -80,8 +96,39 @@ bool QProjectLinkDoc::read(QOrvDocReader &r)
         e.target = r.i32();
         e.mgl = r.boolean();
         e.ali = r.boolean();
-        in.m_projects.append(e);
+        m_projects.append(e);
     }
+}
+
+void QProjectLinkDoc::write(QOrvDocWriter &w) const
+{
+    w.writeBlock(TagMachine, [this](QOrvDocWriter &b) { orvDocWriteMachineInfo(b, m_machineInfo); });
+    w.writeBlock(TagCounters, [this](QOrvDocWriter &b) { writeCounters(b); });
+    w.writeBlock(TagProjects, [this](QOrvDocWriter &b) { writeProjects(b); });
+    w.blocks(m_unknownBlocks);
+}
+
+bool QProjectLinkDoc::read(QOrvDocReader &r)
+{
+    QProjectLinkDoc in;
+    r.readBlocks(
+        {
+            {TagMachine, [&in](QOrvDocReader &b) { orvDocReadMachineInfo(b, in.m_machineInfo); }},
+            {TagCounters, [&in](QOrvDocReader &b) { in.readCounters(b); }},
+            {TagProjects, [&in](QOrvDocReader &b) { in.readProjects(b); }},
+        },
+        &in.m_unknownBlocks);
+    if (r.ok())
+        *this = in;
+    return r.ok();
+}
+
+bool QProjectLinkDoc::readVersion1(QOrvDocReader &r)
+{
+    QProjectLinkDoc in;
+    orvDocReadMachineInfo(r, in.m_machineInfo);
+    in.readCounters(r);
+    in.readProjects(r);
     if (r.ok())
         *this = in;
     return r.ok();

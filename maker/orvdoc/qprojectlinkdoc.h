@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "qmachineinfo.h"
+#include "qorvdocblock.h"
 
 class QOrvDocReader;
 class QOrvDocWriter;
@@ -54,6 +55,10 @@ public:
 
     void write(QOrvDocWriter &w) const;
     bool read(QOrvDocReader &r);
+    // The body of a format 1 file: one record, no blocks.
+    bool readVersion1(QOrvDocReader &r);
+    // Blocks of a newer version, written back as they were read.
+    const QOrvDocBlockList &unknownBlocks() const { return m_unknownBlocks; }
 
     // Most entries a file may hold.
     static int maxProjects() { return 1024; }
@@ -72,7 +77,12 @@ private:
         }
     };
     bool valid(int i) const { return i >= 0 && i < m_projects.size(); }
+    void writeCounters(QOrvDocWriter &w) const;
+    void writeProjects(QOrvDocWriter &w) const;
+    void readCounters(QOrvDocReader &r);
+    void readProjects(QOrvDocReader &r);
 
     QMachineInfo m_machineInfo;
     QList<Entry> m_projects;
+    QOrvDocBlockList m_unknownBlocks;
 };

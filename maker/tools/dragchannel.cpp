@@ -1,8 +1,9 @@
 #include "dragchannel.h"
 
+#include "qorvandofilewriter.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QtEndian>
 #include <cstring>
@@ -152,14 +153,11 @@ bool DragChannel::publish(const DragImage &im)
     const QString path = filePath();
     if (path.isEmpty() || !withinLimits(im))
         return false;
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly))
-        return false;
-    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     const QByteArray b = serialize(im);
-    if (f.write(b) != b.size())
-        return false;
-    return f.commit();
+    return QOrvandoFileWriter::write(
+               path, [&b](QIODevice &device) { return device.write(b) == b.size(); },
+               QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+        .isEmpty();
 }
 
 bool DragChannel::read(DragImage *im)

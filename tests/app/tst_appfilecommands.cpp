@@ -210,7 +210,7 @@ void TstAppFileCommands::failedLoadLeavesNoWindow_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QString>("reason"); // a word of the message
-    QTest::newRow("damaged") << "damaged" << "danneggiato";
+    QTest::newRow("damaged") << "damaged" << "non è un file di questo tipo";
     QTest::newRow("another machine") << "foreign" << "OTHER-9";
     QTest::newRow("missing") << "missing" << "non esiste";
 }

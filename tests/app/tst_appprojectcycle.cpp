@@ -321,7 +321,12 @@ void TstAppProjectCycle::importRefusals()
     f.close();
     m_answers << damaged;
     m_window->importProject();
-    QCOMPARE(messages(QMessageBox::Critical), QStringList{QStringLiteral("Importazione progetto fallita.\n")});
+    // The message names the file and why it was refused.
+    const QStringList refused = messages(QMessageBox::Critical);
+    QCOMPARE(refused.size(), 1);
+    QVERIFY2(refused.first().startsWith(QStringLiteral("Importazione progetto fallita.\n")), qPrintable(refused.first()));
+    QVERIFY2(refused.first().contains(QDir::toNativeSeparators(damaged)), qPrintable(refused.first()));
+    QVERIFY2(refused.first().contains(QStringLiteral("troppo corto")), qPrintable(refused.first()));
 
     // The open project is never overwritten by an import.
     m_prompts.clear();

@@ -14,6 +14,7 @@
 #include "qdlgreport.h"
 #include "qfilesharing.h"
 #include "qorvandocom.h"
+#include "qorvdocfile.h"
 #include "qprojectimage.h"
 #include "tools.h"
 #include "winbitmap.h"
@@ -22,10 +23,12 @@
 #include <QGraphicsScene>
 #include <QImage>
 #include <QMainWindow>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 #ifdef Q_OS_UNIX
 #  include <unistd.h>
@@ -102,6 +105,8 @@ private slots:
     void closeQuestion_data();
     void closeQuestion();
     void memoAndReport();
+    void memoIsReadOnlyWhileTheArticleIsBuilt_data();
+    void memoIsReadOnlyWhileTheArticleIsBuilt();
     void abandonedDerivationRollsBack();
     void planeImageExport_data();
     void planeImageExport();
@@ -532,8 +537,12 @@ void TstProjectLifeCycle::loadRefusals_data()
     QTest::addColumn<QString>("machine");
     QTest::addColumn<QString>("reason");
     QTest::newRow("missing file") << QByteArray() << QString() << "non esiste";
-    QTest::newRow("damaged file") << QByteArray("ORV1 this is not a project") << QString() << "danneggiato";
+    QTest::newRow("not a project") << QByteArray("ORV1 this is not a project") << QString()
+                                   << "non è un file di questo tipo";
     QTest::newRow("another machine") << QByteArray() << "OTHER-9" << "altra macchina";
+    // A record damaged inside its block: the message names the block.
+    QTest::newRow("damaged block") << QByteArray("MTRX") << QString() << "blocco MTRX";
+    QTest::newRow("newer format") << QByteArray("version") << QString() << "9.0";
 }
 
 void TstProjectLifeCycle::loadRefusals()
@@ -543,7 +552,29 @@ void TstProjectLifeCycle::loadRefusals()
     QFETCH(QString, reason);
     const QString path = m_dir.filePath(QStringLiteral("refused/%1.orv").arg(QTest::currentDataTag()));
     QDir().mkpath(QFileInfo(path).absolutePath());
-    if (!content.isEmpty()) {
+    if (content == "MTRX" || content == "version") {
+        // A real project of the demo machine, then damaged with its checksums right.
+        std::unique_ptr<QProjectChildWindow> maker(newWindow());
+        QVERIFY(pwtest::openDemoProject(maker.get(), 8));
+        maker->projectDoc()->compileHeader();
+        QVERIFY(QOrvDocFile::saveProject(path, *maker->projectDoc(), false));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QByteArray bytes = f.readAll();
+        if (content == "version") {
+            bytes[8] = char(9);
+            const qsizetype hcrcAt = 16 + qsizetype(qFromLittleEndian<quint32>(bytes.constData() + 12));
+            qToLittleEndian<quint32>(QOrvDocFile::crc32(bytes.constData(), hcrcAt), bytes.data() + hcrcAt);
+        } else {
+            const qsizetype at = bytes.indexOf(QByteArray("MTRX"));
+            QVERIFY(at > 0);
+            qToLittleEndian<quint32>(0xffffffffu, bytes.data() + at + 8);
+        }
+        qToLittleEndian<quint32>(QOrvDocFile::crc32(bytes.constData(), bytes.size() - 4),
+                                 bytes.data() + bytes.size() - 4);
+        f.seek(0);
+        f.write(bytes);
+    } else if (!content.isEmpty()) {
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write(content);
@@ -563,6 +594,7 @@ void TstProjectLifeCycle::loadRefusals()
     QCOMPARE(m_prompts.size(), 1);
     QCOMPARE(m_prompts.first().icon, QMessageBox::Critical);
     QVERIFY2(m_prompts.first().text.contains(reason), qPrintable(m_prompts.first().text));
+    QVERIFY2(m_prompts.first().text.contains(QDir::toNativeSeparators(path)), qPrintable(m_prompts.first().text));
 }
 
 void TstProjectLifeCycle::closeQuestion_data()
@@ -628,6 +660,34 @@ void TstProjectLifeCycle::memoAndReport()
     });
     QVERIFY(w->showReport());
     QCOMPARE(w->modificationKinds(), int(QProjectChildWindow::eModMemo));
+}
+
+void TstProjectLifeCycle::memoIsReadOnlyWhileTheArticleIsBuilt_data()
+{
+    QTest::addColumn<bool>("articleBuildOpen");
+    QTest::newRow("editable") << false;
+    QTest::newRow("article build open") << true;
+}
+
+// While the article is being built the memo is shown, not changed: neither
+// through the dialog's setter nor through its text field, even accepted.
+void TstProjectLifeCycle::memoIsReadOnlyWhileTheArticleIsBuilt()
+{
+    QFETCH(bool, articleBuildOpen);
+    std::unique_ptr<QProjectChildWindow> w(newWindow());
+    QVERIFY(pwtest::openDemoProject(w.get(), 16));
+    QDocInfo *info = w->projectDoc()->refDocInfo();
+    info->setMemo(QStringLiteral("prima"));
+
+    QDlgProjectMemo dialog(w->orvandoDoc(), w.get(), articleBuildOpen);
+    auto *field = dialog.findChild<QPlainTextEdit *>(QStringLiteral("ediMemo"));
+    QVERIFY(field);
+    QCOMPARE(field->isReadOnly(), articleBuildOpen);
+    dialog.setMemoText(QStringLiteral("dal setter"));
+    QCOMPARE(dialog.memoText(), articleBuildOpen ? QStringLiteral("prima") : QStringLiteral("dal setter"));
+    field->setPlainText(QStringLiteral("dal campo"));
+    dialog.accept();
+    QCOMPARE(info->getMemo(), articleBuildOpen ? QStringLiteral("prima") : QStringLiteral("dal campo"));
 }
 
 void TstProjectLifeCycle::abandonedDerivationRollsBack()

@@ -278,8 +278,8 @@ void TestProjectFile::damagedFilesAreRefused_data()
     QTest::newRow("flipped header byte") << flippedHead;
 
     QByteArray version = good;
-    qToLittleEndian<quint16>(2, version.data() + 8);
-    QTest::newRow("newer version") << version;
+    version[8] = char(QOrvDocFile::FormatMajor + 1);
+    QTest::newRow("newer major version") << version;
     QByteArray magic = good;
     magic[4] = 'X';
     QTest::newRow("foreign magic") << magic;
@@ -451,7 +451,7 @@ void TestProjectFile::inflatingStopsAtTheStatedSize()
     QProjectDoc doc;
     QString error;
     QVERIFY(!QOrvDocFile::parseProject(file, doc, QString(), &error));
-    QCOMPARE(error, QStringLiteral("damaged compressed body"));
+    QCOMPARE(error, QStringLiteral("il contenuto compresso è danneggiato"));
     QVERIFY2(peakMemoryKb() - before < 64 * 1024,
              qPrintable(QStringLiteral("peak grew by %1 KB").arg(peakMemoryKb() - before)));
 }

@@ -1,0 +1,171 @@
+// Opening and saving a large project (six planes of 1152 x 8000: the four
+// drawing planes, the stitch plane and its drawing colours, with commands),
+// each against reading or writing the same number of bytes raw (QFile, one
+// call) in the same run. Plain and compressed files; the raw reference
+// always moves the unpacked size, the bytes the project really holds. A save
+// is atomic and durable (QSaveFile syncs the file to disk before it takes the
+// old one's place), so it is also set against a raw write through QSaveFile;
+// "serialise" is the project's bytes made in memory, no file.
+
+#include "qcommand.h"
+#include "qcommanddevice.h"
+#include "qorvdocfile.h"
+#include "qorvdocwriter.h"
+#include "qprojectdoc.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSaveFile>
+#include <QGuiApplication>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <random>
+
+namespace {
+
+constexpr int Width = 1152;
+constexpr int Height = 8000;
+
+double bestOf(int runs, const std::function<bool()> &fn)
+{
+    double best = 1e300;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        if (!fn()) {
+            std::printf("a run failed\n");
+            return -1;
+        }
+        best = std::min(best, timer.nsecsElapsed() / 1e6);
+    }
+    return best;
+}
+
+void report(const char *what, double ours, const char *reference, double theirs)
+{
+    std::printf("%-34s %9.1f ms   %-22s %9.1f ms   ratio %.2f\n", what, ours, reference, theirs, ours / theirs);
+}
+
+// Short colour runs on a background, rows repeated now and then, as drawn.
+void fillPlane(QMatrixPixel &m, int plane, std::mt19937 &random)
+{
+    for (int y = 0; y < Height; ++y) {
+        int x = 0;
+        while (x < Width) {
+            const int n = std::min(1 + int(random() % 40), Width - x);
+            const uchar c = uchar(random() % 6);
+            for (int k = 0; k < n; ++k)
+                m.setPixelPaletteIndex(y, x + k, c, plane);
+            x += n;
+        }
+    }
+}
+
+QProjectDoc bigProject()
+{
+    QMachineInfo info;
+    info.setMachineName(QStringLiteral("RX4-LIN7"));
+    info.m_strNameCfg = QStringLiteral("LIN7-8-4");
+    info.m_nGauge = 28;
+    info.m_nDiameter = 13;
+    info.m_nNeedles = Width;
+    info.m_nFeeds = 8;
+    QProjectDoc doc;
+    if (!doc.initProject(info, Height, QStringLiteral("grande.orv")))
+        return doc;
+    std::mt19937 random(42);
+    QMatrixPixel *m = doc.refMatrixPixel();
+    for (int p = 0; p < QMatrixPixel::PlaneCount; ++p)
+        fillPlane(*m, p, random);
+    QVector<uchar> stitches(qsizetype(Width) * Height);
+    for (uchar &c : stitches)
+        c = uchar(random() % 3);
+    doc.setMglPlane(stitches, 1);
+    doc.setPlaneDisMgl(stitches);
+    for (int i = 0; i < 20000; ++i) {
+        auto *d = new QCommandDevice;
+        d->cmdKind = QCommandDevice::KindPoint;
+        d->type = i % 4;
+        d->line = int(random() % Height);
+        d->needle = int(random() % Width);
+        d->value = i;
+        doc.refCommands()->insertCommandPoint(d->type, d->needle, d->line, d);
+    }
+    doc.compileHeader();
+    return doc;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QGuiApplication app(argc, argv);
+    QTemporaryDir dir;
+    const QProjectDoc doc = bigProject();
+    if (doc.getWidth() != Width) {
+        std::printf("the project could not be made\n");
+        return 1;
+    }
+    const QString plainPath = dir.filePath(QStringLiteral("plain.orv"));
+    const QString packedPath = dir.filePath(QStringLiteral("packed.orv"));
+    const QString rawPath = dir.filePath(QStringLiteral("raw.bin"));
+    QString error;
+    if (!QOrvDocFile::saveProject(plainPath, doc, false, &error) || !QOrvDocFile::saveProject(packedPath, doc, true, &error)) {
+        std::printf("save failed: %s\n", qPrintable(error));
+        return 1;
+    }
+    const qint64 bytes = QFileInfo(plainPath).size();
+    std::printf("Project %d x %d, six planes and 20000 commands: %lld bytes plain, %lld compressed\n", Width, Height,
+                bytes, QFileInfo(packedPath).size());
+
+    const QByteArray raw(bytes, 'x');
+    auto rawWrite = [&] {
+        QFile f(rawPath);
+        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(raw) == raw.size();
+    };
+    auto rawRead = [&] {
+        QFile f(rawPath);
+        return f.open(QIODevice::ReadOnly) && f.readAll().size() == bytes;
+    };
+    auto rawAtomicWrite = [&] {
+        QSaveFile f(rawPath);
+        return f.open(QIODevice::WriteOnly) && f.write(raw) == raw.size() && f.commit();
+    };
+    const int runs = 3;
+    const double refWrite = bestOf(runs, rawWrite);
+    const double refAtomic = bestOf(runs, rawAtomicWrite);
+    const double serialise = bestOf(runs, [&] {
+        QOrvDocWriter w;
+        doc.write(w);
+        return w.size() > 0;
+    });
+    const double refRead = bestOf(runs, rawRead);
+
+    const double savePlain = bestOf(runs, [&] { return QOrvDocFile::saveProject(plainPath, doc, false); });
+    const double loadPlain = bestOf(runs, [&] {
+        QProjectDoc back;
+        return QOrvDocFile::loadProject(plainPath, back);
+    });
+    const double savePacked = bestOf(runs, [&] { return QOrvDocFile::saveProject(packedPath, doc, true); });
+    const double loadPacked = bestOf(runs, [&] {
+        QProjectDoc back;
+        return QOrvDocFile::loadProject(packedPath, back);
+    });
+    report("serialise project", serialise, "raw write", refWrite);
+    report("save project, plain", savePlain, "raw write", refWrite);
+    report("save project, plain", savePlain, "raw write, QSaveFile", refAtomic);
+    report("open project, plain", loadPlain, "raw read", refRead);
+    report("save project, compressed", savePacked, "raw write", refWrite);
+    report("save project, compressed", savePacked, "raw write, QSaveFile", refAtomic);
+    report("open project, compressed", loadPacked, "raw read", refRead);
+
+    QProjectDoc back;
+    if (!QOrvDocFile::loadProject(plainPath, back) || !(back == doc)) {
+        std::printf("the project read back differs\n");
+        return 1;
+    }
+    return 0;
+}

@@ -1,0 +1,44 @@
+#include "qorvandofilewriter.h"
+
+#include <QDir>
+#include <QSaveFile>
+
+namespace {
+// Our cause first, then the system's own words for it.
+QString failure(const QString &path, const QString &cause, const QSaveFile &file)
+{
+    const QString detail = file.error() != QFileDevice::NoError ? file.errorString() : QString();
+    QString text = QOrvandoFileWriter::tr("Impossibile scrivere il file %1: %2")
+                       .arg(QDir::toNativeSeparators(path), cause);
+    if (!detail.isEmpty())
+        text += QStringLiteral(" (%1)").arg(detail);
+    return text;
+}
+} // namespace
+
+QString QOrvandoFileWriter::write(const QString &path, const QByteArray &bytes)
+{
+    return write(path, [&bytes](QIODevice &device) { return device.write(bytes) == bytes.size(); });
+}
+
+QString QOrvandoFileWriter::write(const QString &path, const std::function<bool(QIODevice &)> &fill,
+                                  QFileDevice::Permissions permissions)
+{
+    if (path.isEmpty())
+        return tr("Impossibile scrivere il file: nome mancante");
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return failure(path, tr("non può essere creato"), file);
+    if (permissions && !file.setPermissions(permissions)) {
+        file.cancelWriting();
+        return failure(path, tr("i permessi non possono essere impostati"), file);
+    }
+    if (!fill(file)) {
+        const QString text = failure(path, tr("scrittura non riuscita"), file);
+        file.cancelWriting();
+        return text;
+    }
+    if (!file.commit())
+        return failure(path, tr("il file non può essere completato"), file);
+    return QString();
+}

@@ -1,0 +1,91 @@
+// The one atomic file writer: a write lands whole or not at all, and a
+// failure comes back as a reason naming the file.
+#include <QtTest>
+
+#include "qorvandofilewriter.h"
+
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
+class TestFileWriter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void writesTheWholeFile();
+    void failuresLeaveTheOldFileAndSayWhy_data();
+    void failuresLeaveTheOldFileAndSayWhy();
+    void permissionsAreThoseAsked();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+namespace {
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+} // namespace
+
+void TestFileWriter::writesTheWholeFile()
+{
+    const QString path = m_dir.filePath(QStringLiteral("intero.bin"));
+    QCOMPARE(QOrvandoFileWriter::write(path, QByteArray("prima")), QString());
+    QCOMPARE(readAll(path), QByteArray("prima"));
+    QCOMPARE(QOrvandoFileWriter::write(path, QByteArray("dopo, più lunga")), QString());
+    QCOMPARE(readAll(path), QByteArray("dopo, più lunga"));
+}
+
+void TestFileWriter::failuresLeaveTheOldFileAndSayWhy_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("content cannot be made") << "fill";
+    QTest::newRow("folder missing") << "folder";
+    QTest::newRow("target is a folder") << "directory";
+}
+
+void TestFileWriter::failuresLeaveTheOldFileAndSayWhy()
+{
+    QFETCH(QString, failure);
+    const QString path = m_dir.filePath(QStringLiteral("vecchio.bin"));
+    QCOMPARE(QOrvandoFileWriter::write(path, QByteArray("vecchio")), QString());
+
+    QString target = path;
+    QString error;
+    if (failure == QLatin1String("fill")) {
+        error = QOrvandoFileWriter::write(path, [](QIODevice &d) {
+            d.write("mezzo");
+            return false;
+        });
+    } else if (failure == QLatin1String("folder")) {
+        target = m_dir.filePath(QStringLiteral("manca/nuovo.bin"));
+        error = QOrvandoFileWriter::write(target, QByteArray("x"));
+    } else {
+        target = m_dir.filePath(QStringLiteral("cartella"));
+        QVERIFY(QDir().mkpath(target));
+        error = QOrvandoFileWriter::write(target, QByteArray("x"));
+        QVERIFY(QFileInfo(target).isDir());
+    }
+    QVERIFY(!error.isEmpty());
+    QVERIFY2(error.contains(QDir::toNativeSeparators(target)), qPrintable(error));
+    QCOMPARE(readAll(path), QByteArray("vecchio"));
+    // No temporary file is left beside it.
+    QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("vecchio.bin*")}, QDir::Files),
+             QStringList{QStringLiteral("vecchio.bin")});
+}
+
+void TestFileWriter::permissionsAreThoseAsked()
+{
+    const QString path = m_dir.filePath(QStringLiteral("privato.bin"));
+    const QFileDevice::Permissions own = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    QCOMPARE(QOrvandoFileWriter::write(path, [](QIODevice &d) { return d.write("x") == 1; }, own), QString());
+    QCOMPARE(QFile::permissions(path) & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteOther),
+             QFileDevice::Permissions());
+    QVERIFY(QFile::permissions(path) & QFileDevice::ReadOwner);
+}
+
+QTEST_GUILESS_MAIN(TestFileWriter)
+#include "tst_qorvandofilewriter.moc"

@@ -1,0 +1,548 @@
+// The document formats across versions: the committed files of format 1
+// still open with everything in them; blocks a newer version adds survive a
+// round trip; missing blocks take their defaults; a newer major version is
+// refused naming both versions; and a damaged file says where and why.
+#include <QtTest>
+
+#include "orvdoctags.h"
+#include "qfreemodedoc.h"
+#include "qorvdocfile.h"
+#include "qorvdocreader.h"
+#include "qorvdocwriter.h"
+#include "qprojectdoc.h"
+#include "qprojectlinkdoc.h"
+#include "qprojectscszone.h"
+
+#include <QtEndian>
+
+namespace {
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString fixture(const char *name)
+{
+    return QStringLiteral(ORVDOC_FIXTURES "/") + QLatin1String(name);
+}
+
+// A whole file around body, of the given version, with its checksums right.
+QByteArray framed(QOrvDocFile::Kind kind, const QDocHeader &header, const QByteArray &body, int major, int minor)
+{
+    QByteArray f = QOrvDocFile::encode(kind, header, body, false);
+    f[8] = char(major);
+    f[9] = char(minor);
+    const qsizetype hcrcAt = 16 + qsizetype(qFromLittleEndian<quint32>(f.constData() + 12));
+    qToLittleEndian<quint32>(QOrvDocFile::crc32(f.constData(), hcrcAt), f.data() + hcrcAt);
+    qToLittleEndian<quint32>(QOrvDocFile::crc32(f.constData(), f.size() - 4), f.data() + f.size() - 4);
+    return f;
+}
+
+// The top-level blocks of a body, in file order.
+QOrvDocBlockList splitBlocks(const QByteArray &body)
+{
+    QOrvDocBlockList list;
+    QOrvDocReader r(body);
+    while (r.ok() && !r.atEnd()) {
+        QOrvDocBlock b;
+        b.tag = r.u32();
+        b.payload = r.bytes(0x7fffffff);
+        list.append(b);
+    }
+    return list;
+}
+
+QByteArray joinBlocks(const QOrvDocBlockList &list)
+{
+    QOrvDocWriter w;
+    w.blocks(list);
+    return w.data();
+}
+
+template <typename Doc>
+QByteArray bodyOf(const Doc &doc)
+{
+    QOrvDocWriter w;
+    doc.write(w);
+    return w.data();
+}
+
+// Parses a file of any kind; the document's bytes come back in *rewritten.
+bool parseAny(QOrvDocFile::Kind kind, const QByteArray &file, QString *error, QByteArray *rewritten = nullptr)
+{
+    switch (kind) {
+    case QOrvDocFile::KindProject: {
+        QProjectDoc d;
+        const bool ok = QOrvDocFile::parseProject(file, d, QString(), error);
+        if (ok && rewritten)
+            *rewritten = bodyOf(d);
+        return ok;
+    }
+    case QOrvDocFile::KindFreeMode: {
+        QFreeModeDoc d;
+        const bool ok = QOrvDocFile::parseFreeMode(file, d, QString(), error);
+        if (ok && rewritten)
+            *rewritten = bodyOf(d);
+        return ok;
+    }
+    case QOrvDocFile::KindLink: {
+        QProjectLinkDoc d;
+        const bool ok = QOrvDocFile::parseLink(file, d, error);
+        if (ok && rewritten)
+            *rewritten = bodyOf(d);
+        return ok;
+    }
+    }
+    return false;
+}
+
+// The body (as this build writes it) and header of a committed fixture.
+bool loadFixture(QOrvDocFile::Kind kind, QByteArray &body, QDocHeader &header)
+{
+    static const char *names[] = {"v1.orv", "v1.ofm", "v1.ocn"};
+    const QByteArray file = readAll(fixture(names[kind]));
+    QString error;
+    if (kind == QOrvDocFile::KindProject) {
+        QProjectDoc d;
+        if (!QOrvDocFile::parseProject(file, d, QString(), &error))
+            return false;
+        body = bodyOf(d);
+        header = *d.refDocHeader();
+    } else if (kind == QOrvDocFile::KindFreeMode) {
+        QFreeModeDoc d;
+        if (!QOrvDocFile::parseFreeMode(file, d, QString(), &error))
+            return false;
+        body = bodyOf(d);
+        header = *d.refDocHeader();
+    } else {
+        QProjectLinkDoc d;
+        if (!QOrvDocFile::parseLink(file, d, &error))
+            return false;
+        body = bodyOf(d);
+        header.machineName = d.getMachineName();
+        header.docName = d.name;
+        header.nameCfg = d.getNameCfg();
+        header.gauge = 28;
+        header.diameter = 13;
+    }
+    return true;
+}
+} // namespace
+
+Q_DECLARE_METATYPE(QOrvDocFile::Kind)
+
+class TestFormatVersions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void projectOfFormat1Opens();
+    void freeCommandFileOfFormat1Opens();
+    void concatenationOfFormat1Opens();
+
+    void unknownBlocksSurviveARoundTrip_data();
+    void unknownBlocksSurviveARoundTrip();
+    void blocksInAnyOrderAndMissingOnesTakeTheirDefault();
+    void versions_data();
+    void versions();
+    void damageSaysWhereAndWhy_data();
+    void damageSaysWhereAndWhy();
+
+    void readerKeepsTheFirstFailure_data();
+    void readerKeepsTheFirstFailure();
+    void zoneStitchRangeCountMeetsItsMinimum_data();
+    void zoneStitchRangeCountMeetsItsMinimum();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+void TestFormatVersions::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+}
+
+void TestFormatVersions::projectOfFormat1Opens()
+{
+    const QString path = fixture("v1.orv");
+    QProjectDoc p;
+    QString error;
+    QVERIFY2(QOrvDocFile::loadProject(path, p, QString(), &error), qPrintable(error));
+
+    QCOMPARE(p.refMachineInfo()->m_nGauge, 28);
+    QCOMPARE(p.refMachineInfo()->m_nNeedles, 96);
+    QCOMPARE(p.refDocInfo()->getName(), QStringLiteral("fixture.orv"));
+    QCOMPARE(p.refDocInfo()->getMemo(), QStringLiteral("Memo con àccenti\nsu due righe"));
+    QVERIFY(p.isProtectedMode());
+    QVERIFY(p.isFreeCmdCoded());
+    QCOMPARE(p.getProjectStatus(), quint32(QProjectDoc::StatusAssociaPat | QProjectDoc::StatusScsModified));
+    QCOMPARE(p.movXcgSele(), (QList<QPoint>{QPoint(3, 4), QPoint(10, 20)}));
+    const QMatrixPixel *m = p.refMatrixPixel();
+    QCOMPARE(m->columns(), 96);
+    QCOMPARE(m->rows(), 64);
+    QCOMPARE(int(m->getPixelPaletteIndex(5, 9, 2)), (5 * 7 + 9 * 3 + 2) % 11);
+    const QCommandDevice *point = p.refCommands()->refCommandPoint(2, 8, 6);
+    QVERIFY(point);
+    QCOMPARE(point->value, 21);
+    QCOMPARE(point->number, 1);
+    QVERIFY(p.refCommands()->refCommandStrip(5, 2));
+    QCOMPARE(p.refFreeMode()->memo(), QStringLiteral("libero"));
+    QVERIFY(p.refFreeMode()->hasData);
+    QCOMPARE(p.refScs()->flags & QProjectScs::ScsEnabled, quint32(QProjectScs::ScsEnabled));
+    QCOMPARE(p.refDataEla()->lostCommands, QVector<int>{5});
+    QCOMPARE(p.refCaricoDoc()->getCarico(), 2);
+    QCOMPARE(p.refStepInfo()->getStepAttrib(3), 0x4u);
+    QCOMPARE(p.refDataVellKnit()->refVellKnit(2) ? p.refDataVellKnit()->refVellKnit(2)->start : -1, 10);
+    QVERIFY(p.refMglPlane());
+    QCOMPARE(p.refMglPlane()->size(), 96 * 10);
+    QCOMPARE(p.mglPlaneStamp(), 12);
+    QCOMPARE(p.refProjectArchive()->file(QStringLiteral("pattern.pat")), QByteArray("PAT\0data", 8));
+    QCOMPARE(p.refDocHeader()->refPreview().size(), QSize(40, 30));
+    QVERIFY(p.unknownBlocks().isEmpty());
+
+    // Saved by this build and read again, nothing changes.
+    const QString copy = m_dir.filePath(QStringLiteral("v1-again.orv"));
+    QVERIFY2(QOrvDocFile::saveProject(copy, p, true, &error), qPrintable(error));
+    QProjectDoc again;
+    QVERIFY2(QOrvDocFile::loadProject(copy, again, QString(), &error), qPrintable(error));
+    QVERIFY(again == p);
+}
+
+void TestFormatVersions::freeCommandFileOfFormat1Opens()
+{
+    QFreeModeDoc fm;
+    QString error;
+    QVERIFY2(QOrvDocFile::loadFreeMode(fixture("v1.ofm"), fm, QString(), &error), qPrintable(error));
+    QCOMPARE(fm.getMemo(), QStringLiteral("promemoria"));
+    QCOMPARE(fm.stitchCells, QVector<uchar>(96 * 16, 4));
+    QCOMPARE(fm.stitchInfo, QVector<unsigned int>(96 * 16, 0x12345678));
+    QVERIFY(fm.refCommands()->refCommandPoint(3, 10, 3));
+    QCOMPARE(fm.refProjectArchive()->refModuleM(QStringLiteral("m1.mgl"))->data(), QByteArray("module bytes"));
+    QCOMPARE(fm.refDocHeader()->refPreview().size(), QSize(10, 16));
+
+    const QString copy = m_dir.filePath(QStringLiteral("v1-again.ofm"));
+    QVERIFY2(QOrvDocFile::saveFreeMode(copy, fm, false, &error), qPrintable(error));
+    QFreeModeDoc again;
+    QVERIFY2(QOrvDocFile::loadFreeMode(copy, again, QString(), &error), qPrintable(error));
+    QVERIFY(again == fm);
+}
+
+void TestFormatVersions::concatenationOfFormat1Opens()
+{
+    QProjectLinkDoc l;
+    QString error;
+    QVERIFY2(QOrvDocFile::loadLink(fixture("v1.ocn"), l, &error), qPrintable(error));
+    QCOMPARE(l.getNameCfg(), QStringLiteral("LIN7-8-4"));
+    QCOMPARE(l.refMachineInfo()->m_nDiameter, 13);
+    QCOMPARE(l.name, QStringLiteral("catena"));
+    QVERIFY(!l.unnamed);
+    QVERIFY(l.sockCountLockMachine);
+    QCOMPARE(l.sockCountGenProgrammed, 120);
+    QCOMPARE(l.sockCountGenOperation(), QStringLiteral("B"));
+    QVERIFY(l.sockCountBagUseMachine);
+    QCOMPARE(l.sockCountBagOperation(), QStringLiteral("C"));
+    QCOMPARE(l.sockCountBagNumber, 2);
+    QCOMPARE(l.countProjects(), 3);
+    QCOMPARE(l.projectName(2), QStringLiteral("art2"));
+    QCOMPARE(l.projectKind(2), 3);
+    QCOMPARE(l.projectTarget(1), 10);
+    QVERIFY(l.projectModifyMgl(1));
+    QVERIFY(l.projectModifyAli(2));
+
+    const QString copy = m_dir.filePath(QStringLiteral("v1-again.ocn"));
+    QVERIFY2(QOrvDocFile::saveLink(copy, l, &error), qPrintable(error));
+    QProjectLinkDoc again;
+    QVERIFY2(QOrvDocFile::loadLink(copy, again, &error), qPrintable(error));
+    QVERIFY(again == l);
+}
+
+void TestFormatVersions::unknownBlocksSurviveARoundTrip_data()
+{
+    QTest::addColumn<QOrvDocFile::Kind>("kind");
+    QTest::newRow("project") << QOrvDocFile::KindProject;
+    QTest::newRow("free-command file") << QOrvDocFile::KindFreeMode;
+    QTest::newRow("concatenation") << QOrvDocFile::KindLink;
+}
+
+// A file of a newer minor version with two blocks this build does not know,
+// one between known blocks and one at the end: it opens, and what this build
+// saves carries both unchanged.
+void TestFormatVersions::unknownBlocksSurviveARoundTrip()
+{
+    QFETCH(QOrvDocFile::Kind, kind);
+    QByteArray body;
+    QDocHeader header;
+    QVERIFY(loadFixture(kind, body, header));
+    QOrvDocBlockList blocks = splitBlocks(body);
+    QVERIFY(blocks.size() >= 3);
+    const QOrvDocBlock first{orvDocTag("NEW1"), QByteArray("written by 2.3", 14)};
+    const QOrvDocBlock second{orvDocTag("NEW2"), QByteArray()};
+    blocks.insert(1, first);
+    blocks.append(second);
+    const QByteArray newer = framed(kind, header, joinBlocks(blocks), QOrvDocFile::FormatMajor, 3);
+
+    QString error;
+    QByteArray rewritten;
+    QVERIFY2(parseAny(kind, newer, &error, &rewritten), qPrintable(error));
+    const QOrvDocBlockList back = splitBlocks(rewritten);
+    QVERIFY(back.contains(first));
+    QVERIFY(back.contains(second));
+    // And the known blocks are what they were.
+    QCOMPARE(back.size(), blocks.size());
+    for (const QOrvDocBlock &b : blocks)
+        QVERIFY2(back.contains(b), qPrintable(QOrvDocReader::tagName(b.tag)));
+}
+
+void TestFormatVersions::blocksInAnyOrderAndMissingOnesTakeTheirDefault()
+{
+    QByteArray body;
+    QDocHeader header;
+    QVERIFY(loadFixture(QOrvDocFile::KindProject, body, header));
+    QProjectDoc full;
+    QVERIFY(QOrvDocFile::parseProject(framed(QOrvDocFile::KindProject, header, body, 2, 0), full));
+
+    QOrvDocBlockList blocks = splitBlocks(body);
+    std::reverse(blocks.begin(), blocks.end());
+    QProjectDoc reversed;
+    QString error;
+    QVERIFY2(QOrvDocFile::parseProject(framed(QOrvDocFile::KindProject, header, joinBlocks(blocks), 2, 0),
+                                       reversed, QString(), &error),
+             qPrintable(error));
+    QVERIFY(reversed == full);
+
+    blocks.removeIf([](const QOrvDocBlock &b) { return b.tag == orvDocTag("VKNT") || b.tag == orvDocTag("STEP"); });
+    QProjectDoc missing;
+    QVERIFY2(QOrvDocFile::parseProject(framed(QOrvDocFile::KindProject, header, joinBlocks(blocks), 2, 0), missing,
+                                       QString(), &error),
+             qPrintable(error));
+    QVERIFY(*missing.refDataVellKnit() == QDataVellKnit());
+    QVERIFY(*missing.refStepInfo() == QProjectStepInfo());
+    QVERIFY(*missing.refCommands() == *full.refCommands());
+    QVERIFY(*missing.refFreeMode() == *full.refFreeMode());
+    QCOMPARE(missing.refDocInfo()->getMemo(), full.refDocInfo()->getMemo());
+}
+
+void TestFormatVersions::versions_data()
+{
+    QTest::addColumn<int>("major");
+    QTest::addColumn<int>("minor");
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<QStringList>("named");
+    QTest::newRow("this version") << 2 << 0 << true << QStringList();
+    QTest::newRow("newer minor") << 2 << 9 << true << QStringList();
+    QTest::newRow("newer major") << 3 << 1 << false << QStringList{QStringLiteral("3.1"), QStringLiteral("2.0")};
+    QTest::newRow("far newer major") << 255 << 0 << false << QStringList{QStringLiteral("255.0"), QStringLiteral("2.0")};
+    QTest::newRow("no version") << 0 << 0 << false << QStringList{QStringLiteral("0.0")};
+}
+
+void TestFormatVersions::versions()
+{
+    QFETCH(int, major);
+    QFETCH(int, minor);
+    QFETCH(bool, opens);
+    QFETCH(QStringList, named);
+    for (QOrvDocFile::Kind kind : {QOrvDocFile::KindProject, QOrvDocFile::KindFreeMode, QOrvDocFile::KindLink}) {
+        QByteArray body;
+        QDocHeader header;
+        QVERIFY(loadFixture(kind, body, header));
+        QString error;
+        QCOMPARE(parseAny(kind, framed(kind, header, body, major, minor), &error), opens);
+        for (const QString &text : named)
+            QVERIFY2(error.contains(text), qPrintable(error));
+    }
+    // The archive browser reads the header alone under the same rule.
+    QByteArray body;
+    QDocHeader header;
+    QVERIFY(loadFixture(QOrvDocFile::KindProject, body, header));
+    const QString path = m_dir.filePath(QStringLiteral("versione.orv"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(framed(QOrvDocFile::KindProject, header, body, major, minor));
+    f.close();
+    QDocHeader read;
+    QCOMPARE(QOrvDocFile::loadProjectHeader(path, read), opens);
+}
+
+void TestFormatVersions::damageSaysWhereAndWhy_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QStringList>("named");
+    QByteArray body;
+    QDocHeader header;
+    QVERIFY(loadFixture(QOrvDocFile::KindProject, body, header));
+    // Offsets in the messages count from the start of the body.
+    auto at = [&body](const char *tag) { return body.indexOf(QByteArray(tag, 4)); };
+    auto patched = [&body](qsizetype offset, quint32 value) {
+        QByteArray b = body;
+        qToLittleEndian<quint32>(value, b.data() + offset);
+        return b;
+    };
+    const qsizetype cmds = at("CMDS");
+    QTest::newRow("count larger than its block")
+        << patched(cmds + 8, 0x7fffffff)
+        << QStringList{QStringLiteral("CMDS"), QString::number(cmds + 8), QStringLiteral("conteggio")};
+    const qsizetype minf = at("MINF");
+    const qsizetype boolAt = minf + 8 + 4 + 8 + 4 + 8 + 16;
+    QTest::newRow("bool that is not 0 or 1")
+        << patched(boolAt, 7) << QStringList{QStringLiteral("MINF"), QString::number(boolAt), QStringLiteral("valore")};
+    const qsizetype schm = at("SCHM");
+    QTest::newRow("block longer than the body")
+        << patched(schm + 4, 0x7ffffff0) << QStringList{QString::number(schm), QStringLiteral("lunghezza del blocco")};
+
+    QOrvDocBlockList blocks = splitBlocks(body);
+    QOrvDocBlockList twice = blocks;
+    twice.append(blocks.at(3));
+    QTest::newRow("block given twice") << joinBlocks(twice)
+                                       << QStringList{QOrvDocReader::tagName(blocks.at(3).tag), QStringLiteral("ripetuto")};
+    QOrvDocBlockList longer = blocks;
+    for (QOrvDocBlock &b : longer)
+        if (b.tag == orvDocTag("SKEL"))
+            b.payload += QByteArray(4, '\0');
+    QTest::newRow("bytes left over in a block") << joinBlocks(longer)
+                                                << QStringList{QStringLiteral("SKEL"), QStringLiteral("eccesso")};
+}
+
+void TestFormatVersions::damageSaysWhereAndWhy()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(QStringList, named);
+    QByteArray good;
+    QDocHeader header;
+    QVERIFY(loadFixture(QOrvDocFile::KindProject, good, header));
+    QProjectDoc doc;
+    QString error;
+    QVERIFY(!QOrvDocFile::parseProject(framed(QOrvDocFile::KindProject, header, body, 2, 0), doc, QString(), &error));
+    for (const QString &text : named)
+        QVERIFY2(error.contains(text), qPrintable(error));
+}
+
+void TestFormatVersions::readerKeepsTheFirstFailure_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("read");
+    QTest::addColumn<int>("cause");
+    QTest::addColumn<quint32>("block");
+    QTest::addColumn<qint64>("offset");
+
+    auto le = [](std::initializer_list<quint32> words) {
+        QByteArray b;
+        for (quint32 w : words) {
+            char c[4];
+            qToLittleEndian(w, c);
+            b.append(c, 4);
+        }
+        return b;
+    };
+    const quint32 blk = orvDocTag("BLK1");
+    // A count of 3 four-byte elements with 8 bytes behind it lies: it fails
+    // where the count stands, before anything is allocated or read.
+    QTest::newRow("count beyond the bytes left") << le({3, 1, 2}) << "count" << int(QOrvDocReader::CauseCount)
+                                                 << 0u << qint64(0);
+    QTest::newRow("count exactly the bytes left") << le({2, 1, 2}) << "count" << int(QOrvDocReader::CauseNone) << 0u
+                                                  << qint64(-1);
+    QTest::newRow("vector beyond the bytes left") << le({7, 0, 1, 2}) + QByteArray(1, 'x') << "intVector"
+                                                  << int(QOrvDocReader::CauseCount) << 0u << qint64(0);
+    QTest::newRow("count beyond its bound") << le({5, 0, 0, 0, 0, 0}) << "count4" << int(QOrvDocReader::CauseCount)
+                                            << 0u << qint64(0);
+    QTest::newRow("value past the end") << QByteArray("ab", 2) << "u32" << int(QOrvDocReader::CauseTruncated) << 0u
+                                        << qint64(0);
+    QTest::newRow("bool that is 2") << QByteArray("\x01\x02", 2) << "bools" << int(QOrvDocReader::CauseValue) << 0u
+                                    << qint64(1);
+    QTest::newRow("nested count") << le({blk, 8, 9, 0}) << "block" << int(QOrvDocReader::CauseCount) << blk
+                                  << qint64(8);
+    QTest::newRow("nested left over") << le({blk, 12, 0, 0, 0}) << "block" << int(QOrvDocReader::CauseLeftOver)
+                                      << blk << qint64(12);
+    QTest::newRow("wrong block") << le({orvDocTag("BLK2"), 0}) << "block" << int(QOrvDocReader::CauseBlockTag) << 0u
+                                 << qint64(0);
+    QTest::newRow("block longer than the rest") << le({blk, 9, 0, 0}) << "block"
+                                                << int(QOrvDocReader::CauseBlockLength) << 0u << qint64(0);
+}
+
+void TestFormatVersions::readerKeepsTheFirstFailure()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, read);
+    QFETCH(int, cause);
+    QFETCH(quint32, block);
+    QFETCH(qint64, offset);
+    QOrvDocReader r(bytes);
+    if (read == QLatin1String("count")) {
+        r.count(4);
+    } else if (read == QLatin1String("count4")) {
+        r.count(1, 4);
+    } else if (read == QLatin1String("intVector")) {
+        QVERIFY(r.intVector().isEmpty());
+    } else if (read == QLatin1String("u32")) {
+        r.u32();
+    } else if (read == QLatin1String("bools")) {
+        r.boolean();
+        r.boolean();
+    } else if (read == QLatin1String("block")) {
+        r.readBlock(orvDocTag("BLK1"), [](QOrvDocReader &b) { b.count(4); });
+    }
+    // Reads after a failure change nothing of it.
+    const bool wasOk = r.ok();
+    r.u32();
+    r.count(1);
+    if (!wasOk) {
+        QCOMPARE(int(r.failure().cause), cause);
+        QCOMPARE(r.failure().block, block);
+        QCOMPARE(r.failure().offset, offset);
+        QVERIFY(!r.failureText().isEmpty());
+    } else {
+        QCOMPARE(cause, int(QOrvDocReader::CauseNone));
+    }
+}
+
+void TestFormatVersions::zoneStitchRangeCountMeetsItsMinimum_data()
+{
+    QTest::addColumn<int>("stated");
+    QTest::addColumn<int>("cause");
+    // m - 1 bare stitch ranges (m bytes each) behind the count: a count of m
+    // would fit if a range could take one byte less, so it shows the bound
+    // is exactly the smallest range.
+    const int m = int(QProjectScsZoneMgl::minRecordBytes());
+    QTest::newRow("the count written") << m - 1 << int(QOrvDocReader::CauseNone);
+    QTest::newRow("one more than the bytes hold") << m << int(QOrvDocReader::CauseCount);
+}
+
+void TestFormatVersions::zoneStitchRangeCountMeetsItsMinimum()
+{
+    QFETCH(int, stated);
+    QFETCH(int, cause);
+    const int m = int(QProjectScsZoneMgl::minRecordBytes());
+    QProjectScsZone zone;
+    {
+        QOrvDocWriter w;
+        zone.write(w);
+        QCOMPARE(quint32(w.size()), QProjectScsZone::minRecordBytes());
+        QOrvDocWriter one;
+        QProjectScsZoneMgl().write(one);
+        QCOMPARE(quint32(one.size()), QProjectScsZoneMgl::minRecordBytes());
+    }
+    for (int i = 0; i < m - 1; ++i)
+        zone.addZoneMgl();
+    QOrvDocWriter w;
+    zone.write(w);
+    QByteArray bytes = w.data();
+    const qsizetype countAt = 16; // empty feeds, empty name, two values
+    QCOMPARE(qFromLittleEndian<quint32>(bytes.constData() + countAt), quint32(m - 1));
+    qToLittleEndian<quint32>(quint32(stated), bytes.data() + countAt);
+
+    QOrvDocReader r(bytes);
+    QProjectScsZone back;
+    back.read(r);
+    if (cause == QOrvDocReader::CauseNone) {
+        QVERIFY(r.finish());
+        QVERIFY(back == zone);
+    } else {
+        QCOMPARE(int(r.failure().cause), cause);
+        QCOMPARE(r.failure().offset, qint64(countAt));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestFormatVersions)
+#include "tst_formatversions.moc"
