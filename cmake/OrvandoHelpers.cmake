@@ -19,6 +19,9 @@ function(orvando_add_test name)
     if(T_LABELS)
         set_tests_properties(${name} ${name}_home PROPERTIES LABELS "${T_LABELS}")
     endif()
+    if("asan" IN_LIST T_LABELS)
+        add_dependencies(orvando_asan ${name})
+    endif()
 endfunction()
 
 # orvando_add_fuzzer(<name> SOURCES <files...> LIBS <targets...>)
@@ -28,6 +31,7 @@ function(orvando_add_fuzzer name)
     target_link_libraries(${name} PRIVATE ${F_LIBS})
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+    add_dependencies(orvando_asan ${name})
 endfunction()
 
 # orvando_add_bench(<name> SOURCES <files...> LIBS <targets...>)
@@ -36,4 +40,29 @@ function(orvando_add_bench name)
     add_executable(${name} ${B_SOURCES})
     target_link_libraries(${name} PRIVATE ${B_LIBS})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+endfunction()
+
+# orvando_precompile_qt(<target> [WIDGETS])
+# Precompiles the Qt headers most sources include (ORVANDO_PCH, on by
+# default); WIDGETS adds the widget headers for targets that link Qt Widgets.
+# Only for targets of many sources: a one-file target gains nothing.
+function(orvando_precompile_qt target)
+    cmake_parse_arguments(P "WIDGETS" "" "" ${ARGN})
+    if(NOT ORVANDO_PCH)
+        return()
+    endif()
+    set(headers
+        <QtCore/QByteArray> <QtCore/QDataStream> <QtCore/QDebug> <QtCore/QDir> <QtCore/QFile>
+        <QtCore/QFileInfo> <QtCore/QHash> <QtCore/QList> <QtCore/QMap> <QtCore/QObject>
+        <QtCore/QPoint> <QtCore/QRect> <QtCore/QSize> <QtCore/QString> <QtCore/QStringList>
+        <QtCore/QVariant> <QtCore/QVector>
+        <QtGui/QColor> <QtGui/QImage> <QtGui/QPainter> <QtGui/QPixmap>)
+    if(P_WIDGETS)
+        list(APPEND headers
+            <QtWidgets/QWidget> <QtWidgets/QDialog> <QtWidgets/QLabel> <QtWidgets/QPushButton>
+            <QtWidgets/QBoxLayout> <QtWidgets/QGridLayout> <QtWidgets/QMainWindow>
+            <QtWidgets/QMdiSubWindow> <QtWidgets/QComboBox> <QtWidgets/QSpinBox>
+            <QtWidgets/QCheckBox> <QtWidgets/QLineEdit> <QtWidgets/QGraphicsView>)
+    endif()
+    target_precompile_headers(${target} PRIVATE ${headers})
 endfunction()

@@ -125,9 +125,7 @@
 #include <QSaveFile>
 #include <QtEndian>
 
-#ifdef ORVDOC_BOUNDED_INFLATE
 #include <zlib.h>
-#endif
 
 namespace {
 constexpr quint16 kFlagCompressed = 0x1;
@@ -237,7 +235,6 @@ bool parseHead(const QByteArray &file, QOrvDocFile::Kind kind, Frame &out, qsize
 // exactly `size` bytes; a stream that would give more or fewer fails.
 bool inflateExactly(const QByteArray &packed, quint32 size, QByteArray &out)
 {
-#ifdef ORVDOC_BOUNDED_INFLATE
     out = QByteArray(qsizetype(size), Qt::Uninitialized);
     z_stream zs{};
     if (inflateInit(&zs) != Z_OK)
@@ -249,10 +246,6 @@ bool inflateExactly(const QByteArray &packed, quint32 size, QByteArray &out)
     const bool ok = inflate(&zs, Z_FINISH) == Z_STREAM_END && zs.avail_out == 0;
     inflateEnd(&zs);
     return ok;
-#else
-    out = qUncompress(packed);
-    return out.size() == qsizetype(size);
-#endif
 }
 
 bool parseFrame(const QByteArray &file, QOrvDocFile::Kind kind, Frame &out, QString *error)
