@@ -5,19 +5,20 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh clang libclang-rt-14-dev llvm
 . scripts/ccache-env.sh
-jobs=$(nproc)
+# ORVANDO_JOBS: parallel jobs for builds and tests (default: every core).
+jobs=${ORVANDO_JOBS:-$(nproc)}
 fuzz_seconds=${ORVANDO_FUZZ_SECONDS:-10}
 
 echo "== Build and test"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANDO_TESTS=ON "${ORVANDO_LAUNCHER[@]}"
-cmake --build build
+cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure --no-tests=error -j "$jobs"
 
 echo "== AddressSanitizer build: tests labelled asan, and the fuzz targets"
 # Only those targets and what they link are built (orvando_asan).
 CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVANDO_FUZZ=ON -DORVANDO_TESTS=ON \
     "${ORVANDO_LAUNCHER[@]}"
-cmake --build build-asan --target orvando_asan
+cmake --build build-asan -j "$jobs" --target orvando_asan
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
