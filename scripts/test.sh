@@ -13,6 +13,8 @@ echo "== Build and test"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANDO_TESTS=ON "${ORVANDO_LAUNCHER[@]}"
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure --no-tests=error -j "$jobs"
+echo "-- CPU time so far (this shell, then its children: user, system):"
+times
 
 echo "== AddressSanitizer build: tests labelled asan, and the fuzz targets"
 # Only those targets and what they link are built (orvando_asan).
@@ -52,4 +54,6 @@ if [ -d build-asan/fuzz ]; then
         tail -n 1 "$work/log"
     done
 fi
+echo "-- CPU time in all (this shell, then its children: user, system):"
+times
 echo "== All tests passed"

@@ -21,8 +21,13 @@ endforeach()
 
 # The installed program takes the installed libraries, not the build tree's.
 execute_process(COMMAND ldd ${program} OUTPUT_VARIABLE libs RESULT_VARIABLE rc)
-string(REGEX MATCH "libOrvMac[^\n]*" line "${libs}")
-if(NOT rc EQUAL 0 OR NOT line MATCHES "=> ${prefix}/${LIBDIR}/libOrvMac")
+string(REGEX MATCH "libOrvMac.so => [^ \n]*" line "${libs}")
+string(REPLACE "libOrvMac.so => " "" found "${line}")
+if(found)
+    file(REAL_PATH "${found}" found)
+endif()
+file(REAL_PATH "${prefix}/${LIBDIR}/libOrvMac.so" expected)
+if(NOT rc EQUAL 0 OR NOT found STREQUAL expected)
     message(FATAL_ERROR "the installed program does not find its own libraries:\n${libs}")
 endif()
 
@@ -39,8 +44,9 @@ if(NOT rc EQUAL 0 OR NOT out MATCHES "READY")
 endif()
 
 # First start: the demo machine copied into the user's data folder.
-file(GLOB_RECURSE demo "${home}/.local/share/*/Machine/*")
+set(machine "${home}/.local/share/Tavesi S.p.A./Orvando/Machine")
+file(GLOB_RECURSE demo "${machine}/*")
 if(NOT demo)
-    message(FATAL_ERROR "no demo machine under ${home}/.local/share")
+    message(FATAL_ERROR "no demo machine in ${machine}")
 endif()
 message(STATUS "installed program started from ${prefix}")

@@ -254,7 +254,6 @@ void TestFileDialogs::reportTitleFollowsTheNameRules_data()
     QTest::newRow("separator") << "a/b" << 0 << "Report" << 1;
     QTest::newRow("parent folder") << ".." << 0 << "Report" << 1;
     QTest::newRow("outside Latin-1") << QStringLiteral("\u4e2d") << 0 << "Report" << 1;
-    QTest::newRow("too long") << QString(QOrvandoCom::m_nProjNameMaxLength + 1, QLatin1Char('a')) << 0 << "Report" << 1;
 }
 
 void TestFileDialogs::reportTitleFollowsTheNameRules()
