@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QGuiApplication>
 #include <QStandardPaths>
 #include <QTranslator>
 
@@ -147,7 +148,11 @@ int QDlgLanguageChooser::execChooser()
 {
     if (const TestHook hook = testHook())
         return hook(*this);
-    if (QStandardPaths::isTestModeEnabled())
+    // Nobody can pick on a headless screen: a modal chooser there would wait
+    // forever (the language stays unchosen and is asked again next time).
+    const QString platform = QGuiApplication::platformName();
+    if (QStandardPaths::isTestModeEnabled() || platform == QLatin1String("offscreen")
+        || platform == QLatin1String("minimal"))
         return QDialog::Rejected;
     return exec();
 }

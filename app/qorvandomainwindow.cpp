@@ -259,8 +259,11 @@ bool QOrvandoMainWindow::init(QStringList args)
 
 void QOrvandoMainWindow::useDemoMachineIfNeeded(bool machineNameGiven)
 {
-    if (isMachineFolder(m_pRegistry->getMachinePath()))
+    const QString stored = QOrvandoRegistry::storedMachinePath();
+    if (isMachineFolder(stored)) {
+        QOrvandoRegistry::endSessionMachine();
         return;
+    }
     const QString folder = demoMachineFolder();
     QString error;
     if (folder.isEmpty() || !QOrvandoMachine::installDemoMachine(folder, &error)) {
@@ -268,6 +271,19 @@ void QOrvandoMainWindow::useDemoMachineIfNeeded(bool machineNameGiven)
                                    .arg(QDir::toNativeSeparators(folder), error),
                                this);
         box.execWarningOk();
+        return;
+    }
+    if (!stored.isEmpty()) {
+        // The stored machine may come back (a drive mounted again): keep it
+        // stored and run on the demo this time only.
+        QOrvandoMessageBox box(tr("La cartella macchina memorizzata non contiene una macchina:\n%1\n"
+                                  "Per questa sessione si usa la macchina dimostrativa; "
+                                  "la cartella memorizzata resta impostata.")
+                                   .arg(QDir::toNativeSeparators(stored)),
+                               this);
+        box.execWarningOk();
+        QOrvandoRegistry::setSessionMachine(
+            folder, machineNameGiven ? QString() : QOrvandoMachine::demoMachineName());
         return;
     }
     m_pRegistry->setMachinePath(folder);

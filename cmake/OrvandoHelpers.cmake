@@ -19,6 +19,9 @@ function(orvando_add_test name)
     if(T_LABELS)
         set_tests_properties(${name} ${name}_home PROPERTIES LABELS "${T_LABELS}")
     endif()
+    if("asan" IN_LIST T_LABELS)
+        add_dependencies(orvando_asan ${name})
+    endif()
 endfunction()
 
 # orvando_add_fuzzer(<name> SOURCES <files...> LIBS <targets...>)
@@ -28,6 +31,7 @@ function(orvando_add_fuzzer name)
     target_link_libraries(${name} PRIVATE ${F_LIBS})
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)
+    add_dependencies(orvando_asan ${name})
 endfunction()
 
 # orvando_add_bench(<name> SOURCES <files...> LIBS <targets...>)
@@ -36,4 +40,52 @@ function(orvando_add_bench name)
     add_executable(${name} ${B_SOURCES})
     target_link_libraries(${name} PRIVATE ${B_LIBS})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+endfunction()
+
+# orvando_precompile_qt(<target> [WIDGETS])
+# Precompiles the Qt headers most sources include (ORVANDO_PCH, on by
+# default); WIDGETS adds the widget headers for targets that link Qt Widgets.
+# Only for targets of many sources: a one-file target gains nothing.
+function(orvando_precompile_qt target)
+    cmake_parse_arguments(P "WIDGETS" "" "" ${ARGN})
+    if(NOT ORVANDO_PCH)
+        return()
+    endif()
+    set(headers
+        <QtCore/QByteArray> <QtCore/QDataStream> <QtCore/QDebug> <QtCore/QDir> <QtCore/QFile>
+        <QtCore/QFileInfo> <QtCore/QHash> <QtCore/QList> <QtCore/QMap> <QtCore/QObject>
+        <QtCore/QPoint> <QtCore/QRect> <QtCore/QSize> <QtCore/QString> <QtCore/QStringList>
+        <QtCore/QVariant> <QtCore/QVector>
+        <QtGui/QColor> <QtGui/QImage> <QtGui/QPainter> <QtGui/QPixmap>)
+    if(P_WIDGETS)
+        list(APPEND headers
+            <QtWidgets/QWidget> <QtWidgets/QDialog> <QtWidgets/QLabel> <QtWidgets/QPushButton>
+            <QtWidgets/QBoxLayout> <QtWidgets/QGridLayout> <QtWidgets/QMainWindow>
+            <QtWidgets/QMdiSubWindow> <QtWidgets/QComboBox> <QtWidgets/QSpinBox>
+            <QtWidgets/QCheckBox> <QtWidgets/QLineEdit> <QtWidgets/QGraphicsView>)
+    endif()
+    target_precompile_headers(${target} PRIVATE ${headers})
+    if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+        # Without it clang stamps the header times into the .pch and ccache
+        # cannot cache the sources compiled against it.
+        target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+    endif()
+endfunction()
+
+# orvando_add_folder_sources(<target> [EXCLUDE <files...>])
+# Adds every .cpp and .h of the current folder to <target>. A file added later
+# is found at the next build (CONFIGURE_DEPENDS); the list is also written to
+# a file of our own that the target's moc step depends on, so moc looks again
+# when the list changes (its own dependency file knows only the files it saw).
+function(orvando_add_folder_sources target)
+    cmake_parse_arguments(S "" "" "EXCLUDE" ${ARGN})
+    file(GLOB src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+    foreach(f IN LISTS S_EXCLUDE)
+        list(REMOVE_ITEM src ${CMAKE_CURRENT_SOURCE_DIR}/${f})
+    endforeach()
+    target_sources(${target} PRIVATE ${src})
+    set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
+    string(REPLACE ";" "\n" content "${src}")
+    file(CONFIGURE OUTPUT ${list_file} CONTENT "${content}\n" @ONLY)
+    set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${list_file})
 endfunction()

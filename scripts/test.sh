@@ -4,17 +4,23 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh clang libclang-rt-14-dev llvm
-jobs=$(nproc)
+. scripts/ccache-env.sh
+# ORVANDO_JOBS: parallel jobs for builds and tests (default: every core).
+jobs=${ORVANDO_JOBS:-$(nproc)}
 fuzz_seconds=${ORVANDO_FUZZ_SECONDS:-10}
 
 echo "== Build and test"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANDO_TESTS=ON
-cmake --build build
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANDO_TESTS=ON "${ORVANDO_LAUNCHER[@]}"
+cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure --no-tests=error -j "$jobs"
+echo "-- CPU time so far (this shell, then its children: user, system):"
+times
 
 echo "== AddressSanitizer build: tests labelled asan, and the fuzz targets"
-CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVANDO_FUZZ=ON -DORVANDO_TESTS=ON
-cmake --build build-asan
+# Only those targets and what they link are built (orvando_asan).
+CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVANDO_FUZZ=ON -DORVANDO_TESTS=ON \
+    "${ORVANDO_LAUNCHER[@]}"
+cmake --build build-asan -j "$jobs" --target orvando_asan
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
@@ -48,4 +54,6 @@ if [ -d build-asan/fuzz ]; then
         tail -n 1 "$work/log"
     done
 fi
+echo "-- CPU time in all (this shell, then its children: user, system):"
+times
 echo "== All tests passed"

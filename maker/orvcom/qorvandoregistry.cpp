@@ -86,6 +86,20 @@ const char *switchKey(QOrvandoRegistry::eEnvSwitch which)
     return "Environment/Unknown";
 }
 
+// The machine of this run only (see setSessionMachine).
+struct SessionMachine
+{
+    bool active = false;
+    QString path;
+    QString name;
+};
+
+SessionMachine &sessionMachine()
+{
+    static SessionMachine s;
+    return s;
+}
+
 } // namespace
 
 QOrvandoRegistry::QOrvandoRegistry() = default;
@@ -99,13 +113,45 @@ QString QOrvandoRegistry::environmentName() { return QString::fromLatin1(kEnv); 
 
 QString QOrvandoRegistry::machinePath()
 {
-    return normaliseMachinePath(readString("Machine/Path"));
+    if (sessionMachine().active)
+        return sessionMachine().path;
+    return storedMachinePath();
 }
 
 QString QOrvandoRegistry::getMachinePath() const { return machinePath(); }
-void QOrvandoRegistry::setMachinePath(const QString &path) { writeValue("Machine/Path", normaliseMachinePath(path)); }
-QString QOrvandoRegistry::getMachineName() const { return readString("Machine/Name"); }
-void QOrvandoRegistry::setMachineName(const QString &name) { writeValue("Machine/Name", name); }
+
+void QOrvandoRegistry::setMachinePath(const QString &path)
+{
+    endSessionMachine();
+    writeValue("Machine/Path", normaliseMachinePath(path));
+}
+
+QString QOrvandoRegistry::getMachineName() const
+{
+    const SessionMachine &s = sessionMachine();
+    if (s.active && !s.name.isEmpty())
+        return s.name;
+    return storedMachineName();
+}
+
+void QOrvandoRegistry::setMachineName(const QString &name)
+{
+    sessionMachine().name.clear();
+    writeValue("Machine/Name", name);
+}
+
+void QOrvandoRegistry::setSessionMachine(const QString &path, const QString &name)
+{
+    SessionMachine &s = sessionMachine();
+    s.active = true;
+    s.path = normaliseMachinePath(path);
+    s.name = name;
+}
+
+bool QOrvandoRegistry::hasSessionMachine() { return sessionMachine().active; }
+void QOrvandoRegistry::endSessionMachine() { sessionMachine() = SessionMachine(); }
+QString QOrvandoRegistry::storedMachinePath() { return normaliseMachinePath(readString("Machine/Path")); }
+QString QOrvandoRegistry::storedMachineName() { return readString("Machine/Name"); }
 QString QOrvandoRegistry::getLastMachine() const { return readString("Machine/LastMachine"); }
 void QOrvandoRegistry::setLastMachine(const QString &name) { writeValue("Machine/LastMachine", name); }
 

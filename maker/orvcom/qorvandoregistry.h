@@ -57,6 +57,17 @@ public:
     QString getLastMachine() const;
     void setLastMachine(const QString &name);
 
+    // A machine used for this run of the program only, never stored: the
+    // demo, when the stored machine folder no longer holds a machine (an
+    // unmounted drive, a renamed folder). While it is set, machinePath()
+    // and getMachineName() return it (an empty name leaves the stored one);
+    // setMachinePath() or setMachineName() end it.
+    static void setSessionMachine(const QString &path, const QString &name);
+    static bool hasSessionMachine();
+    static void endSessionMachine();
+    static QString storedMachinePath(); // what a later run starts from
+    static QString storedMachineName();
+
     // ---- last project set-up (numbers as decimal text)
     QString getLastCfg() const;
     void setLastCfg(const QString &cfg);

@@ -144,9 +144,7 @@
 #include <QFileInfo>
 #include <QtEndian>
 
-#ifdef ORVDOC_BOUNDED_INFLATE
 #include <zlib.h>
-#endif
 
 namespace {
 constexpr quint16 kFlagCompressed = 0x1;
@@ -324,7 +322,6 @@ bool parseHead(const QByteArray &file, QOrvDocFile::Kind kind, Frame &out, qsize
 // exactly `size` bytes; a stream that would give more or fewer fails.
 bool inflateExactly(const QByteArray &packed, quint32 size, QByteArray &out)
 {
-#ifdef ORVDOC_BOUNDED_INFLATE
     out = QByteArray(qsizetype(size), Qt::Uninitialized);
     z_stream zs{};
     if (inflateInit(&zs) != Z_OK)
@@ -336,10 +333,6 @@ bool inflateExactly(const QByteArray &packed, quint32 size, QByteArray &out)
     const bool ok = inflate(&zs, Z_FINISH) == Z_STREAM_END && zs.avail_out == 0;
     inflateEnd(&zs);
     return ok;
-#else
-    out = qUncompress(packed);
-    return out.size() == qsizetype(size);
-#endif
 }
 
 bool parseFrame(const QByteArray &file, QOrvDocFile::Kind kind, Frame &out, QString *error)

@@ -5,6 +5,7 @@
 #include "qchildwindow.h"
 
 #include <QFileInfo>
+#include <QList>
 #include <QTimerEvent>
 
 class FakeChildWindow : public QChildWindow
@@ -18,7 +19,9 @@ public:
     {
     }
 
-    int ticks = 0;
+    // Every timer tick the window received, by timer id (not only the
+    // blink timer's current id, which reads -1 once it is stopped).
+    QList<int> tickIds;
     bool hasView = false;
 
     QString currentFile() const override { return m_file; }
@@ -64,8 +67,7 @@ public:
 protected:
     void timerEvent(QTimerEvent *event) override
     {
-        if (event->timerId() == blinkTimerId())
-            ++ticks;
+        tickIds << event->timerId();
         QChildWindow::timerEvent(event);
     }
 

@@ -119,8 +119,8 @@ void TstAppInstance::startsAfterKilledInstance()
 
     QProcess next;
     start(next);
+    // READY comes after the lock is taken: it got past the leftover segment.
     QVERIFY(waitReady(next));
-    QTest::qWait(300);
     QCOMPARE(next.state(), QProcess::Running);
     stop(next);
 }
@@ -170,28 +170,30 @@ void TstAppInstance::realProgramSingleInstance()
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     const QString keyFile = runtime + QLatin1Char('/') + QOrvandoMainWindow::singleInstanceKey();
 
+    const QStringList args{QStringLiteral("--report-ready")};
+
     QProcess first;
     first.setProcessEnvironment(env);
-    first.start(program, QStringList());
+    first.start(program, args);
     QVERIFY(first.waitForStarted(10000));
-    QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(keyFile), 30000);
-    QTest::qWait(500);
-    QCOMPARE(first.state(), QProcess::Running);
+    QVERIFY(waitReady(first));
+    QVERIFY(QFile::exists(keyFile));
 
     QProcess second;
     second.setProcessEnvironment(env);
-    second.start(program, QStringList());
+    second.start(program, args);
     QVERIFY(second.waitForFinished(30000));
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitCode(), 0);
+    QVERIFY(!second.readAllStandardOutput().contains("READY"));
 
     first.kill();
     QVERIFY(first.waitForFinished(10000));
     QProcess third;
     third.setProcessEnvironment(env);
-    third.start(program, QStringList());
+    third.start(program, args);
     QVERIFY(third.waitForStarted(10000));
-    QTest::qWait(2000);
+    QVERIFY(waitReady(third));
     QCOMPARE(third.state(), QProcess::Running);
     stop(third);
 }

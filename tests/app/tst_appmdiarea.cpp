@@ -139,20 +139,26 @@ void TstAppMdiArea::blinkTimerRunsOnce()
     w.startBlinkTimer();
     const int id = w.blinkTimerId();
     QVERIFY(id > 0);
-    w.startBlinkTimer();
+    w.startBlinkTimer(); // a second start starts no second timer
     QCOMPARE(w.blinkTimerId(), id);
 
-    QTest::qWait(1600);
-    // One 500 ms timer gives about three ticks; two would give about six.
-    QVERIFY2(w.ticks >= 1 && w.ticks <= 4, qPrintable(QString::number(w.ticks)));
+    QTRY_VERIFY_WITH_TIMEOUT(w.tickIds.count(id) >= 2, 20000);
 
+    // Once stopped, the old id never ticks again. A timer of the same
+    // period is the clock: a live 500 ms timer ticks at least once while the
+    // clock ticks three times, however slow the machine. (The clock starts
+    // before the stop, so it cannot reuse the freed id.)
+    const int clock = w.startTimer(500);
+    QVERIFY(clock > 0);
     w.stopBlinkTimer();
     QCOMPARE(w.blinkTimerId(), -1);
-    const int ticks = w.ticks;
-    QTest::qWait(700);
-    QCOMPARE(w.ticks, ticks);
+    w.tickIds.clear();
+    QTRY_VERIFY_WITH_TIMEOUT(w.tickIds.count(clock) >= 3, 20000);
+    w.killTimer(clock);
+    QCOMPARE(w.tickIds.count(id), 0);
 
     w.startBlinkTimer(); // still running when the window goes
+    QVERIFY(w.blinkTimerId() > 0);
 }
 
 void TstAppMdiArea::mainWindowActiveChild()

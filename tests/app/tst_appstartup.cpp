@@ -91,6 +91,9 @@ private slots:
     void machineFolderOption_data();
     void machineFolderOption();
     void demoMachineWhenNoneStored();
+    void goneMachineFolder_data();
+    void goneMachineFolder();
+    void pickingMachineEndsDemoRun();
 
     void versionCheck_data();
     void versionCheck();
@@ -266,16 +269,77 @@ void TstAppStartup::demoMachineWhenNoneStored()
     QCOMPARE(reg.getMachinePath(), QDir::cleanPath(demo));
     QVERIFY(QOrvandoMainWindow::isMachineFolder(demo));
     QCOMPARE(reg.getMachineName(), QOrvandoMachine::demoMachineName());
+    QCOMPARE(QOrvandoRegistry::storedMachinePath(), QDir::cleanPath(demo));
+    QVERIFY(!QOrvandoRegistry::hasSessionMachine());
+    QVERIFY(g_requests.isEmpty());
+}
 
-    // A stored folder that no longer holds a machine is replaced as well;
-    // "-n" keeps the name given.
-    reg.setMachinePath(m_machineDir->path() + QStringLiteral("/Gone"));
+void TstAppStartup::goneMachineFolder_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("runName");    // name in use for this run
+    QTest::addColumn<QString>("storedName"); // name a later run starts from
+
+    QTest::newRow("no name given") << QStringList() << QOrvandoMachine::demoMachineName() << "before";
+    QTest::newRow("-n keeps the name given") << QStringList{"-n", "Mine"} << "Mine" << "Mine";
+}
+
+// A stored folder that no longer holds a machine (an unmounted drive): the
+// demo serves this run only, with a warning naming the folder; the stored
+// machine stays, and is used again once the folder is back.
+void TstAppStartup::goneMachineFolder()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, runName);
+    QFETCH(QString, storedName);
+
+    const QString gone = m_machineDir->path() + QStringLiteral("/Gone");
+    QOrvandoRegistry reg;
+    reg.setMachinePath(gone);
+    const QString demo = QDir::cleanPath(QOrvandoMainWindow::demoMachineFolder());
     {
         QOrvandoMainWindow w(&m_scene);
-        QVERIFY(w.init(QStringList{"-n", "Mine"}));
+        QVERIFY(w.init(args));
+        QCOMPARE(reg.getMachinePath(), demo);
+        QCOMPARE(QOrvandoRegistry::machinePath(), demo);
+        QVERIFY(QOrvandoMainWindow::isMachineFolder(demo));
+        QCOMPARE(reg.getMachineName(), runName);
     }
-    QCOMPARE(reg.getMachinePath(), QDir::cleanPath(demo));
-    QCOMPARE(reg.getMachineName(), QStringLiteral("Mine"));
+    QCOMPARE(g_requests.size(), 1);
+    QCOMPARE(g_requests.first().advisor, QStringLiteral("execWarningOk"));
+    QVERIFY2(g_requests.first().message.contains(QDir::toNativeSeparators(gone)), qPrintable(g_requests.first().message));
+    QCOMPARE(QOrvandoRegistry::storedMachinePath(), gone);
+    QCOMPARE(QOrvandoRegistry::storedMachineName(), storedName);
+    QCOMPARE(reg.getLastMachine(), args.isEmpty() ? QStringLiteral("beforeLast") : storedName);
+
+    // The folder is back: the next start uses it, without a warning.
+    g_requests.clear();
+    QVERIFY(apptest::makeMachineFolder(gone));
+    {
+        QOrvandoMainWindow w(&m_scene);
+        QVERIFY(w.init(QStringList()));
+    }
+    QVERIFY(g_requests.isEmpty());
+    QVERIFY(!QOrvandoRegistry::hasSessionMachine());
+    QCOMPARE(reg.getMachinePath(), gone);
+    QCOMPARE(reg.getMachineName(), storedName);
+}
+
+// Picking another machine during the demo run stores it and ends the demo.
+void TstAppStartup::pickingMachineEndsDemoRun()
+{
+    QOrvandoRegistry reg;
+    reg.setMachinePath(m_machineDir->path() + QStringLiteral("/Gone"));
+    QOrvandoMainWindow w(&m_scene);
+    QVERIFY(w.init(QStringList()));
+    QVERIFY(QOrvandoRegistry::hasSessionMachine());
+
+    reg.setMachinePath(machineRoot());
+    reg.setMachineName(QStringLiteral("Picked"));
+    QVERIFY(!QOrvandoRegistry::hasSessionMachine());
+    QCOMPARE(reg.getMachinePath(), machineRoot());
+    QCOMPARE(QOrvandoRegistry::storedMachinePath(), machineRoot());
+    QCOMPARE(reg.getMachineName(), QStringLiteral("Picked"));
 }
 
 // ---- environment version

@@ -248,11 +248,12 @@ void TestFileDialogs::reportTitleFollowsTheNameRules_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<int>("expected");
     QTest::addColumn<QString>("stored");
-    QTest::newRow("good") << "Calza01" << 1 << "Calza01";
-    QTest::newRow("unchanged") << "" << 0 << "Report";
-    QTest::newRow("separator") << "a/b" << 0 << "Report";
-    QTest::newRow("parent folder") << ".." << 0 << "Report";
-    QTest::newRow("outside Latin-1") << QStringLiteral("\u4e2d") << 0 << "Report";
+    QTest::addColumn<int>("advisors"); // illegal-name advisors shown
+    QTest::newRow("good") << "Calza01" << 1 << "Calza01" << 0;
+    QTest::newRow("unchanged") << "" << 0 << "Report" << 0;
+    QTest::newRow("separator") << "a/b" << 0 << "Report" << 1;
+    QTest::newRow("parent folder") << ".." << 0 << "Report" << 1;
+    QTest::newRow("outside Latin-1") << QStringLiteral("\u4e2d") << 0 << "Report" << 1;
 }
 
 void TestFileDialogs::reportTitleFollowsTheNameRules()
@@ -260,12 +261,13 @@ void TestFileDialogs::reportTitleFollowsTheNameRules()
     QFETCH(QString, title);
     QFETCH(int, expected);
     QFETCH(QString, stored);
+    QFETCH(int, advisors);
     QOrvandoDoc doc(&m_machine);
     doc.refProjectDoc()->refDocInfo()->setName(QStringLiteral("Report.orv"));
-    int advisors = 0;
+    int shown = 0;
     QOrvandoMessageBox::setTestHook([&](const QOrvandoAdvisorRequest &r) {
         if (r.advisor == QLatin1String("execIllegalNameAdvisor"))
-            ++advisors;
+            ++shown;
         return int(QMessageBox::Ok);
     });
     QDlgReport::setTestHook([&](QDlgReport &d) {
@@ -276,7 +278,7 @@ void TestFileDialogs::reportTitleFollowsTheNameRules()
     QVERIFY(dialog.reportText().contains(QStringLiteral("Report.orv")));
     QCOMPARE(dialog.exec(), expected);
     QCOMPARE(doc.refProjectDoc()->projectTitle(), stored);
-    QCOMPARE(advisors, QDlgReport::isValidTitle(title) ? 0 : 1);
+    QCOMPARE(shown, advisors);
 }
 
 void TestFileDialogs::promptsAnsweredByTheHook()

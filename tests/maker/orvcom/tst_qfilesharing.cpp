@@ -20,6 +20,10 @@
 #ifdef Q_OS_UNIX
 #  include <unistd.h>
 #endif
+#ifdef Q_OS_LINUX
+#  include <poll.h>
+#  include <sys/inotify.h>
+#endif
 
 namespace {
 
@@ -36,6 +40,38 @@ int holdMain(const QString &path)
     lock.close();
     return 0;
 }
+
+#ifdef Q_OS_LINUX
+// Sees another process open a file: a child waiting for a QLockFile held
+// here reads the lock's record, so its first open says the child has
+// reached that lock.
+class OpenWatch
+{
+public:
+    explicit OpenWatch(const QString &path)
+        : m_fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        if (m_fd >= 0 && inotify_add_watch(m_fd, QFile::encodeName(path).constData(), IN_OPEN) < 0) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+    }
+    ~OpenWatch()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool isValid() const { return m_fd >= 0; }
+    bool wait(int ms)
+    {
+        pollfd p{m_fd, POLLIN, 0};
+        return m_fd >= 0 && ::poll(&p, 1, ms) > 0;
+    }
+
+private:
+    int m_fd;
+};
+#endif
 
 QByteArray readLineFrom(QProcess &p)
 {
@@ -287,12 +323,19 @@ void TstQFileSharing::staleLockJudgedAgainBeforeRemoval()
 
     // The slower program: a child that finds the stale lock while this
     // process, the faster one, is taking it over under the guard.
+#ifndef Q_OS_LINUX
+    QSKIP("needs inotify to see the child reach the guard");
+#else
     QLockFile guard(l + QStringLiteral(".tko"));
     QVERIFY(guard.tryLock());
+    OpenWatch atGuard(l + QStringLiteral(".tko"));
+    QVERIFY(atGuard.isValid());
     QProcess slower;
     slower.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hold"), p});
     QVERIFY(slower.waitForStarted(30000));
-    QThread::msleep(500);
+    // The child has judged the lock stale and waits for the guard (it gives
+    // up after 2 s, so the take-over below follows at once).
+    QVERIFY2(atGuard.wait(30000), "the child never reached the guard");
     QVERIFY(QFile::remove(l));
     writeRecord(QCoreApplication::applicationPid());
     guard.unlock();
@@ -304,6 +347,7 @@ void TstQFileSharing::staleLockJudgedAgainBeforeRemoval()
     }
     slower.closeWriteChannel();
     QVERIFY(slower.waitForFinished(30000));
+#endif
 
     // The same when the caller judged it first (TstFileLocked) and removes
     // it later: a lock another program took meanwhile stays.

@@ -412,9 +412,6 @@ qint64 peakMemoryKb()
 // once the stated size is reached, never by growing a buffer to hold it all.
 void TestProjectFile::inflatingStopsAtTheStatedSize()
 {
-#ifndef ORVDOC_BOUNDED_INFLATE
-    QSKIP("OrvDoc was built without zlib headers");
-#endif
     if (peakMemoryKb() < 0)
         QSKIP("no peak memory figure on this system");
     // The stream is sound: a short one inflates to its zeros.
