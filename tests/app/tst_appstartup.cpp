@@ -75,6 +75,19 @@ private:
 
 QList<QOrvandoAdvisorRequest> g_requests;
 
+// Counts the paints a widget gets.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
 } // namespace
 
 class TstAppStartup : public QObject
@@ -596,11 +609,20 @@ void TstAppStartup::startCodes()
         w.openFakeProject(QStringLiteral("/archive/before.orv"));
     w.postShow();
     QVERIFY(w.startDialog()->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(w.startDialog()));
+    PaintCounter counter;
+    w.startDialog()->installEventFilter(&counter);
 
     w.commandOpensProject = commandOpensProject;
     w.slotDlgOpzioni(code);
     QCOMPARE(w.calls, calls);
     QCOMPARE(w.startDialog()->isVisible(), dialogShown);
+    // The dialog is hidden first, so one that comes back must be exposed
+    // and painted again, not left as the empty window it was hidden as.
+    if (dialogShown) {
+        QVERIFY(QTest::qWaitForWindowExposed(w.startDialog()));
+        QTRY_VERIFY(counter.paints > 0);
+    }
 }
 
 void TstAppStartup::exitCodeEndsLoop()

@@ -99,6 +99,7 @@ private slots:
     void saveAsStartFolder();
     void saveAsRefusesBadNames();
     void failedWriteKeepsTheOldFile();
+    void undoHistoryFollowsTheWrite();
     void lockOfAnotherProgram();
     void loadRefusals_data();
     void loadRefusals();
@@ -465,6 +466,65 @@ void TstProjectLifeCycle::failedWriteKeepsTheOldFile()
     QVERIFY(w->save());
     QVERIFY(!w->isModified());
     QCOMPARE(w->projectDoc()->projectRevision(), revision + 1);
+    w->projectDoc()->deleteProjArch();
+}
+
+void TstProjectLifeCycle::undoHistoryFollowsTheWrite()
+{
+    const QString path = m_dir.filePath(QStringLiteral("undo/Steps.orv"));
+    std::unique_ptr<QProjectChildWindow> w(savedProject(path));
+    QVERIFY(w);
+    // As the main window does after a load: the view is bound to the
+    // project and its image, so it draws on the image's engine document.
+    w->connectViews(&m_main);
+    w->refreshViews();
+    QProjectView *view = w->projectView();
+    QVERIFY(view);
+    const int doc = w->projectImage()->toolsDoc();
+    QVERIFY(doc >= 0);
+    QVERIFY(!ToolsDrawCanUndo(doc, 0));
+    QVERIFY(w->projectDoc()->refMatrixPixel()->pixelPaletteIndex(1, 3, 0) != 1);
+
+    // A line drawn on the cylinder plane of the view's own engine document:
+    // one undo step there.
+    _TOOL_PARAMETERS params;
+    ToolsDefaultParameters(&params);
+    params.idTool = ToolsId_Line;
+    params.frgndColorIndex[0] = 1;
+    ToolsInitParameters(&params, 0, 0, 0);
+    ToolsInitViewVariables(doc, 0, 1, 0, 0, 0);
+    quint32 result = 0;
+    params.mouseX = 1;
+    params.mouseY = 1;
+    params.flags = TOOLS_MK_LBUTTON;
+    if (HBITMAP b = ToolDrawOnLButtonDown(doc, &params, &result))
+        DeleteObject(b);
+    params.mouseX = 6;
+    ToolDrawOnMouseMove(doc, &params, &result);
+    ToolDrawOnLButtonUp(doc, &params, &result);
+    QVERIFY(result & TOOLS_RES_PLANE);
+    QVERIFY(ToolsSyncPlaneDIB(doc, 0, w->projectImage()->arPlane[0]) >= 0);
+    view->applyEngineResult(result, 0);
+    // The view took the line into the pixel matrix: it holds the document.
+    QCOMPARE(int(w->projectDoc()->refMatrixPixel()->pixelPaletteIndex(1, 3, 0)), 1);
+    QVERIFY(w->isModified());
+    QVERIFY(ToolsDrawCanUndo(doc, 0));
+
+    // A write that fails keeps the drawing's history: the user can still
+    // take the line back.
+    {
+        ReadOnlyFolder guard(QFileInfo(path).absolutePath());
+        if (!guard.ok())
+            QSKIP("cannot make a folder read-only here");
+        QVERIFY(!w->save());
+    }
+    QVERIFY(w->isModified());
+    QVERIFY(ToolsDrawCanUndo(doc, 0));
+
+    // A write that succeeds starts the history afresh.
+    QVERIFY(w->save());
+    QVERIFY(!w->isModified());
+    QVERIFY(!ToolsDrawCanUndo(doc, 0));
     w->projectDoc()->deleteProjArch();
 }
 
