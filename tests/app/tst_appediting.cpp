@@ -63,7 +63,7 @@ void TstAppEditing::initTestCase()
     QVERIFY(m_window->init(QStringList()));
     m_window->postInit();
     m_file = QOrvandoRegistry().getMachinePath()
-             + QStringLiteral("/Projects/LIN7-8-4/28-GG/13-DIAM/DEMO-Rombi.") + QOrvandoCom::projectFilesExt();
+             + QStringLiteral("/Projects/LIN7-8-4/28-GG/13-DIAM/DEMO-Rombi.orv");
     QVERIFY2(QFile::exists(m_file), qPrintable(m_file));
     m_window->resize(1200, 900);
     m_window->show();
@@ -120,6 +120,7 @@ void TstAppEditing::editUndoRedoSaveReopen()
     // Select an area with the mouse.
     m_window->slot_grhToolClicked(1);
     mouse(QEvent::MouseButtonPress, {1, 1}, Qt::LeftButton, Qt::LeftButton);
+    view()->viewport()->repaint(); // a painted frame lets the move through
     mouse(QEvent::MouseMove, {6, 4}, Qt::NoButton, Qt::LeftButton);
     mouse(QEvent::MouseButtonRelease, {6, 4}, Qt::LeftButton, Qt::NoButton);
     m_window->updateMenus(true);
@@ -142,6 +143,7 @@ void TstAppEditing::editUndoRedoSaveReopen()
     view()->horizontalScrollBar()->setValue(0);
     view()->verticalScrollBar()->setValue(0);
     mouse(QEvent::MouseButtonPress, {1, 1}, Qt::LeftButton, Qt::LeftButton);
+    view()->viewport()->repaint(); // a painted frame lets the move through
     mouse(QEvent::MouseMove, {6, 4}, Qt::NoButton, Qt::LeftButton);
     mouse(QEvent::MouseButtonRelease, {6, 4}, Qt::LeftButton, Qt::NoButton);
     m_window->updateMenus(true);

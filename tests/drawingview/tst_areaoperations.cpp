@@ -80,11 +80,14 @@ void TstAreaOperations::init()
     m_pMain->postInit();
     m_pWindow = m_pMain->createMdiChild(&m_scene);
     QString error;
-    QVERIFY2(pwtest::openDemoProject(m_pWindow, 64, &error), qPrintable(error));
+    QVERIFY2(pwtest::openDemoProject(m_pWindow, 400, &error), qPrintable(error));
     m_pMain->resize(1000, 800);
     m_pMain->show();
     m_pWindow->showMaximized();
     QVERIFY(QTest::qWaitForWindowExposed(m_pMain));
+    QApplication::setActiveWindow(m_pMain);
+    m_pMain->mdiArea()->setActiveSubWindow(m_pWindow);
+    QTRY_VERIFY(m_pMain->activeChild() == m_pWindow);
     m_pWindow->setZoomLevel(kZoom);
     view()->horizontalScrollBar()->setValue(0);
     view()->verticalScrollBar()->setValue(0);
@@ -126,8 +129,10 @@ void TstAreaOperations::selectRect(QPoint from, QPoint to)
 {
     m_pMain->slot_grhToolClicked(1);
     send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    view()->viewport()->repaint(); // a painted frame lets the move through
     send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
     send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    QVERIFY(ToolsGetControlPointsCount(doc(), 1) > 0);
 }
 
 void TstAreaOperations::drawFixture()
@@ -282,7 +287,7 @@ void TstAreaOperations::inactiveWindowDoesNotUndo()
     QString error;
     QVERIFY2(pwtest::openDemoProject(second, 32, &error), qPrintable(error));
     second->showMaximized();
-    m_pMain->mdiArea()->setActiveSubWindow(qobject_cast<QMdiSubWindow *>(second->parentWidget()));
+    m_pMain->mdiArea()->setActiveSubWindow(second);
     QTRY_VERIFY(m_pMain->activeChild() == second);
     m_pMain->undo();
     QCOMPARE(plane(), after);
