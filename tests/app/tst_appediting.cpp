@@ -14,6 +14,7 @@
 #include "qorvandomdiarea.h"
 #include "qorvandomessagebox.h"
 #include "qorvandoregistry.h"
+#include "qprojectdoc.h"
 #include "qprojectimage.h"
 #include "tools.h"
 
@@ -37,6 +38,7 @@ private slots:
     void initTestCase();
     void cleanupTestCase();
     void editUndoRedoSaveReopen();
+    void shiftedViewStaysOutOfTheFile();
     void shortcutsOfTheEditCommands_data();
     void shortcutsOfTheEditCommands();
 
@@ -175,6 +177,40 @@ void TstAppEditing::editUndoRedoSaveReopen()
     m_window->loadProject(QOrvandoCom::projectFilesExt(), m_file);
     QVERIFY(active());
     QCOMPARE(plane(), states.last());
+}
+
+void TstAppEditing::shiftedViewStaysOutOfTheFile()
+{
+    if (!active())
+        m_window->loadProject(QOrvandoCom::projectFilesExt(), m_file);
+    QVERIFY(active());
+    QProjectDoc *doc = active()->projectDoc();
+    QProjectImage *image = active()->projectImage();
+    const int height = doc->getHeight();
+    const QImage unshifted = plane();
+
+    m_window->slot_toggleView_8cad();
+    QCOMPARE(image->sfasaAmount(), 8);
+    QCOMPARE(doc->getHeight(), height + 8);
+    QVERIFY(!ToolsDrawCanUndo(image->toolsDoc(), 0));
+
+    // The save writes the drawing unshifted and shows the shift again.
+    active()->setModified(true, 0);
+    m_window->save();
+    QCOMPARE(image->sfasaAmount(), 8);
+    QCOMPARE(doc->getHeight(), height + 8);
+
+    m_window->slot_toggleView_8cad();
+    QCOMPARE(image->sfasaAmount(), 0);
+    QCOMPARE(doc->getHeight(), height);
+    QCOMPARE(plane(), unshifted);
+
+    m_window->closeProject();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_window->loadProject(QOrvandoCom::projectFilesExt(), m_file);
+    QVERIFY(active());
+    QCOMPARE(active()->projectDoc()->getHeight(), height);
+    QCOMPARE(plane(), unshifted);
 }
 
 void TstAppEditing::shortcutsOfTheEditCommands_data()
