@@ -582,6 +582,47 @@ public:
 private:
     int m_nRememberedTool = ToolsId_SelectRect;
     // ---- end of drawing tools
+    // ---- edit commands and area operations (qorvandomainwindowedit.cpp)
+public slots:
+    void capovolgiV();
+    void capovolgiO();
+    void traslaVO();
+    void traslaV();
+    void traslaO();
+    void scala();
+    void dragTrace();
+    void dragFill();
+    void savePattern();
+    void proteggiArea();
+    void invertiSelezione();
+    void togliSelezione();
+    void slot_enableMouseRotate(bool on);
+
+public:
+    // Cancels the pending area copy of every project window.
+    void escapeCopyAreaAllChildren();
+    // Hands the tool parameters to the engine and repaints the active view.
+    void updateToolOption();
+    // The edit entries for the drawing view's context menu; false (menu
+    // untouched) when none of them is enabled.
+    bool fillEditContextMenu(QMenu *menu);
+    QColor stripTextColor() const { return m_colorStripText; }
+
+private:
+    // Sends an edit code to the active window after the SCS question;
+    // false when there is no project or the question was answered No.
+    bool editOnActive(int code, bool askAlways);
+public:
+    // Turns the shifted view of n feeds (4 or 8) on or off on the active
+    // project; the drawing gets or loses the n rows it needs.
+    void toggleShiftedView(int n);
+    // The shift shown on the active project, taken off (0 when none): a
+    // save writes the drawing unshifted and puts the shift back after.
+    int takeOffShiftedView();
+    void putBackShiftedView(int n);
+private:
+    int m_nGridColorBeforeNone = 0;
+    // ---- end of edit commands
 };
 
 // The conditions the enabling rules read, computed once per refresh.

@@ -304,8 +304,7 @@ void QOrvandoMainWindow::save()
         return;
     QProjectDoc *doc = child->projectDoc();
 
-    // The shifted view never reaches the file: its toggles (edit commands,
-    // still to come) take it off around the write. Nothing can show it yet.
+    // The shifted view never reaches the file: it is taken off around the write.
     QProjectImage *image = child->projectImage();
     if (image && image->sfasaAmount() != 0 && child->isPlaneModified())
         doc->resetProjectStatus();
@@ -315,8 +314,10 @@ void QOrvandoMainWindow::save()
 
     if (m_pUndoToolButton && m_pUndoToolButton->isEnabled())
         glbSaveCompress = false;
+    const int shift = takeOffShiftedView();
     if (child->save())
         noteSaved();
+    putBackShiftedView(shift);
     glbSaveCompress = true;
 
     if (stampsDiffer)
@@ -340,8 +341,10 @@ void QOrvandoMainWindow::saveAs()
     QProjectChildWindow *child = activeProjectWindow(this);
     if (!child)
         return;
+    const int shift = takeOffShiftedView();
     if (child->saveAs())
         noteSaved();
+    putBackShiftedView(shift);
 }
 
 void QOrvandoMainWindow::noteSaved()

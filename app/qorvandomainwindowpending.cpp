@@ -27,99 +27,11 @@ void QOrvandoMainWindow::saveOnNewSize()
 
 // ---- Edit and graphic-tool commands
 
-void QOrvandoMainWindow::undo()
-{
-}
-
-void QOrvandoMainWindow::redo()
-{
-}
-
-void QOrvandoMainWindow::sposta()
-{
-}
-
-void QOrvandoMainWindow::cut()
-{
-}
-
-void QOrvandoMainWindow::copy()
-{
-}
-
-void QOrvandoMainWindow::paste()
-{
-}
-
-void QOrvandoMainWindow::remove()
-{
-}
-
-void QOrvandoMainWindow::esc1()
-{
-}
-
-void QOrvandoMainWindow::esc2()
-{
-}
-
-void QOrvandoMainWindow::slot_toolButtGridColorClicked()
-{
-}
-
-void QOrvandoMainWindow::slot_changeGridColor(QAction *)
-{
-}
-
-void QOrvandoMainWindow::zoomP()
-{
-}
-
-void QOrvandoMainWindow::zoomM()
-{
-}
-
-void QOrvandoMainWindow::zoomL(int)
-{
-}
-
-void QOrvandoMainWindow::changeStripTextColor()
-{
-}
-
-void QOrvandoMainWindow::allRanks()
-{
-}
-
-void QOrvandoMainWindow::allNeedles()
-{
-}
-
-void QOrvandoMainWindow::slot_areaOperationTriggered(QAction *action)
-{
-    // No operation holds the area yet: drop the check again, so that the
-    // enabling rules do not see an operation in progress.
-    if (action && action->actionGroup() != m_pFillGroup && action->actionGroup() != m_pProtectionGroup)
-        action->setChecked(false);
-}
-
-void QOrvandoMainWindow::slot_areaOperationAction(qint32, bool)
-{
-}
-
 void QOrvandoMainWindow::trasparenza()
 {
 }
 
 void QOrvandoMainWindow::proteggiColori()
-{
-}
-
-void QOrvandoMainWindow::slot_toggleView_4cad()
-{
-}
-
-void QOrvandoMainWindow::slot_toggleView_8cad()
 {
 }
 

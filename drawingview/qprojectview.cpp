@@ -496,6 +496,9 @@ void QProjectView::resetUndo()
         confirmPen(m_nPlane);
     if (m_pProjectImage)
         ToolsResetUndo(engineDocument());
+    // The history now starts here: undoing back to this point reaches the
+    // saved file only when nothing was left unsaved at this moment.
+    m_bUndoBaseClean = m_pChildWindow && !m_pChildWindow->isModified();
 }
 
 void QProjectView::confirmPen(int plane)
@@ -537,12 +540,6 @@ bool QProjectView::collectCommandLists()
     // The command marks are collected with the command overlays.
     m_mapCommandPoints.clear();
     return false;
-}
-
-int QProjectView::doAreaOperation(int, bool)
-{
-    // The area operations come with the edit commands of the drawing.
-    return 0;
 }
 
 // ---------------------------------------------------------------- slots
@@ -602,15 +599,6 @@ void QProjectView::slot_toolReset(const bool reset)
     // The reset writes what was pending: the project changed all the same.
     if (result & TOOLS_RES_PLANE)
         applyEngineResult(TOOLS_RES_PLANE);
-}
-
-void QProjectView::slot_actionUndo()
-{
-    // Undo and redo of the drawing come with the area operations.
-}
-
-void QProjectView::slot_actionRedo()
-{
 }
 
 void QProjectView::slot_updateCommandBookmark()

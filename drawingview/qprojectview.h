@@ -218,6 +218,15 @@ private:
     void drawToolFeedback(QPainter *painter);
     void drawGrid(QPainter *painter, const QRect &cells);
     void drawHighlights(QPainter *painter, const QRect &cells);
+    // ---- undo and redo helpers
+    bool isUndoTarget() const;
+    void showEngineError(const QString &text);
+    // After an undo or redo changed the drawing size: the other drawing
+    // planes follow; false (and the message shown) when one cannot.
+    bool followSizeOnOtherPlanes(bool undo, quint32 *result);
+    void afterSizeStep(bool undo, int width, int height);
+    // Whether any drawing plane still has something to undo.
+    bool anyPlaneCanUndo() const;
 
     // Fields, in their order of declaration.
     int m_nZoom = 1;
@@ -282,4 +291,6 @@ private:
     bool m_bModuleInfoShown = false;
     QPlanePicture m_picture;
     int m_nPicturePlane = -1;
+    // The undo history starts at a saved state (set by resetUndo).
+    bool m_bUndoBaseClean = false;
 };

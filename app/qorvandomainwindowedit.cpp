@@ -1,0 +1,490 @@
+// Main-window edit commands: cut, copy, paste, delete, move and the two
+// escapes, the area operations on the selection, undo and redo, zoom, the
+// grid and strip-text colours. Each acts on the active project window.
+
+#include "qorvandomainwindow.h"
+
+#include "qchildwindow.h"
+#include "qorvandomdiarea.h"
+
+#include "auxplanes/qscsview.h"
+#include "auxplanes/qskelview.h"
+#include "drawingview/qprojectview.h"
+#include "projectwindow/qprojectchildwindow.h"
+
+#include "qgrhtoolsappsettings.h"
+#include "qprojectdoc.h"
+#include "qprojectimage.h"
+#include "tools.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QToolButton>
+
+namespace {
+
+enum eAreaCode {
+    eCopy = 0, ePaste = 1, eFlipH = 2, eFlipV = 3, eRotate = 4, eRollH = 5, eRollV = 6, eRollFull = 7,
+    eDragTrace = 8, eDragFill = 9, eStretch = 10, eAllNeedles = 11, eAllRanks = 12, eCut = 13, eRemove = 14,
+    eMove = 15, eEscape1 = 16, eEscape2 = 17, eSavePattern = 18
+};
+
+// The select value that goes with a selection tool (0 for other tools).
+int selectValueOf(int tool)
+{
+    switch (tool) {
+    case ToolsId_SelectRect: return 1;
+    case ToolsId_SelectFree: return 4;
+    case ToolsId_SelectEllipse: return 7;
+    case ToolsId_SelectCircle: return 10;
+    case ToolsId_SelectAreaColor: return 13;
+    case ToolsId_SelectAreasColor: return 16;
+    default: return 0;
+    }
+}
+
+// The dock's selection sub-tool (its palette id 1 to 6) for the engine tool
+// last chosen on it; 0 when that was no selection tool.
+int selectionSubTool(int tool)
+{
+    switch (tool) {
+    case ToolsId_SelectRect: return 1;
+    case ToolsId_SelectEllipse: return 2;
+    case ToolsId_SelectCircle: return 3;
+    case ToolsId_SelectFree: return 4;
+    case ToolsId_SelectAreaColor: return 5;
+    case ToolsId_SelectAreasColor: return 6;
+    default: return 0;
+    }
+}
+
+// Shape of the dock's selection sub-tool k: control-point set and the
+// invert and protect values of that shape.
+struct ShapeValues
+{
+    int set, invert, protect;
+};
+
+ShapeValues shapeOf(int k)
+{
+    switch (k) {
+    case 2: return {3, 8, 9};
+    case 3: return {4, 11, 12};
+    case 4:
+    case 5:
+    case 6: return {2, 5, 6};
+    default: return {1, 2, 3};
+    }
+}
+
+} // namespace
+
+bool QOrvandoMainWindow::editOnActive(int code, bool askAlways)
+{
+    auto *child = qobject_cast<QProjectChildWindow *>(activeChild());
+    QProjectDoc *doc = child ? child->projectDoc() : nullptr;
+    if (!doc)
+        return false;
+    if (doc->scsIsModeControl() && (askAlways || !child->isDoNotAskScs()) && !child->askScsAdvisor())
+        return false;
+    child->doAreaOperation(code, false);
+    updateToolOption();
+    return true;
+}
+
+void QOrvandoMainWindow::updateToolOption()
+{
+    ToolsInitParameters(m_grhToolsAppSettings.toolParam(), 0, 0, 0);
+    if (QChildWindow *child = activeChild()) {
+        child->restoreScroll(-1);
+        child->focusView();
+    }
+}
+
+void QOrvandoMainWindow::cut() { editOnActive(eCut, true); }
+void QOrvandoMainWindow::copy() { editOnActive(eCopy, true); }
+void QOrvandoMainWindow::paste() { editOnActive(ePaste, true); }
+void QOrvandoMainWindow::remove() { editOnActive(eRemove, true); }
+void QOrvandoMainWindow::sposta() { editOnActive(eMove, false); }
+
+void QOrvandoMainWindow::esc1()
+{
+    auto *child = qobject_cast<QProjectChildWindow *>(activeChild());
+    if (!child || !child->projectDoc())
+        return;
+    child->doAreaOperation(eEscape1, false);
+    updateToolOption();
+}
+
+void QOrvandoMainWindow::esc2()
+{
+    auto *child = qobject_cast<QProjectChildWindow *>(activeChild());
+    if (!child || !child->projectDoc())
+        return;
+    child->doAreaOperation(eEscape2, false);
+    updateToolOption();
+}
+
+void QOrvandoMainWindow::allRanks()
+{
+    if (QChildWindow *child = activeChild())
+        child->doAreaOperation(eAllRanks, false);
+}
+
+void QOrvandoMainWindow::allNeedles()
+{
+    if (QChildWindow *child = activeChild())
+        child->doAreaOperation(eAllNeedles, false);
+}
+
+void QOrvandoMainWindow::undo()
+{
+    if (!activeChild())
+        return;
+    emit signal_actionUndo();
+    updateMenus(true);
+}
+
+void QOrvandoMainWindow::redo()
+{
+    if (!activeChild())
+        return;
+    emit signal_actionRedo();
+    updateMenus(true);
+}
+
+// ---------------------------------------------------------------- area operations
+
+void QOrvandoMainWindow::capovolgiV()
+{
+    if (QChildWindow *child = activeChild())
+        child->doAreaOperation(eFlipV, false);
+    updateMenus(true);
+}
+
+void QOrvandoMainWindow::capovolgiO()
+{
+    if (QChildWindow *child = activeChild())
+        child->doAreaOperation(eFlipH, false);
+    updateMenus(true);
+}
+
+namespace {
+void transformOn(QChildWindow *child, int code, QAction *action)
+{
+    if (child)
+        child->doAreaOperation(code, true);
+    if (action)
+        action->setChecked(true);
+}
+} // namespace
+
+void QOrvandoMainWindow::traslaVO() { transformOn(activeChild(), eRollFull, m_pTraslaVOAct); }
+void QOrvandoMainWindow::traslaV() { transformOn(activeChild(), eRollV, m_pTraslaVAct); }
+void QOrvandoMainWindow::traslaO() { transformOn(activeChild(), eRollH, m_pTraslaOAct); }
+void QOrvandoMainWindow::scala() { transformOn(activeChild(), eStretch, m_pScaleAct); }
+void QOrvandoMainWindow::dragTrace() { transformOn(activeChild(), eDragTrace, m_pDragTraceAct); }
+void QOrvandoMainWindow::dragFill() { transformOn(activeChild(), eDragFill, m_pDragFillAct); }
+
+void QOrvandoMainWindow::savePattern()
+{
+    auto *child = qobject_cast<QProjectChildWindow *>(activeChild());
+    if (child) {
+        child->doAreaOperation(eSavePattern, true);
+        if (child->projectDoc()) {
+            child->doAreaOperation(eEscape2, false);
+            updateToolOption();
+        }
+    }
+    if (m_pSavePatternAct)
+        m_pSavePatternAct->setChecked(true);
+}
+
+void QOrvandoMainWindow::slot_enableMouseRotate(bool on)
+{
+    if (QChildWindow *child = activeChild())
+        child->doAreaOperation(eRotate, on);
+    updateMenus(true);
+}
+
+void QOrvandoMainWindow::proteggiArea()
+{
+    QChildWindow *child = activeChild();
+    const int k = selectionSubTool(m_nCurrentTool);
+    if (k > 6) {
+        m_pProteggiAreaAct->setChecked(false);
+    } else if (child && child->projectView() && child->projectView()->projectImage()) {
+        const ShapeValues shape = shapeOf(k);
+        if (ToolsGetControlPointsCount(child->projectView()->projectImage()->toolsDoc(), shape.set) > 0)
+            m_grhToolsAppSettings.setTP_areaOperation(shape.protect);
+    }
+    updateToolOption();
+}
+
+void QOrvandoMainWindow::invertiSelezione()
+{
+    QChildWindow *child = activeChild();
+    const int k = selectionSubTool(m_nCurrentTool);
+    if (k > 6) {
+        m_pInvertiSelAct->setChecked(false);
+    } else if (child && child->projectView() && child->projectView()->projectImage()) {
+        const ShapeValues shape = shapeOf(k);
+        if (ToolsGetControlPointsCount(child->projectView()->projectImage()->toolsDoc(), shape.set) > 0)
+            m_grhToolsAppSettings.setTP_areaOperation(shape.invert);
+    }
+    updateToolOption();
+}
+
+void QOrvandoMainWindow::togliSelezione()
+{
+    const int k = selectionSubTool(m_nCurrentTool);
+    int area = -1, tool = 0;
+    switch (m_grhToolsAppSettings.toolParam()->areaOperation) {
+    case 2:
+    case 3: area = 1; tool = ToolsId_SelectRect; break;
+    case 5:
+    case 6:
+        if (k == 5) {
+            area = 13;
+            tool = ToolsId_SelectAreaColor;
+        } else {
+            area = 4;
+            tool = ToolsId_SelectFree;
+        }
+        break;
+    case 8:
+    case 9: area = 7; tool = ToolsId_SelectEllipse; break;
+    case 11:
+    case 12: area = 10; tool = ToolsId_SelectCircle; break;
+    default: break;
+    }
+    if (area >= 0) {
+        m_grhToolsAppSettings.setTP_areaOperation(area);
+        setCurrentTool(tool);
+    }
+    updateToolOption();
+}
+
+void QOrvandoMainWindow::slot_areaOperationTriggered(QAction *action)
+{
+    if (!action) {
+        updateMenus(true);
+        return;
+    }
+    if (action == m_pRotateAct) {
+        // Mouse rotation of the selection while "Ruota" is checked.
+        slot_enableMouseRotate(action->isChecked());
+    } else if (action == m_pFlipVAct) {
+        capovolgiV();
+        action->setChecked(false);
+    } else if (action == m_pFlipHAct) {
+        capovolgiO();
+        action->setChecked(false);
+    } else if (action == m_pTraslaVOAct) {
+        traslaVO();
+    } else if (action == m_pTraslaVAct) {
+        traslaV();
+    } else if (action == m_pTraslaOAct) {
+        traslaO();
+    } else if (action == m_pScaleAct) {
+        scala();
+    } else if (action == m_pDragTraceAct) {
+        dragTrace();
+    } else if (action == m_pDragFillAct) {
+        dragFill();
+    } else if (action == m_pSavePatternAct) {
+        savePattern();
+    } else if (action == m_pProteggiAreaAct) {
+        proteggiArea();
+    } else if (action == m_pInvertiSelAct) {
+        invertiSelezione();
+    } else if (action == m_pTogliSelAct) {
+        togliSelezione();
+    } else if (action == m_pFillNoAct || action == m_pFillFgAct || action == m_pFillBgAct) {
+        if (action == m_pFillNoAct)
+            noFill();
+        else if (action == m_pFillFgAct)
+            fillForeground();
+        else
+            fillBackground();
+        for (QAction *a : {m_pFillNoAct, m_pFillFgAct, m_pFillBgAct})
+            a->setChecked(a == action);
+        updateToolOption();
+    }
+    updateMenus(true);
+}
+
+void QOrvandoMainWindow::slot_areaOperationAction(qint32 operation, bool flag)
+{
+    if (QChildWindow *child = activeChild())
+        child->doAreaOperation(operation, flag);
+}
+
+void QOrvandoMainWindow::escapeCopyAreaAllChildren()
+{
+    if (m_pProteggiAreaAct)
+        m_pProteggiAreaAct->setChecked(false);
+    if (m_pInvertiSelAct)
+        m_pInvertiSelAct->setChecked(false);
+    _TOOL_PARAMETERS *params = m_grhToolsAppSettings.toolParam();
+    const int tool = params->idTool;
+    m_grhToolsAppSettings.setTP_idTool(ToolsId_SelectRect);
+    if (QOrvandoMdiArea *area = mdiArea()) {
+        for (QMdiSubWindow *sub : area->subWindowList()) {
+            auto *child = qobject_cast<QChildWindow *>(sub->widget());
+            QProjectView *view = child ? child->projectView() : nullptr;
+            if (view && view->projectImage())
+                ToolsEscapeCopyArea(view->projectImage()->toolsDoc(), params);
+        }
+    }
+    m_grhToolsAppSettings.setTP_areaOperation(selectValueOf(tool));
+    m_grhToolsAppSettings.setTP_idTool(tool);
+    ToolsInitParameters(params, 0, 0, 0);
+}
+
+bool QOrvandoMainWindow::fillEditContextMenu(QMenu *menu)
+{
+    if (!menu)
+        return false;
+    const QList<QAction *> edits{m_pSpostaAct, m_pCutAct, m_pCopyAct, m_pPasteAct, m_pRemoveAct};
+    bool any = false;
+    for (QAction *a : edits)
+        any = any || (a && a->isEnabled());
+    if (!any)
+        return false;
+    menu->clear();
+    for (QAction *a : edits)
+        menu->addAction(a);
+    menu->addAction(m_pEsc1Act);
+    return true;
+}
+
+// ---------------------------------------------------------------- zoom and view options
+
+void QOrvandoMainWindow::zoomP()
+{
+    if (QChildWindow *child = activeChild())
+        child->zoomIn();
+}
+
+void QOrvandoMainWindow::zoomM()
+{
+    if (QChildWindow *child = activeChild())
+        child->zoomOut();
+}
+
+void QOrvandoMainWindow::zoomL(int index)
+{
+    if (index < 0)
+        return;
+    if (QChildWindow *child = activeChild())
+        child->setZoomLevel(index + 1);
+}
+
+void QOrvandoMainWindow::changeStripTextColor()
+{
+    m_colorStripText = m_colorStripText == QColor(Qt::white) ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+void QOrvandoMainWindow::slot_changeGridColor(QAction *action)
+{
+    if (!action)
+        return;
+    m_nGridColorIndex = action->data().toInt();
+    QColor colour;
+    QString name;
+    currentGridColor(colour, name);
+    if (m_pGridColorButton)
+        m_pGridColorButton->setIcon(gridColorIcon(colour));
+    if (QChildWindow *child = activeChild())
+        child->restoreScroll(-1);
+}
+
+void QOrvandoMainWindow::slot_toolButtGridColorClicked()
+{
+    constexpr int kNone = 16;
+    if (m_nGridColorIndex == kNone) {
+        m_nGridColorIndex = m_nGridColorBeforeNone;
+    } else {
+        m_nGridColorBeforeNone = m_nGridColorIndex;
+        m_nGridColorIndex = kNone;
+    }
+    QColor colour;
+    QString name;
+    currentGridColor(colour, name);
+    if (m_pGridColorButton)
+        m_pGridColorButton->setIcon(gridColorIcon(colour));
+    if (m_pGridColorGroup) {
+        for (QAction *a : m_pGridColorGroup->actions())
+            a->setChecked(a->data().toInt() == m_nGridColorIndex);
+    }
+    if (QChildWindow *child = activeChild())
+        child->restoreScroll(-1);
+}
+
+// ---------------------------------------------------------------- shifted views
+
+void QOrvandoMainWindow::slot_toggleView_4cad() { toggleShiftedView(4); }
+void QOrvandoMainWindow::slot_toggleView_8cad() { toggleShiftedView(8); }
+
+void QOrvandoMainWindow::toggleShiftedView(int n)
+{
+    auto *child = qobject_cast<QProjectChildWindow *>(activeChild());
+    QProjectDoc *doc = child ? child->projectDoc() : nullptr;
+    QProjectImage *image = child ? child->projectImage() : nullptr;
+    if (!doc || !image)
+        return;
+    QAction *action = n == 8 ? m_pView8Act : m_pView4Act;
+    const QString icons = QStringLiteral(":/Orvando/Resources/");
+    const int plane = child->currentPlane();
+    const int w = doc->getWidth();
+    const int h = doc->getHeight();
+    const int s = image->sfasaAmount();
+    int height = 0;
+    // The size changes once, on the side where the rows exist: the
+    // shift goes off before its rows are dropped and on after they came.
+    if (s == n) {
+        if (action)
+            action->setIcon(QIcon(icons + QStringLiteral("NoVistaSfasata%1.png").arg(n)));
+        height = h - n;
+        image->sfasaVista(0, 0);
+        slot_changeDocSize(w, height, 0, 0, 1, false, false, true, true);
+        child->setViewPlane(plane, true);
+        child->showScsIfEnabled();
+        if (QWidget *skel = child->skelView())
+            skel->show();
+    } else {
+        if (action)
+            action->setIcon(QIcon(icons + QStringLiteral("VistaSfasata%1.png").arg(n)));
+        height = h - s + n;
+        if (s != 0)
+            image->sfasaVista(0, 0);
+        slot_changeDocSize(w, height, 0, 0, 1, false, false, true, true);
+        image->sfasaVista(w / 2, n);
+        child->setViewPlane(plane, true);
+        if (QWidget *scs = child->scsView())
+            scs->hide();
+        if (QWidget *skel = child->skelView())
+            skel->hide();
+    }
+    ToolsResetUndo(image->toolsDoc());
+    updateMenus(true);
+}
+
+int QOrvandoMainWindow::takeOffShiftedView()
+{
+    auto *child = qobject_cast<QProjectChildWindow *>(activeChild());
+    QProjectImage *image = child ? child->projectImage() : nullptr;
+    const int n = image ? image->sfasaAmount() : 0;
+    if (n == 4 || n == 8)
+        toggleShiftedView(n);
+    return n == 4 || n == 8 ? n : 0;
+}
+
+void QOrvandoMainWindow::putBackShiftedView(int n)
+{
+    if (n == 4 || n == 8)
+        toggleShiftedView(n);
+}

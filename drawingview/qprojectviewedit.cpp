@@ -1,0 +1,302 @@
+// The drawing view's edit commands: the area operations of the edit menu
+// handed to the drawing engine, and undo and redo of plane edits.
+
+#include "qprojectview.h"
+
+#include "projectwindow/qprojectchildwindow.h"
+
+#include "qorvandomainwindow.h"
+
+#include "qgrhtoolsappsettings.h"
+#include "qorvandomessagebox.h"
+#include "qprojectdoc.h"
+#include "qprojectimage.h"
+#include "tools.h"
+
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QScrollBar>
+
+namespace {
+
+using WorkingAreaCall = int (*)(int doc, bool flag, quint32 *result);
+
+// Transforms the engine runs on the selection or floating area, by code.
+WorkingAreaCall workingAreaCall(int code)
+{
+    switch (code) {
+    case 4: return &ToolsWORKINGAREA_OnAreaRotate;
+    case 5: return &ToolsWORKINGAREA_OnHorzRoll;
+    case 6: return &ToolsWORKINGAREA_OnVertRoll;
+    case 7: return &ToolsWORKINGAREA_OnFullRoll;
+    case 8: return &ToolsWORKINGAREA_OnDragTrace;
+    case 9: return &ToolsWORKINGAREA_OnDragFill;
+    case 10: return &ToolsWORKINGAREA_OnAreaStretch;
+    case 18: return &ToolsWORKINGAREA_OnSavePattern;
+    default: return nullptr;
+    }
+}
+
+void sendEscape(QProjectView *view)
+{
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(view, &escape);
+}
+
+} // namespace
+
+int QProjectView::doAreaOperation(int code, bool flag)
+{
+    _TOOL_PARAMETERS *params = toolParameters();
+    if (!params || !m_pProjectImage || !isDrawingPlane(m_nPlane))
+        return 0;
+    initEngineView();
+    const int key = params->areaOperation;
+    const int doc = engineDocument();
+    quint32 f = 0;
+    int answer = 0;
+    switch (code) {
+    case 0: // copy
+        answer = ToolsCopyArea(key, doc, &f);
+        if (answer != -1) {
+            ToolsWORKINGAREA_Clear(doc);
+            applyEngineResult(f);
+        }
+        break;
+    case 1: { // paste at the top-left cell shown
+        const int z = qMax(1, m_nZoom);
+        const int row = verticalScrollBar()->value() / z;
+        const int column = horizontalScrollBar()->value() / z;
+        int source = -1;
+        if (ToolsGetCopyAreaSrcPlane(doc, &source) != -1 && source == m_nPlane)
+            answer = ToolsPasteArea(key, doc, column, row, &f);
+        applyEngineResult(f);
+        break;
+    }
+    case 2:
+    case 3:
+        answer = ToolsWORKINGAREA_OnMirrorPath(doc, key, code - 2, &f);
+        if (answer != -1)
+            applyEngineResult(f);
+        break;
+    case 11:
+    case 12:
+        answer = code == 11 ? ToolsWORKINGAREA_OnSelectFullWidth(doc, params, &f)
+                            : ToolsWORKINGAREA_OnSelectFullHeight(doc, params, &f);
+        if (answer != -1)
+            applyEngineResult(f);
+        break;
+    case 13: // cut: a copy that failed leaves the area where it is
+    case 14: { // remove
+        if (code == 13) {
+            answer = ToolsCopyArea(key, doc, &f);
+            if (answer == -1)
+                break;
+        }
+        HBITMAP removed = ToolsRemoveArea(key, doc, m_nPlane, &f);
+        HBITMAP current = nullptr;
+        if (removed) {
+            if (m_pProjectImage->setHBitmapPlane(m_nPlane, removed)) {
+                current = removed;
+                emit signalDocModified(true);
+            } else {
+                DeleteObject(removed);
+            }
+        }
+        ToolsEndTool(doc, current, m_nPlane, &f);
+        applyEngineResult(f);
+        break;
+    }
+    case 15: // move
+        answer = ToolsCopyArea(key, doc, &f);
+        if (answer != -1)
+            applyEngineResult(f);
+        break;
+    case 16:
+        sendEscape(this);
+        break;
+    case 17:
+        sendEscape(this);
+        sendEscape(this);
+        break;
+    default:
+        if (WorkingAreaCall call = workingAreaCall(code)) {
+            answer = call(doc, flag, &f);
+            if (answer != -1)
+                applyEngineResult(f);
+        }
+        break;
+    }
+    return answer;
+}
+
+// ---------------------------------------------------------------- undo and redo
+
+bool QProjectView::isUndoTarget() const
+{
+    if (!m_pProjectImage || !m_pProjectDoc || !isDrawingPlane(m_nPlane))
+        return false;
+    // Only the active project's view acts. The window itself is compared:
+    // two new projects share an empty path.
+    if (m_pMainWindow) {
+        QChildWindow *active = m_pMainWindow->activeChild();
+        if (!active || active->projectView() != this)
+            return false;
+    }
+    // A plane switch the window has not completed is no plane to undo on.
+    return !m_pChildWindow || m_pChildWindow->plane() == m_nPlane;
+}
+
+void QProjectView::showEngineError(const QString &text)
+{
+    QOrvandoAdvisorRequest request;
+    request.advisor = QStringLiteral("QMessageBox::critical");
+    request.texts << text;
+    request.title = tr("Errore");
+    request.message = text;
+    request.icon = QMessageBox::Critical;
+    int answer = 0;
+    if (!QOrvandoMessageBox::answerByHook(request, &answer))
+        QMessageBox::critical(this, request.title, text, QMessageBox::Ok);
+}
+
+bool QProjectView::anyPlaneCanUndo() const
+{
+    const int doc = engineDocument();
+    for (int p = 0; p < 4; ++p) {
+        if (ToolsDrawCanUndo(doc, p))
+            return true;
+    }
+    return false;
+}
+
+bool QProjectView::followSizeOnOtherPlanes(bool undo, quint32 *result)
+{
+    const int doc = engineDocument();
+    for (int p = 0; p < 4; ++p) {
+        if (p == m_nPlane)
+            continue;
+        HBITMAP bitmap = undo ? ToolsUndoEngine_Undo(doc, p, result) : ToolsUndoEngine_Redo(doc, p, result);
+        if (!bitmap) {
+            applyEngineResult(*result);
+            showEngineError(undo ? tr("Undo bitmap nulla") : tr("Redo bitmap nulla"));
+            return false;
+        }
+        if (!m_pProjectImage->setHBitmapPlane(p, bitmap))
+            DeleteObject(bitmap);
+    }
+    return true;
+}
+
+void QProjectView::afterSizeStep(bool undo, int width, int height)
+{
+    QGrhToolsAppSettings *settings = m_pMainWindow ? m_pMainWindow->grhToolsAppSettings() : nullptr;
+    const bool stretch = settings && settings->resizeDocStretch();
+    emit signal_changeDocSize(width, height, 0, 0, 1, stretch, true, true, false);
+    if (!m_pChildWindow)
+        return;
+    if (undo) {
+        m_pChildWindow->schemeViewUndo(height);
+        m_pChildWindow->skelViewUndo(height);
+        m_pChildWindow->scsViewUndo(height);
+    } else {
+        m_pChildWindow->schemeViewRedo(height);
+        m_pChildWindow->skelViewRedo(height);
+        m_pChildWindow->scsViewRedo(height);
+    }
+}
+
+void QProjectView::slot_actionUndo()
+{
+    if (!isUndoTarget())
+        return;
+    _TOOL_PARAMETERS *params = toolParameters();
+    const int tool = params ? params->idTool : 0;
+    const int doc = engineDocument();
+    quint32 f = 0;
+    bool planeStep = true;
+    if (tool == ToolsId_Pen) {
+        const int answer = ToolsPenUndo(doc, m_nPlane, &f);
+        if (answer == -1)
+            return;
+        if (answer == 1)
+            emit signalDocModified(true);
+        if (answer > 0)
+            planeStep = false;
+    }
+    if (planeStep && tool == ToolsId_FillLine) {
+        const int answer = ToolsFillLineUndo(doc, m_nPlane, &f);
+        if (answer == -1)
+            return;
+        if (answer == 1)
+            planeStep = false;
+    }
+    if (planeStep) {
+        // Nothing left to undo is no error: the command just has no effect.
+        if (!ToolsDrawCanUndo(doc, m_nPlane))
+            return;
+        HBITMAP bitmap = ToolsUndoEngine_Undo(doc, m_nPlane, &f);
+        if (!bitmap) {
+            applyEngineResult(f);
+            showEngineError(tr("Undo bitmap nulla"));
+            return;
+        }
+        if (m_pProjectImage->setHBitmapPlane(m_nPlane, bitmap))
+            m_pProjectImage->updateMatrixPixel(m_nPlane);
+        else
+            DeleteObject(bitmap);
+        int width = 0, height = 0;
+        if (ToolsGetDocSize(doc, m_nPlane, &width, &height) == -1)
+            return;
+        if (width != m_pProjectDoc->getWidth() || height != m_pProjectDoc->heightPlane(m_nPlane)) {
+            if (!followSizeOnOtherPlanes(true, &f))
+                return;
+            afterSizeStep(true, width, height);
+        }
+        // Back at the saved state only when every plane's history is used
+        // up and it started at a save; anything else stays marked.
+        emit signalDocModified(anyPlaneCanUndo() || !m_bUndoBaseClean);
+        emit updateStatusBarValue(9, tr("  X:%1  Y:%2  ").arg(m_pProjectDoc->getWidth()).arg(m_pProjectDoc->getHeight()));
+    }
+    applyEngineResult(f | TOOLS_RES_REPAINT);
+    if (m_pChildWindow)
+        m_pChildWindow->updateSwitchColor();
+}
+
+void QProjectView::slot_actionRedo()
+{
+    if (!isUndoTarget())
+        return;
+    _TOOL_PARAMETERS *params = toolParameters();
+    const int tool = params ? params->idTool : 0;
+    const int doc = engineDocument();
+    quint32 f = 0;
+    if (HBITMAP bitmap = ToolsUndoEngine_Redo(doc, m_nPlane, &f)) {
+        if (m_pProjectImage->setHBitmapPlane(m_nPlane, bitmap))
+            m_pProjectImage->updateMatrixPixel(m_nPlane);
+        else
+            DeleteObject(bitmap);
+        int width = 0, height = 0;
+        if (ToolsGetDocSize(doc, m_nPlane, &width, &height) == -1)
+            return;
+        if (width != m_pProjectDoc->getWidth() || height != m_pProjectDoc->heightPlane(m_nPlane)) {
+            if (!followSizeOnOtherPlanes(false, &f))
+                return;
+            afterSizeStep(false, width, height);
+        }
+        emit signalDocModified(true);
+        emit updateStatusBarValue(9, tr("  X:%1  Y:%2  ").arg(m_pProjectDoc->getWidth()).arg(m_pProjectDoc->getHeight()));
+    } else if (tool == ToolsId_Pen) {
+        if (ToolsPenRedo(doc, m_nPlane, &f) == 0)
+            return;
+        emit signalDocModified(true);
+    } else if (tool == ToolsId_FillLine) {
+        if (ToolsFillLineRedo(doc, m_nPlane, &f) == 0)
+            return;
+    } else {
+        return;
+    }
+    applyEngineResult(f | TOOLS_RES_REPAINT);
+    if (m_pChildWindow)
+        m_pChildWindow->updateSwitchColor();
+}

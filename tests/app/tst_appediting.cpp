@@ -1,0 +1,235 @@
+// Editing the demo project through the main window as a user does: an area
+// selected with the mouse, copied, pasted, flipped and deleted, every step
+// undone with Ctrl+Z and redone with Ctrl+B, saved with Ctrl+S, and the edit
+// found again after the project is opened anew.
+
+#include "apptestsupport.h"
+
+#include "app/qorvandoprompt.h"
+#include "drawingview/qprojectview.h"
+#include "projectwindow/qprojectchildwindow.h"
+
+#include "qorvandocom.h"
+#include "qorvandomainwindow.h"
+#include "qorvandomdiarea.h"
+#include "qorvandomessagebox.h"
+#include "qorvandoregistry.h"
+#include "qprojectdoc.h"
+#include "qprojectimage.h"
+#include "tools.h"
+
+#include <QAction>
+#include <QFile>
+#include <QGraphicsScene>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+constexpr int kZoom = 4;
+}
+
+class TstAppEditing : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void editUndoRedoSaveReopen();
+    void shiftedViewStaysOutOfTheFile();
+    void shortcutsOfTheEditCommands_data();
+    void shortcutsOfTheEditCommands();
+
+private:
+    QProjectChildWindow *active() const { return qobject_cast<QProjectChildWindow *>(m_window->activeChild()); }
+    QProjectView *view() const { return active()->projectView(); }
+    QImage plane() const;
+    void mouse(QEvent::Type type, QPoint cell, Qt::MouseButton button, Qt::MouseButtons buttons);
+    void shortcut(QKeySequence keys);
+    void returnKey();
+
+    QGraphicsScene m_scene;
+    QScopedPointer<QOrvandoMainWindow> m_window;
+    QString m_file;
+};
+
+void TstAppEditing::initTestCase()
+{
+    apptest::isolate();
+    QOrvandoRegistry().setMachinePath(QString());
+    QOrvandoMessageBox::setTestHook([](const QOrvandoAdvisorRequest &r) { return int(r.defaultButton); });
+    QOrvandoPrompt::setTestHook([](const QOrvandoPromptRequest &) { return QVariant(); });
+    m_window.reset(new QOrvandoMainWindow(&m_scene));
+    QVERIFY(m_window->init(QStringList()));
+    m_window->postInit();
+    m_file = QOrvandoRegistry().getMachinePath()
+             + QStringLiteral("/Projects/LIN7-8-4/28-GG/13-DIAM/DEMO-Rombi.orv");
+    QVERIFY2(QFile::exists(m_file), qPrintable(m_file));
+    m_window->resize(1200, 900);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.data()));
+    m_window->activateWindow();
+}
+
+void TstAppEditing::cleanupTestCase()
+{
+    m_window.reset();
+    QOrvandoMessageBox::setTestHook(nullptr);
+    QOrvandoPrompt::setTestHook(nullptr);
+}
+
+QImage TstAppEditing::plane() const
+{
+    QProjectImage *image = active()->projectImage();
+    HBITMAP bmp = image->hBitmapPlane(0);
+    ToolsSyncPlaneDIB(image->toolsDoc(), 0, bmp);
+    return OrvDibToImage(bmp);
+}
+
+void TstAppEditing::mouse(QEvent::Type type, QPoint c, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    QWidget *vp = view()->viewport();
+    const QPointF local(c.x() * kZoom + kZoom / 2 + 1 - view()->horizontalScrollBar()->value(),
+                        c.y() * kZoom + kZoom / 2 + 1 - view()->verticalScrollBar()->value());
+    QMouseEvent event(type, local, vp->mapToGlobal(local), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(vp, &event);
+}
+
+void TstAppEditing::shortcut(QKeySequence keys)
+{
+    // The key as the user types it: the main window's shortcut map decides.
+    QTest::keySequence(m_window.data(), keys);
+}
+
+void TstAppEditing::returnKey()
+{
+    QKeyEvent event(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(view(), &event);
+}
+
+void TstAppEditing::editUndoRedoSaveReopen()
+{
+    m_window->loadProject(QOrvandoCom::projectFilesExt(), m_file);
+    QVERIFY(active());
+    active()->setZoomLevel(kZoom);
+    view()->horizontalScrollBar()->setValue(0);
+    view()->verticalScrollBar()->setValue(0);
+    QApplication::setActiveWindow(m_window.data());
+
+    QList<QImage> states{plane()};
+    // Select an area with the mouse.
+    m_window->slot_grhToolClicked(1);
+    mouse(QEvent::MouseButtonPress, {1, 1}, Qt::LeftButton, Qt::LeftButton);
+    view()->viewport()->repaint(); // a painted frame lets the move through
+    mouse(QEvent::MouseMove, {6, 4}, Qt::NoButton, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, {6, 4}, Qt::LeftButton, Qt::NoButton);
+    m_window->updateMenus(true);
+    QVERIFY(m_window->actionByText(QStringLiteral("Copia"))->isEnabled());
+    shortcut(QKeySequence::Copy);
+    QCOMPARE(plane(), states.last()); // copying changes nothing
+
+    // Paste where the view shows cell (20, 30) at its top left.
+    view()->horizontalScrollBar()->setValue(20 * kZoom);
+    view()->verticalScrollBar()->setValue(30 * kZoom);
+    m_window->updateMenus(true);
+    shortcut(QKeySequence::Paste);
+    // Flip the pasted area, then put it down.
+    m_window->actionByText(QStringLiteral("Capovolgi Orizzontale"))->trigger();
+    returnKey();
+    QVERIFY(plane() != states.last());
+    states << plane();
+
+    // Select the source area again and delete it.
+    view()->horizontalScrollBar()->setValue(0);
+    view()->verticalScrollBar()->setValue(0);
+    mouse(QEvent::MouseButtonPress, {1, 1}, Qt::LeftButton, Qt::LeftButton);
+    view()->viewport()->repaint(); // a painted frame lets the move through
+    mouse(QEvent::MouseMove, {6, 4}, Qt::NoButton, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, {6, 4}, Qt::LeftButton, Qt::NoButton);
+    m_window->updateMenus(true);
+    QVERIFY(m_window->actionByText(QStringLiteral("Cancella"))->isEnabled());
+    shortcut(QKeySequence(Qt::Key_Delete));
+    QVERIFY(plane() != states.last());
+    states << plane();
+    QVERIFY(active()->isModified());
+
+    // Undo every step, then redo every step.
+    for (int i = states.size() - 2; i >= 0; --i) {
+        m_window->updateMenus(true);
+        shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+        QCOMPARE(plane(), states.at(i));
+    }
+    for (int i = 1; i < states.size(); ++i) {
+        m_window->updateMenus(true);
+        shortcut(QKeySequence(Qt::CTRL | Qt::Key_B));
+        QCOMPARE(plane(), states.at(i));
+    }
+
+    m_window->updateMenus(true);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    QVERIFY(!active()->isModified());
+
+    m_window->closeProject();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!active());
+    m_window->loadProject(QOrvandoCom::projectFilesExt(), m_file);
+    QVERIFY(active());
+    QCOMPARE(plane(), states.last());
+}
+
+void TstAppEditing::shiftedViewStaysOutOfTheFile()
+{
+    if (!active())
+        m_window->loadProject(QOrvandoCom::projectFilesExt(), m_file);
+    QVERIFY(active());
+    QProjectDoc *doc = active()->projectDoc();
+    QProjectImage *image = active()->projectImage();
+    const int height = doc->getHeight();
+    const QImage unshifted = plane();
+
+    m_window->slot_toggleView_8cad();
+    QCOMPARE(image->sfasaAmount(), 8);
+    QCOMPARE(doc->getHeight(), height + 8);
+    QVERIFY(!ToolsDrawCanUndo(image->toolsDoc(), 0));
+
+    // The save writes the drawing unshifted and shows the shift again.
+    active()->setModified(true, 0);
+    m_window->save();
+    QCOMPARE(image->sfasaAmount(), 8);
+    QCOMPARE(doc->getHeight(), height + 8);
+
+    m_window->slot_toggleView_8cad();
+    QCOMPARE(image->sfasaAmount(), 0);
+    QCOMPARE(doc->getHeight(), height);
+    QCOMPARE(plane(), unshifted);
+
+    m_window->closeProject();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_window->loadProject(QOrvandoCom::projectFilesExt(), m_file);
+    QVERIFY(active());
+    QCOMPARE(active()->projectDoc()->getHeight(), height);
+    QCOMPARE(plane(), unshifted);
+}
+
+void TstAppEditing::shortcutsOfTheEditCommands_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::newRow("undo") << QStringLiteral("Annulla") << QKeySequence(Qt::CTRL | Qt::Key_Z);
+    QTest::newRow("redo") << QStringLiteral("Ripristina") << QKeySequence(Qt::CTRL | Qt::Key_B);
+    QTest::newRow("save") << QStringLiteral("Salva") << QKeySequence(Qt::CTRL | Qt::Key_S);
+}
+
+void TstAppEditing::shortcutsOfTheEditCommands()
+{
+    QFETCH(QString, text);
+    QFETCH(QKeySequence, keys);
+    QAction *action = m_window->actionByText(text);
+    QVERIFY(action);
+    QVERIFY(action->shortcuts().contains(keys));
+}
+
+QTEST_MAIN(TstAppEditing)
+#include "tst_appediting.moc"
