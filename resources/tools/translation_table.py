@@ -780,3 +780,8 @@ T.update({
 "%1: %2": ("%1: %2", "%1: %2", "%1：%2"),
 "il file non esiste": ("the file does not exist", "el archivo no existe", "文件不存在"),
 })
+# The command dock's collapsed bar: one letter a line.
+T.update({
+"C\no\nm\na\nn\nd\ni\n \nM\na\nc\nc\nh\ni\nn\na": ("M\na\nc\nh\ni\nn\ne\n \nC\no\nm\nm\na\nn\nd\ns", "C\no\nm\na\nn\nd\no\ns\n \nm\ná\nq\nu\ni\nn\na", "机\n器\n命\n令"),
+"A\np\np\nl\ni\nc\na": ("A\np\np\nl\ny", "A\np\nl\ni\nc\na\nr", "应\n用"),
+})

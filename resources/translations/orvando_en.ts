@@ -255,6 +255,39 @@ Filter</translation>
         <source>Filtro Comandi</source>
         <translation>Command Filter</translation>
     </message>
+    <message>
+        <source>C
+o
+m
+a
+n
+d
+i
+ 
+M
+a
+c
+c
+h
+i
+n
+a</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>A
+p
+p
+l
+i
+c
+a</source>
+        <translation>A
+p
+p
+l
+y</translation>
+    </message>
 </context>
 <context>
     <name>QIMuvoShell</name>

@@ -255,6 +255,41 @@ comandos</translation>
         <source>Filtro Comandi</source>
         <translation>Filtro de comandos</translation>
     </message>
+    <message>
+        <source>C
+o
+m
+a
+n
+d
+i
+ 
+M
+a
+c
+c
+h
+i
+n
+a</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>A
+p
+p
+l
+i
+c
+a</source>
+        <translation>A
+p
+l
+i
+c
+a
+r</translation>
+    </message>
 </context>
 <context>
     <name>QIMuvoShell</name>

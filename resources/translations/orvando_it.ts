@@ -242,6 +242,35 @@ Comandi</source>
         <source>Filtro Comandi</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>C
+o
+m
+a
+n
+d
+i
+ 
+M
+a
+c
+c
+h
+i
+n
+a</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A
+p
+p
+l
+i
+c
+a</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QIMuvoShell</name>

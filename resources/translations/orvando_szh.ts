@@ -255,6 +255,36 @@ Comandi</source>
         <source>Filtro Comandi</source>
         <translation>命令过滤</translation>
     </message>
+    <message>
+        <source>C
+o
+m
+a
+n
+d
+i
+ 
+M
+a
+c
+c
+h
+i
+n
+a</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>A
+p
+p
+l
+i
+c
+a</source>
+        <translation>应
+用</translation>
+    </message>
 </context>
 <context>
     <name>QIMuvoShell</name>
