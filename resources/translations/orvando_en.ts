@@ -16,11 +16,11 @@
     </message>
     <message>
         <source>Modifica Range</source>
-        <translation>Help</translation>
+        <translation>Edit Range</translation>
     </message>
     <message>
         <source>Modifica</source>
-        <translation>Help</translation>
+        <translation>Edit</translation>
     </message>
     <message>
         <source>Elimina</source>
@@ -47,7 +47,7 @@
     </message>
     <message>
         <source>中文</source>
-        <translation>Select the language</translation>
+        <translation>中文</translation>
     </message>
 </context>
 <context>
@@ -133,7 +133,7 @@ all fields must be filled in</translation>
     <name>QDlgOrvandoAboutClass</name>
     <message>
         <source>Modulo</source>
-        <translation>Select the language</translation>
+        <translation>Module</translation>
     </message>
     <message>
         <source>Versione</source>
@@ -195,15 +195,15 @@ Are you sure you want to leave?</translation>
     </message>
     <message>
         <source>Comandi</source>
-        <translation>Select the language</translation>
+        <translation>Commands</translation>
     </message>
     <message>
         <source>Comandi da disegno</source>
-        <translation>Select the language</translation>
+        <translation>Drawing commands</translation>
     </message>
     <message>
         <source>Comandi da step</source>
-        <translation>Select the language</translation>
+        <translation>Step commands</translation>
     </message>
     <message>
         <source>Comandi articolo</source>
@@ -225,11 +225,11 @@ Filter</translation>
     </message>
     <message>
         <source>Nessun guidafilo associato all&apos;alimentatore selezionato !</source>
-        <translation>Machine Commands</translation>
+        <translation>No yarn guide associated with the selected feeder!</translation>
     </message>
     <message>
         <source> - Caduta %1</source>
-        <translation>Machine Commands</translation>
+        <translation> - Feed %1</translation>
     </message>
     <message>
         <source>Pinza %1</source>
@@ -272,7 +272,22 @@ h
 i
 n
 a</source>
-        <translation>Help</translation>
+        <translation>M
+a
+c
+h
+i
+n
+e
+ 
+C
+o
+m
+m
+a
+n
+d
+s</translation>
     </message>
     <message>
         <source>A
@@ -457,7 +472,9 @@ y</translation>
         <source>La cartella indicata con -m non contiene una macchina:
 %1
 Si prosegue con la cartella macchina memorizzata.</source>
-        <translation>Orvando application already running</translation>
+        <translation>The folder given with -m holds no machine:
+%1
+The stored machine folder is used instead.</translation>
     </message>
     <message>
         <source>Impossibile preparare la macchina dimostrativa in
@@ -1403,15 +1420,15 @@ Cannot write the image into the folder
     </message>
     <message>
         <source>Un&apos;elaborazione è ancora in corso: attendere che finisca prima di chiudere il programma.</source>
-        <translation>Orvando application already running</translation>
+        <translation>An elaboration is still running: wait until it ends before closing the program.</translation>
     </message>
     <message>
         <source>Codifica non riuscita</source>
-        <translation>Orvando application already running</translation>
+        <translation>Codification failed</translation>
     </message>
     <message>
         <source>Impossibile attivare il processo server</source>
-        <translation>Orvando application already running</translation>
+        <translation>Cannot start the server process</translation>
     </message>
     <message>
         <source>SendCo Attiva</source>
@@ -1535,15 +1552,15 @@ Do you want to save the changes?</translation>
     </message>
     <message>
         <source>Codifica Progetto : %1</source>
-        <translation>QOrvandoMainWindow</translation>
+        <translation>Project Codification : %1</translation>
     </message>
     <message>
         <source>Impossibile attivare il processo server</source>
-        <translation>QOrvandoMainWindow</translation>
+        <translation>Cannot start the server process</translation>
     </message>
     <message>
         <source>Generazione codificato terminata</source>
-        <translation>QOrvandoMainWindow</translation>
+        <translation>Coded program generated</translation>
     </message>
     <message>
         <source>Generazione codificato in corso</source>
@@ -1617,7 +1634,7 @@ Do you want to save the changes?</translation>
     </message>
     <message>
         <source>Colore %1</source>
-        <translation>QProjectChildWindow</translation>
+        <translation>Colour %1</translation>
     </message>
     <message>
         <source>Caduta %1</source>

@@ -16,11 +16,11 @@
     </message>
     <message>
         <source>Modifica Range</source>
-        <translation>Ayuda</translation>
+        <translation>Modificar rango</translation>
     </message>
     <message>
         <source>Modifica</source>
-        <translation>Ayuda</translation>
+        <translation>Modificar</translation>
     </message>
     <message>
         <source>Elimina</source>
@@ -47,7 +47,7 @@
     </message>
     <message>
         <source>中文</source>
-        <translation>Seleccione el idioma</translation>
+        <translation>中文</translation>
     </message>
 </context>
 <context>
@@ -133,7 +133,7 @@ es necesario completar todos los campos</translation>
     <name>QDlgOrvandoAboutClass</name>
     <message>
         <source>Modulo</source>
-        <translation>Seleccione el idioma</translation>
+        <translation>Módulo</translation>
     </message>
     <message>
         <source>Versione</source>
@@ -195,15 +195,15 @@ El plano de comandos o los cambios realizados no se han aplicado al proyecto ni 
     </message>
     <message>
         <source>Comandi</source>
-        <translation>Seleccione el idioma</translation>
+        <translation>Comandos</translation>
     </message>
     <message>
         <source>Comandi da disegno</source>
-        <translation>Seleccione el idioma</translation>
+        <translation>Comandos de dibujo</translation>
     </message>
     <message>
         <source>Comandi da step</source>
-        <translation>Seleccione el idioma</translation>
+        <translation>Comandos de paso</translation>
     </message>
     <message>
         <source>Comandi articolo</source>
@@ -225,11 +225,11 @@ comandos</translation>
     </message>
     <message>
         <source>Nessun guidafilo associato all&apos;alimentatore selezionato !</source>
-        <translation>Comandos de máquina</translation>
+        <translation>¡Ningún guiahilos asociado al alimentador seleccionado!</translation>
     </message>
     <message>
         <source> - Caduta %1</source>
-        <translation>Comandos de máquina</translation>
+        <translation> - Caída %1</translation>
     </message>
     <message>
         <source>Pinza %1</source>
@@ -272,7 +272,22 @@ h
 i
 n
 a</source>
-        <translation>Ayuda</translation>
+        <translation>C
+o
+m
+a
+n
+d
+o
+s
+ 
+m
+á
+q
+u
+i
+n
+a</translation>
     </message>
     <message>
         <source>A
@@ -453,13 +468,15 @@ r</translation>
     <name>QOrvandoMainWindow</name>
     <message>
         <source>Applicazione Orvando già attiva</source>
-        <translation>Aplicación Orvando ya activa</translation>
+        <translation>La aplicación Orvando ya está activa</translation>
     </message>
     <message>
         <source>La cartella indicata con -m non contiene una macchina:
 %1
 Si prosegue con la cartella macchina memorizzata.</source>
-        <translation>La aplicación Orvando ya está activa</translation>
+        <translation>La carpeta indicada con -m no contiene ninguna máquina:
+%1
+Se continúa con la carpeta de máquina guardada.</translation>
     </message>
     <message>
         <source>Impossibile preparare la macchina dimostrativa in
@@ -1405,15 +1422,15 @@ No se puede escribir la imagen en la carpeta
     </message>
     <message>
         <source>Un&apos;elaborazione è ancora in corso: attendere che finisca prima di chiudere il programma.</source>
-        <translation>La aplicación Orvando ya está activa</translation>
+        <translation>Todavía hay una elaboración en curso: espere a que termine antes de cerrar el programa.</translation>
     </message>
     <message>
         <source>Codifica non riuscita</source>
-        <translation>La aplicación Orvando ya está activa</translation>
+        <translation>La codificación ha fallado</translation>
     </message>
     <message>
         <source>Impossibile attivare il processo server</source>
-        <translation>La aplicación Orvando ya está activa</translation>
+        <translation>No se puede activar el proceso servidor</translation>
     </message>
     <message>
         <source>SendCo Attiva</source>
@@ -1537,15 +1554,15 @@ Vuoi salvare le modifiche fatte ?</source>
     </message>
     <message>
         <source>Codifica Progetto : %1</source>
-        <translation>QOrvandoMainWindow</translation>
+        <translation>Codificación del proyecto : %1</translation>
     </message>
     <message>
         <source>Impossibile attivare il processo server</source>
-        <translation>QOrvandoMainWindow</translation>
+        <translation>No se puede activar el proceso servidor</translation>
     </message>
     <message>
         <source>Generazione codificato terminata</source>
-        <translation>QOrvandoMainWindow</translation>
+        <translation>Generación del programa codificado terminada</translation>
     </message>
     <message>
         <source>Generazione codificato in corso</source>
@@ -1619,7 +1636,7 @@ Vuoi salvare le modifiche fatte ?</source>
     </message>
     <message>
         <source>Colore %1</source>
-        <translation>QProjectChildWindow</translation>
+        <translation>Color %1</translation>
     </message>
     <message>
         <source>Caduta %1</source>

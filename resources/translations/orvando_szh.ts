@@ -16,11 +16,11 @@
     </message>
     <message>
         <source>Modifica Range</source>
-        <translation>帮助</translation>
+        <translation>修改范围</translation>
     </message>
     <message>
         <source>Modifica</source>
-        <translation>帮助</translation>
+        <translation>修改</translation>
     </message>
     <message>
         <source>Elimina</source>
@@ -47,7 +47,7 @@
     </message>
     <message>
         <source>中文</source>
-        <translation>选择语言</translation>
+        <translation>中文</translation>
     </message>
 </context>
 <context>
@@ -133,7 +133,7 @@ il nome completo sul display macchina !</source>
     <name>QDlgOrvandoAboutClass</name>
     <message>
         <source>Modulo</source>
-        <translation>选择语言</translation>
+        <translation>模块</translation>
     </message>
     <message>
         <source>Versione</source>
@@ -195,15 +195,15 @@ Sei sicuro di voler uscire ?</source>
     </message>
     <message>
         <source>Comandi</source>
-        <translation>选择语言</translation>
+        <translation>命令</translation>
     </message>
     <message>
         <source>Comandi da disegno</source>
-        <translation>选择语言</translation>
+        <translation>图案命令</translation>
     </message>
     <message>
         <source>Comandi da step</source>
-        <translation>选择语言</translation>
+        <translation>步命令</translation>
     </message>
     <message>
         <source>Comandi articolo</source>
@@ -225,11 +225,11 @@ Comandi</source>
     </message>
     <message>
         <source>Nessun guidafilo associato all&apos;alimentatore selezionato !</source>
-        <translation>机器命令</translation>
+        <translation>所选送纱器没有关联的导纱器！</translation>
     </message>
     <message>
         <source> - Caduta %1</source>
-        <translation>机器命令</translation>
+        <translation> - 第 %1 路</translation>
     </message>
     <message>
         <source>Pinza %1</source>
@@ -272,7 +272,10 @@ h
 i
 n
 a</source>
-        <translation>帮助</translation>
+        <translation>机
+器
+命
+令</translation>
     </message>
     <message>
         <source>A
@@ -454,7 +457,9 @@ a</source>
         <source>La cartella indicata con -m non contiene una macchina:
 %1
 Si prosegue con la cartella macchina memorizzata.</source>
-        <translation>Orvando 应用程序已在运行</translation>
+        <translation>用 -m 指定的文件夹中没有机器：
+%1
+将继续使用已保存的机器文件夹。</translation>
     </message>
     <message>
         <source>Impossibile preparare la macchina dimostrativa in
@@ -1400,15 +1405,15 @@ Impossibile scrivere l&apos;immagine nella cartella
     </message>
     <message>
         <source>Un&apos;elaborazione è ancora in corso: attendere che finisca prima di chiudere il programma.</source>
-        <translation>Orvando 应用程序已在运行</translation>
+        <translation>处理仍在进行中：请等待其完成后再关闭程序。</translation>
     </message>
     <message>
         <source>Codifica non riuscita</source>
-        <translation>Orvando 应用程序已在运行</translation>
+        <translation>编码失败</translation>
     </message>
     <message>
         <source>Impossibile attivare il processo server</source>
-        <translation>Orvando 应用程序已在运行</translation>
+        <translation>无法启动服务器进程</translation>
     </message>
     <message>
         <source>SendCo Attiva</source>
@@ -1532,15 +1537,15 @@ Vuoi salvare le modifiche fatte ?</source>
     </message>
     <message>
         <source>Codifica Progetto : %1</source>
-        <translation>QOrvandoMainWindow</translation>
+        <translation>项目编码 : %1</translation>
     </message>
     <message>
         <source>Impossibile attivare il processo server</source>
-        <translation>QOrvandoMainWindow</translation>
+        <translation>无法启动服务器进程</translation>
     </message>
     <message>
         <source>Generazione codificato terminata</source>
-        <translation>QOrvandoMainWindow</translation>
+        <translation>编码程序生成完毕</translation>
     </message>
     <message>
         <source>Generazione codificato in corso</source>
@@ -1614,7 +1619,7 @@ Vuoi salvare le modifiche fatte ?</source>
     </message>
     <message>
         <source>Colore %1</source>
-        <translation>QProjectChildWindow</translation>
+        <translation>颜色 %1</translation>
     </message>
     <message>
         <source>Caduta %1</source>

@@ -206,15 +206,15 @@
     <name>QOrvDocFile</name>
     <message>
         <source>il file è troppo corto</source>
-        <translation>Top</translation>
+        <translation>the file is too short</translation>
     </message>
     <message>
         <source>non è un file di questo tipo</source>
-        <translation>Top</translation>
+        <translation>not a file of this type</translation>
     </message>
     <message>
         <source>il file ha la versione di formato %1.%2, più recente di quella che questo programma legge (%3.%4): aggiornare il programma</source>
-        <translation>Top</translation>
+        <translation>the file has format version %1.%2, newer than the one this program reads (%3.%4): update the program</translation>
     </message>
     <message>
         <source>versione di formato %1.%2 non valida</source>
@@ -405,15 +405,15 @@
     <name>QOrvandoFileWriter</name>
     <message>
         <source>Impossibile scrivere il file %1: %2</source>
-        <translation>Cylinder Plane</translation>
+        <translation>Cannot write the file %1: %2</translation>
     </message>
     <message>
         <source>Impossibile scrivere il file: nome mancante</source>
-        <translation>Cylinder Plane</translation>
+        <translation>Cannot write the file: name missing</translation>
     </message>
     <message>
         <source>non può essere creato</source>
-        <translation>Cylinder Plane</translation>
+        <translation>cannot be created</translation>
     </message>
     <message>
         <source>i permessi non possono essere impostati</source>
@@ -1252,18 +1252,18 @@ the first folder of the list is used.</translation>
     <name>QProjectElaborateVellAli</name>
     <message>
         <source>Tipo VellAli sconosciuto: %1</source>
-        <translation>Orvando</translation>
+        <translation>Unknown VellAli type: %1</translation>
     </message>
     <message>
         <source>Nessun progetto da elaborare</source>
-        <translation>Orvando</translation>
+        <translation>No project to elaborate</translation>
     </message>
 </context>
 <context>
     <name>QProjectElaborateVellKnit</name>
     <message>
         <source>Nessun progetto da elaborare</source>
-        <translation>Orvando</translation>
+        <translation>No project to elaborate</translation>
     </message>
 </context>
 </TS>

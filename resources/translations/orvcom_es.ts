@@ -206,15 +206,15 @@
     <name>QOrvDocFile</name>
     <message>
         <source>il file è troppo corto</source>
-        <translation>Arriba</translation>
+        <translation>el archivo es demasiado corto</translation>
     </message>
     <message>
         <source>non è un file di questo tipo</source>
-        <translation>Arriba</translation>
+        <translation>no es un archivo de este tipo</translation>
     </message>
     <message>
         <source>il file ha la versione di formato %1.%2, più recente di quella che questo programma legge (%3.%4): aggiornare il programma</source>
-        <translation>Arriba</translation>
+        <translation>el archivo tiene la versión de formato %1.%2, más reciente que la que lee este programa (%3.%4): actualice el programa</translation>
     </message>
     <message>
         <source>versione di formato %1.%2 non valida</source>
@@ -405,15 +405,15 @@
     <name>QOrvandoFileWriter</name>
     <message>
         <source>Impossibile scrivere il file %1: %2</source>
-        <translation>Plano cilindro</translation>
+        <translation>No se puede escribir el archivo %1: %2</translation>
     </message>
     <message>
         <source>Impossibile scrivere il file: nome mancante</source>
-        <translation>Plano cilindro</translation>
+        <translation>No se puede escribir el archivo: falta el nombre</translation>
     </message>
     <message>
         <source>non può essere creato</source>
-        <translation>Plano cilindro</translation>
+        <translation>no se puede crear</translation>
     </message>
     <message>
         <source>i permessi non possono essere impostati</source>
@@ -1252,18 +1252,18 @@ se usa la primera carpeta de la lista.</translation>
     <name>QProjectElaborateVellAli</name>
     <message>
         <source>Tipo VellAli sconosciuto: %1</source>
-        <translation>Orvando</translation>
+        <translation>Tipo VellAli desconocido: %1</translation>
     </message>
     <message>
         <source>Nessun progetto da elaborare</source>
-        <translation>Orvando</translation>
+        <translation>Ningún proyecto que elaborar</translation>
     </message>
 </context>
 <context>
     <name>QProjectElaborateVellKnit</name>
     <message>
         <source>Nessun progetto da elaborare</source>
-        <translation>Orvando</translation>
+        <translation>Ningún proyecto que elaborar</translation>
     </message>
 </context>
 </TS>

@@ -206,15 +206,15 @@
     <name>QOrvDocFile</name>
     <message>
         <source>il file è troppo corto</source>
-        <translation>上</translation>
+        <translation>文件太短</translation>
     </message>
     <message>
         <source>non è un file di questo tipo</source>
-        <translation>上</translation>
+        <translation>不是此类型的文件</translation>
     </message>
     <message>
         <source>il file ha la versione di formato %1.%2, più recente di quella che questo programma legge (%3.%4): aggiornare il programma</source>
-        <translation>上</translation>
+        <translation>文件的格式版本为 %1.%2，比本程序可读取的版本（%3.%4）更新：请更新程序</translation>
     </message>
     <message>
         <source>versione di formato %1.%2 non valida</source>
@@ -405,15 +405,15 @@
     <name>QOrvandoFileWriter</name>
     <message>
         <source>Impossibile scrivere il file %1: %2</source>
-        <translation>针筒平面</translation>
+        <translation>无法写入文件 %1：%2</translation>
     </message>
     <message>
         <source>Impossibile scrivere il file: nome mancante</source>
-        <translation>针筒平面</translation>
+        <translation>无法写入文件：缺少名称</translation>
     </message>
     <message>
         <source>non può essere creato</source>
-        <translation>针筒平面</translation>
+        <translation>无法创建</translation>
     </message>
     <message>
         <source>i permessi non possono essere impostati</source>
@@ -1252,18 +1252,18 @@ viene usata la prima cartella dell&apos;elenco.</source>
     <name>QProjectElaborateVellAli</name>
     <message>
         <source>Tipo VellAli sconosciuto: %1</source>
-        <translation>Orvando</translation>
+        <translation>未知的 VellAli 类型：%1</translation>
     </message>
     <message>
         <source>Nessun progetto da elaborare</source>
-        <translation>Orvando</translation>
+        <translation>没有要处理的项目</translation>
     </message>
 </context>
 <context>
     <name>QProjectElaborateVellKnit</name>
     <message>
         <source>Nessun progetto da elaborare</source>
-        <translation>Orvando</translation>
+        <translation>没有要处理的项目</translation>
     </message>
 </context>
 </TS>

@@ -41,11 +41,11 @@
     </message>
     <message>
         <source>Elaborazione - in lavoro alle cadute: %1; uscita alle cadute: %2</source>
-        <translation>OK</translation>
+        <translation>Elaboration - working at feeds: %1; out at feeds: %2</translation>
     </message>
     <message>
         <source>Riga %1: valore non valido in &quot;%2&quot; (ammessi %3 .. %4)</source>
-        <translation>OK</translation>
+        <translation>Row %1: invalid value in &quot;%2&quot; (allowed %3 .. %4)</translation>
     </message>
 </context>
 <context>
@@ -79,11 +79,11 @@
     <name>QDlgCmdDeviceOil</name>
     <message>
         <source>Olio</source>
-        <translation>OK</translation>
+        <translation>Oil</translation>
     </message>
     <message>
         <source>Quantità</source>
-        <translation>OK</translation>
+        <translation>Quantity</translation>
     </message>
     <message>
         <source>Intervallo (step)</source>
@@ -128,11 +128,11 @@
     <name>QDlgCmdMotMgl</name>
     <message>
         <source>Motore Maglia - Step %1</source>
-        <translation>Speed</translation>
+        <translation>Stitch Motor - Step %1</translation>
     </message>
     <message>
         <source>Progetto protetto: quote in sola lettura</source>
-        <translation>Speed</translation>
+        <translation>Protected project: positions are read-only</translation>
     </message>
     <message>
         <source>Quota iniziale</source>
@@ -159,7 +159,7 @@
     <name>QDlgCmdMotMglFree</name>
     <message>
         <source>Motore Maglia (comandi liberi) - Step %1</source>
-        <translation>Feed %1</translation>
+        <translation>Stitch Motor (free commands) - Step %1</translation>
     </message>
 </context>
 <context>
@@ -281,15 +281,15 @@
     <name>QDlgFreeColor</name>
     <message>
         <source>Associazione step</source>
-        <translation>Configuration details</translation>
+        <translation>Step association</translation>
     </message>
     <message>
         <source>Associazione degli step selezionati</source>
-        <translation>Configuration details</translation>
+        <translation>Association of the selected steps</translation>
     </message>
     <message>
         <source>Nessuna associazione</source>
-        <translation>Feed %1</translation>
+        <translation>No association</translation>
     </message>
     <message>
         <source>Associazione %1</source>
@@ -312,11 +312,11 @@
     <name>QDlgModRangeGui</name>
     <message>
         <source>Modifica Range Guidafili</source>
-        <translation>OK</translation>
+        <translation>Edit Yarn-Guide Range</translation>
     </message>
     <message>
         <source>Guidafilo</source>
-        <translation>OK</translation>
+        <translation>Yarn guide</translation>
     </message>
     <message>
         <source>Dallo step</source>
@@ -340,7 +340,7 @@
     </message>
     <message>
         <source>Lo step iniziale segue quello finale</source>
-        <translation>OK</translation>
+        <translation>The start step comes after the end step</translation>
     </message>
 </context>
 <context>
@@ -446,15 +446,15 @@
     </message>
     <message>
         <source>Elaborazione del progetto</source>
-        <translation>Orvando - Start</translation>
+        <translation>Project elaboration</translation>
     </message>
     <message>
         <source>Piano maglia costruito</source>
-        <translation>Orvando - Start</translation>
+        <translation>Stitch plane built</translation>
     </message>
     <message>
         <source>Piano guidafili costruito</source>
-        <translation>OK</translation>
+        <translation>Yarn-guide plane built</translation>
     </message>
     <message>
         <source>Comandi macchina elaborati</source>
@@ -761,11 +761,11 @@ Ranks %5</translation>
     <name>QDlgSelUsb</name>
     <message>
         <source>Dispositivo Usb</source>
-        <translation>Select Source Project</translation>
+        <translation>USB device</translation>
     </message>
     <message>
         <source>Scegliere il dispositivo Usb:</source>
-        <translation>Select Source Project</translation>
+        <translation>Choose the USB device:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -827,7 +827,7 @@ Ranks %5</translation>
     <name>QDlgWatchSelect</name>
     <message>
         <source>Help</source>
-        <translation>Accessory setup</translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>OK</source>

@@ -41,11 +41,11 @@
     </message>
     <message>
         <source>Elaborazione - in lavoro alle cadute: %1; uscita alle cadute: %2</source>
-        <translation>Aceptar</translation>
+        <translation>Elaboración - en trabajo en las caídas: %1; fuera en las caídas: %2</translation>
     </message>
     <message>
         <source>Riga %1: valore non valido in &quot;%2&quot; (ammessi %3 .. %4)</source>
-        <translation>Aceptar</translation>
+        <translation>Fila %1: valor no válido en &quot;%2&quot; (admitidos %3 .. %4)</translation>
     </message>
 </context>
 <context>
@@ -79,11 +79,11 @@
     <name>QDlgCmdDeviceOil</name>
     <message>
         <source>Olio</source>
-        <translation>Aceptar</translation>
+        <translation>Aceite</translation>
     </message>
     <message>
         <source>Quantità</source>
-        <translation>Aceptar</translation>
+        <translation>Cantidad</translation>
     </message>
     <message>
         <source>Intervallo (step)</source>
@@ -128,11 +128,11 @@
     <name>QDlgCmdMotMgl</name>
     <message>
         <source>Motore Maglia - Step %1</source>
-        <translation>Velocidad</translation>
+        <translation>Motor de malla - Paso %1</translation>
     </message>
     <message>
         <source>Progetto protetto: quote in sola lettura</source>
-        <translation>Velocidad</translation>
+        <translation>Proyecto protegido: cotas de solo lectura</translation>
     </message>
     <message>
         <source>Quota iniziale</source>
@@ -159,7 +159,7 @@
     <name>QDlgCmdMotMglFree</name>
     <message>
         <source>Motore Maglia (comandi liberi) - Step %1</source>
-        <translation>Caída %1</translation>
+        <translation>Motor de malla (comandos libres) - Paso %1</translation>
     </message>
 </context>
 <context>
@@ -281,15 +281,15 @@
     <name>QDlgFreeColor</name>
     <message>
         <source>Associazione step</source>
-        <translation>Detalles de la configuración</translation>
+        <translation>Asociación de pasos</translation>
     </message>
     <message>
         <source>Associazione degli step selezionati</source>
-        <translation>Detalles de la configuración</translation>
+        <translation>Asociación de los pasos seleccionados</translation>
     </message>
     <message>
         <source>Nessuna associazione</source>
-        <translation>Caída %1</translation>
+        <translation>Ninguna asociación</translation>
     </message>
     <message>
         <source>Associazione %1</source>
@@ -312,11 +312,11 @@
     <name>QDlgModRangeGui</name>
     <message>
         <source>Modifica Range Guidafili</source>
-        <translation>Aceptar</translation>
+        <translation>Modificar rango de guiahilos</translation>
     </message>
     <message>
         <source>Guidafilo</source>
-        <translation>Aceptar</translation>
+        <translation>Guiahilos</translation>
     </message>
     <message>
         <source>Dallo step</source>
@@ -340,7 +340,7 @@
     </message>
     <message>
         <source>Lo step iniziale segue quello finale</source>
-        <translation>Aceptar</translation>
+        <translation>El paso inicial va después del final</translation>
     </message>
 </context>
 <context>
@@ -446,15 +446,15 @@
     </message>
     <message>
         <source>Elaborazione del progetto</source>
-        <translation>Orvando - Inicio</translation>
+        <translation>Elaboración del proyecto</translation>
     </message>
     <message>
         <source>Piano maglia costruito</source>
-        <translation>Orvando - Inicio</translation>
+        <translation>Plano de malla construido</translation>
     </message>
     <message>
         <source>Piano guidafili costruito</source>
-        <translation>Aceptar</translation>
+        <translation>Plano de guiahilos construido</translation>
     </message>
     <message>
         <source>Comandi macchina elaborati</source>
@@ -761,11 +761,11 @@ Filas %5</translation>
     <name>QDlgSelUsb</name>
     <message>
         <source>Dispositivo Usb</source>
-        <translation>Seleccione el proyecto de origen</translation>
+        <translation>Dispositivo USB</translation>
     </message>
     <message>
         <source>Scegliere il dispositivo Usb:</source>
-        <translation>Seleccione el proyecto de origen</translation>
+        <translation>Elija el dispositivo USB:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -827,7 +827,7 @@ Filas %5</translation>
     <name>QDlgWatchSelect</name>
     <message>
         <source>Help</source>
-        <translation>Configuración de accesorios</translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>OK</source>

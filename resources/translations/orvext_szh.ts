@@ -41,11 +41,11 @@
     </message>
     <message>
         <source>Elaborazione - in lavoro alle cadute: %1; uscita alle cadute: %2</source>
-        <translation>确定</translation>
+        <translation>处理 - 工作于第 %1 路；退出于第 %2 路</translation>
     </message>
     <message>
         <source>Riga %1: valore non valido in &quot;%2&quot; (ammessi %3 .. %4)</source>
-        <translation>确定</translation>
+        <translation>第 %1 行：“%2”中的值无效（允许 %3 .. %4）</translation>
     </message>
 </context>
 <context>
@@ -79,11 +79,11 @@
     <name>QDlgCmdDeviceOil</name>
     <message>
         <source>Olio</source>
-        <translation>确定</translation>
+        <translation>加油</translation>
     </message>
     <message>
         <source>Quantità</source>
-        <translation>确定</translation>
+        <translation>数量</translation>
     </message>
     <message>
         <source>Intervallo (step)</source>
@@ -128,11 +128,11 @@
     <name>QDlgCmdMotMgl</name>
     <message>
         <source>Motore Maglia - Step %1</source>
-        <translation>速度</translation>
+        <translation>线圈电机 - 步 %1</translation>
     </message>
     <message>
         <source>Progetto protetto: quote in sola lettura</source>
-        <translation>速度</translation>
+        <translation>项目受保护：位置为只读</translation>
     </message>
     <message>
         <source>Quota iniziale</source>
@@ -159,7 +159,7 @@
     <name>QDlgCmdMotMglFree</name>
     <message>
         <source>Motore Maglia (comandi liberi) - Step %1</source>
-        <translation>第 %1 路</translation>
+        <translation>线圈电机（自由命令）- 步 %1</translation>
     </message>
 </context>
 <context>
@@ -281,15 +281,15 @@
     <name>QDlgFreeColor</name>
     <message>
         <source>Associazione step</source>
-        <translation>配置详细信息</translation>
+        <translation>步关联</translation>
     </message>
     <message>
         <source>Associazione degli step selezionati</source>
-        <translation>配置详细信息</translation>
+        <translation>所选步的关联</translation>
     </message>
     <message>
         <source>Nessuna associazione</source>
-        <translation>第 %1 路</translation>
+        <translation>无关联</translation>
     </message>
     <message>
         <source>Associazione %1</source>
@@ -312,11 +312,11 @@
     <name>QDlgModRangeGui</name>
     <message>
         <source>Modifica Range Guidafili</source>
-        <translation>确定</translation>
+        <translation>修改导纱器范围</translation>
     </message>
     <message>
         <source>Guidafilo</source>
-        <translation>确定</translation>
+        <translation>导纱器</translation>
     </message>
     <message>
         <source>Dallo step</source>
@@ -340,7 +340,7 @@
     </message>
     <message>
         <source>Lo step iniziale segue quello finale</source>
-        <translation>确定</translation>
+        <translation>起始步在结束步之后</translation>
     </message>
 </context>
 <context>
@@ -446,15 +446,15 @@
     </message>
     <message>
         <source>Elaborazione del progetto</source>
-        <translation>Orvando - 启动</translation>
+        <translation>项目处理</translation>
     </message>
     <message>
         <source>Piano maglia costruito</source>
-        <translation>Orvando - 启动</translation>
+        <translation>线圈平面已生成</translation>
     </message>
     <message>
         <source>Piano guidafili costruito</source>
-        <translation>确定</translation>
+        <translation>导纱器平面已生成</translation>
     </message>
     <message>
         <source>Comandi macchina elaborati</source>
@@ -761,11 +761,11 @@ Ranghi %5</source>
     <name>QDlgSelUsb</name>
     <message>
         <source>Dispositivo Usb</source>
-        <translation>选择源项目</translation>
+        <translation>USB 设备</translation>
     </message>
     <message>
         <source>Scegliere il dispositivo Usb:</source>
-        <translation>选择源项目</translation>
+        <translation>选择 USB 设备：</translation>
     </message>
     <message>
         <source>OK</source>
@@ -827,7 +827,7 @@ Ranghi %5</source>
     <name>QDlgWatchSelect</name>
     <message>
         <source>Help</source>
-        <translation>附件设置</translation>
+        <translation>帮助</translation>
     </message>
     <message>
         <source>OK</source>
