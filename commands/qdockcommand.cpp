@@ -233,7 +233,7 @@ void QDockCommand::buildTitleBars()
     expand->setObjectName(QStringLiteral("butExpand"));
     expand->setFixedSize(24, 24);
     column->addWidget(expand);
-    auto *letters = new QLabel(QStringLiteral("C\no\nm\na\nn\nd\ni\n \nM\na\nc\nc\nh\ni\nn\na"), m_pCollapsedBar);
+    auto *letters = new QLabel(tr("C\no\nm\na\nn\nd\ni\n \nM\na\nc\nc\nh\ni\nn\na"), m_pCollapsedBar);
     letters->setAlignment(Qt::AlignHCenter);
     letters->setFixedSize(16, 300);
     column->addWidget(letters);
@@ -244,7 +244,7 @@ void QDockCommand::buildTitleBars()
     m_tbApply->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     m_tbApply->setIcon(QIcon(QStringLiteral(":/Orvando/Resources/ButCheckOk.png")));
     m_tbApply->setIconSize(QSize(24, 24));
-    m_tbApply->setText(QStringLiteral("A\np\np\nl\ni\nc\na"));
+    m_tbApply->setText(tr("A\np\np\nl\ni\nc\na"));
     column->addWidget(m_tbApply);
     m_tbOk = new QToolButton(m_pCollapsedBar);
     m_tbOk->setObjectName(QStringLiteral("tbOk"));

@@ -14,7 +14,10 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from translation_table import T  # noqa: E402
 
 COLUMN = {"en": 0, "es": 1, "szh": 2}
-MESSAGE = re.compile(r"(<message>\s*<source>)(.*?)(</source>.*?)<translation type=\"unfinished\">(.*?)</translation>", re.S)
+# One message at a time: the part between </source> and <translation> must not
+# leave the message, or a finished message would lend its source to the next
+# unfinished one.
+MESSAGE = re.compile(r"(<message>\s*<source>)([^<]*)(</source>(?:(?!</message>).)*?)<translation type=\"unfinished\">(.*?)</translation>", re.S)
 
 
 def escape(text):

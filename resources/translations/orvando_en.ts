@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="it_IT">
 <context>
+    <name>QCommandPanel</name>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandView</name>
+    <message>
+        <source>Annulla</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Modifica Range</source>
+        <translation>Edit Range</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Elimina</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Inserisci</source>
+        <translation>Insert</translation>
+    </message>
+</context>
+<context>
     <name>QDlgLanguageChooserClass</name>
     <message>
         <source>Selezionare la lingua</source>
@@ -17,7 +47,7 @@
     </message>
     <message>
         <source>中文</source>
-        <translation>Select the language</translation>
+        <translation>中文</translation>
     </message>
 </context>
 <context>
@@ -103,7 +133,7 @@ all fields must be filled in</translation>
     <name>QDlgOrvandoAboutClass</name>
     <message>
         <source>Modulo</source>
-        <translation>Select the language</translation>
+        <translation>Module</translation>
     </message>
     <message>
         <source>Versione</source>
@@ -157,11 +187,279 @@ Are you sure you want to leave?</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation>OK</translation>
+        <translation type="vanished">OK</translation>
     </message>
     <message>
         <source>Esci</source>
-        <translation>Exit</translation>
+        <translation type="vanished">Exit</translation>
+    </message>
+    <message>
+        <source>Comandi</source>
+        <translation>Commands</translation>
+    </message>
+    <message>
+        <source>Comandi da disegno</source>
+        <translation>Drawing commands</translation>
+    </message>
+    <message>
+        <source>Comandi da step</source>
+        <translation>Step commands</translation>
+    </message>
+    <message>
+        <source>Comandi articolo</source>
+        <translation>Article commands</translation>
+    </message>
+    <message>
+        <source>Filtro
+Comandi</source>
+        <translation>Command
+Filter</translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation>Help  </translation>
+    </message>
+    <message>
+        <source>Comandi Macchina</source>
+        <translation>Machine Commands</translation>
+    </message>
+    <message>
+        <source>Nessun guidafilo associato all&apos;alimentatore selezionato !</source>
+        <translation>No yarn guide associated with the selected feeder!</translation>
+    </message>
+    <message>
+        <source> - Caduta %1</source>
+        <translation> - Feed %1</translation>
+    </message>
+    <message>
+        <source>Pinza %1</source>
+        <translation>Clamp %1</translation>
+    </message>
+    <message>
+        <source>Guidafilo %1</source>
+        <translation>Yarn guide %1</translation>
+    </message>
+    <message>
+        <source>Camma Trattenuto</source>
+        <translation>Tuck Cam</translation>
+    </message>
+    <message>
+        <source>Camma Scaricato</source>
+        <translation>Knock-over Cam</translation>
+    </message>
+    <message>
+        <source>Motore Maglia</source>
+        <translation>Stitch Motor</translation>
+    </message>
+    <message>
+        <source>Filtro Comandi</source>
+        <translation>Command Filter</translation>
+    </message>
+    <message>
+        <source>C
+o
+m
+a
+n
+d
+i
+ 
+M
+a
+c
+c
+h
+i
+n
+a</source>
+        <translation>M
+a
+c
+h
+i
+n
+e
+ 
+C
+o
+m
+m
+a
+n
+d
+s</translation>
+    </message>
+    <message>
+        <source>A
+p
+p
+l
+i
+c
+a</source>
+        <translation>A
+p
+p
+l
+y</translation>
+    </message>
+</context>
+<context>
+    <name>QIMuvoShell</name>
+    <message>
+        <source>Il processo server sta già eseguendo una richiesta: attendere che finisca.</source>
+        <translation>The server process is already running a request: wait until it ends.</translation>
+    </message>
+</context>
+<context>
+    <name>QLumbra</name>
+    <message>
+        <source>non è un file ordinario</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>il file è più grande di qualsiasi disegno</source>
+        <translation>the file is larger than any drawing</translation>
+    </message>
+    <message>
+        <source>il file non si può aprire</source>
+        <translation>the file cannot be opened</translation>
+    </message>
+    <message>
+        <source>il file non si può leggere</source>
+        <translation>the file cannot be read</translation>
+    </message>
+    <message>
+        <source>il file non si può scrivere</source>
+        <translation>the file cannot be written</translation>
+    </message>
+    <message>
+        <source>l&apos;intestazione è incompleta</source>
+        <translation>the header is incomplete</translation>
+    </message>
+    <message>
+        <source>larghezza o altezza non valida</source>
+        <translation>invalid width or height</translation>
+    </message>
+    <message>
+        <source>codifica sconosciuta</source>
+        <translation>unknown encoding</translation>
+    </message>
+    <message>
+        <source>l&apos;elenco dei piani è vuoto</source>
+        <translation>the plane list is empty</translation>
+    </message>
+    <message>
+        <source>le dimensioni superano quanto i dati del file possono contenere</source>
+        <translation>the size exceeds what the file&apos;s data can hold</translation>
+    </message>
+    <message>
+        <source>memoria insufficiente per il disegno</source>
+        <translation>not enough memory for the drawing</translation>
+    </message>
+    <message>
+        <source>l&apos;intestazione del piano seguente non viene dopo i dati di questo</source>
+        <translation>the next plane&apos;s header does not come after this plane&apos;s data</translation>
+    </message>
+    <message>
+        <source>i dati finiscono prima del file</source>
+        <translation>the data end before the file</translation>
+    </message>
+    <message>
+        <source>la tabella delle righe non corrisponde ai dati</source>
+        <translation>the row table does not match the data</translation>
+    </message>
+    <message>
+        <source>una sequenza supera la larghezza</source>
+        <translation>a run exceeds the width</translation>
+    </message>
+    <message>
+        <source>la riga è più corta della larghezza</source>
+        <translation>the row is shorter than the width</translation>
+    </message>
+    <message>
+        <source>la riga finisce a metà di una coppia</source>
+        <translation>the row ends in the middle of a pair</translation>
+    </message>
+    <message>
+        <source>la dimensione non compressa supera il piano</source>
+        <translation>the uncompressed size exceeds the plane</translation>
+    </message>
+    <message>
+        <source>la dimensione compressa supera i dati del file</source>
+        <translation>the compressed size exceeds the file&apos;s data</translation>
+    </message>
+    <message>
+        <source>una sequenza supera la dimensione non compressa</source>
+        <translation>a run exceeds the uncompressed size</translation>
+    </message>
+    <message>
+        <source>la posizione dell&apos;elenco dei valori non è valida</source>
+        <translation>the position of the value list is invalid</translation>
+    </message>
+    <message>
+        <source>l&apos;elenco dei valori è troppo lungo</source>
+        <translation>the value list is too long</translation>
+    </message>
+    <message>
+        <source>nessun piano da scrivere</source>
+        <translation>no plane to write</translation>
+    </message>
+    <message>
+        <source>tipo di file o codifica sconosciuti</source>
+        <translation>unknown file type or encoding</translation>
+    </message>
+    <message>
+        <source>numero di piani non valido per il tipo di file</source>
+        <translation>plane count not valid for the file type</translation>
+    </message>
+    <message>
+        <source>le dimensioni superano quanto questo tipo di file contiene</source>
+        <translation>the size exceeds what this file type holds</translation>
+    </message>
+    <message>
+        <source>i piani hanno dimensioni diverse</source>
+        <translation>the planes differ in size</translation>
+    </message>
+    <message>
+        <source>il piano non ha tavolozza</source>
+        <translation>the plane has no palette</translation>
+    </message>
+    <message>
+        <source>il file risultante sarebbe troppo grande</source>
+        <translation>the resulting file would be too large</translation>
+    </message>
+    <message>
+        <source>la larghezza supera quella di una riga BMP</source>
+        <translation>the width exceeds that of a BMP row</translation>
+    </message>
+    <message>
+        <source>errore sconosciuto</source>
+        <translation>unknown error</translation>
+    </message>
+    <message>
+        <source>piano %1</source>
+        <translation>plane %1</translation>
+    </message>
+    <message>
+        <source>riga %1 dall&apos;alto</source>
+        <translation>row %1 from the top</translation>
+    </message>
+    <message>
+        <source>byte %1</source>
+        <translation>byte %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>il file non esiste</source>
+        <translation>the file does not exist</translation>
     </message>
 </context>
 <context>
@@ -174,7 +472,9 @@ Are you sure you want to leave?</translation>
         <source>La cartella indicata con -m non contiene una macchina:
 %1
 Si prosegue con la cartella macchina memorizzata.</source>
-        <translation>Orvando application already running</translation>
+        <translation>The folder given with -m holds no machine:
+%1
+The stored machine folder is used instead.</translation>
     </message>
     <message>
         <source>Impossibile preparare la macchina dimostrativa in
@@ -1118,6 +1418,22 @@ Cannot write the image into the folder
         <source>Gestione Vell Options</source>
         <translation>Vell Options management</translation>
     </message>
+    <message>
+        <source>Un&apos;elaborazione è ancora in corso: attendere che finisca prima di chiudere il programma.</source>
+        <translation>An elaboration is still running: wait until it ends before closing the program.</translation>
+    </message>
+    <message>
+        <source>Codifica non riuscita</source>
+        <translation>Codification failed</translation>
+    </message>
+    <message>
+        <source>Impossibile attivare il processo server</source>
+        <translation>Cannot start the server process</translation>
+    </message>
+    <message>
+        <source>SendCo Attiva</source>
+        <translation>SendCo Active</translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>
@@ -1158,11 +1474,11 @@ The folder is protected by Orvando and no folders can be added at this level!</t
     </message>
     <message>
         <source>Il file non può essere letto.</source>
-        <translation>The file cannot be read.</translation>
+        <translation type="vanished">The file cannot be read.</translation>
     </message>
     <message>
         <source>Il progetto è stato creato per un&apos;altra macchina (%1).</source>
-        <translation>The project was made for another machine (%1).</translation>
+        <translation type="vanished">The project was made for another machine (%1).</translation>
     </message>
     <message>
         <source>Il file è danneggiato o non è un progetto di questo programma.</source>
@@ -1234,6 +1550,74 @@ Do you want to save the changes?</translation>
         <source>Annulla</source>
         <translation>Undo</translation>
     </message>
+    <message>
+        <source>Codifica Progetto : %1</source>
+        <translation>Project Codification : %1</translation>
+    </message>
+    <message>
+        <source>Impossibile attivare il processo server</source>
+        <translation>Cannot start the server process</translation>
+    </message>
+    <message>
+        <source>Generazione codificato terminata</source>
+        <translation>Coded program generated</translation>
+    </message>
+    <message>
+        <source>Generazione codificato in corso</source>
+        <translation>Generating the coded program</translation>
+    </message>
+    <message>
+        <source>Inizio codifica macchina</source>
+        <translation>Machine codification started</translation>
+    </message>
+    <message>
+        <source>Tempo Articolo </source>
+        <translation>Article Time </translation>
+    </message>
+    <message>
+        <source>Programma trasmesso alla macchina</source>
+        <translation>Program sent to the machine</translation>
+    </message>
+    <message>
+        <source>Trasmissione del programma alla macchina non riuscita</source>
+        <translation>Sending the program to the machine failed</translation>
+    </message>
+    <message>
+        <source>Impossibile trovare il file</source>
+        <translation>Cannot find the file</translation>
+    </message>
+    <message>
+        <source>programma codificato</source>
+        <translation>program coded</translation>
+    </message>
+    <message>
+        <source>Trasmissione del programma alla macchina avviata</source>
+        <translation>Sending the program to the machine started</translation>
+    </message>
+    <message>
+        <source>Impossibile trasmettere il programma alla macchina</source>
+        <translation>Cannot send the program to the machine</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>Il codificato è stato salvato in 
+%1</source>
+        <translation>The coded program was saved in 
+%1</translation>
+    </message>
+    <message>
+        <source>Errore scrittura file</source>
+        <translation>File write error</translation>
+    </message>
+    <message>
+        <source>Codifica su USB salvata in 
+%1</source>
+        <translation>USB codification saved in 
+%1</translation>
+    </message>
 </context>
 <context>
     <name>QProjectChildWindowClass</name>
@@ -1247,6 +1631,14 @@ Do you want to save the changes?</translation>
     <message>
         <source>  X:%1  Y:%2  </source>
         <translation>  X:%1  Y:%2  </translation>
+    </message>
+    <message>
+        <source>Colore %1</source>
+        <translation>Colour %1</translation>
+    </message>
+    <message>
+        <source>Caduta %1</source>
+        <translation>Feed %1</translation>
     </message>
 </context>
 </TS>

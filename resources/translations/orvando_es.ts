@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="it_IT">
 <context>
+    <name>QCommandPanel</name>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandView</name>
+    <message>
+        <source>Annulla</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Modifica Range</source>
+        <translation>Modificar rango</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Elimina</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Inserisci</source>
+        <translation>Insertar</translation>
+    </message>
+</context>
+<context>
     <name>QDlgLanguageChooserClass</name>
     <message>
         <source>Selezionare la lingua</source>
@@ -17,7 +47,7 @@
     </message>
     <message>
         <source>中文</source>
-        <translation>Seleccione el idioma</translation>
+        <translation>中文</translation>
     </message>
 </context>
 <context>
@@ -103,7 +133,7 @@ es necesario completar todos los campos</translation>
     <name>QDlgOrvandoAboutClass</name>
     <message>
         <source>Modulo</source>
-        <translation>Seleccione el idioma</translation>
+        <translation>Módulo</translation>
     </message>
     <message>
         <source>Versione</source>
@@ -157,24 +187,296 @@ El plano de comandos o los cambios realizados no se han aplicado al proyecto ni 
     </message>
     <message>
         <source>OK</source>
-        <translation>Aceptar</translation>
+        <translation type="vanished">Aceptar</translation>
     </message>
     <message>
         <source>Esci</source>
-        <translation>Salir</translation>
+        <translation type="vanished">Salir</translation>
+    </message>
+    <message>
+        <source>Comandi</source>
+        <translation>Comandos</translation>
+    </message>
+    <message>
+        <source>Comandi da disegno</source>
+        <translation>Comandos de dibujo</translation>
+    </message>
+    <message>
+        <source>Comandi da step</source>
+        <translation>Comandos de paso</translation>
+    </message>
+    <message>
+        <source>Comandi articolo</source>
+        <translation>Comandos del artículo</translation>
+    </message>
+    <message>
+        <source>Filtro
+Comandi</source>
+        <translation>Filtro de
+comandos</translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation>Ayuda  </translation>
+    </message>
+    <message>
+        <source>Comandi Macchina</source>
+        <translation>Comandos de máquina</translation>
+    </message>
+    <message>
+        <source>Nessun guidafilo associato all&apos;alimentatore selezionato !</source>
+        <translation>¡Ningún guiahilos asociado al alimentador seleccionado!</translation>
+    </message>
+    <message>
+        <source> - Caduta %1</source>
+        <translation> - Caída %1</translation>
+    </message>
+    <message>
+        <source>Pinza %1</source>
+        <translation>Pinza %1</translation>
+    </message>
+    <message>
+        <source>Guidafilo %1</source>
+        <translation>Guiahilos %1</translation>
+    </message>
+    <message>
+        <source>Camma Trattenuto</source>
+        <translation>Leva de carga</translation>
+    </message>
+    <message>
+        <source>Camma Scaricato</source>
+        <translation>Leva de desprendimiento</translation>
+    </message>
+    <message>
+        <source>Motore Maglia</source>
+        <translation>Motor de malla</translation>
+    </message>
+    <message>
+        <source>Filtro Comandi</source>
+        <translation>Filtro de comandos</translation>
+    </message>
+    <message>
+        <source>C
+o
+m
+a
+n
+d
+i
+ 
+M
+a
+c
+c
+h
+i
+n
+a</source>
+        <translation>C
+o
+m
+a
+n
+d
+o
+s
+ 
+m
+á
+q
+u
+i
+n
+a</translation>
+    </message>
+    <message>
+        <source>A
+p
+p
+l
+i
+c
+a</source>
+        <translation>A
+p
+l
+i
+c
+a
+r</translation>
+    </message>
+</context>
+<context>
+    <name>QIMuvoShell</name>
+    <message>
+        <source>Il processo server sta già eseguendo una richiesta: attendere che finisca.</source>
+        <translation>El proceso servidor ya está ejecutando una petición: espere a que termine.</translation>
+    </message>
+</context>
+<context>
+    <name>QLumbra</name>
+    <message>
+        <source>non è un file ordinario</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>il file è più grande di qualsiasi disegno</source>
+        <translation>el archivo es más grande que cualquier dibujo</translation>
+    </message>
+    <message>
+        <source>il file non si può aprire</source>
+        <translation>el archivo no se puede abrir</translation>
+    </message>
+    <message>
+        <source>il file non si può leggere</source>
+        <translation>el archivo no se puede leer</translation>
+    </message>
+    <message>
+        <source>il file non si può scrivere</source>
+        <translation>el archivo no se puede escribir</translation>
+    </message>
+    <message>
+        <source>l&apos;intestazione è incompleta</source>
+        <translation>la cabecera está incompleta</translation>
+    </message>
+    <message>
+        <source>larghezza o altezza non valida</source>
+        <translation>anchura o altura no válida</translation>
+    </message>
+    <message>
+        <source>codifica sconosciuta</source>
+        <translation>codificación desconocida</translation>
+    </message>
+    <message>
+        <source>l&apos;elenco dei piani è vuoto</source>
+        <translation>la lista de planos está vacía</translation>
+    </message>
+    <message>
+        <source>le dimensioni superano quanto i dati del file possono contenere</source>
+        <translation>las dimensiones superan lo que pueden contener los datos del archivo</translation>
+    </message>
+    <message>
+        <source>memoria insufficiente per il disegno</source>
+        <translation>memoria insuficiente para el dibujo</translation>
+    </message>
+    <message>
+        <source>l&apos;intestazione del piano seguente non viene dopo i dati di questo</source>
+        <translation>la cabecera del plano siguiente no va después de los datos de este</translation>
+    </message>
+    <message>
+        <source>i dati finiscono prima del file</source>
+        <translation>los datos terminan antes que el archivo</translation>
+    </message>
+    <message>
+        <source>la tabella delle righe non corrisponde ai dati</source>
+        <translation>la tabla de filas no coincide con los datos</translation>
+    </message>
+    <message>
+        <source>una sequenza supera la larghezza</source>
+        <translation>una secuencia supera la anchura</translation>
+    </message>
+    <message>
+        <source>la riga è più corta della larghezza</source>
+        <translation>la fila es más corta que la anchura</translation>
+    </message>
+    <message>
+        <source>la riga finisce a metà di una coppia</source>
+        <translation>la fila termina a mitad de un par</translation>
+    </message>
+    <message>
+        <source>la dimensione non compressa supera il piano</source>
+        <translation>el tamaño sin comprimir supera el plano</translation>
+    </message>
+    <message>
+        <source>la dimensione compressa supera i dati del file</source>
+        <translation>el tamaño comprimido supera los datos del archivo</translation>
+    </message>
+    <message>
+        <source>una sequenza supera la dimensione non compressa</source>
+        <translation>una secuencia supera el tamaño sin comprimir</translation>
+    </message>
+    <message>
+        <source>la posizione dell&apos;elenco dei valori non è valida</source>
+        <translation>la posición de la lista de valores no es válida</translation>
+    </message>
+    <message>
+        <source>l&apos;elenco dei valori è troppo lungo</source>
+        <translation>la lista de valores es demasiado larga</translation>
+    </message>
+    <message>
+        <source>nessun piano da scrivere</source>
+        <translation>ningún plano que escribir</translation>
+    </message>
+    <message>
+        <source>tipo di file o codifica sconosciuti</source>
+        <translation>tipo de archivo o codificación desconocidos</translation>
+    </message>
+    <message>
+        <source>numero di piani non valido per il tipo di file</source>
+        <translation>número de planos no válido para el tipo de archivo</translation>
+    </message>
+    <message>
+        <source>le dimensioni superano quanto questo tipo di file contiene</source>
+        <translation>las dimensiones superan lo que contiene este tipo de archivo</translation>
+    </message>
+    <message>
+        <source>i piani hanno dimensioni diverse</source>
+        <translation>los planos tienen dimensiones distintas</translation>
+    </message>
+    <message>
+        <source>il piano non ha tavolozza</source>
+        <translation>el plano no tiene paleta</translation>
+    </message>
+    <message>
+        <source>il file risultante sarebbe troppo grande</source>
+        <translation>el archivo resultante sería demasiado grande</translation>
+    </message>
+    <message>
+        <source>la larghezza supera quella di una riga BMP</source>
+        <translation>la anchura supera la de una fila BMP</translation>
+    </message>
+    <message>
+        <source>errore sconosciuto</source>
+        <translation>error desconocido</translation>
+    </message>
+    <message>
+        <source>piano %1</source>
+        <translation>plano %1</translation>
+    </message>
+    <message>
+        <source>riga %1 dall&apos;alto</source>
+        <translation>fila %1 desde arriba</translation>
+    </message>
+    <message>
+        <source>byte %1</source>
+        <translation>byte %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>il file non esiste</source>
+        <translation>el archivo no existe</translation>
     </message>
 </context>
 <context>
     <name>QOrvandoMainWindow</name>
     <message>
         <source>Applicazione Orvando già attiva</source>
-        <translation>Aplicación Orvando ya activa</translation>
+        <translation>La aplicación Orvando ya está activa</translation>
     </message>
     <message>
         <source>La cartella indicata con -m non contiene una macchina:
 %1
 Si prosegue con la cartella macchina memorizzata.</source>
-        <translation>La aplicación Orvando ya está activa</translation>
+        <translation>La carpeta indicada con -m no contiene ninguna máquina:
+%1
+Se continúa con la carpeta de máquina guardada.</translation>
     </message>
     <message>
         <source>Impossibile preparare la macchina dimostrativa in
@@ -1118,6 +1420,22 @@ No se puede escribir la imagen en la carpeta
         <source>Gestione Vell Options</source>
         <translation>Gestión de opciones Vell</translation>
     </message>
+    <message>
+        <source>Un&apos;elaborazione è ancora in corso: attendere che finisca prima di chiudere il programma.</source>
+        <translation>Todavía hay una elaboración en curso: espere a que termine antes de cerrar el programa.</translation>
+    </message>
+    <message>
+        <source>Codifica non riuscita</source>
+        <translation>La codificación ha fallado</translation>
+    </message>
+    <message>
+        <source>Impossibile attivare il processo server</source>
+        <translation>No se puede activar el proceso servidor</translation>
+    </message>
+    <message>
+        <source>SendCo Attiva</source>
+        <translation>SendCo activo</translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>
@@ -1158,11 +1476,11 @@ La Cartella è protetta dal Orvando e non è possibile aggiungere cartelle a que
     </message>
     <message>
         <source>Il file non può essere letto.</source>
-        <translation>No se puede leer el archivo.</translation>
+        <translation type="vanished">No se puede leer el archivo.</translation>
     </message>
     <message>
         <source>Il progetto è stato creato per un&apos;altra macchina (%1).</source>
-        <translation>El proyecto se creó para otra máquina (%1).</translation>
+        <translation type="vanished">El proyecto se creó para otra máquina (%1).</translation>
     </message>
     <message>
         <source>Il file è danneggiato o non è un progetto di questo programma.</source>
@@ -1234,6 +1552,74 @@ Vuoi salvare le modifiche fatte ?</source>
         <source>Annulla</source>
         <translation>Deshacer</translation>
     </message>
+    <message>
+        <source>Codifica Progetto : %1</source>
+        <translation>Codificación del proyecto : %1</translation>
+    </message>
+    <message>
+        <source>Impossibile attivare il processo server</source>
+        <translation>No se puede activar el proceso servidor</translation>
+    </message>
+    <message>
+        <source>Generazione codificato terminata</source>
+        <translation>Generación del programa codificado terminada</translation>
+    </message>
+    <message>
+        <source>Generazione codificato in corso</source>
+        <translation>Generando el programa codificado</translation>
+    </message>
+    <message>
+        <source>Inizio codifica macchina</source>
+        <translation>Inicio de la codificación de máquina</translation>
+    </message>
+    <message>
+        <source>Tempo Articolo </source>
+        <translation>Tiempo del artículo </translation>
+    </message>
+    <message>
+        <source>Programma trasmesso alla macchina</source>
+        <translation>Programa transmitido a la máquina</translation>
+    </message>
+    <message>
+        <source>Trasmissione del programma alla macchina non riuscita</source>
+        <translation>La transmisión del programa a la máquina ha fallado</translation>
+    </message>
+    <message>
+        <source>Impossibile trovare il file</source>
+        <translation>No se encuentra el archivo</translation>
+    </message>
+    <message>
+        <source>programma codificato</source>
+        <translation>programa codificado</translation>
+    </message>
+    <message>
+        <source>Trasmissione del programma alla macchina avviata</source>
+        <translation>Transmisión del programa a la máquina iniciada</translation>
+    </message>
+    <message>
+        <source>Impossibile trasmettere il programma alla macchina</source>
+        <translation>No se puede transmitir el programa a la máquina</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>Il codificato è stato salvato in 
+%1</source>
+        <translation>El programa codificado se ha guardado en 
+%1</translation>
+    </message>
+    <message>
+        <source>Errore scrittura file</source>
+        <translation>Error al escribir el archivo</translation>
+    </message>
+    <message>
+        <source>Codifica su USB salvata in 
+%1</source>
+        <translation>Codificación en USB guardada en 
+%1</translation>
+    </message>
 </context>
 <context>
     <name>QProjectChildWindowClass</name>
@@ -1247,6 +1633,14 @@ Vuoi salvare le modifiche fatte ?</source>
     <message>
         <source>  X:%1  Y:%2  </source>
         <translation>  X:%1  Y:%2  </translation>
+    </message>
+    <message>
+        <source>Colore %1</source>
+        <translation>Color %1</translation>
+    </message>
+    <message>
+        <source>Caduta %1</source>
+        <translation>Caída %1</translation>
     </message>
 </context>
 </TS>

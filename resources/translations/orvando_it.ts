@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="it_IT">
 <context>
+    <name>QCommandPanel</name>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QCommandView</name>
+    <message>
+        <source>Annulla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modifica Range</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elimina</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inserisci</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QDlgLanguageChooserClass</name>
     <message>
         <source>Selezionare la lingua</source>
@@ -152,11 +182,251 @@ Sei sicuro di voler uscire ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>OK</source>
+        <source>Comandi</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Esci</source>
+        <source>Comandi da disegno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comandi da step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comandi articolo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filtro
+Comandi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comandi Macchina</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nessun guidafilo associato all&apos;alimentatore selezionato !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> - Caduta %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pinza %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guidafilo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camma Trattenuto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Camma Scaricato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Motore Maglia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Filtro Comandi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C
+o
+m
+a
+n
+d
+i
+ 
+M
+a
+c
+c
+h
+i
+n
+a</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A
+p
+p
+l
+i
+c
+a</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QIMuvoShell</name>
+    <message>
+        <source>Il processo server sta già eseguendo una richiesta: attendere che finisca.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QLumbra</name>
+    <message>
+        <source>non è un file ordinario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il file è più grande di qualsiasi disegno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il file non si può aprire</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il file non si può leggere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il file non si può scrivere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>l&apos;intestazione è incompleta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>larghezza o altezza non valida</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>codifica sconosciuta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>l&apos;elenco dei piani è vuoto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le dimensioni superano quanto i dati del file possono contenere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>memoria insufficiente per il disegno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>l&apos;intestazione del piano seguente non viene dopo i dati di questo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>i dati finiscono prima del file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la tabella delle righe non corrisponde ai dati</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>una sequenza supera la larghezza</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la riga è più corta della larghezza</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la riga finisce a metà di una coppia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la dimensione non compressa supera il piano</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la dimensione compressa supera i dati del file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>una sequenza supera la dimensione non compressa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la posizione dell&apos;elenco dei valori non è valida</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>l&apos;elenco dei valori è troppo lungo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nessun piano da scrivere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>tipo di file o codifica sconosciuti</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>numero di piani non valido per il tipo di file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le dimensioni superano quanto questo tipo di file contiene</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>i piani hanno dimensioni diverse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il piano non ha tavolozza</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il file risultante sarebbe troppo grande</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la larghezza supera quella di una riga BMP</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>errore sconosciuto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>piano %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>riga %1 dall&apos;alto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>byte %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il file non esiste</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1091,6 +1361,22 @@ Impossibile scrivere l&apos;immagine nella cartella
         <source>Gestione Vell Options</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Un&apos;elaborazione è ancora in corso: attendere che finisca prima di chiudere il programma.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Codifica non riuscita</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossibile attivare il processo server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SendCo Attiva</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>
@@ -1126,14 +1412,6 @@ La Cartella è protetta dal Orvando e non è possibile aggiungere cartelle a que
     </message>
     <message>
         <source>Il file non esiste più.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Il file non può essere letto.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Il progetto è stato creato per un&apos;altra macchina (%1).</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1199,6 +1477,72 @@ Vuoi salvare le modifiche fatte ?</source>
         <source>Annulla</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Codifica Progetto : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossibile attivare il processo server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generazione codificato terminata</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Generazione codificato in corso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inizio codifica macchina</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tempo Articolo </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programma trasmesso alla macchina</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trasmissione del programma alla macchina non riuscita</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossibile trovare il file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>programma codificato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trasmissione del programma alla macchina avviata</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossibile trasmettere il programma alla macchina</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il codificato è stato salvato in 
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Errore scrittura file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Codifica su USB salvata in 
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QProjectChildWindowClass</name>
@@ -1211,6 +1555,14 @@ Vuoi salvare le modifiche fatte ?</source>
     <name>QProjectView</name>
     <message>
         <source>  X:%1  Y:%2  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colore %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caduta %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

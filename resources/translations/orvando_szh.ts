@@ -2,6 +2,36 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="it_IT">
 <context>
+    <name>QCommandPanel</name>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+</context>
+<context>
+    <name>QCommandView</name>
+    <message>
+        <source>Annulla</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Modifica Range</source>
+        <translation>修改范围</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Elimina</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Inserisci</source>
+        <translation>插入</translation>
+    </message>
+</context>
+<context>
     <name>QDlgLanguageChooserClass</name>
     <message>
         <source>Selezionare la lingua</source>
@@ -17,7 +47,7 @@
     </message>
     <message>
         <source>中文</source>
-        <translation>选择语言</translation>
+        <translation>中文</translation>
     </message>
 </context>
 <context>
@@ -103,7 +133,7 @@ il nome completo sul display macchina !</source>
     <name>QDlgOrvandoAboutClass</name>
     <message>
         <source>Modulo</source>
-        <translation>选择语言</translation>
+        <translation>模块</translation>
     </message>
     <message>
         <source>Versione</source>
@@ -157,11 +187,264 @@ Sei sicuro di voler uscire ?</source>
     </message>
     <message>
         <source>OK</source>
-        <translation>确定</translation>
+        <translation type="vanished">确定</translation>
     </message>
     <message>
         <source>Esci</source>
-        <translation>退出</translation>
+        <translation type="vanished">退出</translation>
+    </message>
+    <message>
+        <source>Comandi</source>
+        <translation>命令</translation>
+    </message>
+    <message>
+        <source>Comandi da disegno</source>
+        <translation>图案命令</translation>
+    </message>
+    <message>
+        <source>Comandi da step</source>
+        <translation>步命令</translation>
+    </message>
+    <message>
+        <source>Comandi articolo</source>
+        <translation>款式命令</translation>
+    </message>
+    <message>
+        <source>Filtro
+Comandi</source>
+        <translation>命令
+过滤</translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation>帮助  </translation>
+    </message>
+    <message>
+        <source>Comandi Macchina</source>
+        <translation>机器命令</translation>
+    </message>
+    <message>
+        <source>Nessun guidafilo associato all&apos;alimentatore selezionato !</source>
+        <translation>所选送纱器没有关联的导纱器！</translation>
+    </message>
+    <message>
+        <source> - Caduta %1</source>
+        <translation> - 第 %1 路</translation>
+    </message>
+    <message>
+        <source>Pinza %1</source>
+        <translation>夹线器 %1</translation>
+    </message>
+    <message>
+        <source>Guidafilo %1</source>
+        <translation>导纱器 %1</translation>
+    </message>
+    <message>
+        <source>Camma Trattenuto</source>
+        <translation>集圈三角</translation>
+    </message>
+    <message>
+        <source>Camma Scaricato</source>
+        <translation>脱圈三角</translation>
+    </message>
+    <message>
+        <source>Motore Maglia</source>
+        <translation>线圈电机</translation>
+    </message>
+    <message>
+        <source>Filtro Comandi</source>
+        <translation>命令过滤</translation>
+    </message>
+    <message>
+        <source>C
+o
+m
+a
+n
+d
+i
+ 
+M
+a
+c
+c
+h
+i
+n
+a</source>
+        <translation>机
+器
+命
+令</translation>
+    </message>
+    <message>
+        <source>A
+p
+p
+l
+i
+c
+a</source>
+        <translation>应
+用</translation>
+    </message>
+</context>
+<context>
+    <name>QIMuvoShell</name>
+    <message>
+        <source>Il processo server sta già eseguendo una richiesta: attendere che finisca.</source>
+        <translation>服务器进程正在执行一个请求：请等待其完成。</translation>
+    </message>
+</context>
+<context>
+    <name>QLumbra</name>
+    <message>
+        <source>non è un file ordinario</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>il file è più grande di qualsiasi disegno</source>
+        <translation>文件比任何图案都大</translation>
+    </message>
+    <message>
+        <source>il file non si può aprire</source>
+        <translation>无法打开文件</translation>
+    </message>
+    <message>
+        <source>il file non si può leggere</source>
+        <translation>无法读取文件</translation>
+    </message>
+    <message>
+        <source>il file non si può scrivere</source>
+        <translation>无法写入文件</translation>
+    </message>
+    <message>
+        <source>l&apos;intestazione è incompleta</source>
+        <translation>文件头不完整</translation>
+    </message>
+    <message>
+        <source>larghezza o altezza non valida</source>
+        <translation>宽度或高度无效</translation>
+    </message>
+    <message>
+        <source>codifica sconosciuta</source>
+        <translation>未知编码</translation>
+    </message>
+    <message>
+        <source>l&apos;elenco dei piani è vuoto</source>
+        <translation>平面列表为空</translation>
+    </message>
+    <message>
+        <source>le dimensioni superano quanto i dati del file possono contenere</source>
+        <translation>尺寸超出文件数据所能容纳的范围</translation>
+    </message>
+    <message>
+        <source>memoria insufficiente per il disegno</source>
+        <translation>内存不足，无法容纳图案</translation>
+    </message>
+    <message>
+        <source>l&apos;intestazione del piano seguente non viene dopo i dati di questo</source>
+        <translation>下一平面的文件头不在本平面数据之后</translation>
+    </message>
+    <message>
+        <source>i dati finiscono prima del file</source>
+        <translation>数据在文件结束前终止</translation>
+    </message>
+    <message>
+        <source>la tabella delle righe non corrisponde ai dati</source>
+        <translation>行表与数据不匹配</translation>
+    </message>
+    <message>
+        <source>una sequenza supera la larghezza</source>
+        <translation>某个游程超出宽度</translation>
+    </message>
+    <message>
+        <source>la riga è più corta della larghezza</source>
+        <translation>该行短于宽度</translation>
+    </message>
+    <message>
+        <source>la riga finisce a metà di una coppia</source>
+        <translation>该行在一对数据中间结束</translation>
+    </message>
+    <message>
+        <source>la dimensione non compressa supera il piano</source>
+        <translation>未压缩大小超出平面</translation>
+    </message>
+    <message>
+        <source>la dimensione compressa supera i dati del file</source>
+        <translation>压缩大小超出文件数据</translation>
+    </message>
+    <message>
+        <source>una sequenza supera la dimensione non compressa</source>
+        <translation>某个游程超出未压缩大小</translation>
+    </message>
+    <message>
+        <source>la posizione dell&apos;elenco dei valori non è valida</source>
+        <translation>值列表的位置无效</translation>
+    </message>
+    <message>
+        <source>l&apos;elenco dei valori è troppo lungo</source>
+        <translation>值列表太长</translation>
+    </message>
+    <message>
+        <source>nessun piano da scrivere</source>
+        <translation>没有要写入的平面</translation>
+    </message>
+    <message>
+        <source>tipo di file o codifica sconosciuti</source>
+        <translation>未知的文件类型或编码</translation>
+    </message>
+    <message>
+        <source>numero di piani non valido per il tipo di file</source>
+        <translation>平面数对该文件类型无效</translation>
+    </message>
+    <message>
+        <source>le dimensioni superano quanto questo tipo di file contiene</source>
+        <translation>尺寸超出此文件类型所能容纳的范围</translation>
+    </message>
+    <message>
+        <source>i piani hanno dimensioni diverse</source>
+        <translation>各平面尺寸不同</translation>
+    </message>
+    <message>
+        <source>il piano non ha tavolozza</source>
+        <translation>该平面没有调色板</translation>
+    </message>
+    <message>
+        <source>il file risultante sarebbe troppo grande</source>
+        <translation>生成的文件会太大</translation>
+    </message>
+    <message>
+        <source>la larghezza supera quella di una riga BMP</source>
+        <translation>宽度超出 BMP 行的宽度</translation>
+    </message>
+    <message>
+        <source>errore sconosciuto</source>
+        <translation>未知错误</translation>
+    </message>
+    <message>
+        <source>piano %1</source>
+        <translation>平面 %1</translation>
+    </message>
+    <message>
+        <source>riga %1 dall&apos;alto</source>
+        <translation>从顶部起第 %1 行</translation>
+    </message>
+    <message>
+        <source>byte %1</source>
+        <translation>字节 %1</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1（%2）</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>il file non esiste</source>
+        <translation>文件不存在</translation>
     </message>
 </context>
 <context>
@@ -174,7 +457,9 @@ Sei sicuro di voler uscire ?</source>
         <source>La cartella indicata con -m non contiene una macchina:
 %1
 Si prosegue con la cartella macchina memorizzata.</source>
-        <translation>Orvando 应用程序已在运行</translation>
+        <translation>用 -m 指定的文件夹中没有机器：
+%1
+将继续使用已保存的机器文件夹。</translation>
     </message>
     <message>
         <source>Impossibile preparare la macchina dimostrativa in
@@ -1118,6 +1403,22 @@ Impossibile scrivere l&apos;immagine nella cartella
         <source>Gestione Vell Options</source>
         <translation>Vell 选项管理</translation>
     </message>
+    <message>
+        <source>Un&apos;elaborazione è ancora in corso: attendere che finisca prima di chiudere il programma.</source>
+        <translation>处理仍在进行中：请等待其完成后再关闭程序。</translation>
+    </message>
+    <message>
+        <source>Codifica non riuscita</source>
+        <translation>编码失败</translation>
+    </message>
+    <message>
+        <source>Impossibile attivare il processo server</source>
+        <translation>无法启动服务器进程</translation>
+    </message>
+    <message>
+        <source>SendCo Attiva</source>
+        <translation>SendCo 已启用</translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>
@@ -1158,11 +1459,11 @@ La Cartella è protetta dal Orvando e non è possibile aggiungere cartelle a que
     </message>
     <message>
         <source>Il file non può essere letto.</source>
-        <translation>无法读取该文件。</translation>
+        <translation type="vanished">无法读取该文件。</translation>
     </message>
     <message>
         <source>Il progetto è stato creato per un&apos;altra macchina (%1).</source>
-        <translation>该项目是为另一台机器创建的（%1）。</translation>
+        <translation type="vanished">该项目是为另一台机器创建的（%1）。</translation>
     </message>
     <message>
         <source>Il file è danneggiato o non è un progetto di questo programma.</source>
@@ -1234,6 +1535,74 @@ Vuoi salvare le modifiche fatte ?</source>
         <source>Annulla</source>
         <translation>撤销</translation>
     </message>
+    <message>
+        <source>Codifica Progetto : %1</source>
+        <translation>项目编码 : %1</translation>
+    </message>
+    <message>
+        <source>Impossibile attivare il processo server</source>
+        <translation>无法启动服务器进程</translation>
+    </message>
+    <message>
+        <source>Generazione codificato terminata</source>
+        <translation>编码程序生成完毕</translation>
+    </message>
+    <message>
+        <source>Generazione codificato in corso</source>
+        <translation>正在生成编码程序</translation>
+    </message>
+    <message>
+        <source>Inizio codifica macchina</source>
+        <translation>开始机器编码</translation>
+    </message>
+    <message>
+        <source>Tempo Articolo </source>
+        <translation>款式时间 </translation>
+    </message>
+    <message>
+        <source>Programma trasmesso alla macchina</source>
+        <translation>程序已发送到机器</translation>
+    </message>
+    <message>
+        <source>Trasmissione del programma alla macchina non riuscita</source>
+        <translation>向机器发送程序失败</translation>
+    </message>
+    <message>
+        <source>Impossibile trovare il file</source>
+        <translation>找不到文件</translation>
+    </message>
+    <message>
+        <source>programma codificato</source>
+        <translation>程序已编码</translation>
+    </message>
+    <message>
+        <source>Trasmissione del programma alla macchina avviata</source>
+        <translation>已开始向机器发送程序</translation>
+    </message>
+    <message>
+        <source>Impossibile trasmettere il programma alla macchina</source>
+        <translation>无法向机器发送程序</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>Il codificato è stato salvato in 
+%1</source>
+        <translation>编码程序已保存到 
+%1</translation>
+    </message>
+    <message>
+        <source>Errore scrittura file</source>
+        <translation>文件写入错误</translation>
+    </message>
+    <message>
+        <source>Codifica su USB salvata in 
+%1</source>
+        <translation>USB 编码已保存到 
+%1</translation>
+    </message>
 </context>
 <context>
     <name>QProjectChildWindowClass</name>
@@ -1247,6 +1616,14 @@ Vuoi salvare le modifiche fatte ?</source>
     <message>
         <source>  X:%1  Y:%2  </source>
         <translation>  X:%1  Y:%2  </translation>
+    </message>
+    <message>
+        <source>Colore %1</source>
+        <translation>颜色 %1</translation>
+    </message>
+    <message>
+        <source>Caduta %1</source>
+        <translation>第 %1 路</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,192 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="it_IT">
 <context>
+    <name>QAutEngine</name>
+    <message>
+        <source>Il progetto non ha un disegno da elaborare</source>
+        <translation>The project has no drawing to elaborate</translation>
+    </message>
+    <message>
+        <source>Il disegno è largo %1 aghi, la macchina ne ha %2</source>
+        <translation>The drawing is %1 needles wide, the machine has %2</translation>
+    </message>
+    <message>
+        <source>Le %1 cadute non dividono i %2 ranghi del disegno</source>
+        <translation>The %1 feeds do not divide the drawing&apos;s %2 ranks</translation>
+    </message>
+    <message>
+        <source>Manca il piano maglia del progetto</source>
+        <translation>The project&apos;s stitch plane is missing</translation>
+    </message>
+    <message>
+        <source>Il colore %1 non ha un guidafilo sulla caduta %2 (rango %3)</source>
+        <translation>Colour %1 has no yarn guide on feed %2 (rank %3)</translation>
+    </message>
+    <message>
+        <source>Il catalogo dei comandi della macchina è vuoto</source>
+        <translation>The machine&apos;s command catalogue is empty</translation>
+    </message>
+    <message>
+        <source>Mancano il piano maglia o il piano guidafili del progetto</source>
+        <translation>The project&apos;s stitch plane or yarn-guide plane is missing</translation>
+    </message>
+    <message>
+        <source>Nessuna macchina per l&apos;elaborazione</source>
+        <translation>No machine for the elaboration</translation>
+    </message>
+    <message>
+        <source>Il colore %1 non ha un modulo maglia associato</source>
+        <translation>Colour %1 has no stitch module associated</translation>
+    </message>
+    <message>
+        <source>Il modulo &quot;%1&quot; del colore %2 ha un nome non valido</source>
+        <translation>The module &quot;%1&quot; of colour %2 has an invalid name</translation>
+    </message>
+    <message>
+        <source>L&apos;associazione %1 dei passi non ha moduli</source>
+        <translation>Step association %1 has no modules</translation>
+    </message>
+    <message>
+        <source>L&apos;associazione %1 ha l&apos;intervallo %2-%3 fuori dal cilindro</source>
+        <translation>Association %1 has the range %2-%3 outside the cylinder</translation>
+    </message>
+    <message>
+        <source>Il progetto non è in modo comandi liberi</source>
+        <translation>The project is not in free command mode</translation>
+    </message>
+    <message>
+        <source>Comando punto %1 fuori dal disegno (ago %2, rango %3)</source>
+        <translation>Point command %1 outside the drawing (needle %2, rank %3)</translation>
+    </message>
+    <message>
+        <source>Manca la pinza in apertura del guidafilo %1 (ago %2, rango %3)</source>
+        <translation>The opening clamp of yarn guide %1 is missing (needle %2, rank %3)</translation>
+    </message>
+    <message>
+        <source>Manca la pinza in chiusura del guidafilo %1 (ago %2, rango %3)</source>
+        <translation>The closing clamp of yarn guide %1 is missing (needle %2, rank %3)</translation>
+    </message>
+    <message>
+        <source>Comando alimentatore %1 fuori dal disegno (ago %2, rango %3)</source>
+        <translation>Feeder command %1 outside the drawing (needle %2, rank %3)</translation>
+    </message>
+    <message>
+        <source>Comando di passo %1 oltre l&apos;ultimo passo (%2)</source>
+        <translation>Step command %1 past the last step (%2)</translation>
+    </message>
+    <message>
+        <source>Comando di striscia %1 oltre l&apos;ultimo passo (%2)</source>
+        <translation>Strip command %1 past the last step (%2)</translation>
+    </message>
+    <message>
+        <source>Il piano %1 ha colori ma nessun alimentatore %2 è montato</source>
+        <translation>Plane %1 has colours but no %2 feeder is fitted</translation>
+    </message>
+</context>
+<context>
+    <name>QCodedProgram</name>
+    <message>
+        <source>Programma codificato non valido: %1 (byte %2)</source>
+        <translation>Invalid coded program: %1 (byte %2)</translation>
+    </message>
+    <message>
+        <source>non è un programma codificato</source>
+        <translation>not a coded program</translation>
+    </message>
+    <message>
+        <source>versione %1 più recente della versione %2 di questo programma</source>
+        <translation>version %1 newer than this program&apos;s version %2</translation>
+    </message>
+    <message>
+        <source>versione 0</source>
+        <translation>version 0</translation>
+    </message>
+    <message>
+        <source>fine del file mancante</source>
+        <translation>end of file missing</translation>
+    </message>
+    <message>
+        <source>somma di controllo errata</source>
+        <translation>wrong checksum</translation>
+    </message>
+    <message>
+        <source>intestazione troncata</source>
+        <translation>truncated header</translation>
+    </message>
+    <message>
+        <source>numero di aghi %1 fuori dai limiti</source>
+        <translation>needle count %1 out of bounds</translation>
+    </message>
+    <message>
+        <source>numero di linee %1 fuori dai limiti</source>
+        <translation>line count %1 out of bounds</translation>
+    </message>
+    <message>
+        <source>numero di cadute %1 fuori dai limiti</source>
+        <translation>feed count %1 out of bounds</translation>
+    </message>
+    <message>
+        <source>nome del programma non valido</source>
+        <translation>invalid program name</translation>
+    </message>
+    <message>
+        <source>titolo non valido</source>
+        <translation>invalid title</translation>
+    </message>
+    <message>
+        <source>numero di piani non valido</source>
+        <translation>invalid plane count</translation>
+    </message>
+    <message>
+        <source>piano non valido</source>
+        <translation>invalid plane</translation>
+    </message>
+    <message>
+        <source>%1 linee annunciate, troppo poche per i byte presenti</source>
+        <translation>%1 lines announced, too few for the bytes present</translation>
+    </message>
+    <message>
+        <source>linea %1 fuori sequenza</source>
+        <translation>line %1 out of sequence</translation>
+    </message>
+    <message>
+        <source>linea %1: numero di tratti non valido</source>
+        <translation>line %1: invalid number of stretches</translation>
+    </message>
+    <message>
+        <source>linea %1: tratti oltre il numero di aghi</source>
+        <translation>line %1: stretches past the number of needles</translation>
+    </message>
+    <message>
+        <source>linea %1: i tratti non coprono tutti gli aghi</source>
+        <translation>line %1: the stretches do not cover every needle</translation>
+    </message>
+    <message>
+        <source>linea %1: numero di comandi non valido</source>
+        <translation>line %1: invalid number of commands</translation>
+    </message>
+    <message>
+        <source>linea %1: comando non valido</source>
+        <translation>line %1: invalid command</translation>
+    </message>
+    <message>
+        <source>byte in più dopo l&apos;ultima linea</source>
+        <translation>extra bytes after the last line</translation>
+    </message>
+    <message>
+        <source>Impossibile scrivere %1: %2</source>
+        <translation>Cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>Programma codificato %1 non trovato</source>
+        <translation>Coded program %1 not found</translation>
+    </message>
+    <message>
+        <source>Impossibile leggere %1: %2</source>
+        <translation>Cannot read %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>QMacYarns</name>
     <message>
         <source>Alto</source>
@@ -14,6 +200,182 @@
     <message>
         <source>Basso</source>
         <translation>Bottom</translation>
+    </message>
+</context>
+<context>
+    <name>QOrvDocFile</name>
+    <message>
+        <source>il file è troppo corto</source>
+        <translation>the file is too short</translation>
+    </message>
+    <message>
+        <source>non è un file di questo tipo</source>
+        <translation>not a file of this type</translation>
+    </message>
+    <message>
+        <source>il file ha la versione di formato %1.%2, più recente di quella che questo programma legge (%3.%4): aggiornare il programma</source>
+        <translation>the file has format version %1.%2, newer than the one this program reads (%3.%4): update the program</translation>
+    </message>
+    <message>
+        <source>versione di formato %1.%2 non valida</source>
+        <translation>invalid format version %1.%2</translation>
+    </message>
+    <message>
+        <source>opzioni di formato sconosciute (%1)</source>
+        <translation>unknown format options (%1)</translation>
+    </message>
+    <message>
+        <source>lunghezza dell&apos;intestazione non valida</source>
+        <translation>invalid header length</translation>
+    </message>
+    <message>
+        <source>la somma di controllo dell&apos;intestazione non corrisponde</source>
+        <translation>the header checksum does not match</translation>
+    </message>
+    <message>
+        <source>intestazione danneggiata: %1</source>
+        <translation>damaged header: %1</translation>
+    </message>
+    <message>
+        <source>il codice della macchina non corrisponde all&apos;intestazione</source>
+        <translation>the machine code does not match the header</translation>
+    </message>
+    <message>
+        <source>la lunghezza del contenuto non corrisponde alla lunghezza del file</source>
+        <translation>the content length does not match the file length</translation>
+    </message>
+    <message>
+        <source>la somma di controllo del file non corrisponde</source>
+        <translation>the file checksum does not match</translation>
+    </message>
+    <message>
+        <source>la lunghezza del contenuto compresso non è valida</source>
+        <translation>the compressed content length is invalid</translation>
+    </message>
+    <message>
+        <source>il contenuto compresso è danneggiato</source>
+        <translation>the compressed content is damaged</translation>
+    </message>
+    <message>
+        <source>il file non esiste</source>
+        <translation>the file does not exist</translation>
+    </message>
+    <message>
+        <source>non è un file che si possa leggere</source>
+        <translation>not a file that can be read</translation>
+    </message>
+    <message>
+        <source>il file è troppo grande</source>
+        <translation>the file is too large</translation>
+    </message>
+    <message>
+        <source>lettura incompleta del file</source>
+        <translation>incomplete file read</translation>
+    </message>
+    <message>
+        <source>il file è stato creato per un&apos;altra macchina (%1)</source>
+        <translation>the file was made for another machine (%1)</translation>
+    </message>
+    <message>
+        <source>contenuto danneggiato: %1</source>
+        <translation>damaged content: %1</translation>
+    </message>
+    <message>
+        <source>la macchina dell&apos;intestazione e quella del contenuto differiscono</source>
+        <translation>the header&apos;s machine and the content&apos;s machine differ</translation>
+    </message>
+</context>
+<context>
+    <name>QOrvDocReader</name>
+    <message>
+        <source>il dato prosegue oltre la fine del blocco</source>
+        <translation>the data runs past the end of the block</translation>
+    </message>
+    <message>
+        <source>un conteggio supera i byte disponibili o il suo limite</source>
+        <translation>a count exceeds the available bytes or its limit</translation>
+    </message>
+    <message>
+        <source>un valore è fuori dall&apos;intervallo ammesso</source>
+        <translation>a value is outside the allowed range</translation>
+    </message>
+    <message>
+        <source>blocco diverso da quello atteso</source>
+        <translation>block other than the expected one</translation>
+    </message>
+    <message>
+        <source>la lunghezza del blocco supera i byte rimasti</source>
+        <translation>the block length exceeds the remaining bytes</translation>
+    </message>
+    <message>
+        <source>byte in eccesso alla fine del blocco</source>
+        <translation>extra bytes at the end of the block</translation>
+    </message>
+    <message>
+        <source>blocco ripetuto</source>
+        <translation>repeated block</translation>
+    </message>
+    <message>
+        <source>nome di file non ammesso o ripetuto</source>
+        <translation>file name not allowed or repeated</translation>
+    </message>
+    <message>
+        <source>byte %1: %2</source>
+        <translation>byte %1: %2</translation>
+    </message>
+    <message>
+        <source>blocco %1, byte %2: %3</source>
+        <translation>block %1, byte %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>QOrvandoAut</name>
+    <message>
+        <source>Funzione non disponibile in questa versione: %1</source>
+        <translation>Function not available in this version: %1</translation>
+    </message>
+    <message>
+        <source>Nessun progetto da elaborare</source>
+        <translation>No project to elaborate</translation>
+    </message>
+    <message>
+        <source>Manca il piano maglia del progetto</source>
+        <translation>The project&apos;s stitch plane is missing</translation>
+    </message>
+    <message>
+        <source>Posizione fuori dal disegno (ago %1, rango %2)</source>
+        <translation>Position outside the drawing (needle %1, rank %2)</translation>
+    </message>
+    <message>
+        <source>Il progetto non è elaborato o il disegno è cambiato</source>
+        <translation>The project is not elaborated or the drawing has changed</translation>
+    </message>
+    <message>
+        <source>Il progetto non ha dati di modo comandi liberi</source>
+        <translation>The project has no free command mode data</translation>
+    </message>
+</context>
+<context>
+    <name>QOrvandoCod</name>
+    <message>
+        <source>comando %1 fuori dal programma (linea %2, ago %3)</source>
+        <translation>command %1 outside the program (line %2, needle %3)</translation>
+    </message>
+    <message>
+        <source>dimensioni del progetto non valide (%1 aghi, %2 linee)</source>
+        <translation>invalid project size (%1 needles, %2 lines)</translation>
+    </message>
+    <message>
+        <source>nome del progetto non utilizzabile come nome di file: %1</source>
+        <translation>project name not usable as a file name: %1</translation>
+    </message>
+    <message>
+        <source>nessun progetto</source>
+        <translation>no project</translation>
+    </message>
+    <message>
+        <source>nessuna cartella macchina</source>
+        <translation>no machine folder</translation>
     </message>
 </context>
 <context>
@@ -37,6 +399,33 @@
     <message>
         <source>Piano Maglia</source>
         <translation>Stitch Plane</translation>
+    </message>
+</context>
+<context>
+    <name>QOrvandoFileWriter</name>
+    <message>
+        <source>Impossibile scrivere il file %1: %2</source>
+        <translation>Cannot write the file %1: %2</translation>
+    </message>
+    <message>
+        <source>Impossibile scrivere il file: nome mancante</source>
+        <translation>Cannot write the file: name missing</translation>
+    </message>
+    <message>
+        <source>non può essere creato</source>
+        <translation>cannot be created</translation>
+    </message>
+    <message>
+        <source>i permessi non possono essere impostati</source>
+        <translation>the permissions cannot be set</translation>
+    </message>
+    <message>
+        <source>scrittura non riuscita</source>
+        <translation>write failed</translation>
+    </message>
+    <message>
+        <source>il file non può essere completato</source>
+        <translation>the file cannot be completed</translation>
     </message>
 </context>
 <context>
@@ -857,6 +1246,24 @@ the first folder of the list is used.</translation>
     <message>
         <source>Archivio progetti.</source>
         <translation>Project archive.</translation>
+    </message>
+</context>
+<context>
+    <name>QProjectElaborateVellAli</name>
+    <message>
+        <source>Tipo VellAli sconosciuto: %1</source>
+        <translation>Unknown VellAli type: %1</translation>
+    </message>
+    <message>
+        <source>Nessun progetto da elaborare</source>
+        <translation>No project to elaborate</translation>
+    </message>
+</context>
+<context>
+    <name>QProjectElaborateVellKnit</name>
+    <message>
+        <source>Nessun progetto da elaborare</source>
+        <translation>No project to elaborate</translation>
     </message>
 </context>
 </TS>

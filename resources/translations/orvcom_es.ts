@@ -2,6 +2,192 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="it_IT">
 <context>
+    <name>QAutEngine</name>
+    <message>
+        <source>Il progetto non ha un disegno da elaborare</source>
+        <translation>El proyecto no tiene ningún dibujo que elaborar</translation>
+    </message>
+    <message>
+        <source>Il disegno è largo %1 aghi, la macchina ne ha %2</source>
+        <translation>El dibujo tiene %1 agujas de ancho, la máquina tiene %2</translation>
+    </message>
+    <message>
+        <source>Le %1 cadute non dividono i %2 ranghi del disegno</source>
+        <translation>Las %1 caídas no dividen las %2 filas del dibujo</translation>
+    </message>
+    <message>
+        <source>Manca il piano maglia del progetto</source>
+        <translation>Falta el plano de malla del proyecto</translation>
+    </message>
+    <message>
+        <source>Il colore %1 non ha un guidafilo sulla caduta %2 (rango %3)</source>
+        <translation>El color %1 no tiene guiahilos en la caída %2 (fila %3)</translation>
+    </message>
+    <message>
+        <source>Il catalogo dei comandi della macchina è vuoto</source>
+        <translation>El catálogo de comandos de la máquina está vacío</translation>
+    </message>
+    <message>
+        <source>Mancano il piano maglia o il piano guidafili del progetto</source>
+        <translation>Falta el plano de malla o el plano de guiahilos del proyecto</translation>
+    </message>
+    <message>
+        <source>Nessuna macchina per l&apos;elaborazione</source>
+        <translation>Ninguna máquina para la elaboración</translation>
+    </message>
+    <message>
+        <source>Il colore %1 non ha un modulo maglia associato</source>
+        <translation>El color %1 no tiene ningún módulo de malla asociado</translation>
+    </message>
+    <message>
+        <source>Il modulo &quot;%1&quot; del colore %2 ha un nome non valido</source>
+        <translation>El módulo &quot;%1&quot; del color %2 tiene un nombre no válido</translation>
+    </message>
+    <message>
+        <source>L&apos;associazione %1 dei passi non ha moduli</source>
+        <translation>La asociación de pasos %1 no tiene módulos</translation>
+    </message>
+    <message>
+        <source>L&apos;associazione %1 ha l&apos;intervallo %2-%3 fuori dal cilindro</source>
+        <translation>La asociación %1 tiene el intervalo %2-%3 fuera del cilindro</translation>
+    </message>
+    <message>
+        <source>Il progetto non è in modo comandi liberi</source>
+        <translation>El proyecto no está en modo de comandos libres</translation>
+    </message>
+    <message>
+        <source>Comando punto %1 fuori dal disegno (ago %2, rango %3)</source>
+        <translation>Comando de punto %1 fuera del dibujo (aguja %2, fila %3)</translation>
+    </message>
+    <message>
+        <source>Manca la pinza in apertura del guidafilo %1 (ago %2, rango %3)</source>
+        <translation>Falta la pinza de apertura del guiahilos %1 (aguja %2, fila %3)</translation>
+    </message>
+    <message>
+        <source>Manca la pinza in chiusura del guidafilo %1 (ago %2, rango %3)</source>
+        <translation>Falta la pinza de cierre del guiahilos %1 (aguja %2, fila %3)</translation>
+    </message>
+    <message>
+        <source>Comando alimentatore %1 fuori dal disegno (ago %2, rango %3)</source>
+        <translation>Comando de alimentador %1 fuera del dibujo (aguja %2, fila %3)</translation>
+    </message>
+    <message>
+        <source>Comando di passo %1 oltre l&apos;ultimo passo (%2)</source>
+        <translation>Comando de paso %1 más allá del último paso (%2)</translation>
+    </message>
+    <message>
+        <source>Comando di striscia %1 oltre l&apos;ultimo passo (%2)</source>
+        <translation>Comando de franja %1 más allá del último paso (%2)</translation>
+    </message>
+    <message>
+        <source>Il piano %1 ha colori ma nessun alimentatore %2 è montato</source>
+        <translation>El plano %1 tiene colores pero no hay ningún alimentador %2 montado</translation>
+    </message>
+</context>
+<context>
+    <name>QCodedProgram</name>
+    <message>
+        <source>Programma codificato non valido: %1 (byte %2)</source>
+        <translation>Programa codificado no válido: %1 (byte %2)</translation>
+    </message>
+    <message>
+        <source>non è un programma codificato</source>
+        <translation>no es un programa codificado</translation>
+    </message>
+    <message>
+        <source>versione %1 più recente della versione %2 di questo programma</source>
+        <translation>versión %1 más reciente que la versión %2 de este programa</translation>
+    </message>
+    <message>
+        <source>versione 0</source>
+        <translation>versión 0</translation>
+    </message>
+    <message>
+        <source>fine del file mancante</source>
+        <translation>falta el final del archivo</translation>
+    </message>
+    <message>
+        <source>somma di controllo errata</source>
+        <translation>suma de control errónea</translation>
+    </message>
+    <message>
+        <source>intestazione troncata</source>
+        <translation>cabecera truncada</translation>
+    </message>
+    <message>
+        <source>numero di aghi %1 fuori dai limiti</source>
+        <translation>número de agujas %1 fuera de los límites</translation>
+    </message>
+    <message>
+        <source>numero di linee %1 fuori dai limiti</source>
+        <translation>número de líneas %1 fuera de los límites</translation>
+    </message>
+    <message>
+        <source>numero di cadute %1 fuori dai limiti</source>
+        <translation>número de caídas %1 fuera de los límites</translation>
+    </message>
+    <message>
+        <source>nome del programma non valido</source>
+        <translation>nombre del programa no válido</translation>
+    </message>
+    <message>
+        <source>titolo non valido</source>
+        <translation>título no válido</translation>
+    </message>
+    <message>
+        <source>numero di piani non valido</source>
+        <translation>número de planos no válido</translation>
+    </message>
+    <message>
+        <source>piano non valido</source>
+        <translation>plano no válido</translation>
+    </message>
+    <message>
+        <source>%1 linee annunciate, troppo poche per i byte presenti</source>
+        <translation>%1 líneas anunciadas, demasiado pocas para los bytes presentes</translation>
+    </message>
+    <message>
+        <source>linea %1 fuori sequenza</source>
+        <translation>línea %1 fuera de secuencia</translation>
+    </message>
+    <message>
+        <source>linea %1: numero di tratti non valido</source>
+        <translation>línea %1: número de tramos no válido</translation>
+    </message>
+    <message>
+        <source>linea %1: tratti oltre il numero di aghi</source>
+        <translation>línea %1: tramos más allá del número de agujas</translation>
+    </message>
+    <message>
+        <source>linea %1: i tratti non coprono tutti gli aghi</source>
+        <translation>línea %1: los tramos no cubren todas las agujas</translation>
+    </message>
+    <message>
+        <source>linea %1: numero di comandi non valido</source>
+        <translation>línea %1: número de comandos no válido</translation>
+    </message>
+    <message>
+        <source>linea %1: comando non valido</source>
+        <translation>línea %1: comando no válido</translation>
+    </message>
+    <message>
+        <source>byte in più dopo l&apos;ultima linea</source>
+        <translation>bytes de más después de la última línea</translation>
+    </message>
+    <message>
+        <source>Impossibile scrivere %1: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>Programma codificato %1 non trovato</source>
+        <translation>Programa codificado %1 no encontrado</translation>
+    </message>
+    <message>
+        <source>Impossibile leggere %1: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>QMacYarns</name>
     <message>
         <source>Alto</source>
@@ -14,6 +200,182 @@
     <message>
         <source>Basso</source>
         <translation>Abajo</translation>
+    </message>
+</context>
+<context>
+    <name>QOrvDocFile</name>
+    <message>
+        <source>il file è troppo corto</source>
+        <translation>el archivo es demasiado corto</translation>
+    </message>
+    <message>
+        <source>non è un file di questo tipo</source>
+        <translation>no es un archivo de este tipo</translation>
+    </message>
+    <message>
+        <source>il file ha la versione di formato %1.%2, più recente di quella che questo programma legge (%3.%4): aggiornare il programma</source>
+        <translation>el archivo tiene la versión de formato %1.%2, más reciente que la que lee este programa (%3.%4): actualice el programa</translation>
+    </message>
+    <message>
+        <source>versione di formato %1.%2 non valida</source>
+        <translation>versión de formato %1.%2 no válida</translation>
+    </message>
+    <message>
+        <source>opzioni di formato sconosciute (%1)</source>
+        <translation>opciones de formato desconocidas (%1)</translation>
+    </message>
+    <message>
+        <source>lunghezza dell&apos;intestazione non valida</source>
+        <translation>longitud de cabecera no válida</translation>
+    </message>
+    <message>
+        <source>la somma di controllo dell&apos;intestazione non corrisponde</source>
+        <translation>la suma de control de la cabecera no coincide</translation>
+    </message>
+    <message>
+        <source>intestazione danneggiata: %1</source>
+        <translation>cabecera dañada: %1</translation>
+    </message>
+    <message>
+        <source>il codice della macchina non corrisponde all&apos;intestazione</source>
+        <translation>el código de la máquina no coincide con la cabecera</translation>
+    </message>
+    <message>
+        <source>la lunghezza del contenuto non corrisponde alla lunghezza del file</source>
+        <translation>la longitud del contenido no coincide con la longitud del archivo</translation>
+    </message>
+    <message>
+        <source>la somma di controllo del file non corrisponde</source>
+        <translation>la suma de control del archivo no coincide</translation>
+    </message>
+    <message>
+        <source>la lunghezza del contenuto compresso non è valida</source>
+        <translation>la longitud del contenido comprimido no es válida</translation>
+    </message>
+    <message>
+        <source>il contenuto compresso è danneggiato</source>
+        <translation>el contenido comprimido está dañado</translation>
+    </message>
+    <message>
+        <source>il file non esiste</source>
+        <translation>el archivo no existe</translation>
+    </message>
+    <message>
+        <source>non è un file che si possa leggere</source>
+        <translation>no es un archivo que se pueda leer</translation>
+    </message>
+    <message>
+        <source>il file è troppo grande</source>
+        <translation>el archivo es demasiado grande</translation>
+    </message>
+    <message>
+        <source>lettura incompleta del file</source>
+        <translation>lectura incompleta del archivo</translation>
+    </message>
+    <message>
+        <source>il file è stato creato per un&apos;altra macchina (%1)</source>
+        <translation>el archivo se creó para otra máquina (%1)</translation>
+    </message>
+    <message>
+        <source>contenuto danneggiato: %1</source>
+        <translation>contenido dañado: %1</translation>
+    </message>
+    <message>
+        <source>la macchina dell&apos;intestazione e quella del contenuto differiscono</source>
+        <translation>la máquina de la cabecera y la del contenido son distintas</translation>
+    </message>
+</context>
+<context>
+    <name>QOrvDocReader</name>
+    <message>
+        <source>il dato prosegue oltre la fine del blocco</source>
+        <translation>el dato continúa más allá del final del bloque</translation>
+    </message>
+    <message>
+        <source>un conteggio supera i byte disponibili o il suo limite</source>
+        <translation>un recuento supera los bytes disponibles o su límite</translation>
+    </message>
+    <message>
+        <source>un valore è fuori dall&apos;intervallo ammesso</source>
+        <translation>un valor está fuera del intervalo admitido</translation>
+    </message>
+    <message>
+        <source>blocco diverso da quello atteso</source>
+        <translation>bloque distinto del esperado</translation>
+    </message>
+    <message>
+        <source>la lunghezza del blocco supera i byte rimasti</source>
+        <translation>la longitud del bloque supera los bytes restantes</translation>
+    </message>
+    <message>
+        <source>byte in eccesso alla fine del blocco</source>
+        <translation>bytes sobrantes al final del bloque</translation>
+    </message>
+    <message>
+        <source>blocco ripetuto</source>
+        <translation>bloque repetido</translation>
+    </message>
+    <message>
+        <source>nome di file non ammesso o ripetuto</source>
+        <translation>nombre de archivo no admitido o repetido</translation>
+    </message>
+    <message>
+        <source>byte %1: %2</source>
+        <translation>byte %1: %2</translation>
+    </message>
+    <message>
+        <source>blocco %1, byte %2: %3</source>
+        <translation>bloque %1, byte %2: %3</translation>
+    </message>
+</context>
+<context>
+    <name>QOrvandoAut</name>
+    <message>
+        <source>Funzione non disponibile in questa versione: %1</source>
+        <translation>Función no disponible en esta versión: %1</translation>
+    </message>
+    <message>
+        <source>Nessun progetto da elaborare</source>
+        <translation>Ningún proyecto que elaborar</translation>
+    </message>
+    <message>
+        <source>Manca il piano maglia del progetto</source>
+        <translation>Falta el plano de malla del proyecto</translation>
+    </message>
+    <message>
+        <source>Posizione fuori dal disegno (ago %1, rango %2)</source>
+        <translation>Posición fuera del dibujo (aguja %1, fila %2)</translation>
+    </message>
+    <message>
+        <source>Il progetto non è elaborato o il disegno è cambiato</source>
+        <translation>El proyecto no está elaborado o el dibujo ha cambiado</translation>
+    </message>
+    <message>
+        <source>Il progetto non ha dati di modo comandi liberi</source>
+        <translation>El proyecto no tiene datos del modo de comandos libres</translation>
+    </message>
+</context>
+<context>
+    <name>QOrvandoCod</name>
+    <message>
+        <source>comando %1 fuori dal programma (linea %2, ago %3)</source>
+        <translation>comando %1 fuera del programa (línea %2, aguja %3)</translation>
+    </message>
+    <message>
+        <source>dimensioni del progetto non valide (%1 aghi, %2 linee)</source>
+        <translation>dimensiones del proyecto no válidas (%1 agujas, %2 líneas)</translation>
+    </message>
+    <message>
+        <source>nome del progetto non utilizzabile come nome di file: %1</source>
+        <translation>nombre del proyecto no utilizable como nombre de archivo: %1</translation>
+    </message>
+    <message>
+        <source>nessun progetto</source>
+        <translation>ningún proyecto</translation>
+    </message>
+    <message>
+        <source>nessuna cartella macchina</source>
+        <translation>ninguna carpeta de máquina</translation>
     </message>
 </context>
 <context>
@@ -37,6 +399,33 @@
     <message>
         <source>Piano Maglia</source>
         <translation>Plano de malla</translation>
+    </message>
+</context>
+<context>
+    <name>QOrvandoFileWriter</name>
+    <message>
+        <source>Impossibile scrivere il file %1: %2</source>
+        <translation>No se puede escribir el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>Impossibile scrivere il file: nome mancante</source>
+        <translation>No se puede escribir el archivo: falta el nombre</translation>
+    </message>
+    <message>
+        <source>non può essere creato</source>
+        <translation>no se puede crear</translation>
+    </message>
+    <message>
+        <source>i permessi non possono essere impostati</source>
+        <translation>no se pueden establecer los permisos</translation>
+    </message>
+    <message>
+        <source>scrittura non riuscita</source>
+        <translation>escritura fallida</translation>
+    </message>
+    <message>
+        <source>il file non può essere completato</source>
+        <translation>el archivo no se puede completar</translation>
     </message>
 </context>
 <context>
@@ -857,6 +1246,24 @@ se usa la primera carpeta de la lista.</translation>
     <message>
         <source>Archivio progetti.</source>
         <translation>Archivo de proyectos.</translation>
+    </message>
+</context>
+<context>
+    <name>QProjectElaborateVellAli</name>
+    <message>
+        <source>Tipo VellAli sconosciuto: %1</source>
+        <translation>Tipo VellAli desconocido: %1</translation>
+    </message>
+    <message>
+        <source>Nessun progetto da elaborare</source>
+        <translation>Ningún proyecto que elaborar</translation>
+    </message>
+</context>
+<context>
+    <name>QProjectElaborateVellKnit</name>
+    <message>
+        <source>Nessun progetto da elaborare</source>
+        <translation>Ningún proyecto que elaborar</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,192 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="it_IT">
 <context>
+    <name>QAutEngine</name>
+    <message>
+        <source>Il progetto non ha un disegno da elaborare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il disegno è largo %1 aghi, la macchina ne ha %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le %1 cadute non dividono i %2 ranghi del disegno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manca il piano maglia del progetto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il colore %1 non ha un guidafilo sulla caduta %2 (rango %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il catalogo dei comandi della macchina è vuoto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mancano il piano maglia o il piano guidafili del progetto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nessuna macchina per l&apos;elaborazione</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il colore %1 non ha un modulo maglia associato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il modulo &quot;%1&quot; del colore %2 ha un nome non valido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;associazione %1 dei passi non ha moduli</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;associazione %1 ha l&apos;intervallo %2-%3 fuori dal cilindro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il progetto non è in modo comandi liberi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando punto %1 fuori dal disegno (ago %2, rango %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manca la pinza in apertura del guidafilo %1 (ago %2, rango %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manca la pinza in chiusura del guidafilo %1 (ago %2, rango %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando alimentatore %1 fuori dal disegno (ago %2, rango %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando di passo %1 oltre l&apos;ultimo passo (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando di striscia %1 oltre l&apos;ultimo passo (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il piano %1 ha colori ma nessun alimentatore %2 è montato</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QCodedProgram</name>
+    <message>
+        <source>Programma codificato non valido: %1 (byte %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>non è un programma codificato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>versione %1 più recente della versione %2 di questo programma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>versione 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fine del file mancante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>somma di controllo errata</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>intestazione troncata</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>numero di aghi %1 fuori dai limiti</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>numero di linee %1 fuori dai limiti</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>numero di cadute %1 fuori dai limiti</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nome del programma non valido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>titolo non valido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>numero di piani non valido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>piano non valido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 linee annunciate, troppo poche per i byte presenti</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>linea %1 fuori sequenza</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>linea %1: numero di tratti non valido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>linea %1: tratti oltre il numero di aghi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>linea %1: i tratti non coprono tutti gli aghi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>linea %1: numero di comandi non valido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>linea %1: comando non valido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>byte in più dopo l&apos;ultima linea</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossibile scrivere %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programma codificato %1 non trovato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossibile leggere %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QMacYarns</name>
     <message>
         <source>Alto</source>
@@ -13,6 +199,182 @@
     </message>
     <message>
         <source>Basso</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QOrvDocFile</name>
+    <message>
+        <source>il file è troppo corto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>non è un file di questo tipo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il file ha la versione di formato %1.%2, più recente di quella che questo programma legge (%3.%4): aggiornare il programma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>versione di formato %1.%2 non valida</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>opzioni di formato sconosciute (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lunghezza dell&apos;intestazione non valida</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la somma di controllo dell&apos;intestazione non corrisponde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>intestazione danneggiata: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il codice della macchina non corrisponde all&apos;intestazione</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la lunghezza del contenuto non corrisponde alla lunghezza del file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la somma di controllo del file non corrisponde</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la lunghezza del contenuto compresso non è valida</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il contenuto compresso è danneggiato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il file non esiste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>non è un file che si possa leggere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il file è troppo grande</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lettura incompleta del file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il file è stato creato per un&apos;altra macchina (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>contenuto danneggiato: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la macchina dell&apos;intestazione e quella del contenuto differiscono</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QOrvDocReader</name>
+    <message>
+        <source>il dato prosegue oltre la fine del blocco</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un conteggio supera i byte disponibili o il suo limite</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un valore è fuori dall&apos;intervallo ammesso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blocco diverso da quello atteso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la lunghezza del blocco supera i byte rimasti</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>byte in eccesso alla fine del blocco</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blocco ripetuto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nome di file non ammesso o ripetuto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>byte %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blocco %1, byte %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QOrvandoAut</name>
+    <message>
+        <source>Funzione non disponibile in questa versione: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nessun progetto da elaborare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manca il piano maglia del progetto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posizione fuori dal disegno (ago %1, rango %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il progetto non è elaborato o il disegno è cambiato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il progetto non ha dati di modo comandi liberi</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QOrvandoCod</name>
+    <message>
+        <source>comando %1 fuori dal programma (linea %2, ago %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dimensioni del progetto non valide (%1 aghi, %2 linee)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nome del progetto non utilizzabile come nome di file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nessun progetto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nessuna cartella macchina</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -36,6 +398,33 @@
     </message>
     <message>
         <source>Piano Maglia</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QOrvandoFileWriter</name>
+    <message>
+        <source>Impossibile scrivere il file %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossibile scrivere il file: nome mancante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>non può essere creato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>i permessi non possono essere impostati</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scrittura non riuscita</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il file non può essere completato</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -821,6 +1210,24 @@ viene usata la prima cartella dell&apos;elenco.</source>
     </message>
     <message>
         <source>Archivio progetti.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QProjectElaborateVellAli</name>
+    <message>
+        <source>Tipo VellAli sconosciuto: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nessun progetto da elaborare</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QProjectElaborateVellKnit</name>
+    <message>
+        <source>Nessun progetto da elaborare</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

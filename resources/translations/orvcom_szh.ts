@@ -2,6 +2,192 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="it_IT">
 <context>
+    <name>QAutEngine</name>
+    <message>
+        <source>Il progetto non ha un disegno da elaborare</source>
+        <translation>项目没有可处理的图案</translation>
+    </message>
+    <message>
+        <source>Il disegno è largo %1 aghi, la macchina ne ha %2</source>
+        <translation>图案宽 %1 针，机器有 %2 针</translation>
+    </message>
+    <message>
+        <source>Le %1 cadute non dividono i %2 ranghi del disegno</source>
+        <translation>%1 路不能整除图案的 %2 行</translation>
+    </message>
+    <message>
+        <source>Manca il piano maglia del progetto</source>
+        <translation>缺少项目的线圈平面</translation>
+    </message>
+    <message>
+        <source>Il colore %1 non ha un guidafilo sulla caduta %2 (rango %3)</source>
+        <translation>颜色 %1 在第 %2 路上没有导纱器（行 %3）</translation>
+    </message>
+    <message>
+        <source>Il catalogo dei comandi della macchina è vuoto</source>
+        <translation>机器的命令目录为空</translation>
+    </message>
+    <message>
+        <source>Mancano il piano maglia o il piano guidafili del progetto</source>
+        <translation>缺少项目的线圈平面或导纱器平面</translation>
+    </message>
+    <message>
+        <source>Nessuna macchina per l&apos;elaborazione</source>
+        <translation>没有可用于处理的机器</translation>
+    </message>
+    <message>
+        <source>Il colore %1 non ha un modulo maglia associato</source>
+        <translation>颜色 %1 没有关联的线圈模块</translation>
+    </message>
+    <message>
+        <source>Il modulo &quot;%1&quot; del colore %2 ha un nome non valido</source>
+        <translation>颜色 %2 的模块“%1”名称无效</translation>
+    </message>
+    <message>
+        <source>L&apos;associazione %1 dei passi non ha moduli</source>
+        <translation>步关联 %1 没有模块</translation>
+    </message>
+    <message>
+        <source>L&apos;associazione %1 ha l&apos;intervallo %2-%3 fuori dal cilindro</source>
+        <translation>关联 %1 的范围 %2-%3 超出针筒</translation>
+    </message>
+    <message>
+        <source>Il progetto non è in modo comandi liberi</source>
+        <translation>项目不处于自由命令模式</translation>
+    </message>
+    <message>
+        <source>Comando punto %1 fuori dal disegno (ago %2, rango %3)</source>
+        <translation>点命令 %1 超出图案（针 %2，行 %3）</translation>
+    </message>
+    <message>
+        <source>Manca la pinza in apertura del guidafilo %1 (ago %2, rango %3)</source>
+        <translation>导纱器 %1 缺少打开夹线器（针 %2，行 %3）</translation>
+    </message>
+    <message>
+        <source>Manca la pinza in chiusura del guidafilo %1 (ago %2, rango %3)</source>
+        <translation>导纱器 %1 缺少关闭夹线器（针 %2，行 %3）</translation>
+    </message>
+    <message>
+        <source>Comando alimentatore %1 fuori dal disegno (ago %2, rango %3)</source>
+        <translation>送纱器命令 %1 超出图案（针 %2，行 %3）</translation>
+    </message>
+    <message>
+        <source>Comando di passo %1 oltre l&apos;ultimo passo (%2)</source>
+        <translation>步命令 %1 超出最后一步（%2）</translation>
+    </message>
+    <message>
+        <source>Comando di striscia %1 oltre l&apos;ultimo passo (%2)</source>
+        <translation>条带命令 %1 超出最后一步（%2）</translation>
+    </message>
+    <message>
+        <source>Il piano %1 ha colori ma nessun alimentatore %2 è montato</source>
+        <translation>平面 %1 有颜色，但未安装 %2 送纱器</translation>
+    </message>
+</context>
+<context>
+    <name>QCodedProgram</name>
+    <message>
+        <source>Programma codificato non valido: %1 (byte %2)</source>
+        <translation>编码程序无效：%1（字节 %2）</translation>
+    </message>
+    <message>
+        <source>non è un programma codificato</source>
+        <translation>不是编码程序</translation>
+    </message>
+    <message>
+        <source>versione %1 più recente della versione %2 di questo programma</source>
+        <translation>版本 %1 比本程序的版本 %2 更新</translation>
+    </message>
+    <message>
+        <source>versione 0</source>
+        <translation>版本 0</translation>
+    </message>
+    <message>
+        <source>fine del file mancante</source>
+        <translation>缺少文件结尾</translation>
+    </message>
+    <message>
+        <source>somma di controllo errata</source>
+        <translation>校验和错误</translation>
+    </message>
+    <message>
+        <source>intestazione troncata</source>
+        <translation>文件头被截断</translation>
+    </message>
+    <message>
+        <source>numero di aghi %1 fuori dai limiti</source>
+        <translation>针数 %1 超出范围</translation>
+    </message>
+    <message>
+        <source>numero di linee %1 fuori dai limiti</source>
+        <translation>行数 %1 超出范围</translation>
+    </message>
+    <message>
+        <source>numero di cadute %1 fuori dai limiti</source>
+        <translation>路数 %1 超出范围</translation>
+    </message>
+    <message>
+        <source>nome del programma non valido</source>
+        <translation>程序名称无效</translation>
+    </message>
+    <message>
+        <source>titolo non valido</source>
+        <translation>标题无效</translation>
+    </message>
+    <message>
+        <source>numero di piani non valido</source>
+        <translation>平面数无效</translation>
+    </message>
+    <message>
+        <source>piano non valido</source>
+        <translation>平面无效</translation>
+    </message>
+    <message>
+        <source>%1 linee annunciate, troppo poche per i byte presenti</source>
+        <translation>声明 %1 行，对于现有字节来说太少</translation>
+    </message>
+    <message>
+        <source>linea %1 fuori sequenza</source>
+        <translation>第 %1 行顺序错误</translation>
+    </message>
+    <message>
+        <source>linea %1: numero di tratti non valido</source>
+        <translation>第 %1 行：段数无效</translation>
+    </message>
+    <message>
+        <source>linea %1: tratti oltre il numero di aghi</source>
+        <translation>第 %1 行：段超出针数</translation>
+    </message>
+    <message>
+        <source>linea %1: i tratti non coprono tutti gli aghi</source>
+        <translation>第 %1 行：段未覆盖所有针</translation>
+    </message>
+    <message>
+        <source>linea %1: numero di comandi non valido</source>
+        <translation>第 %1 行：命令数无效</translation>
+    </message>
+    <message>
+        <source>linea %1: comando non valido</source>
+        <translation>第 %1 行：命令无效</translation>
+    </message>
+    <message>
+        <source>byte in più dopo l&apos;ultima linea</source>
+        <translation>最后一行之后有多余字节</translation>
+    </message>
+    <message>
+        <source>Impossibile scrivere %1: %2</source>
+        <translation>无法写入 %1：%2</translation>
+    </message>
+    <message>
+        <source>Programma codificato %1 non trovato</source>
+        <translation>找不到编码程序 %1</translation>
+    </message>
+    <message>
+        <source>Impossibile leggere %1: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+</context>
+<context>
     <name>QMacYarns</name>
     <message>
         <source>Alto</source>
@@ -14,6 +200,182 @@
     <message>
         <source>Basso</source>
         <translation>下</translation>
+    </message>
+</context>
+<context>
+    <name>QOrvDocFile</name>
+    <message>
+        <source>il file è troppo corto</source>
+        <translation>文件太短</translation>
+    </message>
+    <message>
+        <source>non è un file di questo tipo</source>
+        <translation>不是此类型的文件</translation>
+    </message>
+    <message>
+        <source>il file ha la versione di formato %1.%2, più recente di quella che questo programma legge (%3.%4): aggiornare il programma</source>
+        <translation>文件的格式版本为 %1.%2，比本程序可读取的版本（%3.%4）更新：请更新程序</translation>
+    </message>
+    <message>
+        <source>versione di formato %1.%2 non valida</source>
+        <translation>格式版本 %1.%2 无效</translation>
+    </message>
+    <message>
+        <source>opzioni di formato sconosciute (%1)</source>
+        <translation>未知的格式选项（%1）</translation>
+    </message>
+    <message>
+        <source>lunghezza dell&apos;intestazione non valida</source>
+        <translation>文件头长度无效</translation>
+    </message>
+    <message>
+        <source>la somma di controllo dell&apos;intestazione non corrisponde</source>
+        <translation>文件头校验和不匹配</translation>
+    </message>
+    <message>
+        <source>intestazione danneggiata: %1</source>
+        <translation>文件头损坏：%1</translation>
+    </message>
+    <message>
+        <source>il codice della macchina non corrisponde all&apos;intestazione</source>
+        <translation>机器代码与文件头不匹配</translation>
+    </message>
+    <message>
+        <source>la lunghezza del contenuto non corrisponde alla lunghezza del file</source>
+        <translation>内容长度与文件长度不匹配</translation>
+    </message>
+    <message>
+        <source>la somma di controllo del file non corrisponde</source>
+        <translation>文件校验和不匹配</translation>
+    </message>
+    <message>
+        <source>la lunghezza del contenuto compresso non è valida</source>
+        <translation>压缩内容长度无效</translation>
+    </message>
+    <message>
+        <source>il contenuto compresso è danneggiato</source>
+        <translation>压缩内容已损坏</translation>
+    </message>
+    <message>
+        <source>il file non esiste</source>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <source>non è un file che si possa leggere</source>
+        <translation>不是可读取的文件</translation>
+    </message>
+    <message>
+        <source>il file è troppo grande</source>
+        <translation>文件太大</translation>
+    </message>
+    <message>
+        <source>lettura incompleta del file</source>
+        <translation>文件读取不完整</translation>
+    </message>
+    <message>
+        <source>il file è stato creato per un&apos;altra macchina (%1)</source>
+        <translation>该文件是为另一台机器创建的（%1）</translation>
+    </message>
+    <message>
+        <source>contenuto danneggiato: %1</source>
+        <translation>内容损坏：%1</translation>
+    </message>
+    <message>
+        <source>la macchina dell&apos;intestazione e quella del contenuto differiscono</source>
+        <translation>文件头中的机器与内容中的机器不同</translation>
+    </message>
+</context>
+<context>
+    <name>QOrvDocReader</name>
+    <message>
+        <source>il dato prosegue oltre la fine del blocco</source>
+        <translation>数据超出块的末尾</translation>
+    </message>
+    <message>
+        <source>un conteggio supera i byte disponibili o il suo limite</source>
+        <translation>某个计数超出可用字节或其上限</translation>
+    </message>
+    <message>
+        <source>un valore è fuori dall&apos;intervallo ammesso</source>
+        <translation>某个值超出允许范围</translation>
+    </message>
+    <message>
+        <source>blocco diverso da quello atteso</source>
+        <translation>块与预期不符</translation>
+    </message>
+    <message>
+        <source>la lunghezza del blocco supera i byte rimasti</source>
+        <translation>块长度超出剩余字节</translation>
+    </message>
+    <message>
+        <source>byte in eccesso alla fine del blocco</source>
+        <translation>块末尾有多余字节</translation>
+    </message>
+    <message>
+        <source>blocco ripetuto</source>
+        <translation>重复的块</translation>
+    </message>
+    <message>
+        <source>nome di file non ammesso o ripetuto</source>
+        <translation>文件名不允许或重复</translation>
+    </message>
+    <message>
+        <source>byte %1: %2</source>
+        <translation>字节 %1：%2</translation>
+    </message>
+    <message>
+        <source>blocco %1, byte %2: %3</source>
+        <translation>块 %1，字节 %2：%3</translation>
+    </message>
+</context>
+<context>
+    <name>QOrvandoAut</name>
+    <message>
+        <source>Funzione non disponibile in questa versione: %1</source>
+        <translation>此版本不提供该功能：%1</translation>
+    </message>
+    <message>
+        <source>Nessun progetto da elaborare</source>
+        <translation>没有要处理的项目</translation>
+    </message>
+    <message>
+        <source>Manca il piano maglia del progetto</source>
+        <translation>缺少项目的线圈平面</translation>
+    </message>
+    <message>
+        <source>Posizione fuori dal disegno (ago %1, rango %2)</source>
+        <translation>位置超出图案（针 %1，行 %2）</translation>
+    </message>
+    <message>
+        <source>Il progetto non è elaborato o il disegno è cambiato</source>
+        <translation>项目尚未处理或图案已更改</translation>
+    </message>
+    <message>
+        <source>Il progetto non ha dati di modo comandi liberi</source>
+        <translation>项目没有自由命令模式数据</translation>
+    </message>
+</context>
+<context>
+    <name>QOrvandoCod</name>
+    <message>
+        <source>comando %1 fuori dal programma (linea %2, ago %3)</source>
+        <translation>命令 %1 超出程序范围（第 %2 行，针 %3）</translation>
+    </message>
+    <message>
+        <source>dimensioni del progetto non valide (%1 aghi, %2 linee)</source>
+        <translation>项目尺寸无效（%1 针，%2 行）</translation>
+    </message>
+    <message>
+        <source>nome del progetto non utilizzabile come nome di file: %1</source>
+        <translation>项目名称不能用作文件名：%1</translation>
+    </message>
+    <message>
+        <source>nessun progetto</source>
+        <translation>没有项目</translation>
+    </message>
+    <message>
+        <source>nessuna cartella macchina</source>
+        <translation>没有机器文件夹</translation>
     </message>
 </context>
 <context>
@@ -37,6 +399,33 @@
     <message>
         <source>Piano Maglia</source>
         <translation>线圈平面</translation>
+    </message>
+</context>
+<context>
+    <name>QOrvandoFileWriter</name>
+    <message>
+        <source>Impossibile scrivere il file %1: %2</source>
+        <translation>无法写入文件 %1：%2</translation>
+    </message>
+    <message>
+        <source>Impossibile scrivere il file: nome mancante</source>
+        <translation>无法写入文件：缺少名称</translation>
+    </message>
+    <message>
+        <source>non può essere creato</source>
+        <translation>无法创建</translation>
+    </message>
+    <message>
+        <source>i permessi non possono essere impostati</source>
+        <translation>无法设置权限</translation>
+    </message>
+    <message>
+        <source>scrittura non riuscita</source>
+        <translation>写入失败</translation>
+    </message>
+    <message>
+        <source>il file non può essere completato</source>
+        <translation>无法完成文件</translation>
     </message>
 </context>
 <context>
@@ -857,6 +1246,24 @@ viene usata la prima cartella dell&apos;elenco.</source>
     <message>
         <source>Archivio progetti.</source>
         <translation>项目档案。</translation>
+    </message>
+</context>
+<context>
+    <name>QProjectElaborateVellAli</name>
+    <message>
+        <source>Tipo VellAli sconosciuto: %1</source>
+        <translation>未知的 VellAli 类型：%1</translation>
+    </message>
+    <message>
+        <source>Nessun progetto da elaborare</source>
+        <translation>没有要处理的项目</translation>
+    </message>
+</context>
+<context>
+    <name>QProjectElaborateVellKnit</name>
+    <message>
+        <source>Nessun progetto da elaborare</source>
+        <translation>没有要处理的项目</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,167 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="it_IT">
 <context>
+    <name>QDlgCmdAli</name>
+    <message>
+        <source>Step</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Caduta</source>
+        <translation>Feed</translation>
+    </message>
+    <message>
+        <source>Alimentatore</source>
+        <translation>Feeder</translation>
+    </message>
+    <message>
+        <source>Lavoro</source>
+        <translation>Work</translation>
+    </message>
+    <message>
+        <source>Valore iniziale</source>
+        <translation>Start value</translation>
+    </message>
+    <message>
+        <source>Valore finale</source>
+        <translation>End value</translation>
+    </message>
+    <message>
+        <source>Aggiungi</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Elaborazione - in lavoro alle cadute: %1; uscita alle cadute: %2</source>
+        <translation>Elaboration - working at feeds: %1; out at feeds: %2</translation>
+    </message>
+    <message>
+        <source>Riga %1: valore non valido in &quot;%2&quot; (ammessi %3 .. %4)</source>
+        <translation>Row %1: invalid value in &quot;%2&quot; (allowed %3 .. %4)</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgCmdDevice</name>
+    <message>
+        <source>%1 - Ago %2 Rango %3</source>
+        <translation>%1 - Needle %2 Rank %3</translation>
+    </message>
+    <message>
+        <source>Numero</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Valore</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Lato</source>
+        <translation>Side</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Undo</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgCmdDeviceOil</name>
+    <message>
+        <source>Olio</source>
+        <translation>Oil</translation>
+    </message>
+    <message>
+        <source>Quantità</source>
+        <translation>Quantity</translation>
+    </message>
+    <message>
+        <source>Intervallo (step)</source>
+        <translation>Interval (steps)</translation>
+    </message>
+    <message>
+        <source>Attivo</source>
+        <translation>Active</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgCmdDeviceStep</name>
+    <message>
+        <source>%1 - Step %2</source>
+        <translation>%1 - Step %2</translation>
+    </message>
+    <message>
+        <source>Valore in uso</source>
+        <translation>Value in use</translation>
+    </message>
+    <message>
+        <source>Primo valore</source>
+        <translation>First value</translation>
+    </message>
+    <message>
+        <source>Secondo valore</source>
+        <translation>Second value</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgCmdDeviceVel</name>
+    <message>
+        <source>Velocità - Step %1</source>
+        <translation>Speed - Step %1</translation>
+    </message>
+    <message>
+        <source>Velocità</source>
+        <translation>Speed</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgCmdMotMgl</name>
+    <message>
+        <source>Motore Maglia - Step %1</source>
+        <translation>Stitch Motor - Step %1</translation>
+    </message>
+    <message>
+        <source>Progetto protetto: quote in sola lettura</source>
+        <translation>Protected project: positions are read-only</translation>
+    </message>
+    <message>
+        <source>Quota iniziale</source>
+        <translation>Start position</translation>
+    </message>
+    <message>
+        <source>Quota finale</source>
+        <translation>End position</translation>
+    </message>
+    <message>
+        <source>Caduta %1</source>
+        <translation>Feed %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Undo</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgCmdMotMglFree</name>
+    <message>
+        <source>Motore Maglia (comandi liberi) - Step %1</source>
+        <translation>Stitch Motor (free commands) - Step %1</translation>
+    </message>
+</context>
+<context>
     <name>QDlgDettagli</name>
     <message>
         <source>Dettagli configurazione</source>
@@ -117,6 +278,72 @@
     </message>
 </context>
 <context>
+    <name>QDlgFreeColor</name>
+    <message>
+        <source>Associazione step</source>
+        <translation>Step association</translation>
+    </message>
+    <message>
+        <source>Associazione degli step selezionati</source>
+        <translation>Association of the selected steps</translation>
+    </message>
+    <message>
+        <source>Nessuna associazione</source>
+        <translation>No association</translation>
+    </message>
+    <message>
+        <source>Associazione %1</source>
+        <translation>Association %1</translation>
+    </message>
+    <message>
+        <source>Nuova associazione (%1)</source>
+        <translation>New association (%1)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Undo</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgModRangeGui</name>
+    <message>
+        <source>Modifica Range Guidafili</source>
+        <translation>Edit Yarn-Guide Range</translation>
+    </message>
+    <message>
+        <source>Guidafilo</source>
+        <translation>Yarn guide</translation>
+    </message>
+    <message>
+        <source>Dallo step</source>
+        <translation>From step</translation>
+    </message>
+    <message>
+        <source>Allo step</source>
+        <translation>To step</translation>
+    </message>
+    <message>
+        <source>Nuovo valore</source>
+        <translation>New value</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Lo step iniziale segue quello finale</source>
+        <translation>The start step comes after the end step</translation>
+    </message>
+</context>
+<context>
     <name>QDlgOpzioniFile</name>
     <message>
         <source>Orvando - Avvio</source>
@@ -216,6 +443,138 @@
     <message>
         <source>Messaggio %1</source>
         <translation>Message %1</translation>
+    </message>
+    <message>
+        <source>Elaborazione del progetto</source>
+        <translation>Project elaboration</translation>
+    </message>
+    <message>
+        <source>Piano maglia costruito</source>
+        <translation>Stitch plane built</translation>
+    </message>
+    <message>
+        <source>Piano guidafili costruito</source>
+        <translation>Yarn-guide plane built</translation>
+    </message>
+    <message>
+        <source>Comandi macchina elaborati</source>
+        <translation>Machine commands elaborated</translation>
+    </message>
+    <message>
+        <source>Elaborazione completata</source>
+        <translation>Elaboration complete</translation>
+    </message>
+    <message>
+        <source>Regole dei moduli verificate</source>
+        <translation>Module rules checked</translation>
+    </message>
+    <message>
+        <source>Comandi VellKnit elaborati</source>
+        <translation>VellKnit commands elaborated</translation>
+    </message>
+    <message>
+        <source>Comandi VellMap e VellShape elaborati</source>
+        <translation>VellMap and VellShape commands elaborated</translation>
+    </message>
+    <message>
+        <source>Preparazione della codifica</source>
+        <translation>Preparing the codification</translation>
+    </message>
+    <message>
+        <source>Progetto pronto per la codifica</source>
+        <translation>Project ready for codification</translation>
+    </message>
+    <message>
+        <source>Piano maglia del modo comandi liberi costruito</source>
+        <translation>Stitch plane of the free command mode built</translation>
+    </message>
+    <message>
+        <source>Piano comandi del modo comandi liberi confermato</source>
+        <translation>Command plane of the free command mode confirmed</translation>
+    </message>
+    <message>
+        <source>Elaborazione fallita: nessun progetto</source>
+        <translation>Elaboration failed: no project</translation>
+    </message>
+    <message>
+        <source>Elaborazione fallita: il catalogo dei comandi della macchina è vuoto</source>
+        <translation>Elaboration failed: the machine&apos;s command catalogue is empty</translation>
+    </message>
+    <message>
+        <source>Elaborazione fallita: un colore non ha guidafilo</source>
+        <translation>Elaboration failed: a colour has no yarn guide</translation>
+    </message>
+    <message>
+        <source>Elaborazione fallita: le cadute non dividono il disegno</source>
+        <translation>Elaboration failed: the feeds do not divide the drawing</translation>
+    </message>
+    <message>
+        <source>Funzione non disponibile in questa versione</source>
+        <translation>Function not available in this version</translation>
+    </message>
+    <message>
+        <source>Elaborazione fallita: disegno vuoto o di larghezza diversa dagli aghi</source>
+        <translation>Elaboration failed: the drawing is empty or its width differs from the needles</translation>
+    </message>
+    <message>
+        <source>Elaborazione fallita: nessuna macchina</source>
+        <translation>Elaboration failed: no machine</translation>
+    </message>
+    <message>
+        <source>Elaborazione fallita: un colore non ha modulo maglia</source>
+        <translation>Elaboration failed: a colour has no stitch module</translation>
+    </message>
+    <message>
+        <source>Elaborazione fallita: alimentatore Vell non montato</source>
+        <translation>Elaboration failed: Vell feeder not fitted</translation>
+    </message>
+    <message>
+        <source>Il progetto non è elaborato</source>
+        <translation>The project is not elaborated</translation>
+    </message>
+    <message>
+        <source>Dati elaborati non coerenti con il disegno</source>
+        <translation>Elaborated data do not match the drawing</translation>
+    </message>
+    <message>
+        <source>Il progetto non è in modo comandi liberi</source>
+        <translation>The project is not in free command mode</translation>
+    </message>
+    <message>
+        <source>Codifica del progetto</source>
+        <translation>Project codification</translation>
+    </message>
+    <message>
+        <source>Piani codificati</source>
+        <translation>Planes codified</translation>
+    </message>
+    <message>
+        <source>Comandi codificati</source>
+        <translation>Commands codified</translation>
+    </message>
+    <message>
+        <source>Programma pronto per il processo server</source>
+        <translation>Program ready for the server process</translation>
+    </message>
+    <message>
+        <source>Codifica: progetto non elaborato</source>
+        <translation>Codification: project not elaborated</translation>
+    </message>
+    <message>
+        <source>Codifica: comando fuori dal programma</source>
+        <translation>Codification: command outside the program</translation>
+    </message>
+    <message>
+        <source>Codifica: impossibile scrivere il programma</source>
+        <translation>Codification: cannot write the program</translation>
+    </message>
+    <message>
+        <source>Codifica: cartella macchina mancante</source>
+        <translation>Codification: machine folder missing</translation>
+    </message>
+    <message>
+        <source>Codifica: dimensioni o nome del progetto non validi</source>
+        <translation>Codification: invalid project size or name</translation>
     </message>
 </context>
 <context>
@@ -399,6 +758,25 @@ Ranks %5</translation>
     </message>
 </context>
 <context>
+    <name>QDlgSelUsb</name>
+    <message>
+        <source>Dispositivo Usb</source>
+        <translation>USB device</translation>
+    </message>
+    <message>
+        <source>Scegliere il dispositivo Usb:</source>
+        <translation>Choose the USB device:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Undo</translation>
+    </message>
+</context>
+<context>
     <name>QDlgSetupAcc</name>
     <message>
         <source>Setup accessori</source>
@@ -435,6 +813,21 @@ Ranks %5</translation>
     <message>
         <source>Caduta %1</source>
         <translation>Feed %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Undo</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgWatchSelect</name>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
     </message>
     <message>
         <source>OK</source>

@@ -2,6 +2,167 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="it_IT">
 <context>
+    <name>QDlgCmdAli</name>
+    <message>
+        <source>Step</source>
+        <translation>Paso</translation>
+    </message>
+    <message>
+        <source>Caduta</source>
+        <translation>Caída</translation>
+    </message>
+    <message>
+        <source>Alimentatore</source>
+        <translation>Alimentador</translation>
+    </message>
+    <message>
+        <source>Lavoro</source>
+        <translation>Trabajo</translation>
+    </message>
+    <message>
+        <source>Valore iniziale</source>
+        <translation>Valor inicial</translation>
+    </message>
+    <message>
+        <source>Valore finale</source>
+        <translation>Valor final</translation>
+    </message>
+    <message>
+        <source>Aggiungi</source>
+        <translation>Añadir</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Elaborazione - in lavoro alle cadute: %1; uscita alle cadute: %2</source>
+        <translation>Elaboración - en trabajo en las caídas: %1; fuera en las caídas: %2</translation>
+    </message>
+    <message>
+        <source>Riga %1: valore non valido in &quot;%2&quot; (ammessi %3 .. %4)</source>
+        <translation>Fila %1: valor no válido en &quot;%2&quot; (admitidos %3 .. %4)</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgCmdDevice</name>
+    <message>
+        <source>%1 - Ago %2 Rango %3</source>
+        <translation>%1 - Aguja %2 Fila %3</translation>
+    </message>
+    <message>
+        <source>Numero</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Valore</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Lato</source>
+        <translation>Lado</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Deshacer</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgCmdDeviceOil</name>
+    <message>
+        <source>Olio</source>
+        <translation>Aceite</translation>
+    </message>
+    <message>
+        <source>Quantità</source>
+        <translation>Cantidad</translation>
+    </message>
+    <message>
+        <source>Intervallo (step)</source>
+        <translation>Intervalo (pasos)</translation>
+    </message>
+    <message>
+        <source>Attivo</source>
+        <translation>Activo</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgCmdDeviceStep</name>
+    <message>
+        <source>%1 - Step %2</source>
+        <translation>%1 - Paso %2</translation>
+    </message>
+    <message>
+        <source>Valore in uso</source>
+        <translation>Valor en uso</translation>
+    </message>
+    <message>
+        <source>Primo valore</source>
+        <translation>Primer valor</translation>
+    </message>
+    <message>
+        <source>Secondo valore</source>
+        <translation>Segundo valor</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgCmdDeviceVel</name>
+    <message>
+        <source>Velocità - Step %1</source>
+        <translation>Velocidad - Paso %1</translation>
+    </message>
+    <message>
+        <source>Velocità</source>
+        <translation>Velocidad</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgCmdMotMgl</name>
+    <message>
+        <source>Motore Maglia - Step %1</source>
+        <translation>Motor de malla - Paso %1</translation>
+    </message>
+    <message>
+        <source>Progetto protetto: quote in sola lettura</source>
+        <translation>Proyecto protegido: cotas de solo lectura</translation>
+    </message>
+    <message>
+        <source>Quota iniziale</source>
+        <translation>Cota inicial</translation>
+    </message>
+    <message>
+        <source>Quota finale</source>
+        <translation>Cota final</translation>
+    </message>
+    <message>
+        <source>Caduta %1</source>
+        <translation>Caída %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Deshacer</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgCmdMotMglFree</name>
+    <message>
+        <source>Motore Maglia (comandi liberi) - Step %1</source>
+        <translation>Motor de malla (comandos libres) - Paso %1</translation>
+    </message>
+</context>
+<context>
     <name>QDlgDettagli</name>
     <message>
         <source>Dettagli configurazione</source>
@@ -117,6 +278,72 @@
     </message>
 </context>
 <context>
+    <name>QDlgFreeColor</name>
+    <message>
+        <source>Associazione step</source>
+        <translation>Asociación de pasos</translation>
+    </message>
+    <message>
+        <source>Associazione degli step selezionati</source>
+        <translation>Asociación de los pasos seleccionados</translation>
+    </message>
+    <message>
+        <source>Nessuna associazione</source>
+        <translation>Ninguna asociación</translation>
+    </message>
+    <message>
+        <source>Associazione %1</source>
+        <translation>Asociación %1</translation>
+    </message>
+    <message>
+        <source>Nuova associazione (%1)</source>
+        <translation>Nueva asociación (%1)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Deshacer</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgModRangeGui</name>
+    <message>
+        <source>Modifica Range Guidafili</source>
+        <translation>Modificar rango de guiahilos</translation>
+    </message>
+    <message>
+        <source>Guidafilo</source>
+        <translation>Guiahilos</translation>
+    </message>
+    <message>
+        <source>Dallo step</source>
+        <translation>Desde el paso</translation>
+    </message>
+    <message>
+        <source>Allo step</source>
+        <translation>Hasta el paso</translation>
+    </message>
+    <message>
+        <source>Nuovo valore</source>
+        <translation>Nuevo valor</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Lo step iniziale segue quello finale</source>
+        <translation>El paso inicial va después del final</translation>
+    </message>
+</context>
+<context>
     <name>QDlgOpzioniFile</name>
     <message>
         <source>Orvando - Avvio</source>
@@ -216,6 +443,138 @@
     <message>
         <source>Messaggio %1</source>
         <translation>Mensaje %1</translation>
+    </message>
+    <message>
+        <source>Elaborazione del progetto</source>
+        <translation>Elaboración del proyecto</translation>
+    </message>
+    <message>
+        <source>Piano maglia costruito</source>
+        <translation>Plano de malla construido</translation>
+    </message>
+    <message>
+        <source>Piano guidafili costruito</source>
+        <translation>Plano de guiahilos construido</translation>
+    </message>
+    <message>
+        <source>Comandi macchina elaborati</source>
+        <translation>Comandos de máquina elaborados</translation>
+    </message>
+    <message>
+        <source>Elaborazione completata</source>
+        <translation>Elaboración completada</translation>
+    </message>
+    <message>
+        <source>Regole dei moduli verificate</source>
+        <translation>Reglas de los módulos verificadas</translation>
+    </message>
+    <message>
+        <source>Comandi VellKnit elaborati</source>
+        <translation>Comandos VellKnit elaborados</translation>
+    </message>
+    <message>
+        <source>Comandi VellMap e VellShape elaborati</source>
+        <translation>Comandos VellMap y VellShape elaborados</translation>
+    </message>
+    <message>
+        <source>Preparazione della codifica</source>
+        <translation>Preparación de la codificación</translation>
+    </message>
+    <message>
+        <source>Progetto pronto per la codifica</source>
+        <translation>Proyecto listo para la codificación</translation>
+    </message>
+    <message>
+        <source>Piano maglia del modo comandi liberi costruito</source>
+        <translation>Plano de malla del modo de comandos libres construido</translation>
+    </message>
+    <message>
+        <source>Piano comandi del modo comandi liberi confermato</source>
+        <translation>Plano de comandos del modo de comandos libres confirmado</translation>
+    </message>
+    <message>
+        <source>Elaborazione fallita: nessun progetto</source>
+        <translation>Elaboración fallida: ningún proyecto</translation>
+    </message>
+    <message>
+        <source>Elaborazione fallita: il catalogo dei comandi della macchina è vuoto</source>
+        <translation>Elaboración fallida: el catálogo de comandos de la máquina está vacío</translation>
+    </message>
+    <message>
+        <source>Elaborazione fallita: un colore non ha guidafilo</source>
+        <translation>Elaboración fallida: un color no tiene guiahilos</translation>
+    </message>
+    <message>
+        <source>Elaborazione fallita: le cadute non dividono il disegno</source>
+        <translation>Elaboración fallida: las caídas no dividen el dibujo</translation>
+    </message>
+    <message>
+        <source>Funzione non disponibile in questa versione</source>
+        <translation>Función no disponible en esta versión</translation>
+    </message>
+    <message>
+        <source>Elaborazione fallita: disegno vuoto o di larghezza diversa dagli aghi</source>
+        <translation>Elaboración fallida: dibujo vacío o de anchura distinta de las agujas</translation>
+    </message>
+    <message>
+        <source>Elaborazione fallita: nessuna macchina</source>
+        <translation>Elaboración fallida: ninguna máquina</translation>
+    </message>
+    <message>
+        <source>Elaborazione fallita: un colore non ha modulo maglia</source>
+        <translation>Elaboración fallida: un color no tiene módulo de malla</translation>
+    </message>
+    <message>
+        <source>Elaborazione fallita: alimentatore Vell non montato</source>
+        <translation>Elaboración fallida: alimentador Vell no montado</translation>
+    </message>
+    <message>
+        <source>Il progetto non è elaborato</source>
+        <translation>El proyecto no está elaborado</translation>
+    </message>
+    <message>
+        <source>Dati elaborati non coerenti con il disegno</source>
+        <translation>Datos elaborados no coherentes con el dibujo</translation>
+    </message>
+    <message>
+        <source>Il progetto non è in modo comandi liberi</source>
+        <translation>El proyecto no está en modo de comandos libres</translation>
+    </message>
+    <message>
+        <source>Codifica del progetto</source>
+        <translation>Codificación del proyecto</translation>
+    </message>
+    <message>
+        <source>Piani codificati</source>
+        <translation>Planos codificados</translation>
+    </message>
+    <message>
+        <source>Comandi codificati</source>
+        <translation>Comandos codificados</translation>
+    </message>
+    <message>
+        <source>Programma pronto per il processo server</source>
+        <translation>Programa listo para el proceso servidor</translation>
+    </message>
+    <message>
+        <source>Codifica: progetto non elaborato</source>
+        <translation>Codificación: proyecto no elaborado</translation>
+    </message>
+    <message>
+        <source>Codifica: comando fuori dal programma</source>
+        <translation>Codificación: comando fuera del programa</translation>
+    </message>
+    <message>
+        <source>Codifica: impossibile scrivere il programma</source>
+        <translation>Codificación: no se puede escribir el programa</translation>
+    </message>
+    <message>
+        <source>Codifica: cartella macchina mancante</source>
+        <translation>Codificación: falta la carpeta de la máquina</translation>
+    </message>
+    <message>
+        <source>Codifica: dimensioni o nome del progetto non validi</source>
+        <translation>Codificación: dimensiones o nombre del proyecto no válidos</translation>
     </message>
 </context>
 <context>
@@ -399,6 +758,25 @@ Filas %5</translation>
     </message>
 </context>
 <context>
+    <name>QDlgSelUsb</name>
+    <message>
+        <source>Dispositivo Usb</source>
+        <translation>Dispositivo USB</translation>
+    </message>
+    <message>
+        <source>Scegliere il dispositivo Usb:</source>
+        <translation>Elija el dispositivo USB:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Deshacer</translation>
+    </message>
+</context>
+<context>
     <name>QDlgSetupAcc</name>
     <message>
         <source>Setup accessori</source>
@@ -435,6 +813,21 @@ Filas %5</translation>
     <message>
         <source>Caduta %1</source>
         <translation>Caída %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Deshacer</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgWatchSelect</name>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>OK</source>

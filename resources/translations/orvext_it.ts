@@ -2,6 +2,167 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="it_IT">
 <context>
+    <name>QDlgCmdAli</name>
+    <message>
+        <source>Step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caduta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alimentatore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lavoro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valore iniziale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valore finale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aggiungi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elaborazione - in lavoro alle cadute: %1; uscita alle cadute: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Riga %1: valore non valido in &quot;%2&quot; (ammessi %3 .. %4)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDlgCmdDevice</name>
+    <message>
+        <source>%1 - Ago %2 Rango %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDlgCmdDeviceOil</name>
+    <message>
+        <source>Olio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quantità</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Intervallo (step)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDlgCmdDeviceStep</name>
+    <message>
+        <source>%1 - Step %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valore in uso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Primo valore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Secondo valore</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDlgCmdDeviceVel</name>
+    <message>
+        <source>Velocità - Step %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Velocità</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDlgCmdMotMgl</name>
+    <message>
+        <source>Motore Maglia - Step %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progetto protetto: quote in sola lettura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quota iniziale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quota finale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caduta %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDlgCmdMotMglFree</name>
+    <message>
+        <source>Motore Maglia (comandi liberi) - Step %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QDlgDettagli</name>
     <message>
         <source>Dettagli configurazione</source>
@@ -117,6 +278,72 @@
     </message>
 </context>
 <context>
+    <name>QDlgFreeColor</name>
+    <message>
+        <source>Associazione step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Associazione degli step selezionati</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nessuna associazione</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Associazione %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuova associazione (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDlgModRangeGui</name>
+    <message>
+        <source>Modifica Range Guidafili</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guidafilo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dallo step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Allo step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuovo valore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lo step iniziale segue quello finale</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QDlgOpzioniFile</name>
     <message>
         <source>Orvando - Avvio</source>
@@ -215,6 +442,138 @@
     </message>
     <message>
         <source>Messaggio %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elaborazione del progetto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Piano maglia costruito</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Piano guidafili costruito</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comandi macchina elaborati</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elaborazione completata</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Regole dei moduli verificate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comandi VellKnit elaborati</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comandi VellMap e VellShape elaborati</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Preparazione della codifica</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progetto pronto per la codifica</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Piano maglia del modo comandi liberi costruito</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Piano comandi del modo comandi liberi confermato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elaborazione fallita: nessun progetto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elaborazione fallita: il catalogo dei comandi della macchina è vuoto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elaborazione fallita: un colore non ha guidafilo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elaborazione fallita: le cadute non dividono il disegno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Funzione non disponibile in questa versione</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elaborazione fallita: disegno vuoto o di larghezza diversa dagli aghi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elaborazione fallita: nessuna macchina</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elaborazione fallita: un colore non ha modulo maglia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elaborazione fallita: alimentatore Vell non montato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il progetto non è elaborato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dati elaborati non coerenti con il disegno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il progetto non è in modo comandi liberi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Codifica del progetto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Piani codificati</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comandi codificati</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programma pronto per il processo server</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Codifica: progetto non elaborato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Codifica: comando fuori dal programma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Codifica: impossibile scrivere il programma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Codifica: cartella macchina mancante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Codifica: dimensioni o nome del progetto non validi</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -397,6 +756,25 @@ Ranghi %5</source>
     </message>
 </context>
 <context>
+    <name>QDlgSelUsb</name>
+    <message>
+        <source>Dispositivo Usb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scegliere il dispositivo Usb:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QDlgSetupAcc</name>
     <message>
         <source>Setup accessori</source>
@@ -432,6 +810,21 @@ Ranghi %5</source>
     </message>
     <message>
         <source>Caduta %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDlgWatchSelect</name>
+    <message>
+        <source>Help</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

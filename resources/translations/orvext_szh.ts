@@ -2,6 +2,167 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="it_IT">
 <context>
+    <name>QDlgCmdAli</name>
+    <message>
+        <source>Step</source>
+        <translation>步</translation>
+    </message>
+    <message>
+        <source>Caduta</source>
+        <translation>路</translation>
+    </message>
+    <message>
+        <source>Alimentatore</source>
+        <translation>送纱器</translation>
+    </message>
+    <message>
+        <source>Lavoro</source>
+        <translation>工作</translation>
+    </message>
+    <message>
+        <source>Valore iniziale</source>
+        <translation>起始值</translation>
+    </message>
+    <message>
+        <source>Valore finale</source>
+        <translation>结束值</translation>
+    </message>
+    <message>
+        <source>Aggiungi</source>
+        <translation>添加</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Elaborazione - in lavoro alle cadute: %1; uscita alle cadute: %2</source>
+        <translation>处理 - 工作于第 %1 路；退出于第 %2 路</translation>
+    </message>
+    <message>
+        <source>Riga %1: valore non valido in &quot;%2&quot; (ammessi %3 .. %4)</source>
+        <translation>第 %1 行：“%2”中的值无效（允许 %3 .. %4）</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgCmdDevice</name>
+    <message>
+        <source>%1 - Ago %2 Rango %3</source>
+        <translation>%1 - 针 %2 行 %3</translation>
+    </message>
+    <message>
+        <source>Numero</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>Valore</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>Lato</source>
+        <translation>侧</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>撤销</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgCmdDeviceOil</name>
+    <message>
+        <source>Olio</source>
+        <translation>加油</translation>
+    </message>
+    <message>
+        <source>Quantità</source>
+        <translation>数量</translation>
+    </message>
+    <message>
+        <source>Intervallo (step)</source>
+        <translation>间隔（步）</translation>
+    </message>
+    <message>
+        <source>Attivo</source>
+        <translation>启用</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgCmdDeviceStep</name>
+    <message>
+        <source>%1 - Step %2</source>
+        <translation>%1 - 步 %2</translation>
+    </message>
+    <message>
+        <source>Valore in uso</source>
+        <translation>当前值</translation>
+    </message>
+    <message>
+        <source>Primo valore</source>
+        <translation>第一个值</translation>
+    </message>
+    <message>
+        <source>Secondo valore</source>
+        <translation>第二个值</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgCmdDeviceVel</name>
+    <message>
+        <source>Velocità - Step %1</source>
+        <translation>速度 - 步 %1</translation>
+    </message>
+    <message>
+        <source>Velocità</source>
+        <translation>速度</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgCmdMotMgl</name>
+    <message>
+        <source>Motore Maglia - Step %1</source>
+        <translation>线圈电机 - 步 %1</translation>
+    </message>
+    <message>
+        <source>Progetto protetto: quote in sola lettura</source>
+        <translation>项目受保护：位置为只读</translation>
+    </message>
+    <message>
+        <source>Quota iniziale</source>
+        <translation>起始位置</translation>
+    </message>
+    <message>
+        <source>Quota finale</source>
+        <translation>结束位置</translation>
+    </message>
+    <message>
+        <source>Caduta %1</source>
+        <translation>第 %1 路</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>撤销</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgCmdMotMglFree</name>
+    <message>
+        <source>Motore Maglia (comandi liberi) - Step %1</source>
+        <translation>线圈电机（自由命令）- 步 %1</translation>
+    </message>
+</context>
+<context>
     <name>QDlgDettagli</name>
     <message>
         <source>Dettagli configurazione</source>
@@ -117,6 +278,72 @@
     </message>
 </context>
 <context>
+    <name>QDlgFreeColor</name>
+    <message>
+        <source>Associazione step</source>
+        <translation>步关联</translation>
+    </message>
+    <message>
+        <source>Associazione degli step selezionati</source>
+        <translation>所选步的关联</translation>
+    </message>
+    <message>
+        <source>Nessuna associazione</source>
+        <translation>无关联</translation>
+    </message>
+    <message>
+        <source>Associazione %1</source>
+        <translation>关联 %1</translation>
+    </message>
+    <message>
+        <source>Nuova associazione (%1)</source>
+        <translation>新关联（%1）</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>撤销</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgModRangeGui</name>
+    <message>
+        <source>Modifica Range Guidafili</source>
+        <translation>修改导纱器范围</translation>
+    </message>
+    <message>
+        <source>Guidafilo</source>
+        <translation>导纱器</translation>
+    </message>
+    <message>
+        <source>Dallo step</source>
+        <translation>从步</translation>
+    </message>
+    <message>
+        <source>Allo step</source>
+        <translation>到步</translation>
+    </message>
+    <message>
+        <source>Nuovo valore</source>
+        <translation>新值</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Lo step iniziale segue quello finale</source>
+        <translation>起始步在结束步之后</translation>
+    </message>
+</context>
+<context>
     <name>QDlgOpzioniFile</name>
     <message>
         <source>Orvando - Avvio</source>
@@ -216,6 +443,138 @@
     <message>
         <source>Messaggio %1</source>
         <translation>消息 %1</translation>
+    </message>
+    <message>
+        <source>Elaborazione del progetto</source>
+        <translation>项目处理</translation>
+    </message>
+    <message>
+        <source>Piano maglia costruito</source>
+        <translation>线圈平面已生成</translation>
+    </message>
+    <message>
+        <source>Piano guidafili costruito</source>
+        <translation>导纱器平面已生成</translation>
+    </message>
+    <message>
+        <source>Comandi macchina elaborati</source>
+        <translation>机器命令已处理</translation>
+    </message>
+    <message>
+        <source>Elaborazione completata</source>
+        <translation>处理完成</translation>
+    </message>
+    <message>
+        <source>Regole dei moduli verificate</source>
+        <translation>模块规则已检查</translation>
+    </message>
+    <message>
+        <source>Comandi VellKnit elaborati</source>
+        <translation>VellKnit 命令已处理</translation>
+    </message>
+    <message>
+        <source>Comandi VellMap e VellShape elaborati</source>
+        <translation>VellMap 和 VellShape 命令已处理</translation>
+    </message>
+    <message>
+        <source>Preparazione della codifica</source>
+        <translation>正在准备编码</translation>
+    </message>
+    <message>
+        <source>Progetto pronto per la codifica</source>
+        <translation>项目已可编码</translation>
+    </message>
+    <message>
+        <source>Piano maglia del modo comandi liberi costruito</source>
+        <translation>自由命令模式的线圈平面已生成</translation>
+    </message>
+    <message>
+        <source>Piano comandi del modo comandi liberi confermato</source>
+        <translation>自由命令模式的命令平面已确认</translation>
+    </message>
+    <message>
+        <source>Elaborazione fallita: nessun progetto</source>
+        <translation>处理失败：没有项目</translation>
+    </message>
+    <message>
+        <source>Elaborazione fallita: il catalogo dei comandi della macchina è vuoto</source>
+        <translation>处理失败：机器的命令目录为空</translation>
+    </message>
+    <message>
+        <source>Elaborazione fallita: un colore non ha guidafilo</source>
+        <translation>处理失败：某个颜色没有导纱器</translation>
+    </message>
+    <message>
+        <source>Elaborazione fallita: le cadute non dividono il disegno</source>
+        <translation>处理失败：路数不能整除图案</translation>
+    </message>
+    <message>
+        <source>Funzione non disponibile in questa versione</source>
+        <translation>此版本不提供该功能</translation>
+    </message>
+    <message>
+        <source>Elaborazione fallita: disegno vuoto o di larghezza diversa dagli aghi</source>
+        <translation>处理失败：图案为空或宽度与针数不同</translation>
+    </message>
+    <message>
+        <source>Elaborazione fallita: nessuna macchina</source>
+        <translation>处理失败：没有机器</translation>
+    </message>
+    <message>
+        <source>Elaborazione fallita: un colore non ha modulo maglia</source>
+        <translation>处理失败：某个颜色没有线圈模块</translation>
+    </message>
+    <message>
+        <source>Elaborazione fallita: alimentatore Vell non montato</source>
+        <translation>处理失败：未安装 Vell 送纱器</translation>
+    </message>
+    <message>
+        <source>Il progetto non è elaborato</source>
+        <translation>项目尚未处理</translation>
+    </message>
+    <message>
+        <source>Dati elaborati non coerenti con il disegno</source>
+        <translation>处理数据与图案不一致</translation>
+    </message>
+    <message>
+        <source>Il progetto non è in modo comandi liberi</source>
+        <translation>项目不处于自由命令模式</translation>
+    </message>
+    <message>
+        <source>Codifica del progetto</source>
+        <translation>项目编码</translation>
+    </message>
+    <message>
+        <source>Piani codificati</source>
+        <translation>平面已编码</translation>
+    </message>
+    <message>
+        <source>Comandi codificati</source>
+        <translation>命令已编码</translation>
+    </message>
+    <message>
+        <source>Programma pronto per il processo server</source>
+        <translation>程序已可交给服务器进程</translation>
+    </message>
+    <message>
+        <source>Codifica: progetto non elaborato</source>
+        <translation>编码：项目尚未处理</translation>
+    </message>
+    <message>
+        <source>Codifica: comando fuori dal programma</source>
+        <translation>编码：命令超出程序范围</translation>
+    </message>
+    <message>
+        <source>Codifica: impossibile scrivere il programma</source>
+        <translation>编码：无法写入程序</translation>
+    </message>
+    <message>
+        <source>Codifica: cartella macchina mancante</source>
+        <translation>编码：缺少机器文件夹</translation>
+    </message>
+    <message>
+        <source>Codifica: dimensioni o nome del progetto non validi</source>
+        <translation>编码：项目尺寸或名称无效</translation>
     </message>
 </context>
 <context>
@@ -399,6 +758,25 @@ Ranghi %5</source>
     </message>
 </context>
 <context>
+    <name>QDlgSelUsb</name>
+    <message>
+        <source>Dispositivo Usb</source>
+        <translation>USB 设备</translation>
+    </message>
+    <message>
+        <source>Scegliere il dispositivo Usb:</source>
+        <translation>选择 USB 设备：</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>撤销</translation>
+    </message>
+</context>
+<context>
     <name>QDlgSetupAcc</name>
     <message>
         <source>Setup accessori</source>
@@ -435,6 +813,21 @@ Ranghi %5</source>
     <message>
         <source>Caduta %1</source>
         <translation>第 %1 路</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>撤销</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgWatchSelect</name>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
     </message>
     <message>
         <source>OK</source>
