@@ -140,9 +140,11 @@ QDockColor::QDockColor(QWidget *parent, ColorBarType type)
 QDockColor::~QDockColor()
 {
     // The cells belong to their colour map: hand them back unparented.
-    for (QDockColorButton *button : std::as_const(m_vecButtons))
-        if (button && button->parent() == m_pGridHost)
-            button->setParent(nullptr);
+    // The cell list may hold cells their map has deleted already (the map
+    // can go first when the main window closes): only the live children.
+    const QList<QDockColorButton *> live = m_pGridHost->findChildren<QDockColorButton *>(Qt::FindDirectChildrenOnly);
+    for (QDockColorButton *button : live)
+        button->setParent(nullptr);
 }
 
 int QDockColor::planeOfType(int type)
