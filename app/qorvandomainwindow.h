@@ -52,6 +52,8 @@ class QComboBox;
 class QDlgOpzioniFile;
 class QDockBuildArt;
 class QDockColor;
+class QMapDockColor;
+class QMacSetting;
 class QDockCommand;
 class QDockGrhTools;
 class QGraphicsScene;
@@ -623,6 +625,30 @@ public:
 private:
     int m_nGridColorBeforeNone = 0;
     // ---- end of edit commands
+
+    // ---- colour bars: the colour maps of the machine configurations shown
+    // in the four colour bars (qorvandomainwindowcolours.cpp)
+public:
+    void attachColorDock(QMapDockColor *entry, QDockColor *dock, int category);
+    void fillColorCategory(const QString &machineName, const QString &machineCfgName, const QMacSetting *settings,
+                           int category);
+    void refreshColorBars(const QString &machineName, const QString &machineCfgName);
+    void loadDockColors(const QString &machineName, const QString &machineCfgName, const QMacSetting *settings);
+    // A colour picked in a plane (button 1 left, 2 right) shown in its bar;
+    // the tool that was current before the pick comes back.
+    void setCurrentColor(int plane, int button, int index);
+    void refreshToolSwitchColor(bool show);
+    void setToolBeforePickColor(int engineTool) { m_nToolBeforePickColor = engineTool; }
+    int toolBeforePickColor() const { return m_nToolBeforePickColor; }
+    // The colour bars and the tool dock follow the active project (menu refresh).
+    void updateColourBarsState(bool projectActive, bool ranksAllowed, bool restricted, int plane);
+
+public slots:
+    void slot_showFloodColor();
+
+private:
+    int m_nToolBeforePickColor = ToolsId_None;
+    // ---- end of colour bars
 };
 
 // The conditions the enabling rules read, computed once per refresh.

@@ -30,24 +30,6 @@
 
 namespace {
 
-// The edit and area-operation actions a palette tool allows on planes 0 to 3.
-int toolActionMask(int toolId, int plane)
-{
-    if (plane < 0 || plane > 3)
-        return 0;
-    switch (toolId) {
-    case 0: case 1: return 0x1F8FFFF;
-    case 2: return 0x1F8FE1F;
-    case 3: case 4: case 5: return 0x1F0FE1C;
-    case 6: case 7: case 8: case 9: case 18: return 0x1800;
-    case 10: case 11: case 13: return 0xF1803;
-    case 12: return 0xF1800;
-    case 14: case 15: case 16: case 17: case 21: case 22: case 23: case 24: case 25: return 0xF800;
-    case 26: return 0xE000;
-    default: return 0;
-    }
-}
-
 void enable(QAction *action, bool on)
 {
     if (action)
@@ -189,6 +171,7 @@ void QOrvandoMainWindow::updateMenus(bool refresh)
 
     // 5, 6. Edit and area-operation actions; the tool palette.
     updateEditActions(m_pDockGrhTools ? m_pDockGrhTools->m_nToolId : 0);
+    updateColourBarsState(A, !(s.scsOrProtected() && s.modified) && s.confirmed, s.scsOrProtected(), s.plane);
 
     // 7. Codification, environment actions, colour bars, article build and
     // free commands.
@@ -263,7 +246,7 @@ void QOrvandoMainWindow::updateEditActions(int toolId)
         return;
     }
     const int plane = child->currentPlane();
-    const int mask = toolActionMask(toolId, plane);
+    const quint32 mask = QDockGrhTools::toolActionMask(toolId, plane);
     const int s = controlPointsState();
     const bool protectArea = isProtectAreaActive();
     const bool selected = s != 0 && !protectArea;

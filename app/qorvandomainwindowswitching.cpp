@@ -18,6 +18,7 @@
 #include "projectwindow/qprojectchildwindow.h"
 
 #include "qiconlabel.h"
+#include "qmachineinfo.h"
 #include "qorvandoregistry.h"
 #include "qprojectdoc.h"
 #include "qprojectimage.h"
@@ -60,6 +61,11 @@ void QOrvandoMainWindow::onSubWindowActivated(QMdiSubWindow *window)
                 dock->show();
         }
     }
+    const QMachineInfo *info = child->projectDoc()->refMachineInfo();
+    refreshColorBars(info->getMachineName(), info->nameCfgNoDescription());
+    for (int plane = 0; plane < 4; ++plane)
+        if (QDockColor *bar = dockColor(plane))
+            bar->syncWithActiveChild();
     showPanelsForView(child->viewPlane(), !child->isBuildArtOpen());
     updateMenus(true);
     if (QProjectView *view = child->projectView())
@@ -312,14 +318,6 @@ void QOrvandoMainWindow::slot_highlightRowsSelected(qint32 first, qint32 last)
 {
     if (QChildWindow *child = activeChild())
         child->setRowsSelected(first, last);
-}
-
-void QOrvandoMainWindow::slot_cleanDockColorsProject(QString machineName, QString machineCfgName)
-{
-    // The colour bars take their buttons from the sets with the colour bars
-    // themselves; until then no bar holds a released set's buttons.
-    Q_UNUSED(machineName)
-    Q_UNUSED(machineCfgName)
 }
 
 void QOrvandoMainWindow::slot_cleanDockColorsModule(QString, QString)
