@@ -172,6 +172,52 @@ all fields must be filled in</translation>
     </message>
 </context>
 <context>
+    <name>QDockColor</name>
+    <message>
+        <source>Barra colori</source>
+        <translation>Colour bar</translation>
+    </message>
+    <message>
+        <source>Opzioni</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>Zoom colori a 24x</source>
+        <translation>Colour zoom at 24x</translation>
+    </message>
+    <message>
+        <source>X2</source>
+        <translation>X2</translation>
+    </message>
+    <message>
+        <source>Zoom colori a 32x</source>
+        <translation>Colour zoom at 32x</translation>
+    </message>
+    <message>
+        <source>X4</source>
+        <translation>X4</translation>
+    </message>
+    <message>
+        <source>Zoom colori a 48x</source>
+        <translation>Colour zoom at 48x</translation>
+    </message>
+</context>
+<context>
+    <name>QDockColorLabel</name>
+    <message>
+        <source>Colore tasto Sinistro</source>
+        <translation>Left-button colour</translation>
+    </message>
+    <message>
+        <source>Colore tasto Destro</source>
+        <translation>Right-button colour</translation>
+    </message>
+</context>
+<context>
     <name>QDockCommand</name>
     <message>
         <source>Attenzione:
@@ -302,6 +348,145 @@ p
 p
 l
 y</translation>
+    </message>
+</context>
+<context>
+    <name>QDockGrhTools</name>
+    <message>
+        <source>Selezione Area Disegno</source>
+        <translation>Whole Drawing Selection</translation>
+    </message>
+    <message>
+        <source>Selezione Area Rettangolare</source>
+        <translation>Rectangular Area Selection</translation>
+    </message>
+    <message>
+        <source>Selezione Area Ellittica</source>
+        <translation>Elliptical Area Selection</translation>
+    </message>
+    <message>
+        <source>Selezione Area Circolare</source>
+        <translation>Circular Area Selection</translation>
+    </message>
+    <message>
+        <source>Selezione mano libera</source>
+        <translation>Freehand selection</translation>
+    </message>
+    <message>
+        <source>Selezione area da colore</source>
+        <translation>Area selection by colour</translation>
+    </message>
+    <message>
+        <source>Selezione aree da colore</source>
+        <translation>Areas selection by colour</translation>
+    </message>
+    <message>
+        <source>Penna</source>
+        <translation>Pen</translation>
+    </message>
+    <message>
+        <source>Linea Retta</source>
+        <translation>Straight Line</translation>
+    </message>
+    <message>
+        <source>Linea Curva</source>
+        <translation>Curved Line</translation>
+    </message>
+    <message>
+        <source>Rettangolo</source>
+        <translation>Rectangle</translation>
+    </message>
+    <message>
+        <source>Ellisse</source>
+        <translation>Ellipse</translation>
+    </message>
+    <message>
+        <source>Cerchio</source>
+        <translation>Circle</translation>
+    </message>
+    <message>
+        <source>Rombo</source>
+        <translation>Rhombus</translation>
+    </message>
+    <message>
+        <source>Riempie colore</source>
+        <translation>Fills a colour</translation>
+    </message>
+    <message>
+        <source>Riempie area selezionata</source>
+        <translation>Fills the selected area</translation>
+    </message>
+    <message>
+        <source>Cambio colori</source>
+        <translation>Colour switch</translation>
+    </message>
+    <message>
+        <source>Riempie con pattern utente</source>
+        <translation>Fills with a user pattern</translation>
+    </message>
+    <message>
+        <source>Testo</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Modifica Ranghi</source>
+        <translation>Edit Ranks</translation>
+    </message>
+    <message>
+        <source>Modifica Dimensioni Disegno</source>
+        <translation>Change Drawing Size</translation>
+    </message>
+    <message>
+        <source>Tutto</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>Sopra</source>
+        <translation>Above</translation>
+    </message>
+    <message>
+        <source>Sotto</source>
+        <translation>Below</translation>
+    </message>
+    <message>
+        <source>Sinistra</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Destra</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Selezione Aree</source>
+        <translation>Area Selection</translation>
+    </message>
+    <message>
+        <source>Forme Geometriche</source>
+        <translation>Geometric Shapes</translation>
+    </message>
+    <message>
+        <source>Colori</source>
+        <translation>Colours</translation>
+    </message>
+    <message>
+        <source>Profili</source>
+        <translation>Profiles</translation>
+    </message>
+    <message>
+        <source>Contagocce</source>
+        <translation>Eyedropper</translation>
+    </message>
+    <message>
+        <source>Tondo</source>
+        <translation>Round</translation>
+    </message>
+    <message>
+        <source>Quadrato</source>
+        <translation>Square</translation>
+    </message>
+    <message>
+        <source>Polyline</source>
+        <translation>Polyline</translation>
     </message>
 </context>
 <context>
@@ -1434,6 +1619,18 @@ Cannot write the image into the folder
         <source>SendCo Attiva</source>
         <translation>SendCo Active</translation>
     </message>
+    <message>
+        <source>La cartella macchina memorizzata non contiene una macchina:
+%1
+Per questa sessione si usa la macchina dimostrativa; la cartella memorizzata resta impostata.</source>
+        <translation>The stored machine folder does not hold a machine:
+%1
+This session uses the demo machine; the stored folder stays set.</translation>
+    </message>
+    <message>
+        <source>Aggiornamento barra colori fallito !!</source>
+        <translation>Colour bar update failed !!</translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>
@@ -1639,6 +1836,18 @@ Do you want to save the changes?</translation>
     <message>
         <source>Caduta %1</source>
         <translation>Feed %1</translation>
+    </message>
+    <message>
+        <source>Errore</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Undo bitmap nulla</source>
+        <translation>Undo: empty bitmap</translation>
+    </message>
+    <message>
+        <source>Redo bitmap nulla</source>
+        <translation>Redo: empty bitmap</translation>
     </message>
 </context>
 </TS>

@@ -172,6 +172,52 @@ es necesario completar todos los campos</translation>
     </message>
 </context>
 <context>
+    <name>QDockColor</name>
+    <message>
+        <source>Barra colori</source>
+        <translation>Barra de colores</translation>
+    </message>
+    <message>
+        <source>Opzioni</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Estándar</translation>
+    </message>
+    <message>
+        <source>Zoom colori a 24x</source>
+        <translation>Zoom de colores a 24x</translation>
+    </message>
+    <message>
+        <source>X2</source>
+        <translation>X2</translation>
+    </message>
+    <message>
+        <source>Zoom colori a 32x</source>
+        <translation>Zoom de colores a 32x</translation>
+    </message>
+    <message>
+        <source>X4</source>
+        <translation>X4</translation>
+    </message>
+    <message>
+        <source>Zoom colori a 48x</source>
+        <translation>Zoom de colores a 48x</translation>
+    </message>
+</context>
+<context>
+    <name>QDockColorLabel</name>
+    <message>
+        <source>Colore tasto Sinistro</source>
+        <translation>Color del botón izquierdo</translation>
+    </message>
+    <message>
+        <source>Colore tasto Destro</source>
+        <translation>Color del botón derecho</translation>
+    </message>
+</context>
+<context>
     <name>QDockCommand</name>
     <message>
         <source>Attenzione:
@@ -304,6 +350,145 @@ i
 c
 a
 r</translation>
+    </message>
+</context>
+<context>
+    <name>QDockGrhTools</name>
+    <message>
+        <source>Selezione Area Disegno</source>
+        <translation>Selección del Área del Dibujo</translation>
+    </message>
+    <message>
+        <source>Selezione Area Rettangolare</source>
+        <translation>Selección de Área Rectangular</translation>
+    </message>
+    <message>
+        <source>Selezione Area Ellittica</source>
+        <translation>Selección de Área Elíptica</translation>
+    </message>
+    <message>
+        <source>Selezione Area Circolare</source>
+        <translation>Selección de Área Circular</translation>
+    </message>
+    <message>
+        <source>Selezione mano libera</source>
+        <translation>Selección a mano alzada</translation>
+    </message>
+    <message>
+        <source>Selezione area da colore</source>
+        <translation>Selección de área por color</translation>
+    </message>
+    <message>
+        <source>Selezione aree da colore</source>
+        <translation>Selección de áreas por color</translation>
+    </message>
+    <message>
+        <source>Penna</source>
+        <translation>Pluma</translation>
+    </message>
+    <message>
+        <source>Linea Retta</source>
+        <translation>Línea Recta</translation>
+    </message>
+    <message>
+        <source>Linea Curva</source>
+        <translation>Línea Curva</translation>
+    </message>
+    <message>
+        <source>Rettangolo</source>
+        <translation>Rectángulo</translation>
+    </message>
+    <message>
+        <source>Ellisse</source>
+        <translation>Elipse</translation>
+    </message>
+    <message>
+        <source>Cerchio</source>
+        <translation>Círculo</translation>
+    </message>
+    <message>
+        <source>Rombo</source>
+        <translation>Rombo</translation>
+    </message>
+    <message>
+        <source>Riempie colore</source>
+        <translation>Rellena un color</translation>
+    </message>
+    <message>
+        <source>Riempie area selezionata</source>
+        <translation>Rellena el área seleccionada</translation>
+    </message>
+    <message>
+        <source>Cambio colori</source>
+        <translation>Cambio de colores</translation>
+    </message>
+    <message>
+        <source>Riempie con pattern utente</source>
+        <translation>Rellena con un patrón de usuario</translation>
+    </message>
+    <message>
+        <source>Testo</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Modifica Ranghi</source>
+        <translation>Modificar Filas</translation>
+    </message>
+    <message>
+        <source>Modifica Dimensioni Disegno</source>
+        <translation>Modificar Dimensiones del Dibujo</translation>
+    </message>
+    <message>
+        <source>Tutto</source>
+        <translation>Todo</translation>
+    </message>
+    <message>
+        <source>Sopra</source>
+        <translation>Arriba</translation>
+    </message>
+    <message>
+        <source>Sotto</source>
+        <translation>Abajo</translation>
+    </message>
+    <message>
+        <source>Sinistra</source>
+        <translation>Izquierda</translation>
+    </message>
+    <message>
+        <source>Destra</source>
+        <translation>Derecha</translation>
+    </message>
+    <message>
+        <source>Selezione Aree</source>
+        <translation>Selección de Áreas</translation>
+    </message>
+    <message>
+        <source>Forme Geometriche</source>
+        <translation>Formas Geométricas</translation>
+    </message>
+    <message>
+        <source>Colori</source>
+        <translation>Colores</translation>
+    </message>
+    <message>
+        <source>Profili</source>
+        <translation>Perfiles</translation>
+    </message>
+    <message>
+        <source>Contagocce</source>
+        <translation>Cuentagotas</translation>
+    </message>
+    <message>
+        <source>Tondo</source>
+        <translation>Redondo</translation>
+    </message>
+    <message>
+        <source>Quadrato</source>
+        <translation>Cuadrado</translation>
+    </message>
+    <message>
+        <source>Polyline</source>
+        <translation>Polilínea</translation>
     </message>
 </context>
 <context>
@@ -1436,6 +1621,18 @@ No se puede escribir la imagen en la carpeta
         <source>SendCo Attiva</source>
         <translation>SendCo activo</translation>
     </message>
+    <message>
+        <source>La cartella macchina memorizzata non contiene una macchina:
+%1
+Per questa sessione si usa la macchina dimostrativa; la cartella memorizzata resta impostata.</source>
+        <translation>La carpeta de máquina guardada no contiene una máquina:
+%1
+En esta sesión se usa la máquina de demostración; la carpeta guardada sigue configurada.</translation>
+    </message>
+    <message>
+        <source>Aggiornamento barra colori fallito !!</source>
+        <translation>¡¡ Error al actualizar la barra de colores !!</translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>
@@ -1641,6 +1838,18 @@ Vuoi salvare le modifiche fatte ?</source>
     <message>
         <source>Caduta %1</source>
         <translation>Caída %1</translation>
+    </message>
+    <message>
+        <source>Errore</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Undo bitmap nulla</source>
+        <translation>Deshacer: mapa de bits vacío</translation>
+    </message>
+    <message>
+        <source>Redo bitmap nulla</source>
+        <translation>Rehacer: mapa de bits vacío</translation>
     </message>
 </context>
 </TS>

@@ -170,6 +170,52 @@ il nome completo sul display macchina !</source>
     </message>
 </context>
 <context>
+    <name>QDockColor</name>
+    <message>
+        <source>Barra colori</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opzioni</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom colori a 24x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom colori a 32x</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>X4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Zoom colori a 48x</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDockColorLabel</name>
+    <message>
+        <source>Colore tasto Sinistro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colore tasto Destro</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QDockCommand</name>
     <message>
         <source>Attenzione:
@@ -269,6 +315,145 @@ l
 i
 c
 a</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDockGrhTools</name>
+    <message>
+        <source>Selezione Area Disegno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selezione Area Rettangolare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selezione Area Ellittica</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selezione Area Circolare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selezione mano libera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selezione area da colore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selezione aree da colore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Penna</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linea Retta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Linea Curva</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rettangolo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ellisse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cerchio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rombo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Riempie colore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Riempie area selezionata</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cambio colori</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Riempie con pattern utente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Testo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modifica Ranghi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modifica Dimensioni Disegno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tutto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sopra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sotto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sinistra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destra</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selezione Aree</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Forme Geometriche</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colori</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Profili</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contagocce</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tondo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quadrato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Polyline</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1377,6 +1562,16 @@ Impossibile scrivere l&apos;immagine nella cartella
         <source>SendCo Attiva</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>La cartella macchina memorizzata non contiene una macchina:
+%1
+Per questa sessione si usa la macchina dimostrativa; la cartella memorizzata resta impostata.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aggiornamento barra colori fallito !!</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>
@@ -1563,6 +1758,18 @@ Vuoi salvare le modifiche fatte ?</source>
     </message>
     <message>
         <source>Caduta %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Errore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo bitmap nulla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo bitmap nulla</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -172,6 +172,52 @@ il nome completo sul display macchina !</source>
     </message>
 </context>
 <context>
+    <name>QDockColor</name>
+    <message>
+        <source>Barra colori</source>
+        <translation>颜色栏</translation>
+    </message>
+    <message>
+        <source>Opzioni</source>
+        <translation>选项</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>标准</translation>
+    </message>
+    <message>
+        <source>Zoom colori a 24x</source>
+        <translation>颜色缩放 24x</translation>
+    </message>
+    <message>
+        <source>X2</source>
+        <translation>X2</translation>
+    </message>
+    <message>
+        <source>Zoom colori a 32x</source>
+        <translation>颜色缩放 32x</translation>
+    </message>
+    <message>
+        <source>X4</source>
+        <translation>X4</translation>
+    </message>
+    <message>
+        <source>Zoom colori a 48x</source>
+        <translation>颜色缩放 48x</translation>
+    </message>
+</context>
+<context>
+    <name>QDockColorLabel</name>
+    <message>
+        <source>Colore tasto Sinistro</source>
+        <translation>左键颜色</translation>
+    </message>
+    <message>
+        <source>Colore tasto Destro</source>
+        <translation>右键颜色</translation>
+    </message>
+</context>
+<context>
     <name>QDockCommand</name>
     <message>
         <source>Attenzione:
@@ -287,6 +333,145 @@ c
 a</source>
         <translation>应
 用</translation>
+    </message>
+</context>
+<context>
+    <name>QDockGrhTools</name>
+    <message>
+        <source>Selezione Area Disegno</source>
+        <translation>图样区域选择</translation>
+    </message>
+    <message>
+        <source>Selezione Area Rettangolare</source>
+        <translation>矩形区域选择</translation>
+    </message>
+    <message>
+        <source>Selezione Area Ellittica</source>
+        <translation>椭圆区域选择</translation>
+    </message>
+    <message>
+        <source>Selezione Area Circolare</source>
+        <translation>圆形区域选择</translation>
+    </message>
+    <message>
+        <source>Selezione mano libera</source>
+        <translation>手绘选择</translation>
+    </message>
+    <message>
+        <source>Selezione area da colore</source>
+        <translation>按颜色选择区域</translation>
+    </message>
+    <message>
+        <source>Selezione aree da colore</source>
+        <translation>按颜色选择多个区域</translation>
+    </message>
+    <message>
+        <source>Penna</source>
+        <translation>画笔</translation>
+    </message>
+    <message>
+        <source>Linea Retta</source>
+        <translation>直线</translation>
+    </message>
+    <message>
+        <source>Linea Curva</source>
+        <translation>曲线</translation>
+    </message>
+    <message>
+        <source>Rettangolo</source>
+        <translation>矩形</translation>
+    </message>
+    <message>
+        <source>Ellisse</source>
+        <translation>椭圆</translation>
+    </message>
+    <message>
+        <source>Cerchio</source>
+        <translation>圆形</translation>
+    </message>
+    <message>
+        <source>Rombo</source>
+        <translation>菱形</translation>
+    </message>
+    <message>
+        <source>Riempie colore</source>
+        <translation>填充颜色</translation>
+    </message>
+    <message>
+        <source>Riempie area selezionata</source>
+        <translation>填充所选区域</translation>
+    </message>
+    <message>
+        <source>Cambio colori</source>
+        <translation>颜色替换</translation>
+    </message>
+    <message>
+        <source>Riempie con pattern utente</source>
+        <translation>用用户图案填充</translation>
+    </message>
+    <message>
+        <source>Testo</source>
+        <translation>文本</translation>
+    </message>
+    <message>
+        <source>Modifica Ranghi</source>
+        <translation>编辑行</translation>
+    </message>
+    <message>
+        <source>Modifica Dimensioni Disegno</source>
+        <translation>修改图样尺寸</translation>
+    </message>
+    <message>
+        <source>Tutto</source>
+        <translation>全部</translation>
+    </message>
+    <message>
+        <source>Sopra</source>
+        <translation>上</translation>
+    </message>
+    <message>
+        <source>Sotto</source>
+        <translation>下</translation>
+    </message>
+    <message>
+        <source>Sinistra</source>
+        <translation>左</translation>
+    </message>
+    <message>
+        <source>Destra</source>
+        <translation>右</translation>
+    </message>
+    <message>
+        <source>Selezione Aree</source>
+        <translation>区域选择</translation>
+    </message>
+    <message>
+        <source>Forme Geometriche</source>
+        <translation>几何形状</translation>
+    </message>
+    <message>
+        <source>Colori</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Profili</source>
+        <translation>轮廓</translation>
+    </message>
+    <message>
+        <source>Contagocce</source>
+        <translation>吸管</translation>
+    </message>
+    <message>
+        <source>Tondo</source>
+        <translation>圆头</translation>
+    </message>
+    <message>
+        <source>Quadrato</source>
+        <translation>正方形</translation>
+    </message>
+    <message>
+        <source>Polyline</source>
+        <translation>折线</translation>
     </message>
 </context>
 <context>
@@ -1419,6 +1604,18 @@ Impossibile scrivere l&apos;immagine nella cartella
         <source>SendCo Attiva</source>
         <translation>SendCo 已启用</translation>
     </message>
+    <message>
+        <source>La cartella macchina memorizzata non contiene una macchina:
+%1
+Per questa sessione si usa la macchina dimostrativa; la cartella memorizzata resta impostata.</source>
+        <translation>已保存的机器文件夹中没有机器：
+%1
+本次会话使用演示机器；已保存的文件夹设置保持不变。</translation>
+    </message>
+    <message>
+        <source>Aggiornamento barra colori fallito !!</source>
+        <translation>颜色栏更新失败！！</translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>
@@ -1624,6 +1821,18 @@ Vuoi salvare le modifiche fatte ?</source>
     <message>
         <source>Caduta %1</source>
         <translation>第 %1 路</translation>
+    </message>
+    <message>
+        <source>Errore</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Undo bitmap nulla</source>
+        <translation>撤销：位图为空</translation>
+    </message>
+    <message>
+        <source>Redo bitmap nulla</source>
+        <translation>重做：位图为空</translation>
     </message>
 </context>
 </TS>

@@ -7,6 +7,7 @@
 
 #include "app/qorvandoprompt.h"
 #include "drawingview/qprojectview.h"
+#include "graphictools/qdockgrhtools.h"
 #include "projectwindow/qprojectchildwindow.h"
 
 #include "qorvandocom.h"
@@ -120,7 +121,11 @@ void TstAppEditing::editUndoRedoSaveReopen()
 
     QList<QImage> states{plane()};
     // Select an area with the mouse.
-    m_window->slot_grhToolClicked(1);
+    // Picked in the graphic-tools dock: the dock keeps the id that the menus' rules read.
+    QDockGrhTools *dock = m_window->dockGrhTools();
+    QVERIFY(dock);
+    dock->m_nToolId = 1;
+    emit dock->signal_toolId(1);
     mouse(QEvent::MouseButtonPress, {1, 1}, Qt::LeftButton, Qt::LeftButton);
     view()->viewport()->repaint(); // a painted frame lets the move through
     mouse(QEvent::MouseMove, {6, 4}, Qt::NoButton, Qt::LeftButton);
