@@ -65,6 +65,11 @@ QOrvandoMainWindow::QOrvandoMainWindow(QGraphicsScene *scene, QWidget *parent, Q
 
 QOrvandoMainWindow::~QOrvandoMainWindow()
 {
+    // QWidget's own destructor hides the docks and toolbars, and their
+    // visibility signals would reach this window's slots once only its
+    // QWidget part is left.
+    for (QObject *child : findChildren<QObject *>())
+        disconnect(child, nullptr, this, nullptr);
     // Project windows go first, while the whole main window still exists:
     // they may call back into it as they go, and then find no MDI area.
     if (QOrvandoMdiArea *area = m_pMdiArea) {
