@@ -16,6 +16,7 @@
 #include "qorvandocod.h"
 #include "qorvandocom.h"
 #include "qorvandodoc.h"
+#include "qorvandofilewriter.h"
 #include "qorvandomachine.h"
 #include "qorvandomessagebox.h"
 #include "qorvandoregistry.h"
@@ -31,7 +32,6 @@
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QMainWindow>
-#include <QSaveFile>
 #include <QStatusBar>
 #include <QStorageInfo>
 #include <QTimer>
@@ -63,20 +63,7 @@ bool copyReplacing(const QString &src, const QString &dst)
     QFile in(src);
     if (!QFileInfo(src).isFile() || !in.open(QIODevice::ReadOnly))
         return false;
-    QSaveFile out(dst);
-    if (!out.open(QIODevice::WriteOnly))
-        return false;
-    char buffer[1 << 16];
-    for (;;) {
-        const qint64 n = in.read(buffer, sizeof buffer);
-        if (n < 0 || (n > 0 && out.write(buffer, n) != n)) {
-            out.cancelWriting();
-            return false;
-        }
-        if (n == 0)
-            break;
-    }
-    return out.commit();
+    return QOrvandoFileWriter::copy(in, dst).isEmpty();
 }
 
 bool sameFolder(const QString &a, const QString &b)

@@ -11,16 +11,6 @@
 
 namespace {
 
-bool isPlainName(const QString &name)
-{
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-        return false;
-    for (const QChar c : name)
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 0x20)
-            return false;
-    return true;
-}
-
 // A relative path of plain names below folder ("Cod/x.cod"), else empty.
 QString childRelative(const QString &folder, const QString &relative)
 {
@@ -28,7 +18,7 @@ QString childRelative(const QString &folder, const QString &relative)
     if (parts.isEmpty() || QDir::isAbsolutePath(relative))
         return QString();
     for (const QString &p : parts)
-        if (!isPlainName(p))
+        if (!QCodedProgram::isPlainFileName(p))
             return QString();
     return QDir::cleanPath(folder) + QLatin1Char('/') + parts.join(QLatin1Char('/'));
 }
@@ -57,7 +47,7 @@ QString MuvoraShell::machineSideFolder(const QString &machinePath)
 
 QString MuvoraShell::childPath(const QString &folder, const QString &name)
 {
-    if (folder.isEmpty() || !isPlainName(name))
+    if (folder.isEmpty() || !QCodedProgram::isPlainFileName(name))
         return QString();
     return QDir::cleanPath(folder) + QLatin1Char('/') + name;
 }
@@ -117,7 +107,7 @@ int MuvoraShell::codify(const MuvoraBlock::Request &request, const Answer &answe
     const QString stage = t.value(0);
     const QString codeFolder = t.value(1);
     answer(QStringLiteral("Inizio Codifica %1").arg(stage));
-    if (!isPlainName(stage) || codeFolder.isEmpty() || !QFileInfo(codeFolder).isDir()) {
+    if (!QCodedProgram::isPlainFileName(stage) || codeFolder.isEmpty() || !QFileInfo(codeFolder).isDir()) {
         answer(QStringLiteral("Errore: richiesta di codifica non valida"));
         return MuvoraBlock::StatusFailed;
     }
@@ -159,7 +149,7 @@ int MuvoraShell::codify(const MuvoraBlock::Request &request, const Answer &answe
     }
 
     // The device drawing: which devices the program uses on which line.
-    if (isPlainName(program.title + QStringLiteral(".ddv"))) {
+    if (QCodedProgram::isPlainFileName(program.title + QStringLiteral(".ddv"))) {
         const QString dis = childRelative(codeFolder, t.value(4) + program.title + QStringLiteral(".ddv"));
         if (!dis.isEmpty()) {
             QString text;

@@ -76,16 +76,6 @@ private:
     const char *m_begin;
 };
 
-bool isPlainFileName(const QString &name)
-{
-    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
-        return false;
-    for (const QChar c : name)
-        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 0x20)
-            return false;
-    return true;
-}
-
 } // namespace
 
 quint32 QCodedProgram::crc32(const char *data, qsizetype size)
@@ -324,4 +314,14 @@ bool QCodedProgram::load(const QString &path, QString *error)
         return false;
     }
     return fromBytes(file.readAll(), error);
+}
+
+bool QCodedProgram::isPlainFileName(const QString &name)
+{
+    if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String(".."))
+        return false;
+    for (const QChar c : name)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c == QLatin1Char(':') || c.unicode() < 0x20)
+            return false;
+    return true;
 }

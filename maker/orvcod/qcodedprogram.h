@@ -129,6 +129,9 @@ public:
     bool load(const QString &path, QString *error);
 
     static quint32 crc32(const char *data, qsizetype size);
+    // A name that stays one file inside its folder. The shell program links
+    // this format alone (Qt only), so the rule lives here, not in OrvCom.
+    static bool isPlainFileName(const QString &name);
     // The program as OrvCod hands it to the shell program: in the machine's
     // code folder, named by the request's first text and this extension.
     static QString stagingExt() { return QStringLiteral(".cwk"); }

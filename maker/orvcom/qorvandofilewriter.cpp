@@ -42,3 +42,17 @@ QString QOrvandoFileWriter::write(const QString &path, const std::function<bool(
         return failure(path, tr("il file non può essere completato"), file);
     return QString();
 }
+
+QString QOrvandoFileWriter::copy(QIODevice &source, const QString &path)
+{
+    return write(path, [&source](QIODevice &out) {
+        char buffer[1 << 16];
+        for (;;) {
+            const qint64 n = source.read(buffer, sizeof buffer);
+            if (n < 0 || (n > 0 && out.write(buffer, n) != n))
+                return false;
+            if (n == 0)
+                return true;
+        }
+    });
+}

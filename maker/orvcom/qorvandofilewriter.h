@@ -22,4 +22,6 @@ public:
     // the new file before its content is written.
     static QString write(const QString &path, const std::function<bool(QIODevice &)> &fill,
                          QFileDevice::Permissions permissions = {});
+    // The rest of source, streamed into path; the same rules as write().
+    static QString copy(QIODevice &source, const QString &path);
 };
