@@ -136,6 +136,13 @@ public:
     QString projectLinkDefFolder() const { return m_strProjectLinkDefFolder; }
     QMapDockColors *mapDockColorsProject() { return &m_mapDockColorsProject; }
     QDockGrhTools *dockGrhTools() const { return m_pDockGrhTools; }
+    // The legends of the simulation, stitch and yarn-guide planes.
+    QDockInfoSim *dockInfoSim() const { return m_pDockInfoSim; }
+    QDockInfoMgl *dockInfoMgl() const { return m_pDockInfoMgl; }
+    QDockInfoGui *dockInfoGui() const { return m_pDockInfoGui; }
+    // Shows the legend of a derived plane (4 simulation, 5 stitch, 6 yarn
+    // guide) filled for the active project and hides the other two.
+    void showLegendDocks(int plane);
 
     // ---- MDI area and the active project
     // Null when there is no active project window.

@@ -98,10 +98,6 @@ void QOrvandoMainWindow::slotVellPlaneAssignColors()
     uncheckSender(sender());
 }
 
-void QOrvandoMainWindow::slotUpdateVellSim()
-{
-}
-
 // ---- Pattern and module commands
 
 void QOrvandoMainWindow::slotManagePatC()

@@ -109,12 +109,7 @@ void QOrvandoMainWindow::showPanelsForView(int plane, bool drawing)
             m_pDockGrhTools->setVisible(plane >= 0 && plane <= 3 && m_pDockGrhTools->m_bShowDock);
             m_pDockGrhTools->setFixedHeight(490);
         }
-        if (m_pDockInfoSim)
-            m_pDockInfoSim->setVisible(plane == 4);
-        if (m_pDockInfoMgl)
-            m_pDockInfoMgl->setVisible(plane == 5);
-        if (m_pDockInfoGui)
-            m_pDockInfoGui->setVisible(plane == 6);
+        showLegendDocks(plane);
         for (QDockWidget *dock : projectDocks)
             dock->toggleViewAction()->setEnabled(true);
         if (m_pDockOverView)

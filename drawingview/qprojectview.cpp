@@ -72,6 +72,7 @@ QProjectView::QProjectView(QGraphicsScene *scene, QWidget *parent, const char *n
 QProjectView::~QProjectView()
 {
     freeBuffers();
+    DeleteObject(m_blinkBitmap);
     m_mapCommandPoints.clear();
     delete m_pCmdPointInfo;
     delete m_pModuleInfo;
@@ -434,12 +435,6 @@ bool QProjectView::setBlinkState(bool on, bool phase)
     m_bBlinkPhase = phase;
     refreshScene();
     return true;
-}
-
-void QProjectView::setBlendMode(bool on)
-{
-    m_bBlend = on;
-    refreshScene();
 }
 
 void QProjectView::showModuleInfo(bool on)

@@ -99,6 +99,11 @@ public:
     void isLineBusy(int toolId);
     const QList<QPair<int, int>> &busyLines() const { return m_listBusyLines; }
     void clearBusyLines() { m_listBusyLines.clear(); }
+    // The free rows (lo, hi) around row t for the rank tool; false when t
+    // lies in a zone protected by machine commands.
+    bool rankFreeZone(int t, int *lo, int *hi) const;
+    // The Blend colours (one per cell of the stitch plane, 0 none).
+    const QVector<QRgb> &blendColors() const { return m_vBlendColors; }
 
     // ---- queries and small services
     bool isCellInPlane(QPoint cell) const;
@@ -227,6 +232,27 @@ private:
     void afterSizeStep(bool undo, int width, int height);
     // Whether any drawing plane still has something to undo.
     bool anyPlaneCanUndo() const;
+    // ---- rank tool
+    // The click of the rank tool on a cell; false when the press is dropped.
+    bool rankToolClick(QPoint cell);
+    void sendEscapeToEngine();
+    // ---- cell views of the stitch and yarn-guide planes, and the legends
+    // Each answers false when it cannot stand for the plane picture (no
+    // plane data, no picture size): the picture is drawn instead.
+    bool drawStitchCells(QPainter *painter);
+    bool drawBlendCells(QPainter *painter);
+    bool drawGuiMovCells(QPainter *painter);
+    // The cell view of the shown plane 5 or 6 at this zoom; false when the
+    // plane picture is shown.
+    bool drawCellView(QPainter *painter);
+    // The visible block of cells (scroll position and viewport, cut to the
+    // plane), with `margin` extra cells right and below.
+    QRect visibleCellBlock(int margin) const;
+    // The plane bitmap with the blinking of the legends' selections applied
+    // (a copy in m_blinkBitmap), or `bitmap` itself when nothing blinks.
+    HBITMAP withLegendBlink(HBITMAP bitmap);
+    // Hatches the simulation cells of the colours ticked in its legend.
+    void drawSimHatching(QPainter *painter, const QRect &cells);
 
     // Fields, in their order of declaration.
     int m_nZoom = 1;
@@ -293,4 +319,6 @@ private:
     int m_nPicturePlane = -1;
     // The undo history starts at a saved state (set by resetUndo).
     bool m_bUndoBaseClean = false;
+    // The shown plane with the legends' blinking applied (owned).
+    HBITMAP m_blinkBitmap = nullptr;
 };

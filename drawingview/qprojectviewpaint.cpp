@@ -31,6 +31,9 @@ void QProjectView::drawForeground(QPainter *painter, const QRectF &rect)
         if (HBITMAP withTool = ToolDrawOnDrawTool(engineDocument(), params, bitmap))
             shown = withTool;
     }
+    // The legends' selections blink in a copy of the derived plane.
+    if (m_nPlane == 5 || m_nPlane == 6)
+        shown = withLegendBlink(shown);
     const int z = qMax(1, m_nZoom);
     const int cols = qMin(drawingWidth(), shown->width);
     const int nRows = qMin(rows(), shown->height);
@@ -49,10 +52,14 @@ void QProjectView::drawForeground(QPainter *painter, const QRectF &rect)
         return;
     painter->save();
     painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
-    if (z == 1)
-        painter->drawImage(QPoint(c0, r0), m_picture.image(), cells);
-    else
-        painter->drawImage(QPoint(c0 * z, r0 * z), m_picture.scaled(cells, z));
+    // Planes 5 and 6 show their cell views at high zoom instead of the picture.
+    if (!drawCellView(painter)) {
+        if (z == 1)
+            painter->drawImage(QPoint(c0, r0), m_picture.image(), cells);
+        else
+            painter->drawImage(QPoint(c0 * z, r0 * z), m_picture.scaled(cells, z));
+    }
+    drawSimHatching(painter, cells);
     if (params && params->idTool == ToolsId_Pen)
         m_bPenMoveReady = true;
     if (isDrawingPlane(m_nPlane) && (!m_pChildWindow || m_pChildWindow->plane() == m_nPlane))

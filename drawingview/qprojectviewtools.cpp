@@ -258,6 +258,10 @@ void QProjectView::mousePressEvent(QMouseEvent *event)
                 refreshScene();
             }
             storePlane(bitmap);
+            // The rank tool: a click outside the drawing, or in the staggered
+            // view, is dropped whole.
+            if (tool == ToolsId_ModifyRanks && !rankToolClick(cellAtView(pos)))
+                return;
         } else if (event->button() == Qt::RightButton) {
             event->accept();
             initEngineView();
