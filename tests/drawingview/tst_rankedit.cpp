@@ -1,0 +1,327 @@
+// The rank tool on a demo project: a click on a rank runs the insert and
+// delete dialog (answered here through its test hook) and the drawing gets
+// the ranks inserted or deleted above and below the clicked one, on every
+// drawing plane, as one undo step. Counts beyond the drawing and borders
+// made too short are refused with a message; a protected or SCS-controlled
+// project is refused before the dialog, with nothing changed.
+
+#include "../projectwindow/pwtestsupport.h"
+
+#include "drawingview/qprojectview.h"
+#include "graphictools/qdlggrhoptchangedim.h"
+
+#include "qorvandomainwindow.h"
+#include "qorvandomdiarea.h"
+#include "qorvextmodal.h"
+
+#include "qmatrixpixel.h"
+#include "qprojectscs.h"
+#include "qprojectskel.h"
+#include "tools.h"
+
+#include <QGraphicsScene>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QCheckBox>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+constexpr int kZoom = 4;
+constexpr int kRows = 48; // six steps of eight feeds
+} // namespace
+
+class TstRankEdit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void rankEdit_data();
+    void rankEdit();
+    void refusedCounts_data();
+    void refusedCounts();
+    void oneUndoStepOnEveryPlane();
+    void cancelChangesNothing();
+    void protectedProjectIsRefused_data();
+    void protectedProjectIsRefused();
+
+private:
+    QProjectView *view() const { return m_pWindow->projectView(); }
+    int doc() const { return m_pWindow->projectImage()->toolsDoc(); }
+    // The index of column 0 of each row of a plane, top row first.
+    QVector<int> column0(int plane = 0) const;
+    void click(int row);
+    // The dialog answers: insert (1) or delete (2), the counts, keep colours.
+    void answer(int mode, int up, int down, bool keep);
+
+    QGraphicsScene m_scene;
+    QOrvandoMainWindow *m_pMain = nullptr;
+    QProjectChildWindow *m_pWindow = nullptr;
+    QStringList m_messages;
+    int m_nDialogs = 0;
+};
+
+void TstRankEdit::initTestCase()
+{
+    QString error;
+    QVERIFY2(pwtest::setUpDemoMachine(&error), qPrintable(error));
+}
+
+void TstRankEdit::init()
+{
+    m_messages.clear();
+    m_nDialogs = 0;
+    QOrvandoMessageBox::setTestHook([this](const QOrvandoAdvisorRequest &r) {
+        m_messages << r.message;
+        return int(QMessageBox::Ok);
+    });
+    m_pMain = new QOrvandoMainWindow(&m_scene);
+    m_pMain->postInit();
+    m_pWindow = m_pMain->createMdiChild(&m_scene);
+    QString error;
+    QVERIFY2(pwtest::openDemoProject(m_pWindow, kRows, &error), qPrintable(error));
+    m_pMain->resize(1000, 800);
+    m_pMain->show();
+    m_pWindow->showMaximized();
+    QVERIFY(QTest::qWaitForWindowExposed(m_pMain));
+    m_pMain->mdiArea()->setActiveSubWindow(m_pWindow);
+    QTRY_VERIFY(m_pMain->activeChild() == m_pWindow);
+    m_pWindow->setZoomLevel(kZoom);
+    view()->horizontalScrollBar()->setValue(0);
+    view()->verticalScrollBar()->setValue(0);
+    // The fixture: row r holds index r + 1 in column 0 of planes 0 and 1.
+    QMatrixPixel *m = m_pWindow->projectDoc()->refMatrixPixel();
+    for (int r = 0; r < kRows; ++r) {
+        m->setPixelPaletteIndex(r, 0, uchar(r + 1), 0);
+        m->setPixelPaletteIndex(r, 0, uchar(r + 1), 1);
+    }
+    QVERIFY(m_pWindow->projectImage()->updateDrawHBitmapPlane(0));
+    QVERIFY(m_pWindow->projectImage()->updateDrawHBitmapPlane(1));
+    ToolsResetUndo(doc());
+    m_pMain->slot_grhToolClicked(19); // the rank tool
+    QCOMPARE(m_pMain->currentTool(), int(ToolsId_ModifyRanks));
+}
+
+void TstRankEdit::cleanup()
+{
+    delete m_pMain;
+    m_pMain = nullptr;
+    m_pWindow = nullptr;
+    QOrvandoMessageBox::setTestHook({});
+    QOrvExtTestHook<QDlgGrhOptChangeDim>::set({});
+}
+
+QVector<int> TstRankEdit::column0(int plane) const
+{
+    HBITMAP bmp = m_pWindow->projectImage()->hBitmapPlane(plane);
+    ToolsSyncPlaneDIB(doc(), plane, bmp);
+    QVector<int> out;
+    for (int y = 0; y < bmp->height; ++y)
+        out << OrvDibConstScanLine(bmp, y)[0];
+    return out;
+}
+
+void TstRankEdit::click(int row)
+{
+    QWidget *vp = view()->viewport();
+    const QPointF local(kZoom / 2 + 1, row * kZoom + kZoom / 2 + 1 - view()->verticalScrollBar()->value());
+    QMouseEvent press(QEvent::MouseButtonPress, local, vp->mapToGlobal(local), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(vp, &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, local, vp->mapToGlobal(local), Qt::LeftButton, Qt::NoButton,
+                        Qt::NoModifier);
+    QApplication::sendEvent(vp, &release);
+}
+
+void TstRankEdit::answer(int mode, int up, int down, bool keep)
+{
+    QOrvExtTestHook<QDlgGrhOptChangeDim>::set([=](QDlgGrhOptChangeDim &d) {
+        ++m_nDialogs;
+        if (mode == 0) {
+            d.findChild<QPushButton *>("butExit")->click();
+            return 0;
+        }
+        d.findChild<QRadioButton *>(mode == 1 ? "radioInsert" : "radioDelete")->click();
+        if (mode == 1 && !keep)
+            d.findChild<QCheckBox *>("chkKeepRankColors")->click();
+        const char *upName = mode == 1 ? "LineEditInsertUp" : "LineEditDeleteUp";
+        const char *downName = mode == 1 ? "LineEditInsertDw" : "LineEditDeleteDw";
+        // Above and below of one mode exclude each other in the fields.
+        d.findChild<QLineEdit *>(upName)->setText(up ? QString::number(up) : QString());
+        if (down)
+            d.findChild<QLineEdit *>(downName)->setText(QString::number(down));
+        auto *ok = d.findChild<QPushButton *>("butOk");
+        if (!ok->isEnabled())
+            return 0;
+        ok->click();
+        return d.result();
+    });
+}
+
+namespace {
+// Rows 1..n as the fixture numbers them, with `blank` rows of index 0 or
+// copies inserted at `at`, or `count` rows removed from `at`.
+QVector<int> rowsWith(int at, int count, int value)
+{
+    QVector<int> v;
+    for (int r = 1; r <= kRows; ++r)
+        v << r;
+    if (value < 0)
+        v.remove(at, count);
+    else
+        v.insert(at, count, value);
+    return v;
+}
+} // namespace
+
+void TstRankEdit::rankEdit_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<int>("up");
+    QTest::addColumn<int>("down");
+    QTest::addColumn<bool>("keep");
+    QTest::addColumn<QVector<int>>("expected");
+
+    // Clicked row 20 holds index 21.
+    QTest::newRow("insert blank above") << 20 << 1 << 8 << 0 << false << rowsWith(20, 8, 0);
+    QTest::newRow("insert blank below") << 20 << 1 << 0 << 8 << false << rowsWith(21, 8, 0);
+    QTest::newRow("insert copies above") << 20 << 1 << 16 << 0 << true << rowsWith(20, 16, 21);
+    QTest::newRow("insert copies below") << 20 << 1 << 0 << 8 << true << rowsWith(21, 8, 21);
+    QTest::newRow("insert copies below the last rank")
+        << kRows - 1 << 1 << 0 << 8 << true << rowsWith(kRows - 1, 8, kRows);
+    QTest::newRow("delete above") << 20 << 2 << 8 << 0 << false << rowsWith(12, 8, -1);
+    QTest::newRow("delete below") << 20 << 2 << 0 << 16 << false << rowsWith(21, 16, -1);
+    QTest::newRow("delete all above") << 16 << 2 << 16 << 0 << false << rowsWith(0, 16, -1);
+}
+
+void TstRankEdit::rankEdit()
+{
+    QFETCH(int, row);
+    QFETCH(int, mode);
+    QFETCH(int, up);
+    QFETCH(int, down);
+    QFETCH(bool, keep);
+    QFETCH(QVector<int>, expected);
+    answer(mode, up, down, keep);
+    click(row);
+    QCOMPARE(m_nDialogs, 1);
+    QVERIFY2(m_messages.isEmpty(), qPrintable(m_messages.join('|')));
+    QCOMPARE(column0(0), expected);
+    QCOMPARE(column0(1), expected);
+    QCOMPARE(m_pWindow->projectDoc()->getHeight(), expected.size());
+    QCOMPARE(m_pWindow->projectDoc()->refMatrixPixel()->rows(), expected.size());
+    QCOMPARE(int(m_pWindow->projectDoc()->refMatrixPixel()->pixelPaletteIndex(expected.size() - 1, 0, 0)),
+             expected.last());
+}
+
+void TstRankEdit::refusedCounts_data()
+{
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("up");
+    QTest::addColumn<int>("down");
+    QTest::addColumn<bool>("border");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("too many above")
+        << 20 << 24 << 0 << false << QStringLiteral("Numero dei ranghi da eliminare non valido. Sopra 4 di troppo. ");
+    // Rows 41 to 47 are the seven below row 40.
+    QTest::newRow("one too many below")
+        << 40 << 0 << 8 << false << QStringLiteral("Numero dei ranghi da eliminare non valido. Sotto 1 di troppo. ");
+    // A border over steps 1 to 4 (row 20 lies in step 4 from the bottom):
+    // taking a step out leaves three, the demo machine wants four.
+    QTest::newRow("a border made too short")
+        << 20 << 8 << 0 << true << QStringLiteral("Un Bordo deve essere almeno di 4 passi !");
+}
+
+void TstRankEdit::refusedCounts()
+{
+    QFETCH(int, row);
+    QFETCH(int, up);
+    QFETCH(int, down);
+    QFETCH(bool, border);
+    QFETCH(QString, message);
+    if (border) {
+        QProjectSkel *skel = m_pWindow->projectDoc()->refSkel();
+        skel->addItem(1, 4, QProjectSkel::SkelHook);
+        QCOMPARE(skel->listItems(1), (QList<QPair<int, int>>{{1, 4}}));
+    }
+    const QVector<int> before = column0();
+    // The hook types past the fields' validators, as only a faulty count would.
+    QOrvExtTestHook<QDlgGrhOptChangeDim>::set([=](QDlgGrhOptChangeDim &d) {
+        ++m_nDialogs;
+        d.findChild<QRadioButton *>("radioDelete")->click();
+        d.findChild<QLineEdit *>(up ? "LineEditDeleteUp" : "LineEditDeleteDw")->setText(QString::number(up ? up : down));
+        d.findChild<QPushButton *>("butOk")->click();
+        return d.result();
+    });
+    click(row);
+    QCOMPARE(m_nDialogs, 1);
+    QCOMPARE(m_messages, QStringList{message});
+    QCOMPARE(column0(), before);
+    QVERIFY(!ToolsDrawCanUndo(doc(), 0));
+}
+
+void TstRankEdit::oneUndoStepOnEveryPlane()
+{
+    const QVector<int> before = column0();
+    answer(1, 8, 0, false);
+    click(20);
+    QCOMPARE(column0(), rowsWith(20, 8, 0));
+    answer(2, 0, 16, false);
+    click(30);
+    QCOMPARE(column0().size(), kRows - 8);
+    emit m_pMain->signal_actionUndo();
+    QCOMPARE(column0(), rowsWith(20, 8, 0));
+    QCOMPARE(column0(1), rowsWith(20, 8, 0));
+    emit m_pMain->signal_actionUndo();
+    QCOMPARE(column0(), before);
+    QCOMPARE(column0(1), before);
+    QCOMPARE(m_pWindow->projectDoc()->getHeight(), kRows);
+    emit m_pMain->signal_actionRedo();
+    QCOMPARE(column0(1), rowsWith(20, 8, 0));
+}
+
+void TstRankEdit::cancelChangesNothing()
+{
+    const QVector<int> before = column0();
+    answer(0, 0, 0, false);
+    click(20);
+    QCOMPARE(m_nDialogs, 1);
+    QCOMPARE(column0(), before);
+    QVERIFY(!ToolsDrawCanUndo(doc(), 0));
+}
+
+void TstRankEdit::protectedProjectIsRefused_data()
+{
+    QTest::addColumn<bool>("scs");
+    QTest::newRow("protected") << false;
+    QTest::newRow("SCS control") << true;
+}
+
+void TstRankEdit::protectedProjectIsRefused()
+{
+    QFETCH(bool, scs);
+    if (scs)
+        m_pWindow->projectDoc()->refScs()->setModeControl(true);
+    else
+        m_pWindow->projectDoc()->setProtectedMode(true);
+    QVERIFY(m_pWindow->projectDoc()->modeScsCtrlOrProtected());
+    const QVector<int> before = column0();
+    answer(1, 8, 0, false);
+    click(20);
+    QCOMPARE(m_nDialogs, 0);
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY2(m_messages.first().contains(QStringLiteral("protetto o sotto controllo SCS")), qPrintable(m_messages.first()));
+    QCOMPARE(column0(), before);
+    QCOMPARE(m_pWindow->projectDoc()->getHeight(), kRows);
+    QVERIFY(!ToolsDrawCanUndo(doc(), 0));
+}
+
+QTEST_MAIN(TstRankEdit)
+#include "tst_rankedit.moc"
