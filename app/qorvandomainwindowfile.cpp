@@ -701,6 +701,7 @@ void QOrvandoMainWindow::hideVisibleDocks(QVector<QWidget *> &docks)
                           static_cast<QWidget *>(m_pDockColorVellMap), static_cast<QWidget *>(m_pDockColorVellShape),
                           static_cast<QWidget *>(m_pDockGrhTools)})
         candidates << dock;
+    candidates << legendDocks();
     candidates << static_cast<QWidget *>(activeDockBuildArt());
     for (QWidget *dock : candidates) {
         if (dock && dock->isVisible()) {

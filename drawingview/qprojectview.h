@@ -245,6 +245,8 @@ private:
     // The cell view of the shown plane 5 or 6 at this zoom; false when the
     // plane picture is shown.
     bool drawCellView(QPainter *painter);
+    // The Blend colours brought to the size of the stitch plane.
+    void followBlendColors();
     // The visible block of cells (scroll position and viewport, cut to the
     // plane), with `margin` extra cells right and below.
     QRect visibleCellBlock(int margin) const;

@@ -82,22 +82,43 @@ QRect QProjectView::visibleCellBlock(int margin) const
     return QRect(c0, r0, cols, rows);
 }
 
+namespace {
+// One colour per cell of the stitch plane: none in the take-down and loading
+// lines, the cylinder colour of the drawing's stitch cells between them.
+QVector<QRgb> blendColorsOf(QProjectDoc *p, const QMacSetting *setting)
+{
+    QVector<QRgb> colours;
+    if (!p || !setting)
+        return colours;
+    const int needles = p->projectNeedles();
+    const QVector<uchar> drawing = p->getPlaneDisMgl();
+    colours.fill(0, qsizetype(needles) * p->getScaricoLines());
+    colours.reserve(colours.size() + drawing.size() + qsizetype(needles) * p->getCaricoLines());
+    for (uchar v : drawing)
+        colours.append(setting->colorRgb(0, v));
+    colours.append(QVector<QRgb>(qsizetype(p->getCaricoLines()) * needles, 0));
+    return colours;
+}
+} // namespace
+
 void QProjectView::setBlendMode(bool on)
 {
     m_bBlend = on;
     m_vBlendColors.clear();
-    const QMacSetting *setting = settingOf(m_pOrvandoDoc);
-    if (on && m_pProjectDoc && setting) {
-        const int needles = m_pProjectDoc->projectNeedles();
-        const QVector<uchar> drawing = m_pProjectDoc->getPlaneDisMgl();
-        m_vBlendColors.reserve(needles * (m_pProjectDoc->getScaricoLines() + m_pProjectDoc->getCaricoLines())
-                               + drawing.size());
-        m_vBlendColors.fill(0, qsizetype(needles) * m_pProjectDoc->getScaricoLines());
-        for (uchar v : drawing)
-            m_vBlendColors.append(setting->colorRgb(0, v));
-        m_vBlendColors.append(QVector<QRgb>(qsizetype(m_pProjectDoc->getCaricoLines()) * needles, 0));
-    }
+    if (on)
+        m_vBlendColors = blendColorsOf(m_pProjectDoc, settingOf(m_pOrvandoDoc));
     refreshScene();
+}
+
+void QProjectView::followBlendColors()
+{
+    // Made for another state of the project (a resize, a new elaboration):
+    // made again, and held to the stitch plane's size so that no cell reads
+    // past its end.
+    if (!m_bBlend || !m_pMglPlane || m_vBlendColors.size() == m_pMglPlane->size())
+        return;
+    m_vBlendColors = blendColorsOf(m_pProjectDoc, settingOf(m_pOrvandoDoc));
+    m_vBlendColors.resize(m_pMglPlane->size());
 }
 
 bool QProjectView::drawStitchCells(QPainter *painter)
@@ -107,10 +128,7 @@ bool QProjectView::drawStitchCells(QPainter *painter)
     const QVector<uchar> *mgl = m_pMglPlane;
     if (!setting || !machine || !mgl || !m_pProjectImage)
         return false;
-    // The Blend vector follows the stitch plane: a vector of another size was
-    // made for another project state and is built anew.
-    if (m_bBlend && m_vBlendColors.size() != mgl->size())
-        setBlendMode(true);
+    followBlendColors();
 
     // Cell picture size: that of the first user colour of the stitch palette.
     int cw = 0, ch = 0;
@@ -227,8 +245,7 @@ bool QProjectView::drawBlendCells(QPainter *painter)
     const QVector<uchar> *mgl = m_pMglPlane;
     if (!setting || !mgl)
         return false;
-    if (m_vBlendColors.size() != mgl->size())
-        setBlendMode(true);
+    followBlendColors();
     const QRect block = visibleCellBlock(0);
     if (block.isEmpty())
         return true;

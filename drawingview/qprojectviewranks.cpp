@@ -92,9 +92,9 @@ bool QProjectView::rankToolClick(QPoint cell)
         // The commands, zones and step associations of such a project must
         // follow the new ranks, which needs the size derivation of the project
         // window. Without it nothing is changed at all.
-        QOrvandoMessageBox box(tr("Attenzione:\nIl progetto \u00e8 protetto o sotto controllo SCS.\n"
+        QOrvandoMessageBox box(tr("Attenzione:\nIl progetto è protetto o sotto controllo SCS.\n"
                                   "I ranghi non si possono inserire o eliminare: i comandi macchina "
-                                  "non seguirebbero i ranghi spostati.\nNessuna modifica \u00e8 stata fatta."),
+                                  "non seguirebbero i ranghi spostati.\nNessuna modifica è stata fatta."),
                                this);
         box.execWarningClose();
         sendEscapeToEngine();

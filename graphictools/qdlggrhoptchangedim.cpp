@@ -223,7 +223,7 @@ void QDlgGrhOptChangeDim::retranslateUi()
     chkKeepRankColors->setText(tr("Mantieni i colori del rango selezionato"));
     label->setText(tr("Il N. di ranghi deve essere\ndivisibile con il N. delle cadute"));
     butExit->setText(tr("Esci    "));
-    label_3->setText(tr("Prima di modificare i ranghi attiva la \"Modalit\u00e0 Protetta\" per non perdere i comandi "
+    label_3->setText(tr("Prima di modificare i ranghi attiva la \"Modalità Protetta\" per non perdere i comandi "
                         "che hai inserito sul Piano Comandi Automatico"));
 }
 

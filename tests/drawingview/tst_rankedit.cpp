@@ -104,6 +104,7 @@ void TstRankEdit::init()
     QVERIFY(m_pWindow->projectImage()->updateDrawHBitmapPlane(0));
     QVERIFY(m_pWindow->projectImage()->updateDrawHBitmapPlane(1));
     ToolsResetUndo(doc());
+    m_pWindow->setModified(false, 0);
     m_pMain->slot_grhToolClicked(19); // the rank tool
     QCOMPARE(m_pMain->currentTool(), int(ToolsId_ModifyRanks));
 }
@@ -217,6 +218,7 @@ void TstRankEdit::rankEdit()
     QCOMPARE(column0(1), expected);
     QCOMPARE(m_pWindow->projectDoc()->getHeight(), expected.size());
     QCOMPARE(m_pWindow->projectDoc()->refMatrixPixel()->rows(), expected.size());
+    QVERIFY(m_pWindow->isModified());
     QCOMPARE(int(m_pWindow->projectDoc()->refMatrixPixel()->pixelPaletteIndex(expected.size() - 1, 0, 0)),
              expected.last());
 }
@@ -321,6 +323,7 @@ void TstRankEdit::protectedProjectIsRefused()
     QCOMPARE(column0(), before);
     QCOMPARE(m_pWindow->projectDoc()->getHeight(), kRows);
     QVERIFY(!ToolsDrawCanUndo(doc(), 0));
+    QVERIFY(!m_pWindow->isModified());
 }
 
 QTEST_MAIN(TstRankEdit)
