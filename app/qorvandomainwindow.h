@@ -143,8 +143,6 @@ public:
     // Shows the legend of a derived plane (4 simulation, 5 stitch, 6 yarn
     // guide) filled for the active project and hides the other two.
     void showLegendDocks(int plane);
-    // The yarn-guide, stitch and simulation legends, in this order.
-    QList<QWidget *> legendDocks() const;
 
     // ---- MDI area and the active project
     // Null when there is no active project window.

@@ -701,7 +701,8 @@ void QOrvandoMainWindow::hideVisibleDocks(QVector<QWidget *> &docks)
                           static_cast<QWidget *>(m_pDockColorVellMap), static_cast<QWidget *>(m_pDockColorVellShape),
                           static_cast<QWidget *>(m_pDockGrhTools)})
         candidates << dock;
-    candidates << legendDocks();
+    for (QDockWidget *dock : legendDocks())
+        candidates << dock;
     candidates << static_cast<QWidget *>(activeDockBuildArt());
     for (QWidget *dock : candidates) {
         if (dock && dock->isVisible()) {

@@ -43,11 +43,6 @@ void QOrvandoMainWindow::showLegendDocks(int plane)
     }
 }
 
-QList<QWidget *> QOrvandoMainWindow::legendDocks() const
-{
-    return {m_pDockInfoGui, m_pDockInfoMgl, m_pDockInfoSim};
-}
-
 void QOrvandoMainWindow::slotUpdateVellSim()
 {
     QChildWindow *child = activeChild();
