@@ -366,5 +366,8 @@ void QDlgGrhOptChangeDim::onTextChanged(const QString &)
     }
     const bool some = up != 0 || down != 0;
     const bool multiples = up % m_nFeeds == 0 && down % m_nFeeds == 0;
-    butOk->setEnabled(some && multiples);
+    // A validator lets a number of as many digits as its bound through while
+    // it is typed: a deletion past the free ranks is no count to confirm.
+    const bool withinFree = !radioDelete->isChecked() || (up <= m_nFreeUp && down <= m_nFreeDown);
+    butOk->setEnabled(some && multiples && withinFree);
 }

@@ -29,8 +29,6 @@ QDockInfoSim::QDockInfoSim(QWidget *parent)
     : QDockWidget(parent)
 {
     setupUi();
-    setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
-                   & ~(Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint));
 }
 
 QDockInfoSim::~QDockInfoSim()

@@ -84,6 +84,7 @@ void TstCellViews::init()
     m_pMain->show();
     m_pWindow->showMaximized();
     QVERIFY(QTest::qWaitForWindowExposed(m_pMain));
+    QApplication::setActiveWindow(m_pMain);
     m_pMain->mdiArea()->setActiveSubWindow(m_pWindow);
     QTRY_VERIFY(m_pMain->activeChild() == m_pWindow);
     // Stitch plane: code 1 everywhere, codes 2 and 3 in the first cells of

@@ -90,6 +90,7 @@ void TstRankEdit::init()
     m_pMain->show();
     m_pWindow->showMaximized();
     QVERIFY(QTest::qWaitForWindowExposed(m_pMain));
+    QApplication::setActiveWindow(m_pMain);
     m_pMain->mdiArea()->setActiveSubWindow(m_pWindow);
     QTRY_VERIFY(m_pMain->activeChild() == m_pWindow);
     m_pWindow->setZoomLevel(kZoom);

@@ -90,22 +90,34 @@ void TstRankDialog::okFollowsTheCounts()
 void TstRankDialog::deletionFieldsStayWithinTheFreeRanks()
 {
     int mode = 0, up = 0, down = 0;
+    {
+        QDlgGrhOptChangeDim d(&mode, &up, &down, 1, false, 5, 24);
+        child<QRadioButton>(d, "radioDelete")->click();
+        QCOMPARE(child<QLabel>(d, "labDelLimitUp")->text(), QString("5"));
+        QCOMPARE(child<QLabel>(d, "labDelLimitDn")->text(), QString("24"));
+        auto *ok = child<QPushButton>(d, "butOk");
+        auto *deleteUp = child<QLineEdit>(d, "LineEditDeleteUp");
+        auto *deleteDw = child<QLineEdit>(d, "LineEditDeleteDw");
+        QTest::keyClicks(deleteUp, "9");
+        QVERIFY(!ok->isEnabled());
+        deleteUp->clear();
+        QTest::keyClicks(deleteUp, "5");
+        QVERIFY(ok->isEnabled());
+        QTest::keyClicks(deleteDw, "32");
+        QVERIFY(!ok->isEnabled());
+        QTest::keyClicks(deleteDw, "5");
+        QVERIFY(deleteDw->text() != "325"); // no more digits than the bound has
+        deleteDw->clear();
+        QTest::keyClicks(deleteDw, "24");
+        QVERIFY(ok->isEnabled());
+    }
+    // With 8 feeds no count up to 5 confirms a deletion.
     QDlgGrhOptChangeDim d(&mode, &up, &down, 8, false, 5, 24);
     child<QRadioButton>(d, "radioDelete")->click();
-    QCOMPARE(child<QLabel>(d, "labDelLimitUp")->text(), QString("5"));
-    QCOMPARE(child<QLabel>(d, "labDelLimitDn")->text(), QString("24"));
-    auto *deleteUp = child<QLineEdit>(d, "LineEditDeleteUp");
-    deleteUp->setFocus();
-    QTest::keyClicks(deleteUp, "9");
-    QVERIFY(deleteUp->text() != "9"); // beyond the free ranks above
-    deleteUp->clear();
     for (int v = 1; v <= 5; ++v) {
-        deleteUp->setText(QString::number(v));
+        child<QLineEdit>(d, "LineEditDeleteUp")->setText(QString::number(v));
         QVERIFY2(!child<QPushButton>(d, "butOk")->isEnabled(), qPrintable(QString::number(v)));
     }
-    auto *deleteDw = child<QLineEdit>(d, "LineEditDeleteDw");
-    QTest::keyClicks(deleteDw, "32");
-    QCOMPARE(deleteDw->text(), QString("3"));
 }
 
 void TstRankDialog::switchingModeEmptiesTheFields()
