@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageWriter>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -205,6 +206,21 @@ int main()
         },
         fileRuns);
     report("TPX to BMP file (saveTpxBmp)", convert, "QImageWriter BMP file", writer);
+    // The conversion writes atomically and durably (QSaveFile: the file is
+    // synced to disk before it takes the old one's place); the toolkit's
+    // writer into a plain file does neither. Like for like: the toolkit's
+    // writer into a QSaveFile.
+    const double writerAtomic = timeIt(
+        [&] {
+            QSaveFile f(theirs);
+            if (!f.open(QIODevice::WriteOnly))
+                return;
+            QImageWriter w(&f, "bmp");
+            if (w.write(image))
+                f.commit();
+        },
+        fileRuns);
+    report("TPX to BMP file (saveTpxBmp)", convert, "QImageWriter BMP, QSaveFile", writerAtomic);
 
     // The same without the file system: what the conversion itself costs.
     QFile file(tpx);

@@ -4,8 +4,16 @@
 // call) in the same run. Plain and compressed files; the raw reference
 // always moves the unpacked size, the bytes the project really holds. A save
 // is atomic and durable (QSaveFile syncs the file to disk before it takes the
-// old one's place), so it is also set against a raw write through QSaveFile;
-// "serialise" is the project's bytes made in memory, no file.
+// old one's place), so it is also set against a raw write through QSaveFile:
+// that is the like-for-like reference. "serialise" is the project's bytes
+// made in memory, no file (saving no longer does that: it measures the
+// record, then streams it into the file).
+//
+// Opening is set against two raw reads: QFile::readAll into a fresh buffer
+// (what a program reading the file does; the fresh memory's page faults are
+// part of it, as they are of the project's planes) and a read into a buffer
+// reused from run to run (the copy alone, a bound no reader can beat).
+// Every figure is the best of the runs, its worst beside it.
 
 #include "qcommand.h"
 #include "qcommanddevice.h"
@@ -29,24 +37,33 @@ namespace {
 constexpr int Width = 1152;
 constexpr int Height = 8000;
 
-double bestOf(int runs, const std::function<bool()> &fn)
+struct Timing
 {
     double best = 1e300;
+    double worst = 0;
+};
+
+Timing bestOf(int runs, const std::function<bool()> &fn)
+{
+    Timing t;
     for (int i = 0; i < runs; ++i) {
         QElapsedTimer timer;
         timer.start();
         if (!fn()) {
             std::printf("a run failed\n");
-            return -1;
+            return Timing{-1, -1};
         }
-        best = std::min(best, timer.nsecsElapsed() / 1e6);
+        const double ms = timer.nsecsElapsed() / 1e6;
+        t.best = std::min(t.best, ms);
+        t.worst = std::max(t.worst, ms);
     }
-    return best;
+    return t;
 }
 
-void report(const char *what, double ours, const char *reference, double theirs)
+void report(const char *what, Timing ours, const char *reference, Timing theirs)
 {
-    std::printf("%-34s %9.1f ms   %-22s %9.1f ms   ratio %.2f\n", what, ours, reference, theirs, ours / theirs);
+    std::printf("%-28s %8.1f ms (worst %7.1f)   %-26s %8.1f ms (worst %7.1f)   ratio %.2f\n", what, ours.best,
+                ours.worst, reference, theirs.best, theirs.worst, ours.best / theirs.best);
 }
 
 // Short colour runs on a background, rows repeated now and then, as drawn.
@@ -134,34 +151,61 @@ int main(int argc, char **argv)
         QSaveFile f(rawPath);
         return f.open(QIODevice::WriteOnly) && f.write(raw) == raw.size() && f.commit();
     };
-    const int runs = 3;
-    const double refWrite = bestOf(runs, rawWrite);
-    const double refAtomic = bestOf(runs, rawAtomicWrite);
-    const double serialise = bestOf(runs, [&] {
+    QByteArray reused(bytes, '\0');
+    auto rawReadReused = [&] {
+        QFile f(rawPath);
+        return f.open(QIODevice::ReadOnly) && f.read(reused.data(), bytes) == bytes;
+    };
+    const int runs = 5;
+    const Timing refWrite = bestOf(runs, rawWrite);
+    const Timing refAtomic = bestOf(runs, rawAtomicWrite);
+    const Timing serialise = bestOf(runs, [&] {
         QOrvDocWriter w;
         doc.write(w);
         return w.size() > 0;
     });
-    const double refRead = bestOf(runs, rawRead);
+    const Timing measure = bestOf(runs, [&] {
+        QOrvDocWriter w{QOrvDocWriter::Measure{}};
+        doc.write(w);
+        return w.size() > 0;
+    });
+    const Timing refRead = bestOf(runs, rawRead);
+    const Timing refReadReused = bestOf(runs, rawReadReused);
 
-    const double savePlain = bestOf(runs, [&] { return QOrvDocFile::saveProject(plainPath, doc, false); });
-    const double loadPlain = bestOf(runs, [&] {
+    const Timing savePlain = bestOf(runs, [&] { return QOrvDocFile::saveProject(plainPath, doc, false); });
+    const Timing loadPlain = bestOf(runs, [&] {
         QProjectDoc back;
         return QOrvDocFile::loadProject(plainPath, back);
     });
-    const double savePacked = bestOf(runs, [&] { return QOrvDocFile::saveProject(packedPath, doc, true); });
-    const double loadPacked = bestOf(runs, [&] {
+    const Timing savePacked = bestOf(runs, [&] { return QOrvDocFile::saveProject(packedPath, doc, true); });
+    const Timing loadPacked = bestOf(runs, [&] {
         QProjectDoc back;
         return QOrvDocFile::loadProject(packedPath, back);
     });
-    report("serialise project", serialise, "raw write", refWrite);
-    report("save project, plain", savePlain, "raw write", refWrite);
+    report("serialise in memory", serialise, "raw write", refWrite);
+    report("measure the record", measure, "raw write", refWrite);
     report("save project, plain", savePlain, "raw write, QSaveFile", refAtomic);
-    report("open project, plain", loadPlain, "raw read", refRead);
-    report("save project, compressed", savePacked, "raw write", refWrite);
+    report("save project, plain", savePlain, "raw write, no sync", refWrite);
+    report("open project, plain", loadPlain, "raw read, fresh buffer", refRead);
+    report("open project, plain", loadPlain, "raw read, reused buffer", refReadReused);
     report("save project, compressed", savePacked, "raw write, QSaveFile", refAtomic);
-    report("open project, compressed", loadPacked, "raw read", refRead);
+    report("save project, compressed", savePacked, "raw write, no sync", refWrite);
+    report("open project, compressed", loadPacked, "raw read, fresh buffer", refRead);
+    report("open project, compressed", loadPacked, "raw read, reused buffer", refReadReused);
 
+    // The streamed files hold the very bytes of the record made in memory.
+    QOrvDocWriter body;
+    doc.write(body);
+    QDocHeader header = *doc.refDocHeader();
+    header.machineName = doc.refMachineInfo()->getMachineName();
+    for (const bool packed : {false, true}) {
+        QFile f(packed ? packedPath : plainPath);
+        if (!f.open(QIODevice::ReadOnly)
+            || f.readAll() != QOrvDocFile::encode(QOrvDocFile::KindProject, header, body.data(), packed)) {
+            std::printf("the %s file differs from the record made in memory\n", packed ? "compressed" : "plain");
+            return 1;
+        }
+    }
     QProjectDoc back;
     if (!QOrvDocFile::loadProject(plainPath, back) || !(back == doc)) {
         std::printf("the project read back differs\n");

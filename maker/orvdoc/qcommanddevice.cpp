@@ -3,6 +3,8 @@
 #include "qorvdocreader.h"
 #include "qorvdocwriter.h"
 
+#include <QtEndian>
+
 namespace {
 // Every int member, in file order. Adding a member means adding it here (and
 // raising the file version).
@@ -51,14 +53,23 @@ bool QCommandDevice::operator==(const QCommandDevice &o) const
 
 void QCommandDevice::write(QOrvDocWriter &w) const
 {
-    for (IntField f : kIntFields)
-        w.i32(this->*f);
-    for (BoolField f : kBoolFields)
-        w.boolean(this->*f);
-    for (const Place &p : m_sub) {
-        w.i32(p.needle);
-        w.i32(p.line);
+    // The fixed part in one piece: a large project holds many thousands.
+    char fixed[sizeof kIntFields / sizeof kIntFields[0] * 4 + sizeof kBoolFields / sizeof kBoolFields[0]
+               + SubCount * 8];
+    char *at = fixed;
+    for (IntField f : kIntFields) {
+        qToLittleEndian<qint32>(this->*f, at);
+        at += 4;
     }
+    for (BoolField f : kBoolFields)
+        *at++ = (this->*f) ? 1 : 0;
+    for (const Place &p : m_sub) {
+        qToLittleEndian<qint32>(p.needle, at);
+        qToLittleEndian<qint32>(p.line, at + 4);
+        at += 8;
+    }
+    Q_ASSERT(at == fixed + sizeof fixed);
+    w.raw(fixed, sizeof fixed);
     w.intMap(m_options);
 }
 

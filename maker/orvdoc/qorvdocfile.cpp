@@ -142,9 +142,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
+#include <QStorageInfo>
 #include <QtEndian>
 
 #include <zlib.h>
+
+#include <functional>
+#include <memory>
 
 namespace {
 constexpr quint16 kFlagCompressed = 0x1;
@@ -152,6 +157,8 @@ constexpr qsizetype kFrameBeforeHeader = 16;
 // zlib cannot inflate beyond about 1032 bytes per stored byte.
 constexpr qint64 kMaxInflateRatio = 1032;
 // Most bytes a header record may take (preview 512 x 512 ARGB and names).
+// Smaller files are read: mapping them saves nothing.
+constexpr qint64 kMapFrom = 1 << 20;
 constexpr quint32 kMaxHeaderBytes = 512 * 512 * 4 + 64 * 1024;
 
 const char *magicOf(QOrvDocFile::Kind kind)
@@ -188,7 +195,6 @@ struct Frame
 // CRC-32 continued from a running value (start with 0).
 quint32 crcUpdate(quint32 crc, const char *data, qsizetype size)
 {
-#ifdef ORVDOC_BOUNDED_INFLATE
     while (size > 0) {
         const uInt n = uInt(qMin<qsizetype>(size, 1 << 30));
         crc = quint32(::crc32(uLong(crc), reinterpret_cast<const Bytef *>(data), n));
@@ -196,23 +202,6 @@ quint32 crcUpdate(quint32 crc, const char *data, qsizetype size)
         size -= n;
     }
     return crc;
-#else
-    static quint32 table[256];
-    static const bool ready = [] {
-        for (quint32 i = 0; i < 256; ++i) {
-            quint32 c = i;
-            for (int k = 0; k < 8; ++k)
-                c = (c & 1) ? 0xedb88320u ^ (c >> 1) : c >> 1;
-            table[i] = c;
-        }
-        return true;
-    }();
-    Q_UNUSED(ready);
-    quint32 c = crc ^ 0xffffffffu;
-    for (qsizetype i = 0; i < size; ++i)
-        c = table[(c ^ uchar(data[i])) & 0xff] ^ (c >> 8);
-    return c ^ 0xffffffffu;
-#endif
 }
 
 // The frame before the body: machine tag, magic, version, flags, header and
@@ -242,18 +231,116 @@ QByteArray packed(const QByteArray &body)
     return qCompress(body, 1);
 }
 
-// Written in pieces, the checksum running along, so the body is not copied
-// once more into a whole file in memory.
-bool writeFrame(const QString &path, QOrvDocFile::Kind kind, const QDocHeader &header, const QByteArray &body,
-                bool compress, QString *error)
+// The body deflated as qCompress does it (the same zlib stream, preceded by
+// the unpacked size big-endian), fed in pieces and handed on in pieces.
+class Deflater
 {
-    const QByteArray stored = compress ? packed(body) : body;
-    const QByteArray head = frameHead(kind, header, compress, quint32(stored.size()), quint32(body.size()));
-    char tail[4];
-    qToLittleEndian(crcUpdate(crcUpdate(0, head.constData(), head.size()), stored.constData(), stored.size()), tail);
+public:
+    using Out = std::function<bool(const char *, qsizetype)>;
+    Deflater(quint32 size, Out out) : m_out(std::move(out)), m_buffer(new char[kChunk])
+    {
+        m_ok = deflateInit(&m_zs, 1) == Z_OK;
+        m_open = m_ok;
+        char be[4];
+        qToBigEndian(size, be);
+        m_ok = m_ok && m_out(be, 4);
+        m_empty = size == 0;
+    }
+    ~Deflater()
+    {
+        if (m_open)
+            deflateEnd(&m_zs);
+    }
+    bool feed(const char *data, qsizetype size) { return run(data, size, Z_NO_FLUSH); }
+    // qCompress writes no stream at all for an empty body.
+    bool finish() { return m_empty ? m_ok : run(nullptr, 0, Z_FINISH); }
+
+private:
+    static constexpr uInt kChunk = 1 << 16;
+    bool run(const char *data, qsizetype size, int flush)
+    {
+        if (!m_ok)
+            return false;
+        m_zs.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data));
+        m_zs.avail_in = uInt(size);
+        for (;;) {
+            m_zs.next_out = reinterpret_cast<Bytef *>(m_buffer.get());
+            m_zs.avail_out = kChunk;
+            const int rc = deflate(&m_zs, flush);
+            if (rc == Z_STREAM_ERROR) {
+                m_ok = false;
+                return false;
+            }
+            const qsizetype made = qsizetype(kChunk - m_zs.avail_out);
+            if (made > 0 && !m_out(m_buffer.get(), made)) {
+                m_ok = false;
+                return false;
+            }
+            if (flush == Z_FINISH ? rc == Z_STREAM_END : (m_zs.avail_in == 0 && m_zs.avail_out != 0))
+                return true;
+        }
+    }
+    z_stream m_zs{};
+    Out m_out;
+    std::unique_ptr<char[]> m_buffer;
+    bool m_ok = false;
+    bool m_open = false;
+    bool m_empty = false;
+};
+
+// Streams the body that writeBody(writer) writes straight into the file,
+// the checksum running along: a large project is never copied into a whole
+// file in memory. The body is written twice, first only measured (its
+// length and its blocks' lengths go before it).
+bool writeFrame(const QString &path, QOrvDocFile::Kind kind, const QDocHeader &header,
+                const std::function<void(QOrvDocWriter &)> &writeBody, bool compress, QString *error)
+{
+    QOrvDocWriter measured{QOrvDocWriter::Measure{}};
+    writeBody(measured);
+    if (qint64(measured.size()) > QOrvDocFile::maxFileBytes()) {
+        setError(error, QOrvandoFileWriter::tr("Impossibile scrivere il file %1: %2")
+                            .arg(QDir::toNativeSeparators(path),
+                                 QOrvDocFile::tr("il contenuto supera la dimensione massima di un file")));
+        return false;
+    }
+    const quint32 size = quint32(measured.size());
+    // Compressed, the stored length is known only at the end: it is written
+    // then, in its place, and the checksum of the part before the body is
+    // joined to the body's.
+    QByteArray head = frameHead(kind, header, compress, size, size);
+    const qsizetype storedAt = head.size() - 8;
     const QString failed = QOrvandoFileWriter::write(path, [&](QIODevice &device) {
-        return device.write(head) == head.size() && device.write(stored) == stored.size()
-               && device.write(tail, 4) == 4;
+        if (device.write(head) != head.size())
+            return false;
+        quint32 bodyCrc = 0;
+        qint64 stored = 0;
+        auto toFile = [&](const char *data, qsizetype n) {
+            bodyCrc = crcUpdate(bodyCrc, data, n);
+            stored += n;
+            return device.write(data, n) == n;
+        };
+        std::unique_ptr<Deflater> deflater;
+        QOrvDocWriter::Sink sink = toFile;
+        if (compress) {
+            deflater.reset(new Deflater(size, toFile));
+            sink = [&deflater](const char *data, qsizetype n) { return deflater->feed(data, n); };
+        }
+        QOrvDocWriter body(measured, sink);
+        writeBody(body);
+        if (!body.finish() || body.size() != measured.size() || (deflater && !deflater->finish()))
+            return false;
+        if (compress) {
+            if (stored > 0xffffffffLL)
+                return false;
+            qToLittleEndian(quint32(stored), head.data() + storedAt);
+            if (!device.seek(storedAt) || device.write(head.constData() + storedAt, 4) != 4
+                || !device.seek(head.size() + stored))
+                return false;
+        }
+        char tail[4];
+        const quint32 headCrc = crcUpdate(0, head.constData(), head.size());
+        qToLittleEndian(quint32(crc32_combine(headCrc, bodyCrc, z_off_t(stored))), tail);
+        return device.write(tail, 4) == 4;
     });
     setError(error, failed);
     return failed.isEmpty();
@@ -381,9 +468,21 @@ bool parseFrame(const QByteArray &file, QOrvDocFile::Kind kind, Frame &out, QStr
     return true;
 }
 
-bool readWhole(const QString &path, QByteArray &data, QString *error)
+// Mapping a file that lives on another machine would turn a lost
+// connection into a crash; those are read.
+bool onLocalDisk(const QString &path)
 {
-    QFile f(path);
+    static const QSet<QByteArray> local = {"ext2", "ext3",  "ext4", "xfs",  "btrfs", "f2fs", "tmpfs",
+                                           "zfs",  "jfs",   "NTFS", "ReFS", "apfs",  "hfs",  "overlay"};
+    return local.contains(QStorageInfo(path).fileSystemType());
+}
+
+// The whole file, f opened on it. On a local disk it is mapped: the bytes
+// are read where the system keeps them, not copied first into fresh memory
+// (data then refers to the mapping, valid while f stays open).
+bool readWhole(QFile &f, QByteArray &data, QString *error)
+{
+    const QString path = f.fileName();
     if (!QFileInfo::exists(path)) {
         setError(error, QOrvDocFile::tr("il file non esiste"));
         return false;
@@ -392,12 +491,19 @@ bool readWhole(const QString &path, QByteArray &data, QString *error)
         setError(error, QOrvDocFile::tr("non è un file che si possa leggere"));
         return false;
     }
-    if (f.size() > QOrvDocFile::maxFileBytes()) {
+    const qint64 size = f.size();
+    if (size > QOrvDocFile::maxFileBytes()) {
         setError(error, QOrvDocFile::tr("il file è troppo grande"));
         return false;
     }
-    data = f.read(f.size());
-    if (data.size() != f.size()) {
+    if (size > kMapFrom && onLocalDisk(path)) {
+        if (const uchar *mapped = f.map(0, size)) {
+            data = QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), qsizetype(size));
+            return true;
+        }
+    }
+    data = f.read(size);
+    if (data.size() != size) {
         setError(error, QOrvDocFile::tr("lettura incompleta del file"));
         return false;
     }
@@ -479,11 +585,10 @@ bool parseDocument(const QByteArray &file, QOrvDocFile::Kind kind, Doc &doc, con
 template <typename Doc>
 bool saveDocument(const QString &path, QOrvDocFile::Kind kind, const Doc &doc, bool compress, QString *error)
 {
-    QOrvDocWriter body;
-    doc.write(body);
     QDocHeader header = *doc.refDocHeader();
     header.machineName = doc.refMachineInfo()->getMachineName();
-    return writeFrame(path, kind, header, body.data(), compress, error);
+    return writeFrame(
+        path, kind, header, [&doc](QOrvDocWriter &w) { doc.write(w); }, compress, error);
 }
 } // namespace
 
@@ -544,8 +649,9 @@ bool QOrvDocFile::parseProject(const QByteArray &file, QProjectDoc &doc, const Q
 
 bool QOrvDocFile::loadProject(const QString &path, QProjectDoc &doc, const QString &expectMachine, QString *error)
 {
+    QFile file(path);
     QByteArray data;
-    return readWhole(path, data, error) && parseProject(data, doc, expectMachine, error);
+    return readWhole(file, data, error) && parseProject(data, doc, expectMachine, error);
 }
 
 bool QOrvDocFile::loadProjectHeader(const QString &path, QDocHeader &header, QString *error)
@@ -589,23 +695,23 @@ bool QOrvDocFile::parseFreeMode(const QByteArray &file, QFreeModeDoc &doc, const
 
 bool QOrvDocFile::loadFreeMode(const QString &path, QFreeModeDoc &doc, const QString &expectMachine, QString *error)
 {
+    QFile file(path);
     QByteArray data;
-    return readWhole(path, data, error) && parseFreeMode(data, doc, expectMachine, error);
+    return readWhole(file, data, error) && parseFreeMode(data, doc, expectMachine, error);
 }
 
 // ---- concatenation
 
 bool QOrvDocFile::saveLink(const QString &path, const QProjectLinkDoc &doc, QString *error)
 {
-    QOrvDocWriter body;
-    doc.write(body);
     QDocHeader header;
     header.docName = doc.name;
     header.machineName = doc.getMachineName();
     header.nameCfg = doc.getNameCfg();
     header.gauge = uint(qMax(0, doc.refMachineInfo()->m_nGauge));
     header.diameter = uint(qMax(0, doc.refMachineInfo()->m_nDiameter));
-    return writeFrame(path, KindLink, header, body.data(), false, error);
+    return writeFrame(
+        path, KindLink, header, [&doc](QOrvDocWriter &w) { doc.write(w); }, false, error);
 }
 
 bool QOrvDocFile::parseLink(const QByteArray &file, QProjectLinkDoc &doc, QString *error)
@@ -615,6 +721,7 @@ bool QOrvDocFile::parseLink(const QByteArray &file, QProjectLinkDoc &doc, QStrin
 
 bool QOrvDocFile::loadLink(const QString &path, QProjectLinkDoc &doc, QString *error)
 {
+    QFile file(path);
     QByteArray data;
-    return readWhole(path, data, error) && parseLink(data, doc, error);
+    return readWhole(file, data, error) && parseLink(data, doc, error);
 }

@@ -181,43 +181,47 @@ quint32 QOrvDocReader::count(quint32 minElemBytes, quint32 maxCount)
     return n;
 }
 
+// n elements of T in file order, taken in one piece; on a little-endian
+// host they are already in memory order.
+template <typename T, typename V>
+QVector<V> QOrvDocReader::takeArray(quint32 n)
+{
+    static_assert(sizeof(T) == sizeof(V), "file and memory elements differ in size");
+    const uchar *p = take(qsizetype(n) * qsizetype(sizeof(T)));
+    if (!p)
+        return {};
+    QVector<V> v;
+    v.resize(qsizetype(n));
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    if (n)
+        std::memcpy(v.data(), p, size_t(n) * sizeof(T));
+#else
+    for (quint32 i = 0; i < n; ++i)
+        v[qsizetype(i)] = V(qFromLittleEndian<T>(p + size_t(i) * sizeof(T)));
+#endif
+    return v;
+}
+
 QVector<int> QOrvDocReader::intVector(quint32 maxCount)
 {
-    const quint32 n = count(4, maxCount);
-    QVector<int> v(qsizetype(n), 0);
-    for (quint32 i = 0; i < n; ++i)
-        v[qsizetype(i)] = i32();
-    return m_ok ? v : QVector<int>();
+    return takeArray<qint32, int>(count(4, maxCount));
 }
 
 QVector<uint> QOrvDocReader::uintVector(quint32 maxCount)
 {
-    const quint32 n = count(4, maxCount);
-    QVector<uint> v(qsizetype(n), 0u);
-    for (quint32 i = 0; i < n; ++i)
-        v[qsizetype(i)] = u32();
-    return m_ok ? v : QVector<uint>();
+    return takeArray<quint32, uint>(count(4, maxCount));
 }
 
 QVector<uchar> QOrvDocReader::byteVector(quint32 maxCount)
 {
     const quint32 n = count(1, maxCount);
     const uchar *p = take(qsizetype(n));
-    if (!p)
-        return {};
-    QVector<uchar> v(static_cast<qsizetype>(n), uchar(0));
-    if (n)
-        std::memcpy(v.data(), p, n);
-    return v;
+    return p ? QVector<uchar>(p, p + n) : QVector<uchar>();
 }
 
 QVector<ushort> QOrvDocReader::u16Vector(quint32 maxCount)
 {
-    const quint32 n = count(2, maxCount);
-    QVector<ushort> v(qsizetype(n), 0);
-    for (quint32 i = 0; i < n; ++i)
-        v[qsizetype(i)] = u16();
-    return m_ok ? v : QVector<ushort>();
+    return takeArray<quint16, ushort>(count(2, maxCount));
 }
 
 QStringList QOrvDocReader::stringList(quint32 maxCount)
@@ -247,9 +251,12 @@ QImage QOrvDocReader::image(int maxSide)
         return {};
     }
     for (int y = 0; y < int(h); ++y) {
+        const uchar *p = take(qsizetype(w) * 4);
+        if (!p)
+            return {};
         QRgb *line = reinterpret_cast<QRgb *>(img.scanLine(y));
-        for (int x = 0; x < int(w); ++x)
-            line[x] = u32();
+        for (quint32 x = 0; x < w; ++x)
+            line[x] = qFromLittleEndian<quint32>(p + 4 * x);
     }
     return m_ok ? img : QImage();
 }

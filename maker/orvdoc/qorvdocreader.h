@@ -120,6 +120,8 @@ public:
 
 private:
     const uchar *take(qsizetype n);
+    template <typename T, typename V>
+    QVector<V> takeArray(quint32 n);
     void adoptFailure(const QOrvDocReader &inner);
     void failInBlock(Cause cause, quint32 tag);
 

@@ -4,30 +4,93 @@
 #include <QtEndian>
 #include <cstring>
 
+QOrvDocWriter::QOrvDocWriter(Measure) : m_mode(Measuring)
+{
+}
+
+QOrvDocWriter::QOrvDocWriter(const QOrvDocWriter &measured, Sink sink)
+    : m_mode(Streaming), m_lengths(measured.m_lengths), m_sink(std::move(sink)), m_chunk(new char[ChunkSize])
+{
+    Q_ASSERT(measured.m_mode == Measuring);
+}
+
+QOrvDocWriter::~QOrvDocWriter() = default;
+
+bool QOrvDocWriter::flush()
+{
+    if (m_fill > 0 && m_ok && !m_sink(m_chunk.get(), m_fill))
+        m_ok = false;
+    m_fill = 0;
+    return m_ok;
+}
+
+// Larger than the room left: what is buffered goes first, then a large
+// piece straight from the caller's memory.
+void QOrvDocWriter::putLarge(const char *p, qsizetype n)
+{
+    m_count += n;
+    if (!flush())
+        return;
+    if (n >= ChunkSize) {
+        if (!m_sink(p, n))
+            m_ok = false;
+        return;
+    }
+    std::memcpy(m_chunk.get(), p, size_t(n));
+    m_fill = n;
+}
+
+bool QOrvDocWriter::finish()
+{
+    if (m_mode != Streaming)
+        return true;
+    // A record that streamed other bytes than it measured would leave wrong
+    // block lengths in the file.
+    if (!m_open.isEmpty() || m_nextBlock != m_lengths.size())
+        m_ok = false;
+    return flush();
+}
+
+// Elements already in file order on a little-endian host go as one piece.
+template <typename T>
+void QOrvDocWriter::putArray(const T *values, qsizetype n)
+{
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    put(reinterpret_cast<const char *>(values), n * qsizetype(sizeof(T)));
+#else
+    for (qsizetype i = 0; i < n; ++i) {
+        char b[sizeof(T)];
+        qToLittleEndian(values[i], b);
+        put(b, sizeof(T));
+    }
+#endif
+}
+
 void QOrvDocWriter::u8(quint8 v)
 {
-    m_data.append(char(v));
+    const char c = char(v);
+    put(&c, 1);
 }
 
 void QOrvDocWriter::u16(quint16 v)
 {
     char b[2];
     qToLittleEndian(v, b);
-    m_data.append(b, 2);
+    put(b, 2);
 }
 
 void QOrvDocWriter::u32(quint32 v)
 {
     char b[4];
     qToLittleEndian(v, b);
-    m_data.append(b, 4);
+    put(b, 4);
 }
 
 void QOrvDocWriter::i64(qint64 v)
 {
     char b[8];
     qToLittleEndian(v, b);
-    m_data.append(b, 8);
+    put(b, 8);
 }
 
 void QOrvDocWriter::f64(double v)
@@ -45,34 +108,31 @@ void QOrvDocWriter::string(const QString &s)
 void QOrvDocWriter::bytes(const QByteArray &b)
 {
     u32(quint32(b.size()));
-    m_data.append(b);
+    put(b.constData(), b.size());
 }
 
 void QOrvDocWriter::intVector(const QVector<int> &v)
 {
     u32(quint32(v.size()));
-    for (int x : v)
-        i32(x);
+    putArray(reinterpret_cast<const qint32 *>(v.constData()), v.size());
 }
 
 void QOrvDocWriter::uintVector(const QVector<uint> &v)
 {
     u32(quint32(v.size()));
-    for (uint x : v)
-        u32(x);
+    putArray(reinterpret_cast<const quint32 *>(v.constData()), v.size());
 }
 
 void QOrvDocWriter::byteVector(const QVector<uchar> &v)
 {
     u32(quint32(v.size()));
-    m_data.append(reinterpret_cast<const char *>(v.constData()), v.size());
+    put(reinterpret_cast<const char *>(v.constData()), v.size());
 }
 
 void QOrvDocWriter::u16Vector(const QVector<ushort> &v)
 {
     u32(quint32(v.size()));
-    for (ushort x : v)
-        u16(x);
+    putArray(reinterpret_cast<const quint16 *>(v.constData()), v.size());
 }
 
 void QOrvDocWriter::stringList(const QStringList &l)
@@ -92,24 +152,53 @@ void QOrvDocWriter::image(const QImage &img)
     const QImage argb = img.convertToFormat(QImage::Format_ARGB32);
     u32(quint32(argb.width()));
     u32(quint32(argb.height()));
-    for (int y = 0; y < argb.height(); ++y) {
-        const QRgb *line = reinterpret_cast<const QRgb *>(argb.constScanLine(y));
-        for (int x = 0; x < argb.width(); ++x)
-            u32(line[x]);
-    }
+    for (int y = 0; y < argb.height(); ++y)
+        putArray(reinterpret_cast<const quint32 *>(argb.constScanLine(y)), argb.width());
 }
 
 void QOrvDocWriter::beginBlock(quint32 tag)
 {
     u32(tag);
-    m_open.append(m_data.size());
-    u32(0);
+    switch (m_mode) {
+    case Memory:
+        m_open.append(m_data.size());
+        u32(0);
+        break;
+    case Measuring:
+        m_open.append(m_lengths.size());
+        m_starts.append(m_count + 4);
+        m_lengths.append(0);
+        u32(0);
+        break;
+    case Streaming:
+        if (m_nextBlock >= m_lengths.size()) {
+            m_ok = false;
+            u32(0);
+        } else {
+            u32(m_lengths[m_nextBlock]);
+        }
+        m_open.append(m_nextBlock++);
+        m_starts.append(m_count);
+        break;
+    }
 }
 
 void QOrvDocWriter::endBlock()
 {
     Q_ASSERT(!m_open.isEmpty());
     const qsizetype at = m_open.takeLast();
-    const quint32 len = quint32(m_data.size() - at - 4);
-    qToLittleEndian(len, m_data.data() + at);
+    switch (m_mode) {
+    case Memory:
+        qToLittleEndian(quint32(m_data.size() - at - 4), m_data.data() + at);
+        break;
+    case Measuring:
+        m_lengths[at] = quint32(m_count - m_starts.takeLast());
+        break;
+    case Streaming: {
+        const qsizetype start = m_starts.takeLast();
+        if (at >= m_lengths.size() || m_count - start != qsizetype(m_lengths[at]))
+            m_ok = false;
+        break;
+    }
+    }
 }

@@ -33,6 +33,10 @@ private slots:
     void newProjectHasTheMachineSize();
     void roundTripKeepsEverything_data();
     void roundTripKeepsEverything();
+    void savedFileHoldsTheRecordsBytes_data();
+    void savedFileHoldsTheRecordsBytes();
+    void streamedRecordMustMatchItsMeasure_data();
+    void streamedRecordMustMatchItsMeasure();
     void smallestRecordsRoundTrip_data();
     void smallestRecordsRoundTrip();
     void headerAndMachineTagReadAlone();
@@ -151,6 +155,113 @@ void TestProjectFile::roundTripKeepsEverything()
     QProjectDoc again;
     QVERIFY(QOrvandoDoc::loadProjectFile(copy, again));
     QVERIFY(again == bare);
+}
+
+// A save streams the record into the file (measured first, then written in
+// pieces, large ones straight from the document): the file must hold the
+// very bytes of the record made whole in memory, and read back. A tall
+// project has planes larger than the pieces and is read mapped.
+void TestProjectFile::savedFileHoldsTheRecordsBytes_data()
+{
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<bool>("compress");
+    QTest::newRow("small, plain") << 64 << false;
+    QTest::newRow("small, compressed") << 64 << true;
+    QTest::newRow("tall, plain") << 6000 << false;
+    QTest::newRow("tall, compressed") << 6000 << true;
+}
+
+void TestProjectFile::savedFileHoldsTheRecordsBytes()
+{
+    QFETCH(int, rows);
+    QFETCH(bool, compress);
+    QOrvandoDoc doc(m_machine.get());
+    QVERIFY(doc.createProjectDoc(m_dir.filePath(QStringLiteral("flusso.orv")), rows));
+    QProjectDoc *p = doc.refProjectDoc();
+    OrvDocTest::fillProject(*p);
+    // Plane cells that do not repeat, so the compressed stream is long too.
+    quint32 seed = 12345;
+    for (int r = 0; r < p->getHeight(); ++r)
+        for (int c = 0; c < p->getWidth(); ++c) {
+            seed = seed * 1103515245u + 12345u;
+            p->refMatrixPixel()->setPixelPaletteIndex(r, c, uchar(seed >> 24), 1);
+        }
+    p->compileHeader();
+
+    const QString path = m_dir.filePath(QStringLiteral("flusso.orv"));
+    QString error;
+    QVERIFY2(QOrvDocFile::saveProject(path, *p, compress, &error), qPrintable(error));
+    QOrvDocWriter body;
+    p->write(body);
+    QDocHeader header = *p->refDocHeader();
+    header.machineName = p->refMachineInfo()->getMachineName();
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray saved = f.readAll();
+    QVERIFY(saved == QOrvDocFile::encode(QOrvDocFile::KindProject, header, body.data(), compress));
+
+    QProjectDoc back;
+    QVERIFY2(QOrvDocFile::loadProject(path, back, QString(), &error), qPrintable(error));
+    QVERIFY(back == *p);
+}
+
+// A streamed record takes its block lengths from its measure: a record that
+// streams other bytes than it measured would leave wrong lengths in the
+// file, and a sink that cannot take the bytes must stop the save.
+void TestProjectFile::streamedRecordMustMatchItsMeasure_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::addColumn<bool>("sinkTakes");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("the same record") << 0 << true << true;
+    QTest::newRow("a byte more in a block") << 1 << true << false;
+    QTest::newRow("a block more") << 2 << true << false;
+    QTest::newRow("a block less") << 3 << true << false;
+    QTest::newRow("sink refuses") << 0 << false << false;
+}
+
+void TestProjectFile::streamedRecordMustMatchItsMeasure()
+{
+    QFETCH(int, change);
+    QFETCH(bool, sinkTakes);
+    QFETCH(bool, ok);
+    const QByteArray large(200 * 1024, 'p');
+    auto record = [&large](QOrvDocWriter &w, int variant) {
+        w.writeBlock(0x41414141, [&](QOrvDocWriter &b) {
+            b.u32(7);
+            b.writeBlock(0x42424242, [&](QOrvDocWriter &c) {
+                c.raw(large);
+                c.string(QStringLiteral("dentro"));
+                if (variant == 1)
+                    c.u8(1);
+            });
+            b.u16Vector({1, 2, 3});
+        });
+        if (variant != 3)
+            w.writeBlock(0x43434343, [](QOrvDocWriter &b) { b.i32(-1); });
+        if (variant == 2)
+            w.writeBlock(0x44444444, [](QOrvDocWriter &b) { b.i32(-2); });
+    };
+    QOrvDocWriter memory;
+    record(memory, 0);
+    QOrvDocWriter measured{QOrvDocWriter::Measure{}};
+    record(measured, 0);
+    QCOMPARE(measured.size(), memory.size());
+    QVERIFY(measured.data().isEmpty());
+
+    QByteArray streamed;
+    int pieces = 0;
+    QOrvDocWriter out(measured, [&](const char *data, qsizetype size) {
+        ++pieces;
+        streamed.append(data, size);
+        return sinkTakes;
+    });
+    record(out, change);
+    QCOMPARE(out.finish(), ok);
+    if (ok) {
+        QCOMPARE(streamed, memory.data());
+        QVERIFY(pieces > 1);
+    }
 }
 
 // Records at their smallest size sit at the end of their block: a count
