@@ -281,8 +281,7 @@ void QCommandView::rebuildRowContent()
     if (m_contents.size() > 2 * rows + 64) {
         m_contents.clear();
         m_contentIds.clear();
-        m_strips.clear();
-        m_nStripBytes = 0;
+        dropStrips();
     }
     m_rowContent.resize(rows);
     QVector<quint32> codes(columns);
@@ -321,28 +320,52 @@ void QCommandView::paintStrip(QPainter *painter, const QVector<quint32> &content
     }
 }
 
-const QImage &QCommandView::rowStrip(int row, int height)
+void QCommandView::dropStrips()
 {
-    // Budget of the kept pictures; past it they are dropped and made again.
-    constexpr qint64 kStripBudget = 48 * 1024 * 1024;
+    m_strips.clear();
+    m_nStripPage = 0;
+    m_nStripY = 0;
+}
+
+QCommandView::StripPlace QCommandView::rowStrip(int row, int height)
+{
+    // Pages of strips, and how many at most; past them all strips are
+    // dropped and made again as rows show.
+    constexpr int kPageHeight = 1024;
+    constexpr int kPages = 8;
     const bool selected = row == m_pProjectDoc->selectedStepRow;
     const quint64 key = (quint64(m_rowContent.at(row)) << 32) | (quint64(height & 0x7fffffff) << 1) | (selected ? 1 : 0);
     auto it = m_strips.constFind(key);
     if (it != m_strips.constEnd())
         return it.value();
+
     // Opaque strips are copied as they are, without blending.
-    QImage strip(m_stripLayout.width, height,
-                 m_stripLayout.base.isOpaque() ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    const QImage::Format format =
+        m_stripLayout.base.isOpaque() ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
+    const int width = m_stripLayout.width;
+    if (m_nStripPage < m_stripPages.size() && m_nStripY > 0
+        && m_nStripY + height > m_stripPages.at(m_nStripPage).height()) {
+        ++m_nStripPage;
+        m_nStripY = 0;
+    }
+    if (m_nStripPage >= kPages)
+        dropStrips();
+    if (m_nStripPage >= m_stripPages.size())
+        m_stripPages.resize(m_nStripPage + 1);
+    QImage &page = m_stripPages[m_nStripPage];
+    // A page is made again only where no kept strip lies (at its top).
+    if (page.width() != width || page.format() != format || page.height() < m_nStripY + height)
+        page = QImage(width, qMax(kPageHeight, height), format);
+    const StripPlace place{m_nStripPage, m_nStripY};
     {
-        QPainter painter(&strip);
+        QPainter painter(&page);
+        painter.setClipRect(QRect(0, place.y, width, height));
+        painter.translate(0, place.y);
         paintStrip(&painter, m_contents.at(m_rowContent.at(row)), selected, height);
     }
-    if (m_nStripBytes + strip.sizeInBytes() > kStripBudget) {
-        m_strips.clear();
-        m_nStripBytes = 0;
-    }
-    m_nStripBytes += strip.sizeInBytes();
-    return m_strips.insert(key, strip).value();
+    m_nStripY += height;
+    m_strips.insert(key, place);
+    return place;
 }
 
 void QCommandView::paintEvent(QPaintEvent *event)
@@ -350,7 +373,7 @@ void QCommandView::paintEvent(QPaintEvent *event)
     const QRect area = event->rect();
     QPainter painter(viewport());
     const int rows = rowCount();
-    if (rows == 0 || !m_pDelegate || !m_pMacCommand || !m_pProjectDoc) {
+    if (rows == 0 || !m_pDelegate || !m_pMacCommand || !m_pProjectDoc || viewport()->width() <= 0) {
         painter.fillRect(area, palette().base());
         return;
     }
@@ -364,8 +387,7 @@ void QCommandView::paintEvent(QPaintEvent *event)
         if (devicesMoved)
             m_bContentStale = true;
         m_stripLayout = std::move(layout);
-        m_strips.clear();
-        m_nStripBytes = 0;
+        dropStrips();
     }
     if (m_bContentStale || m_bPointRowsStale || m_rowContent.size() != rows)
         rebuildRowContent();
@@ -387,7 +409,8 @@ void QCommandView::paintEvent(QPaintEvent *event)
         below = top + height;
         if (below <= area.top())
             continue;
-        painter.drawImage(QPoint(0, top), rowStrip(r, height));
+        const StripPlace place = rowStrip(r, height);
+        painter.drawImage(QPoint(0, top), m_stripPages.at(place.page), QRect(0, place.y, m_stripLayout.width, height));
     }
     if (below <= area.bottom())
         painter.fillRect(QRect(area.left(), below, area.width(), area.bottom() - below + 1), m_stripLayout.base);

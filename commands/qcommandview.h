@@ -176,7 +176,13 @@ private:
     };
     StripLayout currentStripLayout() const;
     void rebuildRowContent();
-    const QImage &rowStrip(int row, int height);
+    // Where the picture of a strip lies: a band of one of the pages.
+    struct StripPlace
+    {
+        int page = 0, y = 0;
+    };
+    StripPlace rowStrip(int row, int height);
+    void dropStrips();
     void paintStrip(QPainter *painter, const QVector<quint32> &content, bool selected, int height) const;
 
     StripLayout m_stripLayout;
@@ -184,8 +190,10 @@ private:
     QVector<int> m_rowContent;                 // per row: its content id
     QVector<QVector<quint32>> m_contents;      // per content id: codes by column
     QHash<QVector<quint32>, int> m_contentIds;
-    QHash<quint64, QImage> m_strips;           // (content id, height, selected)
-    qint64 m_nStripBytes = 0;
+    QHash<quint64, StripPlace> m_strips;       // (content id, height, selected)
+    // The pages outlive their strips: making a strip allocates nothing.
+    QVector<QImage> m_stripPages;
+    int m_nStripPage = 0, m_nStripY = 0;
 
     mutable bool m_bPointRowsStale = true;
     mutable QHash<int, QVector<bool>> m_pointRows;
