@@ -95,7 +95,8 @@ private:
     QCommand *commands() const { return m_doc->refProjectDoc()->refCommands(); }
     QMacCommand *catalogue() const { return m_machine->refMacCommand(); }
     int columnOf(int kind, int type) const { return catalogue()->indexOfDeviceInfo(kind, type); }
-    int rowOfStep(int step) const { return m_pGrid->rowCount() - 1 - step; }
+    // The first step the grid shows for which `wanted` holds, -1 for none.
+    int shownStep(const std::function<bool(int)> &wanted) const;
     // Commands of many shapes on the steps 0..steps-1: step commands of
     // several values and origins, motor and feeder strips, idle feeders and
     // points, so that rows differ and repeat.
@@ -124,6 +125,10 @@ void TstCommandGridPaint::init()
     fill(m_doc->refProjectDoc()->heightShowPlane() / m_nFeeds);
     m_pGrid = std::make_unique<QCommandView>();
     QVERIFY(m_pGrid->init(m_doc.get(), nullptr, 33));
+    // Every device's column shown, so each change lands on one.
+    for (int c = 0; c < m_pGrid->columnCount(); ++c)
+        if (m_pGrid->isColumnHidden(c))
+            m_pGrid->slotShowColumnView(true, c);
     m_pGrid->resize(1400, 500);
     m_pGrid->slot_changedZoom(8);
     m_pGrid->setFixedHeight(500);
@@ -136,6 +141,16 @@ void TstCommandGridPaint::cleanup()
     m_pGrid.reset();
     m_doc.reset();
     m_machine.reset();
+}
+
+int TstCommandGridPaint::shownStep(const std::function<bool(int)> &wanted) const
+{
+    const int first = qMax(0, m_pGrid->rowAt(0));
+    const int last = m_pGrid->rowAt(m_pGrid->viewport()->height() - 1);
+    for (int row = first; row <= (last < 0 ? m_pGrid->rowCount() - 1 : last); ++row)
+        if (wanted(m_pGrid->rowCount() - 1 - row))
+            return m_pGrid->rowCount() - 1 - row;
+    return -1;
 }
 
 void TstCommandGridPaint::fill(int steps)
@@ -217,37 +232,52 @@ void TstCommandGridPaint::changesShowAtOnce_data()
     QTest::addColumn<int>("zoom");
     QTest::addColumn<Change>("change");
 
-    // Every change goes through the notice the rest of the program gives.
-    const auto middleStep = [](QCommandView *grid) { return grid->rowCount() - 1 - qMax(0, grid->rowAt(200)); };
-    QTest::newRow("step command inserted") << 8 << Change([=](TstCommandGridPaint *t, QCommandView *grid) {
-        const int step = middleStep(grid) | 0xf; // a step without command 0
+    // Every change goes through the notice the rest of the program gives;
+    // each is made on a step the grid shows.
+    QTest::newRow("step command inserted") << 8 << Change([](TstCommandGridPaint *t, QCommandView *) {
+        const int step = t->shownStep([t](int s) { return !t->commands()->refCommandStep(0, s); });
+        QVERIFY(step >= 0);
         t->commands()->addCommandStep(0, step)->userFlag = 1;
-        grid->updateStepCommands(true);
+        t->m_pGrid->updateStepCommands(true);
     });
-    QTest::newRow("step command's value, icons") << 12 << Change([=](TstCommandGridPaint *t, QCommandView *grid) {
-        const int step = middleStep(grid) & ~0x3; // has commands 0 and 4
+    QTest::newRow("step command's origin, icons") << 12 << Change([](TstCommandGridPaint *t, QCommandView *) {
+        const int step = t->shownStep([t](int s) { return t->commands()->refCommandStep(4, s); });
+        QVERIFY(step >= 0);
         QCommandDevice *cmd = t->commands()->refCommandStep(4, step);
-        cmd->valueSelector = 1;
-        cmd->value = cmd->value == 1 ? 2 : 1;
-        grid->updateStepCommands(true);
+        cmd->userFlag = (cmd->userFlag + 1) % 3;
+        t->m_pGrid->updateStepCommands(true);
     });
-    QTest::newRow("step command deleted, icons") << 12 << Change([=](TstCommandGridPaint *t, QCommandView *grid) {
-        t->commands()->clearCommandStep(0, middleStep(grid) & ~0x3);
-        grid->updateStepCommands(true);
+    QTest::newRow("step command deleted, icons") << 12 << Change([](TstCommandGridPaint *t, QCommandView *) {
+        const int step = t->shownStep([t](int s) { return t->commands()->refCommandStep(0, s); });
+        QVERIFY(step >= 0);
+        t->commands()->clearCommandStep(0, step);
+        t->m_pGrid->updateStepCommands(true);
     });
-    QTest::newRow("motor strip removed") << 1 << Change([=](TstCommandGridPaint *t, QCommandView *grid) {
-        t->commands()->clearCommandStrip(0, middleStep(grid) & ~0x1);
-        grid->updateStripCommands(true);
+    QTest::newRow("motor strip removed") << 1 << Change([](TstCommandGridPaint *t, QCommandView *) {
+        const int step = t->shownStep([t](int s) { return t->commands()->refCommandStrip(s); });
+        QVERIFY(step >= 0);
+        t->commands()->clearCommandStrip(0, step);
+        t->m_pGrid->updateStripCommands(true);
     });
-    QTest::newRow("feeder goes idle, icons") << 12 << Change([=](TstCommandGridPaint *t, QCommandView *grid) {
-        const int step = (middleStep(grid) / 5) * 5; // a feeder at work
+    QTest::newRow("feeder goes idle, icons") << 12 << Change([](TstCommandGridPaint *t, QCommandView *) {
+        const int step = t->shownStep([t](int s) {
+            const QCommandAlim *feeder = t->commands()->refCommandStrip(1, s);
+            return feeder && feeder->hasAlimAtWork();
+        });
+        QVERIFY(step >= 0);
         t->commands()->refCommandStrip(1, step)->setStatusRelax(0, 1);
-        grid->updateStripCommands(true);
+        t->m_pGrid->updateStripCommands(true);
     });
-    QTest::newRow("point added") << 8 << Change([=](TstCommandGridPaint *t, QCommandView *grid) {
-        const int step = (middleStep(grid) / 3) * 3 + 1; // a step without points
-        t->commands()->addCommandPoint(3, 10, step * t->m_nFeeds);
-        grid->slot_updateCommandPoint();
+    QTest::newRow("point added") << 8 << Change([](TstCommandGridPaint *t, QCommandView *) {
+        const int step = t->shownStep([](int s) { return s % 3 == 1; }); // a step without points
+        QVERIFY(step >= 0);
+        int type = -1;
+        for (int c = 0; c < t->m_pGrid->columnCount() && type < 0; ++c)
+            if (t->catalogue()->refDeviceInfo(c)->kind() == 1)
+                type = t->catalogue()->refDeviceInfo(c)->type();
+        QVERIFY(type >= 0);
+        t->commands()->addCommandPoint(type, 10, step * t->m_nFeeds);
+        t->m_pGrid->slot_updateCommandPoint();
     });
     QTest::newRow("zoom 8 to 9") << 8 << Change([](TstCommandGridPaint *, QCommandView *grid) {
         grid->slot_changedZoom(9);
