@@ -67,6 +67,13 @@ QImage paintedCellByCell(QCommandView *grid)
     return image;
 }
 
+// Lets the grid take its new size and scroll bars first.
+void settle()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
 QImage painted(QCommandView *grid)
 {
     QImage image(grid->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
@@ -221,6 +228,7 @@ void TstCommandGridPaint::paintsAsCellByCell()
         m_pGrid->slot_selectStep(firstShown + 2);
 
     // The first paint and a repaint of the same place.
+    settle();
     const QImage expected = paintedCellByCell(m_pGrid.get());
     QCOMPARE(painted(m_pGrid.get()), expected);
     QCOMPARE(painted(m_pGrid.get()), expected);
@@ -325,16 +333,18 @@ void TstCommandGridPaint::changesShowAtOnce()
     if (QByteArray(QTest::currentDataTag()) == "palette")
         m_pGrid->setFixedHeight(m_pGrid->rowCount() * m_nFeeds * zoom + 60);
     m_pGrid->slot_changedZoom(zoom);
-    if (QByteArray(QTest::currentDataTag()) == "selection cleared")
-        m_pGrid->slot_selectStep(qMax(0, m_pGrid->rowAt(100)));
+    settle();
     QScrollBar *bar = m_pGrid->verticalScrollBar();
     bar->setValue(bar->maximum() / 2);
+    if (QByteArray(QTest::currentDataTag()) == "selection cleared")
+        m_pGrid->slot_selectStep(qMax(0, m_pGrid->rowAt(100)));
     const QImage before = painted(m_pGrid.get());
     QCOMPARE(before, paintedCellByCell(m_pGrid.get()));
 
     change(this, m_pGrid.get());
     if (QTest::currentTestFailed())
         return;
+    settle();
     const QImage after = painted(m_pGrid.get());
     QVERIFY2(after != before, "the change shows nothing on the grid");
     QCOMPARE(after, paintedCellByCell(m_pGrid.get()));
