@@ -13,6 +13,10 @@ namespace {
 const QColor kHighlight(Qt::yellow);
 const QColor kPointBackground(230, 250, 250);
 const QColor kStepBackground(230, 250, 230);
+// A mark or state the device has no picture for: the device answers with a
+// null pixmap, as it does for the original value.
+constexpr quint32 kNoMark = 0xff;
+constexpr quint32 kNoState = 0xffff;
 } // namespace
 
 QCommandItemDelegate::QCommandItemDelegate(QCommandView *view, QProjectDoc *projectDoc, QMacCommand *catalogue)
@@ -30,6 +34,34 @@ QCommandItemDelegate::~QCommandItemDelegate() = default;
 QSize QCommandItemDelegate::sizeHint(const QStyleOptionViewItem &, const QModelIndex &) const
 {
     return m_size;
+}
+
+quint32 QCommandItemDelegate::iconCode(int mark, int state)
+{
+    const quint32 m = mark >= 0 && mark < int(kNoMark) ? quint32(mark) : kNoMark;
+    const quint32 s = state >= -1 && state < int(kNoState) - 1 ? quint32(state + 1) : kNoState;
+    return kPresent | (m << 16) | s;
+}
+
+QPixmap QCommandItemDelegate::iconOf(const QMacDeviceInfo *device, quint32 code) const
+{
+    if (!(code & kPresent))
+        return QPixmap();
+    if (m_fZoom < QOrvandoCom::m_nCmdIconMinZoomFactor)
+        return device->pixmapColor();
+    if (code & kDefaultOnly)
+        return device->pixmapDefault();
+    QPixmap p;
+    if (code & kIdle) {
+        p = device->pixmapIdle();
+    } else {
+        const int mark = int((code >> 16) & 0xff);
+        const int state = int(code & 0xffff) - 1;
+        p = device->pixmap(mark, state);
+        if (p.isNull() && state != -1)
+            p = device->pixmap(mark, -1);
+    }
+    return p.isNull() ? device->pixmapDefault() : p;
 }
 
 void QCommandItemDelegate::drawPixmap(QPainter *painter, const QRect &cell, const QPixmap &pixmap) const
@@ -52,43 +84,30 @@ void QCommandItemDelegate::drawPixmap(QPainter *painter, const QRect &cell, cons
     painter->drawPixmap(cell.left(), cell.top() + (cell.height() - shown->height()) / 2, *shown);
 }
 
-void QCommandItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
-                                 const QModelIndex &index) const
+void QCommandItemDelegate::paintCell(QPainter *painter, const QRect &cell, const QMacDeviceInfo *device,
+                                     quint32 code, bool highlighted) const
 {
-    if (!m_pCatalogue || !m_pProjectDoc)
-        return;
-    QMacDeviceInfo *device = m_pCatalogue->refDeviceInfo(index.column());
-    if (!device)
-        return;
-    const QRect &cell = option.rect;
-    const int row = index.row();
-    const int last = index.model()->rowCount() - 1;
-    const int step = last - row;
-
     QColor background(Qt::white);
-    if (index.column() == m_pProjectDoc->highlightColumn || row == m_pProjectDoc->selectedStepRow)
+    if (highlighted)
         background = kHighlight;
     else if (device->kind() == 1)
         background = kPointBackground;
     else if (device->kind() >= 2 && device->kind() <= 4)
         background = kStepBackground;
     painter->fillRect(cell, background);
+    if (code & kPresent)
+        drawPixmap(painter, cell, iconOf(device, code));
+}
 
-    switch (device->kind()) {
-    case 1:
-        if (m_pView->hasPointInRow(device->type(), row))
-            drawPixmap(painter, cell, m_fZoom < QOrvandoCom::m_nCmdIconMinZoomFactor ? device->pixmapColor()
-                                                                                     : device->pixmapDefault());
-        break;
-    case 2:
-        if (m_pView->hasStripCommand(device->type(), step))
-            drawPixmap(painter, cell, m_pView->stripCommandPixmap(device->type(), step, device));
-        break;
-    case 3:
-        if (m_pView->hasStepCommand(device->type(), step))
-            drawPixmap(painter, cell, m_pView->stepCommandPixmap(device->type(), step, device));
-        break;
-    default:
-        break;
-    }
+void QCommandItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                                 const QModelIndex &index) const
+{
+    if (!m_pCatalogue || !m_pProjectDoc)
+        return;
+    const QMacDeviceInfo *device = m_pCatalogue->refDeviceInfo(index.column());
+    if (!device)
+        return;
+    const int row = index.row();
+    const bool highlighted = index.column() == m_pProjectDoc->highlightColumn || row == m_pProjectDoc->selectedStepRow;
+    paintCell(painter, option.rect, device, m_pView->cellContent(index.column(), row), highlighted);
 }

@@ -4,6 +4,12 @@
 // and the icon of the command the step has for the column's device, if any.
 // Icons taller than the cell are squeezed into it; the squeezed pictures
 // are kept, so a repaint does not scale again.
+//
+// What a cell shows is a content code that does not depend on the zoom
+// (QCommandView::cellContent): 0 for nothing, else the icon asked for (the
+// command's origin mark and state, or an idle feeder, or the device's
+// default picture). The zoom picks the picture only when the cell is drawn,
+// so the grid can keep its rows' contents across zoom changes.
 
 #include <QAbstractItemDelegate>
 #include <QHash>
@@ -12,6 +18,7 @@
 
 class QCommandView;
 class QMacCommand;
+class QMacDeviceInfo;
 class QProjectDoc;
 
 class QCommandItemDelegate : public QAbstractItemDelegate
@@ -31,6 +38,21 @@ public:
     void setZoom(float zoom) { m_fZoom = zoom; }
     float zoom() const { return m_fZoom; }
     int pointFeeds() const { return m_nPointFeeds; }
+
+    // ---- content codes
+    static constexpr quint32 kPresent = 0x80000000u;
+    static constexpr quint32 kIdle = 0x40000000u;
+    static constexpr quint32 kDefaultOnly = 0x20000000u;
+    // The icon of a command: origin mark and state (-1 none); values the
+    // device has no picture for fall back as the device does.
+    static quint32 iconCode(int mark, int state);
+    static quint32 idleCode() { return kPresent | kIdle; }
+    static quint32 defaultCode() { return kPresent | kDefaultOnly; }
+    // The picture a code stands for at the current zoom.
+    QPixmap iconOf(const QMacDeviceInfo *device, quint32 code) const;
+    // Paints a cell of the device's column with the given content.
+    void paintCell(QPainter *painter, const QRect &cell, const QMacDeviceInfo *device, quint32 code,
+                   bool highlighted) const;
 
 private:
     void drawPixmap(QPainter *painter, const QRect &cell, const QPixmap &pixmap) const;

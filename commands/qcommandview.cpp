@@ -104,6 +104,8 @@ QCommandView::QCommandView(QWidget *parent)
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setFocusPolicy(Qt::NoFocus);
+    // paintEvent covers every pixel it is asked for.
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     connect(this, &QTableWidget::cellPressed, this, &QCommandView::slot_cellPressed);
     connect(verticalHeader(), &QHeaderView::sectionClicked, this, &QCommandView::slot_selectStep);
 }
@@ -193,7 +195,6 @@ void QCommandView::updateLayout()
     const int h = stepRowHeight();
     if (m_pDelegate)
         m_pDelegate->setCellHeight(h);
-    ++m_nGeneration;
     verticalHeader()->setDefaultSectionSize(qMax(1, h));
     verticalHeader()->setMinimumSectionSize(1);
     for (int r = 0; r < rowCount(); ++r)
@@ -242,76 +243,177 @@ void QCommandView::updateStripCommands(bool changed)
 void QCommandView::commandsChanged()
 {
     m_bPointRowsStale = true;
-    ++m_nGeneration;
+    m_bContentStale = true;
     viewport()->update();
 }
 
-QCommandView::PaintKey QCommandView::currentPaintKey() const
+QCommandView::StripLayout QCommandView::currentStripLayout() const
 {
-    PaintKey key;
-    key.generation = m_nGeneration;
-    key.scrollV = verticalScrollBar()->value();
-    key.scrollH = horizontalScrollBar()->value();
-    key.highlight = m_pProjectDoc ? m_pProjectDoc->highlightColumn : -1;
-    key.selected = m_pProjectDoc ? m_pProjectDoc->selectedStepRow : -1;
-    key.zoom = stepRowHeight();
-    key.size = viewport()->size();
-    return key;
+    StripLayout layout;
+    layout.width = viewport()->width();
+    layout.highlight = m_pProjectDoc ? m_pProjectDoc->highlightColumn : -1;
+    layout.smallIcons = m_pDelegate && m_pDelegate->zoom() < QOrvandoCom::m_nCmdIconMinZoomFactor;
+    layout.grid = showGrid();
+    layout.base = palette().base();
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    layout.gridColour = static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this));
+    const int columns = columnCount();
+    if (columns > 0)
+        layout.right = columnViewportPosition(columns - 1) + columnWidth(columns - 1);
+    layout.columns.reserve(columns);
+    layout.logical.reserve(columns);
+    for (int c = 0; c < columns; ++c) {
+        if (isColumnHidden(c))
+            continue;
+        layout.columns.append({columnViewportPosition(c), columnWidth(c), m_pMacCommand->refDeviceInfo(c)});
+        layout.logical.append(c);
+    }
+    return layout;
 }
 
-void QCommandView::paintCells(QPainter *painter, const QRect &area)
+void QCommandView::rebuildRowContent()
 {
-    painter->fillRect(area, palette().base());
+    m_bContentStale = false;
     const int rows = rowCount();
-    if (rows == 0 || !m_pDelegate)
+    const int columns = columnCount();
+    // Contents no row shows any more are forgotten once they pile up.
+    if (m_contents.size() > 2 * rows + 64) {
+        m_contents.clear();
+        m_contentIds.clear();
+        dropStrips();
+    }
+    m_rowContent.resize(rows);
+    QVector<quint32> codes(columns);
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c)
+            codes[c] = cellContent(c, r);
+        auto it = m_contentIds.constFind(codes);
+        if (it == m_contentIds.constEnd()) {
+            it = m_contentIds.insert(codes, m_contents.size());
+            m_contents.append(codes);
+        }
+        m_rowContent[r] = it.value();
+    }
+}
+
+void QCommandView::paintStrip(QPainter *painter, const QVector<quint32> &content, bool selected, int height) const
+{
+    const StripLayout &layout = m_stripLayout;
+    painter->fillRect(QRect(0, 0, layout.width, height), layout.base);
+    QVector<QLine> lines;
+    lines.reserve(layout.columns.size() + 1);
+    for (int k = 0; k < layout.columns.size(); ++k) {
+        const StripColumn &column = layout.columns.at(k);
+        const int c = layout.logical.at(k);
+        if (column.x + column.width <= 0 || column.x > layout.width - 1 || !column.device)
+            continue;
+        const QRect cell(column.x, 0, column.width - 1, height - 1);
+        m_pDelegate->paintCell(painter, cell, column.device, content.value(c),
+                               selected || c == layout.highlight);
+        lines.append(QLine(column.x + column.width - 1, 0, column.x + column.width - 1, height - 1));
+    }
+    if (layout.grid) {
+        lines.append(QLine(0, height - 1, layout.right - 1, height - 1));
+        painter->setPen(QColor(layout.gridColour));
+        painter->drawLines(lines);
+    }
+}
+
+void QCommandView::dropStrips()
+{
+    m_strips.clear();
+    m_nStripPage = 0;
+    m_nStripY = 0;
+}
+
+QCommandView::StripPlace QCommandView::rowStrip(int row, int height)
+{
+    // Pages of strips, and how many at most; past them all strips are
+    // dropped and made again as rows show.
+    constexpr int kPageHeight = 1024;
+    constexpr int kPages = 8;
+    const bool selected = row == m_pProjectDoc->selectedStepRow;
+    const quint64 key = (quint64(m_rowContent.at(row)) << 32) | (quint64(height & 0x7fffffff) << 1) | (selected ? 1 : 0);
+    auto it = m_strips.constFind(key);
+    if (it != m_strips.constEnd())
+        return it.value();
+
+    // Opaque strips are copied as they are, without blending.
+    const QImage::Format format =
+        m_stripLayout.base.isOpaque() ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
+    const int width = m_stripLayout.width;
+    if (m_nStripPage < m_stripPages.size() && m_nStripY > 0
+        && m_nStripY + height > m_stripPages.at(m_nStripPage).height()) {
+        ++m_nStripPage;
+        m_nStripY = 0;
+    }
+    if (m_nStripPage >= kPages)
+        dropStrips();
+    if (m_nStripPage >= m_stripPages.size())
+        m_stripPages.resize(m_nStripPage + 1);
+    QImage &page = m_stripPages[m_nStripPage];
+    // A page is made again only where no kept strip lies (at its top).
+    if (page.width() != width || page.format() != format || page.height() < m_nStripY + height)
+        page = QImage(width, qMax(kPageHeight, height), format);
+    const StripPlace place{m_nStripPage, m_nStripY};
+    {
+        QPainter painter(&page);
+        painter.setClipRect(QRect(0, place.y, width, height));
+        painter.translate(0, place.y);
+        paintStrip(&painter, m_contents.at(m_rowContent.at(row)), selected, height);
+    }
+    m_nStripY += height;
+    m_strips.insert(key, place);
+    return place;
+}
+
+void QCommandView::paintEvent(QPaintEvent *event)
+{
+    const QRect area = event->rect();
+    QPainter painter(viewport());
+    const int rows = rowCount();
+    if (rows == 0 || !m_pDelegate || !m_pMacCommand || !m_pProjectDoc || viewport()->width() <= 0) {
+        painter.fillRect(area, palette().base());
         return;
+    }
+    StripLayout layout = currentStripLayout();
+    if (!(layout == m_stripLayout)) {
+        // Another device in a column changes what its cells hold.
+        bool devicesMoved = layout.columns.size() != m_stripLayout.columns.size()
+                            || layout.logical != m_stripLayout.logical;
+        for (int k = 0; !devicesMoved && k < layout.columns.size(); ++k)
+            devicesMoved = layout.columns.at(k).device != m_stripLayout.columns.at(k).device;
+        if (devicesMoved)
+            m_bContentStale = true;
+        m_stripLayout = std::move(layout);
+        dropStrips();
+    }
+    if (m_bContentStale || m_bPointRowsStale || m_rowContent.size() != rows)
+        rebuildRowContent();
+
     int firstRow = rowAt(area.top());
     int lastRow = rowAt(area.bottom());
     if (firstRow < 0)
         firstRow = 0;
     if (lastRow < 0)
         lastRow = rows - 1;
-    QStyleOptionViewItem option;
-    initViewItemOption(&option);
-    QVector<QLine> lines;
-    const QAbstractItemModel *m = model();
-    const int top = rowViewportPosition(firstRow);
-    const int bottom = rowViewportPosition(lastRow) + QTableWidget::rowHeight(lastRow);
-    for (int c = 0; c < columnCount(); ++c) {
-        if (isColumnHidden(c))
+    int below = area.top();
+    for (int r = firstRow; r <= lastRow; ++r) {
+        const int top = rowViewportPosition(r);
+        const int height = QTableWidget::rowHeight(r);
+        if (height <= 0)
             continue;
-        const int x = columnViewportPosition(c);
-        const int w = columnWidth(c);
-        if (x + w <= area.left() || x > area.right())
+        if (top > area.bottom())
+            break;
+        below = top + height;
+        if (below <= area.top())
             continue;
-        for (int r = firstRow; r <= lastRow; ++r) {
-            option.rect = QRect(x, rowViewportPosition(r), w - 1, QTableWidget::rowHeight(r) - 1);
-            m_pDelegate->paint(painter, option, m->index(r, c));
-        }
-        lines.append(QLine(x + w - 1, top, x + w - 1, bottom - 1));
+        const StripPlace place = rowStrip(r, height);
+        painter.drawImage(QPoint(0, top), m_stripPages.at(place.page), QRect(0, place.y, m_stripLayout.width, height));
     }
-    if (showGrid()) {
-        const int right = columnViewportPosition(columnCount() - 1) + columnWidth(columnCount() - 1);
-        for (int r = firstRow; r <= lastRow; ++r) {
-            const int y = rowViewportPosition(r) + QTableWidget::rowHeight(r) - 1;
-            lines.append(QLine(area.left(), y, right - 1, y));
-        }
-        painter->setPen(QColor(static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &option, this))));
-        painter->drawLines(lines);
-    }
-}
-
-void QCommandView::paintEvent(QPaintEvent *event)
-{
-    const PaintKey key = currentPaintKey();
-    if (!(key == m_pictureKey) || m_viewportPicture.size() != key.size) {
-        m_viewportPicture = QImage(key.size, QImage::Format_ARGB32_Premultiplied);
-        QPainter painter(&m_viewportPicture);
-        paintCells(&painter, QRect(QPoint(0, 0), key.size));
-        m_pictureKey = key;
-    }
-    QPainter painter(viewport());
-    painter.drawImage(event->rect().topLeft(), m_viewportPicture, event->rect());
+    if (below <= area.bottom())
+        painter.fillRect(QRect(area.left(), below, area.width(), area.bottom() - below + 1), m_stripLayout.base);
 }
 
 void QCommandView::clearStepSelection()
@@ -371,44 +473,43 @@ bool QCommandView::hasStepCommand(int type, int step) const
     return set && set->refCommandStep(type, step);
 }
 
-QPixmap QCommandView::stripCommandPixmap(int type, int step, const QMacDeviceInfo *device) const
+quint32 QCommandView::cellContent(int column, int row) const
 {
-    if (m_fZoom < QOrvandoCom::m_nCmdIconMinZoomFactor)
-        return device->pixmapColor();
+    const QMacDeviceInfo *device = m_pMacCommand ? m_pMacCommand->refDeviceInfo(column) : nullptr;
     const QCommand *set = commands();
-    if (set && type == 0) {
-        if (const QCommandMotMgl *motor = set->refCommandStrip(step)) {
-            const QPixmap p = device->pixmap(motor->userFlag, -1);
-            if (!p.isNull())
-                return p;
+    if (!device || !set)
+        return 0;
+    const int type = device->type();
+    const int step = stepOfRow(row);
+    switch (device->kind()) {
+    case 1:
+        return hasPointInRow(type, row) ? QCommandItemDelegate::defaultCode() : 0;
+    case 2:
+        if (type == 0) {
+            const QCommandMotMgl *motor = set->refCommandStrip(step);
+            return motor ? QCommandItemDelegate::iconCode(motor->userFlag, -1) : 0;
         }
-    } else if (set && isFeederStrip(type)) {
-        if (const QCommandAlim *feeder = set->refCommandStrip(type, step)) {
-            QPixmap p = device->pixmap(feeder->userFlag, -1);
+        if (isFeederStrip(type)) {
+            const QCommandAlim *feeder = set->refCommandStrip(type, step);
+            if (!feeder)
+                return 0;
             if (feeder->isAlimAllRelax() || !feeder->hasAlimAtWork())
-                p = device->pixmapIdle();
-            if (!p.isNull())
-                return p;
+                return QCommandItemDelegate::idleCode();
+            return QCommandItemDelegate::iconCode(feeder->userFlag, -1);
         }
+        return stripCommandExists(type, step) ? QCommandItemDelegate::defaultCode() : 0;
+    case 3: {
+        const QCommandDevice *cmd = set->refCommandStep(type, step);
+        if (!cmd)
+            return 0;
+        int state = cmd->valueSelector == 1 ? cmd->value : (cmd->valueSelector == 2 ? cmd->secondValue : -1);
+        if (type == 6)
+            state = cmd->secondValue != 0 ? 1 : 0;
+        return QCommandItemDelegate::iconCode(cmd->userFlag, state);
     }
-    return device->pixmapDefault();
-}
-
-QPixmap QCommandView::stepCommandPixmap(int type, int step, const QMacDeviceInfo *device) const
-{
-    if (m_fZoom < QOrvandoCom::m_nCmdIconMinZoomFactor)
-        return device->pixmapColor();
-    const QCommand *set = commands();
-    const QCommandDevice *cmd = set ? set->refCommandStep(type, step) : nullptr;
-    if (!cmd)
-        return device->pixmapDefault();
-    int state = cmd->valueSelector == 1 ? cmd->value : (cmd->valueSelector == 2 ? cmd->secondValue : -1);
-    if (device->type() == 6)
-        state = cmd->secondValue != 0 ? 1 : 0;
-    QPixmap p = device->pixmap(cmd->userFlag, state);
-    if (p.isNull())
-        p = device->pixmap(cmd->userFlag, -1);
-    return p.isNull() ? device->pixmapDefault() : p;
+    default:
+        return 0;
+    }
 }
 
 // ---------------------------------------------------------------- slots
@@ -446,7 +547,6 @@ void QCommandView::slotShowColumnView(const bool show, const int column)
         return;
     device->m_bColumnShown = show;
     device->m_bDrawShown = show;
-    ++m_nGeneration;
     if (show && isColumnHidden(column)) {
         setColumnHidden(column, false);
         ++m_nShownColumns;

@@ -11,6 +11,7 @@
 // free-command mode, through the project window's free-mode forwarders in
 // it. Every change to the commands ends in signalCommandsModified.
 
+#include <QBrush>
 #include <QHash>
 #include <QImage>
 #include <QList>
@@ -62,8 +63,9 @@ public:
     bool hasPointInRow(int type, int row) const;
     bool hasStripCommand(int type, int step) const;
     bool hasStepCommand(int type, int step) const;
-    QPixmap stripCommandPixmap(int type, int step, const QMacDeviceInfo *device) const;
-    QPixmap stepCommandPixmap(int type, int step, const QMacDeviceInfo *device) const;
+    // What the cell of a column and row shows, as a content code of
+    // QCommandItemDelegate (0: nothing); independent of the zoom.
+    quint32 cellContent(int column, int row) const;
 
     // ---- the cell operations behind the menus (row of the grid)
     void showCommandMenu(int row, int column);
@@ -118,9 +120,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
-    // Paints the visible cells through the delegate, the backgrounds of a
-    // column in one go; a repaint of an unchanged viewport reuses the last
-    // picture of it.
+    // Paints every visible row from a picture of its strip (see rowStrip).
     void paintEvent(QPaintEvent *event) override;
 
 private:
@@ -146,23 +146,54 @@ private:
     float m_fZoom = 0.0f;
     bool m_bRightButton = false;
 
-    // The last picture of the viewport and what it showed.
-    struct PaintKey
+    // ---- painting
+    // A row is painted from a picture of its strip: the row's cells and grid
+    // lines across the viewport. Rows with the same content share one
+    // picture, so a scroll mostly copies pictures already made. The pictures
+    // hold for one layout (columns, highlight, palette, icon size); any
+    // change of it drops them all, a change of the commands re-reads the
+    // rows' contents (pictures of contents still shown stay).
+    struct StripColumn
     {
-        quint64 generation = 0;
-        int scrollV = -1, scrollH = -1, highlight = -2, selected = -2, zoom = -1;
-        QSize size;
-        bool operator==(const PaintKey &o) const
+        int x = 0, width = 0;
+        const QMacDeviceInfo *device = nullptr;
+        bool operator==(const StripColumn &o) const { return x == o.x && width == o.width && device == o.device; }
+    };
+    struct StripLayout
+    {
+        int width = -1, right = 0, highlight = -2;
+        bool smallIcons = false, grid = false;
+        QRgb gridColour = 0;
+        QBrush base;
+        QVector<StripColumn> columns; // shown columns, by logical index
+        QVector<int> logical;
+        bool operator==(const StripLayout &o) const
         {
-            return generation == o.generation && scrollV == o.scrollV && scrollH == o.scrollH
-                   && highlight == o.highlight && selected == o.selected && zoom == o.zoom && size == o.size;
+            return width == o.width && right == o.right && highlight == o.highlight && smallIcons == o.smallIcons
+                   && grid == o.grid && gridColour == o.gridColour && base == o.base && columns == o.columns
+                   && logical == o.logical;
         }
     };
-    PaintKey currentPaintKey() const;
-    void paintCells(QPainter *painter, const QRect &area);
-    QImage m_viewportPicture;
-    PaintKey m_pictureKey;
-    quint64 m_nGeneration = 0;
+    StripLayout currentStripLayout() const;
+    void rebuildRowContent();
+    // Where the picture of a strip lies: a band of one of the pages.
+    struct StripPlace
+    {
+        int page = 0, y = 0;
+    };
+    StripPlace rowStrip(int row, int height);
+    void dropStrips();
+    void paintStrip(QPainter *painter, const QVector<quint32> &content, bool selected, int height) const;
+
+    StripLayout m_stripLayout;
+    bool m_bContentStale = true;
+    QVector<int> m_rowContent;                 // per row: its content id
+    QVector<QVector<quint32>> m_contents;      // per content id: codes by column
+    QHash<QVector<quint32>, int> m_contentIds;
+    QHash<quint64, StripPlace> m_strips;       // (content id, height, selected)
+    // The pages outlive their strips: making a strip allocates nothing.
+    QVector<QImage> m_stripPages;
+    int m_nStripPage = 0, m_nStripY = 0;
 
     mutable bool m_bPointRowsStale = true;
     mutable QHash<int, QVector<bool>> m_pointRows;

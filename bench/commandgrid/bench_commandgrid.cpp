@@ -1,8 +1,14 @@
 // Paints a full viewport of the command grid of a 1152 x 8000 project with
 // commands on every line, at zoom 1 and 8, against QPainter::drawImage of a
 // cached picture of the same viewport. Prints each time and the ratio (ours
-// / reference). "cold" paints right after the grid scrolled to the place;
-// "repaint" paints the same place again.
+// / reference):
+//   after scroll  the first paint after the grid scrolled to a place it did
+//                 not show just before (the scroll itself included);
+//   after zoom    the first paint after the zoom changed (the new layout is
+//                 made before the clock starts, its painting is timed);
+//   repaint       the same place painted again.
+// A second project gives every step of a run of 512 other commands, so no
+// two rows of a viewport show the same: the worst case of the first paint.
 
 #include "commands/qcommandview.h"
 
@@ -44,7 +50,7 @@ double timeIt(int runs, const std::function<void()> &f)
 
 void report(const char *what, double ours, double reference)
 {
-    std::printf("%-40s ours %8.3f ms  reference %8.3f ms  ratio %.2f\n", what, ours, reference, ours / reference);
+    std::printf("%-42s ours %8.3f ms  reference %8.3f ms  ratio %.2f\n", what, ours, reference, ours / reference);
 }
 
 // Commands on every line: a point of every point type, a stitch-motor and a
@@ -61,6 +67,76 @@ void fillCommands(QCommand *set, int lines, int feeds)
         for (int type = 0; type <= 8; ++type)
             set->addCommandStep(type, step)->value = 1;
     }
+}
+
+// The same, with the step commands of a step picked by the bits of its
+// number: rows repeat only every 512 steps.
+void fillVariedCommands(QCommand *set, int lines, int feeds)
+{
+    fillCommands(set, lines, feeds);
+    for (int step = 0; step < lines / feeds; ++step)
+        for (int type = 0; type <= 8; ++type)
+            if ((step >> type) & 1)
+                set->clearCommandStep(type, step);
+}
+
+bool measure(QOrvandoDoc *doc, const char *what)
+{
+    QCommandView grid;
+    if (!grid.init(doc, nullptr, 33)) {
+        std::fprintf(stderr, "grid not built\n");
+        return false;
+    }
+    grid.resize(1500, 900);
+    grid.show();
+    for (int zoom : {1, 8}) {
+        const int otherZoom = zoom + 1;
+        grid.slot_changedZoom(zoom);
+        grid.setFixedHeight(900);
+        QApplication::processEvents();
+        QWidget *viewport = grid.viewport();
+        QImage target(viewport->size(), QImage::Format_ARGB32_Premultiplied);
+        QScrollBar *bar = grid.verticalScrollBar();
+        auto paint = [&]() {
+            QPainter p(&target);
+            viewport->render(&p);
+        };
+        // Places spread over the whole project, each away from the last.
+        int turn = 0;
+        auto nextPlace = [&]() { return int((qint64(++turn) * 7919) % (bar->maximum() + 1)); };
+        const double afterScroll = timeIt(21, [&]() {
+            bar->setValue(nextPlace());
+            paint();
+        });
+        std::vector<double> zoomTimes;
+        for (int i = 0; i < 21; ++i) {
+            grid.slot_changedZoom(otherZoom);
+            paint();
+            grid.slot_changedZoom(zoom);
+            bar->setValue(nextPlace());
+            QElapsedTimer timer;
+            timer.start();
+            paint();
+            zoomTimes.push_back(timer.nsecsElapsed() / 1e6);
+        }
+        std::sort(zoomTimes.begin(), zoomTimes.end());
+        const double afterZoom = zoomTimes[zoomTimes.size() / 2];
+        const double repaint = timeIt(21, paint);
+        QImage cached(viewport->size(), QImage::Format_ARGB32_Premultiplied);
+        {
+            QPainter p(&cached);
+            viewport->render(&p);
+        }
+        const double reference = timeIt(21, [&]() {
+            QPainter p(&target);
+            p.drawImage(0, 0, cached);
+        });
+        const QByteArray name = QByteArray(what) + ", zoom " + QByteArray::number(zoom);
+        report((name + ", after scroll").constData(), afterScroll, reference);
+        report((name + ", after zoom").constData(), afterZoom, reference);
+        report((name + ", repaint").constData(), repaint, reference);
+    }
+    return true;
 }
 
 } // namespace
@@ -93,43 +169,16 @@ int main(int argc, char **argv)
     std::printf("project %d x %d, %d lines shown, %d feeds per step\n", project->getWidth(), project->getHeight(),
                 project->heightShowPlane(), feeds);
 
-    QCommandView grid;
-    if (!grid.init(&doc, nullptr, 33)) {
-        std::fprintf(stderr, "grid not built\n");
+    if (!measure(&doc, "command grid"))
+        return 1;
+
+    QOrvandoDoc varied(&machine);
+    if (!varied.createProjectDoc(dir.filePath(QStringLiteral("varied.orv")), 8000, &machine)) {
+        std::fprintf(stderr, "project not created\n");
         return 1;
     }
-    grid.resize(1500, 900);
-    grid.show();
-    for (int zoom : {1, 8}) {
-        grid.slot_changedZoom(zoom);
-        grid.setFixedHeight(900);
-        QApplication::processEvents();
-        QWidget *viewport = grid.viewport();
-        QImage target(viewport->size(), QImage::Format_ARGB32_Premultiplied);
-        QScrollBar *bar = grid.verticalScrollBar();
-        int place = bar->maximum() / 3;
-        const double cold = timeIt(21, [&]() {
-            place = place == bar->maximum() / 3 ? bar->maximum() / 2 : bar->maximum() / 3;
-            bar->setValue(place);
-            QPainter p(&target);
-            viewport->render(&p);
-        });
-        const double warm = timeIt(21, [&]() {
-            QPainter p(&target);
-            viewport->render(&p);
-        });
-        QImage cached(viewport->size(), QImage::Format_ARGB32_Premultiplied);
-        {
-            QPainter p(&cached);
-            viewport->render(&p);
-        }
-        const double reference = timeIt(21, [&]() {
-            QPainter p(&target);
-            p.drawImage(0, 0, cached);
-        });
-        const QByteArray name = QByteArray("command grid, zoom ") + QByteArray::number(zoom);
-        report((name + ", cold").constData(), cold, reference);
-        report((name + ", repaint").constData(), warm, reference);
-    }
+    fillVariedCommands(varied.refProjectDoc()->refCommands(), varied.refProjectDoc()->heightShowPlane(), feeds);
+    if (!measure(&varied, "varied rows"))
+        return 1;
     return 0;
 }
