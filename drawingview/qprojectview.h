@@ -233,6 +233,9 @@ private:
     // drag is running.
     static QObject *dragSource(const QDropEvent *event);
     eDragRefusal readDragPayload(const QMimeData *data, QDragDropData &payload) const;
+    // Hands the engine the pixels that came along with a drag of another
+    // process; false when they are no picture of the payload's area.
+    static bool offerDragPicture(const QMimeData *data, QObject *source, const QDragDropData &payload);
     bool coloursRefused(const QDragDropData &payload, bool sameDocument) const;
     // Tells the user once per drag why it was refused.
     void reportDragRefusal(eDragRefusal refusal, const QDragDropData &payload);

@@ -7,11 +7,11 @@
 #include "qprojectview.h"
 
 #include "projectwindow/qprojectchildwindow.h"
-#include "qdockcolorbutton.h"
+#include "graphictools/qdockcolorbutton.h"
 #include "qgrhtoolsappsettings.h"
 #include "qmachineinfo.h"
-#include "qmapdockcolor.h"
-#include "qmapdockcolors.h"
+#include "graphictools/qmapdockcolor.h"
+#include "graphictools/qmapdockcolors.h"
 #include "qmatrixpixel.h"
 #include "qorvandomainwindow.h"
 #include "qorvandomessagebox.h"
@@ -34,6 +34,12 @@ std::function<Qt::DropAction(QDrag *)> &dragExecHook()
     static std::function<Qt::DropAction(QDrag *)> hook;
     return hook;
 }
+
+// The pixels of the dragged area travel along under a format of their own,
+// for an instance that cannot read this one's drag file; a picture beyond
+// this size goes through the drag file only.
+const char kPictureMimeType[] = "application/x-orvando-area-picture";
+constexpr int kMaxPictureBytes = 16 * 1024 * 1024;
 
 // The view whose drag runs in this process (null when none does).
 QPointer<QProjectView> &localDragSource()
@@ -145,6 +151,12 @@ bool QProjectView::startAreaDrag(QPoint pressGlobal, HBITMAP pressBitmap, int dr
     if (!data)
         return false;
     ToolsEnableDragOn(doc, 1);
+    const int pictureSize = ToolsGetDragPicture(doc, nullptr, 0);
+    if (pictureSize > 0 && pictureSize <= kMaxPictureBytes) {
+        QByteArray picture(pictureSize, Qt::Uninitialized);
+        if (ToolsGetDragPicture(doc, picture.data(), pictureSize) == pictureSize)
+            data->setData(QString::fromLatin1(kPictureMimeType), picture);
+    }
     m_ptDrag = pressGlobal;
     storePlane(pressBitmap);
 
@@ -193,6 +205,18 @@ QProjectView::eDragRefusal QProjectView::readDragPayload(const QMimeData *data, 
     if (!data || !data->hasFormat(payload.mimeType()))
         return eDragNotOurs;
     return payload.fromBytes(data->data(payload.mimeType())) ? eDragTaken : eDragDamaged;
+}
+
+bool QProjectView::offerDragPicture(const QMimeData *data, QObject *source, const QDragDropData &payload)
+{
+    // A drag of this process: the engine has the area itself.
+    const QString format = QString::fromLatin1(kPictureMimeType);
+    if (source || !data->hasFormat(format)) {
+        ToolsOfferDragPicture(nullptr, 0, 0, 0);
+        return true;
+    }
+    const QByteArray picture = data->data(format);
+    return ToolsOfferDragPicture(picture.constData(), int(picture.size()), payload.docId(), payload.plane()) == 0;
 }
 
 bool QProjectView::coloursRefused(const QDragDropData &payload, bool sameDocument) const
@@ -317,6 +341,8 @@ void QProjectView::dragEnterEvent(QDragEnterEvent *event)
     _TOOL_PARAMETERS *params = toolParameters();
     if (refusal == eDragTaken && (!m_pProjectImage || !isDrawingPlane(m_nPlane) || !params))
         refusal = eDragStale;
+    if (refusal == eDragTaken && !offerDragPicture(event->mimeData(), dragSource(event), payload))
+        refusal = eDragDamaged;
     m_lastDragAction = Qt::IgnoreAction;
     m_bLastDragAccepted = false;
     if (refusal != eDragTaken) {
@@ -356,6 +382,8 @@ void QProjectView::dragMoveEvent(QDragMoveEvent *event)
     _TOOL_PARAMETERS *params = toolParameters();
     if (refusal == eDragTaken && (!m_pProjectImage || !isDrawingPlane(m_nPlane) || !params))
         refusal = eDragStale;
+    if (refusal == eDragTaken && !offerDragPicture(event->mimeData(), dragSource(event), payload))
+        refusal = eDragDamaged;
     // A refused drag stays refused over the whole view: accepting it here
     // would let a drop through that the view then cannot take.
     if (refusal != eDragTaken) {
@@ -413,6 +441,8 @@ void QProjectView::dropEvent(QDropEvent *event)
     _TOOL_PARAMETERS *params = toolParameters();
     if (refusal == eDragTaken && (!m_pProjectImage || !isDrawingPlane(m_nPlane) || !params))
         refusal = eDragStale;
+    if (refusal == eDragTaken && !offerDragPicture(event->mimeData(), dragSource(event), payload))
+        refusal = eDragDamaged;
     if (refusal == eDragTaken) {
         const QPoint pos = dragEnginePosition(event, nullptr);
         if (QGrhToolsAppSettings *settings = m_pMainWindow ? m_pMainWindow->grhToolsAppSettings() : nullptr)

@@ -9,7 +9,7 @@
 #include "auxplanes/qscsview.h"
 #include "auxplanes/qskelview.h"
 #include "drawingview/qprojectview.h"
-#include "qdockgrhtools.h"
+#include "graphictools/qdockgrhtools.h"
 #include "qgrhtoolsappsettings.h"
 #include "qmachineinfo.h"
 #include "qmacparameter.h"
@@ -90,9 +90,9 @@ void QProjectChildWindow::leaveToolForDerivedPlane()
     // current tool, so that it comes back with the drawing planes.
     if (!m_pMainWindow)
         return;
-    QGrhToolsAppSettings *settings = m_pMainWindow->grhToolsAppSettings();
-    settings->setTP_idTool(ToolsId_None);
-    ToolsInitParameters(settings->toolParam(), 0, 0, 0);
+    QGrhToolsAppSettings *tools = m_pMainWindow->grhToolsAppSettings();
+    tools->setTP_idTool(ToolsId_None);
+    ToolsInitParameters(tools->toolParam(), 0, 0, 0);
     if (QDockGrhTools *dock = m_pMainWindow->dockGrhTools())
         dock->selectToolByCommand(ToolsId_None);
 }

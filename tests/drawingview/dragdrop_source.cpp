@@ -1,6 +1,7 @@
 // A second instance's side of a drag, for the drag-and-drop tests: it lifts
 // a two-cell area of its own drawing, offers it as a drag and prints the drag
-// payload, then waits until its standard input closes.
+// payload and the picture of the area, then waits until its standard input
+// closes.
 //   dragdrop_source <machine> <configuration> <rgb of cell 0> <rgb of cell 1>
 #include "drawingview/qdragdropdata.h"
 #include "tools.h"
@@ -50,7 +51,9 @@ int main(int argc, char **argv)
     payload.setMachineName(args.at(1));
     payload.setConfigurationName(args.at(2));
     payload.setPaletteIndexes({char(60), char(61)});
-    std::printf("ready %s\n", payload.toBytes().toHex().constData());
+    QByteArray picture(ToolsGetDragPicture(doc, nullptr, 0), '\0');
+    ToolsGetDragPicture(doc, picture.data(), int(picture.size()));
+    std::printf("ready %s %s\n", payload.toBytes().toHex().constData(), picture.toHex().constData());
     std::fflush(stdout);
     char line[64];
     while (std::fgets(line, sizeof line, stdin)) {

@@ -23,6 +23,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QScrollBar>
 #include <QTest>
 #include <QtEndian>
@@ -83,6 +84,7 @@ private slots:
     void dragBetweenTwoWindows();
     void refusedDrag_data();
     void refusedDrag();
+    void dragFromAnotherProcess_data();
     void dragFromAnotherProcess();
 
 private:
@@ -471,30 +473,77 @@ void TstDragDrop::refusedDrag()
     QCOMPARE(m_messages, QStringList{message});
 }
 
+void TstDragDrop::dragFromAnotherProcess_data()
+{
+    QTest::addColumn<bool>("ownRuntime");
+    QTest::addColumn<bool>("withPicture");
+    QTest::addColumn<bool>("otherArea");
+    QTest::addColumn<QString>("refusal");
+
+    QTest::newRow("through the engine's drag file") << false << false << false << QString();
+    // An instance of another runtime folder cannot read this one's drag file.
+    QTest::newRow("pixels along with the drag") << true << true << false << QString();
+    QTest::newRow("no pixels reach this instance")
+        << true << false << false << QStringLiteral("L'area trascinata non è più disponibile");
+    QTest::newRow("pixels of another area")
+        << true << true << true << QStringLiteral("Dati dell'area trascinata danneggiati");
+}
+
 void TstDragDrop::dragFromAnotherProcess()
 {
+    QFETCH(bool, ownRuntime);
+    QFETCH(bool, withPicture);
+    QFETCH(bool, otherArea);
+    QFETCH(QString, refusal);
+
     QProjectImage *image = m_pB->projectImage();
     const QRgb first = image->hBitmapPlane(0)->colors[3];
     const QRgb second = image->hBitmapPlane(0)->colors[1];
+    QTemporaryDir runtime;
     QProcess source;
+    if (ownRuntime) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+        source.setProcessEnvironment(env);
+    }
     source.start(QCoreApplication::applicationDirPath() + QStringLiteral("/dragdrop_source"),
                  {machineName(m_pB), configName(m_pB), QString::number(first, 16), QString::number(second, 16)});
     QVERIFY(source.waitForStarted());
-    QVERIFY(source.waitForReadyRead(10000));
-    const QByteArray line = source.readLine().trimmed();
-    QVERIFY2(line.startsWith("ready "), line.constData());
+    QByteArray line;
+    while (!line.endsWith('\n') && source.waitForReadyRead(10000))
+        line += source.readAll();
+    const QList<QByteArray> fields = line.trimmed().split(' ');
+    QVERIFY2(fields.size() == 3 && fields.at(0) == "ready", line.constData());
+    QByteArray payload = QByteArray::fromHex(fields.at(1));
+    if (otherArea) {
+        QDragDropData read;
+        QVERIFY(read.fromBytes(payload));
+        read.setDocId(read.docId() + 1);
+        payload = read.toBytes();
+    }
     QMimeData data;
-    data.setData(QString::fromLatin1(kMime), QByteArray::fromHex(line.mid(6)));
+    data.setData(QString::fromLatin1(kMime), payload);
+    if (withPicture)
+        data.setData(QStringLiteral("application/x-orvando-area-picture"), QByteArray::fromHex(fields.at(2)));
 
     activate(m_pB);
     const QImage before = plane(m_pB);
     const QPoint target(30, 20);
-    QCOMPARE(dragOnto(m_pB, &data, target, target), Qt::CopyAction);
+    const Qt::DropAction answer = dragOnto(m_pB, &data, target, target);
     land(m_pB);
+    const QImage after = plane(m_pB);
+    if (!refusal.isEmpty()) {
+        QCOMPARE(answer, Qt::IgnoreAction);
+        QCOMPARE(after, before);
+        QTRY_COMPARE(m_messages, QStringList{refusal});
+        source.closeWriteChannel();
+        QVERIFY(source.waitForFinished(10000));
+        return;
+    }
+    QCOMPARE(answer, Qt::CopyAction);
     // The two cells of the other instance, in this drawing's palette.
     QCOMPARE(int(cell(m_pB, target)), 3);
     QCOMPARE(int(cell(m_pB, target + QPoint(1, 0))), 1);
-    const QImage after = plane(m_pB);
     int changed = 0;
     for (int y = 0; y < after.height(); ++y)
         for (int x = 0; x < after.width(); ++x)
@@ -502,10 +551,12 @@ void TstDragDrop::dragFromAnotherProcess()
     QCOMPARE(changed, 2);
     QVERIFY(m_messages.isEmpty());
 
-    // The other instance's drag is over: the same payload again is stale.
     source.closeWriteChannel();
     QVERIFY(source.waitForFinished(10000));
     QCOMPARE(source.exitCode(), 0);
+    if (withPicture)
+        return;
+    // The other instance's drag is over: the same payload again is stale.
     QCOMPARE(dragOnto(m_pB, &data, target, target + QPoint(5, 5)), Qt::IgnoreAction);
     land(m_pB);
     QCOMPARE(plane(m_pB), after);
