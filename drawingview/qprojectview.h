@@ -239,8 +239,8 @@ private:
     bool coloursRefused(const QDragDropData &payload, bool sameDocument) const;
     // Tells the user once per drag why it was refused.
     void reportDragRefusal(eDragRefusal refusal, const QDragDropData &payload);
-    // The position handed to the engine for a drag event: the global cursor
-    // position mapped into the view, without the mouse events' correction.
+    // The position handed to the engine for a drag event, as the mouse
+    // events hand theirs.
     QPoint dragEnginePosition(const QDropEvent *event, QPoint *global) const;
     QByteArray m_baReportedDrag;
     Qt::DropAction m_lastDragAction = Qt::IgnoreAction;

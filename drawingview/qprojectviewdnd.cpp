@@ -320,11 +320,13 @@ void QProjectView::reportDragRefusal(eDragRefusal refusal, const QDragDropData &
 
 QPoint QProjectView::dragEnginePosition(const QDropEvent *event, QPoint *global) const
 {
-    // The event's position is the cursor's, in viewport coordinates.
-    const QPoint g = viewport()->mapToGlobal(event->position().toPoint());
+    // The event's position is the cursor's, in viewport coordinates. The
+    // engine gets it as from the mouse events, so that the area lands in
+    // the cell shown under the cursor, where the press took it.
+    const QPoint pos = event->position().toPoint();
     if (global)
-        *global = g;
-    return mapFromGlobal(g);
+        *global = viewport()->mapToGlobal(pos);
+    return pos - QPoint(1, 1);
 }
 
 void QProjectView::dragEnterEvent(QDragEnterEvent *event)

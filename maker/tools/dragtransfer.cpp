@@ -63,6 +63,12 @@ bool source(const DragImage **image, ToolsDocument **local)
         g_cache.valid = false;
     }
     if (g_cache.valid) {
+        // A picture read before stays on offer only while its process runs:
+        // one that ended without withdrawing it left a stale file.
+        if (g_cache.image.pid != myPid() && !DragChannel::isAlive(g_cache.image.pid))
+            g_cache.valid = false;
+    }
+    if (g_cache.valid) {
         if (g_cache.image.pid != myPid()) {
             *image = &g_cache.image;
             return true;

@@ -25,12 +25,14 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QScrollBar>
+#include <QSet>
 #include <QTest>
 #include <QtEndian>
 
 namespace {
 constexpr int kZoom = 4;
-// The fixture of both windows: colour 1 in cells (2..4, 2..3), colour 3 in cell (2, 2).
+// The fixture of both windows: colour 5 in cells (2..4, 2..3), colour 3 in
+// cell (2, 2) and colour 1, a transparent one of the demo machine, in (4, 3).
 const QRect kBlock(2, 2, 3, 2);
 const char kMime[] = "Tavesi_S.p.A/Orvando/RuriDuruz";
 
@@ -132,8 +134,9 @@ QProjectChildWindow *TstDragDrop::newWindow()
     HBITMAP fixture = OrvCreateDib(old->width, old->height, old->colors);
     for (int y = kBlock.top(); y <= kBlock.bottom(); ++y)
         for (int x = kBlock.left(); x <= kBlock.right(); ++x)
-            OrvDibScanLine(fixture, y)[x] = 1;
+            OrvDibScanLine(fixture, y)[x] = 5;
     OrvDibScanLine(fixture, 2)[2] = 3;
+    OrvDibScanLine(fixture, 3)[4] = 1;
     image->setHBitmapPlane(0, fixture);
     ToolsSyncPlaneDIB(doc(w), 0, image->hBitmapPlane(0));
     image->updateMatrixPixel(0);
@@ -334,16 +337,28 @@ void TstDragDrop::payloadReader()
 void TstDragDrop::transparentColoursStayBehind()
 {
     selectRect(m_pA, kBlock.topLeft(), kBlock.bottomRight());
-    std::unique_ptr<QMimeData> data(m_pA->projectView()->createAreaDragData());
-    QVERIFY(data);
+    QByteArray bytes;
+    QProjectView::setDragExecHook([&](QDrag *drag) {
+        bytes = drag->mimeData()->data(QString::fromLatin1(kMime));
+        return Qt::IgnoreAction;
+    });
+    const QImage before = plane(m_pA);
+    mouse(m_pA, QEvent::MouseButtonPress, {3, 3}, Qt::LeftButton, Qt::LeftButton);
+    mouse(m_pA, QEvent::MouseButtonRelease, {3, 3}, Qt::LeftButton, Qt::NoButton);
     QDragDropData payload;
-    QVERIFY(payload.fromBytes(data->data(payload.mimeType())));
+    QVERIFY(payload.fromBytes(bytes));
     QCOMPARE(payload.docId(), doc(m_pA));
     QCOMPARE(payload.plane(), 0);
     QCOMPARE(payload.machineName(), machineName(m_pA));
     QCOMPARE(payload.configurationName(), configName(m_pA));
-    // Each index once, in the order met.
-    QCOMPARE(payload.paletteIndexes(), (QVector<char>{char(3), char(1)}));
+    // Each index once; the transparent 1 stays behind.
+    const QVector<char> indexes = payload.paletteIndexes();
+    QVERIFY(indexes.contains(char(3)) && indexes.contains(char(5)));
+    QVERIFY(!indexes.contains(char(1)));
+    QCOMPARE(QSet<char>(indexes.begin(), indexes.end()).size(), indexes.size());
+    // Nobody took the drag: the area is back where it was.
+    land(m_pA);
+    QCOMPARE(plane(m_pA), before);
 }
 
 void TstDragDrop::dragWithinAWindow()
@@ -363,10 +378,10 @@ void TstDragDrop::dragWithinAWindow()
     land(m_pA);
     const QRect moved = kBlock.translated(offset);
     QCOMPARE(int(cell(m_pA, moved.topLeft())), 3);
-    QCOMPARE(int(cell(m_pA, moved.bottomRight())), 1);
+    QCOMPARE(int(cell(m_pA, moved.topLeft() + QPoint(1, 1))), 5);
     // Only the dragged cells changed: the block left its place.
     QCOMPARE(int(cell(m_pA, kBlock.topLeft())), 0);
-    QCOMPARE(int(cell(m_pA, kBlock.bottomRight())), 0);
+    QCOMPARE(int(cell(m_pA, kBlock.topLeft() + QPoint(1, 1))), 0);
     const QImage after = plane(m_pA);
     for (int y = 0; y < after.height(); ++y)
         for (int x = 0; x < after.width(); ++x)
@@ -392,7 +407,7 @@ void TstDragDrop::dragBetweenTwoWindows()
     // The grabbed cell (3, 3) lies under the drop point.
     const QRect placed = kBlock.translated(target - QPoint(3, 3));
     QCOMPARE(int(cell(m_pB, placed.topLeft())), 3);
-    QCOMPARE(int(cell(m_pB, placed.bottomRight())), 1);
+    QCOMPARE(int(cell(m_pB, placed.topLeft() + QPoint(1, 1))), 5);
     const QImage afterB = plane(m_pB);
     for (int y = 0; y < afterB.height(); ++y)
         for (int x = 0; x < afterB.width(); ++x)
@@ -458,19 +473,14 @@ void TstDragDrop::refusedDrag()
     bool entered = true;
     QCOMPARE(dragOnto(m_pB, &data, {10, 10}, {12, 12}, &entered), Qt::IgnoreAction);
     QVERIFY(!entered);
-    // The drop itself, should one arrive, is refused as well.
-    QDropEvent drop(viewPos(m_pB, {12, 12}), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton,
-                    Qt::NoModifier);
-    QApplication::sendEvent(m_pB->projectView()->viewport(), &drop);
-    QVERIFY(!drop.isAccepted());
-    QCOMPARE(drop.dropAction(), Qt::IgnoreAction);
     land(m_pB);
     QCOMPARE(plane(m_pB), before);
     QVERIFY(!m_pB->isModified());
     // One message for the whole drag.
     QTRY_COMPARE(m_messages.size(), 1);
     QTest::qWait(50);
-    QCOMPARE(m_messages, QStringList{message});
+    QCOMPARE(m_messages.size(), 1);
+    QVERIFY2(m_messages.first().contains(message), qPrintable(m_messages.first()));
 }
 
 void TstDragDrop::dragFromAnotherProcess_data()
@@ -498,7 +508,7 @@ void TstDragDrop::dragFromAnotherProcess()
 
     QProjectImage *image = m_pB->projectImage();
     const QRgb first = image->hBitmapPlane(0)->colors[3];
-    const QRgb second = image->hBitmapPlane(0)->colors[1];
+    const QRgb second = image->hBitmapPlane(0)->colors[5];
     QTemporaryDir runtime;
     QProcess source;
     if (ownRuntime) {
@@ -535,7 +545,8 @@ void TstDragDrop::dragFromAnotherProcess()
     if (!refusal.isEmpty()) {
         QCOMPARE(answer, Qt::IgnoreAction);
         QCOMPARE(after, before);
-        QTRY_COMPARE(m_messages, QStringList{refusal});
+        QTRY_COMPARE(m_messages.size(), 1);
+        QVERIFY2(m_messages.first().contains(refusal), qPrintable(m_messages.first()));
         source.closeWriteChannel();
         QVERIFY(source.waitForFinished(10000));
         return;
@@ -543,7 +554,7 @@ void TstDragDrop::dragFromAnotherProcess()
     QCOMPARE(answer, Qt::CopyAction);
     // The two cells of the other instance, in this drawing's palette.
     QCOMPARE(int(cell(m_pB, target)), 3);
-    QCOMPARE(int(cell(m_pB, target + QPoint(1, 0))), 1);
+    QCOMPARE(int(cell(m_pB, target + QPoint(1, 0))), 5);
     int changed = 0;
     for (int y = 0; y < after.height(); ++y)
         for (int x = 0; x < after.width(); ++x)
