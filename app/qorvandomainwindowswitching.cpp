@@ -45,6 +45,9 @@ void QOrvandoMainWindow::onSubWindowActivated(QMdiSubWindow *window)
         return;
     setWindowTitle(child->currentFile());
 
+    // A window closed since is no window to leave (its pointer is only compared).
+    if (m_pLastActiveChild && m_pMdiArea && !m_pMdiArea->subWindowList().contains(m_pLastActiveChild))
+        m_pLastActiveChild = nullptr;
     if (window != m_pLastActiveChild) {
         if (auto *last = qobject_cast<QProjectChildWindow *>(m_pLastActiveChild)) {
             if (last->currentPlane() != child->currentPlane())

@@ -26,8 +26,13 @@
 #include <QRect>
 #include <QVector>
 
+#include <functional>
+
 class QAbstractButton;
 class QAction;
+class QDrag;
+class QDragDropData;
+class QMimeData;
 class QDlgFreeCmdListGui;
 class QMacDeviceInfo;
 class QOrvandoDoc;
@@ -196,6 +201,55 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+
+    // ---- drag and drop of the selected area (qprojectviewdnd.cpp)
+public:
+    // Why a drag is refused here (eDragTaken: it is not).
+    enum eDragRefusal {
+        eDragTaken = 0,
+        eDragNotOurs,     // no area payload at all: silently ignored
+        eDragDamaged,     // a payload that cannot be read
+        eDragForeign,     // another machine or configuration
+        eDragOtherPlane,  // another plane, or a plane switch not completed
+        eDragColours,     // colours the drawing does not use (SCS control, protected mode)
+        eDragStale        // the engine has no area on offer for it
+    };
+    // The payload of a drag of the current floating area of the shown plane
+    // (null without one); the drag start and the tests use it.
+    QMimeData *createAreaDragData() const;
+    // Why this view would refuse the payload, as a drag from `source`.
+    eDragRefusal checkDragPayload(const QMimeData *data, QObject *source);
+    // Tests: runs a started drag instead of QDrag::exec; an empty function
+    // restores exec.
+    static void setDragExecHook(std::function<Qt::DropAction(QDrag *drag)> hook);
+
+protected:
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    // A press inside the floating area of a selection tool starts a drag;
+    // true when it did (the press is then over).
+    bool startAreaDrag(QPoint pressGlobal, HBITMAP pressBitmap, int dropActions, int copyFlag, int dragFlag,
+                       quint32 *result);
+    // The source of a drag event: Qt's, or the view of this process whose
+    // drag is running.
+    static QObject *dragSource(const QDropEvent *event);
+    eDragRefusal readDragPayload(const QMimeData *data, QDragDropData &payload) const;
+    // Hands the engine the pixels that came along with a drag of another
+    // process; false when they are no picture of the payload's area.
+    static bool offerDragPicture(const QMimeData *data, QObject *source, const QDragDropData &payload);
+    bool coloursRefused(const QDragDropData &payload, bool sameDocument) const;
+    // Tells the user once per drag why it was refused.
+    void reportDragRefusal(eDragRefusal refusal, const QDragDropData &payload);
+    // The position handed to the engine for a drag event, as the mouse
+    // events hand theirs.
+    QPoint dragEnginePosition(const QDropEvent *event, QPoint *global) const;
+    QByteArray m_baReportedDrag;
+    Qt::DropAction m_lastDragAction = Qt::IgnoreAction;
+    bool m_bLastDragAccepted = false;
 
 private:
     void setSceneRectFor(int rows);

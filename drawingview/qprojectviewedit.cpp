@@ -173,17 +173,29 @@ bool QProjectView::anyPlaneCanUndo() const
 bool QProjectView::followSizeOnOtherPlanes(bool undo, quint32 *result)
 {
     const int doc = engineDocument();
+    QList<int> done{m_nPlane};
     for (int p = 0; p < 4; ++p) {
         if (p == m_nPlane)
             continue;
         HBITMAP bitmap = undo ? ToolsUndoEngine_Undo(doc, p, result) : ToolsUndoEngine_Redo(doc, p, result);
         if (!bitmap) {
+            // The planes already stepped go back, so that no plane is left
+            // at another size than the others.
+            for (int q : done) {
+                quint32 ignored = 0;
+                HBITMAP back = undo ? ToolsUndoEngine_Redo(doc, q, &ignored) : ToolsUndoEngine_Undo(doc, q, &ignored);
+                if (back && m_pProjectImage->setHBitmapPlane(q, back))
+                    m_pProjectImage->updateMatrixPixel(q);
+                else if (back)
+                    DeleteObject(back);
+            }
             applyEngineResult(*result);
             showEngineError(undo ? tr("Undo bitmap nulla") : tr("Redo bitmap nulla"));
             return false;
         }
         if (!m_pProjectImage->setHBitmapPlane(p, bitmap))
             DeleteObject(bitmap);
+        done << p;
     }
     return true;
 }

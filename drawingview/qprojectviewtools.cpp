@@ -257,6 +257,11 @@ void QProjectView::mousePressEvent(QMouseEvent *event)
                     m_pChildWindow->setRowsSelected(m_nRowFirst, m_nRowLast);
                 refreshScene();
             }
+            // A press inside the selected area may start dragging it.
+            if (startAreaDrag(event->globalPosition().toPoint(), bitmap, dropActions, copyFlag, dragFlag, &result)) {
+                QGraphicsView::mousePressEvent(event);
+                return;
+            }
             storePlane(bitmap);
             // The rank tool: a click outside the drawing, or in the staggered
             // view, is dropped whole.

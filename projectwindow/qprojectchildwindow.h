@@ -26,6 +26,7 @@
 
 #include <QPair>
 #include <QPointer>
+#include <QSize>
 
 #include <functional>
 #include <QString>
@@ -478,4 +479,19 @@ private:
     QProjectScsManager *m_pScsManager = nullptr;
     QDlgFreeCmdVerify *m_pFreeCmdVerify = nullptr;
     QWgtDebugInfo *m_pDebugInfo = nullptr;
+
+    // ---- planes, views and highlights (qprojectchildwindowplanes.cpp)
+public:
+    // The drawing size at the last load or write (invalid before either);
+    // the SCS check compares edits with it.
+    QSize savedDrawingSize() const;
+
+private:
+    // The VellSim values of the source plane (1 to 3), on the open
+    // document or, in command mode, on the article's elaboration.
+    QVector<int> buildVellSim(QOrvandoDoc *doc, int source, bool commandMode);
+    void leaveToolForDerivedPlane();
+    void restoreChosenTool();
+    void undoLastEdit();
+    QSize m_savedDrawingSize;
 };

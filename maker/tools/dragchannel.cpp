@@ -172,6 +172,11 @@ bool DragChannel::read(DragImage *im)
     return true;
 }
 
+bool DragChannel::isAlive(qint64 pid)
+{
+    return processAlive(pid);
+}
+
 void DragChannel::withdraw(qint64 pid, int document)
 {
     QFile f;

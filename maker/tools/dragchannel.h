@@ -50,4 +50,6 @@ public:
     // of this user, never through a link.
     static bool read(DragImage *image);
     static void withdraw(qint64 pid, int document);
+    // Whether the process that offered a picture still runs.
+    static bool isAlive(qint64 pid);
 };

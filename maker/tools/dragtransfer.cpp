@@ -17,6 +17,13 @@ bool g_published = false;
 QPoint g_origin;
 quint32 g_serial = 0;
 
+// The picture of the running drag of this process, and one that came along
+// with a drag from another process.
+QByteArray g_picture;
+int g_pictureDoc = 0;
+bool g_offerValid = false;
+DragImage g_offer;
+
 struct Cache
 {
     bool valid = false;
@@ -41,6 +48,10 @@ bool source(const DragImage **image, ToolsDocument **local)
 {
     *image = nullptr;
     *local = nullptr;
+    if (g_offerValid && g_offer.pid != myPid()) {
+        *image = &g_offer;
+        return true;
+    }
     const QFileInfo info(DragChannel::filePath());
     if (info.exists()) {
         if (!g_cache.valid || g_cache.modified != info.lastModified() || g_cache.size != info.size()) {
@@ -50,6 +61,12 @@ bool source(const DragImage **image, ToolsDocument **local)
         }
     } else {
         g_cache.valid = false;
+    }
+    if (g_cache.valid) {
+        // A picture read before stays on offer only while its process runs:
+        // one that ended without withdrawing it left a stale file.
+        if (g_cache.image.pid != myPid() && !DragChannel::isAlive(g_cache.image.pid))
+            g_cache.valid = false;
     }
     if (g_cache.valid) {
         if (g_cache.image.pid != myPid()) {
@@ -77,6 +94,10 @@ void DragTransfer::enable(ToolsDocument &d, bool on)
 {
     g_cache.valid = false;
     if (!on) {
+        if (g_pictureDoc == d.id()) {
+            g_picture.clear();
+            g_pictureDoc = 0;
+        }
         d.dragSource = false;
         if (g_published)
             DragChannel::withdraw(myPid(), d.id());
@@ -102,6 +123,8 @@ void DragTransfer::enable(ToolsDocument &d, bool on)
     im.px = fl.px;
     im.mask = fl.mask;
     g_published = true;
+    g_picture = DragChannel::serialize(im);
+    g_pictureDoc = d.id();
     if (!DragChannel::publish(im))
         QFile::remove(DragChannel::filePath());
 }
@@ -190,4 +213,27 @@ void DragTransfer::forget(int document)
         g_localDoc = 0;
     if (g_published)
         DragChannel::withdraw(myPid(), document);
+}
+
+QByteArray DragTransfer::picture(int document)
+{
+    return document != 0 && document == g_pictureDoc ? g_picture : QByteArray();
+}
+
+bool DragTransfer::offer(const QByteArray &bytes, int document, int plane)
+{
+    g_offerValid = false;
+    if (bytes.isEmpty())
+        return true;
+    DragImage image;
+    if (!DragChannel::parse(bytes, &image) || image.document != document || image.plane != plane)
+        return false;
+    g_offer = std::move(image);
+    g_offerValid = true;
+    return true;
+}
+
+void DragTransfer::withdrawOffer()
+{
+    g_offerValid = false;
 }

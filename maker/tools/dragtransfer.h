@@ -5,6 +5,8 @@
 
 #include "toolsdefs.h"
 
+#include <QByteArray>
+
 class ToolsDocument;
 
 class DragTransfer
@@ -15,4 +17,9 @@ public:
     static int hover(ToolsDocument &d, _TOOL_PARAMETERS *p, quint32 *res, int *actions, bool drop);
     static int leave(ToolsDocument &d, quint32 *res);
     static void forget(int document);
+    // The serialized picture of the last drag this process started from
+    // `document` (empty when none runs).
+    static QByteArray picture(int document);
+    static bool offer(const QByteArray &bytes, int document, int plane);
+    static void withdrawOffer();
 };

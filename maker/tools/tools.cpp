@@ -1043,6 +1043,23 @@ int ToolsOnDrop(int doc, _TOOL_PARAMETERS *p, quint32 *result)
     return d && p ? DragTransfer::hover(*d, p, result, nullptr, true) : -1;
 }
 
+int ToolsGetDragPicture(int doc, char *buffer, int size)
+{
+    const QByteArray bytes = DragTransfer::picture(doc);
+    if (buffer && size > 0)
+        std::memcpy(buffer, bytes.constData(), size_t(qMin(size, int(bytes.size()))));
+    return int(bytes.size());
+}
+
+int ToolsOfferDragPicture(const char *bytes, int size, int document, int plane)
+{
+    if (!bytes || size <= 0) {
+        DragTransfer::withdrawOffer();
+        return 0;
+    }
+    return DragTransfer::offer(QByteArray(bytes, size), document, plane) ? 0 : -1;
+}
+
 // ---- colours -------------------------------------------------------------------------------
 
 int ToolsUpdateColorStyle(int doc, int plane, uchar index, quint32 removedBits, quint32 addedBits)

@@ -282,6 +282,15 @@ TOOLS_EXPORT int ToolsOnDragLeave(int doc, quint32 *result);
 // -1 refused; otherwise the dragged area is this document's floating area at
 // the mouse position (commit it as any floating area).
 TOOLS_EXPORT int ToolsOnDrop(int doc, _TOOL_PARAMETERS *p, quint32 *result);
+// The picture of the document's dragged area in the drag-file layout, to send
+// along with a drag to another process: answers its byte count (0 without a
+// drag of this document) and copies at most `size` bytes into `buffer`.
+TOOLS_EXPORT int ToolsGetDragPicture(int doc, char *buffer, int size);
+// A picture that came along with a drag from another process, taken in place
+// of the drag file for the enter, over and drop calls that follow; it must be
+// of `document` and `plane` (the drag's own description). Null bytes forget
+// it. Answers -1 (and forgets) for bytes that are no such picture.
+TOOLS_EXPORT int ToolsOfferDragPicture(const char *bytes, int size, int document, int plane);
 
 // ---- colours -----------------------------------------------------------------
 // style = (style & ~removed) | added; see ToolsColorStyle.

@@ -395,20 +395,22 @@ void TstProjectWindow::titleStripFollowsPlanes()
 
 void TstProjectWindow::refusedPlaneLeavesRulers()
 {
-    // A plane the window cannot show yet (VellSim without its simulation)
-    // leaves view, rulers and strip as they were.
+    // A plane the window cannot show (VellSim is simulated from a Vell plane,
+    // not from the cylinder) leaves view, rulers and strip as they were.
     QMainWindow mw;
     std::unique_ptr<QProjectChildWindow> w(newWindow(&mw, 96));
     QVERIFY(w);
     QTest::mouseClick(w->titleStrip()->planeButton(3), Qt::LeftButton);
-    QCOMPARE(w->currentPlane(), 3);
+    QTest::mouseClick(w->titleStrip()->planeButton(0), Qt::LeftButton);
+    QCOMPARE(w->currentPlane(), 0);
+    w->setVellSimEnabled(true);
     QTest::mouseClick(w->titleStrip()->planeButton(4), Qt::LeftButton);
-    QCOMPARE(w->currentPlane(), 3);
-    QCOMPARE(w->viewPlane(), 3);
-    QCOMPARE(w->titleStrip()->currentPlane(), 3);
+    QCOMPARE(w->currentPlane(), 0);
+    QCOMPARE(w->viewPlane(), 0);
+    QCOMPARE(w->titleStrip()->currentPlane(), 0);
     QCOMPARE(w->ruler(QProjectChildWindow::eRulerLeft)->rows(), 96);
     // Only the shown plane's button stays lit.
-    QCOMPARE(w->titleStrip()->planeButton(3)->styleSheet(), QChildTitle::highlightStyle(3));
+    QCOMPARE(w->titleStrip()->planeButton(0)->styleSheet(), QChildTitle::highlightStyle(0));
     QVERIFY(w->titleStrip()->planeButton(4)->styleSheet().isEmpty());
 }
 
