@@ -16,6 +16,7 @@
 #include "graphictools/qdlggrhopttrasparenza.h"
 #include "graphictools/qdlgtoolswitchcolor.h"
 #include "graphictools/qdockcolor.h"
+#include "graphictools/qdockcolorbutton.h"
 #include "graphictools/qdockgrhtools.h"
 #include "projectwindow/qprojectchildwindow.h"
 

@@ -193,6 +193,9 @@ void QDlgToolSwitchColor::computeAreaHistogram(QOrvandoMainWindow *mainWindow, Q
 {
     if (!doc || !image)
         return;
+    // The pixel matrix follows what the engine last drew.
+    if (plane >= 0 && plane <= 3)
+        image->updateMatrixPixel(plane);
     image->resetHistogram(plane);
     int mode = mainWindow ? mainWindow->grhToolsAppSettings()->TP_areaOperation() : 0;
     if (!mainWindow || mainWindow->controlPointsState() == 0)

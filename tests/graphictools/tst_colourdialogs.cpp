@@ -121,7 +121,11 @@ void TstColourDialogs::dot(QPoint cell, int index)
     p->frgndColorIndex[0] = index;
     ToolsInitParameters(p, 0, 0, 0);
     m_demo.mouse(QEvent::MouseButtonPress, cell, Qt::LeftButton, Qt::LeftButton);
+    m_demo.view()->viewport()->repaint(); // a painted frame lets the move through
+    m_demo.mouse(QEvent::MouseMove, cell, Qt::NoButton, Qt::LeftButton);
     m_demo.mouse(QEvent::MouseButtonRelease, cell, Qt::LeftButton, Qt::NoButton);
+    m_demo.pickTool(1); // the stroke is confirmed when the tool changes
+    QCOMPARE(m_demo.plane().pixelIndex(cell.x(), cell.y()), index);
 }
 
 QWgtColorAss *TstColourDialogs::rowOf(int index) const
@@ -320,7 +324,7 @@ void TstColourDialogs::attributeRows()
             d.buttonAllOn()->click();
             d.buttonAllOn()->click();
         }
-        QTest::mouseClick(d.buttonExit(), Qt::LeftButton);
+        d.buttonExit()->click();
         return d.result();
     });
     if (command == QLatin1String("blink"))
@@ -368,7 +372,7 @@ void TstColourDialogs::attributeOkWritesFlags()
             if (d.rowOfPosition(p) == box)
                 toggled = colourMap()->buttonAt(0, p)->indexColor();
         box->click();
-        QTest::mouseClick(ok ? d.buttonOk() : d.buttonExit(), Qt::LeftButton);
+        (ok ? d.buttonOk() : d.buttonExit())->click();
         return d.result();
     });
     if (command == QLatin1String("blink"))

@@ -109,7 +109,7 @@ void TstDrawingSize::exitTakesNothing()
     m_demo.pickTool(8); // the line
     QDlgChangeDocSize dialog(m_demo.active()->orvandoDoc(), false, window);
     dialog.heightBox()->setValue(dialog.heightBox()->value() + feeds());
-    QTest::mouseClick(dialog.buttonExit(), Qt::LeftButton);
+    dialog.buttonExit()->click();
     QCOMPARE(dialog.result(), 0);
     QCOMPARE(dialog.newHeight(), 0);
     QCOMPARE(dialog.newWidth(), 0);
@@ -136,7 +136,7 @@ void TstDrawingSize::resizeIsOneStep()
     const int target = h + steps * feeds();
     QDlgChangeDocSize::setTestHook([&](QDlgChangeDocSize &d) {
         d.heightBox()->setValue(target);
-        QTest::mouseClick(d.buttonOk(), Qt::LeftButton);
+        d.buttonOk()->click();
         return d.result();
     });
     // The command of the graphic-tools dock opens the dialog.
@@ -180,7 +180,7 @@ void TstDrawingSize::refusedWhenGuarded()
     QDlgChangeDocSize::setTestHook([&](QDlgChangeDocSize &d) {
         dialogRan = true;
         d.heightBox()->setValue(h + feeds());
-        QTest::mouseClick(d.buttonOk(), Qt::LeftButton);
+        d.buttonOk()->click();
         return d.result();
     });
     m_demo.window()->slot_triggeredChangeDocSize();
