@@ -60,6 +60,8 @@ void QOrvandoMainWindow::onSubWindowActivated(QMdiSubWindow *window)
                 dock->hideDock();
         }
         m_pLastActiveChild = window;
+        // A closed window must never be taken for the last active one.
+        connect(window, &QObject::destroyed, this, [this, window]() { forgetLastActiveChild(window); });
         // The colour switch serves one project: another one ends the tool.
         if (m_pDlgToolSwitchColor && m_pDlgToolSwitchColor->isVisible())
             m_pDlgToolSwitchColor->closeTool();

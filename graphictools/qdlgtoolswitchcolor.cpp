@@ -290,9 +290,8 @@ void QDlgToolSwitchColor::updateSwitchColor(QProjectDoc *doc)
     if (!image)
         return;
     computeAreaHistogram(m_pMainWindow, doc, image, plane);
-    const quint32 *histogram = image->getHistogram(plane);
-    if (!histogram)
-        return;
+    // The counts just made (getHistogram would count the whole plane again).
+    const quint32 *histogram = image->getPlaneHistogram() + size_t(plane) * 256;
     for (int p = 0; p < map->buttonCount(plane); ++p) {
         QDockColorButton *cell = map->buttonAt(plane, p);
         if (!cell || histogram[cell->indexColor()] == 0)

@@ -152,6 +152,10 @@ void TstDrawingSize::resizeIsOneStep()
     QCOMPARE(project->getHeight(), h);
     for (int p = 0; p < 4; ++p)
         QCOMPARE(m_demo.plane(p), before.at(p));
+    window->redo();
+    QCOMPARE(project->getHeight(), target);
+    for (int p = 0; p < 4; ++p)
+        QCOMPARE(m_demo.plane(p).height(), target);
 }
 
 void TstDrawingSize::refusedWhenGuarded_data()

@@ -285,7 +285,7 @@ void TstRotationCoordinates::rotationOnDemo_data()
     QTest::newRow("quarter, then Esci") << "L" << false << false;
     QTest::newRow("half and quarter, then Esci") << "HL" << false << false;
     QTest::newRow("quarter, then OK") << "L" << true << true;
-    QTest::newRow("half, then OK") << "H" << true << true;
+    QTest::newRow("clockwise quarter, then OK") << "R" << true << true;
 }
 
 void TstRotationCoordinates::rotationOnDemo()
