@@ -75,7 +75,9 @@ QDlgToolSwitchColor::QDlgToolSwitchColor(QWidget *parent)
     : QDialog(parent)
 {
     setupUi();
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
+    // A tool window over the main window: it stays in front while the user
+    // picks colours in the colour bar.
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     m_pMainWindow = qobject_cast<QOrvandoMainWindow *>(parent);
     m_pHelp = new QOrvandoHelp(kHelpKey);
     m_strHelp = m_pHelp->getButHelpString(kHelpKey);
