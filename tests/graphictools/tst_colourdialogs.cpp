@@ -416,6 +416,7 @@ void TstColourDialogs::blinkTimerFollowsOk()
         window->blink();
         QDlgColorAttribute::setTestHook(nullptr);
     };
+    runBlink(false); // every box unchecked: blinking stops if it ran
     QVERIFY(!window->isBlinking());
     runBlink(false); // nothing checked while blinking is off: nothing starts
     QVERIFY(!window->isBlinking());
