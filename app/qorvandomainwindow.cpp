@@ -680,11 +680,6 @@ void QOrvandoMainWindow::toolButtonClicked(QAbstractButton *button)
     updateMenus(true);
 }
 
-void QOrvandoMainWindow::slot_updateSwitchColor()
-{
-    // Rebuilds the colour-switch dialog for the active project while it is shown.
-}
-
 void QOrvandoMainWindow::slot_changeDocSize(qint32 width, qint32 height, qint32 row, qint32 count, qint32 operation,
                                             bool stretch, bool undoRedo, bool endOfStep, bool temporary)
 {
@@ -716,6 +711,7 @@ void QOrvandoMainWindow::slot_changeDocSize(qint32 width, qint32 height, qint32 
         image->importImagePlane();
     child->setRulersRange(width, height, int(result));
     updateMenus(true);
+    slot_updateSwitchColor();
     emit signal_updateViewsScrollSize();
 }
 

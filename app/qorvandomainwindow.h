@@ -38,6 +38,9 @@
 class QAbstractButton;
 class QAction;
 class QActionGroup;
+class QDlgGrhOptCoordinate;
+class QDlgGrhOptRuota;
+class QDlgToolSwitchColor;
 class QDockInfoGui;
 class QDockInfoMgl;
 class QDockInfoSim;
@@ -656,6 +659,36 @@ public slots:
 private:
     int m_nToolBeforePickColor = ToolsId_None;
     // ---- end of colour bars
+
+    // ---- tool dialogs: colour switch, coordinates, rotation, colour
+    // attributes and drawing size (qorvandomainwindowdialogs.cpp)
+public:
+    // Creates the colour-switch, coordinates and rotation dialogs, hidden,
+    // and wires them to the colour bars and to this window.
+    void createToolDialogs();
+    QDlgToolSwitchColor *switchColorDialog() const { return m_pDlgToolSwitchColor; }
+    QDlgGrhOptCoordinate *coordinateDialog() const { return m_pDlgCoordinate; }
+    QDlgGrhOptRuota *rotationDialog() const { return m_pDlgRuota; }
+    bool isRotationDialogVisible() const;
+    // Measuring with the crosses, and which cross is shown.
+    bool isCoordinateActive() const { return m_bCoordinateActive; }
+    bool isRedCrossShown() const { return m_bShowCoordinateRed; }
+    bool isBlueCrossShown() const { return m_bShowCoordinateBlu; }
+    // The blink dialog of planes 0 to 3; the blink timer follows its OK.
+    void blinkColorsDialog();
+
+public slots:
+    void slot_triggeredChangeDocSize();
+    void ruota();
+    void slot_areaRotateConfirm();
+    void slot_areaRotateCancel();
+
+private:
+    void endRotation();
+    QDlgToolSwitchColor *m_pDlgToolSwitchColor = nullptr;
+    QDlgGrhOptCoordinate *m_pDlgCoordinate = nullptr;
+    QDlgGrhOptRuota *m_pDlgRuota = nullptr;
+    // ---- end of tool dialogs
 };
 
 // The conditions the enabling rules read, computed once per refresh.

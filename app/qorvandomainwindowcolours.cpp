@@ -172,15 +172,6 @@ void QOrvandoMainWindow::setCurrentColor(int plane, int button, int index)
         m_pDockGrhTools->selectToolByCommand(tool);
 }
 
-void QOrvandoMainWindow::refreshToolSwitchColor(bool show)
-{
-    // The colour switch dialog rebuilds its list from the project window.
-    if (!show)
-        return;
-    if (QChildWindow *child = activeChild(); child && activeProjectDoc())
-        child->updateSwitchColor();
-}
-
 void QOrvandoMainWindow::slot_showFloodColor()
 {
     QProjectImage *image = activeProjectImage();

@@ -274,8 +274,7 @@ void QOrvandoMainWindow::slot_areaOperationTriggered(QAction *action)
         return;
     }
     if (action == m_pRotateAct) {
-        // Mouse rotation of the selection while "Ruota" is checked.
-        slot_enableMouseRotate(action->isChecked());
+        ruota();
     } else if (action == m_pFlipVAct) {
         capovolgiV();
         action->setChecked(false);

@@ -251,7 +251,7 @@ void QOrvandoMainWindow::updateEditActions(int toolId)
     const bool protectArea = isProtectAreaActive();
     const bool selected = s != 0 && !protectArea;
     const bool rect = s == 1 && !protectArea;
-    const bool held = s == 5 || s == 6 || m_pTranslateGroup->checkedAction() || m_pFlipGroup->checkedAction()
+    const bool held = s == 5 || s == 6 || isRotationDialogVisible() || m_pTranslateGroup->checkedAction() || m_pFlipGroup->checkedAction()
                       || m_pTransformGroup->checkedAction();
     if (held) {
         setAreaOperationActions(child);
@@ -323,7 +323,7 @@ void QOrvandoMainWindow::setAreaOperationActions(QChildWindow *window)
     enable(m_pEsc2Act, s == 5 || m_pTransformGroup->checkedAction());
     for (QAction *a : {m_pAllRanksAct, m_pAllNeedlesAct, m_pFillNoAct, m_pFillFgAct, m_pFillBgAct, m_pSameSizeAct})
         enable(a, false);
-    enable(m_pRotateAct, false); // the rotation dialog comes with the drawing commands
+    enable(m_pRotateAct, isRotationDialogVisible());
     const bool flip = m_pFlipGroup->checkedAction();
     enable(m_pFlipVAct, flip);
     enable(m_pFlipHAct, flip);

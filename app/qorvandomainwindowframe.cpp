@@ -167,6 +167,7 @@ void QOrvandoMainWindow::createDockWindows()
         dock->hide();
         addDockWidget(Qt::RightDockWidgetArea, dock);
     }
+    createToolDialogs();
 }
 
 QDockColor *QOrvandoMainWindow::dockColor(int plane) const
@@ -215,9 +216,9 @@ void QOrvandoMainWindow::blink()
             m_bBlinkPhase = true;
             child->setBlinkState(true, true);
         }
+    } else if (plane >= 0 && plane <= 3) {
+        blinkColorsDialog();
     }
-    // Planes 0 to 3 pick their blinking colours in the blink dialog, which
-    // comes with the colour bars.
 }
 
 void QOrvandoMainWindow::timeBlink()

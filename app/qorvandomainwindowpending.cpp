@@ -25,16 +25,6 @@ void QOrvandoMainWindow::saveOnNewSize()
 {
 }
 
-// ---- Edit and graphic-tool commands
-
-void QOrvandoMainWindow::trasparenza()
-{
-}
-
-void QOrvandoMainWindow::proteggiColori()
-{
-}
-
 // ---- Machine and free-command commands
 
 void QOrvandoMainWindow::slotOpenBuildArt()

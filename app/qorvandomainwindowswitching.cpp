@@ -8,6 +8,8 @@
 
 #include "commands/qdockcommand.h"
 #include "drawingview/qprojectview.h"
+#include "graphictools/qdlggrhoptcoordinate.h"
+#include "graphictools/qdlgtoolswitchcolor.h"
 #include "graphictools/qdockcolor.h"
 #include "graphictools/qdockgrhtools.h"
 #include "graphictools/qdockinfogui.h"
@@ -35,6 +37,8 @@ void QOrvandoMainWindow::onSubWindowActivated(QMdiSubWindow *window)
         if (m_pMdiArea && m_pMdiArea->subWindowList().isEmpty()) {
             updateWindowTitle();
             resetCoordinateFields();
+            if (m_pDlgToolSwitchColor && m_pDlgToolSwitchColor->isVisible())
+                m_pDlgToolSwitchColor->hide();
             if (m_pDockOverView)
                 m_pDockOverView->updateOverview();
         }
@@ -59,6 +63,11 @@ void QOrvandoMainWindow::onSubWindowActivated(QMdiSubWindow *window)
                 dock->hideDock();
         }
         m_pLastActiveChild = window;
+        // A closed window must never be taken for the last active one.
+        connect(window, &QObject::destroyed, this, [this, window]() { forgetLastActiveChild(window); });
+        // The colour switch serves one project: another one ends the tool.
+        if (m_pDlgToolSwitchColor && m_pDlgToolSwitchColor->isVisible())
+            m_pDlgToolSwitchColor->closeTool();
         if (child->isBuildArtOpen()) {
             if (QDockBuildArt *dock = child->dockBuildArt())
                 dock->show();
@@ -241,6 +250,8 @@ static QString crossText(QOrvandoMainWindow *mainWindow, const QPoint &point)
 
 void QOrvandoMainWindow::slot_updateRedCross(const QPoint point)
 {
+    if (m_pDlgCoordinate)
+        m_pDlgCoordinate->updateRedCross(point);
     const QString text = crossText(this, point);
     if (!text.isEmpty())
         updateStatusBar(7, text);
@@ -248,20 +259,14 @@ void QOrvandoMainWindow::slot_updateRedCross(const QPoint point)
 
 void QOrvandoMainWindow::slot_updateBlueCross(const QPoint point)
 {
+    if (m_pDlgCoordinate)
+        m_pDlgCoordinate->updateBlueCross(point);
     const QString text = crossText(this, point);
     if (!text.isEmpty())
         updateStatusBar(8, text);
 }
 
 // ---- coordinates and crosses
-
-void QOrvandoMainWindow::coordinate()
-{
-    // The coordinates dialog comes with the drawing-size commands; the
-    // command already marks the coordinates as in use.
-    setActionIcon(m_pCoordinateAct, QStringLiteral("coordinateActive.png"));
-    m_bCoordinateActive = true;
-}
 
 void QOrvandoMainWindow::slotShowCoordinateRed(bool show, bool reset)
 {
@@ -271,6 +276,8 @@ void QOrvandoMainWindow::slotShowCoordinateRed(bool show, bool reset)
         child->repaintProjectView();
     if (!show)
         updateStatusBar(7, QString());
+    else if (m_pDlgCoordinate)
+        updateStatusBar(7, tr("  X:%1  Y:%2  ").arg(m_pDlgCoordinate->redCrossPoint().x()).arg(m_pDlgCoordinate->redCrossPoint().y()));
     if (reset && child && child->projectView())
         child->projectView()->resetRedCross();
 }
@@ -283,6 +290,8 @@ void QOrvandoMainWindow::slotShowCoordinateBlu(bool show, bool reset)
         child->repaintProjectView();
     if (!show)
         updateStatusBar(8, QString());
+    else if (m_pDlgCoordinate)
+        updateStatusBar(8, tr("  X:%1  Y:%2  ").arg(m_pDlgCoordinate->blueCrossPoint().x()).arg(m_pDlgCoordinate->blueCrossPoint().y()));
     if (reset && child && child->projectView())
         child->projectView()->resetBlueCross();
 }

@@ -117,7 +117,10 @@ void QOrvandoMainWindow::slot_grhToolClicked(qint32 paletteId)
         if (view->plane() == 0)
             m_nRememberedTool = m_nCurrentTool;
     }
+    refreshToolSwitchColor(m_nCurrentTool == ToolsId_SwitchColor);
     updateMenus(true);
+    if (paletteId == 20)
+        slot_triggeredChangeDocSize();
 }
 
 void QOrvandoMainWindow::noFill()

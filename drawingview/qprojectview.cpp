@@ -24,6 +24,7 @@
 #include <QMouseEvent>
 #include <QAbstractButton>
 #include <QPainter>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -607,11 +608,20 @@ void QProjectView::slotActionCmdCancel()
 
 void QProjectView::slot_areaSelectedRotate(qint32 angle, qint32 mode)
 {
-    if (m_pProjectDoc && mode == 1) {
-        if (_TOOL_PARAMETERS *params = toolParameters()) {
+    _TOOL_PARAMETERS *params = toolParameters();
+    if (m_pProjectDoc && params && m_pProjectImage && isDrawingPlane(m_nPlane)) {
+        quint32 result = 0;
+        if (mode == 1) {
             params->rotationAngle = angle;
-            quint32 result = 0;
             ToolDrawOnRotate(engineDocument(), params, &result);
+        } else if (mode == 2) {
+            // Applies what the preview shows, as the Return key does.
+            QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+            keyPressEvent(&enter);
+        } else if (mode == 3) {
+            // Drops the turned area: the plane keeps what it had.
+            endTool(&result);
+            applyEngineResult(result | TOOLS_RES_REPAINT | TOOLS_RES_MENUS);
         }
     }
     refreshScene();

@@ -269,6 +269,8 @@ private:
     QPoint cellAtView(QPoint pos) const;  // cell under a view position
     void initEngineView();                // ToolsInitViewVariables
     bool toolGateRefuses() const;
+    // Moves the red (left button) or blue (right) cross while measuring.
+    bool moveCross(QPoint cell, Qt::MouseButtons buttons);
     bool drawingAllowed() const;
     void storePlane(HBITMAP bitmap);
     void endTool(quint32 *result);
@@ -277,6 +279,7 @@ private:
     void drawToolFeedback(QPainter *painter);
     void drawGrid(QPainter *painter, const QRect &cells);
     void drawHighlights(QPainter *painter, const QRect &cells);
+    void drawCrosses(QPainter *painter);
     // ---- undo and redo helpers
     bool isUndoTarget() const;
     void showEngineError(const QString &text);

@@ -247,6 +247,8 @@ void QProjectView::slot_actionUndo()
         // Nothing left to undo is no error: the command just has no effect.
         if (!ToolsDrawCanUndo(doc, m_nPlane))
             return;
+        // The size before the step: storing the plane resizes the pixel matrix.
+        const QSize before(m_pProjectDoc->getWidth(), m_pProjectDoc->heightPlane(m_nPlane));
         HBITMAP bitmap = ToolsUndoEngine_Undo(doc, m_nPlane, &f);
         if (!bitmap) {
             applyEngineResult(f);
@@ -260,7 +262,7 @@ void QProjectView::slot_actionUndo()
         int width = 0, height = 0;
         if (ToolsGetDocSize(doc, m_nPlane, &width, &height) == -1)
             return;
-        if (width != m_pProjectDoc->getWidth() || height != m_pProjectDoc->heightPlane(m_nPlane)) {
+        if (QSize(width, height) != before) {
             if (!followSizeOnOtherPlanes(true, &f))
                 return;
             afterSizeStep(true, width, height);
@@ -283,6 +285,7 @@ void QProjectView::slot_actionRedo()
     const int tool = params ? params->idTool : 0;
     const int doc = engineDocument();
     quint32 f = 0;
+    const QSize before(m_pProjectDoc->getWidth(), m_pProjectDoc->heightPlane(m_nPlane));
     if (HBITMAP bitmap = ToolsUndoEngine_Redo(doc, m_nPlane, &f)) {
         if (m_pProjectImage->setHBitmapPlane(m_nPlane, bitmap))
             m_pProjectImage->updateMatrixPixel(m_nPlane);
@@ -291,7 +294,7 @@ void QProjectView::slot_actionRedo()
         int width = 0, height = 0;
         if (ToolsGetDocSize(doc, m_nPlane, &width, &height) == -1)
             return;
-        if (width != m_pProjectDoc->getWidth() || height != m_pProjectDoc->heightPlane(m_nPlane)) {
+        if (QSize(width, height) != before) {
             if (!followSizeOnOtherPlanes(false, &f))
                 return;
             afterSizeStep(false, width, height);

@@ -12,6 +12,8 @@
 #include "qprojectimage.h"
 #include "tools.h"
 
+#include "qorvandocom.h"
+
 #include <QPainter>
 #include <QPolygon>
 #include <QScrollBar>
@@ -66,6 +68,32 @@ void QProjectView::drawForeground(QPainter *painter, const QRectF &rect)
         drawToolFeedback(painter);
     drawGrid(painter, cells);
     drawHighlights(painter, cells);
+    drawCrosses(painter);
+    painter->restore();
+}
+
+void QProjectView::drawCrosses(QPainter *painter)
+{
+    if (!m_pMainWindow || !m_pProjectDoc)
+        return;
+    const bool red = m_pMainWindow->isRedCrossShown();
+    const bool blue = m_pMainWindow->isBlueCrossShown();
+    if (!red && !blue)
+        return;
+    const int z = qMax(1, m_nZoom);
+    const int width = drawingWidth();
+    const int height = rows();
+    painter->save();
+    painter->setOpacity(QOrvandoCom::m_nOpacityHalf);
+    auto cross = [&](QPoint cell, const QColor &colour) {
+        painter->fillRect(QRect(0, cell.y() * z, width * z, z), colour);
+        painter->fillRect(QRect(cell.x() * z, 0, z, height * z), colour);
+    };
+    // Red lies over blue.
+    if (blue)
+        cross(m_ptBlueCross, Qt::blue);
+    if (red)
+        cross(m_ptRedCross, Qt::red);
     painter->restore();
 }
 

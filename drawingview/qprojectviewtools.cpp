@@ -4,6 +4,8 @@
 
 #include "qprojectview.h"
 
+#include "graphictools/qdlggrhoptruota.h"
+
 #include "projectwindow/qprojectchildwindow.h"
 
 #include "qorvandomainwindow.h"
@@ -74,7 +76,26 @@ bool QProjectView::toolGateRefuses() const
 
 bool QProjectView::drawingAllowed() const
 {
-    return m_pProjectImage && isDrawingPlane(m_nPlane) && toolParameters();
+    // While the crosses measure, the mouse moves them and draws nothing.
+    return m_pProjectImage && isDrawingPlane(m_nPlane) && toolParameters()
+           && !(m_pMainWindow && m_pMainWindow->isCoordinateActive());
+}
+
+bool QProjectView::moveCross(QPoint cell, Qt::MouseButtons buttons)
+{
+    if (!m_pMainWindow || !m_pMainWindow->isCoordinateActive())
+        return false;
+    if ((buttons & Qt::LeftButton) && m_pMainWindow->isRedCrossShown()) {
+        m_ptRedCross = cell;
+        emit signal_updateRedCross(cell);
+        return true;
+    }
+    if ((buttons & Qt::RightButton) && m_pMainWindow->isBlueCrossShown()) {
+        m_ptBlueCross = cell;
+        emit signal_updateBlueCross(cell);
+        return true;
+    }
+    return false;
 }
 
 void QProjectView::storePlane(HBITMAP bitmap)
@@ -183,6 +204,9 @@ void QProjectView::reportCursor(QPoint pos, Qt::MouseButtons buttons)
         emit updateStatusBarValue(eFieldDocSize, xyText(width, m_pProjectDoc->getHeight()));
         return;
     }
+    if (buttons == Qt::LeftButton || buttons == Qt::RightButton)
+        if (moveCross(cell, buttons))
+            refreshScene();
     const int c = cell.x(), r = cell.y();
     int index = 0;
     if (QMatrixPixel *matrix = m_pProjectDoc->refMatrixPixel())
@@ -316,6 +340,9 @@ void QProjectView::mouseMoveEvent(QMouseEvent *event)
                 if (pen)
                     m_bPenMoveReady = false;
             }
+            // A rotation by the mouse shows its angle in the rotation dialog.
+            if (m_pMainWindow->isRotationDialogVisible() && params->rotationState == 1)
+                m_pMainWindow->rotationDialog()->setMouseAngle(params->rotationAngle);
             viewport()->repaint();
         }
     }
@@ -332,6 +359,12 @@ void QProjectView::mouseReleaseEvent(QMouseEvent *event)
     const QPoint pos = event->position().toPoint() - QPoint(1, 1);
     if (settings)
         settings->setTP_mousePos(pos.x(), pos.y());
+    if (m_pProjectDoc) {
+        const QPoint cell = cellAtView(pos);
+        if (cell.x() >= 0 && cell.x() < drawingWidth() && cell.y() >= 0 && cell.y() < rows()
+            && moveCross(cell, event->button()))
+            refreshScene();
+    }
     if (toolGateRefuses() || !settings || !params) {
         event->ignore();
         QGraphicsView::mouseReleaseEvent(event);
@@ -406,6 +439,8 @@ void QProjectView::mouseDoubleClickEvent(QMouseEvent *event)
         endTool(&result);
         if (params->areaOperation == TOOLS_AREA_COLOR && planeBitmap(m_nPlane))
             ToolsRestoreColorAreaProfile(doc, planeBitmap(m_nPlane));
+        if (m_pMainWindow && m_pMainWindow->isRotationDialogVisible())
+            m_pMainWindow->rotationDialog()->closeRotation(true);
         if (result & TOOLS_RES_PLANE)
             emit signalEnterGraphicTool();
         applyEngineResult(result);
@@ -441,6 +476,11 @@ void QProjectView::keyPressEvent(QKeyEvent *event)
     settings->setTP_resizeOperation(1);
     const int doc = engineDocument();
     quint32 result = 0;
+    if (key == Qt::Key_Escape && m_pMainWindow && m_pMainWindow->isRotationDialogVisible()) {
+        // The rotation dialog's own buttons end a rotation.
+        event->accept();
+        return;
+    }
     if (key == Qt::Key_Escape) {
         if (m_pChildWindow)
             m_pChildWindow->stopBlinkTimer();
@@ -485,8 +525,11 @@ void QProjectView::keyPressEvent(QKeyEvent *event)
         return;
     }
     const bool newTextLine = params->idTool == ToolsId_Text && (event->modifiers() & Qt::ShiftModifier);
-    if ((key & ~TOOLS_KEY_REPEAT) == Qt::Key_Return && !newTextLine)
+    if ((key & ~TOOLS_KEY_REPEAT) == Qt::Key_Return && !newTextLine) {
         endTool(&result);
+        if (m_pMainWindow->isRotationDialogVisible())
+            m_pMainWindow->rotationDialog()->closeRotation(true);
+    }
     if (result & TOOLS_RES_PLANE)
         emit signalEnterGraphicTool();
     applyEngineResult(result);

@@ -1,0 +1,246 @@
+// The main window's tool dialogs: the colour switch, the coordinates and the
+// rotation dialogs that live with the window, the colour-attribute dialogs
+// and the drawing-size dialog that each command builds and runs.
+
+#include "qorvandomainwindow.h"
+
+#include "qchildwindow.h"
+#include "qorvandomdiarea.h"
+
+#include "drawingview/qprojectview.h"
+#include "graphictools/qdlgblinking.h"
+#include "graphictools/qdlgchangedocsize.h"
+#include "graphictools/qdlggrhoptcoordinate.h"
+#include "graphictools/qdlggrhoptprotezione.h"
+#include "graphictools/qdlggrhoptruota.h"
+#include "graphictools/qdlggrhopttrasparenza.h"
+#include "graphictools/qdlgtoolswitchcolor.h"
+#include "graphictools/qdockcolor.h"
+#include "graphictools/qdockcolorbutton.h"
+#include "graphictools/qdockgrhtools.h"
+#include "projectwindow/qprojectchildwindow.h"
+
+#include "qorvandodoc.h"
+#include "qorvandomessagebox.h"
+#include "qprojectdoc.h"
+#include "qprojectimage.h"
+#include "tools.h"
+
+#include <QAction>
+#include <QApplication>
+
+namespace {
+QString xyText(int x, int y)
+{
+    return QOrvandoMainWindow::tr("  X:%1  Y:%2  ").arg(x).arg(y);
+}
+} // namespace
+
+void QOrvandoMainWindow::createToolDialogs()
+{
+    m_pDlgToolSwitchColor = new QDlgToolSwitchColor(this);
+    m_pDlgToolSwitchColor->hide();
+    for (int plane = 0; plane < 4; ++plane)
+        if (QDockColor *bar = dockColor(plane))
+            connect(bar, &QDockColor::signal_switchColor, m_pDlgToolSwitchColor,
+                    &QDlgToolSwitchColor::slot_switchColor);
+
+    m_pDlgCoordinate = new QDlgGrhOptCoordinate(this);
+    m_pDlgCoordinate->hide();
+    connect(m_pDlgCoordinate, &QDlgGrhOptCoordinate::signalCoordinateAttive, this,
+            &QOrvandoMainWindow::slotCoordinateAttive);
+    connect(m_pDlgCoordinate, &QDlgGrhOptCoordinate::signalShowCoordinateRed, this,
+            &QOrvandoMainWindow::slotShowCoordinateRed);
+    connect(m_pDlgCoordinate, &QDlgGrhOptCoordinate::signalShowCoordinateBlu, this,
+            &QOrvandoMainWindow::slotShowCoordinateBlu);
+
+    m_pDlgRuota = new QDlgGrhOptRuota(this);
+    // Hidden from the start without telling the view anything.
+    const QSignalBlocker block(m_pDlgRuota);
+    m_pDlgRuota->hide();
+    connect(m_pDlgRuota, &QDlgGrhOptRuota::signal_enableMouseRotate, this,
+            &QOrvandoMainWindow::slot_enableMouseRotate);
+}
+
+bool QOrvandoMainWindow::isRotationDialogVisible() const
+{
+    return m_pDlgRuota && m_pDlgRuota->isVisible();
+}
+
+// ---- colour switch
+
+void QOrvandoMainWindow::refreshToolSwitchColor(bool show)
+{
+    if (!m_pDlgToolSwitchColor)
+        return;
+    if (!show) {
+        m_pDlgToolSwitchColor->hide();
+        return;
+    }
+    QProjectDoc *doc = activeProjectDoc();
+    if (!activeChild() || !doc || m_pDlgToolSwitchColor->isVisible())
+        return;
+    m_pDlgToolSwitchColor->updateSwitchColor(doc);
+    m_pDlgToolSwitchColor->show();
+}
+
+void QOrvandoMainWindow::slot_updateSwitchColor()
+{
+    QProjectDoc *doc = activeProjectDoc();
+    if (activeChild() && doc && m_pDlgToolSwitchColor && m_pDlgToolSwitchColor->isVisible())
+        m_pDlgToolSwitchColor->updateSwitchColor(doc);
+}
+
+// ---- coordinates
+
+void QOrvandoMainWindow::coordinate()
+{
+    auto *child = qobject_cast<QProjectChildWindow *>(activeChild());
+    QProjectDoc *project = child ? child->projectDoc() : nullptr;
+    if (m_pDlgCoordinate && !m_pDlgCoordinate->isVisible() && project) {
+        QProjectView *view = child->projectView();
+        const bool commandMode = view && view->m_bCommandMode;
+        const int height = commandMode ? project->heightShowPlane() : project->heightPlane(child->currentPlane());
+        m_pDlgCoordinate->setDocSize(project->getWidth(), height);
+        m_pDlgCoordinate->setProjectFeeds(project->projectFeeds(), commandMode);
+        m_pDlgCoordinate->show();
+        m_bShowCoordinateRed = m_pDlgCoordinate->isRedCrossActive();
+        m_bShowCoordinateBlu = m_pDlgCoordinate->isBlueCrossActive();
+        if (m_bShowCoordinateRed) {
+            const QPoint p = m_pDlgCoordinate->redCrossPoint();
+            updateStatusBar(7, xyText(p.x(), p.y()));
+        }
+        if (m_bShowCoordinateBlu) {
+            const QPoint p = m_pDlgCoordinate->blueCrossPoint();
+            updateStatusBar(8, xyText(p.x(), p.y()));
+        }
+        child->repaintProjectView();
+    }
+    setActionIcon(m_pCoordinateAct, QStringLiteral("coordinateActive.png"));
+    m_bCoordinateActive = true;
+}
+
+// ---- rotation
+
+void QOrvandoMainWindow::ruota()
+{
+    if (m_pRotateAct)
+        m_pRotateAct->setChecked(true);
+    QChildWindow *child = activeChild();
+    QProjectView *view = child ? child->projectView() : nullptr;
+    if (!view || !m_pDlgRuota)
+        return;
+    connect(m_pDlgRuota, &QDlgGrhOptRuota::signal_areaSelectedRotate, view, &QProjectView::slot_areaSelectedRotate,
+            Qt::UniqueConnection);
+    connect(m_pDlgRuota, &QDialog::accepted, this, &QOrvandoMainWindow::slot_areaRotateConfirm,
+            Qt::UniqueConnection);
+    connect(m_pDlgRuota, &QDialog::rejected, this, &QOrvandoMainWindow::slot_areaRotateCancel,
+            Qt::UniqueConnection);
+    m_pDlgRuota->show();
+    updateMenus(true);
+}
+
+void QOrvandoMainWindow::endRotation()
+{
+    if (QChildWindow *child = activeChild())
+        child->doAreaOperation(4, false);
+    if (m_pRotateAct)
+        m_pRotateAct->setChecked(false);
+    // Every view lets go of the dialog, also one whose window is no longer
+    // the active one: a later rotation must not turn two drawings.
+    if (m_pDlgRuota)
+        disconnect(m_pDlgRuota, &QDlgGrhOptRuota::signal_areaSelectedRotate, nullptr, nullptr);
+    updateMenus(true);
+}
+
+void QOrvandoMainWindow::slot_areaRotateConfirm()
+{
+    endRotation();
+}
+
+void QOrvandoMainWindow::slot_areaRotateCancel()
+{
+    endRotation();
+}
+
+// ---- colour attributes
+
+void QOrvandoMainWindow::trasparenza()
+{
+    QDlgGrhOptTrasparenza dialog(this);
+    dialog.exec();
+}
+
+void QOrvandoMainWindow::proteggiColori()
+{
+    QDlgGrhOptProtezione dialog(this);
+    dialog.exec();
+}
+
+void QOrvandoMainWindow::blinkColorsDialog()
+{
+    QChildWindow *child = activeChild();
+    if (!child)
+        return;
+    QDlgBlinking dialog(this);
+    if (dialog.exec() != 1)
+        return;
+    const int count = dialog.blinkColorCount();
+    if (count > 0 && !m_bBlinking) {
+        m_timerBlink.start(1000);
+        m_bBlinking = true;
+        m_bBlinkPhase = true;
+        emit signalBlinkColor(true, true);
+        child->setBlinkState(true, true);
+    } else if (count == 0 && m_bBlinking) {
+        m_timerBlink.stop();
+        m_bBlinking = false;
+        emit signalBlinkColor(false, m_bBlinkPhase);
+        child->setBlinkState(false, m_bBlinkPhase);
+    }
+}
+
+// ---- drawing size
+
+void QOrvandoMainWindow::slot_triggeredChangeDocSize()
+{
+    auto *child = qobject_cast<QProjectChildWindow *>(activeChild());
+    QProjectDoc *project = child ? child->projectDoc() : nullptr;
+    QOrvandoDoc *doc = child ? child->orvandoDoc() : nullptr;
+    if (!project || !doc)
+        return;
+    // A protected or SCS-controlled drawing changes its ranks only together
+    // with its commands and zones; until that is possible the change is
+    // refused here, before anything (tool, dialog, drawing) has moved.
+    if (project->modeScsCtrlOrProtected()) {
+        const QString why = project->isProtectedMode()
+                                ? tr("Il progetto è protetto: le dimensioni del disegno non si possono modificare "
+                                     "senza spostare i comandi e le zone, cosa non ancora possibile.")
+                                : tr("Il progetto è sotto controllo SCS: le dimensioni del disegno non si possono "
+                                     "modificare senza spostare i comandi e le zone, cosa non ancora possibile.");
+        QOrvandoMessageBox(why, this).execWarningClose();
+        return;
+    }
+    if (m_nCurrentTool == ToolsId_ModifyRanks) {
+        if (QProjectView *view = child->projectView())
+            view->clearBusyLines();
+        m_nCurrentTool = ToolsId_SelectRect;
+        m_grhToolsAppSettings.setTP_idTool(ToolsId_SelectRect);
+        ToolsInitParameters(m_grhToolsAppSettings.toolParam(), 0, 0, 0);
+        if (m_pDockGrhTools)
+            m_pDockGrhTools->selectToolByCommand(ToolsId_SelectRect);
+    }
+    QDlgChangeDocSize dialog(doc, project->scsIsModeControl(), this);
+    if (dialog.exec() != 1)
+        return;
+    const int width = dialog.newWidth();
+    const int height = dialog.newHeight();
+    if (width <= 0 || height <= 0 || (width == project->getWidth() && height == project->getHeight()))
+        return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_grhToolsAppSettings.setTP_resizeDocStretch(true);
+    slot_changeDocSize(width, height, 0, 0, 1, true, false, true, false);
+    QApplication::restoreOverrideCursor();
+    // The size the drawing really has, also when the resize was refused.
+    updateStatusBar(9, xyText(project->getWidth(), project->getHeight()));
+}
