@@ -383,6 +383,18 @@ bool QProjectChildWindow::exitFreeMode()
     return ok;
 }
 
+bool QProjectChildWindow::commitFreeMode()
+{
+    if (!isFreeModeActive())
+        return false;
+    // A plane that does not hold is not written: the project keeps what it
+    // had, and the work copy keeps the edits.
+    if (!m_pFreeModeManager->okPlaneCommands())
+        return false;
+    m_pFreeModeManager->commitFreeMode();
+    return true;
+}
+
 bool QProjectChildWindow::isFreeModeActive() const
 {
     return m_pFreeModeManager && m_pFreeModeManager->m_bActive;
@@ -527,10 +539,7 @@ void QProjectChildWindow::slotApplyDockCommandFreeMode()
 
 void QProjectChildWindow::slotSaveDockCommandFreeMode()
 {
-    if (m_pFreeModeManager) {
-        m_pFreeModeManager->okPlaneCommands();
-        m_pFreeModeManager->updateStepsAssociation();
-    }
+    commitFreeMode();
     if (m_pMainWindow)
         m_pMainWindow->updateMenus(true);
 }
@@ -603,7 +612,7 @@ QCmdChangePointList QProjectChildWindow::deleteCommandPointFreeMode(int type, QP
 QCmdChangePointList QProjectChildWindow::moveCommandPointFreeMode(int type, QPoint position,
                                                                    QCmdChangePointList &removed)
 {
-    return m_pFreeModeManager ? m_pFreeModeManager->commandPointDetails(type, position, removed)
+    return m_pFreeModeManager ? m_pFreeModeManager->moveCommandPoint(type, position, removed)
                               : QCmdChangePointList();
 }
 
@@ -620,7 +629,7 @@ QCmdChangePointList QProjectChildWindow::deleteCommandFeederFreeMode(int type, Q
 QCmdChangePointList QProjectChildWindow::moveCommandFeederFreeMode(int type, QPoint position,
                                                                     QCmdChangePointList &removed)
 {
-    return m_pFreeModeManager ? m_pFreeModeManager->insertCommandFeeder(type, position, removed)
+    return m_pFreeModeManager ? m_pFreeModeManager->moveCommandFeeder(type, position, removed)
                               : QCmdChangePointList();
 }
 

@@ -511,6 +511,18 @@ void QProjectChildWindow::closeEvent(QCloseEvent *event)
 {
     QProjectDoc *project = projectDoc();
     if (project && project->isFreeCmdMode()) {
+        // Asked once: by the main window when it closes, else here.
+        const bool asked = m_bFreeModeCloseConfirmed;
+        m_bFreeModeCloseConfirmed = false;
+        if (isModified() && !asked) {
+            const int answer = QOrvandoMessageBox::execFreeCmdModeAdvisor(2, QString(), QString());
+            if (answer == QMessageBox::Ignore) {
+                event->ignore();
+                return;
+            }
+            if (answer == QMessageBox::No)
+                setModified(false, 0);
+        }
         if (isModified() && !save()) {
             event->ignore();
             return;
