@@ -30,6 +30,7 @@
 #include <QSet>
 
 #include <memory>
+#include <vector>
 
 namespace {
 constexpr int kView = 0x1001;
@@ -699,14 +700,20 @@ QCmdChangePointList QProjectFreeModeCommands::moveGuidePoint(QPoint newPosition,
     const int offset = newPosition.x() + needles * ((newPosition.y() - oldPosition.y()) / feeds) - oldPosition.x();
     const int feed = copy.feed;
     const int number = copy.number;
-    // Moves one dependent command by the offset; answers its new place.
-    auto moveDependent = [&](bool feeder, int type, QPoint from, QCommandDevice *slotCopy) -> QPoint {
-        const QCommandDevice dep(*slotCopy);
+    // A dependent command leaves its place first (both clamp points before
+    // either is placed, so one never lands on the other's old place), then
+    // comes back shifted by the offset.
+    auto takeOut = [&](bool feeder, int type, QPoint from) -> QCommandDevice {
+        const QCommandDevice *c = feeder ? set->refCommandFeeder(type, from) : set->refCommandPoint(type, from);
+        const QCommandDevice dep(*c);
         if (feeder)
             set->clearCommandFeeder(type, from.x(), from.y());
         else
             set->clearCommandPoint(type, from.x(), from.y());
         removed << (feeder ? feederEntry(type, from) : pointEntry(type, from));
+        return dep;
+    };
+    auto putBack = [&](bool feeder, int type, QPoint from, const QCommandDevice &dep) -> QPoint {
         const QPoint to0 = shifted(from, offset);
         int n = to0.x();
         int l = to0.y();
@@ -734,27 +741,25 @@ QCmdChangePointList QProjectFreeModeCommands::moveGuidePoint(QPoint newPosition,
     if (setup->hasGuiPinza(feed, number) && copy.hasPointPinzaAp() && copy.hasPointPinzaCh()) {
         const QPoint open(copy.getAgoPzAp(), copy.getLinePzAp());
         const QPoint close(copy.getAgoPzCh(), copy.getLinePzCh());
-        QCommandDevice *openCmd = set->refCommandPoint(kPointClamp, open);
-        QCommandDevice *closeCmd = set->refCommandPoint(kPointClamp, close);
-        if (openCmd && closeCmd && open != close) {
-            const QPoint newOpen = moveDependent(false, kPointClamp, open, openCmd);
-            closeCmd = set->refCommandPoint(kPointClamp, close);
-            const QPoint newClose = closeCmd ? moveDependent(false, kPointClamp, close, closeCmd) : QPoint(-1, -1);
+        if (open != close && set->hasCommandPoint(kPointClamp, open.x(), open.y())
+            && set->hasCommandPoint(kPointClamp, close.x(), close.y())) {
+            const QCommandDevice openCmd = takeOut(false, kPointClamp, open);
+            const QCommandDevice closeCmd = takeOut(false, kPointClamp, close);
+            const QPoint newOpen = putBack(false, kPointClamp, open, openCmd);
+            const QPoint newClose = putBack(false, kPointClamp, close, closeCmd);
             guide = set->refCommandPoint(kPointGuide, newPosition);
             guide->setPointPzAp(newOpen.x(), newOpen.y());
+            guide->setPointPzCh(newClose.x(), newClose.y());
             guide->setManualSlavePointPinAp(newOpen.x(), newOpen.y());
-            if (newClose.x() >= 0) {
-                guide->setPointPzCh(newClose.x(), newClose.y());
-                guide->setManualSlavePointPinCh(newClose.x(), newClose.y());
-            }
+            guide->setManualSlavePointPinCh(newClose.x(), newClose.y());
         }
     }
     if (copy.hasPointAliExi()) {
         const int type = setup->getGuiAlimTipo(feed, number);
         const QPair<int, int> exit = copy.getPointAliExi();
         const QPoint from(exit.second, exit.first);
-        if (QCommandDevice *feederCmd = type != 0 ? set->refCommandFeeder(type, from) : nullptr) {
-            const QPoint to = moveDependent(true, type, from, feederCmd);
+        if (type != 0 && set->hasCommandFeeder(type, from.x(), from.y())) {
+            const QPoint to = putBack(true, type, from, takeOut(true, type, from));
             guide = set->refCommandPoint(kPointGuide, newPosition);
             guide->setPointAliExi(to.x(), to.y());
             guide->setManualSlavePointAliEx(to.x(), to.y());
@@ -1097,7 +1102,7 @@ QCmdChangeStepList QProjectFreeModeCommands::editFeederStrips(int type, QCommand
         const int mark = editable[size_t(i)]->change;
         // Only what the dialog marked inserted or modified is stored; the rest
         // is freed with the list.
-        if (mark != 1 && mark != 3)
+        if ((mark != 1 && mark != 3) || *editable[size_t(i)] == firstCopies.at(i))
             continue;
         if (firstCopies.at(i).userFlag != 2)
             freeMode()->modifiedGenerated.insertCommandStrip(type, steps.at(i), new QCommandAlim(firstCopies.at(i)));
