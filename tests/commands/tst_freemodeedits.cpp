@@ -80,7 +80,7 @@ QCommandDevice *device(int kind, int type, int needle, int line, int number = 1,
 }
 } // namespace
 
-class TstFreeMode : public QObject
+class TstFreeModeEdits : public QObject
 {
     Q_OBJECT
 
@@ -109,13 +109,13 @@ private:
     int m_nFeeds = 1;
 };
 
-void TstFreeMode::initTestCase()
+void TstFreeModeEdits::initTestCase()
 {
     QString error;
     QVERIFY2(pwtest::setUpDemoMachine(&error), qPrintable(error));
 }
 
-void TstFreeMode::init()
+void TstFreeModeEdits::init()
 {
     m_advisorCases.clear();
     QOrvandoMessageBox::setTestHook([this](const QOrvandoAdvisorRequest &r) {
@@ -150,7 +150,7 @@ void TstFreeMode::init()
     });
 }
 
-void TstFreeMode::cleanup()
+void TstFreeModeEdits::cleanup()
 {
     QOrvandoMessageBox::setTestHook({});
     QDlgCmdDevice::setTestHook({});
@@ -166,7 +166,7 @@ void TstFreeMode::cleanup()
     m_pMain.reset();
 }
 
-QProjectChildWindow *TstFreeMode::newWindow()
+QProjectChildWindow *TstFreeModeEdits::newWindow()
 {
     m_pMain.reset(new QMainWindow());
     m_pMain->resize(1200, 800);
@@ -183,7 +183,7 @@ QProjectChildWindow *TstFreeMode::newWindow()
     return w;
 }
 
-QProjectChildWindow *TstFreeMode::freeModeWindow()
+QProjectChildWindow *TstFreeModeEdits::freeModeWindow()
 {
     QProjectChildWindow *w = newWindow();
     if (!w)
@@ -208,7 +208,7 @@ QProjectChildWindow *TstFreeMode::freeModeWindow()
     return w;
 }
 
-void TstFreeMode::editReachesWorkCopyThenProject_data()
+void TstFreeModeEdits::editReachesWorkCopyThenProject_data()
 {
     QTest::addColumn<int>("family");
     QTest::addColumn<int>("type");
@@ -253,7 +253,7 @@ void TstFreeMode::editReachesWorkCopyThenProject_data()
                                            << int(eModified);
 }
 
-void TstFreeMode::editReachesWorkCopyThenProject()
+void TstFreeModeEdits::editReachesWorkCopyThenProject()
 {
     QFETCH(int, family);
     QFETCH(int, type);
@@ -331,7 +331,7 @@ void TstFreeMode::editReachesWorkCopyThenProject()
     QVERIFY(*w->projectDoc()->refCommands() == *before.refCommands());
 }
 
-void TstFreeMode::movedCommandIsNotDeleted()
+void TstFreeModeEdits::movedCommandIsNotDeleted()
 {
     QProjectChildWindow *w = freeModeWindow();
     QVERIFY(w);
@@ -343,7 +343,7 @@ void TstFreeMode::movedCommandIsNotDeleted()
     QCOMPARE(markOf(*w->workProjectDoc()->refCommands(), ePoint, 3, moved), 2);
 }
 
-void TstFreeMode::hookChainDeletionStopsSafely_data()
+void TstFreeModeEdits::hookChainDeletionStopsSafely_data()
 {
     QTest::addColumn<bool>("cycle");
     // The second cam was recorded far away: the search for it fails.
@@ -352,7 +352,7 @@ void TstFreeMode::hookChainDeletionStopsSafely_data()
     QTest::newRow("links in a cycle") << true;
 }
 
-void TstFreeMode::hookChainDeletionStopsSafely()
+void TstFreeModeEdits::hookChainDeletionStopsSafely()
 {
     QFETCH(bool, cycle);
     QProjectChildWindow *w = newWindow();
@@ -388,7 +388,7 @@ void TstFreeMode::hookChainDeletionStopsSafely()
     QVERIFY(!work.hasCommandPoint(1, 10, 0));
 }
 
-void TstFreeMode::leavingWithoutCommitKeepsTheProject()
+void TstFreeModeEdits::leavingWithoutCommitKeepsTheProject()
 {
     QProjectChildWindow *w = newWindow();
     QVERIFY(w);
@@ -402,7 +402,7 @@ void TstFreeMode::leavingWithoutCommitKeepsTheProject()
     QVERIFY(!w->isModified());
 }
 
-void TstFreeMode::refusedCommitKeepsTheProject()
+void TstFreeModeEdits::refusedCommitKeepsTheProject()
 {
     QProjectChildWindow *w = newWindow();
     QVERIFY(w);
@@ -416,7 +416,7 @@ void TstFreeMode::refusedCommitKeepsTheProject()
     QVERIFY(!w->isModified());
 }
 
-void TstFreeMode::backupUndoesACommit()
+void TstFreeModeEdits::backupUndoesACommit()
 {
     QProjectChildWindow *w = newWindow();
     QVERIFY(w);
@@ -430,7 +430,7 @@ void TstFreeMode::backupUndoesACommit()
     QVERIFY(*w->projectDoc()->refFreeMode() == before);
 }
 
-void TstFreeMode::resumeTakesTheCommittedData()
+void TstFreeModeEdits::resumeTakesTheCommittedData()
 {
     QProjectChildWindow *w = newWindow();
     QVERIFY(w);
@@ -451,5 +451,5 @@ void TstFreeMode::resumeTakesTheCommittedData()
     QCOMPARE(markOf(*w->workProjectDoc()->refCommands(), ePoint, 3, QPoint(60, 4)), -1);
 }
 
-QTEST_MAIN(TstFreeMode)
-#include "tst_freemode.moc"
+QTEST_MAIN(TstFreeModeEdits)
+#include "tst_freemodeedits.moc"
