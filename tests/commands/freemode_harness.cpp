@@ -7,6 +7,8 @@
 
 #include "orvandomain.h"
 
+#include "../projectwindow/pwtestsupport.h"
+
 #include "commands/qcommandview.h"
 #include "drawingview/qprojectview.h"
 #include "projectwindow/qprojectchildwindow.h"
@@ -19,10 +21,32 @@
 #include "qdlgcmdmotmglfree.h"
 #include "qprojectdoc.h"
 
+#include <QApplication>
+#include <QMainWindow>
 #include <QTimer>
+
+// "--make file.orv": writes a new project on the demo machine and ends.
+static int makeProject(int argc, char *argv[], const QString &path)
+{
+    QApplication app(argc, argv);
+    QGraphicsScene scene;
+    QMainWindow host;
+    auto *w = new QProjectChildWindow(&scene, nullptr, &host);
+    host.setCentralWidget(w);
+    w->connectMainWindow(&host);
+    w->connectViews(&host);
+    QString error;
+    if (!pwtest::openDemoProject(w, 192, &error) || !w->writeProject(path)) {
+        qWarning("%s", qPrintable(error));
+        return 1;
+    }
+    return 0;
+}
 
 int main(int argc, char *argv[])
 {
+    if (argc == 3 && QByteArray(argv[1]) == "--make")
+        return makeProject(argc, argv, QString::fromLocal8Bit(argv[2]));
     return orvandoMain(argc, argv, [](QOrvandoMainWindow &mw) {
         QTimer::singleShot(2500, &mw, [&mw]() {
             auto *w = qobject_cast<QProjectChildWindow *>(mw.activeChild());

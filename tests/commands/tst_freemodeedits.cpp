@@ -265,7 +265,7 @@ void TstFreeModeEdits::editReachesWorkCopyThenProject()
 
     QProjectChildWindow *w = freeModeWindow();
     QVERIFY(w);
-    const QProjectDoc before(*w->projectDoc());
+    QProjectDoc before(*w->projectDoc());
     const int rows = w->commandView()->rowCount();
     QCmdChangePointList removed;
     bool changed = false;

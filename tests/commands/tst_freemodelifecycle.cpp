@@ -6,6 +6,7 @@
 #include "cmdtestsupport.h"
 
 #include "app/qorvandomainwindow.h"
+#include "commands/qcommandstepview.h"
 
 #include "qcommand.h"
 #include "qdlgcmddevice.h"
