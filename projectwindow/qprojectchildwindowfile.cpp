@@ -545,8 +545,12 @@ void QProjectChildWindow::closeEvent(QCloseEvent *event)
     }
     if (m_pFileLock)
         m_pFileLock->close();
-    if (m_pMainWindow)
+    if (m_pMainWindow) {
+        // The window goes away: the main window must not keep it as the
+        // last active one.
+        m_pMainWindow->forgetLastActiveChild(this);
         m_pMainWindow->checkNoChildLeft();
+    }
 }
 
 // ---------------------------------------------------------------- new projects
