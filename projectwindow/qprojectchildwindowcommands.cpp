@@ -443,8 +443,9 @@ void QProjectChildWindow::slotShowCommand(bool show, int device)
 {
     // The dock names a device by its id; the views want its column, which
     // differs from the id once columns were moved.
-    QOrvandoDoc *doc = m_pCommandView && m_pCommandView->orvandoDoc() ? m_pCommandView->orvandoDoc() : m_pDoc;
-    QMacCommand *catalogue = doc && doc->refMachine() ? doc->refMachine()->refMacCommand() : nullptr;
+    // The machine (and its catalogue) is the one the work copies share; the
+    // command view may still name a work copy that a new one replaced.
+    QMacCommand *catalogue = m_pDoc && m_pDoc->refMachine() ? m_pDoc->refMachine()->refMacCommand() : nullptr;
     int column = -1;
     if (const QMacDeviceInfo *info = catalogue ? catalogue->refDeviceInfoById(device) : nullptr)
         for (int k = 0; k < catalogue->countDeviceInfo() && column < 0; ++k)
