@@ -23,6 +23,7 @@ void QOrvandoMainWindow::closeEvent(QCloseEvent *event)
     auto refuse = [event]() { event->ignore(); };
     auto *active = qobject_cast<QProjectChildWindow *>(activeChild());
 
+    bool freeModeAsked = false;
     if (active && active->projectDoc() && active->projectDoc()->isFreeCmdMode()) {
         if (active->isFreeCmdReportOpen()) {
             QOrvandoMessageBox::execFreeCmdModeAdvisor(6, QString(), QString());
@@ -34,6 +35,7 @@ void QOrvandoMainWindow::closeEvent(QCloseEvent *event)
                 return refuse();
             if (answer == QMessageBox::No)
                 active->setModified(false, 0);
+            freeModeAsked = true;
         }
     }
     if (active && !active->canClose())
@@ -46,6 +48,9 @@ void QOrvandoMainWindow::closeEvent(QCloseEvent *event)
         return refuse();
     }
     if (m_pMdiArea) {
+        // The free-mode question was answered above: the window does not ask it again.
+        if (freeModeAsked)
+            active->setFreeModeCloseConfirmed(true);
         m_pMdiArea->closeAllSubWindows();
         if (activeChild() || !m_pMdiArea->subWindowList().isEmpty())
             return refuse();

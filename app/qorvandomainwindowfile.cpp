@@ -130,7 +130,9 @@ void QOrvandoMainWindow::loadProject(const QString &ext, const QString &fileName
     child->updateSideViews();
 
     if (doc->isFreeCmdMode()) {
+        // Saved in free-command mode: it opens in it, on a fresh work copy.
         child->snapshotFreeModeDoc();
+        child->enterFreeMode(false, true);
         QProjectDoc *work = child->workProjectDoc();
         if (work && work->refFreeMode()->scs.isModeControl()) {
             QApplication::restoreOverrideCursor();

@@ -3,10 +3,25 @@
 #include "projectwindow/qdockbuildart.h"
 #include "projectwindow/qprojectchildwindow.h"
 
+#include "commands/qcommandstepview.h"
+#include "commands/qcommandview.h"
+#include "commands/qdockcommand.h"
+#include "commands/qprojectfreemodecommands.h"
+#include "drawingview/qprojectview.h"
+
+#include "qcommand.h"
+#include "qdlgassociamgl.h"
 #include "qdlgfreecmdreport.h"
+#include "qdlgprojectmemo.h"
+#include "qmodulemglassociation.h"
 #include "qorvandodoc.h"
 #include "qorvandomainwindow.h"
+#include "qorvandomessagebox.h"
 #include "qprojectdoc.h"
+#include "qprojectimage.h"
+#include "qprojectsetup.h"
+
+#include <QSet>
 
 #if __has_include("qorvandoaut.h")
 #include "qorvandoaut.h"
@@ -18,6 +33,11 @@ QProjectFreeModeManager::QProjectFreeModeManager(QObject *mainWindow, QProjectCh
     , m_pMainWindow(qobject_cast<QOrvandoMainWindow *>(mainWindow))
     , m_pWindow(window)
 {
+    // Without a parent, as the report is shown beside the project window;
+    // the destructor deletes it.
+    m_pDlgReport = new QDlgFreeCmdReport();
+    connect(m_pDlgReport, &QDlgFreeCmdReport::signalDlgFreeCmdReport, this,
+            &QProjectFreeModeManager::slotDlgFreeCmdReport);
 }
 
 QProjectFreeModeManager::~QProjectFreeModeManager()
@@ -47,22 +67,156 @@ void QProjectFreeModeManager::setViews(QProjectView *view, QDockCommand *dock, Q
     m_pAut = m_pWindow && m_pWindow->dockBuildArt() ? m_pWindow->dockBuildArt()->orvandoAut() : nullptr;
 }
 
-bool QProjectFreeModeManager::startFreeMode(bool showReport, bool)
+bool QProjectFreeModeManager::startFreeMode(bool showReport, bool quiet)
 {
     QProjectDoc *project = projectDoc();
-    if (project) {
+    QProjectDoc *work = workProjectDoc();
+    if (project)
         project->setFreeCmdMode(true);
-        m_freeModeBackup = *project->refFreeMode();
-    }
-    if (QProjectDoc *work = workProjectDoc()) {
+    if (work)
         work->setFreeCmdMode(true);
-        if (!showReport && project && project->refFreeMode()->hasData)
-            *work->refFreeMode() = *project->refFreeMode();
-    }
     m_bActive = true;
+    m_bMglRebuildPending = false;
+    if (project && work) {
+        const int carico = project->getCaricoSize();
+        const int scarico = project->getScaricoSize();
+        work->refScheme()->buildSchemeEla(carico, scarico);
+        work->refSkel()->buildSkelEla(work->refScheme(), carico, scarico);
+        work->refScs()->buildScsEla(work->refScheme(), carico, scarico);
+        m_freeModeBackup = *project->refFreeMode();
+        m_bBackupProtected = project->isProtectedMode();
+        m_bHasBackup = true;
+        initFreeModeData(showReport);
+    }
     if (m_pWindow)
         m_pWindow->viewCommandFreeMode(true);
+    if (showReport && m_pDlgReport && project && work && m_pWorkDoc) {
+        m_pDlgReport->setCommandsInfo(project, work, m_pWorkDoc->refMachine(), 0);
+        if (m_pDlgReport->hasFreeData()) {
+            placeReport();
+            m_pDlgReport->show();
+        }
+    }
+    if (!quiet) {
+        if (m_pDockCommand)
+            m_pDockCommand->setOkPending();
+        if (m_pMainWindow)
+            m_pMainWindow->updateMenus(true);
+    }
+#ifdef ORVANDO_HAS_AUT
+    if (m_pAut)
+        m_pAut->buildDrumPlaneUse();
+#endif
     return true;
+}
+
+void QProjectFreeModeManager::initFreeModeData(bool reset)
+{
+    QProjectDoc *project = projectDoc();
+    QProjectDoc *work = workProjectDoc();
+    QProjectFreeMode *P = project->refFreeMode();
+    QProjectFreeMode *W = work->refFreeMode();
+    if (P->hasData && !reset) {
+        *work->refCommands() = P->freeCommands;
+        work->setMglPlane(P->stitchCells, work->mglPlaneStamp());
+        copyMatrixPixel(false);
+        *work->refCaricoDoc() = W->carico;
+        *work->refScaricoDoc() = W->scarico;
+        *work->refProjectGuiSetup() = W->guiSetup;
+        *work->refScs() = W->scs;
+        return;
+    }
+    W->initStepsAssociation(project->projectElaSteps());
+    W->clearModuleMglAssociation();
+    const QVector<uchar> *cells = project->refMglPlane();
+    W->stitchCells = cells ? *cells : QVector<uchar>();
+#ifdef ORVANDO_HAS_AUT
+    if (m_pAut)
+        m_pAut->buildMglPlaneInfoFreeMode();
+#endif
+    W->startStitchCells = W->stitchCells;
+    W->savedFreePlaneInfo = W->freePlaneInfo;
+    W->startCommands = *project->refCommands();
+    copyMatrixPixel(true);
+    W->buildStamp = project->mglPlaneStamp();
+    W->flags &= ~quint32(QProjectFreeMode::FlagReinit);
+    W->carico = *work->refCaricoDoc();
+    W->scarico = *work->refScaricoDoc();
+    W->guiSetup = *work->refProjectGuiSetup();
+    if ((W->scs.flags & 0x4) && (project->refScs()->flags & 0x1) && project->modeScsCtrlOrProtected()) {
+        *work->refScs() = P->scs;
+    } else {
+        W->scs = *project->refScs();
+        for (QProjectScs *scs : {&W->scs, work->refScs()})
+            scs->flags = (scs->flags & ~quint32(0x4)) | 0x2;
+    }
+    W->movedGenerated.clearCommands();
+    W->deletedGenerated.clearCommands();
+    W->modifiedGenerated.clearCommands();
+    if (!P->hasData) {
+        P->movedGenerated.clearCommands();
+        P->deletedGenerated.clearCommands();
+        P->modifiedGenerated.clearCommands();
+    }
+    completeFeederCommands();
+}
+
+void QProjectFreeModeManager::copyMatrixPixel(bool toFreeMode)
+{
+    QProjectDoc *work = workProjectDoc();
+    QMatrixPixel *D = work->refMatrixPixel();
+    QMatrixPixel &F = work->refFreeMode()->matrixPixel;
+    if (toFreeMode) {
+        const int cols = work->getWidth();
+        const int rows = work->getHeight();
+        F.resizeMatrixPixel(cols, rows);
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < cols; ++c)
+                F.setPixelPaletteIndex(r, c, D->pixelPaletteIndex(r, c, 0), 0);
+        return;
+    }
+    const int cols = F.columns();
+    const int rows = F.rows();
+    if (cols < 1 || rows < 1)
+        return; // nothing kept: the drawing stays as it is
+    if (rows != work->getHeight())
+        work->refDocInfo()->setHeight(rows);
+    D->resizeMatrixPixel(cols, rows);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c)
+            D->setPixelPaletteIndex(r, c, F.pixelPaletteIndex(r, c, 0), 0);
+}
+
+void QProjectFreeModeManager::completeFeederCommands()
+{
+    QProjectDoc *project = projectDoc();
+    QProjectDoc *work = workProjectDoc();
+    QCommand *set = work->refCommands();
+    const int feeds = work->projectFeeds();
+    QProjectSetup *masks = project->refProjectSetup();
+    QProjectSetup *defaults = work->refProjectSetup();
+    for (int type : set->listCommandStripsId()) {
+        if (type == 0)
+            continue;
+        QVector<uint> mask(feeds);
+        for (int k = 1; k <= feeds; ++k)
+            mask[k - 1] = masks->getAlimSetup(type, k);
+        for (int step : set->listCommandStrip(type)) {
+            QCommandAlim *strip = set->refCommandStrip(type, step);
+            if (!strip)
+                continue;
+            for (int f = 0; f < feeds; ++f)
+                for (int m = 0; m < 32; ++m) {
+                    if (!(mask[f] & (1u << m)))
+                        continue;
+                    if (!strip->hasAlim(f, m)) {
+                        const QVector<int> v = defaults->getAlimDefValues(type, m + 1);
+                        strip->addAlim(f, m, v.value(0), v.value(1), v.value(2));
+                    }
+                    strip->setStatusWork(f, m);
+                }
+        }
+    }
 }
 
 bool QProjectFreeModeManager::stopFreeMode()
@@ -75,22 +229,107 @@ bool QProjectFreeModeManager::stopFreeMode()
     return true;
 }
 
-void QProjectFreeModeManager::okPlaneCommands()
+bool QProjectFreeModeManager::okPlaneCommands()
 {
 #ifdef ORVANDO_HAS_AUT
     if (m_pAut)
-        m_pAut->okPlaneCommandsFreeMode();
+        return m_pAut->okPlaneCommandsFreeMode();
 #endif
+    return true;
+}
+
+void QProjectFreeModeManager::commitFreeMode()
+{
+    QProjectDoc *project = projectDoc();
+    QProjectDoc *work = workProjectDoc();
+    if (!project || !work)
+        return;
+    if (m_pWindow)
+        m_pWindow->setModified(true, QProjectChildWindow::eModFreeMode);
+    QProjectFreeMode *W = work->refFreeMode();
+    // Built aside and assigned at once: the project's data is either the
+    // old one or the new one, never half of each.
+    QProjectFreeMode next(*project->refFreeMode());
+    next.freeCommands = *work->refCommands();
+    next.startCommands = W->startCommands;
+    next.movedGenerated = W->movedGenerated;
+    next.deletedGenerated = W->deletedGenerated;
+    next.modifiedGenerated = W->modifiedGenerated;
+    next.setStepsAssociation(W->listStepsAssociation(), W->listStepsRgbAssociation());
+    next.clearModuleMglAssociation();
+    for (int index : W->listModuleMglAssociationIndex())
+        if (QModuleMglAssociation *a = W->refModuleMglAssociation(index))
+            *next.addModuleMglAssociation(index) = *a;
+    next.stitchCells = W->stitchCells;
+    next.freePlaneInfo = W->freePlaneInfo;
+    next.startStitchCells = W->startStitchCells;
+    next.savedFreePlaneInfo = W->savedFreePlaneInfo;
+    const int cols = W->matrixPixel.columns();
+    const int rows = W->matrixPixel.rows();
+    next.matrixPixel.resizeMatrixPixel(cols, rows);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c)
+            next.matrixPixel.setPixelPaletteIndex(r, c, W->matrixPixel.pixelPaletteIndex(r, c, 0), 0);
+    next.carico = W->carico;
+    next.scarico = W->scarico;
+    next.guiSetup = *work->refProjectGuiSetup();
+    next.scs = *work->refScs();
+    next.buildStamp = W->buildStamp;
+    next.flags = W->flags;
+    next.setMemo(W->memo());
+    next.hasData = true;
+    if (work->refScs()->flags & 0x4) {
+        if (!project->isProtectedMode()) {
+            project->setProtectedMode(true);
+            work->setProtectedMode(true);
+        }
+    } else {
+        ++next.saveCounter;
+        W->saveCounter = next.saveCounter;
+    }
+    *project->refFreeMode() = next;
 }
 
 void QProjectFreeModeManager::updateStepsAssociation()
 {
-    // The step, colour and module associations are rebuilt with the free-mode editor.
+    commitFreeMode();
 }
 
 void QProjectFreeModeManager::applyStepsAssociation()
 {
-    // Applied with the free-mode editor.
+    QProjectDoc *work = workProjectDoc();
+    if (!work)
+        return;
+    QProjectFreeMode *W = work->refFreeMode();
+    bool changed = false;
+    if (m_pStepView) {
+        QList<QRgb> colours;
+        for (unsigned int c : m_pStepView->listStepsRgbAssociation())
+            colours << QRgb(c);
+        W->setStepsAssociation(m_pStepView->listStepsAssociation(), colours);
+        for (int index : W->listModuleMglAssociationIndex())
+            if (!m_pStepView->listStepsAssociation().contains(index)) {
+                W->clearModuleMglAssociation(index);
+                changed = true;
+            }
+    }
+    if (m_bMglRebuildPending || changed) {
+        m_bMglRebuildPending = false;
+#ifdef ORVANDO_HAS_AUT
+        if (m_pAut)
+            m_pAut->buildMglPlaneFreeMode();
+#endif
+        if (m_pImage && m_pWindow)
+            m_pImage->updateShowHBitmapPlane(m_pWindow->currentPlane(), -1);
+        if (m_pView)
+            m_pView->viewport()->update();
+    }
+#ifdef ORVANDO_HAS_AUT
+    if (m_pAut)
+        m_pAut->applyPlaneCommandsFreeMode();
+#endif
+    if (m_pWindow)
+        m_pWindow->showCommandPanels();
 }
 
 void QProjectFreeModeManager::clearSnapshot()
@@ -102,7 +341,8 @@ void QProjectFreeModeManager::clearSnapshot()
 
 bool QProjectFreeModeManager::isReportVisible() const
 {
-    return m_bActive && m_pDlgReport && m_pDlgReport->isVisible();
+    const QProjectDoc *project = projectDoc();
+    return project && project->isFreeCmdMode() && m_pDlgReport && m_pDlgReport->isVisible();
 }
 
 bool QProjectFreeModeManager::isReportOpen() const
@@ -110,39 +350,282 @@ bool QProjectFreeModeManager::isReportOpen() const
     return isReportVisible() && m_pDlgReport->isOpen();
 }
 
-void QProjectFreeModeManager::slotDlgFreeCmdReport(bool, bool, bool)
+void QProjectFreeModeManager::slotDlgFreeCmdReport(bool apply, bool second, bool third)
 {
+    if (!apply && !third && m_pMainWindow)
+        m_pMainWindow->updateMenus(true);
+    if (!apply && third && m_pDockCommand)
+        m_pDockCommand->setApplyPending();
+    if (!apply && !second && !third)
+        removeUnusedGuideSetup();
 }
 
-// ---------------------------------------------------------------- free-mode edits
-// The free-mode command editor arrives with free-command mode; until then
-// every edit reports that nothing changed.
+void QProjectFreeModeManager::removeUnusedGuideSetup()
+{
+    QProjectDoc *work = workProjectDoc();
+    if (!work)
+        return;
+    QCommand *set = work->refCommands();
+    QProjectGuiSetup *setup = work->refProjectGuiSetup();
+    QSet<QPair<int, int>> used;
+    for (const auto &ln : set->listCommandPoint(2))
+        if (const QCommandDevice *g = set->refCommandPoint(2, ln.second, ln.first))
+            used.insert(qMakePair(g->feed, g->number));
+    for (int feed : setup->listGuiSetupCads())
+        for (int guide : setup->listGuiSetupGuis(feed))
+            if (!used.contains(qMakePair(feed, guide)))
+                setup->removeGuiSetup(feed, guide);
+}
 
-int QProjectFreeModeManager::execDlgAssociaMgl() { return 0; }
-bool QProjectFreeModeManager::showCommandsReport() { return false; }
-bool QProjectFreeModeManager::editMemo() { return false; }
+void QProjectFreeModeManager::placeReport()
+{
+    if (!m_pWindow || !m_pDlgReport)
+        return;
+    const QRect g = m_pWindow->geometry();
+    m_pDlgReport->setGeometry(g.x() + 80, g.y() + 180, g.width(), g.height());
+}
+
+bool QProjectFreeModeManager::refuseMovedDelete(const QCommandDevice *command) const
+{
+    if (!command || command->change != 2)
+        return false;
+    QOrvandoMessageBox::execFreeCmdModeAdvisor(10, QString(), QString());
+    return true;
+}
+
+int QProjectFreeModeManager::execDlgAssociaMgl()
+{
+    if (!m_pWorkDoc)
+        return 0;
+    QDlgAssociaMgl dlg(m_pWorkDoc);
+    const int result = dlg.exec();
+    if (result == 1) {
+        m_bMglRebuildPending = true;
+        if (m_pMainWindow)
+            m_pMainWindow->slotCommandsModified();
+        else if (m_pDockCommand)
+            m_pDockCommand->setApplyPending();
+    }
+    return result;
+}
+
+bool QProjectFreeModeManager::showCommandsReport()
+{
+    QProjectDoc *project = projectDoc();
+    QProjectDoc *work = workProjectDoc();
+    if (!m_pDlgReport || !project || !work || !m_pWorkDoc)
+        return false;
+    m_pDlgReport->setCommandsInfo(project, work, m_pWorkDoc->refMachine(), 1);
+    placeReport();
+    m_pDlgReport->show();
+    return true;
+}
+
+bool QProjectFreeModeManager::editMemo()
+{
+    QProjectDoc *project = projectDoc();
+    QProjectDoc *work = workProjectDoc();
+    if (!project || !work)
+        return false;
+    QProjectFreeMode *W = work->refFreeMode();
+    const QString kept = work->refDocInfo()->getMemo();
+    work->refDocInfo()->setMemo(W->memo());
+    bool changed = false;
+    {
+        QDlgProjectMemo dlg(m_pWorkDoc, m_pWindow, false);
+        if (dlg.exec() == 1 && work->refDocInfo()->getMemo() != W->memo()) {
+            const QString memo = work->refDocInfo()->getMemo();
+            W->setMemo(memo);
+            project->refFreeMode()->setMemo(memo);
+            if (m_pWindow)
+                m_pWindow->setModified(true, 0x1000);
+            changed = true;
+        }
+    }
+    work->refDocInfo()->setMemo(kept);
+    return changed;
+}
+
 bool QProjectFreeModeManager::importFreeModeDoc() { return false; }
 bool QProjectFreeModeManager::exportFreeModeDoc() { return false; }
 bool QProjectFreeModeManager::restoreSnapshot() { return false; }
-bool QProjectFreeModeManager::restoreFreeModeBackup() { return false; }
-void QProjectFreeModeManager::viewCommandPoint(int, QPoint) {}
-void QProjectFreeModeManager::viewCommandFeeder(int, QPoint) {}
-QCmdChangePointList QProjectFreeModeManager::insertCommandPoint(int, QPoint) { return {}; }
-QCmdChangePointList QProjectFreeModeManager::insertGuiFree(int, QPoint, QCmdChangePointList &) { return {}; }
-QList<QPoint> QProjectFreeModeManager::modifyCommandPoint(int, QPoint) { return {}; }
-QCmdChangePointList QProjectFreeModeManager::deleteCommandPoint(int, QPoint) { return {}; }
-QCmdChangePointList QProjectFreeModeManager::commandPointDetails(int, QPoint, QCmdChangePointList &) { return {}; }
-QList<QPoint> QProjectFreeModeManager::modifyCommandFeeder(int, QPoint) { return {}; }
-QCmdChangePointList QProjectFreeModeManager::deleteCommandFeeder(int, QPoint) { return {}; }
-QCmdChangePointList QProjectFreeModeManager::insertCommandFeeder(int, QPoint, QCmdChangePointList &) { return {}; }
-QCmdChangeStepList QProjectFreeModeManager::insertCommandStep(int, int) { return {}; }
-QCmdChangeStepList QProjectFreeModeManager::editCommandStep(int, int) { return {}; }
-QCmdChangeStepList QProjectFreeModeManager::deleteCommandStep(int, int) { return {}; }
-QCmdChangeStepList QProjectFreeModeManager::moveCommandStep(int, int, QCmdChangeStepList &) { return {}; }
-QCmdChangeStepList QProjectFreeModeManager::insertCommandMotMgl(int, int) { return {}; }
-QCmdChangeStepList QProjectFreeModeManager::editCommandMotMgl(int, int) { return {}; }
-QCmdChangeStepList QProjectFreeModeManager::insertCommandStrip(int, int, int) { return {}; }
-QCmdChangeStepList QProjectFreeModeManager::editCommandStrip(int, int, int) { return {}; }
-QCmdChangeStepList QProjectFreeModeManager::deleteCommandStrip(int, int) { return {}; }
-QCmdChangeStepList QProjectFreeModeManager::moveCommandStrip(int, int, QCmdChangeStepList &) { return {}; }
-QCmdChangeStepList QProjectFreeModeManager::editCommandAlim(int, QCommand *, int, int, int) { return {}; }
+bool QProjectFreeModeManager::restoreFreeModeBackup()
+{
+    QProjectDoc *project = projectDoc();
+    if (!m_bHasBackup || !project)
+        return false;
+    *project->refFreeMode() = m_freeModeBackup;
+    project->setProtectedMode(m_bBackupProtected);
+    return true;
+}
+
+// The editor works on the work copy with the elaboration object of the
+// article-build dock; one per edit.
+#define FREE_EDITOR QProjectFreeModeCommands editor(m_pWorkDoc, m_pAut)
+
+void QProjectFreeModeManager::viewCommandPoint(int type, QPoint position)
+{
+    if (!m_pWorkDoc)
+        return;
+    FREE_EDITOR;
+    editor.viewCommandPoint(type, position);
+}
+
+void QProjectFreeModeManager::viewCommandFeeder(int type, QPoint position)
+{
+    if (!m_pWorkDoc)
+        return;
+    FREE_EDITOR;
+    editor.viewCommandFeeder(type, position);
+}
+
+QCmdChangePointList QProjectFreeModeManager::insertCommandPoint(int type, QPoint position)
+{
+    if (!m_pWorkDoc)
+        return {};
+    FREE_EDITOR;
+    return editor.insertCommandPoint(type, position);
+}
+
+QCmdChangePointList QProjectFreeModeManager::insertGuiFree(int type, QPoint position, QCmdChangePointList &removed)
+{
+    if (!m_pWorkDoc)
+        return {};
+    FREE_EDITOR;
+    return editor.insertGuideCommand(type, position, removed);
+}
+
+QList<QPoint> QProjectFreeModeManager::modifyCommandPoint(int type, QPoint position)
+{
+    if (!m_pWorkDoc)
+        return {};
+    FREE_EDITOR;
+    return editor.modifyCommandPoint(type, position);
+}
+
+QCmdChangePointList QProjectFreeModeManager::deleteCommandPoint(int type, QPoint position)
+{
+    QProjectDoc *work = workProjectDoc();
+    if (!work || refuseMovedDelete(work->refCommands()->refCommandPoint(type, position)))
+        return {};
+    FREE_EDITOR;
+    return editor.deleteCommandPoint(type, position);
+}
+
+QCmdChangePointList QProjectFreeModeManager::moveCommandPoint(int type, QPoint position,
+                                                              QCmdChangePointList &removed)
+{
+    if (!m_pWorkDoc)
+        return {};
+    FREE_EDITOR;
+    return editor.moveCommandPoint(type, position, removed);
+}
+
+QList<QPoint> QProjectFreeModeManager::modifyCommandFeeder(int type, QPoint position)
+{
+    if (!m_pWorkDoc)
+        return {};
+    FREE_EDITOR;
+    QList<QPoint> positions;
+    for (const QCmdChangePoint &c : editor.modifyCommandFeeder(type, position))
+        positions << c.second;
+    return positions;
+}
+
+QCmdChangePointList QProjectFreeModeManager::deleteCommandFeeder(int type, QPoint position)
+{
+    QProjectDoc *work = workProjectDoc();
+    if (!work || refuseMovedDelete(work->refCommands()->refCommandFeeder(type, position)))
+        return {};
+    FREE_EDITOR;
+    return editor.deleteCommandFeeder(type, position);
+}
+
+QCmdChangePointList QProjectFreeModeManager::moveCommandFeeder(int type, QPoint position,
+                                                               QCmdChangePointList &removed)
+{
+    if (!m_pWorkDoc)
+        return {};
+    FREE_EDITOR;
+    return editor.moveCommandFeeder(type, position, removed);
+}
+
+QCmdChangeStepList QProjectFreeModeManager::insertCommandStep(int type, int step)
+{
+    if (!m_pWorkDoc)
+        return {};
+    FREE_EDITOR;
+    return editor.insertCommandStep(type, step);
+}
+
+QCmdChangeStepList QProjectFreeModeManager::editCommandStep(int type, int step)
+{
+    if (!m_pWorkDoc)
+        return {};
+    FREE_EDITOR;
+    return editor.modifyCommandStep(type, step);
+}
+
+QCmdChangeStepList QProjectFreeModeManager::deleteCommandStep(int type, int step)
+{
+    if (!m_pWorkDoc)
+        return {};
+    FREE_EDITOR;
+    return editor.deleteCommandStep(type, step);
+}
+
+// Step and strip commands are not moved in free mode: nothing changes.
+QCmdChangeStepList QProjectFreeModeManager::moveCommandStep(int, int, QCmdChangeStepList &)
+{
+    return {};
+}
+
+QCmdChangeStepList QProjectFreeModeManager::insertCommandMotMgl(int step, int stepCount)
+{
+    return insertCommandStrip(0, step, stepCount);
+}
+
+QCmdChangeStepList QProjectFreeModeManager::editCommandMotMgl(int step, int stepCount)
+{
+    return editCommandStrip(0, step, stepCount);
+}
+
+QCmdChangeStepList QProjectFreeModeManager::insertCommandStrip(int type, int step, int stepCount)
+{
+    if (!m_pWorkDoc)
+        return {};
+    FREE_EDITOR;
+    return editor.insertCommandStrip(type, step, stepCount);
+}
+
+QCmdChangeStepList QProjectFreeModeManager::editCommandStrip(int type, int step, int stepCount)
+{
+    if (!m_pWorkDoc)
+        return {};
+    FREE_EDITOR;
+    return editor.modifyCommandStrip(type, step, stepCount);
+}
+
+QCmdChangeStepList QProjectFreeModeManager::deleteCommandStrip(int type, int step)
+{
+    if (!m_pWorkDoc)
+        return {};
+    FREE_EDITOR;
+    return editor.deleteCommandStrip(type, step);
+}
+
+QCmdChangeStepList QProjectFreeModeManager::moveCommandStrip(int, int, QCmdChangeStepList &)
+{
+    return {};
+}
+
+QCmdChangeStepList QProjectFreeModeManager::editCommandAlim(int type, QCommand *commands, int step, int mode,
+                                                            int stepCount)
+{
+    if (!m_pWorkDoc)
+        return {};
+    FREE_EDITOR;
+    return editor.editFeederStrips(type, commands, step, mode, stepCount);
+}
+
+#undef FREE_EDITOR

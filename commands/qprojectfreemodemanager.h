@@ -15,6 +15,7 @@
 #include "freemodechanges.h"
 
 class QCommand;
+class QCommandDevice;
 class QCommandStepView;
 class QCommandView;
 class QDlgFreeCmdReport;
@@ -41,20 +42,25 @@ public:
                   QProjectImage *image);
 
     // Free-command mode on the open project and on the work copy. Both
-    // always return true.
+    // always return true. showReport: start afresh from the project's
+    // commands and planes and offer the report; otherwise resume from the
+    // committed free-mode data when there is any. quiet: resumed while a
+    // project file is opened (the command dock is left as it is).
     bool startFreeMode(bool showReport, bool quiet);
     bool stopFreeMode();
-    // Confirms the free-command plane in the elaboration object.
-    void okPlaneCommands();
+    // Checks and confirms the free-command plane in the elaboration object;
+    // false when the plane does not hold.
+    bool okPlaneCommands();
+    // Writes the work copy's free-mode data into the project's (commit).
+    void commitFreeMode();
     void updateStepsAssociation();
     void applyStepsAssociation();
     // Drops the snapshot an import of a manual-commands file left.
     void clearSnapshot();
 
     // ---- the free-mode edits behind the project window's forwarders.
-    // Each answers the list of changes; the free-mode command editor that
-    // makes them arrives with free-command mode itself, so until then they
-    // change nothing and say so with an empty list.
+    // Each runs one free-mode command editor on the work copy and answers
+    // its list of changes unchanged (empty: nothing changed).
     int execDlgAssociaMgl();
     bool showCommandsReport();
     bool editMemo();
@@ -68,10 +74,10 @@ public:
     QCmdChangePointList insertGuiFree(int type, QPoint position, QCmdChangePointList &removed);
     QList<QPoint> modifyCommandPoint(int type, QPoint position);
     QCmdChangePointList deleteCommandPoint(int type, QPoint position);
-    QCmdChangePointList commandPointDetails(int type, QPoint position, QCmdChangePointList &removed);
+    QCmdChangePointList moveCommandPoint(int type, QPoint position, QCmdChangePointList &removed);
     QList<QPoint> modifyCommandFeeder(int type, QPoint position);
     QCmdChangePointList deleteCommandFeeder(int type, QPoint position);
-    QCmdChangePointList insertCommandFeeder(int type, QPoint position, QCmdChangePointList &removed);
+    QCmdChangePointList moveCommandFeeder(int type, QPoint position, QCmdChangePointList &removed);
     QCmdChangeStepList insertCommandStep(int type, int step);
     QCmdChangeStepList editCommandStep(int type, int step);
     QCmdChangeStepList deleteCommandStep(int type, int step);
@@ -96,6 +102,7 @@ public:
 
     // The free-command data of the project when free mode started.
     const QProjectFreeMode &backup() const { return m_freeModeBackup; }
+    bool isMglRebuildPending() const { return m_bMglRebuildPending; }
 
 public slots:
     void slotDlgFreeCmdReport(bool apply, bool second, bool third);
@@ -103,6 +110,13 @@ public slots:
 private:
     QProjectDoc *projectDoc() const;
     QProjectDoc *workProjectDoc() const;
+    void initFreeModeData(bool reset);
+    void copyMatrixPixel(bool toFreeMode);
+    void completeFeederCommands();
+    void removeUnusedGuideSetup();
+    void placeReport();
+    // Moved commands stay: deleting one is refused with the advisor.
+    bool refuseMovedDelete(const QCommandDevice *command) const;
 
     QOrvandoMainWindow *m_pMainWindow = nullptr;
     QProjectChildWindow *m_pWindow = nullptr;
@@ -114,4 +128,7 @@ private:
     QOrvandoDoc *m_pWorkDoc = nullptr;
     QOrvandoAut *m_pAut = nullptr;
     QProjectFreeMode m_freeModeBackup;
+    bool m_bHasBackup = false;
+    bool m_bBackupProtected = false;
+    bool m_bMglRebuildPending = false;
 };

@@ -247,6 +247,13 @@ public:
     // work copy; both answer the free-mode manager's result.
     bool enterFreeMode(bool showReport, bool quiet);
     bool exitFreeMode();
+    // Checks the work copy's command plane and, when it holds, writes the
+    // work copy's free-mode data into the project; false leaves the project
+    // as it was.
+    bool commitFreeMode();
+    // The main window asked already whether the free-mode changes are kept:
+    // closing the window does not ask again.
+    void setFreeModeCloseConfirmed(bool confirmed) { m_bFreeModeCloseConfirmed = confirmed; }
     bool isFreeModeActive() const;
     bool isFreeModeLocked() const;
     void setFreeModeLocked(bool locked);
@@ -476,6 +483,7 @@ private:
     QFileSharing *m_pFileLock = nullptr;
     bool m_bBlinkPhase = false;
     QProjectFreeModeManager *m_pFreeModeManager = nullptr;
+    bool m_bFreeModeCloseConfirmed = false;
     QProjectScsManager *m_pScsManager = nullptr;
     QDlgFreeCmdVerify *m_pFreeCmdVerify = nullptr;
     QWgtDebugInfo *m_pDebugInfo = nullptr;

@@ -383,6 +383,18 @@ bool QProjectChildWindow::exitFreeMode()
     return ok;
 }
 
+bool QProjectChildWindow::commitFreeMode()
+{
+    if (!isFreeModeActive())
+        return false;
+    // A plane that does not hold is not written: the project keeps what it
+    // had, and the work copy keeps the edits.
+    if (!m_pFreeModeManager->okPlaneCommands())
+        return false;
+    m_pFreeModeManager->commitFreeMode();
+    return true;
+}
+
 bool QProjectChildWindow::isFreeModeActive() const
 {
     return m_pFreeModeManager && m_pFreeModeManager->m_bActive;
@@ -431,8 +443,9 @@ void QProjectChildWindow::slotShowCommand(bool show, int device)
 {
     // The dock names a device by its id; the views want its column, which
     // differs from the id once columns were moved.
-    QOrvandoDoc *doc = m_pCommandView && m_pCommandView->orvandoDoc() ? m_pCommandView->orvandoDoc() : m_pDoc;
-    QMacCommand *catalogue = doc && doc->refMachine() ? doc->refMachine()->refMacCommand() : nullptr;
+    // The machine (and its catalogue) is the one the work copies share; the
+    // command view may still name a work copy that a new one replaced.
+    QMacCommand *catalogue = m_pDoc && m_pDoc->refMachine() ? m_pDoc->refMachine()->refMacCommand() : nullptr;
     int column = -1;
     if (const QMacDeviceInfo *info = catalogue ? catalogue->refDeviceInfoById(device) : nullptr)
         for (int k = 0; k < catalogue->countDeviceInfo() && column < 0; ++k)
@@ -527,10 +540,7 @@ void QProjectChildWindow::slotApplyDockCommandFreeMode()
 
 void QProjectChildWindow::slotSaveDockCommandFreeMode()
 {
-    if (m_pFreeModeManager) {
-        m_pFreeModeManager->okPlaneCommands();
-        m_pFreeModeManager->updateStepsAssociation();
-    }
+    commitFreeMode();
     if (m_pMainWindow)
         m_pMainWindow->updateMenus(true);
 }
@@ -603,7 +613,7 @@ QCmdChangePointList QProjectChildWindow::deleteCommandPointFreeMode(int type, QP
 QCmdChangePointList QProjectChildWindow::moveCommandPointFreeMode(int type, QPoint position,
                                                                    QCmdChangePointList &removed)
 {
-    return m_pFreeModeManager ? m_pFreeModeManager->commandPointDetails(type, position, removed)
+    return m_pFreeModeManager ? m_pFreeModeManager->moveCommandPoint(type, position, removed)
                               : QCmdChangePointList();
 }
 
@@ -620,7 +630,7 @@ QCmdChangePointList QProjectChildWindow::deleteCommandFeederFreeMode(int type, Q
 QCmdChangePointList QProjectChildWindow::moveCommandFeederFreeMode(int type, QPoint position,
                                                                     QCmdChangePointList &removed)
 {
-    return m_pFreeModeManager ? m_pFreeModeManager->insertCommandFeeder(type, position, removed)
+    return m_pFreeModeManager ? m_pFreeModeManager->moveCommandFeeder(type, position, removed)
                               : QCmdChangePointList();
 }
 

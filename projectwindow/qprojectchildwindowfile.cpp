@@ -511,6 +511,18 @@ void QProjectChildWindow::closeEvent(QCloseEvent *event)
 {
     QProjectDoc *project = projectDoc();
     if (project && project->isFreeCmdMode()) {
+        // Asked once: by the main window when it closes, else here.
+        const bool asked = m_bFreeModeCloseConfirmed;
+        m_bFreeModeCloseConfirmed = false;
+        if (isModified() && !asked) {
+            const int answer = QOrvandoMessageBox::execFreeCmdModeAdvisor(2, QString(), QString());
+            if (answer == QMessageBox::Ignore) {
+                event->ignore();
+                return;
+            }
+            if (answer == QMessageBox::No)
+                setModified(false, 0);
+        }
         if (isModified() && !save()) {
             event->ignore();
             return;
@@ -533,8 +545,12 @@ void QProjectChildWindow::closeEvent(QCloseEvent *event)
     }
     if (m_pFileLock)
         m_pFileLock->close();
-    if (m_pMainWindow)
+    if (m_pMainWindow) {
+        // The window goes away: the main window must not keep it as the
+        // last active one.
+        m_pMainWindow->forgetLastActiveChild(this);
         m_pMainWindow->checkNoChildLeft();
+    }
 }
 
 // ---------------------------------------------------------------- new projects

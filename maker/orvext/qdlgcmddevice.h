@@ -6,8 +6,10 @@
 //
 // Mode (QOrvandoCom::enEditCmdMode, 0x1000 added in free-command mode): 1
 // shows the command read-only (OK then changes nothing), 2 insert, 4
-// modify. The step and sock editors derive from this one and add their own
-// fields; every field is a spin box named after the member it edits.
+// modify, 0x10 move: the command is only shown and the dialog asks for an
+// offset in needles ("spnOffset", read back with getOffset). The step and
+// sock editors derive from this one and add their own fields; every field is
+// a spin box named after the member it edits.
 
 #include "orvextglobal.h"
 
@@ -44,6 +46,10 @@ public:
     // Convenience for callers and tests: sets a field's value (clamped to
     // its range); false when the field does not exist or is read-only.
     bool setField(const QString &objectName, int value);
+    // Move mode: the offset in needles the user entered (0 otherwise).
+    bool isMoveMode() const;
+    int getOffset() const;
+    bool setOffset(int offset);
 
     int exec() override;
     static void setTestHook(TestHook hook);
@@ -75,6 +81,7 @@ protected:
     int m_nMode = 0;
     bool m_bViewOnly = false;
     QList<Field> m_fields;
+    QSpinBox *m_pOffset = nullptr;
 
 private:
     void buildFrame(const QString &title);

@@ -1,0 +1,1114 @@
+#include "qprojectfreemodecommands.h"
+
+#include "qcommand.h"
+#include "qcommandalim.h"
+#include "qcommanddevice.h"
+#include "qcommandmotmgl.h"
+#include "qdlgcmdalifree.h"
+#include "qdlgcmddevice.h"
+#include "qdlgcmddevicecamfree.h"
+#include "qdlgcmddevicefeeder.h"
+#include "qdlgcmddeviceguifree.h"
+#include "qdlgcmddevicemppfree.h"
+#include "qdlgcmddevicestep.h"
+#include "qdlgcmddevicevel.h"
+#include "qdlgcmdfreeguiinsert.h"
+#include "qdlgcmdmotmglfree.h"
+#include "qmaccommand.h"
+#include "qmacdeviceinfo.h"
+#include "qmacparameter.h"
+#include "qorvandoaut.h"
+#include "qorvandocom.h"
+#include "qorvandodoc.h"
+#include "qorvandomachine.h"
+#include "qprojectdoc.h"
+#include "qprojectfreemode.h"
+#include "qprojectguisetup.h"
+#include "qprojectsetup.h"
+
+#include <QMap>
+#include <QSet>
+
+#include <memory>
+#include <vector>
+
+namespace {
+constexpr int kView = 0x1001;
+constexpr int kInsert = 0x1002;
+constexpr int kModify = 0x1004;
+constexpr int kMove = 0x1010;
+constexpr int kModeInsertBit = 0x2;
+
+constexpr int kPointMotor = 0;
+constexpr int kPointCam = 1;
+constexpr int kPointGuide = 2;
+constexpr int kPointClamp = 3;
+
+QCmdChangePoint pointEntry(int type, QPoint position)
+{
+    return QCmdChangePoint(qMakePair(1, type), position);
+}
+
+QCmdChangePoint feederEntry(int type, QPoint position)
+{
+    return QCmdChangePoint(qMakePair(6, type), position);
+}
+
+QCmdChangeStep stepEntry(int kind, int type, int step)
+{
+    return QCmdChangeStep(qMakePair(kind, type), step);
+}
+
+// A command inserted in free mode and deleted again leaves no trace.
+bool insertedInFreeMode(int origin, int mark)
+{
+    return origin == 2 && mark == 1;
+}
+
+// Guide kinds whose clamp and exit-feeder commands follow the guide point.
+bool guideKindHasDependents(int kind)
+{
+    switch (kind) {
+    case 1: case 2: case 6: case 7: case 9: case 10: case 11: case 12:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void recordPoint(QCommand &record, int type, QPoint position, const QCommandDevice &command)
+{
+    record.insertCommandPoint(type, position.x(), position.y(), new QCommandDevice(command));
+}
+
+void recordFeeder(QCommand &record, int type, QPoint position, const QCommandDevice &command)
+{
+    record.insertCommandFeeder(type, position.x(), position.y(), new QCommandDevice(command));
+}
+
+void placeAt(QCommandDevice *slot, const QCommandDevice &command, int needle, int line)
+{
+    *slot = command;
+    slot->needle = needle;
+    slot->line = line;
+}
+} // namespace
+
+QProjectFreeModeCommands::QProjectFreeModeCommands(QOrvandoDoc *doc, QOrvandoAut *aut, QObject *parent)
+    : QObject(parent)
+    , m_pDoc(doc)
+    , m_pProjectDoc(doc ? doc->refProjectDoc() : nullptr)
+    , m_pAut(aut)
+{
+    if (doc && doc->refMachine() && doc->refMachine()->refMacParameter())
+        m_nFeeds = doc->refMachine()->refMacParameter()->countCadLav();
+    if (m_nFeeds < 1)
+        m_nFeeds = 1;
+}
+
+QProjectFreeModeCommands::~QProjectFreeModeCommands() = default;
+
+QCommand *QProjectFreeModeCommands::commands() const
+{
+    return m_pProjectDoc ? m_pProjectDoc->refCommands() : nullptr;
+}
+
+QProjectFreeMode *QProjectFreeModeCommands::freeMode() const
+{
+    return m_pProjectDoc ? m_pProjectDoc->refFreeMode() : nullptr;
+}
+
+QProjectGuiSetup *QProjectFreeModeCommands::guiSetup() const
+{
+    return m_pProjectDoc ? m_pProjectDoc->refProjectGuiSetup() : nullptr;
+}
+
+bool QProjectFreeModeCommands::scsControl() const
+{
+    return m_pProjectDoc && m_pProjectDoc->scsIsModeControl();
+}
+
+QPoint QProjectFreeModeCommands::shifted(QPoint position, int offset) const
+{
+    int needle = position.x();
+    int line = position.y();
+    QOrvandoCom::normaNeedleLineOfs(needle, line, offset, m_pProjectDoc->projectNeedles(),
+                                    m_pProjectDoc->projectFeeds(), 0);
+    return QPoint(needle, line);
+}
+
+bool QProjectFreeModeCommands::execDeviceDialog(int type, QPoint position, QCommandDevice *command, int mode)
+{
+    switch (type) {
+    case kPointMotor: {
+        m_nDialogOffset = 0;
+        QDlgCmdDeviceMppFree dlg(m_pDoc, position, command, mode);
+        if (dlg.exec() != 1)
+            return false;
+        m_nDialogOffset = dlg.getOffset();
+        return true;
+    }
+    case kPointCam:
+        if (mode & kModeInsertBit) {
+            QDlgCmdDeviceCamFree dlg(m_pDoc, position, command, mode);
+            return dlg.exec() == 1;
+        } else {
+            QDlgCmdDevice dlg(m_pDoc, 1, position, command, mode);
+            return dlg.exec() == 1;
+        }
+    case kPointGuide: {
+        QDlgCmdDeviceGuiFree dlg(m_pDoc, position, command, mode);
+        return dlg.exec() == 1;
+    }
+    case kPointClamp: {
+        m_nDialogOffset = 0;
+        QDlgCmdDevice dlg(m_pDoc, 3, position, command, mode);
+        if (dlg.exec() != 1)
+            return false;
+        m_nDialogOffset = dlg.getOffset();
+        return true;
+    }
+    default: {
+        QDlgCmdDevice dlg(m_pDoc, type, position, command, mode);
+        return dlg.exec() == 1;
+    }
+    }
+}
+
+// ---------------------------------------------------------------- command points
+
+void QProjectFreeModeCommands::viewCommandPoint(int type, QPoint position)
+{
+    QCommand *set = commands();
+    QCommandDevice *command = set ? set->refCommandPoint(type, position) : nullptr;
+    if (!command)
+        return;
+    QCommandDevice copy(*command);
+    execDeviceDialog(type, position, &copy, kView);
+}
+
+void QProjectFreeModeCommands::viewCommandFeeder(int type, QPoint position)
+{
+    QCommand *set = commands();
+    QCommandDevice *command = set ? set->refCommandFeeder(type, position) : nullptr;
+    if (!command)
+        return;
+    QCommandDevice copy(*command);
+    QDlgCmdDeviceFeeder dlg(m_pDoc, type, position, &copy, kView);
+    dlg.exec();
+}
+
+QCmdChangePointList QProjectFreeModeCommands::insertCommandPoint(int type, QPoint position)
+{
+    QCommand *set = commands();
+    if (!set)
+        return {};
+    auto command = std::make_unique<QCommandDevice>();
+    command->cmdKind = QCommandDevice::KindPoint;
+    command->type = type;
+    command->needle = position.x();
+    command->line = position.y();
+    if (type == kPointCam) {
+        command->value = 1;
+        command->number = 1;
+    } else if (type == kPointClamp) {
+        command->value = 0;
+        command->number = 1;
+    }
+    QMacCommand *catalogue = m_pDoc->refMachine() ? m_pDoc->refMachine()->refMacCommand() : nullptr;
+    if (QMacDeviceInfo *info = catalogue ? catalogue->refDeviceInfo(1, type) : nullptr)
+        command->pointKind = info->m_nPointKind;
+    if (!execDeviceDialog(type, position, command.get(), kInsert))
+        return {};
+
+    if (type == kPointCam) {
+        if (!m_pAut)
+            return {};
+        const int number = command->number;
+        QCmdChangePointList changes = number >= 7 && number <= 9
+                                          ? m_pAut->elaborateCommandCammeUncini(0, position.y(), command.release())
+                                          : m_pAut->elaborateCommandPointFree(0, position.y(), 1, command.release());
+        for (const QCmdChangePoint &c : changes)
+            if (c.first.second == kPointCam)
+                if (QCommandDevice *cam = set->refCommandPoint(kPointCam, c.second))
+                    cam->change = 1;
+        return changes;
+    }
+    QCommandDevice *placed = command.release();
+    placed->change = 1;
+    set->insertCommandPoint(type, position.x(), position.y(), placed);
+    return {pointEntry(type, position)};
+}
+
+QList<QPoint> QProjectFreeModeCommands::modifyCommandPoint(int type, QPoint position)
+{
+    QCommand *set = commands();
+    QCommandDevice *current = set ? set->refCommandPoint(type, position) : nullptr;
+    if (type == kPointCam || !current)
+        return {};
+    const QCommandDevice first(*current);
+    auto edited = std::make_unique<QCommandDevice>(first);
+    if (!execDeviceDialog(type, position, edited.get(), kModify))
+        return {};
+    if (first.userFlag != 2) {
+        edited->change = 3;
+        recordPoint(freeMode()->modifiedGenerated, type, position, first);
+    } else {
+        // Already the user's in free mode: an inserted command stays inserted.
+        edited->change = first.change;
+    }
+    edited->userFlag = 2;
+    set->clearCommandPoint(type, position.x(), position.y());
+    set->insertCommandPoint(type, position.x(), position.y(), edited.release());
+    return {position};
+}
+
+QCmdChangePointList QProjectFreeModeCommands::deleteCommandPoint(int type, QPoint position)
+{
+    QCommand *set = commands();
+    QCommandDevice *command = set ? set->refCommandPoint(type, position) : nullptr;
+    if (!command)
+        return {};
+    QProjectFreeMode *fm = freeMode();
+    if (type == kPointCam && command->number >= 7 && command->number <= 9)
+        return deleteHookChain(command);
+    if (type == kPointGuide)
+        return deleteGuidePoint(position);
+    if (type == kPointClamp)
+        return deleteClampPoint(position);
+
+    QCmdChangePointList changes;
+    const QCommandDevice copy(*command);
+    set->clearCommandPoint(type, position.x(), position.y());
+    changes << pointEntry(type, position);
+    if (!insertedInFreeMode(copy.userFlag, copy.change))
+        recordPoint(fm->deletedGenerated, type, position, copy);
+    if (type == kPointCam && copy.linkNeedle >= 0 && copy.linkLine >= 0) {
+        const QPoint partner(copy.linkNeedle, copy.linkLine);
+        if (QCommandDevice *cam = set->refCommandPoint(kPointCam, partner)) {
+            const QCommandDevice other(*cam);
+            set->clearCommandPoint(kPointCam, partner.x(), partner.y());
+            changes << pointEntry(kPointCam, partner);
+            if (!insertedInFreeMode(other.userFlag, other.change))
+                recordPoint(fm->deletedGenerated, kPointCam, partner, other);
+        }
+    }
+    return changes;
+}
+
+QCmdChangePointList QProjectFreeModeCommands::deleteHookChain(QCommandDevice *cam)
+{
+    QCommand *set = commands();
+    QProjectFreeMode *fm = freeMode();
+    const int number = cam->number;
+    // Back to the first cam of the chain; links may come from a file, so a
+    // place seen twice ends the walk.
+    QSet<QPair<int, int>> seen;
+    QCommandDevice *first = cam;
+    seen.insert(qMakePair(cam->needle, cam->line));
+    while (first->linkNeedle >= 0 && first->linkLine >= 0) {
+        const QPair<int, int> back(first->linkNeedle, first->linkLine);
+        QCommandDevice *previous = set->refCommandPoint(kPointCam, back.first, back.second);
+        if (!previous || seen.contains(back))
+            break;
+        seen.insert(back);
+        first = previous;
+    }
+
+    QCmdChangePointList changes;
+    QSet<QPair<int, int>> done;
+    QPoint look(first->refNeedle >= 0 ? first->refNeedle : first->needle,
+                first->refLine >= 0 ? first->refLine : first->line);
+    for (;;) {
+        QCommandDevice *found = nullptr;
+        QPoint at;
+        for (int k = 0; k < 10 && !found; ++k) {
+            const QPoint p(look.x() - k, look.y());
+            QCommandDevice *c = p.x() >= 0 ? set->refCommandPoint(kPointCam, p) : nullptr;
+            if (c && c->number == number) {
+                found = c;
+                at = p;
+            }
+        }
+        // A chain member that is not there ends the deletion; what was
+        // deleted so far is still reported.
+        if (!found || done.contains(qMakePair(at.x(), at.y())))
+            break;
+        done.insert(qMakePair(at.x(), at.y()));
+        const QCommandDevice copy(*found);
+        set->clearCommandPoint(kPointCam, at.x(), at.y());
+        changes << pointEntry(kPointCam, at);
+        if (!insertedInFreeMode(copy.userFlag, copy.change))
+            recordPoint(fm->deletedGenerated, kPointCam, at, copy);
+        if (copy.nextNeedle < 0 || copy.nextLine < 0)
+            break;
+        QCommandDevice *next = set->refCommandPoint(kPointCam, copy.nextNeedle, copy.nextLine);
+        if (!next)
+            break;
+        look = QPoint(next->refNeedle >= 0 ? next->refNeedle : copy.nextNeedle,
+                      next->refLine >= 0 ? next->refLine : copy.nextLine);
+    }
+    return changes;
+}
+
+QCmdChangePointList QProjectFreeModeCommands::moveCommandPoint(int type, QPoint position,
+                                                               QCmdChangePointList &removed)
+{
+    QCommand *set = commands();
+    QCommandDevice *command = set ? set->refCommandPoint(type, position) : nullptr;
+    if (!command)
+        return {};
+    if (!execDeviceDialog(type, position, command, kMove))
+        return {};
+    if (type == kPointClamp)
+        return moveClampPoint(position, m_nDialogOffset, removed);
+    if (type == kPointMotor)
+        return moveMotorPoint(position, m_nDialogOffset, removed);
+    return {};
+}
+
+QCmdChangePointList QProjectFreeModeCommands::moveClampPoint(QPoint position, int offset,
+                                                             QCmdChangePointList &removed)
+{
+    QCommand *set = commands();
+    QCommandDevice *command = set->refCommandPoint(kPointClamp, position);
+    if (!command || offset == 0)
+        return {};
+    const QCommandDevice copy(*command);
+    set->clearCommandPoint(kPointClamp, position.x(), position.y());
+    removed << pointEntry(kPointClamp, position);
+    QPoint target = shifted(position, offset);
+    int needle = target.x();
+    int line = target.y();
+    QCommandDevice *slot = set->addCommandPoint(kPointClamp, needle, line, m_pProjectDoc->projectNeedles(),
+                                                m_pProjectDoc->projectFeeds());
+    target = QPoint(needle, line);
+    placeAt(slot, copy, needle, line);
+    slot->userFlag = 2;
+    if (copy.userFlag != 2) {
+        recordPoint(freeMode()->movedGenerated, kPointClamp, position, copy);
+        slot->change = 2;
+        slot->formerNeedle = position.x();
+        slot->formerLine = position.y();
+    }
+    if (copy.linkNeedle >= 0 && copy.linkLine >= 0)
+        if (QCommandDevice *guide = set->refCommandPoint(kPointGuide, copy.linkNeedle, copy.linkLine)) {
+            if (copy.side == 1)
+                guide->setPointPzAp(needle, line);
+            else if (copy.side == 0)
+                guide->setPointPzCh(needle, line);
+        }
+    return {pointEntry(kPointClamp, target)};
+}
+
+QCmdChangePointList QProjectFreeModeCommands::moveMotorPoint(QPoint position, int offset,
+                                                             QCmdChangePointList &removed)
+{
+    QCommand *set = commands();
+    QCommandDevice *command = set->refCommandPoint(kPointMotor, position);
+    if (!command || offset == 0)
+        return {};
+    const QCommandDevice copy(*command);
+    set->clearCommandPoint(kPointMotor, position.x(), position.y());
+    removed << pointEntry(kPointMotor, position);
+    QPoint target = shifted(position, offset);
+    int needle = target.x();
+    int line = target.y();
+    QCommandDevice *slot = set->addCommandPoint(kPointMotor, needle, line, m_pProjectDoc->projectNeedles(),
+                                                m_pProjectDoc->projectFeeds());
+    target = QPoint(needle, line);
+    placeAt(slot, copy, needle, line);
+    slot->userFlag = 2;
+    if (copy.userFlag != 2 || copy.change == 3) {
+        recordPoint(freeMode()->movedGenerated, kPointMotor, position, copy);
+        slot->change = 2;
+        slot->formerNeedle = position.x();
+        slot->formerLine = position.y();
+    }
+    if (copy.linkedGuide != 0 && copy.linkNeedle >= 0 && copy.linkLine >= 0)
+        if (QCommandDevice *guide = set->refCommandPoint(kPointGuide, copy.linkNeedle, copy.linkLine)) {
+            if (copy.side == 1)
+                guide->setPointMotEnt(needle, line);
+            else if (copy.side == 0)
+                guide->setPointMotExi(needle, line);
+        }
+    return {pointEntry(kPointMotor, target)};
+}
+
+QCmdChangePointList QProjectFreeModeCommands::deleteClampPoint(QPoint position)
+{
+    QCommand *set = commands();
+    QCommandDevice *command = set->refCommandPoint(kPointClamp, position);
+    if (!command)
+        return {};
+    const QCommandDevice copy(*command);
+    set->clearCommandPoint(kPointClamp, position.x(), position.y());
+    if (!insertedInFreeMode(copy.userFlag, copy.change))
+        recordPoint(freeMode()->deletedGenerated, kPointClamp, position, copy);
+    if (copy.linkNeedle >= 0 && copy.linkLine >= 0)
+        if (QCommandDevice *guide = set->refCommandPoint(kPointGuide, copy.linkNeedle, copy.linkLine)) {
+            if (copy.side == 1)
+                guide->clearPointPzAp();
+            else if (copy.side == 0)
+                guide->clearPointPzCh();
+        }
+    return {pointEntry(kPointClamp, position)};
+}
+
+// ---------------------------------------------------------------- yarn guides
+
+QProjectFreeModeCommands::GuideStates QProjectFreeModeCommands::guideStatesBefore(QPoint position) const
+{
+    QCommand *set = commands();
+    QMap<int, QPair<QPair<int, int>, QPair<int, int>>> byNumber;
+    if (!set)
+        return {};
+    const int feed = position.y() % m_nFeeds;
+    for (const auto &ln : set->listCommandPoint(kPointGuide)) {
+        if (ln.first % m_nFeeds != feed)
+            continue;
+        if (ln.first > position.y() || (ln.first == position.y() && ln.second > position.x()))
+            break;
+        const QCommandDevice *g = set->refCommandPoint(kPointGuide, ln.second, ln.first);
+        byNumber[g->number] = qMakePair(qMakePair(g->number, g->value), ln);
+    }
+    return byNumber.values();
+}
+
+QProjectFreeModeCommands::GuideValues QProjectFreeModeCommands::guideStatesAt(QPoint position) const
+{
+    QCommand *set = commands();
+    QMap<int, int> values;
+    if (!set)
+        return {};
+    const int feed = position.y() % m_nFeeds;
+    for (const auto &ln : set->listCommandPoint(kPointGuide)) {
+        if (ln.first % m_nFeeds != feed)
+            continue;
+        const QCommandDevice *g = set->refCommandPoint(kPointGuide, ln.second, ln.first);
+        const bool upTo = ln.first < position.y() || (ln.first == position.y() && ln.second <= position.x());
+        if (upTo)
+            values[g->number] = g->value;
+        else if (!values.contains(g->number))
+            values[g->number] = 0;
+    }
+    GuideValues out;
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        out << qMakePair(it.key(), it.value());
+    return out;
+}
+
+QProjectFreeModeCommands::GuideStates QProjectFreeModeCommands::guideStatesAfter(QPoint position) const
+{
+    QCommand *set = commands();
+    QMap<int, QPair<QPair<int, int>, QPair<int, int>>> byNumber;
+    if (!set)
+        return {};
+    const int feed = position.y() % m_nFeeds;
+    for (const auto &ln : set->listCommandPoint(kPointGuide)) {
+        if (ln.first % m_nFeeds != feed)
+            continue;
+        if (ln.first < position.y() || (ln.first == position.y() && ln.second < position.x()))
+            continue;
+        const QCommandDevice *g = set->refCommandPoint(kPointGuide, ln.second, ln.first);
+        if (!byNumber.contains(g->number))
+            byNumber[g->number] = qMakePair(qMakePair(g->number, g->value), ln);
+    }
+    return byNumber.values();
+}
+
+QCmdChangePointList QProjectFreeModeCommands::insertGuideCommand(int type, QPoint position,
+                                                                 QCmdChangePointList &removed)
+{
+    QCommand *set = commands();
+    if (!set)
+        return {};
+    QDlgCmdFreeGuiInsert dlg(m_pDoc, position);
+    dlg.setGuiInfo(guideStatesBefore(position), guideStatesAt(position), guideStatesAfter(position));
+    const int result = dlg.exec();
+    if (result == 0)
+        return {};
+    if (result == QDlgCmdFreeGuiInsert::eResultBringBefore || result == QDlgCmdFreeGuiInsert::eResultBringAfter) {
+        const QPoint old = dlg.selectedPoint();
+        QCommandDevice *guide = set->refCommandPoint(type, old);
+        if (!guide || old == position)
+            return {};
+        if (insertedInFreeMode(guide->userFlag, guide->change)) {
+            const int number = guide->number;
+            const int feed = guide->feed;
+            const int value = guide->value;
+            const int side = guide->side;
+            const int mark = guide->change;
+            QProjectGuiSetup *setup = guiSetup();
+            const int clamp = setup->getGuiPinza(feed, number);
+            int feederType = 0;
+            int feederValue = 0;
+            if (setup->hasGuiAlim(feed, number)) {
+                feederType = setup->getGuiAlimTipo(feed, number);
+                feederValue = setup->getGuiAlim(feed, number, feederType);
+            }
+            removed = deleteGuidePoint(old);
+            return newGuidePoint(number, value, side, clamp, feederType, feederValue, position, mark);
+        }
+        return moveGuidePoint(position, old, removed);
+    }
+    int number = 0, value = 0, side = 0, clamp = 0, feederType = 0, feederValue = 0;
+    dlg.getCmdInfo(number, value, side, clamp, feederType, feederValue);
+    return newGuidePoint(number, value, side, clamp, feederType, feederValue, position, 1);
+}
+
+QCmdChangePointList QProjectFreeModeCommands::newGuidePoint(int number, int value, int side, int clamp,
+                                                            int feederType, int feederValue, QPoint position,
+                                                            int mark)
+{
+    QCommand *set = commands();
+    QProjectGuiSetup *setup = guiSetup();
+    const int feed = position.y() % m_nFeeds + 1;
+    auto *guide = new QCommandDevice();
+    guide->cmdKind = QCommandDevice::KindPoint;
+    guide->type = kPointGuide;
+    guide->userFlag = 2;
+    guide->pointKind = 2;
+    guide->number = number;
+    guide->value = value;
+    guide->side = side;
+    guide->needle = position.x();
+    guide->line = position.y();
+    set->insertCommandPoint(kPointGuide, position.x(), position.y(), guide);
+    guide->guideKind = side == 0 ? 2 : side == 1 ? 1 : 4;
+    guide->feed = feed;
+    guide->numberCopy = number;
+    guide->valueCopy = value;
+    guide->refNeedle = guide->refNeedle2 = position.x();
+    guide->refLine = guide->refLine2 = position.y();
+    guide->guideSpare = 2;
+    guide->change = mark;
+
+    QCmdChangePointList changes{pointEntry(kPointGuide, position)};
+    if (guide->guideKind == 4)
+        return changes;
+    if (clamp != 0) {
+        setup->addGuiSetup(feed, number);
+        setup->setGuiPinza(feed, number, clamp);
+    }
+    if (setup->hasGuiPinza(feed, number))
+        changes << insertClampPoints(guide, position, setup->getGuiPinza(feed, number), mark);
+    if (feederType != 0) {
+        setup->addGuiSetup(feed, number);
+        setup->setGuiAlim(feed, number, feederType, feederValue);
+    }
+    return changes;
+}
+
+QCmdChangePointList QProjectFreeModeCommands::insertClampPoints(QCommandDevice *guide, QPoint position, int clamp,
+                                                                int mark)
+{
+    QCommand *set = commands();
+    if (!m_pAut)
+        return {};
+    const QPair<int, int> needles = m_pAut->getPointPinza(guide, clamp, position);
+    const int width = m_pProjectDoc->getWidth();
+    if (width < 1 || needles.first < 0 || needles.second < 0)
+        return {};
+    QCmdChangePointList changes;
+    for (int side : {1, 0}) {
+        int needle = side == 1 ? needles.first : needles.second;
+        int line = position.y();
+        bool placed = false;
+        for (int tries = 0; tries < width && !placed; ++tries) {
+            while (needle >= width) {
+                needle -= width;
+                line += m_nFeeds;
+            }
+            while (needle < 0) {
+                needle += width;
+                line -= m_nFeeds;
+            }
+            if (!set->hasCommandPoint(kPointClamp, needle, line))
+                placed = true;
+            else
+                ++needle;
+        }
+        // No free place in a whole turn: the guide keeps no reference to a
+        // clamp point that does not exist.
+        if (!placed)
+            continue;
+        auto *point = new QCommandDevice();
+        point->cmdKind = QCommandDevice::KindPoint;
+        point->type = kPointClamp;
+        point->userFlag = 2;
+        point->pointKind = 1;
+        point->number = clamp;
+        point->side = side;
+        point->linkedGuide = guide->number;
+        point->linkNeedle = position.x();
+        point->linkLine = position.y();
+        point->clampSpare = 0;
+        point->change = mark;
+        point->masterNumber = guide->number;
+        point->masterNeedle = position.x();
+        point->masterLine = position.y();
+        point->needle = needle;
+        point->line = line;
+        set->insertCommandPoint(kPointClamp, needle, line, point);
+        if (side == 1) {
+            guide->setPointPzAp(needle, line);
+            if (mark == 1)
+                guide->setManualSlavePointPinAp(needle, line);
+        } else {
+            guide->setPointPzCh(needle, line);
+            if (mark == 1)
+                guide->setManualSlavePointPinCh(needle, line);
+        }
+        changes << pointEntry(kPointClamp, QPoint(needle, line));
+    }
+    return changes;
+}
+
+QCmdChangePointList QProjectFreeModeCommands::moveGuidePoint(QPoint newPosition, QPoint oldPosition,
+                                                             QCmdChangePointList &removed)
+{
+    QCommand *set = commands();
+    QProjectFreeMode *fm = freeMode();
+    QProjectGuiSetup *setup = guiSetup();
+    QCommandDevice *old = set->refCommandPoint(kPointGuide, oldPosition);
+    if (!old)
+        return {};
+    const QCommandDevice copy(*old);
+    const bool record = copy.userFlag == 0 || copy.userFlag == 1 || (copy.userFlag == 2 && copy.change == 3);
+    const int needles = m_pProjectDoc->projectNeedles();
+    const int feeds = m_pProjectDoc->projectFeeds();
+
+    set->clearCommandPoint(kPointGuide, oldPosition.x(), oldPosition.y());
+    removed << pointEntry(kPointGuide, oldPosition);
+    int needle = newPosition.x();
+    int line = newPosition.y();
+    QCommandDevice *guide = set->addCommandPoint(kPointGuide, needle, line, needles, feeds);
+    newPosition = QPoint(needle, line);
+    placeAt(guide, copy, needle, line);
+    guide->userFlag = 2;
+    QCmdChangePointList added{pointEntry(kPointGuide, newPosition)};
+    if (record) {
+        recordPoint(fm->movedGenerated, kPointGuide, oldPosition, copy);
+        guide->change = 2;
+        guide->formerNeedle = oldPosition.x();
+        guide->formerLine = oldPosition.y();
+    }
+    if (!guideKindHasDependents(copy.guideKind))
+        return added;
+
+    const int offset = newPosition.x() + needles * ((newPosition.y() - oldPosition.y()) / feeds) - oldPosition.x();
+    const int feed = copy.feed;
+    const int number = copy.number;
+    // A dependent command leaves its place first (both clamp points before
+    // either is placed, so one never lands on the other's old place), then
+    // comes back shifted by the offset.
+    auto takeOut = [&](bool feeder, int type, QPoint from) -> QCommandDevice {
+        const QCommandDevice *c = feeder ? set->refCommandFeeder(type, from) : set->refCommandPoint(type, from);
+        const QCommandDevice dep(*c);
+        if (feeder)
+            set->clearCommandFeeder(type, from.x(), from.y());
+        else
+            set->clearCommandPoint(type, from.x(), from.y());
+        removed << (feeder ? feederEntry(type, from) : pointEntry(type, from));
+        return dep;
+    };
+    auto putBack = [&](bool feeder, int type, QPoint from, const QCommandDevice &dep) -> QPoint {
+        const QPoint to0 = shifted(from, offset);
+        int n = to0.x();
+        int l = to0.y();
+        QCommandDevice *slot = feeder ? set->addCommandFeeder(type, n, l, needles, feeds)
+                                      : set->addCommandPoint(type, n, l, needles, feeds);
+        const QPoint to(n, l);
+        placeAt(slot, dep, n, l);
+        slot->userFlag = 2;
+        slot->linkNeedle = slot->masterNeedle = newPosition.x();
+        slot->linkLine = slot->masterLine = newPosition.y();
+        slot->masterNumber = number;
+        added << (feeder ? feederEntry(type, to) : pointEntry(type, to));
+        if (record) {
+            if (feeder)
+                recordFeeder(fm->movedGenerated, type, from, dep);
+            else
+                recordPoint(fm->movedGenerated, type, from, dep);
+            slot->change = 2;
+            slot->formerNeedle = from.x();
+            slot->formerLine = from.y();
+        }
+        return to;
+    };
+
+    if (setup->hasGuiPinza(feed, number) && copy.hasPointPinzaAp() && copy.hasPointPinzaCh()) {
+        const QPoint open(copy.getAgoPzAp(), copy.getLinePzAp());
+        const QPoint close(copy.getAgoPzCh(), copy.getLinePzCh());
+        if (open != close && set->hasCommandPoint(kPointClamp, open.x(), open.y())
+            && set->hasCommandPoint(kPointClamp, close.x(), close.y())) {
+            const QCommandDevice openCmd = takeOut(false, kPointClamp, open);
+            const QCommandDevice closeCmd = takeOut(false, kPointClamp, close);
+            const QPoint newOpen = putBack(false, kPointClamp, open, openCmd);
+            const QPoint newClose = putBack(false, kPointClamp, close, closeCmd);
+            guide = set->refCommandPoint(kPointGuide, newPosition);
+            guide->setPointPzAp(newOpen.x(), newOpen.y());
+            guide->setPointPzCh(newClose.x(), newClose.y());
+            guide->setManualSlavePointPinAp(newOpen.x(), newOpen.y());
+            guide->setManualSlavePointPinCh(newClose.x(), newClose.y());
+        }
+    }
+    if (copy.hasPointAliExi()) {
+        const int type = setup->getGuiAlimTipo(feed, number);
+        const QPair<int, int> exit = copy.getPointAliExi();
+        const QPoint from(exit.second, exit.first);
+        if (type != 0 && set->hasCommandFeeder(type, from.x(), from.y())) {
+            const QPoint to = putBack(true, type, from, takeOut(true, type, from));
+            guide = set->refCommandPoint(kPointGuide, newPosition);
+            guide->setPointAliExi(to.x(), to.y());
+            guide->setManualSlavePointAliEx(to.x(), to.y());
+        }
+    }
+    return added;
+}
+
+QCmdChangePointList QProjectFreeModeCommands::deleteGuidePoint(QPoint position)
+{
+    QCommand *set = commands();
+    QProjectFreeMode *fm = freeMode();
+    QProjectGuiSetup *setup = guiSetup();
+    QCommandDevice *old = set->refCommandPoint(kPointGuide, position);
+    if (!old)
+        return {};
+    QCommandDevice guide(*old);
+    set->clearCommandPoint(kPointGuide, position.x(), position.y());
+    QCmdChangePointList changes{pointEntry(kPointGuide, position)};
+    const bool record = !insertedInFreeMode(guide.userFlag, guide.change);
+
+    if (guideKindHasDependents(guide.guideKind)) {
+        const int feed = guide.feed;
+        const int number = guide.number;
+        auto dependent = [&](bool feeder, int type, QPoint at) -> bool {
+            QCommandDevice *c = feeder ? set->refCommandFeeder(type, at) : set->refCommandPoint(type, at);
+            if (!c)
+                return false;
+            QCommandDevice copy(*c);
+            if (feeder)
+                set->clearCommandFeeder(type, at.x(), at.y());
+            else
+                set->clearCommandPoint(type, at.x(), at.y());
+            changes << (feeder ? feederEntry(type, at) : pointEntry(type, at));
+            if (record) {
+                copy.masterNumber = number;
+                copy.masterNeedle = position.x();
+                copy.masterLine = position.y();
+                if (feeder)
+                    recordFeeder(fm->deletedGenerated, type, at, copy);
+                else
+                    recordPoint(fm->deletedGenerated, type, at, copy);
+            }
+            return true;
+        };
+        if (setup->hasGuiPinza(feed, number)) {
+            if (guide.hasPointPinzaAp()) {
+                const QPoint at(guide.getAgoPzAp(), guide.getLinePzAp());
+                if (dependent(false, kPointClamp, at) && record)
+                    guide.setManualSlavePointPinAp(at.x(), at.y());
+            }
+            if (guide.hasPointPinzaCh()) {
+                const QPoint at(guide.getAgoPzCh(), guide.getLinePzCh());
+                if (dependent(false, kPointClamp, at) && record)
+                    guide.setManualSlavePointPinCh(at.x(), at.y());
+            }
+        }
+        if (guide.hasPointAliExi()) {
+            const int type = setup->getGuiAlimTipo(feed, number);
+            const QPair<int, int> exit = guide.getPointAliExi();
+            const QPoint at(exit.second, exit.first);
+            if (type != 0 && dependent(true, type, at) && record)
+                guide.setManualSlavePointAliEx(at.x(), at.y());
+        }
+        if (setup->hasGuiPinza(feed, number) || setup->hasGuiAlim(feed, number)) {
+            bool another = false;
+            for (const auto &ln : set->listCommandPoint(kPointGuide)) {
+                const QCommandDevice *g = set->refCommandPoint(kPointGuide, ln.second, ln.first);
+                if (g && g->number == number && ln.first % m_nFeeds == feed - 1) {
+                    another = true;
+                    break;
+                }
+            }
+            if (!another) {
+                setup->clrGuiPinza(feed, number);
+                setup->clrGuiAlim(feed, number);
+            }
+        }
+    }
+    if (record)
+        recordPoint(fm->deletedGenerated, kPointGuide, position, guide);
+    return changes;
+}
+
+// ---------------------------------------------------------------- feeder commands
+
+QCmdChangePointList QProjectFreeModeCommands::modifyCommandFeeder(int, QPoint)
+{
+    return {};
+}
+
+QCmdChangePointList QProjectFreeModeCommands::deleteCommandFeeder(int type, QPoint position)
+{
+    QCommand *set = commands();
+    QCommandDevice *command = set ? set->refCommandFeeder(type, position) : nullptr;
+    if (!command)
+        return {};
+    const QCommandDevice copy(*command);
+    set->clearCommandFeeder(type, position.x(), position.y());
+    if (!insertedInFreeMode(copy.userFlag, copy.change))
+        recordFeeder(freeMode()->deletedGenerated, type, position, copy);
+    if (copy.linkNeedle >= 0 && copy.linkLine >= 0)
+        if (QCommandDevice *guide = set->refCommandPoint(kPointGuide, copy.linkNeedle, copy.linkLine))
+            guide->clearPointAliExi();
+    return {feederEntry(type, position)};
+}
+
+QCmdChangePointList QProjectFreeModeCommands::moveCommandFeeder(int type, QPoint position,
+                                                                QCmdChangePointList &removed)
+{
+    QCommand *set = commands();
+    QCommandDevice *command = set ? set->refCommandFeeder(type, position) : nullptr;
+    if (!command)
+        return {};
+    QDlgCmdDeviceFeeder dlg(m_pDoc, type, position, command, kMove);
+    if (dlg.exec() != 1 || dlg.getOffset() == 0)
+        return {};
+    const QCommandDevice copy(*command);
+    set->clearCommandFeeder(type, position.x(), position.y());
+    removed << feederEntry(type, position);
+    const QPoint target0 = shifted(position, dlg.getOffset());
+    int needle = target0.x();
+    int line = target0.y();
+    QCommandDevice *slot = set->addCommandFeeder(type, needle, line, m_pProjectDoc->projectNeedles(),
+                                                 m_pProjectDoc->projectFeeds());
+    placeAt(slot, copy, needle, line);
+    slot->userFlag = 2;
+    if (copy.userFlag != 2) {
+        recordFeeder(freeMode()->movedGenerated, type, position, copy);
+        slot->change = 2;
+        slot->formerNeedle = position.x();
+        slot->formerLine = position.y();
+    }
+    if (copy.linkNeedle >= 0 && copy.linkLine >= 0)
+        if (QCommandDevice *guide = set->refCommandPoint(kPointGuide, copy.linkNeedle, copy.linkLine))
+            guide->setPointAliExi(needle, line);
+    return {feederEntry(type, QPoint(needle, line))};
+}
+
+// ---------------------------------------------------------------- step commands
+
+QCmdChangeStepList QProjectFreeModeCommands::insertCommandStep(int type, int step)
+{
+    QCommand *set = commands();
+    if (!set || type < 0 || type > 8 || type == 7)
+        return {};
+    auto command = std::make_unique<QCommandDevice>();
+    command->cmdKind = QCommandDevice::KindStep;
+    command->type = command->deviceType = type;
+    bool accepted = true;
+    if (type == 0) {
+        QDlgCmdDeviceVel dlg(m_pDoc, command.get(), step, kInsert);
+        accepted = dlg.exec() == 1;
+    } else if (type != 1) {
+        QDlgCmdDeviceStep dlg(m_pDoc, command.get(), type, step, kInsert);
+        accepted = dlg.exec() == 1;
+    }
+    if (!accepted)
+        return {};
+    command->userFlag = 2;
+    command->change = 1;
+    set->insertCommandStep(type, step, command.release());
+    return {stepEntry(3, type, step)};
+}
+
+QCmdChangeStepList QProjectFreeModeCommands::modifyCommandStep(int type, int step)
+{
+    QCommand *set = commands();
+    QCommandDevice *current = set ? set->refCommandStep(type, step) : nullptr;
+    if (!current || type < 0 || type > 8 || type == 1)
+        return {};
+    const QCommandDevice first(*current);
+    auto edited = std::make_unique<QCommandDevice>(first);
+    bool accepted = false;
+    if (type == 0) {
+        QDlgCmdDeviceVel dlg(m_pDoc, edited.get(), step, kModify);
+        accepted = dlg.exec() == 1;
+    } else {
+        QDlgCmdDeviceStep dlg(m_pDoc, edited.get(), type, step, kModify);
+        accepted = dlg.exec() == 1;
+    }
+    if (!accepted)
+        return {};
+    edited->userFlag = 2;
+    const bool record = type == 0 ? first.userFlag != 2 : (first.userFlag != 2 || first.change == 3);
+    if (record) {
+        edited->change = 3;
+        freeMode()->modifiedGenerated.insertCommandStep(type, step, new QCommandDevice(first));
+    } else {
+        edited->change = first.change;
+    }
+    set->clearCommandStep(type, step);
+    set->insertCommandStep(type, step, edited.release());
+    return {stepEntry(3, type, step)};
+}
+
+QCmdChangeStepList QProjectFreeModeCommands::deleteCommandStep(int type, int step)
+{
+    QCommand *set = commands();
+    QCommandDevice *current = set ? set->refCommandStep(type, step) : nullptr;
+    if (!current)
+        return {};
+    const QCommandDevice copy(*current);
+    set->clearCommandStep(type, step);
+    if (!insertedInFreeMode(copy.userFlag, copy.change))
+        freeMode()->deletedGenerated.insertCommandStep(type, step, new QCommandDevice(copy));
+    return {stepEntry(3, type, step)};
+}
+
+// ---------------------------------------------------------------- strip commands
+
+QCmdChangeStepList QProjectFreeModeCommands::insertCommandStrip(int type, int step, int stepCount)
+{
+    QCommand *set = commands();
+    if (!set)
+        return {};
+    if (type != 0)
+        return editFeederStrips(type, set, step, kInsert, stepCount);
+    auto strip = std::make_unique<QCommandMotMgl>();
+    if (const QCommandMotMgl *previous = set->refPrevCommandMotMgl(step)) {
+        *strip = *previous;
+        strip->removeCmdOption(QCommandDevice::OptImported);
+    }
+    QDlgCmdMotMglFree dlg(m_pDoc, strip.get(), step, kInsert, scsControl());
+    if (dlg.exec() != 1)
+        return {};
+    strip->change = 1;
+    set->clearCommandStrip(0, step);
+    set->insertCommandStrip(step, strip.release());
+    return {stepEntry(2, 0, step)};
+}
+
+QCmdChangeStepList QProjectFreeModeCommands::modifyCommandStrip(int type, int step, int stepCount)
+{
+    QCommand *set = commands();
+    if (!set)
+        return {};
+    if (type != 0)
+        return editFeederStrips(type, set, step, kModify, stepCount);
+    QCommandMotMgl *current = set->refCommandStrip(step);
+    if (!current)
+        return {};
+    const QCommandMotMgl first(*current);
+    auto edited = std::make_unique<QCommandMotMgl>(first);
+    QDlgCmdMotMglFree dlg(m_pDoc, edited.get(), step, kModify, scsControl());
+    if (dlg.exec() != 1 || dlg.isViewOnly())
+        return {};
+    edited->userFlag = 2;
+    if (first.userFlag != 2) {
+        edited->change = 3;
+        *freeMode()->modifiedGenerated.addCommandStrip(step) = first;
+    } else {
+        edited->change = first.change;
+    }
+    set->clearCommandStrip(0, step);
+    set->insertCommandStrip(step, edited.release());
+    return {stepEntry(2, 0, step)};
+}
+
+QCmdChangeStepList QProjectFreeModeCommands::deleteCommandStrip(int type, int step)
+{
+    QCommand *set = commands();
+    if (!set)
+        return {};
+    QProjectFreeMode *fm = freeMode();
+    if (type == 0) {
+        QCommandMotMgl *current = set->refCommandStrip(step);
+        if (!current)
+            return {};
+        const QCommandMotMgl copy(*current);
+        set->clearCommandStrip(0, step);
+        if (!insertedInFreeMode(copy.userFlag, copy.change))
+            *fm->deletedGenerated.addCommandStrip(step) = copy;
+    } else {
+        QCommandAlim *current = set->refCommandStrip(type, step);
+        if (!current)
+            return {};
+        const QCommandAlim copy(*current);
+        set->clearCommandStrip(type, step);
+        if (!insertedInFreeMode(copy.userFlag, copy.change))
+            fm->deletedGenerated.insertCommandStrip(type, step, new QCommandAlim(copy));
+    }
+    return {stepEntry(2, type, step)};
+}
+
+QCmdChangeStepList QProjectFreeModeCommands::editFeederStrips(int type, QCommand *commandSet, int step, int mode,
+                                                              int stepCount)
+{
+    if (!commandSet || type == 0)
+        return {};
+    QList<int> steps;
+    QList<QCommandAlim> firstCopies;
+    std::vector<std::unique_ptr<QCommandAlim>> editable;
+    int target = -1;
+    for (int i = 0; i < stepCount; ++i) {
+        const QCommandAlim *current = commandSet->refCommandStrip(type, i);
+        if (i == step) {
+            auto copy = std::make_unique<QCommandAlim>();
+            if (current) {
+                *copy = *current;
+            } else if (const QCommandAlim *previous = commandSet->refPrevCommandAlim(type, step)) {
+                *copy = *previous;
+                copy->removeCmdOption(QCommandDevice::OptImported);
+            } else {
+                // Nothing to start from: the feeders of the set-up, at work,
+                // with their default values.
+                QProjectSetup *setup = m_pProjectDoc->refProjectSetup();
+                for (int k = 0; k < m_nFeeds; ++k) {
+                    const uint mask = setup->getAlimSetup(type, k + 1);
+                    for (int n = 0; n < 32; ++n) {
+                        if (!(mask & (1u << n)))
+                            continue;
+                        if (!copy->hasAlim(k, n)) {
+                            const QVector<int> v = setup->getAlimDefValues(type, n + 1);
+                            copy->addAlim(k, n, v.value(0), v.value(1), v.value(2));
+                        }
+                        copy->setStatusWork(k, n);
+                    }
+                }
+            }
+            target = steps.size();
+            firstCopies << (current ? *current : QCommandAlim());
+            editable.push_back(std::move(copy));
+        } else if (current) {
+            firstCopies << *current;
+            editable.push_back(std::make_unique<QCommandAlim>(*current));
+        } else {
+            continue;
+        }
+        steps << i;
+    }
+    QList<QCommandAlim *> pointers;
+    for (const auto &p : editable)
+        pointers << p.get();
+    QDlgCmdAliFree dlg(m_pDoc, type, target, steps, pointers, mode, scsControl());
+    if (dlg.exec() != 1 || dlg.isViewOnly())
+        return {};
+    QCmdChangeStepList changes;
+    for (int i = 0; i < steps.size(); ++i) {
+        const int mark = editable[size_t(i)]->change;
+        // Only what the dialog marked inserted or modified is stored; the rest
+        // is freed with the list.
+        if ((mark != 1 && mark != 3) || *editable[size_t(i)] == firstCopies.at(i))
+            continue;
+        if (firstCopies.at(i).userFlag != 2)
+            freeMode()->modifiedGenerated.insertCommandStrip(type, steps.at(i), new QCommandAlim(firstCopies.at(i)));
+        commandSet->clearCommandStrip(type, steps.at(i));
+        commandSet->insertCommandStrip(type, steps.at(i), editable[size_t(i)].release());
+        changes << stepEntry(2, type, steps.at(i));
+    }
+    return changes;
+}

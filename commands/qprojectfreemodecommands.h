@@ -1,0 +1,93 @@
+#pragma once
+// One edit of a machine command in free-command mode, on the work copy: it
+// opens the maker's editor dialog for the command, changes the work copy's
+// commands, keeps in the work copy's free-mode data what the edit replaced
+// (move, delete and modify records) and answers the list of changed cells.
+// Short-lived: the free-mode manager builds one per edit. It shows no
+// message of its own; refusals are the manager's.
+//
+// Positions are (needle, line). Change entries: ((1, point type), position)
+// for command points, ((6, feeder type), position) for feeder commands,
+// ((3, step type), step) for step commands, ((2, strip type), step) for
+// strip commands. An empty list means nothing changed.
+
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QPair>
+#include <QPoint>
+
+#include "freemodechanges.h"
+
+class QCommand;
+class QCommandDevice;
+class QOrvandoAut;
+class QOrvandoDoc;
+class QProjectDoc;
+class QProjectFreeMode;
+class QProjectGuiSetup;
+
+class QProjectFreeModeCommands : public QObject
+{
+    Q_OBJECT
+
+public:
+    // ((number, value), (line, needle)) and (number, value), by guide number.
+    typedef QList<QPair<QPair<int, int>, QPair<int, int>>> GuideStates;
+    typedef QList<QPair<int, int>> GuideValues;
+
+    QProjectFreeModeCommands(QOrvandoDoc *doc, QOrvandoAut *aut, QObject *parent = nullptr);
+    ~QProjectFreeModeCommands() override;
+
+    // ---- command points and feeder commands
+    void viewCommandPoint(int type, QPoint position);
+    void viewCommandFeeder(int type, QPoint position);
+    QCmdChangePointList insertCommandPoint(int type, QPoint position);
+    QList<QPoint> modifyCommandPoint(int type, QPoint position);
+    QCmdChangePointList deleteCommandPoint(int type, QPoint position);
+    QCmdChangePointList moveCommandPoint(int type, QPoint position, QCmdChangePointList &removed);
+    QCmdChangePointList insertGuideCommand(int type, QPoint position, QCmdChangePointList &removed);
+    QCmdChangePointList modifyCommandFeeder(int type, QPoint position);
+    QCmdChangePointList deleteCommandFeeder(int type, QPoint position);
+    QCmdChangePointList moveCommandFeeder(int type, QPoint position, QCmdChangePointList &removed);
+
+    // ---- step and strip commands
+    QCmdChangeStepList insertCommandStep(int type, int step);
+    QCmdChangeStepList modifyCommandStep(int type, int step);
+    QCmdChangeStepList deleteCommandStep(int type, int step);
+    QCmdChangeStepList insertCommandStrip(int type, int step, int stepCount);
+    QCmdChangeStepList modifyCommandStrip(int type, int step, int stepCount);
+    QCmdChangeStepList deleteCommandStrip(int type, int step);
+    QCmdChangeStepList editFeederStrips(int type, QCommand *commands, int step, int mode, int stepCount);
+
+    // What the guides of the position's feed do before, at and after it
+    // (handed to the guide-insert dialog).
+    GuideStates guideStatesBefore(QPoint position) const;
+    GuideValues guideStatesAt(QPoint position) const;
+    GuideStates guideStatesAfter(QPoint position) const;
+
+private:
+    bool execDeviceDialog(int type, QPoint position, QCommandDevice *command, int mode);
+    QCmdChangePointList newGuidePoint(int number, int value, int side, int clamp, int feederType, int feederValue,
+                                      QPoint position, int mark);
+    QCmdChangePointList moveGuidePoint(QPoint newPosition, QPoint oldPosition, QCmdChangePointList &removed);
+    QCmdChangePointList deleteGuidePoint(QPoint position);
+    QCmdChangePointList insertClampPoints(QCommandDevice *guide, QPoint position, int clamp, int mark);
+    QCmdChangePointList deleteClampPoint(QPoint position);
+    QCmdChangePointList moveClampPoint(QPoint position, int offset, QCmdChangePointList &removed);
+    QCmdChangePointList moveMotorPoint(QPoint position, int offset, QCmdChangePointList &removed);
+    QCmdChangePointList deleteHookChain(QCommandDevice *cam);
+
+    // Shifts a position by an offset in needles around the cylinder.
+    QPoint shifted(QPoint position, int offset) const;
+    QCommand *commands() const;
+    QProjectFreeMode *freeMode() const;
+    QProjectGuiSetup *guiSetup() const;
+    bool scsControl() const;
+
+    QOrvandoDoc *m_pDoc = nullptr;
+    QProjectDoc *m_pProjectDoc = nullptr;
+    QOrvandoAut *m_pAut = nullptr;
+    int m_nFeeds = 1;
+    int m_nDialogOffset = 0;
+};

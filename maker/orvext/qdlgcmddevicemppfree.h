@@ -1,0 +1,20 @@
+#pragma once
+// The maker's editor of the stitch-motor point of free-command mode. As QDlgCmdDevice: it edits the command in
+// place on OK, shows it only in view mode and asks for an offset in needles
+// in move mode (getOffset).
+
+#include "qdlgcmddevice.h"
+
+class ORVEXT_EXPORT QDlgCmdDeviceMppFree : public QDlgCmdDevice
+{
+    Q_OBJECT
+
+public:
+    using TestHook = std::function<int(QDlgCmdDeviceMppFree &)>;
+
+    QDlgCmdDeviceMppFree(QOrvandoDoc *doc, QPoint cell, QCommandDevice *cmd, int mode, QWidget *parent = nullptr);
+    ~QDlgCmdDeviceMppFree() override;
+
+    int exec() override;
+    static void setTestHook(TestHook hook);
+};

@@ -1,0 +1,455 @@
+// Free-command mode in the project window: every edit of a point, feeder,
+// step or strip lands in the work copy with its marks and records, and in
+// the project only once committed; leaving without a commit, or a commit
+// the plane check refuses, leaves the project as it was; moved commands
+// cannot be deleted; hook-chain deletions stop safely on bad links.
+
+#include "cmdtestsupport.h"
+
+#include "commands/qprojectfreemodemanager.h"
+
+#include "qcommand.h"
+#include "qdlgcmdalifree.h"
+#include "qdlgcmddevice.h"
+#include "qdlgcmddevicecamfree.h"
+#include "qdlgcmddevicefeeder.h"
+#include "qdlgcmddeviceguifree.h"
+#include "qdlgcmddevicemppfree.h"
+#include "qdlgcmddevicestep.h"
+#include "qdlgcmddevicevel.h"
+#include "qdlgcmdfreeguiinsert.h"
+#include "qdlgcmdmotmglfree.h"
+#include "qmacparameter.h"
+#include "qprojectfreemode.h"
+
+#include <QMainWindow>
+#include <QTest>
+
+#include <memory>
+
+namespace {
+enum Family { ePoint = 1, eStrip = 2, eStep = 3, eFeeder = 6 };
+enum Record { eNone = 0, eMoved = 1, eDeleted = 2, eModified = 3 };
+constexpr int kAccepted = 77; // the value every dialog enters
+constexpr int kOffset = 2;    // the needles every move asks for
+
+// The free-mode mark of the command at a place; -1 when there is none.
+int markOf(const QCommand &set, int family, int type, QPoint at)
+{
+    switch (family) {
+    case ePoint:
+        if (const QCommandDevice *d = set.refCommandPoint(type, at))
+            return d->change;
+        break;
+    case eFeeder:
+        if (const QCommandDevice *d = set.refCommandFeeder(type, at))
+            return d->change;
+        break;
+    case eStep:
+        if (const QCommandDevice *d = set.refCommandStep(type, at.x()))
+            return d->change;
+        break;
+    case eStrip:
+        if (type == 0) {
+            if (const QCommandMotMgl *s = set.refCommandStrip(at.x()))
+                return s->change;
+        } else if (const QCommandAlim *s = set.refCommandStrip(type, at.x())) {
+            return s->change;
+        }
+        break;
+    }
+    return -1;
+}
+
+const QCommand &recordOf(const QProjectFreeMode &fm, int record)
+{
+    return record == eMoved ? fm.movedGenerated : record == eDeleted ? fm.deletedGenerated : fm.modifiedGenerated;
+}
+
+QCommandDevice *device(int kind, int type, int needle, int line, int number = 1, int side = 1)
+{
+    auto *d = new QCommandDevice();
+    d->cmdKind = kind;
+    d->type = type;
+    d->needle = needle;
+    d->line = line;
+    d->number = number;
+    d->side = side;
+    d->value = 5;
+    return d;
+}
+} // namespace
+
+class TstFreeModeEdits : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void editReachesWorkCopyThenProject_data();
+    void editReachesWorkCopyThenProject();
+    void movedCommandIsNotDeleted();
+    void hookChainDeletionStopsSafely_data();
+    void hookChainDeletionStopsSafely();
+    void leavingWithoutCommitKeepsTheProject();
+    void refusedCommitKeepsTheProject();
+    void backupUndoesACommit();
+    void resumeTakesTheCommittedData();
+
+private:
+    QProjectChildWindow *newWindow();
+    // The window with generated commands of every family, in free mode.
+    QProjectChildWindow *freeModeWindow();
+
+    std::unique_ptr<QMainWindow> m_pMain;
+    QGraphicsScene m_scene;
+    QList<int> m_advisorCases;
+    int m_nFeeds = 1;
+};
+
+void TstFreeModeEdits::initTestCase()
+{
+    QString error;
+    QVERIFY2(pwtest::setUpDemoMachine(&error), qPrintable(error));
+}
+
+void TstFreeModeEdits::init()
+{
+    m_advisorCases.clear();
+    QOrvandoMessageBox::setTestHook([this](const QOrvandoAdvisorRequest &r) {
+        if (r.advisor == QLatin1String("execFreeCmdModeAdvisor"))
+            m_advisorCases << r.caseNo;
+        return int(r.defaultButton);
+    });
+    // Every editor accepts: a move asks kOffset needles, the rest enters
+    // kAccepted as the value.
+    auto edit = [](QDlgCmdDevice &d) {
+        if (d.isMoveMode())
+            d.setOffset(kOffset);
+        else
+            d.setField(QStringLiteral("spnValue"), kAccepted);
+        return 1;
+    };
+    QDlgCmdDevice::setTestHook(edit);
+    QDlgCmdDeviceMppFree::setTestHook([edit](QDlgCmdDeviceMppFree &d) { return edit(d); });
+    QDlgCmdDeviceCamFree::setTestHook([edit](QDlgCmdDeviceCamFree &d) { return edit(d); });
+    QDlgCmdDeviceGuiFree::setTestHook([edit](QDlgCmdDeviceGuiFree &d) { return edit(d); });
+    QDlgCmdDeviceFeeder::setTestHook([edit](QDlgCmdDeviceFeeder &d) { return edit(d); });
+    QDlgCmdDeviceVel::setTestHook([edit](QDlgCmdDeviceVel &d) { return edit(d); });
+    QDlgCmdDeviceStep::setTestHook([edit](QDlgCmdDeviceStep &d) { return edit(d); });
+    QDlgCmdMotMglFree::setTestHook([](QDlgCmdMotMglFree &) { return 1; });
+    QDlgCmdAliFree::setTestHook([](QDlgCmdAliFree &d) {
+        d.addRow(1, 1, true, kAccepted, kAccepted);
+        return 1;
+    });
+    QDlgCmdFreeGuiInsert::setTestHook([](QDlgCmdFreeGuiInsert &d) {
+        d.setCmdInfo(3, kAccepted, 0, 2, 0, 0);
+        return 1;
+    });
+}
+
+void TstFreeModeEdits::cleanup()
+{
+    QOrvandoMessageBox::setTestHook({});
+    QDlgCmdDevice::setTestHook({});
+    QDlgCmdDeviceMppFree::setTestHook({});
+    QDlgCmdDeviceCamFree::setTestHook({});
+    QDlgCmdDeviceGuiFree::setTestHook({});
+    QDlgCmdDeviceFeeder::setTestHook({});
+    QDlgCmdDeviceVel::setTestHook({});
+    QDlgCmdDeviceStep::setTestHook({});
+    QDlgCmdMotMglFree::setTestHook({});
+    QDlgCmdAliFree::setTestHook({});
+    QDlgCmdFreeGuiInsert::setTestHook({});
+    m_pMain.reset();
+}
+
+QProjectChildWindow *TstFreeModeEdits::newWindow()
+{
+    m_pMain.reset(new QMainWindow());
+    m_pMain->resize(1200, 800);
+    auto *w = new QProjectChildWindow(&m_scene, nullptr, m_pMain.get());
+    m_pMain->setCentralWidget(w);
+    w->connectMainWindow(m_pMain.get());
+    w->connectViews(m_pMain.get());
+    QString error;
+    if (!pwtest::openDemoProject(w, 96, &error)) {
+        qWarning("%s", qPrintable(error));
+        return nullptr;
+    }
+    m_nFeeds = w->orvandoMachine()->refMacParameter()->countCadLav();
+    return w;
+}
+
+QProjectChildWindow *TstFreeModeEdits::freeModeWindow()
+{
+    QProjectChildWindow *w = newWindow();
+    if (!w)
+        return nullptr;
+    QCommand *set = w->projectDoc()->refCommands();
+    set->insertCommandPoint(0, 20, 2, device(1, 0, 20, 2));
+    set->insertCommandPoint(3, 30, 2, device(1, 3, 30, 2));
+    // A held cam and its partner a step above, linked both ways.
+    QCommandDevice *cam = device(1, 1, 40, 2);
+    QCommandDevice *partner = device(1, 1, 40, 2 + m_nFeeds);
+    cam->linkNeedle = partner->linkNeedle = 40;
+    cam->linkLine = 2 + m_nFeeds;
+    partner->linkLine = 2;
+    set->insertCommandPoint(1, 40, 2, cam);
+    set->insertCommandPoint(1, 40, 2 + m_nFeeds, partner);
+    set->insertCommandFeeder(1, 50, 3, device(6, 1, 50, 3));
+    set->insertCommandStep(2, 3, device(3, 2, 0, 0));
+    set->addCommandStrip(5);
+    w->snapshotFreeModeDoc();
+    if (!w->enterFreeMode(false, true))
+        return nullptr;
+    return w;
+}
+
+void TstFreeModeEdits::editReachesWorkCopyThenProject_data()
+{
+    QTest::addColumn<int>("family");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QPoint>("at");     // (needle, line), or (step, 0)
+    QTest::addColumn<QPoint>("result"); // where the command stands after
+    QTest::addColumn<int>("mark");      // its free-mode mark, -1: gone
+    QTest::addColumn<int>("record");    // the record that keeps the old one
+
+    QTest::newRow("clamp point inserted") << int(ePoint) << 3 << "insert" << QPoint(60, 4) << QPoint(60, 4) << 1
+                                          << int(eNone);
+    QTest::newRow("yarn guide inserted") << int(ePoint) << 2 << "insert" << QPoint(70, 5) << QPoint(70, 5) << 1
+                                         << int(eNone);
+    QTest::newRow("stitch-motor point modified") << int(ePoint) << 0 << "modify" << QPoint(20, 2) << QPoint(20, 2)
+                                                 << 3 << int(eModified);
+    QTest::newRow("cam deleted") << int(ePoint) << 1 << "delete" << QPoint(40, 2) << QPoint(40, 2) << -1
+                                 << int(eDeleted);
+    QTest::newRow("clamp point moved") << int(ePoint) << 3 << "move" << QPoint(30, 2) << QPoint(30 + kOffset, 2)
+                                       << 2 << int(eMoved);
+    QTest::newRow("stitch-motor point moved") << int(ePoint) << 0 << "move" << QPoint(20, 2)
+                                              << QPoint(20 + kOffset, 2) << 2 << int(eMoved);
+    QTest::newRow("feeder deleted") << int(eFeeder) << 1 << "delete" << QPoint(50, 3) << QPoint(50, 3) << -1
+                                    << int(eDeleted);
+    QTest::newRow("feeder moved") << int(eFeeder) << 1 << "move" << QPoint(50, 3) << QPoint(50 + kOffset, 3) << 2
+                                  << int(eMoved);
+    QTest::newRow("speed inserted") << int(eStep) << 0 << "insert" << QPoint(4, 0) << QPoint(4, 0) << 1
+                                    << int(eNone);
+    QTest::newRow("stop inserted without a dialog") << int(eStep) << 1 << "insert" << QPoint(4, 0) << QPoint(4, 0)
+                                                    << 1 << int(eNone);
+    QTest::newRow("step command modified") << int(eStep) << 2 << "modify" << QPoint(3, 0) << QPoint(3, 0) << 3
+                                           << int(eModified);
+    QTest::newRow("step command deleted") << int(eStep) << 2 << "delete" << QPoint(3, 0) << QPoint(3, 0) << -1
+                                          << int(eDeleted);
+    QTest::newRow("stitch-motor strip inserted") << int(eStrip) << 0 << "insert" << QPoint(7, 0) << QPoint(7, 0)
+                                                 << 1 << int(eNone);
+    QTest::newRow("stitch-motor strip modified") << int(eStrip) << 0 << "modify" << QPoint(5, 0) << QPoint(5, 0)
+                                                 << 3 << int(eModified);
+    QTest::newRow("stitch-motor strip deleted") << int(eStrip) << 0 << "delete" << QPoint(5, 0) << QPoint(5, 0)
+                                                << -1 << int(eDeleted);
+    // The step had no strip: what it had (nothing) is the modify record.
+    QTest::newRow("feeder strip inserted") << int(eStrip) << 1 << "insert" << QPoint(8, 0) << QPoint(8, 0) << 1
+                                           << int(eModified);
+}
+
+void TstFreeModeEdits::editReachesWorkCopyThenProject()
+{
+    QFETCH(int, family);
+    QFETCH(int, type);
+    QFETCH(QString, edit);
+    QFETCH(QPoint, at);
+    QFETCH(QPoint, result);
+    QFETCH(int, mark);
+    QFETCH(int, record);
+
+    QProjectChildWindow *w = freeModeWindow();
+    QVERIFY(w);
+    QProjectDoc before(*w->projectDoc());
+    const int rows = w->commandView()->rowCount();
+    QCmdChangePointList removed;
+    bool changed = false;
+    if (family == ePoint) {
+        if (edit == "insert")
+            changed = !(type == 2 ? w->insertGuiFreeFreeMode(type, at, removed)
+                                  : w->insertCommandPointFreeMode(type, at))
+                           .isEmpty();
+        else if (edit == "modify")
+            changed = !w->modifyCommandPointFreeMode(type, at).isEmpty();
+        else if (edit == "delete")
+            changed = !w->deleteCommandPointFreeMode(type, at).isEmpty();
+        else
+            changed = !w->moveCommandPointFreeMode(type, at, removed).isEmpty();
+    } else if (family == eFeeder) {
+        changed = edit == "delete" ? !w->deleteCommandFeederFreeMode(type, at).isEmpty()
+                                   : !w->moveCommandFeederFreeMode(type, at, removed).isEmpty();
+    } else if (family == eStep) {
+        changed = edit == "insert"   ? !w->insertCommandStepFreeMode(type, at.x()).isEmpty()
+                  : edit == "modify" ? !w->editCommandStepFreeMode(type, at.x()).isEmpty()
+                                     : !w->deleteCommandStepFreeMode(type, at.x()).isEmpty();
+    } else {
+        changed = edit == "insert"   ? !w->insertCommandStripFreeMode(type, at.x(), rows).isEmpty()
+                  : edit == "modify" ? !w->editCommandStripFreeMode(type, at.x(), rows).isEmpty()
+                                     : !w->deleteCommandStripFreeMode(type, at.x()).isEmpty();
+    }
+    QVERIFY(changed);
+    if (edit == "move")
+        QCOMPARE(removed.size() >= 1, true);
+
+    // The work copy holds the edit, the project does not (yet).
+    const QProjectFreeMode &W = *w->workProjectDoc()->refFreeMode();
+    const QCommand &work = *w->workProjectDoc()->refCommands();
+    QCOMPARE(markOf(work, family, type, result), mark);
+    if (mark >= 0) {
+        if (family != eStrip) {
+            const QCommandDevice *d = family == ePoint    ? work.refCommandPoint(type, result)
+                                      : family == eFeeder ? work.refCommandFeeder(type, result)
+                                                          : work.refCommandStep(type, result.x());
+            QCOMPARE(d->userFlag, 2);
+            if (edit == "modify" || (edit == "insert" && type != 1))
+                QCOMPARE(d->value, kAccepted);
+            if (edit == "move")
+                QCOMPARE(QPoint(d->formerNeedle, d->formerLine), at);
+        }
+    }
+    if (edit == "move" || edit == "delete")
+        QCOMPARE(markOf(work, family, type, at), -1);
+    if (record != eNone)
+        QVERIFY(markOf(recordOf(W, record), family, type, at) >= 0);
+    QVERIFY(*w->projectDoc()->refFreeMode() == *before.refFreeMode());
+    QVERIFY(!w->projectDoc()->refFreeMode()->hasData);
+
+    // Committed, the project's free-mode data holds the same.
+    QVERIFY(w->commitFreeMode());
+    QVERIFY(w->isModified());
+    const QProjectFreeMode &P = *w->projectDoc()->refFreeMode();
+    QVERIFY(P.hasData);
+    QCOMPARE(markOf(P.freeCommands, family, type, result), mark);
+    if (record != eNone)
+        QVERIFY(markOf(recordOf(P, record), family, type, at) >= 0);
+    // The project's own (automatic) commands are not the free ones.
+    QVERIFY(*w->projectDoc()->refCommands() == *before.refCommands());
+}
+
+void TstFreeModeEdits::movedCommandIsNotDeleted()
+{
+    QProjectChildWindow *w = freeModeWindow();
+    QVERIFY(w);
+    QCmdChangePointList removed;
+    QVERIFY(!w->moveCommandPointFreeMode(3, QPoint(30, 2), removed).isEmpty());
+    const QPoint moved(30 + kOffset, 2);
+    QVERIFY(w->deleteCommandPointFreeMode(3, moved).isEmpty());
+    QCOMPARE(m_advisorCases, QList<int>{10});
+    QCOMPARE(markOf(*w->workProjectDoc()->refCommands(), ePoint, 3, moved), 2);
+}
+
+void TstFreeModeEdits::hookChainDeletionStopsSafely_data()
+{
+    QTest::addColumn<bool>("cycle");
+    // The second cam was recorded far away: the search for it fails.
+    QTest::newRow("chain member out of reach") << false;
+    // The links lead back to the first cam: the walk ends.
+    QTest::newRow("links in a cycle") << true;
+}
+
+void TstFreeModeEdits::hookChainDeletionStopsSafely()
+{
+    QFETCH(bool, cycle);
+    QProjectChildWindow *w = newWindow();
+    QVERIFY(w);
+    QCommand *set = w->projectDoc()->refCommands();
+    QCommandDevice *first = device(1, 1, 10, 0, 8);
+    QCommandDevice *second = device(1, 1, 10, m_nFeeds, 8);
+    first->nextNeedle = 10;
+    first->nextLine = m_nFeeds;
+    second->linkNeedle = 10;
+    second->linkLine = 0;
+    if (cycle) {
+        first->linkNeedle = 10;
+        first->linkLine = m_nFeeds;
+        second->nextNeedle = 10;
+        second->nextLine = 0;
+    } else {
+        second->refNeedle = 60;
+        second->refLine = m_nFeeds;
+    }
+    set->insertCommandPoint(1, 10, 0, first);
+    set->insertCommandPoint(1, 10, m_nFeeds, second);
+    w->snapshotFreeModeDoc();
+    QVERIFY(w->enterFreeMode(false, true));
+
+    const QCmdChangePointList changes = w->deleteCommandPointFreeMode(1, QPoint(10, m_nFeeds));
+    const QCommand &work = *w->workProjectDoc()->refCommands();
+    // What was deleted is reported, and only that.
+    QVERIFY(!changes.isEmpty());
+    for (const QCmdChangePoint &c : changes)
+        QVERIFY(!work.hasCommandPoint(1, c.second.x(), c.second.y()));
+    QCOMPARE(work.hasCommandPoint(1, 10, m_nFeeds), cycle ? false : true);
+    QVERIFY(!work.hasCommandPoint(1, 10, 0));
+}
+
+void TstFreeModeEdits::leavingWithoutCommitKeepsTheProject()
+{
+    QProjectChildWindow *w = newWindow();
+    QVERIFY(w);
+    const QProjectDoc before(*w->projectDoc());
+    w->snapshotFreeModeDoc();
+    QVERIFY(w->enterFreeMode(true, false));
+    QVERIFY(!w->insertCommandPointFreeMode(3, QPoint(60, 4)).isEmpty());
+    QVERIFY(!w->insertCommandStepFreeMode(0, 2).isEmpty());
+    QVERIFY(w->exitFreeMode());
+    QVERIFY(*w->projectDoc() == before);
+    QVERIFY(!w->isModified());
+}
+
+void TstFreeModeEdits::refusedCommitKeepsTheProject()
+{
+    QProjectChildWindow *w = newWindow();
+    QVERIFY(w);
+    w->snapshotFreeModeDoc();
+    QVERIFY(w->enterFreeMode(false, true));
+    const QProjectDoc before(*w->projectDoc());
+    // A step command beyond the last step: the plane check refuses it.
+    QVERIFY(!w->insertCommandStepFreeMode(1, 100000).isEmpty());
+    QVERIFY(!w->commitFreeMode());
+    QVERIFY(*w->projectDoc() == before);
+    QVERIFY(!w->isModified());
+}
+
+void TstFreeModeEdits::backupUndoesACommit()
+{
+    QProjectChildWindow *w = newWindow();
+    QVERIFY(w);
+    const QProjectFreeMode before(*w->projectDoc()->refFreeMode());
+    w->snapshotFreeModeDoc();
+    QVERIFY(w->enterFreeMode(false, true));
+    QVERIFY(!w->insertCommandPointFreeMode(3, QPoint(60, 4)).isEmpty());
+    QVERIFY(w->commitFreeMode());
+    QVERIFY(w->projectDoc()->refFreeMode()->freeCommands.hasCommandPoint(3, 60, 4));
+    QVERIFY(w->restoreFreeModeBackup());
+    QVERIFY(*w->projectDoc()->refFreeMode() == before);
+}
+
+void TstFreeModeEdits::resumeTakesTheCommittedData()
+{
+    QProjectChildWindow *w = newWindow();
+    QVERIFY(w);
+    w->snapshotFreeModeDoc();
+    QVERIFY(w->enterFreeMode(false, true));
+    QVERIFY(!w->insertCommandPointFreeMode(3, QPoint(60, 4)).isEmpty());
+    QVERIFY(w->commitFreeMode());
+    QVERIFY(w->exitFreeMode());
+
+    // Resumed: the work copy's commands are the committed ones.
+    w->snapshotFreeModeDoc();
+    QVERIFY(w->enterFreeMode(false, true));
+    QCOMPARE(markOf(*w->workProjectDoc()->refCommands(), ePoint, 3, QPoint(60, 4)), 1);
+    QVERIFY(w->exitFreeMode());
+    // Started afresh: the project's commands again, without the free ones.
+    w->snapshotFreeModeDoc();
+    QVERIFY(w->enterFreeMode(true, true));
+    QCOMPARE(markOf(*w->workProjectDoc()->refCommands(), ePoint, 3, QPoint(60, 4)), -1);
+}
+
+QTEST_MAIN(TstFreeModeEdits)
+#include "tst_freemodeedits.moc"
