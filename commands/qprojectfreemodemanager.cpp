@@ -93,13 +93,6 @@ void QProjectFreeModeManager::applyStepsAssociation()
     // Applied with the free-mode editor.
 }
 
-void QProjectFreeModeManager::clearSnapshot()
-{
-    m_listImportSnapshots.clear();
-    if (m_pMainWindow)
-        m_pMainWindow->updateMenus(true);
-}
-
 bool QProjectFreeModeManager::isReportVisible() const
 {
     return m_bActive && m_pDlgReport && m_pDlgReport->isVisible();
@@ -121,9 +114,6 @@ void QProjectFreeModeManager::slotDlgFreeCmdReport(bool, bool, bool)
 int QProjectFreeModeManager::execDlgAssociaMgl() { return 0; }
 bool QProjectFreeModeManager::showCommandsReport() { return false; }
 bool QProjectFreeModeManager::editMemo() { return false; }
-bool QProjectFreeModeManager::importFreeModeDoc() { return false; }
-bool QProjectFreeModeManager::exportFreeModeDoc() { return false; }
-bool QProjectFreeModeManager::restoreSnapshot() { return false; }
 bool QProjectFreeModeManager::restoreFreeModeBackup() { return false; }
 void QProjectFreeModeManager::viewCommandPoint(int, QPoint) {}
 void QProjectFreeModeManager::viewCommandFeeder(int, QPoint) {}
