@@ -47,7 +47,7 @@ void QDlgVellAlimData::writeStored(const QList<Row> &rows)
 {
     for (const Row &r : rows) {
         if (QDataVellAliGradient *g = stored(r.colour, true)) {
-            g->flags = (r.neutral ? QDataVellAliGradient::Neutral : 0u) | (r.horizontal ? QDataVellAliGradient::Horizontal : 0u);
+            g->flags = (r.neutral ? uint(QDataVellAliGradient::Neutral) : 0u) | (r.horizontal ? uint(QDataVellAliGradient::Horizontal) : 0u);
             g->start = r.start;
             g->end = r.end;
         }

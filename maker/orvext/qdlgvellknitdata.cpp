@@ -38,7 +38,7 @@ void QDlgVellKnitData::writeStored(const QList<Row> &rows)
         return;
     for (const Row &r : rows) {
         QDataVellKnitGradient *g = project->refDataVellKnit()->addVellKnit(r.colour);
-        g->flags = (r.neutral ? QDataVellKnitGradient::Neutral : 0u) | (r.horizontal ? QDataVellKnitGradient::Horizontal : 0u);
+        g->flags = (r.neutral ? uint(QDataVellKnitGradient::Neutral) : 0u) | (r.horizontal ? uint(QDataVellKnitGradient::Horizontal) : 0u);
         g->start = r.start;
         g->end = r.end;
     }

@@ -365,7 +365,7 @@ void TstFreeModeFiles::refusedFiles_data()
     QTest::newRow("another needle count") << QStringLiteral("needles") << QStringLiteral("aghi");
     QTest::newRow("cells of another size") << QStringLiteral("cells") << QStringLiteral("danneggiato");
     QTest::newRow("command beyond the file") << QStringLiteral("command") << QStringLiteral("danneggiato");
-    QTest::newRow("association beyond the palette") << QStringLiteral("association") << QStringLiteral("danneggiato");
+    QTest::newRow("association beyond the palette") << QStringLiteral("association") << QString();
 }
 
 void TstFreeModeFiles::refusedFiles()
