@@ -14,6 +14,7 @@
 #include "qdlgfreecmdreport.h"
 #include "qdlgvellknitdata.h"
 #include "qorvandocom.h"
+#include "qorvandodoc.h"
 #include "qorvandomainwindow.h"
 #include "qorvandomdiarea.h"
 #include "qorvandomessagebox.h"

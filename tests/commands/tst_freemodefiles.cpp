@@ -341,7 +341,7 @@ void TstFreeModeFiles::importGivesTheSameCommands()
         QVERIFY(D->refCommandStrip(1, 0));
     }
     // Cells: the chosen lines of the range come from the file, the others stay.
-    const QProjectDoc *project = m_window->projectDoc();
+    QProjectDoc *project = m_window->projectDoc();
     const int N = project->projectNeedles();
     const int L = project->projectElaLines();
     const QVector<uchar> &cells = work()->refFreeMode()->stitchCells;
