@@ -4,7 +4,7 @@
 // the project back unchanged.
 //
 // The project: machine "RX4-LIN7", configuration "LIN7-8-4", gauge 28,
-// diameter 13, 64 needles, 4 feeds, 16 drawing rows (the seeds are made for
+// diameter 13, 96 needles, 8 feeds, 32 drawing rows (the seeds are made for
 // it; FREEMODE_IMPORT_SEED=<file> writes one from a filled project).
 
 #include "orvdocfuzz.h"
@@ -37,10 +37,10 @@ struct Target
         info.setNameCfg(QStringLiteral("LIN7-8-4"));
         info.setGauge(28);
         info.setDiameter(13);
-        info.setNeedles(64);
-        info.setFeeds(4);
+        info.setNeedles(96);
+        info.setFeeds(8);
         QProjectDoc *p = work.refProjectDoc();
-        OrvDocFuzz::check(p->initProject(info, 16, QStringLiteral("fuzz")));
+        OrvDocFuzz::check(p->initProject(info, 32, QStringLiteral("fuzz")));
         p->setProjArchDir(archive.path());
         const int cells = p->projectElaLines() * p->projectNeedles();
         p->refFreeMode()->stitchCells.fill(1, cells);
@@ -97,7 +97,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***)
         free.addCommandFeeder(1, 9, 4)->line = 4;
         free.addCommandStep(2, 1)->value = 3;
         free.addCommandStrip(1);
-        QFreeModeDoc *doc = t.work.createFreeModeDoc(QString::fromLocal8Bit(seed), 4 * 3);
+        QFreeModeDoc *doc = t.work.createFreeModeDoc(QString::fromLocal8Bit(seed), 8 * 3);
         doc->compileHeader();
         t.manager.fillFreeModeDoc(doc, 1, 3);
         OrvDocFuzz::check(t.work.saveFreeModeDoc(QString::fromLocal8Bit(seed), doc));
