@@ -17,17 +17,21 @@
 #include "qorvandocom.h"
 #include "qorvandodoc.h"
 #include "qorvandomessagebox.h"
+#include "qorvandoregistry.h"
 #include "qprojectdoc.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFileInfo>
 #include <QGraphicsScene>
+#include <QStandardPaths>
 #include <QTimer>
 
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    // Its own settings and lock under HOME, apart from any running instance.
+    QStandardPaths::setTestModeEnabled(true);
     QString project;
     for (int i = 1; i + 1 < argc; ++i)
         if (QString::fromLocal8Bit(argv[i]) == QLatin1String("-p"))
@@ -43,6 +47,11 @@ int main(int argc, char **argv)
         return 1;
     window.postInit();
     window.showMaximized();
+    if (project.isEmpty())
+        project = QOrvandoCom::makeConfigGaugeDiamPath(QOrvandoRegistry().getMachinePath() + QLatin1Char('/')
+                                                           + QOrvandoCom::projectsDefFolder(),
+                                                       QStringLiteral("LIN7-8-4"), 28, 13)
+                  + QStringLiteral("/DEMO-Rombi.orv");
     window.loadProject(QOrvandoCom::projectFilesExt(), project);
     auto *child = qobject_cast<QProjectChildWindow *>(window.activeChild());
     if (!child)
