@@ -401,6 +401,14 @@ public:
     // refresh its buttons follow the pending state at once.
     void refreshDockCommand(QOrvandoDoc *doc, bool refresh);
 
+    // ---- free-command mode (qorvandomainwindowfreemode.cpp)
+    // The panels of the active project window into or out of free-command mode.
+    void setFreeModePanels(bool on);
+    // The command dock's OK becomes pending (free mode started afresh).
+    void commandsApplied();
+    // Free-command mode started again with a realignment.
+    void slotFreeCmdModeRes();
+
 public slots:
 
 private:

@@ -31,59 +31,7 @@ void QOrvandoMainWindow::slotOpenBuildArt()
 {
 }
 
-void QOrvandoMainWindow::slotProtectedMode()
-{
-    uncheckSender(sender());
-}
-
-void QOrvandoMainWindow::slotFreeCmdModeLockUnlock()
-{
-}
-
-void QOrvandoMainWindow::slotFreeCmdModeExi()
-{
-}
-
-void QOrvandoMainWindow::slotFreeCmdModeEnt()
-{
-}
-
-void QOrvandoMainWindow::slotAssociaPatM()
-{
-    uncheckSender(sender());
-}
-
-void QOrvandoMainWindow::slotFreeCmdReport()
-{
-    uncheckSender(sender());
-}
-
-void QOrvandoMainWindow::slotFreeCmdMemo()
-{
-    uncheckSender(sender());
-}
-
-void QOrvandoMainWindow::slotFreeCmdImport()
-{
-    uncheckSender(sender());
-}
-
-void QOrvandoMainWindow::slotFreeCmdExport()
-{
-    uncheckSender(sender());
-}
-
-void QOrvandoMainWindow::slotFreeCmdUndoImport()
-{
-    uncheckSender(sender());
-}
-
 void QOrvandoMainWindow::slotVellPlaneImportPlane()
-{
-    uncheckSender(sender());
-}
-
-void QOrvandoMainWindow::slotVellPlaneAssignColors()
 {
     uncheckSender(sender());
 }

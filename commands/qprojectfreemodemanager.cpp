@@ -332,13 +332,6 @@ void QProjectFreeModeManager::applyStepsAssociation()
         m_pWindow->showCommandPanels();
 }
 
-void QProjectFreeModeManager::clearSnapshot()
-{
-    m_listImportSnapshots.clear();
-    if (m_pMainWindow)
-        m_pMainWindow->updateMenus(true);
-}
-
 bool QProjectFreeModeManager::isReportVisible() const
 {
     const QProjectDoc *project = projectDoc();
@@ -446,9 +439,6 @@ bool QProjectFreeModeManager::editMemo()
     return changed;
 }
 
-bool QProjectFreeModeManager::importFreeModeDoc() { return false; }
-bool QProjectFreeModeManager::exportFreeModeDoc() { return false; }
-bool QProjectFreeModeManager::restoreSnapshot() { return false; }
 bool QProjectFreeModeManager::restoreFreeModeBackup()
 {
     QProjectDoc *project = projectDoc();

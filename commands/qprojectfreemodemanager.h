@@ -131,4 +131,50 @@ private:
     bool m_bHasBackup = false;
     bool m_bBackupProtected = false;
     bool m_bMglRebuildPending = false;
+
+    // ---- manual-commands files (qprojectfreemodemanagerfiles.cpp)
+public:
+    // (point or feeder type, (needle, line)) and (step or strip type, step).
+    typedef QList<QPair<int, QPoint>> QImportPointList;
+    typedef QList<QPair<int, int>> QImportStepList;
+
+    // Why a loaded file cannot go into the project, empty when it can: made
+    // for another configuration, or inconsistent inside.
+    static QString checkFreeModeDoc(const class QFreeModeDoc &file, const QProjectDoc &project);
+    void fillFreeModeDoc(class QFreeModeDoc *doc, int firstStep, int steps);
+    static void shiftAllDeviceLines(int kind, QCommand *commands, const QProjectGuiSetup *setup, int offset);
+    static void shiftDeviceLines(QCommandDevice *device, const QProjectGuiSetup *setup, int offset,
+                                 bool markInserted);
+    static void markImportedCommands(int kind, QCommand *commands, const QImportPointList &points,
+                                     const QImportStepList &steps);
+    bool reconcileGuideDevices(class QFreeModeDoc *doc, int first, int last, const QList<int> &lines, int offset);
+    bool importFreeModeCommands(class QFreeModeDoc *doc, int firstStep, int steps, const QList<int> &feeds);
+    void importStepsAssociation(class QFreeModeDoc *doc, int firstStep, int steps);
+    // Imports a loaded file into steps firstStep.. (from 1) of the work
+    // copy, taking the snapshot first; false, with nothing changed, when
+    // the file does not fit or the user refuses.
+    bool importLoadedDoc(class QFreeModeDoc *doc, int firstStep, int steps, const QList<int> &feeds);
+    // The documents the file operations work on when no project window
+    // gives them (a window-less import).
+    void setFilesDocs(QOrvandoDoc *work, QProjectDoc *project);
+    QString lastFilesError() const { return m_strFilesError; }
+
+private:
+    QProjectDoc *filesProject() const;
+    void refuseFile(const QString &why, const QString &path);
+    void refreshAfterImport(bool stepsChanged, bool stripsChanged);
+    void forgetImport();
+
+    QProjectDoc *m_pFilesProject = nullptr;
+    QString m_strFilesError;
+    // The work copy's commands and yarn-guide set-up before the last import
+    // (its free-mode data is in m_listImportSnapshots), and the module files
+    // that import wrote.
+    QCommand m_snapCommands;
+    QProjectGuiSetup m_snapGuiSetup;
+    QList<QString> m_listImportWrittenModules;
+    QImportPointList m_importRemovedPoints, m_importAddedPoints;
+    QImportPointList m_importRemovedFeeders, m_importAddedFeeders;
+    QImportStepList m_importRemovedSteps, m_importAddedSteps;
+    QImportStepList m_importRemovedStrips, m_importAddedStrips;
 };

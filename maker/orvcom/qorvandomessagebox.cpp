@@ -316,6 +316,14 @@ QMessageBox::StandardButton QOrvandoMessageBox::execFreeCmdModeAdvisor(int caseN
         r.message = tr("Il modulo \"%1\" esiste già ed è stato rinominato in \"%2\".").arg(text1, text2);
         r.icon = QMessageBox::Information;
         break;
+    case 15: // a manual-commands file refused: text1 why, text2 the file
+        r.message = tr("Il file comandi manuali \"%1\" non può essere importato:\n%2").arg(text2, text1);
+        r.icon = QMessageBox::Warning;
+        break;
+    case 16: // a manual-commands file not written: text1 why, text2 the file
+        r.message = tr("Il file comandi manuali \"%1\" non è stato salvato:\n%2").arg(text2, text1);
+        r.icon = QMessageBox::Critical;
+        break;
     default:
         r.message = joinNonEmpty({tr("Modalità Comandi Liberi."), text1, text2});
         r.icon = QMessageBox::Information;

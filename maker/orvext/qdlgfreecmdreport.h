@@ -1,8 +1,9 @@
 #pragma once
 // The modeless report of free-command mode: what the user changed by hand
-// against the automatic commands. The free-mode manager creates it once,
-// without a parent, and shows and hides it; other views hide it around
-// their own questions and show it again.
+// against the automatic commands (inserted, moved, modified and deleted
+// command points, feeders, steps and strips of the work copy). The
+// free-mode manager creates it once, without a parent, and shows and hides
+// it; other views hide it around their own questions and show it again.
 //
 // m_nState is 0 while the report is open and 1 while it is being closed
 // (its answer is on the way through signalDlgFreeCmdReport).
@@ -10,24 +11,46 @@
 #include "orvextglobal.h"
 
 #include <QDialog>
+#include <QList>
+#include <QPair>
+#include <QPoint>
+#include <QStringList>
 
+class QLabel;
 class QOrvandoMachine;
 class QProjectDoc;
+class QTableWidget;
 
 class ORVEXT_EXPORT QDlgFreeCmdReport : public QDialog
 {
     Q_OBJECT
 
 public:
+    typedef QList<QPair<int, QPoint>> PointList; // (type, (needle, line))
+    typedef QList<QPair<int, int>> StepList;     // (type, step)
+
     explicit QDlgFreeCmdReport(QWidget *parent = nullptr);
     ~QDlgFreeCmdReport() override;
 
     // mode 0: at the start of free mode, 1: asked for by the user.
     void setCommandsInfo(QProjectDoc *project, QProjectDoc *work, QOrvandoMachine *machine, int mode);
+    // True when the report has a change to show.
     bool hasFreeData() const;
     bool isOpen() const { return m_nState == 0; }
+    // The rows shown: kind, device, step, rank, needle, change.
+    int rowCount() const;
+    QStringList rowTexts(int row) const;
 
     int m_nState = 0;
+
+    // What the report's answer asks the views to refresh; empty while the
+    // report only shows.
+    PointList m_listPointMarksAdd, m_listPointMarksRemove;
+    PointList m_listFeederMarksAdd, m_listFeederMarksRemove;
+    StepList m_listSteps, m_listStepsRemoved, m_listStepsThird;
+    StepList m_listStrips, m_listStripsRemoved, m_listStripsThird;
+    QList<QPair<int, int>> m_listSockStates; // (sock device type, state)
+    QList<int> m_listAssociationChanges;
 
 signals:
     void signalDlgFreeCmdReport(bool apply, bool second, bool third);
@@ -37,7 +60,11 @@ protected:
     void done(int result) override;
 
 private:
+    void addRow(const QString &kind, const QString &device, int step, int rank, int needle, const QString &change);
+
     QProjectDoc *m_pProject = nullptr;
     QProjectDoc *m_pWork = nullptr;
     int m_nMode = 0;
+    QLabel *m_pSummary = nullptr;
+    QTableWidget *m_pTable = nullptr;
 };

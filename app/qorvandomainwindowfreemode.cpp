@@ -1,0 +1,262 @@
+// The main window's commands of free-command mode and of the machine side of
+// the active project: entering, leaving and restarting free-command mode,
+// its lock, report, memo, import, export and undo of an import, the
+// protected mode, the colour data of a Vell plane and the command dock.
+
+#include "qorvandomainwindow.h"
+
+#include "commands/qdockcommand.h"
+#include "commands/qprojectfreemodemanager.h"
+#include "drawingview/qprojectview.h"
+#include "graphictools/qdockcolor.h"
+#include "graphictools/qdockgrhtools.h"
+#include "projectwindow/qdockbuildart.h"
+#include "projectwindow/qprojectchildwindow.h"
+
+#include "qdlgvellalimdata.h"
+#include "qdlgvellknitdata.h"
+#include "qorvandodoc.h"
+#include "qorvandomdiarea.h"
+#include "qorvandomessagebox.h"
+#include "qprojectdoc.h"
+#include "qprojectfreemode.h"
+#include "tools.h"
+
+#include <QAction>
+
+namespace {
+
+QProjectChildWindow *activeProject(const QOrvandoMainWindow *window)
+{
+    return qobject_cast<QProjectChildWindow *>(window->activeChild());
+}
+
+// The action that ran a forwarded operation stays checked while it runs,
+// and is unchecked afterwards, also when there is nothing to run it on.
+template <typename Operation>
+void runChecked(QObject *sender, Operation operation)
+{
+    auto *action = qobject_cast<QAction *>(sender);
+    if (action)
+        action->setChecked(true);
+    operation();
+    if (action)
+        action->setChecked(false);
+}
+
+} // namespace
+
+void QOrvandoMainWindow::setFreeModePanels(bool on)
+{
+    QProjectChildWindow *child = activeProject(this);
+    if (!child)
+        return;
+    if (!child->isMaximized())
+        child->showMaximized();
+    if (on) {
+        emit signal_toolReset(true);
+        if (child->currentPlane() == 5 || child->currentPlane() == 6)
+            child->setViewPlane(0, false);
+        if (QDockBuildArt *dock = child->dockBuildArt())
+            dock->setProject(child->workDoc(), child->projectImage(), child->orvandoMachine());
+        child->setBuildArtOpen(true);
+        showPanelsForView(child->currentPlane(), false);
+    } else {
+        if (QDockBuildArt *dock = child->dockBuildArt())
+            dock->hide();
+        child->setBuildArtOpen(false);
+        if (QDockCommand *dock = child->dockCommand())
+            dock->hideDock();
+        if (m_pMdiArea)
+            m_pMdiArea->setActiveSubWindow(child);
+        showPanelsForView(child->currentPlane(), true);
+    }
+    updateMenus(true);
+}
+
+void QOrvandoMainWindow::commandsApplied()
+{
+    if (QDockCommand *dock = activeDockCommand())
+        dock->setOkPending();
+    updateMenus(true);
+}
+
+void QOrvandoMainWindow::slotFreeCmdModeEnt()
+{
+    QProjectChildWindow *child = activeProject(this);
+    if (!child || !child->projectDoc())
+        return;
+    QProjectDoc *project = child->projectDoc();
+    QProjectFreeMode *free = project->refFreeMode();
+    bool realign = false;
+    if (free->elaStamp != 0) {
+        if (free->flags & QProjectFreeMode::FlagReinit) {
+            if (free->scsIsModeControl()
+                && QOrvandoMessageBox::execFreeCmdModeAdvisor(11, QString(), QString()) == QMessageBox::No)
+                return;
+            if (QOrvandoMessageBox::execFreeCmdModeAdvisor(7, QString(), QString()) == QMessageBox::No)
+                return;
+            free->flags &= ~quint32(QProjectFreeMode::FlagReinit);
+            realign = true;
+        } else if (project->commandSetStamp() != free->elaStamp) {
+            if (QOrvandoMessageBox::execFreeCmdModeAdvisor(1, QString(), QString()) == QMessageBox::Ignore)
+                return;
+            realign = true;
+        }
+    }
+    child->snapshotFreeModeDoc();
+    setFreeModePanels(true);
+    child->enterFreeMode(realign, false);
+    updateMenus(true);
+}
+
+void QOrvandoMainWindow::slotFreeCmdModeExi()
+{
+    QProjectChildWindow *child = activeProject(this);
+    if (!child)
+        return;
+    if (QDockCommand *dock = child->dockCommand()) {
+        int question = -1;
+        if (dock->isApplyEnabled())
+            question = 4;
+        else if (dock->isOkPending())
+            question = 3;
+        else if (dock->isOkEnabled())
+            question = 5;
+        if (question >= 0
+            && QOrvandoMessageBox::execFreeCmdModeAdvisor(question, QString(), QString()) == QMessageBox::No)
+            return;
+    }
+    if (child->isModified()) {
+        const int answer = QOrvandoMessageBox::execFreeCmdModeAdvisor(2, QString(), QString());
+        if (answer == QMessageBox::Ignore)
+            return;
+        if (answer == QMessageBox::No)
+            child->restoreFreeModeBackup();
+    }
+    child->exitFreeMode();
+    setFreeModePanels(false);
+    updateMenus(true);
+    // The file must not reopen in free-command mode.
+    child->save();
+}
+
+void QOrvandoMainWindow::slotFreeCmdModeRes()
+{
+    QProjectChildWindow *child = activeProject(this);
+    if (!child)
+        return;
+    child->snapshotFreeModeDoc();
+    setFreeModePanels(true);
+    child->enterFreeMode(true, false);
+}
+
+void QOrvandoMainWindow::slotFreeCmdModeLockUnlock()
+{
+    QProjectChildWindow *child = activeProject(this);
+    if (!child)
+        return;
+    if (child->isFreeModeLocked()) {
+        if (QOrvandoMessageBox::execFreeCmdModeAdvisor(0, QString(), QString()) != QMessageBox::Ignore)
+            child->setFreeModeLocked(false);
+    } else {
+        child->setFreeModeLocked(true);
+    }
+    updateMenus(true);
+}
+
+void QOrvandoMainWindow::slotFreeCmdReport()
+{
+    if (QProjectChildWindow *child = activeProject(this))
+        child->showFreeCmdReport();
+    updateMenus(true);
+}
+
+void QOrvandoMainWindow::slotFreeCmdMemo()
+{
+    runChecked(sender(), [this]() {
+        if (QProjectChildWindow *child = activeProject(this))
+            child->editFreeModeMemo();
+    });
+}
+
+void QOrvandoMainWindow::slotFreeCmdImport()
+{
+    runChecked(sender(), [this]() {
+        if (QProjectChildWindow *child = activeProject(this))
+            child->importFreeCommands();
+    });
+    updateMenus(true);
+}
+
+void QOrvandoMainWindow::slotFreeCmdExport()
+{
+    runChecked(sender(), [this]() {
+        if (QProjectChildWindow *child = activeProject(this))
+            child->exportFreeCommands();
+    });
+}
+
+void QOrvandoMainWindow::slotFreeCmdUndoImport()
+{
+    runChecked(sender(), [this]() {
+        if (QProjectChildWindow *child = activeProject(this))
+            child->undoFreeCmdImport();
+    });
+    updateMenus(true);
+}
+
+void QOrvandoMainWindow::slotAssociaPatM()
+{
+    runChecked(sender(), [this]() {
+        if (QProjectChildWindow *child = activeProject(this))
+            child->execAssociaMglFreeMode();
+    });
+}
+
+void QOrvandoMainWindow::slotProtectedMode()
+{
+    QProjectChildWindow *child = activeProject(this);
+    if (!child || !child->projectDoc())
+        return;
+    QProjectDoc *project = child->projectDoc();
+    if (project->isProtectedMode()) {
+        project->setProtectedMode(false);
+    } else {
+        project->setProtectedMode(true);
+        m_grhToolsAppSettings.setTP_idTool(0);
+        ToolsInitParameters(m_grhToolsAppSettings.toolParam(), 0, 0, 0);
+        if (m_pDockGrhTools)
+            m_pDockGrhTools->selectToolByCommand(0);
+        if (m_pDockColorCylinder)
+            m_pDockColorCylinder->syncWithActiveChild();
+    }
+    child->setModified(true, QProjectChildWindow::eModMemo);
+    updateMenus(true);
+}
+
+void QOrvandoMainWindow::slotVellPlaneAssignColors()
+{
+    QProjectChildWindow *child = activeProject(this);
+    if (!child)
+        return;
+    const int plane = child->currentPlane();
+    int result = 0;
+    if (plane == 1) {
+        QDlgVellKnitData dialog(child->orvandoDoc(), child->projectImage(), plane, nullptr);
+        result = dialog.exec();
+    } else {
+        QDlgVellAlimData dialog(child->orvandoDoc(), child->projectImage(), plane, nullptr);
+        result = dialog.exec();
+    }
+    if (result == QDialog::Accepted)
+        child->setModified(true, QProjectChildWindow::eModVellColors);
+    updateMenus(true);
+}
+
+void QOrvandoMainWindow::slotUpdateVellSim()
+{
+    if (QProjectChildWindow *child = activeProject(this))
+        if (QProjectView *view = child->projectView())
+            view->refreshScene();
+}

@@ -1,0 +1,992 @@
+// Manual-commands files: export of a range of committed free-mode steps to an
+// ".ofm" file, import of such a file into a range of steps of the work copy,
+// and the undo of the last import.
+//
+// A file is taken only when it was made for this project's machine,
+// configuration, gauge, diameter, needles and feeds and is consistent inside
+// (sizes, positions, indices); otherwise it is refused with the reason.
+// An import writes only into the chosen steps and its undo brings back
+// everything it replaced: cells, information words, commands, step and
+// module associations, yarn-guide set-up entries, and the module files it
+// wrote.
+
+#include "qprojectfreemodemanager.h"
+
+#include "commands/qcommandstepview.h"
+#include "commands/qcommandview.h"
+#include "commands/qdockcommand.h"
+#include "drawingview/qprojectview.h"
+#include "projectwindow/qprojectchildwindow.h"
+#include "qorvandomainwindow.h"
+#include "qorvandoprompt.h"
+
+#include "qdlgfreecolor.h"
+#include "qdlgfreemodedocexport.h"
+#include "qdlgfreemodedocimport.h"
+#include "qdlgrepositorybrowser.h"
+#include "qfreemodedoc.h"
+#include "qmaccommand.h"
+#include "qmacdeviceinfo.h"
+#include "qorvandocom.h"
+#include "qorvandodoc.h"
+#include "qorvandomachine.h"
+#include "qorvandomessagebox.h"
+#include "qorvandoregistry.h"
+#include "qprojectdoc.h"
+#include "qprojectimage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSet>
+
+#include <map>
+#include <memory>
+#include <tuple>
+
+namespace {
+
+typedef QCommand::LineNeedle LineNeedle;
+
+constexpr int kPalette = QDlgFreeColor::ePaletteSize;
+constexpr int kOptImported = QCommandDevice::OptImported;
+
+QPoint toPoint(const LineNeedle &ln)
+{
+    return QPoint(ln.second, ln.first);
+}
+
+// The line shift of one device stored under a point type (kind 1) or a
+// feeder type (kind 6). Every device keeps its position equal to the place
+// it is stored under, so the position moves whatever the type.
+void shiftLines(int kind, int type, QCommandDevice *d, const QProjectGuiSetup *setup, int off, bool markInserted)
+{
+    if (!d)
+        return;
+    auto shiftIf = [off](bool present, int &line) {
+        if (present)
+            line += off;
+    };
+    d->line += off;
+    if (kind == QCommandDevice::KindPoint && type == 2) {
+        shiftIf(d->hasPos3, d->line3);
+        if (d->refLine != -1 && d->refNeedle != -1)
+            d->refLine += off;
+        if (setup && setup->hasGuiPinza(d->feed, d->guide)) {
+            if (d->hasPointPinzaAp())
+                d->setPointPzAp(d->getAgoPzAp(), d->getLinePzAp() + off);
+            if (d->hasPointPinzaCh())
+                d->setPointPzCh(d->getAgoPzCh(), d->getLinePzCh() + off);
+            if (d->hasManualSlavePinAp())
+                d->setManualSlavePointPinAp(d->getManualSlaveAgoPinAp(), d->getManualSlaveLinePinAp() + off);
+            if (d->hasManualSlavePinCh())
+                d->setManualSlavePointPinCh(d->getManualSlaveAgoPinCh(), d->getManualSlaveLinePinCh() + off);
+        }
+        if (setup && setup->hasGuiAlim(d->feed, d->guide)) {
+            if (d->hasPointAliExi())
+                d->setPointAliExi(d->getAgoAliExi(), d->getLineAliExi() + off);
+            if (d->hasManualSlaveAliEx())
+                d->setManualSlavePointAliEx(d->getManualSlaveAgoAliEx(), d->getManualSlaveLineAliEx() + off);
+        }
+        if (d->hasPointMotEnt())
+            d->setPointMotEnt(d->getAgoMotEnt(), d->getLineMotEnt() + off);
+        if (d->hasPointMotExi())
+            d->setPointMotExi(d->getAgoMotExi(), d->getLineMotExi() + off);
+    } else if ((kind == QCommandDevice::KindPoint && type == 3) || kind == QCommandDevice::KindFeeder) {
+        shiftIf(d->hasPos2, d->line2);
+        shiftIf(d->hasSlavePos2, d->slaveLine2);
+    } else {
+        shiftIf(d->hasPos2, d->line2);
+    }
+    if (markInserted && (d->change == 2 || d->change == 3))
+        d->change = 1;
+}
+
+QString damaged(const QString &why)
+{
+    return QProjectFreeModeManager::tr("il file è danneggiato (%1)").arg(why);
+}
+
+// Places of a family inside lines [0, lines) and needles [0, needles).
+bool placesInside(const QList<LineNeedle> &places, int lines, int needles)
+{
+    for (const LineNeedle &p : places)
+        if (p.first < 0 || p.first >= lines || p.second < 0 || p.second >= needles)
+            return false;
+    return true;
+}
+
+bool stepsInside(const QList<int> &steps, int count)
+{
+    for (int s : steps)
+        if (s < 0 || s >= count)
+            return false;
+    return true;
+}
+
+// The rows [firstRow, firstRow + rows) of a needles-wide grid copied from
+// source into target at targetRow; rows missing on either side are skipped.
+template <typename T>
+void copyRows(QVector<T> &target, int targetRow, const QVector<T> &source, int sourceRow, int rows, int needles)
+{
+    for (int r = 0; r < rows; ++r) {
+        const qint64 from = qint64(sourceRow + r) * needles;
+        const qint64 to = qint64(targetRow + r) * needles;
+        if (sourceRow + r < 0 || targetRow + r < 0 || from + needles > source.size() || to + needles > target.size())
+            continue;
+        std::copy(source.constBegin() + from, source.constBegin() + from + needles, target.begin() + to);
+    }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------- set-up
+
+void QProjectFreeModeManager::setFilesDocs(QOrvandoDoc *work, QProjectDoc *project)
+{
+    m_pWorkDoc = work;
+    m_pFilesProject = project;
+}
+
+QProjectDoc *QProjectFreeModeManager::filesProject() const
+{
+    QProjectDoc *project = projectDoc();
+    return project ? project : m_pFilesProject;
+}
+
+void QProjectFreeModeManager::refuseFile(const QString &why, const QString &path)
+{
+    m_strFilesError = why;
+    QOrvandoMessageBox::execFreeCmdModeAdvisor(15, why, QFileInfo(path).fileName());
+}
+
+// ---------------------------------------------------------------- checks
+
+QString QProjectFreeModeManager::checkFreeModeDoc(const QFreeModeDoc &file, const QProjectDoc &project)
+{
+    const QMachineInfo *fi = file.refMachineInfo();
+    const QMachineInfo *pi = project.refMachineInfo();
+    if (fi->getMachineName() != pi->getMachineName())
+        return tr("il file è della macchina \"%1\", il progetto della macchina \"%2\"")
+            .arg(fi->getMachineName(), pi->getMachineName());
+    if (fi->getNameCfg() != pi->getNameCfg() || fi->getGauge() != pi->getGauge()
+        || fi->getDiameter() != pi->getDiameter())
+        return tr("il file è della configurazione \"%1\" (finezza %2, diametro %3), il progetto della "
+                  "configurazione \"%4\" (finezza %5, diametro %6)")
+            .arg(fi->getNameCfg())
+            .arg(fi->getGauge())
+            .arg(fi->getDiameter())
+            .arg(pi->getNameCfg())
+            .arg(pi->getGauge())
+            .arg(pi->getDiameter());
+    const int needles = project.projectNeedles();
+    const int feeds = project.projectFeeds();
+    if (file.getWidth() != needles)
+        return tr("il file ha %1 aghi, il progetto %2").arg(file.getWidth()).arg(needles);
+    if (fi->getFeeds() > 0 && fi->getFeeds() != feeds)
+        return tr("il file ha %1 cadute, il progetto %2").arg(fi->getFeeds()).arg(feeds);
+    const int lines = file.getHeight();
+    if (lines <= 0 || feeds <= 0 || lines % feeds != 0)
+        return damaged(tr("%1 ranghi non formano passi di %2 cadute").arg(lines).arg(feeds));
+    const int steps = lines / feeds;
+    const qint64 cells = qint64(lines) * needles;
+    if (file.stitchCells.size() != cells)
+        return damaged(tr("le celle maglia non corrispondono a %1 ranghi di %2 aghi").arg(lines).arg(needles));
+    if (!file.stitchInfo.isEmpty() && file.stitchInfo.size() != cells)
+        return damaged(tr("le informazioni maglia non corrispondono a %1 ranghi di %2 aghi").arg(lines).arg(needles));
+
+    QFreeModeDoc &f = const_cast<QFreeModeDoc &>(file);
+    const QCommand *commands = f.refCommands();
+    for (int type : commands->listCommandPointsId()) {
+        const QList<LineNeedle> places = commands->listCommandPoint(type);
+        if (!placesInside(places, lines, needles))
+            return damaged(tr("un comando punto è fuori dai ranghi del file"));
+        for (const LineNeedle &p : places) {
+            const QCommandDevice *d = commands->refCommandPoint(type, p.second, p.first);
+            if (d->hasPos2 && (d->line2 < 0 || d->line2 >= lines || d->needle2 < 0 || d->needle2 >= needles))
+                return damaged(tr("un comando punto è fuori dai ranghi del file"));
+        }
+    }
+    for (int type : commands->listCommandFeedersId())
+        if (!placesInside(commands->listCommandFeeder(type), lines, needles))
+            return damaged(tr("un comando alimentatore è fuori dai ranghi del file"));
+    for (int kind : commands->listCommandStepsId())
+        if (!stepsInside(commands->listCommandStep(kind), steps))
+            return damaged(tr("un comando di passo è fuori dai passi del file"));
+    for (int id : commands->listCommandStripsId())
+        if (!stepsInside(commands->listCommandStrip(id), steps))
+            return damaged(tr("una striscia è fuori dai passi del file"));
+
+    const QList<int> assoc = file.listStepsAssociation();
+    if (assoc.size() > steps)
+        return damaged(tr("le associazioni dei passi sono più dei passi"));
+    for (int r : assoc)
+        if (r < 0 || r >= kPalette)
+            return damaged(tr("indice di associazione %1 non valido").arg(r));
+    for (int r : file.listModuleMglAssociationIndex())
+        if (r <= 0 || r >= kPalette)
+            return damaged(tr("indice di associazione %1 non valido").arg(r));
+    for (const QString &name : f.refProjectArchive()->listModuleM())
+        if (!QProjectArchive::isSafeName(name))
+            return damaged(tr("nome di modulo non valido"));
+    return QString();
+}
+
+// ---------------------------------------------------------------- export
+
+bool QProjectFreeModeManager::exportFreeModeDoc()
+{
+    QProjectDoc *work = workProjectDoc();
+    if (!m_pWorkDoc || !work || !filesProject())
+        return false;
+    const int projectSteps = work->projectElaSteps();
+    QDlgFreeModeDocExport dialog(m_pWorkDoc, projectSteps, m_pWindow);
+    if (dialog.exec() != 1)
+        return false;
+    int first = 1;
+    int count = 0;
+    dialog.getSteps(first, count);
+    if (first < 1 || count < 1 || first + count - 1 > projectSteps)
+        return false;
+    const QString memo = dialog.getMemo();
+
+    const QMachineInfo *info = work->refMachineInfo();
+    const QString repository = QOrvandoRegistry().getRepositoryPath();
+    QString start =
+        QOrvandoCom::makeConfigGaugeDiamPath(repository, info->getNameCfg(), info->getGauge(), info->getDiameter());
+    if (!QDir(start).exists() && !QDir().mkpath(start))
+        start = repository;
+
+    QString fileName;
+    for (;;) {
+        fileName = QOrvandoPrompt::getSaveFileName(m_pWindow, tr("Salva con nome"), start,
+                                                   tr("File comandi manuali (*.ofm)"));
+        if (fileName.isEmpty())
+            return false;
+        const QString name = QFileInfo(fileName).fileName();
+        const QString invalid = QOrvandoCom::namesInvalidChars();
+        bool refused = false;
+        for (const QChar c : invalid) {
+            if (name.contains(c)) {
+                QOrvandoMessageBox::execIllegalNameAdvisor(QOrvandoMessageBox::eNameInvalidChar, invalid, 0);
+                refused = true;
+            }
+        }
+        if (!refused) {
+            const QByteArray latin = name.toLatin1();
+            if (latin.contains('?') || latin.size() != name.size()) {
+                QOrvandoMessageBox::execIllegalNameAdvisor(QOrvandoMessageBox::eNameIllegalLanguage, QString(), 0);
+                refused = true;
+            }
+        }
+        if (!refused && !name.isEmpty())
+            break;
+    }
+    if (QFileInfo(fileName).suffix().isEmpty())
+        fileName += QStringLiteral(".ofm");
+
+    std::unique_ptr<QFreeModeDoc> doc(
+        m_pWorkDoc->createFreeModeDoc(fileName, work->projectFeeds() * count, m_pWorkDoc->refMachine()));
+    doc->compileHeader();
+    doc->setMemo(memo);
+    fillFreeModeDoc(doc.get(), first, count);
+    doc->compileHeader();
+    if (!m_pWorkDoc->saveFreeModeDoc(fileName, doc.get())) {
+        m_strFilesError = m_pWorkDoc->lastError();
+        QOrvandoMessageBox::execFreeCmdModeAdvisor(16, m_strFilesError, QFileInfo(fileName).fileName());
+        return false;
+    }
+    return true;
+}
+
+void QProjectFreeModeManager::fillFreeModeDoc(QFreeModeDoc *doc, int a, int b)
+{
+    QProjectDoc *project = filesProject();
+    QProjectDoc *work = workProjectDoc();
+    if (!doc || !project || !work)
+        return;
+    QProjectFreeMode *P = project->refFreeMode();
+    const int f = work->projectFeeds();
+    const int N = work->projectNeedles();
+    const int L = work->projectElaLines();
+    const int d = f * (a - 1);
+    const int e = f * (a + b - 1) - 1;
+    const int rows = e - d + 1;
+
+    // Rows are stored top line first: file row 0 is line e.
+    doc->stitchCells.fill(0, qint64(rows) * N);
+    copyRows(doc->stitchCells, 0, P->stitchCells, L - 1 - e, rows, N);
+    doc->stitchInfo.fill(0, qint64(rows) * N);
+    copyRows(doc->stitchInfo, 0, P->freePlaneInfo, L - 1 - e, rows, N);
+
+    const QList<int> indices = P->listStepsAssociationInRange(a - 1, a + b - 2);
+    doc->setStepsAssociation(indices, P->listStepsRgbAssociationInRange(a - 1, a + b - 2));
+    QStringList names;
+    for (int r : indices) {
+        if (r == 0 || doc->hasModuleMglAssociation(r))
+            continue;
+        const QModuleMglAssociation *source = P->refModuleMglAssociation(r);
+        if (!source)
+            continue;
+        *doc->addModuleMglAssociation(r) = *source;
+        for (const QString &name : source->listModulesAssociated())
+            if (!names.contains(name))
+                names.append(name);
+    }
+    QProjectArchive *archive = doc->refProjectArchive();
+    for (const QString &name : std::as_const(names)) {
+        if (archive->refModuleM(name) || !QProjectArchive::isSafeName(name))
+            continue;
+        std::unique_ptr<QModuleDocM> module(m_pWorkDoc->loadModuleDocM(project->getProjArchDir() + QLatin1Char('/') + name));
+        if (module)
+            archive->addModule(name, module.get());
+    }
+
+    const QCommand *S = &P->freeCommands;
+    QCommand *D = doc->refCommands();
+    for (int type : S->listCommandPointsId())
+        D->copyCommandPointRange(type, S, d, e, -d);
+    shiftAllDeviceLines(QCommandDevice::KindPoint, D, work->refProjectGuiSetup(), -d);
+    for (int type : S->listCommandFeedersId())
+        D->copyCommandFeederRange(type, S, d, e, -d);
+    shiftAllDeviceLines(QCommandDevice::KindFeeder, D, work->refProjectGuiSetup(), -d);
+    for (int type : S->listCommandStepsId())
+        D->copyCommandStepRange(type, S, a - 1, a + b - 2, -(a - 1));
+    for (int type : S->listCommandStripsId())
+        D->copyCommandStripRange(type, S, a - 1, a + b - 2, -(a - 1));
+
+    *doc->refProjectGuiSetup() = P->guiSetup;
+    if (m_pImage)
+        doc->setPreview(m_pImage->createPlaneStitchPreview(doc->stitchCells, N, rows));
+}
+
+void QProjectFreeModeManager::shiftAllDeviceLines(int kind, QCommand *commands, const QProjectGuiSetup *setup,
+                                                   int offset)
+{
+    if (!commands)
+        return;
+    if (kind == QCommandDevice::KindPoint) {
+        // Every point type: a stitch-motor or cam point keeps its position
+        // equal to its place as well.
+        for (int type : commands->listCommandPointsId())
+            for (const LineNeedle &p : commands->listCommandPoint(type))
+                shiftLines(kind, type, commands->refCommandPoint(type, p.second, p.first), setup, offset, false);
+    } else if (kind == QCommandDevice::KindFeeder) {
+        for (int type : commands->listCommandFeedersId())
+            for (const LineNeedle &p : commands->listCommandFeeder(type))
+                shiftLines(kind, type, commands->refCommandFeeder(type, p.second, p.first), setup, offset, false);
+    }
+}
+
+void QProjectFreeModeManager::shiftDeviceLines(QCommandDevice *device, const QProjectGuiSetup *setup, int offset,
+                                               bool markInserted)
+{
+    if (device)
+        shiftLines(device->cmdKind == QCommandDevice::KindFeeder ? QCommandDevice::KindFeeder
+                                                                 : QCommandDevice::KindPoint,
+                   device->type, device, setup, offset, markInserted);
+}
+
+void QProjectFreeModeManager::markImportedCommands(int kind, QCommand *commands, const QImportPointList &points,
+                                                   const QImportStepList &steps)
+{
+    if (!commands)
+        return;
+    if (kind == QCommandDevice::KindPoint || kind == QCommandDevice::KindFeeder) {
+        const bool feeder = kind == QCommandDevice::KindFeeder;
+        for (const auto &entry : points) {
+            QCommandDevice *d = feeder ? commands->refCommandFeeder(entry.first, entry.second)
+                                       : commands->refCommandPoint(entry.first, entry.second);
+            if (!d)
+                continue;
+            if (d->userFlag == 0 || d->userFlag == 1) {
+                d->userFlag = 2;
+                d->refLine = d->line;
+                d->refNeedle = d->needle;
+                d->change = 1;
+                if (feeder) {
+                    d->hasSlavePos2 = d->hasPos2;
+                    d->slaveLine2 = d->line2;
+                    d->slaveNeedle2 = d->needle2;
+                } else if (entry.first == 2) {
+                    if (d->hasPointPinzaAp())
+                        d->setManualSlavePointPinAp(d->getAgoPzAp(), d->getLinePzAp());
+                    if (d->hasPointPinzaCh())
+                        d->setManualSlavePointPinCh(d->getAgoPzCh(), d->getLinePzCh());
+                    if (d->hasPointAliExi())
+                        d->setManualSlavePointAliEx(d->getAgoAliExi(), d->getLineAliExi());
+                } else if (entry.first == 3) {
+                    d->hasSlavePos2 = d->hasPos2;
+                    d->slaveLine2 = d->line2;
+                    d->slaveNeedle2 = d->needle2;
+                }
+            }
+            d->setOption(kOptImported, 1);
+        }
+    } else if (kind == QCommandDevice::KindStep) {
+        for (const auto &entry : steps) {
+            QCommandDevice *d = commands->refCommandStep(entry.first, entry.second);
+            if (!d)
+                continue;
+            if (d->userFlag == 0 || d->userFlag == 1) {
+                d->userFlag = 2;
+                d->change = 1;
+            }
+            d->setOption(kOptImported, 1);
+        }
+    } else if (kind == QCommandDevice::KindStrip) {
+        for (const auto &entry : steps) {
+            if (entry.first == 0) {
+                if (QCommandMotMgl *s = commands->refCommandStrip(entry.second)) {
+                    if (s->userFlag == 0 || s->userFlag == 1) {
+                        s->userFlag = 2;
+                        s->change = 1;
+                    }
+                    s->setCmdOption(kOptImported, 1);
+                }
+            } else if (QCommandAlim *s = commands->refCommandStrip(entry.first, entry.second)) {
+                if (s->userFlag == 0 || s->userFlag == 1) {
+                    s->userFlag = 2;
+                    s->change = 1;
+                }
+                s->setCmdOption(kOptImported, 1);
+            }
+        }
+    }
+}
+
+// ---------------------------------------------------------------- import
+
+bool QProjectFreeModeManager::importFreeModeDoc()
+{
+    QProjectDoc *work = workProjectDoc();
+    if (!m_pWorkDoc || !work || !filesProject())
+        return false;
+    m_strFilesError.clear();
+    const QString repository = QOrvandoRegistry().getRepositoryPath();
+    QDlgRepositoryBrowser browser(QDlgRepositoryBrowser::eDocFreeMode, work, m_pWindow);
+    browser.browse(repository);
+    if (browser.exec() != 1)
+        return false;
+    const QString path = browser.selectedDoc();
+    if (path.isEmpty())
+        return false;
+    std::unique_ptr<QFreeModeDoc> doc(m_pWorkDoc->loadFreeModeDoc(path));
+    if (!doc) {
+        refuseFile(m_pWorkDoc->lastError().isEmpty() ? tr("il file non è leggibile") : m_pWorkDoc->lastError(), path);
+        return false;
+    }
+    const QString why = checkFreeModeDoc(*doc, *work);
+    if (!why.isEmpty()) {
+        refuseFile(why, path);
+        return false;
+    }
+    const int fileSteps = doc->getHeight() / work->projectFeeds();
+    QDlgFreeModeDocImport dialog(m_pWorkDoc, work->projectElaSteps(), fileSteps, doc->getMemo(),
+                                 browser.selectedFileName(), m_pWindow);
+    if (dialog.exec() != 1)
+        return false;
+    int first = 1;
+    int count = 0;
+    dialog.getSteps(first, count);
+    if (!importLoadedDoc(doc.get(), first, count, dialog.getFeeds())) {
+        if (!m_strFilesError.isEmpty())
+            refuseFile(m_strFilesError, path);
+        return false;
+    }
+    if (m_pWindow)
+        m_pWindow->showCommandPanels();
+    return true;
+}
+
+bool QProjectFreeModeManager::importLoadedDoc(QFreeModeDoc *doc, int first, int count, const QList<int> &feeds)
+{
+    QProjectDoc *work = workProjectDoc();
+    m_strFilesError.clear();
+    if (!doc || !work)
+        return false;
+    const QString why = checkFreeModeDoc(*doc, *work);
+    if (!why.isEmpty()) {
+        m_strFilesError = why;
+        return false;
+    }
+    const int feedCount = work->projectFeeds();
+    const int fileSteps = doc->getHeight() / feedCount;
+    // The range must lie within the project and the file.
+    if (first < 1 || count < 1 || count > fileSteps || first + count - 1 > work->projectElaSteps()) {
+        m_strFilesError = tr("i passi %1-%2 non sono nel progetto (%3 passi) o nel file (%4 passi)")
+                              .arg(first)
+                              .arg(first + count - 1)
+                              .arg(work->projectElaSteps())
+                              .arg(fileSteps);
+        return false;
+    }
+    for (int f : feeds) {
+        if (f < 1 || f > feedCount) {
+            m_strFilesError = tr("caduta %1 non valida").arg(f);
+            return false;
+        }
+    }
+    QProjectFreeMode *W = work->refFreeMode();
+
+    // The snapshot: the whole free-mode data (cells, information words,
+    // associations), the commands and the yarn-guide set-up; the former
+    // snapshot comes back when the user refuses the reconciliation.
+    const QList<QProjectFreeMode> formerSnapshots = m_listImportSnapshots;
+    const QCommand formerCommands = m_snapCommands;
+    const QProjectGuiSetup formerSetup = m_snapGuiSetup;
+    const QList<QString> formerModules = m_listImportWrittenModules;
+    m_listImportSnapshots = {*W};
+    m_snapCommands = *work->refCommands();
+    m_snapGuiSetup = *work->refProjectGuiSetup();
+    m_listImportWrittenModules.clear();
+
+    if (!importFreeModeCommands(doc, first, count, feeds)) {
+        *work->refProjectGuiSetup() = m_snapGuiSetup;
+        m_listImportSnapshots = formerSnapshots;
+        m_snapCommands = formerCommands;
+        m_snapGuiSetup = formerSetup;
+        m_listImportWrittenModules = formerModules;
+        return false;
+    }
+    if (m_pMainWindow)
+        m_pMainWindow->updateMenus(true);
+    return true;
+}
+
+bool QProjectFreeModeManager::importFreeModeCommands(QFreeModeDoc *doc, int a, int b, const QList<int> &feeds)
+{
+    QProjectDoc *work = workProjectDoc();
+    if (!doc || !work)
+        return false;
+    QProjectFreeMode *W = work->refFreeMode();
+    const int f = work->projectFeeds();
+    const int N = work->projectNeedles();
+    const int L = work->projectElaLines();
+    const int F = doc->getHeight();
+    const int d = f * (a - 1);
+    const int fileLines = f * b;
+    const bool some = !feeds.isEmpty();
+
+    QList<int> fileLinesChosen;
+    QList<int> projectLinesChosen;
+    if (some) {
+        for (int i = 0; i < fileLines; ++i) {
+            if (feeds.contains(i % f + 1)) {
+                fileLinesChosen.append(i);
+                projectLinesChosen.append(d + i);
+            }
+        }
+        if (!reconcileGuideDevices(doc, -1, -1, fileLinesChosen, d))
+            return false;
+    } else if (!reconcileGuideDevices(doc, 0, fileLines - 1, {}, d)) {
+        return false;
+    }
+
+    // Cells and information words, W's rows top line first.
+    const int cellsSize = int(qint64(L) * N);
+    if (W->stitchCells.size() != cellsSize)
+        W->stitchCells.resize(cellsSize);
+    if (W->freePlaneInfo.size() != cellsSize)
+        W->freePlaneInfo.resize(cellsSize);
+    QVector<unsigned int> fileInfo = doc->stitchInfo;
+    if (fileInfo.isEmpty())
+        fileInfo.fill(0, qint64(F) * N);
+    for (int r = 0; r < fileLines; ++r) {
+        if (some && !fileLinesChosen.contains(r))
+            continue;
+        copyRows(W->stitchCells, L - 1 - d - r, doc->stitchCells, F - 1 - r, 1, N);
+        copyRows(W->freePlaneInfo, L - 1 - d - r, fileInfo, F - 1 - r, 1, N);
+    }
+    if (m_pMainWindow)
+        m_pMainWindow->slotCommandsModified();
+
+    const QCommand *S = doc->refCommands();
+    QCommand *D = work->refCommands();
+    const QProjectGuiSetup *fileSetup = doc->refProjectGuiSetup();
+    auto collectPlaces = [](int type, const QList<LineNeedle> &places, QImportPointList &into) {
+        for (const LineNeedle &p : places)
+            into.append(qMakePair(type, toPoint(p)));
+    };
+
+    QImportPointList removedPoints, addedPoints, removedFeeders, addedFeeders;
+    for (int type : D->listCommandPointsId())
+        collectPlaces(type,
+                      some ? D->clearCommandPointRange(type, projectLinesChosen)
+                           : D->clearCommandPointRange(type, d, d + fileLines - 1),
+                      removedPoints);
+    for (int type : S->listCommandPointsId()) {
+        const QList<LineNeedle> added = some ? D->copyCommandPointRange(type, S, fileLinesChosen, d)
+                                             : D->copyCommandPointRange(type, S, 0, fileLines - 1, d);
+        for (const LineNeedle &p : added)
+            shiftLines(QCommandDevice::KindPoint, type, D->refCommandPoint(type, p.second, p.first), fileSetup, d,
+                       true);
+        collectPlaces(type, added, addedPoints);
+    }
+    markImportedCommands(QCommandDevice::KindPoint, D, addedPoints, {});
+
+    for (int type : D->listCommandFeedersId())
+        collectPlaces(type,
+                      some ? D->clearCommandFeederRange(type, projectLinesChosen)
+                           : D->clearCommandFeederRange(type, d, d + fileLines - 1),
+                      removedFeeders);
+    for (int type : S->listCommandFeedersId()) {
+        const QList<LineNeedle> added = some ? D->copyCommandFeederRange(type, S, fileLinesChosen, d)
+                                             : D->copyCommandFeederRange(type, S, 0, fileLines - 1, d);
+        for (const LineNeedle &p : added)
+            shiftLines(QCommandDevice::KindFeeder, type, D->refCommandFeeder(type, p.second, p.first), fileSetup, d,
+                       true);
+        collectPlaces(type, added, addedFeeders);
+    }
+    markImportedCommands(QCommandDevice::KindFeeder, D, addedFeeders, {});
+    m_importRemovedPoints = removedPoints;
+    m_importAddedPoints = addedPoints;
+    m_importRemovedFeeders = removedFeeders;
+    m_importAddedFeeders = addedFeeders;
+
+    if (!some) {
+        QImportStepList removedSteps, addedSteps, removedStrips, addedStrips;
+        for (int type : D->listCommandStepsId())
+            for (int s : D->clearCommandStepRange(type, a - 1, a + b - 2))
+                removedSteps.append(qMakePair(type, s));
+        for (int type : S->listCommandStepsId())
+            for (int s : D->copyCommandStepRange(type, S, 0, b - 1, a - 1))
+                addedSteps.append(qMakePair(type, s));
+        markImportedCommands(QCommandDevice::KindStep, D, {}, addedSteps);
+        for (int type : D->listCommandStripsId())
+            for (int s : D->clearCommandStripRange(type, a - 1, a + b - 2))
+                removedStrips.append(qMakePair(type, s));
+        for (int type : S->listCommandStripsId())
+            for (int s : D->copyCommandStripRange(type, S, 0, b - 1, a - 1))
+                addedStrips.append(qMakePair(type, s));
+        markImportedCommands(QCommandDevice::KindStrip, D, {}, addedStrips);
+        m_importRemovedSteps = removedSteps;
+        m_importAddedSteps = addedSteps;
+        m_importRemovedStrips = removedStrips;
+        m_importAddedStrips = addedStrips;
+        refreshAfterImport(!removedSteps.isEmpty() || !addedSteps.isEmpty(),
+                           !removedStrips.isEmpty() || !addedStrips.isEmpty());
+    } else {
+        m_importRemovedSteps.clear();
+        m_importAddedSteps.clear();
+        m_importRemovedStrips.clear();
+        m_importAddedStrips.clear();
+        refreshAfterImport(false, false);
+    }
+
+    importStepsAssociation(doc, a, b);
+    return true;
+}
+
+void QProjectFreeModeManager::refreshAfterImport(bool stepsChanged, bool stripsChanged)
+{
+    if (m_pView)
+        m_pView->collectCommandLists();
+    if (m_pCommandView) {
+        m_pCommandView->updateStepCommands(stepsChanged);
+        m_pCommandView->updateStripCommands(stripsChanged);
+    }
+}
+
+bool QProjectFreeModeManager::reconcileGuideDevices(QFreeModeDoc *doc, int first, int last, const QList<int> &lines,
+                                                    int d)
+{
+    QProjectDoc *work = workProjectDoc();
+    if (!doc || !work)
+        return false;
+    const QProjectGuiSetup *G = doc->refProjectGuiSetup();
+    QProjectGuiSetup *H = work->refProjectGuiSetup();
+    QCommand *S = doc->refCommands();
+    // (line, needle) -> (feed, guide, clamp, open) / (feed, guide, type, feeder)
+    std::map<LineNeedle, std::tuple<int, int, int, bool>> clampMap;
+    std::map<LineNeedle, std::tuple<int, int, int, int>> feederMap;
+
+    const QList<LineNeedle> guides = first != -1 ? S->listCommandPointRange(2, first, last)
+                                                 : S->listCommandPointRange(2, lines);
+    for (const LineNeedle &at : guides) {
+        QCommandDevice *p = S->refCommandPoint(2, at.second, at.first);
+        if (!p)
+            continue;
+        const int c = p->feed;
+        const int g = p->guide;
+        if (G->hasGuiPinza(c, g)) {
+            if (p->hasPointPinzaAp() && !S->hasCommandPoint(3, p->getAgoPzAp(), p->getLinePzAp()))
+                p->clearPointPzAp();
+            if (p->hasPointPinzaCh() && !S->hasCommandPoint(3, p->getAgoPzCh(), p->getLinePzCh()))
+                p->clearPointPzCh();
+        }
+        if (G->hasGuiAlim(c, g) && p->hasPointAliExi()
+            && !S->hasCommandFeeder(G->getGuiAlimTipo(c, g), p->getAgoAliExi(), p->getLineAliExi()))
+            p->clearPointAliExi();
+
+        const int x = G->getGuiPinza(c, g);
+        const int y = H->getGuiPinza(c, g);
+        if (x != 0) {
+            if (y != 0 && y != x) {
+                if (p->hasPointPinzaAp())
+                    if (QCommandDevice *k = S->refCommandPoint(3, p->getAgoPzAp(), p->getLinePzAp()))
+                        k->number = y;
+                if (p->hasPointPinzaCh())
+                    if (QCommandDevice *k = S->refCommandPoint(3, p->getAgoPzCh(), p->getLinePzCh()))
+                        k->number = y;
+            } else if (y == 0) {
+                if (!H->listCadPinze(c).contains(x)) {
+                    H->addGuiPinza(c, g, x);
+                } else {
+                    if (p->hasPointPinzaAp()) {
+                        const LineNeedle k(p->getLinePzAp(), p->getAgoPzAp());
+                        S->clearCommandPoint(3, k.second, k.first);
+                        p->clearPointPzAp();
+                        clampMap[k] = std::make_tuple(c, g, x, true);
+                    }
+                    if (p->hasPointPinzaCh()) {
+                        const LineNeedle k(p->getLinePzCh(), p->getAgoPzCh());
+                        S->clearCommandPoint(3, k.second, k.first);
+                        p->clearPointPzCh();
+                        clampMap[k] = std::make_tuple(c, g, x, false);
+                    }
+                }
+            }
+        }
+
+        const int t = G->getGuiAlimTipo(c, g);
+        const int u = G->getGuiAlim(c, g, t);
+        const int t2 = H->getGuiAlimTipo(c, g);
+        const int u2 = t2 ? H->getGuiAlim(c, g, t2) : 0;
+        if (u == 0 || (u2 == u && t2 == t))
+            continue;
+        if (u2 != 0) {
+            if (p->hasPointAliExi()) {
+                const int needle = p->getAgoAliExi();
+                const int line = p->getLineAliExi();
+                if (QCommandDevice *feeder = S->refCommandFeeder(t, needle, line)) {
+                    feeder->number = u2;
+                    if (t2 != t) {
+                        const QCommandDevice moved = *feeder;
+                        *S->addCommandFeeder(t2, needle, line) = moved;
+                        S->refCommandFeeder(t2, needle, line)->type = t2;
+                        S->clearCommandFeeder(t, needle, line);
+                    }
+                }
+            }
+        } else if (!H->listCadAliTipo(t, c).contains(u)) {
+            H->addGuiAlim(c, g, u, t);
+        } else if (p->hasPointAliExi()) {
+            const LineNeedle k(p->getLineAliExi(), p->getAgoAliExi());
+            S->clearCommandFeeder(t, k.second, k.first);
+            p->clearPointAliExi();
+            feederMap[k] = std::make_tuple(c, g, t, u);
+        }
+    }
+    if (clampMap.empty() && feederMap.empty())
+        return true;
+
+    QString report(QLatin1Char('\n'));
+    for (const auto &e : clampMap)
+        report += tr("Caduta %1 - Gdf %2 - Pinza %3 %4 - Ago %5 - Rango %6\n")
+                      .arg(std::get<0>(e.second))
+                      .arg(std::get<1>(e.second))
+                      .arg(std::get<2>(e.second))
+                      .arg(std::get<3>(e.second) ? tr("Apre") : tr("Chiude"))
+                      .arg(e.first.second + 1)
+                      .arg(e.first.first + d + 1);
+    const QMacCommand *catalogue =
+        m_pWorkDoc && m_pWorkDoc->refMachine() ? m_pWorkDoc->refMachine()->refMacCommand() : nullptr;
+    for (const auto &e : feederMap) {
+        const QMacDeviceInfo *info = catalogue ? catalogue->refDeviceInfo(6, std::get<2>(e.second)) : nullptr;
+        report += tr("Caduta %1 - Gdf %2 - %3 %4 - Ago %5 - Rango %6\n")
+                      .arg(std::get<0>(e.second))
+                      .arg(std::get<1>(e.second))
+                      .arg(info ? info->nameDevice() : QString::number(std::get<2>(e.second)))
+                      .arg(std::get<3>(e.second))
+                      .arg(e.first.second + 1)
+                      .arg(e.first.first + d + 1);
+    }
+    return QOrvandoMessageBox::execFreeCmdModeAdvisor(12, report, QString()) != QMessageBox::No;
+}
+
+void QProjectFreeModeManager::importStepsAssociation(QFreeModeDoc *doc, int a, int b)
+{
+    QProjectDoc *work = workProjectDoc();
+    if (!doc || !work)
+        return;
+    QProjectFreeMode *W = work->refFreeMode();
+    const int firstStep = a - 1;
+    const int lastStep = a + b - 2;
+
+    // Only the chosen steps lose their associations; a module association
+    // goes with the last step that used it.
+    QList<int> freedIndices;
+    const QList<int> before = W->listStepsAssociationInRange(firstStep, lastStep);
+    for (int r : before)
+        if (r != 0 && !freedIndices.contains(r))
+            freedIndices.append(r);
+    W->clearStepRangeAssociation(firstStep, lastStep);
+    const QList<int> remaining = W->listStepsAssociation();
+    for (int r : std::as_const(freedIndices))
+        if (!remaining.contains(r))
+            W->clearModuleMglAssociation(r);
+
+    QVector<bool> used(kPalette, false);
+    QList<int> usedIndices;
+    for (int r : remaining) {
+        if (r > 0 && r < kPalette && !used[r]) {
+            used[r] = true;
+            usedIndices.append(r);
+        }
+    }
+    QMap<int, QPair<int, QRgb>> remapped;
+    const QList<int> fileIndex = doc->listStepsAssociation();
+    const QList<QRgb> fileRgb = doc->listStepsRgbAssociation();
+    for (int i = 0; i < b && i < fileIndex.size(); ++i) {
+        int r = fileIndex.at(i);
+        QRgb k = i < fileRgb.size() ? fileRgb.at(i) : QDlgFreeColor::paletteColor(r);
+        if (r <= 0 || r >= kPalette)
+            continue;
+        if (remapped.contains(r)) {
+            k = remapped.value(r).second;
+            r = remapped.value(r).first;
+        } else if (usedIndices.contains(r)) {
+            QOrvandoMessageBox::execFreeCmdModeAdvisor(13, QString::number(r), QString::number(r));
+            QDlgFreeColor dialog(usedIndices, nullptr);
+            dialog.exec();
+            QRgb colour = 0;
+            int chosen = dialog.getSelectedCol(colour);
+            if (chosen < 1) {
+                chosen = 0;
+                for (int j = 1; j < kPalette; ++j) {
+                    if (!used[j]) {
+                        chosen = j;
+                        colour = QDlgFreeColor::paletteColor(j);
+                        break;
+                    }
+                }
+            }
+            if (chosen >= kPalette)
+                chosen = 0;
+            remapped.insert(r, qMakePair(chosen, colour));
+            if (chosen > 0) {
+                used[chosen] = true;
+                usedIndices.append(chosen);
+            }
+            k = colour;
+            r = chosen;
+        } else {
+            used[r] = true;
+            usedIndices.append(r);
+        }
+        if (r > 0)
+            W->setStepRangeAssociation(firstStep + i, firstStep + i, r, k);
+    }
+    if (m_pStepView)
+        m_pStepView->reloadStepsAssociation();
+
+    // Modules: each into the archive folder under a name not yet taken
+    // there, also by a module this import just wrote.
+    QMap<QString, QString> renamed;
+    QProjectDoc *project = filesProject();
+    const QString archive = work->getProjArchDir();
+    QProjectArchive *fileArchive = doc->refProjectArchive();
+    if (!archive.isEmpty()) {
+        QStringList taken = QDir(archive).entryList({QOrvandoCom::moduleMglFilesFilter()}, QDir::Files,
+                                                    QDir::Unsorted);
+        QDir().mkpath(archive);
+        for (const QString &name : fileArchive->listModuleM()) {
+            if (!QProjectArchive::isSafeName(name))
+                continue;
+            QString chosen = name;
+            if (taken.contains(name) || QFileInfo::exists(archive + QLatin1Char('/') + name)) {
+                chosen.clear();
+                for (int j = 1; j <= 9998; ++j) {
+                    const QString candidate =
+                        QFileInfo(name).baseName() + QStringLiteral("(%1)").arg(j) + QOrvandoCom::moduleMglFilesExt();
+                    if (!taken.contains(candidate) && !QFileInfo::exists(archive + QLatin1Char('/') + candidate)) {
+                        chosen = candidate;
+                        break;
+                    }
+                }
+                if (chosen.isEmpty())
+                    continue; // no free name: the module stays out, nothing is overwritten
+                renamed.insert(name, chosen);
+                QOrvandoMessageBox::execFreeCmdModeAdvisor(14, name, chosen);
+            }
+            const QString target = archive + QLatin1Char('/') + chosen;
+            if (m_pWorkDoc->saveModuleM(target, fileArchive->refModuleM(name))) {
+                taken.append(chosen);
+                m_listImportWrittenModules.append(target);
+            }
+        }
+    }
+    Q_UNUSED(project);
+
+    for (int index : doc->listModuleMglAssociationIndex()) {
+        const int target = remapped.contains(index) ? remapped.value(index).first : index;
+        if (target <= 0)
+            continue;
+        const QModuleMglAssociation *source = doc->refModuleMglAssociation(index);
+        if (!source)
+            continue;
+        auto *copy = new QModuleMglAssociation(*source);
+        for (const auto &range : copy->listRanges()) {
+            const QString modules = copy->modulesAssociated(range);
+            if (renamed.contains(modules))
+                copy->setModulesAssociated(range, renamed.value(modules));
+        }
+        W->inserModuleMglAssociation(target, copy);
+    }
+}
+
+// ---------------------------------------------------------------- snapshot
+
+void QProjectFreeModeManager::forgetImport()
+{
+    m_listImportSnapshots.clear();
+    m_snapCommands.clearCommands();
+    m_snapGuiSetup.clear();
+    m_listImportWrittenModules.clear();
+    m_importRemovedPoints.clear();
+    m_importAddedPoints.clear();
+    m_importRemovedFeeders.clear();
+    m_importAddedFeeders.clear();
+    m_importRemovedSteps.clear();
+    m_importAddedSteps.clear();
+    m_importRemovedStrips.clear();
+    m_importAddedStrips.clear();
+}
+
+void QProjectFreeModeManager::clearSnapshot()
+{
+    forgetImport();
+    if (m_pMainWindow)
+        m_pMainWindow->updateMenus(true);
+}
+
+bool QProjectFreeModeManager::restoreSnapshot()
+{
+    QProjectDoc *work = workProjectDoc();
+    if (!work || m_listImportSnapshots.isEmpty())
+        return false;
+    *work->refFreeMode() = m_listImportSnapshots.first();
+    *work->refCommands() = m_snapCommands;
+    *work->refProjectGuiSetup() = m_snapGuiSetup;
+    // The module files the import wrote were new: they go again.
+    for (const QString &path : std::as_const(m_listImportWrittenModules))
+        QFile::remove(path);
+    const bool steps = !m_importRemovedSteps.isEmpty() || !m_importAddedSteps.isEmpty();
+    const bool strips = !m_importRemovedStrips.isEmpty() || !m_importAddedStrips.isEmpty();
+    forgetImport();
+    refreshAfterImport(steps, strips);
+    if (m_pStepView)
+        m_pStepView->reloadStepsAssociation();
+    if (m_pImage && m_pWindow)
+        m_pImage->updateShowHBitmapPlane(m_pWindow->currentPlane(), -1);
+    if (m_pWindow)
+        m_pWindow->repaintProjectView();
+    if (m_pDockCommand)
+        m_pDockCommand->setApplyPending();
+    if (m_pCommandView)
+        m_pCommandView->updateViewport();
+    if (m_pMainWindow)
+        m_pMainWindow->updateMenus(true);
+    return true;
+}

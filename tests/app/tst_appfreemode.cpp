@@ -1,0 +1,346 @@
+// Free-command mode through the main window on the demo project: entered
+// from its toolbar action and left again (leaving saves); the enabling of
+// the command surface while the mode is on; the lock, the protected mode and
+// the Vell colour data; closing the main window while the mode is on and its
+// report is open.
+
+#include "apptestsupport.h"
+
+#include "app/qorvandoprompt.h"
+#include "commands/qdockcommand.h"
+#include "commands/qprojectfreemodemanager.h"
+#include "projectwindow/qprojectchildwindow.h"
+
+#include "qdlgfreecmdreport.h"
+#include "qdlgvellknitdata.h"
+#include "qorvandocom.h"
+#include "qorvandodoc.h"
+#include "qorvandomainwindow.h"
+#include "qorvandomdiarea.h"
+#include "qorvandomessagebox.h"
+#include "qorvandoregistry.h"
+#include "qprojectdoc.h"
+
+#include <QAction>
+#include <QFile>
+#include <QGraphicsScene>
+#include <QPointer>
+#include <QTest>
+
+#include <memory>
+
+class TstAppFreeMode : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void enterFromTheToolbarAndLeave();
+    void enablingInFreeMode_data();
+    void enablingInFreeMode();
+    void lockAsksOnlyToUnlock();
+    void protectedModeToggles();
+    void vellColoursAssigned_data();
+    void vellColoursAssigned();
+    void closingWithTheReportOpen();
+
+private:
+    QProjectChildWindow *active() const
+    {
+        return qobject_cast<QProjectChildWindow *>(m_window->mdiArea()->activeChild());
+    }
+    QAction *act(const QString &text) const { return m_window->actionByText(text); }
+    // Opens a fresh copy of the demo project, confirmed and clean.
+    QProjectChildWindow *openDemo();
+    // Unlocks and enters free-command mode through the actions.
+    bool enterFreeMode(QProjectChildWindow *w);
+    int asked(int caseNo) const;
+
+    QGraphicsScene m_scene;
+    std::unique_ptr<QOrvandoMainWindow> m_window;
+    QString m_demo;
+    QString m_copy;
+    QList<QOrvandoAdvisorRequest> m_advisors;
+    QMap<int, int> m_answers; // free-command advisor case -> answer
+};
+
+void TstAppFreeMode::initTestCase()
+{
+    apptest::isolate();
+    QOrvandoRegistry().setMachinePath(QString());
+    QOrvandoRegistry().setLanguage(0);
+    QOrvandoPrompt::setTestHook([](const QOrvandoPromptRequest &) { return QVariant(); });
+}
+
+void TstAppFreeMode::init()
+{
+    m_advisors.clear();
+    m_answers.clear();
+    QOrvandoMessageBox::setTestHook([this](const QOrvandoAdvisorRequest &r) {
+        m_advisors.append(r);
+        if (r.advisor == QLatin1String("execFreeCmdModeAdvisor") && m_answers.contains(r.caseNo))
+            return m_answers.value(r.caseNo);
+        return int(r.defaultButton);
+    });
+    m_window.reset(new QOrvandoMainWindow(&m_scene));
+    QVERIFY(m_window->init(QStringList()));
+    m_window->postInit();
+    m_window->show();
+    const QString machine = QOrvandoRegistry().getMachinePath();
+    m_demo = QOrvandoCom::makeConfigGaugeDiamPath(machine + QLatin1Char('/') + QOrvandoCom::projectsDefFolder(),
+                                                  QStringLiteral("LIN7-8-4"), 28, 13)
+             + QStringLiteral("/DEMO-Rombi.orv");
+    QVERIFY2(QFileInfo(m_demo).isFile(), qPrintable(m_demo));
+    m_copy = m_demo.left(m_demo.size() - 4) + QStringLiteral("-libero.orv");
+    QFile::remove(m_copy);
+    QVERIFY(QFile::copy(m_demo, m_copy));
+    QFile(m_copy).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+}
+
+void TstAppFreeMode::cleanup()
+{
+    m_answers.insert(2, QMessageBox::No); // leave without keeping anything
+    if (m_window) {
+        if (QProjectChildWindow *w = active())
+            if (QProjectFreeModeManager *m = w->freeModeManager())
+                if (m->m_pDlgReport)
+                    m->m_pDlgReport->hide();
+        m_window->close();
+    }
+    m_window.reset();
+    QOrvandoMessageBox::setTestHook({});
+    QDlgVellKnitData::setTestHook({});
+    QFile::remove(m_copy);
+}
+
+int TstAppFreeMode::asked(int caseNo) const
+{
+    int n = 0;
+    for (const QOrvandoAdvisorRequest &r : m_advisors)
+        if (r.advisor == QLatin1String("execFreeCmdModeAdvisor") && r.caseNo == caseNo)
+            ++n;
+    return n;
+}
+
+QProjectChildWindow *TstAppFreeMode::openDemo()
+{
+    m_window->loadProject(QOrvandoCom::projectFilesExt(), m_copy);
+    QProjectChildWindow *w = active();
+    if (!w || w->currentFile() != m_copy)
+        return nullptr;
+    w->projectDoc()->setProjectStatus(QProjectDoc::StatusCommand);
+    w->setModified(false, 0);
+    m_window->updateMenus(true);
+    return w;
+}
+
+bool TstAppFreeMode::enterFreeMode(QProjectChildWindow *w)
+{
+    m_answers.insert(0, QMessageBox::Yes);
+    if (w->isFreeModeLocked())
+        act(QStringLiteral("Modalità Comandi Liberi bloccati"))->trigger();
+    QAction *enter = act(QStringLiteral("Passa in Modalità Comandi &Liberi"));
+    if (!enter->isEnabled())
+        return false;
+    enter->trigger();
+    return w->projectDoc()->isFreeCmdMode() && w->isFreeModeActive();
+}
+
+void TstAppFreeMode::enterFromTheToolbarAndLeave()
+{
+    QProjectChildWindow *w = openDemo();
+    QVERIFY(w);
+    QVERIFY(!act(QStringLiteral("Passa in Modalità Comandi &Liberi"))->isEnabled()); // locked
+    QVERIFY(enterFreeMode(w));
+    QCOMPARE(asked(0), 1);
+    QVERIFY(w->isBuildArtOpen());
+    QVERIFY(w->dockCommand()->isVisible());
+    QVERIFY(act(QStringLiteral("Passa in Modalità &Automatica"))->isEnabled());
+
+    // Leaving keeps the changes and saves: the file no longer opens in
+    // free-command mode.
+    w->setModified(true, QProjectChildWindow::eModFreeMode);
+    m_answers.insert(2, QMessageBox::Yes);
+    m_answers.insert(3, QMessageBox::Yes);
+    m_answers.insert(4, QMessageBox::Yes);
+    m_answers.insert(5, QMessageBox::Yes);
+    act(QStringLiteral("Passa in Modalità &Automatica"))->trigger();
+    QVERIFY(!w->projectDoc()->isFreeCmdMode());
+    QVERIFY(!w->isFreeModeActive());
+    QVERIFY(!w->isBuildArtOpen());
+    QVERIFY(w->dockCommand()->isHidden());
+    QVERIFY(!w->isModified());
+    QProjectDoc reread;
+    QVERIFY(QOrvandoDoc::loadProjectFile(m_copy, reread));
+    QVERIFY(!reread.isFreeCmdMode());
+}
+
+void TstAppFreeMode::enablingInFreeMode_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<QStringList>("enabled");
+    QTest::addColumn<QStringList>("disabled");
+    auto split = [](const char *list) { return QString::fromUtf8(list).split(QLatin1Char('|')); };
+    QTest::newRow("dock idle")
+        << QStringLiteral("idle")
+        << split("Passa in Modalità &Automatica|Memo comandi liberi|Report comandi liberi|Esporta passi|Importa passi")
+        << split("Passa in Modalità Comandi &Liberi|Generazione Articolo|Undo Importa comandi liberi");
+    QTest::newRow("report shown")
+        << QStringLiteral("report") << QStringList()
+        << split("Passa in Modalità &Automatica|Memo comandi liberi|Report comandi liberi|Esporta passi|"
+                 "Importa passi|Associazione PAT maglia");
+    QTest::newRow("apply pending")
+        << QStringLiteral("apply") << split("Memo comandi liberi|Passa in Modalità &Automatica")
+        << split("Report comandi liberi|Esporta passi|Importa passi|Associazione PAT maglia");
+    QTest::newRow("protected")
+        << QStringLiteral("protected") << split("Esporta passi")
+        << split("Importa passi|Associazione PAT maglia");
+}
+
+void TstAppFreeMode::enablingInFreeMode()
+{
+    QFETCH(QString, state);
+    QProjectChildWindow *w = openDemo();
+    QVERIFY(w);
+    QVERIFY(enterFreeMode(w));
+    QProjectFreeModeManager *manager = w->freeModeManager();
+    if (state == QLatin1String("report")) {
+        if (!manager->m_pDlgReport)
+            manager->m_pDlgReport = new QDlgFreeCmdReport();
+        manager->m_pDlgReport->show();
+    } else if (state == QLatin1String("apply")) {
+        w->dockCommand()->setApplyPending();
+    } else if (state == QLatin1String("protected")) {
+        w->projectDoc()->setProtectedMode(true);
+    }
+    m_window->updateMenus(true);
+
+    QFETCH(QStringList, enabled);
+    QFETCH(QStringList, disabled);
+    for (const QString &text : enabled) {
+        QVERIFY2(act(text), qPrintable(text));
+        QVERIFY2(act(text)->isEnabled(), qPrintable(text + QStringLiteral(" should be enabled")));
+    }
+    for (const QString &text : disabled) {
+        QVERIFY2(act(text), qPrintable(text));
+        QVERIFY2(!act(text)->isEnabled(), qPrintable(text + QStringLiteral(" should be disabled")));
+    }
+    w->projectDoc()->setProtectedMode(false);
+}
+
+void TstAppFreeMode::lockAsksOnlyToUnlock()
+{
+    QProjectChildWindow *w = openDemo();
+    QVERIFY(w);
+    QAction *lock = act(QStringLiteral("Modalità Comandi Liberi bloccati"));
+    QVERIFY(w->isFreeModeLocked());
+    m_answers.insert(0, QMessageBox::Ignore);
+    lock->trigger();
+    QVERIFY(w->isFreeModeLocked());
+    m_answers.insert(0, QMessageBox::Yes);
+    lock->trigger();
+    QVERIFY(!w->isFreeModeLocked());
+    QCOMPARE(asked(0), 2);
+    lock->trigger();
+    QVERIFY(w->isFreeModeLocked());
+    QCOMPARE(asked(0), 2);
+}
+
+void TstAppFreeMode::protectedModeToggles()
+{
+    QProjectChildWindow *w = openDemo();
+    QVERIFY(w);
+    m_window->grhToolsAppSettings()->setTP_idTool(5);
+    QAction *protect = act(QStringLiteral("Modalità Protetta"));
+    QVERIFY(protect->isEnabled());
+    protect->trigger();
+    QVERIFY(w->projectDoc()->isProtectedMode());
+    QCOMPARE(int(m_window->grhToolsAppSettings()->idTool()), 0);
+    QVERIFY(w->modificationKinds() & QProjectChildWindow::eModMemo);
+    m_window->grhToolsAppSettings()->setTP_idTool(5);
+    protect->trigger();
+    QVERIFY(!w->projectDoc()->isProtectedMode());
+    QCOMPARE(int(m_window->grhToolsAppSettings()->idTool()), 5);
+    QVERIFY(w->isModified());
+}
+
+void TstAppFreeMode::vellColoursAssigned_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("OK") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+void TstAppFreeMode::vellColoursAssigned()
+{
+    QFETCH(bool, accept);
+    QProjectChildWindow *w = openDemo();
+    QVERIFY(w);
+    w->setPlane(1);
+    m_window->updateMenus(true);
+    QAction *assign = act(QStringLiteral("Assegna colori"));
+    QVERIFY(assign->isEnabled());
+    int rows = -1;
+    QDlgVellKnitData::setTestHook([&](QDlgVellKnitData &d) {
+        rows = d.rowCount();
+        QDlgVellGradients::Row r = d.row(0);
+        r.neutral = false;
+        r.horizontal = true;
+        r.start = 20;
+        r.end = 70;
+        d.setRow(r);
+        if (!accept)
+            return 0;
+        d.accept();
+        return 1;
+    });
+    assign->trigger();
+    QVERIFY2(rows > 0, "the plane's colours are listed");
+    QDataVellKnit *data = w->projectDoc()->refDataVellKnit();
+    if (accept) {
+        QVERIFY(w->modificationKinds() & QProjectChildWindow::eModVellColors);
+        bool found = false;
+        for (int id : data->listVellKnit()) {
+            const QDataVellKnitGradient *g = data->refVellKnit(id);
+            found = found || (g->flags == QDataVellKnitGradient::Horizontal && g->start == 20 && g->end == 70);
+        }
+        QVERIFY(found);
+    } else {
+        QVERIFY(!w->isModified());
+    }
+    w->setPlane(0);
+}
+
+void TstAppFreeMode::closingWithTheReportOpen()
+{
+    QProjectChildWindow *w = openDemo();
+    QVERIFY(w);
+    QVERIFY(enterFreeMode(w));
+    QProjectFreeModeManager *manager = w->freeModeManager();
+    if (!manager->m_pDlgReport)
+        manager->m_pDlgReport = new QDlgFreeCmdReport();
+    manager->m_pDlgReport->setCommandsInfo(w->projectDoc(), w->workProjectDoc(), w->orvandoMachine(), 1);
+    manager->m_pDlgReport->show();
+    QVERIFY(w->isFreeCmdReportOpen());
+
+    // Refused with the report's advisor, nothing closes.
+    QVERIFY(!m_window->close());
+    QCOMPARE(asked(6), 1);
+    QCOMPARE(active(), w);
+    QVERIFY(w->projectDoc()->isFreeCmdMode());
+
+    // With the report closed the window goes, and the report with it.
+    manager->m_pDlgReport->reject();
+    QVERIFY(!w->isFreeCmdReportOpen());
+    QPointer<QDlgFreeCmdReport> report = manager->m_pDlgReport;
+    m_answers.insert(2, QMessageBox::No);
+    QVERIFY(m_window->close());
+    QTRY_VERIFY(!report || !report->isVisible());
+    m_window.reset();
+    QTRY_VERIFY(!report);
+}
+
+QTEST_MAIN(TstAppFreeMode)
+#include "tst_appfreemode.moc"

@@ -1,0 +1,497 @@
+// Manual-commands files of free-command mode on the demo project: a step
+// range exported and imported again gives the same commands, renumbered and
+// marked as imported; files of another machine or configuration and damaged
+// ones are refused with the reason and change nothing; an import writes only
+// into the chosen steps and feeds; its undo brings back everything it
+// replaced; a refused reconciliation of the yarn guides imports nothing.
+
+#include "cmdtestsupport.h"
+
+#include "app/qorvandoprompt.h"
+#include "commands/qprojectfreemodemanager.h"
+
+#include "qdlgfreecolor.h"
+#include "qdlgfreemodedocexport.h"
+#include "qdlgfreemodedocimport.h"
+#include "qdlgrepositorybrowser.h"
+#include "qfreemodedoc.h"
+#include "qorvdocfile.h"
+#include "qprojectfreemode.h"
+
+#include <QFile>
+#include <QMainWindow>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class TstFreeModeFiles : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void exportWritesTheRangeRenumbered();
+    void exportRefusesIllegalNames_data();
+    void exportRefusesIllegalNames();
+    void importGivesTheSameCommands_data();
+    void importGivesTheSameCommands();
+    void refusedFiles_data();
+    void refusedFiles();
+    void undoImportRestoresWhatItReplaced();
+    void reconciliationOfClamps_data();
+    void reconciliationOfClamps();
+
+private:
+    QProjectChildWindow *newWindow();
+    // Committed free-mode data in steps 2 and 3 (from 0) and one command in
+    // step 1 that an export of steps 3..4 (from 1) leaves out.
+    void fillCommitted();
+    QString exportSteps(int first, int count, const QString &name);
+    bool importFile(const QString &path, int first, int count, const QList<int> &feeds = {});
+    int feeds() const { return m_window->projectDoc()->projectFeeds(); }
+    QProjectFreeModeManager *manager() const { return m_window->freeModeManager(); }
+    QProjectDoc *work() const { return m_window->workProjectDoc(); }
+
+    QGraphicsScene m_scene;
+    std::unique_ptr<QMainWindow> m_pMain;
+    QProjectChildWindow *m_window = nullptr;
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_archive;
+    QList<QOrvandoAdvisorRequest> m_advisors;
+    int m_answer12 = QMessageBox::Yes;
+};
+
+void TstFreeModeFiles::initTestCase()
+{
+    QString error;
+    QVERIFY2(pwtest::setUpDemoMachine(&error), qPrintable(error));
+}
+
+void TstFreeModeFiles::init()
+{
+    m_dir.reset(new QTemporaryDir);
+    QVERIFY(m_dir->isValid());
+    m_archive = m_dir->filePath(QStringLiteral("archivio"));
+    QVERIFY(QDir().mkpath(m_archive));
+    m_advisors.clear();
+    m_answer12 = QMessageBox::Yes;
+    QOrvandoMessageBox::setTestHook([this](const QOrvandoAdvisorRequest &r) {
+        m_advisors.append(r);
+        if (r.advisor == QLatin1String("execFreeCmdModeAdvisor") && r.caseNo == 12)
+            return m_answer12;
+        return int(r.defaultButton);
+    });
+    m_window = newWindow();
+    QVERIFY(m_window);
+}
+
+void TstFreeModeFiles::cleanup()
+{
+    QOrvandoMessageBox::setTestHook({});
+    QOrvandoPrompt::setTestHook({});
+    QDlgFreeModeDocExport::setTestHook({});
+    QDlgFreeModeDocImport::setTestHook({});
+    QDlgRepositoryBrowser::setTestHook({});
+    m_pMain.reset();
+    m_window = nullptr;
+}
+
+QProjectChildWindow *TstFreeModeFiles::newWindow()
+{
+    m_pMain.reset(new QMainWindow());
+    m_pMain->resize(1200, 800);
+    auto *w = new QProjectChildWindow(&m_scene, nullptr, m_pMain.get());
+    m_pMain->setCentralWidget(w);
+    w->connectMainWindow(m_pMain.get());
+    w->connectViews(m_pMain.get());
+    QString error;
+    if (!pwtest::openDemoProject(w, 48, &error)) {
+        qWarning("%s", qPrintable(error));
+        return nullptr;
+    }
+    w->projectDoc()->setProjArchDir(m_archive);
+    w->snapshotFreeModeDoc();
+    if (!w->enterFreeMode(false, true))
+        return nullptr;
+    return w;
+}
+
+void TstFreeModeFiles::fillCommitted()
+{
+    QProjectDoc *project = m_window->projectDoc();
+    QProjectFreeMode *P = project->refFreeMode();
+    const int f = feeds();
+    const int N = project->projectNeedles();
+    const int L = project->projectElaLines();
+    P->hasData = true;
+    P->stitchCells.resize(L * N);
+    P->freePlaneInfo.resize(L * N);
+    for (int line = 0; line < L; ++line)
+        for (int n = 0; n < N; ++n) {
+            P->stitchCells[(L - 1 - line) * N + n] = uchar((line * 7 + n) % 251);
+            P->freePlaneInfo[(L - 1 - line) * N + n] = uint(line * 1000 + n);
+        }
+    QCommand &S = P->freeCommands;
+    S.clearCommands();
+    // A yarn guide of feed 2, set-up guide 1, that opens clamp 4 two lines up.
+    QCommandDevice *guide = S.addCommandPoint(2, 5, 2 * f + 1);
+    guide->line = 2 * f + 1;
+    guide->needle = 5;
+    guide->feed = 2;
+    guide->guide = 1;
+    guide->value = 11;
+    guide->setPointPzAp(7, 2 * f + 3);
+    QCommandDevice *clamp = S.addCommandPoint(3, 7, 2 * f + 3);
+    clamp->line = 2 * f + 3;
+    clamp->needle = 7;
+    clamp->number = 4;
+    clamp->side = 1;
+    // A stitch-motor point changed in free mode, a feeder, a step and strips.
+    QCommandDevice *motor = S.addCommandPoint(0, 3, 3 * f);
+    motor->line = 3 * f;
+    motor->needle = 3;
+    motor->userFlag = 2;
+    motor->change = 3;
+    QCommandDevice *feeder = S.addCommandFeeder(1, 9, 2 * f + 2);
+    feeder->line = 2 * f + 2;
+    feeder->needle = 9;
+    feeder->number = 2;
+    S.addCommandStep(2, 2)->value = 40;
+    S.addCommandStrip(3)->userFlag = 1;
+    S.addCommandStrip(1, 2);
+    // Outside the exported steps.
+    S.addCommandPoint(2, 1, f)->line = f;
+    P->guiSetup.addGuiPinza(2, 1, 4);
+    *work()->refProjectGuiSetup() = P->guiSetup;
+
+    // Steps 2 and 3 carry association 5 and its module.
+    P->initStepsAssociation(project->projectElaSteps());
+    P->setStepRangeAssociation(2, 3, 5, QDlgFreeColor::paletteColor(5));
+    P->addModuleMglAssociation(5)->addModuleAssoc(1, 10, QStringLiteral("modA.mmg"));
+    QFile module(m_archive + QStringLiteral("/modA.mmg"));
+    QVERIFY(module.open(QIODevice::WriteOnly));
+    module.write("MODULE-A");
+    module.close();
+    // The work copy resumes from the committed data.
+    *work()->refFreeMode() = *P;
+}
+
+QString TstFreeModeFiles::exportSteps(int first, int count, const QString &name)
+{
+    const QString path = m_dir->filePath(name);
+    QDlgFreeModeDocExport::setTestHook([first, count](QDlgFreeModeDocExport &d) {
+        d.setSteps(first, count);
+        d.setMemo(QStringLiteral("passi esportati"));
+        return 1;
+    });
+    QOrvandoPrompt::setTestHook([path](const QOrvandoPromptRequest &r) {
+        return r.kind == QOrvandoPromptRequest::eSaveFile ? QVariant(path) : QVariant();
+    });
+    return manager()->exportFreeModeDoc() ? path : QString();
+}
+
+bool TstFreeModeFiles::importFile(const QString &path, int first, int count, const QList<int> &feeds)
+{
+    const QString dir = QFileInfo(path).absolutePath();
+    QDlgRepositoryBrowser::setTestHook([dir, path](QDlgRepositoryBrowser &b) {
+        b.browse(dir);
+        return b.selectDoc(path) ? 1 : 0;
+    });
+    QDlgFreeModeDocImport::setTestHook([first, count, feeds](QDlgFreeModeDocImport &d) {
+        d.setSteps(first, count);
+        d.setFeeds(feeds);
+        return 1;
+    });
+    return manager()->importFreeModeDoc();
+}
+
+void TstFreeModeFiles::exportWritesTheRangeRenumbered()
+{
+    fillCommitted();
+    const int f = feeds();
+    // Uncommitted edits of the work copy are not exported.
+    work()->refFreeMode()->freeCommands.addCommandPoint(2, 2, 2 * f);
+    const QString path = exportSteps(3, 2, QStringLiteral("passi.ofm"));
+    QVERIFY(!path.isEmpty());
+
+    QFreeModeDoc doc;
+    QString error;
+    QVERIFY2(QOrvDocFile::loadFreeMode(path, doc, QString(), &error), qPrintable(error));
+    QCOMPARE(doc.getHeight(), 2 * f);
+    QCOMPARE(doc.getMemo(), QStringLiteral("passi esportati"));
+    const QProjectFreeMode *P = m_window->projectDoc()->refFreeMode();
+    const int N = m_window->projectDoc()->projectNeedles();
+    const int L = m_window->projectDoc()->projectElaLines();
+    for (int r = 0; r < 2 * f; ++r) // file line r is project line 2f + r
+        QCOMPARE(doc.stitchCells.mid((2 * f - 1 - r) * N, N), P->stitchCells.mid((L - 1 - 2 * f - r) * N, N));
+    QCommand *c = doc.refCommands();
+    QVERIFY(c->refCommandPoint(2, 5, 1));
+    QCOMPARE(c->refCommandPoint(2, 5, 1)->line, 1);
+    QCOMPARE(c->refCommandPoint(2, 5, 1)->getLinePzAp(), 3);
+    QCOMPARE(c->refCommandPoint(3, 7, 3)->line, 3);
+    QCOMPARE(c->refCommandPoint(0, 3, f)->line, f); // stitch-motor points keep position and place equal
+    QCOMPARE(c->refCommandFeeder(1, 9, 2)->line, 2);
+    QCOMPARE(c->listCommandPoint(2).size(), 1);     // neither step 1 nor the uncommitted edit
+    QCOMPARE(c->listCommandStep(2), QList<int>{0});
+    QCOMPARE(c->listCommandStrip(0), QList<int>{1});
+    QCOMPARE(c->listCommandStrip(1), QList<int>{0});
+    QCOMPARE(doc.listStepsAssociation(), (QList<int>{5, 5}));
+    QVERIFY(doc.hasModuleMglAssociation(5));
+    QCOMPARE(doc.refProjectArchive()->refModuleM(QStringLiteral("modA.mmg"))->data(), QByteArray("MODULE-A"));
+    QCOMPARE(doc.refProjectGuiSetup()->getGuiPinza(2, 1), 4);
+    QVERIFY(!doc.refDocHeader()->refPreview().isNull());
+}
+
+void TstFreeModeFiles::exportRefusesIllegalNames_data()
+{
+    QTest::addColumn<QString>("badName");
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("times");
+    QTest::newRow("two invalid characters") << QStringLiteral("a:b*.ofm") << 3 << 2;
+    QTest::newRow("outside Latin-1") << QString::fromUtf8("passi\u20ac.ofm") << 4 << 1;
+}
+
+void TstFreeModeFiles::exportRefusesIllegalNames()
+{
+    QFETCH(QString, badName);
+    QFETCH(int, kind);
+    QFETCH(int, times);
+    fillCommitted();
+    QDlgFreeModeDocExport::setTestHook([](QDlgFreeModeDocExport &d) {
+        d.setSteps(1, 1);
+        return 1;
+    });
+    // The save dialog comes back after a refused name; the second answer has
+    // no extension, which the export adds.
+    QStringList answers{m_dir->filePath(badName), m_dir->filePath(QStringLiteral("buono"))};
+    QOrvandoPrompt::setTestHook([&answers](const QOrvandoPromptRequest &) {
+        return answers.isEmpty() ? QVariant() : QVariant(answers.takeFirst());
+    });
+    QVERIFY(manager()->exportFreeModeDoc());
+    int shown = 0;
+    for (const QOrvandoAdvisorRequest &r : std::as_const(m_advisors))
+        if (r.advisor == QLatin1String("execIllegalNameAdvisor") && r.caseNo == kind)
+            ++shown;
+    QCOMPARE(shown, times);
+    QVERIFY(QFileInfo::exists(m_dir->filePath(QStringLiteral("buono.ofm"))));
+    QVERIFY(!QFileInfo::exists(m_dir->filePath(badName)));
+}
+
+void TstFreeModeFiles::importGivesTheSameCommands_data()
+{
+    QTest::addColumn<QList<int>>("chosenFeeds");
+    QTest::newRow("every feed") << QList<int>();
+    QTest::newRow("feeds 2 and 3") << QList<int>{2, 3};
+}
+
+void TstFreeModeFiles::importGivesTheSameCommands()
+{
+    QFETCH(QList<int>, chosenFeeds);
+    fillCommitted();
+    const int f = feeds();
+    const QString path = exportSteps(3, 2, QStringLiteral("passi.ofm"));
+    QVERIFY(!path.isEmpty());
+    const bool all = chosenFeeds.isEmpty();
+    auto chosen = [&](int line) { return all || chosenFeeds.contains(line % f + 1); };
+
+    // The work copy has commands in the target steps 0..1 and beyond them.
+    QCommand *D = work()->refCommands();
+    D->clearCommands();
+    D->addCommandPoint(2, 20, 1)->line = 1;  // feed 2: replaced when chosen
+    D->addCommandPoint(2, 21, 0)->line = 0;  // feed 1: stays unless every feed
+    D->addCommandPoint(2, 22, 2 * f)->line = 2 * f; // beyond the range
+    D->addCommandStep(2, 1)->value = 7;
+    D->addCommandStep(2, 2)->value = 8;
+    const QCommand before = *D;
+    const QVector<uchar> cellsBefore = work()->refFreeMode()->stitchCells;
+
+    QVERIFY(importFile(path, 1, 2, chosenFeeds));
+    QVERIFY(manager()->canUndoImport());
+
+    // Imported points: the exported ones at the same file lines, marked.
+    const QCommandDevice *guide = D->refCommandPoint(2, 5, 1);
+    QVERIFY(guide);
+    QCOMPARE(guide->line, 1);
+    QCOMPARE(guide->value, 11);
+    QCOMPARE(guide->userFlag, 2);
+    QCOMPARE(guide->change, 1);
+    QCOMPARE(guide->getOption(QCommandDevice::OptImported), 1);
+    QCOMPARE(guide->refLine, 1);
+    QCOMPARE(guide->getLinePzAp(), 3);
+    QCOMPARE(guide->getManualSlaveLinePinAp(), 3);
+    QCOMPARE(D->hasCommandPoint(2, 20, 1), false);
+    QCOMPARE(D->hasCommandPoint(2, 21, 0), !all && !chosen(0));
+    QVERIFY(D->hasCommandPoint(2, 22, 2 * f));
+    QCOMPARE(D->hasCommandPoint(3, 7, 3), chosen(3));
+    QCOMPARE(D->hasCommandFeeder(1, 9, 2), chosen(2));
+    if (chosen(f)) {
+        QCOMPARE(D->refCommandPoint(0, 3, f)->change, 1); // modified in the file, inserted here
+        QCOMPARE(D->refCommandPoint(0, 3, f)->line, f);
+    }
+    // Steps and strips only without chosen feeds.
+    QCOMPARE(D->refCommandStep(2, 0) != nullptr, all);
+    QCOMPARE(D->refCommandStep(2, 1) != nullptr, !all);
+    QCOMPARE(D->refCommandStep(2, 2)->value, 8);
+    if (all) {
+        QCOMPARE(D->refCommandStep(2, 0)->value, 40);
+        QCOMPARE(D->refCommandStep(2, 0)->getOption(QCommandDevice::OptImported), 1);
+        QCOMPARE(D->refCommandStrip(1)->userFlag, 2);
+        QVERIFY(D->refCommandStrip(1, 0));
+    }
+    // Cells: the chosen lines of the range come from the file, the others stay.
+    QProjectDoc *project = m_window->projectDoc();
+    const int N = project->projectNeedles();
+    const int L = project->projectElaLines();
+    const QVector<uchar> &cells = work()->refFreeMode()->stitchCells;
+    for (int line = 0; line < 3 * f; ++line) {
+        const QVector<uchar> row = cells.mid((L - 1 - line) * N, N);
+        if (line < 2 * f && chosen(line))
+            QCOMPARE(row, project->refFreeMode()->stitchCells.mid((L - 1 - 2 * f - line) * N, N));
+        else
+            QCOMPARE(row, cellsBefore.mid((L - 1 - line) * N, N));
+    }
+    Q_UNUSED(before);
+}
+
+void TstFreeModeFiles::refusedFiles_data()
+{
+    QTest::addColumn<QString>("damage");
+    QTest::addColumn<QString>("reason"); // a word of the reason shown
+    QTest::newRow("truncated") << QStringLiteral("truncate") << QString();
+    QTest::newRow("another machine") << QStringLiteral("machine") << QString();
+    QTest::newRow("another gauge") << QStringLiteral("gauge") << QStringLiteral("finezza");
+    QTest::newRow("another needle count") << QStringLiteral("needles") << QStringLiteral("aghi");
+    QTest::newRow("cells of another size") << QStringLiteral("cells") << QStringLiteral("danneggiato");
+    QTest::newRow("command beyond the file") << QStringLiteral("command") << QStringLiteral("danneggiato");
+    QTest::newRow("association beyond the palette") << QStringLiteral("association") << QString();
+}
+
+void TstFreeModeFiles::refusedFiles()
+{
+    QFETCH(QString, damage);
+    QFETCH(QString, reason);
+    fillCommitted();
+    const QString path = exportSteps(3, 2, QStringLiteral("passi.ofm"));
+    QVERIFY(!path.isEmpty());
+    if (damage == QLatin1String("truncate")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.resize(file.size() / 2));
+    } else {
+        QFreeModeDoc doc;
+        QVERIFY(QOrvDocFile::loadFreeMode(path, doc));
+        QMachineInfo *info = doc.refMachineInfo();
+        if (damage == QLatin1String("machine"))
+            info->setMachineName(info->getMachineName() + QStringLiteral("X"));
+        else if (damage == QLatin1String("gauge"))
+            info->setGauge(info->getGauge() + 2);
+        else if (damage == QLatin1String("needles"))
+            info->setNeedles(info->getNeedles() - 8);
+        else if (damage == QLatin1String("cells"))
+            doc.stitchCells.resize(doc.stitchCells.size() - 1);
+        else if (damage == QLatin1String("command"))
+            doc.refCommands()->addCommandPoint(2, 1, doc.getHeight() + 4);
+        else if (damage == QLatin1String("association"))
+            doc.setStepRangeAssociation(0, 0, 5000, 0);
+        doc.compileHeader();
+        QVERIFY(QOrvDocFile::saveFreeMode(path, doc, false));
+    }
+    const QCommand commandsBefore = *work()->refCommands();
+    const QProjectFreeMode freeBefore = *work()->refFreeMode();
+    m_advisors.clear();
+
+    QVERIFY(!importFile(path, 1, 2));
+    QString shown;
+    for (const QOrvandoAdvisorRequest &r : std::as_const(m_advisors))
+        if (r.advisor == QLatin1String("execFreeCmdModeAdvisor") && r.caseNo == 15)
+            shown = r.message;
+    QVERIFY2(!shown.isEmpty(), "the refusal is shown");
+    QVERIFY2(shown.contains(QStringLiteral("passi.ofm")), qPrintable(shown));
+    if (!reason.isEmpty())
+        QVERIFY2(shown.contains(reason), qPrintable(shown));
+    QVERIFY(*work()->refCommands() == commandsBefore);
+    QVERIFY(*work()->refFreeMode() == freeBefore);
+    QVERIFY(!manager()->canUndoImport());
+}
+
+void TstFreeModeFiles::undoImportRestoresWhatItReplaced()
+{
+    fillCommitted();
+    const int f = feeds();
+    const QString path = exportSteps(3, 2, QStringLiteral("passi.ofm"));
+    QVERIFY(!path.isEmpty());
+    // The project's set-up lacks the file's clamp: the import adds it.
+    work()->refProjectGuiSetup()->clear();
+    work()->refCommands()->addCommandPoint(2, 30, 1)->line = 1;
+    const QCommand commandsBefore = *work()->refCommands();
+    const QProjectFreeMode freeBefore = *work()->refFreeMode();
+    const QProjectGuiSetup setupBefore = *work()->refProjectGuiSetup();
+
+    QVERIFY(importFile(path, 1, 2));
+    QVERIFY(*work()->refCommands() != commandsBefore);
+    QCOMPARE(work()->refProjectGuiSetup()->getGuiPinza(2, 1), 4);
+    // Association 5 is used by steps 2 and 3: the file's steps took the
+    // first free one, and its module went in under a free name.
+    QCOMPARE(work()->refFreeMode()->listStepsAssociationInRange(0, 3), (QList<int>{1, 1, 5, 5}));
+    QVERIFY(work()->refFreeMode()->hasModuleMglAssociation(1));
+    const QString renamed = m_archive + QStringLiteral("/modA(1).mmg");
+    QVERIFY(QFileInfo::exists(renamed));
+    const auto ranges = work()->refFreeMode()->refModuleMglAssociation(1)->listRanges();
+    QCOMPARE(work()->refFreeMode()->refModuleMglAssociation(1)->modulesAssociated(ranges.first()),
+             QStringLiteral("modA(1).mmg"));
+    Q_UNUSED(f);
+
+    QVERIFY(manager()->restoreSnapshot());
+    QVERIFY(*work()->refCommands() == commandsBefore);
+    QVERIFY(*work()->refFreeMode() == freeBefore);
+    QVERIFY(*work()->refProjectGuiSetup() == setupBefore);
+    QVERIFY(!QFileInfo::exists(renamed));
+    QVERIFY(QFileInfo::exists(m_archive + QStringLiteral("/modA.mmg")));
+    QVERIFY(!manager()->canUndoImport());
+    QVERIFY(!manager()->restoreSnapshot());
+}
+
+void TstFreeModeFiles::reconciliationOfClamps_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("refused") << int(QMessageBox::No);
+    QTest::newRow("accepted") << int(QMessageBox::Yes);
+}
+
+void TstFreeModeFiles::reconciliationOfClamps()
+{
+    QFETCH(int, answer);
+    fillCommitted();
+    const QString path = exportSteps(3, 2, QStringLiteral("passi.ofm"));
+    QVERIFY(!path.isEmpty());
+    // Clamp 4 of feed 2 belongs to another yarn guide in the project.
+    QProjectGuiSetup *H = work()->refProjectGuiSetup();
+    H->clear();
+    H->addGuiPinza(2, 3, 4);
+    const QProjectGuiSetup setupBefore = *H;
+    const QCommand commandsBefore = *work()->refCommands();
+    m_answer12 = answer;
+    m_advisors.clear();
+
+    QCOMPARE(importFile(path, 1, 2), answer != QMessageBox::No);
+    QString report;
+    for (const QOrvandoAdvisorRequest &r : std::as_const(m_advisors))
+        if (r.caseNo == 12 && r.advisor == QLatin1String("execFreeCmdModeAdvisor"))
+            report = r.texts.value(0);
+    QVERIFY2(report.contains(QStringLiteral("Caduta 2 - Gdf 1 - Pinza 4 Apre - Ago 8 - Rango 4")), qPrintable(report));
+    QVERIFY(*H == setupBefore);
+    if (answer == QMessageBox::No) {
+        QVERIFY(*work()->refCommands() == commandsBefore);
+        QVERIFY(!manager()->canUndoImport());
+    } else {
+        // The yarn guide comes without its clamp.
+        QVERIFY(work()->refCommands()->hasCommandPoint(2, 5, 1));
+        QVERIFY(!work()->refCommands()->hasCommandPoint(3, 7, 3));
+        QVERIFY(!work()->refCommands()->refCommandPoint(2, 5, 1)->hasPointPinzaAp());
+    }
+}
+
+QTEST_MAIN(TstFreeModeFiles)
+#include "tst_freemodefiles.moc"
