@@ -253,10 +253,3 @@ void QOrvandoMainWindow::slotVellPlaneAssignColors()
         child->setModified(true, QProjectChildWindow::eModVellColors);
     updateMenus(true);
 }
-
-void QOrvandoMainWindow::slotUpdateVellSim()
-{
-    if (QProjectChildWindow *child = activeProject(this))
-        if (QProjectView *view = child->projectView())
-            view->refreshScene();
-}
