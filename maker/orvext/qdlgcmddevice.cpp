@@ -17,6 +17,7 @@ namespace {
 // enum by name to stay usable by the tools).
 constexpr int kModeView = 0x1;
 constexpr int kModeInsert = 0x2;
+constexpr int kModeMove = 0x10;
 constexpr int kModeFree = 0x1000;
 } // namespace
 
@@ -26,7 +27,7 @@ QDlgCmdDevice::QDlgCmdDevice(QOrvandoDoc *doc, int type, QPoint cell, QCommandDe
     , m_pDoc(doc)
     , m_pCmd(cmd)
     , m_nMode(mode)
-    , m_bViewOnly((mode & ~kModeFree) == kModeView || !cmd)
+    , m_bViewOnly((mode & ~kModeFree) == kModeView || (mode & kModeMove) || !cmd)
 {
     QString name;
     if (doc && doc->refMachine() && doc->refMachine()->refMacCommand())
@@ -44,7 +45,7 @@ QDlgCmdDevice::QDlgCmdDevice(QOrvandoDoc *doc, QCommandDevice *cmd, int mode, co
     , m_pDoc(doc)
     , m_pCmd(cmd)
     , m_nMode(mode)
-    , m_bViewOnly((mode & ~kModeFree) == kModeView || !cmd)
+    , m_bViewOnly((mode & ~kModeFree) == kModeView || (mode & kModeMove) || !cmd)
 {
     buildFrame(title);
 }
@@ -89,6 +90,12 @@ QSpinBox *QDlgCmdDevice::addField(const QString &label, const char *objectName, 
 
 void QDlgCmdDevice::finishForm()
 {
+    if ((m_nMode & kModeMove) && m_pCmd) {
+        m_pOffset = new QSpinBox(this);
+        m_pOffset->setObjectName(QStringLiteral("spnOffset"));
+        m_pOffset->setRange(-9999, 9999);
+        m_pForm->addRow(tr("Sposta di aghi"), m_pOffset);
+    }
     QOrvExtModal::addOkCancelRow(this, m_pLayout, tr("OK"), m_bViewOnly ? QString() : tr("Annulla"));
 }
 
@@ -98,6 +105,19 @@ QSpinBox *QDlgCmdDevice::field(const QString &objectName) const
         if (f.spin->objectName() == objectName)
             return f.spin;
     return nullptr;
+}
+
+int QDlgCmdDevice::offset() const
+{
+    return m_pOffset ? m_pOffset->value() : 0;
+}
+
+bool QDlgCmdDevice::setOffset(int needles)
+{
+    if (!m_pOffset)
+        return false;
+    m_pOffset->setValue(needles);
+    return true;
 }
 
 bool QDlgCmdDevice::setField(const QString &objectName, int value)

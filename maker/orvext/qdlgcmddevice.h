@@ -6,8 +6,10 @@
 //
 // Mode (QOrvandoCom::enEditCmdMode, 0x1000 added in free-command mode): 1
 // shows the command read-only (OK then changes nothing), 2 insert, 4
-// modify. The step and sock editors derive from this one and add their own
-// fields; every field is a spin box named after the member it edits.
+// modify, 0x10 move: the fields are shown read-only and the needles to move
+// by are asked ("spnOffset", read back with offset()). The step and sock
+// editors derive from this one and add their own fields; every field is a
+// spin box named after the member it edits.
 
 #include "orvextglobal.h"
 
@@ -44,6 +46,9 @@ public:
     // Convenience for callers and tests: sets a field's value (clamped to
     // its range); false when the field does not exist or is read-only.
     bool setField(const QString &objectName, int value);
+    // Move mode: the needles to move by (0 in other modes).
+    int offset() const;
+    bool setOffset(int needles);
 
     int exec() override;
     static void setTestHook(TestHook hook);
@@ -82,4 +87,5 @@ private:
     QVBoxLayout *m_pLayout = nullptr;
     QFormLayout *m_pForm = nullptr;
     QLabel *m_pInfo = nullptr;
+    QSpinBox *m_pOffset = nullptr;
 };
