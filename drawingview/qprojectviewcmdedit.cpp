@@ -42,8 +42,8 @@
 
 #include <memory>
 
+// Device kind and type of a choice-menu entry.
 typedef QPair<int, int> PairIdentifyCmd;
-Q_DECLARE_METATYPE(PairIdentifyCmd)
 
 namespace {
 

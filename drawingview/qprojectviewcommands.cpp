@@ -222,7 +222,7 @@ bool QProjectView::selectCommandPoint(QMouseEvent *event)
             m_nSelCmdColumn = m_pProjectDoc->getWidth() - needle - 1;
             m_nSelCmdRow = m_pProjectDoc->heightShowPlane() - line - 1;
             const Qt::KeyboardModifiers mods = event->modifiers();
-            setSelectionHighlights(mods & Qt::ShiftModifier);
+            setSelectionHighlights(mods.testFlag(Qt::ShiftModifier));
             refreshScene();
             if (!(mods & (Qt::ControlModifier | Qt::AltModifier))) {
                 if (m_pCmdPointInfo)
@@ -232,7 +232,7 @@ bool QProjectView::selectCommandPoint(QMouseEvent *event)
             delete m_pCmdPointInfo;
             m_pCmdPointInfo = new QWgtCmdPointInfo(this);
             QOrvandoMachine *machine = m_pOrvandoDoc->refMachine();
-            const bool filled = (mods & Qt::ControlModifier)
+            const bool filled = mods.testFlag(Qt::ControlModifier)
                                     ? m_pCmdPointInfo->updateCmdPoint(commands, machine, m_nSelCmdType, line, needle,
                                                                       commandFeeds())
                                     : m_pCmdPointInfo->updateCmdLink(commands, machine, m_nSelCmdType, line, needle,
@@ -309,7 +309,7 @@ bool QProjectView::navigateCommandPoints(QKeyEvent *event)
         m_nSelCmdColumn = m_pProjectDoc->getWidth() - m_nSelCmdNeedle - 1;
         m_nSelCmdRow = m_pProjectDoc->heightShowPlane() - m_nSelCmdLine - 1;
         scrollToSelectedPoint();
-        setSelectionHighlights(event->modifiers() & Qt::ShiftModifier);
+        setSelectionHighlights(event->modifiers().testFlag(Qt::ShiftModifier));
         if (m_pCmdPointInfo && m_pCmdPointInfo->isVisible() && m_pOrvandoDoc)
             m_pCmdPointInfo->updateCmdPoint(commands, m_pOrvandoDoc->refMachine(), m_nSelCmdType, m_nSelCmdLine,
                                             m_nSelCmdNeedle, feeds);

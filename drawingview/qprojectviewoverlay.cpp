@@ -138,8 +138,8 @@ void QProjectView::drawCommandPoints(QPainter *painter, const QRect &cells)
     const int lineHigh = rowsShown - cells.top() - 1;
     const int needleLow = width - (cells.right() + 1);
     const int needleHigh = width - cells.left() - 1;
-    for (auto it = m_mapCommandPoints.lowerBound(MarkKey(lineLow, needleLow)); it != m_mapCommandPoints.constEnd();
-         ++it) {
+    const auto &marks = m_mapCommandPoints;
+    for (auto it = marks.lowerBound(MarkKey(lineLow, needleLow)); it != marks.constEnd(); ++it) {
         const int line = it.key().first, needle = it.key().second;
         if (line > lineHigh)
             break;
@@ -386,7 +386,7 @@ void QProjectView::drawStripLabels(QPainter *painter, const QList<StripItem> &it
         const QRect box(m_rcStripLabels.left(), band.top(), m_rcStripLabels.width(), band.height());
         const Qt::Alignment horizontal
             = box.width() < pointSize * (labelLine.size() + 2) ? Qt::AlignRight : Qt::AlignHCenter;
-        painter->drawText(box, int(horizontal | Qt::AlignVCenter), text);
+        painter->drawText(box, (horizontal | Qt::AlignVCenter).toInt(), text);
     }
     painter->restore();
 }

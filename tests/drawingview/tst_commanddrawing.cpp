@@ -22,6 +22,7 @@
 #include <QGraphicsScene>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPainter>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -44,6 +45,16 @@ QCommandDevice *userPoint(int type, int number, int value, int origin = 1)
     c->number = number;
     c->value = value;
     c->userFlag = origin;
+    return c;
+}
+
+// A command point standing on its place (its position members as the key).
+QCommandDevice *insertPoint(QCommand *set, int type, int needle, int line, int number, int value, int origin = 1)
+{
+    QCommandDevice *c = userPoint(type, number, value, origin);
+    c->needle = needle;
+    c->line = line;
+    set->insertCommandPoint(type, needle, line, c);
     return c;
 }
 
@@ -137,6 +148,7 @@ QProjectChildWindow *TstCommandDrawing::openCommandPlane(int rows)
     w->dockBuildArt()->setProject(w->workDoc(), w->projectImage(), w->orvandoMachine());
     emit w->dockBuildArt()->signalViewCommand(true, m_path);
     m_pWindow = w;
+    w->workProjectDoc()->currentCommandDevice = -1;
     if (!view()->m_bCommandMode || view()->projectDoc() != w->workProjectDoc())
         return nullptr;
     return w;
@@ -203,7 +215,7 @@ void TstCommandDrawing::editFromTheDrawing()
     const int needle = 20;
     const int line = work->getCaricoLines() + 17;
     if (prepared)
-        commands()->insertCommandPoint(kLin, needle, line, userPoint(kLin, 1, 3));
+        insertPoint(commands(), kLin, needle, line, 1, 3);
     if (clipboard) {
         std::unique_ptr<QCommandDevice> source(userPoint(kLin, 2, 11, 0));
         work->setCommandClipboard(kLin, source.get());
@@ -241,7 +253,7 @@ void TstCommandDrawing::editFromTheDrawing()
     // The command model and the marks agree.
     QCommandDevice *c = commands()->refCommandPoint(kLin, expectedNeedle, line);
     QCOMPARE(c != nullptr, !gone);
-    QCOMPARE(view()->commandMarks().value(qMakePair(line, expectedNeedle)).count(device(1, kLin)), gone ? 0 : 1);
+    QCOMPARE(int(view()->commandMarks().value(qMakePair(line, expectedNeedle)).count(device(1, kLin))), gone ? 0 : 1);
     if (expectedNeedle != needle) {
         QVERIFY(!commands()->hasCommandPoint(kLin, needle, line));
         QVERIFY(!view()->commandMarks().contains(qMakePair(line, needle)));
@@ -300,12 +312,15 @@ void TstCommandDrawing::menuEntries()
 
     QVERIFY(openCommandPlane(96));
     QProjectDoc *work = m_pWindow->workProjectDoc();
+    // One step of loading below the drawing.
+    work->refCaricoDoc()->setCarico(1);
+    view()->resetSceneRect();
     QVERIFY(work->getCaricoLines() >= 3);
     QCOMPARE(view()->countCadLav(), 8);
     const int base = work->getCaricoLines();
     const int line = base + lineOffset;
     if (origin >= 0)
-        commands()->insertCommandPoint(type, needle, line, userPoint(type, 1, 3, origin));
+        insertPoint(commands(), type, needle, line, 1, 3, origin);
     if (clipboard) {
         std::unique_ptr<QCommandDevice> source(userPoint(type, 1, 4));
         work->setCommandClipboard(type, source.get());
@@ -344,12 +359,12 @@ void TstCommandDrawing::marksFollowTheCommands()
 {
     QVERIFY(openCommandPlane(96));
     const int line = m_pWindow->workProjectDoc()->getCaricoLines() + 4;
-    commands()->insertCommandPoint(kLin, 10, line, userPoint(kLin, 1, 1));
-    commands()->insertCommandPoint(kCam, 10, line, userPoint(kCam, 1, 1));
-    commands()->insertCommandPoint(kCam, 30, line, userPoint(kCam, 1, 1));
+    insertPoint(commands(), kLin, 10, line, 1, 1);
+    insertPoint(commands(), kCam, 10, line, 1, 1);
+    insertPoint(commands(), kCam, 30, line, 1, 1);
     QVERIFY(view()->collectCommandLists());
     const QProjectView::MarkKey both(line, 10), one(line, 30);
-    QCOMPARE(view()->commandMarks().value(both).size(), 2);
+    QCOMPARE(int(view()->commandMarks().value(both).size()), 2);
     QCOMPARE(view()->commandMarks().value(one), QList<QMacDeviceInfo *>{device(1, kCam)});
 
     // The last device of a place takes the place with it.
@@ -377,12 +392,12 @@ void TstCommandDrawing::selectionByClickAndKeys()
     // Lin commands: two of number 1 on feed 2, one of number 2 on feed 2,
     // one of number 1 on feed 3; a place holding two devices.
     const int l0 = base + 2 * f + 2;
-    commands()->insertCommandPoint(kLin, 40, l0, userPoint(kLin, 1, 0));
-    commands()->insertCommandPoint(kLin, 44, l0, userPoint(kLin, 2, 0));
-    commands()->insertCommandPoint(kLin, 48, l0 + f, userPoint(kLin, 1, 0));
-    commands()->insertCommandPoint(kLin, 50, l0 + 1, userPoint(kLin, 1, 0));
-    commands()->insertCommandPoint(kLin, 60, l0, userPoint(kLin, 1, 0));
-    commands()->insertCommandPoint(kCam, 60, l0, userPoint(kCam, 1, 0));
+    insertPoint(commands(), kLin, 40, l0, 1, 0);
+    insertPoint(commands(), kLin, 44, l0, 2, 0);
+    insertPoint(commands(), kLin, 48, l0 + f, 1, 0);
+    insertPoint(commands(), kLin, 50, l0 + 1, 1, 0);
+    insertPoint(commands(), kLin, 60, l0, 1, 0);
+    insertPoint(commands(), kCam, 60, l0, 1, 0);
     view()->collectCommandLists();
     QProjectView *v = view();
 
@@ -474,9 +489,9 @@ void TstCommandDrawing::overlayCellColours()
     QVERIFY(openCommandPlane(96));
     const int base = m_pWindow->workProjectDoc()->getCaricoLines();
     const int line = base + 10;
-    commands()->insertCommandPoint(kLin, 30, line, userPoint(kLin, 1, 0));
-    commands()->insertCommandPoint(kLin, 34, line, userPoint(kLin, 1, 0));
-    commands()->insertCommandPoint(kCam, 34, line, userPoint(kCam, 1, 0));
+    insertPoint(commands(), kLin, 30, line, 1, 0);
+    insertPoint(commands(), kLin, 34, line, 1, 0);
+    insertPoint(commands(), kCam, 34, line, 1, 0);
     view()->collectCommandLists();
     QProjectView *v = view();
 
@@ -484,13 +499,19 @@ void TstCommandDrawing::overlayCellColours()
         v->viewport()->repaint();
         return v->viewport()->grab().toImage().pixelColor(pos);
     };
-    auto expected = [v](const QPixmap &pixmap) {
-        const int z = v->zoom();
-        return pixmap.scaled(z, z, Qt::IgnoreAspectRatio, Qt::FastTransformation).toImage().pixelColor(z / 2, z / 2);
-    };
     QVERIFY(m_pWindow->setZoomLevel(QOrvandoCom::m_nCmdPlaneMinZoomLevel + 4));
     const QPoint empty = showCommandCell(32, line);
     const QColor plane = colourAt(empty);
+    // The picture scaled into the cell, over the plane's colour.
+    auto expected = [v, plane](const QPixmap &pixmap) {
+        const int z = v->zoom();
+        QImage cell(z, z, QImage::Format_ARGB32_Premultiplied);
+        cell.fill(plane);
+        QPainter p(&cell);
+        p.drawPixmap(0, 0, pixmap.scaled(z, z, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        p.end();
+        return cell.pixelColor(z / 2, z / 2);
+    };
     // One command: its picture, chosen by its origin mark.
     QPoint pos = showCommandCell(30, line);
     QCOMPARE(colourAt(pos), expected(device(1, kLin)->pixmap(1, -1)));
@@ -510,10 +531,12 @@ void TstCommandDrawing::overlayCellColours()
     device(1, kCam)->clrFilterActive();
     QCOMPARE(colourAt(showCommandCell(30, line)), expected(device(1, kLin)->pixmap(1, -1)));
 
-    // The speed strip: a band over the step's lines, none above it.
+    // The speed strip: one band from each speed command up to the next one,
+    // the upper band the stronger; nothing below the first command.
+    QVERIFY(m_pWindow->setZoomLevel(QOrvandoCom::m_nCmdPlaneMinZoomLevel));
     m_pWindow->workProjectDoc()->currentCommandDevice = cmdtest::columnOf(m_pWindow, 3, 0);
-    QCommandDevice *speed = commands()->addCommandStep(0, 2);
-    speed->value3 = 150;
+    commands()->addCommandStep(0, 2)->value3 = 150;
+    commands()->addCommandStep(0, 5)->value3 = 120;
     const int f = v->countCadLav();
     const int lines = m_pWindow->workProjectDoc()->heightShowPlane();
     v->horizontalScrollBar()->setValue(0);
@@ -521,7 +544,7 @@ void TstCommandDrawing::overlayCellColours()
     auto rowPos = [&](int l) {
         return QPoint(3, (lines - l - 1) * v->zoom() + v->zoom() / 2 - v->verticalScrollBar()->value());
     };
-    const QPoint inside = rowPos(2 * f + 1), below = rowPos(2 * f - 1);
+    const QPoint inside = rowPos(5 * f + 1), below = rowPos(2 * f - 1);
     QVERIFY(inside.y() >= 0 && below.y() < v->viewport()->height());
     const QColor banded = colourAt(inside), unbanded = colourAt(below);
     m_pWindow->workProjectDoc()->currentCommandDevice = -1;
