@@ -102,6 +102,15 @@ void showTitledWarning(QWidget *parent, const QString &title, const QString &tex
         QMessageBox::warning(parent, title, text, QMessageBox::Ok);
 }
 
+// The device chosen for the commands; without one, the device whose column
+// the user highlighted in the command plane's header.
+int chosenDevice(const QProjectDoc *project)
+{
+    if (!project)
+        return -1;
+    return project->currentCommandDevice >= 0 ? project->currentCommandDevice : project->highlightColumn;
+}
+
 } // namespace
 
 void QProjectView::setMenuHook(MenuHook hook)
@@ -170,9 +179,9 @@ QMacDeviceInfo *QProjectView::currentCommandDevice() const
 {
     QOrvandoMachine *machine = m_pOrvandoDoc ? m_pOrvandoDoc->refMachine() : nullptr;
     QMacCommand *catalogue = machine ? machine->refMacCommand() : nullptr;
-    if (!catalogue || !m_pProjectDoc || m_pProjectDoc->currentCommandDevice < 0)
+    if (!catalogue || chosenDevice(m_pProjectDoc) < 0)
         return nullptr;
-    return catalogue->refDeviceInfo(m_pProjectDoc->currentCommandDevice);
+    return catalogue->refDeviceInfo(chosenDevice(m_pProjectDoc));
 }
 
 bool QProjectView::isFreeCommandMode() const
@@ -238,7 +247,7 @@ void QProjectView::contextMenuEvent(QContextMenuEvent *event)
             execMenu(menu, event->globalPos());
         return;
     }
-    if (m_pProjectDoc->currentCommandDevice < 0) {
+    if (chosenDevice(m_pProjectDoc) < 0) {
         execCommandChoice(event, m_ptMenuCell, false);
         return;
     }
@@ -359,7 +368,7 @@ void QProjectView::showFreeModeContextMenu(QContextMenuEvent *event, QPoint cell
             report->show();
         return;
     }
-    if (m_pProjectDoc->currentCommandDevice < 0) {
+    if (chosenDevice(m_pProjectDoc) < 0) {
         execCommandChoice(event, cell, true);
         return;
     }

@@ -208,7 +208,7 @@ bool QProjectView::selectCommandPoint(QMouseEvent *event)
     const int line = m_pProjectDoc->heightShowPlane() - row - 1;
     const QCommand *commands = m_pProjectDoc->refCommands();
     auto it = m_mapCommandPoints.constFind(MarkKey(line, needle));
-    if (m_pProjectDoc->currentCommandDevice == -1 && it != m_mapCommandPoints.constEnd()) {
+    if (!currentCommandDevice() && it != m_mapCommandPoints.constEnd()) {
         if (it->size() > 1)
             return true;
         QMacDeviceInfo *d = it->first();
@@ -457,8 +457,10 @@ void QProjectView::showModuleInfo(bool on)
         return;
     }
     delete m_pModuleInfo;
-    QWidget *parent = m_pMainWindow ? static_cast<QWidget *>(m_pMainWindow) : window();
-    m_pModuleInfo = new QWgtModuleInfo(parent);
+    // Over the main window; a view without one gets a window of its own.
+    m_pModuleInfo = new QWgtModuleInfo(m_pMainWindow);
+    if (!m_pMainWindow)
+        m_pModuleInfo->setWindowFlags(Qt::Tool);
     m_pModuleInfo->move(viewport()->width() + 40, 100);
     m_pModuleInfo->showInfo(m_pOrvandoDoc);
     m_pModuleInfo->show();
