@@ -141,31 +141,14 @@ bool QProjectView::collectCommandLists()
     if (!catalogue || !m_pProjectDoc)
         return true;
     const QCommand *commands = m_pProjectDoc->refCommands();
-    const QList<int> points = commands->listCommandPointsId();
-    const QList<int> strips = commands->listCommandStripsId();
-    const QList<int> steps = commands->listCommandStepsId();
+    // The devices' shown flags stay as the machine-commands dock set them:
+    // the dock decides which columns the command plane shows.
     for (int i = 0; i < catalogue->countDeviceInfo(); ++i) {
         QMacDeviceInfo *d = catalogue->refDeviceInfo(i);
-        if (!d || d->pixmapCount() == 0)
+        if (!d || d->pixmapCount() == 0 || d->kind() != QMacDeviceInfo::eKindPoint)
             continue;
-        switch (d->kind()) {
-        case QMacDeviceInfo::eKindPoint: {
-            const bool present = points.contains(d->type());
-            d->m_bColumnShown = present;
-            d->m_bDrawShown = present;
-            for (const QCommand::LineNeedle &place : commands->listCommandPoint(d->type()))
-                addCommandMark(QPoint(place.second, place.first), d);
-            break;
-        }
-        case QMacDeviceInfo::eKindStrip:
-            d->m_bColumnShown = d->m_bDrawShown = strips.contains(d->type());
-            break;
-        case QMacDeviceInfo::eKindStep:
-            d->m_bColumnShown = d->m_bDrawShown = steps.contains(d->type());
-            break;
-        default:
-            break;
-        }
+        for (const QCommand::LineNeedle &place : commands->listCommandPoint(d->type()))
+            addCommandMark(QPoint(place.second, place.first), d);
     }
     for (const QPair<int, int> &kt : catalogue->listDeviceInfo(QMacDeviceInfo::eKindFeeder)) {
         QMacDeviceInfo *d = catalogue->refDeviceInfo(kt.first, kt.second);
