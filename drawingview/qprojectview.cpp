@@ -193,6 +193,7 @@ void QProjectView::initView(QOrvandoDoc *doc, QProjectImage *image)
         qWarning("QProjectView::initView: the drawing engine gave no buffer for the cylinder plane");
     if (!m_pixArrowUp.load(QStringLiteral(":/Orvando/Resources/ButArrowUp.png")))
         qWarning("QProjectView::initView: the arrow picture is missing");
+    createCommandActions();
     if (!m_pProjectDoc)
         return;
     const int planeRows = m_pProjectDoc->heightPlane(m_nPlane);
@@ -438,12 +439,6 @@ bool QProjectView::setBlinkState(bool on, bool phase)
     return true;
 }
 
-void QProjectView::showModuleInfo(bool on)
-{
-    m_bModuleInfoShown = on;
-    refreshScene();
-}
-
 void QProjectView::isLineBusy(int toolId)
 {
     if (toolId != ToolsId_ModifyRanks || m_nPlane != 0 || !m_pProjectDoc || !m_pOrvandoDoc
@@ -529,13 +524,6 @@ void QProjectView::fillWithPattern(QPoint position, bool last)
     applyEngineResult(result);
     if (result & TOOLS_RES_PLANE)
         emit signalEnterGraphicTool();
-}
-
-bool QProjectView::collectCommandLists()
-{
-    // The command marks are collected with the command overlays.
-    m_mapCommandPoints.clear();
-    return false;
 }
 
 // ---------------------------------------------------------------- slots

@@ -10,6 +10,7 @@
 // columns and the command views follow the view's scroll bars and its
 // signal_changedZoom; the project window makes the connections.
 
+#include "commands/freemodechanges.h"
 #include "projectwindow/qrulerview.h"
 #include "qplanepicture.h"
 
@@ -17,6 +18,7 @@
 #include "winbitmap.h"
 
 #include <QGraphicsView>
+#include <QHash>
 #include <QLine>
 #include <QList>
 #include <QMap>
@@ -33,6 +35,9 @@ class QAction;
 class QDrag;
 class QDragDropData;
 class QMimeData;
+class QCommandDevice;
+class QContextMenuEvent;
+class QMenu;
 class QDlgFreeCmdListGui;
 class QMacDeviceInfo;
 class QOrvandoDoc;
@@ -100,7 +105,7 @@ public:
     void setBlendMode(bool on);
     bool isBlendMode() const { return m_bBlend; }
     void showModuleInfo(bool on);
-    bool isModuleInfoVisible() const { return m_bModuleInfoShown; }
+    bool isModuleInfoVisible() const;
     void isLineBusy(int toolId);
     const QList<QPair<int, int>> &busyLines() const { return m_listBusyLines; }
     void clearBusyLines() { m_listBusyLines.clear(); }
@@ -125,7 +130,6 @@ public:
     // Fills the area at a view position with the pattern of the engine's
     // clipboard; `last` ends a series of fills.
     void fillWithPattern(QPoint position, bool last);
-    bool collectCommandLists();
     // Applies a drawing-engine result word: 0x2 repaint, 0x4 plane changed
     // (pixel matrix refreshed, project modified), 0x20 reset the tool
     // parameters, 0x40 refresh the menus.
@@ -136,6 +140,54 @@ public:
     // Ends what the tool left pending on every drawing plane: what it writes
     // marks the project modified and reaches the pixel matrix.
     void endToolOnAllPlanes();
+
+    // ---- commands on the drawing (qprojectviewcommands.cpp, qprojectviewoverlay.cpp,
+    //      qprojectviewcmdedit.cpp)
+    // The command marks: per position (line, needle), the devices with a
+    // command there; a key exists only while its list is not empty.
+    typedef QPair<int, int> MarkKey;
+    void addCommandMark(QPoint position, QMacDeviceInfo *device);
+    bool removeCommandMark(QPoint position, QMacDeviceInfo *device);
+    void clearCommandMarks();
+    const QMap<MarkKey, QList<QMacDeviceInfo *>> &commandMarks() const { return m_mapCommandPoints; }
+    // Change entries ((kind, type), position) of a free-mode edit.
+    void updateCommandPointMarks(const QCmdChangePointList &added, const QCmdChangePointList &removed);
+    void updateFeederMarks(const QCmdChangePointList &added, const QCmdChangePointList &removed);
+    bool collectCommandLists();
+    bool selectCommandPoint(QMouseEvent *event);
+    bool highlightModuleAt(QMouseEvent *event);
+    bool navigateCommandPoints(QKeyEvent *event);
+    void updateCommandToolTip();
+    void updateVellToolTip();
+    QString commandMarkText(int line, int needle) const;
+    // The selected command point: type (-1 none), needle, line, shown cell.
+    int selectedCommandType() const { return m_nSelCmdType; }
+    QPoint selectedCommandPlace() const { return QPoint(m_nSelCmdNeedle, m_nSelCmdLine); }
+    QPoint selectedCommandCell() const { return QPoint(m_nSelCmdColumn, m_nSelCmdRow); }
+    QWgtCmdPointInfo *cmdPointInfo() const { return m_pCmdPointInfo; }
+    QWgtModuleInfo *moduleInfo() const { return m_pModuleInfo; }
+    // The view cell of a command position (needle, line) and back.
+    QPoint cellOfCommand(QPoint position) const;
+    QPoint commandOfCell(QPoint cell) const;
+    // The command overlays, in their painting order.
+    void drawCommandOverlays(QPainter *painter, const QRect &cells);
+    void drawCommandPoints(QPainter *painter, const QRect &cells);
+    void drawVellCommands(QPainter *painter, const QRect &cells);
+    void drawCommandBookmark(QPainter *painter);
+    void drawCommandStrip(QPainter *painter);
+    void drawScsStrip(QPainter *painter);
+    void drawBusyLines(QPainter *painter);
+    void drawModuleAssociations(QPainter *painter);
+    // Command editing from the drawing.
+    void createCommandActions();
+    QAction *commandAction(int index) const { return index >= 0 && index < 12 ? m_pCommandActions[index] : nullptr; }
+    QPoint menuCell() const { return m_ptMenuCell; }
+    bool openCommandDialog(int type, QCommandDevice *command, QPoint cell, int mode);
+    QPixmap commandMenuPixmap(QMacDeviceInfo *device, QCommandDevice *command) const;
+    // Answers the view's menus instead of showing them (tests, scripted
+    // runs): gets the filled menu, returns the chosen action or null.
+    using MenuHook = std::function<QAction *(QMenu &menu)>;
+    static void setMenuHook(MenuHook hook);
 
     // ---- engine buffers (read by the painting)
     uchar *planeBuffer() const { return m_pPlaneBuffer; }
@@ -187,6 +239,21 @@ public slots:
     void slot_actionRedo();
     void slot_updateCommandBookmark();
     void slotActionCmdCancel();
+
+private slots:
+    void slotActionCmdModify();
+    void slotActionCmdInsert();
+    void slotActionCmdRemove();
+    void slotActionCmdMove();
+    void slotActionCmdCopy();
+    void slotActionCmdCut();
+    void slotActionCmdPaste();
+    void slot_actCmdGfList();
+    void slotActionFeederModify();
+    void slotActionFeederRemove();
+    void slotActionFeederMove();
+
+public slots:
     void slot_areaSelectedRotate(qint32 angle, qint32 mode);
 
 protected:
@@ -201,6 +268,7 @@ protected:
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
 
     // ---- drag and drop of the selected area (qprojectviewdnd.cpp)
 public:
@@ -280,6 +348,22 @@ private:
     void drawGrid(QPainter *painter, const QRect &cells);
     void drawHighlights(QPainter *painter, const QRect &cells);
     void drawCrosses(QPainter *painter);
+    // ---- command helpers
+    struct StripItem;
+    struct StripStyle;
+    void drawStripLabels(QPainter *painter, const QList<StripItem> &items, const StripStyle &style);
+    QMacDeviceInfo *deviceInfo(int kind, int type) const;
+    QMacDeviceInfo *currentCommandDevice() const;
+    bool isFreeCommandMode() const;
+    int commandFeeds() const;
+    void showFreeModeContextMenu(QContextMenuEvent *event, QPoint cell);
+    void execCommandChoice(QContextMenuEvent *event, QPoint cell, bool freeMode);
+    QAction *execMenu(QMenu &menu, QPoint globalPos);
+    void scrollToSelectedPoint();
+    void setSelectionHighlights(bool shift);
+    void applyChangeMarks(const QCmdChangePointList &list, bool add);
+    void moveCommandPointByDialog(QMacDeviceInfo *device);
+    QPixmap scaledCommandPixmap(const QPixmap &pixmap);
     // ---- undo and redo helpers
     bool isUndoTarget() const;
     void showEngineError(const QString &text);
@@ -348,7 +432,7 @@ private:
     QVector<QRgb> m_vBlendColors;
     // Device kinds shown at each command position (row, needle); the
     // device infos belong to the machine.
-    QMap<QPair<int, int>, QList<QMacDeviceInfo *>> m_mapCommandPoints;
+    QMap<MarkKey, QList<QMacDeviceInfo *>> m_mapCommandPoints;
     QAction *m_pCommandActions[12] = {};
     bool m_bBlinkOn = false;
     bool m_bBlinkPhase = false;
@@ -380,4 +464,6 @@ private:
     bool m_bUndoBaseClean = false;
     // The shown plane with the legends' blinking applied (owned).
     HBITMAP m_blinkBitmap = nullptr;
+    // Command pictures scaled to the zoom (pixmap key, zoom).
+    QHash<QPair<qint64, int>, QPixmap> m_scaledCommandPixmaps;
 };

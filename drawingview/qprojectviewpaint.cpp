@@ -1,5 +1,5 @@
 // Painting of the drawing view: the shown plane from its kept picture, the
-// tool's feedback, the grid and the highlights.
+// tool's feedback, the grid, the command overlays and the highlights.
 
 #include "qprojectview.h"
 
@@ -67,7 +67,11 @@ void QProjectView::drawForeground(QPainter *painter, const QRectF &rect)
     if (isDrawingPlane(m_nPlane) && (!m_pChildWindow || m_pChildWindow->plane() == m_nPlane))
         drawToolFeedback(painter);
     drawGrid(painter, cells);
+    drawCommandOverlays(painter, cells);
     drawHighlights(painter, cells);
+    drawBusyLines(painter);
+    drawModuleAssociations(painter);
+    drawCommandBookmark(painter);
     drawCrosses(painter);
     painter->restore();
 }

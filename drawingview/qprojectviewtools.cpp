@@ -239,6 +239,14 @@ void QProjectView::reportCursor(QPoint pos, Qt::MouseButtons buttons)
 
 void QProjectView::mousePressEvent(QMouseEvent *event)
 {
+    // In command mode a left press selects a command point, or else
+    // highlights the module of the cell.
+    if (m_bCommandMode && event->button() == Qt::LeftButton && m_pProjectDoc) {
+        if (!selectCommandPoint(event))
+            highlightModuleAt(event);
+        event->accept();
+        return;
+    }
     if (toolGateRefuses()) {
         event->ignore();
         QGraphicsView::mousePressEvent(event);
@@ -348,6 +356,8 @@ void QProjectView::mouseMoveEvent(QMouseEvent *event)
     }
     reportCursor(pos, buttons);
     applyEngineResult(result);
+    if (m_bCommandMode)
+        m_nPlane == 4 ? updateVellToolTip() : updateCommandToolTip();
     event->accept();
     QGraphicsView::mouseMoveEvent(event);
 }
@@ -454,6 +464,10 @@ void QProjectView::mouseDoubleClickEvent(QMouseEvent *event)
 
 void QProjectView::keyPressEvent(QKeyEvent *event)
 {
+    if (m_bCommandMode && navigateCommandPoints(event)) {
+        event->accept();
+        return;
+    }
     if (m_pChildWindow && m_pChildWindow->plane() != m_nPlane) {
         event->ignore();
         QGraphicsView::keyPressEvent(event);

@@ -1,14 +1,18 @@
 #include "qdlgcmddevicefeeder.h"
 
+#include "qdlgcmdtitle.h"
 #include "qorvextmodal.h"
 
 #include "qcommanddevice.h"
 
-QDlgCmdDeviceFeeder::QDlgCmdDeviceFeeder(QOrvandoDoc *doc, int feederType, QPoint cell, QCommandDevice *cmd, int mode, QWidget *parent)
-    : QDlgCmdDevice(doc, cmd, mode, tr("Alimentatore %3 - Ago %1 Rango %2").arg(cell.x() + 1).arg(cell.y() + 1).arg(feederType), parent)
+QDlgCmdDeviceFeeder::QDlgCmdDeviceFeeder(QOrvandoDoc *doc, int feederType, QPoint cell, QCommandDevice *feeder,
+                                         int mode, QWidget *parent)
+    : QDlgCmdDevice(doc, feeder, mode, cmdDialogTitle(doc, 6, feederType, cell), parent)
+    , m_nType(feederType)
 {
-    addField(tr("Alimentatore"), "spnNumber", &QCommandDevice::number, 0, 64);
+    addField(tr("Numero"), "spnNumber", &QCommandDevice::number, 0, 999);
     addField(tr("Valore"), "spnValue", &QCommandDevice::value, -99999, 99999);
+    addField(tr("Relax"), "spnSecondValue", &QCommandDevice::secondValue, -99999, 99999);
     finishForm();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// The maker's editor of a feeder command (by feeder type) at a drawing cell. As QDlgCmdDevice: it edits the command in
-// place on OK, shows it only in view mode and asks for an offset in needles
-// in move mode (getOffset).
+// The maker's editor of a feeder command at a drawing cell: its number, its
+// value and its relax value. Mode 1 (also 0x1001) shows it; 0x1010 moves it
+// by an offset in needles, which the caller reads back with getOffset().
 
 #include "qdlgcmddevice.h"
 
@@ -12,9 +12,15 @@ class ORVEXT_EXPORT QDlgCmdDeviceFeeder : public QDlgCmdDevice
 public:
     using TestHook = std::function<int(QDlgCmdDeviceFeeder &)>;
 
-    QDlgCmdDeviceFeeder(QOrvandoDoc *doc, int feederType, QPoint cell, QCommandDevice *cmd, int mode, QWidget *parent = nullptr);
+    QDlgCmdDeviceFeeder(QOrvandoDoc *doc, int feederType, QPoint cell, QCommandDevice *feeder, int mode,
+                        QWidget *parent = nullptr);
     ~QDlgCmdDeviceFeeder() override;
+
+    int feederType() const { return m_nType; }
 
     int exec() override;
     static void setTestHook(TestHook hook);
+
+private:
+    int m_nType = 0;
 };

@@ -46,6 +46,7 @@ public:
     bool hasFilterActive(uint key) const { return m_filterActive.contains(key); }
     void clrFilterActive() { m_filterActive.clear(); }
     void addFilterActive(uint key) { m_filterActive.insert(key); }
+    bool hasFilterEntries() const { return !m_filterActive.isEmpty(); }
 
     // Simulation colour n (yarn guides: 0 background, 1..8 the guides).
     QRgb imageSimGetColor(int n) const;

@@ -1,0 +1,148 @@
+// Paints the drawing view's command overlay (the command points of every
+// cell and the band of the chosen command strip) over a full viewport of a
+// 1152 x 8000 project with commands on every line, at zoom 1 and 8, against
+// QPainter::drawImage of a cached picture of the same viewport. Prints each
+// time and the ratio (ours / reference). "scrolled" paints right after the
+// view moved to another place; "repaint" paints the same place again.
+
+#include "drawingview/qprojectview.h"
+
+#include "qcommand.h"
+#include "qmaccommand.h"
+#include "qmacparameter.h"
+#include "qorvandodoc.h"
+#include "qorvandomachine.h"
+#include "qorvandoregistry.h"
+#include "qprojectdoc.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+
+double timeIt(int runs, const std::function<void()> &f)
+{
+    std::vector<double> t;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        f();
+        t.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    std::sort(t.begin(), t.end());
+    return t[t.size() / 2];
+}
+
+void report(const char *what, double ours, double reference)
+{
+    std::printf("%-40s ours %8.3f ms  reference %8.3f ms  ratio %.2f\n", what, ours, reference, ours / reference);
+}
+
+// A point of every point type on every line, two of them sharing a cell
+// every eighth line, and a speed command on every step.
+void fillCommands(QCommand *set, int lines, int feeds, int width)
+{
+    for (int line = 0; line < lines; ++line) {
+        for (int type : {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 15, 16, 17, 18, 19}) {
+            QCommandDevice *c = set->addCommandPoint(type, (line * 7 + type * 3) % width, line);
+            c->userFlag = line % 3;
+        }
+        if (line % 8 == 0)
+            set->addCommandPoint(5, (line * 7 + 1 * 3) % width, line)->userFlag = 1;
+    }
+    for (int step = 0; step < lines / feeds; ++step)
+        set->addCommandStep(0, step)->value3 = 100 + step % 50;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true);
+    QTemporaryDir dir;
+    QString error;
+    if (!QOrvandoMachine::installDemoMachine(dir.path(), &error)) {
+        std::fprintf(stderr, "demo machine: %s\n", qPrintable(error));
+        return 1;
+    }
+    QOrvandoRegistry().setMachinePath(dir.path());
+    QOrvandoMachine machine;
+    if (!machine.loadMachine()) {
+        std::fprintf(stderr, "machine: %s\n", qPrintable(machine.lastError()));
+        return 1;
+    }
+    QOrvandoDoc doc(&machine);
+    if (!doc.createProjectDoc(dir.filePath(QStringLiteral("bench.orv")), 8000, &machine)) {
+        std::fprintf(stderr, "project not created\n");
+        return 1;
+    }
+    QProjectDoc *project = doc.refProjectDoc();
+    const int feeds = machine.refMacParameter()->countCadLav();
+    fillCommands(project->refCommands(), project->heightShowPlane(), feeds, project->getWidth());
+    project->currentCommandDevice = machine.refMacCommand()->indexOfDeviceInfo(3, 0);
+    std::printf("project %d x %d, %d lines shown, %d feeds per step\n", project->getWidth(), project->getHeight(),
+                project->heightShowPlane(), feeds);
+
+    QGraphicsScene scene;
+    QProjectView view(&scene, nullptr);
+    view.initView(&doc, nullptr);
+    view.m_bCommandMode = true;
+    view.resetSceneRect();
+    view.collectCommandLists();
+    view.resize(1500, 900);
+    view.show();
+    QApplication::processEvents();
+    for (int zoom : {1, 8}) {
+        while (view.zoom() < zoom)
+            view.zoomAt(0, false, true, QPoint(0, 0));
+        QApplication::processEvents();
+        const QSize size = view.viewport()->size();
+        QImage target(size, QImage::Format_ARGB32_Premultiplied);
+        QScrollBar *h = view.horizontalScrollBar(), *v = view.verticalScrollBar();
+        auto paint = [&]() {
+            const int z = view.zoom();
+            const QRect cells(h->value() / z, v->value() / z, size.width() / z + 1, size.height() / z + 1);
+            QPainter p(&target);
+            p.translate(-h->value(), -v->value());
+            view.drawCommandOverlays(&p, cells);
+        };
+        int place = v->maximum() / 3;
+        h->setValue(h->maximum() / 2);
+        const double scrolled = timeIt(21, [&]() {
+            place = place == v->maximum() / 3 ? v->maximum() / 2 : v->maximum() / 3;
+            v->setValue(place);
+            paint();
+        });
+        const double warm = timeIt(21, paint);
+        QImage cached(size, QImage::Format_ARGB32_Premultiplied);
+        cached.fill(Qt::white);
+        {
+            QPainter p(&cached);
+            p.translate(-h->value(), -v->value());
+            const int z = view.zoom();
+            view.drawCommandOverlays(&p, QRect(h->value() / z, v->value() / z, size.width() / z + 1,
+                                               size.height() / z + 1));
+        }
+        const double reference = timeIt(21, [&]() {
+            QPainter p(&target);
+            p.drawImage(0, 0, cached);
+        });
+        const QByteArray name = QByteArray("drawing command overlay, zoom ") + QByteArray::number(zoom);
+        report((name + ", scrolled").constData(), scrolled, reference);
+        report((name + ", repaint").constData(), warm, reference);
+    }
+    return 0;
+}

@@ -1,0 +1,453 @@
+// The command overlays of the drawing view: command points and Vell
+// commands in their cells, the bookmark of the selected point, the labelled
+// bands of the command strip and of the SCS strip, the shading of the lines
+// busy with commands and the ranges of the module associations.
+//
+// Everything is mirrored like the command plane: a command at (line,
+// needle) stands in column width - needle - 1 and row rows - line - 1.
+
+#include "qprojectview.h"
+
+#include "projectwindow/qprojectchildwindow.h"
+
+#include "qorvandomainwindow.h"
+
+#include "qcommand.h"
+#include "qcommandalim.h"
+#include "qcommanddevice.h"
+#include "qcommandmotmgl.h"
+#include "qmaccommand.h"
+#include "qmacdeviceinfo.h"
+#include "qmodulemglassociation.h"
+#include "qorvandocom.h"
+#include "qorvandodoc.h"
+#include "qorvandomachine.h"
+#include "qprojectdoc.h"
+#include "qprojectfreemode.h"
+#include "qprojectscheme.h"
+#include "qprojectscs.h"
+#include "qprojectscszone.h"
+#include "qwgtcmdpointinfo.h"
+
+#include <QPainter>
+#include <QScrollBar>
+
+struct QProjectView::StripItem
+{
+    int firstLine = 0;
+    int endLine = 0;
+    QVector<int> startValues;
+    QVector<int> endValues;
+    QVector<QString> labels;
+};
+
+struct QProjectView::StripStyle
+{
+    QString startCaption;
+    QString endCaption;
+    QString name;
+    QString endMarker;
+    QColor fill;
+    bool threeLines = false;
+};
+
+namespace {
+
+// A catalogue whose devices carry filter entries has its command filter in
+// force; the devices' filter flag alone (set by the machine description)
+// hides nothing.
+bool filterInForce(const QMacCommand *catalogue)
+{
+    for (int i = 0; i < catalogue->countDeviceInfo(); ++i)
+        if (const QMacDeviceInfo *d = catalogue->refDeviceInfo(i))
+            if (d->hasFilterEntries())
+                return true;
+    for (const QPair<int, int> &kt : catalogue->listDeviceInfo(QMacDeviceInfo::eKindFeeder))
+        if (const QMacDeviceInfo *d = catalogue->refDeviceInfo(kt.first, kt.second))
+            if (d->hasFilterEntries())
+                return true;
+    return false;
+}
+
+int valueOfMode(const QCommandDevice *c)
+{
+    switch (c->mode) {
+    case 1: return c->value1;
+    case 2: return c->value2;
+    case 3: return c->value3;
+    default: return -1;
+    }
+}
+
+QPixmap pictureOf(const QMacDeviceInfo *d, const QCommandDevice *c, int state)
+{
+    QPixmap pixmap = d->pixmap(c->userFlag, state);
+    if (pixmap.isNull())
+        pixmap = d->pixmap(c->userFlag, -1);
+    if (pixmap.isNull())
+        pixmap = d->pixmapDefault();
+    return pixmap;
+}
+
+} // namespace
+
+QPixmap QProjectView::scaledCommandPixmap(const QPixmap &pixmap)
+{
+    const int z = qMax(1, m_nZoom);
+    if (pixmap.width() == z && pixmap.height() == z)
+        return pixmap;
+    const QPair<qint64, int> key(pixmap.cacheKey(), z);
+    auto it = m_scaledCommandPixmaps.constFind(key);
+    if (it != m_scaledCommandPixmaps.constEnd())
+        return *it;
+    if (m_scaledCommandPixmaps.size() > 512)
+        m_scaledCommandPixmaps.clear();
+    const QPixmap scaled = pixmap.scaled(z, z, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    m_scaledCommandPixmaps.insert(key, scaled);
+    return scaled;
+}
+
+void QProjectView::drawCommandOverlays(QPainter *painter, const QRect &cells)
+{
+    if (!m_bCommandMode || !m_pProjectDoc)
+        return;
+    if (m_nZoom >= QOrvandoCom::m_nCmdPlaneMinZoomLevel) {
+        if (m_nPlane == 4)
+            drawVellCommands(painter, cells);
+        else
+            drawCommandPoints(painter, cells);
+    }
+    drawCommandStrip(painter);
+    drawScsStrip(painter);
+}
+
+void QProjectView::drawCommandPoints(QPainter *painter, const QRect &cells)
+{
+    QOrvandoMachine *machine = m_pOrvandoDoc ? m_pOrvandoDoc->refMachine() : nullptr;
+    QMacCommand *catalogue = machine ? machine->refMacCommand() : nullptr;
+    if (!catalogue || !m_pProjectDoc || m_mapCommandPoints.isEmpty())
+        return;
+    const QCommand *commands = m_pProjectDoc->refCommands();
+    const int z = qMax(1, m_nZoom);
+    const int width = m_pProjectDoc->getWidth();
+    const int rowsShown = m_pProjectDoc->heightShowPlane();
+    const int feeds = qMax(1, countCadLav());
+    const bool filtered = filterInForce(catalogue);
+    // Only the lines of the painted rows: the table is ordered by line.
+    const int lineLow = rowsShown - (cells.bottom() + 1);
+    const int lineHigh = rowsShown - cells.top() - 1;
+    const int needleLow = width - (cells.right() + 1);
+    const int needleHigh = width - cells.left() - 1;
+    const auto &marks = m_mapCommandPoints;
+    for (auto it = marks.lowerBound(MarkKey(lineLow, needleLow)); it != marks.constEnd(); ++it) {
+        const int line = it.key().first, needle = it.key().second;
+        if (line > lineHigh)
+            break;
+        if (needle < needleLow || needle > needleHigh)
+            continue;
+        QPixmap only;
+        int counted = 0;
+        for (const QMacDeviceInfo *d : it.value()) {
+            const QCommandDevice *c = nullptr;
+            if (d->kind() == QMacDeviceInfo::eKindFeeder)
+                c = commands->refCommandFeeder(d->type(), needle, line);
+            else if (d->m_bPointFlag1 && d->m_bPointFlag2)
+                c = commands->refCommandPoint(d->type(), needle, line);
+            if (!c)
+                continue;
+            if (filtered && d->m_bFilter && !d->hasFilterActive((uint(c->value0) << 16) | uint(line % feeds)))
+                continue;
+            const QPixmap pixmap = pictureOf(d, c, valueOfMode(c));
+            if (pixmap.isNull())
+                continue;
+            if (++counted == 1)
+                only = pixmap;
+            else
+                break;
+        }
+        if (counted == 0)
+            continue;
+        const QRect cell((width - needle - 1) * z, (rowsShown - line - 1) * z, z, z);
+        painter->drawPixmap(cell.topLeft(), scaledCommandPixmap(counted == 1 ? only : m_pixArrowUp));
+    }
+}
+
+void QProjectView::drawVellCommands(QPainter *painter, const QRect &cells)
+{
+    if (!m_pProjectDoc)
+        return;
+    QMacDeviceInfo *d = nullptr;
+    QList<QCommand::LineNeedle> list;
+    const QCommand *commands = m_pProjectDoc->refCommands();
+    switch (m_nVellSourcePlane) {
+    case 1:
+        d = deviceInfo(1, 0);
+        list = commands->listCommandVellKnit(0);
+        break;
+    case 2:
+        d = deviceInfo(6, 5);
+        list = commands->listCommandVellAli(5);
+        break;
+    case 3:
+        d = deviceInfo(6, 8);
+        list = commands->listCommandVellAli(8);
+        break;
+    default:
+        return;
+    }
+    if (!d)
+        return;
+    const QPixmap pixmap = scaledCommandPixmap(d->pixmapDefault());
+    const int z = qMax(1, m_nZoom);
+    const int width = m_pProjectDoc->getWidth();
+    const int rowsShown = m_pProjectDoc->heightShowPlane();
+    const QRect shown(cells.left() * z, cells.top() * z, cells.width() * z, cells.height() * z);
+    for (const QCommand::LineNeedle &place : list) {
+        const QRect cell((width - place.second - 1) * z, (rowsShown - place.first - 1) * z, z, z);
+        if (cell.intersects(shown))
+            painter->drawPixmap(cell.topLeft(), pixmap);
+    }
+}
+
+void QProjectView::drawCommandBookmark(QPainter *painter)
+{
+    if (!m_bCommandMode || m_nSelCmdType == -1) {
+        if (m_pCmdPointInfo && m_pCmdPointInfo->isVisible())
+            m_pCmdPointInfo->hide();
+        return;
+    }
+    const int z = qMax(1, m_nZoom);
+    const QBrush old = painter->brush();
+    painter->setBrush(QBrush(QOrvandoCom::m_colorHighLightRows, Qt::Dense4Pattern));
+    painter->drawEllipse(QRect(m_nSelCmdColumn * z, m_nSelCmdRow * z, z, z).adjusted(-8, -8, 8, 8));
+    painter->setBrush(old);
+}
+
+void QProjectView::drawCommandStrip(QPainter *painter)
+{
+    QMacDeviceInfo *d = currentCommandDevice();
+    if (!d || !m_pProjectDoc)
+        return;
+    const QCommand *commands = m_pProjectDoc->refCommands();
+    const int f = qMax(1, countCadLav());
+    QList<StripItem> items;
+    StripStyle style;
+    style.fill = QColor::fromRgb(d->m_rgb);
+    int end = m_pProjectDoc->heightShowPlane();
+    if (d->kind() == QMacDeviceInfo::eKindStep) {
+        if (d->type() != 0)
+            return;
+        QMacDeviceInfo *speed = deviceInfo(3, 0);
+        const QString shortName = speed ? speed->nameShort() : d->nameShort();
+        const QList<int> steps = commands->listCommandStep(0);
+        for (int i = steps.size() - 1; i >= 0; --i) {
+            const QCommandDevice *c = commands->refCommandStep(0, steps.at(i));
+            if (!c)
+                continue;
+            StripItem item;
+            item.firstLine = f * steps.at(i);
+            item.endLine = end;
+            item.labels << QStringLiteral(" %1 %2").arg(shortName).arg(c->value3);
+            item.startValues << c->value3;
+            item.endValues << c->value3;
+            end = item.firstLine;
+            items << item;
+        }
+    } else if (d->kind() == QMacDeviceInfo::eKindStrip) {
+        const int type = d->type();
+        const bool feeder = type == 1 || type == 5 || type == 6 || type == 8 || type == 9;
+        if (type != 0 && !feeder)
+            return;
+        style.startCaption = tr("Inizio");
+        style.endCaption = tr("Fine  ");
+        style.name = d->nameShort().leftJustified(qMax(style.startCaption.size(), style.endCaption.size()));
+        style.endMarker = QOrvandoCom::cmdStripBlendEndVal();
+        style.threeLines = true;
+        const QList<int> steps = commands->listCommandStrip(type);
+        for (int i = steps.size() - 1; i >= 0; --i) {
+            StripItem item;
+            item.firstLine = f * steps.at(i);
+            item.endLine = end;
+            if (type == 0) {
+                const QCommandMotMgl *c = commands->refCommandStrip(steps.at(i));
+                if (!c)
+                    continue;
+                for (int e : c->listCadCyl()) {
+                    item.labels << QStringLiteral(" CAD.%1").arg(e + 1);
+                    item.startValues << c->getQuotaIni(e);
+                    item.endValues << c->getQuotaFin(e);
+                }
+            } else {
+                const QCommandAlim *c = commands->refCommandStrip(type, steps.at(i));
+                if (!c)
+                    continue;
+                for (int feed : c->listCad())
+                    for (int g : c->listAlim(feed)) {
+                        if (!c->hasAlim(feed, g))
+                            continue;
+                        item.labels << QStringLiteral(" %1CAD.%2").arg(g + 1).arg(feed + 1);
+                        if (c->isStatusWork(feed, g)) {
+                            item.startValues << c->getValueIni(feed, g);
+                            item.endValues << c->getValueFin(feed, g);
+                        } else {
+                            const int v = c->isStatusRelax(feed, g) ? 0 : -1;
+                            item.startValues << v;
+                            item.endValues << v;
+                        }
+                    }
+            }
+            end = item.firstLine;
+            items << item;
+        }
+    } else {
+        return;
+    }
+    drawStripLabels(painter, items, style);
+}
+
+void QProjectView::drawScsStrip(QPainter *painter)
+{
+    if (!m_pChildWindow || !m_pChildWindow->isScsStripShown() || !m_pProjectDoc)
+        return;
+    QProjectScs *scs = m_pProjectDoc->refScs();
+    if (!scs->hasZone(QProjectScs::ScsDraw) || !(scs->flags & 0x1))
+        return;
+    const int feeds = commandFeeds();
+    QList<StripItem> items;
+    int end = m_pProjectDoc->projectElaLineIniSca();
+    const QList<int> zones = scs->listZone(QProjectScs::ScsEla);
+    for (int i = zones.size() - 1; i >= 0; --i) {
+        const QProjectScsZone *zone = scs->refZone(QProjectScs::ScsEla, zones.at(i));
+        if (!zone)
+            continue;
+        StripItem item;
+        item.firstLine = feeds * (zones.at(i) - 1);
+        item.endLine = end;
+        item.labels << QStringLiteral(" %1 %2").arg(zone->getName(), scs->getValueRef(zone->refIndex));
+        item.startValues << zone->secondValue;
+        item.endValues << zone->refIndex;
+        end = item.firstLine;
+        items << item;
+    }
+    StripStyle style;
+    style.fill = QOrvandoCom::m_colorStripSCS;
+    drawStripLabels(painter, items, style);
+}
+
+void QProjectView::drawStripLabels(QPainter *painter, const QList<StripItem> &items, const StripStyle &style)
+{
+    if (items.isEmpty() || !m_pProjectDoc)
+        return;
+    const int z = qMax(1, m_nZoom);
+    painter->save();
+    QFont font(QOrvandoCom::cmdStripBlendFont());
+    const int pointSize = qMax(1, int(z * QOrvandoCom::m_nCmdStripFontFactor));
+    font.setPointSize(pointSize);
+    font.setWeight(QFont::Bold);
+    font.setItalic(false);
+    painter->setFont(font);
+    QPen pen(m_pMainWindow ? m_pMainWindow->stripTextColor() : QColor(Qt::black));
+    painter->setPen(pen);
+    const QRect visible(horizontalScrollBar()->value(), verticalScrollBar()->value(), viewport()->width(),
+                        viewport()->height());
+    if (m_rcStripLabels.isNull())
+        m_rcStripLabels = visible;
+    const int rowsShown = m_pProjectDoc->heightShowPlane();
+    const int alphaStep = 255 / items.size();
+    QColor fill = style.fill;
+    for (const StripItem &item : items) {
+        fill.setAlpha(qMax(0, fill.alpha() - alphaStep));
+        const QRect band(visible.left(), (rowsShown - item.endLine) * z, visible.width(),
+                         (item.endLine - item.firstLine) * z);
+        const QRect shown = band.intersected(visible);
+        if (shown.isEmpty())
+            continue;
+        QString labelLine = style.name, startLine = style.startCaption, endLine = style.endCaption;
+        for (int j = 0; j < item.labels.size(); ++j) {
+            const QString &label = item.labels.at(j);
+            const int w = label.size();
+            const int start = item.startValues.value(j), finish = item.endValues.value(j);
+            labelLine += (start < 1 || finish < 1) ? QString(w, QLatin1Char(' ')) : label;
+            startLine += start < 1 ? QString(w, QLatin1Char(' ')) : QStringLiteral("%1").arg(start, w);
+            endLine += finish < 1 ? QString(w, QLatin1Char(' ')) : QStringLiteral("%1").arg(finish, w);
+        }
+        startLine += style.endMarker;
+        endLine += style.endMarker;
+        const QString text = style.threeLines ? QStringLiteral("%1 \n%2 \n%3  ").arg(endLine, startLine, labelLine)
+                                              : labelLine;
+        painter->setOpacity(QOrvandoCom::m_nOpacityHalf);
+        QPen wide = pen;
+        wide.setWidth(pen.width() + 2);
+        painter->setPen(wide);
+        painter->setBrush(fill);
+        painter->drawRect(shown);
+        painter->setPen(pen);
+        painter->setOpacity(QOrvandoCom::m_nOpacityOne);
+        const QRect box(m_rcStripLabels.left(), band.top(), m_rcStripLabels.width(), band.height());
+        const Qt::Alignment horizontal
+            = box.width() < pointSize * (labelLine.size() + 2) ? Qt::AlignRight : Qt::AlignHCenter;
+        painter->drawText(box, (horizontal | Qt::AlignVCenter).toInt(), text);
+    }
+    painter->restore();
+}
+
+void QProjectView::drawBusyLines(QPainter *painter)
+{
+    if (m_nPlane != 0 || m_listBusyLines.isEmpty() || !m_pProjectDoc || !m_pProjectDoc->modeScsCtrlOrProtected())
+        return;
+    if (m_pChildWindow && m_pChildWindow->isBuildArtOpen())
+        return;
+    const QVector<QProjectScheme::Range> steps = m_pProjectDoc->refScheme()->listSteps(1);
+    const int h = m_pProjectDoc->getHeight();
+    const int feeds = commandFeeds();
+    const int z = qMax(1, m_nZoom);
+    const int width = m_pProjectDoc->getWidth();
+    for (const QPair<int, int> &range : m_listBusyLines) {
+        const int i1 = m_pProjectDoc->refScheme()->clusterItemStepI(3, range.first / feeds);
+        const int i2 = m_pProjectDoc->refScheme()->clusterItemStepI(3, range.second / feeds);
+        if (i1 >= steps.size() || i2 >= steps.size())
+            break;
+        // A cluster number below 0 is no step of the scheme.
+        if (i1 < 0 || i2 < 0)
+            continue;
+        const int top = h - steps.at(i2).second;
+        const int bottom = h - steps.at(i1).first;
+        painter->fillRect(QRect(0, top * z, width * z, (bottom - top) * z), QBrush(Qt::black, Qt::Dense3Pattern));
+    }
+}
+
+void QProjectView::drawModuleAssociations(QPainter *painter)
+{
+    if (!m_pProjectDoc || !m_pProjectDoc->isFreeCmdMode() || m_nPlane == 5)
+        return;
+    const int f = qMax(1, countCadLav());
+    const int w = m_pProjectDoc->getWidth();
+    const int rowsShown = m_pProjectDoc->heightShowPlane();
+    const int z = qMax(1, m_nZoom);
+    QProjectFreeMode *freeMode = m_pProjectDoc->refFreeMode();
+    QList<int> modules;
+    QList<QRgb> colours;
+    const QList<QPair<int, int>> ranges = freeMode->listStepsAssociationRanges(modules, colours);
+    for (int i = 0; i < ranges.size(); ++i) {
+        QModuleMglAssociation *association = freeMode->refModuleMglAssociation(modules.value(i, -1));
+        if (!association)
+            continue;
+        const QPair<int, int> steps = ranges.at(i);
+        for (const QPair<int, int> &needles : association->listRanges()) {
+            int m = 0, h = 0;
+            if (association->mode == QModuleMglAssociation::ModeDegrees) {
+                m = w * needles.first / 360;
+                h = w * needles.second / 360;
+            } else if (association->mode == QModuleMglAssociation::ModeNeedles) {
+                m = needles.first - 1;
+                h = needles.second;
+            }
+            const int left = w - h, right = w - m - 1;
+            const int top = rowsShown - f * (steps.second + 1), bottom = rowsShown - f * steps.first - 1;
+            if (right < left || bottom < top)
+                continue;
+            painter->fillRect(QRect(left * z, top * z, (right - left + 1) * z, (bottom - top + 1) * z),
+                              QBrush(Qt::black, Qt::BDiagPattern));
+        }
+    }
+}

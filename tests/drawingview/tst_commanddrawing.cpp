@@ -1,0 +1,556 @@
+// Commands on the drawing: the context menu of the command mode inserts,
+// modifies, moves, removes and pastes command points through the maker's
+// dialogs, each as one change of the commands that the file keeps; the
+// marks, the selection, the tooltips and the painted command cells stay on
+// their cells at every zoom and scroll position.
+
+#include "../commands/cmdtestsupport.h"
+
+#include "drawingview/qprojectview.h"
+#include "projectwindow/qdockbuildart.h"
+
+#include "qcommand.h"
+#include "qcommanddevice.h"
+#include "qdlgcmddevice.h"
+#include "qmacdeviceinfo.h"
+#include "qorvandocom.h"
+#include "qwgtcmdpointinfo.h"
+
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QCursor>
+#include <QGraphicsScene>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPainter>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+// Device types of the demo catalogue used here.
+constexpr int kCam = 1;   // point kind 2, combo texts
+constexpr int kLin = 5;   // a plain command point
+constexpr int kPremi = 8; // stands on the first line of a step
+constexpr int kAlzC = 7;  // stands on odd feeds
+
+QCommandDevice *userPoint(int type, int number, int value, int origin = 1)
+{
+    auto *c = new QCommandDevice();
+    c->cmdKind = QCommandDevice::KindPoint;
+    c->type = type;
+    c->number = number;
+    c->value = value;
+    c->userFlag = origin;
+    return c;
+}
+
+// A command point standing on its place (its position members as the key).
+QCommandDevice *insertPoint(QCommand *set, int type, int needle, int line, int number, int value, int origin = 1)
+{
+    QCommandDevice *c = userPoint(type, number, value, origin);
+    c->needle = needle;
+    c->line = line;
+    set->insertCommandPoint(type, needle, line, c);
+    return c;
+}
+
+QStringList entryTexts(const QMenu &menu)
+{
+    QStringList out;
+    for (QAction *a : menu.actions())
+        out << a->text();
+    return out;
+}
+
+} // namespace
+
+class TstCommandDrawing : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void editFromTheDrawing_data();
+    void editFromTheDrawing();
+    void menuEntries_data();
+    void menuEntries();
+    void marksFollowTheCommands();
+    void selectionByClickAndKeys();
+    void tooltipOnItsCell_data();
+    void tooltipOnItsCell();
+    void overlayCellColours();
+
+private:
+    // A project window showing its article's command plane (the work copy).
+    QProjectChildWindow *openCommandPlane(int rows);
+    QProjectView *view() const { return m_pWindow->projectView(); }
+    QCommand *commands() const { return m_pWindow->workProjectDoc()->refCommands(); }
+    QMacDeviceInfo *device(int kind, int type) const
+    {
+        return cmdtest::catalogue(m_pWindow)->refDeviceInfo(kind, type);
+    }
+    void chooseDevice(int type);
+    // Scrolls the command's cell into sight; its centre in the viewport.
+    QPoint showCommandCell(int needle, int line);
+    // A right click on a command place; the menu is answered by `pick`.
+    void rightClick(int needle, int line);
+
+    QGraphicsScene m_scene;
+    std::unique_ptr<QMainWindow> m_pMain;
+    QProjectChildWindow *m_pWindow = nullptr;
+    QTemporaryDir m_dir;
+    QString m_path;
+};
+
+void TstCommandDrawing::initTestCase()
+{
+    QString error;
+    QVERIFY2(pwtest::setUpDemoMachine(&error), qPrintable(error));
+    QVERIFY(m_dir.isValid());
+}
+
+void TstCommandDrawing::cleanup()
+{
+    QProjectView::setMenuHook({});
+    QDlgCmdDevice::setTestHook({});
+    QOrvandoMessageBox::setTestHook({});
+    m_pMain.reset();
+    m_pWindow = nullptr;
+}
+
+QProjectChildWindow *TstCommandDrawing::openCommandPlane(int rows)
+{
+    m_pMain.reset(new QMainWindow());
+    m_pMain->resize(1400, 900);
+    auto *w = new QProjectChildWindow(&m_scene, nullptr, m_pMain.get());
+    m_pMain->setCentralWidget(w);
+    w->connectMainWindow(m_pMain.get());
+    w->connectViews(m_pMain.get());
+    QString error;
+    if (!pwtest::openDemoProject(w, rows, &error)) {
+        qWarning("%s", qPrintable(error));
+        return nullptr;
+    }
+    m_pMain->show();
+    if (!QTest::qWaitForWindowExposed(m_pMain.get()))
+        return nullptr;
+    m_path = m_dir.filePath(QStringLiteral("commands.orv"));
+    if (!w->writeProject(m_path))
+        return nullptr;
+    w->projectDoc()->setPathFileName(m_path);
+    w->connectDockBuildArt();
+    w->snapshotWorkDoc();
+    w->dockBuildArt()->setProject(w->workDoc(), w->projectImage(), w->orvandoMachine());
+    emit w->dockBuildArt()->signalViewCommand(true, m_path);
+    m_pWindow = w;
+    w->workProjectDoc()->currentCommandDevice = -1;
+    if (!view()->m_bCommandMode || view()->projectDoc() != w->workProjectDoc())
+        return nullptr;
+    return w;
+}
+
+void TstCommandDrawing::chooseDevice(int type)
+{
+    m_pWindow->workProjectDoc()->currentCommandDevice = cmdtest::columnOf(m_pWindow, 1, type);
+}
+
+QPoint TstCommandDrawing::showCommandCell(int needle, int line)
+{
+    QProjectView *v = view();
+    const int z = v->zoom();
+    const QPoint cell = v->cellOfCommand(QPoint(needle, line));
+    v->horizontalScrollBar()->setValue(cell.x() * z - v->viewport()->width() / 2);
+    v->verticalScrollBar()->setValue(cell.y() * z - v->viewport()->height() / 2);
+    return QPoint(cell.x() * z + z / 2 - v->horizontalScrollBar()->value(),
+                  cell.y() * z + z / 2 - v->verticalScrollBar()->value());
+}
+
+void TstCommandDrawing::rightClick(int needle, int line)
+{
+    const QPoint pos = showCommandCell(needle, line);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, view()->viewport()->mapToGlobal(pos));
+    QApplication::sendEvent(view()->viewport(), &event);
+}
+
+// ---------------------------------------------------------------- editing
+
+void TstCommandDrawing::editFromTheDrawing_data()
+{
+    QTest::addColumn<QString>("entry");        // menu entry chosen
+    QTest::addColumn<bool>("prepared");        // a user command stands on the place
+    QTest::addColumn<bool>("clipboard");       // a command of the type is on the clipboard
+    QTest::addColumn<bool>("accept");          // the dialog's answer
+    QTest::addColumn<int>("offset");           // needles a move asks for
+    QTest::addColumn<int>("expectedNeedleOffset"); // where the command ends; -1000 gone
+    QTest::addColumn<int>("expectedValue");
+
+    QTest::newRow("insert") << "&Inserisci" << false << false << true << 0 << 0 << 7;
+    QTest::newRow("insert cancelled") << "&Inserisci" << false << false << false << 0 << -1000 << 0;
+    QTest::newRow("modify") << "&Modifica" << true << false << true << 0 << 0 << 7;
+    QTest::newRow("modify cancelled") << "&Modifica" << true << false << false << 0 << 0 << 3;
+    QTest::newRow("move") << "&Sposta" << true << false << true << 3 << 3 << 3;
+    QTest::newRow("move cancelled") << "&Sposta" << true << false << false << 3 << 0 << 3;
+    QTest::newRow("remove") << "&Elimina" << true << false << true << 0 << -1000 << 0;
+    QTest::newRow("paste") << "I&ncolla" << false << true << true << 0 << 0 << 11;
+    QTest::newRow("paste over a command") << "I&ncolla" << true << true << true << 0 << 0 << 11;
+}
+
+void TstCommandDrawing::editFromTheDrawing()
+{
+    QFETCH(QString, entry);
+    QFETCH(bool, prepared);
+    QFETCH(bool, clipboard);
+    QFETCH(bool, accept);
+    QFETCH(int, offset);
+    QFETCH(int, expectedNeedleOffset);
+    QFETCH(int, expectedValue);
+
+    QVERIFY(openCommandPlane(96));
+    QProjectDoc *work = m_pWindow->workProjectDoc();
+    const int needle = 20;
+    const int line = work->getCaricoLines() + 17;
+    if (prepared)
+        insertPoint(commands(), kLin, needle, line, 1, 3);
+    if (clipboard) {
+        std::unique_ptr<QCommandDevice> source(userPoint(kLin, 2, 11, 0));
+        work->setCommandClipboard(kLin, source.get());
+    }
+    QVERIFY(view()->collectCommandLists());
+    chooseDevice(kLin);
+
+    QStringList offered;
+    QProjectView::setMenuHook([&](QMenu &menu) -> QAction * {
+        offered = entryTexts(menu);
+        for (QAction *a : menu.actions())
+            if (a->text() == entry)
+                return a;
+        return nullptr;
+    });
+    QDlgCmdDevice::setTestHook([&](QDlgCmdDevice &d) {
+        d.setField(QStringLiteral("spnValue"), 7);
+        d.setOffset(offset);
+        return accept ? 1 : 0;
+    });
+    QSignalSpy marksChanged(view(), &QProjectView::signal_updateCommandPoint);
+    QSignalSpy commandsChanged(view(), &QProjectView::signalCommandsModified);
+    const QCommand before = *commands();
+
+    rightClick(needle, line);
+    QVERIFY2(offered.contains(entry), qPrintable(offered.join(QLatin1Char(','))));
+
+    const bool gone = expectedNeedleOffset == -1000;
+    const int expectedNeedle = needle + (gone ? 0 : expectedNeedleOffset);
+    const bool changed = *commands() != before;
+    QCOMPARE(changed, !commandsChanged.isEmpty());
+    QCOMPARE(changed, !marksChanged.isEmpty());
+    if (!accept && entry != QLatin1String("&Elimina"))
+        QVERIFY(!changed);
+    // The command model and the marks agree.
+    QCommandDevice *c = commands()->refCommandPoint(kLin, expectedNeedle, line);
+    QCOMPARE(c != nullptr, !gone);
+    QCOMPARE(int(view()->commandMarks().value(qMakePair(line, expectedNeedle)).count(device(1, kLin))), gone ? 0 : 1);
+    if (expectedNeedle != needle) {
+        QVERIFY(!commands()->hasCommandPoint(kLin, needle, line));
+        QVERIFY(!view()->commandMarks().contains(qMakePair(line, needle)));
+    }
+    if (c) {
+        QCOMPARE(c->value, expectedValue);
+        QCOMPARE(c->needle, expectedNeedle);
+        if (changed)
+            QCOMPARE(c->userFlag, 1);
+    }
+
+    // Save hands the work copy to the project, the file keeps it.
+    emit m_pWindow->dockBuildArt()->signalSaveBuildArt();
+    QVERIFY(m_pWindow->writeProject(m_path));
+    QProjectDoc reloaded;
+    QVERIFY(QOrvandoDoc::loadProjectFile(m_path, reloaded));
+    QCOMPARE(*reloaded.refCommands(), *commands());
+}
+
+void TstCommandDrawing::menuEntries_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("origin");      // -1: no command on the place
+    QTest::addColumn<bool>("clipboard");
+    QTest::addColumn<int>("lineOffset");  // line of the click, from the first drawing line
+    QTest::addColumn<int>("needle");
+    QTest::addColumn<QStringList>("entries"); // menu entries; ["-"] no menu at all
+    QTest::addColumn<int>("menuLineOffset");  // the line the actions work on
+
+    const QStringList none{QStringLiteral("-")};
+    QTest::newRow("empty place") << kLin << -1 << false << 8 << 5 << QStringList{"&Inserisci"} << 8;
+    QTest::newRow("empty place, clipboard")
+        << kLin << -1 << true << 8 << 5 << QStringList{"&Inserisci", "I&ncolla"} << 8;
+    QTest::newRow("elaboration's command") << kLin << 0 << false << 8 << 5 << QStringList{"&Modifica", "&Annulla"}
+                                           << 8;
+    QTest::newRow("user's command") << kLin << 1 << false << 8 << 5
+                                    << QStringList{"&Modifica", "&Annulla", "&Elimina", "&Sposta"} << 8;
+    QTest::newRow("stitch motor, never inserted") << 0 << -1 << false << 8 << 5 << QStringList{} << 8;
+    QTest::newRow("beyond the last column") << kLin << -1 << false << 8 << -1 << none << 8;
+    QTest::newRow("even feed works one line up") << kAlzC << -1 << false << 8 << 5 << QStringList{"&Inserisci"}
+                                                 << 9;
+    QTest::newRow("odd feed keeps its line") << kAlzC << -1 << false << 9 << 5 << QStringList{"&Inserisci"} << 9;
+    QTest::newRow("step's first line") << kPremi << -1 << false << 11 << 5 << QStringList{"&Inserisci"} << 8;
+    QTest::newRow("on the loading") << kPremi << -1 << false << -3 << 5 << none << -3;
+}
+
+void TstCommandDrawing::menuEntries()
+{
+    QFETCH(int, type);
+    QFETCH(int, origin);
+    QFETCH(bool, clipboard);
+    QFETCH(int, lineOffset);
+    QFETCH(int, needle);
+    QFETCH(QStringList, entries);
+    QFETCH(int, menuLineOffset);
+
+    QVERIFY(openCommandPlane(96));
+    QProjectDoc *work = m_pWindow->workProjectDoc();
+    // One step of loading below the drawing.
+    work->refCaricoDoc()->setCarico(1);
+    view()->resetSceneRect();
+    QVERIFY(work->getCaricoLines() >= 3);
+    QCOMPARE(view()->countCadLav(), 8);
+    const int base = work->getCaricoLines();
+    const int line = base + lineOffset;
+    if (origin >= 0)
+        insertPoint(commands(), type, needle, line, 1, 3, origin);
+    if (clipboard) {
+        std::unique_ptr<QCommandDevice> source(userPoint(type, 1, 4));
+        work->setCommandClipboard(type, source.get());
+    }
+    view()->collectCommandLists();
+    chooseDevice(type);
+    bool shown = false;
+    QStringList offered;
+    QProjectView::setMenuHook([&](QMenu &menu) -> QAction * {
+        shown = true;
+        offered = entryTexts(menu);
+        return nullptr;
+    });
+    if (needle < 0) {
+        // Right of the drawing's last column.
+        QProjectView *v = view();
+        v->horizontalScrollBar()->setValue(v->horizontalScrollBar()->maximum());
+        const QPoint pos(work->getWidth() * v->zoom() - v->horizontalScrollBar()->value() + 2, 10);
+        QContextMenuEvent event(QContextMenuEvent::Mouse, pos, v->viewport()->mapToGlobal(pos));
+        QApplication::sendEvent(v->viewport(), &event);
+    } else {
+        rightClick(needle, line);
+    }
+    if (entries == QStringList{QStringLiteral("-")}) {
+        QVERIFY(!shown);
+        return;
+    }
+    QVERIFY(shown);
+    QCOMPARE(offered, entries);
+    QCOMPARE(view()->menuCell(), QPoint(needle, base + menuLineOffset));
+}
+
+// ---------------------------------------------------------------- marks and selection
+
+void TstCommandDrawing::marksFollowTheCommands()
+{
+    QVERIFY(openCommandPlane(96));
+    const int line = m_pWindow->workProjectDoc()->getCaricoLines() + 4;
+    insertPoint(commands(), kLin, 10, line, 1, 1);
+    insertPoint(commands(), kCam, 10, line, 1, 1);
+    insertPoint(commands(), kCam, 30, line, 1, 1);
+    QVERIFY(view()->collectCommandLists());
+    const QProjectView::MarkKey both(line, 10), one(line, 30);
+    QCOMPARE(int(view()->commandMarks().value(both).size()), 2);
+    QCOMPARE(view()->commandMarks().value(one), QList<QMacDeviceInfo *>{device(1, kCam)});
+
+    // The last device of a place takes the place with it.
+    QVERIFY(view()->removeCommandMark(QPoint(30, line), device(1, kCam)));
+    QVERIFY(!view()->commandMarks().contains(one));
+    QVERIFY(!view()->removeCommandMark(QPoint(30, line), device(1, kCam)));
+
+    // Change lists of a free-mode edit: removals first, nothing emitted for none.
+    QSignalSpy spy(view(), &QProjectView::signal_updateCommandPoint);
+    view()->updateCommandPointMarks({}, {});
+    QCOMPARE(spy.count(), 0);
+    const QCmdChangePoint lin(qMakePair(1, kLin), QPoint(10, line));
+    const QCmdChangePoint moved(qMakePair(1, kLin), QPoint(12, line));
+    view()->updateCommandPointMarks({moved}, {lin});
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(view()->commandMarks().value(both), QList<QMacDeviceInfo *>{device(1, kCam)});
+    QCOMPARE(view()->commandMarks().value(qMakePair(line, 12)), QList<QMacDeviceInfo *>{device(1, kLin)});
+}
+
+void TstCommandDrawing::selectionByClickAndKeys()
+{
+    QVERIFY(openCommandPlane(96));
+    const int base = m_pWindow->workProjectDoc()->getCaricoLines();
+    const int f = view()->countCadLav();
+    // Lin commands: two of number 1 on feed 2, one of number 2 on feed 2,
+    // one of number 1 on feed 3; a place holding two devices.
+    const int l0 = base + 2 * f + 2;
+    insertPoint(commands(), kLin, 40, l0, 1, 0);
+    insertPoint(commands(), kLin, 44, l0, 2, 0);
+    insertPoint(commands(), kLin, 48, l0 + f, 1, 0);
+    insertPoint(commands(), kLin, 50, l0 + 1, 1, 0);
+    insertPoint(commands(), kLin, 60, l0, 1, 0);
+    insertPoint(commands(), kCam, 60, l0, 1, 0);
+    view()->collectCommandLists();
+    QProjectView *v = view();
+
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, showCommandCell(40, l0));
+    QCOMPARE(v->selectedCommandType(), kLin);
+    QCOMPARE(v->selectedCommandPlace(), QPoint(40, l0));
+    QCOMPARE(v->selectedCommandCell(), v->cellOfCommand(QPoint(40, l0)));
+    // Left keeps the feed and the number: 44 (number 2) and 50 (feed 3)
+    // are passed over.
+    QTest::keyClick(v, Qt::Key_Left);
+    QCOMPARE(v->selectedCommandPlace(), QPoint(60, l0));
+    QTest::keyClick(v, Qt::Key_Left);
+    QCOMPARE(v->selectedCommandPlace(), QPoint(48, l0 + f));
+    // Up only keeps the feed: after the last comes the first of the list.
+    QTest::keyClick(v, Qt::Key_Up);
+    QCOMPARE(v->selectedCommandPlace(), QPoint(40, l0));
+    QTest::keyClick(v, Qt::Key_Up);
+    QCOMPARE(v->selectedCommandPlace(), QPoint(44, l0));
+    // The selected point stays in the viewport after the keys scrolled.
+    const QPoint cell = v->selectedCommandCell();
+    const QRect visible(v->horizontalScrollBar()->value(), v->verticalScrollBar()->value(),
+                        v->viewport()->width(), v->viewport()->height());
+    QVERIFY(visible.contains(cell * v->zoom()));
+
+    // A second press on the selected point clears the selection.
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, showCommandCell(44, l0));
+    QCOMPARE(v->selectedCommandType(), -1);
+    // A place with two devices selects nothing.
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, showCommandCell(60, l0));
+    QCOMPARE(v->selectedCommandType(), -1);
+    // With Control the information widget describes the point; with Alt the
+    // point has no link to describe and the widget stays hidden.
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::ControlModifier, showCommandCell(50, l0 + 1));
+    QCOMPARE(v->selectedCommandType(), kLin);
+    QVERIFY(v->cmdPointInfo() && v->cmdPointInfo()->isVisible());
+    QVERIFY(v->cmdPointInfo()->infoText().contains(QStringLiteral("Ago 51 - Rango %1").arg(l0 + 2)));
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::AltModifier, showCommandCell(40, l0));
+    QVERIFY(v->cmdPointInfo() && !v->cmdPointInfo()->isVisible());
+    // A device chosen in the dock blocks the selection.
+    chooseDevice(kLin);
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, showCommandCell(48, l0 + f));
+    QCOMPARE(v->selectedCommandType(), -1);
+}
+
+// ---------------------------------------------------------------- tooltips
+
+void TstCommandDrawing::tooltipOnItsCell_data()
+{
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<bool>("top"); // the command near the top of 8000 ranks, else near the bottom
+    QTest::newRow("zoom 8, bottom") << 8 << false;
+    QTest::newRow("zoom 8, top") << 8 << true;
+    QTest::newRow("zoom 13, top") << 13 << true;
+    QTest::newRow("zoom 32, bottom") << 32 << false;
+}
+
+void TstCommandDrawing::tooltipOnItsCell()
+{
+    QFETCH(int, zoom);
+    QFETCH(bool, top);
+    QVERIFY(openCommandPlane(8000));
+    QVERIFY(m_pWindow->setZoomLevel(zoom));
+    QProjectDoc *work = m_pWindow->workProjectDoc();
+    const int lines = work->projectElaLines();
+    const int width = work->getWidth();
+    const int line = top ? lines - 5 : 3;
+    const int needle = top ? 2 : width - 3;
+    QCommandDevice *cam = userPoint(kCam, 2, 0);
+    cam->pointKind = 2;
+    cam->value = 7;
+    commands()->insertCommandPoint(kCam, needle, line, cam);
+    view()->collectCommandLists();
+    QProjectView *v = view();
+
+    const QPoint pos = showCommandCell(needle, line);
+    QCursor::setPos(v->viewport()->mapToGlobal(pos + QPoint(1, 1)));
+    v->updateCommandToolTip();
+    QCOMPARE(v->toolTip(), QStringLiteral("Camme: Scaricato \nRango:%1 - Ago:%2").arg(line + 1).arg(needle + 1));
+    // The neighbour cell has no command: no tooltip.
+    QCursor::setPos(v->viewport()->mapToGlobal(pos + QPoint(1 + v->zoom(), 1)));
+    v->updateCommandToolTip();
+    QCOMPARE(v->toolTip(), QString());
+}
+
+// ---------------------------------------------------------------- painting
+
+void TstCommandDrawing::overlayCellColours()
+{
+    QVERIFY(openCommandPlane(96));
+    const int base = m_pWindow->workProjectDoc()->getCaricoLines();
+    const int line = base + 10;
+    insertPoint(commands(), kLin, 30, line, 1, 0);
+    insertPoint(commands(), kLin, 34, line, 1, 0);
+    insertPoint(commands(), kCam, 34, line, 1, 0);
+    view()->collectCommandLists();
+    QProjectView *v = view();
+
+    auto colourAt = [v](const QPoint &pos) {
+        v->viewport()->repaint();
+        return v->viewport()->grab().toImage().pixelColor(pos);
+    };
+    QVERIFY(m_pWindow->setZoomLevel(QOrvandoCom::m_nCmdPlaneMinZoomLevel + 4));
+    const QPoint empty = showCommandCell(32, line);
+    const QColor plane = colourAt(empty);
+    // The picture scaled into the cell, over the plane's colour.
+    auto expected = [v, plane](const QPixmap &pixmap) {
+        const int z = v->zoom();
+        QImage cell(z, z, QImage::Format_ARGB32_Premultiplied);
+        cell.fill(plane);
+        QPainter p(&cell);
+        p.drawPixmap(0, 0, pixmap.scaled(z, z, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        p.end();
+        return cell.pixelColor(z / 2, z / 2);
+    };
+    // One command: its picture, chosen by its origin mark.
+    QPoint pos = showCommandCell(30, line);
+    QCOMPARE(colourAt(pos), expected(device(1, kLin)->pixmap(1, -1)));
+    QVERIFY(colourAt(pos) != plane);
+    // Two commands in a cell: the arrow.
+    pos = showCommandCell(34, line);
+    QCOMPARE(colourAt(pos), expected(QPixmap(QStringLiteral(":/Orvando/Resources/ButArrowUp.png"))));
+    // Below the zoom threshold the cells show the plane only.
+    QVERIFY(m_pWindow->setZoomLevel(QOrvandoCom::m_nCmdPlaneMinZoomLevel - 1));
+    pos = showCommandCell(30, line);
+    QCOMPARE(colourAt(pos), colourAt(showCommandCell(32, line)));
+    // A filter in force hides commands whose key it does not list.
+    QVERIFY(m_pWindow->setZoomLevel(QOrvandoCom::m_nCmdPlaneMinZoomLevel + 4));
+    device(1, kCam)->addFilterActive(0xffff0000u);
+    pos = showCommandCell(30, line);
+    QCOMPARE(colourAt(pos), colourAt(showCommandCell(32, line)));
+    device(1, kCam)->clrFilterActive();
+    QCOMPARE(colourAt(showCommandCell(30, line)), expected(device(1, kLin)->pixmap(1, -1)));
+
+    // The speed strip: one band from each speed command up to the next one,
+    // the upper band the stronger; nothing below the first command.
+    QVERIFY(m_pWindow->setZoomLevel(QOrvandoCom::m_nCmdPlaneMinZoomLevel));
+    m_pWindow->workProjectDoc()->currentCommandDevice = cmdtest::columnOf(m_pWindow, 3, 0);
+    commands()->addCommandStep(0, 2)->value3 = 150;
+    commands()->addCommandStep(0, 5)->value3 = 120;
+    const int f = v->countCadLav();
+    const int lines = m_pWindow->workProjectDoc()->heightShowPlane();
+    v->horizontalScrollBar()->setValue(0);
+    v->verticalScrollBar()->setValue(v->verticalScrollBar()->maximum());
+    auto rowPos = [&](int l) {
+        return QPoint(3, (lines - l - 1) * v->zoom() + v->zoom() / 2 - v->verticalScrollBar()->value());
+    };
+    const QPoint inside = rowPos(5 * f + 1), below = rowPos(2 * f - 1);
+    QVERIFY(inside.y() >= 0 && below.y() < v->viewport()->height());
+    const QColor banded = colourAt(inside), unbanded = colourAt(below);
+    m_pWindow->workProjectDoc()->currentCommandDevice = -1;
+    QVERIFY(colourAt(inside) != banded);
+    QCOMPARE(colourAt(below), unbanded);
+}
+
+QTEST_MAIN(TstCommandDrawing)
+#include "tst_commanddrawing.moc"
