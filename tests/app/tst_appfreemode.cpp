@@ -25,6 +25,7 @@
 #include <QFile>
 #include <QGraphicsScene>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 
 #include <memory>
@@ -206,6 +207,11 @@ void TstAppFreeMode::enablingInFreeMode()
     QVERIFY(w);
     QVERIFY(enterFreeMode(w));
     QProjectFreeModeManager *manager = w->freeModeManager();
+    // Entering leaves the dock's OK pending; the rows start from a dock the
+    // user already confirmed with OK.
+    auto *ok = w->dockCommand()->findChild<QPushButton *>(QStringLiteral("butOk"));
+    QVERIFY(ok && ok->isEnabled());
+    ok->click();
     if (state == QLatin1String("report")) {
         if (!manager->m_pDlgReport)
             manager->m_pDlgReport = new QDlgFreeCmdReport();
@@ -336,6 +342,8 @@ void TstAppFreeMode::closingWithTheReportOpen()
     QVERIFY(!w->isFreeCmdReportOpen());
     QPointer<QDlgFreeCmdReport> report = manager->m_pDlgReport;
     m_answers.insert(2, QMessageBox::No);
+    // The dock's OK is still pending from the entry: leave it unconfirmed.
+    m_answers.insert(3, QMessageBox::Yes);
     QVERIFY(m_window->close());
     QTRY_VERIFY(!report || !report->isVisible());
     m_window.reset();
