@@ -168,6 +168,10 @@ void QOrvandoMainWindow::createDockWindows()
         addDockWidget(Qt::RightDockWidgetArea, dock);
     }
     createToolDialogs();
+    // The engine starts on the rectangle selection: the dock shows it, so
+    // that the edit commands follow a selection made before any tool pick.
+    if (m_pDockGrhTools)
+        m_pDockGrhTools->selectToolByCommand(m_grhToolsAppSettings.toolParam()->idTool);
 }
 
 QDockColor *QOrvandoMainWindow::dockColor(int plane) const

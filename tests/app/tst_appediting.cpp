@@ -121,11 +121,12 @@ void TstAppEditing::editUndoRedoSaveReopen()
 
     QList<QImage> states{plane()};
     // Select an area with the mouse.
-    // Picked in the graphic-tools dock: the dock keeps the id that the menus' rules read.
+    // No tool picked yet: the engine starts on the rectangle selection, and
+    // the dock, whose id the menus' rules read, must say so.
     QDockGrhTools *dock = m_window->dockGrhTools();
     QVERIFY(dock);
-    dock->m_nToolId = 1;
-    emit dock->signal_toolId(1);
+    QCOMPARE(dock->m_nToolId, 1);
+    QCOMPARE(m_window->currentTool(), int(ToolsId_SelectRect));
     mouse(QEvent::MouseButtonPress, {1, 1}, Qt::LeftButton, Qt::LeftButton);
     view()->viewport()->repaint(); // a painted frame lets the move through
     mouse(QEvent::MouseMove, {6, 4}, Qt::NoButton, Qt::LeftButton);
