@@ -364,6 +364,8 @@ private:
     void applyChangeMarks(const QCmdChangePointList &list, bool add);
     void moveCommandPointByDialog(QMacDeviceInfo *device);
     QPixmap scaledCommandPixmap(const QPixmap &pixmap);
+    // Esc to the view itself, for the edit commands that stand for it.
+    void sendEscape();
     // ---- undo and redo helpers
     bool isUndoTarget() const;
     void showEngineError(const QString &text);

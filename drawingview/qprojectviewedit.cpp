@@ -37,13 +37,16 @@ WorkingAreaCall workingAreaCall(int code)
     }
 }
 
-void sendEscape(QProjectView *view)
+} // namespace
+
+// Straight to the view's key handler: sent through the application, the key
+// would first be offered to the shortcut map, whose Esc command is the one
+// that called here, and the two would call each other without end.
+void QProjectView::sendEscape()
 {
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QCoreApplication::sendEvent(view, &escape);
+    keyPressEvent(&escape);
 }
-
-} // namespace
 
 int QProjectView::doAreaOperation(int code, bool flag)
 {
@@ -113,11 +116,11 @@ int QProjectView::doAreaOperation(int code, bool flag)
             applyEngineResult(f);
         break;
     case 16:
-        sendEscape(this);
+        sendEscape();
         break;
     case 17:
-        sendEscape(this);
-        sendEscape(this);
+        sendEscape();
+        sendEscape();
         break;
     default:
         if (WorkingAreaCall call = workingAreaCall(code)) {

@@ -183,6 +183,20 @@ void TstAppEditing::editUndoRedoSaveReopen()
     m_window->loadProject(QOrvandoCom::projectFilesExt(), m_file);
     QVERIFY(active());
     QCOMPARE(plane(), states.last());
+
+    // Esc drops a selection: its command hands the key to the view, which
+    // must not offer it to the shortcut map again (that looped until the
+    // stack ran out).
+    mouse(QEvent::MouseButtonPress, {1, 1}, Qt::LeftButton, Qt::LeftButton);
+    view()->viewport()->repaint();
+    mouse(QEvent::MouseMove, {6, 4}, Qt::NoButton, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, {6, 4}, Qt::LeftButton, Qt::NoButton);
+    m_window->updateMenus(true);
+    QVERIFY(m_window->actionByText(QStringLiteral("Cancella"))->isEnabled());
+    shortcut(QKeySequence(Qt::Key_Escape));
+    m_window->updateMenus(true);
+    QVERIFY(!m_window->actionByText(QStringLiteral("Cancella"))->isEnabled());
+    QCOMPARE(plane(), states.last());
 }
 
 void TstAppEditing::shiftedViewStaysOutOfTheFile()
