@@ -32,6 +32,237 @@
     </message>
 </context>
 <context>
+    <name>QDlgChangeDocSize</name>
+    <message>
+        <source>Modifica dimensioni disegno</source>
+        <translation>Change drawing size</translation>
+    </message>
+    <message>
+        <source>Dimensioni del disegno</source>
+        <translation>Drawing size</translation>
+    </message>
+    <message>
+        <source>Larghezza</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Altezza</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Il N. di ranghi deve essere
+divisibile con il N. delle cadute
+e non inferiore alla metà dei ranghi disegno </source>
+        <translation>The number of ranks must be
+divisible by the number of feeds
+and not less than half the drawing ranks </translation>
+    </message>
+    <message>
+        <source>I comandi che hai inserito sul Piano Automatico saranno eliminati</source>
+        <translation>The commands you inserted on the Automatic Plane will be deleted</translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation>Help  </translation>
+    </message>
+    <message>
+        <source>Esci    </source>
+        <translation>Exit    </translation>
+    </message>
+</context>
+<context>
+    <name>QDlgColorAttribute</name>
+    <message>
+        <source>Blinking</source>
+        <translation>Blinking</translation>
+    </message>
+    <message>
+        <source>Colori disegno: attiva blinking</source>
+        <translation>Drawing colours: turn on blinking</translation>
+    </message>
+    <message>
+        <source>Colore %1 - Blink  </source>
+        <translation>Colour %1 - Blink  </translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation>Help  </translation>
+    </message>
+    <message>
+        <source>Esci   </source>
+        <translation>Exit   </translation>
+    </message>
+    <message>
+        <source>Proteggi</source>
+        <translation>Protect</translation>
+    </message>
+    <message>
+        <source>Colori disegno: attiva protezione</source>
+        <translation>Drawing colours: turn on protection</translation>
+    </message>
+    <message>
+        <source>Deseleziona
+Tutti</source>
+        <translation>Deselect
+All</translation>
+    </message>
+    <message>
+        <source>Seleziona
+Tutti</source>
+        <translation>Select
+All</translation>
+    </message>
+    <message>
+        <source>Colore %1 - Proteggi  </source>
+        <translation>Colour %1 - Protect  </translation>
+    </message>
+    <message>
+        <source>Trasparenza</source>
+        <translation>Transparency</translation>
+    </message>
+    <message>
+        <source>Colori disegno: attiva trasparenza</source>
+        <translation>Drawing colours: turn on transparency</translation>
+    </message>
+    <message>
+        <source>Deleseziona
+Tutti</source>
+        <translation>Deselect
+All</translation>
+    </message>
+    <message>
+        <source>Colore %1 - Trasparente  </source>
+        <translation>Colour %1 - Transparent  </translation>
+    </message>
+</context>
+<context>
+    <name>QDlgGrhOptChangeDim</name>
+    <message>
+        <source>Inserisci/Elimina Ranghi</source>
+        <translation>Insert/Delete Ranks</translation>
+    </message>
+    <message>
+        <source>su</source>
+        <translation>of</translation>
+    </message>
+    <message>
+        <source>liberi</source>
+        <translation>free</translation>
+    </message>
+    <message>
+        <source>Inserisci</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Elimina</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Mantieni i colori del rango selezionato</source>
+        <translation>Keep the colours of the selected rank</translation>
+    </message>
+    <message>
+        <source>Il N. di ranghi deve essere
+divisibile con il N. delle cadute</source>
+        <translation>The number of ranks must be
+divisible by the number of feeds</translation>
+    </message>
+    <message>
+        <source>Esci    </source>
+        <translation>Exit    </translation>
+    </message>
+    <message>
+        <source>Prima di modificare i ranghi attiva la &quot;Modalità Protetta&quot; per non perdere i comandi che hai inserito sul Piano Comandi Automatico</source>
+        <translation>Before changing the ranks turn on &quot;Protected Mode&quot; so as not to lose the commands you inserted on the Automatic Command Plane</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgGrhOptCoordinate</name>
+    <message>
+        <source>Coordinate</source>
+        <translation>Coordinates</translation>
+    </message>
+    <message>
+        <source>Caduta</source>
+        <translation>Feed</translation>
+    </message>
+    <message>
+        <source>Passo</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Rango</source>
+        <translation>Rank</translation>
+    </message>
+    <message>
+        <source>Ago</source>
+        <translation>Needle</translation>
+    </message>
+    <message>
+        <source>Grado</source>
+        <translation>Degree</translation>
+    </message>
+    <message>
+        <source>Nascondi</source>
+        <translation>Hide</translation>
+    </message>
+    <message>
+        <source>Azzera</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation>Help  </translation>
+    </message>
+    <message>
+        <source>Esci   </source>
+        <translation>Exit   </translation>
+    </message>
+</context>
+<context>
+    <name>QDlgGrhOptRuota</name>
+    <message>
+        <source>Ruota</source>
+        <translation>Rotate</translation>
+    </message>
+    <message>
+        <source>Ruotare con il mouse l&apos;area selezionata</source>
+        <translation>Rotate the selected area with the mouse</translation>
+    </message>
+    <message>
+        <source>Ruota di 90°  in senso antiorario</source>
+        <translation>Rotate by 90° counter-clockwise</translation>
+    </message>
+    <message>
+        <source>Ruota di 90° in senso orario       </source>
+        <translation>Rotate by 90° clockwise       </translation>
+    </message>
+    <message>
+        <source>Ruota di 180°                           </source>
+        <translation>Rotate by 180°                           </translation>
+    </message>
+    <message>
+        <source>Angolo</source>
+        <translation>Angle</translation>
+    </message>
+    <message>
+        <source>gradi</source>
+        <translation>degrees</translation>
+    </message>
+    <message>
+        <source>Azzera</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation>Help  </translation>
+    </message>
+    <message>
+        <source>Esci   </source>
+        <translation>Exit   </translation>
+    </message>
+</context>
+<context>
     <name>QDlgLanguageChooserClass</name>
     <message>
         <source>Selezionare la lingua</source>
@@ -162,6 +393,51 @@ all fields must be filled in</translation>
     <message>
         <source>Più dettagli</source>
         <translation>More details</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgToolSwitchColor</name>
+    <message>
+        <source>Tool cambio colore</source>
+        <translation>Colour change tool</translation>
+    </message>
+    <message>
+        <source>Vista Operativa</source>
+        <translation>Working View</translation>
+    </message>
+    <message>
+        <source>Azzera</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Applica cambio colore</source>
+        <translation>Apply colour change</translation>
+    </message>
+    <message>
+        <source>Help </source>
+        <translation>Help </translation>
+    </message>
+    <message>
+        <source>Esci   </source>
+        <translation>Exit   </translation>
+    </message>
+    <message>
+        <source>informazione</source>
+        <translation>information</translation>
+    </message>
+    <message>
+        <source>Selezionare un colore dalla lista</source>
+        <translation>Select a colour from the list</translation>
+    </message>
+    <message>
+        <source>Attenzione:
+ Associazione colore fallita !!</source>
+        <translation>Warning:
+ Colour association failed!!</translation>
+    </message>
+    <message>
+        <source>Cambio colore non applicabile</source>
+        <translation>Colour change not applicable</translation>
     </message>
 </context>
 <context>
@@ -490,6 +766,40 @@ y</translation>
     </message>
 </context>
 <context>
+    <name>QDockInfoGui</name>
+    <message>
+        <source>GF %1</source>
+        <translation>YG %1</translation>
+    </message>
+</context>
+<context>
+    <name>QDockInfoSim</name>
+    <message>
+        <source>Simulazione VellKnit</source>
+        <translation>VellKnit Simulation</translation>
+    </message>
+    <message>
+        <source>Simulazione Rudesco VellMap</source>
+        <translation>Rudesco VellMap Simulation</translation>
+    </message>
+    <message>
+        <source>Simulazione Rudesco VellShape</source>
+        <translation>Rudesco VellShape Simulation</translation>
+    </message>
+    <message>
+        <source>Colore: %1</source>
+        <translation>Colour: %1</translation>
+    </message>
+    <message>
+        <source>Inizio: %1</source>
+        <translation>Start: %1</translation>
+    </message>
+    <message>
+        <source>Fine: %1</source>
+        <translation>End: %1</translation>
+    </message>
+</context>
+<context>
     <name>QIMuvoShell</name>
     <message>
         <source>Il processo server sta già eseguendo una richiesta: attendere che finisca.</source>
@@ -645,6 +955,17 @@ y</translation>
     <message>
         <source>il file non esiste</source>
         <translation>the file does not exist</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Versione oggetto sconosciuta</source>
+        <translation>Unknown object version</translation>
+    </message>
+    <message>
+        <source>Dati dell&apos;area trascinata danneggiati</source>
+        <translation>The dragged area&apos;s data are damaged</translation>
     </message>
 </context>
 <context>
@@ -1631,6 +1952,14 @@ This session uses the demo machine; the stored folder stays set.</translation>
         <source>Aggiornamento barra colori fallito !!</source>
         <translation>Colour bar update failed !!</translation>
     </message>
+    <message>
+        <source>Il progetto è protetto: le dimensioni del disegno non si possono modificare senza spostare i comandi e le zone, cosa non ancora possibile.</source>
+        <translation>The project is protected: the drawing size cannot be changed without moving the commands and the zones, which is not possible yet.</translation>
+    </message>
+    <message>
+        <source>Il progetto è sotto controllo SCS: le dimensioni del disegno non si possono modificare senza spostare i comandi e le zone, cosa non ancora possibile.</source>
+        <translation>The project is under SCS control: the drawing size cannot be changed without moving the commands and the zones, which is not possible yet.</translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>
@@ -1824,6 +2153,109 @@ Do you want to save the changes?</translation>
     </message>
 </context>
 <context>
+    <name>QProjectFreeModeManager</name>
+    <message>
+        <source>il file è danneggiato (%1)</source>
+        <translation>the file is damaged (%1)</translation>
+    </message>
+    <message>
+        <source>il file è della macchina &quot;%1&quot;, il progetto della macchina &quot;%2&quot;</source>
+        <translation>the file is for the machine &quot;%1&quot;, the project for the machine &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>il file è della configurazione &quot;%1&quot; (finezza %2, diametro %3), il progetto della configurazione &quot;%4&quot; (finezza %5, diametro %6)</source>
+        <translation>the file is for the configuration &quot;%1&quot; (gauge %2, diameter %3), the project for the configuration &quot;%4&quot; (gauge %5, diameter %6)</translation>
+    </message>
+    <message>
+        <source>il file ha %1 aghi, il progetto %2</source>
+        <translation>the file has %1 needles, the project %2</translation>
+    </message>
+    <message>
+        <source>il file ha %1 cadute, il progetto %2</source>
+        <translation>the file has %1 feeds, the project %2</translation>
+    </message>
+    <message>
+        <source>%1 ranghi non formano passi di %2 cadute</source>
+        <translation>%1 ranks do not make steps of %2 feeds</translation>
+    </message>
+    <message>
+        <source>le celle maglia non corrispondono a %1 ranghi di %2 aghi</source>
+        <translation>the stitch cells do not match %1 ranks of %2 needles</translation>
+    </message>
+    <message>
+        <source>le informazioni maglia non corrispondono a %1 ranghi di %2 aghi</source>
+        <translation>the stitch information does not match %1 ranks of %2 needles</translation>
+    </message>
+    <message>
+        <source>un comando punto è fuori dai ranghi del file</source>
+        <translation>a point command is outside the file&apos;s ranks</translation>
+    </message>
+    <message>
+        <source>un comando alimentatore è fuori dai ranghi del file</source>
+        <translation>a feeder command is outside the file&apos;s ranks</translation>
+    </message>
+    <message>
+        <source>un comando di passo è fuori dai passi del file</source>
+        <translation>a step command is outside the file&apos;s steps</translation>
+    </message>
+    <message>
+        <source>una striscia è fuori dai passi del file</source>
+        <translation>a strip is outside the file&apos;s steps</translation>
+    </message>
+    <message>
+        <source>le associazioni dei passi sono più dei passi</source>
+        <translation>there are more step associations than steps</translation>
+    </message>
+    <message>
+        <source>indice di associazione %1 non valido</source>
+        <translation>invalid association index %1</translation>
+    </message>
+    <message>
+        <source>nome di modulo non valido</source>
+        <translation>invalid module name</translation>
+    </message>
+    <message>
+        <source>Salva con nome</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>File comandi manuali (*.ofm)</source>
+        <translation>Manual command files (*.ofm)</translation>
+    </message>
+    <message>
+        <source>il file non è leggibile</source>
+        <translation>the file cannot be read</translation>
+    </message>
+    <message>
+        <source>i passi %1-%2 non sono nel progetto (%3 passi) o nel file (%4 passi)</source>
+        <translation>steps %1-%2 are not in the project (%3 steps) or in the file (%4 steps)</translation>
+    </message>
+    <message>
+        <source>caduta %1 non valida</source>
+        <translation>invalid feed %1</translation>
+    </message>
+    <message>
+        <source>Caduta %1 - Gdf %2 - Pinza %3 %4 - Ago %5 - Rango %6
+</source>
+        <translation>Feed %1 - YG %2 - Clamp %3 %4 - Needle %5 - Rank %6
+</translation>
+    </message>
+    <message>
+        <source>Apre</source>
+        <translation>Opens</translation>
+    </message>
+    <message>
+        <source>Chiude</source>
+        <translation>Closes</translation>
+    </message>
+    <message>
+        <source>Caduta %1 - Gdf %2 - %3 %4 - Ago %5 - Rango %6
+</source>
+        <translation>Feed %1 - YG %2 - %3 %4 - Needle %5 - Rank %6
+</translation>
+    </message>
+</context>
+<context>
     <name>QProjectView</name>
     <message>
         <source>  X:%1  Y:%2  </source>
@@ -1848,6 +2280,208 @@ Do you want to save the changes?</translation>
     <message>
         <source>Redo bitmap nulla</source>
         <translation>Redo: empty bitmap</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Edit</translation>
+    </message>
+    <message>
+        <source>&amp;Taglia</source>
+        <translation>Cu&amp;t</translation>
+    </message>
+    <message>
+        <source>Ctrl+X</source>
+        <translation>Ctrl+X</translation>
+    </message>
+    <message>
+        <source>Taglia il comando Taglia</source>
+        <translation>Cut the command</translation>
+    </message>
+    <message>
+        <source>&amp;Inserisci</source>
+        <translation>&amp;Insert</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>Inserisci il comando Inserisci</source>
+        <translation>Insert the command</translation>
+    </message>
+    <message>
+        <source>&amp;Copia</source>
+        <translation>&amp;Copy</translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>Copia il comando Copia</source>
+        <translation>Copy the command</translation>
+    </message>
+    <message>
+        <source>I&amp;ncolla</source>
+        <translation>&amp;Paste</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Incolla il comando Incolla</source>
+        <translation>Paste the command</translation>
+    </message>
+    <message>
+        <source>&amp;Elimina</source>
+        <translation>&amp;Delete</translation>
+    </message>
+    <message>
+        <source>Ctrl+E</source>
+        <translation>Ctrl+E</translation>
+    </message>
+    <message>
+        <source>Elimina il comando Elimina</source>
+        <translation>Delete the command</translation>
+    </message>
+    <message>
+        <source>&amp;Sposta</source>
+        <translation>&amp;Move</translation>
+    </message>
+    <message>
+        <source>Ctrl+M</source>
+        <translation>Ctrl+M</translation>
+    </message>
+    <message>
+        <source>Sposta il comando Sposta</source>
+        <translation>Move the command</translation>
+    </message>
+    <message>
+        <source>&amp;Annulla</source>
+        <translation>Ca&amp;ncel</translation>
+    </message>
+    <message>
+        <source>Guidafili Caduta</source>
+        <translation>Feed Yarn Guides</translation>
+    </message>
+    <message>
+        <source>Inserimento camme</source>
+        <translation>Cam insertion</translation>
+    </message>
+    <message>
+        <source>In una zona a 4 cadute non è possibile inserire camme</source>
+        <translation>Cams cannot be inserted in a 4-feed zone</translation>
+    </message>
+    <message>
+        <source>Attenzione:
+ Nessun VellMap abbinato ai GF della caduta!</source>
+        <translation>Warning:
+ No VellMap matched to the feed&apos;s yarn guides!</translation>
+    </message>
+    <message>
+        <source>Impossibile spostare il comando in quella posizione</source>
+        <translation>Cannot move the command to that position</translation>
+    </message>
+    <message>
+        <source>
+Rango:%1 - Ago:%2</source>
+        <translation>
+Rank:%1 - Needle:%2</translation>
+    </message>
+    <message>
+        <source> %1 - Gdf %2 - %3</source>
+        <translation> %1 - YG %2 - %3</translation>
+    </message>
+    <message>
+        <source> VellMap: %1</source>
+        <translation> VellMap: %1</translation>
+    </message>
+    <message>
+        <source> + Offset Colore</source>
+        <translation> + Colour Offset</translation>
+    </message>
+    <message>
+        <source> + Offset movimento GDF</source>
+        <translation> + Yarn-guide movement offset</translation>
+    </message>
+    <message>
+        <source>: Quota Uncini</source>
+        <translation>: Hook position</translation>
+    </message>
+    <message>
+        <source> %1 - Gf:%2 - Relax: %3</source>
+        <translation> %1 - YG:%2 - Relax: %3</translation>
+    </message>
+    <message>
+        <source>VellKnit- Quota: %1%2 - Cad:%3</source>
+        <translation>VellKnit- Position: %1%2 - Feed:%3</translation>
+    </message>
+    <message>
+        <source>VellMap n:%1 - Grammatura:%2 - Cad:%3</source>
+        <translation>VellMap n:%1 - Weight:%2 - Feed:%3</translation>
+    </message>
+    <message>
+        <source>VellShape n:%1 - Grammatura:%2 - Cad: %3</source>
+        <translation>VellShape n:%1 - Weight:%2 - Feed: %3</translation>
+    </message>
+    <message>
+        <source>L&apos;area trascinata appartiene a un&apos;altra macchina o configurazione</source>
+        <translation>The dragged area belongs to another machine or configuration</translation>
+    </message>
+    <message>
+        <source>L&apos;area trascinata appartiene a un altro piano</source>
+        <translation>The dragged area belongs to another plane</translation>
+    </message>
+    <message>
+        <source>L&apos;area trascinata contiene colori non usati nel disegno</source>
+        <translation>The dragged area holds colours not used in the drawing</translation>
+    </message>
+    <message>
+        <source>L&apos;area trascinata non è più disponibile</source>
+        <translation>The dragged area is no longer available</translation>
+    </message>
+    <message>
+        <source>Inizio</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Fine  </source>
+        <translation>End  </translation>
+    </message>
+    <message>
+        <source>Attenzione:
+Le zone contrassegnate sono protette !
+Selezionare una zona non protetta.</source>
+        <translation>Warning:
+The marked zones are protected!
+Select an unprotected zone.</translation>
+    </message>
+    <message>
+        <source>Attenzione:
+Il progetto è protetto o sotto controllo SCS.
+I ranghi non si possono inserire o eliminare: i comandi macchina non seguirebbero i ranghi spostati.
+Nessuna modifica è stata fatta.</source>
+        <translation>Warning:
+The project is protected or under SCS control.
+Ranks cannot be inserted or deleted: the machine commands would not follow the moved ranks.
+No change has been made.</translation>
+    </message>
+    <message>
+        <source>Numero dei ranghi da eliminare non valido. </source>
+        <translation>Invalid number of ranks to delete. </translation>
+    </message>
+    <message>
+        <source>Sopra %1 di troppo. </source>
+        <translation>%1 too many above. </translation>
+    </message>
+    <message>
+        <source>Sotto %1 di troppo. </source>
+        <translation>%1 too many below. </translation>
+    </message>
+    <message>
+        <source>Un Bordo deve essere almeno di %1 passi !</source>
+        <translation>A Welt must be at least %1 steps!</translation>
     </message>
 </context>
 </TS>

@@ -32,6 +32,237 @@
     </message>
 </context>
 <context>
+    <name>QDlgChangeDocSize</name>
+    <message>
+        <source>Modifica dimensioni disegno</source>
+        <translation>Modificar dimensiones del dibujo</translation>
+    </message>
+    <message>
+        <source>Dimensioni del disegno</source>
+        <translation>Dimensiones del dibujo</translation>
+    </message>
+    <message>
+        <source>Larghezza</source>
+        <translation>Anchura</translation>
+    </message>
+    <message>
+        <source>Altezza</source>
+        <translation>Altura</translation>
+    </message>
+    <message>
+        <source>Il N. di ranghi deve essere
+divisibile con il N. delle cadute
+e non inferiore alla metà dei ranghi disegno </source>
+        <translation>El n.º de filas debe ser
+divisible por el n.º de caídas
+y no inferior a la mitad de las filas del dibujo </translation>
+    </message>
+    <message>
+        <source>I comandi che hai inserito sul Piano Automatico saranno eliminati</source>
+        <translation>Los comandos que ha insertado en el plano automático se eliminarán</translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation>Ayuda  </translation>
+    </message>
+    <message>
+        <source>Esci    </source>
+        <translation>Salir    </translation>
+    </message>
+</context>
+<context>
+    <name>QDlgColorAttribute</name>
+    <message>
+        <source>Blinking</source>
+        <translation>Parpadeo</translation>
+    </message>
+    <message>
+        <source>Colori disegno: attiva blinking</source>
+        <translation>Colores del dibujo: activar parpadeo</translation>
+    </message>
+    <message>
+        <source>Colore %1 - Blink  </source>
+        <translation>Color %1 - Parpadeo  </translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation>Ayuda  </translation>
+    </message>
+    <message>
+        <source>Esci   </source>
+        <translation>Salir   </translation>
+    </message>
+    <message>
+        <source>Proteggi</source>
+        <translation>Proteger</translation>
+    </message>
+    <message>
+        <source>Colori disegno: attiva protezione</source>
+        <translation>Colores del dibujo: activar protección</translation>
+    </message>
+    <message>
+        <source>Deseleziona
+Tutti</source>
+        <translation>Deseleccionar
+todos</translation>
+    </message>
+    <message>
+        <source>Seleziona
+Tutti</source>
+        <translation>Seleccionar
+todos</translation>
+    </message>
+    <message>
+        <source>Colore %1 - Proteggi  </source>
+        <translation>Color %1 - Proteger  </translation>
+    </message>
+    <message>
+        <source>Trasparenza</source>
+        <translation>Transparencia</translation>
+    </message>
+    <message>
+        <source>Colori disegno: attiva trasparenza</source>
+        <translation>Colores del dibujo: activar transparencia</translation>
+    </message>
+    <message>
+        <source>Deleseziona
+Tutti</source>
+        <translation>Deseleccionar
+todos</translation>
+    </message>
+    <message>
+        <source>Colore %1 - Trasparente  </source>
+        <translation>Color %1 - Transparente  </translation>
+    </message>
+</context>
+<context>
+    <name>QDlgGrhOptChangeDim</name>
+    <message>
+        <source>Inserisci/Elimina Ranghi</source>
+        <translation>Insertar/Eliminar filas</translation>
+    </message>
+    <message>
+        <source>su</source>
+        <translation>de</translation>
+    </message>
+    <message>
+        <source>liberi</source>
+        <translation>libres</translation>
+    </message>
+    <message>
+        <source>Inserisci</source>
+        <translation>Insertar</translation>
+    </message>
+    <message>
+        <source>Elimina</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Mantieni i colori del rango selezionato</source>
+        <translation>Mantener los colores de la fila seleccionada</translation>
+    </message>
+    <message>
+        <source>Il N. di ranghi deve essere
+divisibile con il N. delle cadute</source>
+        <translation>El n.º de filas debe ser
+divisible por el n.º de caídas</translation>
+    </message>
+    <message>
+        <source>Esci    </source>
+        <translation>Salir    </translation>
+    </message>
+    <message>
+        <source>Prima di modificare i ranghi attiva la &quot;Modalità Protetta&quot; per non perdere i comandi che hai inserito sul Piano Comandi Automatico</source>
+        <translation>Antes de modificar las filas active el &quot;Modo protegido&quot; para no perder los comandos que ha insertado en el plano de comandos automático</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgGrhOptCoordinate</name>
+    <message>
+        <source>Coordinate</source>
+        <translation>Coordenadas</translation>
+    </message>
+    <message>
+        <source>Caduta</source>
+        <translation>Caída</translation>
+    </message>
+    <message>
+        <source>Passo</source>
+        <translation>Paso</translation>
+    </message>
+    <message>
+        <source>Rango</source>
+        <translation>Fila</translation>
+    </message>
+    <message>
+        <source>Ago</source>
+        <translation>Aguja</translation>
+    </message>
+    <message>
+        <source>Grado</source>
+        <translation>Grado</translation>
+    </message>
+    <message>
+        <source>Nascondi</source>
+        <translation>Ocultar</translation>
+    </message>
+    <message>
+        <source>Azzera</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation>Ayuda  </translation>
+    </message>
+    <message>
+        <source>Esci   </source>
+        <translation>Salir   </translation>
+    </message>
+</context>
+<context>
+    <name>QDlgGrhOptRuota</name>
+    <message>
+        <source>Ruota</source>
+        <translation>Girar</translation>
+    </message>
+    <message>
+        <source>Ruotare con il mouse l&apos;area selezionata</source>
+        <translation>Girar con el ratón el área seleccionada</translation>
+    </message>
+    <message>
+        <source>Ruota di 90°  in senso antiorario</source>
+        <translation>Girar 90° en sentido antihorario</translation>
+    </message>
+    <message>
+        <source>Ruota di 90° in senso orario       </source>
+        <translation>Girar 90° en sentido horario       </translation>
+    </message>
+    <message>
+        <source>Ruota di 180°                           </source>
+        <translation>Girar 180°                           </translation>
+    </message>
+    <message>
+        <source>Angolo</source>
+        <translation>Ángulo</translation>
+    </message>
+    <message>
+        <source>gradi</source>
+        <translation>grados</translation>
+    </message>
+    <message>
+        <source>Azzera</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation>Ayuda  </translation>
+    </message>
+    <message>
+        <source>Esci   </source>
+        <translation>Salir   </translation>
+    </message>
+</context>
+<context>
     <name>QDlgLanguageChooserClass</name>
     <message>
         <source>Selezionare la lingua</source>
@@ -162,6 +393,51 @@ es necesario completar todos los campos</translation>
     <message>
         <source>Più dettagli</source>
         <translation>Más detalles</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgToolSwitchColor</name>
+    <message>
+        <source>Tool cambio colore</source>
+        <translation>Herramienta de cambio de color</translation>
+    </message>
+    <message>
+        <source>Vista Operativa</source>
+        <translation>Vista operativa</translation>
+    </message>
+    <message>
+        <source>Azzera</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Applica cambio colore</source>
+        <translation>Aplicar cambio de color</translation>
+    </message>
+    <message>
+        <source>Help </source>
+        <translation>Ayuda </translation>
+    </message>
+    <message>
+        <source>Esci   </source>
+        <translation>Salir   </translation>
+    </message>
+    <message>
+        <source>informazione</source>
+        <translation>información</translation>
+    </message>
+    <message>
+        <source>Selezionare un colore dalla lista</source>
+        <translation>Seleccione un color de la lista</translation>
+    </message>
+    <message>
+        <source>Attenzione:
+ Associazione colore fallita !!</source>
+        <translation>Atención:
+ ¡¡Asociación de color fallida!!</translation>
+    </message>
+    <message>
+        <source>Cambio colore non applicabile</source>
+        <translation>Cambio de color no aplicable</translation>
     </message>
 </context>
 <context>
@@ -492,6 +768,40 @@ r</translation>
     </message>
 </context>
 <context>
+    <name>QDockInfoGui</name>
+    <message>
+        <source>GF %1</source>
+        <translation>GH %1</translation>
+    </message>
+</context>
+<context>
+    <name>QDockInfoSim</name>
+    <message>
+        <source>Simulazione VellKnit</source>
+        <translation>Simulación VellKnit</translation>
+    </message>
+    <message>
+        <source>Simulazione Rudesco VellMap</source>
+        <translation>Simulación Rudesco VellMap</translation>
+    </message>
+    <message>
+        <source>Simulazione Rudesco VellShape</source>
+        <translation>Simulación Rudesco VellShape</translation>
+    </message>
+    <message>
+        <source>Colore: %1</source>
+        <translation>Color: %1</translation>
+    </message>
+    <message>
+        <source>Inizio: %1</source>
+        <translation>Inicio: %1</translation>
+    </message>
+    <message>
+        <source>Fine: %1</source>
+        <translation>Fin: %1</translation>
+    </message>
+</context>
+<context>
     <name>QIMuvoShell</name>
     <message>
         <source>Il processo server sta già eseguendo una richiesta: attendere che finisca.</source>
@@ -647,6 +957,17 @@ r</translation>
     <message>
         <source>il file non esiste</source>
         <translation>el archivo no existe</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Versione oggetto sconosciuta</source>
+        <translation>Versión de objeto desconocida</translation>
+    </message>
+    <message>
+        <source>Dati dell&apos;area trascinata danneggiati</source>
+        <translation>Datos del área arrastrada dañados</translation>
     </message>
 </context>
 <context>
@@ -1633,6 +1954,14 @@ En esta sesión se usa la máquina de demostración; la carpeta guardada sigue c
         <source>Aggiornamento barra colori fallito !!</source>
         <translation>¡¡ Error al actualizar la barra de colores !!</translation>
     </message>
+    <message>
+        <source>Il progetto è protetto: le dimensioni del disegno non si possono modificare senza spostare i comandi e le zone, cosa non ancora possibile.</source>
+        <translation>El proyecto está protegido: las dimensiones del dibujo no se pueden modificar sin desplazar los comandos y las zonas, algo que aún no es posible.</translation>
+    </message>
+    <message>
+        <source>Il progetto è sotto controllo SCS: le dimensioni del disegno non si possono modificare senza spostare i comandi e le zone, cosa non ancora possibile.</source>
+        <translation>El proyecto está bajo control SCS: las dimensiones del dibujo no se pueden modificar sin desplazar los comandos y las zonas, algo que aún no es posible.</translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>
@@ -1826,6 +2155,109 @@ Vuoi salvare le modifiche fatte ?</source>
     </message>
 </context>
 <context>
+    <name>QProjectFreeModeManager</name>
+    <message>
+        <source>il file è danneggiato (%1)</source>
+        <translation>el archivo está dañado (%1)</translation>
+    </message>
+    <message>
+        <source>il file è della macchina &quot;%1&quot;, il progetto della macchina &quot;%2&quot;</source>
+        <translation>el archivo es de la máquina &quot;%1&quot;, el proyecto de la máquina &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>il file è della configurazione &quot;%1&quot; (finezza %2, diametro %3), il progetto della configurazione &quot;%4&quot; (finezza %5, diametro %6)</source>
+        <translation>el archivo es de la configuración &quot;%1&quot; (galga %2, diámetro %3), el proyecto de la configuración &quot;%4&quot; (galga %5, diámetro %6)</translation>
+    </message>
+    <message>
+        <source>il file ha %1 aghi, il progetto %2</source>
+        <translation>el archivo tiene %1 agujas, el proyecto %2</translation>
+    </message>
+    <message>
+        <source>il file ha %1 cadute, il progetto %2</source>
+        <translation>el archivo tiene %1 caídas, el proyecto %2</translation>
+    </message>
+    <message>
+        <source>%1 ranghi non formano passi di %2 cadute</source>
+        <translation>%1 filas no forman pasos de %2 caídas</translation>
+    </message>
+    <message>
+        <source>le celle maglia non corrispondono a %1 ranghi di %2 aghi</source>
+        <translation>las celdas de malla no corresponden a %1 filas de %2 agujas</translation>
+    </message>
+    <message>
+        <source>le informazioni maglia non corrispondono a %1 ranghi di %2 aghi</source>
+        <translation>la información de malla no corresponde a %1 filas de %2 agujas</translation>
+    </message>
+    <message>
+        <source>un comando punto è fuori dai ranghi del file</source>
+        <translation>un comando de punto está fuera de las filas del archivo</translation>
+    </message>
+    <message>
+        <source>un comando alimentatore è fuori dai ranghi del file</source>
+        <translation>un comando de alimentador está fuera de las filas del archivo</translation>
+    </message>
+    <message>
+        <source>un comando di passo è fuori dai passi del file</source>
+        <translation>un comando de paso está fuera de los pasos del archivo</translation>
+    </message>
+    <message>
+        <source>una striscia è fuori dai passi del file</source>
+        <translation>una franja está fuera de los pasos del archivo</translation>
+    </message>
+    <message>
+        <source>le associazioni dei passi sono più dei passi</source>
+        <translation>hay más asociaciones de pasos que pasos</translation>
+    </message>
+    <message>
+        <source>indice di associazione %1 non valido</source>
+        <translation>índice de asociación %1 no válido</translation>
+    </message>
+    <message>
+        <source>nome di modulo non valido</source>
+        <translation>nombre de módulo no válido</translation>
+    </message>
+    <message>
+        <source>Salva con nome</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>File comandi manuali (*.ofm)</source>
+        <translation>Archivos de comandos manuales (*.ofm)</translation>
+    </message>
+    <message>
+        <source>il file non è leggibile</source>
+        <translation>el archivo no se puede leer</translation>
+    </message>
+    <message>
+        <source>i passi %1-%2 non sono nel progetto (%3 passi) o nel file (%4 passi)</source>
+        <translation>los pasos %1-%2 no están en el proyecto (%3 pasos) o en el archivo (%4 pasos)</translation>
+    </message>
+    <message>
+        <source>caduta %1 non valida</source>
+        <translation>caída %1 no válida</translation>
+    </message>
+    <message>
+        <source>Caduta %1 - Gdf %2 - Pinza %3 %4 - Ago %5 - Rango %6
+</source>
+        <translation>Caída %1 - GH %2 - Pinza %3 %4 - Aguja %5 - Fila %6
+</translation>
+    </message>
+    <message>
+        <source>Apre</source>
+        <translation>Abre</translation>
+    </message>
+    <message>
+        <source>Chiude</source>
+        <translation>Cierra</translation>
+    </message>
+    <message>
+        <source>Caduta %1 - Gdf %2 - %3 %4 - Ago %5 - Rango %6
+</source>
+        <translation>Caída %1 - GH %2 - %3 %4 - Aguja %5 - Fila %6
+</translation>
+    </message>
+</context>
+<context>
     <name>QProjectView</name>
     <message>
         <source>  X:%1  Y:%2  </source>
@@ -1850,6 +2282,208 @@ Vuoi salvare le modifiche fatte ?</source>
     <message>
         <source>Redo bitmap nulla</source>
         <translation>Rehacer: mapa de bits vacío</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>&amp;Editar</translation>
+    </message>
+    <message>
+        <source>&amp;Taglia</source>
+        <translation>Cor&amp;tar</translation>
+    </message>
+    <message>
+        <source>Ctrl+X</source>
+        <translation>Ctrl+X</translation>
+    </message>
+    <message>
+        <source>Taglia il comando Taglia</source>
+        <translation>Cortar el comando</translation>
+    </message>
+    <message>
+        <source>&amp;Inserisci</source>
+        <translation>&amp;Insertar</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>Inserisci il comando Inserisci</source>
+        <translation>Insertar el comando</translation>
+    </message>
+    <message>
+        <source>&amp;Copia</source>
+        <translation>&amp;Copiar</translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>Copia il comando Copia</source>
+        <translation>Copiar el comando</translation>
+    </message>
+    <message>
+        <source>I&amp;ncolla</source>
+        <translation>&amp;Pegar</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Incolla il comando Incolla</source>
+        <translation>Pegar el comando</translation>
+    </message>
+    <message>
+        <source>&amp;Elimina</source>
+        <translation>E&amp;liminar</translation>
+    </message>
+    <message>
+        <source>Ctrl+E</source>
+        <translation>Ctrl+E</translation>
+    </message>
+    <message>
+        <source>Elimina il comando Elimina</source>
+        <translation>Eliminar el comando</translation>
+    </message>
+    <message>
+        <source>&amp;Sposta</source>
+        <translation>&amp;Mover</translation>
+    </message>
+    <message>
+        <source>Ctrl+M</source>
+        <translation>Ctrl+M</translation>
+    </message>
+    <message>
+        <source>Sposta il comando Sposta</source>
+        <translation>Mover el comando</translation>
+    </message>
+    <message>
+        <source>&amp;Annulla</source>
+        <translation>Ca&amp;ncelar</translation>
+    </message>
+    <message>
+        <source>Guidafili Caduta</source>
+        <translation>Guiahilos de la caída</translation>
+    </message>
+    <message>
+        <source>Inserimento camme</source>
+        <translation>Inserción de levas</translation>
+    </message>
+    <message>
+        <source>In una zona a 4 cadute non è possibile inserire camme</source>
+        <translation>En una zona de 4 caídas no se pueden insertar levas</translation>
+    </message>
+    <message>
+        <source>Attenzione:
+ Nessun VellMap abbinato ai GF della caduta!</source>
+        <translation>Atención:
+ ¡Ningún VellMap asociado a los guiahilos de la caída!</translation>
+    </message>
+    <message>
+        <source>Impossibile spostare il comando in quella posizione</source>
+        <translation>No se puede mover el comando a esa posición</translation>
+    </message>
+    <message>
+        <source>
+Rango:%1 - Ago:%2</source>
+        <translation>
+Fila:%1 - Aguja:%2</translation>
+    </message>
+    <message>
+        <source> %1 - Gdf %2 - %3</source>
+        <translation> %1 - GH %2 - %3</translation>
+    </message>
+    <message>
+        <source> VellMap: %1</source>
+        <translation> VellMap: %1</translation>
+    </message>
+    <message>
+        <source> + Offset Colore</source>
+        <translation> + Desplazamiento de color</translation>
+    </message>
+    <message>
+        <source> + Offset movimento GDF</source>
+        <translation> + Desplazamiento del movimiento del guiahilos</translation>
+    </message>
+    <message>
+        <source>: Quota Uncini</source>
+        <translation>: Cota de ganchos</translation>
+    </message>
+    <message>
+        <source> %1 - Gf:%2 - Relax: %3</source>
+        <translation> %1 - GH:%2 - Relax: %3</translation>
+    </message>
+    <message>
+        <source>VellKnit- Quota: %1%2 - Cad:%3</source>
+        <translation>VellKnit- Cota: %1%2 - Caída:%3</translation>
+    </message>
+    <message>
+        <source>VellMap n:%1 - Grammatura:%2 - Cad:%3</source>
+        <translation>VellMap n:%1 - Gramaje:%2 - Caída:%3</translation>
+    </message>
+    <message>
+        <source>VellShape n:%1 - Grammatura:%2 - Cad: %3</source>
+        <translation>VellShape n:%1 - Gramaje:%2 - Caída: %3</translation>
+    </message>
+    <message>
+        <source>L&apos;area trascinata appartiene a un&apos;altra macchina o configurazione</source>
+        <translation>El área arrastrada pertenece a otra máquina o configuración</translation>
+    </message>
+    <message>
+        <source>L&apos;area trascinata appartiene a un altro piano</source>
+        <translation>El área arrastrada pertenece a otro plano</translation>
+    </message>
+    <message>
+        <source>L&apos;area trascinata contiene colori non usati nel disegno</source>
+        <translation>El área arrastrada contiene colores no usados en el dibujo</translation>
+    </message>
+    <message>
+        <source>L&apos;area trascinata non è più disponibile</source>
+        <translation>El área arrastrada ya no está disponible</translation>
+    </message>
+    <message>
+        <source>Inizio</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Fine  </source>
+        <translation>Fin  </translation>
+    </message>
+    <message>
+        <source>Attenzione:
+Le zone contrassegnate sono protette !
+Selezionare una zona non protetta.</source>
+        <translation>Atención:
+¡Las zonas marcadas están protegidas!
+Seleccione una zona no protegida.</translation>
+    </message>
+    <message>
+        <source>Attenzione:
+Il progetto è protetto o sotto controllo SCS.
+I ranghi non si possono inserire o eliminare: i comandi macchina non seguirebbero i ranghi spostati.
+Nessuna modifica è stata fatta.</source>
+        <translation>Atención:
+El proyecto está protegido o bajo control SCS.
+No se pueden insertar ni eliminar filas: los comandos de la máquina no seguirían las filas desplazadas.
+No se ha realizado ningún cambio.</translation>
+    </message>
+    <message>
+        <source>Numero dei ranghi da eliminare non valido. </source>
+        <translation>Número de filas que eliminar no válido. </translation>
+    </message>
+    <message>
+        <source>Sopra %1 di troppo. </source>
+        <translation>%1 de más arriba. </translation>
+    </message>
+    <message>
+        <source>Sotto %1 di troppo. </source>
+        <translation>%1 de más abajo. </translation>
+    </message>
+    <message>
+        <source>Un Bordo deve essere almeno di %1 passi !</source>
+        <translation>¡Un borde debe tener al menos %1 pasos!</translation>
     </message>
 </context>
 </TS>

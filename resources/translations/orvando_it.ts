@@ -32,6 +32,231 @@
     </message>
 </context>
 <context>
+    <name>QDlgChangeDocSize</name>
+    <message>
+        <source>Modifica dimensioni disegno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dimensioni del disegno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Larghezza</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Altezza</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il N. di ranghi deve essere
+divisibile con il N. delle cadute
+e non inferiore alla metà dei ranghi disegno </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I comandi che hai inserito sul Piano Automatico saranno eliminati</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esci    </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDlgColorAttribute</name>
+    <message>
+        <source>Blinking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colori disegno: attiva blinking</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colore %1 - Blink  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esci   </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Proteggi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colori disegno: attiva protezione</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deseleziona
+Tutti</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seleziona
+Tutti</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colore %1 - Proteggi  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trasparenza</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colori disegno: attiva trasparenza</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Deleseziona
+Tutti</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colore %1 - Trasparente  </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDlgGrhOptChangeDim</name>
+    <message>
+        <source>Inserisci/Elimina Ranghi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>su</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>liberi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inserisci</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elimina</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mantieni i colori del rango selezionato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il N. di ranghi deve essere
+divisibile con il N. delle cadute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esci    </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prima di modificare i ranghi attiva la &quot;Modalità Protetta&quot; per non perdere i comandi che hai inserito sul Piano Comandi Automatico</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDlgGrhOptCoordinate</name>
+    <message>
+        <source>Coordinate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caduta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rango</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ago</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grado</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nascondi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Azzera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esci   </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDlgGrhOptRuota</name>
+    <message>
+        <source>Ruota</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ruotare con il mouse l&apos;area selezionata</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ruota di 90°  in senso antiorario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ruota di 90° in senso orario       </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ruota di 180°                           </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Angolo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>gradi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Azzera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esci   </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QDlgLanguageChooserClass</name>
     <message>
         <source>Selezionare la lingua</source>
@@ -159,6 +384,50 @@ il nome completo sul display macchina !</source>
     </message>
     <message>
         <source>Più dettagli</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDlgToolSwitchColor</name>
+    <message>
+        <source>Tool cambio colore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Vista Operativa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Azzera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Applica cambio colore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esci   </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>informazione</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selezionare un colore dalla lista</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attenzione:
+ Associazione colore fallita !!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cambio colore non applicabile</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -458,6 +727,40 @@ a</source>
     </message>
 </context>
 <context>
+    <name>QDockInfoGui</name>
+    <message>
+        <source>GF %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDockInfoSim</name>
+    <message>
+        <source>Simulazione VellKnit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simulazione Rudesco VellMap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Simulazione Rudesco VellShape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colore: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inizio: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fine: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QIMuvoShell</name>
     <message>
         <source>Il processo server sta già eseguendo una richiesta: attendere che finisca.</source>
@@ -612,6 +915,17 @@ a</source>
     </message>
     <message>
         <source>il file non esiste</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Versione oggetto sconosciuta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dati dell&apos;area trascinata danneggiati</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1572,6 +1886,14 @@ Per questa sessione si usa la macchina dimostrativa; la cartella memorizzata res
         <source>Aggiornamento barra colori fallito !!</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Il progetto è protetto: le dimensioni del disegno non si possono modificare senza spostare i comandi e le zone, cosa non ancora possibile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il progetto è sotto controllo SCS: le dimensioni del disegno non si possono modificare senza spostare i comandi e le zone, cosa non ancora possibile.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>
@@ -1747,6 +2069,107 @@ Vuoi salvare le modifiche fatte ?</source>
     </message>
 </context>
 <context>
+    <name>QProjectFreeModeManager</name>
+    <message>
+        <source>il file è danneggiato (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il file è della macchina &quot;%1&quot;, il progetto della macchina &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il file è della configurazione &quot;%1&quot; (finezza %2, diametro %3), il progetto della configurazione &quot;%4&quot; (finezza %5, diametro %6)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il file ha %1 aghi, il progetto %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il file ha %1 cadute, il progetto %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 ranghi non formano passi di %2 cadute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le celle maglia non corrispondono a %1 ranghi di %2 aghi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le informazioni maglia non corrispondono a %1 ranghi di %2 aghi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un comando punto è fuori dai ranghi del file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un comando alimentatore è fuori dai ranghi del file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>un comando di passo è fuori dai passi del file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>una striscia è fuori dai passi del file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>le associazioni dei passi sono più dei passi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>indice di associazione %1 non valido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nome di modulo non valido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salva con nome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File comandi manuali (*.ofm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il file non è leggibile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>i passi %1-%2 non sono nel progetto (%3 passi) o nel file (%4 passi)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>caduta %1 non valida</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caduta %1 - Gdf %2 - Pinza %3 %4 - Ago %5 - Rango %6
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apre</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chiude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caduta %1 - Gdf %2 - %3 %4 - Ago %5 - Rango %6
+</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QProjectView</name>
     <message>
         <source>  X:%1  Y:%2  </source>
@@ -1770,6 +2193,201 @@ Vuoi salvare le modifiche fatte ?</source>
     </message>
     <message>
         <source>Redo bitmap nulla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Taglia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+X</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Taglia il comando Taglia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Inserisci</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inserisci il comando Inserisci</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Copia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copia il comando Copia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I&amp;ncolla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incolla il comando Incolla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Elimina</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+E</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elimina il comando Elimina</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Sposta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ctrl+M</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sposta il comando Sposta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Annulla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guidafili Caduta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inserimento camme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>In una zona a 4 cadute non è possibile inserire camme</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attenzione:
+ Nessun VellMap abbinato ai GF della caduta!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossibile spostare il comando in quella posizione</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>
+Rango:%1 - Ago:%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> %1 - Gdf %2 - %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> VellMap: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> + Offset Colore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> + Offset movimento GDF</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: Quota Uncini</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> %1 - Gf:%2 - Relax: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VellKnit- Quota: %1%2 - Cad:%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VellMap n:%1 - Grammatura:%2 - Cad:%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VellShape n:%1 - Grammatura:%2 - Cad: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;area trascinata appartiene a un&apos;altra macchina o configurazione</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;area trascinata appartiene a un altro piano</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;area trascinata contiene colori non usati nel disegno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;area trascinata non è più disponibile</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inizio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fine  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attenzione:
+Le zone contrassegnate sono protette !
+Selezionare una zona non protetta.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attenzione:
+Il progetto è protetto o sotto controllo SCS.
+I ranghi non si possono inserire o eliminare: i comandi macchina non seguirebbero i ranghi spostati.
+Nessuna modifica è stata fatta.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numero dei ranghi da eliminare non valido. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sopra %1 di troppo. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sotto %1 di troppo. </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Un Bordo deve essere almeno di %1 passi !</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

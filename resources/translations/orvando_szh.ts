@@ -32,6 +32,237 @@
     </message>
 </context>
 <context>
+    <name>QDlgChangeDocSize</name>
+    <message>
+        <source>Modifica dimensioni disegno</source>
+        <translation>修改图案尺寸</translation>
+    </message>
+    <message>
+        <source>Dimensioni del disegno</source>
+        <translation>图案尺寸</translation>
+    </message>
+    <message>
+        <source>Larghezza</source>
+        <translation>宽度</translation>
+    </message>
+    <message>
+        <source>Altezza</source>
+        <translation>高度</translation>
+    </message>
+    <message>
+        <source>Il N. di ranghi deve essere
+divisibile con il N. delle cadute
+e non inferiore alla metà dei ranghi disegno </source>
+        <translation>行数必须
+能被路数整除
+且不少于图案行数的一半 </translation>
+    </message>
+    <message>
+        <source>I comandi che hai inserito sul Piano Automatico saranno eliminati</source>
+        <translation>您在自动平面上插入的命令将被删除</translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation>帮助  </translation>
+    </message>
+    <message>
+        <source>Esci    </source>
+        <translation>退出    </translation>
+    </message>
+</context>
+<context>
+    <name>QDlgColorAttribute</name>
+    <message>
+        <source>Blinking</source>
+        <translation>闪烁</translation>
+    </message>
+    <message>
+        <source>Colori disegno: attiva blinking</source>
+        <translation>图案颜色：启用闪烁</translation>
+    </message>
+    <message>
+        <source>Colore %1 - Blink  </source>
+        <translation>颜色 %1 - 闪烁  </translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation>帮助  </translation>
+    </message>
+    <message>
+        <source>Esci   </source>
+        <translation>退出   </translation>
+    </message>
+    <message>
+        <source>Proteggi</source>
+        <translation>保护</translation>
+    </message>
+    <message>
+        <source>Colori disegno: attiva protezione</source>
+        <translation>图案颜色：启用保护</translation>
+    </message>
+    <message>
+        <source>Deseleziona
+Tutti</source>
+        <translation>取消
+全选</translation>
+    </message>
+    <message>
+        <source>Seleziona
+Tutti</source>
+        <translation>全
+选</translation>
+    </message>
+    <message>
+        <source>Colore %1 - Proteggi  </source>
+        <translation>颜色 %1 - 保护  </translation>
+    </message>
+    <message>
+        <source>Trasparenza</source>
+        <translation>透明</translation>
+    </message>
+    <message>
+        <source>Colori disegno: attiva trasparenza</source>
+        <translation>图案颜色：启用透明</translation>
+    </message>
+    <message>
+        <source>Deleseziona
+Tutti</source>
+        <translation>取消
+全选</translation>
+    </message>
+    <message>
+        <source>Colore %1 - Trasparente  </source>
+        <translation>颜色 %1 - 透明  </translation>
+    </message>
+</context>
+<context>
+    <name>QDlgGrhOptChangeDim</name>
+    <message>
+        <source>Inserisci/Elimina Ranghi</source>
+        <translation>插入/删除行</translation>
+    </message>
+    <message>
+        <source>su</source>
+        <translation>/</translation>
+    </message>
+    <message>
+        <source>liberi</source>
+        <translation>空闲</translation>
+    </message>
+    <message>
+        <source>Inserisci</source>
+        <translation>插入</translation>
+    </message>
+    <message>
+        <source>Elimina</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Mantieni i colori del rango selezionato</source>
+        <translation>保留所选行的颜色</translation>
+    </message>
+    <message>
+        <source>Il N. di ranghi deve essere
+divisibile con il N. delle cadute</source>
+        <translation>行数必须
+能被路数整除</translation>
+    </message>
+    <message>
+        <source>Esci    </source>
+        <translation>退出    </translation>
+    </message>
+    <message>
+        <source>Prima di modificare i ranghi attiva la &quot;Modalità Protetta&quot; per non perdere i comandi che hai inserito sul Piano Comandi Automatico</source>
+        <translation>修改行之前请启用“保护模式”，以免丢失您在自动命令平面上插入的命令</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgGrhOptCoordinate</name>
+    <message>
+        <source>Coordinate</source>
+        <translation>坐标</translation>
+    </message>
+    <message>
+        <source>Caduta</source>
+        <translation>路</translation>
+    </message>
+    <message>
+        <source>Passo</source>
+        <translation>步</translation>
+    </message>
+    <message>
+        <source>Rango</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>Ago</source>
+        <translation>针</translation>
+    </message>
+    <message>
+        <source>Grado</source>
+        <translation>度</translation>
+    </message>
+    <message>
+        <source>Nascondi</source>
+        <translation>隐藏</translation>
+    </message>
+    <message>
+        <source>Azzera</source>
+        <translation>复位</translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation>帮助  </translation>
+    </message>
+    <message>
+        <source>Esci   </source>
+        <translation>退出   </translation>
+    </message>
+</context>
+<context>
+    <name>QDlgGrhOptRuota</name>
+    <message>
+        <source>Ruota</source>
+        <translation>旋转</translation>
+    </message>
+    <message>
+        <source>Ruotare con il mouse l&apos;area selezionata</source>
+        <translation>用鼠标旋转所选区域</translation>
+    </message>
+    <message>
+        <source>Ruota di 90°  in senso antiorario</source>
+        <translation>逆时针旋转 90°</translation>
+    </message>
+    <message>
+        <source>Ruota di 90° in senso orario       </source>
+        <translation>顺时针旋转 90°       </translation>
+    </message>
+    <message>
+        <source>Ruota di 180°                           </source>
+        <translation>旋转 180°                           </translation>
+    </message>
+    <message>
+        <source>Angolo</source>
+        <translation>角度</translation>
+    </message>
+    <message>
+        <source>gradi</source>
+        <translation>度</translation>
+    </message>
+    <message>
+        <source>Azzera</source>
+        <translation>复位</translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation>帮助  </translation>
+    </message>
+    <message>
+        <source>Esci   </source>
+        <translation>退出   </translation>
+    </message>
+</context>
+<context>
     <name>QDlgLanguageChooserClass</name>
     <message>
         <source>Selezionare la lingua</source>
@@ -162,6 +393,51 @@ il nome completo sul display macchina !</source>
     <message>
         <source>Più dettagli</source>
         <translation>更多详细信息</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgToolSwitchColor</name>
+    <message>
+        <source>Tool cambio colore</source>
+        <translation>颜色更改工具</translation>
+    </message>
+    <message>
+        <source>Vista Operativa</source>
+        <translation>操作视图</translation>
+    </message>
+    <message>
+        <source>Azzera</source>
+        <translation>复位</translation>
+    </message>
+    <message>
+        <source>Applica cambio colore</source>
+        <translation>应用颜色更改</translation>
+    </message>
+    <message>
+        <source>Help </source>
+        <translation>帮助 </translation>
+    </message>
+    <message>
+        <source>Esci   </source>
+        <translation>退出   </translation>
+    </message>
+    <message>
+        <source>informazione</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Selezionare un colore dalla lista</source>
+        <translation>从列表中选择一种颜色</translation>
+    </message>
+    <message>
+        <source>Attenzione:
+ Associazione colore fallita !!</source>
+        <translation>注意：
+ 颜色关联失败！！</translation>
+    </message>
+    <message>
+        <source>Cambio colore non applicabile</source>
+        <translation>无法应用颜色更改</translation>
     </message>
 </context>
 <context>
@@ -475,6 +751,40 @@ a</source>
     </message>
 </context>
 <context>
+    <name>QDockInfoGui</name>
+    <message>
+        <source>GF %1</source>
+        <translation>导纱器 %1</translation>
+    </message>
+</context>
+<context>
+    <name>QDockInfoSim</name>
+    <message>
+        <source>Simulazione VellKnit</source>
+        <translation>VellKnit 模拟</translation>
+    </message>
+    <message>
+        <source>Simulazione Rudesco VellMap</source>
+        <translation>Rudesco VellMap 模拟</translation>
+    </message>
+    <message>
+        <source>Simulazione Rudesco VellShape</source>
+        <translation>Rudesco VellShape 模拟</translation>
+    </message>
+    <message>
+        <source>Colore: %1</source>
+        <translation>颜色：%1</translation>
+    </message>
+    <message>
+        <source>Inizio: %1</source>
+        <translation>开始：%1</translation>
+    </message>
+    <message>
+        <source>Fine: %1</source>
+        <translation>结束：%1</translation>
+    </message>
+</context>
+<context>
     <name>QIMuvoShell</name>
     <message>
         <source>Il processo server sta già eseguendo una richiesta: attendere che finisca.</source>
@@ -630,6 +940,17 @@ a</source>
     <message>
         <source>il file non esiste</source>
         <translation>文件不存在</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Versione oggetto sconosciuta</source>
+        <translation>未知的对象版本</translation>
+    </message>
+    <message>
+        <source>Dati dell&apos;area trascinata danneggiati</source>
+        <translation>拖动区域的数据已损坏</translation>
     </message>
 </context>
 <context>
@@ -1616,6 +1937,14 @@ Per questa sessione si usa la macchina dimostrativa; la cartella memorizzata res
         <source>Aggiornamento barra colori fallito !!</source>
         <translation>颜色栏更新失败！！</translation>
     </message>
+    <message>
+        <source>Il progetto è protetto: le dimensioni del disegno non si possono modificare senza spostare i comandi e le zone, cosa non ancora possibile.</source>
+        <translation>项目受保护：不移动命令和区域就无法修改图案尺寸，而目前尚不支持此操作。</translation>
+    </message>
+    <message>
+        <source>Il progetto è sotto controllo SCS: le dimensioni del disegno non si possono modificare senza spostare i comandi e le zone, cosa non ancora possibile.</source>
+        <translation>项目处于 SCS 控制下：不移动命令和区域就无法修改图案尺寸，而目前尚不支持此操作。</translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>
@@ -1809,6 +2138,109 @@ Vuoi salvare le modifiche fatte ?</source>
     </message>
 </context>
 <context>
+    <name>QProjectFreeModeManager</name>
+    <message>
+        <source>il file è danneggiato (%1)</source>
+        <translation>文件已损坏（%1）</translation>
+    </message>
+    <message>
+        <source>il file è della macchina &quot;%1&quot;, il progetto della macchina &quot;%2&quot;</source>
+        <translation>文件属于机器“%1”，项目属于机器“%2”</translation>
+    </message>
+    <message>
+        <source>il file è della configurazione &quot;%1&quot; (finezza %2, diametro %3), il progetto della configurazione &quot;%4&quot; (finezza %5, diametro %6)</source>
+        <translation>文件属于配置“%1”（针距 %2，直径 %3），项目属于配置“%4”（针距 %5，直径 %6）</translation>
+    </message>
+    <message>
+        <source>il file ha %1 aghi, il progetto %2</source>
+        <translation>文件有 %1 针，项目有 %2 针</translation>
+    </message>
+    <message>
+        <source>il file ha %1 cadute, il progetto %2</source>
+        <translation>文件有 %1 路，项目有 %2 路</translation>
+    </message>
+    <message>
+        <source>%1 ranghi non formano passi di %2 cadute</source>
+        <translation>%1 行不能构成 %2 路的步</translation>
+    </message>
+    <message>
+        <source>le celle maglia non corrispondono a %1 ranghi di %2 aghi</source>
+        <translation>线圈单元与 %1 行 %2 针不符</translation>
+    </message>
+    <message>
+        <source>le informazioni maglia non corrispondono a %1 ranghi di %2 aghi</source>
+        <translation>线圈信息与 %1 行 %2 针不符</translation>
+    </message>
+    <message>
+        <source>un comando punto è fuori dai ranghi del file</source>
+        <translation>某个点命令超出文件的行范围</translation>
+    </message>
+    <message>
+        <source>un comando alimentatore è fuori dai ranghi del file</source>
+        <translation>某个送纱器命令超出文件的行范围</translation>
+    </message>
+    <message>
+        <source>un comando di passo è fuori dai passi del file</source>
+        <translation>某个步命令超出文件的步范围</translation>
+    </message>
+    <message>
+        <source>una striscia è fuori dai passi del file</source>
+        <translation>某个条带超出文件的步范围</translation>
+    </message>
+    <message>
+        <source>le associazioni dei passi sono più dei passi</source>
+        <translation>步关联多于步数</translation>
+    </message>
+    <message>
+        <source>indice di associazione %1 non valido</source>
+        <translation>关联索引 %1 无效</translation>
+    </message>
+    <message>
+        <source>nome di modulo non valido</source>
+        <translation>模块名称无效</translation>
+    </message>
+    <message>
+        <source>Salva con nome</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>File comandi manuali (*.ofm)</source>
+        <translation>手动命令文件 (*.ofm)</translation>
+    </message>
+    <message>
+        <source>il file non è leggibile</source>
+        <translation>文件无法读取</translation>
+    </message>
+    <message>
+        <source>i passi %1-%2 non sono nel progetto (%3 passi) o nel file (%4 passi)</source>
+        <translation>步 %1-%2 不在项目（%3 步）或文件（%4 步）中</translation>
+    </message>
+    <message>
+        <source>caduta %1 non valida</source>
+        <translation>路 %1 无效</translation>
+    </message>
+    <message>
+        <source>Caduta %1 - Gdf %2 - Pinza %3 %4 - Ago %5 - Rango %6
+</source>
+        <translation>路 %1 - 导纱器 %2 - 夹线器 %3 %4 - 针 %5 - 行 %6
+</translation>
+    </message>
+    <message>
+        <source>Apre</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Chiude</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Caduta %1 - Gdf %2 - %3 %4 - Ago %5 - Rango %6
+</source>
+        <translation>路 %1 - 导纱器 %2 - %3 %4 - 针 %5 - 行 %6
+</translation>
+    </message>
+</context>
+<context>
     <name>QProjectView</name>
     <message>
         <source>  X:%1  Y:%2  </source>
@@ -1833,6 +2265,208 @@ Vuoi salvare le modifiche fatte ?</source>
     <message>
         <source>Redo bitmap nulla</source>
         <translation>重做：位图为空</translation>
+    </message>
+    <message>
+        <source>&amp;Modifica</source>
+        <translation>编辑(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Taglia</source>
+        <translation>剪切(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Ctrl+X</source>
+        <translation>Ctrl+X</translation>
+    </message>
+    <message>
+        <source>Taglia il comando Taglia</source>
+        <translation>剪切命令</translation>
+    </message>
+    <message>
+        <source>&amp;Inserisci</source>
+        <translation>插入(&amp;I)</translation>
+    </message>
+    <message>
+        <source>Ctrl+N</source>
+        <translation>Ctrl+N</translation>
+    </message>
+    <message>
+        <source>Inserisci il comando Inserisci</source>
+        <translation>插入命令</translation>
+    </message>
+    <message>
+        <source>&amp;Copia</source>
+        <translation>复制(&amp;C)</translation>
+    </message>
+    <message>
+        <source>Ctrl+C</source>
+        <translation>Ctrl+C</translation>
+    </message>
+    <message>
+        <source>Copia il comando Copia</source>
+        <translation>复制命令</translation>
+    </message>
+    <message>
+        <source>I&amp;ncolla</source>
+        <translation>粘贴(&amp;P)</translation>
+    </message>
+    <message>
+        <source>Ctrl+V</source>
+        <translation>Ctrl+V</translation>
+    </message>
+    <message>
+        <source>Incolla il comando Incolla</source>
+        <translation>粘贴命令</translation>
+    </message>
+    <message>
+        <source>&amp;Elimina</source>
+        <translation>删除(&amp;D)</translation>
+    </message>
+    <message>
+        <source>Ctrl+E</source>
+        <translation>Ctrl+E</translation>
+    </message>
+    <message>
+        <source>Elimina il comando Elimina</source>
+        <translation>删除命令</translation>
+    </message>
+    <message>
+        <source>&amp;Sposta</source>
+        <translation>移动(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Ctrl+M</source>
+        <translation>Ctrl+M</translation>
+    </message>
+    <message>
+        <source>Sposta il comando Sposta</source>
+        <translation>移动命令</translation>
+    </message>
+    <message>
+        <source>&amp;Annulla</source>
+        <translation>取消(&amp;N)</translation>
+    </message>
+    <message>
+        <source>Guidafili Caduta</source>
+        <translation>该路导纱器</translation>
+    </message>
+    <message>
+        <source>Inserimento camme</source>
+        <translation>插入三角</translation>
+    </message>
+    <message>
+        <source>In una zona a 4 cadute non è possibile inserire camme</source>
+        <translation>在 4 路区域中不能插入三角</translation>
+    </message>
+    <message>
+        <source>Attenzione:
+ Nessun VellMap abbinato ai GF della caduta!</source>
+        <translation>注意：
+ 没有 VellMap 与该路的导纱器匹配！</translation>
+    </message>
+    <message>
+        <source>Impossibile spostare il comando in quella posizione</source>
+        <translation>无法将命令移动到该位置</translation>
+    </message>
+    <message>
+        <source>
+Rango:%1 - Ago:%2</source>
+        <translation>
+行:%1 - 针:%2</translation>
+    </message>
+    <message>
+        <source> %1 - Gdf %2 - %3</source>
+        <translation> %1 - 导纱器 %2 - %3</translation>
+    </message>
+    <message>
+        <source> VellMap: %1</source>
+        <translation> VellMap: %1</translation>
+    </message>
+    <message>
+        <source> + Offset Colore</source>
+        <translation> + 颜色偏移</translation>
+    </message>
+    <message>
+        <source> + Offset movimento GDF</source>
+        <translation> + 导纱器移动偏移</translation>
+    </message>
+    <message>
+        <source>: Quota Uncini</source>
+        <translation>: 钩子位置</translation>
+    </message>
+    <message>
+        <source> %1 - Gf:%2 - Relax: %3</source>
+        <translation> %1 - 导纱器:%2 - 松弛: %3</translation>
+    </message>
+    <message>
+        <source>VellKnit- Quota: %1%2 - Cad:%3</source>
+        <translation>VellKnit- 位置: %1%2 - 路:%3</translation>
+    </message>
+    <message>
+        <source>VellMap n:%1 - Grammatura:%2 - Cad:%3</source>
+        <translation>VellMap 号:%1 - 克重:%2 - 路:%3</translation>
+    </message>
+    <message>
+        <source>VellShape n:%1 - Grammatura:%2 - Cad: %3</source>
+        <translation>VellShape 号:%1 - 克重:%2 - 路: %3</translation>
+    </message>
+    <message>
+        <source>L&apos;area trascinata appartiene a un&apos;altra macchina o configurazione</source>
+        <translation>拖动的区域属于另一台机器或配置</translation>
+    </message>
+    <message>
+        <source>L&apos;area trascinata appartiene a un altro piano</source>
+        <translation>拖动的区域属于另一个平面</translation>
+    </message>
+    <message>
+        <source>L&apos;area trascinata contiene colori non usati nel disegno</source>
+        <translation>拖动的区域包含图案中未使用的颜色</translation>
+    </message>
+    <message>
+        <source>L&apos;area trascinata non è più disponibile</source>
+        <translation>拖动的区域已不可用</translation>
+    </message>
+    <message>
+        <source>Inizio</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Fine  </source>
+        <translation>结束  </translation>
+    </message>
+    <message>
+        <source>Attenzione:
+Le zone contrassegnate sono protette !
+Selezionare una zona non protetta.</source>
+        <translation>注意：
+标记的区域受保护！
+请选择未受保护的区域。</translation>
+    </message>
+    <message>
+        <source>Attenzione:
+Il progetto è protetto o sotto controllo SCS.
+I ranghi non si possono inserire o eliminare: i comandi macchina non seguirebbero i ranghi spostati.
+Nessuna modifica è stata fatta.</source>
+        <translation>注意：
+项目受保护或处于 SCS 控制下。
+不能插入或删除行：机器命令不会跟随移动的行。
+未做任何修改。</translation>
+    </message>
+    <message>
+        <source>Numero dei ranghi da eliminare non valido. </source>
+        <translation>要删除的行数无效。 </translation>
+    </message>
+    <message>
+        <source>Sopra %1 di troppo. </source>
+        <translation>上方多出 %1。 </translation>
+    </message>
+    <message>
+        <source>Sotto %1 di troppo. </source>
+        <translation>下方多出 %1。 </translation>
+    </message>
+    <message>
+        <source>Un Bordo deve essere almeno di %1 passi !</source>
+        <translation>边口至少需要 %1 步！</translation>
     </message>
 </context>
 </TS>

@@ -284,6 +284,10 @@
         <source>la macchina dell&apos;intestazione e quella del contenuto differiscono</source>
         <translation>the header&apos;s machine and the content&apos;s machine differ</translation>
     </message>
+    <message>
+        <source>il contenuto supera la dimensione massima di un file</source>
+        <translation>the content exceeds the maximum size of a file</translation>
+    </message>
 </context>
 <context>
     <name>QOrvDocReader</name>
@@ -1246,6 +1250,18 @@ the first folder of the list is used.</translation>
     <message>
         <source>Archivio progetti.</source>
         <translation>Project archive.</translation>
+    </message>
+    <message>
+        <source>Il file comandi manuali &quot;%1&quot; non può essere importato:
+%2</source>
+        <translation>The manual command file &quot;%1&quot; cannot be imported:
+%2</translation>
+    </message>
+    <message>
+        <source>Il file comandi manuali &quot;%1&quot; non è stato salvato:
+%2</source>
+        <translation>The manual command file &quot;%1&quot; was not saved:
+%2</translation>
     </message>
 </context>
 <context>

@@ -284,6 +284,10 @@
         <source>la macchina dell&apos;intestazione e quella del contenuto differiscono</source>
         <translation>la máquina de la cabecera y la del contenido son distintas</translation>
     </message>
+    <message>
+        <source>il contenuto supera la dimensione massima di un file</source>
+        <translation>el contenido supera el tamaño máximo de un archivo</translation>
+    </message>
 </context>
 <context>
     <name>QOrvDocReader</name>
@@ -1246,6 +1250,18 @@ se usa la primera carpeta de la lista.</translation>
     <message>
         <source>Archivio progetti.</source>
         <translation>Archivo de proyectos.</translation>
+    </message>
+    <message>
+        <source>Il file comandi manuali &quot;%1&quot; non può essere importato:
+%2</source>
+        <translation>El archivo de comandos manuales &quot;%1&quot; no se puede importar:
+%2</translation>
+    </message>
+    <message>
+        <source>Il file comandi manuali &quot;%1&quot; non è stato salvato:
+%2</source>
+        <translation>El archivo de comandos manuales &quot;%1&quot; no se ha guardado:
+%2</translation>
     </message>
 </context>
 <context>

@@ -284,6 +284,10 @@
         <source>la macchina dell&apos;intestazione e quella del contenuto differiscono</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>il contenuto supera la dimensione massima di un file</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QOrvDocReader</name>
@@ -1210,6 +1214,16 @@ viene usata la prima cartella dell&apos;elenco.</source>
     </message>
     <message>
         <source>Archivio progetti.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il file comandi manuali &quot;%1&quot; non può essere importato:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il file comandi manuali &quot;%1&quot; non è stato salvato:
+%2</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

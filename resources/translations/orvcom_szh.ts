@@ -284,6 +284,10 @@
         <source>la macchina dell&apos;intestazione e quella del contenuto differiscono</source>
         <translation>文件头中的机器与内容中的机器不同</translation>
     </message>
+    <message>
+        <source>il contenuto supera la dimensione massima di un file</source>
+        <translation>内容超过文件的最大大小</translation>
+    </message>
 </context>
 <context>
     <name>QOrvDocReader</name>
@@ -1246,6 +1250,18 @@ viene usata la prima cartella dell&apos;elenco.</source>
     <message>
         <source>Archivio progetti.</source>
         <translation>项目档案。</translation>
+    </message>
+    <message>
+        <source>Il file comandi manuali &quot;%1&quot; non può essere importato:
+%2</source>
+        <translation>无法导入手动命令文件“%1”：
+%2</translation>
+    </message>
+    <message>
+        <source>Il file comandi manuali &quot;%1&quot; non è stato salvato:
+%2</source>
+        <translation>手动命令文件“%1”未保存：
+%2</translation>
     </message>
 </context>
 <context>

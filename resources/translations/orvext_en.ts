@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="it_IT">
 <context>
+    <name>QDlgAssociaMgl</name>
+    <message>
+        <source>Associazione Moduli Maglia</source>
+        <translation>Stitch Module Association</translation>
+    </message>
+    <message>
+        <source>(nessuno)</source>
+        <translation>(none)</translation>
+    </message>
+    <message>
+        <source>Associazione %1</source>
+        <translation>Association %1</translation>
+    </message>
+    <message>
+        <source>Nessuna associazione sugli step</source>
+        <translation>No association on the steps</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Undo</translation>
+    </message>
+</context>
+<context>
     <name>QDlgCmdAli</name>
     <message>
         <source>Step</source>
@@ -49,6 +76,13 @@
     </message>
 </context>
 <context>
+    <name>QDlgCmdAliFree</name>
+    <message>
+        <source>Alimentatori (comandi liberi) - Tipo %1</source>
+        <translation>Feeders (free commands) - Type %1</translation>
+    </message>
+</context>
+<context>
     <name>QDlgCmdDevice</name>
     <message>
         <source>%1 - Ago %2 Rango %3</source>
@@ -73,6 +107,108 @@
     <message>
         <source>Annulla</source>
         <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Spostamento (aghi)</source>
+        <translation>Shift (needles)</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgCmdDeviceCamFree</name>
+    <message>
+        <source>Camma - Ago %1 Rango %2</source>
+        <translation>Cam - Needle %1 Rank %2</translation>
+    </message>
+    <message>
+        <source>Funzione</source>
+        <translation>Function</translation>
+    </message>
+    <message>
+        <source>Valore</source>
+        <translation>Value</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgCmdDeviceFeeder</name>
+    <message>
+        <source>Numero</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Valore</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Relax</source>
+        <translation>Relax</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgCmdDeviceGui</name>
+    <message>
+        <source>Guidafili</source>
+        <translation>Yarn guides</translation>
+    </message>
+    <message>
+        <source>Caduta</source>
+        <translation>Feed</translation>
+    </message>
+    <message>
+        <source>Posizione</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>Lato</source>
+        <translation>Side</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgCmdDeviceGuiFree</name>
+    <message>
+        <source>Guidafilo - Ago %1 Rango %2</source>
+        <translation>Yarn guide - Needle %1 Rank %2</translation>
+    </message>
+    <message>
+        <source>Guidafilo</source>
+        <translation>Yarn guide</translation>
+    </message>
+    <message>
+        <source>Valore</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Lato</source>
+        <translation>Side</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgCmdDeviceMpp</name>
+    <message>
+        <source>Entrata</source>
+        <translation>Entry</translation>
+    </message>
+    <message>
+        <source>Tipo quota</source>
+        <translation>Position type</translation>
+    </message>
+    <message>
+        <source>Quota</source>
+        <translation>Position</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgCmdDeviceMppFree</name>
+    <message>
+        <source>Motore Maglia - Ago %1 Rango %2</source>
+        <translation>Stitch Motor - Needle %1 Rank %2</translation>
+    </message>
+    <message>
+        <source>Valore</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Lato (1 entrata, 0 uscita)</source>
+        <translation>Side (1 entry, 0 exit)</translation>
     </message>
 </context>
 <context>
@@ -122,6 +258,91 @@
     <message>
         <source>Velocità</source>
         <translation>Speed</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgCmdFreeGuiInsert</name>
+    <message>
+        <source>Inserisci Guidafilo - Ago %1 Rango %2</source>
+        <translation>Insert Yarn Guide - Needle %1 Rank %2</translation>
+    </message>
+    <message>
+        <source>Guidafilo</source>
+        <translation>Yarn guide</translation>
+    </message>
+    <message>
+        <source>Valore</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Lato</source>
+        <translation>Side</translation>
+    </message>
+    <message>
+        <source>Pinza</source>
+        <translation>Clamp</translation>
+    </message>
+    <message>
+        <source>Tipo alimentatore</source>
+        <translation>Feeder type</translation>
+    </message>
+    <message>
+        <source>Alimentatore</source>
+        <translation>Feeder</translation>
+    </message>
+    <message>
+        <source>Porta qui</source>
+        <translation>Bring here</translation>
+    </message>
+    <message>
+        <source>Precedente</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Seguente</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>Inserisci</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Guidafilo %1 (valore %2) - Ago %3 Rango %4</source>
+        <translation>Yarn guide %1 (value %2) - Needle %3 Rank %4</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgCmdLinkedGui</name>
+    <message>
+        <source>Collegato al guidafili %1</source>
+        <translation>Linked to yarn guide %1</translation>
+    </message>
+    <message>
+        <source>Valore</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>Secondo valore</source>
+        <translation>Second value</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgCmdLinkedPinze</name>
+    <message>
+        <source>Pinza del guidafili %1</source>
+        <translation>Clamp of yarn guide %1</translation>
+    </message>
+    <message>
+        <source>Apertura</source>
+        <translation>Opening</translation>
+    </message>
+    <message>
+        <source>Valore</source>
+        <translation>Value</translation>
     </message>
 </context>
 <context>
@@ -241,6 +462,78 @@
         <source>Report comandi manuali</source>
         <translation>Manual command report</translation>
     </message>
+    <message>
+        <source>Inserito</source>
+        <translation>Inserted</translation>
+    </message>
+    <message>
+        <source>Spostato</source>
+        <translation>Moved</translation>
+    </message>
+    <message>
+        <source>Modificato</source>
+        <translation>Modified</translation>
+    </message>
+    <message>
+        <source>Tipo %1</source>
+        <translation>Type %1</translation>
+    </message>
+    <message>
+        <source>Comando</source>
+        <translation>Command</translation>
+    </message>
+    <message>
+        <source>Dispositivo</source>
+        <translation>Device</translation>
+    </message>
+    <message>
+        <source>Passo</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Rango</source>
+        <translation>Rank</translation>
+    </message>
+    <message>
+        <source>Ago</source>
+        <translation>Needle</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Nessun progetto.</source>
+        <translation>No project.</translation>
+    </message>
+    <message>
+        <source>Punto</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>Alimentatore</source>
+        <translation>Feeder</translation>
+    </message>
+    <message>
+        <source>Striscia</source>
+        <translation>Strip</translation>
+    </message>
+    <message>
+        <source>Cancellato</source>
+        <translation>Deleted</translation>
+    </message>
+    <message>
+        <source>Nessun comando modificato in Modalità Comandi Liberi.</source>
+        <translation>No command changed in Free Command Mode.</translation>
+    </message>
+    <message>
+        <source>Comandi modificati in Modalità Comandi Liberi: %1</source>
+        <translation>Commands changed in Free Command Mode: %1</translation>
+    </message>
 </context>
 <context>
     <name>QDlgFreeCmdVerify</name>
@@ -298,6 +591,72 @@
     <message>
         <source>Nuova associazione (%1)</source>
         <translation>New association (%1)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Undo</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgFreeModeDocExport</name>
+    <message>
+        <source>Esporta passi</source>
+        <translation>Export steps</translation>
+    </message>
+    <message>
+        <source>Passi del progetto: %1</source>
+        <translation>Project steps: %1</translation>
+    </message>
+    <message>
+        <source>Dal passo</source>
+        <translation>From step</translation>
+    </message>
+    <message>
+        <source>Numero di passi</source>
+        <translation>Number of steps</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Memo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Undo</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgFreeModeDocImport</name>
+    <message>
+        <source>Importa passi</source>
+        <translation>Import steps</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>File: %1</translation>
+    </message>
+    <message>
+        <source>Passi nel file: %1 - Passi del progetto: %2</source>
+        <translation>Steps in the file: %1 - Project steps: %2</translation>
+    </message>
+    <message>
+        <source>Al passo del progetto</source>
+        <translation>To the project step</translation>
+    </message>
+    <message>
+        <source>Numero di passi</source>
+        <translation>Number of steps</translation>
+    </message>
+    <message>
+        <source>Solo le cadute (nessuna: tutto, passi e strisce compresi)</source>
+        <translation>Only the feeds (none: everything, steps and strips included)</translation>
     </message>
     <message>
         <source>OK</source>
@@ -735,6 +1094,29 @@ Ranks %5</translation>
     </message>
 </context>
 <context>
+    <name>QDlgRepositoryBrowser</name>
+    <message>
+        <source>Importa comandi manuali</source>
+        <translation>Import manual commands</translation>
+    </message>
+    <message>
+        <source>Archivio</source>
+        <translation>Archive</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Cartella: %1</source>
+        <translation>Folder: %1</translation>
+    </message>
+</context>
+<context>
     <name>QDlgSaveAs</name>
     <message>
         <source>Salva con nome</source>
@@ -824,6 +1206,59 @@ Ranks %5</translation>
     </message>
 </context>
 <context>
+    <name>QDlgVellAlimData</name>
+    <message>
+        <source>Assegna colori VellShape</source>
+        <translation>Assign VellShape colours</translation>
+    </message>
+    <message>
+        <source>Assegna colori VellMap</source>
+        <translation>Assign VellMap colours</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgVellGradients</name>
+    <message>
+        <source>Sfumature di simulazione dei colori del piano</source>
+        <translation>Simulation shading of the plane colours</translation>
+    </message>
+    <message>
+        <source>Colore</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>Neutro</source>
+        <translation>Neutral</translation>
+    </message>
+    <message>
+        <source>Orizzontale</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Inizio</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>Fine</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Undo</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgVellKnitData</name>
+    <message>
+        <source>Assegna colori VellKnit</source>
+        <translation>Assign VellKnit colours</translation>
+    </message>
+</context>
+<context>
     <name>QDlgWatchSelect</name>
     <message>
         <source>Help</source>
@@ -836,6 +1271,57 @@ Ranks %5</translation>
     <message>
         <source>Annulla</source>
         <translation>Undo</translation>
+    </message>
+</context>
+<context>
+    <name>QWgtCmdPointInfo</name>
+    <message>
+        <source>Comando %1</source>
+        <translation>Command %1</translation>
+    </message>
+    <message>
+        <source>Automatico</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>Utente</source>
+        <translation>User</translation>
+    </message>
+    <message>
+        <source>Modo libero</source>
+        <translation>Free mode</translation>
+    </message>
+    <message>
+        <source>Ago %1 - Rango %2</source>
+        <translation>Needle %1 - Rank %2</translation>
+    </message>
+    <message>
+        <source>Caduta %1</source>
+        <translation>Feed %1</translation>
+    </message>
+    <message>
+        <source>Numero %1 - Valore %2 - Lato %3</source>
+        <translation>Number %1 - Value %2 - Side %3</translation>
+    </message>
+    <message>
+        <source>Secondo valore %1</source>
+        <translation>Second value %1</translation>
+    </message>
+    <message>
+        <source>Collegato a: %1</source>
+        <translation>Linked to: %1</translation>
+    </message>
+    <message>
+        <source>Pinza apertura: %1</source>
+        <translation>Clamp opening: %1</translation>
+    </message>
+    <message>
+        <source>Pinza chiusura: %1</source>
+        <translation>Clamp closing: %1</translation>
+    </message>
+    <message>
+        <source>Uscita alimentatore: %1</source>
+        <translation>Feeder exit: %1</translation>
     </message>
 </context>
 <context>
@@ -875,6 +1361,38 @@ Ranks %5</translation>
     <message>
         <source>Zona %1: cluster %2 - %3</source>
         <translation>Zone %1: clusters %2 - %3</translation>
+    </message>
+</context>
+<context>
+    <name>QWgtGuiMapBase</name>
+    <message>
+        <source>Caduta %1  GF %2</source>
+        <translation>Feed %1  YG %2</translation>
+    </message>
+</context>
+<context>
+    <name>QWgtGuiMapCar</name>
+    <message>
+        <source>Guidafili del carico</source>
+        <translation>Loading yarn guides</translation>
+    </message>
+</context>
+<context>
+    <name>QWgtGuiMapMod</name>
+    <message>
+        <source>Colore %1</source>
+        <translation>Colour %1</translation>
+    </message>
+    <message>
+        <source>Colore %1 - %2</source>
+        <translation>Colour %1 - %2</translation>
+    </message>
+</context>
+<context>
+    <name>QWgtGuiMapSca</name>
+    <message>
+        <source>Guidafili dello scarico</source>
+        <translation>Take-down yarn guides</translation>
     </message>
 </context>
 <context>

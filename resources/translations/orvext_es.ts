@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="it_IT">
 <context>
+    <name>QDlgAssociaMgl</name>
+    <message>
+        <source>Associazione Moduli Maglia</source>
+        <translation>Asociación de módulos de malla</translation>
+    </message>
+    <message>
+        <source>(nessuno)</source>
+        <translation>(ninguno)</translation>
+    </message>
+    <message>
+        <source>Associazione %1</source>
+        <translation>Asociación %1</translation>
+    </message>
+    <message>
+        <source>Nessuna associazione sugli step</source>
+        <translation>Ninguna asociación en los pasos</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Deshacer</translation>
+    </message>
+</context>
+<context>
     <name>QDlgCmdAli</name>
     <message>
         <source>Step</source>
@@ -49,6 +76,13 @@
     </message>
 </context>
 <context>
+    <name>QDlgCmdAliFree</name>
+    <message>
+        <source>Alimentatori (comandi liberi) - Tipo %1</source>
+        <translation>Alimentadores (comandos libres) - Tipo %1</translation>
+    </message>
+</context>
+<context>
     <name>QDlgCmdDevice</name>
     <message>
         <source>%1 - Ago %2 Rango %3</source>
@@ -73,6 +107,108 @@
     <message>
         <source>Annulla</source>
         <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Spostamento (aghi)</source>
+        <translation>Desplazamiento (agujas)</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgCmdDeviceCamFree</name>
+    <message>
+        <source>Camma - Ago %1 Rango %2</source>
+        <translation>Leva - Aguja %1 Fila %2</translation>
+    </message>
+    <message>
+        <source>Funzione</source>
+        <translation>Función</translation>
+    </message>
+    <message>
+        <source>Valore</source>
+        <translation>Valor</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgCmdDeviceFeeder</name>
+    <message>
+        <source>Numero</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Valore</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Relax</source>
+        <translation>Relax</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgCmdDeviceGui</name>
+    <message>
+        <source>Guidafili</source>
+        <translation>Guiahilos</translation>
+    </message>
+    <message>
+        <source>Caduta</source>
+        <translation>Caída</translation>
+    </message>
+    <message>
+        <source>Posizione</source>
+        <translation>Posición</translation>
+    </message>
+    <message>
+        <source>Lato</source>
+        <translation>Lado</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgCmdDeviceGuiFree</name>
+    <message>
+        <source>Guidafilo - Ago %1 Rango %2</source>
+        <translation>Guiahilos - Aguja %1 Fila %2</translation>
+    </message>
+    <message>
+        <source>Guidafilo</source>
+        <translation>Guiahilos</translation>
+    </message>
+    <message>
+        <source>Valore</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Lato</source>
+        <translation>Lado</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgCmdDeviceMpp</name>
+    <message>
+        <source>Entrata</source>
+        <translation>Entrada</translation>
+    </message>
+    <message>
+        <source>Tipo quota</source>
+        <translation>Tipo de cota</translation>
+    </message>
+    <message>
+        <source>Quota</source>
+        <translation>Cota</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgCmdDeviceMppFree</name>
+    <message>
+        <source>Motore Maglia - Ago %1 Rango %2</source>
+        <translation>Motor de malla - Aguja %1 Fila %2</translation>
+    </message>
+    <message>
+        <source>Valore</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Lato (1 entrata, 0 uscita)</source>
+        <translation>Lado (1 entrada, 0 salida)</translation>
     </message>
 </context>
 <context>
@@ -122,6 +258,91 @@
     <message>
         <source>Velocità</source>
         <translation>Velocidad</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgCmdFreeGuiInsert</name>
+    <message>
+        <source>Inserisci Guidafilo - Ago %1 Rango %2</source>
+        <translation>Insertar guiahilos - Aguja %1 Fila %2</translation>
+    </message>
+    <message>
+        <source>Guidafilo</source>
+        <translation>Guiahilos</translation>
+    </message>
+    <message>
+        <source>Valore</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Lato</source>
+        <translation>Lado</translation>
+    </message>
+    <message>
+        <source>Pinza</source>
+        <translation>Pinza</translation>
+    </message>
+    <message>
+        <source>Tipo alimentatore</source>
+        <translation>Tipo de alimentador</translation>
+    </message>
+    <message>
+        <source>Alimentatore</source>
+        <translation>Alimentador</translation>
+    </message>
+    <message>
+        <source>Porta qui</source>
+        <translation>Traer aquí</translation>
+    </message>
+    <message>
+        <source>Precedente</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Seguente</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Inserisci</source>
+        <translation>Insertar</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Guidafilo %1 (valore %2) - Ago %3 Rango %4</source>
+        <translation>Guiahilos %1 (valor %2) - Aguja %3 Fila %4</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgCmdLinkedGui</name>
+    <message>
+        <source>Collegato al guidafili %1</source>
+        <translation>Vinculado al guiahilos %1</translation>
+    </message>
+    <message>
+        <source>Valore</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Secondo valore</source>
+        <translation>Segundo valor</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgCmdLinkedPinze</name>
+    <message>
+        <source>Pinza del guidafili %1</source>
+        <translation>Pinza del guiahilos %1</translation>
+    </message>
+    <message>
+        <source>Apertura</source>
+        <translation>Apertura</translation>
+    </message>
+    <message>
+        <source>Valore</source>
+        <translation>Valor</translation>
     </message>
 </context>
 <context>
@@ -241,6 +462,78 @@
         <source>Report comandi manuali</source>
         <translation>Informe de comandos manuales</translation>
     </message>
+    <message>
+        <source>Inserito</source>
+        <translation>Insertado</translation>
+    </message>
+    <message>
+        <source>Spostato</source>
+        <translation>Movido</translation>
+    </message>
+    <message>
+        <source>Modificato</source>
+        <translation>Modificado</translation>
+    </message>
+    <message>
+        <source>Tipo %1</source>
+        <translation>Tipo %1</translation>
+    </message>
+    <message>
+        <source>Comando</source>
+        <translation>Comando</translation>
+    </message>
+    <message>
+        <source>Dispositivo</source>
+        <translation>Dispositivo</translation>
+    </message>
+    <message>
+        <source>Passo</source>
+        <translation>Paso</translation>
+    </message>
+    <message>
+        <source>Rango</source>
+        <translation>Fila</translation>
+    </message>
+    <message>
+        <source>Ago</source>
+        <translation>Aguja</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Nessun progetto.</source>
+        <translation>Ningún proyecto.</translation>
+    </message>
+    <message>
+        <source>Punto</source>
+        <translation>Punto</translation>
+    </message>
+    <message>
+        <source>Alimentatore</source>
+        <translation>Alimentador</translation>
+    </message>
+    <message>
+        <source>Striscia</source>
+        <translation>Franja</translation>
+    </message>
+    <message>
+        <source>Cancellato</source>
+        <translation>Eliminado</translation>
+    </message>
+    <message>
+        <source>Nessun comando modificato in Modalità Comandi Liberi.</source>
+        <translation>Ningún comando modificado en modo de comandos libres.</translation>
+    </message>
+    <message>
+        <source>Comandi modificati in Modalità Comandi Liberi: %1</source>
+        <translation>Comandos modificados en modo de comandos libres: %1</translation>
+    </message>
 </context>
 <context>
     <name>QDlgFreeCmdVerify</name>
@@ -298,6 +591,72 @@
     <message>
         <source>Nuova associazione (%1)</source>
         <translation>Nueva asociación (%1)</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Deshacer</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgFreeModeDocExport</name>
+    <message>
+        <source>Esporta passi</source>
+        <translation>Exportar pasos</translation>
+    </message>
+    <message>
+        <source>Passi del progetto: %1</source>
+        <translation>Pasos del proyecto: %1</translation>
+    </message>
+    <message>
+        <source>Dal passo</source>
+        <translation>Desde el paso</translation>
+    </message>
+    <message>
+        <source>Numero di passi</source>
+        <translation>Número de pasos</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>Notas</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Deshacer</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgFreeModeDocImport</name>
+    <message>
+        <source>Importa passi</source>
+        <translation>Importar pasos</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>Archivo: %1</translation>
+    </message>
+    <message>
+        <source>Passi nel file: %1 - Passi del progetto: %2</source>
+        <translation>Pasos en el archivo: %1 - Pasos del proyecto: %2</translation>
+    </message>
+    <message>
+        <source>Al passo del progetto</source>
+        <translation>Al paso del proyecto</translation>
+    </message>
+    <message>
+        <source>Numero di passi</source>
+        <translation>Número de pasos</translation>
+    </message>
+    <message>
+        <source>Solo le cadute (nessuna: tutto, passi e strisce compresi)</source>
+        <translation>Solo las caídas (ninguna: todo, pasos y franjas incluidos)</translation>
     </message>
     <message>
         <source>OK</source>
@@ -735,6 +1094,29 @@ Filas %5</translation>
     </message>
 </context>
 <context>
+    <name>QDlgRepositoryBrowser</name>
+    <message>
+        <source>Importa comandi manuali</source>
+        <translation>Importar comandos manuales</translation>
+    </message>
+    <message>
+        <source>Archivio</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Cartella: %1</source>
+        <translation>Carpeta: %1</translation>
+    </message>
+</context>
+<context>
     <name>QDlgSaveAs</name>
     <message>
         <source>Salva con nome</source>
@@ -824,6 +1206,59 @@ Filas %5</translation>
     </message>
 </context>
 <context>
+    <name>QDlgVellAlimData</name>
+    <message>
+        <source>Assegna colori VellShape</source>
+        <translation>Asignar colores VellShape</translation>
+    </message>
+    <message>
+        <source>Assegna colori VellMap</source>
+        <translation>Asignar colores VellMap</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgVellGradients</name>
+    <message>
+        <source>Sfumature di simulazione dei colori del piano</source>
+        <translation>Degradados de simulación de los colores del plano</translation>
+    </message>
+    <message>
+        <source>Colore</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Neutro</source>
+        <translation>Neutro</translation>
+    </message>
+    <message>
+        <source>Orizzontale</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Inizio</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>Fine</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Deshacer</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgVellKnitData</name>
+    <message>
+        <source>Assegna colori VellKnit</source>
+        <translation>Asignar colores VellKnit</translation>
+    </message>
+</context>
+<context>
     <name>QDlgWatchSelect</name>
     <message>
         <source>Help</source>
@@ -836,6 +1271,57 @@ Filas %5</translation>
     <message>
         <source>Annulla</source>
         <translation>Deshacer</translation>
+    </message>
+</context>
+<context>
+    <name>QWgtCmdPointInfo</name>
+    <message>
+        <source>Comando %1</source>
+        <translation>Comando %1</translation>
+    </message>
+    <message>
+        <source>Automatico</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>Utente</source>
+        <translation>Usuario</translation>
+    </message>
+    <message>
+        <source>Modo libero</source>
+        <translation>Modo libre</translation>
+    </message>
+    <message>
+        <source>Ago %1 - Rango %2</source>
+        <translation>Aguja %1 - Fila %2</translation>
+    </message>
+    <message>
+        <source>Caduta %1</source>
+        <translation>Caída %1</translation>
+    </message>
+    <message>
+        <source>Numero %1 - Valore %2 - Lato %3</source>
+        <translation>Número %1 - Valor %2 - Lado %3</translation>
+    </message>
+    <message>
+        <source>Secondo valore %1</source>
+        <translation>Segundo valor %1</translation>
+    </message>
+    <message>
+        <source>Collegato a: %1</source>
+        <translation>Vinculado a: %1</translation>
+    </message>
+    <message>
+        <source>Pinza apertura: %1</source>
+        <translation>Apertura de pinza: %1</translation>
+    </message>
+    <message>
+        <source>Pinza chiusura: %1</source>
+        <translation>Cierre de pinza: %1</translation>
+    </message>
+    <message>
+        <source>Uscita alimentatore: %1</source>
+        <translation>Salida del alimentador: %1</translation>
     </message>
 </context>
 <context>
@@ -875,6 +1361,38 @@ Filas %5</translation>
     <message>
         <source>Zona %1: cluster %2 - %3</source>
         <translation>Zona %1: grupos %2 - %3</translation>
+    </message>
+</context>
+<context>
+    <name>QWgtGuiMapBase</name>
+    <message>
+        <source>Caduta %1  GF %2</source>
+        <translation>Caída %1  GH %2</translation>
+    </message>
+</context>
+<context>
+    <name>QWgtGuiMapCar</name>
+    <message>
+        <source>Guidafili del carico</source>
+        <translation>Guiahilos de carga</translation>
+    </message>
+</context>
+<context>
+    <name>QWgtGuiMapMod</name>
+    <message>
+        <source>Colore %1</source>
+        <translation>Color %1</translation>
+    </message>
+    <message>
+        <source>Colore %1 - %2</source>
+        <translation>Color %1 - %2</translation>
+    </message>
+</context>
+<context>
+    <name>QWgtGuiMapSca</name>
+    <message>
+        <source>Guidafili dello scarico</source>
+        <translation>Guiahilos de descarga</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="it_IT">
 <context>
+    <name>QDlgAssociaMgl</name>
+    <message>
+        <source>Associazione Moduli Maglia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(nessuno)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Associazione %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nessuna associazione sugli step</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QDlgCmdAli</name>
     <message>
         <source>Step</source>
@@ -49,6 +76,13 @@
     </message>
 </context>
 <context>
+    <name>QDlgCmdAliFree</name>
+    <message>
+        <source>Alimentatori (comandi liberi) - Tipo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QDlgCmdDevice</name>
     <message>
         <source>%1 - Ago %2 Rango %3</source>
@@ -72,6 +106,108 @@
     </message>
     <message>
         <source>Annulla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spostamento (aghi)</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDlgCmdDeviceCamFree</name>
+    <message>
+        <source>Camma - Ago %1 Rango %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Funzione</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valore</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDlgCmdDeviceFeeder</name>
+    <message>
+        <source>Numero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Relax</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDlgCmdDeviceGui</name>
+    <message>
+        <source>Guidafili</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caduta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Posizione</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lato</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDlgCmdDeviceGuiFree</name>
+    <message>
+        <source>Guidafilo - Ago %1 Rango %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guidafilo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lato</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDlgCmdDeviceMpp</name>
+    <message>
+        <source>Entrata</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tipo quota</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Quota</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDlgCmdDeviceMppFree</name>
+    <message>
+        <source>Motore Maglia - Ago %1 Rango %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lato (1 entrata, 0 uscita)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -121,6 +257,91 @@
     </message>
     <message>
         <source>Velocità</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDlgCmdFreeGuiInsert</name>
+    <message>
+        <source>Inserisci Guidafilo - Ago %1 Rango %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guidafilo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Lato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pinza</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tipo alimentatore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alimentatore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Porta qui</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Precedente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seguente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inserisci</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guidafilo %1 (valore %2) - Ago %3 Rango %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDlgCmdLinkedGui</name>
+    <message>
+        <source>Collegato al guidafili %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Secondo valore</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDlgCmdLinkedPinze</name>
+    <message>
+        <source>Pinza del guidafili %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apertura</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Valore</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -241,6 +462,78 @@
         <source>Report comandi manuali</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Inserito</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Spostato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modificato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tipo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comando</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dispositivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rango</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ago</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nessun progetto.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Punto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alimentatore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Striscia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cancellato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nessun comando modificato in Modalità Comandi Liberi.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Comandi modificati in Modalità Comandi Liberi: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QDlgFreeCmdVerify</name>
@@ -297,6 +590,72 @@
     </message>
     <message>
         <source>Nuova associazione (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDlgFreeModeDocExport</name>
+    <message>
+        <source>Esporta passi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passi del progetto: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dal passo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numero di passi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDlgFreeModeDocImport</name>
+    <message>
+        <source>Importa passi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passi nel file: %1 - Passi del progetto: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Al passo del progetto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numero di passi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solo le cadute (nessuna: tutto, passi e strisce compresi)</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -733,6 +1092,29 @@ Ranghi %5</source>
     </message>
 </context>
 <context>
+    <name>QDlgRepositoryBrowser</name>
+    <message>
+        <source>Importa comandi manuali</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archivio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cartella: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QDlgSaveAs</name>
     <message>
         <source>Salva con nome</source>
@@ -822,6 +1204,59 @@ Ranghi %5</source>
     </message>
 </context>
 <context>
+    <name>QDlgVellAlimData</name>
+    <message>
+        <source>Assegna colori VellShape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Assegna colori VellMap</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDlgVellGradients</name>
+    <message>
+        <source>Sfumature di simulazione dei colori del piano</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Neutro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orizzontale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inizio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDlgVellKnitData</name>
+    <message>
+        <source>Assegna colori VellKnit</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QDlgWatchSelect</name>
     <message>
         <source>Help</source>
@@ -833,6 +1268,57 @@ Ranghi %5</source>
     </message>
     <message>
         <source>Annulla</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QWgtCmdPointInfo</name>
+    <message>
+        <source>Comando %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Automatico</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Utente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modo libero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ago %1 - Rango %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caduta %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numero %1 - Valore %2 - Lato %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Secondo valore %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collegato a: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pinza apertura: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pinza chiusura: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uscita alimentatore: %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -872,6 +1358,38 @@ Ranghi %5</source>
     </message>
     <message>
         <source>Zona %1: cluster %2 - %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QWgtGuiMapBase</name>
+    <message>
+        <source>Caduta %1  GF %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QWgtGuiMapCar</name>
+    <message>
+        <source>Guidafili del carico</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QWgtGuiMapMod</name>
+    <message>
+        <source>Colore %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colore %1 - %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QWgtGuiMapSca</name>
+    <message>
+        <source>Guidafili dello scarico</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

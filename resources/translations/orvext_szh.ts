@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="it_IT">
 <context>
+    <name>QDlgAssociaMgl</name>
+    <message>
+        <source>Associazione Moduli Maglia</source>
+        <translation>线圈模块关联</translation>
+    </message>
+    <message>
+        <source>(nessuno)</source>
+        <translation>（无）</translation>
+    </message>
+    <message>
+        <source>Associazione %1</source>
+        <translation>关联 %1</translation>
+    </message>
+    <message>
+        <source>Nessuna associazione sugli step</source>
+        <translation>步上没有关联</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>撤销</translation>
+    </message>
+</context>
+<context>
     <name>QDlgCmdAli</name>
     <message>
         <source>Step</source>
@@ -49,6 +76,13 @@
     </message>
 </context>
 <context>
+    <name>QDlgCmdAliFree</name>
+    <message>
+        <source>Alimentatori (comandi liberi) - Tipo %1</source>
+        <translation>送纱器（自由命令）- 类型 %1</translation>
+    </message>
+</context>
+<context>
     <name>QDlgCmdDevice</name>
     <message>
         <source>%1 - Ago %2 Rango %3</source>
@@ -73,6 +107,108 @@
     <message>
         <source>Annulla</source>
         <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Spostamento (aghi)</source>
+        <translation>移动（针）</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgCmdDeviceCamFree</name>
+    <message>
+        <source>Camma - Ago %1 Rango %2</source>
+        <translation>三角 - 针 %1 行 %2</translation>
+    </message>
+    <message>
+        <source>Funzione</source>
+        <translation>功能</translation>
+    </message>
+    <message>
+        <source>Valore</source>
+        <translation>值</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgCmdDeviceFeeder</name>
+    <message>
+        <source>Numero</source>
+        <translation>编号</translation>
+    </message>
+    <message>
+        <source>Valore</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>Relax</source>
+        <translation>松弛</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgCmdDeviceGui</name>
+    <message>
+        <source>Guidafili</source>
+        <translation>导纱器</translation>
+    </message>
+    <message>
+        <source>Caduta</source>
+        <translation>路</translation>
+    </message>
+    <message>
+        <source>Posizione</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>Lato</source>
+        <translation>侧</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgCmdDeviceGuiFree</name>
+    <message>
+        <source>Guidafilo - Ago %1 Rango %2</source>
+        <translation>导纱器 - 针 %1 行 %2</translation>
+    </message>
+    <message>
+        <source>Guidafilo</source>
+        <translation>导纱器</translation>
+    </message>
+    <message>
+        <source>Valore</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>Lato</source>
+        <translation>侧</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgCmdDeviceMpp</name>
+    <message>
+        <source>Entrata</source>
+        <translation>进入</translation>
+    </message>
+    <message>
+        <source>Tipo quota</source>
+        <translation>位置类型</translation>
+    </message>
+    <message>
+        <source>Quota</source>
+        <translation>位置</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgCmdDeviceMppFree</name>
+    <message>
+        <source>Motore Maglia - Ago %1 Rango %2</source>
+        <translation>线圈电机 - 针 %1 行 %2</translation>
+    </message>
+    <message>
+        <source>Valore</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>Lato (1 entrata, 0 uscita)</source>
+        <translation>侧（1 进入，0 退出）</translation>
     </message>
 </context>
 <context>
@@ -122,6 +258,91 @@
     <message>
         <source>Velocità</source>
         <translation>速度</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgCmdFreeGuiInsert</name>
+    <message>
+        <source>Inserisci Guidafilo - Ago %1 Rango %2</source>
+        <translation>插入导纱器 - 针 %1 行 %2</translation>
+    </message>
+    <message>
+        <source>Guidafilo</source>
+        <translation>导纱器</translation>
+    </message>
+    <message>
+        <source>Valore</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>Lato</source>
+        <translation>侧</translation>
+    </message>
+    <message>
+        <source>Pinza</source>
+        <translation>夹线器</translation>
+    </message>
+    <message>
+        <source>Tipo alimentatore</source>
+        <translation>送纱器类型</translation>
+    </message>
+    <message>
+        <source>Alimentatore</source>
+        <translation>送纱器</translation>
+    </message>
+    <message>
+        <source>Porta qui</source>
+        <translation>移到此处</translation>
+    </message>
+    <message>
+        <source>Precedente</source>
+        <translation>上一个</translation>
+    </message>
+    <message>
+        <source>Seguente</source>
+        <translation>下一个</translation>
+    </message>
+    <message>
+        <source>Inserisci</source>
+        <translation>插入</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Guidafilo %1 (valore %2) - Ago %3 Rango %4</source>
+        <translation>导纱器 %1（值 %2）- 针 %3 行 %4</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgCmdLinkedGui</name>
+    <message>
+        <source>Collegato al guidafili %1</source>
+        <translation>链接到导纱器 %1</translation>
+    </message>
+    <message>
+        <source>Valore</source>
+        <translation>值</translation>
+    </message>
+    <message>
+        <source>Secondo valore</source>
+        <translation>第二个值</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgCmdLinkedPinze</name>
+    <message>
+        <source>Pinza del guidafili %1</source>
+        <translation>导纱器 %1 的夹线器</translation>
+    </message>
+    <message>
+        <source>Apertura</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Valore</source>
+        <translation>值</translation>
     </message>
 </context>
 <context>
@@ -241,6 +462,78 @@
         <source>Report comandi manuali</source>
         <translation>手动命令报告</translation>
     </message>
+    <message>
+        <source>Inserito</source>
+        <translation>已插入</translation>
+    </message>
+    <message>
+        <source>Spostato</source>
+        <translation>已移动</translation>
+    </message>
+    <message>
+        <source>Modificato</source>
+        <translation>修改时间</translation>
+    </message>
+    <message>
+        <source>Tipo %1</source>
+        <translation>类型 %1</translation>
+    </message>
+    <message>
+        <source>Comando</source>
+        <translation>命令</translation>
+    </message>
+    <message>
+        <source>Dispositivo</source>
+        <translation>装置</translation>
+    </message>
+    <message>
+        <source>Passo</source>
+        <translation>步</translation>
+    </message>
+    <message>
+        <source>Rango</source>
+        <translation>行</translation>
+    </message>
+    <message>
+        <source>Ago</source>
+        <translation>针</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Nessun progetto.</source>
+        <translation>没有项目。</translation>
+    </message>
+    <message>
+        <source>Punto</source>
+        <translation>点</translation>
+    </message>
+    <message>
+        <source>Alimentatore</source>
+        <translation>送纱器</translation>
+    </message>
+    <message>
+        <source>Striscia</source>
+        <translation>条带</translation>
+    </message>
+    <message>
+        <source>Cancellato</source>
+        <translation>已删除</translation>
+    </message>
+    <message>
+        <source>Nessun comando modificato in Modalità Comandi Liberi.</source>
+        <translation>自由命令模式下没有修改的命令。</translation>
+    </message>
+    <message>
+        <source>Comandi modificati in Modalità Comandi Liberi: %1</source>
+        <translation>在自由命令模式下修改的命令：%1</translation>
+    </message>
 </context>
 <context>
     <name>QDlgFreeCmdVerify</name>
@@ -298,6 +591,72 @@
     <message>
         <source>Nuova associazione (%1)</source>
         <translation>新关联（%1）</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>撤销</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgFreeModeDocExport</name>
+    <message>
+        <source>Esporta passi</source>
+        <translation>导出步骤</translation>
+    </message>
+    <message>
+        <source>Passi del progetto: %1</source>
+        <translation>项目步数：%1</translation>
+    </message>
+    <message>
+        <source>Dal passo</source>
+        <translation>从步</translation>
+    </message>
+    <message>
+        <source>Numero di passi</source>
+        <translation>步数</translation>
+    </message>
+    <message>
+        <source>Memo</source>
+        <translation>备忘</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>撤销</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgFreeModeDocImport</name>
+    <message>
+        <source>Importa passi</source>
+        <translation>导入步骤</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <translation>文件：%1</translation>
+    </message>
+    <message>
+        <source>Passi nel file: %1 - Passi del progetto: %2</source>
+        <translation>文件中的步数：%1 - 项目步数：%2</translation>
+    </message>
+    <message>
+        <source>Al passo del progetto</source>
+        <translation>到项目步</translation>
+    </message>
+    <message>
+        <source>Numero di passi</source>
+        <translation>步数</translation>
+    </message>
+    <message>
+        <source>Solo le cadute (nessuna: tutto, passi e strisce compresi)</source>
+        <translation>仅这些路（无：全部，包括步和条带）</translation>
     </message>
     <message>
         <source>OK</source>
@@ -735,6 +1094,29 @@ Ranghi %5</source>
     </message>
 </context>
 <context>
+    <name>QDlgRepositoryBrowser</name>
+    <message>
+        <source>Importa comandi manuali</source>
+        <translation>导入手动命令</translation>
+    </message>
+    <message>
+        <source>Archivio</source>
+        <translation>档案</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Cartella: %1</source>
+        <translation>文件夹：%1</translation>
+    </message>
+</context>
+<context>
     <name>QDlgSaveAs</name>
     <message>
         <source>Salva con nome</source>
@@ -824,6 +1206,59 @@ Ranghi %5</source>
     </message>
 </context>
 <context>
+    <name>QDlgVellAlimData</name>
+    <message>
+        <source>Assegna colori VellShape</source>
+        <translation>分配 VellShape 颜色</translation>
+    </message>
+    <message>
+        <source>Assegna colori VellMap</source>
+        <translation>分配 VellMap 颜色</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgVellGradients</name>
+    <message>
+        <source>Sfumature di simulazione dei colori del piano</source>
+        <translation>平面颜色的模拟渐变</translation>
+    </message>
+    <message>
+        <source>Colore</source>
+        <translation>颜色</translation>
+    </message>
+    <message>
+        <source>Neutro</source>
+        <translation>中性</translation>
+    </message>
+    <message>
+        <source>Orizzontale</source>
+        <translation>水平</translation>
+    </message>
+    <message>
+        <source>Inizio</source>
+        <translation>开始</translation>
+    </message>
+    <message>
+        <source>Fine</source>
+        <translation>结束</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>撤销</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgVellKnitData</name>
+    <message>
+        <source>Assegna colori VellKnit</source>
+        <translation>分配 VellKnit 颜色</translation>
+    </message>
+</context>
+<context>
     <name>QDlgWatchSelect</name>
     <message>
         <source>Help</source>
@@ -836,6 +1271,57 @@ Ranghi %5</source>
     <message>
         <source>Annulla</source>
         <translation>撤销</translation>
+    </message>
+</context>
+<context>
+    <name>QWgtCmdPointInfo</name>
+    <message>
+        <source>Comando %1</source>
+        <translation>命令 %1</translation>
+    </message>
+    <message>
+        <source>Automatico</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>Utente</source>
+        <translation>用户</translation>
+    </message>
+    <message>
+        <source>Modo libero</source>
+        <translation>自由模式</translation>
+    </message>
+    <message>
+        <source>Ago %1 - Rango %2</source>
+        <translation>针 %1 - 行 %2</translation>
+    </message>
+    <message>
+        <source>Caduta %1</source>
+        <translation>第 %1 路</translation>
+    </message>
+    <message>
+        <source>Numero %1 - Valore %2 - Lato %3</source>
+        <translation>编号 %1 - 值 %2 - 侧 %3</translation>
+    </message>
+    <message>
+        <source>Secondo valore %1</source>
+        <translation>第二个值 %1</translation>
+    </message>
+    <message>
+        <source>Collegato a: %1</source>
+        <translation>链接到：%1</translation>
+    </message>
+    <message>
+        <source>Pinza apertura: %1</source>
+        <translation>夹线器打开：%1</translation>
+    </message>
+    <message>
+        <source>Pinza chiusura: %1</source>
+        <translation>夹线器关闭：%1</translation>
+    </message>
+    <message>
+        <source>Uscita alimentatore: %1</source>
+        <translation>送纱器退出：%1</translation>
     </message>
 </context>
 <context>
@@ -875,6 +1361,38 @@ Ranghi %5</source>
     <message>
         <source>Zona %1: cluster %2 - %3</source>
         <translation>区域 %1：簇 %2 - %3</translation>
+    </message>
+</context>
+<context>
+    <name>QWgtGuiMapBase</name>
+    <message>
+        <source>Caduta %1  GF %2</source>
+        <translation>路 %1  导纱器 %2</translation>
+    </message>
+</context>
+<context>
+    <name>QWgtGuiMapCar</name>
+    <message>
+        <source>Guidafili del carico</source>
+        <translation>上纱导纱器</translation>
+    </message>
+</context>
+<context>
+    <name>QWgtGuiMapMod</name>
+    <message>
+        <source>Colore %1</source>
+        <translation>颜色 %1</translation>
+    </message>
+    <message>
+        <source>Colore %1 - %2</source>
+        <translation>颜色 %1 - %2</translation>
+    </message>
+</context>
+<context>
+    <name>QWgtGuiMapSca</name>
+    <message>
+        <source>Guidafili dello scarico</source>
+        <translation>牵拉导纱器</translation>
     </message>
 </context>
 <context>
