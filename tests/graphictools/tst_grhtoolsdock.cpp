@@ -233,8 +233,10 @@ void TstGrhToolsDock::selectToolByCommand()
     QFETCH(int, engineTool);
     QFETCH(bool, known);
     QFETCH(int, dockId);
+    const int before = dock()->m_nToolId;
     QCOMPARE(dock()->selectToolByCommand(engineTool), known);
-    QCOMPARE(dock()->m_nToolId, dockId);
+    // An unknown engine tool leaves the dock's tool as it was.
+    QCOMPARE(dock()->m_nToolId, known ? dockId : before);
     // Picking the whole group again sends the same tool.
     QCOMPARE(QDockGrhTools::toolActionMask(dockId, 4), 0u);
 }
