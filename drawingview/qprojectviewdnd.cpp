@@ -305,17 +305,23 @@ void QProjectView::reportDragRefusal(eDragRefusal refusal, const QDragDropData &
             QOrvandoMessageBox::ShowInfoMessage(text);
     };
     // While a drag of this process still holds the mouse, wait for its end.
-    auto waitForRelease = std::make_shared<std::function<void()>>();
-    *waitForRelease = [self, show, waitForRelease]() {
-        if (!self)
-            return;
-        if (QGuiApplication::mouseButtons() & Qt::LeftButton) {
-            QTimer::singleShot(100, self, *waitForRelease);
-            return;
+    // The waiter re-arms a copy of itself: no callback owns itself, so
+    // nothing is left behind once the message is shown.
+    struct Waiter {
+        QPointer<QProjectView> self;
+        std::function<void()> show;
+        void operator()() const
+        {
+            if (!self)
+                return;
+            if (QGuiApplication::mouseButtons() & Qt::LeftButton) {
+                QTimer::singleShot(100, self.data(), *this);
+                return;
+            }
+            show();
         }
-        show();
     };
-    QTimer::singleShot(0, this, *waitForRelease);
+    QTimer::singleShot(0, this, Waiter{self, show});
 }
 
 QPoint QProjectView::dragEnginePosition(const QDropEvent *event, QPoint *global) const

@@ -103,6 +103,8 @@ private:
 
     void put(const char *p, qsizetype n)
     {
+        if (n <= 0) // an empty field may come with no buffer at all
+            return;
         if (m_mode == Memory)
             m_data.append(p, n);
         else if (m_mode == Measuring)
