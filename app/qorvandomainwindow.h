@@ -522,7 +522,8 @@ private:
     bool m_bBlinkPhase = false;
     bool m_bFreeCmdIconPhase = true;
     bool m_bBuildArtIconPhase = true;
-    QMdiSubWindow *m_pLastActiveChild = nullptr;
+    // Guarded: a window deleted meanwhile reads as none.
+    QPointer<QMdiSubWindow> m_pLastActiveChild;
 
     QOrvandoHelp *m_pHelpMain = nullptr;
     QOrvandoHelp *m_pHelpOrvando = nullptr;

@@ -49,11 +49,8 @@ void QOrvandoMainWindow::onSubWindowActivated(QMdiSubWindow *window)
         return;
     setWindowTitle(child->currentFile());
 
-    // A window closed since is no window to leave (its pointer is only compared).
-    if (m_pLastActiveChild && m_pMdiArea && !m_pMdiArea->subWindowList().contains(m_pLastActiveChild))
-        m_pLastActiveChild = nullptr;
     if (window != m_pLastActiveChild) {
-        if (auto *last = qobject_cast<QProjectChildWindow *>(m_pLastActiveChild)) {
+        if (auto *last = qobject_cast<QProjectChildWindow *>(m_pLastActiveChild.data())) {
             if (last->currentPlane() != child->currentPlane())
                 if (QProjectImage *image = last->projectImage(); image && image->toolsDoc() >= 0)
                     ToolsEscapeCopyArea(image->toolsDoc(), m_grhToolsAppSettings.toolParam());
@@ -63,8 +60,6 @@ void QOrvandoMainWindow::onSubWindowActivated(QMdiSubWindow *window)
                 dock->hideDock();
         }
         m_pLastActiveChild = window;
-        // A closed window must never be taken for the last active one.
-        connect(window, &QObject::destroyed, this, [this, window]() { forgetLastActiveChild(window); });
         // The colour switch serves one project: another one ends the tool.
         if (m_pDlgToolSwitchColor && m_pDlgToolSwitchColor->isVisible())
             m_pDlgToolSwitchColor->closeTool();
