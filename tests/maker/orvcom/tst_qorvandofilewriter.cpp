@@ -45,6 +45,7 @@ void TestFileWriter::failuresLeaveTheOldFileAndSayWhy_data()
     QTest::newRow("content cannot be made") << "fill";
     QTest::newRow("folder missing") << "folder";
     QTest::newRow("target is a folder") << "directory";
+    QTest::newRow("new file cannot take the old one's place") << "commit";
 }
 
 void TestFileWriter::failuresLeaveTheOldFileAndSayWhy()
@@ -63,6 +64,14 @@ void TestFileWriter::failuresLeaveTheOldFileAndSayWhy()
     } else if (failure == QLatin1String("folder")) {
         target = m_dir.filePath(QStringLiteral("manca/nuovo.bin"));
         error = QOrvandoFileWriter::write(target, QByteArray("x"));
+    } else if (failure == QLatin1String("commit")) {
+        // The name turns into a folder with something in it while the content
+        // is written: the finished file cannot be put in its place.
+        target = m_dir.filePath(QStringLiteral("occupato.bin"));
+        error = QOrvandoFileWriter::write(target, [&target](QIODevice &d) {
+            return d.write("x") == 1 && QDir().mkpath(target + QStringLiteral("/dentro"));
+        });
+        QVERIFY(QFileInfo(target).isDir());
     } else {
         target = m_dir.filePath(QStringLiteral("cartella"));
         QVERIFY(QDir().mkpath(target));
@@ -75,6 +84,9 @@ void TestFileWriter::failuresLeaveTheOldFileAndSayWhy()
     // No temporary file is left beside it.
     QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("vecchio.bin*")}, QDir::Files),
              QStringList{QStringLiteral("vecchio.bin")});
+    if (target != path)
+        QCOMPARE(QDir(m_dir.path()).entryList({QFileInfo(target).fileName() + QLatin1Char('*')}, QDir::Files),
+                 QStringList());
 }
 
 void TestFileWriter::permissionsAreThoseAsked()

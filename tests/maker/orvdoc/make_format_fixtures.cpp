@@ -1,8 +1,8 @@
 // Wrote the committed format fixtures (tests/maker/orvdoc/fixtures/formats,
-// renamed v1.orv, v1.ofm, v1.ocn after the run):
-// a project, a free-command file and a concatenation with every block filled.
-// Run once when the fixtures of a format version were made; never run again,
-// so that the tests keep opening the bytes users already have on disk.
+// renamed v<major>.orv, .ofm, .ocn after the run: v1 by format 1.0, v2 by
+// format 2.0): a project, a free-command file and a concatenation with every
+// block filled. Run once when a format version is made; never again for that
+// version, so that the tests keep opening the bytes users already have on disk.
 #include "orvdoctestdata.h"
 #include "qfreemodedoc.h"
 #include "qmoduledocm.h"

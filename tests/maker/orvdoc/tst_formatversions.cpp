@@ -1,5 +1,5 @@
-// The document formats across versions: the committed files of format 1
-// still open with everything in them; blocks a newer version adds survive a
+// The document formats across versions: the committed files of formats 1.0
+// and 2.0 still open with everything in them; blocks a newer version adds survive a
 // round trip; missing blocks take their defaults; a newer major version is
 // refused naming both versions; and a damaged file says where and why.
 #include <QtTest>
@@ -139,9 +139,12 @@ class TestFormatVersions : public QObject
 private slots:
     void initTestCase();
 
-    void projectOfFormat1Opens();
-    void freeCommandFileOfFormat1Opens();
-    void concatenationOfFormat1Opens();
+    void committedProjectsOpen_data();
+    void committedProjectsOpen();
+    void committedFreeCommandFilesOpen_data();
+    void committedFreeCommandFilesOpen();
+    void committedConcatenationsOpen_data();
+    void committedConcatenationsOpen();
 
     void unknownBlocksSurviveARoundTrip_data();
     void unknownBlocksSurviveARoundTrip();
@@ -165,9 +168,22 @@ void TestFormatVersions::initTestCase()
     QVERIFY(m_dir.isValid());
 }
 
-void TestFormatVersions::projectOfFormat1Opens()
+// One row per committed format version: the files users already have.
+static void fixtureRows(const char *extension)
 {
-    const QString path = fixture("v1.orv");
+    QTest::addColumn<QString>("path");
+    for (const char *version : {"v1", "v2"})
+        QTest::newRow(version) << fixture(qPrintable(QLatin1String(version) + QLatin1String(extension)));
+}
+
+void TestFormatVersions::committedProjectsOpen_data()
+{
+    fixtureRows(".orv");
+}
+
+void TestFormatVersions::committedProjectsOpen()
+{
+    QFETCH(QString, path);
     QProjectDoc p;
     QString error;
     QVERIFY2(QOrvDocFile::loadProject(path, p, QString(), &error), qPrintable(error));
@@ -204,18 +220,24 @@ void TestFormatVersions::projectOfFormat1Opens()
     QVERIFY(p.unknownBlocks().isEmpty());
 
     // Saved by this build and read again, nothing changes.
-    const QString copy = m_dir.filePath(QStringLiteral("v1-again.orv"));
+    const QString copy = m_dir.filePath(QStringLiteral("again.orv"));
     QVERIFY2(QOrvDocFile::saveProject(copy, p, true, &error), qPrintable(error));
     QProjectDoc again;
     QVERIFY2(QOrvDocFile::loadProject(copy, again, QString(), &error), qPrintable(error));
     QVERIFY(again == p);
 }
 
-void TestFormatVersions::freeCommandFileOfFormat1Opens()
+void TestFormatVersions::committedFreeCommandFilesOpen_data()
 {
+    fixtureRows(".ofm");
+}
+
+void TestFormatVersions::committedFreeCommandFilesOpen()
+{
+    QFETCH(QString, path);
     QFreeModeDoc fm;
     QString error;
-    QVERIFY2(QOrvDocFile::loadFreeMode(fixture("v1.ofm"), fm, QString(), &error), qPrintable(error));
+    QVERIFY2(QOrvDocFile::loadFreeMode(path, fm, QString(), &error), qPrintable(error));
     QCOMPARE(fm.getMemo(), QStringLiteral("promemoria"));
     QCOMPARE(fm.stitchCells, QVector<uchar>(96 * 16, 4));
     QCOMPARE(fm.stitchInfo, QVector<unsigned int>(96 * 16, 0x12345678));
@@ -223,18 +245,24 @@ void TestFormatVersions::freeCommandFileOfFormat1Opens()
     QCOMPARE(fm.refProjectArchive()->refModuleM(QStringLiteral("m1.mgl"))->data(), QByteArray("module bytes"));
     QCOMPARE(fm.refDocHeader()->refPreview().size(), QSize(10, 16));
 
-    const QString copy = m_dir.filePath(QStringLiteral("v1-again.ofm"));
+    const QString copy = m_dir.filePath(QStringLiteral("again.ofm"));
     QVERIFY2(QOrvDocFile::saveFreeMode(copy, fm, false, &error), qPrintable(error));
     QFreeModeDoc again;
     QVERIFY2(QOrvDocFile::loadFreeMode(copy, again, QString(), &error), qPrintable(error));
     QVERIFY(again == fm);
 }
 
-void TestFormatVersions::concatenationOfFormat1Opens()
+void TestFormatVersions::committedConcatenationsOpen_data()
 {
+    fixtureRows(".ocn");
+}
+
+void TestFormatVersions::committedConcatenationsOpen()
+{
+    QFETCH(QString, path);
     QProjectLinkDoc l;
     QString error;
-    QVERIFY2(QOrvDocFile::loadLink(fixture("v1.ocn"), l, &error), qPrintable(error));
+    QVERIFY2(QOrvDocFile::loadLink(path, l, &error), qPrintable(error));
     QCOMPARE(l.getNameCfg(), QStringLiteral("LIN7-8-4"));
     QCOMPARE(l.refMachineInfo()->m_nDiameter, 13);
     QCOMPARE(l.name, QStringLiteral("catena"));
@@ -252,7 +280,7 @@ void TestFormatVersions::concatenationOfFormat1Opens()
     QVERIFY(l.projectModifyMgl(1));
     QVERIFY(l.projectModifyAli(2));
 
-    const QString copy = m_dir.filePath(QStringLiteral("v1-again.ocn"));
+    const QString copy = m_dir.filePath(QStringLiteral("again.ocn"));
     QVERIFY2(QOrvDocFile::saveLink(copy, l, &error), qPrintable(error));
     QProjectLinkDoc again;
     QVERIFY2(QOrvDocFile::loadLink(copy, again, &error), qPrintable(error));
@@ -314,7 +342,9 @@ void TestFormatVersions::blocksInAnyOrderAndMissingOnesTakeTheirDefault()
     QVERIFY(reversed == full);
 
     blocks.removeIf([](const QOrvDocBlock &b) { return b.tag == orvDocTag("VKNT") || b.tag == orvDocTag("STEP"); });
-    QProjectDoc missing;
+    // Read over a document that holds those blocks: they still go back to
+    // their default.
+    QProjectDoc missing = full;
     QVERIFY2(QOrvDocFile::parseProject(framed(QOrvDocFile::KindProject, header, joinBlocks(blocks), 2, 0), missing,
                                        QString(), &error),
              qPrintable(error));
