@@ -57,13 +57,19 @@ UsbVolumes &usbVolumes()
     return volumes;
 }
 
-// dst replaced only once the whole copy stands.
-bool copyReplacing(const QString &src, const QString &dst)
+// dst replaced only once the whole copy stands; on a failure *why says what
+// failed, naming the file.
+bool copyReplacing(const QString &src, const QString &dst, QString *why = nullptr)
 {
     QFile in(src);
+    QString failure;
     if (!QFileInfo(src).isFile() || !in.open(QIODevice::ReadOnly))
-        return false;
-    return QOrvandoFileWriter::copy(in, dst).isEmpty();
+        failure = QProjectChildWindow::tr("Impossibile leggere il file %1").arg(QDir::toNativeSeparators(src));
+    else
+        failure = QOrvandoFileWriter::copy(in, dst);
+    if (why)
+        *why = failure;
+    return failure.isEmpty();
 }
 
 bool sameFolder(const QString &a, const QString &b)
@@ -522,14 +528,15 @@ void QProjectChildWindow::copyCodedToHdd()
                            + QOrvandoCom::machineCodeCodFolderSlSr() + name;
     const QString destination = QDir::cleanPath(folder) + QLatin1Char('/') + name;
     if (!sameFolder(QFileInfo(source).absolutePath(), folder)) {
-        if (copyReplacing(source, destination)) {
+        QString why;
+        if (copyReplacing(source, destination, &why)) {
             QFile::remove(source);
             m_strCodedDestination = destination;
             QOrvandoMessageBox::ShowInfoMessage(
                 tr("Il codificato è stato salvato in \n%1").arg(QDir::toNativeSeparators(destination)), this);
             noteCodified();
         } else {
-            QOrvandoMessageBox::ShowInfoMessage(tr("Errore scrittura file"), this);
+            QOrvandoMessageBox::ShowInfoMessage(tr("Errore scrittura file") + QLatin1Char('\n') + why, this);
         }
     } else {
         // Already where it was asked for.
@@ -572,14 +579,15 @@ void QProjectChildWindow::copyCodedToUsb()
     const bool driveRoot = folder.endsWith(QLatin1String(":/")) || folder.endsWith(QLatin1String(":\\"))
                            || QDir(folder).isRoot() || folder.endsWith(QLatin1Char('/'));
     const QString destination = driveRoot ? folder + name : folder + QLatin1Char('/') + name;
-    if (copyReplacing(source, destination)) {
+    QString why;
+    if (copyReplacing(source, destination, &why)) {
         QFile::remove(source);
         m_strCodedDestination = destination;
         QOrvandoMessageBox::ShowInfoMessage(
             tr("Codifica su USB salvata in \n%1").arg(QDir::toNativeSeparators(destination)), this);
         noteCodified();
     } else {
-        QOrvandoMessageBox::ShowInfoMessage(tr("Errore scrittura file"), this);
+        QOrvandoMessageBox::ShowInfoMessage(tr("Errore scrittura file") + QLatin1Char('\n') + why, this);
     }
     m_pSettings->setUsbPath(folder);
 }
@@ -599,7 +607,12 @@ void QProjectChildWindow::exportDisDevices()
     const QString copy = QOrvandoCom::machineD3pDir() + QOrvandoCom::machineD3pDisegniDevDir() + QLatin1Char('/')
                          + fileName;
     QDir().mkpath(QFileInfo(copy).absolutePath());
-    copyReplacing(source, copy);
+    // A copy that failed is not sent: the machine would take an older one.
+    QString why;
+    if (!copyReplacing(source, copy, &why)) {
+        QOrvandoMessageBox::ShowInfoMessage(tr("Errore scrittura file") + QLatin1Char('\n') + why, this);
+        return;
+    }
     if (link->isBusy()) {
         QOrvandoMessageBox::ShowInfoMessage(QIMuvoShell::busyText(), this);
         return;

@@ -31,6 +31,7 @@ private slots:
     void failureCopiesNothing();
     void secondRequestWhileWaitingIsRefused();
     void deviceDrawingInstalled();
+    void deviceDrawingNotSentWhenItsCopyFails();
     void failedSendShowsAsFailure();
     void answerLines_data();
     void answerLines();
@@ -218,6 +219,7 @@ void TestCodify::failureCopiesNothing_data()
     QTest::newRow("shell program missing") << "noshell" << QProjectChildWindow::tr("Impossibile attivare il processo server");
     QTest::newRow("code folder cannot be written") << "nocodefolder" << QDlgProgressBarInfo::messageText(25);
     QTest::newRow("target folder cannot be written") << "readonlytarget" << QDlgProgressBarInfo::messageText(20);
+    QTest::newRow("target name taken by a folder") << "takentarget" << QDlgProgressBarInfo::messageText(20);
 }
 
 void TestCodify::failureCopiesNothing()
@@ -237,6 +239,8 @@ void TestCodify::failureCopiesNothing()
     }
     if (fault == QLatin1String("readonlytarget"))
         QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::ExeOwner));
+    if (fault == QLatin1String("takentarget"))
+        QVERIFY(QDir().mkpath(target + QStringLiteral("/DEMO-Rombi.cod/dentro")));
 
     const bool started = m_child->codify(0);
     if (started)
@@ -249,7 +253,7 @@ void TestCodify::failureCopiesNothing()
         QVERIFY(QFile::remove(machine() + QStringLiteral("/Code/Cod")));
         QVERIFY(QDir().mkpath(codeCod()));
     }
-    const bool written = QFileInfo::exists(target + QStringLiteral("/DEMO-Rombi.cod"));
+    const bool written = QFileInfo(target + QStringLiteral("/DEMO-Rombi.cod")).isFile();
     QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     QVERIFY2(lines.join('\n').contains(shown), qPrintable(lines.join('\n')));
@@ -257,8 +261,13 @@ void TestCodify::failureCopiesNothing()
     if (fault == QLatin1String("readonlytarget") && QFileInfo(target).isWritable() && written)
         QSKIP("the folder stays writable (running as root)");
     QVERIFY(!written);
-    if (fault == QLatin1String("readonlytarget")) {
-        QVERIFY(m_infos.contains(QProjectChildWindow::tr("Errore scrittura file")));
+    if (fault == QLatin1String("readonlytarget") || fault == QLatin1String("takentarget")) {
+        // The message says why, naming the file that could not be written.
+        const QString file = QDir::toNativeSeparators(target + QStringLiteral("/DEMO-Rombi.cod"));
+        bool told = false;
+        for (const QString &m : std::as_const(m_infos))
+            told = told || (m.startsWith(QProjectChildWindow::tr("Errore scrittura file")) && m.contains(file));
+        QVERIFY2(told, qPrintable(m_infos.join('|')));
         QVERIFY(QFileInfo::exists(codeCod() + QStringLiteral("DEMO-Rombi.cod"))); // stays for another try
     } else {
         QVERIFY(!lines.contains(QDlgProgressBarInfo::messageText(20)));
@@ -293,6 +302,30 @@ void TestCodify::deviceDrawingInstalled()
     QVERIFY(QFileInfo(QOrvandoCom::machineD3pCarcolDevDis() + QStringLiteral("/DEMO-Rombi")
                       + QOrvandoCom::devDisFilesExt())
                 .isFile());
+}
+
+void TestCodify::deviceDrawingNotSentWhenItsCopyFails()
+{
+    QProjectChildWindow::setFolderChooser([](const QString &) { return QString(); });
+    QVERIFY(m_child->codify(0));
+    pollToEnd();
+    const QString name = QStringLiteral("DEMO-Rombi") + QOrvandoCom::devDisFilesExt();
+    const QString copy = QOrvandoCom::machineD3pDir() + QOrvandoCom::machineD3pDisegniDevDir() + QLatin1Char('/') + name;
+    const QString installed = QOrvandoCom::machineD3pCarcolDevDis() + QLatin1Char('/') + name;
+    QFile::remove(copy);
+    QFile::remove(installed);
+    // The copy's name is taken by a folder: the copy fails, so nothing is
+    // sent (the machine would take whatever stood there before).
+    QVERIFY(QDir().mkpath(copy + QStringLiteral("/dentro")));
+    m_infos.clear();
+    m_child->exportDisDevices();
+    QVERIFY(!m_main->muvoShell()->isBusy());
+    QVERIFY(!QFileInfo::exists(installed));
+    QCOMPARE(m_infos.size(), 1);
+    QVERIFY2(m_infos.first().startsWith(QProjectChildWindow::tr("Errore scrittura file"))
+                 && m_infos.first().contains(QDir::toNativeSeparators(copy)),
+             qPrintable(m_infos.first()));
+    QVERIFY(QDir(copy).removeRecursively());
 }
 
 void TestCodify::failedSendShowsAsFailure()
