@@ -288,7 +288,8 @@ public:
     // Why this view would refuse the payload, as a drag from `source`.
     eDragRefusal checkDragPayload(const QMimeData *data, QObject *source);
     // Tests: runs a started drag instead of QDrag::exec; an empty function
-    // restores exec.
+    // restores exec. As after exec the view leaves the drag alive: it goes
+    // with the view (its parent) unless the hook deletes it.
     static void setDragExecHook(std::function<Qt::DropAction(QDrag *drag)> hook);
 
 protected:

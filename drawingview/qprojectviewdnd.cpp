@@ -144,6 +144,10 @@ bool QProjectView::startAreaDrag(QPoint pressGlobal, HBITMAP pressBitmap, int dr
     _TOOL_PARAMETERS *params = toolParameters();
     if (!params || !isSelectionTool(params->idTool) || !dragFlag)
         return false;
+    // While the rotation dialog is open a press inside the area turns it
+    // with the mouse; it does not lift it.
+    if (m_pMainWindow && m_pMainWindow->isRotationDialogVisible())
+        return false;
     const int doc = engineDocument();
     if (!ToolsWORKINGAREA_PtInArea(doc, params))
         return false;
@@ -169,12 +173,16 @@ bool QProjectView::startAreaDrag(QPoint pressGlobal, HBITMAP pressBitmap, int dr
     auto *drag = new QDrag(this);
     drag->setMimeData(data);
     localDragSource() = this;
+    // The drag is not deleted here: once exec has answered, Qt keeps it
+    // and deletes it itself. Under X11 exec answers as soon as the drop has
+    // been sent, and a target of another process only then asks this
+    // process for the drag's data; a drag deleted at the next turn of the
+    // event loop answers that request with nothing.
     const Qt::DropAction answer =
         dragExecHook() ? dragExecHook()(drag) : drag->exec(supported, Qt::IgnoreAction);
     localDragSource() = nullptr;
     if (!self)
         return true;
-    drag->deleteLater();
     if (answer != Qt::IgnoreAction) {
         ToolsEnableDragOn(doc, 0);
         if (m_ptDrag == pressGlobal && copyFlag) {
@@ -390,8 +398,8 @@ void QProjectView::dragMoveEvent(QDragMoveEvent *event)
     _TOOL_PARAMETERS *params = toolParameters();
     if (refusal == eDragTaken && (!m_pProjectImage || !isDrawingPlane(m_nPlane) || !params))
         refusal = eDragStale;
-    if (refusal == eDragTaken && !offerDragPicture(event->mimeData(), dragSource(event), payload))
-        refusal = eDragDamaged;
+    // The pixels were handed to the engine at the enter: fetched again from
+    // another process at every move they would cost a whole transfer each.
     // A refused drag stays refused over the whole view: accepting it here
     // would let a drop through that the view then cannot take.
     if (refusal != eDragTaken) {

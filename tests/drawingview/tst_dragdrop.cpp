@@ -12,6 +12,7 @@
 #include "qorvandomainwindow.h"
 #include "qorvandomdiarea.h"
 #include "qorvandomessagebox.h"
+#include "graphictools/qdlggrhoptruota.h"
 #include "qprojectdoc.h"
 #include "qprojectimage.h"
 #include "tools.h"
@@ -22,7 +23,9 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QScrollBar>
 #include <QSet>
@@ -88,6 +91,9 @@ private slots:
     void refusedDrag();
     void dragFromAnotherProcess_data();
     void dragFromAnotherProcess();
+    void dragDataOutlivesExec();
+    void rotationDialogHoldsTheArea_data();
+    void rotationDialogHoldsTheArea();
 
 private:
     QProjectChildWindow *newWindow();
@@ -572,6 +578,80 @@ void TstDragDrop::dragFromAnotherProcess()
     land(m_pB);
     QCOMPARE(plane(m_pB), after);
     QTRY_COMPARE(m_messages, QStringList{QStringLiteral("L'area trascinata non è più disponibile")});
+}
+
+void TstDragDrop::dragDataOutlivesExec()
+{
+    // Under X11 exec answers once the drop is sent; a target of another
+    // process asks for the data only then. The source must not have
+    // thrown its drag away by that time.
+    selectRect(m_pA, kBlock.topLeft(), kBlock.bottomRight());
+    QPointer<QDrag> started;
+    QProjectView::setDragExecHook([&](QDrag *drag) {
+        started = drag;
+        return Qt::CopyAction;
+    });
+    mouse(m_pA, QEvent::MouseButtonPress, {3, 3}, Qt::LeftButton, Qt::LeftButton);
+    mouse(m_pA, QEvent::MouseButtonRelease, {3, 3}, Qt::LeftButton, Qt::NoButton);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+    QVERIFY2(started, "the drag was deleted before a target of another process could fetch its data");
+
+    // What the other process then fetches: bytes only, format by format.
+    QMimeData fetched;
+    for (const QString &format : started->mimeData()->formats())
+        fetched.setData(format, started->mimeData()->data(format));
+    QDragDropData payload;
+    QVERIFY(payload.fromBytes(fetched.data(QString::fromLatin1(kMime))));
+    QCOMPARE(payload.docId(), doc(m_pA));
+    QCOMPARE(payload.plane(), 0);
+    QVERIFY(payload.matches(machineName(m_pA), configName(m_pA), 0));
+    QVERIFY(fetched.data(QStringLiteral("application/x-orvando-area-picture")).startsWith("OTDG"));
+}
+
+void TstDragDrop::rotationDialogHoldsTheArea_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<bool>("drags");
+
+    QTest::newRow("open on this window") << "this" << false;
+    // The engine turns only the other window's area; this view must still
+    // not lift its own while the dialog is up.
+    QTest::newRow("open on another window") << "other" << false;
+    QTest::newRow("closed again") << "closed" << true;
+}
+
+void TstDragDrop::rotationDialogHoldsTheArea()
+{
+    QFETCH(QString, dialog);
+    QFETCH(bool, drags);
+
+    selectRect(m_pA, kBlock.topLeft(), kBlock.bottomRight());
+    if (dialog == QLatin1String("other")) {
+        activate(m_pB);
+        selectRect(m_pB, kBlock.topLeft(), kBlock.bottomRight());
+    }
+    m_pMain->ruota();
+    QDlgGrhOptRuota *rotation = m_pMain->rotationDialog();
+    QVERIFY(rotation->isVisible());
+    QPushButton *exit = rotation->findChild<QPushButton *>(QStringLiteral("butExit"));
+    QVERIFY(exit);
+    if (dialog == QLatin1String("closed")) {
+        QTest::mouseClick(exit, Qt::LeftButton);
+        QVERIFY(!rotation->isVisible());
+    }
+    bool started = false;
+    QProjectView::setDragExecHook([&](QDrag *) {
+        started = true;
+        return Qt::IgnoreAction;
+    });
+    // A press inside the selected area of the first window.
+    mouse(m_pA, QEvent::MouseButtonPress, {3, 3}, Qt::LeftButton, Qt::LeftButton);
+    mouse(m_pA, QEvent::MouseButtonRelease, {3, 3}, Qt::LeftButton, Qt::NoButton);
+    QCOMPARE(started, drags);
+    if (rotation->isVisible())
+        QTest::mouseClick(exit, Qt::LeftButton);
+    QVERIFY(m_messages.isEmpty());
 }
 
 QTEST_MAIN(TstDragDrop)
