@@ -381,12 +381,14 @@ void QProjectFreeModeManager::slotDlgFreeCmdReport(bool apply, bool second, bool
             if (m_pStepView)
                 m_pStepView->reloadStepsAssociation();
         }
-        // A point or feeder put back changes the commands as much as a step
-        // does: without this the work could not be applied and kept.
-        const bool marks = !report->m_listPointMarksAdd.isEmpty() || !report->m_listPointMarksRemove.isEmpty()
-                           || !report->m_listFeederMarksAdd.isEmpty()
-                           || !report->m_listFeederMarksRemove.isEmpty();
-        if (marks && m_pDockCommand)
+        // Whatever the report put back changes the work copy's commands:
+        // without Apply pending the work could not be applied and kept.
+        const bool changed = !report->m_listPointMarksAdd.isEmpty() || !report->m_listPointMarksRemove.isEmpty()
+                             || !report->m_listFeederMarksAdd.isEmpty()
+                             || !report->m_listFeederMarksRemove.isEmpty() || !report->m_listSteps.isEmpty()
+                             || !report->m_listStepsRemoved.isEmpty() || !report->m_listStrips.isEmpty()
+                             || !report->m_listStripsRemoved.isEmpty();
+        if (changed && m_pDockCommand)
             m_pDockCommand->setApplyPending();
         return;
     }
