@@ -205,8 +205,15 @@ void QDockCommand::setupUi()
     connect(m_pbHelp, &QPushButton::clicked, this, &QDockCommand::on_butHelp_clicked);
     connect(m_pbOk, &QPushButton::clicked, this, &QDockCommand::on_butOk_clicked);
     connect(m_pbExit, &QPushButton::clicked, this, &QDockCommand::on_butExit_clicked);
-    content->setMinimumHeight(895);
-    setWidget(content);
+    // The form is taller than a small screen leaves to a dock: it scrolls
+    // there, instead of pushing the main window past the screen's bottom.
+    content->setFixedSize(196, 895);
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("scrollAreaForm"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(content);
+    setWidget(scroll);
 }
 
 void QDockCommand::buildTitleBars()

@@ -275,6 +275,9 @@ void QProjectFreeModeManager::commitFreeMode()
     next.guiSetup = *work->refProjectGuiSetup();
     next.scs = *work->refScs();
     next.buildStamp = W->buildStamp;
+    // The plane check of the OK aligned the work copy with the command set;
+    // without this the project would never hold a manual plane to codify.
+    next.elaStamp = W->elaStamp;
     next.flags = W->flags;
     next.setMemo(W->memo());
     next.hasData = true;
@@ -343,12 +346,62 @@ bool QProjectFreeModeManager::isReportOpen() const
     return isReportVisible() && m_pDlgReport->isOpen();
 }
 
+namespace {
+QCmdChangePointList markEntries(int kind, const QDlgFreeCmdReport::PointList &list)
+{
+    QCmdChangePointList out;
+    out.reserve(list.size());
+    for (const auto &entry : list)
+        out.append(QCmdChangePoint(qMakePair(kind, entry.first), entry.second));
+    return out;
+}
+} // namespace
+
 void QProjectFreeModeManager::slotDlgFreeCmdReport(bool apply, bool second, bool third)
 {
+    QDlgFreeCmdReport *report = m_pDlgReport;
+    if (apply && report) {
+        // The report put commands back in the work copy: the views follow.
+        if (m_pView) {
+            m_pView->updateCommandPointMarks(markEntries(1, report->m_listPointMarksAdd),
+                                             markEntries(1, report->m_listPointMarksRemove));
+            m_pView->updateFeederMarks(markEntries(6, report->m_listFeederMarksAdd),
+                                       markEntries(6, report->m_listFeederMarksRemove));
+        }
+        if (m_pCommandView) {
+            m_pCommandView->updateStepCommands(!report->m_listSteps.isEmpty()
+                                               || !report->m_listStepsRemoved.isEmpty());
+            m_pCommandView->updateStripCommands(!report->m_listStrips.isEmpty()
+                                                || !report->m_listStripsRemoved.isEmpty());
+        }
+        if (m_pDockCommand)
+            m_pDockCommand->applySockStates(report->m_listSockStates);
+        if (!report->m_listAssociationChanges.isEmpty()) {
+            m_bMglRebuildPending = true;
+            if (m_pStepView)
+                m_pStepView->reloadStepsAssociation();
+        }
+        // Whatever the report put back changes the work copy's commands:
+        // without Apply pending the work could not be applied and kept.
+        const bool changed = !report->m_listPointMarksAdd.isEmpty() || !report->m_listPointMarksRemove.isEmpty()
+                             || !report->m_listFeederMarksAdd.isEmpty()
+                             || !report->m_listFeederMarksRemove.isEmpty() || !report->m_listSteps.isEmpty()
+                             || !report->m_listStepsRemoved.isEmpty() || !report->m_listStrips.isEmpty()
+                             || !report->m_listStripsRemoved.isEmpty();
+        if (changed && m_pDockCommand)
+            m_pDockCommand->setApplyPending();
+        return;
+    }
+    if (!apply && third && report) {
+        if (m_pCommandView) {
+            m_pCommandView->updateStepCommands(!report->m_listStepsThird.isEmpty());
+            m_pCommandView->updateStripCommands(!report->m_listStripsThird.isEmpty());
+        }
+        if (m_pDockCommand)
+            m_pDockCommand->setApplyPending();
+    }
     if (!apply && !third && m_pMainWindow)
         m_pMainWindow->updateMenus(true);
-    if (!apply && third && m_pDockCommand)
-        m_pDockCommand->setApplyPending();
     if (!apply && !second && !third)
         removeUnusedGuideSetup();
 }

@@ -40,11 +40,17 @@ public:
     // The rows shown: kind, device, step, rank, needle, change.
     int rowCount() const;
     QStringList rowTexts(int row) const;
+    // Puts back the automatic command of each given row that was moved,
+    // modified or deleted in free mode (other rows are left), fills the lists below
+    // with what changed and answers with signalDlgFreeCmdReport(true, ...).
+    // Returns how many commands came back.
+    int restoreRows(const QList<int> &rows);
+    bool isRestorable(int row) const;
 
     int m_nState = 0;
 
-    // What the report's answer asks the views to refresh; empty while the
-    // report only shows.
+    // What the report's answer asks the views to refresh: filled by a
+    // restore, empty while the report only shows.
     PointList m_listPointMarksAdd, m_listPointMarksRemove;
     PointList m_listFeederMarksAdd, m_listFeederMarksRemove;
     StepList m_listSteps, m_listStepsRemoved, m_listStepsThird;
@@ -60,11 +66,18 @@ protected:
     void done(int result) override;
 
 private:
-    void addRow(const QString &kind, const QString &device, int step, int rank, int needle, const QString &change);
+    void addRow(const QString &kind, const QString &device, int step, int rank, int needle, const QString &change,
+                int deviceKind = 0, int type = 0, int place = 0, int line = 0, int changeCode = 0);
+    void fillRows();
+    bool restoreRow(int row);
+    void clearAnswerLists();
+    void updateRestoreButton();
 
     QProjectDoc *m_pProject = nullptr;
     QProjectDoc *m_pWork = nullptr;
+    QOrvandoMachine *m_pMachine = nullptr;
     int m_nMode = 0;
     QLabel *m_pSummary = nullptr;
     QTableWidget *m_pTable = nullptr;
+    class QPushButton *m_pRestore = nullptr;
 };

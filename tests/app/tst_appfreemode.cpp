@@ -131,7 +131,10 @@ QProjectChildWindow *TstAppFreeMode::openDemo()
     QProjectChildWindow *w = active();
     if (!w || w->currentFile() != m_copy)
         return nullptr;
-    w->projectDoc()->setProjectStatus(QProjectDoc::StatusCommand);
+    // The demo's commands are confirmed as they come: free-command mode can
+    // be entered right away.
+    if (!w->projectDoc()->hasProjectCommandConfirmed())
+        return nullptr;
     w->setModified(false, 0);
     m_window->updateMenus(true);
     return w;
@@ -159,6 +162,10 @@ void TstAppFreeMode::enterFromTheToolbarAndLeave()
     QVERIFY(w->isBuildArtOpen());
     QVERIFY(w->dockCommand()->isVisible());
     QVERIFY(act(QStringLiteral("Passa in Modalità &Automatica"))->isEnabled());
+    // The command dock scrolls rather than making the window taller than a
+    // common screen.
+    QVERIFY2(m_window->minimumSizeHint().height() < 768,
+             qPrintable(QString::number(m_window->minimumSizeHint().height())));
 
     // Leaving keeps the changes and saves: the file no longer opens in
     // free-command mode.

@@ -6,6 +6,7 @@
 
 #include "cmdtestsupport.h"
 
+#include "commands/qdockcommand.h"
 #include "commands/qprojectfreemodemanager.h"
 
 #include "qcommand.h"
@@ -19,10 +20,12 @@
 #include "qdlgcmddevicevel.h"
 #include "qdlgcmdfreeguiinsert.h"
 #include "qdlgcmdmotmglfree.h"
+#include "qdlgfreecmdreport.h"
 #include "qmacparameter.h"
 #include "qprojectfreemode.h"
 
 #include <QMainWindow>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -78,6 +81,34 @@ QCommandDevice *device(int kind, int type, int needle, int line, int number = 1,
     d->value = 5;
     return d;
 }
+
+// One free-mode edit through the project window's forwarders; true when it
+// changed something.
+bool runEdit(QProjectChildWindow *w, int family, int type, const QString &edit, QPoint at,
+             QCmdChangePointList &removed)
+{
+    const int rows = w->commandView()->rowCount();
+    if (family == ePoint) {
+        if (edit == "insert")
+            return !(type == 2 ? w->insertGuiFreeFreeMode(type, at, removed) : w->insertCommandPointFreeMode(type, at))
+                        .isEmpty();
+        if (edit == "modify")
+            return !w->modifyCommandPointFreeMode(type, at).isEmpty();
+        if (edit == "delete")
+            return !w->deleteCommandPointFreeMode(type, at).isEmpty();
+        return !w->moveCommandPointFreeMode(type, at, removed).isEmpty();
+    }
+    if (family == eFeeder)
+        return edit == "delete" ? !w->deleteCommandFeederFreeMode(type, at).isEmpty()
+                                : !w->moveCommandFeederFreeMode(type, at, removed).isEmpty();
+    if (family == eStep)
+        return edit == "insert"   ? !w->insertCommandStepFreeMode(type, at.x()).isEmpty()
+               : edit == "modify" ? !w->editCommandStepFreeMode(type, at.x()).isEmpty()
+                                  : !w->deleteCommandStepFreeMode(type, at.x()).isEmpty();
+    return edit == "insert"   ? !w->insertCommandStripFreeMode(type, at.x(), rows).isEmpty()
+           : edit == "modify" ? !w->editCommandStripFreeMode(type, at.x(), rows).isEmpty()
+                              : !w->deleteCommandStripFreeMode(type, at.x()).isEmpty();
+}
 } // namespace
 
 class TstFreeModeEdits : public QObject
@@ -91,11 +122,14 @@ private slots:
     void editReachesWorkCopyThenProject_data();
     void editReachesWorkCopyThenProject();
     void movedCommandIsNotDeleted();
+    void reportPutsBackTheAutomaticCommand_data();
+    void reportPutsBackTheAutomaticCommand();
     void hookChainDeletionStopsSafely_data();
     void hookChainDeletionStopsSafely();
     void leavingWithoutCommitKeepsTheProject();
     void refusedCommitKeepsTheProject();
     void backupUndoesACommit();
+    void commitAlignsWithTheCommandSet();
     void resumeTakesTheCommittedData();
 
 private:
@@ -266,35 +300,11 @@ void TstFreeModeEdits::editReachesWorkCopyThenProject()
     QProjectChildWindow *w = freeModeWindow();
     QVERIFY(w);
     QProjectDoc before(*w->projectDoc());
-    const int rows = w->commandView()->rowCount();
     QCmdChangePointList removed;
-    bool changed = false;
-    if (family == ePoint) {
-        if (edit == "insert")
-            changed = !(type == 2 ? w->insertGuiFreeFreeMode(type, at, removed)
-                                  : w->insertCommandPointFreeMode(type, at))
-                           .isEmpty();
-        else if (edit == "modify")
-            changed = !w->modifyCommandPointFreeMode(type, at).isEmpty();
-        else if (edit == "delete")
-            changed = !w->deleteCommandPointFreeMode(type, at).isEmpty();
-        else
-            changed = !w->moveCommandPointFreeMode(type, at, removed).isEmpty();
-    } else if (family == eFeeder) {
-        changed = edit == "delete" ? !w->deleteCommandFeederFreeMode(type, at).isEmpty()
-                                   : !w->moveCommandFeederFreeMode(type, at, removed).isEmpty();
-    } else if (family == eStep) {
-        changed = edit == "insert"   ? !w->insertCommandStepFreeMode(type, at.x()).isEmpty()
-                  : edit == "modify" ? !w->editCommandStepFreeMode(type, at.x()).isEmpty()
-                                     : !w->deleteCommandStepFreeMode(type, at.x()).isEmpty();
-    } else {
-        changed = edit == "insert"   ? !w->insertCommandStripFreeMode(type, at.x(), rows).isEmpty()
-                  : edit == "modify" ? !w->editCommandStripFreeMode(type, at.x(), rows).isEmpty()
-                                     : !w->deleteCommandStripFreeMode(type, at.x()).isEmpty();
-    }
-    QVERIFY(changed);
+    QVERIFY(runEdit(w, family, type, edit, at, removed));
     if (edit == "move")
         QCOMPARE(removed.size() >= 1, true);
+
 
     // The work copy holds the edit, the project does not (yet).
     const QProjectFreeMode &W = *w->workProjectDoc()->refFreeMode();
@@ -341,6 +351,78 @@ void TstFreeModeEdits::movedCommandIsNotDeleted()
     QVERIFY(w->deleteCommandPointFreeMode(3, moved).isEmpty());
     QCOMPARE(m_advisorCases, QList<int>{10});
     QCOMPARE(markOf(*w->workProjectDoc()->refCommands(), ePoint, 3, moved), 2);
+}
+
+void TstFreeModeEdits::reportPutsBackTheAutomaticCommand_data()
+{
+    QTest::addColumn<int>("family");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("edit");
+    QTest::addColumn<QPoint>("at");     // where the automatic command stood
+    QTest::addColumn<QPoint>("result"); // where the edit left it
+
+    QTest::newRow("modified point") << int(ePoint) << 0 << "modify" << QPoint(20, 2) << QPoint(20, 2);
+    QTest::newRow("moved point") << int(ePoint) << 3 << "move" << QPoint(30, 2) << QPoint(30 + kOffset, 2);
+    QTest::newRow("deleted point") << int(ePoint) << 0 << "delete" << QPoint(20, 2) << QPoint(20, 2);
+    QTest::newRow("moved feeder") << int(eFeeder) << 1 << "move" << QPoint(50, 3) << QPoint(50 + kOffset, 3);
+    QTest::newRow("deleted feeder") << int(eFeeder) << 1 << "delete" << QPoint(50, 3) << QPoint(50, 3);
+    QTest::newRow("modified step command") << int(eStep) << 2 << "modify" << QPoint(3, 0) << QPoint(3, 0);
+    QTest::newRow("deleted step command") << int(eStep) << 2 << "delete" << QPoint(3, 0) << QPoint(3, 0);
+    QTest::newRow("modified stitch-motor strip") << int(eStrip) << 0 << "modify" << QPoint(5, 0) << QPoint(5, 0);
+    QTest::newRow("deleted stitch-motor strip") << int(eStrip) << 0 << "delete" << QPoint(5, 0) << QPoint(5, 0);
+}
+
+void TstFreeModeEdits::reportPutsBackTheAutomaticCommand()
+{
+    QFETCH(int, family);
+    QFETCH(int, type);
+    QFETCH(QString, edit);
+    QFETCH(QPoint, at);
+    QFETCH(QPoint, result);
+
+    QProjectChildWindow *w = freeModeWindow();
+    QVERIFY(w);
+    const QCommand automatic(*w->workProjectDoc()->refCommands());
+    QCmdChangePointList removed;
+    QVERIFY(runEdit(w, family, type, edit, at, removed));
+    QProjectFreeModeManager *manager = w->freeModeManager();
+    QVERIFY(manager && manager->m_pDlgReport);
+    QVERIFY(w->showFreeCmdReport());
+    QDlgFreeCmdReport *report = manager->m_pDlgReport;
+    QCOMPARE(report->rowCount(), 1);
+    QVERIFY(report->isRestorable(0));
+    QSignalSpy answered(report, &QDlgFreeCmdReport::signalDlgFreeCmdReport);
+    QCOMPARE(report->restoreRows({0}), 1);
+
+    // The work copy has the automatic command back, as it was, and no
+    // record of a change; the report has nothing left to show.
+    const QCommand &work = *w->workProjectDoc()->refCommands();
+    const QProjectFreeMode &W = *w->workProjectDoc()->refFreeMode();
+    QCOMPARE(markOf(work, family, type, at), 0);
+    if (result != at)
+        QCOMPARE(markOf(work, family, type, result), -1);
+    for (int record : {int(eMoved), int(eDeleted), int(eModified)})
+        QCOMPARE(markOf(recordOf(W, record), family, type, at), -1);
+    if (family == ePoint)
+        QVERIFY(*work.refCommandPoint(type, at) == *automatic.refCommandPoint(type, at));
+    else if (family == eFeeder)
+        QVERIFY(*work.refCommandFeeder(type, at) == *automatic.refCommandFeeder(type, at));
+    else if (family == eStep)
+        QVERIFY(*work.refCommandStep(type, at.x()) == *automatic.refCommandStep(type, at.x()));
+    else
+        QVERIFY(*work.refCommandStrip(at.x()) == *automatic.refCommandStrip(at.x()));
+    QCOMPARE(report->rowCount(), 0);
+
+    // The answer is an apply, the views follow it and the work can be kept.
+    QCOMPARE(answered.size(), 1);
+    QCOMPARE(answered.first().at(0).toBool(), true);
+    const bool marks = family == ePoint || family == eFeeder;
+    QCOMPARE(!report->m_listPointMarksAdd.isEmpty() || !report->m_listFeederMarksAdd.isEmpty(), marks);
+    QCOMPARE(!report->m_listSteps.isEmpty(), family == eStep);
+    QCOMPARE(!report->m_listStrips.isEmpty(), family == eStrip);
+    QVERIFY(w->dockCommand()->isApplyEnabled());
+    QVERIFY(report->isVisible());
+    report->hide();
 }
 
 void TstFreeModeEdits::hookChainDeletionStopsSafely_data()
@@ -428,6 +510,20 @@ void TstFreeModeEdits::backupUndoesACommit()
     QVERIFY(w->projectDoc()->refFreeMode()->freeCommands.hasCommandPoint(3, 60, 4));
     QVERIFY(w->restoreFreeModeBackup());
     QVERIFY(*w->projectDoc()->refFreeMode() == before);
+}
+
+void TstFreeModeEdits::commitAlignsWithTheCommandSet()
+{
+    QProjectChildWindow *w = newWindow();
+    QVERIFY(w);
+    w->projectDoc()->refDataEla()->elaStamp = 7;
+    w->projectDoc()->refFreeMode()->elaStamp = 0;
+    w->snapshotFreeModeDoc();
+    QVERIFY(w->enterFreeMode(true, true));
+    QVERIFY(!w->insertCommandPointFreeMode(3, QPoint(60, 4)).isEmpty());
+    QVERIFY(w->commitFreeMode());
+    // The checked plane is the manual plane of this command set.
+    QCOMPARE(w->projectDoc()->refFreeMode()->elaStamp, 7);
 }
 
 void TstFreeModeEdits::resumeTakesTheCommittedData()

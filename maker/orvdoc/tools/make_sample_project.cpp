@@ -396,6 +396,9 @@ bool writeProject(QOrvandoDoc &doc, const Sample &s, const QString &path, bool r
     project->addProjectStatus(QProjectDoc::StatusStart | QProjectDoc::StatusAssociaPat | QProjectDoc::StatusAssociaPatNext
                               | QProjectDoc::StatusScarico | QProjectDoc::StatusGuiMap | QProjectDoc::StatusGuiAssoc
                               | QProjectDoc::StatusElabora | QProjectDoc::StatusCommand);
+    // Confirming the commands in the article build raises the command-set
+    // stamp; manual commands are aligned with it (and only then codified).
+    ++project->refDataEla()->elaStamp;
     if (rich && !addFreeMode(doc, aut))
         return false;
 

@@ -110,6 +110,8 @@ void TestDemo::projectsOpenElaborated()
     QCOMPARE(project->getSize(), QSize(needles, rows));
     QVERIFY(project->hasProjectCommandConfirmed());
     QVERIFY(project->hasProjectDataElaDev());
+    // Confirmed commands carry the stamp manual commands are aligned with.
+    QVERIFY(project->commandSetStamp() > 0);
 
     // Elaborated as this engine elaborates it now.
     QVERIFY2(QAutEngine::isConsistent(*project, m.get()), kHint);
@@ -170,6 +172,8 @@ void TestDemo::freeModeDataOfTheSample()
     QCOMPARE(fm->stitchCells.size(), project->refMglPlane()->size());
     QVERIFY(fm->stitchCells != *project->refMglPlane());
     QCOMPARE(fm->freePlaneInfo.size(), fm->stitchCells.size());
+    // Aligned with the confirmed commands: codifiable in free-command mode.
+    QCOMPARE(fm->elaStamp, project->commandSetStamp());
 }
 
 void TestDemo::manualCommandsFileOpens()
