@@ -1,7 +1,9 @@
-// The pictures of the strip labels: a label painted from the cache is the
-// label drawText paints, also when the cache holds the label of another
-// text, size, colour, box or place.
+// The painting of the command strips: a band paints what drawRect with the
+// widened pen paints; a label painted from the cache is the label drawText
+// paints, also when the cache holds the label of another text, size,
+// colour, box or place.
 
+#include "drawingview/qstripband.h"
 #include "drawingview/qstriplabelcache.h"
 
 #include <QFont>
@@ -84,16 +86,60 @@ bool samePicture(const QImage &a, const QImage &b, QString *where)
 
 Q_DECLARE_METATYPE(Label)
 
-class TstStripLabelCache : public QObject
+class TstStripPainting : public QObject
 {
     Q_OBJECT
 
 private slots:
+    void bandPaintsWhatDrawRectPaints_data();
+    void bandPaintsWhatDrawRectPaints();
     void paintsWhatDrawTextPaints_data();
     void paintsWhatDrawTextPaints();
 };
 
-void TstStripLabelCache::paintsWhatDrawTextPaints_data()
+void TstStripPainting::bandPaintsWhatDrawRectPaints_data()
+{
+    QTest::addColumn<QRect>("band");
+    QTest::addColumn<QColor>("outline");
+    QTest::addColumn<qreal>("opacity");
+    QTest::addColumn<QPointF>("translation");
+
+    const QColor black(Qt::black), seeThrough(10, 200, 30, 128);
+    QTest::newRow("a band of zoom 1") << QRect(0, 20, 300, 8) << black << 0.5 << QPointF(0, 0);
+    QTest::newRow("a band of zoom 8, scrolled") << QRect(40, 13, 280, 64) << black << 0.5 << QPointF(-40, -9);
+    QTest::newRow("see-through outline, opaque") << QRect(3, 5, 20, 10) << seeThrough << 1.0 << QPointF(2, 1);
+    QTest::newRow("three pixels high") << QRect(5, 5, 30, 3) << black << 0.5 << QPointF(0, 0);
+    QTest::newRow("too low for plain rectangles") << QRect(5, 5, 30, 2) << black << 0.5 << QPointF(0, 0);
+    QTest::newRow("half a pixel off") << QRect(5, 5, 30, 12) << black << 0.5 << QPointF(0.5, 0);
+}
+
+void TstStripPainting::bandPaintsWhatDrawRectPaints()
+{
+    QFETCH(QRect, band);
+    QFETCH(QColor, outline);
+    QFETCH(qreal, opacity);
+    QFETCH(QPointF, translation);
+    QPen pen(outline);
+    pen.setWidth(3);
+    const QColor fill(200, 100, 50, 77);
+    auto paint = [&](bool direct) {
+        QImage image = background();
+        QPainter p(&image);
+        p.translate(translation);
+        p.setOpacity(opacity);
+        if (direct) {
+            p.setPen(pen);
+            p.setBrush(fill);
+            p.drawRect(band);
+        } else {
+            QStripBand::paint(&p, band, fill, pen);
+        }
+        return image;
+    };
+    QCOMPARE(paint(false), paint(true));
+}
+
+void TstStripPainting::paintsWhatDrawTextPaints_data()
 {
     QTest::addColumn<Label>("before"); // the label the cache already holds
     QTest::addColumn<Label>("label");
@@ -128,7 +174,7 @@ void TstStripLabelCache::paintsWhatDrawTextPaints_data()
            });
 }
 
-void TstStripLabelCache::paintsWhatDrawTextPaints()
+void TstStripPainting::paintsWhatDrawTextPaints()
 {
     QFETCH(Label, before);
     QFETCH(Label, label);
@@ -143,5 +189,5 @@ void TstStripLabelCache::paintsWhatDrawTextPaints()
     QVERIFY2(samePicture(cached(cache, label), expected, &where), qPrintable(where));
 }
 
-QTEST_MAIN(TstStripLabelCache)
-#include "tst_striplabelcache.moc"
+QTEST_MAIN(TstStripPainting)
+#include "tst_strippainting.moc"
