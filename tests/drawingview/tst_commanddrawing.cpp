@@ -6,6 +6,7 @@
 
 #include "../commands/cmdtestsupport.h"
 
+#include "commands/qcommandpanel.h"
 #include "drawingview/qprojectview.h"
 #include "projectwindow/qdockbuildart.h"
 
@@ -620,6 +621,9 @@ void TstCommandDrawing::stripLabelsFollowTheirData()
     fresh.resize(view()->size());
     fresh.show();
     QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+    // Its scroll bars may differ: the same viewport is what counts.
+    fresh.resize(fresh.size() + view()->viewport()->size() - fresh.viewport()->size());
+    QApplication::processEvents();
     QCOMPARE(fresh.viewport()->size(), view()->viewport()->size());
     fresh.horizontalScrollBar()->setValue(view()->horizontalScrollBar()->value());
     fresh.verticalScrollBar()->setValue(view()->verticalScrollBar()->value());
