@@ -141,25 +141,12 @@ bool QProjectView::collectCommandLists()
     if (!catalogue || !m_pProjectDoc)
         return true;
     const QCommand *commands = m_pProjectDoc->refCommands();
-    // A device is shown (its column and its commands on the drawing) when the
-    // project has commands of it; the machine-commands dock, set up after
-    // this, may still change the strip and step devices.
-    const QList<int> pointTypes = commands->listCommandPointsId();
-    const QList<int> stripTypes = commands->listCommandStripsId();
-    const QList<int> stepTypes = commands->listCommandStepsId();
+    // The devices' shown flags stay as the machine description and the
+    // machine-commands dock set them: they belong to the shared catalogue,
+    // not to the project, and the command plane shows its columns by them.
     for (int i = 0; i < catalogue->countDeviceInfo(); ++i) {
         QMacDeviceInfo *d = catalogue->refDeviceInfo(i);
-        if (!d || d->pixmapCount() == 0)
-            continue;
-        const QList<int> *used = nullptr;
-        switch (d->kind()) {
-        case QMacDeviceInfo::eKindPoint: used = &pointTypes; break;
-        case QMacDeviceInfo::eKindStrip: used = &stripTypes; break;
-        case QMacDeviceInfo::eKindStep: used = &stepTypes; break;
-        default: continue;
-        }
-        d->m_bColumnShown = d->m_bDrawShown = used->contains(d->type());
-        if (d->kind() != QMacDeviceInfo::eKindPoint)
+        if (!d || d->pixmapCount() == 0 || d->kind() != QMacDeviceInfo::eKindPoint)
             continue;
         for (const QCommand::LineNeedle &place : commands->listCommandPoint(d->type()))
             addCommandMark(QPoint(place.second, place.first), d);

@@ -88,7 +88,6 @@ private slots:
     void stripLabelsFollowTheirData_data();
     void stripLabelsFollowTheirData();
     void deviceChosenInTheHeaderRows();
-    void shownDevicesFollowTheSavedCommands();
 
 private:
     // A project window showing its article's command plane (the work copy),
@@ -664,30 +663,6 @@ void TstCommandDrawing::deviceChosenInTheHeaderRows()
     emit m_pWindow->commandPanel(0)->signalHighlightColumn(true, lin + 1);
     emit m_pWindow->dockBuildArt()->signalViewCommand(true, m_path);
     QCOMPARE(work->currentCommandDevice, -1);
-}
-
-// Showing the commands shows the columns (and the drawn commands) of the
-// devices the project has commands of, also after a save and a reload.
-void TstCommandDrawing::shownDevicesFollowTheSavedCommands()
-{
-    QVERIFY(openCommandPlane(96));
-    const QList<int> used = commands()->listCommandPointsId();
-    QVERIFY(!used.contains(kLin) && !used.contains(kCam));
-    insertPoint(commands(), kLin, 12, m_pWindow->workProjectDoc()->getCaricoLines() + 6, 1, 0);
-    emit m_pWindow->dockBuildArt()->signalSaveBuildArt();
-    QVERIFY(m_pWindow->writeProject(m_path));
-    const QString path = m_path;
-    m_pMain.reset();
-    m_pWindow = nullptr;
-
-    QVERIFY(openCommandPlane(0, path));
-    QMacDeviceInfo *lin = device(1, kLin), *cam = device(1, kCam);
-    QVERIFY(lin->m_bColumnShown && lin->m_bDrawShown);
-    QVERIFY(!cam->m_bColumnShown && !cam->m_bDrawShown);
-    QCommandView *grid = m_pWindow->commandView();
-    QVERIFY(!grid->isColumnHidden(cmdtest::columnOf(m_pWindow, 1, kLin)));
-    QVERIFY(grid->isColumnHidden(cmdtest::columnOf(m_pWindow, 1, kCam)));
-    QCOMPARE(int(view()->commandMarks().size()), 1);
 }
 
 QTEST_MAIN(TstCommandDrawing)
