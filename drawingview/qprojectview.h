@@ -13,6 +13,7 @@
 #include "commands/freemodechanges.h"
 #include "projectwindow/qrulerview.h"
 #include "qplanepicture.h"
+#include "qstriplabelcache.h"
 
 #include "toolsdefs.h"
 #include "winbitmap.h"
@@ -174,8 +175,9 @@ public:
     void drawCommandPoints(QPainter *painter, const QRect &cells);
     void drawVellCommands(QPainter *painter, const QRect &cells);
     void drawCommandBookmark(QPainter *painter);
-    void drawCommandStrip(QPainter *painter);
-    void drawScsStrip(QPainter *painter);
+    // `cells`: the cells the paint exposes; null for the whole viewport.
+    void drawCommandStrip(QPainter *painter, const QRect &cells = QRect());
+    void drawScsStrip(QPainter *painter, const QRect &cells = QRect());
     void drawBusyLines(QPainter *painter);
     void drawModuleAssociations(QPainter *painter);
     // Command editing from the drawing.
@@ -352,7 +354,8 @@ private:
     // ---- command helpers
     struct StripItem;
     struct StripStyle;
-    void drawStripLabels(QPainter *painter, const QList<StripItem> &items, const StripStyle &style);
+    void drawStripLabels(QPainter *painter, QList<StripItem> &items, const StripStyle &style,
+                         const std::function<void(StripItem &)> &label, const QRect &cells);
     QMacDeviceInfo *deviceInfo(int kind, int type) const;
     QMacDeviceInfo *currentCommandDevice() const;
     bool isFreeCommandMode() const;
@@ -469,4 +472,6 @@ private:
     HBITMAP m_blinkBitmap = nullptr;
     // Command pictures scaled to the zoom (pixmap key, zoom).
     QHash<QPair<qint64, int>, QPixmap> m_scaledCommandPixmaps;
+    // Pictures of the command strips' labels.
+    QStripLabelCache m_stripLabels;
 };

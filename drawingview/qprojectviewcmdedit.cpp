@@ -102,13 +102,11 @@ void showTitledWarning(QWidget *parent, const QString &title, const QString &tex
         QMessageBox::warning(parent, title, text, QMessageBox::Ok);
 }
 
-// The device chosen for the commands; without one, the device whose column
-// the user highlighted in the command plane's header.
+// The device chosen for the commands (the project window sets it with the
+// highlighted device column).
 int chosenDevice(const QProjectDoc *project)
 {
-    if (!project)
-        return -1;
-    return project->currentCommandDevice >= 0 ? project->currentCommandDevice : project->highlightColumn;
+    return project ? project->currentCommandDevice : -1;
 }
 
 } // namespace

@@ -141,8 +141,9 @@ bool QProjectView::collectCommandLists()
     if (!catalogue || !m_pProjectDoc)
         return true;
     const QCommand *commands = m_pProjectDoc->refCommands();
-    // The devices' shown flags stay as the machine-commands dock set them:
-    // the dock decides which columns the command plane shows.
+    // The devices' shown flags stay as the machine description and the
+    // machine-commands dock set them: they belong to the shared catalogue,
+    // not to the project, and the command plane shows its columns by them.
     for (int i = 0; i < catalogue->countDeviceInfo(); ++i) {
         QMacDeviceInfo *d = catalogue->refDeviceInfo(i);
         if (!d || d->pixmapCount() == 0 || d->kind() != QMacDeviceInfo::eKindPoint)

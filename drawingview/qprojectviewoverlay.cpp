@@ -7,6 +7,7 @@
 // needle) stands in column width - needle - 1 and row rows - line - 1.
 
 #include "qprojectview.h"
+#include "qstripband.h"
 
 #include "projectwindow/qprojectchildwindow.h"
 
@@ -36,6 +37,7 @@ struct QProjectView::StripItem
 {
     int firstLine = 0;
     int endLine = 0;
+    int key = 0; // the step or the zone of the item's command
     QVector<int> startValues;
     QVector<int> endValues;
     QVector<QString> labels;
@@ -117,8 +119,8 @@ void QProjectView::drawCommandOverlays(QPainter *painter, const QRect &cells)
         else
             drawCommandPoints(painter, cells);
     }
-    drawCommandStrip(painter);
-    drawScsStrip(painter);
+    drawCommandStrip(painter, cells);
+    drawScsStrip(painter, cells);
 }
 
 void QProjectView::drawCommandPoints(QPainter *painter, const QRect &cells)
@@ -223,7 +225,7 @@ void QProjectView::drawCommandBookmark(QPainter *painter)
     painter->setBrush(old);
 }
 
-void QProjectView::drawCommandStrip(QPainter *painter)
+void QProjectView::drawCommandStrip(QPainter *painter, const QRect &cells)
 {
     QMacDeviceInfo *d = currentCommandDevice();
     if (!d || !m_pProjectDoc)
@@ -234,6 +236,9 @@ void QProjectView::drawCommandStrip(QPainter *painter)
     StripStyle style;
     style.fill = QColor::fromRgb(d->m_rgb);
     int end = m_pProjectDoc->heightShowPlane();
+    // The bands are laid out for every command (their number sets the
+    // shading); only the labels of the bands painted are built.
+    std::function<void(StripItem &)> label;
     if (d->kind() == QMacDeviceInfo::eKindStep) {
         if (d->type() != 0)
             return;
@@ -241,18 +246,21 @@ void QProjectView::drawCommandStrip(QPainter *painter)
         const QString shortName = speed ? speed->nameShort() : d->nameShort();
         const QList<int> steps = commands->listCommandStep(0);
         for (int i = steps.size() - 1; i >= 0; --i) {
-            const QCommandDevice *c = commands->refCommandStep(0, steps.at(i));
-            if (!c)
+            if (!commands->refCommandStep(0, steps.at(i)))
                 continue;
             StripItem item;
             item.firstLine = f * steps.at(i);
             item.endLine = end;
-            item.labels << QStringLiteral(" %1 %2").arg(shortName).arg(c->value3);
-            item.startValues << c->value3;
-            item.endValues << c->value3;
+            item.key = steps.at(i);
             end = item.firstLine;
             items << item;
         }
+        label = [commands, shortName](StripItem &item) {
+            const QCommandDevice *c = commands->refCommandStep(0, item.key);
+            item.labels << QStringLiteral(" %1 %2").arg(shortName).arg(c->value3);
+            item.startValues << c->value3;
+            item.endValues << c->value3;
+        };
     } else if (d->kind() == QMacDeviceInfo::eKindStrip) {
         const int type = d->type();
         const bool feeder = type == 1 || type == 5 || type == 6 || type == 8 || type == 9;
@@ -265,22 +273,27 @@ void QProjectView::drawCommandStrip(QPainter *painter)
         style.threeLines = true;
         const QList<int> steps = commands->listCommandStrip(type);
         for (int i = steps.size() - 1; i >= 0; --i) {
+            if (type == 0 ? !commands->refCommandStrip(steps.at(i)) : !commands->refCommandStrip(type, steps.at(i)))
+                continue;
             StripItem item;
             item.firstLine = f * steps.at(i);
             item.endLine = end;
-            if (type == 0) {
-                const QCommandMotMgl *c = commands->refCommandStrip(steps.at(i));
-                if (!c)
-                    continue;
+            item.key = steps.at(i);
+            end = item.firstLine;
+            items << item;
+        }
+        if (type == 0) {
+            label = [commands](StripItem &item) {
+                const QCommandMotMgl *c = commands->refCommandStrip(item.key);
                 for (int e : c->listCadCyl()) {
                     item.labels << QStringLiteral(" CAD.%1").arg(e + 1);
                     item.startValues << c->getQuotaIni(e);
                     item.endValues << c->getQuotaFin(e);
                 }
-            } else {
-                const QCommandAlim *c = commands->refCommandStrip(type, steps.at(i));
-                if (!c)
-                    continue;
+            };
+        } else {
+            label = [commands, type](StripItem &item) {
+                const QCommandAlim *c = commands->refCommandStrip(type, item.key);
                 for (int feed : c->listCad())
                     for (int g : c->listAlim(feed)) {
                         if (!c->hasAlim(feed, g))
@@ -295,17 +308,15 @@ void QProjectView::drawCommandStrip(QPainter *painter)
                             item.endValues << v;
                         }
                     }
-            }
-            end = item.firstLine;
-            items << item;
+            };
         }
     } else {
         return;
     }
-    drawStripLabels(painter, items, style);
+    drawStripLabels(painter, items, style, label, cells);
 }
 
-void QProjectView::drawScsStrip(QPainter *painter)
+void QProjectView::drawScsStrip(QPainter *painter, const QRect &cells)
 {
     if (!m_pChildWindow || !m_pChildWindow->isScsStripShown() || !m_pProjectDoc)
         return;
@@ -317,28 +328,44 @@ void QProjectView::drawScsStrip(QPainter *painter)
     int end = m_pProjectDoc->projectElaLineIniSca();
     const QList<int> zones = scs->listZone(QProjectScs::ScsEla);
     for (int i = zones.size() - 1; i >= 0; --i) {
-        const QProjectScsZone *zone = scs->refZone(QProjectScs::ScsEla, zones.at(i));
-        if (!zone)
+        if (!scs->refZone(QProjectScs::ScsEla, zones.at(i)))
             continue;
         StripItem item;
         item.firstLine = feeds * (zones.at(i) - 1);
         item.endLine = end;
-        item.labels << QStringLiteral(" %1 %2").arg(zone->getName(), scs->getValueRef(zone->refIndex));
-        item.startValues << zone->secondValue;
-        item.endValues << zone->refIndex;
+        item.key = zones.at(i);
         end = item.firstLine;
         items << item;
     }
     StripStyle style;
     style.fill = QOrvandoCom::m_colorStripSCS;
-    drawStripLabels(painter, items, style);
+    drawStripLabels(
+        painter, items, style,
+        [scs](StripItem &item) {
+            const QProjectScsZone *zone = scs->refZone(QProjectScs::ScsEla, item.key);
+            item.labels << QStringLiteral(" %1 %2").arg(zone->getName(), scs->getValueRef(zone->refIndex));
+            item.startValues << zone->secondValue;
+            item.endValues << zone->refIndex;
+        },
+        cells);
 }
 
-void QProjectView::drawStripLabels(QPainter *painter, const QList<StripItem> &items, const StripStyle &style)
+void QProjectView::drawStripLabels(QPainter *painter, QList<StripItem> &items, const StripStyle &style,
+                                   const std::function<void(StripItem &)> &label, const QRect &cells)
 {
     if (items.isEmpty() || !m_pProjectDoc)
         return;
     const int z = qMax(1, m_nZoom);
+    const QRect visible(horizontalScrollBar()->value(), verticalScrollBar()->value(), viewport()->width(),
+                        viewport()->height());
+    if (m_rcStripLabels.isNull())
+        m_rcStripLabels = visible;
+    // Only what the paint exposes needs drawing (the bands' outline reaches
+    // a pixel or two past the band).
+    const QRect exposed = cells.isNull() ? visible
+                                         : QRect(cells.left() * z, cells.top() * z, cells.width() * z,
+                                                 cells.height() * z)
+                                               .adjusted(-2, -2, 2, 2);
     painter->save();
     QFont font(QOrvandoCom::cmdStripBlendFont());
     const int pointSize = qMax(1, int(z * QOrvandoCom::m_nCmdStripFontFactor));
@@ -347,27 +374,30 @@ void QProjectView::drawStripLabels(QPainter *painter, const QList<StripItem> &it
     font.setItalic(false);
     painter->setFont(font);
     QPen pen(m_pMainWindow ? m_pMainWindow->stripTextColor() : QColor(Qt::black));
+    QPen wide = pen;
+    wide.setWidth(pen.width() + 2);
     painter->setPen(pen);
-    const QRect visible(horizontalScrollBar()->value(), verticalScrollBar()->value(), viewport()->width(),
-                        viewport()->height());
-    if (m_rcStripLabels.isNull())
-        m_rcStripLabels = visible;
     const int rowsShown = m_pProjectDoc->heightShowPlane();
     const int alphaStep = 255 / items.size();
     QColor fill = style.fill;
-    for (const StripItem &item : items) {
+    for (StripItem &item : items) {
         fill.setAlpha(qMax(0, fill.alpha() - alphaStep));
         const QRect band(visible.left(), (rowsShown - item.endLine) * z, visible.width(),
                          (item.endLine - item.firstLine) * z);
         const QRect shown = band.intersected(visible);
         if (shown.isEmpty())
             continue;
+        const QRect box(m_rcStripLabels.left(), band.top(), m_rcStripLabels.width(), band.height());
+        if (!shown.adjusted(-2, -2, 2, 2).intersects(exposed) && !box.intersects(exposed))
+            continue;
+        if (label)
+            label(item);
         QString labelLine = style.name, startLine = style.startCaption, endLine = style.endCaption;
         for (int j = 0; j < item.labels.size(); ++j) {
-            const QString &label = item.labels.at(j);
-            const int w = label.size();
+            const QString &text = item.labels.at(j);
+            const int w = text.size();
             const int start = item.startValues.value(j), finish = item.endValues.value(j);
-            labelLine += (start < 1 || finish < 1) ? QString(w, QLatin1Char(' ')) : label;
+            labelLine += (start < 1 || finish < 1) ? QString(w, QLatin1Char(' ')) : text;
             startLine += start < 1 ? QString(w, QLatin1Char(' ')) : QStringLiteral("%1").arg(start, w);
             endLine += finish < 1 ? QString(w, QLatin1Char(' ')) : QStringLiteral("%1").arg(finish, w);
         }
@@ -376,17 +406,11 @@ void QProjectView::drawStripLabels(QPainter *painter, const QList<StripItem> &it
         const QString text = style.threeLines ? QStringLiteral("%1 \n%2 \n%3  ").arg(endLine, startLine, labelLine)
                                               : labelLine;
         painter->setOpacity(QOrvandoCom::m_nOpacityHalf);
-        QPen wide = pen;
-        wide.setWidth(pen.width() + 2);
-        painter->setPen(wide);
-        painter->setBrush(fill);
-        painter->drawRect(shown);
-        painter->setPen(pen);
+        QStripBand::paint(painter, shown, fill, wide);
         painter->setOpacity(QOrvandoCom::m_nOpacityOne);
-        const QRect box(m_rcStripLabels.left(), band.top(), m_rcStripLabels.width(), band.height());
         const Qt::Alignment horizontal
             = box.width() < pointSize * (labelLine.size() + 2) ? Qt::AlignRight : Qt::AlignHCenter;
-        painter->drawText(box, (horizontal | Qt::AlignVCenter).toInt(), text);
+        m_stripLabels.drawText(painter, box, (horizontal | Qt::AlignVCenter).toInt(), text);
     }
     painter->restore();
 }

@@ -163,6 +163,7 @@ void QProjectChildWindow::slotViewCommand(bool show, QString path)
         if (!m_pImage->updateShowHBitmapPlane(plane, -1))
             return;
         P->highlightColumn = -1;
+        P->currentCommandDevice = -1;
         m_pProjectView->allocPlaneBuffer(m_pImage->hBitmapPlane(plane), m_pImage->toolsDoc());
         // The dock decides which device columns are shown: set it up first,
         // so the header rows and the grid build the same columns.
@@ -285,6 +286,7 @@ void QProjectChildWindow::viewCommandFreeMode(bool enter)
         if (!m_pImage->updateShowHBitmapPlane(0, -1))
             return;
         W->highlightColumn = -1;
+        W->currentCommandDevice = -1;
         m_pProjectView->allocPlaneBuffer(m_pImage->hBitmapPlane(0), m_pImage->toolsDoc());
         refreshOwnDockCommand(doc);
         for (QCommandPanel *panel : {m_pPanelTop, m_pPanelBottom}) {
@@ -493,6 +495,11 @@ void QProjectChildWindow::slotHighlightColumn(const bool, const int column)
     if (m_pCommandView)
         m_pCommandView->updateViews(k);
     P->highlightColumn = P->highlightColumn == k ? -1 : k;
+    // The highlighted device is the one the drawing's context menu and
+    // command strip work on.
+    P->currentCommandDevice = P->highlightColumn;
+    if (m_pProjectView)
+        m_pProjectView->viewport()->update();
 }
 
 void QProjectChildWindow::slotMoveColumn(const int direction, const int column)

@@ -6,6 +6,7 @@
 
 #include "../commands/cmdtestsupport.h"
 
+#include "commands/qcommandpanel.h"
 #include "drawingview/qprojectview.h"
 #include "projectwindow/qdockbuildart.h"
 
@@ -84,10 +85,14 @@ private slots:
     void tooltipOnItsCell_data();
     void tooltipOnItsCell();
     void overlayCellColours();
+    void stripLabelsFollowTheirData_data();
+    void stripLabelsFollowTheirData();
+    void deviceChosenInTheHeaderRows();
 
 private:
-    // A project window showing its article's command plane (the work copy).
-    QProjectChildWindow *openCommandPlane(int rows);
+    // A project window showing its article's command plane (the work copy),
+    // on a new demo project of `rows` rows or on the project `file`.
+    QProjectChildWindow *openCommandPlane(int rows, const QString &file = QString());
     QProjectView *view() const { return m_pWindow->projectView(); }
     QCommand *commands() const { return m_pWindow->workProjectDoc()->refCommands(); }
     QMacDeviceInfo *device(int kind, int type) const
@@ -123,7 +128,7 @@ void TstCommandDrawing::cleanup()
     m_pWindow = nullptr;
 }
 
-QProjectChildWindow *TstCommandDrawing::openCommandPlane(int rows)
+QProjectChildWindow *TstCommandDrawing::openCommandPlane(int rows, const QString &file)
 {
     m_pMain.reset(new QMainWindow());
     m_pMain->resize(1400, 900);
@@ -132,15 +137,15 @@ QProjectChildWindow *TstCommandDrawing::openCommandPlane(int rows)
     w->connectMainWindow(m_pMain.get());
     w->connectViews(m_pMain.get());
     QString error;
-    if (!pwtest::openDemoProject(w, rows, &error)) {
+    if (!file.isEmpty() ? !w->loadFile(file) : !pwtest::openDemoProject(w, rows, &error)) {
         qWarning("%s", qPrintable(error));
         return nullptr;
     }
     m_pMain->show();
     if (!QTest::qWaitForWindowExposed(m_pMain.get()))
         return nullptr;
-    m_path = m_dir.filePath(QStringLiteral("commands.orv"));
-    if (!w->writeProject(m_path))
+    m_path = !file.isEmpty() ? file : m_dir.filePath(QStringLiteral("commands.orv"));
+    if (file.isEmpty() && !w->writeProject(m_path))
         return nullptr;
     w->projectDoc()->setPathFileName(m_path);
     w->connectDockBuildArt();
@@ -550,6 +555,114 @@ void TstCommandDrawing::overlayCellColours()
     m_pWindow->workProjectDoc()->currentCommandDevice = -1;
     QVERIFY(colourAt(inside) != banded);
     QCOMPARE(colourAt(below), unbanded);
+}
+
+// The labels of the speed strip are pictures kept between paints: after a
+// change of their value, of the zoom or of the scroll position the view
+// paints what a view that never painted before paints.
+void TstCommandDrawing::stripLabelsFollowTheirData_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("another speed") << "value";
+    QTest::newRow("zoomed in") << "zoom";
+    QTest::newRow("scrolled") << "scroll";
+    QTest::newRow("another device") << "device";
+}
+
+void TstCommandDrawing::stripLabelsFollowTheirData()
+{
+    QFETCH(QString, change);
+    QVERIFY(openCommandPlane(96));
+    QProjectDoc *work = m_pWindow->workProjectDoc();
+    QVERIFY(m_pWindow->setZoomLevel(QOrvandoCom::m_nCmdPlaneMinZoomLevel * 2));
+    work->currentCommandDevice = cmdtest::columnOf(m_pWindow, 3, 0);
+    QCommandDevice *speed = commands()->addCommandStep(0, 2);
+    speed->value3 = 150;
+    commands()->addCommandStep(0, 5)->value3 = 120;
+    const int f = view()->countCadLav();
+    // The band of the first speed command in sight.
+    showCommandCell(work->getWidth() / 2, 3 * f);
+
+    // Paints the overlays of the viewport the way the view does.
+    auto paint = [](QProjectView *v) {
+        QImage image(v->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter p(&image);
+        const int z = v->zoom();
+        const int x = v->horizontalScrollBar()->value(), y = v->verticalScrollBar()->value();
+        p.translate(-x, -y);
+        v->drawCommandOverlays(&p, QRect(x / z, y / z, image.width() / z + 1, image.height() / z + 1));
+        return image;
+    };
+    const QImage before = paint(view());
+    if (change == QLatin1String("value"))
+        speed->value3 = 151;
+    else if (change == QLatin1String("zoom"))
+        QVERIFY(m_pWindow->setZoomLevel(QOrvandoCom::m_nCmdPlaneMinZoomLevel * 3));
+    else if (change == QLatin1String("scroll"))
+        view()->verticalScrollBar()->setValue(view()->verticalScrollBar()->value() - 5 * view()->zoom());
+    else
+        work->currentCommandDevice = cmdtest::columnOf(m_pWindow, 2, 0);
+    if (change == QLatin1String("device"))
+        commands()->addCommandStrip(2)->setQuota(0, 30, 40);
+    const QImage after = paint(view());
+    QVERIFY(after != before);
+
+    // A view that never painted, in the same place.
+    QGraphicsScene scene;
+    QProjectView fresh(&scene, nullptr);
+    fresh.initView(m_pWindow->workDoc(), nullptr);
+    fresh.m_bCommandMode = true;
+    fresh.resetSceneRect();
+    while (fresh.zoom() < view()->zoom())
+        fresh.zoomAt(0, false, true, QPoint(0, 0));
+    QCOMPARE(fresh.zoom(), view()->zoom());
+    fresh.resize(view()->size());
+    fresh.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+    // Its scroll bars may differ: the same viewport is what counts.
+    fresh.resize(fresh.size() + view()->viewport()->size() - fresh.viewport()->size());
+    QApplication::processEvents();
+    QCOMPARE(fresh.viewport()->size(), view()->viewport()->size());
+    fresh.horizontalScrollBar()->setValue(view()->horizontalScrollBar()->value());
+    fresh.verticalScrollBar()->setValue(view()->verticalScrollBar()->value());
+    QCOMPARE(paint(&fresh), after);
+}
+
+// The device column highlighted in the header rows is the device the
+// drawing's context menu works on; highlighting it again lets it go.
+void TstCommandDrawing::deviceChosenInTheHeaderRows()
+{
+    QVERIFY(openCommandPlane(96));
+    QProjectDoc *work = m_pWindow->workProjectDoc();
+    const int lin = cmdtest::columnOf(m_pWindow, 1, kLin);
+    const int line = work->getCaricoLines() + 8;
+    QCOMPARE(work->currentCommandDevice, -1);
+    QStringList offered;
+    bool shown = false;
+    QProjectView::setMenuHook([&](QMenu &menu) -> QAction * {
+        shown = true;
+        offered = entryTexts(menu);
+        return nullptr;
+    });
+
+    emit m_pWindow->commandPanel(0)->signalHighlightColumn(true, lin + 1);
+    QCOMPARE(work->highlightColumn, lin);
+    QCOMPARE(work->currentCommandDevice, lin);
+    rightClick(5, line);
+    QVERIFY(shown);
+    QCOMPARE(offered, QStringList{QStringLiteral("&Inserisci")});
+
+    emit m_pWindow->commandPanel(1)->signalHighlightColumn(true, lin + 1);
+    QCOMPARE(work->currentCommandDevice, -1);
+    shown = false;
+    rightClick(5, line);
+    QVERIFY(!shown); // no device and no command here: nothing to offer
+
+    // Leaving and showing the command plane again starts without a device.
+    emit m_pWindow->commandPanel(0)->signalHighlightColumn(true, lin + 1);
+    emit m_pWindow->dockBuildArt()->signalViewCommand(true, m_path);
+    QCOMPARE(work->currentCommandDevice, -1);
 }
 
 QTEST_MAIN(TstCommandDrawing)

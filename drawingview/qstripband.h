@@ -1,0 +1,17 @@
+#pragma once
+// The band of a command strip: its fill and its outline drawn with the
+// strip's pen widened to 3 pixels. The outline of such a wide pen costs a
+// stroked path per band; its pixels are plain rectangles, which fill fast.
+
+class QColor;
+class QPainter;
+class QPen;
+class QRect;
+
+class QStripBand
+{
+public:
+    // Paints what painter->drawRect(band) paints with `fill` as brush and
+    // `outline` as pen, at the painter's opacity.
+    static void paint(QPainter *painter, const QRect &band, const QColor &fill, const QPen &outline);
+};
