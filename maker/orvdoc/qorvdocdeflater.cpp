@@ -15,9 +15,12 @@
 
 namespace {
 
-// zlib's fastest level: a large project is saved in a fraction of the time
-// of the default level, for a file a little larger.
+// zlib's fastest level, matching runs only: a project's planes are runs of
+// a few palette indexes. Against the plain fastest level it deflates about a
+// quarter faster and a quarter smaller on short runs, a tenth larger where
+// whole rows repeat.
 constexpr int kLevel = 1;
+constexpr int kStrategy = Z_RLE;
 // Pieces beyond this would overflow zlib's 32-bit counts.
 constexpr qsizetype kLargestPiece = qsizetype(1) << 30;
 
@@ -35,38 +38,56 @@ struct Piece
     bool ok = false;
 };
 
-// One piece as raw deflate, ended on a byte boundary (a sync flush) or by the
-// final block, with the Adler-32 of its bytes.
-bool deflatePiece(Piece &p)
+// A deflate state kept from piece to piece: set up once, reset between
+// pieces (setting one up and freeing it for every piece costs the memory
+// of its tables afresh each time).
+class Engine
+{
+public:
+    Engine() { m_ready = deflateInit2(&m_zs, kLevel, Z_DEFLATED, -MAX_WBITS, 8, kStrategy) == Z_OK; }
+    ~Engine()
+    {
+        if (m_ready)
+            deflateEnd(&m_zs);
+    }
+    Engine(const Engine &) = delete;
+    Engine &operator=(const Engine &) = delete;
+
+    // One piece as raw deflate, ended on a byte boundary (a sync flush) or
+    // by the final block, with the Adler-32 of its bytes.
+    bool deflatePiece(Piece &p);
+
+private:
+    z_stream m_zs{};
+    bool m_ready = false;
+};
+
+bool Engine::deflatePiece(Piece &p)
 {
     p.outSize = 0;
     p.adler = adler32(adler32(0, Z_NULL, 0), reinterpret_cast<const Bytef *>(p.in.get()), uInt(p.inSize));
-    z_stream zs{};
-    if (deflateInit2(&zs, kLevel, Z_DEFLATED, -MAX_WBITS, 8, Z_DEFAULT_STRATEGY) != Z_OK)
+    if (!m_ready || deflateReset(&m_zs) != Z_OK)
         return false;
     // The bound holds the whole piece in one call; the flush marker and a
-    // little slack come on top.
-    const qsizetype bound = qsizetype(deflateBound(&zs, uLong(p.inSize))) + 64;
+    // little slack come on top. Only what is written is ever touched.
+    const qsizetype bound = qsizetype(deflateBound(&m_zs, uLong(p.inSize))) + 64;
     if (p.outCapacity < bound) {
         p.out.reset(new char[size_t(bound)]);
         p.outCapacity = bound;
     }
     const int flush = p.last ? Z_FINISH : Z_SYNC_FLUSH;
-    zs.next_in = reinterpret_cast<Bytef *>(p.in.get());
-    zs.avail_in = uInt(p.inSize);
-    bool ok = false;
+    m_zs.next_in = reinterpret_cast<Bytef *>(p.in.get());
+    m_zs.avail_in = uInt(p.inSize);
     for (;;) {
-        zs.next_out = reinterpret_cast<Bytef *>(p.out.get() + p.outSize);
-        zs.avail_out = uInt(p.outCapacity - p.outSize);
-        const int rc = deflate(&zs, flush);
-        p.outSize = p.outCapacity - qsizetype(zs.avail_out);
+        m_zs.next_out = reinterpret_cast<Bytef *>(p.out.get() + p.outSize);
+        m_zs.avail_out = uInt(p.outCapacity - p.outSize);
+        const int rc = deflate(&m_zs, flush);
+        p.outSize = p.outCapacity - qsizetype(m_zs.avail_out);
         if (rc == Z_STREAM_ERROR)
-            break;
-        if (flush == Z_FINISH ? rc == Z_STREAM_END : (zs.avail_in == 0 && zs.avail_out != 0)) {
-            ok = true;
-            break;
-        }
-        if (zs.avail_out == 0) {
+            return false;
+        if (flush == Z_FINISH ? rc == Z_STREAM_END : (m_zs.avail_in == 0 && m_zs.avail_out != 0))
+            return true;
+        if (m_zs.avail_out == 0) {
             // Past the bound: should not happen, but room is made rather
             // than the save refused.
             std::unique_ptr<char[]> larger(new char[size_t(2 * p.outCapacity)]);
@@ -75,8 +96,6 @@ bool deflatePiece(Piece &p)
             p.outCapacity *= 2;
         }
     }
-    deflateEnd(&zs);
-    return ok;
 }
 
 int threadsToUse(int asked)
@@ -93,12 +112,20 @@ class QOrvDocDeflater::Private
 public:
     Private(quint32 size, Out out, qsizetype pieceSize, int threads)
         : size(size), out(std::move(out)), pieceSize(std::clamp<qsizetype>(pieceSize, 1, kLargestPiece)),
-          threads(threadsToUse(threads)), maxWaiting(2 * this->threads)
+          threads(threadsToUse(threads)), maxWaiting(this->threads + 2)
     {
         if (this->threads > 1)
             pool.setMaxThreadCount(this->threads);
     }
-    ~Private() { pool.waitForDone(); }
+    ~Private()
+    {
+        {
+            // Pieces nobody took yet are dropped; those being deflated end.
+            std::lock_guard<std::mutex> lock(mutex);
+            queued.clear();
+        }
+        pool.waitForDone();
+    }
 
     bool put(const char *data, qsizetype n)
     {
@@ -120,6 +147,30 @@ public:
         p->in.reset(new char[size_t(pieceSize)]);
         return p;
     }
+    // Deflates the oldest piece nobody took yet; false when there is none.
+    // Called by the pool's threads and, rather than wait, by the feeding one.
+    bool deflateNext(std::unique_lock<std::mutex> &lock)
+    {
+        if (queued.empty())
+            return false;
+        Piece *p = queued.front();
+        queued.pop_front();
+        std::unique_ptr<Engine> engine;
+        if (!engines.empty()) {
+            engine = std::move(engines.back());
+            engines.pop_back();
+        }
+        lock.unlock();
+        if (!engine)
+            engine = std::make_unique<Engine>();
+        const bool made = engine->deflatePiece(*p);
+        lock.lock();
+        engines.push_back(std::move(engine));
+        p->ok = made;
+        p->done = true;
+        doneChanged.notify_all();
+        return true;
+    }
     void submit(std::unique_ptr<Piece> piece, bool last)
     {
         while (ok && qsizetype(waiting.size()) >= maxWaiting)
@@ -129,17 +180,14 @@ public:
         piece->last = last;
         Piece *p = piece.get();
         waiting.push_back(std::move(piece));
-        // The last piece is deflated here: this thread would only wait.
-        if (threads <= 1 || last) {
-            p->ok = deflatePiece(*p);
-            p->done = true;
-        } else {
-            pool.start([this, p] {
-                const bool made = deflatePiece(*p);
-                std::lock_guard<std::mutex> lock(mutex);
-                p->ok = made;
-                p->done = true;
-                doneChanged.notify_all();
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            queued.push_back(p);
+        }
+        if (threads > 1 && !last) {
+            pool.start([this] {
+                std::unique_lock<std::mutex> lock(mutex);
+                deflateNext(lock);
             });
         }
         // What is ready goes out now, so the file grows while the rest deflates.
@@ -153,12 +201,16 @@ public:
         }
     }
     // The oldest piece, once deflated, to out; it then waits to be reused.
+    // Waiting, this thread deflates what no other has taken yet.
     void writeFront()
     {
         Piece *p = waiting.front().get();
         {
             std::unique_lock<std::mutex> lock(mutex);
-            doneChanged.wait(lock, [p] { return p->done; });
+            while (!p->done) {
+                if (!deflateNext(lock))
+                    doneChanged.wait(lock);
+            }
         }
         if (!p->ok)
             ok = false;
@@ -178,7 +230,12 @@ public:
     bool finished = false;
     uLong adler = 1;
     std::unique_ptr<Piece> current;
+    // Pieces in the order of the stream, until written out.
     std::deque<std::unique_ptr<Piece>> waiting;
+    // Of those, the ones no thread has taken yet (under mutex).
+    std::deque<Piece *> queued;
+    // Deflate states no thread is using (under mutex).
+    std::vector<std::unique_ptr<Engine>> engines;
     std::vector<std::unique_ptr<Piece>> spare;
     std::mutex mutex;
     std::condition_variable doneChanged;

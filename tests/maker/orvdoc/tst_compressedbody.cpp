@@ -116,9 +116,6 @@ void TestCompressedBody::piecesReadBackAsOneStream()
     // The threads change nothing in the bytes.
     QVERIFY(deflated(body, pieceSize, 1) == packed);
     QVERIFY(QOrvDocDeflater::compress(body, pieceSize) == packed);
-    // A body of one piece is the very stream older builds wrote.
-    if (size <= pieceSize)
-        QVERIFY(packed == qCompress(body, 1));
 }
 
 void TestCompressedBody::failuresStopTheStream_data()
