@@ -221,6 +221,20 @@ int main()
         },
         fileRuns);
     report("TPX to BMP file (saveTpxBmp)", convert, "QImageWriter BMP, QSaveFile", writerAtomic);
+    // The conversion into a plain file, neither synced nor renamed: against
+    // the toolkit's plain writer, what is left once the durable, atomic
+    // write is set aside.
+    const QString plainBmp = dir.filePath(QStringLiteral("plain.bmp"));
+    const double convertPlain = timeIt(
+        [&] {
+            QFile in(tpx);
+            QFile out(plainBmp);
+            if (in.open(QIODevice::ReadOnly | QIODevice::Unbuffered)
+                && out.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                Lumbra::tpxToBmp(in, out);
+        },
+        fileRuns);
+    report("TPX to BMP plain file (tpxToBmp, QFile)", convertPlain, "QImageWriter BMP file", writer);
 
     // The same without the file system: what the conversion itself costs.
     QFile file(tpx);

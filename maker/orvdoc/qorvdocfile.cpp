@@ -35,7 +35,12 @@
 //   20+H     u32   B, stored body length
 //   24+H     u32   U, body length unpacked (U == B when not compressed)
 //   28+H     B     body: the record of the kind; when compressed, a zlib stream
-//                  preceded by U as a big-endian u32 (qCompress layout)
+//                  preceded by U as a big-endian u32 (qCompress layout). The
+//                  writer deflates the body in 1 MB pieces on several threads,
+//                  each piece ended by a sync flush (the last by the final
+//                  block), behind one zlib header and one Adler-32 of the
+//                  whole body: a single zlib stream all the same, read by any
+//                  inflate, as a stream deflated in one go is.
 //   28+H+B   u32   CRC-32 of bytes 0 .. 28+H+B-1
 //   The file ends there. The tag must equal the tag of the header's machine
 //   name; a file opened for a machine must carry that machine's name.
@@ -132,6 +137,7 @@
 #include "qorvdocfile.h"
 
 #include "qfreemodedoc.h"
+#include "qorvdocdeflater.h"
 #include "qorvdocreader.h"
 #include "qorvdocwriter.h"
 #include "qprojectdoc.h"
@@ -224,70 +230,6 @@ QByteArray frameHead(QOrvDocFile::Kind kind, const QDocHeader &header, bool comp
     return w.data();
 }
 
-// zlib's fastest level: a large project is saved in a fraction of the time
-// of the default level, for a file a little larger.
-QByteArray packed(const QByteArray &body)
-{
-    return qCompress(body, 1);
-}
-
-// The body deflated as qCompress does it (the same zlib stream, preceded by
-// the unpacked size big-endian), fed in pieces and handed on in pieces.
-class Deflater
-{
-public:
-    using Out = std::function<bool(const char *, qsizetype)>;
-    Deflater(quint32 size, Out out) : m_out(std::move(out)), m_buffer(new char[kChunk])
-    {
-        m_ok = deflateInit(&m_zs, 1) == Z_OK;
-        m_open = m_ok;
-        char be[4];
-        qToBigEndian(size, be);
-        m_ok = m_ok && m_out(be, 4);
-        m_empty = size == 0;
-    }
-    ~Deflater()
-    {
-        if (m_open)
-            deflateEnd(&m_zs);
-    }
-    bool feed(const char *data, qsizetype size) { return run(data, size, Z_NO_FLUSH); }
-    // qCompress writes no stream at all for an empty body.
-    bool finish() { return m_empty ? m_ok : run(nullptr, 0, Z_FINISH); }
-
-private:
-    static constexpr uInt kChunk = 1 << 16;
-    bool run(const char *data, qsizetype size, int flush)
-    {
-        if (!m_ok)
-            return false;
-        m_zs.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(data));
-        m_zs.avail_in = uInt(size);
-        for (;;) {
-            m_zs.next_out = reinterpret_cast<Bytef *>(m_buffer.get());
-            m_zs.avail_out = kChunk;
-            const int rc = deflate(&m_zs, flush);
-            if (rc == Z_STREAM_ERROR) {
-                m_ok = false;
-                return false;
-            }
-            const qsizetype made = qsizetype(kChunk - m_zs.avail_out);
-            if (made > 0 && !m_out(m_buffer.get(), made)) {
-                m_ok = false;
-                return false;
-            }
-            if (flush == Z_FINISH ? rc == Z_STREAM_END : (m_zs.avail_in == 0 && m_zs.avail_out != 0))
-                return true;
-        }
-    }
-    z_stream m_zs{};
-    Out m_out;
-    std::unique_ptr<char[]> m_buffer;
-    bool m_ok = false;
-    bool m_open = false;
-    bool m_empty = false;
-};
-
 // Streams the body that writeBody(writer) writes straight into the file,
 // the checksum running along: a large project is never copied into a whole
 // file in memory. The body is written twice, first only measured (its
@@ -319,10 +261,10 @@ bool writeFrame(const QString &path, QOrvDocFile::Kind kind, const QDocHeader &h
             stored += n;
             return device.write(data, n) == n;
         };
-        std::unique_ptr<Deflater> deflater;
+        std::unique_ptr<QOrvDocDeflater> deflater;
         QOrvDocWriter::Sink sink = toFile;
         if (compress) {
-            deflater.reset(new Deflater(size, toFile));
+            deflater.reset(new QOrvDocDeflater(size, toFile));
             sink = [&deflater](const char *data, qsizetype n) { return deflater->feed(data, n); };
         }
         QOrvDocWriter body(measured, sink);
@@ -405,23 +347,6 @@ bool parseHead(const QByteArray &file, QOrvDocFile::Kind kind, Frame &out, qsize
     return true;
 }
 
-// The body of a qCompress stream (big-endian size, then zlib) inflated into
-// exactly `size` bytes; a stream that would give more or fewer fails.
-bool inflateExactly(const QByteArray &packed, quint32 size, QByteArray &out)
-{
-    out = QByteArray(qsizetype(size), Qt::Uninitialized);
-    z_stream zs{};
-    if (inflateInit(&zs) != Z_OK)
-        return false;
-    zs.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(packed.constData() + 4));
-    zs.avail_in = uInt(packed.size() - 4);
-    zs.next_out = reinterpret_cast<Bytef *>(out.data());
-    zs.avail_out = uInt(size);
-    const bool ok = inflate(&zs, Z_FINISH) == Z_STREAM_END && zs.avail_out == 0;
-    inflateEnd(&zs);
-    return ok;
-}
-
 bool parseFrame(const QByteArray &file, QOrvDocFile::Kind kind, Frame &out, QString *error)
 {
     qsizetype at = 0;
@@ -459,7 +384,7 @@ bool parseFrame(const QByteArray &file, QOrvDocFile::Kind kind, Frame &out, QStr
         return false;
     }
     out.inflated.clear();
-    if (unpacked && !inflateExactly(raw, unpacked, out.inflated)) {
+    if (unpacked && !QOrvDocDeflater::inflate(raw.constData(), raw.size(), unpacked, out.inflated)) {
         setError(error, QOrvDocFile::tr("il contenuto compresso è danneggiato"));
         return false;
     }
@@ -594,7 +519,7 @@ bool saveDocument(const QString &path, QOrvDocFile::Kind kind, const Doc &doc, b
 
 QByteArray QOrvDocFile::encode(Kind kind, const QDocHeader &header, const QByteArray &body, bool compress)
 {
-    const QByteArray stored = compress ? packed(body) : body;
+    const QByteArray stored = compress ? QOrvDocDeflater::compress(body) : body;
     QByteArray file = frameHead(kind, header, compress, quint32(stored.size()), quint32(body.size()));
     file += stored;
     char tail[4];

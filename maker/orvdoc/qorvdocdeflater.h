@@ -1,0 +1,50 @@
+#pragma once
+// The compressed body of a document file: the unpacked size as a big-endian
+// u32, then one zlib stream (the layout of qCompress; an empty body has no
+// stream at all).
+//
+// The stream is made on several threads: the body is cut into pieces that
+// are deflated each on its own (raw deflate, each ended by a sync flush so
+// that it stops on a byte boundary, the last one by the final block), put
+// one after the other behind a single zlib header and closed by the Adler-32
+// of the whole body joined from the pieces' sums. That is one valid zlib
+// stream: any inflate reads it, and a stream written by qCompress reads the
+// same way.
+
+#include "orvdocglobal.h"
+
+#include <QByteArray>
+
+#include <functional>
+#include <memory>
+
+class ORVDOC_EXPORT QOrvDocDeflater
+{
+public:
+    // Gets the stream in order, in pieces; returns false to stop.
+    using Out = std::function<bool(const char *data, qsizetype size)>;
+    static constexpr qsizetype DefaultPiece = 1 << 20;
+
+    // size is the whole body's length, fed later in any slices. threads 0:
+    // as many as the machine offers to this process.
+    QOrvDocDeflater(quint32 size, Out out, qsizetype pieceSize = DefaultPiece, int threads = 0);
+    QOrvDocDeflater(const QOrvDocDeflater &) = delete;
+    QOrvDocDeflater &operator=(const QOrvDocDeflater &) = delete;
+    ~QOrvDocDeflater();
+
+    bool feed(const char *data, qsizetype size);
+    // The rest of the stream and its checksum; false when a piece failed,
+    // out refused bytes, or the bytes fed were not the size announced.
+    bool finish();
+
+    // The whole compressed body of body, in memory.
+    static QByteArray compress(const QByteArray &body, qsizetype pieceSize = DefaultPiece);
+    // Inflates a compressed body (size prefix included) into exactly the
+    // size it states, which must be unpacked; a stream that gives more or
+    // fewer bytes fails.
+    static bool inflate(const char *packed, qsizetype packedSize, quint32 unpacked, QByteArray &out);
+
+private:
+    class Private;
+    std::unique_ptr<Private> d;
+};

@@ -1,0 +1,198 @@
+// Compressed bodies: deflated in pieces on several threads, they are still
+// one zlib stream that the reader (and any inflate) reads back whole, and a
+// body deflated in one go, as older builds wrote it, still opens.
+#include <QtTest>
+
+#include "orvdoctestdata.h"
+#include "qorvandodoc.h"
+#include "qorvandomachine.h"
+#include "qorvdocdeflater.h"
+#include "qorvdocfile.h"
+#include "qorvdocwriter.h"
+#include "qprojectdoc.h"
+
+#include <QtEndian>
+#include <memory>
+
+namespace {
+constexpr qsizetype Piece = QOrvDocDeflater::DefaultPiece;
+
+// Runs of a few values, as planes hold, broken now and then by noise, so
+// the stream has both matches and literals.
+QByteArray bodyOf(qsizetype size)
+{
+    QByteArray b(size, Qt::Uninitialized);
+    quint32 seed = 2024;
+    qsizetype i = 0;
+    while (i < size) {
+        seed = seed * 1103515245u + 12345u;
+        const qsizetype n = std::min<qsizetype>(1 + (seed >> 20) % 60, size - i);
+        const bool noise = (seed >> 8) % 5 == 0;
+        for (qsizetype k = 0; k < n; ++k) {
+            if (noise)
+                seed = seed * 1103515245u + 12345u;
+            b[i + k] = char(noise ? seed >> 24 : (seed >> 12) % 6);
+        }
+        i += n;
+    }
+    return b;
+}
+
+QByteArray deflated(const QByteArray &body, qsizetype pieceSize, int threads)
+{
+    QByteArray packed;
+    QOrvDocDeflater d(quint32(body.size()), [&packed](const char *data, qsizetype n) {
+        packed.append(data, n);
+        return true;
+    }, pieceSize, threads);
+    // Fed in odd slices, as the record writer hands them on.
+    for (qsizetype at = 0; at < body.size();) {
+        const qsizetype n = std::min<qsizetype>(body.size() - at, 70001);
+        if (!d.feed(body.constData() + at, n))
+            return {};
+        at += n;
+    }
+    return d.finish() ? packed : QByteArray();
+}
+
+// A project file whose compressed body is `stored` (size prefix included).
+QByteArray withStoredBody(const QByteArray &file, const QByteArray &stored)
+{
+    const qsizetype storedLengthAt = 20 + qsizetype(qFromLittleEndian<quint32>(file.constData() + 12));
+    QByteArray out = file.left(storedLengthAt);
+    char word[4];
+    qToLittleEndian(quint32(stored.size()), word);
+    out.append(word, 4);
+    out.append(file.mid(storedLengthAt + 4, 4));
+    out += stored;
+    qToLittleEndian(QOrvDocFile::crc32(out.constData(), out.size()), word);
+    out.append(word, 4);
+    return out;
+}
+} // namespace
+
+class TestCompressedBody : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void piecesReadBackAsOneStream_data();
+    void piecesReadBackAsOneStream();
+    void failuresStopTheStream_data();
+    void failuresStopTheStream();
+    void projectOpensWhicheverWayItWasDeflated_data();
+    void projectOpensWhicheverWayItWasDeflated();
+};
+
+void TestCompressedBody::piecesReadBackAsOneStream_data()
+{
+    QTest::addColumn<qsizetype>("size");
+    QTest::addColumn<qsizetype>("pieceSize");
+    QTest::newRow("empty") << qsizetype(0) << Piece;
+    QTest::newRow("one byte") << qsizetype(1) << Piece;
+    QTest::newRow("a piece less one") << Piece - 1 << Piece;
+    QTest::newRow("a piece") << Piece << Piece;
+    QTest::newRow("a piece and one") << Piece + 1 << Piece;
+    QTest::newRow("several pieces") << 3 * Piece + 17 << Piece;
+    // Many pieces in flight at once, more than the threads that deflate them.
+    QTest::newRow("many small pieces") << qsizetype(300000) << qsizetype(4096);
+    QTest::newRow("pieces of one byte") << qsizetype(300) << qsizetype(1);
+}
+
+void TestCompressedBody::piecesReadBackAsOneStream()
+{
+    QFETCH(qsizetype, size);
+    QFETCH(qsizetype, pieceSize);
+    const QByteArray body = bodyOf(size);
+    const QByteArray packed = deflated(body, pieceSize, 4);
+    QVERIFY(packed.size() >= 4);
+    QCOMPARE(qFromBigEndian<quint32>(packed.constData()), quint32(size));
+
+    QByteArray back;
+    QVERIFY(QOrvDocDeflater::inflate(packed.constData(), packed.size(), quint32(size), back));
+    QVERIFY(back == body);
+    // Another inflate, checking the whole stream and its Adler-32.
+    QVERIFY(qUncompress(packed) == body);
+    // The threads change nothing in the bytes.
+    QVERIFY(deflated(body, pieceSize, 1) == packed);
+    QVERIFY(QOrvDocDeflater::compress(body, pieceSize) == packed);
+}
+
+void TestCompressedBody::failuresStopTheStream_data()
+{
+    QTest::addColumn<qsizetype>("announced");
+    QTest::addColumn<qsizetype>("fed");
+    QTest::addColumn<qsizetype>("sinkTakes");
+    const qsizetype all = 40 * 4096;
+    QTest::newRow("fewer bytes than announced") << all << all - 1 << qsizetype(-1);
+    QTest::newRow("more bytes than announced") << all << all + 1 << qsizetype(-1);
+    QTest::newRow("sink full at the start") << all << all << qsizetype(0);
+    QTest::newRow("sink full midway") << all << all << qsizetype(20000);
+}
+
+void TestCompressedBody::failuresStopTheStream()
+{
+    QFETCH(qsizetype, announced);
+    QFETCH(qsizetype, fed);
+    QFETCH(qsizetype, sinkTakes);
+    const QByteArray body = bodyOf(fed);
+    qsizetype taken = 0;
+    QOrvDocDeflater d(quint32(announced), [&](const char *, qsizetype n) {
+        if (sinkTakes >= 0 && taken + n > sinkTakes)
+            return false;
+        taken += n;
+        return true;
+    }, 4096, 4);
+    bool ok = true;
+    for (qsizetype at = 0; at < body.size() && ok; at += 1000)
+        ok = d.feed(body.constData() + at, std::min<qsizetype>(1000, body.size() - at));
+    QVERIFY(!(ok && d.finish()));
+    // Nothing more goes out once the stream has failed.
+    QVERIFY(!d.feed(body.constData(), 1));
+    QVERIFY(!d.finish());
+}
+
+void TestCompressedBody::projectOpensWhicheverWayItWasDeflated_data()
+{
+    QTest::addColumn<int>("way");
+    QTest::newRow("in pieces, as this build saves") << 0;
+    QTest::newRow("in one go, fastest level") << 1;
+    QTest::newRow("in one go, default level") << 6;
+}
+
+// A project large enough that its body spans several pieces.
+void TestCompressedBody::projectOpensWhicheverWayItWasDeflated()
+{
+    QFETCH(int, way);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString error;
+    std::unique_ptr<QOrvandoMachine> machine(OrvDocTest::demoMachine(dir, &error));
+    QVERIFY2(machine, qPrintable(error));
+    QOrvandoDoc doc(machine.get());
+    QVERIFY(doc.createProjectDoc(dir.filePath(QStringLiteral("grande.orv")), 10000));
+    QProjectDoc *p = doc.refProjectDoc();
+    OrvDocTest::fillProject(*p);
+    quint32 seed = 7;
+    for (int r = 0; r < p->getHeight(); ++r)
+        for (int c = 0; c < p->getWidth(); ++c) {
+            seed = seed * 1103515245u + 12345u;
+            p->refMatrixPixel()->setPixelPaletteIndex(r, c, uchar((seed >> 24) % 7), 2);
+        }
+    p->compileHeader();
+    QOrvDocWriter body;
+    p->write(body);
+    QVERIFY(body.size() > 3 * Piece);
+    QDocHeader header = *p->refDocHeader();
+    header.machineName = p->refMachineInfo()->getMachineName();
+
+    QByteArray file = QOrvDocFile::encode(QOrvDocFile::KindProject, header, body.data(), true);
+    if (way != 0)
+        file = withStoredBody(file, qCompress(body.data(), way));
+    QProjectDoc back;
+    QVERIFY2(QOrvDocFile::parseProject(file, back, QString(), &error), qPrintable(error));
+    QVERIFY(back == *p);
+}
+
+QTEST_MAIN(TestCompressedBody)
+#include "tst_compressedbody.moc"
