@@ -45,7 +45,6 @@ constexpr int kModeInsert = 0x2;
 constexpr int kModeModify = 0x4;
 constexpr int kModeDelete = 0x8;
 constexpr int kModeFree = 0x1000;
-constexpr quint32 kStepAttribForbidden = 0x3004;
 
 QCommandView::MenuHook &menuHook()
 {
@@ -819,7 +818,7 @@ bool QCommandView::canInsertStepCommand(int kind, int type, int step) const
 {
     if (kind != 3 || (type != 2 && type != 6))
         return true;
-    if (step == 0 || (m_pProjectDoc->refStepInfo()->getStepAttrib(step) & kStepAttribForbidden)) {
+    if (step == 0 || (m_pProjectDoc->refStepInfo()->getStepAttrib(step) & QProjectStepInfo::AttribNoStepCommand)) {
         QOrvandoMessageBox::execCommandPlaneAdvisor(type == 2 ? 4 : 7, QString());
         return false;
     }

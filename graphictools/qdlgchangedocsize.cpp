@@ -21,7 +21,7 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kHelpKey = QStringLiteral("QDlgChangeDocSize");
+const QString kChangeDocSizeHelpKey = QStringLiteral("QDlgChangeDocSize");
 
 QLabel *iconLabel(QWidget *parent, const char *name, const char *file)
 {
@@ -43,8 +43,8 @@ QDlgChangeDocSize::QDlgChangeDocSize(QOrvandoDoc *doc, bool scsControl, QWidget 
     m_pProjectDoc = doc ? doc->refProjectDoc() : nullptr;
     m_bScsControl = scsControl;
     setupDialog();
-    m_pHelp = new QOrvandoHelp(kHelpKey);
-    m_strHelp = m_pHelp->getButHelpString(kHelpKey);
+    m_pHelp = new QOrvandoHelp(kChangeDocSizeHelpKey);
+    m_strHelp = m_pHelp->getButHelpString(kChangeDocSizeHelpKey);
     if (m_pHelp->m_bButHelpEnabled && !m_strHelp.isEmpty()) {
         m_pButHelp->setText(m_strHelp);
         m_pButHelp->setIconSize(QSize(1, 32));

@@ -10,7 +10,7 @@
 #include <QPushButton>
 
 namespace {
-const QString kHelpKey = QStringLiteral("QDlgCoordinate");
+const QString kCoordinateHelpKey = QStringLiteral("QDlgCoordinate");
 const int kColumnX[] = {65, 135, 200, 270, 320};
 const char *const kColumnName[] = {"Caduta", "Passo", "Rango", "Ago", "Grado"};
 const int kRowY[] = {20, 70, 104}; // blue, red, distance
@@ -28,8 +28,8 @@ QDlgGrhOptCoordinate::QDlgGrhOptCoordinate(QWidget *parent)
     setupUi();
     setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
                    & ~(Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint));
-    m_pHelp = new QOrvandoHelp(kHelpKey);
-    m_strHelp = m_pHelp->getButHelpString(kHelpKey);
+    m_pHelp = new QOrvandoHelp(kCoordinateHelpKey);
+    m_strHelp = m_pHelp->getButHelpString(kCoordinateHelpKey);
     if (m_pHelp->m_bButHelpEnabled && !m_strHelp.isEmpty()) {
         m_pButHelp->setText(m_strHelp);
         m_pButHelp->setIconSize(QSize(1, 32));

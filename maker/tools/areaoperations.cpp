@@ -1,4 +1,5 @@
 #include "areaoperations.h"
+#include "toolsutil.h"
 #include "cellbox.h"
 
 #include "toolcontroller.h"
@@ -6,6 +7,8 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+
+using ToolsUtil::mark;
 
 namespace {
 int floorMod(int a, int m)
@@ -22,12 +25,6 @@ const uint8_t *topRow(const ToolsDocument &d, int p)
 ptrdiff_t rowStep(const ToolsDocument &d, int p)
 {
     return -ptrdiff_t(d.planes[p]->stride);
-}
-
-void mark(quint32 *res, quint32 bits)
-{
-    if (res)
-        *res |= bits;
 }
 } // namespace
 
