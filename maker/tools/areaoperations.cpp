@@ -8,15 +8,10 @@
 #include <cstring>
 #include <limits>
 
+using ToolsUtil::floorMod;
 using ToolsUtil::mark;
 
 namespace {
-int floorMod(int a, int m)
-{
-    const int r = a % m;
-    return r < 0 ? r + m : r;
-}
-
 const uint8_t *topRow(const ToolsDocument &d, int p)
 {
     return d.row(p, 0);

@@ -8,10 +8,10 @@
 #include <algorithm>
 #include <cmath>
 
+using ToolsUtil::kPi;
 using ToolsUtil::normAngle;
 
 namespace {
-constexpr double kPi = 3.14159265358979323846;
 
 QString faceName(const _TOOL_PARAMETERS *p)
 {

@@ -5,6 +5,8 @@
 
 namespace ToolsUtil {
 
+constexpr double kPi = 3.14159265358979323846;
+
 // Sets result bits; the caller may pass no result word.
 inline void mark(quint32 *res, quint32 bits)
 {
@@ -17,6 +19,13 @@ inline int normAngle(int a)
 {
     a %= 36000;
     return a < 0 ? a + 36000 : a;
+}
+
+// The remainder of a by m, never negative (m > 0).
+inline int floorMod(int a, int m)
+{
+    const int r = a % m;
+    return r < 0 ? r + m : r;
 }
 
 } // namespace ToolsUtil
