@@ -46,7 +46,7 @@ constexpr int kModeModify = 0x4;
 constexpr int kModeDelete = 0x8;
 constexpr int kModeFree = 0x1000;
 
-QCommandView::MenuHook &menuHook()
+QCommandView::MenuHook &commandMenuHook()
 {
     static QCommandView::MenuHook hook;
     return hook;
@@ -113,7 +113,7 @@ QCommandView::~QCommandView() = default;
 
 void QCommandView::setMenuHook(MenuHook hook)
 {
-    menuHook() = std::move(hook);
+    commandMenuHook() = std::move(hook);
 }
 
 QCommand *QCommandView::commands() const
@@ -640,11 +640,11 @@ void QCommandView::wheelEvent(QWheelEvent *event)
 
 int QCommandView::runMenu(const QList<QPair<QString, int>> &entries)
 {
-    if (menuHook()) {
+    if (commandMenuHook()) {
         QList<int> data;
         for (const auto &e : entries)
             data << e.second;
-        return menuHook()(data);
+        return commandMenuHook()(data);
     }
     QMenu menu(this);
     for (const auto &e : entries)
