@@ -12,7 +12,7 @@
 #include <QTranslator>
 
 namespace {
-QDlgLanguageChooser::TestHook &testHook()
+QDlgLanguageChooser::TestHook &languageChooserTestHook()
 {
     static QDlgLanguageChooser::TestHook hook;
     return hook;
@@ -141,12 +141,12 @@ void QDlgLanguageChooser::applyLanguage(int code)
 
 void QDlgLanguageChooser::setTestHook(TestHook hook)
 {
-    testHook() = std::move(hook);
+    languageChooserTestHook() = std::move(hook);
 }
 
 int QDlgLanguageChooser::execChooser()
 {
-    if (const TestHook hook = testHook())
+    if (const TestHook hook = languageChooserTestHook())
         return hook(*this);
     // Nobody can pick on a headless screen: a modal chooser there would wait
     // forever (the language stays unchosen and is asked again next time).

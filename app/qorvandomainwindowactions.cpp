@@ -15,14 +15,14 @@
 #include <QPushButton>
 
 namespace {
-const QString kIcons = QStringLiteral(":/Orvando/Resources/");
+const QString kActionIcons = QStringLiteral(":/Orvando/Resources/");
 }
 
 QAction *QOrvandoMainWindow::newAction(const QString &icon, const QString &text, const QKeySequence &shortcut,
                                        const QString &tip, QObject *parent)
 {
     auto *action = icon.isEmpty() ? new QAction(text, parent ? parent : this)
-                                  : new QAction(QIcon(kIcons + icon), text, parent ? parent : this);
+                                  : new QAction(QIcon(kActionIcons + icon), text, parent ? parent : this);
     if (!shortcut.isEmpty())
         action->setShortcut(shortcut);
     if (!tip.isNull())
@@ -33,7 +33,7 @@ QAction *QOrvandoMainWindow::newAction(const QString &icon, const QString &text,
 void QOrvandoMainWindow::setActionIcon(QAction *action, const QString &file)
 {
     if (action)
-        action->setIcon(QIcon(kIcons + file));
+        action->setIcon(QIcon(kActionIcons + file));
 }
 
 void QOrvandoMainWindow::createHelpObjects()
@@ -157,7 +157,7 @@ void QOrvandoMainWindow::createActions()
 
     auto pushButton = [](const QString &icon) {
         auto *button = new QPushButton();
-        button->setIcon(QIcon(kIcons + icon));
+        button->setIcon(QIcon(kActionIcons + icon));
         button->setIconSize(QSize(32, 32));
         button->setAutoRepeat(true);
         return button;

@@ -30,7 +30,7 @@
 #include <QApplication>
 
 namespace {
-QString xyText(int x, int y)
+QString mainWindowXyText(int x, int y)
 {
     return QOrvandoMainWindow::tr("  X:%1  Y:%2  ").arg(x).arg(y);
 }
@@ -108,11 +108,11 @@ void QOrvandoMainWindow::coordinate()
         m_bShowCoordinateBlu = m_pDlgCoordinate->isBlueCrossActive();
         if (m_bShowCoordinateRed) {
             const QPoint p = m_pDlgCoordinate->redCrossPoint();
-            updateStatusBar(7, xyText(p.x(), p.y()));
+            updateStatusBar(7, mainWindowXyText(p.x(), p.y()));
         }
         if (m_bShowCoordinateBlu) {
             const QPoint p = m_pDlgCoordinate->blueCrossPoint();
-            updateStatusBar(8, xyText(p.x(), p.y()));
+            updateStatusBar(8, mainWindowXyText(p.x(), p.y()));
         }
         child->repaintProjectView();
     }
@@ -242,5 +242,5 @@ void QOrvandoMainWindow::slot_triggeredChangeDocSize()
     slot_changeDocSize(width, height, 0, 0, 1, true, false, true, false);
     QApplication::restoreOverrideCursor();
     // The size the drawing really has, also when the resize was refused.
-    updateStatusBar(9, xyText(project->getWidth(), project->getHeight()));
+    updateStatusBar(9, mainWindowXyText(project->getWidth(), project->getHeight()));
 }

@@ -46,7 +46,7 @@
 
 namespace {
 
-QProjectChildWindow *activeProjectWindow(const QOrvandoMainWindow *mainWindow)
+QProjectChildWindow *activeProjectChildOf(const QOrvandoMainWindow *mainWindow)
 {
     return qobject_cast<QProjectChildWindow *>(mainWindow->activeChild());
 }
@@ -301,7 +301,7 @@ bool QOrvandoMainWindow::showRecentFilesPopup()
 
 void QOrvandoMainWindow::save()
 {
-    QProjectChildWindow *child = activeProjectWindow(this);
+    QProjectChildWindow *child = activeProjectChildOf(this);
     if (!child || !child->projectDoc())
         return;
     QProjectDoc *doc = child->projectDoc();
@@ -340,7 +340,7 @@ void QOrvandoMainWindow::save()
 
 void QOrvandoMainWindow::saveAs()
 {
-    QProjectChildWindow *child = activeProjectWindow(this);
+    QProjectChildWindow *child = activeProjectChildOf(this);
     if (!child)
         return;
     const int shift = takeOffShiftedView();
@@ -363,7 +363,7 @@ void QOrvandoMainWindow::noteSaved()
 
 void QOrvandoMainWindow::closeProject()
 {
-    QProjectChildWindow *child = activeProjectWindow(this);
+    QProjectChildWindow *child = activeProjectChildOf(this);
     if (!child)
         return;
     if (child->projectDoc() && child->projectDoc()->isFreeCmdMode()) {
@@ -377,7 +377,7 @@ void QOrvandoMainWindow::closeProject()
 
 void QOrvandoMainWindow::closeFreeModeProject()
 {
-    QProjectChildWindow *child = activeProjectWindow(this);
+    QProjectChildWindow *child = activeProjectChildOf(this);
     if (!child)
         return;
     if (child->freeModeManager() && child->freeModeManager()->isReportOpen()) {
@@ -543,28 +543,28 @@ void QOrvandoMainWindow::Concatena()
 
 void QOrvandoMainWindow::importImage()
 {
-    QProjectChildWindow *child = activeProjectWindow(this);
+    QProjectChildWindow *child = activeProjectChildOf(this);
     if (child && child->importDrawing())
         statusBar()->showMessage(tr("Disegno importato"), kStatusNoteMs);
 }
 
 void QOrvandoMainWindow::printPreview()
 {
-    QProjectChildWindow *child = activeProjectWindow(this);
+    QProjectChildWindow *child = activeProjectChildOf(this);
     if (child && child->printPreview())
         statusBar()->showMessage(tr("File printed"), kStatusNoteMs);
 }
 
 void QOrvandoMainWindow::print()
 {
-    QProjectChildWindow *child = activeProjectWindow(this);
+    QProjectChildWindow *child = activeProjectChildOf(this);
     if (child && child->print())
         statusBar()->showMessage(tr("File printed"), kStatusNoteMs);
 }
 
 void QOrvandoMainWindow::exportImage()
 {
-    QProjectChildWindow *child = activeProjectWindow(this);
+    QProjectChildWindow *child = activeProjectChildOf(this);
     if (!child)
         return;
     int type = QDlgExport::eTypeBmp;
@@ -590,7 +590,7 @@ void QOrvandoMainWindow::exportImage()
 
 void QOrvandoMainWindow::exitW()
 {
-    if (QProjectChildWindow *child = activeProjectWindow(this))
+    if (QProjectChildWindow *child = activeProjectChildOf(this))
         if (!child->closeBuildArtIfOpen())
             return;
     QApplication::closeAllWindows();
@@ -598,7 +598,7 @@ void QOrvandoMainWindow::exitW()
 
 void QOrvandoMainWindow::propertyProj()
 {
-    QProjectChildWindow *child = activeProjectWindow(this);
+    QProjectChildWindow *child = activeProjectChildOf(this);
     if (!child)
         return;
     QDlgNewProject dialog(QDlgNewProject::eModeProperties, child, this);
@@ -608,13 +608,13 @@ void QOrvandoMainWindow::propertyProj()
 
 void QOrvandoMainWindow::memo()
 {
-    if (QProjectChildWindow *child = activeProjectWindow(this))
+    if (QProjectChildWindow *child = activeProjectChildOf(this))
         child->editMemo();
 }
 
 void QOrvandoMainWindow::report()
 {
-    if (QProjectChildWindow *child = activeProjectWindow(this))
+    if (QProjectChildWindow *child = activeProjectChildOf(this))
         child->showReport();
 }
 

@@ -29,7 +29,7 @@
 #include <QToolBar>
 
 namespace {
-const QString kIcons = QStringLiteral(":/Orvando/Resources/");
+const QString kFrameIcons = QStringLiteral(":/Orvando/Resources/");
 }
 
 void QOrvandoMainWindow::createStatusBar()
@@ -53,12 +53,12 @@ void QOrvandoMainWindow::createStatusBar()
     };
     for (int order = 0; order < 8; ++order) {
         auto *field = new QIconLabel(order == 6 ? 1 : 0);
-        field->setIcon(QIcon(kIcons + QLatin1String(fields[order].icon)));
+        field->setIcon(QIcon(kFrameIcons + QLatin1String(fields[order].icon)));
         field->setToolTip(tr(fields[order].tip));
         field->setMinimumTextWidth(fields[order].width, fields[order].width);
         if (order == 6) {
-            field->setTextIcons(QIcon(kIcons + QStringLiteral("coordinateRed.png")),
-                                QIcon(kIcons + QStringLiteral("coordinateBlu.png")));
+            field->setTextIcons(QIcon(kFrameIcons + QStringLiteral("coordinateRed.png")),
+                                QIcon(kFrameIcons + QStringLiteral("coordinateBlu.png")));
             field->setText1(zero);
             field->setText2(zero);
         } else if (order == 0) {
@@ -109,7 +109,7 @@ void QOrvandoMainWindow::createDockWindows()
         auto *dock = new QDockColor(this, d.type);
         dock->setWindowTitle(tr(d.title));
         dock->setObjectName(QString::fromLatin1(d.objectName));
-        dock->setWindowIcon(QIcon(kIcons + QStringLiteral("ColorBar.png")));
+        dock->setWindowIcon(QIcon(kFrameIcons + QStringLiteral("ColorBar.png")));
         dock->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
         dock->setFeatures(movable);
         dock->hide();
@@ -137,11 +137,11 @@ void QOrvandoMainWindow::createDockWindows()
     m_pDockOverView->hide();
     addDockWidget(Qt::LeftDockWidgetArea, m_pDockOverView);
 
-    m_pOverviewAct = new QAction(QIcon(kIcons + QStringLiteral("Binocolo.png")), tr("Vista Globale"), this);
+    m_pOverviewAct = new QAction(QIcon(kFrameIcons + QStringLiteral("Binocolo.png")), tr("Vista Globale"), this);
     connect(m_pOverviewAct, &QAction::triggered, this, &QOrvandoMainWindow::slot_toggleOverview);
-    m_pView4Act = new QAction(QIcon(kIcons + QStringLiteral("NoVistaSfasata4.png")), tr("Vista Sfasata a 4 cadute"), this);
+    m_pView4Act = new QAction(QIcon(kFrameIcons + QStringLiteral("NoVistaSfasata4.png")), tr("Vista Sfasata a 4 cadute"), this);
     connect(m_pView4Act, &QAction::triggered, this, &QOrvandoMainWindow::slot_toggleView_4cad);
-    m_pView8Act = new QAction(QIcon(kIcons + QStringLiteral("NoVistaSfasata8.png")), tr("Vista Sfasata a 8 cadute"), this);
+    m_pView8Act = new QAction(QIcon(kFrameIcons + QStringLiteral("NoVistaSfasata8.png")), tr("Vista Sfasata a 8 cadute"), this);
     connect(m_pView8Act, &QAction::triggered, this, &QOrvandoMainWindow::slot_toggleView_8cad);
     for (QAction *a : {m_pOverviewAct, m_pView4Act, m_pView8Act}) {
         m_pViewMenu->addAction(a);

@@ -45,9 +45,8 @@ constexpr int kModeInsert = 0x2;
 constexpr int kModeModify = 0x4;
 constexpr int kModeDelete = 0x8;
 constexpr int kModeFree = 0x1000;
-constexpr quint32 kStepAttribForbidden = 0x3004;
 
-QCommandView::MenuHook &menuHook()
+QCommandView::MenuHook &commandMenuHook()
 {
     static QCommandView::MenuHook hook;
     return hook;
@@ -114,7 +113,7 @@ QCommandView::~QCommandView() = default;
 
 void QCommandView::setMenuHook(MenuHook hook)
 {
-    menuHook() = std::move(hook);
+    commandMenuHook() = std::move(hook);
 }
 
 QCommand *QCommandView::commands() const
@@ -641,11 +640,11 @@ void QCommandView::wheelEvent(QWheelEvent *event)
 
 int QCommandView::runMenu(const QList<QPair<QString, int>> &entries)
 {
-    if (menuHook()) {
+    if (commandMenuHook()) {
         QList<int> data;
         for (const auto &e : entries)
             data << e.second;
-        return menuHook()(data);
+        return commandMenuHook()(data);
     }
     QMenu menu(this);
     for (const auto &e : entries)
@@ -819,7 +818,7 @@ bool QCommandView::canInsertStepCommand(int kind, int type, int step) const
 {
     if (kind != 3 || (type != 2 && type != 6))
         return true;
-    if (step == 0 || (m_pProjectDoc->refStepInfo()->getStepAttrib(step) & kStepAttribForbidden)) {
+    if (step == 0 || (m_pProjectDoc->refStepInfo()->getStepAttrib(step) & QProjectStepInfo::AttribNoStepCommand)) {
         QOrvandoMessageBox::execCommandPlaneAdvisor(type == 2 ? 4 : 7, QString());
         return false;
     }

@@ -44,7 +44,6 @@ const char *const kOkIconVYellow = ":/Orvando/Resources/ButOkVYellow.png";
 const char *const kFilterIcon = ":/Orvando/Resources/FiltroCmd.png";
 const char *const kFilterIconActive = ":/Orvando/Resources/FiltroCmd_act.png";
 const char *const kStateProperty = "orvandoDeviceState";
-constexpr quint32 kStepAttribForbidden = 0x3004;
 
 bool guideSetUpFor(QProjectDoc *project, int type, bool *known)
 {
@@ -804,7 +803,7 @@ bool QDockCommand::checkStepCommands()
                 fails = vector.at(i) && cams.at(i);
             else
                 fails = vector.at(i)
-                        && (i == 0 || (m_pProjectDoc->refStepInfo()->getStepAttrib(i) & kStepAttribForbidden));
+                        && (i == 0 || (m_pProjectDoc->refStepInfo()->getStepAttrib(i) & QProjectStepInfo::AttribNoStepCommand));
             if (fails) {
                 QOrvandoMessageBox::execCommandPlaneAdvisor(command == 2 ? 3 : 6, QString::number(i + 1));
                 return false;

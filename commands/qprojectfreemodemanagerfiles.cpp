@@ -48,7 +48,7 @@ namespace {
 
 typedef QCommand::LineNeedle LineNeedle;
 
-constexpr int kPalette = QDlgFreeColor::ePaletteSize;
+constexpr int kFreePaletteSize = QDlgFreeColor::ePaletteSize;
 constexpr int kOptImported = QCommandDevice::OptImported;
 
 QPoint toPoint(const LineNeedle &ln)
@@ -221,10 +221,10 @@ QString QProjectFreeModeManager::checkFreeModeDoc(const QFreeModeDoc &file, cons
     if (assoc.size() > steps)
         return damaged(tr("le associazioni dei passi sono più dei passi"));
     for (int r : assoc)
-        if (r < 0 || r >= kPalette)
+        if (r < 0 || r >= kFreePaletteSize)
             return damaged(tr("indice di associazione %1 non valido").arg(r));
     for (int r : file.listModuleMglAssociationIndex())
-        if (r <= 0 || r >= kPalette)
+        if (r <= 0 || r >= kFreePaletteSize)
             return damaged(tr("indice di associazione %1 non valido").arg(r));
     for (const QString &name : f.refProjectArchive()->listModuleM())
         if (!QProjectArchive::isSafeName(name))
@@ -827,10 +827,10 @@ void QProjectFreeModeManager::importStepsAssociation(QFreeModeDoc *doc, int a, i
         if (!remaining.contains(r))
             W->clearModuleMglAssociation(r);
 
-    QVector<bool> used(kPalette, false);
+    QVector<bool> used(kFreePaletteSize, false);
     QList<int> usedIndices;
     for (int r : remaining) {
-        if (r > 0 && r < kPalette && !used[r]) {
+        if (r > 0 && r < kFreePaletteSize && !used[r]) {
             used[r] = true;
             usedIndices.append(r);
         }
@@ -841,7 +841,7 @@ void QProjectFreeModeManager::importStepsAssociation(QFreeModeDoc *doc, int a, i
     for (int i = 0; i < b && i < fileIndex.size(); ++i) {
         int r = fileIndex.at(i);
         QRgb k = i < fileRgb.size() ? fileRgb.at(i) : QDlgFreeColor::paletteColor(r);
-        if (r <= 0 || r >= kPalette)
+        if (r <= 0 || r >= kFreePaletteSize)
             continue;
         if (remapped.contains(r)) {
             k = remapped.value(r).second;
@@ -854,7 +854,7 @@ void QProjectFreeModeManager::importStepsAssociation(QFreeModeDoc *doc, int a, i
             int chosen = dialog.getSelectedCol(colour);
             if (chosen < 1) {
                 chosen = 0;
-                for (int j = 1; j < kPalette; ++j) {
+                for (int j = 1; j < kFreePaletteSize; ++j) {
                     if (!used[j]) {
                         chosen = j;
                         colour = QDlgFreeColor::paletteColor(j);
@@ -862,7 +862,7 @@ void QProjectFreeModeManager::importStepsAssociation(QFreeModeDoc *doc, int a, i
                     }
                 }
             }
-            if (chosen >= kPalette)
+            if (chosen >= kFreePaletteSize)
                 chosen = 0;
             remapped.insert(r, qMakePair(chosen, colour));
             if (chosen > 0) {

@@ -1,4 +1,5 @@
 #include "qprojectview.h"
+#include "projectviewstatus.h"
 
 #include "projectwindow/qprojectchildwindow.h"
 
@@ -28,6 +29,8 @@
 #include <QScrollBar>
 #include <QWheelEvent>
 
+using namespace ProjectViewStatus;
+
 namespace {
 
 // Restores the override cursor however the function is left.
@@ -39,14 +42,6 @@ public:
     WaitCursor(const WaitCursor &) = delete;
     WaitCursor &operator=(const WaitCursor &) = delete;
 };
-
-// Status-bar fields of the view.
-enum eStatusField { eFieldZoom = 0, eFieldCell = 3, eFieldCellFar = 4, eFieldDocSize = 9 };
-
-QString xyText(int x, int y)
-{
-    return QProjectView::tr("  X:%1  Y:%2  ").arg(x).arg(y);
-}
 
 } // namespace
 

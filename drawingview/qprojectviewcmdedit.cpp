@@ -62,7 +62,7 @@ enum eCommandAction {
     eActFeederMove
 };
 
-QProjectView::MenuHook &menuHook()
+QProjectView::MenuHook &cmdEditMenuHook()
 {
     static QProjectView::MenuHook hook;
     return hook;
@@ -113,13 +113,13 @@ int chosenDevice(const QProjectDoc *project)
 
 void QProjectView::setMenuHook(MenuHook hook)
 {
-    menuHook() = std::move(hook);
+    cmdEditMenuHook() = std::move(hook);
 }
 
 QAction *QProjectView::execMenu(QMenu &menu, QPoint globalPos)
 {
-    if (menuHook()) {
-        QAction *chosen = menuHook()(menu);
+    if (cmdEditMenuHook()) {
+        QAction *chosen = cmdEditMenuHook()(menu);
         if (chosen)
             chosen->trigger();
         return chosen;

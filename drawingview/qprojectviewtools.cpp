@@ -3,6 +3,7 @@
 // parameters, and what the engine answers applied to the project.
 
 #include "qprojectview.h"
+#include "projectviewstatus.h"
 
 #include "graphictools/qdlggrhoptruota.h"
 
@@ -23,16 +24,11 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 
+using namespace ProjectViewStatus;
+
 namespace {
 
-enum eStatusField { eFieldValue = 1, eFieldFeed = 2, eFieldCell = 3, eFieldCellFar = 4, eFieldSize = 5, eFieldDocSize = 9 };
-
-QString xyText(int x, int y)
-{
-    return QProjectView::tr("  X:%1  Y:%2  ").arg(x).arg(y);
-}
-
-bool isSelectionTool(int tool)
+bool isSelectingTool(int tool)
 {
     return tool == ToolsId_SelectRect || tool == ToolsId_SelectFree || tool == ToolsId_SelectEllipse
            || tool == ToolsId_SelectCircle || tool == ToolsId_SelectAreaColor || tool == ToolsId_SelectAreasColor;
@@ -40,7 +36,7 @@ bool isSelectionTool(int tool)
 
 bool keepsPressCell(int tool)
 {
-    return isSelectionTool(tool) || (tool >= ToolsId_Line && tool <= ToolsId_Curve) || tool == ToolsId_FillSelectedArea;
+    return isSelectingTool(tool) || (tool >= ToolsId_Line && tool <= ToolsId_Curve) || tool == ToolsId_FillSelectedArea;
 }
 
 } // namespace

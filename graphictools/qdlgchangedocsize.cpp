@@ -21,9 +21,9 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kHelpKey = QStringLiteral("QDlgChangeDocSize");
+const QString kChangeDocSizeHelpKey = QStringLiteral("QDlgChangeDocSize");
 
-QLabel *iconLabel(QWidget *parent, const char *name, const char *file)
+QLabel *docSizeIconLabel(QWidget *parent, const char *name, const char *file)
 {
     auto *l = new QLabel(parent);
     l->setObjectName(QLatin1String(name));
@@ -43,8 +43,8 @@ QDlgChangeDocSize::QDlgChangeDocSize(QOrvandoDoc *doc, bool scsControl, QWidget 
     m_pProjectDoc = doc ? doc->refProjectDoc() : nullptr;
     m_bScsControl = scsControl;
     setupDialog();
-    m_pHelp = new QOrvandoHelp(kHelpKey);
-    m_strHelp = m_pHelp->getButHelpString(kHelpKey);
+    m_pHelp = new QOrvandoHelp(kChangeDocSizeHelpKey);
+    m_strHelp = m_pHelp->getButHelpString(kChangeDocSizeHelpKey);
     if (m_pHelp->m_bButHelpEnabled && !m_strHelp.isEmpty()) {
         m_pButHelp->setText(m_strHelp);
         m_pButHelp->setIconSize(QSize(1, 32));
@@ -85,26 +85,26 @@ void QDlgChangeDocSize::setupUi()
         s->setMinimumSize(121, 20);
         return s;
     };
-    grid->addWidget(iconLabel(group, "label_3", "width.png"), 0, 0);
+    grid->addWidget(docSizeIconLabel(group, "label_3", "width.png"), 0, 0);
     auto *w = new QLabel(tr("Larghezza"), group);
     w->setObjectName(QStringLiteral("label_4"));
     grid->addWidget(w, 0, 1);
     m_pSbxWidth = spin("m_sbxWidth");
     m_pSbxWidth->setEnabled(false);
     grid->addWidget(m_pSbxWidth, 0, 2);
-    grid->addWidget(iconLabel(group, "label_2", "height.png"), 1, 0);
+    grid->addWidget(docSizeIconLabel(group, "label_2", "height.png"), 1, 0);
     auto *h = new QLabel(tr("Altezza"), group);
     h->setObjectName(QStringLiteral("label"));
     grid->addWidget(h, 1, 1);
     m_pSbxHeight = spin("m_sbxHeight");
     grid->addWidget(m_pSbxHeight, 1, 2);
-    grid->addWidget(iconLabel(group, "label_5", "Info.png"), 2, 0);
+    grid->addWidget(docSizeIconLabel(group, "label_5", "Info.png"), 2, 0);
     auto *info = new QLabel(tr("Il N. di ranghi deve essere\ndivisibile con il N. delle cadute\ne non inferiore "
                                "alla metà dei ranghi disegno "),
                             group);
     info->setObjectName(QStringLiteral("label_6"));
     grid->addWidget(info, 2, 1, 1, 2);
-    grid->addWidget(iconLabel(group, "label_7", "Avviso.png"), 3, 0);
+    grid->addWidget(docSizeIconLabel(group, "label_7", "Avviso.png"), 3, 0);
     auto *warn = new QLabel(tr("I comandi che hai inserito sul Piano Automatico saranno eliminati"), group);
     warn->setObjectName(QStringLiteral("label_8"));
     warn->setWordWrap(true);

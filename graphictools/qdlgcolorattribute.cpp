@@ -27,7 +27,7 @@
 #include <QVBoxLayout>
 
 namespace {
-QDlgColorAttribute::TestHook &testHook()
+QDlgColorAttribute::TestHook &colorAttributeTestHook()
 {
     static QDlgColorAttribute::TestHook hook;
     return hook;
@@ -63,12 +63,12 @@ void QDlgColorAttribute::build()
 
 void QDlgColorAttribute::setTestHook(TestHook hook)
 {
-    testHook() = std::move(hook);
+    colorAttributeTestHook() = std::move(hook);
 }
 
 int QDlgColorAttribute::exec()
 {
-    const TestHook hook = testHook();
+    const TestHook hook = colorAttributeTestHook();
     std::function<int()> own;
     if (hook)
         own = [this, hook]() { return hook(*this); };

@@ -18,7 +18,7 @@
 #include <QVBoxLayout>
 
 namespace {
-QLabel *iconLabel(const QString &name, const QString &icon, QWidget *parent)
+QLabel *changeDimIconLabel(const QString &name, const QString &icon, QWidget *parent)
 {
     auto *label = new QLabel(parent);
     label->setObjectName(name);
@@ -130,8 +130,8 @@ void QDlgGrhOptChangeDim::setupUi()
     groupBoxIns = new QGroupBox(this);
     groupBoxIns->setObjectName(QStringLiteral("groupBoxIns"));
     auto *ins = new QGridLayout(groupBoxIns);
-    lbInsertUp = iconLabel(QStringLiteral("lbInsertUp"), QStringLiteral("FrecciaBluUp.png"), groupBoxIns);
-    lbInsertDw = iconLabel(QStringLiteral("lbInsertDw"), QStringLiteral("FrecciaBluDw.png"), groupBoxIns);
+    lbInsertUp = changeDimIconLabel(QStringLiteral("lbInsertUp"), QStringLiteral("FrecciaBluUp.png"), groupBoxIns);
+    lbInsertDw = changeDimIconLabel(QStringLiteral("lbInsertDw"), QStringLiteral("FrecciaBluDw.png"), groupBoxIns);
     LineEditInsertUp = countEdit(QStringLiteral("LineEditInsertUp"), groupBoxIns);
     LineEditInsertDw = countEdit(QStringLiteral("LineEditInsertDw"), groupBoxIns);
     ins->addWidget(lbInsertUp, 0, 0);
@@ -153,8 +153,8 @@ void QDlgGrhOptChangeDim::setupUi()
     groupBoxDel = new QGroupBox(this);
     groupBoxDel->setObjectName(QStringLiteral("groupBoxDel"));
     auto *del = new QGridLayout(groupBoxDel);
-    iconDelUp = iconLabel(QStringLiteral("iconDelUp"), QStringLiteral("FrecciaRossaUp.png"), groupBoxDel);
-    iconDelDn = iconLabel(QStringLiteral("iconDelDn"), QStringLiteral("FrecciaRossaDw.png"), groupBoxDel);
+    iconDelUp = changeDimIconLabel(QStringLiteral("iconDelUp"), QStringLiteral("FrecciaRossaUp.png"), groupBoxDel);
+    iconDelDn = changeDimIconLabel(QStringLiteral("iconDelDn"), QStringLiteral("FrecciaRossaDw.png"), groupBoxDel);
     LineEditDeleteUp = countEdit(QStringLiteral("LineEditDeleteUp"), groupBoxDel);
     LineEditDeleteDw = countEdit(QStringLiteral("LineEditDeleteDw"), groupBoxDel);
     labDelTxt1Up = textLabel(QStringLiteral("labDelTxt1Up"), groupBoxDel);
@@ -179,14 +179,14 @@ void QDlgGrhOptChangeDim::setupUi()
     top->addWidget(lineDel);
 
     auto *info = new QHBoxLayout();
-    label_2 = iconLabel(QStringLiteral("label_2"), QStringLiteral("Info.png"), this);
+    label_2 = changeDimIconLabel(QStringLiteral("label_2"), QStringLiteral("Info.png"), this);
     label = textLabel(QStringLiteral("label"), this);
     info->addWidget(label_2);
     info->addWidget(label, 1);
     top->addLayout(info);
 
     auto *warn = new QHBoxLayout();
-    label_4 = iconLabel(QStringLiteral("label_4"), QStringLiteral("Avviso.png"), this);
+    label_4 = changeDimIconLabel(QStringLiteral("label_4"), QStringLiteral("Avviso.png"), this);
     label_3 = textLabel(QStringLiteral("label_3"), this);
     label_3->setWordWrap(true);
     warn->addWidget(label_4);

@@ -10,13 +10,13 @@
 #include <QPushButton>
 
 namespace {
-const QString kHelpKey = QStringLiteral("QDlgCoordinate");
+const QString kCoordinateHelpKey = QStringLiteral("QDlgCoordinate");
 const int kColumnX[] = {65, 135, 200, 270, 320};
 const char *const kColumnName[] = {"Caduta", "Passo", "Rango", "Ago", "Grado"};
 const int kRowY[] = {20, 70, 104}; // blue, red, distance
 const char *const kRowName[] = {"Blue", "Red", "Delta"};
 
-QIcon resourceIcon(const char *file)
+QIcon coordinateIcon(const char *file)
 {
     return QIcon(QStringLiteral(":/Orvando/Resources/") + QLatin1String(file));
 }
@@ -28,8 +28,8 @@ QDlgGrhOptCoordinate::QDlgGrhOptCoordinate(QWidget *parent)
     setupUi();
     setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
                    & ~(Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint));
-    m_pHelp = new QOrvandoHelp(kHelpKey);
-    m_strHelp = m_pHelp->getButHelpString(kHelpKey);
+    m_pHelp = new QOrvandoHelp(kCoordinateHelpKey);
+    m_strHelp = m_pHelp->getButHelpString(kCoordinateHelpKey);
     if (m_pHelp->m_bButHelpEnabled && !m_strHelp.isEmpty()) {
         m_pButHelp->setText(m_strHelp);
         m_pButHelp->setIconSize(QSize(1, 32));
@@ -72,10 +72,10 @@ void QDlgGrhOptCoordinate::setupUi()
         return b;
     };
     m_pButBlu = button("butBlu", QRect(15, 15, 36, 36), QString());
-    m_pButBlu->setIcon(resourceIcon("IconaPiuBlu.png"));
+    m_pButBlu->setIcon(coordinateIcon("IconaPiuBlu.png"));
     m_pButBlu->setIconSize(QSize(32, 32));
     m_pButRed = button("butRed", QRect(15, 55, 36, 36), QString());
-    m_pButRed->setIcon(resourceIcon("IconaPiuRed.png"));
+    m_pButRed->setIcon(coordinateIcon("IconaPiuRed.png"));
     m_pButRed->setIconSize(QSize(32, 32));
     m_pLbIcoTriangolo = new QLabel(this);
     m_pLbIcoTriangolo->setObjectName(QStringLiteral("lbIcoTriangolo"));
@@ -103,10 +103,10 @@ void QDlgGrhOptCoordinate::setupUi()
     m_pButHide = button("butHide", QRect(10, 135, 76, 36), tr("Nascondi"));
     m_pButAzzera = button("butAzzera", QRect(95, 135, 76, 36), tr("Azzera"));
     m_pButHelp = button("butHelp", QRect(180, 135, 72, 36), tr("Help  "));
-    m_pButHelp->setIcon(resourceIcon("ButHelp.png"));
+    m_pButHelp->setIcon(coordinateIcon("ButHelp.png"));
     m_pButHelp->setIconSize(QSize(32, 32));
     m_pButExit = button("butExit", QRect(270, 135, 76, 36), tr("Esci   "));
-    m_pButExit->setIcon(resourceIcon("ButExit.png"));
+    m_pButExit->setIcon(coordinateIcon("ButExit.png"));
     m_pButExit->setIconSize(QSize(32, 32));
     // The form hides the dialog before the exit slot runs.
     connect(m_pButExit, &QPushButton::clicked, this, &QWidget::hide);

@@ -8,7 +8,7 @@
 #include <QPushButton>
 
 namespace {
-const QString kHelpKey = QStringLiteral("QDlgGrhOptRuota");
+const QString kRotateHelpKey = QStringLiteral("QDlgGrhOptRuota");
 
 QPushButton *makeButton(QWidget *parent, const char *name, const QRect &geometry, const QString &text,
                         const QString &icon, const QSize &iconSize)
@@ -29,8 +29,8 @@ QDlgGrhOptRuota::QDlgGrhOptRuota(QWidget *parent)
     setupUi();
     setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
                    & ~(Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint));
-    m_pHelp = new QOrvandoHelp(kHelpKey);
-    m_strHelp = m_pHelp->getButHelpString(kHelpKey);
+    m_pHelp = new QOrvandoHelp(kRotateHelpKey);
+    m_strHelp = m_pHelp->getButHelpString(kRotateHelpKey);
     if (m_pHelp->m_bButHelpEnabled && !m_strHelp.isEmpty()) {
         m_pButHelp->setText(m_strHelp);
         m_pButHelp->setIconSize(QSize(1, 32));

@@ -30,7 +30,7 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kHelpKey = QStringLiteral("QDlgToolSwitchColor");
+const QString kSwitchColorHelpKey = QStringLiteral("QDlgToolSwitchColor");
 
 QPolygonF controlPolygon(int doc, int set)
 {
@@ -79,8 +79,8 @@ QDlgToolSwitchColor::QDlgToolSwitchColor(QWidget *parent)
     // picks colours in the colour bar.
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
     m_pMainWindow = qobject_cast<QOrvandoMainWindow *>(parent);
-    m_pHelp = new QOrvandoHelp(kHelpKey);
-    m_strHelp = m_pHelp->getButHelpString(kHelpKey);
+    m_pHelp = new QOrvandoHelp(kSwitchColorHelpKey);
+    m_strHelp = m_pHelp->getButHelpString(kSwitchColorHelpKey);
     if (m_pHelp->m_bButHelpEnabled && !m_strHelp.isEmpty()) {
         m_pButHelp->setText(m_strHelp);
         m_pButHelp->setIconSize(QSize(1, 32));

@@ -19,7 +19,7 @@
 
 namespace {
 
-const QString kIcons = QStringLiteral(":/Orvando/Resources/");
+const QString kToolDockIcons = QStringLiteral(":/Orvando/Resources/");
 const char kChosenStyle[] = "* { background-color: rgb(204, 228, 247); }";
 const char kPlainStyle[] = "* { background-color: rgb(225, 225, 225); }";
 const char kPolylineOn[] = "* { background-color: rgb(204,228, 247); }";
@@ -106,14 +106,14 @@ QDockGrhTools::QDockGrhTools(QWidget *parent)
     setObjectName(QStringLiteral("QDockGrhTools"));
     resize(165, 530);
     setMinimumSize(91, 42);
-    setWindowIcon(QIcon(kIcons + QStringLiteral("Orvando.PNG")));
+    setWindowIcon(QIcon(kToolDockIcons + QStringLiteral("Orvando.PNG")));
     m_pWgtGrhTools = new QWidget(this);
     m_pWgtGrhTools->setObjectName(QStringLiteral("wgtGrhTools"));
     setWidget(m_pWgtGrhTools);
 
     for (int id = 0; id < int(std::size(kDockTools)); ++id) {
         GroupTools &tools = m_mapTools[kDockTools[id].group];
-        tools.icons << kIcons + QLatin1String(kDockTools[id].icon);
+        tools.icons << kToolDockIcons + QLatin1String(kDockTools[id].icon);
         tools.toolTips << tr(kDockTools[id].toolTip);
         tools.ids << id;
     }
@@ -126,7 +126,7 @@ QDockGrhTools::QDockGrhTools(QWidget *parent)
         button->setObjectName(QLatin1String(m.name));
         button->setGeometry(40, m.y, 48, 48);
         button->setFixedSize(48, 48);
-        button->setIcon(QIcon(kIcons + QLatin1String(m.icon)));
+        button->setIcon(QIcon(kToolDockIcons + QLatin1String(m.icon)));
         button->setIconSize(m.group == eGroupSelection ? QSize(48, 48) : QSize(32, 32));
         button->setCheckable(true);
         button->setAutoExclusive(true);
@@ -149,7 +149,7 @@ QDockGrhTools::QDockGrhTools(QWidget *parent)
             arrow->setObjectName(QLatin1String(m.arrowName));
             arrow->setGeometry(76, m.y + 36, 12, 12);
             arrow->setFixedSize(12, 12);
-            arrow->setIcon(QIcon(kIcons + QStringLiteral("IcoTriangolino.png")));
+            arrow->setIcon(QIcon(kToolDockIcons + QStringLiteral("IcoTriangolino.png")));
             arrow->setIconSize(QSize(12, 12));
             arrow->setCheckable(true);
             arrow->setAutoExclusive(true);
@@ -191,7 +191,7 @@ QDockGrhTools::QDockGrhTools(QWidget *parent)
     m_pButThickness = new QToolButton(m_pWgtGrhTools);
     m_pButThickness->setObjectName(QStringLiteral("butThickness"));
     m_pButThickness->setGeometry(4, 400, 64, 32);
-    m_pButThickness->setIcon(QIcon(kIcons + QStringLiteral("GesPenna4.png")));
+    m_pButThickness->setIcon(QIcon(kToolDockIcons + QStringLiteral("GesPenna4.png")));
     m_pButThickness->setIconSize(QSize(64, 32));
     m_pCmbThickness = new QComboBox(m_pWgtGrhTools);
     m_pCmbThickness->setObjectName(QStringLiteral("cmbThickness"));
@@ -203,7 +203,7 @@ QDockGrhTools::QDockGrhTools(QWidget *parent)
         auto *button = new QToolButton(m_pWgtGrhTools);
         button->setObjectName(QLatin1String(name));
         button->setGeometry(x, 400, 32, 32);
-        button->setIcon(QIcon(kIcons + QLatin1String(icon)));
+        button->setIcon(QIcon(kToolDockIcons + QLatin1String(icon)));
         button->setIconSize(QSize(17, 17));
         button->setCheckable(true);
         button->setToolTip(tip);

@@ -19,7 +19,7 @@ QTableWidgetItem *fixedItem(const QString &text = QString())
     return item;
 }
 
-QIcon resourceIcon(const char *name)
+QIcon infoSimIcon(const char *name)
 {
     return QIcon(QStringLiteral(":/Orvando/Resources/") + QLatin1String(name));
 }
@@ -169,7 +169,7 @@ void QDockInfoSim::fillTable()
         const bool horizontal = flags & 0x1;
         tbwSimColors->setRowHeight(r, 32);
         QTableWidgetItem *tick = fixedItem();
-        tick->setIcon(resourceIcon("CheckOff.png"));
+        tick->setIcon(infoSimIcon("CheckOff.png"));
         tick->setData(Qt::UserRole, false);
         tbwSimColors->setItem(r, 0, tick);
         QTableWidgetItem *swatch = fixedItem();
@@ -177,13 +177,13 @@ void QDockInfoSim::fillTable()
         tbwSimColors->setItem(r, 1, swatch);
         tbwSimColors->setItem(r, 2, fixedItem(tr("Colore: %1").arg(id)));
         QTableWidgetItem *neutralItem = fixedItem();
-        neutralItem->setIcon(resourceIcon(neutral ? "NeutralOn.png" : "NeutralOff.png"));
+        neutralItem->setIcon(infoSimIcon(neutral ? "NeutralOn.png" : "NeutralOff.png"));
         neutralItem->setData(Qt::UserRole, neutral);
         tbwSimColors->setItem(r, 3, neutralItem);
         tbwSimColors->setItem(r, 4, fixedItem(tr("Inizio: %1").arg(start)));
         tbwSimColors->setItem(r, 5, fixedItem(tr("Fine: %1").arg(end)));
         QTableWidgetItem *direction = fixedItem();
-        direction->setIcon(resourceIcon(neutral ? "NeutralOn.png" : horizontal ? "TraslaO.png" : "TraslaV.png"));
+        direction->setIcon(infoSimIcon(neutral ? "NeutralOn.png" : horizontal ? "TraslaO.png" : "TraslaV.png"));
         tbwSimColors->setItem(r, 6, direction);
     }
     connect(tbwSimColors, &QTableWidget::cellPressed, this, &QDockInfoSim::onTbwColorsCellPressed);
@@ -198,11 +198,11 @@ void QDockInfoSim::onTbwColorsCellPressed(int row, int column)
     if (m_listChecked.contains(id)) {
         m_listChecked.removeAll(id);
         if (item)
-            item->setIcon(resourceIcon("CheckOff.png"));
+            item->setIcon(infoSimIcon("CheckOff.png"));
     } else {
         m_listChecked.append(id);
         if (item)
-            item->setIcon(resourceIcon("CheckOn.png"));
+            item->setIcon(infoSimIcon("CheckOn.png"));
     }
     emit signalUpdateVellSim();
 }

@@ -40,13 +40,13 @@ namespace {
 constexpr int kCommandColumnWidth = 33;
 
 // The wait cursor of a view switch, taken off exactly once on every way out.
-class WaitCursor
+class ViewSwitchWaitCursor
 {
 public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
+    ViewSwitchWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~ViewSwitchWaitCursor() { QApplication::restoreOverrideCursor(); }
+    ViewSwitchWaitCursor(const ViewSwitchWaitCursor &) = delete;
+    ViewSwitchWaitCursor &operator=(const ViewSwitchWaitCursor &) = delete;
 };
 
 } // namespace
@@ -138,7 +138,7 @@ void QProjectChildWindow::slotViewCommand(bool show, QString path)
     QProjectDoc *project = projectDoc();
     if (!project || !m_pProjectView || path != project->getPathFileName())
         return;
-    WaitCursor wait;
+    ViewSwitchWaitCursor wait;
     m_nHighlightRow = -1;
     repaintProjectView();
     m_bScsStripShown = false;
@@ -262,7 +262,7 @@ void QProjectChildWindow::viewCommandFreeMode(bool enter)
     QProjectDoc *project = projectDoc();
     if (!project || !m_pProjectView || !m_pImage)
         return;
-    WaitCursor wait;
+    ViewSwitchWaitCursor wait;
     m_nHighlightRow = -1;
     repaintProjectView();
     if (currentPlane() != 0)

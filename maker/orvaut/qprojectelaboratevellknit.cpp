@@ -1,10 +1,13 @@
 #include "qprojectelaboratevellknit.h"
 
 #include "orvautmessages.h"
+#include "orvautplanes.h"
 #include "qautengine.h"
 #include "qorvandodoc.h"
 #include "qprojectdoc.h"
 #include "qprojectsetup.h"
+
+using OrvAutPlanes::drawnColors;
 
 namespace {
 
@@ -25,20 +28,6 @@ QAutEngine::VellGradients knitGradients(QProjectDoc *p, const QList<int> &colors
         v.end = g->end;
         out.insert(c, v);
     }
-    return out;
-}
-
-// Every colour drawn on the plane but the background.
-QList<int> drawnColors(QProjectDoc *p, int plane)
-{
-    const QByteArray cells = p->refMatrixPixel()->planeData(plane);
-    bool used[256] = {};
-    for (char c : cells)
-        used[uchar(c)] = true;
-    QList<int> out;
-    for (int i = 1; i < 256; ++i)
-        if (used[i])
-            out.append(i);
     return out;
 }
 

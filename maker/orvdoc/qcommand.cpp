@@ -13,7 +13,7 @@ typedef QCommand::StepMap StepMap;
 
 // Limits for what a file may hold; far above any real project.
 constexpr quint32 kMaxTypes = 4096;
-constexpr quint32 kMaxEntries = 1u << 24;
+constexpr quint32 kMaxCommandEntries = 1u << 24;
 // Smallest bytes one stored device needs (its fixed fields); used to bound counts.
 constexpr quint32 kDeviceMinBytes = 64;
 // The same for a strip (its flags, marks and counts).
@@ -277,7 +277,7 @@ bool readPlaceFamily(QOrvDocReader &r, PlaceFamily &f)
             r.fail();
             break;
         }
-        const quint32 n = r.count(8 + kDeviceMinBytes, kMaxEntries);
+        const quint32 n = r.count(8 + kDeviceMinBytes, kMaxCommandEntries);
         PlaceMap &places = f[type];
         for (quint32 j = 0; j < n && r.ok(); ++j) {
             const int line = r.i32();
@@ -310,7 +310,7 @@ template <typename T>
 bool readSteps(QOrvDocReader &r, std::map<int, std::unique_ptr<T>> &m, quint32 minBytes)
 {
     m.clear();
-    const quint32 n = r.count(4 + minBytes, kMaxEntries);
+    const quint32 n = r.count(4 + minBytes, kMaxCommandEntries);
     for (quint32 j = 0; j < n && r.ok(); ++j) {
         const int step = r.i32();
         auto d = std::make_unique<T>();

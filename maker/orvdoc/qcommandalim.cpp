@@ -4,7 +4,7 @@
 #include "qorvdocwriter.h"
 
 namespace {
-constexpr quint32 kMaxEntries = 4096;
+constexpr quint32 kMaxAlimEntries = 4096;
 }
 
 bool QCommandAlim::operator==(const QCommandAlim &o) const
@@ -115,10 +115,10 @@ bool QCommandAlim::read(QOrvDocReader &r)
     flags = r.u32();
     m_feeds.clear();
     m_options.clear();
-    const quint32 nf = r.count(8, kMaxEntries);
+    const quint32 nf = r.count(8, kMaxAlimEntries);
     for (quint32 i = 0; i < nf && r.ok(); ++i) {
         const int feed = r.i32();
-        const quint32 ng = r.count(17, kMaxEntries);
+        const quint32 ng = r.count(17, kMaxAlimEntries);
         QMap<int, Feeder> &feeders = m_feeds[feed];
         for (quint32 j = 0; j < ng && r.ok(); ++j) {
             const int g = r.i32();
@@ -129,6 +129,6 @@ bool QCommandAlim::read(QOrvDocReader &r)
             feeders.insert(g, f);
         }
     }
-    m_options = r.intMap<int>(kMaxEntries);
+    m_options = r.intMap<int>(kMaxAlimEntries);
     return r.ok();
 }

@@ -4,7 +4,7 @@
 #include "qorvdocwriter.h"
 
 namespace {
-constexpr quint32 kMaxEntries = 4096;
+constexpr quint32 kMaxMotMglEntries = 4096;
 } // namespace
 
 bool QCommandMotMgl::operator==(const QCommandMotMgl &o) const
@@ -34,13 +34,13 @@ bool QCommandMotMgl::read(QOrvDocReader &r)
     change = r.i32();
     flags = r.u32();
     m_quota.clear();
-    const quint32 n = r.count(12, kMaxEntries);
+    const quint32 n = r.count(12, kMaxMotMglEntries);
     for (quint32 i = 0; i < n && r.ok(); ++i) {
         const int feed = r.i32();
         const int ini = r.i32();
         m_quota.insert(feed, qMakePair(ini, r.i32()));
     }
-    m_offset = r.intMap<int>(kMaxEntries);
-    m_options = r.intMap<int>(kMaxEntries);
+    m_offset = r.intMap<int>(kMaxMotMglEntries);
+    m_options = r.intMap<int>(kMaxMotMglEntries);
     return r.ok();
 }

@@ -8,13 +8,8 @@
 
 namespace {
 enum : quint32 {
-    TagMachine = orvDocTag("MINF"),
-    TagInfo = orvDocTag("DINF"),
-    TagCommands = orvDocTag("CMDS"),
     TagCells = orvDocTag("CELL"),
     TagAssoc = orvDocTag("ASSO"),
-    TagGuiSetup = orvDocTag("GSET"),
-    TagArchive = orvDocTag("ARCH"),
 };
 } // namespace
 

@@ -9,7 +9,7 @@
 #include "qorvandofilewriter.h"
 
 namespace {
-constexpr quint32 kMaxEntries = 1u << 16;
+constexpr quint32 kMaxArchiveEntries = 1u << 16;
 }
 
 bool QProjectArchive::isSafeName(const QString &name)
@@ -123,7 +123,7 @@ void QProjectArchive::write(QOrvDocWriter &w) const
 bool QProjectArchive::read(QOrvDocReader &r)
 {
     clear();
-    const quint32 nf = r.count(8, kMaxEntries);
+    const quint32 nf = r.count(8, kMaxArchiveEntries);
     for (quint32 i = 0; i < nf && r.ok(); ++i) {
         const QString name = r.string(1024);
         const QByteArray data = r.bytes(quint32(maxTotalBytes()));
@@ -133,7 +133,7 @@ bool QProjectArchive::read(QOrvDocReader &r)
         }
         m_files.insert(name, data);
     }
-    const quint32 nm = r.count(20, kMaxEntries);
+    const quint32 nm = r.count(20, kMaxArchiveEntries);
     for (quint32 i = 0; i < nm && r.ok(); ++i) {
         const QString name = r.string(1024);
         QModuleDocM module;

@@ -298,18 +298,14 @@ void QProjectDoc::remapMovXcgSele(int line, int countAbove, int countBelow)
 
 namespace {
 enum : quint32 {
-    TagMachine = orvDocTag("MINF"),
-    TagInfo = orvDocTag("DINF"),
     TagWords = orvDocTag("WRDS"),
     TagMatrix = orvDocTag("MTRX"),
-    TagCommands = orvDocTag("CMDS"),
     TagScheme = orvDocTag("SCHM"),
     TagSkel = orvDocTag("SKEL"),
     TagScs = orvDocTag("SCSZ"),
     TagFree = orvDocTag("FREE"),
     TagEla = orvDocTag("ELAB"),
     TagSetup = orvDocTag("SETP"),
-    TagGuiSetup = orvDocTag("GSET"),
     TagGuiMap = orvDocTag("GMAP"),
     TagCarico = orvDocTag("CARI"),
     TagScarico = orvDocTag("SCAR"),
@@ -318,7 +314,6 @@ enum : quint32 {
     TagVellKnit = orvDocTag("VKNT"),
     TagVellAli = orvDocTag("VALI"),
     TagPlanes = orvDocTag("PLNS"),
-    TagArchive = orvDocTag("ARCH"),
 };
 } // namespace
 

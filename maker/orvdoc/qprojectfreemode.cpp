@@ -7,18 +7,18 @@
 namespace {
 // Block tags inside the free-mode record; each part is length-checked.
 enum : quint32 {
-    TagCommands = orvDocTag("FDMC"),
-    TagScs = orvDocTag("FSCS"),
+    TagFreeCommands = orvDocTag("FDMC"),
+    TagFreeScs = orvDocTag("FSCS"),
 };
 
 void writeCommand(QOrvDocWriter &w, const QCommand &c)
 {
-    w.writeBlock(TagCommands, [&c](QOrvDocWriter &b) { c.write(b); });
+    w.writeBlock(TagFreeCommands, [&c](QOrvDocWriter &b) { c.write(b); });
 }
 
 void readCommand(QOrvDocReader &r, QCommand &c)
 {
-    r.readBlock(TagCommands, [&c](QOrvDocReader &b) { c.read(b); });
+    r.readBlock(TagFreeCommands, [&c](QOrvDocReader &b) { c.read(b); });
 }
 } // namespace
 
@@ -55,7 +55,7 @@ void QProjectFreeMode::write(QOrvDocWriter &w) const
     w.uintVector(freePlaneInfo);
     w.uintVector(savedPlaneInfo);
     w.uintVector(savedFreePlaneInfo);
-    w.writeBlock(TagScs, [this](QOrvDocWriter &b) { scs.write(b); });
+    w.writeBlock(TagFreeScs, [this](QOrvDocWriter &b) { scs.write(b); });
     w.i32(buildStamp);
     w.i32(elaStamp);
     w.u32(flags);
@@ -83,7 +83,7 @@ bool QProjectFreeMode::read(QOrvDocReader &r)
     freePlaneInfo = r.uintVector();
     savedPlaneInfo = r.uintVector();
     savedFreePlaneInfo = r.uintVector();
-    r.readBlock(TagScs, [this](QOrvDocReader &b) { scs.read(b); });
+    r.readBlock(TagFreeScs, [this](QOrvDocReader &b) { scs.read(b); });
     buildStamp = r.i32();
     elaStamp = r.i32();
     flags = r.u32();

@@ -37,7 +37,6 @@ void QProjectLinkDoc::setProjectTarget(int i, int target)
 
 namespace {
 enum : quint32 {
-    TagMachine = orvDocTag("MINF"),
     TagCounters = orvDocTag("CNTR"),
     TagProjects = orvDocTag("LIST"),
 };

@@ -5,13 +5,13 @@
 namespace {
 using OrvDocLimits::maxLines;
 
-void writeItem(QOrvDocWriter &w, const QProjectSchemeItem &i)
+void writeSchemeItem(QOrvDocWriter &w, const QProjectSchemeItem &i)
 {
     w.i32(i.id);
     w.boolean(i.option);
 }
 
-bool readItem(QOrvDocReader &r, QProjectSchemeItem &i)
+bool readSchemeItem(QOrvDocReader &r, QProjectSchemeItem &i)
 {
     i.id = r.i32();
     i.option = r.boolean();
@@ -220,8 +220,8 @@ void QProjectScheme::write(QOrvDocWriter &w) const
     w.i32(m_lines);
     w.i32(m_caricoSteps);
     w.i32(m_scaricoSteps);
-    m_items.write(w, writeItem);
-    m_itemsEla.write(w, writeItem);
+    m_items.write(w, writeSchemeItem);
+    m_itemsEla.write(w, writeSchemeItem);
 }
 
 bool QProjectScheme::read(QOrvDocReader &r)
@@ -233,7 +233,7 @@ bool QProjectScheme::read(QOrvDocReader &r)
     m_lines = r.intIn(0, maxLines);
     m_caricoSteps = r.intIn(0, OrvDocLimits::maxSteps);
     m_scaricoSteps = r.intIn(0, OrvDocLimits::maxSteps);
-    m_items.read(r, 5, linesPerCluster, readItem);
-    m_itemsEla.read(r, 5, linesPerCluster, readItem);
+    m_items.read(r, 5, linesPerCluster, readSchemeItem);
+    m_itemsEla.read(r, 5, linesPerCluster, readSchemeItem);
     return r.ok();
 }

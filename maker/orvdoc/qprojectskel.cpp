@@ -6,7 +6,7 @@
 namespace {
 using OrvDocLimits::maxLines;
 
-void writeItem(QOrvDocWriter &w, const QProjectSkelItem &i)
+void writeSkelItem(QOrvDocWriter &w, const QProjectSkelItem &i)
 {
     w.i32(i.id);
     w.i32(i.flags);
@@ -15,7 +15,7 @@ void writeItem(QOrvDocWriter &w, const QProjectSkelItem &i)
     w.i32(i.delay);
 }
 
-bool readItem(QOrvDocReader &r, QProjectSkelItem &i)
+bool readSkelItem(QOrvDocReader &r, QProjectSkelItem &i)
 {
     i.id = r.i32();
     i.flags = r.i32();
@@ -143,8 +143,8 @@ void QProjectSkel::write(QOrvDocWriter &w) const
     w.i32(linesPerCluster);
     w.i32(m_lines);
     w.i32(m_linesEla);
-    m_items.write(w, writeItem);
-    m_itemsEla.write(w, writeItem);
+    m_items.write(w, writeSkelItem);
+    m_itemsEla.write(w, writeSkelItem);
 }
 
 bool QProjectSkel::read(QOrvDocReader &r)
@@ -152,7 +152,7 @@ bool QProjectSkel::read(QOrvDocReader &r)
     linesPerCluster = r.intIn(1, 1 << 16);
     m_lines = r.intIn(0, maxLines);
     m_linesEla = r.intIn(0, maxLines);
-    m_items.read(r, 20, linesPerCluster, readItem);
-    m_itemsEla.read(r, 20, linesPerCluster, readItem);
+    m_items.read(r, 20, linesPerCluster, readSkelItem);
+    m_itemsEla.read(r, 20, linesPerCluster, readSkelItem);
     return r.ok();
 }

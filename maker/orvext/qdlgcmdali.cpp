@@ -1,4 +1,5 @@
 #include "qdlgcmdali.h"
+#include "orvexteditmodes.h"
 
 #include "qorvextmodal.h"
 
@@ -18,8 +19,6 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kModeView = 0x1;
-constexpr int kModeFree = 0x1000;
 constexpr int kValueMax = 99999;
 constexpr int kFeederMax = 64;
 

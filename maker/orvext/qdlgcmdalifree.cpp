@@ -1,11 +1,11 @@
 #include "qdlgcmdalifree.h"
+#include "orvexteditmodes.h"
 
 #include "qorvextmodal.h"
 
 #include "qcommandalim.h"
 
 namespace {
-constexpr int kModeInsert = 0x2;
 
 QList<QVector<int>> emptyVectors(int n)
 {

@@ -1,4 +1,5 @@
 #include "qdlgcmddevice.h"
+#include "orvexteditmodes.h"
 
 #include "qorvextmodal.h"
 
@@ -11,15 +12,6 @@
 #include <QLabel>
 #include <QSpinBox>
 #include <QVBoxLayout>
-
-namespace {
-// Edit modes, as QOrvandoCom::enEditCmdMode (OrvExt does not reach OrvCom's
-// enum by name to stay usable by the tools).
-constexpr int kModeView = 0x1;
-constexpr int kModeInsert = 0x2;
-constexpr int kModeMove = 0x10;
-constexpr int kModeFree = 0x1000;
-} // namespace
 
 QDlgCmdDevice::QDlgCmdDevice(QOrvandoDoc *doc, int type, QPoint cell, QCommandDevice *cmd, int mode,
                              QWidget *parent)

@@ -1,4 +1,5 @@
 #include "qdlgcmdmotmgl.h"
+#include "orvexteditmodes.h"
 
 #include "qorvextmodal.h"
 
@@ -14,8 +15,6 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kModeView = 0x1;
-constexpr int kModeFree = 0x1000;
 constexpr int kQuotaMax = 9999;
 
 QSpinBox *quotaBox(QWidget *parent, int value, bool readOnly)

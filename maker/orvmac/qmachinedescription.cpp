@@ -75,7 +75,7 @@
 namespace {
 
 const qint64 kMaxFileSize = 4 * 1024 * 1024;
-const int kMaxText = 1024;
+const int kMaxDescriptionText = 1024;
 
 // The range is checked on the double before any cast: converting a double
 // outside the integer range (1e300, NaN) is undefined behaviour.
@@ -136,7 +136,7 @@ public:
         if (!v.isString())
             return fail(where, QStringLiteral("\"%1\" is not a text").arg(QLatin1String(key)));
         const QString s = v.toString();
-        if (s.size() > kMaxText)
+        if (s.size() > kMaxDescriptionText)
             return fail(where, QStringLiteral("\"%1\" is too long").arg(QLatin1String(key)));
         *out = s;
         return true;
@@ -351,7 +351,7 @@ bool readDevice(Reader &r, const QJsonValue &v, bool feeder, QMacDeviceInfo *d, 
             if (!r.array(co, "strings", 64, &strings, where + QLatin1Char('.') + ck))
                 return false;
             for (const QJsonValue &s : strings) {
-                if (!s.isString() || s.toString().size() > kMaxText)
+                if (!s.isString() || s.toString().size() > kMaxDescriptionText)
                     return r.fail(where + QLatin1Char('.') + ck, QStringLiteral("bad text"));
                 d->m_comboStrings[set].append(s.toString());
             }
@@ -563,7 +563,7 @@ bool readMachineBody(Reader &r, const QJsonObject &root, QMachineDescriptionData
             for (auto it = po.begin(); it != po.end(); ++it) {
                 bool ok = false;
                 const int pos = it.key().toInt(&ok);
-                if (!ok || pos < 0 || pos > 15 || !it.value().isString() || it.value().toString().size() > kMaxText)
+                if (!ok || pos < 0 || pos > 15 || !it.value().isString() || it.value().toString().size() > kMaxDescriptionText)
                     return r.fail(w, QStringLiteral("bad position \"%1\"").arg(it.key().left(16)));
                 out->yarns.setPositionText(pos, it.value().toString());
             }

@@ -4,7 +4,7 @@ namespace {
 // Bounds on what a stream may claim; far above any real machine.
 const qint32 kMaxTableEntries = 1024;
 const qint32 kMaxLabels = 4096;
-const qint32 kMaxText = 4096;
+const qint32 kMaxStreamText = 4096;
 
 bool readText(QDataStream &in, QString &out)
 {
@@ -12,7 +12,7 @@ bool readText(QDataStream &in, QString &out)
     in >> n;
     if (in.status() != QDataStream::Ok)
         return false;
-    if (n < 0 || n > kMaxText) {
+    if (n < 0 || n > kMaxStreamText) {
         in.setStatus(QDataStream::ReadCorruptData);
         return false;
     }
@@ -31,7 +31,7 @@ bool readText(QDataStream &in, QString &out)
 
 void writeText(QDataStream &out, const QString &s)
 {
-    const QString t = s.left(kMaxText);
+    const QString t = s.left(kMaxStreamText);
     out << qint32(t.size());
     for (const QChar c : t)
         out << quint16(c.unicode());

@@ -1,4 +1,5 @@
 #include "areaoperations.h"
+#include "toolsutil.h"
 #include "cellbox.h"
 
 #include "toolcontroller.h"
@@ -7,13 +8,10 @@
 #include <cstring>
 #include <limits>
 
-namespace {
-int floorMod(int a, int m)
-{
-    const int r = a % m;
-    return r < 0 ? r + m : r;
-}
+using ToolsUtil::floorMod;
+using ToolsUtil::mark;
 
+namespace {
 const uint8_t *topRow(const ToolsDocument &d, int p)
 {
     return d.row(p, 0);
@@ -22,12 +20,6 @@ const uint8_t *topRow(const ToolsDocument &d, int p)
 ptrdiff_t rowStep(const ToolsDocument &d, int p)
 {
     return -ptrdiff_t(d.planes[p]->stride);
-}
-
-void mark(quint32 *res, quint32 bits)
-{
-    if (res)
-        *res |= bits;
 }
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "dragtransfer.h"
+#include "toolsutil.h"
 
 #include "areaoperations.h"
 #include "documentregistry.h"
@@ -10,6 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cstring>
+
+using ToolsUtil::mark;
 
 namespace {
 int g_localDoc = 0;
@@ -31,12 +34,6 @@ struct Cache
     qint64 size = -1;
     DragImage image;
 } g_cache;
-
-void mark(quint32 *res, quint32 bits)
-{
-    if (res)
-        *res |= bits;
-}
 
 qint64 myPid()
 {

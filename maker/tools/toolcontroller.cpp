@@ -1,20 +1,11 @@
 #include "toolcontroller.h"
+#include "toolsutil.h"
 
 #include "areaoperations.h"
 #include "toolsdocument.h"
 
-namespace {
-void mark(quint32 *res, quint32 bits)
-{
-    ToolFamily::mark(res, bits);
-}
-
-int normAngle(int a)
-{
-    a %= 36000;
-    return a < 0 ? a + 36000 : a;
-}
-} // namespace
+using ToolsUtil::mark;
+using ToolsUtil::normAngle;
 
 ToolController::ToolController(ToolsDocument &doc)
     : d(doc), m_selection(doc), m_pen(doc), m_shape(doc), m_curve(doc), m_text(doc), m_fill(doc), m_point(doc),

@@ -1,4 +1,5 @@
 #include "toolfamilies.h"
+#include "toolsutil.h"
 
 #include "areaoperations.h"
 #include "cellbox.h"
@@ -7,14 +8,10 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-constexpr double kPi = 3.14159265358979323846;
+using ToolsUtil::kPi;
+using ToolsUtil::normAngle;
 
-int normAngle(int a)
-{
-    a %= 36000;
-    return a < 0 ? a + 36000 : a;
-}
+namespace {
 
 QString faceName(const _TOOL_PARAMETERS *p)
 {

@@ -1,6 +1,7 @@
 // The engine's free functions: each finds its document and hands the work
 // to the document's classes.
 #include "tools.h"
+#include "toolsutil.h"
 
 #include "areaoperations.h"
 #include "bmpbuffer.h"
@@ -15,16 +16,12 @@
 #include <cmath>
 #include <cstring>
 
+using ToolsUtil::mark;
+
 namespace {
 ToolsDocument *docOf(int id)
 {
     return DocumentRegistry::find(id);
-}
-
-void mark(quint32 *res, quint32 bits)
-{
-    if (res)
-        *res |= bits;
 }
 
 template<typename T>

@@ -1,20 +1,14 @@
 #include "workingarea.h"
 #include "cellbox.h"
+#include "toolsutil.h"
 
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
-namespace {
-constexpr double kPi = 3.14159265358979323846;
-
-int floorMod(int a, int m)
-{
-    const int r = a % m;
-    return r < 0 ? r + m : r;
-}
-} // namespace
+using ToolsUtil::floorMod;
+using ToolsUtil::kPi;
 
 WorkingArea::~WorkingArea()
 {
