@@ -1065,3 +1065,8 @@ T.update({
 "un comando punto è fuori dai ranghi del file": ("a point command is outside the file's ranks", "un comando de punto está fuera de las filas del archivo", "某个点命令超出文件的行范围"),
 "una striscia è fuori dai passi del file": ("a strip is outside the file's steps", "una franja está fuera de los pasos del archivo", "某个条带超出文件的步范围"),
 })
+
+T.update({
+"Impossibile leggere il file %1": ("Cannot read the file %1", "No se puede leer el archivo %1", "无法读取文件 %1"),
+"Riporta il comando automatico dei comandi spostati, modificati o cancellati selezionati": ("Puts back the automatic command of the selected moved, modified or deleted commands", "Restablece el comando automático de los comandos movidos, modificados o borrados seleccionados", "恢复所选已移动、已修改或已删除命令的自动命令"),
+})

@@ -2144,6 +2144,10 @@ Do you want to save the changes?</translation>
         <translation>USB codification saved in 
 %1</translation>
     </message>
+    <message>
+        <source>Impossibile leggere il file %1</source>
+        <translation>Cannot read the file %1</translation>
+    </message>
 </context>
 <context>
     <name>QProjectChildWindowClass</name>

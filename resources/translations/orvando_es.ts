@@ -2146,6 +2146,10 @@ Vuoi salvare le modifiche fatte ?</source>
         <translation>Codificación en USB guardada en 
 %1</translation>
     </message>
+    <message>
+        <source>Impossibile leggere il file %1</source>
+        <translation>No se puede leer el archivo %1</translation>
+    </message>
 </context>
 <context>
     <name>QProjectChildWindowClass</name>

@@ -2060,6 +2060,10 @@ Vuoi salvare le modifiche fatte ?</source>
 %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Impossibile leggere il file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QProjectChildWindowClass</name>

@@ -2129,6 +2129,10 @@ Vuoi salvare le modifiche fatte ?</source>
         <translation>USB 编码已保存到 
 %1</translation>
     </message>
+    <message>
+        <source>Impossibile leggere il file %1</source>
+        <translation>无法读取文件 %1</translation>
+    </message>
 </context>
 <context>
     <name>QProjectChildWindowClass</name>

@@ -534,6 +534,14 @@
         <source>Comandi modificati in Modalità Comandi Liberi: %1</source>
         <translation>Commands changed in Free Command Mode: %1</translation>
     </message>
+    <message>
+        <source>Ripristina</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Riporta il comando automatico dei comandi spostati, modificati o cancellati selezionati</source>
+        <translation>Puts back the automatic command of the selected moved, modified or deleted commands</translation>
+    </message>
 </context>
 <context>
     <name>QDlgFreeCmdVerify</name>

@@ -534,6 +534,14 @@
         <source>Comandi modificati in Modalità Comandi Liberi: %1</source>
         <translation>Comandos modificados en modo de comandos libres: %1</translation>
     </message>
+    <message>
+        <source>Ripristina</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Riporta il comando automatico dei comandi spostati, modificati o cancellati selezionati</source>
+        <translation>Restablece el comando automático de los comandos movidos, modificados o borrados seleccionados</translation>
+    </message>
 </context>
 <context>
     <name>QDlgFreeCmdVerify</name>

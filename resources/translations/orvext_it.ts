@@ -534,6 +534,14 @@
         <source>Comandi modificati in Modalità Comandi Liberi: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Ripristina</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Riporta il comando automatico dei comandi spostati, modificati o cancellati selezionati</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QDlgFreeCmdVerify</name>

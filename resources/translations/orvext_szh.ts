@@ -534,6 +534,14 @@
         <source>Comandi modificati in Modalità Comandi Liberi: %1</source>
         <translation>在自由命令模式下修改的命令：%1</translation>
     </message>
+    <message>
+        <source>Ripristina</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Riporta il comando automatico dei comandi spostati, modificati o cancellati selezionati</source>
+        <translation>恢复所选已移动、已修改或已删除命令的自动命令</translation>
+    </message>
 </context>
 <context>
     <name>QDlgFreeCmdVerify</name>
