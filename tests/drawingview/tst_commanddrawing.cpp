@@ -594,6 +594,9 @@ void TstCommandDrawing::stripLabelsFollowTheirData()
         v->drawCommandOverlays(&p, QRect(x / z, y / z, image.width() / z + 1, image.height() / z + 1));
         return image;
     };
+    // Scroll bars that come and go with a layout change move the viewport:
+    // both pictures are taken once the layout has settled.
+    QApplication::processEvents();
     const QImage before = paint(view());
     if (change == QLatin1String("value"))
         speed->value3 = 151;
@@ -605,6 +608,7 @@ void TstCommandDrawing::stripLabelsFollowTheirData()
         work->currentCommandDevice = cmdtest::columnOf(m_pWindow, 2, 0);
     if (change == QLatin1String("device"))
         commands()->addCommandStrip(2)->setQuota(0, 30, 40);
+    QApplication::processEvents();
     const QImage after = paint(view());
     QVERIFY(after != before);
 
