@@ -409,6 +409,24 @@ void TstAppFreeMode::insertFromTheDrawingShowsItsMark()
     // The whole table rebuilt (as a scene update does) keeps it too.
     v->collectCommandLists();
     QCOMPARE(v->commandMarks().value(qMakePair(line, needle)), QList<QMacDeviceInfo *>{lin});
+
+    // Saved in free-command mode and opened again: it reopens in the mode,
+    // the drawing on the work copy with the mark of the free command.
+    QVERIFY(w->commitFreeMode());
+    QVERIFY(w->writeProject(m_copy));
+    w->setModified(false, 0);
+    m_window.reset(new QOrvandoMainWindow(&m_scene));
+    QVERIFY(m_window->init(QStringList()));
+    m_window->postInit();
+    m_window->show();
+    m_window->loadProject(QOrvandoCom::projectFilesExt(), m_copy);
+    w = active();
+    QVERIFY(w && w->isFreeModeActive());
+    v = w->projectView();
+    QCOMPARE(v->projectDoc(), w->workProjectDoc());
+    QVERIFY(w->workProjectDoc()->refCommands()->hasCommandPoint(kLin, needle, line));
+    lin = w->workDoc()->refMachine()->refMacCommand()->refDeviceInfo(1, kLin);
+    QCOMPARE(v->commandMarks().value(qMakePair(line, needle)), QList<QMacDeviceInfo *>{lin});
 }
 
 QTEST_MAIN(TstAppFreeMode)
