@@ -9,9 +9,14 @@
 #include "app/qorvandoprompt.h"
 #include "commands/qdockcommand.h"
 #include "commands/qprojectfreemodemanager.h"
+#include "drawingview/qprojectview.h"
 #include "projectwindow/qprojectchildwindow.h"
 
+#include "qcommand.h"
+#include "qdlgcmddevice.h"
 #include "qdlgfreecmdreport.h"
+#include "qmaccommand.h"
+#include "qorvandomachine.h"
 #include "qdlgvellknitdata.h"
 #include "qorvandocom.h"
 #include "qorvandodoc.h"
@@ -22,6 +27,9 @@
 #include "qprojectdoc.h"
 
 #include <QAction>
+#include <QContextMenuEvent>
+#include <QMenu>
+#include <QScrollBar>
 #include <QFile>
 #include <QGraphicsScene>
 #include <QPointer>
@@ -46,6 +54,7 @@ private slots:
     void vellColoursAssigned_data();
     void vellColoursAssigned();
     void closingWithTheReportOpen();
+    void insertFromTheDrawingShowsItsMark();
 
 private:
     QProjectChildWindow *active() const
@@ -355,6 +364,69 @@ void TstAppFreeMode::closingWithTheReportOpen()
     QTRY_VERIFY(!report || !report->isVisible());
     m_window.reset();
     QTRY_VERIFY(!report);
+}
+
+// ---------------------------------------------------------------- marks on the drawing
+
+void TstAppFreeMode::insertFromTheDrawingShowsItsMark()
+{
+    QProjectChildWindow *w = openDemo();
+    QVERIFY(w);
+    QVERIFY(enterFreeMode(w));
+    QProjectView *v = w->projectView();
+    QProjectDoc *work = w->workProjectDoc();
+    QVERIFY(v && work && v->projectDoc() == work);
+    QMacCommand *catalogue = w->workDoc()->refMachine()->refMacCommand();
+    constexpr int kLin = 5;
+    QMacDeviceInfo *lin = catalogue->refDeviceInfo(1, kLin);
+    QVERIFY(lin);
+    work->currentCommandDevice = catalogue->indexOfDeviceInfo(1, kLin);
+    const int needle = 20;
+    const int line = work->getCaricoLines() + 17;
+    QVERIFY(!work->refCommands()->hasCommandPoint(kLin, needle, line));
+
+    QProjectView::setMenuHook([](QMenu &menu) -> QAction * {
+        for (QAction *a : menu.actions())
+            if (a->text() == QLatin1String("&Inserisci"))
+                return a;
+        return nullptr;
+    });
+    QDlgCmdDevice::setTestHook([](QDlgCmdDevice &) { return 1; });
+    const int z = v->zoom();
+    const QPoint cell = v->cellOfCommand(QPoint(needle, line));
+    v->horizontalScrollBar()->setValue(cell.x() * z - v->viewport()->width() / 2);
+    v->verticalScrollBar()->setValue(cell.y() * z - v->viewport()->height() / 2);
+    const QPoint pos(cell.x() * z + z / 2 - v->horizontalScrollBar()->value(),
+                     cell.y() * z + z / 2 - v->verticalScrollBar()->value());
+    QContextMenuEvent event(QContextMenuEvent::Mouse, pos, v->viewport()->mapToGlobal(pos));
+    QApplication::sendEvent(v->viewport(), &event);
+    QProjectView::setMenuHook({});
+    QDlgCmdDevice::setTestHook({});
+
+    QVERIFY(w->workProjectDoc()->refCommands()->hasCommandPoint(kLin, needle, line));
+    QCOMPARE(v->projectDoc(), w->workProjectDoc());
+    QCOMPARE(v->commandMarks().value(qMakePair(line, needle)), QList<QMacDeviceInfo *>{lin});
+    // The whole table rebuilt (as a scene update does) keeps it too.
+    v->collectCommandLists();
+    QCOMPARE(v->commandMarks().value(qMakePair(line, needle)), QList<QMacDeviceInfo *>{lin});
+
+    // Saved in free-command mode and opened again: it reopens in the mode,
+    // the drawing on the work copy with the mark of the free command.
+    QVERIFY(w->commitFreeMode());
+    QVERIFY(w->writeProject(m_copy));
+    w->setModified(false, 0);
+    m_window.reset(new QOrvandoMainWindow(&m_scene));
+    QVERIFY(m_window->init(QStringList()));
+    m_window->postInit();
+    m_window->show();
+    m_window->loadProject(QOrvandoCom::projectFilesExt(), m_copy);
+    w = active();
+    QVERIFY(w && w->isFreeModeActive());
+    v = w->projectView();
+    QCOMPARE(v->projectDoc(), w->workProjectDoc());
+    QVERIFY(w->workProjectDoc()->refCommands()->hasCommandPoint(kLin, needle, line));
+    lin = w->workDoc()->refMachine()->refMacCommand()->refDeviceInfo(1, kLin);
+    QCOMPARE(v->commandMarks().value(qMakePair(line, needle)), QList<QMacDeviceInfo *>{lin});
 }
 
 QTEST_MAIN(TstAppFreeMode)

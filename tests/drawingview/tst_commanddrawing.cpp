@@ -88,8 +88,14 @@ private slots:
     void stripLabelsFollowTheirData_data();
     void stripLabelsFollowTheirData();
     void deviceChosenInTheHeaderRows();
+    void freeModeMarksOnTheDrawing();
 
 private:
+    // A project window in free-command mode, on a new demo project or on
+    // the project `file`, as the main window enters it.
+    QProjectChildWindow *openFreeMode(const QString &file = QString());
+    // The colour at the centre of a command cell, and at an empty cell.
+    bool cellPainted(int needle, int line, int emptyNeedle);
     // A project window showing its article's command plane (the work copy),
     // on a new demo project of `rows` rows or on the project `file`.
     QProjectChildWindow *openCommandPlane(int rows, const QString &file = QString());
@@ -157,6 +163,45 @@ QProjectChildWindow *TstCommandDrawing::openCommandPlane(int rows, const QString
     if (!view()->m_bCommandMode || view()->projectDoc() != w->workProjectDoc())
         return nullptr;
     return w;
+}
+
+QProjectChildWindow *TstCommandDrawing::openFreeMode(const QString &file)
+{
+    m_pMain.reset(new QMainWindow());
+    m_pMain->resize(1400, 900);
+    auto *w = new QProjectChildWindow(&m_scene, nullptr, m_pMain.get());
+    m_pMain->setCentralWidget(w);
+    w->connectMainWindow(m_pMain.get());
+    w->connectViews(m_pMain.get());
+    QString error;
+    if (!file.isEmpty() ? !w->loadFile(file) : !pwtest::openDemoProject(w, 96, &error)) {
+        qWarning("%s", qPrintable(error));
+        return nullptr;
+    }
+    m_pMain->show();
+    if (!QTest::qWaitForWindowExposed(m_pMain.get()))
+        return nullptr;
+    m_path = !file.isEmpty() ? file : m_dir.filePath(QStringLiteral("freemode.orv"));
+    w->projectDoc()->setPathFileName(m_path);
+    w->snapshotFreeModeDoc();
+    if (!w->enterFreeMode(false, true))
+        return nullptr;
+    m_pWindow = w;
+    w->workProjectDoc()->currentCommandDevice = -1;
+    if (!view()->m_bCommandMode || view()->projectDoc() != w->workProjectDoc())
+        return nullptr;
+    return w;
+}
+
+bool TstCommandDrawing::cellPainted(int needle, int line, int emptyNeedle)
+{
+    QProjectView *v = view();
+    auto colourAt = [v](const QPoint &pos) {
+        v->viewport()->repaint();
+        return v->viewport()->grab().toImage().pixelColor(pos);
+    };
+    const QColor plane = colourAt(showCommandCell(emptyNeedle, line));
+    return colourAt(showCommandCell(needle, line)) != plane;
 }
 
 void TstCommandDrawing::chooseDevice(int type)
@@ -667,6 +712,48 @@ void TstCommandDrawing::deviceChosenInTheHeaderRows()
     emit m_pWindow->commandPanel(0)->signalHighlightColumn(true, lin + 1);
     emit m_pWindow->dockBuildArt()->signalViewCommand(true, m_path);
     QCOMPARE(work->currentCommandDevice, -1);
+}
+
+
+// ---------------------------------------------------------------- free-command mode
+
+void TstCommandDrawing::freeModeMarksOnTheDrawing()
+{
+    QVERIFY(openFreeMode());
+    QVERIFY(m_pWindow->setZoomLevel(QOrvandoCom::m_nCmdPlaneMinZoomLevel + 4));
+    const int needle = 20;
+    const int line = m_pWindow->workProjectDoc()->getCaricoLines() + 17;
+    QVERIFY(!commands()->hasCommandPoint(kLin, needle, line));
+    chooseDevice(kLin);
+    QProjectView::setMenuHook([](QMenu &menu) -> QAction * {
+        for (QAction *a : menu.actions())
+            if (a->text() == QLatin1String("&Inserisci"))
+                return a;
+        return nullptr;
+    });
+    QDlgCmdDevice::setTestHook([](QDlgCmdDevice &d) {
+        d.setField(QStringLiteral("spnValue"), 7);
+        return 1;
+    });
+    rightClick(needle, line);
+    QVERIFY(commands()->hasCommandPoint(kLin, needle, line));
+    // Inserted from the drawing: its mark stands on its cell and is painted.
+    QCOMPARE(view()->commandMarks().value(qMakePair(line, needle)), QList<QMacDeviceInfo *>{device(1, kLin)});
+    m_pWindow->workProjectDoc()->currentCommandDevice = -1;
+    QVERIFY(cellPainted(needle, line, needle + 4));
+
+    // Saved in free-command mode and reopened: the work copy's marks again.
+    QVERIFY(m_pWindow->commitFreeMode());
+    QVERIFY(m_pWindow->writeProject(m_path));
+    const QString path = m_path;
+    QProjectView::setMenuHook({});
+    m_pMain.reset();
+    m_pWindow = nullptr;
+    QVERIFY(openFreeMode(path));
+    QVERIFY(m_pWindow->setZoomLevel(QOrvandoCom::m_nCmdPlaneMinZoomLevel + 4));
+    QVERIFY(commands()->hasCommandPoint(kLin, needle, line));
+    QCOMPARE(view()->commandMarks().value(qMakePair(line, needle)), QList<QMacDeviceInfo *>{device(1, kLin)});
+    QVERIFY(cellPainted(needle, line, needle + 4));
 }
 
 QTEST_MAIN(TstCommandDrawing)
