@@ -32,16 +32,26 @@ bool QIMuvoShell::init()
 {
     if (m_sharedMemory)
         return m_block != nullptr;
-    m_sharedMemory = new QSharedMemory();
-    if (usesNativeKey())
-        m_sharedMemory->setNativeKey(nativeKey());
-    else
-        m_sharedMemory->setKey(keyName());
     // A segment left by a crashed run would refuse the creation: attaching
-    // and detaching once removes it when nobody else holds it.
-    if (m_sharedMemory->attach())
-        m_sharedMemory->detach();
-    if (!m_sharedMemory->create(kSize, QSharedMemory::ReadWrite))
+    // and detaching once removes it when nobody else holds it. When its key
+    // file is gone (the runtime folder was emptied), attaching cannot find it
+    // until create() has made the key file again, so one more round then,
+    // on a new object: a failed create() leaves the object unusable.
+    bool created = false;
+    for (int round = 0; round < 2 && !created; ++round) {
+        delete m_sharedMemory;
+        m_sharedMemory = new QSharedMemory();
+        if (usesNativeKey())
+            m_sharedMemory->setNativeKey(nativeKey());
+        else
+            m_sharedMemory->setKey(keyName());
+        if (m_sharedMemory->attach())
+            m_sharedMemory->detach();
+        created = m_sharedMemory->create(kSize, QSharedMemory::ReadWrite);
+        if (!created && m_sharedMemory->error() != QSharedMemory::AlreadyExists)
+            break;
+    }
+    if (!created)
         return false;
     m_block = static_cast<uchar *>(m_sharedMemory->data());
     std::memset(m_block, 0, kSize);

@@ -76,6 +76,7 @@ private slots:
     void secondRequestRefusedAndKilledShellFails();
     void impossibleAnswersAreAFailure_data();
     void impossibleAnswersAreAFailure();
+    void staleBlockDoesNotStopTheNextRequest_data();
     void staleBlockDoesNotStopTheNextRequest();
 
 private:
@@ -350,8 +351,18 @@ void TestShellLink::impossibleAnswersAreAFailure()
     QCOMPARE(line, QStringLiteral("unchanged"));
 }
 
+void TestShellLink::staleBlockDoesNotStopTheNextRequest_data()
+{
+    QTest::addColumn<bool>("keyFileGone");
+    QTest::newRow("key file kept") << false;
+    // The runtime folder emptied since (a new login, a test's fresh home):
+    // the new key file may take the old one's inode, hence the old key.
+    QTest::newRow("key file gone") << true;
+}
+
 void TestShellLink::staleBlockDoesNotStopTheNextRequest()
 {
+    QFETCH(bool, keyFileGone);
     delete m_link;
     m_link = nullptr;
     // A run that crashed with the block created: the segment outlives it.
@@ -367,6 +378,8 @@ void TestShellLink::staleBlockDoesNotStopTheNextRequest()
     int status = 0;
     QCOMPARE(waitpid(child, &status, 0), child);
     QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    if (keyFileGone && MuvoraBlock::usesNativeKey())
+        QVERIFY(QFile::remove(MuvoraBlock::nativeKey()));
 
     m_link = new QIMuvoShell();
     QVERIFY(m_link->init());
