@@ -141,12 +141,25 @@ bool QProjectView::collectCommandLists()
     if (!catalogue || !m_pProjectDoc)
         return true;
     const QCommand *commands = m_pProjectDoc->refCommands();
-    // The devices' shown flags stay as the machine description and the
-    // machine-commands dock set them: they belong to the shared catalogue,
-    // not to the project, and the command plane shows its columns by them.
+    // A device is shown, as a column and on the drawing, when the project
+    // uses it; the dock's buttons change that until the next rebuild.
+    const QList<int> points = commands->listCommandPointsId();
+    const QList<int> strips = commands->listCommandStripsId();
+    const QList<int> steps = commands->listCommandStepsId();
     for (int i = 0; i < catalogue->countDeviceInfo(); ++i) {
         QMacDeviceInfo *d = catalogue->refDeviceInfo(i);
-        if (!d || d->pixmapCount() == 0 || d->kind() != QMacDeviceInfo::eKindPoint)
+        if (!d || d->pixmapCount() == 0)
+            continue;
+        bool present;
+        switch (d->kind()) {
+        case QMacDeviceInfo::eKindPoint: present = points.contains(d->type()); break;
+        case QMacDeviceInfo::eKindStrip: present = strips.contains(d->type()); break;
+        case QMacDeviceInfo::eKindStep: present = steps.contains(d->type()); break;
+        default: continue;
+        }
+        d->m_bColumnShown = present;
+        d->m_bDrawShown = present;
+        if (d->kind() != QMacDeviceInfo::eKindPoint)
             continue;
         for (const QCommand::LineNeedle &place : commands->listCommandPoint(d->type()))
             addCommandMark(QPoint(place.second, place.first), d);

@@ -5,8 +5,10 @@
 #include "../projectwindow/pwtestsupport.h"
 
 #include "commands/qcommandview.h"
+#include "commands/qdockcommand.h"
 
 #include "qmaccommand.h"
+#include "qmacdeviceinfo.h"
 #include "qorvandomachine.h"
 
 #include <QAbstractItemView>
@@ -22,6 +24,15 @@ inline QMacCommand *catalogue(QProjectChildWindow *w)
 inline int columnOf(QProjectChildWindow *w, int kind, int type)
 {
     return catalogue(w)->indexOfDeviceInfo(kind, type);
+}
+
+// Shows the columns first..last as the dock's device buttons do: a fresh
+// project shows only the devices its commands use.
+inline void showColumns(QProjectChildWindow *w, int first, int last)
+{
+    for (int k = first; k <= last; ++k)
+        if (const QMacDeviceInfo *d = catalogue(w)->refDeviceInfo(k))
+            emit w->dockCommand()->signalShowCommand(true, d->id());
 }
 
 // A right click on the grid cell of a step and a device column.

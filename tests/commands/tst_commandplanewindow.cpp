@@ -217,6 +217,8 @@ void TstCommandPlaneWindow::highlightFromTheHeaderRows()
     QProjectDoc *work = w->workProjectDoc();
     const int speed = cmdtest::columnOf(w, 3, 0);
     const int stop = cmdtest::columnOf(w, 3, 1);
+    cmdtest::showColumns(w, speed, speed);
+    cmdtest::showColumns(w, stop, stop);
     QCommandPanel *top = w->commandPanel(0);
     QCommandPanel *bottom = w->commandPanel(1);
 
@@ -251,6 +253,7 @@ void TstCommandPlaneWindow::moveColumnsWithTheMover()
     QProjectDoc *work = w->workProjectDoc();
     QMoveColumns *mover = w->moveColumns();
     const int speed = cmdtest::columnOf(w, 3, 0);
+    cmdtest::showColumns(w, 0, speed + 3);
     QMacDeviceInfo *speedDevice = catalogue->refDeviceInfo(speed);
     QMacDeviceInfo *right = catalogue->refDeviceInfo(speed + 1);
     QMacDeviceInfo *twoRight = catalogue->refDeviceInfo(speed + 2);
@@ -311,6 +314,7 @@ void TstCommandPlaneWindow::articlePlaneEditedSavedAndReloaded()
         d.setField(QStringLiteral("spnValue"), 180);
         return 1;
     });
+    cmdtest::showColumns(w, cmdtest::columnOf(w, 3, 0), cmdtest::columnOf(w, 3, 0));
     cmdtest::rightClick(w->commandView(), 4, cmdtest::columnOf(w, 3, 0));
     QVERIFY(w->workProjectDoc()->refCommands()->refCommandStep(0, 4));
     QVERIFY(!w->projectDoc()->refCommands()->refCommandStep(0, 4));

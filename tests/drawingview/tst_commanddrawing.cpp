@@ -416,6 +416,25 @@ void TstCommandDrawing::marksFollowTheCommands()
     const QProjectView::MarkKey both(line, 10), one(line, 30);
     QCOMPARE(int(view()->commandMarks().value(both).size()), 2);
     QCOMPARE(view()->commandMarks().value(one), QList<QMacDeviceInfo *>{device(1, kCam)});
+    // The devices the project uses are shown, as columns and on the drawing;
+    // the others are hidden until the dock shows them.
+    QMacCommand *catalogue = cmdtest::catalogue(m_pWindow);
+    int hidden = 0;
+    for (int i = 0; i < catalogue->countDeviceInfo(); ++i) {
+        const QMacDeviceInfo *d = catalogue->refDeviceInfo(i);
+        if (!d || d->pixmapCount() == 0 || d->kind() != QMacDeviceInfo::eKindPoint)
+            continue;
+        const bool used = d->type() == kLin || d->type() == kCam;
+        QCOMPARE(d->m_bColumnShown, used);
+        QCOMPARE(d->m_bDrawShown, used);
+        hidden += used ? 0 : 1;
+    }
+    QVERIFY(hidden > 0);
+    const bool speedUsed = !commands()->listCommandStepsId().isEmpty() && commands()->listCommandStepsId().contains(0);
+    QCOMPARE(device(3, 0)->m_bColumnShown, speedUsed);
+    commands()->addCommandStep(0, 2)->value3 = 150;
+    QVERIFY(view()->collectCommandLists());
+    QVERIFY(device(3, 0)->m_bColumnShown && device(3, 0)->m_bDrawShown);
 
     // The last device of a place takes the place with it.
     QVERIFY(view()->removeCommandMark(QPoint(30, line), device(1, kCam)));
