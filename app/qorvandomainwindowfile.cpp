@@ -665,7 +665,12 @@ bool QOrvandoMainWindow::createProjectDoc(QOrvandoMainWindow *mainWindow, QProje
         return giveUp();
     }
     QProjectDoc *project = doc->refProjectDoc();
-    project->createProjArch(child->currentFile());
+    QString archiveError;
+    if (!project->createProjArch(child->currentFile(), QString(), &archiveError)) {
+        QApplication::restoreOverrideCursor();
+        QProjectChildWindow::warnArchiveFolder(mainWindow, archiveError);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
     doc->initAccSetupDef();
     doc->initAliSetupDefValues();
     QApplication::restoreOverrideCursor();

@@ -194,7 +194,12 @@ bool QProjectChildWindow::loadFile(const QString &fileName)
     }
     setChildMode(true);
     QProjectDoc *project = projectDoc();
-    project->createProjArch(fileName);
+    QString archiveError;
+    if (!project->createProjArch(fileName, QString(), &archiveError)) {
+        QApplication::restoreOverrideCursor();
+        warnArchiveFolder(QApplication::activeWindow(), archiveError);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
     m_pDoc->initAliSetupDefValues();
     setCurrentFile(fileName, false);
     if (m_pScsManager)
@@ -368,7 +373,11 @@ void QProjectChildWindow::renameProjectArchive()
     if (target.isEmpty() || !QDir().rename(old, target))
         return; // the project keeps its folder
     project->setProjArchDir(target);
-    project->refProjectArchive()->extractFiles(target + QLatin1Char('/'));
+    // The folder came along whole; a file that cannot be refreshed keeps
+    // its earlier copy there.
+    QString why;
+    if (!project->refProjectArchive()->extractFiles(target + QLatin1Char('/'), &why))
+        warnArchiveFolder(m_pMainWidget, why);
     if (m_pSavedDoc)
         m_pSavedDoc->refProjectDoc()->setProjArchDir(target);
     if (m_bBuildArtOpen && m_pDockBuildArt && m_pDockBuildArt->projectDoc())
