@@ -232,7 +232,7 @@ public:
     void scsFeedsCheck(const QVector<int> &before);
     // The article-build dock's requests to show and refresh the commands.
     void connectDockBuildArt();
-    bool exportPlaneImage(const QString &folder, const QString &format) override;
+    bool exportPlaneImage(const QString &folder, const QString &format, QString *error = nullptr) override;
 
     // ---- article build and command plane
     bool isBuildArtOpen() const { return m_bBuildArtOpen; }

@@ -601,7 +601,7 @@ bool QProjectChildWindow::showReport()
     return true;
 }
 
-bool QProjectChildWindow::exportPlaneImage(const QString &folder, const QString &format)
+bool QProjectChildWindow::exportPlaneImage(const QString &folder, const QString &format, QString *error)
 {
     const QString base = QFileInfo(projectDoc()->getPathFileName()).completeBaseName();
     if (base.isEmpty() || folder.isEmpty() || !m_pImage)
@@ -613,10 +613,12 @@ bool QProjectChildWindow::exportPlaneImage(const QString &folder, const QString 
     const QImage image = QImage::fromData(buffer, size, "BMP");
     const QString path = QStringLiteral("%1/%2.%3").arg(folder, base, format);
     const QByteArray imageFormat = format.toLatin1();
-    const bool saved = !image.isNull()
-                       && QOrvandoFileWriter::write(path, [&](QIODevice &device) {
-                              return image.save(&device, imageFormat.constData());
-                          }).isEmpty();
+    const QString failed = image.isNull() ? tr("l'immagine del piano non può essere creata")
+                                          : QOrvandoFileWriter::write(path, [&](QIODevice &device) {
+                                                return image.save(&device, imageFormat.constData());
+                                            });
     ToolsDeallocHBitmapBuffer(buffer);
-    return saved;
+    if (error)
+        *error = failed;
+    return failed.isEmpty();
 }

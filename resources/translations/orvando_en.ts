@@ -2156,6 +2156,10 @@ I file dell&apos;archivio restano nel progetto.</source>
 %1
 The archive&apos;s files stay in the project.</translation>
     </message>
+    <message>
+        <source>l&apos;immagine del piano non può essere creata</source>
+        <translation>the plane&apos;s image cannot be made</translation>
+    </message>
 </context>
 <context>
     <name>QProjectChildWindowClass</name>

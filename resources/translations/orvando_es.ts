@@ -2158,6 +2158,10 @@ I file dell&apos;archivio restano nel progetto.</source>
 %1
 Los archivos del archivo permanecen en el proyecto.</translation>
     </message>
+    <message>
+        <source>l&apos;immagine del piano non può essere creata</source>
+        <translation>no se puede crear la imagen del plano</translation>
+    </message>
 </context>
 <context>
     <name>QProjectChildWindowClass</name>

@@ -2070,6 +2070,10 @@ Vuoi salvare le modifiche fatte ?</source>
 I file dell&apos;archivio restano nel progetto.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>l&apos;immagine del piano non può essere creata</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QProjectChildWindowClass</name>

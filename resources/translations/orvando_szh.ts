@@ -2141,6 +2141,10 @@ I file dell&apos;archivio restano nel progetto.</source>
 %1
 归档中的文件仍保留在项目中。</translation>
     </message>
+    <message>
+        <source>l&apos;immagine del piano non può essere creata</source>
+        <translation>无法生成平面的图像</translation>
+    </message>
 </context>
 <context>
     <name>QProjectChildWindowClass</name>

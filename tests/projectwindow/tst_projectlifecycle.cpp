@@ -824,8 +824,10 @@ void TstProjectLifeCycle::planeImageExport()
     QVERIFY(w->exportPlaneImage(out, format));
     const QImage image(out + QStringLiteral("/Picture.") + format);
     QCOMPARE(image.size(), QSize(w->projectDoc()->getWidth(), w->projectDoc()->getHeight()));
-    // A folder that does not exist: false, nothing claimed.
-    QVERIFY(!w->exportPlaneImage(out + QStringLiteral("/missing"), format));
+    // A folder that does not exist: false, nothing claimed, and why.
+    QString why;
+    QVERIFY(!w->exportPlaneImage(out + QStringLiteral("/missing"), format, &why));
+    QVERIFY2(why.contains(QDir::toNativeSeparators(out + QStringLiteral("/missing/Picture.") + format)), qPrintable(why));
     w->projectDoc()->deleteProjArch();
 }
 
