@@ -9,6 +9,8 @@
 #include <QSaveFile>
 #include <QTextStream>
 
+#include <cerrno>
+
 namespace {
 
 // A relative path of plain names below folder ("Cod/x.cod"), else empty.
@@ -25,9 +27,22 @@ QString childRelative(const QString &folder, const QString &relative)
 
 // The shell program has no translations and links no OrvCom: its answers
 // are Italian lines the window reads (see QProjectChildWindow::pollCodeServer).
-QString writeFailure(const QString &path, const QFileDevice &file)
+QString writeFailure(const QString &path, const QFileDevice &file, const QString &system = QString())
 {
-    return QStringLiteral("Impossibile scrivere il file %1 (%2)").arg(QDir::toNativeSeparators(path), file.errorString());
+    return QStringLiteral("Impossibile scrivere il file %1 (%2)")
+        .arg(QDir::toNativeSeparators(path), system.isEmpty() ? file.errorString() : system);
+}
+
+// Qt's commit() takes a write the system cut short (a full disk) at its last
+// flush for a whole one: flush first, keeping the system's reason.
+bool flushed(const QString &path, QSaveFile &file, QString *error)
+{
+    if (file.flush())
+        return true;
+    const QString system = qt_error_string(errno);
+    *error = writeFailure(path, file, file.error() != QFileDevice::NoError ? QString() : system);
+    file.cancelWriting();
+    return false;
 }
 
 bool writeText(const QString &path, const QString &text, QString *error)
@@ -43,6 +58,8 @@ bool writeText(const QString &path, const QString &text, QString *error)
         f.cancelWriting();
         return false;
     }
+    if (!flushed(path, f, error))
+        return false;
     if (!f.commit()) {
         *error = writeFailure(path, f);
         return false;
@@ -97,6 +114,8 @@ bool MuvoraShell::copyAtomic(const QString &src, const QString &dst, QString *er
         if (n == 0)
             break;
     }
+    if (!flushed(dst, out, error))
+        return false;
     if (!out.commit()) {
         *error = writeFailure(dst, out);
         return false;

@@ -431,6 +431,10 @@
         <source>il file non può essere completato</source>
         <translation>el archivo no se puede completar</translation>
     </message>
+    <message>
+        <source>scrittura incompleta</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoHelp</name>

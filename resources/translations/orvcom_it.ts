@@ -427,6 +427,10 @@
         <source>il file non può essere completato</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>scrittura incompleta</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoHelp</name>

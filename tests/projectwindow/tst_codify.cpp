@@ -293,6 +293,7 @@ void TestCodify::stagingFailureSaysWhy()
     // by a folder. The progress window says so, with the reason naming the
     // file, and no request starts.
     const QString stage = machine() + QStringLiteral("/Code/DEMO-Rombi.cwk");
+    QFile::remove(stage);
     QVERIFY(QDir().mkpath(stage + QStringLiteral("/dentro")));
     const bool started = m_child->codify(0);
     const QStringList lines = m_child->progressDialog()->lines();
