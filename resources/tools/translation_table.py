@@ -1087,6 +1087,7 @@ T.update({
 "Il file %1 è un collegamento: non viene sostituito": ("The file %1 is a link: it is not replaced", "El archivo %1 es un enlace: no se sustituye", "文件 %1 是链接：不会被替换"),
 "Nessuna cartella macchina: la cartella archivio del progetto non può essere creata": ("No machine folder: the project's archive folder cannot be created", "Ninguna carpeta de máquina: no se puede crear la carpeta de archivo del proyecto", "没有机器文件夹：无法创建项目的归档文件夹"),
 "Nome di file non valido nell'archivio del progetto: %1": ("Invalid file name in the project's archive: %1", "Nombre de archivo no válido en el archivo del proyecto: %1", "项目归档中的文件名无效：%1"),
+"scrittura incompleta": ("incomplete write", "escritura incompleta", "写入不完整"),
 "l'immagine del piano non può essere creata": ("the plane's image cannot be made", "no se puede crear la imagen del plano", "无法生成平面的图像"),
 "La cartella archivio del progetto non è stata preparata.\n%1\nI file dell'archivio restano nel progetto.": ("The project's archive folder was not prepared.\n%1\nThe archive's files stay in the project.", "No se ha preparado la carpeta de archivo del proyecto.\n%1\nLos archivos del archivo permanecen en el proyecto.", "未能准备项目的归档文件夹。\n%1\n归档中的文件仍保留在项目中。"),
 })

@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>scrittura incompleta</source>
-        <translation type="unfinished"></translation>
+        <translation>incomplete write</translation>
     </message>
 </context>
 <context>

@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>scrittura incompleta</source>
-        <translation type="unfinished"></translation>
+        <translation>escritura incompleta</translation>
     </message>
 </context>
 <context>

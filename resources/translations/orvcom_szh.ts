@@ -433,7 +433,7 @@
     </message>
     <message>
         <source>scrittura incompleta</source>
-        <translation type="unfinished"></translation>
+        <translation>写入不完整</translation>
     </message>
 </context>
 <context>
