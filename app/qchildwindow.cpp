@@ -36,7 +36,7 @@ QGraphicsView *QChildWindow::drawView() const
     return nullptr;
 }
 
-bool QChildWindow::exportPlaneImage(const QString &, const QString &)
+bool QChildWindow::exportPlaneImage(const QString &, const QString &, QString *)
 {
     return false;
 }

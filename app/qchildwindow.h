@@ -121,7 +121,8 @@ public:
     // 41
     virtual QGraphicsView *drawView() const;
     // 42
-    virtual bool exportPlaneImage(const QString &folder, const QString &format);
+    // False with the reason in *error (when given).
+    virtual bool exportPlaneImage(const QString &folder, const QString &format, QString *error = nullptr);
     // 43
     virtual void setRowsSelected(int firstRow, int lastRow);
 

@@ -574,10 +574,11 @@ void QOrvandoMainWindow::exportImage()
     const QString path = dialog.getPathDst();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     bool exported = false;
+    QString why;
     if (type == QDlgExport::eTypeBmp)
-        exported = child->exportPlaneImage(path, QStringLiteral("BMP"));
+        exported = child->exportPlaneImage(path, QStringLiteral("BMP"), &why);
     else if (type == QDlgExport::eTypeJpg)
-        exported = child->exportPlaneImage(path, QStringLiteral("JPG"));
+        exported = child->exportPlaneImage(path, QStringLiteral("JPG"), &why);
     m_pRegistry->setExportBmpPath(path);
     QApplication::restoreOverrideCursor();
     if (exported)
@@ -585,7 +586,8 @@ void QOrvandoMainWindow::exportImage()
     else
         QOrvandoPrompt::message(this, QMessageBox::Critical, tr("Errore"),
                                 tr("Esportazione fallita !\nImpossibile scrivere l'immagine nella cartella\n%1")
-                                    .arg(QDir::toNativeSeparators(path)));
+                                        .arg(QDir::toNativeSeparators(path))
+                                    + (why.isEmpty() ? QString() : QLatin1Char('\n') + why));
 }
 
 void QOrvandoMainWindow::exitW()
@@ -665,7 +667,12 @@ bool QOrvandoMainWindow::createProjectDoc(QOrvandoMainWindow *mainWindow, QProje
         return giveUp();
     }
     QProjectDoc *project = doc->refProjectDoc();
-    project->createProjArch(child->currentFile());
+    QString archiveError;
+    if (!project->createProjArch(child->currentFile(), QString(), &archiveError)) {
+        QApplication::restoreOverrideCursor();
+        QProjectChildWindow::warnArchiveFolder(mainWindow, archiveError);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
     doc->initAccSetupDef();
     doc->initAliSetupDefValues();
     QApplication::restoreOverrideCursor();

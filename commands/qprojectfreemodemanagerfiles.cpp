@@ -335,7 +335,8 @@ void QProjectFreeModeManager::fillFreeModeDoc(QFreeModeDoc *doc, int a, int b)
     }
     QProjectArchive *archive = doc->refProjectArchive();
     for (const QString &name : std::as_const(names)) {
-        if (archive->refModuleM(name) || !QProjectArchive::isSafeName(name))
+        // Without an archive folder (it could not be made) there is no file to take.
+        if (archive->refModuleM(name) || !QProjectArchive::isSafeName(name) || project->getProjArchDir().isEmpty())
             continue;
         std::unique_ptr<QModuleDocM> module(m_pWorkDoc->loadModuleDocM(project->getProjArchDir() + QLatin1Char('/') + name));
         if (module)

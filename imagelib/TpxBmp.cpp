@@ -482,7 +482,10 @@ bool convertTpxToBmp(const QString &tpxPath, const QString &bmpPath, TpxError *e
             failure.inFile(bmpPath);
         if (!ok)
             bmp.cancelWriting();
-        else if (!bmp.commit()) {
+        else if (!flushed(bmp, &failure)) {
+            failure.inFile(bmpPath);
+            ok = false;
+        } else if (!bmp.commit()) {
             failure = TpxError(TpxError::CannotWrite).withDetail(bmp.errorString()).inFile(bmpPath);
             ok = false;
         }

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <cstring>
 
 #if defined(__SSE2__) || defined(_M_X64) || defined(_M_AMD64)
@@ -442,6 +443,16 @@ bool planeFitsData(qint64 planeBytes, qint64 dataBytes)
     return planeBytes >= 0 && dataBytes >= 0 && planeBytes <= 128 * dataBytes;
 }
 
+bool flushed(QFileDevice &file, TpxError *error)
+{
+    if (file.flush())
+        return true;
+    // The system's reason of the short write, before anything else can touch it.
+    const QString system = qt_error_string(errno);
+    *error = TpxError(TpxError::CannotWrite).withDetail(file.error() != QFileDevice::NoError ? file.errorString() : system);
+    return false;
+}
+
 bool replaceFile(const QString &path, const QByteArray &bytes, TpxError *error)
 {
     QSaveFile file(path);
@@ -450,9 +461,10 @@ bool replaceFile(const QString &path, const QByteArray &bytes, TpxError *error)
             *error = TpxError(TpxError::CannotOpen).withDetail(file.errorString()).inFile(path);
         return false;
     }
-    if (file.write(bytes) != bytes.size()) {
+    TpxError cut;
+    if (file.write(bytes) != bytes.size() || !flushed(file, &cut)) {
         if (error)
-            *error = TpxError(TpxError::CannotWrite).withDetail(file.errorString()).inFile(path);
+            *error = (cut.isError() ? cut : TpxError(TpxError::CannotWrite).withDetail(file.errorString())).inFile(path);
         file.cancelWriting();
         return false;
     }

@@ -27,6 +27,8 @@
 #include <QByteArray>
 #include <QString>
 
+class QFileDevice;
+
 namespace Lumbra {
 
 class QPalette;
@@ -104,6 +106,10 @@ QLUMBRA_EXPORT bool planeFitsData(qint64 planeBytes, qint64 dataBytes);
 // Writes bytes to path; an old file stays as it was until the new one is
 // whole, and on failure.
 bool replaceFile(const QString &path, const QByteArray &bytes, TpxError *error = nullptr);
+// Flushes what file still buffers; false with the reason in *error. Qt's
+// commit() takes a write the system cut short (a full disk) at its last
+// flush for a whole one, so a writer flushes first.
+bool flushed(QFileDevice &file, TpxError *error);
 
 // The largest file read: a plane of 65535 x 65535 bytes, coded.
 constexpr qint64 MaxFileBytes = qint64(1) << 32;

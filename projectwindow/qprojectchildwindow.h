@@ -215,6 +215,9 @@ public:
     bool askSaveFileName(const QString &caption, const QString &cfgPart, const QString &gaugePart,
                          const QString &diamPart, QString &name, bool allowSameName);
     void renameProjectArchive();
+    // The project's archive folder could not be prepared: says why; the
+    // project goes on with the archive packed in it.
+    static void warnArchiveFolder(QWidget *parent, const QString &why);
     // End of a size derivation: the derived project written under the
     // derived file name, or (not ok, or not written) the document back to
     // the size-source copy.
@@ -229,7 +232,7 @@ public:
     void scsFeedsCheck(const QVector<int> &before);
     // The article-build dock's requests to show and refresh the commands.
     void connectDockBuildArt();
-    bool exportPlaneImage(const QString &folder, const QString &format) override;
+    bool exportPlaneImage(const QString &folder, const QString &format, QString *error = nullptr) override;
 
     // ---- article build and command plane
     bool isBuildArtOpen() const { return m_bBuildArtOpen; }

@@ -289,19 +289,26 @@ bool QProjectChildWindow::runCodifyFree()
     }
 }
 
-static void showCodifyMsg(QDlgProgressBarInfo *dlg, int kind, int max, int step, int code)
+// An error line carries the reason the library gave, under the message.
+static void showCodifyMsg(QDlgProgressBarInfo *dlg, int kind, int max, int step, int code, const QString &reason)
 {
     switch (kind) {
     case 0: dlg->addDescription(code, false); dlg->setRange(0, max); dlg->setStep(step); break;
     case 1: dlg->addDescription(code, false); dlg->setRange(0, max); dlg->setStep(0); break;
     case 2: dlg->addDescription(code, false); dlg->setStep(step); break;
     case 3: dlg->addDescription(code, true); dlg->setStep(step); break;
-    case 4: dlg->addError(code); dlg->enableClose(true); break;
+    case 4:
+        if (reason.isEmpty())
+            dlg->addError(code);
+        else
+            dlg->addError(QDlgProgressBarInfo::messageText(code) + QLatin1Char('\n') + reason);
+        dlg->enableClose(true);
+        break;
     default: dlg->enableClose(true); break;
     }
 }
 
-void QProjectChildWindow::slotCodifyMsg(int type, int max, int step, int idxDesc, QString)
+void QProjectChildWindow::slotCodifyMsg(int type, int max, int step, int idxDesc, QString desc)
 {
     int kind = -1;
     switch (type) {
@@ -312,10 +319,10 @@ void QProjectChildWindow::slotCodifyMsg(int type, int max, int step, int idxDesc
     case 8: case 104: kind = 4; break;
     default: break;
     }
-    showCodifyMsg(m_pProgress, kind, max, step, idxDesc);
+    showCodifyMsg(m_pProgress, kind, max, step, idxDesc, desc);
 }
 
-void QProjectChildWindow::slotCodifyFreeMsg(int type, int max, int step, int idxDesc, QString)
+void QProjectChildWindow::slotCodifyFreeMsg(int type, int max, int step, int idxDesc, QString desc)
 {
     int kind = -1;
     switch (type) {
@@ -326,7 +333,7 @@ void QProjectChildWindow::slotCodifyFreeMsg(int type, int max, int step, int idx
     case 14: case 114: kind = 4; break;
     default: break;
     }
-    showCodifyMsg(m_pProgress, kind, max, step, idxDesc);
+    showCodifyMsg(m_pProgress, kind, max, step, idxDesc, desc);
 }
 
 // ---------------------------------------------------------------- the shell program

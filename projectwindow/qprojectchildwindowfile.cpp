@@ -194,7 +194,12 @@ bool QProjectChildWindow::loadFile(const QString &fileName)
     }
     setChildMode(true);
     QProjectDoc *project = projectDoc();
-    project->createProjArch(fileName);
+    QString archiveError;
+    if (!project->createProjArch(fileName, QString(), &archiveError)) {
+        QApplication::restoreOverrideCursor();
+        warnArchiveFolder(QApplication::activeWindow(), archiveError);
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
     m_pDoc->initAliSetupDefValues();
     setCurrentFile(fileName, false);
     if (m_pScsManager)
@@ -368,7 +373,11 @@ void QProjectChildWindow::renameProjectArchive()
     if (target.isEmpty() || !QDir().rename(old, target))
         return; // the project keeps its folder
     project->setProjArchDir(target);
-    project->refProjectArchive()->extractFiles(target + QLatin1Char('/'));
+    // The folder came along whole; a file that cannot be refreshed keeps
+    // its earlier copy there.
+    QString why;
+    if (!project->refProjectArchive()->extractFiles(target + QLatin1Char('/'), &why))
+        warnArchiveFolder(m_pMainWidget, why);
     if (m_pSavedDoc)
         m_pSavedDoc->refProjectDoc()->setProjArchDir(target);
     if (m_bBuildArtOpen && m_pDockBuildArt && m_pDockBuildArt->projectDoc())
@@ -592,7 +601,7 @@ bool QProjectChildWindow::showReport()
     return true;
 }
 
-bool QProjectChildWindow::exportPlaneImage(const QString &folder, const QString &format)
+bool QProjectChildWindow::exportPlaneImage(const QString &folder, const QString &format, QString *error)
 {
     const QString base = QFileInfo(projectDoc()->getPathFileName()).completeBaseName();
     if (base.isEmpty() || folder.isEmpty() || !m_pImage)
@@ -604,10 +613,12 @@ bool QProjectChildWindow::exportPlaneImage(const QString &folder, const QString 
     const QImage image = QImage::fromData(buffer, size, "BMP");
     const QString path = QStringLiteral("%1/%2.%3").arg(folder, base, format);
     const QByteArray imageFormat = format.toLatin1();
-    const bool saved = !image.isNull()
-                       && QOrvandoFileWriter::write(path, [&](QIODevice &device) {
-                              return image.save(&device, imageFormat.constData());
-                          }).isEmpty();
+    const QString failed = image.isNull() ? tr("l'immagine del piano non può essere creata")
+                                          : QOrvandoFileWriter::write(path, [&](QIODevice &device) {
+                                                return image.save(&device, imageFormat.constData());
+                                            });
     ToolsDeallocHBitmapBuffer(buffer);
-    return saved;
+    if (error)
+        *error = failed;
+    return failed.isEmpty();
 }

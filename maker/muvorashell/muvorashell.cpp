@@ -9,6 +9,8 @@
 #include <QSaveFile>
 #include <QTextStream>
 
+#include <cerrno>
+
 namespace {
 
 // A relative path of plain names below folder ("Cod/x.cod"), else empty.
@@ -23,16 +25,43 @@ QString childRelative(const QString &folder, const QString &relative)
     return QDir::cleanPath(folder) + QLatin1Char('/') + parts.join(QLatin1Char('/'));
 }
 
+// The shell program has no translations and links no OrvCom: its answers
+// are Italian lines the window reads (see QProjectChildWindow::pollCodeServer).
+QString writeFailure(const QString &path, const QFileDevice &file, const QString &system = QString())
+{
+    return QStringLiteral("Impossibile scrivere il file %1 (%2)")
+        .arg(QDir::toNativeSeparators(path), system.isEmpty() ? file.errorString() : system);
+}
+
+// Qt's commit() takes a write the system cut short (a full disk) at its last
+// flush for a whole one: flush first, keeping the system's reason.
+bool flushed(const QString &path, QSaveFile &file, QString *error)
+{
+    if (file.flush())
+        return true;
+    const QString system = qt_error_string(errno);
+    *error = writeFailure(path, file, file.error() != QFileDevice::NoError ? QString() : system);
+    file.cancelWriting();
+    return false;
+}
+
 bool writeText(const QString &path, const QString &text, QString *error)
 {
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly)) {
-        *error = f.errorString();
+        *error = writeFailure(path, f);
         return false;
     }
     const QByteArray bytes = text.toUtf8();
-    if (f.write(bytes) != bytes.size() || !f.commit()) {
-        *error = f.errorString();
+    if (f.write(bytes) != bytes.size()) {
+        *error = writeFailure(path, f);
+        f.cancelWriting();
+        return false;
+    }
+    if (!flushed(path, f, error))
+        return false;
+    if (!f.commit()) {
+        *error = writeFailure(path, f);
         return false;
     }
     return true;
@@ -66,22 +95,29 @@ bool MuvoraShell::copyAtomic(const QString &src, const QString &dst, QString *er
     }
     QSaveFile out(dst);
     if (!out.open(QIODevice::WriteOnly)) {
-        *error = QStringLiteral("Impossibile scrivere il file %1").arg(dst);
+        *error = writeFailure(dst, out);
         return false;
     }
     char buffer[1 << 16];
     for (;;) {
         const qint64 n = in.read(buffer, sizeof buffer);
-        if (n < 0 || (n > 0 && out.write(buffer, n) != n)) {
+        if (n < 0) {
+            *error = QStringLiteral("Impossibile leggere il file %1 (%2)").arg(QDir::toNativeSeparators(src), in.errorString());
             out.cancelWriting();
-            *error = QStringLiteral("Impossibile scrivere il file %1").arg(dst);
+            return false;
+        }
+        if (n > 0 && out.write(buffer, n) != n) {
+            *error = writeFailure(dst, out);
+            out.cancelWriting();
             return false;
         }
         if (n == 0)
             break;
     }
+    if (!flushed(dst, out, error))
+        return false;
     if (!out.commit()) {
-        *error = QStringLiteral("Impossibile scrivere il file %1").arg(dst);
+        *error = writeFailure(dst, out);
         return false;
     }
     return true;
@@ -133,6 +169,26 @@ int MuvoraShell::codify(const MuvoraBlock::Request &request, const Answer &answe
     }
     answer(QStringLiteral("Elaborazione %1: %2 linee, %3 aghi").arg(program.title).arg(program.lines.size()).arg(program.needles));
 
+    // The device drawing: which devices the program uses on which line. It
+    // goes first: a program copied beside an older drawing would be sent
+    // with it.
+    if (QCodedProgram::isPlainFileName(program.title + QStringLiteral(".ddv"))) {
+        const QString dis = childRelative(codeFolder, t.value(4) + program.title + QStringLiteral(".ddv"));
+        if (!dis.isEmpty()) {
+            QString text;
+            QTextStream s(&text);
+            s << "DDV 1 " << program.needles << ' ' << program.lines.size() << '\n';
+            for (int i = 0; i < program.lines.size(); ++i)
+                for (const QCodedCommand &c : program.lines[i].commands)
+                    s << i << ' ' << c.family << ' ' << c.type << ' ' << c.needle << '\n';
+            QDir().mkpath(QFileInfo(dis).absolutePath());
+            if (!writeText(dis, text, &error)) {
+                answer(QStringLiteral("Errore: %1").arg(error));
+                return MuvoraBlock::StatusFailed;
+            }
+        }
+    }
+
     // The coded program for the hard disk and the machine, and its copy for a USB drive.
     const QStringList targets = {childRelative(codeFolder, t.value(3) + program.fileName),
                                  childRelative(codeFolder, t.value(6) + QStringLiteral("Cod/") + program.fileName)};
@@ -145,21 +201,6 @@ int MuvoraShell::codify(const MuvoraBlock::Request &request, const Answer &answe
         if (!copyAtomic(stagePath, target, &error)) {
             answer(QStringLiteral("Errore: %1").arg(error));
             return MuvoraBlock::StatusFailed;
-        }
-    }
-
-    // The device drawing: which devices the program uses on which line.
-    if (QCodedProgram::isPlainFileName(program.title + QStringLiteral(".ddv"))) {
-        const QString dis = childRelative(codeFolder, t.value(4) + program.title + QStringLiteral(".ddv"));
-        if (!dis.isEmpty()) {
-            QString text;
-            QTextStream s(&text);
-            s << "DDV 1 " << program.needles << ' ' << program.lines.size() << '\n';
-            for (int i = 0; i < program.lines.size(); ++i)
-                for (const QCodedCommand &c : program.lines[i].commands)
-                    s << i << ' ' << c.family << ' ' << c.type << ' ' << c.needle << '\n';
-            QDir().mkpath(QFileInfo(dis).absolutePath());
-            writeText(dis, text, &error);
         }
     }
     QFile::remove(stagePath);
@@ -221,7 +262,11 @@ int MuvoraShell::receive(const MuvoraBlock::Request &request, const QString &mac
         answer(error);
         return MuvoraBlock::StatusFailed;
     }
-    writeText(log, QStringLiteral("OK %1\n").arg(name), &error);
+    // Without its log the caller never learns the file came.
+    if (!writeText(log, QStringLiteral("OK %1\n").arg(name), &error)) {
+        answer(QStringLiteral("Errore: %1").arg(error));
+        return MuvoraBlock::StatusFailed;
+    }
     answer(QStringLiteral("Ricevuto %1 dalla macchina").arg(name));
     return MuvoraBlock::StatusDone;
 }

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <array>
@@ -277,23 +276,6 @@ bool QCodedProgram::fromBytes(const QByteArray &bytes, QString *error)
     *this = p;
     if (error)
         error->clear();
-    return true;
-}
-
-bool QCodedProgram::save(const QString &path, QString *error) const
-{
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = tr("Impossibile scrivere %1: %2").arg(path, file.errorString());
-        return false;
-    }
-    const QByteArray bytes = toBytes();
-    if (file.write(bytes) != bytes.size() || !file.commit()) {
-        if (error)
-            *error = tr("Impossibile scrivere %1: %2").arg(path, file.errorString());
-        return false;
-    }
     return true;
 }
 

@@ -3,11 +3,14 @@
 #include <QDir>
 #include <QSaveFile>
 
+#include <cerrno>
+
 namespace {
 // Our cause first, then the system's own words for it.
-QString failure(const QString &path, const QString &cause, const QSaveFile &file)
+QString failure(const QString &path, const QString &cause, const QSaveFile &file, QString detail = QString())
 {
-    const QString detail = file.error() != QFileDevice::NoError ? file.errorString() : QString();
+    if (detail.isEmpty() && file.error() != QFileDevice::NoError)
+        detail = file.errorString();
     QString text = QOrvandoFileWriter::tr("Impossibile scrivere il file %1: %2")
                        .arg(QDir::toNativeSeparators(path), cause);
     if (!detail.isEmpty())
@@ -35,6 +38,14 @@ QString QOrvandoFileWriter::write(const QString &path, const std::function<bool(
     }
     if (!fill(file)) {
         const QString text = failure(path, tr("scrittura non riuscita"), file);
+        file.cancelWriting();
+        return text;
+    }
+    // A write the system cut short (a full disk) stays in Qt's buffer, and
+    // commit() would put the short file in the old one's place: flush first.
+    if (!file.flush()) {
+        const QString system = qt_error_string(errno);
+        const QString text = failure(path, tr("scrittura incompleta"), file, system);
         file.cancelWriting();
         return text;
     }

@@ -66,29 +66,37 @@ bool QProjectArchive::importFolder(const QString &folder)
     return true;
 }
 
-bool QProjectArchive::extractFiles(const QString &folder) const
+bool QProjectArchive::extractFiles(const QString &folder, QString *error) const
 {
-    if (folder.isEmpty())
-        return m_files.isEmpty();
-    QDir dir(folder);
-    if (!dir.exists() && !QDir().mkpath(folder))
-        return false;
-    bool ok = true;
-    for (auto it = m_files.cbegin(); it != m_files.cend(); ++it) {
-        // Names were checked when they came in; check again, the map is ours to trust only so far.
-        if (!isSafeName(it.key())) {
-            ok = false;
-            continue;
+    QString first;
+    auto note = [&first](const QString &why) {
+        if (first.isEmpty())
+            first = why;
+    };
+    if (folder.isEmpty()) {
+        if (!m_files.isEmpty())
+            note(tr("Impossibile estrarre l'archivio del progetto: cartella mancante"));
+    } else if (!QDir(folder).exists() && !QDir().mkpath(folder)) {
+        note(tr("Impossibile creare la cartella %1").arg(QDir::toNativeSeparators(QDir::cleanPath(folder))));
+    } else {
+        const QDir dir(folder);
+        for (auto it = m_files.cbegin(); it != m_files.cend(); ++it) {
+            // Names were checked when they came in; check again, the map is ours to trust only so far.
+            if (!isSafeName(it.key())) {
+                note(tr("Nome di file non valido nell'archivio del progetto: %1").arg(it.key()));
+                continue;
+            }
+            const QString path = dir.filePath(it.key());
+            if (QFileInfo(path).isSymLink()) {
+                note(tr("Il file %1 è un collegamento: non viene sostituito").arg(QDir::toNativeSeparators(path)));
+                continue;
+            }
+            note(QOrvandoFileWriter::write(path, it.value()));
         }
-        const QString path = dir.filePath(it.key());
-        if (QFileInfo(path).isSymLink()) {
-            ok = false;
-            continue;
-        }
-        if (!QOrvandoFileWriter::write(path, it.value()).isEmpty())
-            ok = false;
     }
-    return ok;
+    if (error)
+        *error = first;
+    return first.isEmpty();
 }
 
 QModuleDocM *QProjectArchive::refModuleM(const QString &name)

@@ -9,6 +9,7 @@
 #include "orvdocglobal.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QMap>
 #include <QString>
 #include <QStringList>
@@ -20,6 +21,7 @@ class QOrvDocWriter;
 
 class ORVDOC_EXPORT QProjectArchive
 {
+    Q_DECLARE_TR_FUNCTIONS(QProjectArchive)
 public:
     bool operator==(const QProjectArchive &o) const { return m_files == o.m_files && m_modules == o.m_modules; }
     bool operator!=(const QProjectArchive &o) const { return !(*this == o); }
@@ -39,8 +41,10 @@ public:
     // cannot be read or the whole is too large. A missing folder packs nothing.
     bool importFolder(const QString &folder);
     // Writes every file into folder (a trailing separator is allowed), each
-    // atomically; false when one could not be written.
-    bool extractFiles(const QString &folder) const;
+    // atomically; false when one could not be written, with the reason of
+    // the first failure (the file and the cause) in *error. The files that
+    // can be written are written all the same.
+    bool extractFiles(const QString &folder, QString *error = nullptr) const;
 
     // Modules
     QStringList listModuleM() const { return m_modules.keys(); }

@@ -165,11 +165,18 @@ QString QProjectDoc::defaultArchRoot()
     return machine.isEmpty() ? QString() : machine + QOrvandoCom::projectArchFolder();
 }
 
-bool QProjectDoc::createProjArch(const QString &projectPath, const QString &archRoot)
+bool QProjectDoc::createProjArch(const QString &projectPath, const QString &archRoot, QString *error)
 {
-    const QString root = archRoot.isEmpty() ? defaultArchRoot() : archRoot;
-    if (root.isEmpty() || !QDir().mkpath(root))
+    auto fail = [error](const QString &why) {
+        if (error)
+            *error = why;
         return false;
+    };
+    const QString root = archRoot.isEmpty() ? defaultArchRoot() : archRoot;
+    if (root.isEmpty())
+        return fail(tr("Nessuna cartella macchina: la cartella archivio del progetto non può essere creata"));
+    if (!QDir().mkpath(root))
+        return fail(tr("Impossibile creare la cartella %1").arg(QDir::toNativeSeparators(root)));
     QString name = QFileInfo(projectPath).fileName();
     if (!QOrvandoCom::isSafePathName(name))
         name = QStringLiteral("project");
@@ -179,11 +186,21 @@ bool QProjectDoc::createProjArch(const QString &projectPath, const QString &arch
         if (dir.exists(folder))
             continue;
         if (!dir.mkdir(folder))
-            return false;
+            return fail(tr("Impossibile creare la cartella %1").arg(QDir::toNativeSeparators(dir.filePath(folder))));
+        QString why;
+        if (!m_archive.extractFiles(dir.filePath(folder), &why)) {
+            // A folder short of a file must not become the archive: the
+            // next write packs the folder and would lose that file. The
+            // project keeps its packed archive as it came.
+            QDir(dir.filePath(folder)).removeRecursively();
+            return fail(why);
+        }
         setProjArchDir(dir.filePath(folder));
-        return m_archive.extractFiles(m_archDir);
+        if (error)
+            error->clear();
+        return true;
     }
-    return false;
+    return fail(tr("Impossibile creare la cartella archivio del progetto in %1").arg(QDir::toNativeSeparators(root)));
 }
 
 bool QProjectDoc::deleteProjArch(const QString &archRoot)

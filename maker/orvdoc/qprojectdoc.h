@@ -54,6 +54,7 @@ class QOrvDocWriter;
 
 class ORVDOC_EXPORT QProjectDoc
 {
+    Q_DECLARE_TR_FUNCTIONS(QProjectDoc)
 public:
     enum enModeWord { ModeProtected = 0x1, ModeFreeCmd = 0x2, ModeFreeCmdCoded = 0x10 };
     enum enProjectStatus {
@@ -126,8 +127,10 @@ public:
     void setProjArchDir(const QString &dir) { m_archDir = m_archDirOrg = dir; }
     // Makes a new archive folder "<archive root>/<file name>_arch<n>" (first
     // free n from 1) and unpacks the packed archive into it. archRoot empty =
-    // the machine path + the archive folder of OrvCom.
-    bool createProjArch(const QString &projectPath, const QString &archRoot = QString());
+    // the machine path + the archive folder of OrvCom. False with the reason
+    // in *error when the folder cannot be made or a file cannot be unpacked;
+    // the project then has no archive folder and keeps its packed archive.
+    bool createProjArch(const QString &projectPath, const QString &archRoot = QString(), QString *error = nullptr);
     // Deletes the archive folder; only a folder named "..._arch<n>" directly
     // inside the archive root is ever deleted.
     bool deleteProjArch(const QString &archRoot = QString());

@@ -372,21 +372,21 @@ bool QOrvandoMachine::installDemoMachine(const QString &targetFolder, QString *e
         return false;
     };
     if (targetFolder.trimmed().isEmpty())
-        return failWith(QStringLiteral("no target folder"));
+        return failWith(tr("nessuna cartella di destinazione"));
     const QString target = QDir::cleanPath(QFileInfo(targetFolder).absoluteFilePath());
     if (QDir(target).isRoot())
-        return failWith(QStringLiteral("%1: the root folder is no machine folder").arg(target));
+        return failWith(tr("%1: la cartella radice non può essere una cartella macchina").arg(QDir::toNativeSeparators(target)));
     // The start-up empties folders below the machine path: never the source
     // tree this library was built from (its build tree is fine), nor the
     // root of a source checkout.
 #if defined(ORVMAC_SOURCE_TREE) && defined(ORVMAC_BUILD_TREE)
     if (insideOrAt(QStringLiteral(ORVMAC_SOURCE_TREE), target) && !insideOrAt(QStringLiteral(ORVMAC_BUILD_TREE), target))
-        return failWith(QStringLiteral("%1: lies inside the source tree").arg(target));
+        return failWith(tr("%1: si trova dentro i sorgenti del programma").arg(QDir::toNativeSeparators(target)));
 #endif
     if (QFileInfo::exists(target + QStringLiteral("/.git")))
-        return failWith(QStringLiteral("%1: is a source checkout").arg(target));
+        return failWith(tr("%1: è una copia dei sorgenti del programma").arg(QDir::toNativeSeparators(target)));
     if (!QDir().mkpath(target))
-        return failWith(QStringLiteral("%1: cannot be created").arg(target));
+        return failWith(tr("%1: impossibile creare la cartella").arg(QDir::toNativeSeparators(target)));
 
     // The files carried in the library.
     const QString root = QString::fromLatin1(kDemoResource);
@@ -399,16 +399,17 @@ bool QOrvandoMachine::installDemoMachine(const QString &targetFolder, QString *e
             continue;
         const QString dst = target + QLatin1Char('/') + rel;
         if (!QDir().mkpath(QFileInfo(dst).absolutePath()))
-            return failWith(QStringLiteral("%1: cannot be created").arg(QFileInfo(dst).absolutePath()));
+            return failWith(tr("%1: impossibile creare la cartella").arg(QDir::toNativeSeparators(QFileInfo(dst).absolutePath())));
         if (QFileInfo::exists(dst) && !QFile::remove(dst))
-            return failWith(QStringLiteral("%1: cannot be replaced").arg(dst));
-        if (!QFile::copy(src, dst))
-            return failWith(QStringLiteral("%1: cannot be written").arg(dst));
+            return failWith(tr("%1: impossibile sostituire il file").arg(QDir::toNativeSeparators(dst)));
+        QFile source(src);
+        if (!source.copy(dst))
+            return failWith(tr("%1: impossibile scrivere il file (%2)").arg(QDir::toNativeSeparators(dst), source.errorString()));
         QFile::setPermissions(dst, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
         ++copied;
     }
     if (copied == 0)
-        return failWith(QStringLiteral("the demo machine is missing from the library"));
+        return failWith(tr("la macchina dimostrativa manca dalla libreria"));
 
     // The work folders the start-up cleans, and the default archive folders.
     const QStringList folders = {
@@ -434,7 +435,7 @@ bool QOrvandoMachine::installDemoMachine(const QString &targetFolder, QString *e
     for (const QString &f : folders) {
         const QString p = QDir::cleanPath(target + f);
         if (!insideOrAt(target, p) || !QDir().mkpath(p))
-            return failWith(QStringLiteral("%1: cannot be created").arg(p));
+            return failWith(tr("%1: impossibile creare la cartella").arg(QDir::toNativeSeparators(p)));
     }
 
     // The shell program and the SCS converter, when built beside this program.
@@ -447,8 +448,9 @@ bool QOrvandoMachine::installDemoMachine(const QString &targetFolder, QString *e
         const QString dst = shellFolder + QLatin1Char('/') + exe;
         if (QFileInfo::exists(dst))
             QFile::remove(dst);
-        if (!QFile::copy(src, dst))
-            return failWith(QStringLiteral("%1: cannot be written").arg(dst));
+        QFile program(src);
+        if (!program.copy(dst))
+            return failWith(tr("%1: impossibile scrivere il file (%2)").arg(QDir::toNativeSeparators(dst), program.errorString()));
         QFile::setPermissions(dst, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
                                        | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
     }

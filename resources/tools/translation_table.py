@@ -1070,3 +1070,24 @@ T.update({
 "Impossibile leggere il file %1": ("Cannot read the file %1", "No se puede leer el archivo %1", "无法读取文件 %1"),
 "Riporta il comando automatico dei comandi spostati, modificati o cancellati selezionati": ("Puts back the automatic command of the selected moved, modified or deleted commands", "Restablece el comando automático de los comandos movidos, modificados o borrados seleccionados", "恢复所选已移动、已修改或已删除命令的自动命令"),
 })
+
+# Reasons of the demo machine install, the project archive folder and its unpacking.
+T.update({
+"%1: impossibile creare la cartella": ("%1: the folder cannot be created", "%1: no se puede crear la carpeta", "%1：无法创建文件夹"),
+"%1: impossibile scrivere il file (%2)": ("%1: the file cannot be written (%2)", "%1: no se puede escribir el archivo (%2)", "%1：无法写入文件（%2）"),
+"%1: impossibile sostituire il file": ("%1: the file cannot be replaced", "%1: no se puede sustituir el archivo", "%1：无法替换文件"),
+"%1: la cartella radice non può essere una cartella macchina": ("%1: the root folder cannot be a machine folder", "%1: la carpeta raíz no puede ser una carpeta de máquina", "%1：根文件夹不能作为机器文件夹"),
+"%1: si trova dentro i sorgenti del programma": ("%1: lies inside the program's sources", "%1: está dentro de las fuentes del programa", "%1：位于程序源代码之内"),
+"%1: è una copia dei sorgenti del programma": ("%1: is a copy of the program's sources", "%1: es una copia de las fuentes del programa", "%1：是程序源代码的副本"),
+"la macchina dimostrativa manca dalla libreria": ("the demo machine is missing from the library", "falta la máquina de demostración en la biblioteca", "库中缺少演示机器"),
+"nessuna cartella di destinazione": ("no target folder", "ninguna carpeta de destino", "没有目标文件夹"),
+"Impossibile creare la cartella %1": ("Cannot create the folder %1", "No se puede crear la carpeta %1", "无法创建文件夹 %1"),
+"Impossibile creare la cartella archivio del progetto in %1": ("Cannot create the project's archive folder in %1", "No se puede crear la carpeta de archivo del proyecto en %1", "无法在 %1 中创建项目的归档文件夹"),
+"Impossibile estrarre l'archivio del progetto: cartella mancante": ("Cannot unpack the project's archive: no folder", "No se puede extraer el archivo del proyecto: falta la carpeta", "无法解压项目归档：缺少文件夹"),
+"Il file %1 è un collegamento: non viene sostituito": ("The file %1 is a link: it is not replaced", "El archivo %1 es un enlace: no se sustituye", "文件 %1 是链接：不会被替换"),
+"Nessuna cartella macchina: la cartella archivio del progetto non può essere creata": ("No machine folder: the project's archive folder cannot be created", "Ninguna carpeta de máquina: no se puede crear la carpeta de archivo del proyecto", "没有机器文件夹：无法创建项目的归档文件夹"),
+"Nome di file non valido nell'archivio del progetto: %1": ("Invalid file name in the project's archive: %1", "Nombre de archivo no válido en el archivo del proyecto: %1", "项目归档中的文件名无效：%1"),
+"scrittura incompleta": ("incomplete write", "escritura incompleta", "写入不完整"),
+"l'immagine del piano non può essere creata": ("the plane's image cannot be made", "no se puede crear la imagen del plano", "无法生成平面的图像"),
+"La cartella archivio del progetto non è stata preparata.\n%1\nI file dell'archivio restano nel progetto.": ("The project's archive folder was not prepared.\n%1\nThe archive's files stay in the project.", "No se ha preparado la carpeta de archivo del proyecto.\n%1\nLos archivos del archivo permanecen en el proyecto.", "未能准备项目的归档文件夹。\n%1\n归档中的文件仍保留在项目中。"),
+})

@@ -2148,6 +2148,18 @@ Do you want to save the changes?</translation>
         <source>Impossibile leggere il file %1</source>
         <translation>Cannot read the file %1</translation>
     </message>
+    <message>
+        <source>La cartella archivio del progetto non è stata preparata.
+%1
+I file dell&apos;archivio restano nel progetto.</source>
+        <translation>The project&apos;s archive folder was not prepared.
+%1
+The archive&apos;s files stay in the project.</translation>
+    </message>
+    <message>
+        <source>l&apos;immagine del piano non può essere creata</source>
+        <translation>the plane&apos;s image cannot be made</translation>
+    </message>
 </context>
 <context>
     <name>QProjectChildWindowClass</name>

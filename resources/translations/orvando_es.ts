@@ -2150,6 +2150,18 @@ Vuoi salvare le modifiche fatte ?</source>
         <source>Impossibile leggere il file %1</source>
         <translation>No se puede leer el archivo %1</translation>
     </message>
+    <message>
+        <source>La cartella archivio del progetto non è stata preparata.
+%1
+I file dell&apos;archivio restano nel progetto.</source>
+        <translation>No se ha preparado la carpeta de archivo del proyecto.
+%1
+Los archivos del archivo permanecen en el proyecto.</translation>
+    </message>
+    <message>
+        <source>l&apos;immagine del piano non può essere creata</source>
+        <translation>no se puede crear la imagen del plano</translation>
+    </message>
 </context>
 <context>
     <name>QProjectChildWindowClass</name>

@@ -2064,6 +2064,16 @@ Vuoi salvare le modifiche fatte ?</source>
         <source>Impossibile leggere il file %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>La cartella archivio del progetto non è stata preparata.
+%1
+I file dell&apos;archivio restano nel progetto.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>l&apos;immagine del piano non può essere creata</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QProjectChildWindowClass</name>

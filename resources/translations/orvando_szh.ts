@@ -2133,6 +2133,18 @@ Vuoi salvare le modifiche fatte ?</source>
         <source>Impossibile leggere il file %1</source>
         <translation>无法读取文件 %1</translation>
     </message>
+    <message>
+        <source>La cartella archivio del progetto non è stata preparata.
+%1
+I file dell&apos;archivio restano nel progetto.</source>
+        <translation>未能准备项目的归档文件夹。
+%1
+归档中的文件仍保留在项目中。</translation>
+    </message>
+    <message>
+        <source>l&apos;immagine del piano non può essere creata</source>
+        <translation>无法生成平面的图像</translation>
+    </message>
 </context>
 <context>
     <name>QProjectChildWindowClass</name>

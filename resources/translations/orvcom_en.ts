@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>Impossibile scrivere %1: %2</source>
-        <translation>Cannot write %1: %2</translation>
+        <translation type="vanished">Cannot write %1: %2</translation>
     </message>
     <message>
         <source>Programma codificato %1 non trovato</source>
@@ -430,6 +430,10 @@
     <message>
         <source>il file non può essere completato</source>
         <translation>the file cannot be completed</translation>
+    </message>
+    <message>
+        <source>scrittura incompleta</source>
+        <translation>incomplete write</translation>
     </message>
 </context>
 <context>
@@ -793,6 +797,41 @@
     <message>
         <source>Per questo argomento non è disponibile una guida.</source>
         <translation>No help is available for this topic.</translation>
+    </message>
+</context>
+<context>
+    <name>QOrvandoMachine</name>
+    <message>
+        <source>nessuna cartella di destinazione</source>
+        <translation>no target folder</translation>
+    </message>
+    <message>
+        <source>%1: la cartella radice non può essere una cartella macchina</source>
+        <translation>%1: the root folder cannot be a machine folder</translation>
+    </message>
+    <message>
+        <source>%1: si trova dentro i sorgenti del programma</source>
+        <translation>%1: lies inside the program&apos;s sources</translation>
+    </message>
+    <message>
+        <source>%1: è una copia dei sorgenti del programma</source>
+        <translation>%1: is a copy of the program&apos;s sources</translation>
+    </message>
+    <message>
+        <source>%1: impossibile creare la cartella</source>
+        <translation>%1: the folder cannot be created</translation>
+    </message>
+    <message>
+        <source>%1: impossibile sostituire il file</source>
+        <translation>%1: the file cannot be replaced</translation>
+    </message>
+    <message>
+        <source>%1: impossibile scrivere il file (%2)</source>
+        <translation>%1: the file cannot be written (%2)</translation>
+    </message>
+    <message>
+        <source>la macchina dimostrativa manca dalla libreria</source>
+        <translation>the demo machine is missing from the library</translation>
     </message>
 </context>
 <context>
@@ -1262,6 +1301,40 @@ the first folder of the list is used.</translation>
 %2</source>
         <translation>The manual command file &quot;%1&quot; was not saved:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>QProjectArchive</name>
+    <message>
+        <source>Impossibile estrarre l&apos;archivio del progetto: cartella mancante</source>
+        <translation>Cannot unpack the project&apos;s archive: no folder</translation>
+    </message>
+    <message>
+        <source>Impossibile creare la cartella %1</source>
+        <translation>Cannot create the folder %1</translation>
+    </message>
+    <message>
+        <source>Nome di file non valido nell&apos;archivio del progetto: %1</source>
+        <translation>Invalid file name in the project&apos;s archive: %1</translation>
+    </message>
+    <message>
+        <source>Il file %1 è un collegamento: non viene sostituito</source>
+        <translation>The file %1 is a link: it is not replaced</translation>
+    </message>
+</context>
+<context>
+    <name>QProjectDoc</name>
+    <message>
+        <source>Nessuna cartella macchina: la cartella archivio del progetto non può essere creata</source>
+        <translation>No machine folder: the project&apos;s archive folder cannot be created</translation>
+    </message>
+    <message>
+        <source>Impossibile creare la cartella %1</source>
+        <translation>Cannot create the folder %1</translation>
+    </message>
+    <message>
+        <source>Impossibile creare la cartella archivio del progetto in %1</source>
+        <translation>Cannot create the project&apos;s archive folder in %1</translation>
     </message>
 </context>
 <context>

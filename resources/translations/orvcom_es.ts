@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>Impossibile scrivere %1: %2</source>
-        <translation>No se puede escribir %1: %2</translation>
+        <translation type="vanished">No se puede escribir %1: %2</translation>
     </message>
     <message>
         <source>Programma codificato %1 non trovato</source>
@@ -430,6 +430,10 @@
     <message>
         <source>il file non può essere completato</source>
         <translation>el archivo no se puede completar</translation>
+    </message>
+    <message>
+        <source>scrittura incompleta</source>
+        <translation>escritura incompleta</translation>
     </message>
 </context>
 <context>
@@ -793,6 +797,41 @@
     <message>
         <source>Per questo argomento non è disponibile una guida.</source>
         <translation>No hay ayuda disponible para este tema.</translation>
+    </message>
+</context>
+<context>
+    <name>QOrvandoMachine</name>
+    <message>
+        <source>nessuna cartella di destinazione</source>
+        <translation>ninguna carpeta de destino</translation>
+    </message>
+    <message>
+        <source>%1: la cartella radice non può essere una cartella macchina</source>
+        <translation>%1: la carpeta raíz no puede ser una carpeta de máquina</translation>
+    </message>
+    <message>
+        <source>%1: si trova dentro i sorgenti del programma</source>
+        <translation>%1: está dentro de las fuentes del programa</translation>
+    </message>
+    <message>
+        <source>%1: è una copia dei sorgenti del programma</source>
+        <translation>%1: es una copia de las fuentes del programa</translation>
+    </message>
+    <message>
+        <source>%1: impossibile creare la cartella</source>
+        <translation>%1: no se puede crear la carpeta</translation>
+    </message>
+    <message>
+        <source>%1: impossibile sostituire il file</source>
+        <translation>%1: no se puede sustituir el archivo</translation>
+    </message>
+    <message>
+        <source>%1: impossibile scrivere il file (%2)</source>
+        <translation>%1: no se puede escribir el archivo (%2)</translation>
+    </message>
+    <message>
+        <source>la macchina dimostrativa manca dalla libreria</source>
+        <translation>falta la máquina de demostración en la biblioteca</translation>
     </message>
 </context>
 <context>
@@ -1262,6 +1301,40 @@ se usa la primera carpeta de la lista.</translation>
 %2</source>
         <translation>El archivo de comandos manuales &quot;%1&quot; no se ha guardado:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>QProjectArchive</name>
+    <message>
+        <source>Impossibile estrarre l&apos;archivio del progetto: cartella mancante</source>
+        <translation>No se puede extraer el archivo del proyecto: falta la carpeta</translation>
+    </message>
+    <message>
+        <source>Impossibile creare la cartella %1</source>
+        <translation>No se puede crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>Nome di file non valido nell&apos;archivio del progetto: %1</source>
+        <translation>Nombre de archivo no válido en el archivo del proyecto: %1</translation>
+    </message>
+    <message>
+        <source>Il file %1 è un collegamento: non viene sostituito</source>
+        <translation>El archivo %1 es un enlace: no se sustituye</translation>
+    </message>
+</context>
+<context>
+    <name>QProjectDoc</name>
+    <message>
+        <source>Nessuna cartella macchina: la cartella archivio del progetto non può essere creata</source>
+        <translation>Ninguna carpeta de máquina: no se puede crear la carpeta de archivo del proyecto</translation>
+    </message>
+    <message>
+        <source>Impossibile creare la cartella %1</source>
+        <translation>No se puede crear la carpeta %1</translation>
+    </message>
+    <message>
+        <source>Impossibile creare la cartella archivio del progetto in %1</source>
+        <translation>No se puede crear la carpeta de archivo del proyecto en %1</translation>
     </message>
 </context>
 <context>

@@ -175,10 +175,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Impossibile scrivere %1: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Programma codificato %1 non trovato</source>
         <translation type="unfinished"></translation>
     </message>
@@ -429,6 +425,10 @@
     </message>
     <message>
         <source>il file non può essere completato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>scrittura incompleta</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -792,6 +792,41 @@
     </message>
     <message>
         <source>Per questo argomento non è disponibile una guida.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QOrvandoMachine</name>
+    <message>
+        <source>nessuna cartella di destinazione</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: la cartella radice non può essere una cartella macchina</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: si trova dentro i sorgenti del programma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: è una copia dei sorgenti del programma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: impossibile creare la cartella</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: impossibile sostituire il file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: impossibile scrivere il file (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la macchina dimostrativa manca dalla libreria</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1224,6 +1259,40 @@ viene usata la prima cartella dell&apos;elenco.</source>
     <message>
         <source>Il file comandi manuali &quot;%1&quot; non è stato salvato:
 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QProjectArchive</name>
+    <message>
+        <source>Impossibile estrarre l&apos;archivio del progetto: cartella mancante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossibile creare la cartella %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome di file non valido nell&apos;archivio del progetto: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il file %1 è un collegamento: non viene sostituito</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QProjectDoc</name>
+    <message>
+        <source>Nessuna cartella macchina: la cartella archivio del progetto non può essere creata</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossibile creare la cartella %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossibile creare la cartella archivio del progetto in %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>Impossibile scrivere %1: %2</source>
-        <translation>无法写入 %1：%2</translation>
+        <translation type="vanished">无法写入 %1：%2</translation>
     </message>
     <message>
         <source>Programma codificato %1 non trovato</source>
@@ -430,6 +430,10 @@
     <message>
         <source>il file non può essere completato</source>
         <translation>无法完成文件</translation>
+    </message>
+    <message>
+        <source>scrittura incompleta</source>
+        <translation>写入不完整</translation>
     </message>
 </context>
 <context>
@@ -793,6 +797,41 @@
     <message>
         <source>Per questo argomento non è disponibile una guida.</source>
         <translation>此主题没有可用的帮助。</translation>
+    </message>
+</context>
+<context>
+    <name>QOrvandoMachine</name>
+    <message>
+        <source>nessuna cartella di destinazione</source>
+        <translation>没有目标文件夹</translation>
+    </message>
+    <message>
+        <source>%1: la cartella radice non può essere una cartella macchina</source>
+        <translation>%1：根文件夹不能作为机器文件夹</translation>
+    </message>
+    <message>
+        <source>%1: si trova dentro i sorgenti del programma</source>
+        <translation>%1：位于程序源代码之内</translation>
+    </message>
+    <message>
+        <source>%1: è una copia dei sorgenti del programma</source>
+        <translation>%1：是程序源代码的副本</translation>
+    </message>
+    <message>
+        <source>%1: impossibile creare la cartella</source>
+        <translation>%1：无法创建文件夹</translation>
+    </message>
+    <message>
+        <source>%1: impossibile sostituire il file</source>
+        <translation>%1：无法替换文件</translation>
+    </message>
+    <message>
+        <source>%1: impossibile scrivere il file (%2)</source>
+        <translation>%1：无法写入文件（%2）</translation>
+    </message>
+    <message>
+        <source>la macchina dimostrativa manca dalla libreria</source>
+        <translation>库中缺少演示机器</translation>
     </message>
 </context>
 <context>
@@ -1262,6 +1301,40 @@ viene usata la prima cartella dell&apos;elenco.</source>
 %2</source>
         <translation>手动命令文件“%1”未保存：
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>QProjectArchive</name>
+    <message>
+        <source>Impossibile estrarre l&apos;archivio del progetto: cartella mancante</source>
+        <translation>无法解压项目归档：缺少文件夹</translation>
+    </message>
+    <message>
+        <source>Impossibile creare la cartella %1</source>
+        <translation>无法创建文件夹 %1</translation>
+    </message>
+    <message>
+        <source>Nome di file non valido nell&apos;archivio del progetto: %1</source>
+        <translation>项目归档中的文件名无效：%1</translation>
+    </message>
+    <message>
+        <source>Il file %1 è un collegamento: non viene sostituito</source>
+        <translation>文件 %1 是链接：不会被替换</translation>
+    </message>
+</context>
+<context>
+    <name>QProjectDoc</name>
+    <message>
+        <source>Nessuna cartella macchina: la cartella archivio del progetto non può essere creata</source>
+        <translation>没有机器文件夹：无法创建项目的归档文件夹</translation>
+    </message>
+    <message>
+        <source>Impossibile creare la cartella %1</source>
+        <translation>无法创建文件夹 %1</translation>
+    </message>
+    <message>
+        <source>Impossibile creare la cartella archivio del progetto in %1</source>
+        <translation>无法在 %1 中创建项目的归档文件夹</translation>
     </message>
 </context>
 <context>

@@ -359,6 +359,9 @@ void TstAppProjectCycle::exportedImageIsReported()
     m_window->exportImage();
     QVERIFY(messages(QMessageBox::Information).isEmpty());
     QCOMPARE(messages(QMessageBox::Critical).size(), 1);
+    // The message names the file that could not be written.
+    const QString file = QDir::toNativeSeparators(folder + QStringLiteral("/Secondo.BMP"));
+    QVERIFY2(messages(QMessageBox::Critical).first().contains(file), qPrintable(messages(QMessageBox::Critical).first()));
 }
 
 void TstAppProjectCycle::projectHeldByAnotherProgram()

@@ -71,6 +71,8 @@ private slots:
     void finalStatuses_data();
     void finalStatuses();
     void sendReceiveAndDeviceDrawing();
+    void sideFileThatCannotBeWrittenFails_data();
+    void sideFileThatCannotBeWrittenFails();
     void missingProgramStartsNothing();
     void longTextIsCutAtItsSlot();
     void secondRequestRefusedAndKilledShellFails();
@@ -265,6 +267,54 @@ void TestShellLink::sendReceiveAndDeviceDrawing()
     QVERIFY(QFileInfo(devFolder + QStringLiteral("/Invio.cod")).isFile());
     Peer peer;
     QCOMPARE(MuvoraBlock::readWord(peer.block(), MuvoraBlock::kOpParam), 0); // cleared, not written
+}
+
+void TestShellLink::sideFileThatCannotBeWrittenFails_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::newRow("device drawing of a codification") << "codify";
+    QTest::newRow("log of a received program") << "receive";
+}
+
+void TestShellLink::sideFileThatCannotBeWrittenFails()
+{
+    // The file's name is taken by a folder with something in it: the write
+    // fails for root too. The failure is the final status, and the answer
+    // names the file; a codification copies no program beside the old
+    // device drawing.
+    QFETCH(QString, operation);
+    QString error;
+    const QString inbox = m_dir.filePath(QStringLiteral("inbox-blocked"));
+    QVERIFY(QDir().mkpath(inbox));
+    QString blocked;
+    bool started = false;
+    QFile::remove(code() + QStringLiteral("Cod/Prova.cod"));
+    if (operation == QLatin1String("codify")) {
+        blocked = code() + QStringLiteral("Dis/Prova.ddv");
+        QFile::remove(blocked);
+        QVERIFY(QDir().mkpath(blocked + QStringLiteral("/dentro")));
+        QVERIFY(stagedProgram(3).save(code() + QStringLiteral("Prova.cwk"), &error));
+        codifyRequest(QStringLiteral("Prova"), kEnv, 3);
+        started = m_link->startShell();
+    } else {
+        blocked = inbox + QStringLiteral("/Invio.log");
+        QVERIFY(QDir().mkpath(blocked + QStringLiteral("/dentro")));
+        QVERIFY(QDir().mkpath(m_machine + QStringLiteral("/Macchina")));
+        QVERIFY(stagedProgram(1).save(m_machine + QStringLiteral("/Macchina/Invio.cod"), &error));
+        started = m_link->requestReceiveFromMachine(inbox, QStringLiteral("Invio.cod"), 2);
+    }
+    QVERIFY(started);
+    QStringList answers;
+    const int status = runToEnd(&answers);
+    QVERIFY(QDir(blocked).removeRecursively());
+    QCOMPARE(status, 3);
+    QVERIFY2(answers.last().startsWith(QLatin1String("Errore"))
+                 && answers.last().contains(QDir::toNativeSeparators(blocked)),
+             qPrintable(answers.join('|')));
+    if (operation == QLatin1String("codify")) {
+        QVERIFY(!QFileInfo::exists(code() + QStringLiteral("Cod/Prova.cod")));
+        QVERIFY(QFile::remove(code() + QStringLiteral("Prova.cwk"))); // staged for another try
+    }
 }
 
 void TestShellLink::missingProgramStartsNothing()

@@ -54,6 +54,9 @@ void TstTranslations::catalogueTranslates_data()
          "校验和错误"},
         {"orvcom", "QAutEngine", "Manca il piano maglia del progetto", "The project's stitch plane is missing",
          "Falta el plano de malla del proyecto", "缺少项目的线圈平面"},
+        {"orvcom", "QOrvandoMachine", "la macchina dimostrativa manca dalla libreria",
+         "the demo machine is missing from the library", "falta la máquina de demostración en la biblioteca",
+         "库中缺少演示机器"},
     };
     for (const Known &k : known) {
         const QString tag = QStringLiteral("%1/%2 ").arg(QLatin1String(k.domain), QLatin1String(k.context));

@@ -14,6 +14,11 @@
 
 #include <functional>
 
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
 using namespace LumbraTest;
 
 class TestLumbraBmp : public QObject
@@ -33,6 +38,8 @@ private slots:
     void replacesLongerBmp();
     void notARegularFile_data();
     void notARegularFile();
+    void unwritableBmpSaysWhy_data();
+    void unwritableBmpSaysWhy();
 
 private:
     QString path(const QString &name) const { return m_dir->filePath(name); }
@@ -362,6 +369,55 @@ void TestLumbraBmp::notARegularFile()
     QVERIFY(!image.read(source));
     QVERIFY(!image.saveTpxBmp(source, path(QStringLiteral("drawing.bmp"))));
     QVERIFY(!QFile::exists(path(QStringLiteral("drawing.bmp"))));
+}
+
+// The BMP cannot be written: the reason names it, with the system's cause,
+// and an older BMP stays as it was.
+void TestLumbraBmp::unwritableBmpSaysWhy_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("name taken by a folder") << "folder";
+    QTest::newRow("disk full") << "full";
+}
+
+void TestLumbraBmp::unwritableBmpSaysWhy()
+{
+    QFETCH(QString, fault);
+    const QString tpx = path(QStringLiteral("drawing.tpx"));
+    QVERIFY(writeFile(tpx, header(0, 0, 300, 40) + QByteArray(300 * 40, 'a')));
+    QString bmp = path(QStringLiteral("drawing.bmp"));
+    QLumbra converter;
+    bool converted = false;
+    if (fault == QLatin1String("folder")) {
+        bmp = path(QStringLiteral("folder.bmp"));
+        QVERIFY(QDir().mkpath(bmp + QStringLiteral("/inside")));
+        converted = converter.saveTpxBmp(tpx, bmp);
+        QVERIFY(QFileInfo(bmp).isDir());
+    } else {
+#ifdef Q_OS_UNIX
+        // The largest file this process may write stands for a full disk,
+        // which holds for root too.
+        QVERIFY(writeFile(bmp, "old"));
+        struct rlimit before;
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
+        const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = before;
+        small.rlim_cur = 4096;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        converted = converter.saveTpxBmp(tpx, bmp);
+        setrlimit(RLIMIT_FSIZE, &before);
+        signal(SIGXFSZ, oldHandler);
+        QCOMPARE(readFile(bmp), QByteArray("old"));
+#else
+        QSKIP("no file size limit to stand for a full disk");
+#endif
+    }
+    QVERIFY(!converted);
+    QCOMPARE(converter.lastFailure().file(), bmp);
+    QVERIFY(!converter.lastFailure().detail().isEmpty());
+    QVERIFY2(converter.lastError().startsWith(QDir::toNativeSeparators(bmp)), qPrintable(converter.lastError()));
+    QCOMPARE(QDir(m_dir->path()).entryList({QFileInfo(bmp).fileName() + QLatin1Char('*')}, QDir::Files),
+             fault == QLatin1String("full") ? QStringList{QFileInfo(bmp).fileName()} : QStringList());
 }
 
 #include "tst_lumbrabmp.moc"

@@ -12,6 +12,7 @@
 #include "qcodedprogram.h"
 #include "qcommand.h"
 #include "qdlgprogressbarinfo.h"
+#include "qorvandocod.h"
 #include "qorvandocom.h"
 #include "qorvandomdiarea.h"
 
@@ -29,6 +30,7 @@ private slots:
     void codifiedToEachTarget();
     void failureCopiesNothing_data();
     void failureCopiesNothing();
+    void stagingFailureSaysWhy();
     void secondRequestWhileWaitingIsRefused();
     void deviceDrawingInstalled();
     void deviceDrawingNotSentWhenItsCopyFails();
@@ -220,6 +222,8 @@ void TestCodify::failureCopiesNothing_data()
     QTest::newRow("code folder cannot be written") << "nocodefolder" << QDlgProgressBarInfo::messageText(25);
     QTest::newRow("target folder cannot be written") << "readonlytarget" << QDlgProgressBarInfo::messageText(20);
     QTest::newRow("target name taken by a folder") << "takentarget" << QDlgProgressBarInfo::messageText(20);
+    // The shell program's reason, naming the file, reaches the window.
+    QTest::newRow("device drawing cannot be written") << "nodevdrawing" << "DEMO-Rombi.ddv";
 }
 
 void TestCodify::failureCopiesNothing()
@@ -241,6 +245,11 @@ void TestCodify::failureCopiesNothing()
         QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::ExeOwner));
     if (fault == QLatin1String("takentarget"))
         QVERIFY(QDir().mkpath(target + QStringLiteral("/DEMO-Rombi.cod/dentro")));
+    const QString devDrawing = machine() + QStringLiteral("/Code/Dis/DEMO-Rombi.ddv");
+    if (fault == QLatin1String("nodevdrawing")) {
+        QFile::remove(devDrawing);
+        QVERIFY(QDir().mkpath(devDrawing + QStringLiteral("/dentro")));
+    }
 
     const bool started = m_child->codify(0);
     if (started)
@@ -252,6 +261,10 @@ void TestCodify::failureCopiesNothing()
     if (fault == QLatin1String("nocodefolder")) {
         QVERIFY(QFile::remove(machine() + QStringLiteral("/Code/Cod")));
         QVERIFY(QDir().mkpath(codeCod()));
+    }
+    if (fault == QLatin1String("nodevdrawing")) {
+        QVERIFY(QDir(devDrawing).removeRecursively());
+        QVERIFY2(lines.contains(QDlgProgressBarInfo::messageText(25)), qPrintable(lines.join('\n')));
     }
     const bool written = QFileInfo(target + QStringLiteral("/DEMO-Rombi.cod")).isFile();
     QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
@@ -272,6 +285,29 @@ void TestCodify::failureCopiesNothing()
     } else {
         QVERIFY(!lines.contains(QDlgProgressBarInfo::messageText(20)));
     }
+}
+
+void TestCodify::stagingFailureSaysWhy()
+{
+    // The program cannot be staged for the shell program: its name is taken
+    // by a folder. The progress window says so, with the reason naming the
+    // file, and no request starts.
+    const QString stage = machine() + QStringLiteral("/Code/DEMO-Rombi.cwk");
+    QFile::remove(stage);
+    QVERIFY(QDir().mkpath(stage + QStringLiteral("/dentro")));
+    const bool started = m_child->codify(0);
+    const QStringList lines = m_child->progressDialog()->lines();
+    QVERIFY(QDir(stage).removeRecursively());
+    QVERIFY(!started);
+    QVERIFY(!m_child->isCodifying());
+    QVERIFY(!m_main->muvoShell()->isBusy());
+    const QString expected = QDlgProgressBarInfo::messageText(QOrvandoCod::MsgWriteFailed) + QLatin1Char('\n');
+    bool told = false;
+    for (const QString &line : lines)
+        told = told || (line.startsWith(expected) && line.contains(QDir::toNativeSeparators(stage)));
+    QVERIFY2(told, qPrintable(lines.join('|')));
+    QVERIFY(m_child->progressDialog()->errorCount() > 0);
+    QVERIFY(m_child->progressDialog()->isCloseEnabled());
 }
 
 void TestCodify::secondRequestWhileWaitingIsRefused()

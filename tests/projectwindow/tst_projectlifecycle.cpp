@@ -101,6 +101,7 @@ private slots:
     void failedWriteKeepsTheOldFile();
     void undoHistoryFollowsTheWrite();
     void lockOfAnotherProgram();
+    void archiveFolderThatCannotBeMadeIsTold();
     void loadRefusals_data();
     void loadRefusals();
     void closeQuestion_data();
@@ -591,6 +592,47 @@ void TstProjectLifeCycle::lockOfAnotherProgram()
     holder.waitForFinished();
 }
 
+void TstProjectLifeCycle::archiveFolderThatCannotBeMadeIsTold()
+{
+    const QString path = m_dir.filePath(QStringLiteral("archivio/conarchivio.orv"));
+    {
+        std::unique_ptr<QProjectChildWindow> maker(newWindow());
+        QVERIFY(pwtest::openDemoProject(maker.get(), 8));
+        maker->projectDoc()->refProjectArchive()->addFile(QStringLiteral("modulo.bmp"), QByteArray("BM1234"));
+        maker->setCurrentFile(path, false);
+        maker->setModified(true, QProjectChildWindow::eModNewProject);
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QVERIFY(maker->writeProject(path));
+    }
+    // The archive root is a plain file: no folder can be made in it.
+    const QString root = QProjectDoc::defaultArchRoot();
+    QVERIFY(!root.isEmpty());
+    const QString away = root + QStringLiteral(".via");
+    QVERIFY(QDir().rename(root, away));
+    QFile blocker(root);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    m_prompts.clear();
+    std::unique_ptr<QProjectChildWindow> w(newWindow());
+    const bool loaded = w->loadFile(path);
+    QFile::remove(root);
+    QVERIFY(QDir().rename(away, root));
+
+    // The project opens all the same; the user is told why.
+    QVERIFY(loaded);
+    QCOMPARE(m_prompts.size(), 1);
+    QCOMPARE(m_prompts.first().icon, QMessageBox::Warning);
+    QVERIFY2(m_prompts.first().text.contains(QDir::toNativeSeparators(root)), qPrintable(m_prompts.first().text));
+    QCOMPARE(w->projectDoc()->getProjArchDir(), QString());
+    // A write keeps the files packed in the project.
+    QVERIFY(w->openSharedFile(path));
+    w->setModified(true, QProjectChildWindow::eModMemo);
+    QVERIFY(w->writeProject(path));
+    QProjectDoc back;
+    QVERIFY(QOrvandoDoc::loadProjectFile(path, back));
+    QCOMPARE(back.refProjectArchive()->file(QStringLiteral("modulo.bmp")), QByteArray("BM1234"));
+}
+
 void TstProjectLifeCycle::loadRefusals_data()
 {
     QTest::addColumn<QByteArray>("content");
@@ -782,8 +824,10 @@ void TstProjectLifeCycle::planeImageExport()
     QVERIFY(w->exportPlaneImage(out, format));
     const QImage image(out + QStringLiteral("/Picture.") + format);
     QCOMPARE(image.size(), QSize(w->projectDoc()->getWidth(), w->projectDoc()->getHeight()));
-    // A folder that does not exist: false, nothing claimed.
-    QVERIFY(!w->exportPlaneImage(out + QStringLiteral("/missing"), format));
+    // A folder that does not exist: false, nothing claimed, and why.
+    QString why;
+    QVERIFY(!w->exportPlaneImage(out + QStringLiteral("/missing"), format, &why));
+    QVERIFY2(why.contains(QDir::toNativeSeparators(out + QStringLiteral("/missing/Picture.") + format)), qPrintable(why));
     w->projectDoc()->deleteProjArch();
 }
 

@@ -16,6 +16,11 @@
 #include <QtEndian>
 #include <memory>
 
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
 namespace {
 
 // A small program: 6 needles, 3 lines, two planes, a few commands.
@@ -82,6 +87,7 @@ private slots:
     void committedFixtureReads();
     void readerRefuses_data();
     void readerRefuses();
+    void saveReplacesOnlyWhole_data();
     void saveReplacesOnlyWhole();
     void demoProjectCodified_data();
     void demoProjectCodified();
@@ -195,23 +201,60 @@ void TestOrvCod::readerRefuses()
     QCOMPARE(p.fileName, QStringLiteral("Prova.cod")); // left as it was
 }
 
+void TestOrvCod::saveReplacesOnlyWhole_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("folder cannot be written") << "readonly";
+    QTest::newRow("disk full") << "full";
+    QTest::newRow("folder is a file") << "notafolder";
+}
+
 void TestOrvCod::saveReplacesOnlyWhole()
 {
+    QFETCH(QString, fault);
     const QString path = m_dir.filePath(QStringLiteral("whole.cod"));
     QString error;
     QVERIFY(smallProgram().save(path, &error));
-    // A folder that cannot take the file: the old one stays.
-    QVERIFY(QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+    QCOMPARE(error, QString());
     QCodedProgram other = smallProgram();
     other.revision = 8;
-    const bool saved = other.save(path, &error);
-    QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    if (saved)
-        QSKIP("the folder stays writable (running as root)");
-    QVERIFY(!error.isEmpty());
+    QString target = path;
+    bool saved = false;
+    if (fault == QLatin1String("readonly")) {
+        // A folder that cannot take the file: the old one stays.
+        QVERIFY(QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+        saved = other.save(path, &error);
+        QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        if (saved)
+            QSKIP("the folder stays writable (running as root)");
+    } else if (fault == QLatin1String("full")) {
+#ifdef Q_OS_UNIX
+        // The largest file this process may write stands for a full disk,
+        // which holds for root too.
+        struct rlimit before;
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
+        const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = before;
+        small.rlim_cur = 16;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        saved = other.save(path, &error);
+        setrlimit(RLIMIT_FSIZE, &before);
+        signal(SIGXFSZ, oldHandler);
+#else
+        QSKIP("no file size limit to stand for a full disk");
+#endif
+    } else {
+        target = path + QStringLiteral("/inside.cod");
+        saved = other.save(target, &error);
+    }
+    QVERIFY(!saved);
+    // The reason names the file.
+    QVERIFY2(error.contains(QDir::toNativeSeparators(target)), qPrintable(error));
     QCodedProgram back;
-    QVERIFY(back.load(path, &error));
+    QVERIFY2(back.load(path, &error), qPrintable(error));
     QCOMPARE(back.revision, 7u);
+    QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("whole.cod*")}, QDir::Files),
+             QStringList{QStringLiteral("whole.cod")});
 }
 
 void TestOrvCod::demoProjectCodified_data()

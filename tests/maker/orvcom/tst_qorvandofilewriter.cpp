@@ -5,6 +5,8 @@
 #include "qorvandofilewriter.h"
 
 #ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
 #include <unistd.h>
 #endif
 
@@ -46,6 +48,7 @@ void TestFileWriter::failuresLeaveTheOldFileAndSayWhy_data()
     QTest::newRow("folder missing") << "folder";
     QTest::newRow("target is a folder") << "directory";
     QTest::newRow("new file cannot take the old one's place") << "commit";
+    QTest::newRow("disk full") << "full";
 }
 
 void TestFileWriter::failuresLeaveTheOldFileAndSayWhy()
@@ -72,6 +75,23 @@ void TestFileWriter::failuresLeaveTheOldFileAndSayWhy()
             return d.write("x") == 1 && QDir().mkpath(target + QStringLiteral("/dentro"));
         });
         QVERIFY(QFileInfo(target).isDir());
+    } else if (failure == QLatin1String("full")) {
+#ifdef Q_OS_UNIX
+        // The largest file this process may write stands for a full disk,
+        // which holds for root too. The content fits Qt's buffer: the short
+        // write shows only when it is flushed.
+        struct rlimit before;
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
+        const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = before;
+        small.rlim_cur = 4;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        error = QOrvandoFileWriter::write(path, QByteArray("nuovo, più lungo"));
+        setrlimit(RLIMIT_FSIZE, &before);
+        signal(SIGXFSZ, oldHandler);
+#else
+        QSKIP("no file size limit to stand for a full disk");
+#endif
     } else {
         target = m_dir.filePath(QStringLiteral("cartella"));
         QVERIFY(QDir().mkpath(target));

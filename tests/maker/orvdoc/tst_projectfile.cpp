@@ -16,6 +16,7 @@
 #ifdef Q_OS_LINUX
 #include <sys/resource.h>
 #endif
+#include <csignal>
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -50,6 +51,8 @@ private slots:
     void failedSaveKeepsThePreviousFile();
     void archiveFolderRoundTrip();
     void archiveDeletionStaysInItsRoot();
+    void archiveExtractionFailureSaysWhy_data();
+    void archiveExtractionFailureSaysWhy();
 
 private:
     QByteArray savedProject(bool compress);
@@ -707,6 +710,70 @@ void TestProjectFile::archiveDeletionStaysInItsRoot()
     p.setProjArchDir(notOurs);
     QVERIFY(!p.deleteProjArch(root));
     QVERIFY(QFileInfo::exists(notOurs));
+}
+
+void TestProjectFile::archiveExtractionFailureSaysWhy_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("a file's name taken by a folder") << "taken";
+    QTest::newRow("archive root is a file") << "rootfile";
+    QTest::newRow("disk full") << "full";
+}
+
+void TestProjectFile::archiveExtractionFailureSaysWhy()
+{
+    QFETCH(QString, fault);
+    auto doc = newDoc();
+    QVERIFY(doc);
+    QProjectDoc *p = doc->refProjectDoc();
+    p->refProjectArchive()->addFile(QStringLiteral("modulo.bmp"), QByteArray("BM1234"));
+    const QProjectArchive packed = *p->refProjectArchive();
+    const QString root = m_dir.filePath(QStringLiteral("arch-") + fault);
+    QString error;
+    if (fault == QLatin1String("taken")) {
+        // Straight into a folder: the file that can be written is.
+        const QString folder = root + QStringLiteral("/cartella");
+        const QString taken = folder + QStringLiteral("/pattern.pat");
+        QVERIFY(QDir().mkpath(taken + QStringLiteral("/dentro")));
+        QVERIFY(!p->refProjectArchive()->extractFiles(folder + QLatin1Char('/'), &error));
+        QVERIFY2(error.contains(QDir::toNativeSeparators(taken)), qPrintable(error));
+        QFile bmp(folder + QStringLiteral("/modulo.bmp"));
+        QVERIFY(bmp.open(QIODevice::ReadOnly));
+        QCOMPARE(bmp.readAll(), QByteArray("BM1234"));
+        return;
+    }
+    if (fault == QLatin1String("rootfile")) {
+        QFile file(root);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QVERIFY(!p->createProjArch(m_dir.filePath(QStringLiteral("prova.orv")), root, &error));
+        QVERIFY2(error.contains(QDir::toNativeSeparators(root)), qPrintable(error));
+    } else {
+#ifdef Q_OS_LINUX
+        // The largest file this process may write stands for a full disk,
+        // which holds for root too.
+        QVERIFY(QDir().mkpath(root));
+        struct rlimit before;
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
+        const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = before;
+        small.rlim_cur = 4;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        const bool made = p->createProjArch(m_dir.filePath(QStringLiteral("prova.orv")), root, &error);
+        setrlimit(RLIMIT_FSIZE, &before);
+        signal(SIGXFSZ, oldHandler);
+        QVERIFY(!made);
+        QVERIFY2(error.contains(QStringLiteral("prova.orv_arch1")), qPrintable(error));
+        // No folder short of a file is left to become the archive.
+        QCOMPARE(QDir(root).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+#else
+        QSKIP("no file size limit to stand for a full disk");
+#endif
+    }
+    // No archive folder: the next write keeps the packed files.
+    QCOMPARE(p->getProjArchDir(), QString());
+    QVERIFY(p->importProjArch());
+    QVERIFY(*p->refProjectArchive() == packed);
 }
 
 QTEST_MAIN(TestProjectFile)

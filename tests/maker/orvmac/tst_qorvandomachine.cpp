@@ -14,6 +14,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <functional>
@@ -55,6 +56,20 @@ QJsonObject editArrayItem(QJsonObject root, const char *array, int index, const 
     root[QLatin1String(array)] = a;
     return root;
 }
+
+// Marks every text of the machine's context it is asked for, so a test
+// sees which texts reach the user through the translation.
+class MarkingTranslator : public QTranslator
+{
+public:
+    bool isEmpty() const override { return false; }
+    QString translate(const char *context, const char *source, const char *, int) const override
+    {
+        if (qstrcmp(context, "QOrvandoMachine") != 0)
+            return QString();
+        return QStringLiteral("[tr]") + QString::fromUtf8(source);
+    }
+};
 
 } // namespace
 
@@ -383,8 +398,13 @@ void TstQOrvandoMachine::installRefusesUnsafeTargets()
     QVERIFY(QDir().mkpath(m_dir.path() + QStringLiteral("/checkout/.git")));
     const QStringList before = QDir(QStringLiteral(ORVMAC_TEST_SOURCE_TREE "/maker/orvmac")).entryList();
     QString error;
-    QVERIFY(!QOrvandoMachine::installDemoMachine(target, &error));
-    QVERIFY(!error.isEmpty());
+    // The reason reaches the user: it is in the program's language.
+    MarkingTranslator marking;
+    QCoreApplication::installTranslator(&marking);
+    const bool installed = QOrvandoMachine::installDemoMachine(target, &error);
+    QCoreApplication::removeTranslator(&marking);
+    QVERIFY(!installed);
+    QVERIFY2(error.startsWith(QLatin1String("[tr]")), qPrintable(error));
     QVERIFY(!QFileInfo::exists(m_dir.path() + QStringLiteral("/checkout/Data")));
     QCOMPARE(QDir(QStringLiteral(ORVMAC_TEST_SOURCE_TREE "/maker/orvmac")).entryList(), before);
 }
