@@ -496,7 +496,8 @@ bool QProjectView::drawStripsFlat(QPainter *painter, const QVector<StripBandPain
         int end = first;
         m_stripBands.clear();
         for (; end < count && plain.at(end); ++end)
-            m_stripBands.addBand(bands.at(end).shown, bands.at(end).fill, outline.color(), QOrvandoCom::m_nOpacityHalf);
+            m_stripBands.addBand(bands.at(end).shown, bands.at(end).fill, outline.color(),
+                                 QOrvandoCom::m_nOpacityHalf);
         painter->setOpacity(QOrvandoCom::m_nOpacityOne);
         m_stripBands.paint(painter);
         for (int i = first; i < end; ++i)

@@ -51,7 +51,8 @@ QVector<QStripBandStack::Piece> QStripBandStack::flatten() const
     // cover a row; between two consecutive edges of those the same ones
     // cover a pixel.
     QVector<Entry> byTop = m_rects;
-    std::stable_sort(byTop.begin(), byTop.end(), [](const Entry &a, const Entry &b) { return a.rect.top() < b.rect.top(); });
+    std::stable_sort(byTop.begin(), byTop.end(),
+                     [](const Entry &a, const Entry &b) { return a.rect.top() < b.rect.top(); });
     QVector<int> ys;
     ys.reserve(m_rects.size() * 2);
     for (const Entry &e : m_rects) {
