@@ -423,6 +423,9 @@ void QProjectView::drawStripLabels(QPainter *painter, QList<StripItem> &items, c
             const int w = text.size();
             const int start = item.startValues.value(j), finish = item.endValues.value(j);
             labelLine += (start < 1 || finish < 1) ? QString(w, QLatin1Char(' ')) : text;
+            // The lines of the start and end values only show in three-line labels.
+            if (!style.threeLines)
+                continue;
             startLine += start < 1 ? QString(w, QLatin1Char(' ')) : QStringLiteral("%1").arg(start, w);
             endLine += finish < 1 ? QString(w, QLatin1Char(' ')) : QStringLiteral("%1").arg(finish, w);
         }
