@@ -13,6 +13,7 @@
 #include "commands/freemodechanges.h"
 #include "projectwindow/qrulerview.h"
 #include "qplanepicture.h"
+#include "qstripbandstack.h"
 #include "qstriplabelcache.h"
 
 #include "toolsdefs.h"
@@ -190,6 +191,10 @@ public:
     // runs): gets the filled menu, returns the chosen action or null.
     using MenuHook = std::function<QAction *(QMenu &menu)>;
     static void setMenuHook(MenuHook hook);
+    // The strips' bands are painted flattened (each pixel blended once)
+    // unless this is off: then one by one, as a layer-free reference for
+    // comparisons.
+    static void setStripsFlattened(bool on);
 
     // ---- engine buffers (read by the painting)
     uchar *planeBuffer() const { return m_pPlaneBuffer; }
@@ -356,6 +361,10 @@ private:
     struct StripStyle;
     void drawStripLabels(QPainter *painter, QList<StripItem> &items, const StripStyle &style,
                          const std::function<void(StripItem &)> &label, const QRect &cells);
+    // Paints the bands flattened and then their labels; false (nothing
+    // painted) where that would not paint what the bands one by one paint.
+    struct StripBandPaint;
+    bool drawStripsFlat(QPainter *painter, const QVector<StripBandPaint> &bands, const QPen &outline);
     QMacDeviceInfo *deviceInfo(int kind, int type) const;
     QMacDeviceInfo *currentCommandDevice() const;
     bool isFreeCommandMode() const;
@@ -474,4 +483,6 @@ private:
     QHash<QPair<qint64, int>, QPixmap> m_scaledCommandPixmaps;
     // Pictures of the command strips' labels.
     QStripLabelCache m_stripLabels;
+    // The strips' bands of a paint, flattened.
+    QStripBandStack m_stripBands;
 };

@@ -8,6 +8,7 @@
 
 #include "qprojectview.h"
 #include "qstripband.h"
+#include "qstripbandstack.h"
 
 #include "projectwindow/qprojectchildwindow.h"
 
@@ -41,6 +42,16 @@ struct QProjectView::StripItem
     QVector<int> startValues;
     QVector<int> endValues;
     QVector<QString> labels;
+};
+
+// A band of a strip as painted: the band and its label.
+struct QProjectView::StripBandPaint
+{
+    QRect shown;
+    QColor fill;
+    QRect box; // the label's
+    int flags;
+    QString text;
 };
 
 struct QProjectView::StripStyle
@@ -91,7 +102,18 @@ QPixmap pictureOf(const QMacDeviceInfo *d, const QCommandDevice *c, int state)
     return pixmap;
 }
 
+bool &stripsFlattened()
+{
+    static bool on = true;
+    return on;
+}
+
 } // namespace
+
+void QProjectView::setStripsFlattened(bool on)
+{
+    stripsFlattened() = on;
+}
 
 QPixmap QProjectView::scaledCommandPixmap(const QPixmap &pixmap)
 {
@@ -245,6 +267,7 @@ void QProjectView::drawCommandStrip(QPainter *painter, const QRect &cells)
         QMacDeviceInfo *speed = deviceInfo(3, 0);
         const QString shortName = speed ? speed->nameShort() : d->nameShort();
         const QList<int> steps = commands->listCommandStep(0);
+        items.reserve(steps.size());
         for (int i = steps.size() - 1; i >= 0; --i) {
             if (!commands->refCommandStep(0, steps.at(i)))
                 continue;
@@ -272,6 +295,7 @@ void QProjectView::drawCommandStrip(QPainter *painter, const QRect &cells)
         style.endMarker = QOrvandoCom::cmdStripBlendEndVal();
         style.threeLines = true;
         const QList<int> steps = commands->listCommandStrip(type);
+        items.reserve(steps.size());
         for (int i = steps.size() - 1; i >= 0; --i) {
             if (type == 0 ? !commands->refCommandStrip(steps.at(i)) : !commands->refCommandStrip(type, steps.at(i)))
                 continue;
@@ -380,6 +404,7 @@ void QProjectView::drawStripLabels(QPainter *painter, QList<StripItem> &items, c
     const int rowsShown = m_pProjectDoc->heightShowPlane();
     const int alphaStep = 255 / items.size();
     QColor fill = style.fill;
+    QVector<StripBandPaint> painted;
     for (StripItem &item : items) {
         fill.setAlpha(qMax(0, fill.alpha() - alphaStep));
         const QRect band(visible.left(), (rowsShown - item.endLine) * z, visible.width(),
@@ -398,6 +423,9 @@ void QProjectView::drawStripLabels(QPainter *painter, QList<StripItem> &items, c
             const int w = text.size();
             const int start = item.startValues.value(j), finish = item.endValues.value(j);
             labelLine += (start < 1 || finish < 1) ? QString(w, QLatin1Char(' ')) : text;
+            // The lines of the start and end values only show in three-line labels.
+            if (!style.threeLines)
+                continue;
             startLine += start < 1 ? QString(w, QLatin1Char(' ')) : QStringLiteral("%1").arg(start, w);
             endLine += finish < 1 ? QString(w, QLatin1Char(' ')) : QStringLiteral("%1").arg(finish, w);
         }
@@ -405,14 +433,82 @@ void QProjectView::drawStripLabels(QPainter *painter, QList<StripItem> &items, c
         endLine += style.endMarker;
         const QString text = style.threeLines ? QStringLiteral("%1 \n%2 \n%3  ").arg(endLine, startLine, labelLine)
                                               : labelLine;
-        painter->setOpacity(QOrvandoCom::m_nOpacityHalf);
-        QStripBand::paint(painter, shown, fill, wide);
-        painter->setOpacity(QOrvandoCom::m_nOpacityOne);
         const Qt::Alignment horizontal
             = box.width() < pointSize * (labelLine.size() + 2) ? Qt::AlignRight : Qt::AlignHCenter;
-        m_stripLabels.drawText(painter, box, (horizontal | Qt::AlignVCenter).toInt(), text);
+        painted.append({shown, fill, box, int((horizontal | Qt::AlignVCenter).toInt()), text});
+    }
+    if (!drawStripsFlat(painter, painted, wide)) {
+        for (const StripBandPaint &b : painted) {
+            painter->setOpacity(QOrvandoCom::m_nOpacityHalf);
+            QStripBand::paint(painter, b.shown, b.fill, wide);
+            painter->setOpacity(QOrvandoCom::m_nOpacityOne);
+            m_stripLabels.drawText(painter, b.box, b.flags, b.text);
+        }
     }
     painter->restore();
+}
+
+bool QProjectView::drawStripsFlat(QPainter *painter, const QVector<StripBandPaint> &bands, const QPen &outline)
+{
+    // Bands painted one by one blend their outline over their fill and the
+    // next band's outline over both: flattened, each pixel is blended once.
+    // The labels of a run of flattened bands come after the run, which is
+    // what the view paints as long as no label has a pixel where a later
+    // band of the run paints. A band too small for plain rectangles (cut
+    // by the viewport's edge) is painted by itself between two runs.
+    const int count = bands.size();
+    if (count == 0 || !stripsFlattened() || !QStripBand::isPlain(painter, outline)
+        || painter->compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    QVector<QStripLabelCache::Placed> labels(count);
+    QVector<bool> plain(count);
+    for (int i = 0; i < count; ++i) {
+        const StripBandPaint &b = bands.at(i);
+        plain[i] = b.shown.width() >= 3 && b.shown.height() >= 3;
+        if (!m_stripLabels.picture(painter, b.box, b.flags, b.text, &labels[i]))
+            return false;
+    }
+    // The pixels of the later bands of the run a label belongs to.
+    QRect later;
+    for (int i = count - 1; i >= 0; --i) {
+        if (!plain.at(i)) {
+            later = QRect();
+            continue;
+        }
+        if (labels.at(i).ink.intersects(later))
+            return false;
+        later |= bands.at(i).shown.adjusted(-1, -1, 2, 2);
+    }
+    // Pieces outside the device are never seen: fewer pieces to fill.
+    QRect device;
+    if (const QPaintDevice *d = painter->device())
+        device = painter->combinedTransform().inverted().mapRect(QRect(0, 0, d->width(), d->height()));
+    m_stripBands.setClip(device);
+    int first = 0;
+    while (first < count) {
+        if (!plain.at(first)) {
+            const StripBandPaint &b = bands.at(first);
+            painter->setOpacity(QOrvandoCom::m_nOpacityHalf);
+            QStripBand::paint(painter, b.shown, b.fill, outline);
+            painter->setOpacity(QOrvandoCom::m_nOpacityOne);
+            if (!labels.at(first).image.isNull())
+                painter->drawImage(labels.at(first).at, labels.at(first).image);
+            ++first;
+            continue;
+        }
+        int end = first;
+        m_stripBands.clear();
+        for (; end < count && plain.at(end); ++end)
+            m_stripBands.addBand(bands.at(end).shown, bands.at(end).fill, outline.color(),
+                                 QOrvandoCom::m_nOpacityHalf);
+        painter->setOpacity(QOrvandoCom::m_nOpacityOne);
+        m_stripBands.paint(painter);
+        for (int i = first; i < end; ++i)
+            if (!labels.at(i).image.isNull())
+                painter->drawImage(labels.at(i).at, labels.at(i).image);
+        first = end;
+    }
+    return true;
 }
 
 void QProjectView::drawBusyLines(QPainter *painter)

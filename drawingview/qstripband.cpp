@@ -14,15 +14,19 @@ bool wholePixels(const QTransform &t)
 
 } // namespace
 
+bool QStripBand::isPlain(const QPainter *painter, const QPen &outline)
+{
+    return outline.width() == 3 && outline.style() == Qt::SolidLine && outline.brush().style() == Qt::SolidPattern
+           && outline.joinStyle() == Qt::BevelJoin && !painter->testRenderHint(QPainter::Antialiasing)
+           && wholePixels(painter->deviceTransform());
+}
+
 void QStripBand::paint(QPainter *painter, const QRect &band, const QColor &fill, const QPen &outline)
 {
     const int x = band.left(), y = band.top(), w = band.width(), h = band.height();
     // The rectangles below are the pixels of the aliased stroke of a
     // 3-pixel square-capped pen along the band's edges (bevelled corners).
-    const bool plain = outline.width() == 3 && outline.style() == Qt::SolidLine
-                       && outline.brush().style() == Qt::SolidPattern && outline.joinStyle() == Qt::BevelJoin
-                       && !painter->testRenderHint(QPainter::Antialiasing) && wholePixels(painter->deviceTransform())
-                       && w >= 3 && h >= 3;
+    const bool plain = isPlain(painter, outline) && w >= 3 && h >= 3;
     if (!plain) {
         painter->save();
         painter->setPen(outline);

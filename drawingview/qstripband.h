@@ -14,4 +14,7 @@ public:
     // Paints what painter->drawRect(band) paints with `fill` as brush and
     // `outline` as pen, at the painter's opacity.
     static void paint(QPainter *painter, const QRect &band, const QColor &fill, const QPen &outline);
+    // Whether a band of 3 x 3 or more paints as plain rectangles with this
+    // painter and outline (see QStripBandStack::addBand).
+    static bool isPlain(const QPainter *painter, const QPen &outline);
 };

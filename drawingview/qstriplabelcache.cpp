@@ -29,18 +29,43 @@ bool copiesPixelForPixel(const QTransform &t)
     return std::floor(t.dx()) == t.dx() && std::floor(t.dy()) == t.dy();
 }
 
+// The smallest rectangle of the picture's pixels that are not transparent.
+QRect inkOf(const QImage &image)
+{
+    int top = image.height(), bottom = -1, left = image.width(), right = -1;
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb *line = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(line[x]) != 0) {
+                top = qMin(top, y);
+                bottom = y;
+                left = qMin(left, x);
+                right = qMax(right, x);
+            }
+    }
+    return bottom < 0 ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+}
+
+bool ratio1(const QImage &image)
+{
+    return image.devicePixelRatio() == 1;
+}
+
 } // namespace
 
-void QStripLabelCache::drawText(QPainter *painter, const QRect &box, int flags, const QString &text)
+bool QStripLabelCache::picture(QPainter *painter, const QRect &box, int flags, const QString &text, Placed *placed)
 {
     QPaintDevice *device = painter->device();
-    if (!device || box.isEmpty() || !copiesPixelForPixel(painter->deviceTransform())) {
-        painter->drawText(box, flags, text);
-        return;
-    }
+    if (!device || box.isEmpty() || !copiesPixelForPixel(painter->deviceTransform()))
+        return false;
     Key key;
     key.text = text;
-    key.font = painter->font().key();
+    // The key of a font is a long string built anew at every call.
+    if (m_keyedFont != painter->font() || m_fontKey.isEmpty()) {
+        m_keyedFont = painter->font();
+        m_fontKey = m_keyedFont.key();
+    }
+    key.font = m_fontKey;
     key.colour = painter->pen().color().rgba();
     key.flags = flags;
     key.box = box.size();
@@ -76,17 +101,31 @@ void QStripLabelCache::drawText(QPainter *painter, const QRect &box, int flags, 
             p.end();
             picture->image = image;
             picture->offset = shown.topLeft();
+            picture->ink = inkOf(image);
         }
         const qsizetype bytes = picture->image.sizeInBytes();
-        if (!m_cache.insert(key, picture, int(qMax<qsizetype>(1, bytes)))) {
-            // Larger than the whole cache: draw it directly.
-            painter->drawText(box, flags, text);
-            return;
-        }
+        // Larger than the whole cache: drawn directly.
+        if (!m_cache.insert(key, picture, int(qMax<qsizetype>(1, bytes))))
+            return false;
         picture = m_cache.object(key);
         if (!picture)
-            return;
+            return false;
     }
-    if (!picture->image.isNull())
-        painter->drawImage(box.topLeft() + picture->offset, picture->image);
+    placed->image = picture->image;
+    placed->at = box.topLeft() + picture->offset;
+    placed->ink = picture->ink.isEmpty() || ratio1(picture->image)
+                      ? picture->ink.translated(placed->at)
+                      : QRect(placed->at, picture->image.deviceIndependentSize().toSize() + QSize(1, 1));
+    return true;
+}
+
+void QStripLabelCache::drawText(QPainter *painter, const QRect &box, int flags, const QString &text)
+{
+    Placed placed;
+    if (!picture(painter, box, flags, text, &placed)) {
+        painter->drawText(box, flags, text);
+        return;
+    }
+    if (!placed.image.isNull())
+        painter->drawImage(placed.at, placed.image);
 }

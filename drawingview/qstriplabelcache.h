@@ -9,11 +9,11 @@
 #include <QFont>
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
 class QPainter;
-class QRect;
 
 class QStripLabelCache
 {
@@ -25,6 +25,17 @@ public:
     // picture of the label; falls back to drawText when the painter's
     // transformation would not copy the picture pixel for pixel.
     void drawText(QPainter *painter, const QRect &box, int flags, const QString &text);
+    // The picture drawText would copy and where, with the rectangle of
+    // its pixels that are not transparent (in the painter's coordinates;
+    // empty when it paints nothing); false when drawText would draw the
+    // glyphs directly.
+    struct Placed
+    {
+        QImage image;
+        QPoint at;
+        QRect ink;
+    };
+    bool picture(QPainter *painter, const QRect &box, int flags, const QString &text, Placed *placed);
     void clear() { m_cache.clear(); }
     int count() const { return m_cache.count(); }
 
@@ -50,8 +61,11 @@ private:
     {
         QImage image;  // empty: the label paints nothing
         QPoint offset; // of the picture from the box's top left
+        QRect ink;     // of the pixels not transparent, in the picture
     };
     QCache<Key, Picture> m_cache;
+    QFont m_keyedFont;
+    QString m_fontKey;
 };
 
 size_t qHash(const QStripLabelCache::Key &key, size_t seed = 0) noexcept;

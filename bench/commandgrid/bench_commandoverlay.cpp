@@ -4,6 +4,8 @@
 // QPainter::drawImage of a cached picture of the same viewport. Prints each
 // time and the ratio (ours / reference). "scrolled" paints right after the
 // view moved to another place; "repaint" paints the same place again.
+// Zoom 2 shows the strip only, on more bands; "bands one by one" paints
+// the strips' bands without flattening them, for comparison.
 
 #include "drawingview/qprojectview.h"
 
@@ -105,7 +107,7 @@ int main(int argc, char **argv)
     view.resize(1500, 900);
     view.show();
     QApplication::processEvents();
-    for (int zoom : {1, 8}) {
+    for (int zoom : {1, 2, 8}) {
         while (view.zoom() < zoom)
             view.zoomAt(0, false, true, QPoint(0, 0));
         QApplication::processEvents();
@@ -141,8 +143,16 @@ int main(int argc, char **argv)
             p.drawImage(0, 0, cached);
         });
         const QByteArray name = QByteArray("drawing command overlay, zoom ") + QByteArray::number(zoom);
+        QProjectView::setStripsFlattened(false);
+        const double scrolledOneByOne = timeIt(21, [&]() {
+            place = place == v->maximum() / 3 ? v->maximum() / 2 : v->maximum() / 3;
+            v->setValue(place);
+            paint();
+        });
+        QProjectView::setStripsFlattened(true);
         report((name + ", scrolled").constData(), scrolled, reference);
         report((name + ", repaint").constData(), warm, reference);
+        report((name + ", scrolled, bands one by one").constData(), scrolledOneByOne, reference);
     }
     return 0;
 }

@@ -1,9 +1,12 @@
 // The painting of the command strips: a band paints what drawRect with the
-// widened pen paints; a label painted from the cache is the label drawText
-// paints, also when the cache holds the label of another text, size,
-// colour, box or place.
+// widened pen paints; bands flattened paint what the same bands painted into
+// a layer paint, and within a level of a channel what they paint one by
+// one; a label painted from the cache is the label drawText paints, also
+// when the cache holds the label of another text, size, colour, box or
+// place, and every pixel it changes lies in its ink.
 
 #include "drawingview/qstripband.h"
+#include "drawingview/qstripbandstack.h"
 #include "drawingview/qstriplabelcache.h"
 
 #include <QFont>
@@ -93,9 +96,120 @@ class TstStripPainting : public QObject
 private slots:
     void bandPaintsWhatDrawRectPaints_data();
     void bandPaintsWhatDrawRectPaints();
+    void flattenedBandsPaintWhatALayerPaints_data();
+    void flattenedBandsPaintWhatALayerPaints();
+    void colourOfFillsExactly();
     void paintsWhatDrawTextPaints_data();
     void paintsWhatDrawTextPaints();
 };
+
+struct Band
+{
+    QRect rect;
+    QColor fill;
+};
+using Bands = QVector<Band>;
+Q_DECLARE_METATYPE(Bands)
+
+void TstStripPainting::flattenedBandsPaintWhatALayerPaints_data()
+{
+    QTest::addColumn<Bands>("bands");
+    QTest::addColumn<QColor>("outline");
+    QTest::addColumn<qreal>("opacity");
+    QTest::addColumn<QPoint>("translation");
+    QTest::addColumn<bool>("clipped"); // pieces cut to the image
+
+    // Bands one below the other like a strip's, each fainter than the one
+    // above; at zoom 1 the outlines of two bands share their rows.
+    auto strip = [](int top, int height, int count, int alpha, int step) {
+        Bands bands;
+        for (int i = 0; i < count; ++i)
+            bands.append({QRect(0, top + i * height, 320, height), QColor(91, 229, 114, qMax(0, alpha - i * step))});
+        return bands;
+    };
+    const QColor black(Qt::black), seeThrough(10, 200, 30, 128);
+    QTest::newRow("bands of zoom 1") << strip(4, 8, 12, 255, 21) << black << 0.5 << QPoint(0, 0) << false;
+    QTest::newRow("bands of zoom 8, scrolled") << strip(-30, 64, 3, 200, 60) << black << 0.5 << QPoint(0, -9)
+                                               << false;
+    QTest::newRow("one band") << Bands{{QRect(20, 30, 100, 40), QColor(200, 100, 50)}} << black << 0.5
+                              << QPoint(0, 0) << false;
+    QTest::newRow("see-through outline, opaque painter") << strip(10, 16, 5, 230, 40) << seeThrough << 1.0
+                                                         << QPoint(3, 2) << false;
+    QTest::newRow("three pixels high") << strip(10, 3, 20, 255, 12) << black << 0.5 << QPoint(0, 0) << false;
+    QTest::newRow("cut to the image") << strip(-20, 24, 8, 255, 30) << black << 0.5 << QPoint(0, 0) << true;
+    QTest::newRow("cut to the image, scrolled") << strip(0, 24, 8, 255, 30) << black << 0.5 << QPoint(-5, -17)
+                                                << true;
+}
+
+void TstStripPainting::flattenedBandsPaintWhatALayerPaints()
+{
+    QFETCH(Bands, bands);
+    QFETCH(QColor, outline);
+    QFETCH(qreal, opacity);
+    QFETCH(QPoint, translation);
+    QFETCH(bool, clipped);
+    QPen pen(outline);
+    pen.setWidth(3);
+    QStripBandStack stack;
+    if (clipped)
+        stack.setClip(background().rect().translated(-translation));
+    for (const Band &b : bands)
+        stack.addBand(b.rect, b.fill, outline, opacity);
+    QImage flat = background();
+    {
+        QPainter p(&flat);
+        p.translate(translation);
+        stack.paint(&p);
+    }
+    // The bands painted one by one into a layer, the layer drawn.
+    QImage layer(background().size(), QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    {
+        QPainter p(&layer);
+        p.translate(translation);
+        p.setOpacity(opacity);
+        for (const Band &b : bands)
+            QStripBand::paint(&p, b.rect, b.fill, pen);
+    }
+    QImage layered = background();
+    QPainter(&layered).drawImage(0, 0, layer);
+    QCOMPARE(flat, layered);
+    // The bands painted one by one on the picture.
+    QImage direct = background();
+    {
+        QPainter p(&direct);
+        p.translate(translation);
+        p.setOpacity(opacity);
+        for (const Band &b : bands)
+            QStripBand::paint(&p, b.rect, b.fill, pen);
+    }
+    QString where;
+    QVERIFY2(samePicture(flat, direct, &where), qPrintable(where));
+    QVERIFY(flat != background());
+}
+
+// Every premultiplied colour a piece can have comes out of the engine's
+// fill as it is.
+void TstStripPainting::colourOfFillsExactly()
+{
+    QImage image(256, 256, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        for (int a = 1; a < 256; ++a)
+            for (int v = 0; v <= a; ++v)
+                p.fillRect(QRect(v, a, 1, 1), QStripBandStack::colourOf(qRgba(v, a - v, v / 2, a)));
+    }
+    for (int a = 1; a < 256; ++a)
+        for (int v = 0; v <= a; ++v) {
+            const QRgb got = reinterpret_cast<const QRgb *>(image.constScanLine(a))[v];
+            if (got != qRgba(v, a - v, v / 2, a))
+                QFAIL(qPrintable(QStringLiteral("%1 came out as %2")
+                                     .arg(qRgba(v, a - v, v / 2, a), 8, 16, QLatin1Char('0'))
+                                     .arg(got, 8, 16, QLatin1Char('0'))));
+        }
+}
 
 void TstStripPainting::bandPaintsWhatDrawRectPaints_data()
 {
@@ -187,6 +301,20 @@ void TstStripPainting::paintsWhatDrawTextPaints()
     QVERIFY2(samePicture(cached(cache, label), expected, &where), qPrintable(where));
     // Painted again from the picture.
     QVERIFY2(samePicture(cached(cache, label), expected, &where), qPrintable(where));
+    // Whatever the label changes lies in its ink (what a band painted after
+    // it must not touch for it to be painted after the band).
+    QImage image = background();
+    QPainter p(&image);
+    prepare(p, label);
+    QStripLabelCache::Placed placed;
+    if (!cache.picture(&p, label.box, label.flags, label.text, &placed))
+        return; // drawn directly: no picture, no ink
+    const QImage plain = background();
+    const QRect ink = p.transform().mapRect(placed.ink);
+    for (int y = 0; y < expected.height(); ++y)
+        for (int x = 0; x < expected.width(); ++x)
+            if (expected.pixel(x, y) != plain.pixel(x, y) && !ink.contains(x, y))
+                QFAIL(qPrintable(QStringLiteral("pixel %1,%2 outside the ink").arg(x).arg(y)));
 }
 
 QTEST_MAIN(TstStripPainting)
