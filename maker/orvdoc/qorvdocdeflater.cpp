@@ -1,4 +1,5 @@
 #include "qorvdocdeflater.h"
+#include "qorvdocrleencoder.h"
 
 #include <QThread>
 #include <QThreadPool>
@@ -15,13 +16,7 @@
 
 namespace {
 
-// zlib's fastest level, matching runs only: a project's planes are runs of
-// a few palette indexes. Against the plain fastest level it deflates about a
-// quarter faster and a quarter smaller on short runs, a tenth larger where
-// whole rows repeat.
-constexpr int kLevel = 1;
-constexpr int kStrategy = Z_RLE;
-// Pieces beyond this would overflow zlib's 32-bit counts.
+// Pieces beyond this would overflow zlib's 32-bit counts (Adler-32).
 constexpr qsizetype kLargestPiece = qsizetype(1) << 30;
 
 struct Piece
@@ -43,61 +38,29 @@ struct Piece
     bool ok = false;
 };
 
+// The coder of one thread, kept from piece to piece with its buffers.
 class Engine
 {
 public:
-    Engine() { m_ready = deflateInit2(&m_zs, kLevel, Z_DEFLATED, -MAX_WBITS, 8, kStrategy) == Z_OK; }
-    ~Engine()
-    {
-        if (m_ready)
-            deflateEnd(&m_zs);
-    }
-    Engine(const Engine &) = delete;
-    Engine &operator=(const Engine &) = delete;
-
     // One piece as raw deflate, ended on a byte boundary (a sync flush) or
     // by the final block, with the Adler-32 of its bytes.
     bool deflatePiece(Piece &p);
 
 private:
-    z_stream m_zs{};
-    bool m_ready = false;
+    QOrvDocRleEncoder m_encoder;
 };
 
 bool Engine::deflatePiece(Piece &p)
 {
-    p.outSize = 0;
     p.adler = adler32(adler32(0, Z_NULL, 0), reinterpret_cast<const Bytef *>(p.in), uInt(p.inSize));
-    if (!m_ready || deflateReset(&m_zs) != Z_OK)
-        return false;
-    // The bound holds the whole piece in one call; the flush marker and a
-    // little slack come on top. Only what is written is ever touched.
-    const qsizetype bound = qsizetype(deflateBound(&m_zs, uLong(p.inSize))) + 64;
+    const qsizetype bound = QOrvDocRleEncoder::bound(p.inSize);
     if (p.outCapacity < bound) {
         p.out.reset(new char[size_t(bound)]);
         p.outCapacity = bound;
     }
-    const int flush = p.last ? Z_FINISH : Z_SYNC_FLUSH;
-    m_zs.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(p.in));
-    m_zs.avail_in = uInt(p.inSize);
-    for (;;) {
-        m_zs.next_out = reinterpret_cast<Bytef *>(p.out.get() + p.outSize);
-        m_zs.avail_out = uInt(p.outCapacity - p.outSize);
-        const int rc = deflate(&m_zs, flush);
-        p.outSize = p.outCapacity - qsizetype(m_zs.avail_out);
-        if (rc == Z_STREAM_ERROR)
-            return false;
-        if (flush == Z_FINISH ? rc == Z_STREAM_END : (m_zs.avail_in == 0 && m_zs.avail_out != 0))
-            return true;
-        if (m_zs.avail_out == 0) {
-            // Past the bound: should not happen, but room is made rather
-            // than the save refused.
-            std::unique_ptr<char[]> larger(new char[size_t(2 * p.outCapacity)]);
-            std::memcpy(larger.get(), p.out.get(), size_t(p.outSize));
-            p.out = std::move(larger);
-            p.outCapacity *= 2;
-        }
-    }
+    p.outSize = m_encoder.encode(reinterpret_cast<const uchar *>(p.in), p.inSize, p.last,
+                                 reinterpret_cast<uchar *>(p.out.get()));
+    return true;
 }
 
 int threadsToUse(int asked)
@@ -109,7 +72,7 @@ int threadsToUse(int asked)
 
 // Deflate states and piece buffers kept from one save to the next: a save
 // then starts on memory already in use instead of faulting in megabytes of
-// fresh pages (setting up a deflate state alone takes a quarter megabyte).
+// fresh pages (a coder holds its symbol buffer).
 // Bounded to what a save on a large machine keeps in flight.
 class WarmStore
 {
