@@ -130,8 +130,8 @@ private:
     ~WarmStore() = default;
 
     QThreadPool *const m_pool;
-    static constexpr size_t kKeptEngines = 10;
-    static constexpr size_t kKeptPieces = 14;
+    static constexpr size_t kKeptEngines = 8;
+    static constexpr size_t kKeptPieces = 10;
     std::mutex m_mutex;
     qsizetype m_pieceSize = 0;
     std::vector<std::unique_ptr<Engine>> m_engines;
