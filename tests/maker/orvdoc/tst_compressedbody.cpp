@@ -76,23 +76,33 @@ QByteArray randomBytes(qsizetype size, int values)
     return b;
 }
 
-// Twenty values counted as the Fibonacci numbers, shuffled: the rarest
-// would get codes far beyond deflate's 15 bits.
+// Eighteen values counted as the Fibonacci numbers from 1, 2 on, no value
+// twice in a row (so all are literals): beside the block's end, the rarest
+// would get codes of 18 bits, past deflate's 15.
 QByteArray skewedCounts()
 {
-    QByteArray b;
+    QVector<int> left;
     int a = 1;
-    int c = 1;
-    for (int v = 0; v < 20; ++v) {
-        b += QByteArray(a, char(v * 7));
+    int c = 2;
+    for (int v = 0; v < 18; ++v) {
+        left.append(a);
         const int next = a + c;
         a = c;
         c = next;
     }
-    quint32 seed = 5;
-    for (qsizetype i = b.size() - 1; i > 0; --i) {
-        seed = seed * 1103515245u + 12345u;
-        std::swap(b[i], b[qsizetype((seed >> 8) % quint32(i + 1))]);
+    QByteArray b;
+    int previous = -1;
+    for (;;) {
+        int pick = -1;
+        for (int v = 0; v < left.size(); ++v) {
+            if (v != previous && left[v] > 0 && (pick < 0 || left[v] > left[pick]))
+                pick = v;
+        }
+        if (pick < 0)
+            break;
+        b += char(pick * 7);
+        --left[pick];
+        previous = pick;
     }
     return b;
 }
@@ -262,7 +272,8 @@ void TestCompressedBody::shapesReadBack_data()
     QByteArray alternating(70000, 'a');
     for (qsizetype i = 1; i < alternating.size(); i += 2)
         alternating[i] = 'b';
-    QTest::newRow("no run at all") << alternating << Piece << alternating.size() / 6;
+    // Two values and the block's end: one or two bits a byte.
+    QTest::newRow("no run at all") << alternating << Piece << alternating.size() / 5;
     const QByteArray skewed = skewedCounts();
     QTest::newRow("counts past the longest code") << skewed << Piece << plain(skewed);
     // A run broken by the piece boundary, and one of two bytes.
