@@ -6,9 +6,36 @@
 #ifdef Q_OS_LINUX
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 
 #include <thread>
+#endif
+
+#ifdef Q_OS_LINUX
+namespace {
+// Local file systems only, where a file may be replaced while it is open:
+// a network share may refuse to rename over an open file, and the save
+// would fail.
+bool replaceableWhileOpen(int fd)
+{
+    struct statfs fs;
+    if (::fstatfs(fd, &fs) != 0)
+        return false;
+    switch (static_cast<unsigned long>(fs.f_type)) {
+    case 0xEF53UL:     // ext2, ext3, ext4
+    case 0x58465342UL: // xfs
+    case 0x9123683EUL: // btrfs
+    case 0x01021994UL: // tmpfs
+    case 0xF2F52010UL: // f2fs
+    case 0x2FC12FC1UL: // zfs
+    case 0x794C7630UL: // overlayfs (containers)
+        return true;
+    default:
+        return false;
+    }
+}
+} // namespace
 #endif
 
 OrvDurableWrite::OrvDurableWrite(const QString &target, qint64 step) : m_step(qMax<qint64>(step, 4096))
@@ -21,7 +48,7 @@ OrvDurableWrite::OrvDurableWrite(const QString &target, qint64 step) : m_step(qM
     if (fd < 0)
         return;
     struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0) {
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size == 0 || !replaceableWhileOpen(fd)) {
         ::close(fd);
         return;
     }

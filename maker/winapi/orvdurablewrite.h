@@ -4,10 +4,10 @@
 // allows it, without giving up the sync or the rename:
 // - the write-back of the new file starts while it is being written, a few
 //   megabytes at a time, so that the final sync has little left to wait for;
-// - the file being replaced is held open until this object goes, and then
-//   closed on a thread of its own: freeing the old file's blocks (milliseconds
-//   per megabyte on some file systems) no longer happens inside the rename on
-//   the caller's thread.
+// - the file being replaced (on a local disk) is held open until this object
+//   goes, and then closed on a thread of its own: freeing the old file's
+//   blocks (milliseconds per megabyte on some file systems) no longer happens
+//   inside the rename on the caller's thread.
 // Linux only; elsewhere every call does nothing.
 
 #include <QString>
