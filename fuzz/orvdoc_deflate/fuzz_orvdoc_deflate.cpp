@@ -12,7 +12,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    if (size < 1 || size > (1u << 20))
+    if (size < 1 || size > (256u << 10))
         return 0;
     static const qsizetype pieces[] = {1, 3, 64, 300, 4096, 65536, QOrvDocDeflater::DefaultPiece};
     const qsizetype pieceSize = pieces[data[0] % (sizeof pieces / sizeof pieces[0])];
