@@ -1,6 +1,8 @@
 #include "qorvdocdeflater.h"
 #include "qorvdocrleencoder.h"
 
+#include "orvmemory.h"
+
 #include <QThread>
 #include <QThreadPool>
 #include <QtEndian>
@@ -401,6 +403,8 @@ bool QOrvDocDeflater::inflate(const char *packed, qsizetype packedSize, quint32 
     if (packedSize < 4 || qFromBigEndian<quint32>(packed) != unpacked || packedSize - 4 > qsizetype(0xffffffffu))
         return false;
     out = QByteArray(qsizetype(unpacked), Qt::Uninitialized);
+    // A large body is filled once, front to back, and soon dropped.
+    OrvAdviseLargePages(out.data(), out.size());
     if (unpacked == 0)
         return packedSize == 4;
     z_stream zs{};
