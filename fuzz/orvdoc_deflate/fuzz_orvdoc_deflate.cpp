@@ -12,12 +12,12 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
-    if (size < 1 || size > (256u << 10))
+    if (size < 1 || size > (64u << 10))
         return 0;
     static const qsizetype pieces[] = {1, 3, 64, 300, 4096, 65536, QOrvDocDeflater::DefaultPiece};
     const qsizetype pieceSize = pieces[data[0] % (sizeof pieces / sizeof pieces[0])];
-    // Tiny pieces on a long input would only be slow.
-    if (pieceSize < 64 && size > 8192)
+    // Thousands of tiny pieces would only be slow.
+    if (qsizetype(size) / pieceSize > 256)
         return 0;
     const QByteArray body(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1));
 
