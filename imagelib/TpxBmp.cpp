@@ -1,6 +1,7 @@
 #include "TpxBmp.h"
 
 #include "TpxFormat.h"
+#include "orvdurablewrite.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <vector>
 
 namespace Lumbra {
@@ -135,8 +137,10 @@ private:
 class DeviceSink : public Sink
 {
 public:
-    DeviceSink(QIODevice &device, qint64 rowLength, int batchRows, TpxError &error)
-        : m_device(device), m_rowLength(rowLength), m_error(error)
+    // afterWrite, when set, runs after every batch written.
+    DeviceSink(QIODevice &device, qint64 rowLength, int batchRows, TpxError &error,
+               std::function<void()> afterWrite = {})
+        : m_device(device), m_rowLength(rowLength), m_error(error), m_afterWrite(std::move(afterWrite))
     {
         // The row before the batch, the batch and the slack.
         m_buffer.resize(size_t(rowLength * (batchRows + 1) + Slack));
@@ -149,6 +153,8 @@ public:
         const qint64 bytes = count * m_rowLength;
         if (!write(m_buffer.data() + m_rowLength, bytes))
             return false;
+        if (m_afterWrite)
+            m_afterWrite();
         std::memcpy(m_buffer.data(), m_buffer.data() + bytes, size_t(m_rowLength));
         return true;
     }
@@ -165,6 +171,7 @@ private:
     QIODevice &m_device;
     const qint64 m_rowLength;
     TpxError &m_error;
+    std::function<void()> m_afterWrite;
     std::vector<uchar> m_buffer;
 };
 
@@ -467,6 +474,8 @@ bool convertTpxToBmp(const QString &tpxPath, const QString &bmpPath, TpxError *e
         return false;
     }
     QSaveFile bmp(bmpPath);
+    // Still atomic and synced; the disk gets to work while rows are made.
+    OrvDurableWrite durable(bmpPath);
     // A TPX file whose header does not convert leaves no trace.
     DeviceSource source(tpx);
     Converter converter(source, failure);
@@ -476,7 +485,8 @@ bool convertTpxToBmp(const QString &tpxPath, const QString &bmpPath, TpxError *e
         ok = false;
     }
     if (ok) {
-        DeviceSink sink(bmp, converter.rowLength(), converter.batchRows(), failure);
+        DeviceSink sink(bmp, converter.rowLength(), converter.batchRows(), failure,
+                        [&durable, &bmp] { durable.written(bmp); });
         ok = converter.run(sink);
         if (!ok && failure.cause() == TpxError::CannotWrite)
             failure.inFile(bmpPath);

@@ -1,6 +1,7 @@
 #include "TpxFormat.h"
 
 #include "QLumbraPalette.h"
+#include "orvdurablewrite.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -455,6 +456,8 @@ bool flushed(QFileDevice &file, TpxError *error)
 
 bool replaceFile(const QString &path, const QByteArray &bytes, TpxError *error)
 {
+    // The old file is freed off this thread once replaced.
+    OrvDurableWrite durable(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
         if (error)

@@ -1,4 +1,7 @@
 #include "qorvdocdeflater.h"
+#include "qorvdocrleencoder.h"
+
+#include "orvmemory.h"
 
 #include <QThread>
 #include <QThreadPool>
@@ -15,19 +18,18 @@
 
 namespace {
 
-// zlib's fastest level, matching runs only: a project's planes are runs of
-// a few palette indexes. Against the plain fastest level it deflates about a
-// quarter faster and a quarter smaller on short runs, a tenth larger where
-// whole rows repeat.
-constexpr int kLevel = 1;
-constexpr int kStrategy = Z_RLE;
-// Pieces beyond this would overflow zlib's 32-bit counts.
+// Pieces beyond this would overflow zlib's 32-bit counts (Adler-32).
 constexpr qsizetype kLargestPiece = qsizetype(1) << 30;
 
 struct Piece
 {
-    std::unique_ptr<char[]> in;
+    // The piece's bytes: either in its own buffer or in a held one.
+    const char *in = nullptr;
     qsizetype inSize = 0;
+    std::unique_ptr<char[]> own;
+    qsizetype ownCapacity = 0;
+    // A share of the held buffer `in` points into, if any.
+    std::shared_ptr<const void> keep;
     std::unique_ptr<char[]> out;
     qsizetype outCapacity = 0;
     qsizetype outSize = 0;
@@ -38,64 +40,29 @@ struct Piece
     bool ok = false;
 };
 
-// A deflate state kept from piece to piece: set up once, reset between
-// pieces (setting one up and freeing it for every piece costs the memory
-// of its tables afresh each time).
+// The coder of one thread, kept from piece to piece with its buffers.
 class Engine
 {
 public:
-    Engine() { m_ready = deflateInit2(&m_zs, kLevel, Z_DEFLATED, -MAX_WBITS, 8, kStrategy) == Z_OK; }
-    ~Engine()
-    {
-        if (m_ready)
-            deflateEnd(&m_zs);
-    }
-    Engine(const Engine &) = delete;
-    Engine &operator=(const Engine &) = delete;
-
     // One piece as raw deflate, ended on a byte boundary (a sync flush) or
     // by the final block, with the Adler-32 of its bytes.
     bool deflatePiece(Piece &p);
 
 private:
-    z_stream m_zs{};
-    bool m_ready = false;
+    QOrvDocRleEncoder m_encoder;
 };
 
 bool Engine::deflatePiece(Piece &p)
 {
-    p.outSize = 0;
-    p.adler = adler32(adler32(0, Z_NULL, 0), reinterpret_cast<const Bytef *>(p.in.get()), uInt(p.inSize));
-    if (!m_ready || deflateReset(&m_zs) != Z_OK)
-        return false;
-    // The bound holds the whole piece in one call; the flush marker and a
-    // little slack come on top. Only what is written is ever touched.
-    const qsizetype bound = qsizetype(deflateBound(&m_zs, uLong(p.inSize))) + 64;
+    p.adler = adler32(adler32(0, Z_NULL, 0), reinterpret_cast<const Bytef *>(p.in), uInt(p.inSize));
+    const qsizetype bound = QOrvDocRleEncoder::bound(p.inSize);
     if (p.outCapacity < bound) {
         p.out.reset(new char[size_t(bound)]);
         p.outCapacity = bound;
     }
-    const int flush = p.last ? Z_FINISH : Z_SYNC_FLUSH;
-    m_zs.next_in = reinterpret_cast<Bytef *>(p.in.get());
-    m_zs.avail_in = uInt(p.inSize);
-    for (;;) {
-        m_zs.next_out = reinterpret_cast<Bytef *>(p.out.get() + p.outSize);
-        m_zs.avail_out = uInt(p.outCapacity - p.outSize);
-        const int rc = deflate(&m_zs, flush);
-        p.outSize = p.outCapacity - qsizetype(m_zs.avail_out);
-        if (rc == Z_STREAM_ERROR)
-            return false;
-        if (flush == Z_FINISH ? rc == Z_STREAM_END : (m_zs.avail_in == 0 && m_zs.avail_out != 0))
-            return true;
-        if (m_zs.avail_out == 0) {
-            // Past the bound: should not happen, but room is made rather
-            // than the save refused.
-            std::unique_ptr<char[]> larger(new char[size_t(2 * p.outCapacity)]);
-            std::memcpy(larger.get(), p.out.get(), size_t(p.outSize));
-            p.out = std::move(larger);
-            p.outCapacity *= 2;
-        }
-    }
+    p.outSize = m_encoder.encode(reinterpret_cast<const uchar *>(p.in), p.inSize, p.last,
+                                 reinterpret_cast<uchar *>(p.out.get()));
+    return true;
 }
 
 int threadsToUse(int asked)
@@ -104,6 +71,74 @@ int threadsToUse(int asked)
         return asked;
     return std::clamp(QThread::idealThreadCount(), 1, 8);
 }
+
+// Deflate states and piece buffers kept from one save to the next: a save
+// then starts on memory already in use instead of faulting in megabytes of
+// fresh pages (a coder holds its symbol buffer).
+// Bounded to what a save on a large machine keeps in flight.
+class WarmStore
+{
+public:
+    static WarmStore &instance()
+    {
+        static WarmStore store;
+        return store;
+    }
+    // Threads of the deflaters only (no other task can hold them up), kept
+    // while saves follow each other. Never destroyed: its idle threads end
+    // by themselves, and none may be waited for at exit.
+    QThreadPool *pool() const { return m_pool; }
+    std::unique_ptr<Engine> takeEngine()
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        if (m_engines.empty())
+            return nullptr;
+        std::unique_ptr<Engine> e = std::move(m_engines.back());
+        m_engines.pop_back();
+        return e;
+    }
+    std::unique_ptr<Piece> takePiece(qsizetype pieceSize)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        // Buffers made for another piece size would be of no use.
+        if (pieceSize != m_pieceSize) {
+            m_pieces.clear();
+            m_pieceSize = pieceSize;
+        }
+        if (m_pieces.empty())
+            return nullptr;
+        std::unique_ptr<Piece> p = std::move(m_pieces.back());
+        m_pieces.pop_back();
+        return p;
+    }
+    void give(std::vector<std::unique_ptr<Engine>> &engines, std::vector<std::unique_ptr<Piece>> &pieces,
+              qsizetype pieceSize)
+    {
+        std::lock_guard<std::mutex> lock(m_mutex);
+        for (auto &e : engines) {
+            if (m_engines.size() < kKeptEngines)
+                m_engines.push_back(std::move(e));
+        }
+        if (pieceSize != m_pieceSize)
+            return;
+        for (auto &p : pieces) {
+            if (m_pieces.size() < kKeptPieces && p->ownCapacity + p->outCapacity <= 3 * pieceSize + 4096)
+                m_pieces.push_back(std::move(p));
+        }
+    }
+
+private:
+    WarmStore() : m_pool(new QThreadPool) { m_pool->setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 1, 8)); }
+    ~WarmStore() = default;
+
+    QThreadPool *const m_pool;
+    static constexpr size_t kKeptEngines = 8;
+    static constexpr size_t kKeptPieces = 10;
+    std::mutex m_mutex;
+    qsizetype m_pieceSize = 0;
+    std::vector<std::unique_ptr<Engine>> m_engines;
+    std::vector<std::unique_ptr<Piece>> m_pieces;
+};
 
 } // namespace
 
@@ -114,17 +149,24 @@ public:
         : size(size), out(std::move(out)), pieceSize(std::clamp<qsizetype>(pieceSize, 1, kLargestPiece)),
           threads(threadsToUse(threads)), maxWaiting(this->threads + 2)
     {
-        if (this->threads > 1)
-            pool.setMaxThreadCount(this->threads);
     }
     ~Private()
     {
         {
-            // Pieces nobody took yet are dropped; those being deflated end.
-            std::lock_guard<std::mutex> lock(mutex);
+            // Pieces nobody took yet are dropped; those being deflated end,
+            // and so does every task still queued in the shared pool.
+            std::unique_lock<std::mutex> lock(mutex);
             queued.clear();
+            while (tasks > 0)
+                doneChanged.wait(lock);
         }
-        pool.waitForDone();
+        for (auto &p : waiting)
+            spare.push_back(std::move(p));
+        if (current)
+            spare.push_back(std::move(current));
+        for (auto &p : spare)
+            p->keep.reset();
+        WarmStore::instance().give(engines, spare, pieceSize);
     }
 
     bool put(const char *data, qsizetype n)
@@ -133,20 +175,31 @@ public:
             ok = false;
         return ok;
     }
-    std::unique_ptr<Piece> takePiece()
+    std::unique_ptr<Piece> takePiece(bool owned)
     {
+        std::unique_ptr<Piece> p;
         if (!spare.empty()) {
-            std::unique_ptr<Piece> p = std::move(spare.back());
+            p = std::move(spare.back());
             spare.pop_back();
-            p->inSize = 0;
-            p->done = false;
-            p->last = false;
-            return p;
+        } else {
+            p = WarmStore::instance().takePiece(pieceSize);
+            if (!p)
+                p = std::make_unique<Piece>();
         }
-        auto p = std::make_unique<Piece>();
-        p->in.reset(new char[size_t(pieceSize)]);
+        p->inSize = 0;
+        p->done = false;
+        p->last = false;
+        p->in = nullptr;
+        if (owned) {
+            if (p->ownCapacity < pieceSize) {
+                p->own.reset(new char[size_t(pieceSize)]);
+                p->ownCapacity = pieceSize;
+            }
+            p->in = p->own.get();
+        }
         return p;
     }
+    bool feed(const char *data, qsizetype size, const std::shared_ptr<const void> *keep);
     // Deflates the oldest piece nobody took yet; false when there is none.
     // Called by the pool's threads and, rather than wait, by the feeding one.
     bool deflateNext(std::unique_lock<std::mutex> &lock)
@@ -161,6 +214,8 @@ public:
             engines.pop_back();
         }
         lock.unlock();
+        if (!engine)
+            engine = WarmStore::instance().takeEngine();
         if (!engine)
             engine = std::make_unique<Engine>();
         const bool made = engine->deflatePiece(*p);
@@ -183,11 +238,15 @@ public:
         {
             std::lock_guard<std::mutex> lock(mutex);
             queued.push_back(p);
+            if (threads > 1 && !last)
+                ++tasks;
         }
         if (threads > 1 && !last) {
-            pool.start([this] {
+            WarmStore::instance().pool()->start([this] {
                 std::unique_lock<std::mutex> lock(mutex);
                 deflateNext(lock);
+                --tasks;
+                doneChanged.notify_all();
             });
         }
         // What is ready goes out now, so the file grows while the rest deflates.
@@ -216,6 +275,7 @@ public:
             ok = false;
         put(p->out.get(), p->outSize);
         adler = adler32_combine(adler, p->adler, z_off_t(p->inSize));
+        p->keep.reset();
         spare.push_back(std::move(waiting.front()));
         waiting.pop_front();
     }
@@ -234,13 +294,49 @@ public:
     std::deque<std::unique_ptr<Piece>> waiting;
     // Of those, the ones no thread has taken yet (under mutex).
     std::deque<Piece *> queued;
+    // Tasks handed to the pool that have not ended (under mutex).
+    int tasks = 0;
     // Deflate states no thread is using (under mutex).
     std::vector<std::unique_ptr<Engine>> engines;
     std::vector<std::unique_ptr<Piece>> spare;
     std::mutex mutex;
     std::condition_variable doneChanged;
-    QThreadPool pool;
 };
+
+bool QOrvDocDeflater::Private::feed(const char *data, qsizetype n, const std::shared_ptr<const void> *keep)
+{
+    if (!ok || finished || n < 0)
+        return ok = false;
+    fed += n;
+    if (fed > qint64(size))
+        return ok = false;
+    while (n > 0 && ok) {
+        // A full piece waits for the next byte: only then is it known not
+        // to be the last.
+        if (current && current->inSize == pieceSize)
+            submit(std::move(current), false);
+        // Pieces start at fixed offsets, however the bytes come: the
+        // stream is the same whether a piece was copied or not.
+        if (!current && keep && n >= pieceSize) {
+            current = takePiece(false);
+            current->in = data;
+            current->inSize = pieceSize;
+            current->keep = *keep;
+            data += pieceSize;
+            n -= pieceSize;
+            continue;
+        }
+        if (!current)
+            current = takePiece(true);
+        Piece &p = *current;
+        const qsizetype part = std::min(n, pieceSize - p.inSize);
+        std::memcpy(p.own.get() + p.inSize, data, size_t(part));
+        p.inSize += part;
+        data += part;
+        n -= part;
+    }
+    return ok;
+}
 
 QOrvDocDeflater::QOrvDocDeflater(quint32 size, Out out, qsizetype pieceSize, int threads)
     : d(new Private(size, std::move(out), pieceSize, threads))
@@ -262,26 +358,12 @@ QOrvDocDeflater::~QOrvDocDeflater() = default;
 
 bool QOrvDocDeflater::feed(const char *data, qsizetype size)
 {
-    if (!d->ok || d->finished || size < 0)
-        return d->ok = false;
-    d->fed += size;
-    if (d->fed > qint64(d->size))
-        return d->ok = false;
-    while (size > 0 && d->ok) {
-        // A full piece waits for the next byte: only then is it known not
-        // to be the last.
-        if (d->current && d->current->inSize == d->pieceSize)
-            d->submit(std::move(d->current), false);
-        if (!d->current)
-            d->current = d->takePiece();
-        Piece &p = *d->current;
-        const qsizetype n = std::min(size, d->pieceSize - p.inSize);
-        std::memcpy(p.in.get() + p.inSize, data, size_t(n));
-        p.inSize += n;
-        data += n;
-        size -= n;
-    }
-    return d->ok;
+    return d->feed(data, size, nullptr);
+}
+
+bool QOrvDocDeflater::feedHeld(const char *data, qsizetype size, const std::shared_ptr<const void> &keep)
+{
+    return d->feed(data, size, &keep);
 }
 
 bool QOrvDocDeflater::finish()
@@ -321,6 +403,8 @@ bool QOrvDocDeflater::inflate(const char *packed, qsizetype packedSize, quint32 
     if (packedSize < 4 || qFromBigEndian<quint32>(packed) != unpacked || packedSize - 4 > qsizetype(0xffffffffu))
         return false;
     out = QByteArray(qsizetype(unpacked), Qt::Uninitialized);
+    // A large body is filled once, front to back, and soon dropped.
+    OrvAdviseLargePages(out.data(), out.size());
     if (unpacked == 0)
         return packedSize == 4;
     z_stream zs{};

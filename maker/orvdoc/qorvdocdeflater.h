@@ -33,6 +33,10 @@ public:
     ~QOrvDocDeflater();
 
     bool feed(const char *data, qsizetype size);
+    // The same for bytes of a buffer that keep holds a share of and that
+    // stays unchanged while it is held: whole pieces are deflated from
+    // there, not copied. The stream is the same as feed() makes.
+    bool feedHeld(const char *data, qsizetype size, const std::shared_ptr<const void> &keep);
     // The rest of the stream and its checksum; false when a piece failed,
     // out refused bytes, or the bytes fed were not the size announced.
     bool finish();

@@ -144,9 +144,11 @@
 #include "qprojectlinkdoc.h"
 
 #include "qorvandofilewriter.h"
+#include "orvdurablewrite.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileDevice>
 #include <QFileInfo>
 #include <QSet>
 #include <QStorageInfo>
@@ -251,23 +253,35 @@ bool writeFrame(const QString &path, QOrvDocFile::Kind kind, const QDocHeader &h
     // joined to the body's.
     QByteArray head = frameHead(kind, header, compress, size, size);
     const qsizetype storedAt = head.size() - 8;
+    // Still atomic and synced; the disk gets to work while the body streams.
+    OrvDurableWrite durable(path);
     const QString failed = QOrvandoFileWriter::write(path, [&](QIODevice &device) {
         if (device.write(head) != head.size())
             return false;
+        auto *file = qobject_cast<QFileDevice *>(&device);
         quint32 bodyCrc = 0;
         qint64 stored = 0;
         auto toFile = [&](const char *data, qsizetype n) {
             bodyCrc = crcUpdate(bodyCrc, data, n);
             stored += n;
-            return device.write(data, n) == n;
+            if (device.write(data, n) != n)
+                return false;
+            if (file)
+                durable.written(*file);
+            return true;
         };
         std::unique_ptr<QOrvDocDeflater> deflater;
         QOrvDocWriter::Sink sink = toFile;
+        QOrvDocWriter::HeldSink held;
         if (compress) {
             deflater.reset(new QOrvDocDeflater(size, toFile));
             sink = [&deflater](const char *data, qsizetype n) { return deflater->feed(data, n); };
+            // The planes are deflated straight from the document's arrays.
+            held = [&deflater](const char *data, qsizetype n, const std::shared_ptr<const void> &keep) {
+                return deflater->feedHeld(data, n, keep);
+            };
         }
-        QOrvDocWriter body(measured, sink);
+        QOrvDocWriter body(measured, sink, held);
         writeBody(body);
         if (!body.finish() || body.size() != measured.size() || (deflater && !deflater->finish()))
             return false;

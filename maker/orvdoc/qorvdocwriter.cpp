@@ -8,8 +8,9 @@ QOrvDocWriter::QOrvDocWriter(Measure) : m_mode(Measuring)
 {
 }
 
-QOrvDocWriter::QOrvDocWriter(const QOrvDocWriter &measured, Sink sink)
-    : m_mode(Streaming), m_lengths(measured.m_lengths), m_sink(std::move(sink)), m_chunk(new char[ChunkSize])
+QOrvDocWriter::QOrvDocWriter(const QOrvDocWriter &measured, Sink sink, HeldSink held)
+    : m_mode(Streaming), m_lengths(measured.m_lengths), m_sink(std::move(sink)), m_held(std::move(held)),
+      m_chunk(new char[ChunkSize])
 {
     Q_ASSERT(measured.m_mode == Measuring);
 }
@@ -38,6 +39,26 @@ void QOrvDocWriter::putLarge(const char *p, qsizetype n)
     }
     std::memcpy(m_chunk.get(), p, size_t(n));
     m_fill = n;
+}
+
+// What is buffered goes first, then the shared array as it is.
+void QOrvDocWriter::putHeld(const char *p, qsizetype n, const std::shared_ptr<const void> &keep)
+{
+    m_count += n;
+    if (flush() && !m_held(p, n, keep))
+        m_ok = false;
+}
+
+void QOrvDocWriter::raw(const QByteArray &b)
+{
+    // An array over raw data (capacity 0) does not own its bytes: those are
+    // copied like any others.
+    if (m_mode == Streaming && m_held && b.size() >= ChunkSize && b.capacity() >= b.size()) {
+        auto kept = std::make_shared<const QByteArray>(b);
+        putHeld(kept->constData(), kept->size(), kept);
+        return;
+    }
+    put(b.constData(), b.size());
 }
 
 bool QOrvDocWriter::finish()
@@ -126,6 +147,11 @@ void QOrvDocWriter::uintVector(const QVector<uint> &v)
 void QOrvDocWriter::byteVector(const QVector<uchar> &v)
 {
     u32(quint32(v.size()));
+    if (m_mode == Streaming && m_held && v.size() >= ChunkSize) {
+        auto kept = std::make_shared<const QVector<uchar>>(v);
+        putHeld(reinterpret_cast<const char *>(kept->constData()), kept->size(), kept);
+        return;
+    }
     put(reinterpret_cast<const char *>(v.constData()), v.size());
 }
 

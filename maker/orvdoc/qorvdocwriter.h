@@ -34,10 +34,16 @@ public:
     explicit QOrvDocWriter(Measure);
     // Gets the bytes in order, in chunks; returns false to stop the writer.
     using Sink = std::function<bool(const char *data, qsizetype size)>;
+    // Large buffers of the document's own (shared arrays: planes) in one
+    // piece, with a share of the array that keeps it alive and unchanged
+    // for as long as the share is held: a sink may hold on to the bytes
+    // instead of copying them.
+    using HeldSink = std::function<bool(const char *data, qsizetype size, const std::shared_ptr<const void> &keep)>;
     // The same record as the measuring run `measured` wrote, streamed to
-    // sink. finish() flushes and tells whether every byte got there and the
-    // record matched the measured one.
-    QOrvDocWriter(const QOrvDocWriter &measured, Sink sink);
+    // sink (and large shared arrays to held, when given). finish() flushes
+    // and tells whether every byte got there and the record matched the
+    // measured one.
+    QOrvDocWriter(const QOrvDocWriter &measured, Sink sink, HeldSink held = {});
     QOrvDocWriter(const QOrvDocWriter &) = delete;
     QOrvDocWriter &operator=(const QOrvDocWriter &) = delete;
     ~QOrvDocWriter();
@@ -52,7 +58,7 @@ public:
     void f64(double v);
     void string(const QString &s);              // u32 byte count + UTF-8
     void bytes(const QByteArray &b);            // u32 byte count + bytes
-    void raw(const QByteArray &b) { put(b.constData(), b.size()); }
+    void raw(const QByteArray &b);
     void raw(const char *data, qsizetype size) { put(data, size); }
     void intVector(const QVector<int> &v);      // u32 count + i32 each
     void uintVector(const QVector<uint> &v);    // u32 count + u32 each
@@ -118,6 +124,7 @@ private:
         }
     }
     void putLarge(const char *p, qsizetype n);
+    void putHeld(const char *p, qsizetype n, const std::shared_ptr<const void> &keep);
     bool flush();
     template <typename T>
     void putArray(const T *values, qsizetype n);
@@ -133,6 +140,7 @@ private:
     qsizetype m_nextBlock = 0;
     QVector<qsizetype> m_starts;
     Sink m_sink;
+    HeldSink m_held;
     std::unique_ptr<char[]> m_chunk;
     qsizetype m_fill = 0;
     bool m_ok = true;

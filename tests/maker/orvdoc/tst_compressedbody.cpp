@@ -55,6 +55,58 @@ QByteArray deflated(const QByteArray &body, qsizetype pieceSize, int threads)
     return d.finish() ? packed : QByteArray();
 }
 
+// Runs of every length from 1 to `longest`, values changing from run to run.
+QByteArray runsUpTo(int longest)
+{
+    QByteArray b;
+    for (int n = 1; n <= longest; ++n)
+        b += QByteArray(n, char(n % 5));
+    return b;
+}
+
+// Bytes of a fixed sequence (a linear congruential one), `values` values.
+QByteArray randomBytes(qsizetype size, int values)
+{
+    QByteArray b(size, Qt::Uninitialized);
+    quint32 seed = 99;
+    for (qsizetype i = 0; i < size; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        b[i] = char((seed >> 16) % quint32(values));
+    }
+    return b;
+}
+
+// Eighteen values counted as the Fibonacci numbers from 1, 2 on, no value
+// twice in a row (so all are literals): beside the block's end, the rarest
+// would get codes of 18 bits, past deflate's 15.
+QByteArray skewedCounts()
+{
+    QVector<int> left;
+    int a = 1;
+    int c = 2;
+    for (int v = 0; v < 18; ++v) {
+        left.append(a);
+        const int next = a + c;
+        a = c;
+        c = next;
+    }
+    QByteArray b;
+    int previous = -1;
+    for (;;) {
+        int pick = -1;
+        for (int v = 0; v < left.size(); ++v) {
+            if (v != previous && left[v] > 0 && (pick < 0 || left[v] > left[pick]))
+                pick = v;
+        }
+        if (pick < 0)
+            break;
+        b += char(pick * 7);
+        --left[pick];
+        previous = pick;
+    }
+    return b;
+}
+
 // A project file whose compressed body is `stored` (size prefix included).
 QByteArray withStoredBody(const QByteArray &file, const QByteArray &stored)
 {
@@ -82,6 +134,10 @@ private slots:
     void failuresStopTheStream();
     void projectOpensWhicheverWayItWasDeflated_data();
     void projectOpensWhicheverWayItWasDeflated();
+    void shapesReadBack_data();
+    void shapesReadBack();
+    void heldBuffersGiveTheSameStream();
+    void writerHandsSharedArraysWhole();
 };
 
 void TestCompressedBody::piecesReadBackAsOneStream_data()
@@ -192,6 +248,122 @@ void TestCompressedBody::projectOpensWhicheverWayItWasDeflated()
     QProjectDoc back;
     QVERIFY2(QOrvDocFile::parseProject(file, back, QString(), &error), qPrintable(error));
     QVERIFY(back == *p);
+}
+
+// Data of every shape the coder meets reads back through any inflate, and
+// is never much larger than the bytes stored as they are.
+void TestCompressedBody::shapesReadBack_data()
+{
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<qsizetype>("pieceSize");
+    QTest::addColumn<qsizetype>("packedAtMost");
+    const auto plain = [](const QByteArray &b) { return b.size() + b.size() / 1000 + 64; };
+    const QByteArray oneValue(3 * Piece + 5, 'A');
+    // Runs of 258 at most: two to three bytes each.
+    QTest::newRow("one value over several pieces") << oneValue << Piece << oneValue.size() / 80;
+    const QByteArray runs = runsUpTo(600);
+    QTest::newRow("runs of every length") << runs << Piece << runs.size() / 20;
+    QTest::newRow("runs of every length, small pieces") << runs << qsizetype(4096) << runs.size() / 10;
+    const QByteArray noise = randomBytes(300000, 256);
+    QTest::newRow("random bytes, stored") << noise << Piece << plain(noise);
+    // Mostly literals, several blocks in a piece.
+    const QByteArray threeValues = randomBytes(400000, 3);
+    QTest::newRow("three values at random") << threeValues << Piece << threeValues.size() / 3;
+    QByteArray alternating(70000, 'a');
+    for (qsizetype i = 1; i < alternating.size(); i += 2)
+        alternating[i] = 'b';
+    // Two values and the block's end: one or two bits a byte.
+    QTest::newRow("no run at all") << alternating << Piece << alternating.size() / 5;
+    const QByteArray skewed = skewedCounts();
+    QTest::newRow("counts past the longest code") << skewed << Piece << plain(skewed);
+    // A run broken by the piece boundary, and one of two bytes.
+    QTest::newRow("run across pieces") << QByteArray(10000, 'x') + noise.left(5000) << qsizetype(4096)
+                                       << qsizetype(6000);
+    QTest::newRow("two bytes") << QByteArray("zz") << Piece << qsizetype(64);
+}
+
+void TestCompressedBody::shapesReadBack()
+{
+    QFETCH(QByteArray, body);
+    QFETCH(qsizetype, pieceSize);
+    QFETCH(qsizetype, packedAtMost);
+    const QByteArray packed = deflated(body, pieceSize, 4);
+    QVERIFY(!packed.isEmpty());
+    QByteArray back;
+    QVERIFY(QOrvDocDeflater::inflate(packed.constData(), packed.size(), quint32(body.size()), back));
+    QVERIFY(back == body);
+    QVERIFY(qUncompress(packed) == body);
+    QVERIFY2(packed.size() - 10 <= packedAtMost, qPrintable(QString::number(packed.size())));
+    QVERIFY(QOrvDocDeflater::compress(body, pieceSize) == packed);
+}
+
+// Bytes handed over in a shared buffer make the very stream that copied
+// bytes make, and the buffer is let go once the stream is written.
+void TestCompressedBody::heldBuffersGiveTheSameStream()
+{
+    const qsizetype pieceSize = 4096;
+    const QByteArray body = bodyOf(9 * pieceSize + 123);
+    auto keep = std::make_shared<const QByteArray>(body);
+    QByteArray packed;
+    {
+        QOrvDocDeflater d(quint32(body.size()), [&packed](const char *data, qsizetype n) {
+            packed.append(data, n);
+            return true;
+        }, pieceSize, 4);
+        const char *at = keep->constData();
+        // Copied, held from within a piece, copied again, held to the end.
+        QVERIFY(d.feed(at, 100));
+        QVERIFY(d.feedHeld(at + 100, 3 * pieceSize + 500, keep));
+        QVERIFY(d.feed(at + 3 * pieceSize + 600, 1000));
+        QVERIFY(d.feedHeld(at + 3 * pieceSize + 1600, body.size() - (3 * pieceSize + 1600), keep));
+        QVERIFY(d.finish());
+        QCOMPARE(keep.use_count(), long(1));
+    }
+    QCOMPARE(keep.use_count(), long(1));
+    QVERIFY(packed == QOrvDocDeflater::compress(body, pieceSize));
+    QVERIFY(qUncompress(packed) == body);
+}
+
+// The record writer hands a large array of its own to the held sink as it
+// is (no copy); an array over someone else's bytes is copied like any
+// other bytes, and the order of the record holds.
+void TestCompressedBody::writerHandsSharedArraysWhole()
+{
+    const QByteArray big = bodyOf(100000);
+    const QVector<uchar> vector(70000, uchar(3));
+    static const char outside[80000] = {};
+    const QByteArray overRaw = QByteArray::fromRawData(outside, sizeof outside);
+    auto record = [&](QOrvDocWriter &w) {
+        w.u32(7);
+        w.raw(big);
+        w.raw(overRaw);
+        w.byteVector(vector);
+        w.raw(QByteArray(100, 'k'));
+    };
+    QOrvDocWriter memory;
+    record(memory);
+    QOrvDocWriter measured{QOrvDocWriter::Measure{}};
+    record(measured);
+
+    QByteArray streamed;
+    QList<const char *> held;
+    QOrvDocWriter w(
+        measured,
+        [&streamed](const char *data, qsizetype n) {
+            streamed.append(data, n);
+            return true;
+        },
+        [&](const char *data, qsizetype n, const std::shared_ptr<const void> &keep) {
+            if (!keep)
+                return false;
+            held.append(data);
+            streamed.append(data, n);
+            return true;
+        });
+    record(w);
+    QVERIFY(w.finish());
+    QVERIFY(streamed == memory.data());
+    QCOMPARE(held, (QList<const char *>{big.constData(), reinterpret_cast<const char *>(vector.constData())}));
 }
 
 QTEST_MAIN(TestCompressedBody)
