@@ -14,10 +14,7 @@
 
 #include <functional>
 
-#ifdef Q_OS_UNIX
-#include <csignal>
-#include <sys/resource.h>
-#endif
+#include "../maker/orvcom/fulldisk.h"
 
 using namespace LumbraTest;
 
@@ -395,18 +392,8 @@ void TestLumbraBmp::unwritableBmpSaysWhy()
         QVERIFY(QFileInfo(bmp).isDir());
     } else {
 #ifdef Q_OS_UNIX
-        // The largest file this process may write stands for a full disk,
-        // which holds for root too.
         QVERIFY(writeFile(bmp, "old"));
-        struct rlimit before;
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
-        const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
-        struct rlimit small = before;
-        small.rlim_cur = 4096;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-        converted = converter.saveTpxBmp(tpx, bmp);
-        setrlimit(RLIMIT_FSIZE, &before);
-        signal(SIGXFSZ, oldHandler);
+        QVERIFY(fulldisk::withFileSizeLimit(4096, [&] { converted = converter.saveTpxBmp(tpx, bmp); }));
         QCOMPARE(readFile(bmp), QByteArray("old"));
 #else
         QSKIP("no file size limit to stand for a full disk");

@@ -16,10 +16,7 @@
 #include <QtEndian>
 #include <memory>
 
-#ifdef Q_OS_UNIX
-#include <csignal>
-#include <sys/resource.h>
-#endif
+#include "../orvcom/fulldisk.h"
 
 namespace {
 
@@ -229,17 +226,7 @@ void TestOrvCod::saveReplacesOnlyWhole()
             QSKIP("the folder stays writable (running as root)");
     } else if (fault == QLatin1String("full")) {
 #ifdef Q_OS_UNIX
-        // The largest file this process may write stands for a full disk,
-        // which holds for root too.
-        struct rlimit before;
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
-        const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
-        struct rlimit small = before;
-        small.rlim_cur = 16;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-        saved = other.save(path, &error);
-        setrlimit(RLIMIT_FSIZE, &before);
-        signal(SIGXFSZ, oldHandler);
+        QVERIFY(fulldisk::withFileSizeLimit(16, [&] { saved = other.save(path, &error); }));
 #else
         QSKIP("no file size limit to stand for a full disk");
 #endif

@@ -2,11 +2,10 @@
 // failure comes back as a reason naming the file.
 #include <QtTest>
 
+#include "fulldisk.h"
 #include "qorvandofilewriter.h"
 
 #ifdef Q_OS_UNIX
-#include <csignal>
-#include <sys/resource.h>
 #include <unistd.h>
 #endif
 
@@ -77,18 +76,10 @@ void TestFileWriter::failuresLeaveTheOldFileAndSayWhy()
         QVERIFY(QFileInfo(target).isDir());
     } else if (failure == QLatin1String("full")) {
 #ifdef Q_OS_UNIX
-        // The largest file this process may write stands for a full disk,
-        // which holds for root too. The content fits Qt's buffer: the short
-        // write shows only when it is flushed.
-        struct rlimit before;
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
-        const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
-        struct rlimit small = before;
-        small.rlim_cur = 4;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-        error = QOrvandoFileWriter::write(path, QByteArray("nuovo, più lungo"));
-        setrlimit(RLIMIT_FSIZE, &before);
-        signal(SIGXFSZ, oldHandler);
+        // The content fits Qt's buffer: the short write shows only when it
+        // is flushed.
+        QVERIFY(fulldisk::withFileSizeLimit(
+            4, [&] { error = QOrvandoFileWriter::write(path, QByteArray("nuovo, più lungo")); }));
 #else
         QSKIP("no file size limit to stand for a full disk");
 #endif

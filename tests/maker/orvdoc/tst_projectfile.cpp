@@ -13,10 +13,7 @@
 #include <QtEndian>
 #include <memory>
 
-#ifdef Q_OS_LINUX
-#include <sys/resource.h>
-#endif
-#include <csignal>
+#include "../orvcom/fulldisk.h"
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -750,18 +747,10 @@ void TestProjectFile::archiveExtractionFailureSaysWhy()
         QVERIFY2(error.contains(QDir::toNativeSeparators(root)), qPrintable(error));
     } else {
 #ifdef Q_OS_LINUX
-        // The largest file this process may write stands for a full disk,
-        // which holds for root too.
         QVERIFY(QDir().mkpath(root));
-        struct rlimit before;
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &before), 0);
-        const auto oldHandler = signal(SIGXFSZ, SIG_IGN);
-        struct rlimit small = before;
-        small.rlim_cur = 4;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
-        const bool made = p->createProjArch(m_dir.filePath(QStringLiteral("prova.orv")), root, &error);
-        setrlimit(RLIMIT_FSIZE, &before);
-        signal(SIGXFSZ, oldHandler);
+        bool made = true;
+        QVERIFY(fulldisk::withFileSizeLimit(
+            4, [&] { made = p->createProjArch(m_dir.filePath(QStringLiteral("prova.orv")), root, &error); }));
         QVERIFY(!made);
         QVERIFY2(error.contains(QStringLiteral("prova.orv_arch1")), qPrintable(error));
         // No folder short of a file is left to become the archive.
