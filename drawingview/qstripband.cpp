@@ -1,7 +1,6 @@
 #include "qstripband.h"
 
 #include <QPainter>
-#include <QRegion>
 
 #include <cmath>
 
@@ -21,12 +20,17 @@ bool QStripBand::isPlain(const QPainter *painter, const QPen &outline)
            && wholePixels(painter->deviceTransform());
 }
 
-void QStripBand::paint(QPainter *painter, const QRect &band, const QColor &fill, const QPen &outline)
+std::array<QRect, 7> QStripBand::outlineRects(const QRect &band)
 {
     const int x = band.left(), y = band.top(), w = band.width(), h = band.height();
-    // The rectangles below are the pixels of the aliased stroke of a
-    // 3-pixel square-capped pen along the band's edges (bevelled corners).
-    const bool plain = isPlain(painter, outline) && w >= 3 && h >= 3;
+    return {QRect(x - 1, y - 1, w + 2, 1),     QRect(x - 1, y, w + 3, 2),     QRect(x - 1, y + 2, 3, h - 3),
+            QRect(x + w - 1, y + 2, 3, h - 3), QRect(x - 1, y + h - 1, w + 3, 1), QRect(x - 1, y + h, w + 2, 1),
+            QRect(x, y + h + 1, w, 1)};
+}
+
+void QStripBand::paint(QPainter *painter, const QRect &band, const QColor &fill, const QPen &outline)
+{
+    const bool plain = isPlain(painter, outline) && band.width() >= 3 && band.height() >= 3;
     if (!plain) {
         painter->save();
         painter->setPen(outline);
@@ -36,14 +40,7 @@ void QStripBand::paint(QPainter *painter, const QRect &band, const QColor &fill,
         return;
     }
     painter->fillRect(band, fill);
-    QRegion stroke(x - 1, y - 1, w + 2, 1);
-    stroke += QRect(x - 1, y, w + 3, 2);
-    stroke += QRect(x - 1, y + 2, 3, h - 3);
-    stroke += QRect(x + w - 1, y + 2, 3, h - 3);
-    stroke += QRect(x - 1, y + h - 1, w + 3, 1);
-    stroke += QRect(x - 1, y + h, w + 2, 1);
-    stroke += QRect(x, y + h + 1, w, 1);
     const QColor colour = outline.color();
-    for (const QRect &r : stroke)
+    for (const QRect &r : outlineRects(band))
         painter->fillRect(r, colour);
 }

@@ -3,10 +3,13 @@
 // strip's pen widened to 3 pixels. The outline of such a wide pen costs a
 // stroked path per band; its pixels are plain rectangles, which fill fast.
 
+#include <QRect>
+
+#include <array>
+
 class QColor;
 class QPainter;
 class QPen;
-class QRect;
 
 class QStripBand
 {
@@ -17,4 +20,8 @@ public:
     // Whether a band of 3 x 3 or more paints as plain rectangles with this
     // painter and outline (see QStripBandStack::addBand).
     static bool isPlain(const QPainter *painter, const QPen &outline);
+    // The pixels of the aliased stroke of a 3-pixel square-capped pen along
+    // the edges of a band of 3 x 3 or more (bevelled corners): disjoint
+    // rectangles.
+    static std::array<QRect, 7> outlineRects(const QRect &band);
 };

@@ -1,5 +1,7 @@
 #include "qstripbandstack.h"
 
+#include "qstripband.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QRgba64>
@@ -15,18 +17,10 @@ void QStripBandStack::add(const QRect &rect, QRgb colour)
 
 void QStripBandStack::addBand(const QRect &band, const QColor &fill, const QColor &outline, qreal opacity)
 {
-    const int x = band.left(), y = band.top(), w = band.width(), h = band.height();
     add(band, cachedPremultipliedOf(fill, opacity));
-    // The pixels of the aliased stroke of a 3-pixel square-capped pen along
-    // the band's edges (bevelled corners); disjoint for a band of 3 x 3 or more.
     const QRgb stroke = cachedPremultipliedOf(outline, opacity);
-    add(QRect(x - 1, y - 1, w + 2, 1), stroke);
-    add(QRect(x - 1, y, w + 3, 2), stroke);
-    add(QRect(x - 1, y + 2, 3, h - 3), stroke);
-    add(QRect(x + w - 1, y + 2, 3, h - 3), stroke);
-    add(QRect(x - 1, y + h - 1, w + 3, 1), stroke);
-    add(QRect(x - 1, y + h, w + 2, 1), stroke);
-    add(QRect(x, y + h + 1, w, 1), stroke);
+    for (const QRect &r : QStripBand::outlineRects(band))
+        add(r, stroke);
 }
 
 QRgb QStripBandStack::cachedPremultipliedOf(const QColor &colour, qreal opacity)

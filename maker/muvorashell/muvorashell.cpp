@@ -10,6 +10,7 @@
 #include <QTextStream>
 
 #include <cerrno>
+#include <functional>
 
 namespace {
 
@@ -33,38 +34,41 @@ QString writeFailure(const QString &path, const QFileDevice &file, const QString
         .arg(QDir::toNativeSeparators(path), system.isEmpty() ? file.errorString() : system);
 }
 
-// Qt's commit() takes a write the system cut short (a full disk) at its last
-// flush for a whole one: flush first, keeping the system's reason.
-bool flushed(const QString &path, QSaveFile &file, QString *error)
+// Writes path atomically: fill writes the content and returns false when it
+// could not, setting *error itself for a cause of its own. Qt's commit()
+// takes a write the system cut short (a full disk) at its last flush for a
+// whole one: it flushes first, keeping the system's reason.
+bool saveAtomic(const QString &path, QString *error, const std::function<bool(QSaveFile &)> &fill)
 {
-    if (file.flush())
-        return true;
-    const QString system = qt_error_string(errno);
-    *error = writeFailure(path, file, file.error() != QFileDevice::NoError ? QString() : system);
-    file.cancelWriting();
-    return false;
+    error->clear();
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        *error = writeFailure(path, file);
+        return false;
+    }
+    if (!fill(file)) {
+        if (error->isEmpty())
+            *error = writeFailure(path, file);
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.flush()) {
+        const QString system = qt_error_string(errno);
+        *error = writeFailure(path, file, file.error() != QFileDevice::NoError ? QString() : system);
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        *error = writeFailure(path, file);
+        return false;
+    }
+    return true;
 }
 
 bool writeText(const QString &path, const QString &text, QString *error)
 {
-    QSaveFile f(path);
-    if (!f.open(QIODevice::WriteOnly)) {
-        *error = writeFailure(path, f);
-        return false;
-    }
     const QByteArray bytes = text.toUtf8();
-    if (f.write(bytes) != bytes.size()) {
-        *error = writeFailure(path, f);
-        f.cancelWriting();
-        return false;
-    }
-    if (!flushed(path, f, error))
-        return false;
-    if (!f.commit()) {
-        *error = writeFailure(path, f);
-        return false;
-    }
-    return true;
+    return saveAtomic(path, error, [&bytes](QSaveFile &f) { return f.write(bytes) == bytes.size(); });
 }
 
 } // namespace
@@ -93,34 +97,21 @@ bool MuvoraShell::copyAtomic(const QString &src, const QString &dst, QString *er
         *error = QStringLiteral("Impossibile leggere il file %1").arg(src);
         return false;
     }
-    QSaveFile out(dst);
-    if (!out.open(QIODevice::WriteOnly)) {
-        *error = writeFailure(dst, out);
-        return false;
-    }
-    char buffer[1 << 16];
-    for (;;) {
-        const qint64 n = in.read(buffer, sizeof buffer);
-        if (n < 0) {
-            *error = QStringLiteral("Impossibile leggere il file %1 (%2)").arg(QDir::toNativeSeparators(src), in.errorString());
-            out.cancelWriting();
-            return false;
+    return saveAtomic(dst, error, [&](QSaveFile &out) {
+        char buffer[1 << 16];
+        for (;;) {
+            const qint64 n = in.read(buffer, sizeof buffer);
+            if (n < 0) {
+                *error = QStringLiteral("Impossibile leggere il file %1 (%2)")
+                             .arg(QDir::toNativeSeparators(src), in.errorString());
+                return false;
+            }
+            if (n == 0)
+                return true;
+            if (out.write(buffer, n) != n)
+                return false;
         }
-        if (n > 0 && out.write(buffer, n) != n) {
-            *error = writeFailure(dst, out);
-            out.cancelWriting();
-            return false;
-        }
-        if (n == 0)
-            break;
-    }
-    if (!flushed(dst, out, error))
-        return false;
-    if (!out.commit()) {
-        *error = writeFailure(dst, out);
-        return false;
-    }
-    return true;
+    });
 }
 
 int MuvoraShell::run(const MuvoraBlock::Request &request, const QString &machinePath, const Answer &answer)

@@ -37,7 +37,6 @@ struct Piece
     bool last = false;
     // Set by the thread that deflated it, under the deflater's lock.
     bool done = false;
-    bool ok = false;
 };
 
 // The coder of one thread, kept from piece to piece with its buffers.
@@ -46,13 +45,13 @@ class Engine
 public:
     // One piece as raw deflate, ended on a byte boundary (a sync flush) or
     // by the final block, with the Adler-32 of its bytes.
-    bool deflatePiece(Piece &p);
+    void deflatePiece(Piece &p);
 
 private:
     QOrvDocRleEncoder m_encoder;
 };
 
-bool Engine::deflatePiece(Piece &p)
+void Engine::deflatePiece(Piece &p)
 {
     p.adler = adler32(adler32(0, Z_NULL, 0), reinterpret_cast<const Bytef *>(p.in), uInt(p.inSize));
     const qsizetype bound = QOrvDocRleEncoder::bound(p.inSize);
@@ -62,7 +61,6 @@ bool Engine::deflatePiece(Piece &p)
     }
     p.outSize = m_encoder.encode(reinterpret_cast<const uchar *>(p.in), p.inSize, p.last,
                                  reinterpret_cast<uchar *>(p.out.get()));
-    return true;
 }
 
 int threadsToUse(int asked)
@@ -72,7 +70,7 @@ int threadsToUse(int asked)
     return std::clamp(QThread::idealThreadCount(), 1, 8);
 }
 
-// Deflate states and piece buffers kept from one save to the next: a save
+// Coders and piece buffers kept from one save to the next: a save
 // then starts on memory already in use instead of faulting in megabytes of
 // fresh pages (a coder holds its symbol buffer).
 // Bounded to what a save on a large machine keeps in flight.
@@ -128,7 +126,7 @@ public:
     }
 
 private:
-    WarmStore() : m_pool(new QThreadPool) { m_pool->setMaxThreadCount(std::clamp(QThread::idealThreadCount(), 1, 8)); }
+    WarmStore() : m_pool(new QThreadPool) { m_pool->setMaxThreadCount(threadsToUse(0)); }
     ~WarmStore() = default;
 
     QThreadPool *const m_pool;
@@ -218,10 +216,9 @@ public:
             engine = WarmStore::instance().takeEngine();
         if (!engine)
             engine = std::make_unique<Engine>();
-        const bool made = engine->deflatePiece(*p);
+        engine->deflatePiece(*p);
         lock.lock();
         engines.push_back(std::move(engine));
-        p->ok = made;
         p->done = true;
         doneChanged.notify_all();
         return true;
@@ -271,8 +268,6 @@ public:
                     doneChanged.wait(lock);
             }
         }
-        if (!p->ok)
-            ok = false;
         put(p->out.get(), p->outSize);
         adler = adler32_combine(adler, p->adler, z_off_t(p->inSize));
         p->keep.reset();
@@ -296,7 +291,7 @@ public:
     std::deque<Piece *> queued;
     // Tasks handed to the pool that have not ended (under mutex).
     int tasks = 0;
-    // Deflate states no thread is using (under mutex).
+    // Coders no thread is using (under mutex).
     std::vector<std::unique_ptr<Engine>> engines;
     std::vector<std::unique_ptr<Piece>> spare;
     std::mutex mutex;

@@ -37,8 +37,8 @@ public:
     // stays unchanged while it is held: whole pieces are deflated from
     // there, not copied. The stream is the same as feed() makes.
     bool feedHeld(const char *data, qsizetype size, const std::shared_ptr<const void> &keep);
-    // The rest of the stream and its checksum; false when a piece failed,
-    // out refused bytes, or the bytes fed were not the size announced.
+    // The rest of the stream and its checksum; false when out refused
+    // bytes, or the bytes fed were not the size announced.
     bool finish();
 
     // The whole compressed body of body, in memory.
