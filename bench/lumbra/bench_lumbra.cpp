@@ -206,10 +206,10 @@ int main()
         },
         fileRuns);
     report("TPX to BMP file (saveTpxBmp)", convert, "QImageWriter BMP file", writer);
-    // The conversion writes atomically and durably (QSaveFile: the file is
-    // synced to disk before it takes the old one's place); the toolkit's
-    // writer into a plain file does neither. Like for like: the toolkit's
-    // writer into a QSaveFile.
+    // The conversion replaces its file atomically (a temporary file renamed
+    // over the old one); the toolkit's writer into a plain file does not.
+    // For comparison: the toolkit's writer into a QSaveFile, which is atomic
+    // and also syncs the file to disk before the rename.
     const double writerAtomic = timeIt(
         [&] {
             QSaveFile f(theirs);
@@ -221,9 +221,8 @@ int main()
         },
         fileRuns);
     report("TPX to BMP file (saveTpxBmp)", convert, "QImageWriter BMP, QSaveFile", writerAtomic);
-    // The conversion into a plain file, neither synced nor renamed: against
-    // the toolkit's plain writer, what is left once the durable, atomic
-    // write is set aside.
+    // The conversion into a plain file, not renamed: against the toolkit's
+    // plain writer, what is left once the atomic replacement is set aside.
     const QString plainBmp = dir.filePath(QStringLiteral("plain.bmp"));
     const double convertPlain = timeIt(
         [&] {

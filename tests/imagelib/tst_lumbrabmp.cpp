@@ -33,6 +33,7 @@ private slots:
     void brokenSources_data();
     void brokenSources();
     void replacesLongerBmp();
+    void replacesThroughLinkKeepingMode();
     void notARegularFile_data();
     void notARegularFile();
     void unwritableBmpSaysWhy_data();
@@ -336,6 +337,31 @@ void TestLumbraBmp::replacesLongerBmp()
     const QByteArray bytes = readFile(bmp);
     QCOMPARE(bytes.size(), 1094);
     QCOMPARE(bytes.mid(1078), QByteArray("fghij000abcde000"));
+}
+
+// A BMP name that is a link: the file it points to is replaced and the link
+// stays; the replaced file keeps its permissions.
+void TestLumbraBmp::replacesThroughLinkKeepingMode()
+{
+#ifdef Q_OS_UNIX
+    const QString tpx = path(QStringLiteral("linked.tpx"));
+    QVERIFY(writeFile(tpx, header(0, 0, 5, 2) + QByteArray("abcdefghij")));
+    const QString real = path(QStringLiteral("real.bmp"));
+    const QString link = path(QStringLiteral("link.bmp"));
+    QVERIFY(writeFile(real, "old"));
+    const auto mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    QVERIFY(QFile::setPermissions(real, mode));
+    QVERIFY(QFile::link(real, link));
+    QVERIFY(QLumbra().saveTpxBmp(tpx, link));
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(readFile(real).size(), 1094);
+    // Owner, group and others (the "user" bits depend on who runs the test).
+    QCOMPARE(int(QFile::permissions(real) & 0x7077), int(mode));
+    QCOMPARE(QDir(m_dir->path()).entryList({QStringLiteral("*.bmp*")}, QDir::Files | QDir::System),
+             QStringList({QStringLiteral("link.bmp"), QStringLiteral("real.bmp")}));
+#else
+    QSKIP("links are a Unix matter here");
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestLumbraBmp)
