@@ -359,7 +359,14 @@ private:
     // ---- command helpers
     struct StripItem;
     struct StripStyle;
-    void drawStripLabels(QPainter *painter, QList<StripItem> &items, const StripStyle &style,
+    QRect stripViewportRect() const;
+    // Lays out the bands of a strip whose commands sit on `keys` (ascending),
+    // each starting at linesPerKey * (key + keyOffset) and running to the
+    // next one's start (the last one to `end`); returns how many bands the
+    // strip has, and puts in `items` only those on the lines shown.
+    int layOutStrip(const QList<int> &keys, int linesPerKey, int keyOffset, int end,
+                    const std::function<bool(int)> &valid, QList<StripItem> &items) const;
+    void drawStripLabels(QPainter *painter, QList<StripItem> &items, int count, const StripStyle &style,
                          const std::function<void(StripItem &)> &label, const QRect &cells);
     // Paints the bands flattened and then their labels; false (nothing
     // painted) where that would not paint what the bands one by one paint.

@@ -39,6 +39,7 @@ struct QProjectView::StripItem
     int firstLine = 0;
     int endLine = 0;
     int key = 0; // the step or the zone of the item's command
+    int order = 0; // from the last band down: sets the shading
     QVector<int> startValues;
     QVector<int> endValues;
     QVector<QString> labels;
@@ -258,26 +259,17 @@ void QProjectView::drawCommandStrip(QPainter *painter, const QRect &cells)
     StripStyle style;
     style.fill = QColor::fromRgb(d->m_rgb);
     int end = m_pProjectDoc->heightShowPlane();
-    // The bands are laid out for every command (their number sets the
-    // shading); only the labels of the bands painted are built.
+    // Every command counts for the shading; only the bands on the lines
+    // shown are laid out, and only the labels of those painted are built.
+    int count = 0;
     std::function<void(StripItem &)> label;
     if (d->kind() == QMacDeviceInfo::eKindStep) {
         if (d->type() != 0)
             return;
         QMacDeviceInfo *speed = deviceInfo(3, 0);
         const QString shortName = speed ? speed->nameShort() : d->nameShort();
-        const QList<int> steps = commands->listCommandStep(0);
-        items.reserve(steps.size());
-        for (int i = steps.size() - 1; i >= 0; --i) {
-            if (!commands->refCommandStep(0, steps.at(i)))
-                continue;
-            StripItem item;
-            item.firstLine = f * steps.at(i);
-            item.endLine = end;
-            item.key = steps.at(i);
-            end = item.firstLine;
-            items << item;
-        }
+        count = layOutStrip(commands->listCommandStep(0), f, 0, end,
+                            [commands](int step) { return commands->refCommandStep(0, step) != nullptr; }, items);
         label = [commands, shortName](StripItem &item) {
             const QCommandDevice *c = commands->refCommandStep(0, item.key);
             item.labels << QStringLiteral(" %1 %2").arg(shortName).arg(c->value3);
@@ -294,18 +286,12 @@ void QProjectView::drawCommandStrip(QPainter *painter, const QRect &cells)
         style.name = d->nameShort().leftJustified(qMax(style.startCaption.size(), style.endCaption.size()));
         style.endMarker = QOrvandoCom::cmdStripBlendEndVal();
         style.threeLines = true;
-        const QList<int> steps = commands->listCommandStrip(type);
-        items.reserve(steps.size());
-        for (int i = steps.size() - 1; i >= 0; --i) {
-            if (type == 0 ? !commands->refCommandStrip(steps.at(i)) : !commands->refCommandStrip(type, steps.at(i)))
-                continue;
-            StripItem item;
-            item.firstLine = f * steps.at(i);
-            item.endLine = end;
-            item.key = steps.at(i);
-            end = item.firstLine;
-            items << item;
-        }
+        count = layOutStrip(commands->listCommandStrip(type), f, 0, end,
+                            [commands, type](int step) {
+                                return type == 0 ? commands->refCommandStrip(step) != nullptr
+                                                 : commands->refCommandStrip(type, step) != nullptr;
+                            },
+                            items);
         if (type == 0) {
             label = [commands](StripItem &item) {
                 const QCommandMotMgl *c = commands->refCommandStrip(item.key);
@@ -337,7 +323,7 @@ void QProjectView::drawCommandStrip(QPainter *painter, const QRect &cells)
     } else {
         return;
     }
-    drawStripLabels(painter, items, style, label, cells);
+    drawStripLabels(painter, items, count, style, label, cells);
 }
 
 void QProjectView::drawScsStrip(QPainter *painter, const QRect &cells)
@@ -349,22 +335,13 @@ void QProjectView::drawScsStrip(QPainter *painter, const QRect &cells)
         return;
     const int feeds = commandFeeds();
     QList<StripItem> items;
-    int end = m_pProjectDoc->projectElaLineIniSca();
-    const QList<int> zones = scs->listZone(QProjectScs::ScsEla);
-    for (int i = zones.size() - 1; i >= 0; --i) {
-        if (!scs->refZone(QProjectScs::ScsEla, zones.at(i)))
-            continue;
-        StripItem item;
-        item.firstLine = feeds * (zones.at(i) - 1);
-        item.endLine = end;
-        item.key = zones.at(i);
-        end = item.firstLine;
-        items << item;
-    }
+    const int count = layOutStrip(
+        scs->listZone(QProjectScs::ScsEla), feeds, -1, m_pProjectDoc->projectElaLineIniSca(),
+        [scs](int zone) { return scs->refZone(QProjectScs::ScsEla, zone) != nullptr; }, items);
     StripStyle style;
     style.fill = QOrvandoCom::m_colorStripSCS;
     drawStripLabels(
-        painter, items, style,
+        painter, items, count, style,
         [scs](StripItem &item) {
             const QProjectScsZone *zone = scs->refZone(QProjectScs::ScsEla, item.key);
             item.labels << QStringLiteral(" %1 %2").arg(zone->getName(), scs->getValueRef(zone->refIndex));
@@ -374,14 +351,49 @@ void QProjectView::drawScsStrip(QPainter *painter, const QRect &cells)
         cells);
 }
 
-void QProjectView::drawStripLabels(QPainter *painter, QList<StripItem> &items, const StripStyle &style,
+QRect QProjectView::stripViewportRect() const
+{
+    return QRect(horizontalScrollBar()->value(), verticalScrollBar()->value(), viewport()->width(),
+                 viewport()->height());
+}
+
+int QProjectView::layOutStrip(const QList<int> &keys, int linesPerKey, int keyOffset, int end,
+                              const std::function<bool(int)> &valid, QList<StripItem> &items) const
+{
+    // The lines of the viewport, and a few more for the outlines that reach
+    // past a band.
+    const int z = qMax(1, m_nZoom);
+    const int rowsShown = m_pProjectDoc ? m_pProjectDoc->heightShowPlane() : 0;
+    const QRect visible = stripViewportRect();
+    const int lineLow = rowsShown - 1 - visible.bottom() / z - 3;
+    const int lineHigh = rowsShown - visible.top() / z + 3;
+    // A band runs from its command's first line up to the next command's.
+    int count = 0;
+    for (int i = keys.size() - 1; i >= 0; --i) {
+        const int firstLine = linesPerKey * (keys.at(i) + keyOffset);
+        if (end > lineLow && firstLine < lineHigh) {
+            if (!valid(keys.at(i)))
+                continue;
+            StripItem item;
+            item.firstLine = firstLine;
+            item.endLine = end;
+            item.key = keys.at(i);
+            item.order = count;
+            items << item;
+        }
+        end = firstLine;
+        ++count;
+    }
+    return count;
+}
+
+void QProjectView::drawStripLabels(QPainter *painter, QList<StripItem> &items, int count, const StripStyle &style,
                                    const std::function<void(StripItem &)> &label, const QRect &cells)
 {
-    if (items.isEmpty() || !m_pProjectDoc)
+    if (items.isEmpty() || count <= 0 || !m_pProjectDoc)
         return;
     const int z = qMax(1, m_nZoom);
-    const QRect visible(horizontalScrollBar()->value(), verticalScrollBar()->value(), viewport()->width(),
-                        viewport()->height());
+    const QRect visible = stripViewportRect();
     if (m_rcStripLabels.isNull())
         m_rcStripLabels = visible;
     // Only what the paint exposes needs drawing (the bands' outline reaches
@@ -402,11 +414,11 @@ void QProjectView::drawStripLabels(QPainter *painter, QList<StripItem> &items, c
     wide.setWidth(pen.width() + 2);
     painter->setPen(pen);
     const int rowsShown = m_pProjectDoc->heightShowPlane();
-    const int alphaStep = 255 / items.size();
-    QColor fill = style.fill;
+    const int alphaStep = 255 / count;
     QVector<StripBandPaint> painted;
     for (StripItem &item : items) {
-        fill.setAlpha(qMax(0, fill.alpha() - alphaStep));
+        QColor fill = style.fill;
+        fill.setAlpha(qMax(0, style.fill.alpha() - (item.order + 1) * alphaStep));
         const QRect band(visible.left(), (rowsShown - item.endLine) * z, visible.width(),
                          (item.endLine - item.firstLine) * z);
         const QRect shown = band.intersected(visible);

@@ -1,6 +1,7 @@
 #include "qstripbandstack.h"
 
 #include "qstripband.h"
+#include "qtranslucentfill.h"
 
 #include <QImage>
 #include <QPainter>
@@ -120,7 +121,14 @@ QVector<QStripBandStack::Piece> QStripBandStack::flatten() const
 
 void QStripBandStack::paint(QPainter *painter) const
 {
-    for (const Piece &p : flatten())
+    const QVector<Piece> pieces = flatten();
+    QTranslucentFill direct;
+    if (direct.begin(painter)) {
+        for (const Piece &p : pieces)
+            direct.fill(p.rect, p.colour);
+        return;
+    }
+    for (const Piece &p : pieces)
         painter->fillRect(p.rect, colourOf(p.colour));
 }
 

@@ -5,9 +5,12 @@
 // time and the ratio (ours / reference). "scrolled" paints right after the
 // view moved to another place; "repaint" paints the same place again.
 // Zoom 2 shows the strip only, on more bands; "bands one by one" paints
-// the strips' bands without flattening them, for comparison.
+// the strips' bands without flattening them, for comparison; "the engine's
+// fill" fills the flattened bands through QPainter::fillRect in place of
+// blending them straight into the picture.
 
 #include "drawingview/qprojectview.h"
+#include "drawingview/qtranslucentfill.h"
 
 #include "qcommand.h"
 #include "qmaccommand.h"
@@ -150,9 +153,17 @@ int main(int argc, char **argv)
             paint();
         });
         QProjectView::setStripsFlattened(true);
+        QTranslucentFill::setEnabled(false);
+        const double scrolledEngineFill = timeIt(21, [&]() {
+            place = place == v->maximum() / 3 ? v->maximum() / 2 : v->maximum() / 3;
+            v->setValue(place);
+            paint();
+        });
+        QTranslucentFill::setEnabled(true);
         report((name + ", scrolled").constData(), scrolled, reference);
         report((name + ", repaint").constData(), warm, reference);
         report((name + ", scrolled, bands one by one").constData(), scrolledOneByOne, reference);
+        report((name + ", scrolled, the engine's fill").constData(), scrolledEngineFill, reference);
     }
     return 0;
 }

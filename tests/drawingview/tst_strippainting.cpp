@@ -8,11 +8,17 @@
 #include "drawingview/qstripband.h"
 #include "drawingview/qstripbandstack.h"
 #include "drawingview/qstriplabelcache.h"
+#include "drawingview/qtranslucentfill.h"
 
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QRandomGenerator>
+#include <QScreen>
 #include <QTest>
+#include <QWidget>
 
 namespace {
 
@@ -99,6 +105,10 @@ private slots:
     void flattenedBandsPaintWhatALayerPaints_data();
     void flattenedBandsPaintWhatALayerPaints();
     void colourOfFillsExactly();
+    void translucentFillIsTheEnginesFill_data();
+    void translucentFillIsTheEnginesFill();
+    void translucentFillOnAWidget_data();
+    void translucentFillOnAWidget();
     void paintsWhatDrawTextPaints_data();
     void paintsWhatDrawTextPaints();
 };
@@ -315,6 +325,189 @@ void TstStripPainting::paintsWhatDrawTextPaints()
         for (int x = 0; x < expected.width(); ++x)
             if (expected.pixel(x, y) != plain.pixel(x, y) && !ink.contains(x, y))
                 QFAIL(qPrintable(QStringLiteral("pixel %1,%2 outside the ink").arg(x).arg(y)));
+}
+
+namespace {
+
+// Pixels of every value a premultiplied picture can hold.
+QImage noise(QImage::Format format, QSize size = QSize(97, 41))
+{
+    QImage image(size, format);
+    QRandomGenerator random(7);
+    for (int y = 0; y < image.height(); ++y) {
+        QRgb *row = reinterpret_cast<QRgb *>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb c = random.generate();
+            row[x] = format == QImage::Format_RGB32 ? (c | 0xff000000u) : qPremultiply(c);
+        }
+    }
+    return image;
+}
+
+// See-through colours from nearly clear to opaque, in and across the edges.
+const QVector<QPair<QRect, QColor>> &fills()
+{
+    static const QVector<QPair<QRect, QColor>> list = {
+        {QRect(3, 2, 40, 20), QColor(20, 120, 220, 128)}, {QRect(-10, 10, 200, 7), QColor(250, 5, 90, 1)},
+        {QRect(30, -5, 9, 80), QColor(0, 0, 0, 77)},      {QRect(50, 20, 60, 30), QColor(255, 255, 255, 254)},
+        {QRect(10, 30, 20, 5), QColor(9, 200, 33, 255)},  {QRect(0, 0, 97, 41), QColor(128, 64, 32, 200)},
+    };
+    return list;
+}
+
+void setUp(QPainter &p, const QString &transform, const QString &clip)
+{
+    if (transform == QLatin1String("translate"))
+        p.translate(-13, 6);
+    else if (transform == QLatin1String("half pixel"))
+        p.translate(0.5, 0);
+    else if (transform == QLatin1String("scale"))
+        p.scale(2, 2);
+    if (clip == QLatin1String("rect"))
+        p.setClipRect(QRect(5, 4, 60, 25));
+    else if (clip == QLatin1String("two rects"))
+        p.setClipRegion(QRegion(5, 4, 20, 25) + QRegion(40, 10, 30, 20));
+    else if (clip == QLatin1String("ellipse")) {
+        QPainterPath path;
+        path.addEllipse(QRectF(5, 4, 60, 25));
+        p.setClipPath(path);
+    }
+}
+
+class FilledWidget : public QWidget
+{
+public:
+    bool direct = false;
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.drawImage(0, 0, noise(QImage::Format_RGB32, size()));
+        p.translate(-4, 3);
+        QTranslucentFill fill;
+        direct = fill.begin(&p);
+        for (const auto &f : fills()) {
+            const QRgb colour = QStripBandStack::premultipliedOf(f.second, 1.0);
+            if (direct)
+                fill.fill(f.first, colour);
+            else
+                p.fillRect(f.first, QStripBandStack::colourOf(colour));
+        }
+    }
+};
+
+} // namespace
+
+// Straight into the picture, the fill gives bit for bit what the engine's
+// fillRect gives, with the painter's translation and clip; a painter it
+// cannot follow (a fraction of a pixel, a scale, a clip path, a picture
+// that is not premultiplied) is left to the engine.
+void TstStripPainting::translucentFillIsTheEnginesFill_data()
+{
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("transform");
+    QTest::addColumn<QString>("clip");
+    QTest::addColumn<bool>("straight");
+    const int pm = QImage::Format_ARGB32_Premultiplied;
+    QTest::newRow("plain") << pm << "none" << "none" << true;
+    QTest::newRow("RGB32") << int(QImage::Format_RGB32) << "none" << "none" << true;
+    QTest::newRow("translated") << pm << "translate" << "none" << true;
+    QTest::newRow("clip rect") << pm << "translate" << "rect" << true;
+    QTest::newRow("clip of two rects") << pm << "none" << "two rects" << false;
+    QTest::newRow("clip path") << pm << "none" << "ellipse" << false;
+    QTest::newRow("half a pixel") << pm << "half pixel" << "none" << false;
+    QTest::newRow("scaled") << pm << "scale" << "none" << false;
+    QTest::newRow("not premultiplied") << int(QImage::Format_ARGB32) << "none" << "none" << false;
+}
+
+void TstStripPainting::translucentFillIsTheEnginesFill()
+{
+    QFETCH(int, format);
+    QFETCH(QString, transform);
+    QFETCH(QString, clip);
+    QFETCH(bool, straight);
+    QImage ours = noise(QImage::Format(format));
+    QImage engine = ours.copy();
+    {
+        QPainter p(&ours);
+        setUp(p, transform, clip);
+        QTranslucentFill fill;
+        QCOMPARE(fill.begin(&p), straight);
+        for (const auto &f : fills()) {
+            const QRgb colour = QStripBandStack::premultipliedOf(f.second, 1.0);
+            if (straight)
+                fill.fill(f.first, colour);
+            else
+                p.fillRect(f.first, QStripBandStack::colourOf(colour));
+        }
+    }
+    {
+        QPainter p(&engine);
+        setUp(p, transform, clip);
+        for (const auto &f : fills())
+            p.fillRect(f.first, QStripBandStack::colourOf(QStripBandStack::premultipliedOf(f.second, 1.0)));
+    }
+    QCOMPARE(ours, engine);
+    // Every width, so that the wide blend and the pixels past it meet.
+    for (int n = 0; n < 40; ++n) {
+        QImage row = noise(QImage::Format_ARGB32_Premultiplied, QSize(n + 1, 1));
+        QImage expected = row.copy();
+        const QRgb colour = QStripBandStack::premultipliedOf(QColor(70, 140, 210, 100 + n), 1.0);
+        QTranslucentFill::blendRow(reinterpret_cast<QRgb *>(row.scanLine(0)), n, colour);
+        {
+            QPainter p(&expected);
+            p.fillRect(QRect(0, 0, n, 1), QStripBandStack::colourOf(colour));
+        }
+        QCOMPARE(row, expected);
+    }
+}
+
+// A widget paints on a picture it does not own, moved and clipped by the
+// system: rendered at an offset with a region, grabbed, and shown from its
+// window's backing store, the fill goes straight into it, stays inside
+// the region and gives what the engine gives.
+void TstStripPainting::translucentFillOnAWidget_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("rendered at an offset with a region") << "render";
+    QTest::newRow("grabbed") << "grab";
+    QTest::newRow("shown") << "shown";
+}
+
+void TstStripPainting::translucentFillOnAWidget()
+{
+    QFETCH(QString, how);
+    FilledWidget widget;
+    widget.resize(97, 41);
+    widget.setAttribute(Qt::WA_OpaquePaintEvent);
+    widget.setAutoFillBackground(false);
+    auto picture = [&]() -> QImage {
+        if (how == QLatin1String("render")) {
+            QImage image = noise(QImage::Format_ARGB32_Premultiplied, QSize(120, 60));
+            widget.render(&image, QPoint(9, 7), QRegion(4, 2, 50, 30) + QRegion(60, 10, 30, 25),
+                          QWidget::RenderFlags());
+            return image;
+        }
+        if (how == QLatin1String("grab"))
+            return widget.grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        widget.repaint();
+        return widget.screen()->grabWindow(widget.winId()).toImage().convertToFormat(
+            QImage::Format_ARGB32_Premultiplied);
+    };
+    if (how == QLatin1String("shown")) {
+        widget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&widget));
+    }
+    const QImage ours = picture();
+    QVERIFY(widget.direct);
+    QTranslucentFill::setEnabled(false);
+    const QImage engine = picture();
+    QTranslucentFill::setEnabled(true);
+    QVERIFY(!widget.direct);
+    if (ours.isNull() || ours.size() != engine.size())
+        QSKIP("the platform gives no picture of the window");
+    QCOMPARE(ours, engine);
 }
 
 QTEST_MAIN(TstStripPainting)

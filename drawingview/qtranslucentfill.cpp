@@ -1,0 +1,180 @@
+#include "qtranslucentfill.h"
+
+#include <QImage>
+#include <QPaintEngine>
+#include <QPainter>
+#include <QTransform>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+
+#if defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
+#define ORV_FILL_SSE2 1
+#include <emmintrin.h>
+#endif
+#if ORV_FILL_SSE2 && (defined(__GNUC__) || defined(__clang__)) && (defined(__x86_64__) || defined(__i386__))
+#define ORV_FILL_AVX2 1
+#include <immintrin.h>
+#endif
+
+namespace {
+
+std::atomic<bool> &translucentFillOn()
+{
+    static std::atomic<bool> on(true);
+    return on;
+}
+
+// x * a / 255 per byte, rounded to nearest as the raster engine does.
+inline uint translucentByteMul(uint x, uint a)
+{
+    uint t = (x & 0xff00ff) * a;
+    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
+    t &= 0xff00ff;
+    x = ((x >> 8) & 0xff00ff) * a;
+    x = x + ((x >> 8) & 0xff00ff) + 0x800080;
+    x &= 0xff00ff00;
+    return x | t;
+}
+
+// In 16-bit lanes, (v * a + 128) * 257 >> 16 is v * a / 255 rounded to
+// nearest for every v * a up to 255 * 255: the same as the engine's sum.
+#if ORV_FILL_SSE2
+int translucentRowSse2(QRgb *p, int n, QRgb c)
+{
+    const __m128i colour = _mm_set1_epi32(int(c));
+    const __m128i low = _mm_set1_epi16(0x00ff);
+    const __m128i alpha = _mm_set1_epi16(short(255 - qAlpha(c)));
+    const __m128i half = _mm_set1_epi16(0x80);
+    const __m128i k = _mm_set1_epi16(short(257));
+    int i = 0;
+    for (; i + 4 <= n; i += 4) {
+        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
+        __m128i even = _mm_and_si128(d, low);
+        __m128i odd = _mm_srli_epi16(d, 8);
+        even = _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(even, alpha), half), k);
+        odd = _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(odd, alpha), half), k);
+        d = _mm_or_si128(even, _mm_slli_epi16(odd, 8));
+        _mm_storeu_si128(reinterpret_cast<__m128i *>(p + i), _mm_add_epi8(d, colour));
+    }
+    return i;
+}
+#endif
+
+#if ORV_FILL_AVX2
+__attribute__((target("avx2"))) int translucentRowAvx2(QRgb *p, int n, QRgb c)
+{
+    const __m256i colour = _mm256_set1_epi32(int(c));
+    const __m256i low = _mm256_set1_epi16(0x00ff);
+    const __m256i alpha = _mm256_set1_epi16(short(255 - qAlpha(c)));
+    const __m256i half = _mm256_set1_epi16(0x80);
+    const __m256i k = _mm256_set1_epi16(short(257));
+    int i = 0;
+    for (; i + 8 <= n; i += 8) {
+        __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + i));
+        __m256i even = _mm256_and_si256(d, low);
+        __m256i odd = _mm256_srli_epi16(d, 8);
+        even = _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(even, alpha), half), k);
+        odd = _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(odd, alpha), half), k);
+        d = _mm256_or_si256(even, _mm256_slli_epi16(odd, 8));
+        _mm256_storeu_si256(reinterpret_cast<__m256i *>(p + i), _mm256_add_epi8(d, colour));
+    }
+    return i;
+}
+
+bool translucentHasAvx2()
+{
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+#endif
+
+} // namespace
+
+void QTranslucentFill::setEnabled(bool on)
+{
+    translucentFillOn() = on;
+}
+
+bool QTranslucentFill::isEnabled()
+{
+    return translucentFillOn();
+}
+
+void QTranslucentFill::blendRow(QRgb *pixels, int count, QRgb colour)
+{
+    const uint a = qAlpha(colour);
+    if (a == 0)
+        return;
+    if (a == 255) {
+        std::fill(pixels, pixels + count, colour);
+        return;
+    }
+    int i = 0;
+#if ORV_FILL_AVX2
+    if (translucentHasAvx2())
+        i = translucentRowAvx2(pixels, count, colour);
+    else
+#endif
+#if ORV_FILL_SSE2
+        i = translucentRowSse2(pixels, count, colour);
+#endif
+    const uint ia = 255 - a;
+    for (; i < count; ++i)
+        pixels[i] = colour + translucentByteMul(pixels[i], ia);
+}
+
+bool QTranslucentFill::begin(QPainter *painter)
+{
+    m_image = nullptr;
+    if (!isEnabled() || !painter || !painter->isActive())
+        return false;
+    QPaintEngine *engine = painter->paintEngine();
+    if (!engine || engine->type() != QPaintEngine::Raster)
+        return false;
+    // The device the engine paints on: for a widget, its backing store.
+    QPaintDevice *device = engine->paintDevice();
+    if (!device || device->devType() != QInternal::Image)
+        return false;
+    QImage *image = static_cast<QImage *>(device);
+    if (image->isNull() || !image->isDetached() || image->devicePixelRatio() != 1.0
+        || (image->format() != QImage::Format_ARGB32_Premultiplied && image->format() != QImage::Format_RGB32))
+        return false;
+    if (painter->opacity() != 1.0 || painter->compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    const QTransform t = painter->deviceTransform();
+    if (t.type() > QTransform::TxTranslate || t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy()))
+        return false;
+    m_offset = QPoint(int(t.dx()), int(t.dy()));
+    m_clip = QRegion(image->rect());
+    const QRegion system = engine->systemClip();
+    if (!system.isEmpty())
+        m_clip &= system;
+    if (painter->hasClipping()) {
+        // Rectangles only: a clip path is left to the engine's own rules.
+        const QRegion own = painter->clipRegion();
+        const QRectF bounds = painter->clipBoundingRect();
+        if (own.rectCount() > 1 || bounds != QRectF(own.boundingRect()))
+            return false;
+        m_clip &= own.translated(m_offset);
+    }
+    m_image = image;
+    return true;
+}
+
+void QTranslucentFill::fill(const QRect &logical, QRgb colour)
+{
+    if (!m_image || qAlpha(colour) == 0)
+        return;
+    const QRect target = logical.translated(m_offset);
+    const qsizetype stride = m_image->bytesPerLine();
+    uchar *bits = m_image->bits();
+    for (const QRect &c : m_clip) {
+        const QRect r = target & c;
+        if (r.isEmpty())
+            continue;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            blendRow(reinterpret_cast<QRgb *>(bits + y * stride) + r.left(), r.width(), colour);
+    }
+}

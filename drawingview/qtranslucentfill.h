@@ -1,0 +1,40 @@
+#pragma once
+// Fills rectangles with see-through colours straight into the picture a
+// raster painter paints on (a QImage, a raster QPixmap or a widget's
+// backing store), where the painter does no more than move whole pixels.
+// The result is bit for bit what QPainter::fillRect gives in source-over
+// mode; the blend runs about twice as fast as the engine's, which matters
+// where a strip covers the whole viewport on every paint.
+// begin() says whether the painter allows it; otherwise paint as usual.
+
+#include <QRect>
+#include <QRegion>
+#include <QRgb>
+
+class QImage;
+class QPainter;
+
+class QTranslucentFill
+{
+public:
+    // Whether fills go straight to the painter's picture: a raster engine
+    // on a premultiplied 32-bit image of ratio 1, a whole-pixel translation,
+    // full opacity, source over, and a clip made of rectangles.
+    bool begin(QPainter *painter);
+    // `colour` is premultiplied, as the engine fills with it. Only the
+    // pixels inside the painter's clip (and the system's) change.
+    void fill(const QRect &logical, QRgb colour);
+
+    // Tests and benchmarks compare against the engine's own fill.
+    static void setEnabled(bool on);
+    static bool isEnabled();
+
+    // One row of pixels: colour + pixel * (255 - alpha) / 255, rounded as
+    // the raster engine rounds.
+    static void blendRow(QRgb *pixels, int count, QRgb colour);
+
+private:
+    QImage *m_image = nullptr;
+    QPoint m_offset;
+    QRegion m_clip;
+};
