@@ -7,6 +7,7 @@
 // needle) stands in column width - needle - 1 and row rows - line - 1.
 
 #include "qprojectview.h"
+#include "qdirectraster.h"
 #include "qstripband.h"
 #include "qstripbandstack.h"
 
@@ -163,6 +164,25 @@ void QProjectView::drawCommandPoints(QPainter *painter, const QRect &cells)
     const int lineHigh = rowsShown - cells.top() - 1;
     const int needleLow = width - (cells.right() + 1);
     const int needleHigh = width - cells.left() - 1;
+    // Each picture met in this paint, scaled to the zoom once; opaque ones
+    // are copied straight into the painter's picture where it allows.
+    struct Tile
+    {
+        QPixmap pixmap;
+        QImage image;
+    };
+    QVector<Tile> tiles;
+    QHash<QPair<const QMacDeviceInfo *, qint64>, int> tileOf;
+    auto tileFor = [&](const QPixmap &picture) {
+        Tile t;
+        t.pixmap = scaledCommandPixmap(picture);
+        t.image = t.pixmap.toImage();
+        tiles.append(t);
+        return int(tiles.size()) - 1;
+    };
+    int arrow = -1;
+    QDirectRaster direct;
+    const bool straight = direct.begin(painter);
     const auto &marks = m_mapCommandPoints;
     for (auto it = marks.lowerBound(MarkKey(lineLow, needleLow)); it != marks.constEnd(); ++it) {
         const int line = it.key().first, needle = it.key().second;
@@ -170,7 +190,7 @@ void QProjectView::drawCommandPoints(QPainter *painter, const QRect &cells)
             break;
         if (needle < needleLow || needle > needleHigh)
             continue;
-        QPixmap only;
+        int only = -1;
         int counted = 0;
         for (const QMacDeviceInfo *d : it.value()) {
             const QCommandDevice *c = nullptr;
@@ -182,18 +202,28 @@ void QProjectView::drawCommandPoints(QPainter *painter, const QRect &cells)
                 continue;
             if (filtered && d->m_bFilter && !d->hasFilterActive((uint(c->value0) << 16) | uint(line % feeds)))
                 continue;
-            const QPixmap pixmap = pictureOf(d, c, valueOfMode(c));
-            if (pixmap.isNull())
+            const int state = valueOfMode(c);
+            const QPair<const QMacDeviceInfo *, qint64> key(d, (qint64(c->userFlag) << 32) | quint32(state));
+            auto found = tileOf.constFind(key);
+            if (found == tileOf.constEnd()) {
+                const QPixmap pixmap = pictureOf(d, c, state);
+                found = tileOf.insert(key, pixmap.isNull() ? -1 : tileFor(pixmap));
+            }
+            if (*found < 0)
                 continue;
             if (++counted == 1)
-                only = pixmap;
+                only = *found;
             else
                 break;
         }
         if (counted == 0)
             continue;
-        const QRect cell((width - needle - 1) * z, (rowsShown - line - 1) * z, z, z);
-        painter->drawPixmap(cell.topLeft(), scaledCommandPixmap(counted == 1 ? only : m_pixArrowUp));
+        if (counted > 1 && arrow < 0)
+            arrow = tileFor(m_pixArrowUp);
+        const Tile &tile = tiles.at(counted == 1 ? only : arrow);
+        const QPoint at((width - needle - 1) * z, (rowsShown - line - 1) * z);
+        if (!straight || !direct.copyOpaque(at, tile.image))
+            painter->drawPixmap(at, tile.pixmap);
     }
 }
 

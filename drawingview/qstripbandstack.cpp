@@ -1,7 +1,7 @@
 #include "qstripbandstack.h"
 
 #include "qstripband.h"
-#include "qtranslucentfill.h"
+#include "qdirectraster.h"
 
 #include <QImage>
 #include <QPainter>
@@ -122,7 +122,7 @@ QVector<QStripBandStack::Piece> QStripBandStack::flatten() const
 void QStripBandStack::paint(QPainter *painter) const
 {
     const QVector<Piece> pieces = flatten();
-    QTranslucentFill direct;
+    QDirectRaster direct;
     if (direct.begin(painter)) {
         for (const Piece &p : pieces)
             direct.fill(p.rect, p.colour);

@@ -10,7 +10,7 @@
 // blending them straight into the picture.
 
 #include "drawingview/qprojectview.h"
-#include "drawingview/qtranslucentfill.h"
+#include "drawingview/qdirectraster.h"
 
 #include "qcommand.h"
 #include "qmaccommand.h"
@@ -153,13 +153,13 @@ int main(int argc, char **argv)
             paint();
         });
         QProjectView::setStripsFlattened(true);
-        QTranslucentFill::setEnabled(false);
+        QDirectRaster::setEnabled(false);
         const double scrolledEngineFill = timeIt(21, [&]() {
             place = place == v->maximum() / 3 ? v->maximum() / 2 : v->maximum() / 3;
             v->setValue(place);
             paint();
         });
-        QTranslucentFill::setEnabled(true);
+        QDirectRaster::setEnabled(true);
         report((name + ", scrolled").constData(), scrolled, reference);
         report((name + ", repaint").constData(), warm, reference);
         report((name + ", scrolled, bands one by one").constData(), scrolledOneByOne, reference);

@@ -7,6 +7,7 @@
 #include "../commands/cmdtestsupport.h"
 
 #include "commands/qcommandpanel.h"
+#include "drawingview/qdirectraster.h"
 #include "drawingview/qprojectview.h"
 #include "projectwindow/qdockbuildart.h"
 
@@ -754,6 +755,19 @@ void TstCommandDrawing::flattenedStripsPaintWhatBandsOneByOnePaint()
     };
     const QImage oneByOne = paint(false);
     const QImage flat = paint(true);
+    // Straight into the picture or through the engine: the same pixels.
+    QDirectRaster::setEnabled(false);
+    const QImage engine = paint(true);
+    QDirectRaster::setEnabled(true);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            if (flat.pixel(x, y) != engine.pixel(x, y))
+                QFAIL(qPrintable(QStringLiteral("pixel %1,%2: %3 straight, %4 through the engine, drawing %5")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(flat.pixel(x, y), 8, 16, QLatin1Char('0'))
+                                     .arg(engine.pixel(x, y), 8, 16, QLatin1Char('0'))
+                                     .arg(drawing.pixel(x, y), 8, 16, QLatin1Char('0'))));
     QProjectView::setStripsFlattened(true);
     int changed = 0;
     for (int y = 0; y < size.height(); ++y)

@@ -8,7 +8,7 @@
 #include "drawingview/qstripband.h"
 #include "drawingview/qstripbandstack.h"
 #include "drawingview/qstriplabelcache.h"
-#include "drawingview/qtranslucentfill.h"
+#include "drawingview/qdirectraster.h"
 
 #include <QFont>
 #include <QImage>
@@ -107,8 +107,8 @@ private slots:
     void colourOfFillsExactly();
     void translucentFillIsTheEnginesFill_data();
     void translucentFillIsTheEnginesFill();
-    void translucentFillOnAWidget_data();
-    void translucentFillOnAWidget();
+    void directRasterOnAWidget_data();
+    void directRasterOnAWidget();
     void paintsWhatDrawTextPaints_data();
     void paintsWhatDrawTextPaints();
 };
@@ -385,7 +385,7 @@ protected:
         QPainter p(this);
         p.drawImage(0, 0, noise(QImage::Format_RGB32, size()));
         p.translate(-4, 3);
-        QTranslucentFill fill;
+        QDirectRaster fill;
         direct = fill.begin(&p);
         for (const auto &f : fills()) {
             const QRgb colour = QStripBandStack::premultipliedOf(f.second, 1.0);
@@ -432,7 +432,7 @@ void TstStripPainting::translucentFillIsTheEnginesFill()
     {
         QPainter p(&ours);
         setUp(p, transform, clip);
-        QTranslucentFill fill;
+        QDirectRaster fill;
         QCOMPARE(fill.begin(&p), straight);
         for (const auto &f : fills()) {
             const QRgb colour = QStripBandStack::premultipliedOf(f.second, 1.0);
@@ -449,12 +449,29 @@ void TstStripPainting::translucentFillIsTheEnginesFill()
             p.fillRect(f.first, QStripBandStack::colourOf(QStripBandStack::premultipliedOf(f.second, 1.0)));
     }
     QCOMPARE(ours, engine);
+    // Every channel value under every alpha, in rows as wide as the blend
+    // takes them at once.
+    QImage values(256, 1, QImage::Format_ARGB32_Premultiplied);
+    for (int v = 0; v < 256; ++v)
+        values.setPixel(v, 0, qRgba(v, 255 - v, (v * 7) & 255, 255));
+    for (int a = 0; a < 256; ++a) {
+        const QRgb colour = qPremultiply(qRgba(200, 90, 17, a));
+        QImage row = values.copy();
+        QImage expected = values.copy();
+        QDirectRaster::blendRow(reinterpret_cast<QRgb *>(row.scanLine(0)), 256, colour);
+        {
+            QPainter p(&expected);
+            p.fillRect(QRect(0, 0, 256, 1), QStripBandStack::colourOf(colour));
+        }
+        if (row != expected)
+            QFAIL(qPrintable(QStringLiteral("alpha %1").arg(a)));
+    }
     // Every width, so that the wide blend and the pixels past it meet.
     for (int n = 0; n < 40; ++n) {
         QImage row = noise(QImage::Format_ARGB32_Premultiplied, QSize(n + 1, 1));
         QImage expected = row.copy();
         const QRgb colour = QStripBandStack::premultipliedOf(QColor(70, 140, 210, 100 + n), 1.0);
-        QTranslucentFill::blendRow(reinterpret_cast<QRgb *>(row.scanLine(0)), n, colour);
+        QDirectRaster::blendRow(reinterpret_cast<QRgb *>(row.scanLine(0)), n, colour);
         {
             QPainter p(&expected);
             p.fillRect(QRect(0, 0, n, 1), QStripBandStack::colourOf(colour));
@@ -467,7 +484,7 @@ void TstStripPainting::translucentFillIsTheEnginesFill()
 // system: rendered at an offset with a region, grabbed, and shown from its
 // window's backing store, the fill goes straight into it, stays inside
 // the region and gives what the engine gives.
-void TstStripPainting::translucentFillOnAWidget_data()
+void TstStripPainting::directRasterOnAWidget_data()
 {
     QTest::addColumn<QString>("how");
     QTest::newRow("rendered at an offset with a region") << "render";
@@ -475,7 +492,7 @@ void TstStripPainting::translucentFillOnAWidget_data()
     QTest::newRow("shown") << "shown";
 }
 
-void TstStripPainting::translucentFillOnAWidget()
+void TstStripPainting::directRasterOnAWidget()
 {
     QFETCH(QString, how);
     FilledWidget widget;
@@ -501,9 +518,9 @@ void TstStripPainting::translucentFillOnAWidget()
     }
     const QImage ours = picture();
     QVERIFY(widget.direct);
-    QTranslucentFill::setEnabled(false);
+    QDirectRaster::setEnabled(false);
     const QImage engine = picture();
-    QTranslucentFill::setEnabled(true);
+    QDirectRaster::setEnabled(true);
     QVERIFY(!widget.direct);
     if (ours.isNull() || ours.size() != engine.size())
         QSKIP("the platform gives no picture of the window");

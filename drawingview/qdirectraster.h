@@ -1,10 +1,11 @@
 #pragma once
-// Fills rectangles with see-through colours straight into the picture a
-// raster painter paints on (a QImage, a raster QPixmap or a widget's
-// backing store), where the painter does no more than move whole pixels.
-// The result is bit for bit what QPainter::fillRect gives in source-over
-// mode; the blend runs about twice as fast as the engine's, which matters
-// where a strip covers the whole viewport on every paint.
+// Paints straight into the picture a raster painter paints on (a QImage, a
+// raster QPixmap or a widget's backing store), where the painter does no
+// more than move whole pixels: see-through fills and opaque tiles. The
+// result is bit for bit what QPainter gives in source-over mode, without
+// its cost per call: a strip's fill covers the whole viewport on every
+// paint (this blend runs about twice as fast as the engine's), and the
+// command points are hundreds of small tiles.
 // begin() says whether the painter allows it; otherwise paint as usual.
 
 #include <QRect>
@@ -14,7 +15,7 @@
 class QImage;
 class QPainter;
 
-class QTranslucentFill
+class QDirectRaster
 {
 public:
     // Whether fills go straight to the painter's picture: a raster engine
@@ -24,6 +25,9 @@ public:
     // `colour` is premultiplied, as the engine fills with it. Only the
     // pixels inside the painter's clip (and the system's) change.
     void fill(const QRect &logical, QRgb colour);
+    // Copies an opaque tile (Format_RGB32) with its top left corner at
+    // `logical`; false, and nothing painted, for any other tile.
+    bool copyOpaque(const QPoint &logical, const QImage &tile);
 
     // Tests and benchmarks compare against the engine's own fill.
     static void setEnabled(bool on);

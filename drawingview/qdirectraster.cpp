@@ -1,4 +1,4 @@
-#include "qtranslucentfill.h"
+#include "qdirectraster.h"
 
 #include <QImage>
 #include <QPaintEngine>
@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 
 #if defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
 #define ORV_FILL_SSE2 1
@@ -20,7 +21,7 @@
 
 namespace {
 
-std::atomic<bool> &translucentFillOn()
+std::atomic<bool> &directRasterOn()
 {
     static std::atomic<bool> on(true);
     return on;
@@ -38,8 +39,8 @@ inline uint translucentByteMul(uint x, uint a)
     return x | t;
 }
 
-// In 16-bit lanes, (v * a + 128) * 257 >> 16 is v * a / 255 rounded to
-// nearest for every v * a up to 255 * 255: the same as the engine's sum.
+// In 16-bit lanes the engine's own sum: t = v * a, (t + (t >> 8) + 128) >> 8
+// (at most 65407: no lane overflows).
 #if ORV_FILL_SSE2
 int translucentRowSse2(QRgb *p, int n, QRgb c)
 {
@@ -47,14 +48,15 @@ int translucentRowSse2(QRgb *p, int n, QRgb c)
     const __m128i low = _mm_set1_epi16(0x00ff);
     const __m128i alpha = _mm_set1_epi16(short(255 - qAlpha(c)));
     const __m128i half = _mm_set1_epi16(0x80);
-    const __m128i k = _mm_set1_epi16(short(257));
     int i = 0;
     for (; i + 4 <= n; i += 4) {
         __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
         __m128i even = _mm_and_si128(d, low);
         __m128i odd = _mm_srli_epi16(d, 8);
-        even = _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(even, alpha), half), k);
-        odd = _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(odd, alpha), half), k);
+        even = _mm_mullo_epi16(even, alpha);
+        odd = _mm_mullo_epi16(odd, alpha);
+        even = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(even, _mm_srli_epi16(even, 8)), half), 8);
+        odd = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(odd, _mm_srli_epi16(odd, 8)), half), 8);
         d = _mm_or_si128(even, _mm_slli_epi16(odd, 8));
         _mm_storeu_si128(reinterpret_cast<__m128i *>(p + i), _mm_add_epi8(d, colour));
     }
@@ -69,14 +71,15 @@ __attribute__((target("avx2"))) int translucentRowAvx2(QRgb *p, int n, QRgb c)
     const __m256i low = _mm256_set1_epi16(0x00ff);
     const __m256i alpha = _mm256_set1_epi16(short(255 - qAlpha(c)));
     const __m256i half = _mm256_set1_epi16(0x80);
-    const __m256i k = _mm256_set1_epi16(short(257));
     int i = 0;
     for (; i + 8 <= n; i += 8) {
         __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + i));
         __m256i even = _mm256_and_si256(d, low);
         __m256i odd = _mm256_srli_epi16(d, 8);
-        even = _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(even, alpha), half), k);
-        odd = _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(odd, alpha), half), k);
+        even = _mm256_mullo_epi16(even, alpha);
+        odd = _mm256_mullo_epi16(odd, alpha);
+        even = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(even, _mm256_srli_epi16(even, 8)), half), 8);
+        odd = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(odd, _mm256_srli_epi16(odd, 8)), half), 8);
         d = _mm256_or_si256(even, _mm256_slli_epi16(odd, 8));
         _mm256_storeu_si256(reinterpret_cast<__m256i *>(p + i), _mm256_add_epi8(d, colour));
     }
@@ -92,17 +95,17 @@ bool translucentHasAvx2()
 
 } // namespace
 
-void QTranslucentFill::setEnabled(bool on)
+void QDirectRaster::setEnabled(bool on)
 {
-    translucentFillOn() = on;
+    directRasterOn() = on;
 }
 
-bool QTranslucentFill::isEnabled()
+bool QDirectRaster::isEnabled()
 {
-    return translucentFillOn();
+    return directRasterOn();
 }
 
-void QTranslucentFill::blendRow(QRgb *pixels, int count, QRgb colour)
+void QDirectRaster::blendRow(QRgb *pixels, int count, QRgb colour)
 {
     const uint a = qAlpha(colour);
     if (a == 0)
@@ -125,7 +128,7 @@ void QTranslucentFill::blendRow(QRgb *pixels, int count, QRgb colour)
         pixels[i] = colour + translucentByteMul(pixels[i], ia);
 }
 
-bool QTranslucentFill::begin(QPainter *painter)
+bool QDirectRaster::begin(QPainter *painter)
 {
     m_image = nullptr;
     if (!isEnabled() || !painter || !painter->isActive())
@@ -163,7 +166,7 @@ bool QTranslucentFill::begin(QPainter *painter)
     return true;
 }
 
-void QTranslucentFill::fill(const QRect &logical, QRgb colour)
+void QDirectRaster::fill(const QRect &logical, QRgb colour)
 {
     if (!m_image || qAlpha(colour) == 0)
         return;
@@ -177,4 +180,25 @@ void QTranslucentFill::fill(const QRect &logical, QRgb colour)
         for (int y = r.top(); y <= r.bottom(); ++y)
             blendRow(reinterpret_cast<QRgb *>(bits + y * stride) + r.left(), r.width(), colour);
     }
+}
+
+bool QDirectRaster::copyOpaque(const QPoint &logical, const QImage &tile)
+{
+    if (!m_image || tile.format() != QImage::Format_RGB32)
+        return false;
+    // An opaque pixel is the same word in both formats the picture may have.
+    const QRect target(logical + m_offset, tile.size());
+    const qsizetype stride = m_image->bytesPerLine();
+    uchar *bits = m_image->bits();
+    for (const QRect &c : m_clip) {
+        const QRect r = target & c;
+        if (r.isEmpty())
+            continue;
+        const int dx = r.left() - target.left();
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            std::memcpy(reinterpret_cast<QRgb *>(bits + y * stride) + r.left(),
+                        reinterpret_cast<const QRgb *>(tile.constScanLine(y - target.top())) + dx,
+                        size_t(r.width()) * sizeof(QRgb));
+    }
+    return true;
 }
