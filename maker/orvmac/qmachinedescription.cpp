@@ -84,6 +84,23 @@ bool wholeInRange(double d, int lo, int hi)
     return d >= lo && d <= hi && d == std::floor(d);
 }
 
+// Reasons reach the user (a machine that cannot be loaded): they are
+// translated; key names, paths and values stay as they are in the file.
+QString missing(const char *key)
+{
+    return QMachineDescription::tr("manca \"%1\"").arg(QLatin1String(key));
+}
+
+QString badColour(const QString &s)
+{
+    return QMachineDescription::tr("il colore \"%1\" non è nella forma #rrggbb").arg(s.left(16));
+}
+
+QString twice(const char *key, int value)
+{
+    return QMachineDescription::tr("\"%1\" %2 compare due volte").arg(QLatin1String(key), QString::number(value));
+}
+
 class Reader
 {
 public:
@@ -92,7 +109,7 @@ public:
     bool fail(const QString &where, const QString &what)
     {
         if (m_error && m_error->isEmpty())
-            *m_error = QStringLiteral("%1: %2").arg(where, what);
+            *m_error = QMachineDescription::tr("%1: %2").arg(where, what);
         return false;
     }
 
@@ -102,14 +119,15 @@ public:
         const QJsonValue v = o.value(QLatin1String(key));
         if (v.isUndefined()) {
             if (required)
-                return fail(where, QStringLiteral("\"%1\" is missing").arg(QLatin1String(key)));
+                return fail(where, missing(key));
             *out = def;
             return true;
         }
         if (!v.isDouble())
-            return fail(where, QStringLiteral("\"%1\" is not a number").arg(QLatin1String(key)));
+            return fail(where, QMachineDescription::tr("\"%1\" non è un numero").arg(QLatin1String(key)));
         if (!wholeInRange(v.toDouble(), lo, hi))
-            return fail(where, QStringLiteral("\"%1\" out of range %2..%3").arg(QLatin1String(key)).arg(lo).arg(hi));
+            return fail(where, QMachineDescription::tr("\"%1\" è fuori dall'intervallo %2..%3")
+                                   .arg(QLatin1String(key)).arg(lo).arg(hi));
         *out = int(v.toDouble());
         return true;
     }
@@ -117,9 +135,9 @@ public:
     bool intValue(const QJsonValue &v, int lo, int hi, int *out, const QString &where)
     {
         if (!v.isDouble())
-            return fail(where, QStringLiteral("not a number"));
+            return fail(where, QMachineDescription::tr("non è un numero"));
         if (!wholeInRange(v.toDouble(), lo, hi))
-            return fail(where, QStringLiteral("value out of range %1..%2").arg(lo).arg(hi));
+            return fail(where, QMachineDescription::tr("valore fuori dall'intervallo %1..%2").arg(lo).arg(hi));
         *out = int(v.toDouble());
         return true;
     }
@@ -129,15 +147,15 @@ public:
         const QJsonValue v = o.value(QLatin1String(key));
         if (v.isUndefined()) {
             if (required)
-                return fail(where, QStringLiteral("\"%1\" is missing").arg(QLatin1String(key)));
+                return fail(where, missing(key));
             out->clear();
             return true;
         }
         if (!v.isString())
-            return fail(where, QStringLiteral("\"%1\" is not a text").arg(QLatin1String(key)));
+            return fail(where, QMachineDescription::tr("\"%1\" non è un testo").arg(QLatin1String(key)));
         const QString s = v.toString();
         if (s.size() > kMaxDescriptionText)
-            return fail(where, QStringLiteral("\"%1\" is too long").arg(QLatin1String(key)));
+            return fail(where, QMachineDescription::tr("\"%1\" è troppo lungo").arg(QLatin1String(key)));
         *out = s;
         return true;
     }
@@ -147,7 +165,7 @@ public:
         if (!text(o, key, out, where))
             return false;
         if (!out->isEmpty() && !QMachineDescription::isSafeRelativePath(*out))
-            return fail(where, QStringLiteral("\"%1\" leaves its folder").arg(QLatin1String(key)));
+            return fail(where, QMachineDescription::tr("\"%1\" esce dalla sua cartella").arg(QLatin1String(key)));
         return true;
     }
 
@@ -159,7 +177,7 @@ public:
             return true;
         }
         if (!v.isBool())
-            return fail(where, QStringLiteral("\"%1\" is not true or false").arg(QLatin1String(key)));
+            return fail(where, QMachineDescription::tr("\"%1\" non è né true né false").arg(QLatin1String(key)));
         *out = v.toBool();
         return true;
     }
@@ -167,14 +185,14 @@ public:
     bool rgbValue(const QJsonValue &v, QRgb *out, const QString &where)
     {
         if (!v.isString())
-            return fail(where, QStringLiteral("colour is not a text"));
+            return fail(where, QMachineDescription::tr("il colore non è un testo"));
         const QString s = v.toString();
         if (s.size() != 7 || !s.startsWith(QLatin1Char('#')))
-            return fail(where, QStringLiteral("colour \"%1\" is not #rrggbb").arg(s.left(16)));
+            return fail(where, badColour(s));
         bool ok = false;
         const uint x = s.mid(1).toUInt(&ok, 16);
         if (!ok)
-            return fail(where, QStringLiteral("colour \"%1\" is not #rrggbb").arg(s));
+            return fail(where, badColour(s));
         *out = 0xff000000u | x;
         return true;
     }
@@ -184,7 +202,7 @@ public:
         const QJsonValue v = o.value(QLatin1String(key));
         if (v.isUndefined()) {
             if (required)
-                return fail(where, QStringLiteral("\"%1\" is missing").arg(QLatin1String(key)));
+                return fail(where, missing(key));
             return true;
         }
         return rgbValue(v, out, where + QLatin1Char('.') + QLatin1String(key));
@@ -196,22 +214,22 @@ public:
         const QJsonValue v = o.value(QLatin1String(key));
         if (v.isUndefined()) {
             if (required)
-                return fail(where, QStringLiteral("\"%1\" is missing").arg(QLatin1String(key)));
+                return fail(where, missing(key));
             *out = QJsonArray();
             return true;
         }
         if (!v.isArray())
-            return fail(where, QStringLiteral("\"%1\" is not a list").arg(QLatin1String(key)));
+            return fail(where, QMachineDescription::tr("\"%1\" non è un elenco").arg(QLatin1String(key)));
         *out = v.toArray();
         if (out->size() > maxCount)
-            return fail(where, QStringLiteral("\"%1\" has more than %2 entries").arg(QLatin1String(key)).arg(maxCount));
+            return fail(where, QMachineDescription::tr("\"%1\" ha più di %2 voci").arg(QLatin1String(key)).arg(maxCount));
         return true;
     }
 
     bool object(const QJsonValue &v, QJsonObject *out, const QString &where)
     {
         if (!v.isObject())
-            return fail(where, QStringLiteral("not an object"));
+            return fail(where, QMachineDescription::tr("non è un oggetto"));
         *out = v.toObject();
         return true;
     }
@@ -219,10 +237,10 @@ public:
     bool intList(const QJsonValue &v, int maxCount, int lo, int hi, QVector<int> *out, const QString &where)
     {
         if (!v.isArray())
-            return fail(where, QStringLiteral("not a list"));
+            return fail(where, QMachineDescription::tr("non è un elenco"));
         const QJsonArray a = v.toArray();
         if (a.size() > maxCount)
-            return fail(where, QStringLiteral("more than %1 entries").arg(maxCount));
+            return fail(where, QMachineDescription::tr("più di %1 voci").arg(maxCount));
         out->clear();
         for (int i = 0; i < a.size(); ++i) {
             int x = 0;
@@ -240,31 +258,34 @@ private:
 bool readJson(const QString &path, const char *format, QJsonObject *root, QString *error)
 {
     Reader r(error);
+    const QString shown = QDir::toNativeSeparators(path);
     QFile f(path);
     if (!f.exists())
-        return r.fail(path, QStringLiteral("file missing"));
+        return r.fail(shown, QMachineDescription::tr("file mancante"));
     // Only a plain file: opening a pipe in its place would wait for a writer forever.
     if (!QFileInfo(path).isFile() || !f.open(QIODevice::ReadOnly))
-        return r.fail(path, QStringLiteral("cannot be read"));
+        return r.fail(shown, QMachineDescription::tr("il file non può essere letto"));
     if (f.size() > kMaxFileSize)
-        return r.fail(path, QStringLiteral("file too large"));
+        return r.fail(shown, QMachineDescription::tr("file troppo grande"));
     const QByteArray data = f.read(kMaxFileSize + 1);
     if (data.size() > kMaxFileSize)
-        return r.fail(path, QStringLiteral("file too large"));
+        return r.fail(shown, QMachineDescription::tr("file troppo grande"));
     QJsonParseError pe;
     const QJsonDocument doc = QJsonDocument::fromJson(data, &pe);
     if (pe.error != QJsonParseError::NoError)
-        return r.fail(path, QStringLiteral("not valid JSON at %1: %2").arg(pe.offset).arg(pe.errorString()));
+        return r.fail(shown, QMachineDescription::tr("JSON non valido alla posizione %1: %2")
+                                 .arg(QString::number(pe.offset), pe.errorString()));
     if (!doc.isObject())
-        return r.fail(path, QStringLiteral("not a JSON object"));
+        return r.fail(shown, QMachineDescription::tr("non è un oggetto JSON"));
     *root = doc.object();
     if (root->value(QStringLiteral("format")).toString() != QLatin1String(format))
-        return r.fail(path, QStringLiteral("not a %1 file").arg(QLatin1String(format)));
+        return r.fail(shown, QMachineDescription::tr("non è un file %1").arg(QLatin1String(format)));
     int version = 0;
-    if (!r.integer(*root, "version", 1, 1000000, &version, path))
+    if (!r.integer(*root, "version", 1, 1000000, &version, shown))
         return false;
     if (version != QMachineDescription::formatVersion)
-        return r.fail(path, QStringLiteral("format version %1 is not read by this program").arg(version));
+        return r.fail(shown, QMachineDescription::tr("la versione di formato %1 non è letta da questo programma")
+                                 .arg(version));
     return true;
 }
 
@@ -297,7 +318,7 @@ bool readDevice(Reader &r, const QJsonValue &v, bool feeder, QMacDeviceInfo *d, 
     if (!dock.isEmpty()) {
         if (dock.size() != 2 || !r.intValue(dock[0], 0, 63, &d->m_nDockRow, where + QStringLiteral(".dock"))
             || !r.intValue(dock[1], 0, 63, &d->m_nDockColumn, where + QStringLiteral(".dock")))
-            return r.fail(where, QStringLiteral("\"dock\" must be [row, column]"));
+            return r.fail(where, QMachineDescription::tr("\"%1\" deve essere [riga, colonna]").arg(QLatin1String("dock")));
     }
 
     QJsonArray flags;
@@ -311,7 +332,7 @@ bool readDevice(Reader &r, const QJsonValue &v, bool feeder, QMacDeviceInfo *d, 
         *t = false;
     for (const QJsonValue &f : flags) {
         if (!f.isString())
-            return r.fail(where, QStringLiteral("a flag is not a text"));
+            return r.fail(where, QMachineDescription::tr("una voce di \"%1\" non è un testo").arg(QLatin1String("flags")));
         bool known = false;
         for (int i = 0; i < int(sizeof(kFlagNames) / sizeof(kFlagNames[0])); ++i) {
             if (f.toString() == QLatin1String(kFlagNames[i])) {
@@ -320,7 +341,7 @@ bool readDevice(Reader &r, const QJsonValue &v, bool feeder, QMacDeviceInfo *d, 
             }
         }
         if (!known)
-            return r.fail(where, QStringLiteral("unknown flag \"%1\"").arg(f.toString().left(32)));
+            return r.fail(where, QMachineDescription::tr("indicatore sconosciuto \"%1\"").arg(f.toString().left(32)));
     }
     d->m_bAvailable = true;
 
@@ -352,11 +373,15 @@ bool readDevice(Reader &r, const QJsonValue &v, bool feeder, QMacDeviceInfo *d, 
                 return false;
             for (const QJsonValue &s : strings) {
                 if (!s.isString() || s.toString().size() > kMaxDescriptionText)
-                    return r.fail(where + QLatin1Char('.') + ck, QStringLiteral("bad text"));
+                    return r.fail(where + QLatin1Char('.') + ck,
+                                  QMachineDescription::tr("una voce di \"%1\" non è un testo valido")
+                                      .arg(QLatin1String("strings")));
                 d->m_comboStrings[set].append(s.toString());
             }
             if (d->m_comboStrings[set].size() != d->m_comboValues[set].size())
-                return r.fail(where + QLatin1Char('.') + ck, QStringLiteral("values and strings differ in count"));
+                return r.fail(where + QLatin1Char('.') + ck,
+                              QMachineDescription::tr("\"%1\" e \"%2\" hanno un numero diverso di voci")
+                                  .arg(QLatin1String("values"), QLatin1String("strings")));
         }
         const QString sk = QStringLiteral("slider%1").arg(set);
         const QJsonValue sv = o.value(sk);
@@ -365,7 +390,8 @@ bool readDevice(Reader &r, const QJsonValue &v, bool feeder, QMacDeviceInfo *d, 
             if (!r.intList(sv, 4, -100000, 100000, &d->m_slider[set], where + QLatin1Char('.') + sk))
                 return false;
             if (d->m_slider[set].size() != 4)
-                return r.fail(where + QLatin1Char('.') + sk, QStringLiteral("must be [min, max, value, step]"));
+                return r.fail(where + QLatin1Char('.') + sk,
+                              QMachineDescription::tr("deve essere [minimo, massimo, valore, passo]"));
         }
     }
     return true;
@@ -387,7 +413,7 @@ bool readPlanes(Reader &r, const QJsonObject &root, QMacSetting *setting)
             || !r.integer(po, "default", 0, 255, &def, where, false, 0))
             return false;
         if (seen.contains(plane))
-            return r.fail(where, QStringLiteral("plane %1 twice").arg(plane));
+            return r.fail(where, twice("plane", plane));
         seen.insert(plane);
         QJsonArray colors;
         if (!r.array(po, "colors", 255, &colors, where))
@@ -410,7 +436,8 @@ bool readPlanes(Reader &r, const QJsonObject &root, QMacSetting *setting)
                 || !r.integer(co, "h", 1, 256, &e.imageHeight, cw, false, 12))
                 return false;
             if (e.id <= lastId)
-                return r.fail(cw, QStringLiteral("ids must be unique and ascending"));
+                return r.fail(cw, QMachineDescription::tr("i valori \"%1\" devono essere unici e crescenti")
+                                      .arg(QLatin1String("id")));
             lastId = e.id;
             e.attributes = quint32(attr);
             entries.append(e);
@@ -438,31 +465,34 @@ bool readDevices(Reader &r, const QJsonObject &root, QMacCommand *command)
             return false;
         if (d.m_nKind == QMacDeviceInfo::eKindStrip) {
             if (pastStrips)
-                return r.fail(where, QStringLiteral("strip devices must come first"));
+                return r.fail(where, QMachineDescription::tr("i dispositivi striscia devono venire per primi"));
         } else {
             pastStrips = true;
             ++others;
         }
         if (ids.contains(d.m_nId))
-            return r.fail(where, QStringLiteral("id %1 twice").arg(d.m_nId));
+            return r.fail(where, twice("id", d.m_nId));
         if (keys.contains(qMakePair(d.m_nKind, d.m_nType)))
-            return r.fail(where, QStringLiteral("kind %1 type %2 twice").arg(d.m_nKind).arg(d.m_nType));
+            return r.fail(where, QMachineDescription::tr("la coppia \"%1\" %2, \"%3\" %4 compare due volte")
+                              .arg(QLatin1String("kind"), QString::number(d.m_nKind), QLatin1String("type"),
+                                   QString::number(d.m_nType)));
         ids.insert(d.m_nId);
         keys.insert(qMakePair(d.m_nKind, d.m_nType));
         columns.append(d);
     }
     if (others != QMacCommand::eDeviceColumns)
         return r.fail(QStringLiteral("devices"),
-                      QStringLiteral("%1 device columns, %2 expected").arg(others).arg(int(QMacCommand::eDeviceColumns)));
+                      QMachineDescription::tr("%1 colonne di dispositivi, ne sono attese %2")
+                          .arg(others).arg(int(QMacCommand::eDeviceColumns)));
     for (int i = 0; i < feeders.size(); ++i) {
         const QString where = QStringLiteral("feeders[%1]").arg(i);
         QMacDeviceInfo d;
         if (!readDevice(r, feeders[i], true, &d, where))
             return false;
         if (ids.contains(d.m_nId))
-            return r.fail(where, QStringLiteral("id %1 twice").arg(d.m_nId));
+            return r.fail(where, twice("id", d.m_nId));
         if (keys.contains(qMakePair(d.m_nKind, d.m_nType)))
-            return r.fail(where, QStringLiteral("type %1 twice").arg(d.m_nType));
+            return r.fail(where, twice("type", d.m_nType));
         ids.insert(d.m_nId);
         keys.insert(qMakePair(d.m_nKind, d.m_nType));
         feeds.append(d);
@@ -479,7 +509,7 @@ bool readMachineBody(Reader &r, const QJsonObject &root, QMachineDescriptionData
         || !r.integer(root, "diameterThreshold", 0, 100, &out->diameterThreshold, top, false, 0))
         return false;
     if (!QOrvandoCom::isSafePathName(out->name))
-        return r.fail(top, QStringLiteral("the machine name is no plain name"));
+        return r.fail(top, QMachineDescription::tr("il nome della macchina non è un nome semplice"));
     out->parameter.setCountCadLav(out->feedsPerStep);
 
     const QJsonValue sv = root.value(QStringLiteral("speedRule"));
@@ -490,7 +520,8 @@ bool readMachineBody(Reader &r, const QJsonObject &root, QMachineDescriptionData
             || !r.integer(so, "maximum", 0, 100000, &out->speed.m_nMaximum, QStringLiteral("speedRule")))
             return false;
         if (out->speed.m_nMinimum > out->speed.m_nMaximum)
-            return r.fail(QStringLiteral("speedRule"), QStringLiteral("minimum above maximum"));
+            return r.fail(QStringLiteral("speedRule"), QMachineDescription::tr("\"%1\" supera \"%2\"")
+                                                           .arg(QLatin1String("minimum"), QLatin1String("maximum")));
     }
 
     const QJsonValue lv = root.value(QStringLiteral("limits"));
@@ -524,7 +555,7 @@ bool readMachineBody(Reader &r, const QJsonObject &root, QMachineDescriptionData
             || !r.boolean(so, "always", &s.imageAlways, w))
             return false;
         if (out->stitches.hasStitch(s.code))
-            return r.fail(w, QStringLiteral("code %1 twice").arg(s.code));
+            return r.fail(w, twice("code", s.code));
         out->stitches.addStitch(s);
     }
 
@@ -550,7 +581,7 @@ bool readMachineBody(Reader &r, const QJsonObject &root, QMachineDescriptionData
                 || !r.intList(go.value(QStringLiteral("guides")), 256, 0, 256, &g.m_vGuides, gw))
                 return false;
             if (out->yarns.refYarnGroup(g.m_nId))
-                return r.fail(gw, QStringLiteral("group %1 twice").arg(g.m_nId));
+                return r.fail(gw, twice("id", g.m_nId));
             out->yarns.addGroup(g);
         }
         const QJsonValue pv = yo.value(QStringLiteral("positions"));
@@ -559,12 +590,12 @@ bool readMachineBody(Reader &r, const QJsonObject &root, QMachineDescriptionData
             if (!r.object(pv, &po, w + QStringLiteral(".positions")))
                 return false;
             if (po.size() > 16)
-                return r.fail(w, QStringLiteral("too many positions"));
+                return r.fail(w, QMachineDescription::tr("troppe voci in \"%1\"").arg(QLatin1String("positions")));
             for (auto it = po.begin(); it != po.end(); ++it) {
                 bool ok = false;
                 const int pos = it.key().toInt(&ok);
                 if (!ok || pos < 0 || pos > 15 || !it.value().isString() || it.value().toString().size() > kMaxDescriptionText)
-                    return r.fail(w, QStringLiteral("bad position \"%1\"").arg(it.key().left(16)));
+                    return r.fail(w, QMachineDescription::tr("posizione \"%1\" non valida").arg(it.key().left(16)));
                 out->yarns.setPositionText(pos, it.value().toString());
             }
         }
@@ -588,7 +619,7 @@ bool readMachineBody(Reader &r, const QJsonObject &root, QMachineDescriptionData
                 || !r.text(io, "name", &it.name, iw) || !r.rgb(io, "rgb", &it.rgb, iw))
                 return false;
             if (article->refArticleSchemeItem(it.id))
-                return r.fail(iw, QStringLiteral("id %1 twice").arg(it.id));
+                return r.fail(iw, twice("id", it.id));
             article->addSchemeItem(it);
         }
         for (int i = 0; i < skel.size(); ++i) {
@@ -600,7 +631,7 @@ bool readMachineBody(Reader &r, const QJsonObject &root, QMachineDescriptionData
                 || !r.text(io, "name", &it.name, iw) || !r.rgb(io, "rgb1", &it.rgb1, iw) || !r.rgb(io, "rgb2", &it.rgb2, iw))
                 return false;
             if (article->refArticleSkelItem(it.id))
-                return r.fail(iw, QStringLiteral("id %1 twice").arg(it.id));
+                return r.fail(iw, twice("id", it.id));
             article->addSkelItem(it);
         }
     }
@@ -615,7 +646,7 @@ bool readMachineBody(Reader &r, const QJsonObject &root, QMachineDescriptionData
             || !r.array(so, "colors", 64, &colors, w))
             return false;
         if (colors.size() < 2)
-            return r.fail(w, QStringLiteral("at least two colours are needed"));
+            return r.fail(w, QMachineDescription::tr("servono almeno due colori"));
         for (const QJsonValue &c : colors) {
             QRgb x = 0;
             if (!r.rgbValue(c, &x, w + QStringLiteral(".colors")))
@@ -637,7 +668,7 @@ bool readConfiguration(Reader &r, const QJsonValue &v, const QString &machineFol
         return false;
     // The configuration name becomes a folder of the machine.
     if (!QOrvandoCom::isSafePathName(cfg->m_strNameCfg))
-        return r.fail(where, QStringLiteral("the name is no plain folder name"));
+        return r.fail(where, QMachineDescription::tr("il nome non è un semplice nome di cartella"));
     QString image;
     if (!r.fileName(o, "image", &image, where))
         return false;
@@ -649,12 +680,13 @@ bool readConfiguration(Reader &r, const QJsonValue &v, const QString &machineFol
         if (!r.object(lv, &lo, where + QStringLiteral(".feedLabels")))
             return false;
         if (lo.size() > 64)
-            return r.fail(where, QStringLiteral("too many feed-label rulers"));
+            return r.fail(where, QMachineDescription::tr("troppe voci in \"%1\"").arg(QLatin1String("feedLabels")));
         for (auto it = lo.begin(); it != lo.end(); ++it) {
             bool ok = false;
             const int n = it.key().toInt(&ok);
             if (!ok || n < 1 || n > 64)
-                return r.fail(where, QStringLiteral("bad feed-label ruler \"%1\"").arg(it.key().left(16)));
+                return r.fail(where, QMachineDescription::tr("voce \"%1\" di \"%2\" non valida")
+                                         .arg(it.key().left(16), QLatin1String("feedLabels")));
             QVector<int> labels;
             if (!r.intList(it.value(), 64, 0, 9999, &labels, where + QStringLiteral(".feedLabels.") + it.key()))
                 return false;
@@ -666,7 +698,7 @@ bool readConfiguration(Reader &r, const QJsonValue &v, const QString &machineFol
     if (!r.array(o, "layout", 32, &layout, where))
         return false;
     if (layout.isEmpty())
-        return r.fail(where, QStringLiteral("no gauge"));
+        return r.fail(where, QMachineDescription::tr("nessuna finezza"));
     for (int gi = 0; gi < layout.size(); ++gi) {
         const QString gw = where + QStringLiteral(".layout[%1]").arg(gi);
         QJsonObject go;
@@ -676,9 +708,9 @@ bool readConfiguration(Reader &r, const QJsonValue &v, const QString &machineFol
             || !r.array(go, "diameters", 64, &diameters, gw))
             return false;
         if (cfg->m_layout.contains(gauge))
-            return r.fail(gw, QStringLiteral("gauge %1 twice").arg(gauge));
+            return r.fail(gw, twice("gauge", gauge));
         if (diameters.isEmpty())
-            return r.fail(gw, QStringLiteral("no diameter"));
+            return r.fail(gw, QMachineDescription::tr("nessun diametro"));
         QMap<int, QList<int>> byDiameter;
         for (int di = 0; di < diameters.size(); ++di) {
             const QString dw = gw + QStringLiteral(".diameters[%1]").arg(di);
@@ -689,9 +721,9 @@ bool readConfiguration(Reader &r, const QJsonValue &v, const QString &machineFol
                 || !r.intList(dobj.value(QStringLiteral("needles")), 16, 1, 9999, &needles, dw))
                 return false;
             if (needles.isEmpty())
-                return r.fail(dw, QStringLiteral("no needle count"));
+                return r.fail(dw, QMachineDescription::tr("nessun numero di aghi"));
             if (byDiameter.contains(diameter))
-                return r.fail(dw, QStringLiteral("diameter %1 twice").arg(diameter));
+                return r.fail(dw, twice("diameter", diameter));
             byDiameter.insert(diameter, QList<int>(needles.begin(), needles.end()));
         }
         cfg->m_layout.insert(gauge, byDiameter);
@@ -709,7 +741,7 @@ bool readConfiguration(Reader &r, const QJsonValue &v, const QString &machineFol
             || !r.text(fo, "version", &version, fw))
             return false;
         if (path.isEmpty())
-            return r.fail(fw, QStringLiteral("no path"));
+            return r.fail(fw, QMachineDescription::tr("nessun percorso"));
         cfg->m_files.insert(kind, qMakePair(machineFolder + QLatin1Char('/') + path, version));
     }
     cfg->m_strCfgFilePath = cfgPath;
@@ -737,14 +769,15 @@ bool QMachineDescription::readConfigurations(const QString &path, const QString 
     if (!readJson(path, "OrvandoMachineConfigurations", &root, error))
         return false;
     Reader r(error);
+    const QString shown = QDir::toNativeSeparators(path);
     QString name;
-    if (!r.text(root, "machine", &name, path, true))
+    if (!r.text(root, "machine", &name, shown, true))
         return false;
     QJsonArray list;
-    if (!r.array(root, "configurations", 64, &list, path))
+    if (!r.array(root, "configurations", 64, &list, shown))
         return false;
     if (list.isEmpty())
-        return r.fail(path, QStringLiteral("no configuration"));
+        return r.fail(shown, QMachineDescription::tr("nessuna configurazione"));
     const QString version = QString::number(formatVersion);
     QList<QMachineCfg> cfgs;
     QSet<QString> names;
@@ -753,7 +786,8 @@ bool QMachineDescription::readConfigurations(const QString &path, const QString 
         if (!readConfiguration(r, list[i], machineFolder, path, version, &cfg, QStringLiteral("configurations[%1]").arg(i)))
             return false;
         if (names.contains(cfg.m_strNameCfg))
-            return r.fail(path, QStringLiteral("configuration \"%1\" twice").arg(cfg.m_strNameCfg));
+            return r.fail(shown, QMachineDescription::tr("la configurazione \"%1\" compare due volte")
+                                     .arg(cfg.m_strNameCfg));
         names.insert(cfg.m_strNameCfg);
         cfgs.append(cfg);
     }

@@ -11,6 +11,7 @@
 #include "qmacstitches.h"
 #include "qmacyarns.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
@@ -30,6 +31,8 @@ struct QMachineDescriptionData
 
 class QMachineDescription
 {
+    Q_DECLARE_TR_FUNCTIONS(QMachineDescription)
+
 public:
     static const int formatVersion = 1;
 

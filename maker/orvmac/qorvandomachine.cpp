@@ -195,9 +195,9 @@ bool QOrvandoMachine::readDescription(QList<QMachineCfg> *cfgs, QMachineCfg *cho
     m_strError.clear();
     const QString m = machinePath();
     if (m.isEmpty())
-        return fail(QStringLiteral("no machine folder is set"));
+        return fail(tr("nessuna cartella macchina impostata"));
     if (!QFileInfo(m).isDir())
-        return fail(QStringLiteral("%1: machine folder missing").arg(m));
+        return fail(tr("%1: cartella macchina mancante").arg(QDir::toNativeSeparators(m)));
     QString name;
     if (!QMachineDescription::readConfigurations(cfgListPath(), m, &name, cfgs, &m_strError))
         return false;
@@ -208,14 +208,14 @@ bool QOrvandoMachine::readDescription(QList<QMachineCfg> *cfgs, QMachineCfg *cho
             break;
         }
     if (!cfg)
-        return fail(QStringLiteral("configuration \"%1\" unknown to the machine").arg(m_strNameCfg));
+        return fail(tr("configurazione \"%1\" sconosciuta alla macchina").arg(m_strNameCfg));
     // Every file the configuration names must be there, inside the machine folder.
     for (auto it = cfg->m_files.constBegin(); it != cfg->m_files.constEnd(); ++it) {
         const QString p = it.value().first;
         if (!insideOrAt(m, p))
-            return fail(QStringLiteral("%1: outside the machine folder").arg(p));
+            return fail(tr("%1: fuori dalla cartella macchina").arg(QDir::toNativeSeparators(p)));
         if (!QFileInfo::exists(p))
-            return fail(QStringLiteral("%1: file missing").arg(p));
+            return fail(tr("%1: file mancante").arg(QDir::toNativeSeparators(p)));
     }
     QString desc = m_files.value(QMachineCfg::eMachineFileDescription).first;
     if (desc.isEmpty())
@@ -223,11 +223,12 @@ bool QOrvandoMachine::readDescription(QList<QMachineCfg> *cfgs, QMachineCfg *cho
     if (desc.isEmpty())
         desc = dataFile(m, QOrvandoCom::machineDescriptionFile());
     if (!insideOrAt(m, desc))
-        return fail(QStringLiteral("%1: outside the machine folder").arg(desc));
+        return fail(tr("%1: fuori dalla cartella macchina").arg(QDir::toNativeSeparators(desc)));
     if (!QMachineDescription::readMachine(desc, data, &m_strError))
         return false;
     if (data->name != name)
-        return fail(QStringLiteral("%1: machine \"%2\", the configurations are for \"%3\"").arg(desc, data->name, name));
+        return fail(tr("%1: macchina \"%2\", le configurazioni sono per \"%3\"")
+                        .arg(QDir::toNativeSeparators(desc), data->name, name));
     *chosen = *cfg;
     return true;
 }
@@ -289,11 +290,11 @@ bool QOrvandoMachine::loadMachineLayout()
         return false;
     const QMachineCfg *cfg = findMachineCfg(m_strNameCfg);
     if (!cfg)
-        return fail(QStringLiteral("configuration \"%1\" unknown to the machine").arg(m_strNameCfg));
+        return fail(tr("configurazione \"%1\" sconosciuta alla macchina").arg(m_strNameCfg));
     if (m_nNeedles <= 0 || m_nDiameter <= 0 || m_nGauge <= 0)
-        return fail(QStringLiteral("gauge, diameter and needles must be set"));
+        return fail(tr("finezza, diametro e aghi devono essere impostati"));
     if (!cfg->hasLayout(m_nGauge, m_nDiameter, m_nNeedles))
-        return fail(QStringLiteral("gauge %1, diameter %2, needles %3: not a layout of \"%4\"")
+        return fail(tr("finezza %1, diametro %2, aghi %3: non è una disposizione di \"%4\"")
                         .arg(m_nGauge)
                         .arg(m_nDiameter)
                         .arg(m_nNeedles)

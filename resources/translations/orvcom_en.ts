@@ -203,6 +203,201 @@
     </message>
 </context>
 <context>
+    <name>QMachineDescription</name>
+    <message>
+        <source>manca &quot;%1&quot;</source>
+        <translation>&quot;%1&quot; is missing</translation>
+    </message>
+    <message>
+        <source>il colore &quot;%1&quot; non è nella forma #rrggbb</source>
+        <translation>colour &quot;%1&quot; is not #rrggbb</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; %2 compare due volte</source>
+        <translation>&quot;%1&quot; %2 appears twice</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; non è un numero</source>
+        <translation>&quot;%1&quot; is not a number</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; è fuori dall&apos;intervallo %2..%3</source>
+        <translation>&quot;%1&quot; is out of range %2..%3</translation>
+    </message>
+    <message>
+        <source>non è un numero</source>
+        <translation>not a number</translation>
+    </message>
+    <message>
+        <source>valore fuori dall&apos;intervallo %1..%2</source>
+        <translation>value out of range %1..%2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; non è un testo</source>
+        <translation>&quot;%1&quot; is not a text</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; è troppo lungo</source>
+        <translation>&quot;%1&quot; is too long</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; esce dalla sua cartella</source>
+        <translation>&quot;%1&quot; leaves its folder</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; non è né true né false</source>
+        <translation>&quot;%1&quot; is neither true nor false</translation>
+    </message>
+    <message>
+        <source>il colore non è un testo</source>
+        <translation>the colour is not a text</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; non è un elenco</source>
+        <translation>&quot;%1&quot; is not a list</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ha più di %2 voci</source>
+        <translation>&quot;%1&quot; has more than %2 entries</translation>
+    </message>
+    <message>
+        <source>non è un oggetto</source>
+        <translation>not an object</translation>
+    </message>
+    <message>
+        <source>non è un elenco</source>
+        <translation>not a list</translation>
+    </message>
+    <message>
+        <source>più di %1 voci</source>
+        <translation>more than %1 entries</translation>
+    </message>
+    <message>
+        <source>file mancante</source>
+        <translation>file missing</translation>
+    </message>
+    <message>
+        <source>il file non può essere letto</source>
+        <translation>the file cannot be read</translation>
+    </message>
+    <message>
+        <source>file troppo grande</source>
+        <translation>file too large</translation>
+    </message>
+    <message>
+        <source>JSON non valido alla posizione %1: %2</source>
+        <translation>not valid JSON at %1: %2</translation>
+    </message>
+    <message>
+        <source>non è un oggetto JSON</source>
+        <translation>not a JSON object</translation>
+    </message>
+    <message>
+        <source>non è un file %1</source>
+        <translation>not a %1 file</translation>
+    </message>
+    <message>
+        <source>la versione di formato %1 non è letta da questo programma</source>
+        <translation>format version %1 is not read by this program</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; deve essere [riga, colonna]</source>
+        <translation>&quot;%1&quot; must be [row, column]</translation>
+    </message>
+    <message>
+        <source>una voce di &quot;%1&quot; non è un testo</source>
+        <translation>an entry of &quot;%1&quot; is not a text</translation>
+    </message>
+    <message>
+        <source>indicatore sconosciuto &quot;%1&quot;</source>
+        <translation>unknown flag &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>una voce di &quot;%1&quot; non è un testo valido</source>
+        <translation>an entry of &quot;%1&quot; is not a valid text</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; e &quot;%2&quot; hanno un numero diverso di voci</source>
+        <translation>&quot;%1&quot; and &quot;%2&quot; differ in count</translation>
+    </message>
+    <message>
+        <source>deve essere [minimo, massimo, valore, passo]</source>
+        <translation>must be [min, max, value, step]</translation>
+    </message>
+    <message>
+        <source>i valori &quot;%1&quot; devono essere unici e crescenti</source>
+        <translation>the &quot;%1&quot; values must be unique and ascending</translation>
+    </message>
+    <message>
+        <source>i dispositivi striscia devono venire per primi</source>
+        <translation>strip devices must come first</translation>
+    </message>
+    <message>
+        <source>la coppia &quot;%1&quot; %2, &quot;%3&quot; %4 compare due volte</source>
+        <translation>the pair &quot;%1&quot; %2, &quot;%3&quot; %4 appears twice</translation>
+    </message>
+    <message>
+        <source>%1 colonne di dispositivi, ne sono attese %2</source>
+        <translation>%1 device columns, %2 expected</translation>
+    </message>
+    <message>
+        <source>il nome della macchina non è un nome semplice</source>
+        <translation>the machine name is not a plain name</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; supera &quot;%2&quot;</source>
+        <translation>&quot;%1&quot; is above &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>troppe voci in &quot;%1&quot;</source>
+        <translation>too many entries in &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>posizione &quot;%1&quot; non valida</source>
+        <translation>invalid position &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>servono almeno due colori</source>
+        <translation>at least two colours are needed</translation>
+    </message>
+    <message>
+        <source>il nome non è un semplice nome di cartella</source>
+        <translation>the name is not a plain folder name</translation>
+    </message>
+    <message>
+        <source>voce &quot;%1&quot; di &quot;%2&quot; non valida</source>
+        <translation>invalid entry &quot;%1&quot; of &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>nessuna finezza</source>
+        <translation>no gauge</translation>
+    </message>
+    <message>
+        <source>nessun diametro</source>
+        <translation>no diameter</translation>
+    </message>
+    <message>
+        <source>nessun numero di aghi</source>
+        <translation>no needle count</translation>
+    </message>
+    <message>
+        <source>nessun percorso</source>
+        <translation>no path</translation>
+    </message>
+    <message>
+        <source>nessuna configurazione</source>
+        <translation>no configuration</translation>
+    </message>
+    <message>
+        <source>la configurazione &quot;%1&quot; compare due volte</source>
+        <translation>the configuration &quot;%1&quot; appears twice</translation>
+    </message>
+</context>
+<context>
     <name>QOrvDocFile</name>
     <message>
         <source>il file è troppo corto</source>
@@ -832,6 +1027,38 @@
     <message>
         <source>la macchina dimostrativa manca dalla libreria</source>
         <translation>the demo machine is missing from the library</translation>
+    </message>
+    <message>
+        <source>nessuna cartella macchina impostata</source>
+        <translation>no machine folder is set</translation>
+    </message>
+    <message>
+        <source>%1: cartella macchina mancante</source>
+        <translation>%1: machine folder missing</translation>
+    </message>
+    <message>
+        <source>configurazione &quot;%1&quot; sconosciuta alla macchina</source>
+        <translation>configuration &quot;%1&quot; unknown to the machine</translation>
+    </message>
+    <message>
+        <source>%1: fuori dalla cartella macchina</source>
+        <translation>%1: outside the machine folder</translation>
+    </message>
+    <message>
+        <source>%1: file mancante</source>
+        <translation>%1: file missing</translation>
+    </message>
+    <message>
+        <source>%1: macchina &quot;%2&quot;, le configurazioni sono per &quot;%3&quot;</source>
+        <translation>%1: machine &quot;%2&quot;, the configurations are for &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>finezza, diametro e aghi devono essere impostati</source>
+        <translation>gauge, diameter and needles must be set</translation>
+    </message>
+    <message>
+        <source>finezza %1, diametro %2, aghi %3: non è una disposizione di &quot;%4&quot;</source>
+        <translation>gauge %1, diameter %2, needles %3: not a layout of &quot;%4&quot;</translation>
     </message>
 </context>
 <context>

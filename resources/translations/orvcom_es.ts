@@ -203,6 +203,201 @@
     </message>
 </context>
 <context>
+    <name>QMachineDescription</name>
+    <message>
+        <source>manca &quot;%1&quot;</source>
+        <translation>falta &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>il colore &quot;%1&quot; non è nella forma #rrggbb</source>
+        <translation>el color &quot;%1&quot; no tiene la forma #rrggbb</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; %2 compare due volte</source>
+        <translation>&quot;%1&quot; %2 aparece dos veces</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; non è un numero</source>
+        <translation>&quot;%1&quot; no es un número</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; è fuori dall&apos;intervallo %2..%3</source>
+        <translation>&quot;%1&quot; está fuera del intervalo %2..%3</translation>
+    </message>
+    <message>
+        <source>non è un numero</source>
+        <translation>no es un número</translation>
+    </message>
+    <message>
+        <source>valore fuori dall&apos;intervallo %1..%2</source>
+        <translation>valor fuera del intervalo %1..%2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; non è un testo</source>
+        <translation>&quot;%1&quot; no es un texto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; è troppo lungo</source>
+        <translation>&quot;%1&quot; es demasiado largo</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; esce dalla sua cartella</source>
+        <translation>&quot;%1&quot; sale de su carpeta</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; non è né true né false</source>
+        <translation>&quot;%1&quot; no es ni true ni false</translation>
+    </message>
+    <message>
+        <source>il colore non è un testo</source>
+        <translation>el color no es un texto</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; non è un elenco</source>
+        <translation>&quot;%1&quot; no es una lista</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ha più di %2 voci</source>
+        <translation>&quot;%1&quot; tiene más de %2 elementos</translation>
+    </message>
+    <message>
+        <source>non è un oggetto</source>
+        <translation>no es un objeto</translation>
+    </message>
+    <message>
+        <source>non è un elenco</source>
+        <translation>no es una lista</translation>
+    </message>
+    <message>
+        <source>più di %1 voci</source>
+        <translation>más de %1 elementos</translation>
+    </message>
+    <message>
+        <source>file mancante</source>
+        <translation>falta el archivo</translation>
+    </message>
+    <message>
+        <source>il file non può essere letto</source>
+        <translation>no se puede leer el archivo</translation>
+    </message>
+    <message>
+        <source>file troppo grande</source>
+        <translation>archivo demasiado grande</translation>
+    </message>
+    <message>
+        <source>JSON non valido alla posizione %1: %2</source>
+        <translation>JSON no válido en la posición %1: %2</translation>
+    </message>
+    <message>
+        <source>non è un oggetto JSON</source>
+        <translation>no es un objeto JSON</translation>
+    </message>
+    <message>
+        <source>non è un file %1</source>
+        <translation>no es un archivo %1</translation>
+    </message>
+    <message>
+        <source>la versione di formato %1 non è letta da questo programma</source>
+        <translation>este programa no lee la versión de formato %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; deve essere [riga, colonna]</source>
+        <translation>&quot;%1&quot; debe ser [fila, columna]</translation>
+    </message>
+    <message>
+        <source>una voce di &quot;%1&quot; non è un testo</source>
+        <translation>un elemento de &quot;%1&quot; no es un texto</translation>
+    </message>
+    <message>
+        <source>indicatore sconosciuto &quot;%1&quot;</source>
+        <translation>indicador desconocido &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>una voce di &quot;%1&quot; non è un testo valido</source>
+        <translation>un elemento de &quot;%1&quot; no es un texto válido</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; e &quot;%2&quot; hanno un numero diverso di voci</source>
+        <translation>&quot;%1&quot; y &quot;%2&quot; tienen un número distinto de elementos</translation>
+    </message>
+    <message>
+        <source>deve essere [minimo, massimo, valore, passo]</source>
+        <translation>debe ser [mínimo, máximo, valor, paso]</translation>
+    </message>
+    <message>
+        <source>i valori &quot;%1&quot; devono essere unici e crescenti</source>
+        <translation>los valores &quot;%1&quot; deben ser únicos y crecientes</translation>
+    </message>
+    <message>
+        <source>i dispositivi striscia devono venire per primi</source>
+        <translation>los dispositivos de franja deben ir primero</translation>
+    </message>
+    <message>
+        <source>la coppia &quot;%1&quot; %2, &quot;%3&quot; %4 compare due volte</source>
+        <translation>el par &quot;%1&quot; %2, &quot;%3&quot; %4 aparece dos veces</translation>
+    </message>
+    <message>
+        <source>%1 colonne di dispositivi, ne sono attese %2</source>
+        <translation>%1 columnas de dispositivos, se esperan %2</translation>
+    </message>
+    <message>
+        <source>il nome della macchina non è un nome semplice</source>
+        <translation>el nombre de la máquina no es un nombre simple</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; supera &quot;%2&quot;</source>
+        <translation>&quot;%1&quot; es mayor que &quot;%2&quot;</translation>
+    </message>
+    <message>
+        <source>troppe voci in &quot;%1&quot;</source>
+        <translation>demasiados elementos en &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>posizione &quot;%1&quot; non valida</source>
+        <translation>posición &quot;%1&quot; no válida</translation>
+    </message>
+    <message>
+        <source>servono almeno due colori</source>
+        <translation>se necesitan al menos dos colores</translation>
+    </message>
+    <message>
+        <source>il nome non è un semplice nome di cartella</source>
+        <translation>el nombre no es un nombre de carpeta simple</translation>
+    </message>
+    <message>
+        <source>voce &quot;%1&quot; di &quot;%2&quot; non valida</source>
+        <translation>elemento &quot;%1&quot; de &quot;%2&quot; no válido</translation>
+    </message>
+    <message>
+        <source>nessuna finezza</source>
+        <translation>ninguna galga</translation>
+    </message>
+    <message>
+        <source>nessun diametro</source>
+        <translation>ningún diámetro</translation>
+    </message>
+    <message>
+        <source>nessun numero di aghi</source>
+        <translation>ningún número de agujas</translation>
+    </message>
+    <message>
+        <source>nessun percorso</source>
+        <translation>ninguna ruta</translation>
+    </message>
+    <message>
+        <source>nessuna configurazione</source>
+        <translation>ninguna configuración</translation>
+    </message>
+    <message>
+        <source>la configurazione &quot;%1&quot; compare due volte</source>
+        <translation>la configuración &quot;%1&quot; aparece dos veces</translation>
+    </message>
+</context>
+<context>
     <name>QOrvDocFile</name>
     <message>
         <source>il file è troppo corto</source>
@@ -832,6 +1027,38 @@
     <message>
         <source>la macchina dimostrativa manca dalla libreria</source>
         <translation>falta la máquina de demostración en la biblioteca</translation>
+    </message>
+    <message>
+        <source>nessuna cartella macchina impostata</source>
+        <translation>no se ha fijado ninguna carpeta de máquina</translation>
+    </message>
+    <message>
+        <source>%1: cartella macchina mancante</source>
+        <translation>%1: falta la carpeta de máquina</translation>
+    </message>
+    <message>
+        <source>configurazione &quot;%1&quot; sconosciuta alla macchina</source>
+        <translation>configuración &quot;%1&quot; desconocida para la máquina</translation>
+    </message>
+    <message>
+        <source>%1: fuori dalla cartella macchina</source>
+        <translation>%1: fuera de la carpeta de máquina</translation>
+    </message>
+    <message>
+        <source>%1: file mancante</source>
+        <translation>%1: falta el archivo</translation>
+    </message>
+    <message>
+        <source>%1: macchina &quot;%2&quot;, le configurazioni sono per &quot;%3&quot;</source>
+        <translation>%1: máquina &quot;%2&quot;, las configuraciones son para &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>finezza, diametro e aghi devono essere impostati</source>
+        <translation>galga, diámetro y agujas deben estar fijados</translation>
+    </message>
+    <message>
+        <source>finezza %1, diametro %2, aghi %3: non è una disposizione di &quot;%4&quot;</source>
+        <translation>galga %1, diámetro %2, agujas %3: no es una disposición de &quot;%4&quot;</translation>
     </message>
 </context>
 <context>

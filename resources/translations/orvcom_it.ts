@@ -199,6 +199,201 @@
     </message>
 </context>
 <context>
+    <name>QMachineDescription</name>
+    <message>
+        <source>manca &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il colore &quot;%1&quot; non è nella forma #rrggbb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; %2 compare due volte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; non è un numero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; è fuori dall&apos;intervallo %2..%3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>non è un numero</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>valore fuori dall&apos;intervallo %1..%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; non è un testo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; è troppo lungo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; esce dalla sua cartella</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; non è né true né false</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il colore non è un testo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; non è un elenco</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ha più di %2 voci</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>non è un oggetto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>non è un elenco</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>più di %1 voci</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>file mancante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il file non può essere letto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>file troppo grande</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>JSON non valido alla posizione %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>non è un oggetto JSON</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>non è un file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la versione di formato %1 non è letta da questo programma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; deve essere [riga, colonna]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>una voce di &quot;%1&quot; non è un testo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>indicatore sconosciuto &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>una voce di &quot;%1&quot; non è un testo valido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; e &quot;%2&quot; hanno un numero diverso di voci</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>deve essere [minimo, massimo, valore, passo]</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>i valori &quot;%1&quot; devono essere unici e crescenti</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>i dispositivi striscia devono venire per primi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la coppia &quot;%1&quot; %2, &quot;%3&quot; %4 compare due volte</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 colonne di dispositivi, ne sono attese %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il nome della macchina non è un nome semplice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; supera &quot;%2&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>troppe voci in &quot;%1&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>posizione &quot;%1&quot; non valida</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>servono almeno due colori</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il nome non è un semplice nome di cartella</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>voce &quot;%1&quot; di &quot;%2&quot; non valida</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nessuna finezza</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nessun diametro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nessun numero di aghi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nessun percorso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nessuna configurazione</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>la configurazione &quot;%1&quot; compare due volte</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QOrvDocFile</name>
     <message>
         <source>il file è troppo corto</source>
@@ -827,6 +1022,38 @@
     </message>
     <message>
         <source>la macchina dimostrativa manca dalla libreria</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nessuna cartella macchina impostata</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: cartella macchina mancante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>configurazione &quot;%1&quot; sconosciuta alla macchina</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: fuori dalla cartella macchina</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: file mancante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: macchina &quot;%2&quot;, le configurazioni sono per &quot;%3&quot;</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>finezza, diametro e aghi devono essere impostati</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>finezza %1, diametro %2, aghi %3: non è una disposizione di &quot;%4&quot;</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -203,6 +203,201 @@
     </message>
 </context>
 <context>
+    <name>QMachineDescription</name>
+    <message>
+        <source>manca &quot;%1&quot;</source>
+        <translation>缺少“%1”</translation>
+    </message>
+    <message>
+        <source>il colore &quot;%1&quot; non è nella forma #rrggbb</source>
+        <translation>颜色“%1”不是 #rrggbb 格式</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; %2 compare due volte</source>
+        <translation>“%1” %2 出现了两次</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; non è un numero</source>
+        <translation>“%1”不是数字</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; è fuori dall&apos;intervallo %2..%3</source>
+        <translation>“%1”超出范围 %2..%3</translation>
+    </message>
+    <message>
+        <source>non è un numero</source>
+        <translation>不是数字</translation>
+    </message>
+    <message>
+        <source>valore fuori dall&apos;intervallo %1..%2</source>
+        <translation>数值超出范围 %1..%2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; non è un testo</source>
+        <translation>“%1”不是文本</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; è troppo lungo</source>
+        <translation>“%1”太长</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; esce dalla sua cartella</source>
+        <translation>“%1”超出了其所在文件夹</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; non è né true né false</source>
+        <translation>“%1”既不是 true 也不是 false</translation>
+    </message>
+    <message>
+        <source>il colore non è un testo</source>
+        <translation>颜色不是文本</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; non è un elenco</source>
+        <translation>“%1”不是列表</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ha più di %2 voci</source>
+        <translation>“%1”的条目超过 %2 个</translation>
+    </message>
+    <message>
+        <source>non è un oggetto</source>
+        <translation>不是对象</translation>
+    </message>
+    <message>
+        <source>non è un elenco</source>
+        <translation>不是列表</translation>
+    </message>
+    <message>
+        <source>più di %1 voci</source>
+        <translation>条目超过 %1 个</translation>
+    </message>
+    <message>
+        <source>file mancante</source>
+        <translation>文件缺失</translation>
+    </message>
+    <message>
+        <source>il file non può essere letto</source>
+        <translation>无法读取文件</translation>
+    </message>
+    <message>
+        <source>file troppo grande</source>
+        <translation>文件过大</translation>
+    </message>
+    <message>
+        <source>JSON non valido alla posizione %1: %2</source>
+        <translation>位置 %1 处的 JSON 无效：%2</translation>
+    </message>
+    <message>
+        <source>non è un oggetto JSON</source>
+        <translation>不是 JSON 对象</translation>
+    </message>
+    <message>
+        <source>non è un file %1</source>
+        <translation>不是 %1 文件</translation>
+    </message>
+    <message>
+        <source>la versione di formato %1 non è letta da questo programma</source>
+        <translation>本程序无法读取格式版本 %1</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; deve essere [riga, colonna]</source>
+        <translation>“%1”必须为 [行, 列]</translation>
+    </message>
+    <message>
+        <source>una voce di &quot;%1&quot; non è un testo</source>
+        <translation>“%1”中有条目不是文本</translation>
+    </message>
+    <message>
+        <source>indicatore sconosciuto &quot;%1&quot;</source>
+        <translation>未知标志“%1”</translation>
+    </message>
+    <message>
+        <source>una voce di &quot;%1&quot; non è un testo valido</source>
+        <translation>“%1”中有条目不是有效文本</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; e &quot;%2&quot; hanno un numero diverso di voci</source>
+        <translation>“%1”和“%2”的条目数不同</translation>
+    </message>
+    <message>
+        <source>deve essere [minimo, massimo, valore, passo]</source>
+        <translation>必须为 [最小值, 最大值, 数值, 步长]</translation>
+    </message>
+    <message>
+        <source>i valori &quot;%1&quot; devono essere unici e crescenti</source>
+        <translation>“%1”值必须唯一且递增</translation>
+    </message>
+    <message>
+        <source>i dispositivi striscia devono venire per primi</source>
+        <translation>条带设备必须排在最前</translation>
+    </message>
+    <message>
+        <source>la coppia &quot;%1&quot; %2, &quot;%3&quot; %4 compare due volte</source>
+        <translation>组合“%1” %2、“%3” %4 出现了两次</translation>
+    </message>
+    <message>
+        <source>%1 colonne di dispositivi, ne sono attese %2</source>
+        <translation>%1 个设备列，应为 %2 个</translation>
+    </message>
+    <message>
+        <source>il nome della macchina non è un nome semplice</source>
+        <translation>机器名称不是简单名称</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; supera &quot;%2&quot;</source>
+        <translation>“%1”大于“%2”</translation>
+    </message>
+    <message>
+        <source>troppe voci in &quot;%1&quot;</source>
+        <translation>“%1”中的条目过多</translation>
+    </message>
+    <message>
+        <source>posizione &quot;%1&quot; non valida</source>
+        <translation>位置“%1”无效</translation>
+    </message>
+    <message>
+        <source>servono almeno due colori</source>
+        <translation>至少需要两种颜色</translation>
+    </message>
+    <message>
+        <source>il nome non è un semplice nome di cartella</source>
+        <translation>名称不是简单的文件夹名称</translation>
+    </message>
+    <message>
+        <source>voce &quot;%1&quot; di &quot;%2&quot; non valida</source>
+        <translation>“%2”中的条目“%1”无效</translation>
+    </message>
+    <message>
+        <source>nessuna finezza</source>
+        <translation>没有针距</translation>
+    </message>
+    <message>
+        <source>nessun diametro</source>
+        <translation>没有直径</translation>
+    </message>
+    <message>
+        <source>nessun numero di aghi</source>
+        <translation>没有针数</translation>
+    </message>
+    <message>
+        <source>nessun percorso</source>
+        <translation>没有路径</translation>
+    </message>
+    <message>
+        <source>nessuna configurazione</source>
+        <translation>没有配置</translation>
+    </message>
+    <message>
+        <source>la configurazione &quot;%1&quot; compare due volte</source>
+        <translation>配置“%1”出现了两次</translation>
+    </message>
+</context>
+<context>
     <name>QOrvDocFile</name>
     <message>
         <source>il file è troppo corto</source>
@@ -832,6 +1027,38 @@
     <message>
         <source>la macchina dimostrativa manca dalla libreria</source>
         <translation>库中缺少演示机器</translation>
+    </message>
+    <message>
+        <source>nessuna cartella macchina impostata</source>
+        <translation>未设置机器文件夹</translation>
+    </message>
+    <message>
+        <source>%1: cartella macchina mancante</source>
+        <translation>%1：缺少机器文件夹</translation>
+    </message>
+    <message>
+        <source>configurazione &quot;%1&quot; sconosciuta alla macchina</source>
+        <translation>机器不认识配置“%1”</translation>
+    </message>
+    <message>
+        <source>%1: fuori dalla cartella macchina</source>
+        <translation>%1：位于机器文件夹之外</translation>
+    </message>
+    <message>
+        <source>%1: file mancante</source>
+        <translation>%1：文件缺失</translation>
+    </message>
+    <message>
+        <source>%1: macchina &quot;%2&quot;, le configurazioni sono per &quot;%3&quot;</source>
+        <translation>%1：机器为“%2”，而配置属于“%3”</translation>
+    </message>
+    <message>
+        <source>finezza, diametro e aghi devono essere impostati</source>
+        <translation>必须设置针距、直径和针数</translation>
+    </message>
+    <message>
+        <source>finezza %1, diametro %2, aghi %3: non è una disposizione di &quot;%4&quot;</source>
+        <translation>针距 %1、直径 %2、针数 %3：不是“%4”的布局</translation>
     </message>
 </context>
 <context>

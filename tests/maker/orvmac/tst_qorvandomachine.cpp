@@ -102,6 +102,7 @@ private:
     QString freshCopy();
 
     QTemporaryDir m_dir;
+    QTranslator m_spanish;
     QString m_machine;
     int m_copies = 0;
 };
@@ -115,6 +116,9 @@ void TstQOrvandoMachine::initTestCase()
     QVERIFY2(QOrvandoMachine::installDemoMachine(m_machine, &error), qPrintable(error));
     QVERIFY(error.isEmpty());
     QOrvandoRegistry().setMachinePath(m_machine);
+    // The maker's catalogue as the program ships it beside itself.
+    const QString catalogue = qEnvironmentVariable("ORVANDO_TEST_BIN") + QStringLiteral("/es/orvcom_es.qm");
+    QVERIFY2(m_spanish.load(catalogue), qPrintable(catalogue));
 }
 
 QString TstQOrvandoMachine::freshCopy()
@@ -413,41 +417,103 @@ void TstQOrvandoMachine::brokenDescriptions_data()
 {
     QTest::addColumn<int>("fault");
     QTest::addColumn<QString>("why"); // part of the reason given
-    const char *rows[][2] = {
-        {"machine folder missing", "folder missing"}, {"machine folder is a file", "folder missing"},
-        {"configurations missing", "file missing"}, {"configurations empty", "not valid JSON"},
-        {"configurations not JSON", "not valid JSON"}, {"configurations truncated", "not valid JSON"},
-        {"wrong format name", "not a OrvandoMachineConfigurations file"}, {"newer version", "format version 2"},
-        {"no configuration", "no configuration"}, {"configuration name with separator", "no plain folder name"},
-        {"configuration name dot-dot", "no plain folder name"}, {"picture outside the machine", "leaves its folder"},
-        {"description file outside the machine", "leaves its folder"}, {"feeds zero", "\"feeds\" out of range"},
-        {"feeds huge", "\"feeds\" out of range"}, {"feeds not a number", "\"feeds\" is not a number"},
-        {"gauge without diameters", "no diameter"}, {"needle count negative", "out of range 1..9999"},
-        {"description missing", "machine.json: file missing"}, {"description not an object", "not a JSON object"},
-        {"description truncated", "not valid JSON"}, {"28 device columns", "28 device columns, 29 expected"},
-        {"device id twice", "id 0 twice"}, {"device kind and type twice", "kind 1 type 0 twice"},
-        {"strip after the columns", "strip devices must come first"}, {"unknown device flag", "unknown flag"},
-        {"colour id 255", "out of range 0..254"}, {"colour ids not ascending", "unique and ascending"},
-        {"colour not #rrggbb", "is not #rrggbb"}, {"300 colours", "more than 255 entries"},
-        {"plane 9", "out of range 0..6"}, {"plane twice", "plane 0 twice"},
-        {"scs one colour", "at least two colours"}, {"machine name differs", "RX4-OTHER"},
-        {"resource name with dot-dot", "leaves its folder"}, {"text too long", "too long"},
-        {"combo values and strings differ", "differ in count"},
-        {"feeds beyond any integer", "\"feeds\" out of range"},
-        {"needle count beyond any integer", "out of range 1..9999"},
-        {"description is a folder", "machine.json: cannot be read"},
+    QTest::addColumn<QString>("porque"); // the same part in Spanish
+    // The reason in Italian (the source text) and with the Spanish catalogue.
+    const char *rows[][3] = {
+        {"machine folder missing", "cartella macchina mancante",
+         "falta la carpeta de máquina"},
+        {"machine folder is a file", "cartella macchina mancante",
+         "falta la carpeta de máquina"},
+        {"configurations missing", "file mancante",
+         "falta el archivo"},
+        {"configurations empty", "JSON non valido",
+         "JSON no válido"},
+        {"configurations not JSON", "JSON non valido",
+         "JSON no válido"},
+        {"configurations truncated", "JSON non valido",
+         "JSON no válido"},
+        {"wrong format name", "non è un file OrvandoMachineConfigurations",
+         "no es un archivo OrvandoMachineConfigurations"},
+        {"newer version", "versione di formato 2",
+         "este programa no lee la versión de formato 2"},
+        {"no configuration", "nessuna configurazione",
+         "ninguna configuración"},
+        {"configuration name with separator", "non è un semplice nome di cartella",
+         "no es un nombre de carpeta simple"},
+        {"configuration name dot-dot", "non è un semplice nome di cartella",
+         "no es un nombre de carpeta simple"},
+        {"picture outside the machine", "esce dalla sua cartella",
+         "sale de su carpeta"},
+        {"description file outside the machine", "esce dalla sua cartella",
+         "sale de su carpeta"},
+        {"feeds zero", "\"feeds\" è fuori dall'intervallo",
+         "\"feeds\" está fuera del intervalo"},
+        {"feeds huge", "\"feeds\" è fuori dall'intervallo",
+         "\"feeds\" está fuera del intervalo"},
+        {"feeds not a number", "\"feeds\" non è un numero",
+         "\"feeds\" no es un número"},
+        {"gauge without diameters", "nessun diametro",
+         "ningún diámetro"},
+        {"needle count negative", "fuori dall'intervallo 1..9999",
+         "fuera del intervalo 1..9999"},
+        {"description missing", "machine.json: file mancante",
+         "machine.json: falta el archivo"},
+        {"description not an object", "non è un oggetto JSON",
+         "no es un objeto JSON"},
+        {"description truncated", "JSON non valido",
+         "JSON no válido"},
+        {"28 device columns", "28 colonne di dispositivi, ne sono attese 29",
+         "28 columnas de dispositivos, se esperan 29"},
+        {"device id twice", "\"id\" 0 compare due volte",
+         "\"id\" 0 aparece dos veces"},
+        {"device kind and type twice", "la coppia \"kind\" 1, \"type\" 0 compare due volte",
+         "el par \"kind\" 1, \"type\" 0 aparece dos veces"},
+        {"strip after the columns", "i dispositivi striscia devono venire per primi",
+         "los dispositivos de franja deben ir primero"},
+        {"unknown device flag", "indicatore sconosciuto \"teleport\"",
+         "indicador desconocido \"teleport\""},
+        {"colour id 255", "fuori dall'intervallo 0..254",
+         "fuera del intervalo 0..254"},
+        {"colour ids not ascending", "unici e crescenti",
+         "únicos y crecientes"},
+        {"colour not #rrggbb", "non è nella forma #rrggbb",
+         "no tiene la forma #rrggbb"},
+        {"300 colours", "più di 255 voci",
+         "más de 255 elementos"},
+        {"plane 9", "fuori dall'intervallo 0..6",
+         "fuera del intervalo 0..6"},
+        {"plane twice", "\"plane\" 0 compare due volte",
+         "\"plane\" 0 aparece dos veces"},
+        {"scs one colour", "almeno due colori",
+         "al menos dos colores"},
+        {"machine name differs", "RX4-OTHER",
+         "máquina \"RX4-OTHER\", las configuraciones son para"},
+        {"resource name with dot-dot", "esce dalla sua cartella",
+         "sale de su carpeta"},
+        {"text too long", "troppo lungo",
+         "demasiado largo"},
+        {"combo values and strings differ", "numero diverso di voci",
+         "número distinto de elementos"},
+        {"feeds beyond any integer", "\"feeds\" è fuori dall'intervallo",
+         "\"feeds\" está fuera del intervalo"},
+        {"needle count beyond any integer", "fuori dall'intervallo 1..9999",
+         "fuera del intervalo 1..9999"},
+        {"description is a folder", "machine.json: il file non può essere letto",
+         "machine.json: no se puede leer el archivo"},
 #ifdef Q_OS_UNIX
-        {"description is a pipe", "machine.json: cannot be read"},
+        {"description is a pipe", "machine.json: il file non può essere letto",
+         "machine.json: no se puede leer el archivo"},
 #endif
     };
     for (int i = 0; i < int(sizeof(rows) / sizeof(rows[0])); ++i)
-        QTest::newRow(rows[i][0]) << i << QString::fromLatin1(rows[i][1]);
+        QTest::newRow(rows[i][0]) << i << QString::fromUtf8(rows[i][1]) << QString::fromUtf8(rows[i][2]);
 }
 
 void TstQOrvandoMachine::brokenDescriptions()
 {
     QFETCH(int, fault);
     QFETCH(QString, why);
+    QFETCH(QString, porque);
     const QString M = freshCopy();
     const QString cfgPath = M + QOrvandoCom::machineDataFolder() + QOrvandoCom::machineConfigFile();
     const QString macPath = M + QOrvandoCom::machineDataFolder() + QOrvandoCom::machineDescriptionFile();
@@ -596,6 +662,18 @@ void TstQOrvandoMachine::brokenDescriptions()
     QCOMPARE(m.refMacSetting()->colorsCount(0), 0);
     QVERIFY(m.refMacParameter()->countCadLav() >= 1);
     QVERIFY(!m.loadMachineLayout());
+
+    // The program shows the reason at start, in the language chosen: with
+    // the Spanish catalogue no part of it is left in the source text.
+    const QString italian = m.lastError();
+    QVERIFY(QCoreApplication::installTranslator(&m_spanish));
+    QOrvandoMachine es;
+    es.setMachinePath(folder);
+    const bool loaded = es.loadMachine();
+    QCoreApplication::removeTranslator(&m_spanish);
+    QVERIFY(!loaded);
+    QVERIFY2(es.lastError().contains(porque), qPrintable(es.lastError()));
+    QVERIFY2(es.lastError() != italian, qPrintable(italian));
 }
 
 void TstQOrvandoMachine::machineInfoStream()
