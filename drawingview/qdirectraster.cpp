@@ -27,20 +27,20 @@ std::atomic<bool> &directRasterOn()
     return on;
 }
 
-// x * a / 255 per byte, rounded to nearest as the raster engine does.
+// x * a / 255 per byte, rounded to nearest, as the wide blends compute it.
 inline uint translucentByteMul(uint x, uint a)
 {
-    uint t = (x & 0xff00ff) * a;
-    t = (t + ((t >> 8) & 0xff00ff) + 0x800080) >> 8;
-    t &= 0xff00ff;
-    x = ((x >> 8) & 0xff00ff) * a;
-    x = x + ((x >> 8) & 0xff00ff) + 0x800080;
-    x &= 0xff00ff00;
-    return x | t;
+    uint out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const uint t = ((x >> shift) & 0xff) * a + 128;
+        out |= ((t * 257) >> 16) << shift;
+    }
+    return out;
 }
 
-// In 16-bit lanes the engine's own sum: t = v * a, (t + (t >> 8) + 128) >> 8
-// (at most 65407: no lane overflows).
+// In 16-bit lanes, (v * a + 128) * 257 >> 16 is v * a / 255 rounded to
+// nearest for every v * a up to 255 * 255, in three steps (the engine's own
+// sum takes five and rounds a few halves down).
 #if ORV_FILL_SSE2
 int translucentRowSse2(QRgb *p, int n, QRgb c)
 {
@@ -48,15 +48,14 @@ int translucentRowSse2(QRgb *p, int n, QRgb c)
     const __m128i low = _mm_set1_epi16(0x00ff);
     const __m128i alpha = _mm_set1_epi16(short(255 - qAlpha(c)));
     const __m128i half = _mm_set1_epi16(0x80);
+    const __m128i k = _mm_set1_epi16(short(257));
     int i = 0;
     for (; i + 4 <= n; i += 4) {
         __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
         __m128i even = _mm_and_si128(d, low);
         __m128i odd = _mm_srli_epi16(d, 8);
-        even = _mm_mullo_epi16(even, alpha);
-        odd = _mm_mullo_epi16(odd, alpha);
-        even = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(even, _mm_srli_epi16(even, 8)), half), 8);
-        odd = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(odd, _mm_srli_epi16(odd, 8)), half), 8);
+        even = _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(even, alpha), half), k);
+        odd = _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(odd, alpha), half), k);
         d = _mm_or_si128(even, _mm_slli_epi16(odd, 8));
         _mm_storeu_si128(reinterpret_cast<__m128i *>(p + i), _mm_add_epi8(d, colour));
     }
@@ -71,15 +70,14 @@ __attribute__((target("avx2"))) int translucentRowAvx2(QRgb *p, int n, QRgb c)
     const __m256i low = _mm256_set1_epi16(0x00ff);
     const __m256i alpha = _mm256_set1_epi16(short(255 - qAlpha(c)));
     const __m256i half = _mm256_set1_epi16(0x80);
+    const __m256i k = _mm256_set1_epi16(short(257));
     int i = 0;
     for (; i + 8 <= n; i += 8) {
         __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(p + i));
         __m256i even = _mm256_and_si256(d, low);
         __m256i odd = _mm256_srli_epi16(d, 8);
-        even = _mm256_mullo_epi16(even, alpha);
-        odd = _mm256_mullo_epi16(odd, alpha);
-        even = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(even, _mm256_srli_epi16(even, 8)), half), 8);
-        odd = _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(odd, _mm256_srli_epi16(odd, 8)), half), 8);
+        even = _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(even, alpha), half), k);
+        odd = _mm256_mulhi_epu16(_mm256_add_epi16(_mm256_mullo_epi16(odd, alpha), half), k);
         d = _mm256_or_si256(even, _mm256_slli_epi16(odd, 8));
         _mm256_storeu_si256(reinterpret_cast<__m256i *>(p + i), _mm256_add_epi8(d, colour));
     }

@@ -1,11 +1,13 @@
 #pragma once
 // Paints straight into the picture a raster painter paints on (a QImage, a
 // raster QPixmap or a widget's backing store), where the painter does no
-// more than move whole pixels: see-through fills and opaque tiles. The
-// result is bit for bit what QPainter gives in source-over mode, without
-// its cost per call: a strip's fill covers the whole viewport on every
-// paint (this blend runs about twice as fast as the engine's), and the
-// command points are hundreds of small tiles.
+// more than move whole pixels: see-through fills and opaque tiles, in
+// source-over mode, without QPainter's cost per call: a strip's fill covers
+// the whole viewport on every paint (this blend runs about twice as fast
+// as the engine's), and the command points are hundreds of small tiles.
+// Tiles come out bit for bit as QPainter paints them; a fill rounds each
+// channel to nearest, where the engine rounds a few halves down, so a
+// channel may be one level above the engine's.
 // begin() says whether the painter allows it; otherwise paint as usual.
 
 #include <QRect>
@@ -33,8 +35,8 @@ public:
     static void setEnabled(bool on);
     static bool isEnabled();
 
-    // One row of pixels: colour + pixel * (255 - alpha) / 255, rounded as
-    // the raster engine rounds.
+    // One row of pixels: colour + pixel * (255 - alpha) / 255 per channel,
+    // rounded to nearest.
     static void blendRow(QRgb *pixels, int count, QRgb colour);
 
 private:

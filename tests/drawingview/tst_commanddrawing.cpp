@@ -759,9 +759,16 @@ void TstCommandDrawing::flattenedStripsPaintWhatBandsOneByOnePaint()
     QDirectRaster::setEnabled(false);
     const QImage engine = paint(true);
     QDirectRaster::setEnabled(true);
+    // (The engine rounds a few halves down: one level apart is the same.)
+    auto near = [](QRgb a, QRgb b) {
+        for (int shift = 0; shift < 32; shift += 8)
+            if (qAbs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)) > 1)
+                return false;
+        return true;
+    };
     for (int y = 0; y < size.height(); ++y)
         for (int x = 0; x < size.width(); ++x)
-            if (flat.pixel(x, y) != engine.pixel(x, y))
+            if (!near(flat.pixel(x, y), engine.pixel(x, y)))
                 QFAIL(qPrintable(QStringLiteral("pixel %1,%2: %3 straight, %4 through the engine, drawing %5")
                                      .arg(x)
                                      .arg(y)

@@ -374,6 +374,41 @@ void setUp(QPainter &p, const QString &transform, const QString &clip)
     }
 }
 
+// colour + pixel * (255 - alpha) / 255 per channel, rounded to nearest.
+QRgb blendedExactly(QRgb pixel, QRgb colour)
+{
+    QRgb out = 0;
+    for (int shift = 0; shift < 32; shift += 8) {
+        const int v = int((pixel >> shift) & 0xff) * (255 - qAlpha(colour));
+        out |= QRgb(((colour >> shift) & 0xff) + qRound(v / 255.0)) << shift;
+    }
+    return out;
+}
+
+// The engine rounds a few halves down: a channel one level apart is the same.
+bool nearTheEngine(const QImage &ours, const QImage &engine, QByteArray *why)
+{
+    if (ours.size() != engine.size()) {
+        *why = "sizes differ";
+        return false;
+    }
+    for (int y = 0; y < ours.height(); ++y)
+        for (int x = 0; x < ours.width(); ++x) {
+            const QRgb a = ours.pixel(x, y), b = engine.pixel(x, y);
+            for (int shift = 0; shift < 32; shift += 8)
+                if (qAbs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)) > 1) {
+                    *why = QStringLiteral("pixel %1,%2: %3 straight, %4 through the engine")
+                               .arg(x)
+                               .arg(y)
+                               .arg(a, 8, 16, QLatin1Char('0'))
+                               .arg(b, 8, 16, QLatin1Char('0'))
+                               .toLatin1();
+                    return false;
+                }
+        }
+    return true;
+}
+
 class FilledWidget : public QWidget
 {
 public:
@@ -399,8 +434,8 @@ protected:
 
 } // namespace
 
-// Straight into the picture, the fill gives bit for bit what the engine's
-// fillRect gives, with the painter's translation and clip; a painter it
+// Straight into the picture, the fill gives what the engine's fillRect
+// gives (rounded to nearest), with the painter's translation and clip; a painter it
 // cannot follow (a fraction of a pixel, a scale, a clip path, a picture
 // that is not premultiplied) is left to the engine.
 void TstStripPainting::translucentFillIsTheEnginesFill_data()
@@ -448,35 +483,35 @@ void TstStripPainting::translucentFillIsTheEnginesFill()
         for (const auto &f : fills())
             p.fillRect(f.first, QStripBandStack::colourOf(QStripBandStack::premultipliedOf(f.second, 1.0)));
     }
-    QCOMPARE(ours, engine);
+    QByteArray why;
+    QVERIFY2(nearTheEngine(ours, engine, &why), why.constData());
     // Every channel value under every alpha, in rows as wide as the blend
-    // takes them at once.
+    // takes them at once: rounded to nearest, and near the engine's fill.
     QImage values(256, 1, QImage::Format_ARGB32_Premultiplied);
     for (int v = 0; v < 256; ++v)
         values.setPixel(v, 0, qRgba(v, 255 - v, (v * 7) & 255, 255));
     for (int a = 0; a < 256; ++a) {
         const QRgb colour = qPremultiply(qRgba(200, 90, 17, a));
         QImage row = values.copy();
-        QImage expected = values.copy();
+        QImage filled = values.copy();
         QDirectRaster::blendRow(reinterpret_cast<QRgb *>(row.scanLine(0)), 256, colour);
         {
-            QPainter p(&expected);
+            QPainter p(&filled);
             p.fillRect(QRect(0, 0, 256, 1), QStripBandStack::colourOf(colour));
         }
-        if (row != expected)
-            QFAIL(qPrintable(QStringLiteral("alpha %1").arg(a)));
+        for (int v = 0; v < 256; ++v)
+            if (row.pixel(v, 0) != blendedExactly(values.pixel(v, 0), colour))
+                QFAIL(qPrintable(QStringLiteral("alpha %1, pixel %2").arg(a).arg(v)));
+        QVERIFY2(nearTheEngine(row, filled, &why), why.constData());
     }
     // Every width, so that the wide blend and the pixels past it meet.
     for (int n = 0; n < 40; ++n) {
         QImage row = noise(QImage::Format_ARGB32_Premultiplied, QSize(n + 1, 1));
-        QImage expected = row.copy();
+        const QImage before = row.copy();
         const QRgb colour = QStripBandStack::premultipliedOf(QColor(70, 140, 210, 100 + n), 1.0);
         QDirectRaster::blendRow(reinterpret_cast<QRgb *>(row.scanLine(0)), n, colour);
-        {
-            QPainter p(&expected);
-            p.fillRect(QRect(0, 0, n, 1), QStripBandStack::colourOf(colour));
-        }
-        QCOMPARE(row, expected);
+        for (int x = 0; x <= n; ++x)
+            QCOMPARE(row.pixel(x, 0), x < n ? blendedExactly(before.pixel(x, 0), colour) : before.pixel(x, 0));
     }
 }
 
@@ -524,7 +559,8 @@ void TstStripPainting::directRasterOnAWidget()
     QVERIFY(!widget.direct);
     if (ours.isNull() || ours.size() != engine.size())
         QSKIP("the platform gives no picture of the window");
-    QCOMPARE(ours, engine);
+    QByteArray why;
+    QVERIFY2(nearTheEngine(ours, engine, &why), why.constData());
 }
 
 QTEST_MAIN(TstStripPainting)
