@@ -42,80 +42,87 @@ QVector<QStripBandStack::Piece> QStripBandStack::flatten() const
     QVector<Piece> pieces;
     if (m_rects.isEmpty())
         return pieces;
+    pieces.reserve(m_rects.size() * 2);
     // Sweep the rows: between two consecutive edges the same rectangles
     // cover a row; between two consecutive edges of those the same ones
-    // cover a pixel.
-    QVector<Entry> byTop = m_rects;
-    std::stable_sort(byTop.begin(), byTop.end(),
-                     [](const Entry &a, const Entry &b) { return a.rect.top() < b.rect.top(); });
-    QVector<int> ys;
-    ys.reserve(m_rects.size() * 2);
+    // cover a pixel. The buffers are kept: this runs on every paint.
+    Scratch &b = m_scratch;
+    b.byTop.assign(m_rects.cbegin(), m_rects.cend());
+    std::stable_sort(b.byTop.begin(), b.byTop.end(),
+                     [](const Entry &x, const Entry &y) { return x.rect.top() < y.rect.top(); });
+    b.ys.clear();
     for (const Entry &e : m_rects) {
-        ys.append(e.rect.top());
-        ys.append(e.rect.bottom() + 1);
+        b.ys.push_back(e.rect.top());
+        b.ys.push_back(e.rect.bottom() + 1);
     }
-    std::sort(ys.begin(), ys.end());
-    ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+    std::sort(b.ys.begin(), b.ys.end());
+    b.ys.erase(std::unique(b.ys.begin(), b.ys.end()), b.ys.end());
 
-    QVector<Entry> active;
-    QVector<int> xs;
     // Pieces reaching the row above, grown downwards while the next rows
     // have the same piece.
-    QVector<Piece> open, reaching, row;
-    int next = 0;
-    for (int i = 0; i + 1 < ys.size(); ++i) {
-        const int y0 = ys.at(i), y1 = ys.at(i + 1);
-        active.erase(std::remove_if(active.begin(), active.end(),
-                                    [y0](const Entry &e) { return e.rect.bottom() < y0; }),
-                     active.end());
-        while (next < byTop.size() && byTop.at(next).rect.top() <= y0) {
-            if (byTop.at(next).rect.bottom() >= y0)
-                active.append(byTop.at(next));
+    b.active.clear();
+    b.open.clear();
+    size_t next = 0;
+    for (size_t i = 0; i + 1 < b.ys.size(); ++i) {
+        const int y0 = b.ys[i], y1 = b.ys[i + 1];
+        b.active.erase(std::remove_if(b.active.begin(), b.active.end(),
+                                      [y0](const Entry &e) { return e.rect.bottom() < y0; }),
+                       b.active.end());
+        bool added = false;
+        while (next < b.byTop.size() && b.byTop[next].rect.top() <= y0) {
+            if (b.byTop[next].rect.bottom() >= y0) {
+                b.active.push_back(b.byTop[next]);
+                added = true;
+            }
             ++next;
         }
-        reaching.clear();
-        if (!active.isEmpty()) {
-            std::sort(active.begin(), active.end(), [](const Entry &a, const Entry &b) { return a.order < b.order; });
-            xs.clear();
-            for (const Entry &e : active) {
-                xs.append(e.rect.left());
-                xs.append(e.rect.right() + 1);
+        b.reaching.clear();
+        if (!b.active.empty()) {
+            if (added)
+                std::sort(b.active.begin(), b.active.end(),
+                          [](const Entry &x, const Entry &y) { return x.order < y.order; });
+            b.xs.clear();
+            for (const Entry &e : b.active) {
+                b.xs.push_back(e.rect.left());
+                b.xs.push_back(e.rect.right() + 1);
             }
-            std::sort(xs.begin(), xs.end());
-            xs.erase(std::unique(xs.begin(), xs.end()), xs.end());
-            row.clear();
-            for (int j = 0; j + 1 < xs.size(); ++j) {
-                const int x0 = xs.at(j), x1 = xs.at(j + 1);
+            std::sort(b.xs.begin(), b.xs.end());
+            b.xs.erase(std::unique(b.xs.begin(), b.xs.end()), b.xs.end());
+            b.row.clear();
+            for (size_t j = 0; j + 1 < b.xs.size(); ++j) {
+                const int x0 = b.xs[j], x1 = b.xs[j + 1];
                 QRgb colour = 0;
-                for (const Entry &e : active)
+                for (const Entry &e : b.active)
                     if (e.rect.left() <= x0 && e.rect.right() >= x1 - 1)
                         colour = over(e.colour, colour);
                 if (qAlpha(colour) == 0)
                     continue;
                 // The same colour right before: one piece for both.
-                if (!row.isEmpty() && row.last().colour == colour && row.last().rect.right() == x0 - 1)
-                    row.last().rect.setRight(x1 - 1);
+                if (!b.row.empty() && b.row.back().colour == colour && b.row.back().rect.right() == x0 - 1)
+                    b.row.back().rect.setRight(x1 - 1);
                 else
-                    row.append({QRect(x0, y0, x1 - x0, y1 - y0), colour});
+                    b.row.push_back({QRect(x0, y0, x1 - x0, y1 - y0), colour});
             }
-            for (Piece piece : qAsConst(row)) {
+            for (Piece piece : b.row) {
                 // The same piece right above: one piece for both.
-                for (int k = 0; k < open.size(); ++k) {
-                    const Piece &p = open.at(k);
+                for (size_t k = 0; k < b.open.size(); ++k) {
+                    const Piece &p = b.open[k];
                     if (p.colour == piece.colour && p.rect.left() == piece.rect.left()
                         && p.rect.right() == piece.rect.right() && p.rect.bottom() == y0 - 1) {
                         piece.rect.setTop(p.rect.top());
-                        open.remove(k);
+                        b.open.erase(b.open.begin() + qsizetype(k));
                         break;
                     }
                 }
-                reaching.append(piece);
+                b.reaching.push_back(piece);
             }
         }
-        pieces += open;
-        open.swap(reaching);
+        for (const Piece &p : b.open)
+            pieces.append(p);
+        b.open.swap(b.reaching);
     }
-    pieces += open;
+    for (const Piece &p : b.open)
+        pieces.append(p);
     return pieces;
 }
 

@@ -14,6 +14,8 @@
 #include <QRect>
 #include <QVector>
 
+#include <vector>
+
 class QPainter;
 
 class QStripBandStack
@@ -59,8 +61,16 @@ private:
         QRgb colour;
         int order;
     };
+    // Buffers of flatten(), kept between paints.
+    struct Scratch
+    {
+        std::vector<Entry> byTop, active;
+        std::vector<int> ys, xs;
+        std::vector<Piece> open, reaching, row;
+    };
     QRgb cachedPremultipliedOf(const QColor &colour, qreal opacity);
     QVector<Entry> m_rects;
+    mutable Scratch m_scratch;
     QRect m_clip;
     // The engine's premultiplied colours asked so far (rgba64, opacity).
     QHash<QPair<quint64, qreal>, QRgb> m_premultiplied;
