@@ -84,14 +84,59 @@ __attribute__((target("avx2"))) int translucentRowAvx2(QRgb *p, int n, QRgb c)
     return i;
 }
 
-bool translucentHasAvx2()
+__attribute__((target("avx512bw"))) int translucentRowAvx512(QRgb *p, int n, QRgb c)
 {
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
+    const __m512i colour = _mm512_set1_epi32(int(c));
+    const __m512i low = _mm512_set1_epi16(0x00ff);
+    const __m512i alpha = _mm512_set1_epi16(short(255 - qAlpha(c)));
+    const __m512i half = _mm512_set1_epi16(0x80);
+    const __m512i k = _mm512_set1_epi16(short(257));
+    int i = 0;
+    for (; i + 16 <= n; i += 16) {
+        __m512i d = _mm512_loadu_si512(p + i);
+        __m512i even = _mm512_and_si512(d, low);
+        __m512i odd = _mm512_srli_epi16(d, 8);
+        even = _mm512_mulhi_epu16(_mm512_add_epi16(_mm512_mullo_epi16(even, alpha), half), k);
+        odd = _mm512_mulhi_epu16(_mm512_add_epi16(_mm512_mullo_epi16(odd, alpha), half), k);
+        d = _mm512_or_si512(even, _mm512_slli_epi16(odd, 8));
+        _mm512_storeu_si512(p + i, _mm512_add_epi8(d, colour));
+    }
+    return i;
+}
+
+// The widest blend this processor has: 3 for 512 bits, 2 for 256, else 1.
+int translucentWidth()
+{
+    static const int width = __builtin_cpu_supports("avx512bw") ? 3 : __builtin_cpu_supports("avx2") ? 2 : 1;
+    return width;
+}
+#endif
+
+std::atomic<int> &widestBlendAllowed()
+{
+    static std::atomic<int> bits(512);
+    return bits;
+}
+
+#if ORV_FILL_AVX2
+int translucentWidthAllowed()
+{
+    const int allowed = widestBlendAllowed() >= 512 ? 3 : widestBlendAllowed() >= 256 ? 2 : 1;
+    return std::min(allowed, translucentWidth());
 }
 #endif
 
 } // namespace
+
+int QDirectRaster::setWidestBlend(int bits)
+{
+    widestBlendAllowed() = bits;
+#if ORV_FILL_AVX2
+    return translucentWidthAllowed() == 3 ? 512 : translucentWidthAllowed() == 2 ? 256 : 128;
+#else
+    return 128;
+#endif
+}
 
 void QDirectRaster::setEnabled(bool on)
 {
@@ -114,8 +159,12 @@ void QDirectRaster::blendRow(QRgb *pixels, int count, QRgb colour)
     }
     int i = 0;
 #if ORV_FILL_AVX2
-    if (translucentHasAvx2())
-        i = translucentRowAvx2(pixels, count, colour);
+    const int width = translucentWidthAllowed();
+    if (width == 3)
+        i = translucentRowAvx512(pixels, count, colour);
+    // What is left of a row is narrower than 16 pixels.
+    if (width >= 2)
+        i += translucentRowAvx2(pixels + i, count - i, colour);
     else
 #endif
 #if ORV_FILL_SSE2

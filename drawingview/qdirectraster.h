@@ -38,6 +38,9 @@ public:
     // One row of pixels: colour + pixel * (255 - alpha) / 255 per channel,
     // rounded to nearest.
     static void blendRow(QRgb *pixels, int count, QRgb colour);
+    // Tests: blends no wider than `bits` (512, 256, 128); returns the width
+    // the processor then uses.
+    static int setWidestBlend(int bits);
 
 private:
     QImage *m_image = nullptr;
