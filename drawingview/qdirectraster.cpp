@@ -84,22 +84,33 @@ __attribute__((target("avx2"))) int translucentRowAvx2(QRgb *p, int n, QRgb c)
     return i;
 }
 
+struct Blend512
+{
+    __m512i colour, low, alpha, half, k;
+};
+
+__attribute__((target("avx512bw"))) inline __m512i translucentBlend512(const Blend512 &b, __m512i d)
+{
+    __m512i even = _mm512_and_si512(d, b.low);
+    __m512i odd = _mm512_srli_epi16(d, 8);
+    even = _mm512_mulhi_epu16(_mm512_add_epi16(_mm512_mullo_epi16(even, b.alpha), b.half), b.k);
+    odd = _mm512_mulhi_epu16(_mm512_add_epi16(_mm512_mullo_epi16(odd, b.alpha), b.half), b.k);
+    return _mm512_add_epi8(_mm512_or_si512(even, _mm512_slli_epi16(odd, 8)), b.colour);
+}
+
 __attribute__((target("avx512bw"))) int translucentRowAvx512(QRgb *p, int n, QRgb c)
 {
-    const __m512i colour = _mm512_set1_epi32(int(c));
-    const __m512i low = _mm512_set1_epi16(0x00ff);
-    const __m512i alpha = _mm512_set1_epi16(short(255 - qAlpha(c)));
-    const __m512i half = _mm512_set1_epi16(0x80);
-    const __m512i k = _mm512_set1_epi16(short(257));
+    const Blend512 b{_mm512_set1_epi32(int(c)), _mm512_set1_epi16(0x00ff), _mm512_set1_epi16(short(255 - qAlpha(c))),
+                     _mm512_set1_epi16(0x80), _mm512_set1_epi16(short(257))};
     int i = 0;
-    for (; i + 16 <= n; i += 16) {
-        __m512i d = _mm512_loadu_si512(p + i);
-        __m512i even = _mm512_and_si512(d, low);
-        __m512i odd = _mm512_srli_epi16(d, 8);
-        even = _mm512_mulhi_epu16(_mm512_add_epi16(_mm512_mullo_epi16(even, alpha), half), k);
-        odd = _mm512_mulhi_epu16(_mm512_add_epi16(_mm512_mullo_epi16(odd, alpha), half), k);
-        d = _mm512_or_si512(even, _mm512_slli_epi16(odd, 8));
-        _mm512_storeu_si512(p + i, _mm512_add_epi8(d, colour));
+    for (; i + 16 <= n; i += 16)
+        _mm512_storeu_si512(p + i, translucentBlend512(b, _mm512_loadu_si512(p + i)));
+    // The last pixels (and narrow pieces, like a band's edges) in one go,
+    // masked: nothing past the row is read or written.
+    if (i < n) {
+        const __mmask16 m = __mmask16((1u << (n - i)) - 1);
+        _mm512_mask_storeu_epi32(p + i, m, translucentBlend512(b, _mm512_maskz_loadu_epi32(m, p + i)));
+        i = n;
     }
     return i;
 }
@@ -162,9 +173,8 @@ void QDirectRaster::blendRow(QRgb *pixels, int count, QRgb colour)
     const int width = translucentWidthAllowed();
     if (width == 3)
         i = translucentRowAvx512(pixels, count, colour);
-    // What is left of a row is narrower than 16 pixels.
-    if (width >= 2)
-        i += translucentRowAvx2(pixels + i, count - i, colour);
+    else if (width == 2)
+        i = translucentRowAvx2(pixels, count, colour);
     else
 #endif
 #if ORV_FILL_SSE2
