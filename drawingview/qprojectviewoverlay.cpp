@@ -302,7 +302,8 @@ void QProjectView::drawCommandStrip(QPainter *painter, const QRect &cells)
                             [commands](int step) { return commands->refCommandStep(0, step) != nullptr; }, items);
         label = [commands, shortName](StripItem &item) {
             const QCommandDevice *c = commands->refCommandStep(0, item.key);
-            item.labels << QStringLiteral(" %1 %2").arg(shortName).arg(c->value3);
+            // Built on every paint for every band shown: no pattern to parse.
+            item.labels << QLatin1Char(' ') + shortName + QLatin1Char(' ') + QString::number(c->value3);
             item.startValues << c->value3;
             item.endValues << c->value3;
         };
@@ -471,9 +472,8 @@ void QProjectView::drawStripLabels(QPainter *painter, QList<StripItem> &items, i
             startLine += start < 1 ? QString(w, QLatin1Char(' ')) : QStringLiteral("%1").arg(start, w);
             endLine += finish < 1 ? QString(w, QLatin1Char(' ')) : QStringLiteral("%1").arg(finish, w);
         }
-        startLine += style.endMarker;
-        endLine += style.endMarker;
-        const QString text = style.threeLines ? QStringLiteral("%1 \n%2 \n%3  ").arg(endLine, startLine, labelLine)
+        const QString text = style.threeLines ? QStringLiteral("%1 \n%2 \n%3  ")
+                                                    .arg(endLine + style.endMarker, startLine + style.endMarker, labelLine)
                                               : labelLine;
         const Qt::Alignment horizontal
             = box.width() < pointSize * (labelLine.size() + 2) ? Qt::AlignRight : Qt::AlignHCenter;
