@@ -126,11 +126,13 @@ int main(int argc, char **argv)
         };
         int place = v->maximum() / 3;
         h->setValue(h->maximum() / 2);
-        const double scrolled = timeIt(21, [&]() {
+        // Moves between two places a third and a half down, then paints.
+        auto scrolledPaint = [&]() {
             place = place == v->maximum() / 3 ? v->maximum() / 2 : v->maximum() / 3;
             v->setValue(place);
             paint();
-        });
+        };
+        const double scrolled = timeIt(21, scrolledPaint);
         const double warm = timeIt(21, paint);
         QImage cached(size, QImage::Format_ARGB32_Premultiplied);
         cached.fill(Qt::white);
@@ -147,18 +149,10 @@ int main(int argc, char **argv)
         });
         const QByteArray name = QByteArray("drawing command overlay, zoom ") + QByteArray::number(zoom);
         QProjectView::setStripsFlattened(false);
-        const double scrolledOneByOne = timeIt(21, [&]() {
-            place = place == v->maximum() / 3 ? v->maximum() / 2 : v->maximum() / 3;
-            v->setValue(place);
-            paint();
-        });
+        const double scrolledOneByOne = timeIt(21, scrolledPaint);
         QProjectView::setStripsFlattened(true);
         QDirectRaster::setEnabled(false);
-        const double scrolledEngineFill = timeIt(21, [&]() {
-            place = place == v->maximum() / 3 ? v->maximum() / 2 : v->maximum() / 3;
-            v->setValue(place);
-            paint();
-        });
+        const double scrolledEngineFill = timeIt(21, scrolledPaint);
         QDirectRaster::setEnabled(true);
         report((name + ", scrolled").constData(), scrolled, reference);
         report((name + ", repaint").constData(), warm, reference);
