@@ -10,12 +10,11 @@
 #include <cmath>
 #include <cstring>
 
-#if defined(__SSE2__) || defined(_M_X64) || (defined(_M_IX86_FP) && _M_IX86_FP >= 2)
-#define ORV_FILL_SSE2 1
-#include <emmintrin.h>
-#endif
-#if ORV_FILL_SSE2 && (defined(__GNUC__) || defined(__clang__)) && (defined(__x86_64__) || defined(__i386__))
-#define ORV_FILL_AVX2 1
+// The wide blends: GCC and Clang on x86, chosen at run time. Elsewhere, and
+// on a processor without them, the engine fills (its own 128-bit blend is
+// as fast as one of ours would be).
+#if (defined(__GNUC__) || defined(__clang__)) && (defined(__x86_64__) || defined(__i386__))
+#define ORV_FILL_WIDE 1
 #include <immintrin.h>
 #endif
 
@@ -41,29 +40,7 @@ inline uint translucentByteMul(uint x, uint a)
 // In 16-bit lanes, (v * a + 128) * 257 >> 16 is v * a / 255 rounded to
 // nearest for every v * a up to 255 * 255, in three steps (the engine's own
 // sum takes five and rounds a few halves down).
-#if ORV_FILL_SSE2
-int translucentRowSse2(QRgb *p, int n, QRgb c)
-{
-    const __m128i colour = _mm_set1_epi32(int(c));
-    const __m128i low = _mm_set1_epi16(0x00ff);
-    const __m128i alpha = _mm_set1_epi16(short(255 - qAlpha(c)));
-    const __m128i half = _mm_set1_epi16(0x80);
-    const __m128i k = _mm_set1_epi16(short(257));
-    int i = 0;
-    for (; i + 4 <= n; i += 4) {
-        __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + i));
-        __m128i even = _mm_and_si128(d, low);
-        __m128i odd = _mm_srli_epi16(d, 8);
-        even = _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(even, alpha), half), k);
-        odd = _mm_mulhi_epu16(_mm_add_epi16(_mm_mullo_epi16(odd, alpha), half), k);
-        d = _mm_or_si128(even, _mm_slli_epi16(odd, 8));
-        _mm_storeu_si128(reinterpret_cast<__m128i *>(p + i), _mm_add_epi8(d, colour));
-    }
-    return i;
-}
-#endif
-
-#if ORV_FILL_AVX2
+#if ORV_FILL_WIDE
 __attribute__((target("avx2"))) int translucentRowAvx2(QRgb *p, int n, QRgb c)
 {
     const __m256i colour = _mm256_set1_epi32(int(c));
@@ -115,38 +92,38 @@ __attribute__((target("avx512bw"))) int translucentRowAvx512(QRgb *p, int n, QRg
     return i;
 }
 
-// The widest blend this processor has: 3 for 512 bits, 2 for 256, else 1.
-int translucentWidth()
-{
-    static const int width = __builtin_cpu_supports("avx512bw") ? 3 : __builtin_cpu_supports("avx2") ? 2 : 1;
-    return width;
-}
 #endif
 
-std::atomic<int> &widestBlendAllowed()
+// The widest blend this processor has, in bits; 0: none.
+int processorBlendBits()
 {
-    static std::atomic<int> bits(512);
+#if ORV_FILL_WIDE
+    static const int bits = __builtin_cpu_supports("avx512bw") ? 512 : __builtin_cpu_supports("avx2") ? 256 : 0;
+    return bits;
+#else
+    return 0;
+#endif
+}
+
+// The blend in use: the processor's widest, or narrower for tests.
+std::atomic<int> &blendBits()
+{
+    static std::atomic<int> bits(processorBlendBits());
     return bits;
 }
-
-#if ORV_FILL_AVX2
-int translucentWidthAllowed()
-{
-    const int allowed = widestBlendAllowed() >= 512 ? 3 : widestBlendAllowed() >= 256 ? 2 : 1;
-    return std::min(allowed, translucentWidth());
-}
-#endif
 
 } // namespace
 
 int QDirectRaster::setWidestBlend(int bits)
 {
-    widestBlendAllowed() = bits;
-#if ORV_FILL_AVX2
-    return translucentWidthAllowed() == 3 ? 512 : translucentWidthAllowed() == 2 ? 256 : 128;
-#else
-    return 128;
-#endif
+    const int available = processorBlendBits();
+    blendBits() = bits >= 512 && available >= 512 ? 512 : bits >= 256 && available >= 256 ? 256 : 0;
+    return qMax(128, blendBits().load());
+}
+
+bool QDirectRaster::blendsWide()
+{
+    return blendBits() > 0;
 }
 
 void QDirectRaster::setEnabled(bool on)
@@ -169,16 +146,12 @@ void QDirectRaster::blendRow(QRgb *pixels, int count, QRgb colour)
         return;
     }
     int i = 0;
-#if ORV_FILL_AVX2
-    const int width = translucentWidthAllowed();
-    if (width == 3)
+#if ORV_FILL_WIDE
+    const int bits = blendBits();
+    if (bits == 512)
         i = translucentRowAvx512(pixels, count, colour);
-    else if (width == 2)
+    else if (bits == 256)
         i = translucentRowAvx2(pixels, count, colour);
-    else
-#endif
-#if ORV_FILL_SSE2
-        i = translucentRowSse2(pixels, count, colour);
 #endif
     const uint ia = 255 - a;
     for (; i < count; ++i)
@@ -223,20 +196,24 @@ bool QDirectRaster::begin(QPainter *painter)
     return true;
 }
 
-void QDirectRaster::fill(const QRect &logical, QRgb colour)
+template <typename Row>
+void QDirectRaster::eachRow(const QRect &target, Row row) const
 {
-    if (!m_image || qAlpha(colour) == 0)
-        return;
-    const QRect target = logical.translated(m_offset);
     const qsizetype stride = m_image->bytesPerLine();
     uchar *bits = m_image->bits();
     for (const QRect &c : m_clip) {
         const QRect r = target & c;
-        if (r.isEmpty())
-            continue;
         for (int y = r.top(); y <= r.bottom(); ++y)
-            blendRow(reinterpret_cast<QRgb *>(bits + y * stride) + r.left(), r.width(), colour);
+            row(reinterpret_cast<QRgb *>(bits + y * stride) + r.left(), r, y);
     }
+}
+
+void QDirectRaster::fill(const QRect &logical, QRgb colour)
+{
+    if (!m_image || qAlpha(colour) == 0)
+        return;
+    eachRow(logical.translated(m_offset),
+            [colour](QRgb *pixels, const QRect &r, int) { blendRow(pixels, r.width(), colour); });
 }
 
 bool QDirectRaster::copyOpaque(const QPoint &logical, const QImage &tile)
@@ -245,17 +222,9 @@ bool QDirectRaster::copyOpaque(const QPoint &logical, const QImage &tile)
         return false;
     // An opaque pixel is the same word in both formats the picture may have.
     const QRect target(logical + m_offset, tile.size());
-    const qsizetype stride = m_image->bytesPerLine();
-    uchar *bits = m_image->bits();
-    for (const QRect &c : m_clip) {
-        const QRect r = target & c;
-        if (r.isEmpty())
-            continue;
-        const int dx = r.left() - target.left();
-        for (int y = r.top(); y <= r.bottom(); ++y)
-            std::memcpy(reinterpret_cast<QRgb *>(bits + y * stride) + r.left(),
-                        reinterpret_cast<const QRgb *>(tile.constScanLine(y - target.top())) + dx,
-                        size_t(r.width()) * sizeof(QRgb));
-    }
+    eachRow(target, [&](QRgb *pixels, const QRect &r, int y) {
+        std::memcpy(pixels, reinterpret_cast<const QRgb *>(tile.constScanLine(y - target.top())) + r.left() - target.left(),
+                    size_t(r.width()) * sizeof(QRgb));
+    });
     return true;
 }

@@ -38,11 +38,19 @@ public:
     // One row of pixels: colour + pixel * (255 - alpha) / 255 per channel,
     // rounded to nearest.
     static void blendRow(QRgb *pixels, int count, QRgb colour);
-    // Tests: blends no wider than `bits` (512, 256, 128); returns the width
-    // the processor then uses.
+    // Whether this processor (and build) has a blend wider than the
+    // engine's; without one, fills are better left to the engine.
+    static bool blendsWide();
+    // Tests: blends no wider than `bits` (512, 256, 128: one pixel at a
+    // time); returns the width then used.
     static int setWidestBlend(int bits);
 
 private:
+    // Calls row(first pixel, the part of target in a clip rectangle, y) for
+    // every row of target inside the clip.
+    template <typename Row>
+    void eachRow(const QRect &target, Row row) const;
+
     QImage *m_image = nullptr;
     QPoint m_offset;
     QRegion m_clip;

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
-#include <functional>
 #include <vector>
 
 namespace Lumbra {
@@ -148,10 +147,8 @@ private:
 class DeviceSink : public Sink
 {
 public:
-    // afterWrite, when set, runs after every batch written.
-    DeviceSink(QIODevice &device, qint64 rowLength, int batchRows, TpxError &error,
-               std::function<void()> afterWrite = {})
-        : m_device(device), m_rowLength(rowLength), m_error(error), m_afterWrite(std::move(afterWrite))
+    DeviceSink(QIODevice &device, qint64 rowLength, int batchRows, TpxError &error)
+        : m_device(device), m_rowLength(rowLength), m_error(error)
     {
         // The row before the batch, the batch and the slack.
         m_buffer.resize(size_t(rowLength * (batchRows + 1) + Slack));
@@ -164,8 +161,6 @@ public:
         const qint64 bytes = count * m_rowLength;
         if (!write(m_buffer.data() + m_rowLength, bytes))
             return false;
-        if (m_afterWrite)
-            m_afterWrite();
         std::memcpy(m_buffer.data(), m_buffer.data() + bytes, size_t(m_rowLength));
         return true;
     }
@@ -182,7 +177,6 @@ private:
     QIODevice &m_device;
     const qint64 m_rowLength;
     TpxError &m_error;
-    std::function<void()> m_afterWrite;
     std::vector<uchar> m_buffer;
 };
 

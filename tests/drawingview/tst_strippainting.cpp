@@ -268,9 +268,10 @@ void TstStripPainting::paintsWhatDrawTextPaints_data()
     QTest::addColumn<Label>("before"); // the label the cache already holds
     QTest::addColumn<Label>("label");
 
-    Label speed{QStringLiteral(" Vel 120"), 4, Qt::black, QRect(0, 10, 300, 24)};
+    const int centred = Qt::AlignHCenter | Qt::AlignVCenter;
+    Label speed{QStringLiteral(" Vel 120"), 4, Qt::black, QRect(0, 10, 300, 24), centred, QPointF()};
     Label strip{QStringLiteral("Fine     200 < \nInizio   100 < \nMotM   CAD.1  "), 9, Qt::black,
-                QRect(5, 5, 300, 100)};
+                QRect(5, 5, 300, 100), centred, QPointF()};
     auto with = [](Label l, auto change) {
         change(l);
         return l;
