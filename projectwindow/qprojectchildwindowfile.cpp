@@ -173,16 +173,16 @@ bool QProjectChildWindow::loadFile(const QString &fileName)
                                          loadFailureText(fileName, m_pDoc->lastError())));
         return false;
     }
+    // The advisors say which machine file failed and why, as a new project does.
     if (!m_pMachine->verifyMachineFiles()) {
-        QOrvandoMessageBox::execMachineFilesAdvisor(QOrvandoMessageBox::eMachineFilesNotVerified, QString(), QString(),
-                                                    QString());
+        QOrvandoMessageBox::execMachineFilesAdvisor(QOrvandoMessageBox::eMachineFilesNotVerified,
+                                                    m_pMachine->lastError());
         return false;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     if (!m_pMachine->loadMachine()) {
         QApplication::restoreOverrideCursor();
-        QOrvandoMessageBox::execMachineFilesAdvisor(QOrvandoMessageBox::eMachineNotLoaded, QString(), QString(),
-                                                    QString());
+        QOrvandoMessageBox::execMachineFilesAdvisor(QOrvandoMessageBox::eMachineNotLoaded, m_pMachine->lastError());
         return false;
     }
     m_pImage->loadMacColor();

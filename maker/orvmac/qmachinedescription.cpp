@@ -762,6 +762,18 @@ bool QMachineDescription::isSafeRelativePath(const QString &rel)
     return true;
 }
 
+namespace {
+
+// A reason found inside a file's contents, with the file it is in.
+bool failInFile(const QString &path, QString *error)
+{
+    if (error && !error->isEmpty())
+        *error = QMachineDescription::tr("%1: %2").arg(QDir::toNativeSeparators(path), *error);
+    return false;
+}
+
+} // namespace
+
 bool QMachineDescription::readConfigurations(const QString &path, const QString &machineFolder, QString *machineName,
                                              QList<QMachineCfg> *out, QString *error)
 {
@@ -784,7 +796,7 @@ bool QMachineDescription::readConfigurations(const QString &path, const QString 
     for (int i = 0; i < list.size(); ++i) {
         QMachineCfg cfg;
         if (!readConfiguration(r, list[i], machineFolder, path, version, &cfg, QStringLiteral("configurations[%1]").arg(i)))
-            return false;
+            return failInFile(path, error);
         if (names.contains(cfg.m_strNameCfg))
             return r.fail(shown, QMachineDescription::tr("la configurazione \"%1\" compare due volte")
                                      .arg(cfg.m_strNameCfg));
@@ -805,7 +817,7 @@ bool QMachineDescription::readMachine(const QString &path, QMachineDescriptionDa
     Reader r(error);
     QMachineDescriptionData data;
     if (!readMachineBody(r, root, &data))
-        return false;
+        return failInFile(path, error);
     *out = data;
     return true;
 }

@@ -27,6 +27,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QScopeGuard>
 #include <QTest>
 #include <QtEndian>
 
@@ -104,6 +105,7 @@ private slots:
     void archiveFolderThatCannotBeMadeIsTold();
     void loadRefusals_data();
     void loadRefusals();
+    void brokenMachineSaysWhy();
     void closeQuestion_data();
     void closeQuestion();
     void memoAndReport();
@@ -697,6 +699,40 @@ void TstProjectLifeCycle::loadRefusals()
     QCOMPARE(m_prompts.first().icon, QMessageBox::Critical);
     QVERIFY2(m_prompts.first().text.contains(reason), qPrintable(m_prompts.first().text));
     QVERIFY2(m_prompts.first().text.contains(QDir::toNativeSeparators(path)), qPrintable(m_prompts.first().text));
+}
+
+// A project whose machine description is damaged: the machine advisor says
+// which file and why, and the project is not opened.
+void TstProjectLifeCycle::brokenMachineSaysWhy()
+{
+    const QString path = m_dir.filePath(QStringLiteral("machine-broken.orv"));
+    {
+        std::unique_ptr<QProjectChildWindow> maker(newWindow());
+        QVERIFY(pwtest::openDemoProject(maker.get(), 8));
+        maker->projectDoc()->compileHeader();
+        QVERIFY(QOrvDocFile::saveProject(path, *maker->projectDoc(), false));
+    }
+    const QString description = QDir(pwtest::machineDir().path()).filePath(QStringLiteral("Data/machine.json"));
+    QFile file(description);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray kept = file.readAll();
+    file.close();
+    auto restore = qScopeGuard([&] {
+        QFile f(description);
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            f.write(kept);
+    });
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write("{");
+    file.close();
+    m_advisors.clear();
+    std::unique_ptr<QProjectChildWindow> w(newWindow());
+    QVERIFY(!w->loadFile(path));
+    QCOMPARE(m_advisors.size(), 1);
+    QCOMPARE(m_advisors.first().advisor, QStringLiteral("execMachineFilesAdvisor"));
+    QVERIFY2(m_advisors.first().message.contains(QStringLiteral("JSON non valido")), qPrintable(m_advisors.first().message));
+    QVERIFY2(m_advisors.first().message.contains(QDir::toNativeSeparators(description)),
+             qPrintable(m_advisors.first().message));
 }
 
 void TstProjectLifeCycle::closeQuestion_data()

@@ -656,6 +656,8 @@ void TstQOrvandoMachine::brokenDescriptions()
     QVERIFY2(m.lastError().contains(why), qPrintable(m.lastError()));
     QVERIFY(!m.loadMachine());
     QVERIFY2(m.lastError().contains(why), qPrintable(m.lastError()));
+    // The reason says which file of the machine folder it is about.
+    QVERIFY2(m.lastError().contains(QDir::toNativeSeparators(folder)), qPrintable(m.lastError()));
     QVERIFY(!m.isLoaded());
     // Nothing half-read is left behind: the parts are empty but usable.
     QCOMPARE(m.refMacCommand()->countDeviceInfo(), 0);
