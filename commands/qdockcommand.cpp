@@ -1,5 +1,6 @@
 #include "qdockcommand.h"
 
+#include "app/orvandostyles.h"
 #include "qorvandomainwindow.h"
 #include "qorvandomdiarea.h"
 
@@ -113,22 +114,14 @@ bool QDockCommand::applyPendingFor(const QOrvandoDoc *doc)
 QString QDockCommand::styleOf(eButtonState state)
 {
     switch (state) {
-    case ePointShown:
-        return QStringLiteral(" QPushButton { background : rgb(150,210,230); text-align : center; }");
-    case ePointHidden:
-        return QStringLiteral(" QPushButton { background : white; text-align : center; }");
-    case eStripShown:
-        return QStringLiteral(" QPushButton { background : rgb(128,255,128); text-align : center; }");
-    case eStripHidden:
-        return QStringLiteral(" QPushButton { background : lightgray; text-align : center; }");
-    case eSockOn:
-        return QStringLiteral("QPushButton { background : rgb(225, 10, 10); text-align : center;}");
-    case eSockOff:
-        return QStringLiteral("QPushButton { background : lightgray; text-align : center;}");
-    case eOil:
-        return QStringLiteral(" QPushButton { background : gray; text-align : left; }");
-    default:
-        return QString();
+    case ePointShown: return glbStyleButtonBlue;
+    case ePointHidden: return glbStyleButtonWhite;
+    case eStripShown: return glbStyleButtonGreen;
+    case eStripHidden: return glbStyleButtonLightGray;
+    case eSockOn: return glbStyleSockOn;
+    case eSockOff: return glbStyleSockOff;
+    case eOil: return glbStyleButtonGrayLeft;
+    default: return QString();
     }
 }
 
