@@ -1012,11 +1012,19 @@ void TstAppSurface::languageChoice_data()
     QTest::addColumn<int>("stored");
     QTest::addColumn<QString>("newProject"); // "Nuovo Progetto" in that language
     QTest::addColumn<bool>("toolkit");       // the toolkit translator holds texts
-    QTest::newRow("Spanish") << 2 << 2 << QStringLiteral("Nuevo proyecto") << true;
-    QTest::newRow("English") << 4 << 4 << QStringLiteral("New Project") << false;
-    QTest::newRow("Chinese") << 7 << 7 << QStringLiteral("新建项目") << true;
-    QTest::newRow("Italian") << 0 << 0 << QStringLiteral("Nuovo Progetto") << true;
-    QTest::newRow("code not offered") << 1 << 0 << QStringLiteral("Nuovo Progetto") << true;
+    QTest::addColumn<QString>("codifyUsb");  // a codification action's text and status tip
+    QTest::addColumn<QString>("codifyUsbTip");
+    QTest::newRow("Spanish") << 2 << 2 << QStringLiteral("Nuevo proyecto") << true << QStringLiteral("Codificar en &Usb")
+                             << QStringLiteral("Codificar el programa en un dispositivo USB");
+    QTest::newRow("English") << 4 << 4 << QStringLiteral("New Project") << false << QStringLiteral("Code to &Usb")
+                             << QStringLiteral("Code the program to a USB device");
+    QTest::newRow("Chinese") << 7 << 7 << QStringLiteral("新建项目") << true << QStringLiteral("编码到 USB(&U)")
+                             << QStringLiteral("将程序编码到 USB 设备");
+    QTest::newRow("Italian") << 0 << 0 << QStringLiteral("Nuovo Progetto") << true << QStringLiteral("Codifica per &Usb")
+                             << QStringLiteral("Codifica programma su dispositivo Usb");
+    QTest::newRow("code not offered") << 1 << 0 << QStringLiteral("Nuovo Progetto") << true
+                                      << QStringLiteral("Codifica per &Usb")
+                                      << QStringLiteral("Codifica programma su dispositivo Usb");
 }
 
 void TstAppSurface::languageChoice()
@@ -1034,6 +1042,10 @@ void TstAppSurface::languageChoice()
 
     QTEST(int(QOrvandoRegistry().getLanguage()), "stored");
     QTEST(QCoreApplication::translate("QOrvandoMainWindow", "Nuovo Progetto"), "newProject");
+    // The codification actions are translated like the others (the
+    // environment actions alone keep their texts).
+    QTEST(QCoreApplication::translate("QOrvandoMainWindow", "Codifica per &Usb"), "codifyUsb");
+    QTEST(QCoreApplication::translate("QOrvandoMainWindow", "Codifica programma su dispositivo Usb"), "codifyUsbTip");
     QTEST(!m_window->toolkitTranslator()->isEmpty(), "toolkit");
     QVERIFY(!m_window->programTranslator()->isEmpty() || code == 0 || code == 1);
 
