@@ -798,7 +798,9 @@ bool QDockCommand::checkStepCommands()
                 fails = vector.at(i)
                         && (i == 0 || (m_pProjectDoc->refStepInfo()->getStepAttrib(i) & QProjectStepInfo::AttribNoStepCommand));
             if (fails) {
-                QOrvandoMessageBox::execCommandPlaneAdvisor(command == 2 ? 3 : 6, QString::number(i + 1));
+                QOrvandoMessageBox::execCommandPlaneAdvisor(
+                    command == 2 ? QOrvandoMessageBox::eCmdPlanePlateauStep : QOrvandoMessageBox::eCmdPlanePlatoMotStep,
+                    QString::number(i + 1));
                 return false;
             }
         }
@@ -818,7 +820,8 @@ bool QDockCommand::checkCamCommands()
         return true;
     for (int i = 0; i < N; ++i)
         if (v7.at(i) && v9.at(i)) {
-            QOrvandoMessageBox::execCommandPlaneAdvisor(5, QString::number(i + 1));
+            QOrvandoMessageBox::execCommandPlaneAdvisor(QOrvandoMessageBox::eCmdPlaneCamsOverlap,
+                                                        QString::number(i + 1));
             return false;
         }
     return true;
@@ -897,11 +900,14 @@ bool QDockCommand::canClose()
     int answer = QMessageBox::NoButton;
     if (isFreeMode()) {
         if (isApplyEnabled())
-            answer = QOrvandoMessageBox::execFreeCmdModeAdvisor(4, QString(), QString());
+            answer = QOrvandoMessageBox::execFreeCmdModeAdvisor(QOrvandoMessageBox::eFreeCmdApplyEnabled,
+                                                                QString(), QString());
         else if (isOkEnabled() && isOkPending())
-            answer = QOrvandoMessageBox::execFreeCmdModeAdvisor(3, QString(), QString());
+            answer = QOrvandoMessageBox::execFreeCmdModeAdvisor(QOrvandoMessageBox::eFreeCmdOkPending,
+                                                                QString(), QString());
         else if (isOkEnabled())
-            answer = QOrvandoMessageBox::execFreeCmdModeAdvisor(5, QString(), QString());
+            answer = QOrvandoMessageBox::execFreeCmdModeAdvisor(QOrvandoMessageBox::eFreeCmdOkEnabled,
+                                                                QString(), QString());
     } else if (isApplyEnabled() || isOkEnabled()) {
         QOrvandoMessageBox box(exitWarningText());
         answer = box.execWarning();
