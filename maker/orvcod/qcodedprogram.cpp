@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QtEndian>
 
-#include <array>
+#include <zlib.h>
 
 namespace {
 
@@ -79,20 +79,7 @@ private:
 
 quint32 QCodedProgram::crc32(const char *data, qsizetype size)
 {
-    static const std::array<quint32, 256> table = [] {
-        std::array<quint32, 256> t{};
-        for (quint32 i = 0; i < 256; ++i) {
-            quint32 c = i;
-            for (int k = 0; k < 8; ++k)
-                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[i] = c;
-        }
-        return t;
-    }();
-    quint32 crc = 0xFFFFFFFFu;
-    for (qsizetype i = 0; i < size; ++i)
-        crc = table[(crc ^ uchar(data[i])) & 0xFF] ^ (crc >> 8);
-    return crc ^ 0xFFFFFFFFu;
+    return quint32(::crc32_z(::crc32_z(0, Z_NULL, 0), reinterpret_cast<const Bytef *>(data), z_size_t(size)));
 }
 
 QVector<QCodedRun> QCodedProgram::encodeRuns(const quint16 *cells, int needles)

@@ -39,6 +39,8 @@
 // The reader checks every count and length against the bytes left before it
 // reads, and the checksum before anything else; it never trusts a field.
 
+#include "qorvandofilewriter.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QVector>
@@ -125,8 +127,11 @@ public:
     bool fromBytes(const QByteArray &bytes, QString *error);
 
     // Atomic: the file is replaced only once it is completely written;
-    // false with the reason, naming the file. Linked from OrvCodFile.
-    bool save(const QString &path, QString *error) const;
+    // false with the reason, naming the file. A working copy (a program
+    // staged for the shell program, which reads it at once) is not synced to
+    // the disk. Linked from OrvCodFile.
+    bool save(const QString &path, QString *error,
+              QOrvandoFileWriter::Sync sync = QOrvandoFileWriter::Durable) const;
     bool load(const QString &path, QString *error);
 
     static quint32 crc32(const char *data, qsizetype size);
