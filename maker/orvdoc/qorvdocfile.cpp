@@ -37,10 +37,10 @@
 //   28+H     B     body: the record of the kind; when compressed, a zlib stream
 //                  preceded by U as a big-endian u32 (qCompress layout). The
 //                  writer deflates the body in 1 MB pieces on several threads,
-//                  each piece ended by a sync flush (the last by the final
-//                  block), behind one zlib header and one Adler-32 of the
-//                  whole body: a single zlib stream all the same, read by any
-//                  inflate, as a stream deflated in one go is.
+//                  each piece ended on a byte boundary by a full flush (the
+//                  last by the final block), behind one zlib header and one
+//                  Adler-32 of the whole body: a single zlib stream all the
+//                  same, read by any inflate, as a stream deflated in one go is.
 //   28+H+B   u32   CRC-32 of bytes 0 .. 28+H+B-1
 //   The file ends there. The tag must equal the tag of the header's machine
 //   name; a file opened for a machine must carry that machine's name.
