@@ -105,7 +105,8 @@ int MuvoraShell::codify(const MuvoraBlock::Request &request, const Answer &answe
     const QString stagePath = QDir::cleanPath(codeFolder) + QLatin1Char('/') + stage + QCodedProgram::stagingExt();
     QCodedProgram program;
     QString error;
-    if (!program.load(stagePath, &error)) {
+    // Checked whole; only the commands are kept (the device drawing's).
+    if (!program.load(stagePath, &error, QCodedProgram::KeepCommands)) {
         answer(QStringLiteral("Errore: %1").arg(error));
         return MuvoraBlock::StatusBadProject;
     }

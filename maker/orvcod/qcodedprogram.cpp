@@ -165,7 +165,7 @@ QByteArray QCodedProgram::toBytes() const
     return out;
 }
 
-bool QCodedProgram::fromBytes(const QByteArray &bytes, QString *error)
+bool QCodedProgram::fromBytes(const QByteArray &bytes, QString *error, Keep keep)
 {
     auto fail = [error](const QString &why, qsizetype where) {
         if (error)
@@ -225,18 +225,24 @@ bool QCodedProgram::fromBytes(const QByteArray &bytes, QString *error)
         quint32 index = 0;
         if (!r.u32(&index) || index != li)
             return fail(tr("linea %1 fuori sequenza").arg(li), at());
-        line.planes.resize(planeCount);
+        if (keep == KeepAll)
+            line.planes.resize(planeCount);
         for (int pi = 0; pi < planeCount; ++pi) {
             quint32 runs = 0;
             if (!r.u32(&runs) || runs < 1 || runs > needles || r.left() / 6 < qsizetype(runs))
                 return fail(tr("linea %1: numero di tratti non valido").arg(li), at());
-            QVector<QCodedRun> &list = line.planes[pi];
-            list.resize(int(runs));
+            QCodedRun *list = nullptr;
+            if (keep == KeepAll) {
+                line.planes[pi].resize(int(runs));
+                list = line.planes[pi].data();
+            }
             quint64 total = 0;
             for (quint32 k = 0; k < runs; ++k) {
-                QCodedRun &run = list[int(k)];
+                QCodedRun run;
                 r.u32(&run.length);
                 r.u16(&run.value);
+                if (list)
+                    list[k] = run;
                 total += run.length;
                 if (run.length == 0 || total > needles)
                     return fail(tr("linea %1: tratti oltre il numero di aghi").arg(li), at());
@@ -266,7 +272,7 @@ bool QCodedProgram::fromBytes(const QByteArray &bytes, QString *error)
     return true;
 }
 
-bool QCodedProgram::load(const QString &path, QString *error)
+bool QCodedProgram::load(const QString &path, QString *error, Keep keep)
 {
     QFileInfo info(path);
     // Only a regular file of a sane size: a pipe would block, a giant file
@@ -282,7 +288,7 @@ bool QCodedProgram::load(const QString &path, QString *error)
             *error = tr("Impossibile leggere %1: %2").arg(path, file.errorString());
         return false;
     }
-    return fromBytes(file.readAll(), error);
+    return fromBytes(file.readAll(), error, keep);
 }
 
 bool QCodedProgram::isPlainFileName(const QString &name)
