@@ -1,5 +1,7 @@
 // The program as a process: one instance at a time, also after a crash, the
-// exit codes of the start dialog's exit and of a too old environment.
+// exit codes of the start dialog's exit and of a too old environment. The
+// program's second instance ends with 0; in test mode it fails loudly, so a
+// test that builds a second window cannot end as a pass.
 
 #include "apptestsupport.h"
 
@@ -18,7 +20,7 @@ private slots:
     void initTestCase();
     void cleanup();
 
-    void secondInstanceEndsWithZero();
+    void secondInstanceInTestModeFails();
     void startsAfterKilledInstance();
     void exitFromStartDialog();
     void tooOldEnvironmentEndsWithOne();
@@ -92,7 +94,7 @@ void TstAppInstance::stop(QProcess &p)
     }
 }
 
-void TstAppInstance::secondInstanceEndsWithZero()
+void TstAppInstance::secondInstanceInTestModeFails()
 {
     QProcess first;
     start(first);
@@ -102,8 +104,11 @@ void TstAppInstance::secondInstanceEndsWithZero()
     start(second);
     QVERIFY(second.waitForFinished(30000));
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(second.exitCode(), 0);
+    QVERIFY(second.exitCode() != 0);
     QVERIFY(!second.readAllStandardOutput().contains("READY"));
+    const QByteArray err = second.readAllStandardError();
+    QVERIFY2(err.contains("single-instance lock") && err.contains(QByteArray::number(first.processId())),
+             err.constData());
 
     QCOMPARE(first.state(), QProcess::Running);
     stop(first);
