@@ -2,9 +2,9 @@
 // calling program started again with "NOINTRO" as one argument, and a close
 // refused with a message while the shell program still works.
 
-#include <QtTest>
+#include "support/demomachine.h"
 
-#include "apptestsupport.h"
+#include <QtTest>
 
 #include "app/qimuvoshell.h"
 #include "app/qorvandomainwindow.h"
@@ -34,10 +34,10 @@ private:
 
 void TestAppClose::initTestCase()
 {
-    apptest::isolate();
+    testsupport::isolate();
     QVERIFY(m_dir.isValid());
     m_machine = m_dir.filePath(QStringLiteral("machine"));
-    QVERIFY(apptest::makeMachineFolder(m_machine));
+    QVERIFY(testsupport::makeMachineFolder(m_machine));
     QOrvandoRegistry().setMachinePath(m_machine);
     QOrvandoMessageBox::setTestHook([this](const QOrvandoAdvisorRequest &r) {
         m_infos.append(r.message);
@@ -70,16 +70,16 @@ void TestAppClose::closeEmptiesCodeFoldersAndRelaunches()
     }
     const QString cod = m_machine + QStringLiteral("/Code/Cod");
     const QString dis = m_machine + QStringLiteral("/Code/Dis");
-    QVERIFY(apptest::writeFile(cod + QStringLiteral("/a.cod")));
-    QVERIFY(apptest::writeFile(dis + QStringLiteral("/b.ddv")));
-    QVERIFY(apptest::writeFile(cod + QStringLiteral("/keep/c.cod")));
+    QVERIFY(testsupport::writeFile(cod + QStringLiteral("/a.cod")));
+    QVERIFY(testsupport::writeFile(dis + QStringLiteral("/b.ddv")));
+    QVERIFY(testsupport::writeFile(cod + QStringLiteral("/keep/c.cod")));
 
     QOrvandoMainWindow w(&m_scene);
     QVERIFY(w.init(QStringList{QStringLiteral("-a"), program}));
     w.postInit();
     // The start-up empties them too: put them back for the close.
-    QVERIFY(apptest::writeFile(cod + QStringLiteral("/a.cod")));
-    QVERIFY(apptest::writeFile(dis + QStringLiteral("/b.ddv")));
+    QVERIFY(testsupport::writeFile(cod + QStringLiteral("/a.cod")));
+    QVERIFY(testsupport::writeFile(dis + QStringLiteral("/b.ddv")));
     w.show();
     QVERIFY(w.close());
     QVERIFY(!QFileInfo::exists(cod + QStringLiteral("/a.cod")));

@@ -3,7 +3,7 @@
 // program's second instance ends with 0; in test mode it fails loudly, so a
 // test that builds a second window cannot end as a pass.
 
-#include "apptestsupport.h"
+#include "support/demomachine.h"
 
 #include "qorvandomainwindow.h"
 #include "qorvandoregistry.h"
@@ -11,6 +11,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QDir>
+#include <QFile>
 
 class TstAppInstance : public QObject
 {
@@ -36,9 +38,9 @@ private:
 
 void TstAppInstance::initTestCase()
 {
-    apptest::isolate();
+    testsupport::isolate();
     QVERIFY(QFileInfo(QStringLiteral(ORVANDO_STARTER)).isExecutable());
-    QVERIFY(apptest::makeMachineFolder(m_machine.path()));
+    QVERIFY(testsupport::makeMachineFolder(m_machine.path()));
     QOrvandoRegistry reg;
     reg.setMachinePath(m_machine.path());
     reg.setMachineName(QStringLiteral("RX4-LIN7"));

@@ -3,7 +3,7 @@
 // second process; drags the target must refuse, with one message each and no
 // change to the drawing.
 
-#include "../projectwindow/pwtestsupport.h"
+#include "support/demomachine.h"
 
 #include "drawingview/qdragdropdata.h"
 #include "drawingview/qprojectview.h"
@@ -16,6 +16,7 @@
 #include "qprojectdoc.h"
 #include "qprojectimage.h"
 #include "tools.h"
+#include "projectwindow/qprojectchildwindow.h"
 
 #include <QDrag>
 #include <QDragEnterEvent>
@@ -31,6 +32,7 @@
 #include <QSet>
 #include <QTest>
 #include <QtEndian>
+#include <QApplication>
 
 namespace {
 constexpr int kZoom = 4;
@@ -121,14 +123,14 @@ private:
 void TstDragDrop::initTestCase()
 {
     QString error;
-    QVERIFY2(pwtest::setUpDemoMachine(&error), qPrintable(error));
+    QVERIFY2(testsupport::setUpDemoMachine(&error), qPrintable(error));
 }
 
 QProjectChildWindow *TstDragDrop::newWindow()
 {
     QProjectChildWindow *w = m_pMain->createMdiChild(&m_scene);
     QString error;
-    if (!pwtest::openDemoProject(w, 64, &error)) {
+    if (!testsupport::openDemoProject(w, 64, &error)) {
         qWarning("%s", qPrintable(error));
         return nullptr;
     }

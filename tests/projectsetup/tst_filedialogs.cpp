@@ -2,7 +2,7 @@
 // As, image export, accessory set-up, memo, report) and how a caller that
 // must not block gets their answers.
 
-#include "setuptestsupport.h"
+#include "support/demomachine.h"
 
 #include "app/qorvandoprompt.h"
 
@@ -17,6 +17,7 @@
 #include "qorvandomessagebox.h"
 #include "qprojectdoc.h"
 #include "qprojectsetup.h"
+#include "qorvandomachine.h"
 
 #include <QFile>
 #include <QMenu>
@@ -49,7 +50,7 @@ private:
 void TestFileDialogs::initTestCase()
 {
     QString error;
-    QVERIFY2(setuptest::setUpDemoMachine(&error), qPrintable(error));
+    QVERIFY2(testsupport::setUpDemoMachine(&error), qPrintable(error));
     QVERIFY2(m_machine.loadMachine(), qPrintable(m_machine.lastError()));
 }
 
@@ -147,7 +148,7 @@ void TestFileDialogs::exportHandsBackTypeAndFolder()
 
 void TestFileDialogs::browserListsOnlyUsableProjects()
 {
-    const QString root = setuptest::machineDir().path() + QStringLiteral("/browse");
+    const QString root = testsupport::machineDir().path() + QStringLiteral("/browse");
     const QString good = root + QStringLiteral("/LIN7-8-4/28-GG/13-DIAM/Good.orv");
     const QString foreign = root + QStringLiteral("/Foreign.orv");
     const QString damaged = root + QStringLiteral("/Damaged.orv");
@@ -157,7 +158,7 @@ void TestFileDialogs::browserListsOnlyUsableProjects()
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("not a project at all");
     f.close();
-    QVERIFY(setuptest::machineDir().isValid());
+    QVERIFY(testsupport::machineDir().isValid());
     QFile other(root + QStringLiteral("/notes.txt"));
     QVERIFY(other.open(QIODevice::WriteOnly));
     other.close();

@@ -3,7 +3,7 @@
 // the project through "Setup accessori", the read-only properties and the
 // OK rule of a new size.
 
-#include "setuptestsupport.h"
+#include "support/demomachine.h"
 
 #include "projectsetup/qdlgnewproject.h"
 #include "projectwindow/qprojectchildwindow.h"
@@ -12,6 +12,8 @@
 #include "qorvandodoc.h"
 #include "qorvandomessagebox.h"
 #include "qprojectdoc.h"
+#include "qorvandomachine.h"
+#include "qorvandoregistry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -58,7 +60,7 @@ private:
 void TestNewProjectDialog::initTestCase()
 {
     QString error;
-    QVERIFY2(setuptest::setUpDemoMachine(&error), qPrintable(error));
+    QVERIFY2(testsupport::setUpDemoMachine(&error), qPrintable(error));
 }
 
 void TestNewProjectDialog::init()
@@ -94,7 +96,7 @@ bool TestNewProjectDialog::makeProject(QProjectChildWindow *window, int gauge, i
     machine->m_nGauge = gauge;
     machine->m_nDiameter = diameter;
     machine->m_nNeedles = needles;
-    if (!window->orvandoDoc()->createProjectDoc(setuptest::projectsPath() + QStringLiteral("/Own.orv"), 16, machine))
+    if (!window->orvandoDoc()->createProjectDoc(testsupport::projectsPath() + QStringLiteral("/Own.orv"), 16, machine))
         return false;
     QMachineInfo *info = window->projectDoc()->refMachineInfo();
     info->setNameCfg(QStringLiteral("LIN7-8-4"));
@@ -108,7 +110,7 @@ bool TestNewProjectDialog::makeProject(QProjectChildWindow *window, int gauge, i
 void TestNewProjectDialog::newProjectProposals()
 {
     // Progetto1 exists in the projects folder: the next name is proposed.
-    const QString taken = setuptest::projectsPath() + QStringLiteral("/Progetto1.orv");
+    const QString taken = testsupport::projectsPath() + QStringLiteral("/Progetto1.orv");
     QFile f(taken);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.close();

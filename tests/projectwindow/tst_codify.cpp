@@ -3,9 +3,9 @@
 // stands for the system's); the coded program read back and checked against
 // the project's cells and commands; failures that must copy nothing.
 
-#include <QtTest>
+#include "support/demomachine.h"
 
-#include "pwtestsupport.h"
+#include <QtTest>
 
 #include "app/qimuvoshell.h"
 #include "app/qorvandomainwindow.h"
@@ -15,6 +15,9 @@
 #include "qorvandocod.h"
 #include "qorvandocom.h"
 #include "qorvandomdiarea.h"
+#include "projectwindow/qprojectchildwindow.h"
+#include "qorvandomessagebox.h"
+#include "qprojectdoc.h"
 
 #include <QGraphicsScene>
 
@@ -39,7 +42,7 @@ private slots:
     void answerLines();
 
 private:
-    QString machine() const { return pwtest::machineDir().path(); }
+    QString machine() const { return testsupport::machinePath(); }
     QString codeCod() const { return machine() + QStringLiteral("/Code/Cod/"); }
     QString shellPath() const
     {
@@ -60,7 +63,7 @@ private:
 void TestCodify::initTestCase()
 {
     QString error;
-    QVERIFY2(pwtest::setUpDemoMachine(&error), qPrintable(error));
+    QVERIFY2(testsupport::setUpDemoMachine(&error), qPrintable(error));
     const QString shell = qEnvironmentVariable("ORVANDO_TEST_BIN") + QLatin1Char('/') + QOrvandoCom::muvoraShellProcess();
     QFile::remove(shellPath());
     QVERIFY2(QFile::copy(shell, shellPath()), qPrintable(shell));
