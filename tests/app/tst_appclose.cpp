@@ -3,6 +3,7 @@
 // refused with a message while the shell program still works.
 
 #include "support/demomachine.h"
+#include "support/eventloop.h"
 
 #include <QtTest>
 
@@ -15,7 +16,7 @@
 
 #include <csignal>
 
-class TestAppClose : public QObject
+class TstAppClose : public QObject
 {
     Q_OBJECT
 
@@ -32,7 +33,7 @@ private:
     QStringList m_infos;
 };
 
-void TestAppClose::initTestCase()
+void TstAppClose::initTestCase()
 {
     testsupport::isolate();
     QVERIFY(m_dir.isValid());
@@ -45,14 +46,14 @@ void TestAppClose::initTestCase()
     });
 }
 
-void TestAppClose::closeEmptiesCodeFoldersAndRelaunches_data()
+void TstAppClose::closeEmptiesCodeFoldersAndRelaunches_data()
 {
     QTest::addColumn<bool>("programThere");
     QTest::newRow("calling program in a folder with a blank") << true;
     QTest::newRow("calling program missing") << false;
 }
 
-void TestAppClose::closeEmptiesCodeFoldersAndRelaunches()
+void TstAppClose::closeEmptiesCodeFoldersAndRelaunches()
 {
     QFETCH(bool, programThere);
     const QString folder = m_dir.filePath(QStringLiteral("calling program"));
@@ -87,7 +88,8 @@ void TestAppClose::closeEmptiesCodeFoldersAndRelaunches()
     QVERIFY(QFileInfo::exists(cod + QStringLiteral("/keep/c.cod"))); // sub-folders stay
 
     if (!programThere) {
-        QTest::qWait(200);
+        // Whatever the close started or queued has had its turn.
+        testsupport::settle();
         QVERIFY(!QFileInfo::exists(out));
         return;
     }
@@ -98,7 +100,7 @@ void TestAppClose::closeEmptiesCodeFoldersAndRelaunches()
     QCOMPARE(QString::fromUtf8(f.readAll()).trimmed(), QStringLiteral("1 NOINTRO ") + folder);
 }
 
-void TestAppClose::closeRefusedWhileTheShellWorks()
+void TstAppClose::closeRefusedWhileTheShellWorks()
 {
     const QString shellFolder = m_machine + QStringLiteral("/App/MuvoraShell");
     QVERIFY(QDir().mkpath(shellFolder));
@@ -127,5 +129,5 @@ void TestAppClose::closeRefusedWhileTheShellWorks()
     QVERIFY(w.close());
 }
 
-QTEST_MAIN(TestAppClose)
+QTEST_MAIN(TstAppClose)
 #include "tst_appclose.moc"

@@ -59,7 +59,7 @@ private:
 
 } // namespace
 
-class TestShellLink : public QObject
+class TstShellLink : public QObject
 {
     Q_OBJECT
 
@@ -92,7 +92,7 @@ private:
     QIMuvoShell *m_link = nullptr;
 };
 
-void TestShellLink::initTestCase()
+void TstShellLink::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     m_machine = m_dir.filePath(QStringLiteral("machine"));
@@ -104,7 +104,7 @@ void TestShellLink::initTestCase()
              qPrintable(shell));
 }
 
-void TestShellLink::init()
+void TstShellLink::init()
 {
     m_link = new QIMuvoShell();
     QVERIFY(m_link->init());
@@ -112,7 +112,7 @@ void TestShellLink::init()
     m_link->setShellFolder(m_shellFolder);
 }
 
-void TestShellLink::cleanup()
+void TstShellLink::cleanup()
 {
     if (m_link && m_link->isBusy())
         m_link->waitForFinished(10000);
@@ -120,7 +120,7 @@ void TestShellLink::cleanup()
     m_link = nullptr;
 }
 
-void TestShellLink::codifyRequest(const QString &stage, qint32 env, qint32 revision, int opCode)
+void TstShellLink::codifyRequest(const QString &stage, qint32 env, qint32 revision, int opCode)
 {
     m_link->clearMemory();
     m_link->setRequestTexts(code(), QString(), QStringLiteral("Cod/"), QStringLiteral("Dis/"), QString(),
@@ -130,7 +130,7 @@ void TestShellLink::codifyRequest(const QString &stage, qint32 env, qint32 revis
     m_link->setRequestHeader(opCode, 0, env, revision);
 }
 
-int TestShellLink::runToEnd(QStringList *answers)
+int TstShellLink::runToEnd(QStringList *answers)
 {
     if (!m_link->waitForFinished(20000))
         return -1;
@@ -146,7 +146,7 @@ int TestShellLink::runToEnd(QStringList *answers)
     }
 }
 
-void TestShellLink::codificationWritesTheProgram()
+void TstShellLink::codificationWritesTheProgram()
 {
     QString error;
     QVERIFY(stagedProgram(3).save(code() + QStringLiteral("Prova.cwk"), &error));
@@ -182,7 +182,7 @@ void TestShellLink::codificationWritesTheProgram()
     QVERIFY(answers.value(0).startsWith(QLatin1String("Inizio Codifica")));
 }
 
-void TestShellLink::finalStatuses_data()
+void TstShellLink::finalStatuses_data()
 {
     QTest::addColumn<int>("opCode");
     QTest::addColumn<QString>("stage");   // codification: the staged name asked for
@@ -203,7 +203,7 @@ void TestShellLink::finalStatuses_data()
                                                        << "non valido";
 }
 
-void TestShellLink::finalStatuses()
+void TstShellLink::finalStatuses()
 {
     QFETCH(int, opCode);
     QFETCH(QString, stage);
@@ -229,7 +229,7 @@ void TestShellLink::finalStatuses()
     QFile::remove(code() + QStringLiteral("Prova.cwk"));
 }
 
-void TestShellLink::sendReceiveAndDeviceDrawing()
+void TstShellLink::sendReceiveAndDeviceDrawing()
 {
     const QString side = m_machine + QStringLiteral("/Macchina");
     QStringList answers;
@@ -269,14 +269,14 @@ void TestShellLink::sendReceiveAndDeviceDrawing()
     QCOMPARE(MuvoraBlock::readWord(peer.block(), MuvoraBlock::kOpParam), 0); // cleared, not written
 }
 
-void TestShellLink::sideFileThatCannotBeWrittenFails_data()
+void TstShellLink::sideFileThatCannotBeWrittenFails_data()
 {
     QTest::addColumn<QString>("operation");
     QTest::newRow("device drawing of a codification") << "codify";
     QTest::newRow("log of a received program") << "receive";
 }
 
-void TestShellLink::sideFileThatCannotBeWrittenFails()
+void TstShellLink::sideFileThatCannotBeWrittenFails()
 {
     // The file's name is taken by a folder with something in it: the write
     // fails for root too. The failure is the final status, and the answer
@@ -317,7 +317,7 @@ void TestShellLink::sideFileThatCannotBeWrittenFails()
     }
 }
 
-void TestShellLink::missingProgramStartsNothing()
+void TstShellLink::missingProgramStartsNothing()
 {
     m_link->setShellFolder(m_dir.filePath(QStringLiteral("nowhere")));
     codifyRequest(QStringLiteral("Prova"), kEnv, 3);
@@ -327,7 +327,7 @@ void TestShellLink::missingProgramStartsNothing()
     QCOMPARE(m_link->readAnswer(line), 0);
 }
 
-void TestShellLink::longTextIsCutAtItsSlot()
+void TstShellLink::longTextIsCutAtItsSlot()
 {
     m_link->setShellFolder(m_dir.filePath(QStringLiteral("nowhere")));
     const QString longText(3000, QLatin1Char('a'));
@@ -342,7 +342,7 @@ void TestShellLink::longTextIsCutAtItsSlot()
     QCOMPARE(text, QStringLiteral("next")); // the neighbour slot untouched
 }
 
-void TestShellLink::secondRequestRefusedAndKilledShellFails()
+void TstShellLink::secondRequestRefusedAndKilledShellFails()
 {
     // A shell program that never answers.
     const QString folder = m_dir.filePath(QStringLiteral("hanging"));
@@ -376,7 +376,7 @@ void TestShellLink::secondRequestRefusedAndKilledShellFails()
     QVERIFY(!m_link->isBusy());
 }
 
-void TestShellLink::impossibleAnswersAreAFailure_data()
+void TstShellLink::impossibleAnswersAreAFailure_data()
 {
     QTest::addColumn<int>("count");
     QTest::addColumn<bool>("terminated");
@@ -385,7 +385,7 @@ void TestShellLink::impossibleAnswersAreAFailure_data()
     QTest::newRow("text without its end") << 1 << false;
 }
 
-void TestShellLink::impossibleAnswersAreAFailure()
+void TstShellLink::impossibleAnswersAreAFailure()
 {
     QFETCH(int, count);
     QFETCH(bool, terminated);
@@ -401,7 +401,7 @@ void TestShellLink::impossibleAnswersAreAFailure()
     QCOMPARE(line, QStringLiteral("unchanged"));
 }
 
-void TestShellLink::staleBlockDoesNotStopTheNextRequest_data()
+void TstShellLink::staleBlockDoesNotStopTheNextRequest_data()
 {
     QTest::addColumn<bool>("keyFileGone");
     QTest::newRow("key file kept") << false;
@@ -410,7 +410,7 @@ void TestShellLink::staleBlockDoesNotStopTheNextRequest_data()
     QTest::newRow("key file gone") << true;
 }
 
-void TestShellLink::staleBlockDoesNotStopTheNextRequest()
+void TstShellLink::staleBlockDoesNotStopTheNextRequest()
 {
     QFETCH(bool, keyFileGone);
     delete m_link;
@@ -439,5 +439,5 @@ void TestShellLink::staleBlockDoesNotStopTheNextRequest()
     QCOMPARE(runToEnd(&answers), 1);
 }
 
-QTEST_GUILESS_MAIN(TestShellLink)
+QTEST_GUILESS_MAIN(TstShellLink)
 #include "tst_shelllink.moc"

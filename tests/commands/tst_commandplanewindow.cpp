@@ -282,11 +282,14 @@ void TstCommandPlaneWindow::moveColumnsWithTheMover()
     // The grid paints the device of its new place.
     QCOMPARE(w->commandView()->itemDelegate(), w->commandView()->delegate());
 
-    // A column whose device may not move is skipped.
+    // A column whose device may not move is skipped: the device swaps
+    // places with the next movable one, the fixed one between stays.
     twoRight->m_bMovable = false;
+    QMacDeviceInfo *threeRight = catalogue->refDeviceInfo(speed + 3);
+    QVERIFY(threeRight && threeRight != speedDevice);
     QTest::mouseClick(mover->moveRightButton(), Qt::LeftButton);
     QCOMPARE(catalogue->refDeviceInfo(speed + 3), speedDevice);
-    QCOMPARE(catalogue->refDeviceInfo(speed + 1), catalogue->refDeviceInfo(speed + 1)); // untouched place
+    QCOMPARE(catalogue->refDeviceInfo(speed + 1), threeRight);
     QCOMPARE(catalogue->refDeviceInfo(speed + 2), twoRight);
     QCOMPARE(work->highlightColumn, speed + 3);
     twoRight->m_bMovable = true;

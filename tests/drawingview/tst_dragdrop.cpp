@@ -4,6 +4,7 @@
 // change to the drawing.
 
 #include "support/demomachine.h"
+#include "support/eventloop.h"
 
 #include "drawingview/qdragdropdata.h"
 #include "drawingview/qprojectview.h"
@@ -486,7 +487,8 @@ void TstDragDrop::refusedDrag()
     QVERIFY(!m_pB->isModified());
     // One message for the whole drag.
     QTRY_COMPARE(m_messages.size(), 1);
-    QTest::qWait(50);
+    // Every message the drag queued has been shown by now.
+    testsupport::settle();
     QCOMPARE(m_messages.size(), 1);
     QVERIFY2(m_messages.first().contains(message), qPrintable(m_messages.first()));
 }

@@ -23,7 +23,7 @@
 #include <QMenu>
 #include <QtTest>
 
-class TestFileDialogs : public QObject
+class TstFileDialogs : public QObject
 {
     Q_OBJECT
 
@@ -47,14 +47,14 @@ private:
     QOrvandoMachine m_machine;
 };
 
-void TestFileDialogs::initTestCase()
+void TstFileDialogs::initTestCase()
 {
     QString error;
     QVERIFY2(testsupport::setUpDemoMachine(&error), qPrintable(error));
     QVERIFY2(m_machine.loadMachine(), qPrintable(m_machine.lastError()));
 }
 
-void TestFileDialogs::cleanup()
+void TstFileDialogs::cleanup()
 {
     QOrvandoMessageBox::setTestHook(nullptr);
     QOrvandoPrompt::setTestHook(nullptr);
@@ -66,7 +66,7 @@ void TestFileDialogs::cleanup()
     QDlgReport::setTestHook(nullptr);
 }
 
-bool TestFileDialogs::writeProject(const QString &path, const QString &machineName)
+bool TstFileDialogs::writeProject(const QString &path, const QString &machineName)
 {
     QMachineInfo info = m_machine.machineInfo();
     info.m_strMachineName = machineName;
@@ -81,7 +81,7 @@ bool TestFileDialogs::writeProject(const QString &path, const QString &machineNa
     return QOrvandoDoc::saveProjectFile(path, doc);
 }
 
-void TestFileDialogs::nothingBlocksWithoutAHook()
+void TstFileDialogs::nothingBlocksWithoutAHook()
 {
     // Test mode and no hook: every dialog is cancelled at once.
     QDlgSaveAs saveAs(QString(), QStringLiteral("x"));
@@ -101,7 +101,7 @@ void TestFileDialogs::nothingBlocksWithoutAHook()
     QCOMPARE(asked, QStringList{QStringLiteral("QDlgSaveAs")});
 }
 
-void TestFileDialogs::saveAsGivesTheTypedName()
+void TstFileDialogs::saveAsGivesTheTypedName()
 {
     QDlgSaveAs::setTestHook([](QDlgSaveAs &d) {
         d.setNewName(QStringLiteral("  Maglia2  "));
@@ -113,7 +113,7 @@ void TestFileDialogs::saveAsGivesTheTypedName()
     QCOMPARE(dialog.folder(), QStringLiteral("/m/Projects"));
 }
 
-void TestFileDialogs::exportHandsBackTypeAndFolder()
+void TstFileDialogs::exportHandsBackTypeAndFolder()
 {
     QDlgExport::setTestHook([](QDlgExport &d) {
         d.setType(QDlgExport::eTypeJpg);
@@ -146,7 +146,7 @@ void TestFileDialogs::exportHandsBackTypeAndFolder()
     QCOMPARE(type, int(QDlgExport::eTypeJpg));
 }
 
-void TestFileDialogs::browserListsOnlyUsableProjects()
+void TstFileDialogs::browserListsOnlyUsableProjects()
 {
     const QString root = testsupport::machineDir().path() + QStringLiteral("/browse");
     const QString good = root + QStringLiteral("/LIN7-8-4/28-GG/13-DIAM/Good.orv");
@@ -182,7 +182,7 @@ void TestFileDialogs::browserListsOnlyUsableProjects()
     QCOMPARE(second.selectedProj(), good);
 }
 
-void TestFileDialogs::setupAccResult_data()
+void TstFileDialogs::setupAccResult_data()
 {
     QTest::addColumn<bool>("newSetup");
     QTest::addColumn<bool>("editable");
@@ -194,7 +194,7 @@ void TestFileDialogs::setupAccResult_data()
     QTest::newRow("read-only") << false << false << true << 0;
 }
 
-void TestFileDialogs::setupAccResult()
+void TstFileDialogs::setupAccResult()
 {
     QFETCH(bool, newSetup);
     QFETCH(bool, editable);
@@ -217,7 +217,7 @@ void TestFileDialogs::setupAccResult()
     QCOMPARE(after, (change && editable) ? !before : before);
 }
 
-void TestFileDialogs::memoWritesOnAccept()
+void TstFileDialogs::memoWritesOnAccept()
 {
     QOrvandoDoc doc(&m_machine);
     doc.refProjectDoc()->refDocInfo()->setMemo(QStringLiteral("old"));
@@ -244,7 +244,7 @@ void TestFileDialogs::memoWritesOnAccept()
     QCOMPARE(doc.refProjectDoc()->refDocInfo()->getMemo(), QStringLiteral("new"));
 }
 
-void TestFileDialogs::reportTitleFollowsTheNameRules_data()
+void TstFileDialogs::reportTitleFollowsTheNameRules_data()
 {
     QTest::addColumn<QString>("title");
     QTest::addColumn<int>("expected");
@@ -257,7 +257,7 @@ void TestFileDialogs::reportTitleFollowsTheNameRules_data()
     QTest::newRow("outside Latin-1") << QStringLiteral("\u4e2d") << 0 << "Report" << 1;
 }
 
-void TestFileDialogs::reportTitleFollowsTheNameRules()
+void TstFileDialogs::reportTitleFollowsTheNameRules()
 {
     QFETCH(QString, title);
     QFETCH(int, expected);
@@ -282,7 +282,7 @@ void TestFileDialogs::reportTitleFollowsTheNameRules()
     QCOMPARE(shown, advisors);
 }
 
-void TestFileDialogs::promptsAnsweredByTheHook()
+void TstFileDialogs::promptsAnsweredByTheHook()
 {
     // Test mode without a hook: choosers are cancelled, questions take
     // their default, menus are dismissed.
@@ -320,5 +320,5 @@ void TestFileDialogs::promptsAnsweredByTheHook()
     QCOMPARE(seen.last().choices, QStringList{QStringLiteral("one")});
 }
 
-QTEST_MAIN(TestFileDialogs)
+QTEST_MAIN(TstFileDialogs)
 #include "tst_filedialogs.moc"

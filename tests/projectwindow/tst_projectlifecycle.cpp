@@ -5,6 +5,7 @@
 // plane image.
 
 #include "support/demomachine.h"
+#include "support/readonlyfolder.h"
 
 #include "app/qorvandoprompt.h"
 #include "commands/qprojectfreemodemanager.h"
@@ -44,39 +45,6 @@ struct Step
 {
     bool modified;
     int kinds;
-};
-
-// A folder nobody may write into, also for root (immutable attribute).
-class ReadOnlyFolder
-{
-public:
-    explicit ReadOnlyFolder(const QString &folder)
-        : m_folder(folder)
-    {
-#ifdef Q_OS_UNIX
-        if (::geteuid() != 0) {
-            m_ok = QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-            m_chmod = true;
-            return;
-        }
-#endif
-        m_ok = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), folder}) == 0;
-    }
-    ~ReadOnlyFolder()
-    {
-        if (!m_ok)
-            return;
-        if (m_chmod)
-            QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        else
-            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), m_folder});
-    }
-    bool ok() const { return m_ok; }
-
-private:
-    QString m_folder;
-    bool m_ok = false;
-    bool m_chmod = false;
 };
 
 } // namespace
@@ -450,9 +418,8 @@ void TstProjectLifeCycle::failedWriteKeepsTheOldFile()
 
     w->setModified(true, QProjectChildWindow::eModPlane);
     {
-        ReadOnlyFolder guard(QFileInfo(path).absolutePath());
-        if (!guard.ok())
-            QSKIP("cannot make a folder read-only here");
+        testsupport::ReadOnlyFolder guard(QFileInfo(path).absolutePath());
+        QVERIFY2(guard.ok(), qPrintable(guard.error()));
         QVERIFY(!w->save());
     }
     QVERIFY(f.open(QIODevice::ReadOnly));
@@ -519,9 +486,8 @@ void TstProjectLifeCycle::undoHistoryFollowsTheWrite()
     // A write that fails keeps the drawing's history: the user can still
     // take the line back.
     {
-        ReadOnlyFolder guard(QFileInfo(path).absolutePath());
-        if (!guard.ok())
-            QSKIP("cannot make a folder read-only here");
+        testsupport::ReadOnlyFolder guard(QFileInfo(path).absolutePath());
+        QVERIFY2(guard.ok(), qPrintable(guard.error()));
         QVERIFY(!w->save());
     }
     QVERIFY(w->isModified());

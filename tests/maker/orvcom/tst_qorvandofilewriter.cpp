@@ -9,7 +9,7 @@
 #include <unistd.h>
 #endif
 
-class TestFileWriter : public QObject
+class TstFileWriter : public QObject
 {
     Q_OBJECT
 
@@ -31,7 +31,7 @@ QByteArray readAll(const QString &path)
 }
 } // namespace
 
-void TestFileWriter::writesTheWholeFile()
+void TstFileWriter::writesTheWholeFile()
 {
     const QString path = m_dir.filePath(QStringLiteral("intero.bin"));
     QCOMPARE(QOrvandoFileWriter::write(path, QByteArray("prima")), QString());
@@ -40,7 +40,7 @@ void TestFileWriter::writesTheWholeFile()
     QCOMPARE(readAll(path), QByteArray("dopo, più lunga"));
 }
 
-void TestFileWriter::failuresLeaveTheOldFileAndSayWhy_data()
+void TstFileWriter::failuresLeaveTheOldFileAndSayWhy_data()
 {
     QTest::addColumn<QString>("failure");
     QTest::newRow("content cannot be made") << "fill";
@@ -50,7 +50,7 @@ void TestFileWriter::failuresLeaveTheOldFileAndSayWhy_data()
     QTest::newRow("disk full") << "full";
 }
 
-void TestFileWriter::failuresLeaveTheOldFileAndSayWhy()
+void TstFileWriter::failuresLeaveTheOldFileAndSayWhy()
 {
     QFETCH(QString, failure);
     const QString path = m_dir.filePath(QStringLiteral("vecchio.bin"));
@@ -100,7 +100,7 @@ void TestFileWriter::failuresLeaveTheOldFileAndSayWhy()
                  QStringList());
 }
 
-void TestFileWriter::permissionsAreThoseAsked()
+void TstFileWriter::permissionsAreThoseAsked()
 {
     const QString path = m_dir.filePath(QStringLiteral("privato.bin"));
     const QFileDevice::Permissions own = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
@@ -110,5 +110,5 @@ void TestFileWriter::permissionsAreThoseAsked()
     QVERIFY(QFile::permissions(path) & QFileDevice::ReadOwner);
 }
 
-QTEST_GUILESS_MAIN(TestFileWriter)
+QTEST_GUILESS_MAIN(TstFileWriter)
 #include "tst_qorvandofilewriter.moc"

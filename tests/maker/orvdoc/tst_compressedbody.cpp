@@ -123,7 +123,7 @@ QByteArray withStoredBody(const QByteArray &file, const QByteArray &stored)
 }
 } // namespace
 
-class TestCompressedBody : public QObject
+class TstCompressedBody : public QObject
 {
     Q_OBJECT
 
@@ -140,7 +140,7 @@ private slots:
     void writerHandsSharedArraysWhole();
 };
 
-void TestCompressedBody::piecesReadBackAsOneStream_data()
+void TstCompressedBody::piecesReadBackAsOneStream_data()
 {
     QTest::addColumn<qsizetype>("size");
     QTest::addColumn<qsizetype>("pieceSize");
@@ -155,7 +155,7 @@ void TestCompressedBody::piecesReadBackAsOneStream_data()
     QTest::newRow("pieces of one byte") << qsizetype(300) << qsizetype(1);
 }
 
-void TestCompressedBody::piecesReadBackAsOneStream()
+void TstCompressedBody::piecesReadBackAsOneStream()
 {
     QFETCH(qsizetype, size);
     QFETCH(qsizetype, pieceSize);
@@ -174,7 +174,7 @@ void TestCompressedBody::piecesReadBackAsOneStream()
     QVERIFY(QOrvDocDeflater::compress(body, pieceSize) == packed);
 }
 
-void TestCompressedBody::failuresStopTheStream_data()
+void TstCompressedBody::failuresStopTheStream_data()
 {
     QTest::addColumn<qsizetype>("announced");
     QTest::addColumn<qsizetype>("fed");
@@ -186,7 +186,7 @@ void TestCompressedBody::failuresStopTheStream_data()
     QTest::newRow("sink full midway") << all << all << qsizetype(20000);
 }
 
-void TestCompressedBody::failuresStopTheStream()
+void TstCompressedBody::failuresStopTheStream()
 {
     QFETCH(qsizetype, announced);
     QFETCH(qsizetype, fed);
@@ -208,7 +208,7 @@ void TestCompressedBody::failuresStopTheStream()
     QVERIFY(!d.finish());
 }
 
-void TestCompressedBody::projectOpensWhicheverWayItWasDeflated_data()
+void TstCompressedBody::projectOpensWhicheverWayItWasDeflated_data()
 {
     QTest::addColumn<int>("way");
     QTest::newRow("in pieces, as this build saves") << 0;
@@ -217,7 +217,7 @@ void TestCompressedBody::projectOpensWhicheverWayItWasDeflated_data()
 }
 
 // A project large enough that its body spans several pieces.
-void TestCompressedBody::projectOpensWhicheverWayItWasDeflated()
+void TstCompressedBody::projectOpensWhicheverWayItWasDeflated()
 {
     QFETCH(int, way);
     QTemporaryDir dir;
@@ -252,7 +252,7 @@ void TestCompressedBody::projectOpensWhicheverWayItWasDeflated()
 
 // Data of every shape the coder meets reads back through any inflate, and
 // is never much larger than the bytes stored as they are.
-void TestCompressedBody::shapesReadBack_data()
+void TstCompressedBody::shapesReadBack_data()
 {
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<qsizetype>("pieceSize");
@@ -282,7 +282,7 @@ void TestCompressedBody::shapesReadBack_data()
     QTest::newRow("two bytes") << QByteArray("zz") << Piece << qsizetype(64);
 }
 
-void TestCompressedBody::shapesReadBack()
+void TstCompressedBody::shapesReadBack()
 {
     QFETCH(QByteArray, body);
     QFETCH(qsizetype, pieceSize);
@@ -299,7 +299,7 @@ void TestCompressedBody::shapesReadBack()
 
 // Bytes handed over in a shared buffer make the very stream that copied
 // bytes make, and the buffer is let go once the stream is written.
-void TestCompressedBody::heldBuffersGiveTheSameStream()
+void TstCompressedBody::heldBuffersGiveTheSameStream()
 {
     const qsizetype pieceSize = 4096;
     const QByteArray body = bodyOf(9 * pieceSize + 123);
@@ -327,7 +327,7 @@ void TestCompressedBody::heldBuffersGiveTheSameStream()
 // The record writer hands a large array of its own to the held sink as it
 // is (no copy); an array over someone else's bytes is copied like any
 // other bytes, and the order of the record holds.
-void TestCompressedBody::writerHandsSharedArraysWhole()
+void TstCompressedBody::writerHandsSharedArraysWhole()
 {
     const QByteArray big = bodyOf(100000);
     const QVector<uchar> vector(70000, uchar(3));
@@ -366,5 +366,5 @@ void TestCompressedBody::writerHandsSharedArraysWhole()
     QCOMPARE(held, (QList<const char *>{big.constData(), reinterpret_cast<const char *>(vector.constData())}));
 }
 
-QTEST_MAIN(TestCompressedBody)
+QTEST_MAIN(TstCompressedBody)
 #include "tst_compressedbody.moc"
