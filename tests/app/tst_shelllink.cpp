@@ -12,6 +12,8 @@
 #include <QSharedMemory>
 
 #include <csignal>
+#include <sys/ipc.h>
+#include <sys/shm.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -413,22 +415,24 @@ void TstShellLink::staleBlockDoesNotStopTheNextRequest_data()
 void TstShellLink::staleBlockDoesNotStopTheNextRequest()
 {
     QFETCH(bool, keyFileGone);
+    QVERIFY(MuvoraBlock::usesNativeKey());
     delete m_link;
     m_link = nullptr;
-    // A run that crashed with the block created: the segment outlives it.
+    // A run that crashed with its block made: made the way the program makes
+    // it (which first clears a block an earlier crash left under the same
+    // key), and never destroyed, so the segment outlives the run.
     const pid_t child = fork();
     if (child == 0) {
-        QSharedMemory *mem = new QSharedMemory();
-        if (MuvoraBlock::usesNativeKey())
-            mem->setNativeKey(MuvoraBlock::nativeKey());
-        else
-            mem->setKey(MuvoraBlock::keyName());
-        _exit(mem->create(MuvoraBlock::kSize) ? 0 : 1);
+        auto *crashed = new QIMuvoShell();
+        _exit(crashed->init() ? 0 : 1);
     }
     int status = 0;
     QCOMPARE(waitpid(child, &status, 0), child);
     QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    if (keyFileGone && MuvoraBlock::usesNativeKey())
+    // The System V key of the crashed run's block: 16 bits of its key file's inode.
+    const key_t staleKey = ftok(QFile::encodeName(MuvoraBlock::nativeKey()).constData(), 'Q');
+    QVERIFY(staleKey != -1);
+    if (keyFileGone)
         QVERIFY(QFile::remove(MuvoraBlock::nativeKey()));
 
     m_link = new QIMuvoShell();
@@ -437,6 +441,15 @@ void TstShellLink::staleBlockDoesNotStopTheNextRequest()
     QVERIFY(m_link->requestSendToMachine(QString(), QString(), 1));
     QStringList answers;
     QCOMPARE(runToEnd(&answers), 1);
+
+    // A new key file may take another inode, and the crashed run's block
+    // then stays where nothing will find it again: the test takes its own
+    // leftover away, or a later run's key file landing on that inode would
+    // meet it. (Under the same key as the link's block it is the link's.)
+    const int id = shmget(staleKey, 0, 0);
+    shmid_ds state;
+    if (id != -1 && shmctl(id, IPC_STAT, &state) == 0 && state.shm_nattch == 0)
+        QCOMPARE(shmctl(id, IPC_RMID, nullptr), 0);
 }
 
 QTEST_GUILESS_MAIN(TstShellLink)
