@@ -17,10 +17,9 @@ class QProjectChildWindow;
 
 namespace testsupport {
 
-// Makes `window` the active sub-window of `main`'s area, as a click on it
-// does, and waits until the area has announced it. The main window becomes
-// the application's active window first: without it, offscreen, the area
-// has no active sub-window at all.
+// Makes `main` the application's active window and `window` the active
+// sub-window of its area, as a user's clicks do, and waits until the area
+// has announced it.
 bool activateSubWindow(QOrvandoMainWindow *main, QMdiSubWindow *window);
 
 class MainWindowFixture
@@ -29,9 +28,11 @@ public:
     MainWindowFixture();
     ~MainWindowFixture();
 
-    // The main window at `size`, shown, with one project window of `rows`
-    // drawing rows, maximized or in its own size, active. False with the
-    // reason when any step fails (the window may then be half built: stop()).
+    // The main window at `size`, shown, then one project window of `rows`
+    // drawing rows in it, maximized or in its own size, active. (A project
+    // window shown before its main window is never made the active one
+    // offscreen.) False with the reason when a step fails; stop() then
+    // takes away what was built.
     bool start(int rows, QSize size, bool maximized = true, QString *error = nullptr);
     // Deletes the main window and so its project windows; its single-instance
     // lock is free again for the next start().
