@@ -11,6 +11,7 @@
 #include "qorvandoregistry.h"
 #include "qorvextmodal.h"
 #include "qprojectlinkdoc.h"
+#include "qthumbnaildelegate.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -20,6 +21,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
 #include <QScopedValueRollback>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -50,6 +53,9 @@ QDlgProjectBrowserConc::QDlgProjectBrowserConc(QWidget *parent)
     if (m_pHelp->m_bButHelpEnabled && !m_strHelp.isEmpty()) {
         m_ui.butHelp->setText(m_strHelp);
         m_ui.butHelp->setIconSize(QSize(1, 32));
+        // The topic's label is longer than the word "Help": the button
+        // grows to show it whole.
+        m_ui.butHelp->setMaximumWidth(m_ui.butHelp->sizeHint().width());
     }
 }
 
@@ -141,6 +147,13 @@ void QDlgProjectBrowserConc::initProjBrowser()
     connect(m_ui.trwBrowseProj, &QTreeView::collapsed, this, &QDlgProjectBrowserConc::onCollapsedBrowseProj);
     connect(m_ui.trwBrowseProj, &QTreeView::expanded, this, &QDlgProjectBrowserConc::onExpandedBrowseProj);
     connect(&m_projModel, &QFileSystemModel::directoryLoaded, this, &QDlgProjectBrowserConc::onDirProjLoaded);
+    m_ui.tbwBrowsePrev->setItemDelegate(new QThumbnailDelegate(m_ui.tbwBrowsePrev));
+    m_pThumbTimer = new QTimer(this);
+    m_pThumbTimer->setInterval(0);
+    connect(m_pThumbTimer, &QTimer::timeout, this, &QDlgProjectBrowserConc::loadPendingThumbnails);
+    connect(m_ui.tbwBrowsePrev->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            &QDlgProjectBrowserConc::loadVisibleThumbnails);
+    m_ui.tbwBrowsePrev->setEditTriggers(QAbstractItemView::NoEditTriggers);
     connect(m_ui.tbwBrowsePrev, &QTableWidget::clicked, this, &QDlgProjectBrowserConc::onClickedBrowsePrev);
     connect(m_ui.tbwBrowsePrev, &QTableWidget::doubleClicked, this, &QDlgProjectBrowserConc::onSelectedBrowsePrev);
 

@@ -59,6 +59,8 @@ public:
     QString selectedLinkFolder() const { return m_strSelectedLinkFolder; }
     QString thumbnailFolder() const { return m_strThumbFolder; }
     const QList<QFileInfo> &thumbnailFiles() const { return m_thumbFiles; }
+    // True while thumbnails of the folder shown are still to be read.
+    bool isFillingThumbnails() const { return !m_thumbPending.isEmpty(); }
     const QProjectLinkDoc *currentLinkDoc() const { return m_pLinkDoc.get(); }
     const QProjectLinkDoc *savedLinkDoc() const { return m_pLinkDocSaved.get(); }
     QFileSystemModel *projectsModel() { return &m_projModel; }
@@ -161,6 +163,11 @@ private:
     // ---- preview and thumbnails
     void fillPreviewTable();
     void clearPreviewTable();
+    // Thumbnails are read as they come into view; the rest while the
+    // program is idle.
+    void loadThumbnail(int index);
+    void loadVisibleThumbnails();
+    void loadPendingThumbnails();
     // Reads the header of the project at path into the panel (name, sizes,
     // preview); false, the panel as it was, when it cannot be read.
     bool loadProjectHeader(const QString &path);
@@ -204,6 +211,8 @@ private:
     QString m_strProjMachineName;
     QString m_strProjCfgName;
     QList<QFileInfo> m_thumbFiles;
+    QList<int> m_thumbPending; // files whose picture is not read yet
+    QTimer *m_pThumbTimer = nullptr;
 
 
     std::unique_ptr<QProjectLinkDoc> m_pLinkDoc;

@@ -157,6 +157,9 @@ void QDlgProjectBrowserConcForm::setupUi(QDialog *dialog)
     butPreview->setIcon(formIcon("ButAnteprima.png"));
     butPreview->setIconSize(QSize(32, 32));
     hLayout2->addWidget(groupBoxInfo);
+    // The project information takes its whole width (its last button sits
+    // at its right end); the concatenation information the rest.
+    hLayout2->setStretch(1, 1);
     vMainLayout->addLayout(hLayout2);
 
     // ---- row 3

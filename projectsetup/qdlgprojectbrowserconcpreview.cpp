@@ -10,43 +10,23 @@
 #include "qorvandoregistry.h"
 #include "qorvdocfile.h"
 #include "qpreview.h"
+#include "qthumbnaildelegate.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QScrollBar>
+#include <QTimer>
 #include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
 namespace {
 
-constexpr int kCellWidth = 132;
-constexpr int kCellHeight = 160;
-const QSize kPictureSize(112, 120);
-
 int thumbnailRows(const QTableWidget *table)
 {
-    return qMax(1, table->height() / kCellHeight);
-}
-
-QWidget *createPreviewCell()
-{
-    auto *cell = new QWidget;
-    auto *layout = new QVBoxLayout(cell);
-    layout->setSpacing(0);
-    auto *picture = new QLabel(cell);
-    picture->setFrameShape(QFrame::Box);
-    picture->setFixedSize(kPictureSize);
-    picture->setAlignment(Qt::AlignCenter);
-    layout->addWidget(picture);
-    auto *name = new QLabel(cell);
-    name->setFixedSize(124, 24);
-    name->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
-    layout->addWidget(name);
-    return cell;
+    return qMax(1, table->height() / QThumbnailDelegate::kCellHeight);
 }
 
 } // namespace
@@ -106,6 +86,7 @@ void QDlgProjectBrowserConc::onClickedButPreview()
 
 void QDlgProjectBrowserConc::clearPreviewTable()
 {
+    m_thumbPending.clear();
     m_ui.tbwBrowsePrev->clear();
     m_ui.tbwBrowsePrev->setRowCount(0);
     m_ui.tbwBrowsePrev->setColumnCount(0);
@@ -139,10 +120,9 @@ void QDlgProjectBrowserConc::fillPreviewTable()
             table->setRowCount(rows);
             table->setColumnCount(columns);
             for (int r = 0; r < rows; ++r)
-                table->setRowHeight(r, kCellHeight);
-            QDocHeader header;
+                table->setRowHeight(r, QThumbnailDelegate::kCellHeight);
             for (int c = 0; c < columns; ++c) {
-                table->setColumnWidth(c, kCellWidth);
+                table->setColumnWidth(c, QThumbnailDelegate::kCellWidth);
                 for (int r = 0; r < rows; ++r) {
                     const int i = c * rows + r;
                     auto *item = new QTableWidgetItem(0);
@@ -151,30 +131,68 @@ void QDlgProjectBrowserConc::fillPreviewTable()
                         item->setFlags(item->flags() & ~(Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled));
                         continue;
                     }
+                    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
                     item->setData(Qt::UserRole, 1);
                     item->setData(Qt::UserRole + 1, i);
-                    QWidget *cell = createPreviewCell();
-                    auto *picture = static_cast<QLabel *>(cell->layout()->itemAt(0)->widget());
-                    auto *name = static_cast<QLabel *>(cell->layout()->itemAt(1)->widget());
-                    const QFileInfo &file = m_thumbFiles.at(i);
-                    name->setText(file.fileName());
-                    QString why;
-                    if (QOrvDocFile::loadProjectHeader(file.absoluteFilePath(), header, &why)) {
-                        const QImage &preview = header.refPreview();
-                        if (!preview.isNull())
-                            picture->setPixmap(QPixmap::fromImage(
-                                preview.scaled(kPictureSize, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-                    } else {
-                        cell->setToolTip(why);
-                    }
-                    table->setCellWidget(r, c, cell);
+                    item->setText(m_thumbFiles.at(i).fileName());
+                    m_thumbPending.append(i);
                 }
             }
+            table->scrollToTop();
+            table->horizontalScrollBar()->setValue(0);
+            // The pictures in view now, the others while the program is idle.
+            loadVisibleThumbnails();
+            if (!m_thumbPending.isEmpty())
+                m_pThumbTimer->start();
             table->setUpdatesEnabled(true);
             QApplication::restoreOverrideCursor();
         }
     }
     table->show();
+}
+
+void QDlgProjectBrowserConc::loadThumbnail(int index)
+{
+    const int rows = thumbnailRows(m_ui.tbwBrowsePrev);
+    QTableWidgetItem *item = m_ui.tbwBrowsePrev->item(index % rows, index / rows);
+    if (!item || index >= m_thumbFiles.size())
+        return;
+    m_thumbPending.removeOne(index);
+    // The picture the project's header carries: no project is loaded.
+    QDocHeader header;
+    QString why;
+    if (QOrvDocFile::loadProjectHeader(m_thumbFiles.at(index).absoluteFilePath(), header, &why)) {
+        const QImage &preview = header.refPreview();
+        if (!preview.isNull())
+            item->setData(Qt::DecorationRole, QPixmap::fromImage(preview.scaled(QThumbnailDelegate::pictureSize(),
+                                                                                 Qt::KeepAspectRatio,
+                                                                                 Qt::SmoothTransformation)));
+    } else {
+        item->setToolTip(why);
+    }
+}
+
+void QDlgProjectBrowserConc::loadVisibleThumbnails()
+{
+    QTableWidget *table = m_ui.tbwBrowsePrev;
+    const int rows = thumbnailRows(table);
+    const int first = qMax(0, table->columnAt(0));
+    int last = table->columnAt(table->viewport()->width() - 1);
+    if (last < 0)
+        last = table->columnCount() - 1;
+    const QList<int> pending = m_thumbPending;
+    for (int i : pending)
+        if (i / rows >= first && i / rows <= last)
+            loadThumbnail(i);
+}
+
+void QDlgProjectBrowserConc::loadPendingThumbnails()
+{
+    // A few at a time, so the dialog answers the user in between.
+    for (int k = 0; k < 8 && !m_thumbPending.isEmpty(); ++k)
+        loadThumbnail(m_thumbPending.first());
+    if (m_thumbPending.isEmpty())
+        m_pThumbTimer->stop();
 }
 
 void QDlgProjectBrowserConc::onClickedBrowsePrev(const QModelIndex &index)

@@ -1,9 +1,10 @@
 // The archive browser of the concatenation dialog, each figure against a
 // reference measured in the same run:
 // - the thumbnails of a folder of 100 projects of 1152 x 8000 (their
-//   previews as the program stores them), filled by a click on the folder,
-//   against reading the same header bytes raw (QFile, open and two reads per
-//   file, as the header reader does);
+//   previews as the program stores them), filled by a click on the folder:
+//   the ones in view at once, and all of them (the rest read while idle),
+//   against reading all the header bytes raw (QFile, open and two reads per
+//   file, as the header reader does); then where the time of all goes;
 // - opening the dialog on an archive of 1,000 folders with the whole tree
 //   expanded, against walking the same tree with QDirIterator.
 // Every figure is the best of the runs, its worst beside it.
@@ -107,8 +108,17 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // "thumbnails" or "expand" runs that part alone (for a profiler).
+    const QString only = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QString();
     QStandardPaths::setTestModeEnabled(true);
     QTemporaryDir dir;
+    QOrvandoRegistry settings;
+    const QString links = dir.filePath(QStringLiteral("concatenati"));
+    QDir().mkpath(links);
+    settings.setProjectLinkPathList({links});
+    settings.setProjectLinkPath(links);
+    const int runs = 7;
+    if (only != QLatin1String("expand")) {
     const QString folder = dir.filePath(QStringLiteral("progetti/cartella"));
     QDir().mkpath(folder);
     const QString first = folder + QStringLiteral("/P000.orv");
@@ -137,26 +147,49 @@ int main(int argc, char **argv)
         return total > 0;
     };
 
-    QOrvandoRegistry settings;
     settings.setProjectsPathList({dir.filePath(QStringLiteral("progetti"))});
     settings.setProjectsPath(dir.filePath(QStringLiteral("progetti")));
-    const QString links = dir.filePath(QStringLiteral("concatenati"));
-    QDir().mkpath(links);
-    settings.setProjectLinkPathList({links});
-    settings.setProjectLinkPath(links);
     settings.setLastBrowserMode(1);
     QOrvandoRegistry::setEnvironmentSwitch(QOrvandoRegistry::eEnvEnblBrowserExpand, false);
 
-    const int runs = 7;
     QDlgProjectBrowserConc thumbs;
     thumbs.initDialog();
     thumbs.show();
     const Timing refHeaders = bestOf(runs, rawHeaders);
+    // The folder clicked: its thumbnails in view are drawn from their
+    // headers at once, the others while the dialog is idle.
     const Timing fill = bestOf(runs, [&] {
         thumbs.pressProjectItem(folder);
         return thumbs.thumbnailFiles().size() == Projects && thumbs.form().tbwBrowsePrev->columnCount() == Projects / 4;
     });
-    report("thumbnails of 100 projects", fill, "their header bytes, raw", refHeaders);
+    const Timing fillAll = bestOf(runs, [&] {
+        thumbs.pressProjectItem(folder);
+        while (thumbs.isFillingThumbnails())
+            QCoreApplication::processEvents();
+        return thumbs.thumbnailFiles().size() == Projects;
+    });
+    report("thumbnails of 100 projects, in view", fill, "their header bytes, raw", refHeaders);
+    report("thumbnails of 100 projects, all", fillAll, "their header bytes, raw", refHeaders);
+    // Where the time goes: the headers read (checked and decoded), and their
+    // previews scaled into the cells.
+    QDocHeader h;
+    const Timing readOnly = bestOf(runs, [&] {
+        for (const QString &f : files)
+            if (!QOrvDocFile::loadProjectHeader(folder + QLatin1Char('/') + f, h))
+                return false;
+        return true;
+    });
+    report("  of which the headers read", readOnly, "their header bytes, raw", refHeaders);
+    const Timing scaleOnly = bestOf(runs, [&] {
+        for (int i = 0; i < Projects; ++i)
+            if (h.refPreview().scaled(112, 120, Qt::KeepAspectRatio, Qt::SmoothTransformation).isNull())
+                return false;
+        return true;
+    });
+    report("  of which the previews scaled", scaleOnly, "their header bytes, raw", refHeaders);
+    }
+    if (only == QLatin1String("thumbnails"))
+        return 0;
 
     // ---- an archive of 1,000 folders: 10 + 10 x 9 + 10 x 9 x 10
     const QString archive = dir.filePath(QStringLiteral("archivio"));

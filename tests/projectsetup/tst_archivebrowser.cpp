@@ -15,6 +15,7 @@
 #include "qdocheader.h"
 #include "qorvdocfile.h"
 #include "qpreview.h"
+#include "projectsetup/qthumbnaildelegate.h"
 #include "qprojectlinkdoc.h"
 
 #include <QLabel>
@@ -187,6 +188,7 @@ void TestArchiveBrowser::thumbnails_data()
     QTest::newRow("five") << 5 << 2;
     QTest::newRow("eight") << 8 << 2;
     QTest::newRow("nine") << 9 << 3;
+    QTest::newRow("twenty, more than the view holds") << 20 << 5;
 }
 
 void TestArchiveBrowser::thumbnails()
@@ -196,7 +198,7 @@ void TestArchiveBrowser::thumbnails()
     const QString folder = work() + QStringLiteral("/thumbs%1").arg(files);
     QVERIFY(QDir().mkpath(folder));
     for (int i = 0; i < files; ++i)
-        QVERIFY(QFile::copy(demoProject(), folder + QStringLiteral("/P%1.orv").arg(i)));
+        QVERIFY(QFile::copy(demoProject(), folder + QStringLiteral("/P%1.orv").arg(i, 2, 10, QLatin1Char('0'))));
     // Other files are not thumbnails.
     QFile other(folder + QStringLiteral("/note.txt"));
     QVERIFY(other.open(QIODevice::WriteOnly));
@@ -214,35 +216,35 @@ void TestArchiveBrowser::thumbnails()
     QCOMPARE(table->rowCount(), files ? 4 : 0);
     QCOMPARE(table->columnCount(), columns);
     QCOMPARE(dlg->thumbnailFiles().size(), files);
+    // The pictures out of view are read while the dialog is idle.
+    QTRY_VERIFY(!dlg->isFillingThumbnails());
     for (int i = 0; i < files; ++i) {
         const auto cell = QDlgProjectBrowserConc::thumbnailCell(i, 4);
         QTableWidgetItem *item = table->item(cell.first, cell.second);
         QVERIFY(item);
         QCOMPARE(item->data(Qt::UserRole + 1).toInt(), i);
-        QWidget *w = table->cellWidget(cell.first, cell.second);
-        QVERIFY(w);
-        const QList<QLabel *> labels = w->findChildren<QLabel *>();
-        QCOMPARE(labels.size(), 2);
-        QCOMPARE(labels[1]->text(), QStringLiteral("P%1.orv").arg(i));
+        QCOMPARE(item->text(), QStringLiteral("P%1.orv").arg(i, 2, 10, QLatin1Char('0')));
+        QVERIFY(!item->data(Qt::DecorationRole).value<QPixmap>().isNull());
     }
     // Cells after the last file hold nothing that can be chosen.
     for (int i = files; i < table->rowCount() * table->columnCount(); ++i) {
         const auto cell = QDlgProjectBrowserConc::thumbnailCell(i, 4);
-        QVERIFY(!table->cellWidget(cell.first, cell.second));
         QVERIFY(!(table->item(cell.first, cell.second)->flags() & Qt::ItemIsEnabled));
     }
     if (files == 0)
         return;
 
     // The first thumbnail as the user sees it: the header's preview, scaled
-    // into its box with its proportions kept.
+    // into its box with its proportions kept, the file's name below it.
     QDocHeader header;
     QVERIFY(QOrvDocFile::loadProjectHeader(demoProject(), header));
     const QImage expected = header.refPreview().scaled(112, 120, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     table->scrollToTop();
-    QLabel *picture = table->cellWidget(0, 0)->findChildren<QLabel *>().first();
-    const QImage seen = picture->grab().toImage();
-    const QRect box = picture->contentsRect();
+    table->clearSelection();
+    const QImage seen = table->viewport()->grab().toImage();
+    const QRect cell = table->visualRect(table->model()->index(0, 0));
+    const QRect box = QThumbnailDelegate::pictureBox(cell).adjusted(1, 1, -1, -1);
+    QCOMPARE(box.size(), QSize(112, 120));
     const QPoint topLeft = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, expected.size(), box).topLeft();
     for (const QPoint p : {QPoint(expected.width() / 2, expected.height() / 2), QPoint(1, 1),
                            QPoint(expected.width() - 2, expected.height() - 2)})
@@ -251,7 +253,19 @@ void TestArchiveBrowser::thumbnails()
     QVERIFY(expected.width() < box.width() - 4 || expected.height() < box.height() - 4);
     const QPoint beside = expected.width() < box.width() - 4 ? QPoint(box.left() + 1, box.center().y())
                                                              : QPoint(box.center().x(), box.top() + 1);
-    QCOMPARE(seen.pixelColor(beside).rgb(), picture->palette().color(QPalette::Window).rgb());
+    QCOMPARE(seen.pixelColor(beside).rgb(), table->palette().color(QPalette::Window).rgb());
+    // The name is written below the box: text pixels there, none in an empty cell.
+    auto inked = [&seen](const QRect &r, QRgb background) {
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                n += seen.pixel(x, y) != background;
+        return n;
+    };
+    const QRgb base = table->palette().color(QPalette::Base).rgb();
+    QVERIFY(inked(QThumbnailDelegate::nameBox(cell), base) > 20);
+    if (files < 8)
+        QCOMPARE(inked(QThumbnailDelegate::nameBox(table->visualRect(table->model()->index(3, 1))), base), 0);
 
     // A click on an empty cell selects nothing.
     if (files < 8) {
