@@ -34,15 +34,19 @@ UsbVolumes &usbVolumes()
     return volumes;
 }
 
-// Copies source into folder under name, removes the source, tells the user.
+// Moves source to destination (a rename where it can be, else a copy and the
+// source removed), tells the user.
 QCodedExport::Result moveInto(QWidget *parent, const QString &source, const QString &destination,
                               const QString &savedText)
 {
     QCodedExport::Result result;
     result.destination = destination;
-    if (QCodedExport::copyReplacing(source, destination, &result.why)) {
-        QFile::remove(source);
-        result.outcome = QCodedExport::eCopied;
+    if (!QFileInfo(source).isFile())
+        result.why = QCodedExport::tr("Impossibile leggere il file %1").arg(QDir::toNativeSeparators(source));
+    else
+        result.why = QOrvandoFileWriter::moveInto(source, destination);
+    if (result.why.isEmpty()) {
+        result.outcome = QCodedExport::eMoved;
         QOrvandoMessageBox::ShowInfoMessage(savedText.arg(QDir::toNativeSeparators(destination)), parent);
     } else {
         result.outcome = QCodedExport::eFailed;

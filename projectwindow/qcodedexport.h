@@ -4,9 +4,9 @@
 // code folders it is taken from, a folder of the hard disk or of a USB drive
 // that the user chooses, or the machine through the shell program.
 //
-// A copy replaces the target only once it is whole (an older file of that
-// name survives a failed copy); the coded file is then removed from the code
-// folder (moved). A failed copy shows an error box naming the reason and
+// The coded file is moved out of the code folder by the one atomic writer:
+// the target is replaced only once it is whole (an older file of that name
+// survives a failure). A failed move shows an error box naming the reason and
 // keeps the coded file; success shows where the file went. The folder the
 // user chose is remembered in both cases.
 
@@ -30,8 +30,8 @@ public:
     enum eOutcome {
         eCancelled,    // no folder chosen: nothing copied, nothing remembered
         eAlreadyThere, // the chosen folder holds the coded file itself
-        eCopied,       // copied and removed from the code folder
-        eFailed        // not copied (why says why); the coded file stays
+        eMoved,        // moved out of the code folder
+        eFailed        // not moved (why says why); the coded file stays
     };
     struct Result
     {

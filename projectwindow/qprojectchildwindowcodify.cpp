@@ -480,7 +480,7 @@ void QProjectChildWindow::copyCodedToUsb()
 
 void QProjectChildWindow::noteExported(const QCodedExport::Result &result)
 {
-    if (result.outcome != QCodedExport::eCopied && result.outcome != QCodedExport::eAlreadyThere)
+    if (result.outcome != QCodedExport::eMoved && result.outcome != QCodedExport::eAlreadyThere)
         return;
     m_strCodedDestination = result.destination;
     noteCodified();

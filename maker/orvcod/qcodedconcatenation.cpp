@@ -6,7 +6,6 @@
 #include <QFile>
 #include <QFileInfo>
 
-#include <zlib.h>
 
 // Names unique in the library: its sources are compiled in batches.
 namespace {
@@ -24,15 +23,7 @@ constexpr qsizetype kCcnMinProgramBytes = 32 + 2 + 2 + 2 + 2 + 8;
 
 quint32 QCodedConcatenation::crc32(const char *data, qsizetype size)
 {
-    uLong crc = ::crc32(0L, Z_NULL, 0);
-    // zlib takes at most a uInt at a time.
-    while (size > 0) {
-        const uInt n = uInt(qMin<qsizetype>(size, 1 << 30));
-        crc = ::crc32(crc, reinterpret_cast<const Bytef *>(data), n);
-        data += n;
-        size -= n;
-    }
-    return quint32(crc);
+    return QCodedProgram::crc32(data, size);
 }
 
 QByteArray QCodedConcatenation::toBytes() const

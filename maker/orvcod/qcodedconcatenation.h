@@ -93,8 +93,8 @@ public:
     // Reads a whole file image; false with the reason (what, where).
     bool fromBytes(const QByteArray &bytes, QString *error);
 
-    // Atomic: the file is replaced only once it is completely written;
-    // false with the reason, naming the file. Linked from OrvCodFile.
+    // Atomic and durable: the file is replaced only once it is completely
+    // written; false with the reason, naming the file. Linked from OrvCodFile.
     bool save(const QString &path, QString *error) const;
     bool load(const QString &path, QString *error);
 

@@ -1,5 +1,5 @@
-// Writing a coded concatenation goes through the one atomic writer of
-// OrvCom, apart from the format (as for the coded program).
+// Writing a coded concatenation goes through the one atomic writer, apart
+// from the format (as for the coded program).
 #include "qcodedconcatenation.h"
 
 #include "qorvandofilewriter.h"

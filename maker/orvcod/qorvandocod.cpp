@@ -5,6 +5,7 @@
 #include "qcommand.h"
 #include "qorvandocom.h"
 #include "qorvandodoc.h"
+#include "qorvandofilewriter.h"
 #include "qorvandoregistry.h"
 #include "qprojectdoc.h"
 #include "qprojectfreemode.h"
@@ -230,7 +231,9 @@ bool QOrvandoCod::codify(bool freeMode, bool common)
     const QString folder = machine + QOrvandoCom::machineCodeFolderSlSr();
     QDir().mkpath(folder);
     m_stagingPath = QDir::cleanPath(folder) + QLatin1Char('/') + stagingName(pd) + QCodedProgram::stagingExt();
-    if (!program.save(m_stagingPath, &error))
+    // A working copy: the shell program reads it at once, checks it and
+    // syncs it where it stays.
+    if (!program.save(m_stagingPath, &error, QOrvandoFileWriter::WorkingCopy))
         return fail(MsgWriteFailed, error);
     message(freeMode, 103, 3, 3, MsgReady, QString());
     return true;
@@ -427,16 +430,18 @@ bool QOrvandoCod::CodeCn(const QProjectLinkDoc &link, const QString &projectsRoo
     if (!buildConcatenation(link, projectsRoot, &coded, &why))
         return fail(why);
     const QString code = machine + QOrvandoCom::machineCodeFolderSl();
-    const QStringList targets = {QDir::cleanPath(code + QOrvandoCom::machineCodeCodFolderSlSr() + coded.fileName),
-                                 QDir::cleanPath(code + QOrvandoCom::machineD3pCodDirSlSr() + coded.fileName)};
-    for (int i = 0; i < targets.size(); ++i) {
-        QDir().mkpath(QFileInfo(targets[i]).absolutePath());
-        if (!coded.save(targets[i], &why)) {
-            // Both copies or none: an export never finds a stale one beside a new one.
-            for (int k = 0; k < i; ++k)
-                QFile::remove(targets[k]);
-            return fail(why);
-        }
+    const QString hardDisk = QDir::cleanPath(code + QOrvandoCom::machineCodeCodFolderSlSr() + coded.fileName);
+    const QString usb = QDir::cleanPath(code + QOrvandoCom::machineD3pCodDirSlSr() + coded.fileName);
+    QDir().mkpath(QFileInfo(hardDisk).absolutePath());
+    QDir().mkpath(QFileInfo(usb).absolutePath());
+    if (!coded.save(hardDisk, &why))
+        return fail(why);
+    // The USB copy is the same file under a second name: nothing is written twice.
+    why = QOrvandoFileWriter::linkInto(hardDisk, usb);
+    if (!why.isEmpty()) {
+        // Both or none: an export never finds a stale one beside a new one.
+        QFile::remove(hardDisk);
+        return fail(why);
     }
     if (error)
         error->clear();
