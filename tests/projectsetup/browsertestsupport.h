@@ -3,7 +3,13 @@
 // archives as the stored roots, every question answered by a hook that
 // records it, and the gestures of a user on the dialog's trees.
 
-#include "setuptestsupport.h"
+#include "support/demomachine.h"
+
+#include "qorvandomachine.h"
+#include "qorvandoregistry.h"
+
+#include <QStandardPaths>
+#include <QTemporaryDir>
 
 #include "app/qorvandoprompt.h"
 #include "projectsetup/qdlgprojectbrowserconc.h"
@@ -87,14 +93,14 @@ inline void removeHooks()
 
 inline QString machine()
 {
-    return setuptest::machinePath();
+    return testsupport::machinePath();
 }
 
 // The demo machine, its project and concatenation archives as the stored
 // roots (each the one entry of its list).
 inline bool setUp(QString *error)
 {
-    if (!setuptest::setUpDemoMachine(error))
+    if (!testsupport::setUpDemoMachine(error))
         return false;
     QOrvandoRegistry settings;
     const QString links = machine() + QLatin1Char('/') + QOrvandoCom::projectLinkDefFolder();

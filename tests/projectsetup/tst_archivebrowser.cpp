@@ -26,7 +26,7 @@
 
 using namespace browsertest;
 
-class TestArchiveBrowser : public QObject
+class TstArchiveBrowser : public QObject
 {
     Q_OBJECT
 
@@ -60,19 +60,19 @@ private:
     QTemporaryDir m_work;
 };
 
-void TestArchiveBrowser::initTestCase()
+void TstArchiveBrowser::initTestCase()
 {
     QString error;
     QVERIFY2(setUp(&error), qPrintable(error));
     QVERIFY(m_work.isValid());
 }
 
-void TestArchiveBrowser::cleanupTestCase()
+void TstArchiveBrowser::cleanupTestCase()
 {
     removeHooks();
 }
 
-void TestArchiveBrowser::init()
+void TstArchiveBrowser::init()
 {
     questions().clear();
     QOrvandoRegistry settings;
@@ -84,12 +84,12 @@ void TestArchiveBrowser::init()
     QOrvandoRegistry::setEnvironmentSwitch(QOrvandoRegistry::eEnvEnblBrowserExpand, false);
 }
 
-void TestArchiveBrowser::cleanup()
+void TstArchiveBrowser::cleanup()
 {
     QOrvandoRegistry::setEnvironmentSwitch(QOrvandoRegistry::eEnvEnblBrowserExpand, false);
 }
 
-void TestArchiveBrowser::projectPathsFromTheTree_data()
+void TstArchiveBrowser::projectPathsFromTheTree_data()
 {
     QTest::addColumn<QString>("folders");
     QTest::newRow("twelve levels deep") << "a/b/c/d/e/f/g/h/i/j/k/l";
@@ -98,7 +98,7 @@ void TestArchiveBrowser::projectPathsFromTheTree_data()
     QTest::newRow("the same in capitals") << "Clienti/PROJECTS";
 }
 
-void TestArchiveBrowser::projectPathsFromTheTree()
+void TstArchiveBrowser::projectPathsFromTheTree()
 {
     QFETCH(QString, folders);
     const QString root = machine() + QStringLiteral("/Projects");
@@ -119,7 +119,7 @@ void TestArchiveBrowser::projectPathsFromTheTree()
     QVERIFY(QDir(root + QLatin1Char('/') + folders.section(QLatin1Char('/'), 0, 0)).removeRecursively());
 }
 
-void TestArchiveBrowser::projectDataAndPreview()
+void TstArchiveBrowser::projectDataAndPreview()
 {
     auto dlg = open();
     QVERIFY(!dlg->isThumbnailMode());
@@ -162,7 +162,7 @@ void TestArchiveBrowser::projectDataAndPreview()
     QVERIFY(f.labPlaneCyl->previewPixmap().isNull());
 }
 
-void TestArchiveBrowser::unreadableProjectKeepsThePanel()
+void TstArchiveBrowser::unreadableProjectKeepsThePanel()
 {
     const QString broken = m_work.filePath(QStringLiteral("Rotto.orv"));
     QOrvandoRegistry settings;
@@ -180,7 +180,7 @@ void TestArchiveBrowser::unreadableProjectKeepsThePanel()
     QCOMPARE(dlg->form().edrName->text(), QStringLiteral("DEMO-Rombi.orv"));
 }
 
-void TestArchiveBrowser::thumbnails_data()
+void TstArchiveBrowser::thumbnails_data()
 {
     QTest::addColumn<int>("files");
     QTest::addColumn<int>("columns");
@@ -191,7 +191,7 @@ void TestArchiveBrowser::thumbnails_data()
     QTest::newRow("twenty, more than the view holds") << 20 << 5;
 }
 
-void TestArchiveBrowser::thumbnails()
+void TstArchiveBrowser::thumbnails()
 {
     QFETCH(int, files);
     QFETCH(int, columns);
@@ -275,7 +275,7 @@ void TestArchiveBrowser::thumbnails()
     }
 }
 
-void TestArchiveBrowser::thumbnailClickFillsThePanel()
+void TstArchiveBrowser::thumbnailClickFillsThePanel()
 {
     QOrvandoRegistry().setLastBrowserMode(1);
     auto dlg = open();
@@ -294,7 +294,7 @@ void TestArchiveBrowser::thumbnailClickFillsThePanel()
     QCOMPARE(QOrvandoRegistry().getLastBrowserMode(), 1);
 }
 
-void TestArchiveBrowser::protectedLevels_data()
+void TstArchiveBrowser::protectedLevels_data()
 {
     QTest::addColumn<QString>("folder");
     QTest::addColumn<bool>("newAllowed");
@@ -309,7 +309,7 @@ void TestArchiveBrowser::protectedLevels_data()
     QTest::newRow("below a folder named Demo") << "Demo/sotto" << true << true << true;
 }
 
-void TestArchiveBrowser::protectedLevels()
+void TstArchiveBrowser::protectedLevels()
 {
     QFETCH(QString, folder);
     QFETCH(bool, newAllowed);
@@ -357,7 +357,7 @@ void TestArchiveBrowser::protectedLevels()
     QVERIFY(questions().errors.isEmpty());
 }
 
-void TestArchiveBrowser::newFolderNames_data()
+void TstArchiveBrowser::newFolderNames_data()
 {
     QTest::addColumn<QStringList>("names");
     QTest::addColumn<QString>("created");
@@ -369,7 +369,7 @@ void TestArchiveBrowser::newFolderNames_data()
     QTest::newRow("a name taken, then cancelled") << QStringList{QStringLiteral("Presa")} << "" << 1;
 }
 
-void TestArchiveBrowser::newFolderNames()
+void TstArchiveBrowser::newFolderNames()
 {
     QFETCH(QStringList, names);
     QFETCH(QString, created);
@@ -392,7 +392,7 @@ void TestArchiveBrowser::newFolderNames()
     QVERIFY(QDir(parent).removeRecursively());
 }
 
-void TestArchiveBrowser::renameIsARename_data()
+void TstArchiveBrowser::renameIsARename_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("renamed");
@@ -403,7 +403,7 @@ void TestArchiveBrowser::renameIsARename_data()
     QTest::newRow("leaving the archive") << "../Fuori" << false << 1;
 }
 
-void TestArchiveBrowser::renameIsARename()
+void TstArchiveBrowser::renameIsARename()
 {
     QFETCH(QString, name);
     QFETCH(bool, renamed);
@@ -444,7 +444,7 @@ void TestArchiveBrowser::renameIsARename()
     QVERIFY(QDir(links() + QStringLiteral("/Altra")).removeRecursively());
 }
 
-void TestArchiveBrowser::deleteNeverFollowsLinks()
+void TstArchiveBrowser::deleteNeverFollowsLinks()
 {
     // Outside the archive: a folder with files, which a link inside points to.
     const QString outside = work() + QStringLiteral("/fuori");
@@ -474,7 +474,7 @@ void TestArchiveBrowser::deleteNeverFollowsLinks()
     QVERIFY(questions().errors.isEmpty());
 }
 
-void TestArchiveBrowser::deleteAFileAndDeclined()
+void TstArchiveBrowser::deleteAFileAndDeclined()
 {
     const QString folder = QOrvandoCom::makeConfigGaugeDiamPath(links(), QStringLiteral("LIN7-8-4"), 28, 13);
     const QString file = folder + QStringLiteral("/Cancellami.ocn");
@@ -497,7 +497,7 @@ void TestArchiveBrowser::deleteAFileAndDeclined()
     QCOMPARE(dlg->selectedLinkFile(), QString());
 }
 
-void TestArchiveBrowser::rootChecks_data()
+void TstArchiveBrowser::rootChecks_data()
 {
     QTest::addColumn<QString>("stored");
     QTest::addColumn<bool>("advised");
@@ -510,7 +510,7 @@ void TestArchiveBrowser::rootChecks_data()
     QTest::newRow("not listed") << work() + QStringLiteral("/Tre") << true;
 }
 
-void TestArchiveBrowser::rootChecks()
+void TstArchiveBrowser::rootChecks()
 {
     QFETCH(QString, stored);
     QFETCH(bool, advised);
@@ -526,7 +526,7 @@ void TestArchiveBrowser::rootChecks()
     }
 }
 
-void TestArchiveBrowser::expandAllWalksOnce()
+void TstArchiveBrowser::expandAllWalksOnce()
 {
     const QString root = work() + QStringLiteral("/albero");
     int folders = 0;
@@ -557,5 +557,5 @@ void TestArchiveBrowser::expandAllWalksOnce()
     QCOMPARE(dlg->expandedFolderCount(), walked);
 }
 
-QTEST_MAIN(TestArchiveBrowser)
+QTEST_MAIN(TstArchiveBrowser)
 #include "tst_archivebrowser.moc"

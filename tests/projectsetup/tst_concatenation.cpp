@@ -22,7 +22,7 @@
 
 using namespace browsertest;
 
-class TestConcatenation : public QObject
+class TstConcatenation : public QObject
 {
     Q_OBJECT
 
@@ -64,7 +64,7 @@ private:
     QTemporaryDir m_targets;
 };
 
-void TestConcatenation::initTestCase()
+void TstConcatenation::initTestCase()
 {
     QString error;
     QVERIFY2(setUp(&error), qPrintable(error));
@@ -78,7 +78,7 @@ void TestConcatenation::initTestCase()
     installHooks(); // after the main window's start-up
 }
 
-void TestConcatenation::cleanupTestCase()
+void TstConcatenation::cleanupTestCase()
 {
     removeHooks();
     QCodedExport::setFolderChooser({});
@@ -88,7 +88,7 @@ void TestConcatenation::cleanupTestCase()
     delete m_main;
 }
 
-void TestConcatenation::init()
+void TstConcatenation::init()
 {
     questions().clear();
     QCodedExport::setFolderChooser({});
@@ -99,7 +99,7 @@ void TestConcatenation::init()
     settings.setLastBrowserMode(0);
 }
 
-std::unique_ptr<QDlgProjectBrowserConc> TestConcatenation::savedConcatenation(const QString &name)
+std::unique_ptr<QDlgProjectBrowserConc> TstConcatenation::savedConcatenation(const QString &name)
 {
     auto dlg = open(m_main);
     const QDlgProjectBrowserConcForm &f = dlg->form();
@@ -114,7 +114,7 @@ std::unique_ptr<QDlgProjectBrowserConc> TestConcatenation::savedConcatenation(co
     return dlg;
 }
 
-QString TestConcatenation::writeLink(const QString &name, const std::function<void(QProjectLinkDoc &)> &change)
+QString TstConcatenation::writeLink(const QString &name, const std::function<void(QProjectLinkDoc &)> &change)
 {
     QProjectLinkDoc link;
     const QString demo = linkFolder() + QStringLiteral("/DEMO-Catena.ocn");
@@ -126,7 +126,7 @@ QString TestConcatenation::writeLink(const QString &name, const std::function<vo
     return QOrvandoDoc::saveProjectLink(path, &link) ? path : QString();
 }
 
-void TestConcatenation::rowsCountersAndRefusals()
+void TstConcatenation::rowsCountersAndRefusals()
 {
     auto dlg = open(m_main);
     const QDlgProjectBrowserConcForm &f = dlg->form();
@@ -172,7 +172,7 @@ void TestConcatenation::rowsCountersAndRefusals()
     QCOMPARE(questions().warnings.size(), 1);
 }
 
-void TestConcatenation::compatibilityOnTheRowsOwnHeader()
+void TstConcatenation::compatibilityOnTheRowsOwnHeader()
 {
     // The panel shows a compatible project; the one put into the row is not.
     const QString folder = demoFolder() + QStringLiteral("/misti");
@@ -196,7 +196,7 @@ void TestConcatenation::compatibilityOnTheRowsOwnHeader()
     QVERIFY(QDir(folder).removeRecursively());
 }
 
-void TestConcatenation::clearAndNew()
+void TstConcatenation::clearAndNew()
 {
     auto dlg = open(m_main);
     const QDlgProjectBrowserConcForm &f = dlg->form();
@@ -223,7 +223,7 @@ void TestConcatenation::clearAndNew()
     QVERIFY(!f.butCodifyHdd->isEnabled());
 }
 
-void TestConcatenation::savedAndReopened()
+void TstConcatenation::savedAndReopened()
 {
     const QString path = linkFolder() + QStringLiteral("/Estiva.ocn");
     QFile::remove(path);
@@ -253,7 +253,7 @@ void TestConcatenation::savedAndReopened()
     QVERIFY(!g.butSaveConc->isEnabled() && g.butCodifyHdd->isEnabled());
 }
 
-void TestConcatenation::roundTripKeepsWhatThePanelDoesNotShow()
+void TstConcatenation::roundTripKeepsWhatThePanelDoesNotShow()
 {
     const QString path = writeLink(QStringLiteral("Speciale"), [](QProjectLinkDoc &l) {
         l.clearProjects();
@@ -288,7 +288,7 @@ void TestConcatenation::roundTripKeepsWhatThePanelDoesNotShow()
     QVERIFY(back == written);
 }
 
-void TestConcatenation::moreThanFiveRefused()
+void TstConcatenation::moreThanFiveRefused()
 {
     const QString path = writeLink(QStringLiteral("Lunga"), [](QProjectLinkDoc &l) {
         l.clearProjects();
@@ -312,14 +312,14 @@ void TestConcatenation::moreThanFiveRefused()
     QCOMPARE(after.readAll(), before);
 }
 
-void TestConcatenation::failedOpenOrSaveLeavesCodifyOff_data()
+void TstConcatenation::failedOpenOrSaveLeavesCodifyOff_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::newRow("damaged file opened") << "open";
     QTest::newRow("saved where no file can be") << "save";
 }
 
-void TestConcatenation::failedOpenOrSaveLeavesCodifyOff()
+void TstConcatenation::failedOpenOrSaveLeavesCodifyOff()
 {
     QFETCH(QString, fault);
     auto dlg = open(m_main);
@@ -348,7 +348,7 @@ void TestConcatenation::failedOpenOrSaveLeavesCodifyOff()
     QVERIFY(!f.butCodifyHdd->isEnabled() && !f.butCodifyMac->isEnabled() && !f.butCodifyUsb->isEnabled());
 }
 
-void TestConcatenation::codifiedToEachTarget_data()
+void TstConcatenation::codifiedToEachTarget_data()
 {
     QTest::addColumn<int>("target");
     QTest::newRow("hard disk") << 0;
@@ -356,7 +356,7 @@ void TestConcatenation::codifiedToEachTarget_data()
     QTest::newRow("USB drive") << 2;
 }
 
-void TestConcatenation::codifiedToEachTarget()
+void TstConcatenation::codifiedToEachTarget()
 {
     QFETCH(int, target);
     auto dlg = savedConcatenation(QStringLiteral("Catena7e3"));
@@ -406,7 +406,7 @@ void TestConcatenation::codifiedToEachTarget()
     QFile::remove(destination);
 }
 
-void TestConcatenation::exportFailuresCopyNothing_data()
+void TstConcatenation::exportFailuresCopyNothing_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::newRow("a project of the concatenation is gone") << "missing";
@@ -415,7 +415,7 @@ void TestConcatenation::exportFailuresCopyNothing_data()
     QTest::newRow("the chosen folder is the code folder") << "same";
 }
 
-void TestConcatenation::exportFailuresCopyNothing()
+void TstConcatenation::exportFailuresCopyNothing()
 {
     QFETCH(QString, fault);
     const QString target = m_targets.filePath(QStringLiteral("fail-") + fault);
@@ -468,7 +468,7 @@ void TestConcatenation::exportFailuresCopyNothing()
     QCOMPARE(QDir(target).entryList(QDir::Files), QStringList());
 }
 
-void TestConcatenation::failedSendIsReported()
+void TstConcatenation::failedSendIsReported()
 {
     auto dlg = savedConcatenation(QStringLiteral("Spedita"));
     // The machine cannot be reached: its folder is a plain file.
@@ -495,5 +495,5 @@ void TestConcatenation::failedSendIsReported()
     QCOMPARE(questions().errors.size(), 1);
 }
 
-QTEST_MAIN(TestConcatenation)
+QTEST_MAIN(TstConcatenation)
 #include "tst_concatenation.moc"

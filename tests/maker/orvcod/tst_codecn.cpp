@@ -114,7 +114,7 @@ const char *const kCfg = "LIN7-8-4";
 
 } // namespace
 
-class TestCodeCn : public QObject
+class TstCodeCn : public QObject
 {
     Q_OBJECT
 
@@ -142,7 +142,7 @@ private:
     QString m_machinePath;
 };
 
-void TestCodeCn::initTestCase()
+void TstCodeCn::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_dir.isValid());
@@ -153,7 +153,7 @@ void TestCodeCn::initTestCase()
     QVERIFY(QFileInfo(ownFolder() + QStringLiteral("/DEMO-Rombi.orv")).isFile());
 }
 
-QProjectLinkDoc TestCodeCn::demoLink() const
+QProjectLinkDoc TstCodeCn::demoLink() const
 {
     // Made as the concatenation panel makes it: the machine information of
     // the first project's header, rows by article name.
@@ -173,12 +173,12 @@ QProjectLinkDoc TestCodeCn::demoLink() const
     return link;
 }
 
-QStringList TestCodeCn::codeFiles(const QString &file) const
+QStringList TstCodeCn::codeFiles(const QString &file) const
 {
     return {m_machinePath + QStringLiteral("/Code/Cod/") + file, m_machinePath + QStringLiteral("/Code/D3P/Cod/") + file};
 }
 
-void TestCodeCn::roundTrip()
+void TstCodeCn::roundTrip()
 {
     const QCodedConcatenation c = smallConcatenation();
     const QByteArray bytes = c.toBytes();
@@ -189,7 +189,7 @@ void TestCodeCn::roundTrip()
     QCOMPARE(back.toBytes(), bytes);
 }
 
-void TestCodeCn::committedFixtureReads()
+void TstCodeCn::committedFixtureReads()
 {
     // Written once by version 1.0 and never regenerated.
     const QString path = QStringLiteral(ORVCOD_FIXTURES "/small-v1.ccn");
@@ -203,7 +203,7 @@ void TestCodeCn::committedFixtureReads()
     compare(c, smallConcatenation());
 }
 
-void TestCodeCn::readerRefuses_data()
+void TstCodeCn::readerRefuses_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("reason");
@@ -260,7 +260,7 @@ void TestCodeCn::readerRefuses_data()
         << resealed(good.left(good.size() - 8) + QByteArray(3, '\0') + good.right(8)) << QStringLiteral("byte in più");
 }
 
-void TestCodeCn::readerRefuses()
+void TstCodeCn::readerRefuses()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, reason);
@@ -271,7 +271,7 @@ void TestCodeCn::readerRefuses()
     compare(c, smallConcatenation()); // left as it was
 }
 
-void TestCodeCn::saveReplacesOnlyWhole()
+void TstCodeCn::saveReplacesOnlyWhole()
 {
 #ifdef Q_OS_UNIX
     const QString path = m_dir.filePath(QStringLiteral("whole.ccn"));
@@ -291,7 +291,7 @@ void TestCodeCn::saveReplacesOnlyWhole()
 #endif
 }
 
-void TestCodeCn::concatenationCodedAsItsProjects()
+void TstCodeCn::concatenationCodedAsItsProjects()
 {
     const QProjectLinkDoc link = demoLink();
     const QStringList files = codeFiles(QStringLiteral("Catena.ccn"));
@@ -335,7 +335,7 @@ void TestCodeCn::concatenationCodedAsItsProjects()
         QCOMPARE(e.program.toBytes(), own.toBytes());
 }
 
-void TestCodeCn::codeCnRefuses_data()
+void TstCodeCn::codeCnRefuses_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("reason");
@@ -349,7 +349,7 @@ void TestCodeCn::codeCnRefuses_data()
     QTest::newRow("pieces below zero") << "pieces" << "pezzi";
 }
 
-void TestCodeCn::codeCnRefuses()
+void TstCodeCn::codeCnRefuses()
 {
     QFETCH(QString, fault);
     QFETCH(QString, reason);
@@ -408,7 +408,7 @@ void TestCodeCn::codeCnRefuses()
     Q_UNUSED(file);
 }
 
-void TestCodeCn::projectFoundInItsOwnFolderFirst()
+void TstCodeCn::projectFoundInItsOwnFolderFirst()
 {
     QTemporaryDir archive;
     QVERIFY(archive.isValid());
@@ -431,5 +431,5 @@ void TestCodeCn::projectFoundInItsOwnFolderFirst()
     QVERIFY2(error.contains(QStringLiteral("non trovato")), qPrintable(error));
 }
 
-QTEST_GUILESS_MAIN(TestCodeCn)
+QTEST_GUILESS_MAIN(TstCodeCn)
 #include "tst_codecn.moc"
