@@ -21,6 +21,7 @@
 #include "commands/freemodechanges.h"
 #include "projviewplane.h"
 #include "qrulerview.h"
+#include "qcodedexport.h"
 
 #include "windrive.h"
 
@@ -408,6 +409,7 @@ private:
     class QIMuvoShell *shellLink() const;
     void endPoll(int description);
     void noteCodified();
+    void noteExported(const QCodedExport::Result &result);
     int m_nCodifyKind = 0;
     QString m_strCodedDestination;
     // The poll follows the send of the coded program to the machine.

@@ -5,6 +5,8 @@
 
 #include "qprojectchildwindow.h"
 
+#include "qcodedexport.h"
+
 #include "app/qimuvoshell.h"
 #include "app/qorvandomainwindow.h"
 #include "auxplanes/qprojectscsmanager.h"
@@ -12,12 +14,10 @@
 #include "muvorashellblock.h"
 #include "qdlgfreecmdverify.h"
 #include "qdlgprogressbarinfo.h"
-#include "qdlgselusb.h"
 #include "qorvandoaut.h"
 #include "qorvandocod.h"
 #include "qorvandocom.h"
 #include "qorvandodoc.h"
-#include "qorvandofilewriter.h"
 #include "qorvandomachine.h"
 #include "qorvandomessagebox.h"
 #include "qorvandoregistry.h"
@@ -29,76 +29,26 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
-#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QStatusBar>
-#include <QStorageInfo>
 #include <QTimer>
-
-namespace {
-
-std::function<QString(const QString &)> &folderChooser()
-{
-    static std::function<QString(const QString &)> chooser;
-    return chooser;
-}
-
-struct UsbVolumes
-{
-    bool set = false;
-    QList<OrvMountInfo> mounts;
-    QString sysBlockDir;
-};
-
-UsbVolumes &usbVolumes()
-{
-    static UsbVolumes volumes;
-    return volumes;
-}
-
-// dst replaced only once the whole copy stands; on a failure *why says what
-// failed, naming the file.
-bool copyReplacing(const QString &src, const QString &dst, QString *why = nullptr)
-{
-    QFile in(src);
-    QString failure;
-    if (!QFileInfo(src).isFile() || !in.open(QIODevice::ReadOnly))
-        failure = QProjectChildWindow::tr("Impossibile leggere il file %1").arg(QDir::toNativeSeparators(src));
-    else
-        failure = QOrvandoFileWriter::copy(in, dst);
-    if (why)
-        *why = failure;
-    return failure.isEmpty();
-}
-
-bool sameFolder(const QString &a, const QString &b)
-{
-    const QString ca = QFileInfo(a).canonicalFilePath();
-    const QString cb = QFileInfo(b).canonicalFilePath();
-    if (!ca.isEmpty() && !cb.isEmpty())
-        return ca == cb;
-    return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath());
-}
-
-} // namespace
 
 // ---------------------------------------------------------------- state
 
 void QProjectChildWindow::setFolderChooser(std::function<QString(const QString &)> chooser)
 {
-    folderChooser() = std::move(chooser);
+    QCodedExport::setFolderChooser(std::move(chooser));
 }
 
 void QProjectChildWindow::setUsbVolumes(const QList<OrvMountInfo> &mounts, const QString &sysBlockDir)
 {
-    usbVolumes() = {true, mounts, sysBlockDir};
+    QCodedExport::setUsbVolumes(mounts, sysBlockDir);
 }
 
 void QProjectChildWindow::clearUsbVolumes()
 {
-    usbVolumes() = UsbVolumes();
+    QCodedExport::clearUsbVolumes();
 }
 
 bool QProjectChildWindow::isCodifying() const
@@ -503,8 +453,7 @@ void QProjectChildWindow::sendCodedToMachine()
     const QString name = codedFileName();
     if (!link || !QOrvandoCom::isSafePathName(name))
         return;
-    if (link->requestSendToMachine(QOrvandoRegistry::machinePath() + QOrvandoCom::machineCodeFolderSlSr(),
-                                   QOrvandoCom::machineCodeCodFolderSr() + name, 1)) {
+    if (link->requestSendToMachine(QCodedExport::machineFolder(), QCodedExport::machineFile(name), 1)) {
         m_strCodedDestination = QStringLiteral("M/c");
         m_pProgress->addDescription(tr("Trasmissione del programma alla macchina avviata"), false);
         // The same poll follows the send until the shell program ends.
@@ -522,82 +471,20 @@ void QProjectChildWindow::sendCodedToMachine()
 
 void QProjectChildWindow::copyCodedToHdd()
 {
-    const QString name = codedFileName();
-    if (!QOrvandoCom::isSafePathName(name))
-        return;
-    QString start = m_pSettings->getHddPath();
-    if (start.isEmpty() || !QFileInfo::exists(start))
-        start = QDir::homePath();
-    const QString folder = folderChooser() ? folderChooser()(start)
-                                           : QFileDialog::getExistingDirectory(this, tr("Browse"), start);
-    if (folder.isEmpty())
-        return;
-    const QString source = QOrvandoRegistry::machinePath() + QLatin1Char('/') + QOrvandoCom::machineCodeFolder()
-                           + QOrvandoCom::machineCodeCodFolderSlSr() + name;
-    const QString destination = QDir::cleanPath(folder) + QLatin1Char('/') + name;
-    if (!sameFolder(QFileInfo(source).absolutePath(), folder)) {
-        QString why;
-        if (copyReplacing(source, destination, &why)) {
-            QFile::remove(source);
-            m_strCodedDestination = destination;
-            QOrvandoMessageBox::ShowInfoMessage(
-                tr("Il codificato è stato salvato in \n%1").arg(QDir::toNativeSeparators(destination)), this);
-            noteCodified();
-        } else {
-            QOrvandoMessageBox::ShowInfoMessage(tr("Errore scrittura file") + QLatin1Char('\n') + why, this);
-        }
-    } else {
-        // Already where it was asked for.
-        m_strCodedDestination = QDir::cleanPath(source);
-        noteCodified();
-    }
-    m_pSettings->setHddPath(folder);
+    noteExported(QCodedExport::toHardDisk(this, codedFileName(), m_pSettings));
 }
 
 void QProjectChildWindow::copyCodedToUsb()
 {
-    const QString name = codedFileName();
-    if (!QOrvandoCom::isSafePathName(name))
+    noteExported(QCodedExport::toUsb(this, codedFileName(), m_pSettings));
+}
+
+void QProjectChildWindow::noteExported(const QCodedExport::Result &result)
+{
+    if (result.outcome != QCodedExport::eMoved && result.outcome != QCodedExport::eAlreadyThere)
         return;
-    const UsbVolumes &fake = usbVolumes();
-    const QList<OrvMountInfo> mounts = fake.set ? fake.mounts : OrvMountedVolumes();
-    const QStringList roots = fake.set ? OrvRemovableRoots(mounts, fake.sysBlockDir) : OrvRemovableRoots(mounts);
-    QString start;
-    if (roots.isEmpty()) {
-        start = QDir::homePath();
-    } else if (roots.size() == 1) {
-        start = roots.first();
-    } else {
-        QFileIconProvider icons;
-        QList<QIcon> iconList;
-        QStringList names;
-        for (const QString &root : roots) {
-            iconList.append(icons.icon(QFileIconProvider::Drive));
-            names.append(QStorageInfo(root).displayName());
-        }
-        QDlgSelUsb dlg(roots, iconList, names, nullptr);
-        start = dlg.exec() == QDialog::Accepted ? dlg.usbPath() : m_pSettings->getUsbPath();
-    }
-    const QString folder = folderChooser() ? folderChooser()(start)
-                                           : QFileDialog::getExistingDirectory(this, tr("Browse"), start);
-    if (folder.isEmpty())
-        return;
-    const QString source = QOrvandoRegistry::machinePath() + QOrvandoCom::machineCodeFolderSl()
-                           + QOrvandoCom::machineD3pCodDirSlSr() + name;
-    const bool driveRoot = folder.endsWith(QLatin1String(":/")) || folder.endsWith(QLatin1String(":\\"))
-                           || QDir(folder).isRoot() || folder.endsWith(QLatin1Char('/'));
-    const QString destination = driveRoot ? folder + name : folder + QLatin1Char('/') + name;
-    QString why;
-    if (copyReplacing(source, destination, &why)) {
-        QFile::remove(source);
-        m_strCodedDestination = destination;
-        QOrvandoMessageBox::ShowInfoMessage(
-            tr("Codifica su USB salvata in \n%1").arg(QDir::toNativeSeparators(destination)), this);
-        noteCodified();
-    } else {
-        QOrvandoMessageBox::ShowInfoMessage(tr("Errore scrittura file") + QLatin1Char('\n') + why, this);
-    }
-    m_pSettings->setUsbPath(folder);
+    m_strCodedDestination = result.destination;
+    noteCodified();
 }
 
 void QProjectChildWindow::exportDisDevices()
@@ -617,8 +504,8 @@ void QProjectChildWindow::exportDisDevices()
     QDir().mkpath(QFileInfo(copy).absolutePath());
     // A copy that failed is not sent: the machine would take an older one.
     QString why;
-    if (!copyReplacing(source, copy, &why)) {
-        QOrvandoMessageBox::ShowInfoMessage(tr("Errore scrittura file") + QLatin1Char('\n') + why, this);
+    if (!QCodedExport::copyReplacing(source, copy, &why)) {
+        QCodedExport::showWriteError(this, why);
         return;
     }
     if (link->isBusy()) {

@@ -162,7 +162,9 @@ HBITMAP QPreview::bmpSelArea()
 
 void QPreview::paintEvent(QPaintEvent *event)
 {
-    if (m_pixmap.isNull()) {
+    // A picture only shown (no engine document, not zoomed) is the label's:
+    // its frame, and the picture placed by its alignment.
+    if (m_pixmap.isNull() || (m_toolDoc <= 0 && m_previewType == 0)) {
         QLabel::paintEvent(event);
         return;
     }

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="it_IT">
 <context>
+    <name>QCodedExport</name>
+    <message>
+        <source>Il codificato è stato salvato in 
+%1</source>
+        <translation>The coded program was saved in 
+%1</translation>
+    </message>
+    <message>
+        <source>Codifica su USB salvata in 
+%1</source>
+        <translation>USB codification saved in 
+%1</translation>
+    </message>
+    <message>
+        <source>Impossibile leggere il file %1</source>
+        <translation>Cannot read the file %1</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>Errore</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Errore scrittura file</source>
+        <translation>File write error</translation>
+    </message>
+</context>
+<context>
     <name>QCommandPanel</name>
     <message>
         <source>Help</source>
@@ -393,6 +424,327 @@ all fields must be filled in</translation>
     <message>
         <source>Più dettagli</source>
         <translation>More details</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgProjectBrowserConc</name>
+    <message>
+        <source>Concatenamento progetti</source>
+        <translation>Project chaining</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Open Directory</translation>
+    </message>
+    <message>
+        <source>Errore</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Il nome del concatenato &quot;%1&quot; non può essere il nome di un file.</source>
+        <translation>The chain&apos;s name &quot;%1&quot; cannot be a file name.</translation>
+    </message>
+    <message>
+        <source>Codifica del concatenato non riuscita:
+%1</source>
+        <translation>Coding the chain failed:
+%1</translation>
+    </message>
+    <message>
+        <source>Collegamento con la macchina non disponibile.</source>
+        <translation>The link to the machine is not available.</translation>
+    </message>
+    <message>
+        <source>Impossibile trasmettere il concatenato alla macchina:
+il programma di trasmissione non si avvia.</source>
+        <translation>Cannot send the chain to the machine:
+the transfer program does not start.</translation>
+    </message>
+    <message>
+        <source>Il concatenato %1 è stato trasmesso alla macchina.</source>
+        <translation>The chain %1 was sent to the machine.</translation>
+    </message>
+    <message>
+        <source>La macchina non ha risposto: trasmissione del concatenato non confermata.</source>
+        <translation>The machine did not answer: the sending of the chain is not confirmed.</translation>
+    </message>
+    <message>
+        <source>Trasmissione del concatenato alla macchina non riuscita:
+%1</source>
+        <translation>Sending the chain to the machine failed:
+%1</translation>
+    </message>
+    <message>
+        <source>Attenzione!
+La Cartella è protetta dal Orvando e non è possibile aggiungere cartelle a questo livello!</source>
+        <translation>Warning!
+The folder is protected by Orvando: no folder can be added at this level!</translation>
+    </message>
+    <message>
+        <source>La cartella %1 non esiste più.</source>
+        <translation>The folder %1 no longer exists.</translation>
+    </message>
+    <message>
+        <source>Nuova Cartella</source>
+        <translation>New Folder</translation>
+    </message>
+    <message>
+        <source>Attenzione!
+Il nome &quot;%1&quot; non è valido per una cartella:
+non può contenere / \ : né essere . o ..</source>
+        <translation>Warning!
+The name &quot;%1&quot; is not valid for a folder:
+it cannot hold / \ : nor be . or ..</translation>
+    </message>
+    <message>
+        <source>Attenzione!
+Esiste già una cartella con questo nome!</source>
+        <translation>Warning!
+A folder of this name already exists!</translation>
+    </message>
+    <message>
+        <source>Impossibile creare la cartella %1.</source>
+        <translation>Cannot create the folder %1.</translation>
+    </message>
+    <message>
+        <source>Attenzione!
+La Cartella è protetta dal Orvando e non è possibile rinominare cartelle a questo livello!</source>
+        <translation>Warning!
+The folder is protected by Orvando: no folder can be renamed at this level!</translation>
+    </message>
+    <message>
+        <source>Rinomina Cartella</source>
+        <translation>Rename Folder</translation>
+    </message>
+    <message>
+        <source>Operazione di Rinomina directory fallita</source>
+        <translation>Renaming the folder failed</translation>
+    </message>
+    <message>
+        <source>Attenzione!
+Il Progetto sarà eliminato dall&apos;archivio!
+Sei sicuro di volerlo eliminare ?</source>
+        <translation>Warning!
+The project will be deleted from the archive!
+Are you sure you want to delete it?</translation>
+    </message>
+    <message>
+        <source>Il file %1 non è nell&apos;archivio dei concatenati.</source>
+        <translation>The file %1 is not in the chain archive.</translation>
+    </message>
+    <message>
+        <source>Impossibile eliminare %1:
+%2</source>
+        <translation>Cannot delete %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Attenzione!
+La Cartella è protetta dal Orvando e non è possibile cancellarla!</source>
+        <translation>Warning!
+The folder is protected by Orvando and cannot be deleted!</translation>
+    </message>
+    <message>
+        <source>Attenzione!
+La Cartella sarà eliminata con tutto il suo contenuto!
+Sei sicuro di volerla eliminare ?</source>
+        <translation>Warning!
+The folder will be deleted with all it holds!
+Are you sure you want to delete it?</translation>
+    </message>
+    <message>
+        <source>La cartella %1 non è stata eliminata del tutto: rimane quanto non si è potuto eliminare.</source>
+        <translation>The folder %1 was not wholly deleted: what could not be deleted remains.</translation>
+    </message>
+    <message>
+        <source>Archivio corrente dei concatenati</source>
+        <translation>Current chain archive</translation>
+    </message>
+    <message>
+        <source>Aggiungi percorso</source>
+        <translation>Add path</translation>
+    </message>
+    <message>
+        <source>Rimuovi percorso</source>
+        <translation>Remove path</translation>
+    </message>
+    <message>
+        <source>Archivio corrente dei progetti</source>
+        <translation>Current project archive</translation>
+    </message>
+    <message>
+        <source>Informazioni sui file concatenati</source>
+        <translation>Chain file information</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Finezza:</source>
+        <translation>Gauge:</translation>
+    </message>
+    <message>
+        <source>Diametro:</source>
+        <translation>Diameter:</translation>
+    </message>
+    <message>
+        <source>Informazioni sui file dei progetti</source>
+        <translation>Project file information</translation>
+    </message>
+    <message>
+        <source>Cadute:</source>
+        <translation>Feeds:</translation>
+    </message>
+    <message>
+        <source>Aghi:</source>
+        <translation>Needles:</translation>
+    </message>
+    <message>
+        <source>Ranghi:</source>
+        <translation>Ranks:</translation>
+    </message>
+    <message>
+        <source> Concatenamento dei codificati </source>
+        <translation> Chaining of coded programs </translation>
+    </message>
+    <message>
+        <source>Disabilita modifica contapezzi in macchina</source>
+        <translation>Lock the piece counters on the machine</translation>
+    </message>
+    <message>
+        <source>Contapezzi generale</source>
+        <translation>General piece counter</translation>
+    </message>
+    <message>
+        <source>Usa valori macchina</source>
+        <translation>Use machine values</translation>
+    </message>
+    <message>
+        <source>Programmati</source>
+        <translation>Programmed</translation>
+    </message>
+    <message>
+        <source>Operazione</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Contapezzi cesta</source>
+        <translation>Bag piece counter</translation>
+    </message>
+    <message>
+        <source>Cambio articolo</source>
+        <translation>Article change</translation>
+    </message>
+    <message>
+        <source>Cesta</source>
+        <translation>Bag</translation>
+    </message>
+    <message>
+        <source>Progetti da concatenare</source>
+        <translation>Projects to chain</translation>
+    </message>
+    <message>
+        <source>Mgl</source>
+        <translation>Stitch</translation>
+    </message>
+    <message>
+        <source>Ali</source>
+        <translation>Feed</translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation>Help  </translation>
+    </message>
+    <message>
+        <source>Nuova 
+Cartella</source>
+        <translation>New 
+Folder</translation>
+    </message>
+    <message>
+        <source>Rinomina
+Cartella</source>
+        <translation>Rename
+Folder</translation>
+    </message>
+    <message>
+        <source>Elimina</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Esci   </source>
+        <translation>Exit   </translation>
+    </message>
+    <message>
+        <source>Codifica per Hdd</source>
+        <translation>Code for the hard disk</translation>
+    </message>
+    <message>
+        <source>Codifica per M/c</source>
+        <translation>Code for the machine</translation>
+    </message>
+    <message>
+        <source>Codifica per Usb</source>
+        <translation>Code for USB</translation>
+    </message>
+    <message>
+        <source>Salva il concatenato</source>
+        <translation>Save the chain</translation>
+    </message>
+    <message>
+        <source>Svuota il concatenato</source>
+        <translation>Empty the chain</translation>
+    </message>
+    <message>
+        <source>Il progetto %1 non si può leggere:
+%2</source>
+        <translation>The project %1 cannot be read:
+%2</translation>
+    </message>
+    <message>
+        <source>Attenzione!
+Il concatenato contiene già %1 progetti.</source>
+        <translation>Warning!
+The chain already holds %1 projects.</translation>
+    </message>
+    <message>
+        <source>Attenzione!
+Il Progetto NON è compatibile con i precedenti</source>
+        <translation>Warning!
+The project is NOT compatible with the previous ones</translation>
+    </message>
+    <message>
+        <source>Nuovo concatenato</source>
+        <translation>New chain</translation>
+    </message>
+    <message>
+        <source>Salva con nome</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>File comandi concatenati (*.ocn)</source>
+        <translation>Chained command files (*.ocn)</translation>
+    </message>
+    <message>
+        <source>Il concatenato non è stato salvato in %1:
+%2</source>
+        <translation>The chain was not saved in %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Il concatenato %1 non si può aprire:
+%2</source>
+        <translation>The chain %1 cannot be opened:
+%2</translation>
+    </message>
+    <message>
+        <source>Il concatenato %1 contiene %2 progetti: se ne possono concatenare al massimo %3.</source>
+        <translation>The chain %1 holds %2 projects: at most %3 can be chained.</translation>
     </message>
 </context>
 <context>
@@ -2150,27 +2502,27 @@ Do you want to save the changes?</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation>Browse</translation>
+        <translation type="vanished">Browse</translation>
     </message>
     <message>
         <source>Il codificato è stato salvato in 
 %1</source>
-        <translation>The coded program was saved in 
+        <translation type="vanished">The coded program was saved in 
 %1</translation>
     </message>
     <message>
         <source>Errore scrittura file</source>
-        <translation>File write error</translation>
+        <translation type="vanished">File write error</translation>
     </message>
     <message>
         <source>Codifica su USB salvata in 
 %1</source>
-        <translation>USB codification saved in 
+        <translation type="vanished">USB codification saved in 
 %1</translation>
     </message>
     <message>
         <source>Impossibile leggere il file %1</source>
-        <translation>Cannot read the file %1</translation>
+        <translation type="vanished">Cannot read the file %1</translation>
     </message>
     <message>
         <source>La cartella archivio del progetto non è stata preparata.

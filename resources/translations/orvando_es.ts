@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="it_IT">
 <context>
+    <name>QCodedExport</name>
+    <message>
+        <source>Il codificato è stato salvato in 
+%1</source>
+        <translation>El programa codificado se ha guardado en 
+%1</translation>
+    </message>
+    <message>
+        <source>Codifica su USB salvata in 
+%1</source>
+        <translation>Codificación en USB guardada en 
+%1</translation>
+    </message>
+    <message>
+        <source>Impossibile leggere il file %1</source>
+        <translation>No se puede leer el archivo %1</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>Errore</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Errore scrittura file</source>
+        <translation>Error al escribir el archivo</translation>
+    </message>
+</context>
+<context>
     <name>QCommandPanel</name>
     <message>
         <source>Help</source>
@@ -393,6 +424,327 @@ es necesario completar todos los campos</translation>
     <message>
         <source>Più dettagli</source>
         <translation>Más detalles</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgProjectBrowserConc</name>
+    <message>
+        <source>Concatenamento progetti</source>
+        <translation>Concatenación de proyectos</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Abrir carpeta</translation>
+    </message>
+    <message>
+        <source>Errore</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Il nome del concatenato &quot;%1&quot; non può essere il nome di un file.</source>
+        <translation>El nombre del concatenado &quot;%1&quot; no puede ser un nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>Codifica del concatenato non riuscita:
+%1</source>
+        <translation>Error al codificar el concatenado:
+%1</translation>
+    </message>
+    <message>
+        <source>Collegamento con la macchina non disponibile.</source>
+        <translation>La conexión con la máquina no está disponible.</translation>
+    </message>
+    <message>
+        <source>Impossibile trasmettere il concatenato alla macchina:
+il programma di trasmissione non si avvia.</source>
+        <translation>No se puede enviar el concatenado a la máquina:
+el programa de transmisión no se inicia.</translation>
+    </message>
+    <message>
+        <source>Il concatenato %1 è stato trasmesso alla macchina.</source>
+        <translation>El concatenado %1 se envió a la máquina.</translation>
+    </message>
+    <message>
+        <source>La macchina non ha risposto: trasmissione del concatenato non confermata.</source>
+        <translation>La máquina no respondió: envío del concatenado no confirmado.</translation>
+    </message>
+    <message>
+        <source>Trasmissione del concatenato alla macchina non riuscita:
+%1</source>
+        <translation>Error al enviar el concatenado a la máquina:
+%1</translation>
+    </message>
+    <message>
+        <source>Attenzione!
+La Cartella è protetta dal Orvando e non è possibile aggiungere cartelle a questo livello!</source>
+        <translation>¡Atención!
+La carpeta está protegida por Orvando: no se pueden añadir carpetas en este nivel.</translation>
+    </message>
+    <message>
+        <source>La cartella %1 non esiste più.</source>
+        <translation>La carpeta %1 ya no existe.</translation>
+    </message>
+    <message>
+        <source>Nuova Cartella</source>
+        <translation>Nueva carpeta</translation>
+    </message>
+    <message>
+        <source>Attenzione!
+Il nome &quot;%1&quot; non è valido per una cartella:
+non può contenere / \ : né essere . o ..</source>
+        <translation>¡Atención!
+El nombre &quot;%1&quot; no es válido para una carpeta:
+no puede contener / \ : ni ser . o ..</translation>
+    </message>
+    <message>
+        <source>Attenzione!
+Esiste già una cartella con questo nome!</source>
+        <translation>¡Atención!
+Ya existe una carpeta con este nombre.</translation>
+    </message>
+    <message>
+        <source>Impossibile creare la cartella %1.</source>
+        <translation>No se puede crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>Attenzione!
+La Cartella è protetta dal Orvando e non è possibile rinominare cartelle a questo livello!</source>
+        <translation>¡Atención!
+La carpeta está protegida por Orvando: no se pueden renombrar carpetas en este nivel.</translation>
+    </message>
+    <message>
+        <source>Rinomina Cartella</source>
+        <translation>Renombrar carpeta</translation>
+    </message>
+    <message>
+        <source>Operazione di Rinomina directory fallita</source>
+        <translation>Error al renombrar la carpeta</translation>
+    </message>
+    <message>
+        <source>Attenzione!
+Il Progetto sarà eliminato dall&apos;archivio!
+Sei sicuro di volerlo eliminare ?</source>
+        <translation>¡Atención!
+¡El proyecto se eliminará del archivo!
+¿Seguro que desea eliminarlo?</translation>
+    </message>
+    <message>
+        <source>Il file %1 non è nell&apos;archivio dei concatenati.</source>
+        <translation>El archivo %1 no está en el archivo de concatenados.</translation>
+    </message>
+    <message>
+        <source>Impossibile eliminare %1:
+%2</source>
+        <translation>No se puede eliminar %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Attenzione!
+La Cartella è protetta dal Orvando e non è possibile cancellarla!</source>
+        <translation>¡Atención!
+La carpeta está protegida por Orvando y no se puede eliminar.</translation>
+    </message>
+    <message>
+        <source>Attenzione!
+La Cartella sarà eliminata con tutto il suo contenuto!
+Sei sicuro di volerla eliminare ?</source>
+        <translation>¡Atención!
+¡La carpeta se eliminará con todo su contenido!
+¿Seguro que desea eliminarla?</translation>
+    </message>
+    <message>
+        <source>La cartella %1 non è stata eliminata del tutto: rimane quanto non si è potuto eliminare.</source>
+        <translation>La carpeta %1 no se eliminó del todo: queda lo que no se pudo eliminar.</translation>
+    </message>
+    <message>
+        <source>Archivio corrente dei concatenati</source>
+        <translation>Archivo actual de concatenados</translation>
+    </message>
+    <message>
+        <source>Aggiungi percorso</source>
+        <translation>Añadir ruta</translation>
+    </message>
+    <message>
+        <source>Rimuovi percorso</source>
+        <translation>Quitar ruta</translation>
+    </message>
+    <message>
+        <source>Archivio corrente dei progetti</source>
+        <translation>Archivo actual de proyectos</translation>
+    </message>
+    <message>
+        <source>Informazioni sui file concatenati</source>
+        <translation>Información de los archivos concatenados</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Finezza:</source>
+        <translation>Galga:</translation>
+    </message>
+    <message>
+        <source>Diametro:</source>
+        <translation>Diámetro:</translation>
+    </message>
+    <message>
+        <source>Informazioni sui file dei progetti</source>
+        <translation>Información de los archivos de proyecto</translation>
+    </message>
+    <message>
+        <source>Cadute:</source>
+        <translation>Caídas:</translation>
+    </message>
+    <message>
+        <source>Aghi:</source>
+        <translation>Agujas:</translation>
+    </message>
+    <message>
+        <source>Ranghi:</source>
+        <translation>Filas:</translation>
+    </message>
+    <message>
+        <source> Concatenamento dei codificati </source>
+        <translation> Concatenación de los codificados </translation>
+    </message>
+    <message>
+        <source>Disabilita modifica contapezzi in macchina</source>
+        <translation>Bloquear los cuentapiezas en la máquina</translation>
+    </message>
+    <message>
+        <source>Contapezzi generale</source>
+        <translation>Cuentapiezas general</translation>
+    </message>
+    <message>
+        <source>Usa valori macchina</source>
+        <translation>Usar valores de la máquina</translation>
+    </message>
+    <message>
+        <source>Programmati</source>
+        <translation>Programados</translation>
+    </message>
+    <message>
+        <source>Operazione</source>
+        <translation>Operación</translation>
+    </message>
+    <message>
+        <source>Contapezzi cesta</source>
+        <translation>Cuentapiezas de cesta</translation>
+    </message>
+    <message>
+        <source>Cambio articolo</source>
+        <translation>Cambio de artículo</translation>
+    </message>
+    <message>
+        <source>Cesta</source>
+        <translation>Cesta</translation>
+    </message>
+    <message>
+        <source>Progetti da concatenare</source>
+        <translation>Proyectos a concatenar</translation>
+    </message>
+    <message>
+        <source>Mgl</source>
+        <translation>Mgl</translation>
+    </message>
+    <message>
+        <source>Ali</source>
+        <translation>Ali</translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation>Ayuda  </translation>
+    </message>
+    <message>
+        <source>Nuova 
+Cartella</source>
+        <translation>Nueva 
+Carpeta</translation>
+    </message>
+    <message>
+        <source>Rinomina
+Cartella</source>
+        <translation>Renombrar
+Carpeta</translation>
+    </message>
+    <message>
+        <source>Elimina</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Esci   </source>
+        <translation>Salir   </translation>
+    </message>
+    <message>
+        <source>Codifica per Hdd</source>
+        <translation>Codificar para el disco duro</translation>
+    </message>
+    <message>
+        <source>Codifica per M/c</source>
+        <translation>Codificar para la máquina</translation>
+    </message>
+    <message>
+        <source>Codifica per Usb</source>
+        <translation>Codificar para USB</translation>
+    </message>
+    <message>
+        <source>Salva il concatenato</source>
+        <translation>Guardar el concatenado</translation>
+    </message>
+    <message>
+        <source>Svuota il concatenato</source>
+        <translation>Vaciar el concatenado</translation>
+    </message>
+    <message>
+        <source>Il progetto %1 non si può leggere:
+%2</source>
+        <translation>No se puede leer el proyecto %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Attenzione!
+Il concatenato contiene già %1 progetti.</source>
+        <translation>¡Atención!
+El concatenado ya contiene %1 proyectos.</translation>
+    </message>
+    <message>
+        <source>Attenzione!
+Il Progetto NON è compatibile con i precedenti</source>
+        <translation>¡Atención!
+El proyecto NO es compatible con los anteriores</translation>
+    </message>
+    <message>
+        <source>Nuovo concatenato</source>
+        <translation>Nuevo concatenado</translation>
+    </message>
+    <message>
+        <source>Salva con nome</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>File comandi concatenati (*.ocn)</source>
+        <translation>Archivos de comandos concatenados (*.ocn)</translation>
+    </message>
+    <message>
+        <source>Il concatenato non è stato salvato in %1:
+%2</source>
+        <translation>El concatenado no se guardó en %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Il concatenato %1 non si può aprire:
+%2</source>
+        <translation>No se puede abrir el concatenado %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Il concatenato %1 contiene %2 progetti: se ne possono concatenare al massimo %3.</source>
+        <translation>El concatenado %1 contiene %2 proyectos: se pueden concatenar como máximo %3.</translation>
     </message>
 </context>
 <context>
@@ -2152,27 +2504,27 @@ Vuoi salvare le modifiche fatte ?</source>
     </message>
     <message>
         <source>Browse</source>
-        <translation>Examinar</translation>
+        <translation type="vanished">Examinar</translation>
     </message>
     <message>
         <source>Il codificato è stato salvato in 
 %1</source>
-        <translation>El programa codificado se ha guardado en 
+        <translation type="vanished">El programa codificado se ha guardado en 
 %1</translation>
     </message>
     <message>
         <source>Errore scrittura file</source>
-        <translation>Error al escribir el archivo</translation>
+        <translation type="vanished">Error al escribir el archivo</translation>
     </message>
     <message>
         <source>Codifica su USB salvata in 
 %1</source>
-        <translation>Codificación en USB guardada en 
+        <translation type="vanished">Codificación en USB guardada en 
 %1</translation>
     </message>
     <message>
         <source>Impossibile leggere il file %1</source>
-        <translation>No se puede leer el archivo %1</translation>
+        <translation type="vanished">No se puede leer el archivo %1</translation>
     </message>
     <message>
         <source>La cartella archivio del progetto non è stata preparata.

@@ -2,6 +2,35 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="it_IT">
 <context>
+    <name>QCodedExport</name>
+    <message>
+        <source>Il codificato è stato salvato in 
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Codifica su USB salvata in 
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossibile leggere il file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Errore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Errore scrittura file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QCommandPanel</name>
     <message>
         <source>Help</source>
@@ -384,6 +413,306 @@ il nome completo sul display macchina !</source>
     </message>
     <message>
         <source>Più dettagli</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDlgProjectBrowserConc</name>
+    <message>
+        <source>Concatenamento progetti</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Errore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il nome del concatenato &quot;%1&quot; non può essere il nome di un file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Codifica del concatenato non riuscita:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collegamento con la macchina non disponibile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossibile trasmettere il concatenato alla macchina:
+il programma di trasmissione non si avvia.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il concatenato %1 è stato trasmesso alla macchina.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La macchina non ha risposto: trasmissione del concatenato non confermata.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trasmissione del concatenato alla macchina non riuscita:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attenzione!
+La Cartella è protetta dal Orvando e non è possibile aggiungere cartelle a questo livello!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La cartella %1 non esiste più.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuova Cartella</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attenzione!
+Il nome &quot;%1&quot; non è valido per una cartella:
+non può contenere / \ : né essere . o ..</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attenzione!
+Esiste già una cartella con questo nome!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossibile creare la cartella %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attenzione!
+La Cartella è protetta dal Orvando e non è possibile rinominare cartelle a questo livello!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rinomina Cartella</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operazione di Rinomina directory fallita</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attenzione!
+Il Progetto sarà eliminato dall&apos;archivio!
+Sei sicuro di volerlo eliminare ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il file %1 non è nell&apos;archivio dei concatenati.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossibile eliminare %1:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attenzione!
+La Cartella è protetta dal Orvando e non è possibile cancellarla!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attenzione!
+La Cartella sarà eliminata con tutto il suo contenuto!
+Sei sicuro di volerla eliminare ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La cartella %1 non è stata eliminata del tutto: rimane quanto non si è potuto eliminare.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archivio corrente dei concatenati</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aggiungi percorso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rimuovi percorso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archivio corrente dei progetti</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Informazioni sui file concatenati</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finezza:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diametro:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Informazioni sui file dei progetti</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cadute:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aghi:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ranghi:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Concatenamento dei codificati </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disabilita modifica contapezzi in macchina</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contapezzi generale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usa valori macchina</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programmati</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operazione</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contapezzi cesta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cambio articolo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cesta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progetti da concatenare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mgl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ali</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuova 
+Cartella</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rinomina
+Cartella</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elimina</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esci   </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Codifica per Hdd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Codifica per M/c</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Codifica per Usb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salva il concatenato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Svuota il concatenato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il progetto %1 non si può leggere:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attenzione!
+Il concatenato contiene già %1 progetti.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attenzione!
+Il Progetto NON è compatibile con i precedenti</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuovo concatenato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salva con nome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File comandi concatenati (*.ocn)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il concatenato non è stato salvato in %1:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il concatenato %1 non si può aprire:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il concatenato %1 contiene %2 progetti: se ne possono concatenare al massimo %3.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2064,28 +2393,6 @@ Vuoi salvare le modifiche fatte ?</source>
     </message>
     <message>
         <source>Impossibile trasmettere il programma alla macchina</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Browse</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Il codificato è stato salvato in 
-%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Errore scrittura file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Codifica su USB salvata in 
-%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Impossibile leggere il file %1</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="it_IT">
 <context>
+    <name>QCodedExport</name>
+    <message>
+        <source>Il codificato è stato salvato in 
+%1</source>
+        <translation>编码程序已保存到 
+%1</translation>
+    </message>
+    <message>
+        <source>Codifica su USB salvata in 
+%1</source>
+        <translation>USB 编码已保存到 
+%1</translation>
+    </message>
+    <message>
+        <source>Impossibile leggere il file %1</source>
+        <translation>无法读取文件 %1</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>Errore</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Errore scrittura file</source>
+        <translation>文件写入错误</translation>
+    </message>
+</context>
+<context>
     <name>QCommandPanel</name>
     <message>
         <source>Help</source>
@@ -393,6 +424,327 @@ il nome completo sul display macchina !</source>
     <message>
         <source>Più dettagli</source>
         <translation>更多详细信息</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgProjectBrowserConc</name>
+    <message>
+        <source>Concatenamento progetti</source>
+        <translation>项目串联</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message>
+        <source>Errore</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Il nome del concatenato &quot;%1&quot; non può essere il nome di un file.</source>
+        <translation>串联名称“%1”不能用作文件名。</translation>
+    </message>
+    <message>
+        <source>Codifica del concatenato non riuscita:
+%1</source>
+        <translation>串联编码失败：
+%1</translation>
+    </message>
+    <message>
+        <source>Collegamento con la macchina non disponibile.</source>
+        <translation>与机器的连接不可用。</translation>
+    </message>
+    <message>
+        <source>Impossibile trasmettere il concatenato alla macchina:
+il programma di trasmissione non si avvia.</source>
+        <translation>无法将串联发送到机器：
+传输程序无法启动。</translation>
+    </message>
+    <message>
+        <source>Il concatenato %1 è stato trasmesso alla macchina.</source>
+        <translation>串联 %1 已发送到机器。</translation>
+    </message>
+    <message>
+        <source>La macchina non ha risposto: trasmissione del concatenato non confermata.</source>
+        <translation>机器未响应：串联发送未得到确认。</translation>
+    </message>
+    <message>
+        <source>Trasmissione del concatenato alla macchina non riuscita:
+%1</source>
+        <translation>串联发送到机器失败：
+%1</translation>
+    </message>
+    <message>
+        <source>Attenzione!
+La Cartella è protetta dal Orvando e non è possibile aggiungere cartelle a questo livello!</source>
+        <translation>注意！
+该文件夹受 Orvando 保护，无法在此级别添加文件夹！</translation>
+    </message>
+    <message>
+        <source>La cartella %1 non esiste più.</source>
+        <translation>文件夹 %1 已不存在。</translation>
+    </message>
+    <message>
+        <source>Nuova Cartella</source>
+        <translation>新建文件夹</translation>
+    </message>
+    <message>
+        <source>Attenzione!
+Il nome &quot;%1&quot; non è valido per una cartella:
+non può contenere / \ : né essere . o ..</source>
+        <translation>注意！
+名称“%1”不能用作文件夹名：
+不能包含 / \ :，也不能是 . 或 ..</translation>
+    </message>
+    <message>
+        <source>Attenzione!
+Esiste già una cartella con questo nome!</source>
+        <translation>注意！
+已存在同名文件夹！</translation>
+    </message>
+    <message>
+        <source>Impossibile creare la cartella %1.</source>
+        <translation>无法创建文件夹 %1。</translation>
+    </message>
+    <message>
+        <source>Attenzione!
+La Cartella è protetta dal Orvando e non è possibile rinominare cartelle a questo livello!</source>
+        <translation>注意！
+该文件夹受 Orvando 保护，无法在此级别重命名文件夹！</translation>
+    </message>
+    <message>
+        <source>Rinomina Cartella</source>
+        <translation>重命名文件夹</translation>
+    </message>
+    <message>
+        <source>Operazione di Rinomina directory fallita</source>
+        <translation>重命名文件夹失败</translation>
+    </message>
+    <message>
+        <source>Attenzione!
+Il Progetto sarà eliminato dall&apos;archivio!
+Sei sicuro di volerlo eliminare ?</source>
+        <translation>注意！
+该项目将从档案中删除！
+确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>Il file %1 non è nell&apos;archivio dei concatenati.</source>
+        <translation>文件 %1 不在串联档案中。</translation>
+    </message>
+    <message>
+        <source>Impossibile eliminare %1:
+%2</source>
+        <translation>无法删除 %1：
+%2</translation>
+    </message>
+    <message>
+        <source>Attenzione!
+La Cartella è protetta dal Orvando e non è possibile cancellarla!</source>
+        <translation>注意！
+该文件夹受 Orvando 保护，无法删除！</translation>
+    </message>
+    <message>
+        <source>Attenzione!
+La Cartella sarà eliminata con tutto il suo contenuto!
+Sei sicuro di volerla eliminare ?</source>
+        <translation>注意！
+该文件夹及其全部内容将被删除！
+确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>La cartella %1 non è stata eliminata del tutto: rimane quanto non si è potuto eliminare.</source>
+        <translation>文件夹 %1 未能完全删除：无法删除的内容仍保留。</translation>
+    </message>
+    <message>
+        <source>Archivio corrente dei concatenati</source>
+        <translation>当前串联档案</translation>
+    </message>
+    <message>
+        <source>Aggiungi percorso</source>
+        <translation>添加路径</translation>
+    </message>
+    <message>
+        <source>Rimuovi percorso</source>
+        <translation>移除路径</translation>
+    </message>
+    <message>
+        <source>Archivio corrente dei progetti</source>
+        <translation>当前项目档案</translation>
+    </message>
+    <message>
+        <source>Informazioni sui file concatenati</source>
+        <translation>串联文件信息</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>名称：</translation>
+    </message>
+    <message>
+        <source>Finezza:</source>
+        <translation>针距：</translation>
+    </message>
+    <message>
+        <source>Diametro:</source>
+        <translation>直径：</translation>
+    </message>
+    <message>
+        <source>Informazioni sui file dei progetti</source>
+        <translation>项目文件信息</translation>
+    </message>
+    <message>
+        <source>Cadute:</source>
+        <translation>路数：</translation>
+    </message>
+    <message>
+        <source>Aghi:</source>
+        <translation>针数：</translation>
+    </message>
+    <message>
+        <source>Ranghi:</source>
+        <translation>行数：</translation>
+    </message>
+    <message>
+        <source> Concatenamento dei codificati </source>
+        <translation> 已编码程序串联 </translation>
+    </message>
+    <message>
+        <source>Disabilita modifica contapezzi in macchina</source>
+        <translation>禁止在机器上修改计件器</translation>
+    </message>
+    <message>
+        <source>Contapezzi generale</source>
+        <translation>总计件器</translation>
+    </message>
+    <message>
+        <source>Usa valori macchina</source>
+        <translation>使用机器值</translation>
+    </message>
+    <message>
+        <source>Programmati</source>
+        <translation>已编程</translation>
+    </message>
+    <message>
+        <source>Operazione</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Contapezzi cesta</source>
+        <translation>篮计件器</translation>
+    </message>
+    <message>
+        <source>Cambio articolo</source>
+        <translation>款式更换</translation>
+    </message>
+    <message>
+        <source>Cesta</source>
+        <translation>篮</translation>
+    </message>
+    <message>
+        <source>Progetti da concatenare</source>
+        <translation>待串联项目</translation>
+    </message>
+    <message>
+        <source>Mgl</source>
+        <translation>线圈</translation>
+    </message>
+    <message>
+        <source>Ali</source>
+        <translation>给纱</translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation>帮助  </translation>
+    </message>
+    <message>
+        <source>Nuova 
+Cartella</source>
+        <translation>新建
+文件夹</translation>
+    </message>
+    <message>
+        <source>Rinomina
+Cartella</source>
+        <translation>重命名
+文件夹</translation>
+    </message>
+    <message>
+        <source>Elimina</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Esci   </source>
+        <translation>退出   </translation>
+    </message>
+    <message>
+        <source>Codifica per Hdd</source>
+        <translation>编码到硬盘</translation>
+    </message>
+    <message>
+        <source>Codifica per M/c</source>
+        <translation>编码到机器</translation>
+    </message>
+    <message>
+        <source>Codifica per Usb</source>
+        <translation>编码到 USB</translation>
+    </message>
+    <message>
+        <source>Salva il concatenato</source>
+        <translation>保存串联</translation>
+    </message>
+    <message>
+        <source>Svuota il concatenato</source>
+        <translation>清空串联</translation>
+    </message>
+    <message>
+        <source>Il progetto %1 non si può leggere:
+%2</source>
+        <translation>无法读取项目 %1：
+%2</translation>
+    </message>
+    <message>
+        <source>Attenzione!
+Il concatenato contiene già %1 progetti.</source>
+        <translation>注意！
+串联中已有 %1 个项目。</translation>
+    </message>
+    <message>
+        <source>Attenzione!
+Il Progetto NON è compatibile con i precedenti</source>
+        <translation>注意！
+该项目与之前的项目不兼容</translation>
+    </message>
+    <message>
+        <source>Nuovo concatenato</source>
+        <translation>新建串联</translation>
+    </message>
+    <message>
+        <source>Salva con nome</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>File comandi concatenati (*.ocn)</source>
+        <translation>串联命令文件 (*.ocn)</translation>
+    </message>
+    <message>
+        <source>Il concatenato non è stato salvato in %1:
+%2</source>
+        <translation>串联未能保存到 %1：
+%2</translation>
+    </message>
+    <message>
+        <source>Il concatenato %1 non si può aprire:
+%2</source>
+        <translation>无法打开串联 %1：
+%2</translation>
+    </message>
+    <message>
+        <source>Il concatenato %1 contiene %2 progetti: se ne possono concatenare al massimo %3.</source>
+        <translation>串联 %1 包含 %2 个项目：最多只能串联 %3 个。</translation>
     </message>
 </context>
 <context>
@@ -2135,27 +2487,27 @@ Vuoi salvare le modifiche fatte ?</source>
     </message>
     <message>
         <source>Browse</source>
-        <translation>浏览</translation>
+        <translation type="vanished">浏览</translation>
     </message>
     <message>
         <source>Il codificato è stato salvato in 
 %1</source>
-        <translation>编码程序已保存到 
+        <translation type="vanished">编码程序已保存到 
 %1</translation>
     </message>
     <message>
         <source>Errore scrittura file</source>
-        <translation>文件写入错误</translation>
+        <translation type="vanished">文件写入错误</translation>
     </message>
     <message>
         <source>Codifica su USB salvata in 
 %1</source>
-        <translation>USB 编码已保存到 
+        <translation type="vanished">USB 编码已保存到 
 %1</translation>
     </message>
     <message>
         <source>Impossibile leggere il file %1</source>
-        <translation>无法读取文件 %1</translation>
+        <translation type="vanished">无法读取文件 %1</translation>
     </message>
     <message>
         <source>La cartella archivio del progetto non è stata preparata.

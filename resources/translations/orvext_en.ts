@@ -711,6 +711,21 @@
     </message>
 </context>
 <context>
+    <name>QDlgNewName</name>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Undo</translation>
+    </message>
+</context>
+<context>
     <name>QDlgOpzioniFile</name>
     <message>
         <source>Orvando - Avvio</source>

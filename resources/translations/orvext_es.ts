@@ -711,6 +711,21 @@
     </message>
 </context>
 <context>
+    <name>QDlgNewName</name>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Deshacer</translation>
+    </message>
+</context>
+<context>
     <name>QDlgOpzioniFile</name>
     <message>
         <source>Orvando - Avvio</source>

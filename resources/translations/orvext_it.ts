@@ -711,6 +711,21 @@
     </message>
 </context>
 <context>
+    <name>QDlgNewName</name>
+    <message>
+        <source>Nome:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QDlgOpzioniFile</name>
     <message>
         <source>Orvando - Avvio</source>

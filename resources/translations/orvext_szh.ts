@@ -711,6 +711,21 @@
     </message>
 </context>
 <context>
+    <name>QDlgNewName</name>
+    <message>
+        <source>Nome:</source>
+        <translation>名称：</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>撤销</translation>
+    </message>
+</context>
+<context>
     <name>QDlgOpzioniFile</name>
     <message>
         <source>Orvando - Avvio</source>

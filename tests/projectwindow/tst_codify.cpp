@@ -10,6 +10,8 @@
 
 #include "app/qimuvoshell.h"
 #include "app/qorvandomainwindow.h"
+#include "app/qorvandoprompt.h"
+#include "projectwindow/qcodedexport.h"
 #include "qcodedprogram.h"
 #include "qcommand.h"
 #include "qdlgprogressbarinfo.h"
@@ -61,6 +63,7 @@ private:
     QProjectChildWindow *m_child = nullptr;
     QTemporaryDir m_targets;
     QStringList m_infos;
+    QStringList m_errors; // error boxes
 };
 
 void TstCodify::initTestCase()
@@ -74,6 +77,11 @@ void TstCodify::initTestCase()
         if (r.advisor == QLatin1String("ShowInfoMessage"))
             m_infos.append(r.message);
         return int(r.defaultButton);
+    });
+    QOrvandoPrompt::setTestHook([this](const QOrvandoPromptRequest &r) {
+        if (r.kind == QOrvandoPromptRequest::eMessage && r.icon == QMessageBox::Critical)
+            m_errors.append(r.text);
+        return QVariant();
     });
     m_main = new QOrvandoMainWindow(&m_scene);
     m_main->postInit();
@@ -95,6 +103,7 @@ void TstCodify::cleanupTestCase()
     QProjectChildWindow::setFolderChooser({});
     QProjectChildWindow::clearUsbVolumes();
     QOrvandoMessageBox::setTestHook({});
+    QOrvandoPrompt::setTestHook({});
     if (m_main && m_main->muvoShell())
         m_main->muvoShell()->waitForFinished(10000);
     delete m_main;
@@ -103,6 +112,7 @@ void TstCodify::cleanupTestCase()
 void TstCodify::init()
 {
     m_infos.clear();
+    m_errors.clear();
     if (m_main->muvoShell()->isBusy())
         QVERIFY(m_main->muvoShell()->waitForFinished(10000));
 }
@@ -282,12 +292,14 @@ void TstCodify::failureCopiesNothing()
     QCOMPARE(started, fault != QLatin1String("noshell"));
     QVERIFY(!written);
     if (fault == QLatin1String("readonlytarget") || fault == QLatin1String("takentarget")) {
-        // The message says why, naming the file that could not be written.
+        // An error box says why, naming the file that could not be written;
+        // no box tells of a success.
         const QString file = QDir::toNativeSeparators(target + QStringLiteral("/DEMO-Rombi.cod"));
         bool told = false;
-        for (const QString &m : std::as_const(m_infos))
-            told = told || (m.startsWith(QProjectChildWindow::tr("Errore scrittura file")) && m.contains(file));
-        QVERIFY2(told, qPrintable(m_infos.join('|')));
+        for (const QString &m : std::as_const(m_errors))
+            told = told || (m.startsWith(QCodedExport::tr("Errore scrittura file")) && m.contains(file));
+        QVERIFY2(told, qPrintable(m_errors.join('|')));
+        QCOMPARE(m_infos, QStringList());
         QVERIFY(QFileInfo::exists(codeCod() + QStringLiteral("DEMO-Rombi.cod"))); // stays for another try
     } else {
         QVERIFY(!lines.contains(QDlgProgressBarInfo::messageText(20)));
@@ -360,14 +372,14 @@ void TstCodify::deviceDrawingNotSentWhenItsCopyFails()
     // The copy's name is taken by a folder: the copy fails, so nothing is
     // sent (the machine would take whatever stood there before).
     QVERIFY(QDir().mkpath(copy + QStringLiteral("/dentro")));
-    m_infos.clear();
+    m_errors.clear();
     m_child->exportDisDevices();
     QVERIFY(!m_main->muvoShell()->isBusy());
     QVERIFY(!QFileInfo::exists(installed));
-    QCOMPARE(m_infos.size(), 1);
-    QVERIFY2(m_infos.first().startsWith(QProjectChildWindow::tr("Errore scrittura file"))
-                 && m_infos.first().contains(QDir::toNativeSeparators(copy)),
-             qPrintable(m_infos.first()));
+    QCOMPARE(m_errors.size(), 1);
+    QVERIFY2(m_errors.first().startsWith(QCodedExport::tr("Errore scrittura file"))
+                 && m_errors.first().contains(QDir::toNativeSeparators(copy)),
+             qPrintable(m_errors.first()));
     QVERIFY(QDir(copy).removeRecursively());
 }
 
