@@ -7,9 +7,11 @@
 #include "auxplanes/qclusterselection.h"
 #include "auxplanes/qsidecolumnframe.h"
 #include "auxplanes/qsidecolumnhistory.h"
+#include "auxplanes/qsidecolumnpicture.h"
 #include "auxplanes/qskelview.h"
 
 #include <QGraphicsScene>
+#include <QPainter>
 #include <QLabel>
 #include <QStandardPaths>
 #include <QTest>
@@ -32,6 +34,8 @@ private slots:
     void selectionPresses();
     void selectionToDrawingLines();
     void historyUndoRedo();
+    void historyIsBounded();
+    void pictureKeepsTiles();
     void stretchResamplesNearestLine();
     void viewFollowsScrollAndZoom();
 };
@@ -306,6 +310,60 @@ void TstSideColumnFrame::historyUndoRedo()
     QCOMPARE(history.undoCount(), 0);
     QVERIFY(!history.undo(&model));
     QCOMPARE(model.value, 2);
+}
+
+void TstSideColumnFrame::historyIsBounded()
+{
+    QSideColumnHistory<Model> history;
+    Model model;
+    const int kept = QSideColumnHistory<Model>::kMaxSteps;
+    for (int i = 0; i < kept + 10; ++i) {
+        model.value = i;
+        history.keep(model);
+    }
+    QCOMPARE(history.undoCount(), kept);
+    int undone = 0;
+    while (history.undo(&model))
+        ++undone;
+    QCOMPARE(undone, kept);
+    // The oldest copies went first.
+    QCOMPARE(model.value, 10);
+}
+
+void TstSideColumnFrame::pictureKeepsTiles()
+{
+    // Content row r painted in grey level r % 256, the tile's own painter.
+    QSideColumnPicture picture;
+    int renders = 0;
+    const auto render = [&](QPainter &p, int top, int height) {
+        ++renders;
+        for (int y = 0; y < height; ++y)
+            p.fillRect(0, y, 20, 1, QColor((top + y) % 256, 0, 0));
+    };
+    QImage target(20, 300, QImage::Format_RGB32);
+    auto paint = [&](int scroll, const QVector<qint64> &key) {
+        QPainter p(&target);
+        picture.paint(&p, QRect(0, 0, 20, 300), scroll, 20, key, render);
+    };
+    const int tile = QSideColumnPicture::kTileHeight;
+    paint(0, {1});
+    QCOMPARE(renders, 2); // rows 0..299: two tiles
+    QCOMPARE(target.pixelColor(0, 10).red(), 10);
+    QCOMPARE(target.pixelColor(0, tile + 3).red(), 3);
+    // The same again, and a scroll within the tiles kept: nothing rendered.
+    paint(0, {1});
+    paint(100, {1});
+    QCOMPARE(renders, 2);
+    QCOMPARE(target.pixelColor(0, 10).red(), 110);
+    // Further down one more tile.
+    paint(300, {1});
+    QCOMPARE(renders, 3);
+    QCOMPARE(target.pixelColor(0, 0).red(), (300) % 256);
+    QCOMPARE(picture.keptTiles(), 3);
+    // Another key (the model or the zoom changed): painted anew.
+    paint(0, {2});
+    QCOMPARE(renders, 5);
+    QCOMPARE(picture.keptTiles(), 2);
 }
 
 void TstSideColumnFrame::stretchResamplesNearestLine()

@@ -1,0 +1,188 @@
+// The scheme, skeleton and SCS columns of a 1152 x 8000 project, in a shown
+// project window, repainted as a scroll or a scene update repaints them
+// (QWidget::repaint of each column's viewport), at zoom 1 and 8, unmoved
+// and after each step of a scroll through the drawing. The reference paints
+// three widgets of the columns' sizes with QPainter::drawImage of an RGB
+// picture held in memory, through the same repaint. Prints each time (median
+// of the runs, the three columns together) and the ratio (ours / reference).
+// "first paint" is a paint with nothing kept (after a zoom change).
+#include "../../tests/projectwindow/pwtestsupport.h"
+
+#include "auxplanes/qschemeview.h"
+#include "auxplanes/qscsview.h"
+#include "auxplanes/qskelview.h"
+#include "drawingview/qprojectview.h"
+
+#include "qorvandomainwindow.h"
+#include "qorvandomdiarea.h"
+#include "qprojectscs.h"
+#include "qprojectscszone.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QGraphicsScene>
+#include <QImage>
+#include <QPainter>
+#include <QScrollBar>
+#include <QWidget>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+namespace {
+constexpr int kRows = 8000;
+
+double timeIt(int runs, const std::function<void()> &f)
+{
+    std::vector<double> t;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        f();
+        t.push_back(timer.nsecsElapsed() / 1e6);
+    }
+    std::sort(t.begin(), t.end());
+    return t[t.size() / 2];
+}
+
+void report(const char *what, double ours, double reference)
+{
+    std::printf("%-40s ours %8.3f ms  reference %8.3f ms  ratio %.2f\n", what, ours, reference, ours / reference);
+}
+
+// A widget that paints a picture of its own size kept in memory.
+class Reference : public QWidget
+{
+public:
+    explicit Reference(QWidget *parent, QSize size)
+        : QWidget(parent)
+        , m_picture(size, QImage::Format_RGB32)
+    {
+        setFixedSize(size);
+        setAttribute(Qt::WA_OpaquePaintEvent);
+        m_picture.fill(qRgb(200, 120, 60));
+        QPainter p(&m_picture);
+        for (int y = 0; y < size.height(); y += 16)
+            p.drawLine(0, y, size.width(), y);
+    }
+
+protected:
+    void paintEvent(QPaintEvent *) override
+    {
+        QPainter p(this);
+        p.drawImage(0, 0, m_picture);
+    }
+
+private:
+    QImage m_picture;
+};
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QString error;
+    if (!pwtest::setUpDemoMachine(&error)) {
+        std::fprintf(stderr, "no demo machine: %s\n", qPrintable(error));
+        return 1;
+    }
+    QGraphicsScene scene;
+    QOrvandoMainWindow main(&scene);
+    main.postInit();
+    QProjectChildWindow *window = main.createMdiChild(&scene);
+    if (!pwtest::openDemoProject(window, kRows, &error)) {
+        std::fprintf(stderr, "no project: %s\n", qPrintable(error));
+        return 1;
+    }
+    QProjectDoc *project = window->projectDoc();
+    // A scheme, a skeleton and zones spread over the drawing.
+    const int clusters = project->refScheme()->clusters(1);
+    for (int c = 20; c + 12 < clusters; c += 60)
+        project->refScheme()->addItem(c, c + 10, 2 + (c / 60) % 6, false);
+    project->refSkel()->addItem(1, 3, 3);
+    for (int c = 10; c + 8 < clusters; c += 40)
+        project->refSkel()->addItem(c, c + 5, 1 + (c / 40) % 8);
+    for (int c = 5; c + 2 < clusters; c += 25) {
+        auto *zone = new QProjectScsZone;
+        zone->setFeedsEnabled({1, 3});
+        project->refScs()->insertZone(c, zone);
+    }
+    project->refScs()->flags = QProjectScs::ScsEnabled | QProjectScs::ScsAcquisition;
+    window->refreshViews();
+    window->updateSideViews();
+    window->showScsIfEnabled();
+    main.resize(1600, 1000);
+    main.show();
+    window->show();
+    main.mdiArea()->setActiveSubWindow(window);
+    window->setViewPlane(0, false);
+    app.processEvents();
+
+    QList<QGraphicsView *> columns = {window->schemeView(), window->skelView(), window->scsView()};
+    QWidget host;
+    QList<Reference *> references;
+    int x = 0;
+    for (QGraphicsView *c : columns) {
+        auto *r = new Reference(&host, c->viewport()->size());
+        r->move(x, 0);
+        x += r->width();
+        references << r;
+    }
+    host.resize(x, columns.first()->viewport()->height());
+    host.show();
+    app.processEvents();
+    std::printf("columns %d + %d + %d x %d pixels\n", columns[0]->viewport()->width(),
+                columns[1]->viewport()->width(), columns[2]->viewport()->width(), columns[0]->viewport()->height());
+
+    auto paintOurs = [&]() {
+        for (QGraphicsView *c : columns)
+            c->viewport()->repaint();
+    };
+    auto paintReference = [&]() {
+        for (Reference *r : references)
+            r->repaint();
+    };
+    QScrollBar *bar = window->projectView()->verticalScrollBar();
+    const double reference = timeIt(200, paintReference);
+
+    for (int zoom : {1, 8}) {
+        window->setZoomLevel(zoom);
+        app.processEvents();
+        bar->setValue(bar->maximum() / 2);
+        app.processEvents();
+        char what[64];
+        // Nothing kept yet at this zoom and place.
+        window->setZoomLevel(zoom == 1 ? 2 : 1);
+        window->setZoomLevel(zoom);
+        bar->setValue(bar->maximum() / 2);
+        const double first = timeIt(1, paintOurs);
+        std::snprintf(what, sizeof what, "zoom %d, first paint", zoom);
+        report(what, first, reference);
+        std::snprintf(what, sizeof what, "zoom %d, repaint", zoom);
+        report(what, timeIt(200, paintOurs), reference);
+        // Scrolling down through the drawing a wheel step at a time: each
+        // step one paint of each column.
+        const int step = 3 * 8 * zoom;
+        int at = bar->value();
+        // The columns' part of a scroll: the drawing view's scroll value to
+        // each column, then the paint.
+        const double scrolled = timeIt(300, [&]() {
+            at = at + step > bar->maximum() ? 0 : at + step;
+            window->schemeView()->slotDrawViewVScrollValueChanged(at);
+            window->skelView()->slotDrawViewVScrollValueChanged(at);
+            window->scsView()->slotDrawViewVScrollValueChanged(at);
+            paintOurs();
+        });
+        const double scrolledReference = timeIt(300, [&]() {
+            at = at + step > bar->maximum() ? 0 : at + step;
+            paintReference();
+        });
+        std::snprintf(what, sizeof what, "zoom %d, after a scroll", zoom);
+        report(what, scrolled, scrolledReference);
+    }
+    return 0;
+}
