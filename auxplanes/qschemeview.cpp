@@ -358,7 +358,14 @@ bool QSchemeView::canEdit() const
 
 void QSchemeView::mousePressEvent(QMouseEvent *event)
 {
+    // A menu or dialog may follow, and the pointer may leave the column
+    // over it: the tooltip goes now.
+    m_frame.hideToolTip();
     if (!canEdit() || m_frame.linesPerCluster() <= 0) {
+        // Asked to edit where the column allows it but the project does not.
+        if (event->button() == Qt::RightButton && m_pModel && m_pWindow && m_pWindow->currentPlane() == 0
+            && !m_pWindow->isCommandMode() && !m_pWindow->isBuildArtOpen())
+            QSideColumnFrame::explainReadOnly(m_pWindow->projectDoc());
         QGraphicsView::mousePressEvent(event);
         return;
     }

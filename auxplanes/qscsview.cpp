@@ -249,6 +249,9 @@ void QScsView::leaveEvent(QEvent *event)
 
 void QScsView::mousePressEvent(QMouseEvent *event)
 {
+    // A menu or dialog may follow, and the pointer may leave the column
+    // over it: the tooltip goes now.
+    m_frame.hideToolTip();
     const int lpc = m_frame.linesPerCluster();
     const int b = lpc > 0 ? m_frame.clusterCount() - m_frame.lineAt(event->position().y()) / lpc : 0;
     if (m_pModel && m_pWindow && b > 0) {
@@ -269,8 +272,12 @@ bool QScsView::zoneMenu(int cluster)
     if (!m_pModel || !m_pWindow)
         return false;
     const QProjectDoc *project = m_pWindow->projectDoc();
-    if (!project || project->modeScsCtrlOrProtected() || m_pWindow->isCommandMode() || m_pWindow->isBuildArtOpen())
+    if (!project || m_pWindow->isCommandMode() || m_pWindow->isBuildArtOpen())
         return false;
+    if (project->modeScsCtrlOrProtected()) {
+        QSideColumnFrame::explainReadOnly(project);
+        return false;
+    }
     QVector<QSideColumnFrame::MenuRow> rows = {
         {tr("Annulla"), eMenuCancel, QStringLiteral(":/Orvando/Resources/ButExit.png")}};
     const bool zone = m_pModel->hasZone(kScsDraw, cluster);

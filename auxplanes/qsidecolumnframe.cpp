@@ -5,10 +5,12 @@
 
 #include "qorvandocom.h"
 #include "qorvandodoc.h"
+#include "qorvandomessagebox.h"
 #include "qorvandoregistry.h"
 #include "qprojectdoc.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QFontMetrics>
 #include <QGraphicsScene>
@@ -292,6 +294,23 @@ int QSideColumnFrame::execMenu(QWidget *parent, const QVector<MenuRow> &rows)
 void QSideColumnFrame::setMenuHook(MenuHook hook)
 {
     menuHook() = std::move(hook);
+}
+
+bool QSideColumnFrame::explainReadOnly(const QProjectDoc *project)
+{
+    if (!project)
+        return false;
+    if (project->scsIsModeControl()) {
+        QOrvandoMessageBox::execScsAdvisor(4, QString());
+        return true;
+    }
+    if (project->isProtectedMode()) {
+        QOrvandoMessageBox box(QCoreApplication::translate(
+            "QSideColumnFrame", "Il progetto è protetto:\nschema, scheletro e zone SCS non si possono modificare."));
+        box.execWarningClose();
+        return true;
+    }
+    return false;
 }
 
 void QSideColumnFrame::placeLeftOfPointer(QWidget *dialog)

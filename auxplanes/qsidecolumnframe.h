@@ -151,6 +151,9 @@ public:
     // none (also in test mode without a hook: nothing modal blocks a test).
     static int execMenu(QWidget *parent, const QVector<MenuRow> &rows);
     static void setMenuHook(MenuHook hook);
+    // An edit asked of a column of a project that allows none (SCS size
+    // control, protected): says why. True when it did.
+    static bool explainReadOnly(const QProjectDoc *project);
     // Moves an item dialog left of the pointer (60 pixels off it).
     static void placeLeftOfPointer(QWidget *dialog);
 

@@ -321,7 +321,15 @@ bool QSkelView::canEdit() const
 
 void QSkelView::mousePressEvent(QMouseEvent *event)
 {
+    // A menu or dialog may follow, and the pointer may leave the column
+    // over it: the tooltip goes now.
+    m_frame.hideToolTip();
     if (!canEdit() || m_frame.linesPerCluster() <= 0) {
+        // Asked to edit where the column allows it but the project does not.
+        if (event->button() == Qt::RightButton && m_pModel && m_pWindow
+            && QProjectView::isDrawingPlane(m_pWindow->currentPlane()) && !m_pWindow->isCommandMode()
+            && !m_pWindow->isBuildArtOpen())
+            QSideColumnFrame::explainReadOnly(m_pWindow->projectDoc());
         QGraphicsView::mousePressEvent(event);
         return;
     }

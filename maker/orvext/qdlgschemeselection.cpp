@@ -52,7 +52,7 @@ QDlgSchemeSelection::QDlgSchemeSelection(QMacParameter *parameter, bool isNew, Q
     layout->addWidget(m_pOption);
     QOrvExtModal::addOkCancelRow(this, layout, tr("OK"), tr("Annulla"));
     connect(m_pList, &QListWidget::itemDoubleClicked, this, &QDlgSchemeSelection::accept);
-    resize(300, 380);
+    resize(340, 400);
 }
 
 QDlgSchemeSelection::~QDlgSchemeSelection() = default;

@@ -1181,4 +1181,5 @@ T.update({
 "alimentatore %1": ("feeder %1", "alimentador %1", "喂纱器 %1"),
 " (non disponibile per SCS)": (" (not available to SCS)", " (no disponible para SCS)", "（SCS 不可用）"),
 ": nessun alimentatore la controlla": (": no feeder controls it", ": ningún alimentador la controla", "：没有喂纱器控制它"),
+"Il progetto è protetto:\nschema, scheletro e zone SCS non si possono modificare.": ("The project is protected:\nthe scheme, the skeleton and the SCS zones cannot be changed.", "El proyecto está protegido:\nel esquema, el esqueleto y las zonas SCS no se pueden modificar.", "项目受保护：\n方案、骨架和 SCS 区域不能修改。"),
 })

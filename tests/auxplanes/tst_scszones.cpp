@@ -220,11 +220,16 @@ void TstScsZones::zoneMenu()
     m_f->window->setViewPlane(1, false);
     rightPress(cluster);
     m_f->window->setViewPlane(0, false);
+    QVERIFY(m_advisors.calls.isEmpty());
+    // The two refusals say why.
     m_f->project()->setProtectedMode(true);
     rightPress(cluster);
+    QCOMPARE(m_advisors.of(QStringLiteral("execWarningClose")).size(), 1);
     m_f->project()->setProtectedMode(false);
     m_f->project()->refScs()->setModeControl(true);
     rightPress(cluster);
+    QCOMPARE(m_advisors.of(QStringLiteral("execScsAdvisor")).size(), 1);
+    QCOMPARE(m_advisors.of(QStringLiteral("execScsAdvisor")).first().caseNo, 4);
     QVERIFY(m_menus.offered.isEmpty());
 }
 

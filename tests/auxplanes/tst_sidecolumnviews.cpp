@@ -380,6 +380,12 @@ void TstSideColumnViews::tooltips()
     QVERIFY(Fixture::hover(skel, row(skel, skel->frame(), 31), skel->frame().toolTip()).isEmpty());
     QVERIFY(Fixture::hover(skel, row(skel, skel->frame(), 10), skel->frame().toolTip()).isEmpty());
 
+    // A press hides it (a menu or dialog may follow).
+    Fixture::hover(skel, row(skel, skel->frame(), 1), skel->frame().toolTip());
+    QVERIFY(skel->frame().toolTip()->isVisible());
+    Fixture::press(skel, Qt::LeftButton, {}, row(skel, skel->frame(), 10));
+    QVERIFY(!skel->frame().toolTip()->isVisible());
+
     // Leaving the column hides it at once.
     Fixture::hover(skel, row(skel, skel->frame(), 1), skel->frame().toolTip());
     QVERIFY(skel->frame().toolTip()->isVisible());
@@ -636,11 +642,16 @@ void TstSideColumnViews::schemeEdits()
     QVERIFY(model->listItems(1).isEmpty());
     QVERIFY(!m_f->window->ruler(QProjectChildWindow::eRulerFeedOuterLeft)->isVisibleTo(m_f->window));
 
-    // A protected project is not edited.
+    // A protected project is not edited, and the user learns why.
     m_f->project()->setProtectedMode(true);
     m_menus.offered.clear();
+    m_advisors.calls.clear();
     pressAt(Qt::LeftButton, 0, 20);
     QCOMPARE(m_f->window->schemeHighlight(), qMakePair(-1, -1));
+    QVERIFY(m_advisors.calls.isEmpty());
+    pressAt(Qt::RightButton, 0, 20);
+    QVERIFY(m_menus.offered.isEmpty());
+    QCOMPARE(m_advisors.of(QStringLiteral("execWarningClose")).size(), 1);
 }
 
 void TstSideColumnViews::skelEdits()
