@@ -30,6 +30,7 @@ QSchemeView::QSchemeView(QGraphicsScene *scene, QProjectChildWindow *window, int
     , m_nItemWidth(itemWidth)
     , m_font(QSideColumnFrame::labelFont())
 {
+    m_frame.setContent([this](QPainter &p, const QRectF &r) { paintColumn(p, r); });
 }
 
 QSchemeView::~QSchemeView() = default;
@@ -193,9 +194,11 @@ QVector<qint64> QSchemeView::paintKey() const
 
 void QSchemeView::drawForeground(QPainter *painter, const QRectF &rect)
 {
-    if (!m_pModel)
+    if (!m_pModel) {
+        m_frame.paintEmpty(painter, rect);
         return;
-    m_frame.paintKept(painter, rect, paintKey(), [this](QPainter &p, const QRectF &r) { paintColumn(p, r); });
+    }
+    m_frame.paintKept(painter, rect, paintKey());
 }
 
 void QSchemeView::paintColumn(QPainter &painter, const QRectF &rect)

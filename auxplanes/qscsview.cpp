@@ -25,6 +25,7 @@ QScsView::QScsView(QGraphicsScene *scene, QProjectChildWindow *window)
     , m_pWindow(window)
     , m_frame(this)
 {
+    m_frame.setContent([this](QPainter &p, const QRectF &r) { paintColumn(p, r); });
 }
 
 QScsView::~QScsView() = default;
@@ -167,16 +168,18 @@ QVector<qint64> QScsView::paintKey() const
     key << m_nResources << fw << m_pModel->lines(fw) << m_pModel->clusters(fw) << m_frame.linesPerCluster();
     for (const QProjectScs::Range &zone : m_pModel->listZoneItems(fw)) {
         const QProjectScsZone *z = m_pModel->refZone(fw, zone.first);
-        key << zone.first << zone.second << (z && z->hasFeedsEnabled());
+        key << (qint64(zone.first) << 32 | zone.second) << (z && z->hasFeedsEnabled());
     }
     return key;
 }
 
 void QScsView::drawForeground(QPainter *painter, const QRectF &rect)
 {
-    if (!m_pModel)
+    if (!m_pModel) {
+        m_frame.paintEmpty(painter, rect);
         return;
-    m_frame.paintKept(painter, rect, paintKey(), [this](QPainter &p, const QRectF &r) { paintColumn(p, r); });
+    }
+    m_frame.paintKept(painter, rect, paintKey());
 }
 
 void QScsView::paintColumn(QPainter &painter, const QRectF &rect)

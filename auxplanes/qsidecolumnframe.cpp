@@ -49,10 +49,17 @@ QSideColumnFrame::QSideColumnFrame(QGraphicsView *view)
         // The column's fixed width is all content (the scheme's item column
         // ends at its last pixel).
         view->setFrameShape(QFrame::NoFrame);
+        // Every paint covers what it exposes with opaque kept pictures: no
+        // background fill first, no painter state saved around the scene.
+        view->viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+        view->setOptimizationFlags(QGraphicsView::DontSavePainterState | QGraphicsView::DontAdjustForAntialiasing);
     }
     // A top-level label: the column is too narrow to hold its tooltip.
     m_pToolTip = new QLabel(nullptr, Qt::ToolTip);
     m_pToolTip->hide();
+    m_prefetch.setSingleShot(true);
+    m_prefetch.setInterval(0);
+    QObject::connect(&m_prefetch, &QTimer::timeout, [this]() { prefetch(); });
 }
 
 QSideColumnFrame::~QSideColumnFrame()
@@ -136,6 +143,8 @@ QVector<QSideColumnFrame::ClusterLine> QSideColumnFrame::clusterLines(int total,
 QVector<qint64> QSideColumnFrame::baseKey() const
 {
     QVector<qint64> key;
+    // Room for a column's usual items without growing.
+    key.reserve(256);
     key << qint64(m_fZoom * 1024.0f);
     if (m_pView) {
         const QWidget *port = m_pView->viewport();
@@ -144,24 +153,47 @@ QVector<qint64> QSideColumnFrame::baseKey() const
     return key;
 }
 
-void QSideColumnFrame::paintKept(QPainter *painter, const QRectF &exposed, const QVector<qint64> &key,
-                                 const std::function<void(QPainter &, const QRectF &)> &render)
+void QSideColumnFrame::paintKept(QPainter *painter, const QRectF &exposed, const QVector<qint64> &key)
 {
     const int width = m_pView ? m_pView->viewport()->width() : int(exposed.right()) + 1;
+    m_ground = m_pView ? m_pView->viewport()->palette().color(m_pView->viewport()->backgroundRole())
+                       : QColor(Qt::white);
+    const QRect shown = exposed.toAlignedRect();
+    m_lastKey = key;
+    m_picture.paint(painter, shown, m_nVScroll, width, key,
+                    [this](QPainter &p, int top, int height) { renderTile(p, top, height); });
+    m_nShownTop = shown.top() + m_nVScroll;
+    m_nShownBottom = shown.bottom() + m_nVScroll;
+    if (m_pView && !m_prefetch.isActive() && m_picture.lacksNeighbours(m_nShownTop, m_nShownBottom))
+        m_prefetch.start();
+}
+
+void QSideColumnFrame::renderTile(QPainter &painter, int top, int height)
+{
+    const int width = m_pView ? m_pView->viewport()->width() : 0;
+    const QRectF area(0, 0, width, height);
+    painter.fillRect(area, m_ground);
+    if (!m_content)
+        return;
+    // The content is painted with the rules of the view, scrolled to the
+    // tile's top.
+    const int kept = m_nVScroll;
+    m_nVScroll = top;
+    m_content(painter, area);
+    m_nVScroll = kept;
+}
+
+void QSideColumnFrame::prefetch()
+{
+    m_picture.prefetch(m_nShownTop, m_nShownBottom, m_lastKey,
+                       [this](QPainter &p, int top, int height) { renderTile(p, top, height); });
+}
+
+void QSideColumnFrame::paintEmpty(QPainter *painter, const QRectF &exposed) const
+{
     const QColor ground = m_pView ? m_pView->viewport()->palette().color(m_pView->viewport()->backgroundRole())
                                   : QColor(Qt::white);
-    const int scroll = m_nVScroll;
-    m_picture.paint(painter, exposed.toAlignedRect(), scroll, width, key,
-                    [this, width, ground, &render](QPainter &p, int top, int height) {
-                        const QRectF area(0, 0, width, height);
-                        p.fillRect(area, ground);
-                        // The content is painted with the rules of the view,
-                        // scrolled to the tile's top.
-                        const int kept = m_nVScroll;
-                        m_nVScroll = top;
-                        render(p, area);
-                        m_nVScroll = kept;
-                    });
+    painter->fillRect(exposed, ground);
 }
 
 void QSideColumnFrame::paintGround(QPainter &painter, const QRectF &rect, int modelLines) const
@@ -187,14 +219,28 @@ void QSideColumnFrame::paintClusterLines(QPainter &painter, const QRectF &rect, 
     const int from = qMax(0, (static_cast<int>(rect.top()) - 1 + m_nVScroll - first) / step);
     const int to = qMin(n, (static_cast<int>(rect.bottom()) + textHeight + 1 + m_nVScroll - first) / step + 1);
     painter.setPen(Qt::black);
-    if (numbers)
-        painter.setFont(labelFont());
     for (int j = from; j <= to; ++j) {
         const int y = first + j * step - m_nVScroll;
         painter.drawLine(x1, y, x2, y);
         if (numbers)
-            painter.drawText(QPoint(x1 + 1, y - 1), QString::number(n - j + 1));
+            paintNumber(painter, x1 + 1, y - 1, n - j + 1);
     }
+}
+
+void QSideColumnFrame::paintNumber(QPainter &painter, int x, int y, int number) const
+{
+    static const int ascent = QFontMetrics(labelFont()).ascent();
+    auto it = m_numbers.find(number);
+    if (it == m_numbers.end()) {
+        if (m_numbers.size() > 4096)
+            m_numbers.clear();
+        QStaticText text(QString::number(number));
+        text.setTextFormat(Qt::PlainText);
+        text.prepare(QTransform(), labelFont());
+        it = m_numbers.insert(number, text);
+    }
+    painter.setFont(labelFont());
+    painter.drawStaticText(QPoint(x, y - ascent), *it);
 }
 
 void QSideColumnFrame::paintHighlight(QPainter &painter, int first, int last, int width, const QColor &color) const

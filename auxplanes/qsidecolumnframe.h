@@ -21,6 +21,10 @@
 #include <QString>
 #include <QVector>
 
+#include <QHash>
+#include <QStaticText>
+#include <QTimer>
+
 #include <functional>
 
 class QGraphicsView;
@@ -104,12 +108,19 @@ public:
     QVector<ClusterLine> clusterLines(int total, int lpc) const;
 
     // ---- painting
-    // Paints the exposed rectangle from the kept pictures; render paints the
-    // content as drawForeground would, for a rectangle of the view (the
-    // frame's scroll then stands at that rectangle's content top).
-    void paintKept(QPainter *painter, const QRectF &exposed, const QVector<qint64> &key,
-                   const std::function<void(QPainter &, const QRectF &)> &render);
+    // What the column shows, painted as drawForeground would for a
+    // rectangle of the view; set once by the view.
+    void setContent(std::function<void(QPainter &, const QRectF &)> content) { m_content = std::move(content); }
+    // Paints the exposed rectangle from the kept pictures, rendering the
+    // content (the frame's scroll then stands at the tile's top) where no
+    // picture with this key is kept.
+    void paintKept(QPainter *painter, const QRectF &exposed, const QVector<qint64> &key);
     const QSideColumnPicture &picture() const { return m_picture; }
+    // Renders the tiles next to those shown when the program is idle (after
+    // a paint), so that a scroll paints from kept tiles.
+    void prefetch();
+    // A column without a model shows its background.
+    void paintEmpty(QPainter *painter, const QRectF &exposed) const;
     // The key parts every column shares: zoom, width, background, dpr.
     QVector<qint64> baseKey() const;
     // White from the top of the exposed rectangle down to the model's last
@@ -120,6 +131,9 @@ public:
     // under a pixel high.
     void paintClusterLines(QPainter &painter, const QRectF &rect, int modelLines, int lpc, int x1,
                            bool numbers) const;
+    void renderTile(QPainter &painter, int top, int height);
+    // A number of the label font with its baseline's left end at (x, y).
+    void paintNumber(QPainter &painter, int x, int y, int number) const;
     // A highlighted range of drawing lines (from the top) over the width.
     void paintHighlight(QPainter &painter, int first, int last, int width, const QColor &color) const;
     // The loading lines at the bottom and the take-down lines at the top of
@@ -178,6 +192,15 @@ private:
     QGraphicsView *m_pView = nullptr;
     QLabel *m_pToolTip = nullptr;
     QSideColumnPicture m_picture;
+    // What the last paint showed and how, for rendering ahead of a scroll.
+    QVector<qint64> m_lastKey;
+    std::function<void(QPainter &, const QRectF &)> m_content;
+    QColor m_ground;
+    int m_nShownTop = 0;
+    int m_nShownBottom = -1;
+    QTimer m_prefetch;
+    // The numbers written at cluster lines, laid out once.
+    mutable QHash<int, QStaticText> m_numbers;
     QVector<uchar> m_vOldLines;
     QVector<uchar> m_vNewLines;
     QVector<uchar> m_vRemap;

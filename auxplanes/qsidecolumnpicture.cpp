@@ -38,6 +38,36 @@ QSideColumnPicture::Tile &QSideColumnPicture::tile(int index, int width, qreal d
     return m_tiles.last();
 }
 
+bool QSideColumnPicture::isKept(int index) const
+{
+    for (const Tile &t : m_tiles)
+        if (t.index == index)
+            return true;
+    return false;
+}
+
+bool QSideColumnPicture::lacksNeighbours(int top, int bottom) const
+{
+    const int above = top / kTileHeight - 1;
+    return !isKept(bottom / kTileHeight + 1) || (above >= 0 && !isKept(above));
+}
+
+bool QSideColumnPicture::prefetch(int top, int bottom, const QVector<qint64> &key, const Render &render)
+{
+    if (key != m_key || m_nWidth <= 0 || m_dpr <= 0 || bottom < top)
+        return false;
+    bool rendered = false;
+    for (int index : {bottom / kTileHeight + 1, top / kTileHeight - 1}) {
+        if (index < 0)
+            continue;
+        if (!isKept(index)) {
+            tile(index, m_nWidth, m_dpr, render);
+            rendered = true;
+        }
+    }
+    return rendered;
+}
+
 void QSideColumnPicture::paint(QPainter *painter, const QRect &exposed, int scroll, int width,
                                const QVector<qint64> &key, const Render &render)
 {
@@ -63,7 +93,10 @@ void QSideColumnPicture::paint(QPainter *painter, const QRect &exposed, int scro
         if (target.isEmpty())
             continue;
         const QRect source(target.x(), target.y() - y, target.width(), target.height());
-        painter->drawImage(target, t.image,
-                           QRectF(source.x() * dpr, source.y() * dpr, source.width() * dpr, source.height() * dpr));
+        if (dpr == 1.0)
+            painter->drawImage(target.topLeft(), t.image, source);
+        else
+            painter->drawImage(target, t.image,
+                               QRectF(source.x() * dpr, source.y() * dpr, source.width() * dpr, source.height() * dpr));
     }
 }

@@ -20,9 +20,9 @@ public:
     // drawing's top line) into a painter whose origin is the tile's top.
     using Render = std::function<void(QPainter &painter, int top, int height)>;
 
-    static constexpr int kTileHeight = 256;
+    static constexpr int kTileHeight = 1024;
     // Enough for several viewports of a tall screen; older tiles go first.
-    static constexpr int kMaxTiles = 48;
+    static constexpr int kMaxTiles = 16;
 
     // Draws the exposed rectangle (view coordinates) of a column width
     // pixels wide, scrolled by scroll, rendering the tiles it lacks.
@@ -30,6 +30,13 @@ public:
                const Render &render);
     // Forgets every tile (the next paint renders again).
     void clear();
+    // Renders, while the key of the last paint still holds, the tiles just
+    // above and below the content rows top..bottom that are not kept yet,
+    // so that the next scroll finds them; false when there was none to
+    // render.
+    bool prefetch(int top, int bottom, const QVector<qint64> &key, const Render &render);
+    // Whether prefetch would render a tile.
+    bool lacksNeighbours(int top, int bottom) const;
 
     int keptTiles() const { return int(m_tiles.size()); }
     // Tiles rendered since construction (tests and benchmarks).
@@ -43,6 +50,7 @@ private:
         QImage image;
     };
     Tile &tile(int index, int width, qreal dpr, const Render &render);
+    bool isKept(int index) const;
 
     QVector<qint64> m_key;
     int m_nWidth = -1;

@@ -44,6 +44,7 @@ QSkelView::QSkelView(QGraphicsScene *scene, QProjectChildWindow *window)
     , m_frame(this)
     , m_font(QSideColumnFrame::labelFont())
 {
+    m_frame.setContent([this](QPainter &p, const QRectF &r) { paintColumn(p, r); });
 }
 
 QSkelView::~QSkelView() = default;
@@ -204,9 +205,11 @@ QVector<qint64> QSkelView::paintKey() const
 
 void QSkelView::drawForeground(QPainter *painter, const QRectF &rect)
 {
-    if (!m_pModel)
+    if (!m_pModel) {
+        m_frame.paintEmpty(painter, rect);
         return;
-    m_frame.paintKept(painter, rect, paintKey(), [this](QPainter &p, const QRectF &r) { paintColumn(p, r); });
+    }
+    m_frame.paintKept(painter, rect, paintKey());
 }
 
 void QSkelView::paintColumn(QPainter &painter, const QRectF &rect)

@@ -78,6 +78,32 @@ protected:
 private:
     QImage m_picture;
 };
+// The least a column can do as a graphics view on the shared scene: one
+// drawImage of a kept picture in its foreground.
+class FloorView : public QGraphicsView
+{
+public:
+    FloorView(QGraphicsScene *scene, QWidget *parent, QSize size)
+        : QGraphicsView(scene, parent)
+        , m_picture(size, QImage::Format_RGB32)
+    {
+        setFixedSize(size);
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        setSceneRect(0, 0, 1, 1);
+        viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+        setOptimizationFlags(QGraphicsView::DontSavePainterState | QGraphicsView::DontAdjustForAntialiasing);
+        m_picture.fill(qRgb(60, 120, 200));
+    }
+
+protected:
+    void drawForeground(QPainter *p, const QRectF &) override { p->drawImage(0, 0, m_picture); }
+
+private:
+    QImage m_picture;
+};
 } // namespace
 
 int main(int argc, char **argv)
@@ -117,7 +143,7 @@ int main(int argc, char **argv)
     window->showScsIfEnabled();
     main.resize(1600, 1000);
     main.show();
-    window->show();
+    window->showMaximized();
     main.mdiArea()->setActiveSubWindow(window);
     window->setViewPlane(0, false);
     app.processEvents();
@@ -134,6 +160,17 @@ int main(int argc, char **argv)
     }
     host.resize(x, columns.first()->viewport()->height());
     host.show();
+    QWidget floorHost;
+    QList<FloorView *> floors;
+    x = 0;
+    for (QGraphicsView *c : columns) {
+        auto *f = new FloorView(&scene, &floorHost, c->viewport()->size());
+        f->move(x, 0);
+        x += f->width();
+        floors << f;
+    }
+    floorHost.resize(x, columns.first()->viewport()->height());
+    floorHost.show();
     app.processEvents();
     std::printf("columns %d + %d + %d x %d pixels\n", columns[0]->viewport()->width(),
                 columns[1]->viewport()->width(), columns[2]->viewport()->width(), columns[0]->viewport()->height());
@@ -147,7 +184,21 @@ int main(int argc, char **argv)
             r->repaint();
     };
     QScrollBar *bar = window->projectView()->verticalScrollBar();
+    // "--profile": only the columns' repaint at zoom 8, for a profiler.
+    if (app.arguments().contains(QStringLiteral("--profile"))) {
+        window->setZoomLevel(8);
+        bar->setValue(bar->maximum() / 2);
+        app.processEvents();
+        for (int i = 0; i < 50000; ++i)
+            paintOurs();
+        return 0;
+    }
     const double reference = timeIt(200, paintReference);
+    const double floor = timeIt(200, [&]() {
+        for (FloorView *f : floors)
+            f->viewport()->repaint();
+    });
+    report("floor: a graphics view, one drawImage", floor, reference);
 
     for (int zoom : {1, 8}) {
         window->setZoomLevel(zoom);
@@ -170,19 +221,38 @@ int main(int argc, char **argv)
         int at = bar->value();
         // The columns' part of a scroll: the drawing view's scroll value to
         // each column, then the paint.
-        const double scrolled = timeIt(300, [&]() {
+        // A scroll as the program makes it: the drawing view's scroll value
+        // to each column, then the repaint that asked for (timed); then the
+        // program is idle until the next step, as between two wheel events,
+        // and the columns render ahead the tiles next to those shown (timed
+        // apart). The reference widgets are repainted whole from their
+        // pictures.
+        std::vector<double> paints;
+        double ahead = 0;
+        for (int i = 0; i < 300; ++i) {
             at = at + step > bar->maximum() ? 0 : at + step;
+            QElapsedTimer timer;
+            timer.start();
             window->schemeView()->slotDrawViewVScrollValueChanged(at);
             window->skelView()->slotDrawViewVScrollValueChanged(at);
             window->scsView()->slotDrawViewVScrollValueChanged(at);
-            paintOurs();
-        });
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+            paints.push_back(timer.nsecsElapsed() / 1e6);
+            timer.restart();
+            app.processEvents();
+            ahead += timer.nsecsElapsed() / 1e6;
+        }
+        std::sort(paints.begin(), paints.end());
+        const double scrolled = paints[paints.size() / 2];
         const double scrolledReference = timeIt(300, [&]() {
-            at = at + step > bar->maximum() ? 0 : at + step;
-            paintReference();
+            for (Reference *r : references)
+                r->update();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         });
         std::snprintf(what, sizeof what, "zoom %d, after a scroll", zoom);
         report(what, scrolled, scrolledReference);
+        std::printf("%-40s then idle, rendering ahead and the rest of the event loop: mean %.3f ms a step\n", "",
+                    ahead / 300);
     }
     return 0;
 }

@@ -347,23 +347,31 @@ void TstSideColumnFrame::pictureKeepsTiles()
     };
     const int tile = QSideColumnPicture::kTileHeight;
     paint(0, {1});
-    QCOMPARE(renders, 2); // rows 0..299: two tiles
+    QCOMPARE(renders, 1); // rows 0..299: the first tile
     QCOMPARE(target.pixelColor(0, 10).red(), 10);
-    QCOMPARE(target.pixelColor(0, tile + 3).red(), 3);
-    // The same again, and a scroll within the tiles kept: nothing rendered.
+    // The same again, and a scroll within the tile kept: nothing rendered.
     paint(0, {1});
     paint(100, {1});
-    QCOMPARE(renders, 2);
+    QCOMPARE(renders, 1);
     QCOMPARE(target.pixelColor(0, 10).red(), 110);
-    // Further down one more tile.
-    paint(300, {1});
+    // Across the tiles' border one more tile, drawn in its place.
+    paint(tile - 100, {1});
+    QCOMPARE(renders, 2);
+    QCOMPARE(target.pixelColor(0, 99).red(), (tile - 1) % 256);
+    QCOMPARE(target.pixelColor(0, 103).red(), 3);
+    QCOMPARE(picture.keptTiles(), 2);
+    // Rendering ahead: the tile below the rows shown, then nothing more.
+    QVERIFY(picture.lacksNeighbours(tile - 100, tile + 199));
+    QVERIFY(picture.prefetch(tile - 100, tile + 199, {1}, render));
     QCOMPARE(renders, 3);
-    QCOMPARE(target.pixelColor(0, 0).red(), (300) % 256);
-    QCOMPARE(picture.keptTiles(), 3);
+    QVERIFY(!picture.lacksNeighbours(tile - 100, tile + 199));
+    QVERIFY(!picture.prefetch(tile - 100, tile + 199, {1}, render));
+    // Not for a key that is no longer shown.
+    QVERIFY(!picture.prefetch(3 * tile, 3 * tile + 10, {7}, render));
     // Another key (the model or the zoom changed): painted anew.
     paint(0, {2});
-    QCOMPARE(renders, 5);
-    QCOMPARE(picture.keptTiles(), 2);
+    QCOMPARE(renders, 4);
+    QCOMPARE(picture.keptTiles(), 1);
 }
 
 void TstSideColumnFrame::stretchResamplesNearestLine()
