@@ -6,15 +6,20 @@
 // picture held in memory, through the same repaint. Prints each time (median
 // of the runs, the three columns together) and the ratio (ours / reference).
 // "first paint" is a paint with nothing kept (after a zoom change).
-#include "../../tests/projectwindow/pwtestsupport.h"
+#include "support/demomachine.h"
 
 #include "auxplanes/qschemeview.h"
 #include "auxplanes/qscsview.h"
 #include "auxplanes/qskelview.h"
 #include "drawingview/qprojectview.h"
+#include "projectwindow/qprojectchildwindow.h"
 
+#include "qorvandodoc.h"
+#include "qorvandomachine.h"
 #include "qorvandomainwindow.h"
 #include "qorvandomdiarea.h"
+#include "qprojectdoc.h"
+#include "qprojectimage.h"
 #include "qprojectscs.h"
 #include "qprojectscszone.h"
 
@@ -112,7 +117,7 @@ int main(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QString error;
-    if (!pwtest::setUpDemoMachine(&error)) {
+    if (!testsupport::setUpDemoMachine(&error)) {
         std::fprintf(stderr, "no demo machine: %s\n", qPrintable(error));
         return 1;
     }
@@ -120,7 +125,7 @@ int main(int argc, char **argv)
     QOrvandoMainWindow main(&scene);
     main.postInit();
     QProjectChildWindow *window = main.createMdiChild(&scene);
-    if (!pwtest::openDemoProject(window, kRows, &error)) {
+    if (!testsupport::openDemoProject(window, kRows, &error)) {
         std::fprintf(stderr, "no project: %s\n", qPrintable(error));
         return 1;
     }

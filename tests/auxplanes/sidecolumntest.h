@@ -5,22 +5,27 @@
 // operations (as the columns' edits do), or a demo project file opened as
 // the user opens one.
 
-#include "../projectwindow/pwtestsupport.h"
+#include "support/demomachine.h"
 
 #include "auxplanes/qschemeview.h"
 #include "auxplanes/qscsview.h"
 #include "auxplanes/qsidecolumnframe.h"
 #include "auxplanes/qskelview.h"
 #include "drawingview/qprojectview.h"
+#include "projectwindow/qprojectchildwindow.h"
 
 #include "qmacarticle.h"
 #include "qmacparameter.h"
 #include "qmacscs.h"
 #include "qmacsetting.h"
 #include "qorvandocom.h"
+#include "qorvandodoc.h"
+#include "qorvandomachine.h"
 #include "qorvandomainwindow.h"
 #include "qorvandomdiarea.h"
 #include "qorvandomessagebox.h"
+#include "qprojectdoc.h"
+#include "qprojectimage.h"
 
 #include <QApplication>
 #include <QDir>
@@ -129,7 +134,7 @@ public:
     void openNew(int rows, const QString &configuration = QString())
     {
         QString error;
-        QVERIFY2(pwtest::setUpDemoMachine(&error), qPrintable(error));
+        QVERIFY2(testsupport::setUpDemoMachine(&error), qPrintable(error));
         main = new QOrvandoMainWindow(&scene);
         main->postInit();
         // Shown before its project window comes, as the program does it.
@@ -137,7 +142,7 @@ public:
         window = main->createMdiChild(&scene);
         if (!configuration.isEmpty())
             window->orvandoMachine()->setNameCfg(configuration);
-        QVERIFY2(pwtest::openDemoProject(window, rows, &error), qPrintable(error));
+        QVERIFY2(testsupport::openDemoProject(window, rows, &error), qPrintable(error));
         // The accessories a new project starts with.
         window->orvandoDoc()->initAccSetupDef();
         window->orvandoDoc()->initAliSetupDefValues();
@@ -149,8 +154,8 @@ public:
     void openDemo(const QString &folder)
     {
         QString error;
-        QVERIFY2(pwtest::setUpDemoMachine(&error), qPrintable(error));
-        const QString source = QDir(pwtest::machineDir().path())
+        QVERIFY2(testsupport::setUpDemoMachine(&error), qPrintable(error));
+        const QString source = QDir(testsupport::machinePath())
                                    .filePath(QStringLiteral("Projects/LIN7-8-4/28-GG/13-DIAM/DEMO-Rombi.orv"));
         const QString path = QDir(folder).filePath(QStringLiteral("Rombi.orv"));
         QFile::remove(path);

@@ -72,7 +72,7 @@ private:
 void TstScsZones::initTestCase()
 {
     QString error;
-    QVERIFY2(pwtest::setUpDemoMachine(&error), qPrintable(error));
+    QVERIFY2(testsupport::setUpDemoMachine(&error), qPrintable(error));
     QVERIFY(m_dir.isValid());
 }
 

@@ -85,7 +85,7 @@ private:
 void TstSideColumnViews::initTestCase()
 {
     QString error;
-    QVERIFY2(pwtest::setUpDemoMachine(&error), qPrintable(error));
+    QVERIFY2(testsupport::setUpDemoMachine(&error), qPrintable(error));
     QVERIFY(m_dir.isValid());
 }
 
