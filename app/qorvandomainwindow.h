@@ -540,6 +540,10 @@ private:
     bool m_bBlinkPhase = false;
     bool m_bFreeCmdIconPhase = true;
     bool m_bBuildArtIconPhase = true;
+    // A resize left the engine's undo step open for the next one (ranks
+    // inserted above and below a rank): the side columns keep one copy for
+    // the whole step, taken before its first resize.
+    bool m_bResizeStepOpen = false;
     // Guarded: a window deleted meanwhile reads as none.
     QPointer<QMdiSubWindow> m_pLastActiveChild;
 

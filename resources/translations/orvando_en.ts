@@ -2336,6 +2336,10 @@ This session uses the demo machine; the stored folder stays set.</translation>
         <source>Codifica programma su dispositivo Usb</source>
         <translation>Code the program to a USB device</translation>
     </message>
+    <message>
+        <source>Ridimensionamento del disegno fallito</source>
+        <translation>Resizing the drawing failed</translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>
@@ -2874,6 +2878,140 @@ No change has been made.</translation>
     <message>
         <source>Un Bordo deve essere almeno di %1 passi !</source>
         <translation>A Welt must be at least %1 steps!</translation>
+    </message>
+</context>
+<context>
+    <name>QSchemeView</name>
+    <message>
+        <source>Linee: </source>
+        <translation>Lines: </translation>
+    </message>
+    <message>
+        <source>Blocchi: </source>
+        <translation>Blocks: </translation>
+    </message>
+    <message>
+        <source>Passi: </source>
+        <translation>Steps: </translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Elimina</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>QScsView</name>
+    <message>
+        <source>Zona</source>
+        <translation>Zone</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Elimina</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Dettagli</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Inserisci</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Attenzione:
+ Nell&apos;ultimo passo del disegno:
+ -NON è possibile inserire una zona SCS!</source>
+        <translation>Warning:
+ In the last step of the drawing:
+ -an SCS zone can NOT be inserted!</translation>
+    </message>
+    <message>
+        <source>Attenzione:
+ Tra due zone SCS ci deve essere:
+ -Almeno 1 passo di distanza!</source>
+        <translation>Warning:
+ Between two SCS zones there must be:
+ -at least 1 step!</translation>
+    </message>
+</context>
+<context>
+    <name>QSideColumnFrame</name>
+    <message>
+        <source>Il progetto è protetto:
+schema, scheletro e zone SCS non si possono modificare.</source>
+        <translation>The project is protected:
+the scheme, the skeleton and the SCS zones cannot be changed.</translation>
+    </message>
+</context>
+<context>
+    <name>QSkelView</name>
+    <message>
+        <source>Passi: </source>
+        <translation>Steps: </translation>
+    </message>
+    <message>
+        <source>Guidafilo uncini: </source>
+        <translation>Hook yarn guide: </translation>
+    </message>
+    <message>
+        <source>Rientro par. uncini </source>
+        <translation>Partial hook return </translation>
+    </message>
+    <message>
+        <source>ritardo : </source>
+        <translation>delay : </translation>
+    </message>
+    <message>
+        <source>Doppio carico uncini</source>
+        <translation>Double hook load</translation>
+    </message>
+    <message>
+        <source>Carico uncini semplice</source>
+        <translation>Simple hook load</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Passo fine ^ </source>
+        <translation>End step ^ </translation>
+    </message>
+    <message>
+        <source>Passo inizio v </source>
+        <translation>Start step v </translation>
+    </message>
+    <message>
+        <source>Passo fine v </source>
+        <translation>End step v </translation>
+    </message>
+    <message>
+        <source>Passo inizio ^ </source>
+        <translation>Start step ^ </translation>
+    </message>
+    <message>
+        <source>Elimina</source>
+        <translation>Delete</translation>
     </message>
 </context>
 </TS>

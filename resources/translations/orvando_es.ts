@@ -2338,6 +2338,10 @@ En esta sesión se usa la máquina de demostración; la carpeta guardada sigue c
         <source>Codifica programma su dispositivo Usb</source>
         <translation>Codificar el programa en un dispositivo USB</translation>
     </message>
+    <message>
+        <source>Ridimensionamento del disegno fallito</source>
+        <translation>Error al redimensionar el dibujo</translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>
@@ -2876,6 +2880,140 @@ No se ha realizado ningún cambio.</translation>
     <message>
         <source>Un Bordo deve essere almeno di %1 passi !</source>
         <translation>¡Un borde debe tener al menos %1 pasos!</translation>
+    </message>
+</context>
+<context>
+    <name>QSchemeView</name>
+    <message>
+        <source>Linee: </source>
+        <translation>Líneas: </translation>
+    </message>
+    <message>
+        <source>Blocchi: </source>
+        <translation>Bloques: </translation>
+    </message>
+    <message>
+        <source>Passi: </source>
+        <translation>Pasos: </translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Elimina</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>QScsView</name>
+    <message>
+        <source>Zona</source>
+        <translation>Zona</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Elimina</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Dettagli</source>
+        <translation>Detalles</translation>
+    </message>
+    <message>
+        <source>Inserisci</source>
+        <translation>Insertar</translation>
+    </message>
+    <message>
+        <source>Attenzione:
+ Nell&apos;ultimo passo del disegno:
+ -NON è possibile inserire una zona SCS!</source>
+        <translation>Atención:
+ En el último paso del dibujo:
+ -¡NO es posible insertar una zona SCS!</translation>
+    </message>
+    <message>
+        <source>Attenzione:
+ Tra due zone SCS ci deve essere:
+ -Almeno 1 passo di distanza!</source>
+        <translation>Atención:
+ Entre dos zonas SCS debe haber:
+ -¡al menos 1 paso de distancia!</translation>
+    </message>
+</context>
+<context>
+    <name>QSideColumnFrame</name>
+    <message>
+        <source>Il progetto è protetto:
+schema, scheletro e zone SCS non si possono modificare.</source>
+        <translation>El proyecto está protegido:
+el esquema, el esqueleto y las zonas SCS no se pueden modificar.</translation>
+    </message>
+</context>
+<context>
+    <name>QSkelView</name>
+    <message>
+        <source>Passi: </source>
+        <translation>Pasos: </translation>
+    </message>
+    <message>
+        <source>Guidafilo uncini: </source>
+        <translation>Guiahilo de ganchos: </translation>
+    </message>
+    <message>
+        <source>Rientro par. uncini </source>
+        <translation>Retorno parcial de ganchos </translation>
+    </message>
+    <message>
+        <source>ritardo : </source>
+        <translation>retardo : </translation>
+    </message>
+    <message>
+        <source>Doppio carico uncini</source>
+        <translation>Carga doble de ganchos</translation>
+    </message>
+    <message>
+        <source>Carico uncini semplice</source>
+        <translation>Carga simple de ganchos</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Passo fine ^ </source>
+        <translation>Paso final ^ </translation>
+    </message>
+    <message>
+        <source>Passo inizio v </source>
+        <translation>Paso inicial v </translation>
+    </message>
+    <message>
+        <source>Passo fine v </source>
+        <translation>Paso final v </translation>
+    </message>
+    <message>
+        <source>Passo inizio ^ </source>
+        <translation>Paso inicial ^ </translation>
+    </message>
+    <message>
+        <source>Elimina</source>
+        <translation>Eliminar</translation>
     </message>
 </context>
 </TS>

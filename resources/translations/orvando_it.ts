@@ -2247,6 +2247,10 @@ Per questa sessione si usa la macchina dimostrativa; la cartella memorizzata res
         <source>Codifica programma su dispositivo Usb</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Ridimensionamento del disegno fallito</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>
@@ -2733,6 +2737,135 @@ Nessuna modifica è stata fatta.</source>
     </message>
     <message>
         <source>Un Bordo deve essere almeno di %1 passi !</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QSchemeView</name>
+    <message>
+        <source>Linee: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blocchi: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passi: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elimina</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QScsView</name>
+    <message>
+        <source>Zona</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elimina</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dettagli</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inserisci</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attenzione:
+ Nell&apos;ultimo passo del disegno:
+ -NON è possibile inserire una zona SCS!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attenzione:
+ Tra due zone SCS ci deve essere:
+ -Almeno 1 passo di distanza!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QSideColumnFrame</name>
+    <message>
+        <source>Il progetto è protetto:
+schema, scheletro e zone SCS non si possono modificare.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QSkelView</name>
+    <message>
+        <source>Passi: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guidafilo uncini: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rientro par. uncini </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ritardo : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Doppio carico uncini</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carico uncini semplice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passo fine ^ </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passo inizio v </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passo fine v </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passo inizio ^ </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elimina</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2321,6 +2321,10 @@ Per questa sessione si usa la macchina dimostrativa; la cartella memorizzata res
         <source>Codifica programma su dispositivo Usb</source>
         <translation>将程序编码到 USB 设备</translation>
     </message>
+    <message>
+        <source>Ridimensionamento del disegno fallito</source>
+        <translation>图案调整大小失败</translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>
@@ -2859,6 +2863,140 @@ Nessuna modifica è stata fatta.</source>
     <message>
         <source>Un Bordo deve essere almeno di %1 passi !</source>
         <translation>边口至少需要 %1 步！</translation>
+    </message>
+</context>
+<context>
+    <name>QSchemeView</name>
+    <message>
+        <source>Linee: </source>
+        <translation>行：</translation>
+    </message>
+    <message>
+        <source>Blocchi: </source>
+        <translation>块：</translation>
+    </message>
+    <message>
+        <source>Passi: </source>
+        <translation>步：</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Elimina</source>
+        <translation>删除</translation>
+    </message>
+</context>
+<context>
+    <name>QScsView</name>
+    <message>
+        <source>Zona</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Elimina</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Dettagli</source>
+        <translation>详细信息</translation>
+    </message>
+    <message>
+        <source>Inserisci</source>
+        <translation>插入</translation>
+    </message>
+    <message>
+        <source>Attenzione:
+ Nell&apos;ultimo passo del disegno:
+ -NON è possibile inserire una zona SCS!</source>
+        <translation>注意：
+ 在图案的最后一步：
+ -不能插入 SCS 区域！</translation>
+    </message>
+    <message>
+        <source>Attenzione:
+ Tra due zone SCS ci deve essere:
+ -Almeno 1 passo di distanza!</source>
+        <translation>注意：
+ 两个 SCS 区域之间必须：
+ -至少相隔 1 步！</translation>
+    </message>
+</context>
+<context>
+    <name>QSideColumnFrame</name>
+    <message>
+        <source>Il progetto è protetto:
+schema, scheletro e zone SCS non si possono modificare.</source>
+        <translation>项目受保护：
+方案、骨架和 SCS 区域不能修改。</translation>
+    </message>
+</context>
+<context>
+    <name>QSkelView</name>
+    <message>
+        <source>Passi: </source>
+        <translation>步：</translation>
+    </message>
+    <message>
+        <source>Guidafilo uncini: </source>
+        <translation>钩针导纱器：</translation>
+    </message>
+    <message>
+        <source>Rientro par. uncini </source>
+        <translation>钩针部分退回 </translation>
+    </message>
+    <message>
+        <source>ritardo : </source>
+        <translation>延迟 ：</translation>
+    </message>
+    <message>
+        <source>Doppio carico uncini</source>
+        <translation>钩针双重装载</translation>
+    </message>
+    <message>
+        <source>Carico uncini semplice</source>
+        <translation>钩针单一装载</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Passo fine ^ </source>
+        <translation>结束步 ^ </translation>
+    </message>
+    <message>
+        <source>Passo inizio v </source>
+        <translation>起始步 v </translation>
+    </message>
+    <message>
+        <source>Passo fine v </source>
+        <translation>结束步 v </translation>
+    </message>
+    <message>
+        <source>Passo inizio ^ </source>
+        <translation>起始步 ^ </translation>
+    </message>
+    <message>
+        <source>Elimina</source>
+        <translation>删除</translation>
     </message>
 </context>
 </TS>

@@ -1163,6 +1163,76 @@ Ranks %5</translation>
     </message>
 </context>
 <context>
+    <name>QDlgSchemeSelection</name>
+    <message>
+        <source>Nuovo elemento schema</source>
+        <translation>New scheme item</translation>
+    </message>
+    <message>
+        <source>Modifica elemento schema</source>
+        <translation>Edit scheme item</translation>
+    </message>
+    <message>
+        <source>Organizzazione delle cadute:</source>
+        <translation>Feed organisation:</translation>
+    </message>
+    <message>
+        <source> (toglie l&apos;elemento)</source>
+        <translation> (removes the item)</translation>
+    </message>
+    <message>
+        <source>Opzione elemento</source>
+        <translation>Item option</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Undo</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgScsZone</name>
+    <message>
+        <source>Zona SCS</source>
+        <translation>SCS zone</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Cadute abilitate</source>
+        <translation>Enabled feeds</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>alimentatore %1</source>
+        <translation>feeder %1</translation>
+    </message>
+    <message>
+        <source>Caduta %1</source>
+        <translation>Feed %1</translation>
+    </message>
+    <message>
+        <source> (non disponibile per SCS)</source>
+        <translation> (not available to SCS)</translation>
+    </message>
+    <message>
+        <source>: nessun alimentatore la controlla</source>
+        <translation>: no feeder controls it</translation>
+    </message>
+</context>
+<context>
     <name>QDlgSelUsb</name>
     <message>
         <source>Dispositivo Usb</source>
@@ -1218,6 +1288,41 @@ Ranks %5</translation>
     <message>
         <source>Caduta %1</source>
         <translation>Feed %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Undo</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgSkelSelection</name>
+    <message>
+        <source>Elemento scheletro</source>
+        <translation>Skeleton item</translation>
+    </message>
+    <message>
+        <source>Elemento:</source>
+        <translation>Item:</translation>
+    </message>
+    <message>
+        <source>Uncini</source>
+        <translation>Hooks</translation>
+    </message>
+    <message>
+        <source>Doppio carico uncini</source>
+        <translation>Double hook load</translation>
+    </message>
+    <message>
+        <source>Guidafilo uncini</source>
+        <translation>Hook yarn guide</translation>
+    </message>
+    <message>
+        <source>Rientro parziale uncini, ritardo in giri:</source>
+        <translation>Partial hook return, delay in turns:</translation>
     </message>
     <message>
         <source>OK</source>

@@ -1163,6 +1163,76 @@ Filas %5</translation>
     </message>
 </context>
 <context>
+    <name>QDlgSchemeSelection</name>
+    <message>
+        <source>Nuovo elemento schema</source>
+        <translation>Nuevo elemento del esquema</translation>
+    </message>
+    <message>
+        <source>Modifica elemento schema</source>
+        <translation>Modificar elemento del esquema</translation>
+    </message>
+    <message>
+        <source>Organizzazione delle cadute:</source>
+        <translation>Organización de las caídas:</translation>
+    </message>
+    <message>
+        <source> (toglie l&apos;elemento)</source>
+        <translation> (quita el elemento)</translation>
+    </message>
+    <message>
+        <source>Opzione elemento</source>
+        <translation>Opción del elemento</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Deshacer</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgScsZone</name>
+    <message>
+        <source>Zona SCS</source>
+        <translation>Zona SCS</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Cadute abilitate</source>
+        <translation>Caídas habilitadas</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>alimentatore %1</source>
+        <translation>alimentador %1</translation>
+    </message>
+    <message>
+        <source>Caduta %1</source>
+        <translation>Caída %1</translation>
+    </message>
+    <message>
+        <source> (non disponibile per SCS)</source>
+        <translation> (no disponible para SCS)</translation>
+    </message>
+    <message>
+        <source>: nessun alimentatore la controlla</source>
+        <translation>: ningún alimentador la controla</translation>
+    </message>
+</context>
+<context>
     <name>QDlgSelUsb</name>
     <message>
         <source>Dispositivo Usb</source>
@@ -1218,6 +1288,41 @@ Filas %5</translation>
     <message>
         <source>Caduta %1</source>
         <translation>Caída %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Deshacer</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgSkelSelection</name>
+    <message>
+        <source>Elemento scheletro</source>
+        <translation>Elemento del esqueleto</translation>
+    </message>
+    <message>
+        <source>Elemento:</source>
+        <translation>Elemento:</translation>
+    </message>
+    <message>
+        <source>Uncini</source>
+        <translation>Ganchos</translation>
+    </message>
+    <message>
+        <source>Doppio carico uncini</source>
+        <translation>Carga doble de ganchos</translation>
+    </message>
+    <message>
+        <source>Guidafilo uncini</source>
+        <translation>Guiahilo de ganchos</translation>
+    </message>
+    <message>
+        <source>Rientro parziale uncini, ritardo in giri:</source>
+        <translation>Retorno parcial de ganchos, retardo en vueltas:</translation>
     </message>
     <message>
         <source>OK</source>

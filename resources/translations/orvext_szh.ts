@@ -1163,6 +1163,76 @@ Ranghi %5</source>
     </message>
 </context>
 <context>
+    <name>QDlgSchemeSelection</name>
+    <message>
+        <source>Nuovo elemento schema</source>
+        <translation>新建方案元素</translation>
+    </message>
+    <message>
+        <source>Modifica elemento schema</source>
+        <translation>修改方案元素</translation>
+    </message>
+    <message>
+        <source>Organizzazione delle cadute:</source>
+        <translation>路数组织：</translation>
+    </message>
+    <message>
+        <source> (toglie l&apos;elemento)</source>
+        <translation>（移除该元素）</translation>
+    </message>
+    <message>
+        <source>Opzione elemento</source>
+        <translation>元素选项</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>撤销</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgScsZone</name>
+    <message>
+        <source>Zona SCS</source>
+        <translation>SCS 区域</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>名称：</translation>
+    </message>
+    <message>
+        <source>Cadute abilitate</source>
+        <translation>启用的路数</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>alimentatore %1</source>
+        <translation>喂纱器 %1</translation>
+    </message>
+    <message>
+        <source>Caduta %1</source>
+        <translation>第 %1 路</translation>
+    </message>
+    <message>
+        <source> (non disponibile per SCS)</source>
+        <translation>（SCS 不可用）</translation>
+    </message>
+    <message>
+        <source>: nessun alimentatore la controlla</source>
+        <translation>：没有喂纱器控制它</translation>
+    </message>
+</context>
+<context>
     <name>QDlgSelUsb</name>
     <message>
         <source>Dispositivo Usb</source>
@@ -1218,6 +1288,41 @@ Ranghi %5</source>
     <message>
         <source>Caduta %1</source>
         <translation>第 %1 路</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>撤销</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgSkelSelection</name>
+    <message>
+        <source>Elemento scheletro</source>
+        <translation>骨架元素</translation>
+    </message>
+    <message>
+        <source>Elemento:</source>
+        <translation>元素：</translation>
+    </message>
+    <message>
+        <source>Uncini</source>
+        <translation>钩针</translation>
+    </message>
+    <message>
+        <source>Doppio carico uncini</source>
+        <translation>钩针双重装载</translation>
+    </message>
+    <message>
+        <source>Guidafilo uncini</source>
+        <translation>钩针导纱器</translation>
+    </message>
+    <message>
+        <source>Rientro parziale uncini, ritardo in giri:</source>
+        <translation>钩针部分退回，延迟圈数：</translation>
     </message>
     <message>
         <source>OK</source>
