@@ -1,4 +1,5 @@
 #include "areaoperations.h"
+#include "bytemap.h"
 #include "toolsutil.h"
 #include "cellbox.h"
 
@@ -529,11 +530,9 @@ StoredPicture AreaOperations::pictureOf(HBITMAP bmp)
 int AreaOperations::importArea(ToolsDocument &d, HBITMAP bmp, int count, int type, const int *xy)
 {
     const int p = d.viewPlane();
-    if (!bmp || !d.isDrawPlane(p))
+    if (!bmp || !d.isDrawPlane(p) || bmp->width <= 0 || bmp->height <= 0 || !bmp->bits)
         return -1;
-    StoredPicture pic = pictureOf(bmp);
-    if (!pic.valid)
-        return -1;
+    const QRect whole(0, 0, bmp->width, bmp->height);
     QVector<QPoint> pts;
     if (xy)
         for (int i = 0; i < std::clamp(count, 0, 1 << 20); ++i)
@@ -547,48 +546,39 @@ int AreaOperations::importArea(ToolsDocument &d, HBITMAP bmp, int count, int typ
             QRect b(pts.first(), QSize(1, 1));
             for (const QPoint &q : pts)
                 b = b.united(QRect(q, QSize(1, 1)));
-            shape = type == 1 ? Region::fromRect(b.intersected(QRect(0, 0, pic.width, pic.height))) : Region::fromPolygon(pts, QRect(0, 0, pic.width, pic.height));
+            shape = type == 1 ? Region::fromRect(b.intersected(whole)) : Region::fromPolygon(pts, whole);
         }
         break;
     case 3:
         if (pts.size() >= 2) {
             box = cellBox(pts.first(), pts.last() - QPoint(1, 1));
-            shape = Region::fromEllipse(box, QRect(0, 0, pic.width, pic.height));
+            shape = Region::fromEllipse(box, whole);
         }
         break;
     case 4:
         if (pts.size() >= 3) {
             box = cellBox(pts[1], pts[2] - QPoint(1, 1));
-            shape = Region::fromEllipse(box, QRect(0, 0, pic.width, pic.height));
+            shape = Region::fromEllipse(box, whole);
         }
         break;
     default:
         break;
     }
-    QRect crop(0, 0, pic.width, pic.height);
+    QRect crop = whole;
     if (!shape.isEmpty()) {
-        shape = shape.clipped(pic.width, pic.height);
+        shape = shape.clipped(bmp->width, bmp->height);
         if (shape.isEmpty())
             return -1;
         crop = shape.bounds();
-        StoredPicture cut;
-        cut.valid = true;
-        cut.width = crop.width();
-        cut.height = crop.height();
-        std::memcpy(cut.palette, pic.palette, sizeof cut.palette);
-        for (int y = crop.top(); y <= crop.bottom(); ++y)
-            for (int x = crop.left(); x <= crop.right(); ++x) {
-                cut.px.push_back(pic.px[size_t(y) * size_t(pic.width) + size_t(x)]);
-                cut.mask.push_back(shape.contains(x, y) ? 1 : 0);
-            }
-        pic = std::move(cut);
+        // A rectangle that covers its crop needs no shape of its own.
+        if (type == 1)
+            shape = Region();
     }
     if (d.area().fl.active)
         putDown(d);
     d.tools().finishPending(p, nullptr);
     d.editArea().endModify();
-    pic.plane = p;
-    floatPicture(d, p, pic, QPoint(0, 0));
+    floatBitmap(d, p, bmp, crop, shape);
     // The selection takes the shape that was cut.
     const int w = d.width(p), h = d.height(p);
     if (type == 2 && pts.size() >= 3) {
@@ -603,6 +593,43 @@ int AreaOperations::importArea(ToolsDocument &d, HBITMAP bmp, int count, int typ
         d.editArea().setCircle(b.center(), b.width() / 2, w, h);
     }
     return 0;
+}
+
+void AreaOperations::floatBitmap(ToolsDocument &d, int p, HBITMAP bmp, const QRect &crop, const Region &shape)
+{
+    uint8_t map[256];
+    mapPalette(bmp->colors, d.planes[p]->colors, map);
+    // Transparent colours of the plane never float.
+    uint8_t keep[256];
+    bool allKept = true;
+    for (int i = 0; i < 256; ++i) {
+        keep[i] = d.isTransparent(p, map[i]) ? 0 : 1;
+        allKept = allKept && keep[i];
+    }
+    FloatingArea fl;
+    fl.active = true;
+    fl.plane = p;
+    fl.rect = QRect(QPoint(0, 0), crop.size());
+    const size_t w = size_t(crop.width());
+    const size_t n = w * size_t(crop.height());
+    fl.px.resize(n);
+    for (int y = 0; y < crop.height(); ++y)
+        ByteMap::apply(OrvDibConstScanLine(bmp, crop.top() + y) + crop.left(), fl.px.data() + size_t(y) * w, w, map);
+    if (allKept && shape.isEmpty()) {
+        fl.mask.assign(n, 1);
+    } else {
+        fl.mask.resize(n);
+        for (int y = 0; y < crop.height(); ++y) {
+            const uint8_t *src = OrvDibConstScanLine(bmp, crop.top() + y) + crop.left();
+            uint8_t *m = fl.mask.data() + size_t(y) * w;
+            for (size_t x = 0; x < w; ++x)
+                m[x] = keep[src[x]]
+                       && (shape.isEmpty() || shape.contains(crop.left() + int(x), crop.top() + y));
+        }
+    }
+    d.editArea().fl = std::move(fl);
+    d.editArea().setRect(d.area().fl.rect, d.width(p), d.height(p));
+    d.invalidateAreaOverlay();
 }
 
 HBITMAP AreaOperations::selectionBitmap(ToolsDocument &d, int p)
