@@ -204,13 +204,13 @@ int main(int argc, char **argv)
     for (int i = 0; i < 16; ++i)
         table[i] = users[(i * 7) % users.size()];
     ToolChangeColorTable(result, table);
-    const double paste = bestOf(30, [&]() {
+    std::vector<uint8_t> from(size_t(kWidth) * kHeight, 7), to(size_t(kWidth) * kHeight);
+    const double paste = bestOf(100, [&]() {
         if (ToolsImportArea(result, doc, 0, 0, nullptr) != 0)
             std::abort();
         ToolsWORKINGAREA_Clear(doc);
     });
-    std::vector<uint8_t> from(size_t(kWidth) * kHeight, 7), to(size_t(kWidth) * kHeight);
-    const double copy = bestOf(30, [&]() {
+    const double copy = bestOf(100, [&]() {
         std::memcpy(to.data(), from.data(), from.size());
         if (to[size_t(kWidth) * 5] != 7)
             std::abort();

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <limits>
 
 using ToolsUtil::floorMod;
@@ -26,24 +27,42 @@ ptrdiff_t rowStep(const ToolsDocument &d, int p)
 
 void AreaOperations::mapPalette(const QRgb *from, const QRgb *to, uint8_t map[256])
 {
-    bool same = true;
-    for (int i = 0; i < 256 && same; ++i)
-        same = qRgb(qRed(from[i]), qGreen(from[i]), qBlue(from[i])) == qRgb(qRed(to[i]), qGreen(to[i]), qBlue(to[i]));
+    // The first index of each colour of `to`, found by hashing: a picture's
+    // colours are mostly the plane's own, and a search of all 256 for each
+    // of 256 cost more than floating a whole picture.
+    constexpr int kSlots = 1024;
+    int slotIndex[kSlots];
+    QRgb slotColour[kSlots];
+    std::fill(std::begin(slotIndex), std::end(slotIndex), -1);
+    auto slotOf = [&](QRgb c) {
+        int s = int((c * 2654435761u) >> 22) & (kSlots - 1);
+        while (slotIndex[s] >= 0 && slotColour[s] != c)
+            s = (s + 1) & (kSlots - 1);
+        return s;
+    };
+    for (int j = 0; j < 256; ++j) {
+        const QRgb t = to[j] & 0xffffff;
+        const int s = slotOf(t);
+        if (slotIndex[s] < 0) {
+            slotIndex[s] = j;
+            slotColour[s] = t;
+        }
+    }
     for (int i = 0; i < 256; ++i) {
-        map[i] = uint8_t(i);
-        if (same)
-            continue;
         const QRgb c = from[i] & 0xffffff;
-        if ((to[i] & 0xffffff) == c)
+        if ((to[i] & 0xffffff) == c) {
+            map[i] = uint8_t(i);
             continue;
-        int best = -1;
+        }
+        const int s = slotOf(c);
+        if (slotIndex[s] >= 0) {
+            map[i] = uint8_t(slotIndex[s]);
+            continue;
+        }
+        int best = i;
         long long bestDist = std::numeric_limits<long long>::max();
         for (int j = 0; j < 256; ++j) {
             const QRgb t = to[j] & 0xffffff;
-            if (t == c) {
-                best = j;
-                break;
-            }
             const long long dr = qRed(t) - qRed(c), dg = qGreen(t) - qGreen(c), db = qBlue(t) - qBlue(c);
             const long long dist = dr * dr + dg * dg + db * db;
             if (dist < bestDist) {
@@ -51,7 +70,7 @@ void AreaOperations::mapPalette(const QRgb *from, const QRgb *to, uint8_t map[25
                 best = j;
             }
         }
-        map[i] = uint8_t(best < 0 ? i : best);
+        map[i] = uint8_t(best);
     }
 }
 
@@ -601,30 +620,25 @@ void AreaOperations::floatBitmap(ToolsDocument &d, int p, HBITMAP bmp, const QRe
     mapPalette(bmp->colors, d.planes[p]->colors, map);
     // Transparent colours of the plane never float.
     uint8_t keep[256];
-    bool allKept = true;
-    for (int i = 0; i < 256; ++i) {
+    for (int i = 0; i < 256; ++i)
         keep[i] = d.isTransparent(p, map[i]) ? 0 : 1;
-        allKept = allKept && keep[i];
-    }
     FloatingArea fl;
     fl.active = true;
     fl.plane = p;
     fl.rect = QRect(QPoint(0, 0), crop.size());
     const size_t w = size_t(crop.width());
     const size_t n = w * size_t(crop.height());
-    fl.px.resize(n);
-    for (int y = 0; y < crop.height(); ++y)
-        ByteMap::apply(OrvDibConstScanLine(bmp, crop.top() + y) + crop.left(), fl.px.data() + size_t(y) * w, w, map);
-    if (allKept && shape.isEmpty()) {
-        fl.mask.assign(n, 1);
-    } else {
-        fl.mask.resize(n);
-        for (int y = 0; y < crop.height(); ++y) {
-            const uint8_t *src = OrvDibConstScanLine(bmp, crop.top() + y) + crop.left();
-            uint8_t *m = fl.mask.data() + size_t(y) * w;
+    // Every cell is written below: the buffers may come with old contents.
+    fl.px = d.editArea().takeSpare(false, n);
+    fl.mask = d.editArea().takeSpare(true, n);
+    for (int y = 0; y < crop.height(); ++y) {
+        const uint8_t *src = OrvDibConstScanLine(bmp, crop.top() + y) + crop.left();
+        uint8_t *m = fl.mask.data() + size_t(y) * w;
+        ByteMap::apply2(src, fl.px.data() + size_t(y) * w, map, m, keep, w);
+        if (!shape.isEmpty()) {
+            const uint8_t *inside = shape.row(crop.top() + y) + (crop.left() - shape.bounds().left());
             for (size_t x = 0; x < w; ++x)
-                m[x] = keep[src[x]]
-                       && (shape.isEmpty() || shape.contains(crop.left() + int(x), crop.top() + y));
+                m[x] = m[x] && inside[x];
         }
     }
     d.editArea().fl = std::move(fl);
