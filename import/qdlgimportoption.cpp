@@ -27,6 +27,7 @@ QLabel *optionBoxedValue(const QString &name, QWidget *parent)
     label->setObjectName(name);
     label->setFrameShape(QFrame::Box);
     label->setMinimumWidth(70);
+    label->setFixedHeight(22);
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     return label;
 }

@@ -39,6 +39,7 @@ QDlgImportSelColor::QDlgImportSelColor(QMacSetting *setting, QWidget *parent)
     gridLayout->setObjectName(QStringLiteral("gridLayout"));
     gridLayout->setSpacing(3);
     gridLayout->setContentsMargins(0, 0, 0, 0);
+    gridLayout->setAlignment(Qt::AlignTop | Qt::AlignLeft);
 }
 
 QDlgImportSelColor::~QDlgImportSelColor()
