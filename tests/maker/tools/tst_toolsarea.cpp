@@ -4,6 +4,7 @@
 #include "toolstestutil.h"
 
 #include "bytemap.h"
+#include "region.h"
 
 #include <QRandomGenerator>
 
@@ -67,6 +68,8 @@ private slots:
     void selectionToOrigin();
     void byteMapAsPlain_data();
     void byteMapAsPlain();
+    void rectRegionAsMask_data();
+    void rectRegionAsMask();
     void colourSwitch_data();
     void colourSwitch();
     void colourSwitchRefusals();
@@ -690,6 +693,38 @@ void TstToolsArea::selectionToOrigin()
     e.escape();
     e.escape();
     QCOMPARE(ToolsSelectionToOrigin(e.doc, &dx, &dy), -1);
+}
+
+// A rectangle keeps a single row for all its rows: it must answer as the
+// same rectangle built cell by cell does.
+void TstToolsArea::rectRegionAsMask_data()
+{
+    QTest::addColumn<QRect>("box");
+    QTest::addColumn<QSize>("clip");
+    QTest::newRow("inside") << QRect(2, 3, 5, 4) << QSize(20, 20);
+    QTest::newRow("over the right and bottom") << QRect(15, 16, 10, 9) << QSize(20, 20);
+    QTest::newRow("over the left and top") << QRect(-3, -2, 6, 5) << QSize(20, 20);
+    QTest::newRow("one cell") << QRect(4, 4, 1, 1) << QSize(20, 20);
+    QTest::newRow("outside") << QRect(30, 30, 4, 4) << QSize(20, 20);
+}
+
+void TstToolsArea::rectRegionAsMask()
+{
+    QFETCH(QRect, box);
+    QFETCH(QSize, clip);
+    const Region rect = Region::fromRect(box);
+    const Region mask =
+        Region::fromMask(box, std::vector<uint8_t>(size_t(box.width()) * size_t(box.height()), 1));
+    QCOMPARE(rect.bounds(), mask.bounds());
+    QCOMPARE(rect.count(), mask.count());
+    for (int y = box.top() - 1; y <= box.bottom() + 1; ++y)
+        for (int x = box.left() - 1; x <= box.right() + 1; ++x)
+            QCOMPARE(rect.contains(x, y), mask.contains(x, y));
+    const Region a = rect.clipped(clip.width(), clip.height()), b = mask.clipped(clip.width(), clip.height());
+    QCOMPARE(a.bounds(), b.bounds());
+    QCOMPARE(a.count(), b.count());
+    for (int y = a.bounds().top(); y <= a.bounds().bottom(); ++y)
+        QVERIFY(std::equal(a.row(y), a.row(y) + a.bounds().width(), b.row(y)));
 }
 
 void TstToolsArea::byteMapAsPlain_data()
