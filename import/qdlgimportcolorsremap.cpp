@@ -256,6 +256,15 @@ void QDlgImportColorsRemap::setupHelp(const QString &key)
     if (m_pHelp->m_bButHelpEnabled && !m_strHelp.isEmpty()) {
         butHelp->setIconSize(QSize(1, 32));
         butHelp->setText(m_strHelp);
+        // The guide's title is longer than the button's word: the button
+        // grows leftwards, taking the Back button with it, as far as the
+        // space after "Stessi colori" allows.
+        const int room = butBack->x() - butSameCol->geometry().right() - 10;
+        const int grow = qBound(0, butHelp->sizeHint().width() - butHelp->width(), qMax(0, room));
+        if (grow > 0) {
+            butHelp->setGeometry(butHelp->geometry().adjusted(-grow, 0, 0, 0));
+            butBack->move(butBack->x() - grow, butBack->y());
+        }
     }
 }
 

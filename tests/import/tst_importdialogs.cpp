@@ -727,6 +727,14 @@ void TstImportDialogs::remapButtons()
     QCOMPARE(text(dialog, "labSrcNAghi"), QStringLiteral("4"));
     QCOMPARE(text(dialog, "labDstNRanghi"), QStringLiteral("4"));
     QVERIFY(child<QRadioButton>(dialog, "raCilindro")->isHidden());
+    // The guide's title on the help button is shown whole, over no other button.
+    const QPushButton *help = child<QPushButton>(dialog, "butHelp");
+    QCOMPARE(help->text(), QStringLiteral("Guida: Riassegna colori"));
+    QVERIFY(help->width() >= help->sizeHint().width());
+    for (const char *other : {"butBack", "butSameCol", "butOk"})
+        QVERIFY2(!help->geometry().intersects(child<QPushButton>(dialog, other)->geometry()), other);
+    QVERIFY(!child<QPushButton>(dialog, "butBack")->geometry().intersects(
+        child<QPushButton>(dialog, "butSameCol")->geometry()));
     const QByteArray name = button.toLatin1();
     QOrvExtTestHook<QDlgImportColorsRemap>::set(
         [&name](QDlgImportColorsRemap &d) { return importtest::press(d, name.constData()); });
