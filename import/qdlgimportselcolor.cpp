@@ -35,7 +35,8 @@ QDlgImportSelColor::QDlgImportSelColor(QMacSetting *setting, QWidget *parent)
     scrollAreaWidgetContents->setObjectName(QStringLiteral("scrollAreaWidgetContents"));
     scrollArea->setWidget(scrollAreaWidgetContents);
     top->addWidget(scrollArea);
-    gridLayout = new QGridLayout();
+    // Owned by the cells' widget at once, so a picker never filled frees it too.
+    gridLayout = new QGridLayout(scrollAreaWidgetContents);
     gridLayout->setObjectName(QStringLiteral("gridLayout"));
     gridLayout->setSpacing(3);
     gridLayout->setContentsMargins(0, 0, 0, 0);
@@ -56,8 +57,6 @@ bool QDlgImportSelColor::fillColors()
 {
     if (!m_pSetting)
         return false;
-    if (!gridLayout->parent())
-        scrollAreaWidgetContents->setLayout(gridLayout);
     delete m_pEater;
     m_pEater = new QDockColorButtonEater(scrollAreaWidgetContents, nullptr);
     // Five cells of 32 pixels fit the picker's width.
