@@ -6,7 +6,7 @@
 #include "qpreview.h"
 #include "tools.h"
 
-class TestPreview : public QObject
+class TstPreview : public QObject
 {
     Q_OBJECT
 
@@ -16,7 +16,7 @@ private slots:
     void ellipseOutlineIsDrawn();
 };
 
-void TestPreview::tracesARectangle()
+void TstPreview::tracesARectangle()
 {
     HBITMAP plane = OrvCreateDib(20, 10);
     for (int y = 0; y < 10; ++y)
@@ -60,7 +60,7 @@ void TestPreview::tracesARectangle()
     ToolsDeallocDocument(doc);
 }
 
-void TestPreview::zoomTakesUpThePicture()
+void TstPreview::zoomTakesUpThePicture()
 {
     QPreview preview;
     QPixmap pixmap(30, 10);
@@ -77,7 +77,7 @@ void TestPreview::zoomTakesUpThePicture()
 }
 
 // What the user sees while cutting an ellipse: its outline over the picture.
-void TestPreview::ellipseOutlineIsDrawn()
+void TstPreview::ellipseOutlineIsDrawn()
 {
     HBITMAP plane = OrvCreateDib(40, 30);
     for (QRgb &c : plane->colors)
@@ -120,5 +120,5 @@ void TestPreview::ellipseOutlineIsDrawn()
     ToolsDeallocDocument(doc);
 }
 
-QTEST_MAIN(TestPreview)
+QTEST_MAIN(TstPreview)
 #include "tst_preview.moc"
