@@ -202,6 +202,13 @@ public:
     // Makes an engine tool current in the shared parameters; false (and
     // nothing changed) for an id the engine does not know.
     bool setCurrentTool(int toolId);
+    // The selection tool of a placed area's shape made current (drawing and
+    // module import): the shape's area operation, the area floated (an
+    // imported picture floats already and stays as it is), then the tool.
+    void selectAreaRectTool();
+    void selectAreaEllipseTool();
+    void selectAreaCircleTool();
+    void selectAreaFreeTool();
     // Shows the zoom level in the zoom box without a zoom request coming back.
     void setZoomComboIndex(int level);
     int zoomComboLevel() const { return m_nZoomComboLevel; }
@@ -655,6 +662,7 @@ private:
     // Sends an edit code to the active window after the SCS question;
     // false when there is no project or the question was answered No.
     bool editOnActive(int code, bool askAlways);
+    void selectAreaPreset(int areaOperation, int engineTool);
 public:
     // Turns the shifted view of n feeds (4 or 8) on or off on the active
     // project; the drawing gets or loses the n rows it needs.

@@ -294,6 +294,333 @@ divisible by the number of feeds</translation>
     </message>
 </context>
 <context>
+    <name>QDlgImport</name>
+    <message>
+        <source>Importa Disegno</source>
+        <translation>Import Drawing</translation>
+    </message>
+    <message>
+        <source>Da progetto
+Orvando</source>
+        <translation>From Orvando
+project</translation>
+    </message>
+    <message>
+        <source>Da file
+Bmp/Jpg
+Dis/Tpx/Pat</source>
+        <translation>From file
+Bmp/Jpg
+Dis/Tpx/Pat</translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation>Help  </translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgImportColorsRemap</name>
+    <message>
+        <source>Importa Piano</source>
+        <translation>Import Plane</translation>
+    </message>
+    <message>
+        <source>Riduzione Colori</source>
+        <translation>Colour Reduction</translation>
+    </message>
+    <message>
+        <source>Sorgente</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Aghi     </source>
+        <translation>Needles  </translation>
+    </message>
+    <message>
+        <source>Ranghi</source>
+        <translation>Ranks</translation>
+    </message>
+    <message>
+        <source>Destinazione</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Piano Cilindro</source>
+        <translation>Cylinder Plane</translation>
+    </message>
+    <message>
+        <source>Piano VellKnit</source>
+        <translation>VellKnit Plane</translation>
+    </message>
+    <message>
+        <source>Piano VellMap</source>
+        <translation>VellMap Plane</translation>
+    </message>
+    <message>
+        <source>Piano VellShape</source>
+        <translation>VellShape Plane</translation>
+    </message>
+    <message>
+        <source>Riduci a colori</source>
+        <translation>Reduce to colours</translation>
+    </message>
+    <message>
+        <source>Stessi colori</source>
+        <translation>Same colours</translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation>Help  </translation>
+    </message>
+    <message>
+        <source>Esci   </source>
+        <translation>Exit   </translation>
+    </message>
+    <message>
+        <source>Colore %1 → colore macchina %2</source>
+        <translation>Colour %1 → machine colour %2</translation>
+    </message>
+    <message>
+        <source>Importazione Disegno</source>
+        <translation>Drawing Import</translation>
+    </message>
+    <message>
+        <source>Numero Colori di riduzione non valido</source>
+        <translation>Invalid number of reduction colours</translation>
+    </message>
+    <message>
+        <source>Riduzione colori fallita</source>
+        <translation>Colour reduction failed</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgImportFile</name>
+    <message>
+        <source>Apri disegno da file</source>
+        <translation>Open drawing from file</translation>
+    </message>
+    <message>
+        <source>Cerca in:</source>
+        <translation>Look in:</translation>
+    </message>
+    <message>
+        <source>Cerca: </source>
+        <translation>Find: </translation>
+    </message>
+    <message>
+        <source>Interrompi</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation>Help  </translation>
+    </message>
+    <message>
+        <source>Esci   </source>
+        <translation>Exit   </translation>
+    </message>
+    <message>
+        <source>Orvando</source>
+        <translation>Orvando</translation>
+    </message>
+    <message>
+        <source>File non trovato</source>
+        <translation>File not found</translation>
+    </message>
+    <message>
+        <source>Importa Disegno</source>
+        <translation>Import Drawing</translation>
+    </message>
+    <message>
+        <source>Selezionare un progetto dalla lista</source>
+        <translation>Select a project from the list</translation>
+    </message>
+    <message>
+        <source>Selezionare un file dalla lista</source>
+        <translation>Select a file from the list</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgImportOption</name>
+    <message>
+        <source>Opzioni per l&apos;importazione</source>
+        <translation>Import options</translation>
+    </message>
+    <message>
+        <source>Disegno sorgente</source>
+        <translation>Source drawing</translation>
+    </message>
+    <message>
+        <source>Aghi</source>
+        <translation>Needles</translation>
+    </message>
+    <message>
+        <source>Ranghi</source>
+        <translation>Ranks</translation>
+    </message>
+    <message>
+        <source>Dimensioni utente</source>
+        <translation>User size</translation>
+    </message>
+    <message>
+        <source>Mantieni proporzioni</source>
+        <translation>Keep proportions</translation>
+    </message>
+    <message>
+        <source>Dimensioni adattate</source>
+        <translation>Fitted size</translation>
+    </message>
+    <message>
+        <source>Adatta aghi/ranghi</source>
+        <translation>Fit needles/ranks</translation>
+    </message>
+    <message>
+        <source>Adatta aghi</source>
+        <translation>Fit needles</translation>
+    </message>
+    <message>
+        <source>Adatta ranghi</source>
+        <translation>Fit ranks</translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation>Help  </translation>
+    </message>
+    <message>
+        <source>Esci   </source>
+        <translation>Exit   </translation>
+    </message>
+    <message>
+        <source>Dimensioni non valide: %1 aghi x %2 ranghi.
+Aghi da 1 a %3, ranghi da 1 a %4, al massimo %5 punti.</source>
+        <translation>Invalid size: %1 needles x %2 ranks.
+Needles from 1 to %3, ranks from 1 to %4, at most %5 stitches.</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgImportPreview</name>
+    <message>
+        <source>Impossibile aprire il progetto %1:
+%2</source>
+        <translation>Cannot open the project %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Anteprima importa disegno </source>
+        <translation>Import drawing preview </translation>
+    </message>
+    <message>
+        <source>Finezza</source>
+        <translation>Gauge</translation>
+    </message>
+    <message>
+        <source>Cadute</source>
+        <translation>Feeds</translation>
+    </message>
+    <message>
+        <source>Aghi</source>
+        <translation>Needles</translation>
+    </message>
+    <message>
+        <source>Ranghi</source>
+        <translation>Ranks</translation>
+    </message>
+    <message>
+        <source>Disegno </source>
+        <translation>Drawing </translation>
+    </message>
+    <message>
+        <source>Area   </source>
+        <translation>Area   </translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation>Help  </translation>
+    </message>
+    <message>
+        <source>Esci   </source>
+        <translation>Exit   </translation>
+    </message>
+    <message>
+        <source>Il motore di disegno non accetta l&apos;immagine %1 (%2 x %3)</source>
+        <translation>The drawing engine does not accept the picture %1 (%2 x %3)</translation>
+    </message>
+    <message>
+        <source>Il disegno del progetto %1 non si può leggere</source>
+        <translation>The drawing of project %1 cannot be read</translation>
+    </message>
+    <message>
+        <source>Nessun disegno da importare.</source>
+        <translation>No drawing to import.</translation>
+    </message>
+    <message>
+        <source>Importa Disegno</source>
+        <translation>Import Drawing</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgImportSelArea</name>
+    <message>
+        <source>Selezione area</source>
+        <translation>Area selection</translation>
+    </message>
+    <message>
+        <source>Finezza</source>
+        <translation>Gauge</translation>
+    </message>
+    <message>
+        <source>Aghi</source>
+        <translation>Needles</translation>
+    </message>
+    <message>
+        <source>Ranghi</source>
+        <translation>Ranks</translation>
+    </message>
+    <message>
+        <source>Cadute</source>
+        <translation>Feeds</translation>
+    </message>
+    <message>
+        <source>Selezione Area Ellittica</source>
+        <translation>Elliptical Area Selection</translation>
+    </message>
+    <message>
+        <source>Selezione Area Circolare</source>
+        <translation>Circular Area Selection</translation>
+    </message>
+    <message>
+        <source>Selezione mano libera</source>
+        <translation>Freehand selection</translation>
+    </message>
+    <message>
+        <source>Selezione area da colore</source>
+        <translation>Area selection by colour</translation>
+    </message>
+    <message>
+        <source>Selezione aree da colore</source>
+        <translation>Areas selection by colour</translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation>Help  </translation>
+    </message>
+    <message>
+        <source>Esci   </source>
+        <translation>Exit   </translation>
+    </message>
+</context>
+<context>
+    <name>QDlgImportSelColor</name>
+    <message>
+        <source>Colori</source>
+        <translation>Colours</translation>
+    </message>
+</context>
+<context>
     <name>QDlgLanguageChooserClass</name>
     <message>
         <source>Selezionare la lingua</source>
@@ -1156,6 +1483,52 @@ y</translation>
     <message>
         <source>Il processo server sta già eseguendo una richiesta: attendere che finisca.</source>
         <translation>The server process is already running a request: wait until it ends.</translation>
+    </message>
+</context>
+<context>
+    <name>QImportChain</name>
+    <message>
+        <source>Importa Disegno</source>
+        <translation>Import Drawing</translation>
+    </message>
+    <message>
+        <source>Il disegno non si può portare a %1 aghi x %2 ranghi.</source>
+        <translation>The drawing cannot be brought to %1 needles x %2 ranks.</translation>
+    </message>
+    <message>
+        <source>Memoria insufficiente per un disegno di %1 aghi x %2 ranghi.</source>
+        <translation>Not enough memory for a drawing of %1 needles x %2 ranks.</translation>
+    </message>
+</context>
+<context>
+    <name>QImportSource</name>
+    <message>
+        <source>Impossibile creare una cartella temporanea per convertire il disegno %1</source>
+        <translation>Cannot create a temporary folder to convert the drawing %1</translation>
+    </message>
+    <message>
+        <source>Impossibile convertire il disegno %1:
+%2</source>
+        <translation>Cannot convert the drawing %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Il file %1 non è un&apos;immagine Bmp/Jpg né un disegno Dis/Tpx/Pat</source>
+        <translation>The file %1 is neither a Bmp/Jpg picture nor a Dis/Tpx/Pat drawing</translation>
+    </message>
+    <message>
+        <source>L&apos;immagine %1 è troppo grande: %2 x %3</source>
+        <translation>The picture %1 is too large: %2 x %3</translation>
+    </message>
+    <message>
+        <source>Impossibile leggere l&apos;immagine %1:
+%2</source>
+        <translation>Cannot read the picture %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Memoria insufficiente per l&apos;immagine %1</source>
+        <translation>Not enough memory for the picture %1</translation>
     </message>
 </context>
 <context>
@@ -2506,7 +2879,7 @@ Do you want to save the changes?</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="vanished">Browse</translation>
+        <translation>Browse</translation>
     </message>
     <message>
         <source>Il codificato è stato salvato in 
@@ -2539,6 +2912,18 @@ The archive&apos;s files stay in the project.</translation>
     <message>
         <source>l&apos;immagine del piano non può essere creata</source>
         <translation>the plane&apos;s image cannot be made</translation>
+    </message>
+    <message>
+        <source>Importa Disegno</source>
+        <translation>Import Drawing</translation>
+    </message>
+    <message>
+        <source>Il disegno importato non è stato posato: il piano mostrato non è un piano da disegno (Cilindro, VellKnit, VellMap, VellShape).</source>
+        <translation>The imported drawing was not placed: the plane shown is not a drawing plane (Cylinder, VellKnit, VellMap, VellShape).</translation>
+    </message>
+    <message>
+        <source>Disegni (*.bmp *.jpg *.dis *.tpx *.pat)</source>
+        <translation>Drawings (*.bmp *.jpg *.dis *.tpx *.pat)</translation>
     </message>
 </context>
 <context>

@@ -294,6 +294,333 @@ divisible por el n.º de caídas</translation>
     </message>
 </context>
 <context>
+    <name>QDlgImport</name>
+    <message>
+        <source>Importa Disegno</source>
+        <translation>Importar dibujo</translation>
+    </message>
+    <message>
+        <source>Da progetto
+Orvando</source>
+        <translation>Desde proyecto
+Orvando</translation>
+    </message>
+    <message>
+        <source>Da file
+Bmp/Jpg
+Dis/Tpx/Pat</source>
+        <translation>Desde archivo
+Bmp/Jpg
+Dis/Tpx/Pat</translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation>Ayuda  </translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgImportColorsRemap</name>
+    <message>
+        <source>Importa Piano</source>
+        <translation>Importar plano</translation>
+    </message>
+    <message>
+        <source>Riduzione Colori</source>
+        <translation>Reducción de colores</translation>
+    </message>
+    <message>
+        <source>Sorgente</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Aghi     </source>
+        <translation>Agujas   </translation>
+    </message>
+    <message>
+        <source>Ranghi</source>
+        <translation>Filas</translation>
+    </message>
+    <message>
+        <source>Destinazione</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Piano Cilindro</source>
+        <translation>Plano cilindro</translation>
+    </message>
+    <message>
+        <source>Piano VellKnit</source>
+        <translation>Plano VellKnit</translation>
+    </message>
+    <message>
+        <source>Piano VellMap</source>
+        <translation>Plano VellMap</translation>
+    </message>
+    <message>
+        <source>Piano VellShape</source>
+        <translation>Plano VellShape</translation>
+    </message>
+    <message>
+        <source>Riduci a colori</source>
+        <translation>Reducir a colores</translation>
+    </message>
+    <message>
+        <source>Stessi colori</source>
+        <translation>Mismos colores</translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation>Ayuda  </translation>
+    </message>
+    <message>
+        <source>Esci   </source>
+        <translation>Salir   </translation>
+    </message>
+    <message>
+        <source>Colore %1 → colore macchina %2</source>
+        <translation>Color %1 → color de máquina %2</translation>
+    </message>
+    <message>
+        <source>Importazione Disegno</source>
+        <translation>Importación del dibujo</translation>
+    </message>
+    <message>
+        <source>Numero Colori di riduzione non valido</source>
+        <translation>Número de colores de reducción no válido</translation>
+    </message>
+    <message>
+        <source>Riduzione colori fallita</source>
+        <translation>Error en la reducción de colores</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgImportFile</name>
+    <message>
+        <source>Apri disegno da file</source>
+        <translation>Abrir dibujo desde archivo</translation>
+    </message>
+    <message>
+        <source>Cerca in:</source>
+        <translation>Buscar en:</translation>
+    </message>
+    <message>
+        <source>Cerca: </source>
+        <translation>Buscar: </translation>
+    </message>
+    <message>
+        <source>Interrompi</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation>Ayuda  </translation>
+    </message>
+    <message>
+        <source>Esci   </source>
+        <translation>Salir   </translation>
+    </message>
+    <message>
+        <source>Orvando</source>
+        <translation>Orvando</translation>
+    </message>
+    <message>
+        <source>File non trovato</source>
+        <translation>Archivo no encontrado</translation>
+    </message>
+    <message>
+        <source>Importa Disegno</source>
+        <translation>Importar dibujo</translation>
+    </message>
+    <message>
+        <source>Selezionare un progetto dalla lista</source>
+        <translation>Seleccione un proyecto de la lista</translation>
+    </message>
+    <message>
+        <source>Selezionare un file dalla lista</source>
+        <translation>Seleccione un archivo de la lista</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgImportOption</name>
+    <message>
+        <source>Opzioni per l&apos;importazione</source>
+        <translation>Opciones de importación</translation>
+    </message>
+    <message>
+        <source>Disegno sorgente</source>
+        <translation>Dibujo de origen</translation>
+    </message>
+    <message>
+        <source>Aghi</source>
+        <translation>Agujas</translation>
+    </message>
+    <message>
+        <source>Ranghi</source>
+        <translation>Filas</translation>
+    </message>
+    <message>
+        <source>Dimensioni utente</source>
+        <translation>Tamaño de usuario</translation>
+    </message>
+    <message>
+        <source>Mantieni proporzioni</source>
+        <translation>Mantener proporciones</translation>
+    </message>
+    <message>
+        <source>Dimensioni adattate</source>
+        <translation>Tamaño ajustado</translation>
+    </message>
+    <message>
+        <source>Adatta aghi/ranghi</source>
+        <translation>Ajustar agujas/filas</translation>
+    </message>
+    <message>
+        <source>Adatta aghi</source>
+        <translation>Ajustar agujas</translation>
+    </message>
+    <message>
+        <source>Adatta ranghi</source>
+        <translation>Ajustar filas</translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation>Ayuda  </translation>
+    </message>
+    <message>
+        <source>Esci   </source>
+        <translation>Salir   </translation>
+    </message>
+    <message>
+        <source>Dimensioni non valide: %1 aghi x %2 ranghi.
+Aghi da 1 a %3, ranghi da 1 a %4, al massimo %5 punti.</source>
+        <translation>Tamaño no válido: %1 agujas x %2 filas.
+Agujas de 1 a %3, filas de 1 a %4, como máximo %5 puntos.</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgImportPreview</name>
+    <message>
+        <source>Impossibile aprire il progetto %1:
+%2</source>
+        <translation>No se puede abrir el proyecto %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Anteprima importa disegno </source>
+        <translation>Vista previa de importación del dibujo </translation>
+    </message>
+    <message>
+        <source>Finezza</source>
+        <translation>Galga</translation>
+    </message>
+    <message>
+        <source>Cadute</source>
+        <translation>Caídas</translation>
+    </message>
+    <message>
+        <source>Aghi</source>
+        <translation>Agujas</translation>
+    </message>
+    <message>
+        <source>Ranghi</source>
+        <translation>Filas</translation>
+    </message>
+    <message>
+        <source>Disegno </source>
+        <translation>Dibujo </translation>
+    </message>
+    <message>
+        <source>Area   </source>
+        <translation>Área   </translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation>Ayuda  </translation>
+    </message>
+    <message>
+        <source>Esci   </source>
+        <translation>Salir   </translation>
+    </message>
+    <message>
+        <source>Il motore di disegno non accetta l&apos;immagine %1 (%2 x %3)</source>
+        <translation>El motor de dibujo no acepta la imagen %1 (%2 x %3)</translation>
+    </message>
+    <message>
+        <source>Il disegno del progetto %1 non si può leggere</source>
+        <translation>No se puede leer el dibujo del proyecto %1</translation>
+    </message>
+    <message>
+        <source>Nessun disegno da importare.</source>
+        <translation>Ningún dibujo que importar.</translation>
+    </message>
+    <message>
+        <source>Importa Disegno</source>
+        <translation>Importar dibujo</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgImportSelArea</name>
+    <message>
+        <source>Selezione area</source>
+        <translation>Selección de área</translation>
+    </message>
+    <message>
+        <source>Finezza</source>
+        <translation>Galga</translation>
+    </message>
+    <message>
+        <source>Aghi</source>
+        <translation>Agujas</translation>
+    </message>
+    <message>
+        <source>Ranghi</source>
+        <translation>Filas</translation>
+    </message>
+    <message>
+        <source>Cadute</source>
+        <translation>Caídas</translation>
+    </message>
+    <message>
+        <source>Selezione Area Ellittica</source>
+        <translation>Selección de Área Elíptica</translation>
+    </message>
+    <message>
+        <source>Selezione Area Circolare</source>
+        <translation>Selección de Área Circular</translation>
+    </message>
+    <message>
+        <source>Selezione mano libera</source>
+        <translation>Selección a mano alzada</translation>
+    </message>
+    <message>
+        <source>Selezione area da colore</source>
+        <translation>Selección de área por color</translation>
+    </message>
+    <message>
+        <source>Selezione aree da colore</source>
+        <translation>Selección de áreas por color</translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation>Ayuda  </translation>
+    </message>
+    <message>
+        <source>Esci   </source>
+        <translation>Salir   </translation>
+    </message>
+</context>
+<context>
+    <name>QDlgImportSelColor</name>
+    <message>
+        <source>Colori</source>
+        <translation>Colores</translation>
+    </message>
+</context>
+<context>
     <name>QDlgLanguageChooserClass</name>
     <message>
         <source>Selezionare la lingua</source>
@@ -1158,6 +1485,52 @@ r</translation>
     <message>
         <source>Il processo server sta già eseguendo una richiesta: attendere che finisca.</source>
         <translation>El proceso servidor ya está ejecutando una petición: espere a que termine.</translation>
+    </message>
+</context>
+<context>
+    <name>QImportChain</name>
+    <message>
+        <source>Importa Disegno</source>
+        <translation>Importar dibujo</translation>
+    </message>
+    <message>
+        <source>Il disegno non si può portare a %1 aghi x %2 ranghi.</source>
+        <translation>El dibujo no se puede llevar a %1 agujas x %2 filas.</translation>
+    </message>
+    <message>
+        <source>Memoria insufficiente per un disegno di %1 aghi x %2 ranghi.</source>
+        <translation>Memoria insuficiente para un dibujo de %1 agujas x %2 filas.</translation>
+    </message>
+</context>
+<context>
+    <name>QImportSource</name>
+    <message>
+        <source>Impossibile creare una cartella temporanea per convertire il disegno %1</source>
+        <translation>No se puede crear una carpeta temporal para convertir el dibujo %1</translation>
+    </message>
+    <message>
+        <source>Impossibile convertire il disegno %1:
+%2</source>
+        <translation>No se puede convertir el dibujo %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Il file %1 non è un&apos;immagine Bmp/Jpg né un disegno Dis/Tpx/Pat</source>
+        <translation>El archivo %1 no es una imagen Bmp/Jpg ni un dibujo Dis/Tpx/Pat</translation>
+    </message>
+    <message>
+        <source>L&apos;immagine %1 è troppo grande: %2 x %3</source>
+        <translation>La imagen %1 es demasiado grande: %2 x %3</translation>
+    </message>
+    <message>
+        <source>Impossibile leggere l&apos;immagine %1:
+%2</source>
+        <translation>No se puede leer la imagen %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Memoria insufficiente per l&apos;immagine %1</source>
+        <translation>Memoria insuficiente para la imagen %1</translation>
     </message>
 </context>
 <context>
@@ -2508,7 +2881,7 @@ Vuoi salvare le modifiche fatte ?</source>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="vanished">Examinar</translation>
+        <translation>Examinar</translation>
     </message>
     <message>
         <source>Il codificato è stato salvato in 
@@ -2541,6 +2914,18 @@ Los archivos del archivo permanecen en el proyecto.</translation>
     <message>
         <source>l&apos;immagine del piano non può essere creata</source>
         <translation>no se puede crear la imagen del plano</translation>
+    </message>
+    <message>
+        <source>Importa Disegno</source>
+        <translation>Importar dibujo</translation>
+    </message>
+    <message>
+        <source>Il disegno importato non è stato posato: il piano mostrato non è un piano da disegno (Cilindro, VellKnit, VellMap, VellShape).</source>
+        <translation>El dibujo importado no se ha colocado: el plano mostrado no es un plano de dibujo (Cilindro, VellKnit, VellMap, VellShape).</translation>
+    </message>
+    <message>
+        <source>Disegni (*.bmp *.jpg *.dis *.tpx *.pat)</source>
+        <translation>Dibujos (*.bmp *.jpg *.dis *.tpx *.pat)</translation>
     </message>
 </context>
 <context>

@@ -286,6 +286,328 @@ divisibile con il N. delle cadute</source>
     </message>
 </context>
 <context>
+    <name>QDlgImport</name>
+    <message>
+        <source>Importa Disegno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Da progetto
+Orvando</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Da file
+Bmp/Jpg
+Dis/Tpx/Pat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDlgImportColorsRemap</name>
+    <message>
+        <source>Importa Piano</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Riduzione Colori</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorgente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aghi     </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ranghi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destinazione</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Piano Cilindro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Piano VellKnit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Piano VellMap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Piano VellShape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Riduci a colori</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stessi colori</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esci   </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colore %1 → colore macchina %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importazione Disegno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numero Colori di riduzione non valido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Riduzione colori fallita</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDlgImportFile</name>
+    <message>
+        <source>Apri disegno da file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cerca in:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cerca: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interrompi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esci   </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvando</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File non trovato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importa Disegno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selezionare un progetto dalla lista</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selezionare un file dalla lista</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDlgImportOption</name>
+    <message>
+        <source>Opzioni per l&apos;importazione</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disegno sorgente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aghi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ranghi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dimensioni utente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mantieni proporzioni</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dimensioni adattate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adatta aghi/ranghi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adatta aghi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adatta ranghi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esci   </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dimensioni non valide: %1 aghi x %2 ranghi.
+Aghi da 1 a %3, ranghi da 1 a %4, al massimo %5 punti.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDlgImportPreview</name>
+    <message>
+        <source>Impossibile aprire il progetto %1:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anteprima importa disegno </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finezza</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cadute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aghi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ranghi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disegno </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Area   </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esci   </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il motore di disegno non accetta l&apos;immagine %1 (%2 x %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il disegno del progetto %1 non si può leggere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nessun disegno da importare.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importa Disegno</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDlgImportSelArea</name>
+    <message>
+        <source>Selezione area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finezza</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aghi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ranghi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cadute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selezione Area Ellittica</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selezione Area Circolare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selezione mano libera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selezione area da colore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selezione aree da colore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esci   </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDlgImportSelColor</name>
+    <message>
+        <source>Colori</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QDlgLanguageChooserClass</name>
     <message>
         <source>Selezionare la lingua</source>
@@ -1093,6 +1415,50 @@ a</source>
     <name>QIMuvoShell</name>
     <message>
         <source>Il processo server sta già eseguendo una richiesta: attendere che finisca.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QImportChain</name>
+    <message>
+        <source>Importa Disegno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il disegno non si può portare a %1 aghi x %2 ranghi.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memoria insufficiente per un disegno di %1 aghi x %2 ranghi.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QImportSource</name>
+    <message>
+        <source>Impossibile creare una cartella temporanea per convertire il disegno %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossibile convertire il disegno %1:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il file %1 non è un&apos;immagine Bmp/Jpg né un disegno Dis/Tpx/Pat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;immagine %1 è troppo grande: %2 x %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossibile leggere l&apos;immagine %1:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memoria insufficiente per l&apos;immagine %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2407,6 +2773,22 @@ I file dell&apos;archivio restano nel progetto.</source>
     </message>
     <message>
         <source>l&apos;immagine del piano non può essere creata</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importa Disegno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il disegno importato non è stato posato: il piano mostrato non è un piano da disegno (Cilindro, VellKnit, VellMap, VellShape).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disegni (*.bmp *.jpg *.dis *.tpx *.pat)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

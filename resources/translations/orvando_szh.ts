@@ -294,6 +294,333 @@ divisibile con il N. delle cadute</source>
     </message>
 </context>
 <context>
+    <name>QDlgImport</name>
+    <message>
+        <source>Importa Disegno</source>
+        <translation>导入图案</translation>
+    </message>
+    <message>
+        <source>Da progetto
+Orvando</source>
+        <translation>来自 Orvando
+项目</translation>
+    </message>
+    <message>
+        <source>Da file
+Bmp/Jpg
+Dis/Tpx/Pat</source>
+        <translation>来自文件
+Bmp/Jpg
+Dis/Tpx/Pat</translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation>帮助  </translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation>退出</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgImportColorsRemap</name>
+    <message>
+        <source>Importa Piano</source>
+        <translation>导入平面</translation>
+    </message>
+    <message>
+        <source>Riduzione Colori</source>
+        <translation>减色</translation>
+    </message>
+    <message>
+        <source>Sorgente</source>
+        <translation>源</translation>
+    </message>
+    <message>
+        <source>Aghi     </source>
+        <translation>针数     </translation>
+    </message>
+    <message>
+        <source>Ranghi</source>
+        <translation>行数</translation>
+    </message>
+    <message>
+        <source>Destinazione</source>
+        <translation>目标</translation>
+    </message>
+    <message>
+        <source>Piano Cilindro</source>
+        <translation>针筒平面</translation>
+    </message>
+    <message>
+        <source>Piano VellKnit</source>
+        <translation>VellKnit 平面</translation>
+    </message>
+    <message>
+        <source>Piano VellMap</source>
+        <translation>VellMap 平面</translation>
+    </message>
+    <message>
+        <source>Piano VellShape</source>
+        <translation>VellShape 平面</translation>
+    </message>
+    <message>
+        <source>Riduci a colori</source>
+        <translation>减少到颜色数</translation>
+    </message>
+    <message>
+        <source>Stessi colori</source>
+        <translation>相同颜色</translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation>帮助  </translation>
+    </message>
+    <message>
+        <source>Esci   </source>
+        <translation>退出   </translation>
+    </message>
+    <message>
+        <source>Colore %1 → colore macchina %2</source>
+        <translation>颜色 %1 → 机器颜色 %2</translation>
+    </message>
+    <message>
+        <source>Importazione Disegno</source>
+        <translation>图案导入</translation>
+    </message>
+    <message>
+        <source>Numero Colori di riduzione non valido</source>
+        <translation>减色数量无效</translation>
+    </message>
+    <message>
+        <source>Riduzione colori fallita</source>
+        <translation>减色失败</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgImportFile</name>
+    <message>
+        <source>Apri disegno da file</source>
+        <translation>从文件打开图案</translation>
+    </message>
+    <message>
+        <source>Cerca in:</source>
+        <translation>查找位置：</translation>
+    </message>
+    <message>
+        <source>Cerca: </source>
+        <translation>查找：</translation>
+    </message>
+    <message>
+        <source>Interrompi</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation>帮助  </translation>
+    </message>
+    <message>
+        <source>Esci   </source>
+        <translation>退出   </translation>
+    </message>
+    <message>
+        <source>Orvando</source>
+        <translation>Orvando</translation>
+    </message>
+    <message>
+        <source>File non trovato</source>
+        <translation>未找到文件</translation>
+    </message>
+    <message>
+        <source>Importa Disegno</source>
+        <translation>导入图案</translation>
+    </message>
+    <message>
+        <source>Selezionare un progetto dalla lista</source>
+        <translation>请从列表中选择一个项目</translation>
+    </message>
+    <message>
+        <source>Selezionare un file dalla lista</source>
+        <translation>请从列表中选择一个文件</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgImportOption</name>
+    <message>
+        <source>Opzioni per l&apos;importazione</source>
+        <translation>导入选项</translation>
+    </message>
+    <message>
+        <source>Disegno sorgente</source>
+        <translation>源图案</translation>
+    </message>
+    <message>
+        <source>Aghi</source>
+        <translation>针数</translation>
+    </message>
+    <message>
+        <source>Ranghi</source>
+        <translation>行数</translation>
+    </message>
+    <message>
+        <source>Dimensioni utente</source>
+        <translation>用户尺寸</translation>
+    </message>
+    <message>
+        <source>Mantieni proporzioni</source>
+        <translation>保持比例</translation>
+    </message>
+    <message>
+        <source>Dimensioni adattate</source>
+        <translation>适配尺寸</translation>
+    </message>
+    <message>
+        <source>Adatta aghi/ranghi</source>
+        <translation>适配针数/行数</translation>
+    </message>
+    <message>
+        <source>Adatta aghi</source>
+        <translation>适配针数</translation>
+    </message>
+    <message>
+        <source>Adatta ranghi</source>
+        <translation>适配行数</translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation>帮助  </translation>
+    </message>
+    <message>
+        <source>Esci   </source>
+        <translation>退出   </translation>
+    </message>
+    <message>
+        <source>Dimensioni non valide: %1 aghi x %2 ranghi.
+Aghi da 1 a %3, ranghi da 1 a %4, al massimo %5 punti.</source>
+        <translation>尺寸无效：%1 针 x %2 行。
+针数 1 至 %3，行数 1 至 %4，最多 %5 个点。</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgImportPreview</name>
+    <message>
+        <source>Impossibile aprire il progetto %1:
+%2</source>
+        <translation>无法打开项目 %1：
+%2</translation>
+    </message>
+    <message>
+        <source>Anteprima importa disegno </source>
+        <translation>导入图案预览 </translation>
+    </message>
+    <message>
+        <source>Finezza</source>
+        <translation>针距</translation>
+    </message>
+    <message>
+        <source>Cadute</source>
+        <translation>路数</translation>
+    </message>
+    <message>
+        <source>Aghi</source>
+        <translation>针数</translation>
+    </message>
+    <message>
+        <source>Ranghi</source>
+        <translation>行数</translation>
+    </message>
+    <message>
+        <source>Disegno </source>
+        <translation>图案 </translation>
+    </message>
+    <message>
+        <source>Area   </source>
+        <translation>区域   </translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation>帮助  </translation>
+    </message>
+    <message>
+        <source>Esci   </source>
+        <translation>退出   </translation>
+    </message>
+    <message>
+        <source>Il motore di disegno non accetta l&apos;immagine %1 (%2 x %3)</source>
+        <translation>绘图引擎不接受图像 %1（%2 x %3）</translation>
+    </message>
+    <message>
+        <source>Il disegno del progetto %1 non si può leggere</source>
+        <translation>无法读取项目 %1 的图案</translation>
+    </message>
+    <message>
+        <source>Nessun disegno da importare.</source>
+        <translation>没有可导入的图案。</translation>
+    </message>
+    <message>
+        <source>Importa Disegno</source>
+        <translation>导入图案</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgImportSelArea</name>
+    <message>
+        <source>Selezione area</source>
+        <translation>区域选择</translation>
+    </message>
+    <message>
+        <source>Finezza</source>
+        <translation>针距</translation>
+    </message>
+    <message>
+        <source>Aghi</source>
+        <translation>针数</translation>
+    </message>
+    <message>
+        <source>Ranghi</source>
+        <translation>行数</translation>
+    </message>
+    <message>
+        <source>Cadute</source>
+        <translation>路数</translation>
+    </message>
+    <message>
+        <source>Selezione Area Ellittica</source>
+        <translation>椭圆区域选择</translation>
+    </message>
+    <message>
+        <source>Selezione Area Circolare</source>
+        <translation>圆形区域选择</translation>
+    </message>
+    <message>
+        <source>Selezione mano libera</source>
+        <translation>手绘选择</translation>
+    </message>
+    <message>
+        <source>Selezione area da colore</source>
+        <translation>按颜色选择区域</translation>
+    </message>
+    <message>
+        <source>Selezione aree da colore</source>
+        <translation>按颜色选择多个区域</translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation>帮助  </translation>
+    </message>
+    <message>
+        <source>Esci   </source>
+        <translation>退出   </translation>
+    </message>
+</context>
+<context>
+    <name>QDlgImportSelColor</name>
+    <message>
+        <source>Colori</source>
+        <translation>颜色</translation>
+    </message>
+</context>
+<context>
     <name>QDlgLanguageChooserClass</name>
     <message>
         <source>Selezionare la lingua</source>
@@ -1141,6 +1468,52 @@ a</source>
     <message>
         <source>Il processo server sta già eseguendo una richiesta: attendere che finisca.</source>
         <translation>服务器进程正在执行一个请求：请等待其完成。</translation>
+    </message>
+</context>
+<context>
+    <name>QImportChain</name>
+    <message>
+        <source>Importa Disegno</source>
+        <translation>导入图案</translation>
+    </message>
+    <message>
+        <source>Il disegno non si può portare a %1 aghi x %2 ranghi.</source>
+        <translation>无法将图案调整为 %1 针 x %2 行。</translation>
+    </message>
+    <message>
+        <source>Memoria insufficiente per un disegno di %1 aghi x %2 ranghi.</source>
+        <translation>内存不足，无法处理 %1 针 x %2 行的图案。</translation>
+    </message>
+</context>
+<context>
+    <name>QImportSource</name>
+    <message>
+        <source>Impossibile creare una cartella temporanea per convertire il disegno %1</source>
+        <translation>无法创建用于转换图案 %1 的临时文件夹</translation>
+    </message>
+    <message>
+        <source>Impossibile convertire il disegno %1:
+%2</source>
+        <translation>无法转换图案 %1：
+%2</translation>
+    </message>
+    <message>
+        <source>Il file %1 non è un&apos;immagine Bmp/Jpg né un disegno Dis/Tpx/Pat</source>
+        <translation>文件 %1 既不是 Bmp/Jpg 图像，也不是 Dis/Tpx/Pat 图案</translation>
+    </message>
+    <message>
+        <source>L&apos;immagine %1 è troppo grande: %2 x %3</source>
+        <translation>图像 %1 过大：%2 x %3</translation>
+    </message>
+    <message>
+        <source>Impossibile leggere l&apos;immagine %1:
+%2</source>
+        <translation>无法读取图像 %1：
+%2</translation>
+    </message>
+    <message>
+        <source>Memoria insufficiente per l&apos;immagine %1</source>
+        <translation>内存不足，无法处理图像 %1</translation>
     </message>
 </context>
 <context>
@@ -2491,7 +2864,7 @@ Vuoi salvare le modifiche fatte ?</source>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="vanished">浏览</translation>
+        <translation>浏览</translation>
     </message>
     <message>
         <source>Il codificato è stato salvato in 
@@ -2524,6 +2897,18 @@ I file dell&apos;archivio restano nel progetto.</source>
     <message>
         <source>l&apos;immagine del piano non può essere creata</source>
         <translation>无法生成平面的图像</translation>
+    </message>
+    <message>
+        <source>Importa Disegno</source>
+        <translation>导入图案</translation>
+    </message>
+    <message>
+        <source>Il disegno importato non è stato posato: il piano mostrato non è un piano da disegno (Cilindro, VellKnit, VellMap, VellShape).</source>
+        <translation>导入的图案未放置：当前显示的平面不是绘图平面（针筒、VellKnit、VellMap、VellShape）。</translation>
+    </message>
+    <message>
+        <source>Disegni (*.bmp *.jpg *.dis *.tpx *.pat)</source>
+        <translation>图案 (*.bmp *.jpg *.dis *.tpx *.pat)</translation>
     </message>
 </context>
 <context>
