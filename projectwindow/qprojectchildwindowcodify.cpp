@@ -6,6 +6,7 @@
 #include "qprojectchildwindow.h"
 
 #include "app/qimuvoshell.h"
+#include "app/qorvandoprompt.h"
 #include "app/qorvandomainwindow.h"
 #include "auxplanes/qprojectscsmanager.h"
 #include "commands/qprojectfreemodemanager.h"
@@ -453,17 +454,25 @@ void QProjectChildWindow::pollCodeServer()
         return;
     }
     switch (r) {
-    case 1:
+    case 1: {
         endPoll(0);
-        m_pProgress->addDescription(20, true);
+        // The program is said to be coded only when it is where the user
+        // asked for it (or left in the machine folder on purpose).
+        bool copied = true;
         switch (m_nCodifyTarget) {
-        case eTargetHdd: copyCodedToHdd(); break;
-        case eTargetMachine: sendCodedToMachine(); break;
-        case eTargetUsb: copyCodedToUsb(); break;
-        default: break;
+        case eTargetHdd: copied = copyCodedToHdd(); break;
+        case eTargetUsb: copied = copyCodedToUsb(); break;
+        case eTargetMachine:
+            m_pProgress->addDescription(20, true);
+            sendCodedToMachine();
+            break;
+        default: m_pProgress->addDescription(20, true); break;
         }
+        if (copied && (m_nCodifyTarget == eTargetHdd || m_nCodifyTarget == eTargetUsb))
+            m_pProgress->addDescription(20, true);
         m_pProgress->enableClose(true);
         return;
+    }
     case 3: endPoll(21); return;
     case 11: endPoll(23); return;
     case 12: endPoll(24); return;
@@ -519,31 +528,43 @@ void QProjectChildWindow::sendCodedToMachine()
     }
 }
 
-void QProjectChildWindow::copyCodedToHdd()
+void QProjectChildWindow::reportCopyFailure(const QString &destination, const QString &why, bool progress)
+{
+    // The writer's reason names the file; without one the file is named here.
+    const QString text = tr("Errore scrittura file") + QLatin1Char('\n')
+                         + (why.isEmpty() ? QDir::toNativeSeparators(destination) : why);
+    if (progress)
+        m_pProgress->addError(text);
+    QOrvandoPrompt::message(this, QMessageBox::Critical, tr("Errore"), text);
+}
+
+bool QProjectChildWindow::copyCodedToHdd()
 {
     const QString name = codedFileName();
     if (!QOrvandoCom::isSafePathName(name))
-        return;
+        return false;
     QString start = m_pSettings->getHddPath();
     if (start.isEmpty() || !QFileInfo::exists(start))
         start = QDir::homePath();
     const QString folder = folderChooser() ? folderChooser()(start)
                                            : QFileDialog::getExistingDirectory(this, tr("Browse"), start);
     if (folder.isEmpty())
-        return;
+        return true;
     const QString source = QOrvandoRegistry::machinePath() + QLatin1Char('/') + QOrvandoCom::machineCodeFolder()
                            + QOrvandoCom::machineCodeCodFolderSlSr() + name;
     const QString destination = QDir::cleanPath(folder) + QLatin1Char('/') + name;
+    bool copied = true;
     if (!sameFolder(QFileInfo(source).absolutePath(), folder)) {
         QString why;
-        if (copyReplacing(source, destination, &why)) {
+        copied = copyReplacing(source, destination, &why);
+        if (copied) {
             QFile::remove(source);
             m_strCodedDestination = destination;
             QOrvandoMessageBox::ShowInfoMessage(
                 tr("Il codificato è stato salvato in \n%1").arg(QDir::toNativeSeparators(destination)), this);
             noteCodified();
         } else {
-            QOrvandoMessageBox::ShowInfoMessage(tr("Errore scrittura file") + QLatin1Char('\n') + why, this);
+            reportCopyFailure(destination, why, true);
         }
     } else {
         // Already where it was asked for.
@@ -551,13 +572,14 @@ void QProjectChildWindow::copyCodedToHdd()
         noteCodified();
     }
     m_pSettings->setHddPath(folder);
+    return copied;
 }
 
-void QProjectChildWindow::copyCodedToUsb()
+bool QProjectChildWindow::copyCodedToUsb()
 {
     const QString name = codedFileName();
     if (!QOrvandoCom::isSafePathName(name))
-        return;
+        return false;
     const UsbVolumes &fake = usbVolumes();
     const QList<OrvMountInfo> mounts = fake.set ? fake.mounts : OrvMountedVolumes();
     const QStringList roots = fake.set ? OrvRemovableRoots(mounts, fake.sysBlockDir) : OrvRemovableRoots(mounts);
@@ -580,23 +602,25 @@ void QProjectChildWindow::copyCodedToUsb()
     const QString folder = folderChooser() ? folderChooser()(start)
                                            : QFileDialog::getExistingDirectory(this, tr("Browse"), start);
     if (folder.isEmpty())
-        return;
+        return true;
     const QString source = QOrvandoRegistry::machinePath() + QOrvandoCom::machineCodeFolderSl()
                            + QOrvandoCom::machineD3pCodDirSlSr() + name;
     const bool driveRoot = folder.endsWith(QLatin1String(":/")) || folder.endsWith(QLatin1String(":\\"))
                            || QDir(folder).isRoot() || folder.endsWith(QLatin1Char('/'));
     const QString destination = driveRoot ? folder + name : folder + QLatin1Char('/') + name;
     QString why;
-    if (copyReplacing(source, destination, &why)) {
+    const bool copied = copyReplacing(source, destination, &why);
+    if (copied) {
         QFile::remove(source);
         m_strCodedDestination = destination;
         QOrvandoMessageBox::ShowInfoMessage(
             tr("Codifica su USB salvata in \n%1").arg(QDir::toNativeSeparators(destination)), this);
         noteCodified();
     } else {
-        QOrvandoMessageBox::ShowInfoMessage(tr("Errore scrittura file") + QLatin1Char('\n') + why, this);
+        reportCopyFailure(destination, why, true);
     }
     m_pSettings->setUsbPath(folder);
+    return copied;
 }
 
 void QProjectChildWindow::exportDisDevices()
@@ -617,7 +641,7 @@ void QProjectChildWindow::exportDisDevices()
     // A copy that failed is not sent: the machine would take an older one.
     QString why;
     if (!copyReplacing(source, copy, &why)) {
-        QOrvandoMessageBox::ShowInfoMessage(tr("Errore scrittura file") + QLatin1Char('\n') + why, this);
+        reportCopyFailure(copy, why, false);
         return;
     }
     if (link->isBusy()) {

@@ -9,6 +9,7 @@
 
 #include "app/qimuvoshell.h"
 #include "app/qorvandomainwindow.h"
+#include "app/qorvandoprompt.h"
 #include "qcodedprogram.h"
 #include "qcommand.h"
 #include "qdlgprogressbarinfo.h"
@@ -55,6 +56,7 @@ private:
     QProjectChildWindow *m_child = nullptr;
     QTemporaryDir m_targets;
     QStringList m_infos;
+    QList<QOrvandoPromptRequest> m_errors; // the error boxes shown
 };
 
 void TestCodify::initTestCase()
@@ -68,6 +70,11 @@ void TestCodify::initTestCase()
         if (r.advisor == QLatin1String("ShowInfoMessage"))
             m_infos.append(r.message);
         return int(r.defaultButton);
+    });
+    QOrvandoPrompt::setTestHook([this](const QOrvandoPromptRequest &r) {
+        if (r.kind == QOrvandoPromptRequest::eMessage && r.icon == QMessageBox::Critical)
+            m_errors.append(r);
+        return QVariant();
     });
     m_main = new QOrvandoMainWindow(&m_scene);
     m_main->postInit();
@@ -89,6 +96,7 @@ void TestCodify::cleanupTestCase()
     QProjectChildWindow::setFolderChooser({});
     QProjectChildWindow::clearUsbVolumes();
     QOrvandoMessageBox::setTestHook({});
+    QOrvandoPrompt::setTestHook({});
     if (m_main && m_main->muvoShell())
         m_main->muvoShell()->waitForFinished(10000);
     delete m_main;
@@ -97,6 +105,7 @@ void TestCodify::cleanupTestCase()
 void TestCodify::init()
 {
     m_infos.clear();
+    m_errors.clear();
     if (m_main->muvoShell()->isBusy())
         QVERIFY(m_main->muvoShell()->waitForFinished(10000));
 }
@@ -220,8 +229,8 @@ void TestCodify::failureCopiesNothing_data()
     QTest::addColumn<QString>("shown");
     QTest::newRow("shell program missing") << "noshell" << QProjectChildWindow::tr("Impossibile attivare il processo server");
     QTest::newRow("code folder cannot be written") << "nocodefolder" << QDlgProgressBarInfo::messageText(25);
-    QTest::newRow("target folder cannot be written") << "readonlytarget" << QDlgProgressBarInfo::messageText(20);
-    QTest::newRow("target name taken by a folder") << "takentarget" << QDlgProgressBarInfo::messageText(20);
+    QTest::newRow("target folder cannot be written") << "readonlytarget" << QProjectChildWindow::tr("Errore scrittura file");
+    QTest::newRow("target name taken by a folder") << "takentarget" << QProjectChildWindow::tr("Errore scrittura file");
     // The shell program's reason, naming the file, reaches the window.
     QTest::newRow("device drawing cannot be written") << "nodevdrawing" << "DEMO-Rombi.ddv";
 }
@@ -269,21 +278,25 @@ void TestCodify::failureCopiesNothing()
     const bool written = QFileInfo(target + QStringLiteral("/DEMO-Rombi.cod")).isFile();
     QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-    QVERIFY2(lines.join('\n').contains(shown), qPrintable(lines.join('\n')));
-    QCOMPARE(started, fault != QLatin1String("noshell"));
     if (fault == QLatin1String("readonlytarget") && QFileInfo(target).isWritable() && written)
         QSKIP("the folder stays writable (running as root)");
+    QVERIFY2(lines.join('\n').contains(shown), qPrintable(lines.join('\n')));
+    QCOMPARE(started, fault != QLatin1String("noshell"));
     QVERIFY(!written);
+    // Nothing reads as a success: the program is not said to be coded.
+    QVERIFY2(!lines.contains(QDlgProgressBarInfo::messageText(20)), qPrintable(lines.join('\n')));
     if (fault == QLatin1String("readonlytarget") || fault == QLatin1String("takentarget")) {
-        // The message says why, naming the file that could not be written.
+        // An error box says why, naming the file that could not be written,
+        // and the progress window ends on the same error.
         const QString file = QDir::toNativeSeparators(target + QStringLiteral("/DEMO-Rombi.cod"));
         bool told = false;
-        for (const QString &m : std::as_const(m_infos))
-            told = told || (m.startsWith(QProjectChildWindow::tr("Errore scrittura file")) && m.contains(file));
-        QVERIFY2(told, qPrintable(m_infos.join('|')));
+        for (const QOrvandoPromptRequest &r : std::as_const(m_errors))
+            told = told || (r.title == QProjectChildWindow::tr("Errore")
+                            && r.text.startsWith(QProjectChildWindow::tr("Errore scrittura file")) && r.text.contains(file));
+        QVERIFY2(told, qPrintable(QStringLiteral("%1 error boxes").arg(m_errors.size())));
+        QVERIFY(m_child->progressDialog()->errorCount() > 0);
+        QVERIFY2(lines.last().startsWith(QProjectChildWindow::tr("Errore scrittura file")), qPrintable(lines.last()));
         QVERIFY(QFileInfo::exists(codeCod() + QStringLiteral("DEMO-Rombi.cod"))); // stays for another try
-    } else {
-        QVERIFY(!lines.contains(QDlgProgressBarInfo::messageText(20)));
     }
 }
 
@@ -354,13 +367,14 @@ void TestCodify::deviceDrawingNotSentWhenItsCopyFails()
     // sent (the machine would take whatever stood there before).
     QVERIFY(QDir().mkpath(copy + QStringLiteral("/dentro")));
     m_infos.clear();
+    m_errors.clear();
     m_child->exportDisDevices();
     QVERIFY(!m_main->muvoShell()->isBusy());
     QVERIFY(!QFileInfo::exists(installed));
-    QCOMPARE(m_infos.size(), 1);
-    QVERIFY2(m_infos.first().startsWith(QProjectChildWindow::tr("Errore scrittura file"))
-                 && m_infos.first().contains(QDir::toNativeSeparators(copy)),
-             qPrintable(m_infos.first()));
+    QCOMPARE(m_errors.size(), 1);
+    QVERIFY2(m_errors.first().text.startsWith(QProjectChildWindow::tr("Errore scrittura file"))
+                 && m_errors.first().text.contains(QDir::toNativeSeparators(copy)),
+             qPrintable(m_errors.first().text));
     QVERIFY(QDir(copy).removeRecursively());
 }
 
