@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="it_IT">
 <context>
+    <name>QChildTitleClass</name>
+    <message>
+        <source>QChildTitle</source>
+        <translation>QChildTitle</translation>
+    </message>
+    <message>
+        <source>Piano Cilindro</source>
+        <translation>Cylinder Plane</translation>
+    </message>
+    <message>
+        <source>VellKnit</source>
+        <translation>VellKnit</translation>
+    </message>
+    <message>
+        <source>VellMap</source>
+        <translation>VellMap</translation>
+    </message>
+    <message>
+        <source>VellShape</source>
+        <translation>VellShape</translation>
+    </message>
+    <message>
+        <source>Piano Maglia</source>
+        <translation>Stitch Plane</translation>
+    </message>
+    <message>
+        <source>Piano Guidafili</source>
+        <translation>Yarn Guide Plane</translation>
+    </message>
+</context>
+<context>
     <name>QCommandPanel</name>
     <message>
         <source>Help</source>
@@ -12,7 +43,7 @@
     <name>QCommandView</name>
     <message>
         <source>Annulla</source>
-        <translation>Undo</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Modifica Range</source>
@@ -2074,7 +2105,7 @@ Do you want to save the changes?</translation>
     </message>
     <message>
         <source>Annulla</source>
-        <translation>Undo</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Codifica Progetto : %1</source>
@@ -2160,6 +2191,24 @@ The archive&apos;s files stay in the project.</translation>
         <source>l&apos;immagine del piano non può essere creata</source>
         <translation>the plane&apos;s image cannot be made</translation>
     </message>
+    <message>
+        <source>il file di blocco non può essere creato nella cartella</source>
+        <translation>the lock file cannot be created in the folder</translation>
+    </message>
+    <message>
+        <source>Impossibile salvare il progetto
+%1
+%2</source>
+        <translation>Cannot save the project
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Il progetto &apos;%1&apos; mostra la vista sfasata e non può essere salvato così:
+togliere la vista sfasata e salvare.</source>
+        <translation>The project &apos;%1&apos; shows the shifted view and cannot be saved like this:
+turn the shifted view off and save.</translation>
+    </message>
 </context>
 <context>
     <name>QProjectChildWindowClass</name>
@@ -2228,7 +2277,7 @@ The archive&apos;s files stay in the project.</translation>
     </message>
     <message>
         <source>nome di modulo non valido</source>
-        <translation>invalid module name</translation>
+        <translation type="vanished">invalid module name</translation>
     </message>
     <message>
         <source>Salva con nome</source>

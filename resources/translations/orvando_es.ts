@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="it_IT">
 <context>
+    <name>QChildTitleClass</name>
+    <message>
+        <source>QChildTitle</source>
+        <translation>QChildTitle</translation>
+    </message>
+    <message>
+        <source>Piano Cilindro</source>
+        <translation>Plano cilindro</translation>
+    </message>
+    <message>
+        <source>VellKnit</source>
+        <translation>VellKnit</translation>
+    </message>
+    <message>
+        <source>VellMap</source>
+        <translation>VellMap</translation>
+    </message>
+    <message>
+        <source>VellShape</source>
+        <translation>VellShape</translation>
+    </message>
+    <message>
+        <source>Piano Maglia</source>
+        <translation>Plano de malla</translation>
+    </message>
+    <message>
+        <source>Piano Guidafili</source>
+        <translation>Plano de guiahilos</translation>
+    </message>
+</context>
+<context>
     <name>QCommandPanel</name>
     <message>
         <source>Help</source>
@@ -12,7 +43,7 @@
     <name>QCommandView</name>
     <message>
         <source>Annulla</source>
-        <translation>Deshacer</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Modifica Range</source>
@@ -2076,7 +2107,7 @@ Vuoi salvare le modifiche fatte ?</source>
     </message>
     <message>
         <source>Annulla</source>
-        <translation>Deshacer</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Codifica Progetto : %1</source>
@@ -2162,6 +2193,24 @@ Los archivos del archivo permanecen en el proyecto.</translation>
         <source>l&apos;immagine del piano non può essere creata</source>
         <translation>no se puede crear la imagen del plano</translation>
     </message>
+    <message>
+        <source>il file di blocco non può essere creato nella cartella</source>
+        <translation>no se puede crear el archivo de bloqueo en la carpeta</translation>
+    </message>
+    <message>
+        <source>Impossibile salvare il progetto
+%1
+%2</source>
+        <translation>No se puede guardar el proyecto
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Il progetto &apos;%1&apos; mostra la vista sfasata e non può essere salvato così:
+togliere la vista sfasata e salvare.</source>
+        <translation>El proyecto &apos;%1&apos; muestra la vista desfasada y no se puede guardar así:
+quite la vista desfasada y guarde.</translation>
+    </message>
 </context>
 <context>
     <name>QProjectChildWindowClass</name>
@@ -2230,7 +2279,7 @@ Los archivos del archivo permanecen en el proyecto.</translation>
     </message>
     <message>
         <source>nome di modulo non valido</source>
-        <translation>nombre de módulo no válido</translation>
+        <translation type="vanished">nombre de módulo no válido</translation>
     </message>
     <message>
         <source>Salva con nome</source>

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="it_IT">
 <context>
+    <name>QChildTitleClass</name>
+    <message>
+        <source>QChildTitle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Piano Cilindro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VellKnit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VellMap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VellShape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Piano Maglia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Piano Guidafili</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QCommandPanel</name>
     <message>
         <source>Help</source>
@@ -2074,6 +2105,21 @@ I file dell&apos;archivio restano nel progetto.</source>
         <source>l&apos;immagine del piano non può essere creata</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>il file di blocco non può essere creato nella cartella</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossibile salvare il progetto
+%1
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il progetto &apos;%1&apos; mostra la vista sfasata e non può essere salvato così:
+togliere la vista sfasata e salvare.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QProjectChildWindowClass</name>
@@ -2138,10 +2184,6 @@ I file dell&apos;archivio restano nel progetto.</source>
     </message>
     <message>
         <source>indice di associazione %1 non valido</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>nome di modulo non valido</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

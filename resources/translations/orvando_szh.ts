@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="it_IT">
 <context>
+    <name>QChildTitleClass</name>
+    <message>
+        <source>QChildTitle</source>
+        <translation>QChildTitle</translation>
+    </message>
+    <message>
+        <source>Piano Cilindro</source>
+        <translation>针筒平面</translation>
+    </message>
+    <message>
+        <source>VellKnit</source>
+        <translation>VellKnit</translation>
+    </message>
+    <message>
+        <source>VellMap</source>
+        <translation>VellMap</translation>
+    </message>
+    <message>
+        <source>VellShape</source>
+        <translation>VellShape</translation>
+    </message>
+    <message>
+        <source>Piano Maglia</source>
+        <translation>线圈平面</translation>
+    </message>
+    <message>
+        <source>Piano Guidafili</source>
+        <translation>导纱器平面</translation>
+    </message>
+</context>
+<context>
     <name>QCommandPanel</name>
     <message>
         <source>Help</source>
@@ -12,7 +43,7 @@
     <name>QCommandView</name>
     <message>
         <source>Annulla</source>
-        <translation>撤销</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Modifica Range</source>
@@ -2059,7 +2090,7 @@ Vuoi salvare le modifiche fatte ?</source>
     </message>
     <message>
         <source>Annulla</source>
-        <translation>撤销</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Codifica Progetto : %1</source>
@@ -2145,6 +2176,24 @@ I file dell&apos;archivio restano nel progetto.</source>
         <source>l&apos;immagine del piano non può essere creata</source>
         <translation>无法生成平面的图像</translation>
     </message>
+    <message>
+        <source>il file di blocco non può essere creato nella cartella</source>
+        <translation>无法在文件夹中创建锁定文件</translation>
+    </message>
+    <message>
+        <source>Impossibile salvare il progetto
+%1
+%2</source>
+        <translation>无法保存项目
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Il progetto &apos;%1&apos; mostra la vista sfasata e non può essere salvato così:
+togliere la vista sfasata e salvare.</source>
+        <translation>项目“%1”正显示错位视图，无法这样保存：
+请关闭错位视图后再保存。</translation>
+    </message>
 </context>
 <context>
     <name>QProjectChildWindowClass</name>
@@ -2213,7 +2262,7 @@ I file dell&apos;archivio restano nel progetto.</source>
     </message>
     <message>
         <source>nome di modulo non valido</source>
-        <translation>模块名称无效</translation>
+        <translation type="vanished">模块名称无效</translation>
     </message>
     <message>
         <source>Salva con nome</source>
