@@ -1,6 +1,6 @@
 // Compressed bodies: deflated in pieces on several threads, they are still
 // one zlib stream that the reader (and any inflate) reads back whole, and a
-// body deflated in one go, as older builds wrote it, still opens.
+// body deflated in one go, or by the coder of older builds, still opens.
 #include <QtTest>
 
 #include "orvdoctestdata.h"
@@ -172,6 +172,8 @@ void TestCompressedBody::piecesReadBackAsOneStream()
     // The threads change nothing in the bytes.
     QVERIFY(deflated(body, pieceSize, 1) == packed);
     QVERIFY(QOrvDocDeflater::compress(body, pieceSize) == packed);
+    // zlib, the other library the deflater can use, makes a stream as good.
+    QVERIFY(qUncompress(QOrvDocDeflater::compress(body, pieceSize, QOrvDocDeflater::Zlib)) == body);
 }
 
 void TestCompressedBody::failuresStopTheStream_data()
