@@ -13,9 +13,16 @@
 #include "qprojectimage.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStandardPaths>
 #include <QString>
 #include <QTemporaryDir>
+
+#ifdef Q_OS_LINUX
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
 
 namespace pwtest {
 
@@ -74,4 +81,46 @@ inline bool openDemoProject(QProjectChildWindow *window, int rows = 0, QString *
     return true;
 }
 
+// A folder that refuses new files while the guard lives, also for root:
+// root writes whatever a folder's mode says, unless its thread gives up the
+// override capability, which it takes back after.
+class ReadOnlyFolder
+{
+public:
+    explicit ReadOnlyFolder(const QString &folder)
+        : m_folder(folder)
+    {
+        m_ok = QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+#ifdef Q_OS_LINUX
+        if (m_ok && ::geteuid() == 0)
+            m_ok = m_override = setOverride(false);
+#endif
+    }
+    ~ReadOnlyFolder()
+    {
+#ifdef Q_OS_LINUX
+        if (m_override)
+            setOverride(true);
+#endif
+        QFile::setPermissions(m_folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+    bool ok() const { return m_ok; }
+
+private:
+#ifdef Q_OS_LINUX
+    static bool setOverride(bool on)
+    {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[2] = {};
+        if (::syscall(SYS_capget, &header, data) != 0)
+            return false;
+        const quint32 bit = 1u << CAP_DAC_OVERRIDE;
+        data[0].effective = on ? data[0].effective | bit : data[0].effective & ~bit;
+        return ::syscall(SYS_capset, &header, data) == 0;
+    }
+#endif
+    QString m_folder;
+    bool m_ok = false;
+    bool m_override = false;
+};
 } // namespace pwtest

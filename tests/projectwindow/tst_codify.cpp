@@ -18,6 +18,7 @@
 #include "qorvandomdiarea.h"
 
 #include <QGraphicsScene>
+#include <optional>
 
 class TestCodify : public QObject
 {
@@ -250,8 +251,11 @@ void TestCodify::failureCopiesNothing()
         QFile blocker(machine() + QStringLiteral("/Code/Cod"));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
     }
-    if (fault == QLatin1String("readonlytarget"))
-        QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::ExeOwner));
+    std::optional<pwtest::ReadOnlyFolder> readOnly;
+    if (fault == QLatin1String("readonlytarget")) {
+        readOnly.emplace(target);
+        QVERIFY(readOnly->ok());
+    }
     if (fault == QLatin1String("takentarget"))
         QVERIFY(QDir().mkpath(target + QStringLiteral("/DEMO-Rombi.cod/dentro")));
     const QString devDrawing = machine() + QStringLiteral("/Code/Dis/DEMO-Rombi.ddv");
@@ -276,10 +280,7 @@ void TestCodify::failureCopiesNothing()
         QVERIFY2(lines.contains(QDlgProgressBarInfo::messageText(25)), qPrintable(lines.join('\n')));
     }
     const bool written = QFileInfo(target + QStringLiteral("/DEMO-Rombi.cod")).isFile();
-    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-
-    if (fault == QLatin1String("readonlytarget") && QFileInfo(target).isWritable() && written)
-        QSKIP("the folder stays writable (running as root)");
+    readOnly.reset();
     QVERIFY2(lines.join('\n').contains(shown), qPrintable(lines.join('\n')));
     QCOMPARE(started, fault != QLatin1String("noshell"));
     QVERIFY(!written);

@@ -43,38 +43,7 @@ struct Step
     int kinds;
 };
 
-// A folder nobody may write into, also for root (immutable attribute).
-class ReadOnlyFolder
-{
-public:
-    explicit ReadOnlyFolder(const QString &folder)
-        : m_folder(folder)
-    {
-#ifdef Q_OS_UNIX
-        if (::geteuid() != 0) {
-            m_ok = QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-            m_chmod = true;
-            return;
-        }
-#endif
-        m_ok = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), folder}) == 0;
-    }
-    ~ReadOnlyFolder()
-    {
-        if (!m_ok)
-            return;
-        if (m_chmod)
-            QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        else
-            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), m_folder});
-    }
-    bool ok() const { return m_ok; }
-
-private:
-    QString m_folder;
-    bool m_ok = false;
-    bool m_chmod = false;
-};
+using pwtest::ReadOnlyFolder;
 
 } // namespace
 
@@ -449,8 +418,7 @@ void TstProjectLifeCycle::failedWriteKeepsTheOldFile()
     w->setModified(true, QProjectChildWindow::eModPlane);
     {
         ReadOnlyFolder guard(QFileInfo(path).absolutePath());
-        if (!guard.ok())
-            QSKIP("cannot make a folder read-only here");
+        QVERIFY(guard.ok());
         QVERIFY(!w->save());
     }
     QVERIFY(f.open(QIODevice::ReadOnly));
@@ -518,8 +486,7 @@ void TstProjectLifeCycle::undoHistoryFollowsTheWrite()
     // take the line back.
     {
         ReadOnlyFolder guard(QFileInfo(path).absolutePath());
-        if (!guard.ok())
-            QSKIP("cannot make a folder read-only here");
+        QVERIFY(guard.ok());
         QVERIFY(!w->save());
     }
     QVERIFY(w->isModified());
@@ -609,8 +576,7 @@ void TstProjectLifeCycle::saveAsIntoAFolderThatRefusesSaysWhy()
     m_prompts.clear();
     {
         ReadOnlyFolder guard(folder);
-        if (!guard.ok())
-            QSKIP("cannot make a folder read-only here");
+        QVERIFY(guard.ok());
         m_saveAnswers << target;
         QVERIFY(!w->saveAs());
     }
