@@ -3,7 +3,8 @@
 // command model and after a save and reload; refusals, protected projects,
 // its rows, labels and layout.
 
-#include "cmdtestsupport.h"
+#include "support/commandplane.h"
+#include "support/demomachine.h"
 
 #include "commands/qcommanditemdelegate.h"
 
@@ -18,12 +19,19 @@
 #include "qprojectfreemode.h"
 #include "qprojectscs.h"
 #include "qorvandocom.h"
+#include "commands/qcommandview.h"
+#include "projectwindow/qprojectchildwindow.h"
+#include "qorvandodoc.h"
+#include "qorvandomessagebox.h"
+#include "qprojectdoc.h"
+#include "qmaccommand.h"
 
 #include <QGraphicsScene>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
 
@@ -67,14 +75,14 @@ private:
 void TstCommandGrid::initTestCase()
 {
     QString error;
-    QVERIFY2(pwtest::setUpDemoMachine(&error), qPrintable(error));
+    QVERIFY2(testsupport::setUpDemoMachine(&error), qPrintable(error));
 }
 
 void TstCommandGrid::init()
 {
     m_pWindow.reset(new QProjectChildWindow(&m_scene, nullptr, nullptr));
     QString error;
-    QVERIFY2(pwtest::openDemoProject(m_pWindow.get(), 96, &error), qPrintable(error));
+    QVERIFY2(testsupport::openDemoProject(m_pWindow.get(), 96, &error), qPrintable(error));
     m_pWindow->resize(1400, 900);
     m_pWindow->show();
     m_pGrid = m_pWindow->commandView();
@@ -231,7 +239,7 @@ void TstCommandGrid::editThroughTheGrid()
     });
 
     QSignalSpy modified(m_pGrid, &QCommandView::signalCommandsModified);
-    cmdtest::rightClick(m_pGrid, step, cmdtest::columnOf(m_pWindow.get(), kind, type));
+    testsupport::rightClick(m_pGrid, step, testsupport::columnOf(m_pWindow.get(), kind, type));
 
     QCOMPARE(m_bMenuShown, !entries.isEmpty());
     if (!entries.isEmpty())
@@ -300,7 +308,7 @@ void TstCommandGrid::restrictedProjectOffersWhatItDoes()
     QFETCH(int, value);
     const int step = 3;
     this->preset(2, type, step, preset);
-    QMacDeviceInfo *device = cmdtest::catalogue(m_pWindow.get())->refDeviceInfo(2, type);
+    QMacDeviceInfo *device = testsupport::catalogue(m_pWindow.get())->refDeviceInfo(2, type);
     QVERIFY(device);
     (freeMode ? device->m_bEditProtectedFree : device->m_bEditProtected) = editable;
     QProjectDoc *doc = m_pWindow->projectDoc();
@@ -312,7 +320,7 @@ void TstCommandGrid::restrictedProjectOffersWhatItDoes()
             scs->flags |= QProjectScs::ScsControl;
         m_pGrid->slot_changedZoom(8);
         // Free mode shows the columns the dock's buttons ask for.
-        const int column = cmdtest::columnOf(m_pWindow.get(), 2, type);
+        const int column = testsupport::columnOf(m_pWindow.get(), 2, type);
         if (m_pGrid->isColumnHidden(column))
             m_pGrid->slotShowColumnView(true, column);
     } else {
@@ -338,7 +346,7 @@ void TstCommandGrid::restrictedProjectOffersWhatItDoes()
     QDlgCmdAliFree::setTestHook([feederAnswer](QDlgCmdAliFree &d) { return feederAnswer(d); });
 
     QSignalSpy modified(m_pGrid, &QCommandView::signalCommandsModified);
-    cmdtest::rightClick(m_pGrid, step, cmdtest::columnOf(m_pWindow.get(), 2, type));
+    testsupport::rightClick(m_pGrid, step, testsupport::columnOf(m_pWindow.get(), 2, type));
     QCOMPARE(m_bMenuShown, !entries.isEmpty());
     if (!entries.isEmpty())
         QCOMPARE(m_menuEntries, entries);
@@ -348,7 +356,7 @@ void TstCommandGrid::restrictedProjectOffersWhatItDoes()
 
 void TstCommandGrid::leftClickOpensNoMenu()
 {
-    cmdtest::leftClick(m_pGrid, 2, cmdtest::columnOf(m_pWindow.get(), 3, 0));
+    testsupport::leftClick(m_pGrid, 2, testsupport::columnOf(m_pWindow.get(), 3, 0));
     QVERIFY(!m_bMenuShown);
     QVERIFY(!commands()->refCommandStep(0, 2));
 }
@@ -360,7 +368,7 @@ void TstCommandGrid::rowsLabelsAndLayout()
     QCOMPARE(m_pGrid->rowCount(), rows);
     QCOMPARE(m_pGrid->verticalHeaderItem(0)->text(), QString::number(rows));
     QCOMPARE(m_pGrid->verticalHeaderItem(rows - 1)->text(), QStringLiteral("1"));
-    QCOMPARE(m_pGrid->columnCount(), cmdtest::catalogue(m_pWindow.get())->getEnumCmdStripCount() + 29);
+    QCOMPARE(m_pGrid->columnCount(), testsupport::catalogue(m_pWindow.get())->getEnumCmdStripCount() + 29);
 
     // Rows are feeds x zoom high; the width is the header's, the shown
     // columns' and 3, and the mover learns it with the count of shown columns.
@@ -381,7 +389,7 @@ void TstCommandGrid::rowsLabelsAndLayout()
     QCOMPARE(mover.at(0).at(1).toInt(), shown);
 
     // Hiding a column from the dock narrows the grid by one column.
-    const int column = cmdtest::columnOf(m_pWindow.get(), 3, 0);
+    const int column = testsupport::columnOf(m_pWindow.get(), 3, 0);
     m_pGrid->slotShowColumnView(false, column);
     QVERIFY(m_pGrid->isColumnHidden(column));
     QCOMPARE(m_pGrid->shownColumns(), shown - 1);

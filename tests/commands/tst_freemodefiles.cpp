@@ -5,7 +5,8 @@
 // into the chosen steps and feeds; its undo brings back everything it
 // replaced; a refused reconciliation of the yarn guides imports nothing.
 
-#include "cmdtestsupport.h"
+#include "support/commandplane.h"
+#include "support/demomachine.h"
 
 #include "app/qorvandoprompt.h"
 #include "commands/qprojectfreemodemanager.h"
@@ -20,10 +21,16 @@
 #include "qorvdocfile.h"
 #include "qprojectfreemode.h"
 #include "qprojectsetup.h"
+#include "projectwindow/qprojectchildwindow.h"
+#include "qorvandomessagebox.h"
+#include "qprojectdoc.h"
 
 #include <QFile>
 #include <QMainWindow>
 #include <QTemporaryDir>
+#include <QDir>
+#include <QGraphicsScene>
+#include <QTest>
 
 #include <memory>
 
@@ -75,7 +82,7 @@ private:
 void TstFreeModeFiles::initTestCase()
 {
     QString error;
-    QVERIFY2(pwtest::setUpDemoMachine(&error), qPrintable(error));
+    QVERIFY2(testsupport::setUpDemoMachine(&error), qPrintable(error));
 }
 
 void TstFreeModeFiles::init()
@@ -116,7 +123,7 @@ QProjectChildWindow *TstFreeModeFiles::newWindow()
     w->connectMainWindow(m_pMain.get());
     w->connectViews(m_pMain.get());
     QString error;
-    if (!pwtest::openDemoProject(w, 48, &error)) {
+    if (!testsupport::openDemoProject(w, 48, &error)) {
         qWarning("%s", qPrintable(error));
         return nullptr;
     }
@@ -136,7 +143,7 @@ QProjectChildWindow *TstFreeModeFiles::demoWindow(bool feeders)
     w->connectMainWindow(m_pMain.get());
     w->connectViews(m_pMain.get());
     const QString path =
-        QOrvandoCom::makeConfigGaugeDiamPath(pwtest::machineDir().path() + QLatin1Char('/')
+        QOrvandoCom::makeConfigGaugeDiamPath(testsupport::machineDir().path() + QLatin1Char('/')
                                                  + QOrvandoCom::projectsDefFolder(),
                                              QStringLiteral("LIN7-8-4"), 28, 13)
         + QStringLiteral("/DEMO-Rombi.orv");

@@ -3,7 +3,8 @@
 // closing the main window asks once about the free-mode changes (refused
 // while the report is open, kept or dropped as answered).
 
-#include "cmdtestsupport.h"
+#include "support/commandplane.h"
+#include "support/demomachine.h"
 
 #include "app/qimuvoshell.h"
 #include "app/qorvandomainwindow.h"
@@ -16,11 +17,17 @@
 #include "qdlgcmddevicevel.h"
 #include "qorvandocom.h"
 #include "qprojectfreemode.h"
+#include "projectwindow/qprojectchildwindow.h"
+#include "qorvandodoc.h"
+#include "qorvandomessagebox.h"
+#include "qprojectdoc.h"
+#include "commands/qcommandview.h"
 
 #include <QFile>
 #include <QMainWindow>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QGraphicsScene>
 
 #include <memory>
 
@@ -56,7 +63,7 @@ private:
 void TstFreeModeLifeCycle::initTestCase()
 {
     QString error;
-    QVERIFY2(pwtest::setUpDemoMachine(&error), qPrintable(error));
+    QVERIFY2(testsupport::setUpDemoMachine(&error), qPrintable(error));
     QVERIFY(m_dir.isValid());
 }
 
@@ -96,7 +103,7 @@ QString TstFreeModeLifeCycle::writeFreeModeProject()
     host.setCentralWidget(w);
     w->connectMainWindow(&host);
     w->connectViews(&host);
-    if (!pwtest::openDemoProject(w, 96))
+    if (!testsupport::openDemoProject(w, 96))
         return QString();
     w->snapshotFreeModeDoc();
     if (!w->enterFreeMode(false, true) || w->insertCommandPointFreeMode(3, QPoint(60, 4)).isEmpty()
@@ -181,7 +188,7 @@ void TstFreeModeLifeCycle::codificationAfterSaveAsShowsTheNewName()
 {
     // The elaborated demo sample, in free-command mode with its commands
     // confirmed, so that it can be codified.
-    const QString sample = QOrvandoCom::makeConfigGaugeDiamPath(pwtest::machineDir().path() + QLatin1Char('/')
+    const QString sample = QOrvandoCom::makeConfigGaugeDiamPath(testsupport::machineDir().path() + QLatin1Char('/')
                                                                     + QOrvandoCom::projectsDefFolder(),
                                                                 QStringLiteral("LIN7-8-4"), 28, 13)
                            + QStringLiteral("/DEMO-Rombi.orv");
