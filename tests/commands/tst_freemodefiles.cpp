@@ -143,7 +143,7 @@ QProjectChildWindow *TstFreeModeFiles::demoWindow(bool feeders)
     w->connectMainWindow(m_pMain.get());
     w->connectViews(m_pMain.get());
     const QString path =
-        QOrvandoCom::makeConfigGaugeDiamPath(testsupport::machineDir().path() + QLatin1Char('/')
+        QOrvandoCom::makeConfigGaugeDiamPath(testsupport::machinePath() + QLatin1Char('/')
                                                  + QOrvandoCom::projectsDefFolder(),
                                              QStringLiteral("LIN7-8-4"), 28, 13)
         + QStringLiteral("/DEMO-Rombi.orv");

@@ -188,7 +188,7 @@ void TstFreeModeLifeCycle::codificationAfterSaveAsShowsTheNewName()
 {
     // The elaborated demo sample, in free-command mode with its commands
     // confirmed, so that it can be codified.
-    const QString sample = QOrvandoCom::makeConfigGaugeDiamPath(testsupport::machineDir().path() + QLatin1Char('/')
+    const QString sample = QOrvandoCom::makeConfigGaugeDiamPath(testsupport::machinePath() + QLatin1Char('/')
                                                                     + QOrvandoCom::projectsDefFolder(),
                                                                 QStringLiteral("LIN7-8-4"), 28, 13)
                            + QStringLiteral("/DEMO-Rombi.orv");
