@@ -485,7 +485,7 @@ private:
     QDockColor *m_pDockColorVellMap = nullptr;
     QDockColor *m_pDockColorVellShape = nullptr;
     QToolBar *m_pToolBarGrhOptions = nullptr;
-    QMapDockColors m_mapDockColorsProject; // categories 0 to 3
+    QMapDockColors m_mapDockColorsProject; // categories 0 to 3, 5 and 6
     QMapDockColors m_mapDockColorsModule;  // categories 5 and 6
     QMapDockColors m_mapDockColorsStitch;  // category 5
     QColor m_colorStripText;
@@ -670,6 +670,10 @@ public:
     // The shift shown on the active project, taken off (0 when none): a
     // save writes the drawing unshifted and puts the shift back after.
     int takeOffShiftedView();
+    // The same for a project window about to write its file from its own
+    // close: it becomes the active one first. -1 when it shows a shift that
+    // could not be taken off.
+    int takeOffShiftedView(QProjectChildWindow *window);
     void putBackShiftedView(int n);
 private:
     int m_nGridColorBeforeNone = 0;

@@ -8,6 +8,7 @@
 #include "qcodedexport.h"
 
 #include "app/qimuvoshell.h"
+#include "app/qorvandoprompt.h"
 #include "app/qorvandomainwindow.h"
 #include "auxplanes/qprojectscsmanager.h"
 #include "commands/qprojectfreemodemanager.h"
@@ -404,17 +405,25 @@ void QProjectChildWindow::pollCodeServer()
         return;
     }
     switch (r) {
-    case MuvoraBlock::StatusDone:
+    case MuvoraBlock::StatusDone: {
         endPoll(0);
-        m_pProgress->addDescription(20, true);
+        // The program is said to be coded only when it is where the user
+        // asked for it (or left in the machine folder on purpose).
+        bool copied = true;
         switch (m_nCodifyTarget) {
-        case eTargetHdd: copyCodedToHdd(); break;
-        case eTargetMachine: sendCodedToMachine(); break;
-        case eTargetUsb: copyCodedToUsb(); break;
-        default: break;
+        case eTargetHdd: copied = copyCodedToHdd(); break;
+        case eTargetUsb: copied = copyCodedToUsb(); break;
+        case eTargetMachine:
+            m_pProgress->addDescription(20, true);
+            sendCodedToMachine();
+            break;
+        default: m_pProgress->addDescription(20, true); break;
         }
+        if (copied && (m_nCodifyTarget == eTargetHdd || m_nCodifyTarget == eTargetUsb))
+            m_pProgress->addDescription(20, true);
         m_pProgress->enableClose(true);
         return;
+    }
     case MuvoraBlock::StatusFailed: endPoll(21); return;
     case MuvoraBlock::StatusBadProject: endPoll(23); return;
     case MuvoraBlock::StatusBadEnvironment: endPoll(24); return;
@@ -469,22 +478,31 @@ void QProjectChildWindow::sendCodedToMachine()
     }
 }
 
-void QProjectChildWindow::copyCodedToHdd()
+bool QProjectChildWindow::copyCodedToHdd()
 {
-    noteExported(QCodedExport::toHardDisk(this, codedFileName(), m_pSettings));
+    return noteExported(QCodedExport::toHardDisk(this, codedFileName(), m_pSettings));
 }
 
-void QProjectChildWindow::copyCodedToUsb()
+bool QProjectChildWindow::copyCodedToUsb()
 {
-    noteExported(QCodedExport::toUsb(this, codedFileName(), m_pSettings));
+    return noteExported(QCodedExport::toUsb(this, codedFileName(), m_pSettings));
 }
 
-void QProjectChildWindow::noteExported(const QCodedExport::Result &result)
+bool QProjectChildWindow::noteExported(const QCodedExport::Result &result)
 {
-    if (result.outcome != QCodedExport::eMoved && result.outcome != QCodedExport::eAlreadyThere)
-        return;
+    switch (result.outcome) {
+    case QCodedExport::eCancelled: return true;
+    case QCodedExport::eFailed:
+        // The export showed its error box; the progress window ends on it too.
+        m_pProgress->addError(QCodedExport::tr("Errore scrittura file") + QLatin1Char('\n')
+                              + (result.why.isEmpty() ? QDir::toNativeSeparators(result.destination) : result.why));
+        return false;
+    case QCodedExport::eMoved:
+    case QCodedExport::eAlreadyThere: break;
+    }
     m_strCodedDestination = result.destination;
     noteCodified();
+    return true;
 }
 
 void QProjectChildWindow::exportDisDevices()
@@ -505,7 +523,7 @@ void QProjectChildWindow::exportDisDevices()
     // A copy that failed is not sent: the machine would take an older one.
     QString why;
     if (!QCodedExport::copyReplacing(source, copy, &why)) {
-        QCodedExport::showWriteError(this, why);
+        QCodedExport::showWriteError(this, why.isEmpty() ? QDir::toNativeSeparators(copy) : why);
         return;
     }
     if (link->isBusy()) {

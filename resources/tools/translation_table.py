@@ -1,7 +1,8 @@
 # Translations of the program's Italian source texts: source -> (English,
 # Spanish, simplified Chinese). fill_translations.py writes them into the .ts
 # files after lupdate; a text missing here stays unfinished (and shows in
-# Italian) until a row is added.
+# Italian) until a row is added. A text that means something else in one
+# context has a row in BY_CONTEXT too, which wins there.
 T = {
 "Selezionare la lingua": ("Select the language", "Seleccione el idioma", "选择语言"),
 "Italiano": ("Italian", "Italiano", "意大利语"),
@@ -65,7 +66,7 @@ T = {
 "Stampa": ("Print", "Imprimir", "打印"),
 "Open recent file ....": ("Open recent file ....", "Abrir archivo reciente ....", "打开最近的文件 ...."),
 "Esci dall'applicazione": ("Exit the application", "Salir de la aplicación", "退出应用程序"),
-"Annulla": ("Undo", "Deshacer", "撤销"),
+"Annulla": ("Cancel", "Cancelar", "取消"),
 "Annulla ultima operazione": ("Undo the last operation", "Deshacer la última operación", "撤销上一步操作"),
 "Ripristina": ("Redo", "Rehacer", "重做"),
 "Ripristina ultima operazione": ("Redo the last operation", "Rehacer la última operación", "重做上一步操作"),
@@ -374,6 +375,11 @@ T.update({
 "Piano VellMap": ("VellMap Plane", "Plano VellMap", "VellMap 平面"),
 "Piano VellShape": ("VellShape Plane", "Plano VellShape", "VellShape 平面"),
 "Piano Maglia": ("Stitch Plane", "Plano de malla", "线圈平面"),
+"Piano Guidafili": ("Yarn Guide Plane", "Plano de guiahilos", "导纱器平面"),
+"VellKnit": ("VellKnit", "VellKnit", "VellKnit"),
+"VellMap": ("VellMap", "VellMap", "VellMap"),
+"VellShape": ("VellShape", "VellShape", "VellShape"),
+"QChildTitle": ("QChildTitle", "QChildTitle", "QChildTitle"),
 })
 T.update({
 "Orvando prepara i programmi della macchina circolare RX4-LIN7: si crea un progetto per una configurazione, si disegnano i piani, si elaborano i comandi e si codifica il programma per la macchina.": ("Orvando prepares the programs of the RX4-LIN7 circular machine: you create a project for a configuration, draw its planes, elaborate the commands and code the program for the machine.", "Orvando prepara los programas de la máquina circular RX4-LIN7: se crea un proyecto para una configuración, se dibujan los planos, se elaboran los comandos y se codifica el programa para la máquina.", "Orvando 用于编制 RX4-LIN7 圆机的程序：为某一配置创建项目，绘制各平面，处理命令，并为机器编码程序。"),
@@ -680,6 +686,9 @@ T.update({
 "Browse": ("Browse", "Examinar", "浏览"),
 "Il codificato è stato salvato in \n%1": ("The coded program was saved in \n%1", "El programa codificado se ha guardado en \n%1", "编码程序已保存到 \n%1"),
 "Errore scrittura file": ("File write error", "Error al escribir el archivo", "文件写入错误"),
+"Impossibile salvare il progetto\n%1\n%2": ("Cannot save the project\n%1\n%2", "No se puede guardar el proyecto\n%1\n%2", "无法保存项目\n%1\n%2"),
+"Il progetto '%1' mostra la vista sfasata e non può essere salvato così:\ntogliere la vista sfasata e salvare.": ("The project '%1' shows the shifted view and cannot be saved like this:\nturn the shifted view off and save.", "El proyecto '%1' muestra la vista desfasada y no se puede guardar así:\nquite la vista desfasada y guarde.", "项目“%1”正显示错位视图，无法这样保存：\n请关闭错位视图后再保存。"),
+"il file di blocco non può essere creato nella cartella": ("the lock file cannot be created in the folder", "no se puede crear el archivo de bloqueo en la carpeta", "无法在文件夹中创建锁定文件"),
 "Codifica su USB salvata in \n%1": ("USB codification saved in \n%1", "Codificación en USB guardada en \n%1", "USB 编码已保存到 \n%1"),
 "Programma codificato non valido: %1 (byte %2)": ("Invalid coded program: %1 (byte %2)", "Programa codificado no válido: %1 (byte %2)", "编码程序无效：%1（字节 %2）"),
 "non è un programma codificato": ("not a coded program", "no es un programa codificado", "不是编码程序"),
@@ -1339,3 +1348,10 @@ T.update({
 "Sorgente": ("Source", "Origen", "源"),
 "Stessi colori": ("Same colours", "Mismos colores", "相同颜色"),
 })
+
+# (context, source) -> (English, Spanish, simplified Chinese), for the texts
+# whose meaning depends on where they stand: "Annulla" is a dialog's or a
+# menu's Cancel everywhere but in the main window's edit command, Undo.
+BY_CONTEXT = {
+    ("QOrvandoMainWindow", "Annulla"): ("Undo", "Deshacer", "撤销"),
+}

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="it_IT">
 <context>
+    <name>QChildTitleClass</name>
+    <message>
+        <source>QChildTitle</source>
+        <translation>QChildTitle</translation>
+    </message>
+    <message>
+        <source>Piano Cilindro</source>
+        <translation>Cylinder Plane</translation>
+    </message>
+    <message>
+        <source>VellKnit</source>
+        <translation>VellKnit</translation>
+    </message>
+    <message>
+        <source>VellMap</source>
+        <translation>VellMap</translation>
+    </message>
+    <message>
+        <source>VellShape</source>
+        <translation>VellShape</translation>
+    </message>
+    <message>
+        <source>Piano Maglia</source>
+        <translation>Stitch Plane</translation>
+    </message>
+    <message>
+        <source>Piano Guidafili</source>
+        <translation>Yarn Guide Plane</translation>
+    </message>
+</context>
+<context>
     <name>QCodedExport</name>
     <message>
         <source>Il codificato è stato salvato in 
@@ -2925,6 +2956,24 @@ The archive&apos;s files stay in the project.</translation>
         <source>Disegni (*.bmp *.jpg *.dis *.tpx *.pat)</source>
         <translation>Drawings (*.bmp *.jpg *.dis *.tpx *.pat)</translation>
     </message>
+    <message>
+        <source>il file di blocco non può essere creato nella cartella</source>
+        <translation>the lock file cannot be created in the folder</translation>
+    </message>
+    <message>
+        <source>Impossibile salvare il progetto
+%1
+%2</source>
+        <translation>Cannot save the project
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Il progetto &apos;%1&apos; mostra la vista sfasata e non può essere salvato così:
+togliere la vista sfasata e salvare.</source>
+        <translation>The project &apos;%1&apos; shows the shifted view and cannot be saved like this:
+turn the shifted view off and save.</translation>
+    </message>
 </context>
 <context>
     <name>QProjectChildWindowClass</name>
@@ -2993,7 +3042,7 @@ The archive&apos;s files stay in the project.</translation>
     </message>
     <message>
         <source>nome di modulo non valido</source>
-        <translation>invalid module name</translation>
+        <translation type="vanished">invalid module name</translation>
     </message>
     <message>
         <source>Salva con nome</source>
@@ -3250,15 +3299,15 @@ No change has been made.</translation>
     </message>
     <message>
         <source>Numero dei ranghi da eliminare non valido. </source>
-        <translation>Invalid number of ranks to delete. </translation>
+        <translation type="vanished">Invalid number of ranks to delete. </translation>
     </message>
     <message>
         <source>Sopra %1 di troppo. </source>
-        <translation>%1 too many above. </translation>
+        <translation type="vanished">%1 too many above. </translation>
     </message>
     <message>
         <source>Sotto %1 di troppo. </source>
-        <translation>%1 too many below. </translation>
+        <translation type="vanished">%1 too many below. </translation>
     </message>
     <message>
         <source>Un Bordo deve essere almeno di %1 passi !</source>

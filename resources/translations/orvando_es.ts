@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="it_IT">
 <context>
+    <name>QChildTitleClass</name>
+    <message>
+        <source>QChildTitle</source>
+        <translation>QChildTitle</translation>
+    </message>
+    <message>
+        <source>Piano Cilindro</source>
+        <translation>Plano cilindro</translation>
+    </message>
+    <message>
+        <source>VellKnit</source>
+        <translation>VellKnit</translation>
+    </message>
+    <message>
+        <source>VellMap</source>
+        <translation>VellMap</translation>
+    </message>
+    <message>
+        <source>VellShape</source>
+        <translation>VellShape</translation>
+    </message>
+    <message>
+        <source>Piano Maglia</source>
+        <translation>Plano de malla</translation>
+    </message>
+    <message>
+        <source>Piano Guidafili</source>
+        <translation>Plano de guiahilos</translation>
+    </message>
+</context>
+<context>
     <name>QCodedExport</name>
     <message>
         <source>Il codificato è stato salvato in 
@@ -2927,6 +2958,24 @@ Los archivos del archivo permanecen en el proyecto.</translation>
         <source>Disegni (*.bmp *.jpg *.dis *.tpx *.pat)</source>
         <translation>Dibujos (*.bmp *.jpg *.dis *.tpx *.pat)</translation>
     </message>
+    <message>
+        <source>il file di blocco non può essere creato nella cartella</source>
+        <translation>no se puede crear el archivo de bloqueo en la carpeta</translation>
+    </message>
+    <message>
+        <source>Impossibile salvare il progetto
+%1
+%2</source>
+        <translation>No se puede guardar el proyecto
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Il progetto &apos;%1&apos; mostra la vista sfasata e non può essere salvato così:
+togliere la vista sfasata e salvare.</source>
+        <translation>El proyecto &apos;%1&apos; muestra la vista desfasada y no se puede guardar así:
+quite la vista desfasada y guarde.</translation>
+    </message>
 </context>
 <context>
     <name>QProjectChildWindowClass</name>
@@ -2995,7 +3044,7 @@ Los archivos del archivo permanecen en el proyecto.</translation>
     </message>
     <message>
         <source>nome di modulo non valido</source>
-        <translation>nombre de módulo no válido</translation>
+        <translation type="vanished">nombre de módulo no válido</translation>
     </message>
     <message>
         <source>Salva con nome</source>
@@ -3252,15 +3301,15 @@ No se ha realizado ningún cambio.</translation>
     </message>
     <message>
         <source>Numero dei ranghi da eliminare non valido. </source>
-        <translation>Número de filas que eliminar no válido. </translation>
+        <translation type="vanished">Número de filas que eliminar no válido. </translation>
     </message>
     <message>
         <source>Sopra %1 di troppo. </source>
-        <translation>%1 de más arriba. </translation>
+        <translation type="vanished">%1 de más arriba. </translation>
     </message>
     <message>
         <source>Sotto %1 di troppo. </source>
-        <translation>%1 de más abajo. </translation>
+        <translation type="vanished">%1 de más abajo. </translation>
     </message>
     <message>
         <source>Un Bordo deve essere almeno di %1 passi !</source>

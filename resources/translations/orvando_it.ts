@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="it_IT">
 <context>
+    <name>QChildTitleClass</name>
+    <message>
+        <source>QChildTitle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Piano Cilindro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VellKnit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VellMap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VellShape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Piano Maglia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Piano Guidafili</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QCodedExport</name>
     <message>
         <source>Il codificato è stato salvato in 
@@ -2791,6 +2822,21 @@ I file dell&apos;archivio restano nel progetto.</source>
         <source>Browse</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>il file di blocco non può essere creato nella cartella</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossibile salvare il progetto
+%1
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il progetto &apos;%1&apos; mostra la vista sfasata e non può essere salvato così:
+togliere la vista sfasata e salvare.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QProjectChildWindowClass</name>
@@ -2855,10 +2901,6 @@ I file dell&apos;archivio restano nel progetto.</source>
     </message>
     <message>
         <source>indice di associazione %1 non valido</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>nome di modulo non valido</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -3103,18 +3145,6 @@ Selezionare una zona non protetta.</source>
 Il progetto è protetto o sotto controllo SCS.
 I ranghi non si possono inserire o eliminare: i comandi macchina non seguirebbero i ranghi spostati.
 Nessuna modifica è stata fatta.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Numero dei ranghi da eliminare non valido. </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sopra %1 di troppo. </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sotto %1 di troppo. </source>
         <translation type="unfinished"></translation>
     </message>
     <message>

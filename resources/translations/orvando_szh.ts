@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="it_IT">
 <context>
+    <name>QChildTitleClass</name>
+    <message>
+        <source>QChildTitle</source>
+        <translation>QChildTitle</translation>
+    </message>
+    <message>
+        <source>Piano Cilindro</source>
+        <translation>针筒平面</translation>
+    </message>
+    <message>
+        <source>VellKnit</source>
+        <translation>VellKnit</translation>
+    </message>
+    <message>
+        <source>VellMap</source>
+        <translation>VellMap</translation>
+    </message>
+    <message>
+        <source>VellShape</source>
+        <translation>VellShape</translation>
+    </message>
+    <message>
+        <source>Piano Maglia</source>
+        <translation>线圈平面</translation>
+    </message>
+    <message>
+        <source>Piano Guidafili</source>
+        <translation>导纱器平面</translation>
+    </message>
+</context>
+<context>
     <name>QCodedExport</name>
     <message>
         <source>Il codificato è stato salvato in 
@@ -2910,6 +2941,24 @@ I file dell&apos;archivio restano nel progetto.</source>
         <source>Disegni (*.bmp *.jpg *.dis *.tpx *.pat)</source>
         <translation>图案 (*.bmp *.jpg *.dis *.tpx *.pat)</translation>
     </message>
+    <message>
+        <source>il file di blocco non può essere creato nella cartella</source>
+        <translation>无法在文件夹中创建锁定文件</translation>
+    </message>
+    <message>
+        <source>Impossibile salvare il progetto
+%1
+%2</source>
+        <translation>无法保存项目
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Il progetto &apos;%1&apos; mostra la vista sfasata e non può essere salvato così:
+togliere la vista sfasata e salvare.</source>
+        <translation>项目“%1”正显示错位视图，无法这样保存：
+请关闭错位视图后再保存。</translation>
+    </message>
 </context>
 <context>
     <name>QProjectChildWindowClass</name>
@@ -2978,7 +3027,7 @@ I file dell&apos;archivio restano nel progetto.</source>
     </message>
     <message>
         <source>nome di modulo non valido</source>
-        <translation>模块名称无效</translation>
+        <translation type="vanished">模块名称无效</translation>
     </message>
     <message>
         <source>Salva con nome</source>
@@ -3235,15 +3284,15 @@ Nessuna modifica è stata fatta.</source>
     </message>
     <message>
         <source>Numero dei ranghi da eliminare non valido. </source>
-        <translation>要删除的行数无效。 </translation>
+        <translation type="vanished">要删除的行数无效。 </translation>
     </message>
     <message>
         <source>Sopra %1 di troppo. </source>
-        <translation>上方多出 %1。 </translation>
+        <translation type="vanished">上方多出 %1。 </translation>
     </message>
     <message>
         <source>Sotto %1 di troppo. </source>
-        <translation>下方多出 %1。 </translation>
+        <translation type="vanished">下方多出 %1。 </translation>
     </message>
     <message>
         <source>Un Bordo deve essere almeno di %1 passi !</source>

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Annulla</source>
-        <translation>Undo</translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>Annulla</source>
-        <translation>Undo</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Elaborazione - in lavoro alle cadute: %1; uscita alle cadute: %2</source>
@@ -106,7 +106,7 @@
     </message>
     <message>
         <source>Annulla</source>
-        <translation>Undo</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Spostamento (aghi)</source>
@@ -308,7 +308,7 @@
     </message>
     <message>
         <source>Annulla</source>
-        <translation>Undo</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Guidafilo %1 (valore %2) - Ago %3 Rango %4</source>
@@ -373,7 +373,7 @@
     </message>
     <message>
         <source>Annulla</source>
-        <translation>Undo</translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -442,7 +442,7 @@
     </message>
     <message>
         <source>Annulla</source>
-        <translation>Undo</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Cartella di destinazione</source>
@@ -606,7 +606,7 @@
     </message>
     <message>
         <source>Annulla</source>
-        <translation>Undo</translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -637,7 +637,7 @@
     </message>
     <message>
         <source>Annulla</source>
-        <translation>Undo</translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -672,7 +672,7 @@
     </message>
     <message>
         <source>Annulla</source>
-        <translation>Undo</translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -703,7 +703,7 @@
     </message>
     <message>
         <source>Annulla</source>
-        <translation>Undo</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Lo step iniziale segue quello finale</source>
@@ -995,7 +995,7 @@
     </message>
     <message>
         <source>Annulla</source>
-        <translation>Undo</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>File non leggibile o danneggiato</source>
@@ -1026,7 +1026,7 @@ Ranks %5</translation>
     </message>
     <message>
         <source>Annulla</source>
-        <translation>Undo</translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -1045,7 +1045,7 @@ Ranks %5</translation>
     </message>
     <message>
         <source>Annulla</source>
-        <translation>Undo</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Progetto: %1</source>
@@ -1132,7 +1132,7 @@ Ranks %5</translation>
     </message>
     <message>
         <source>Annulla</source>
-        <translation>Undo</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Cartella: %1</source>
@@ -1159,7 +1159,7 @@ Ranks %5</translation>
     </message>
     <message>
         <source>Annulla</source>
-        <translation>Undo</translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -1248,7 +1248,7 @@ Ranks %5</translation>
     </message>
     <message>
         <source>Annulla</source>
-        <translation>Undo</translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -1295,7 +1295,7 @@ Ranks %5</translation>
     </message>
     <message>
         <source>Annulla</source>
-        <translation>Undo</translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -1376,7 +1376,7 @@ Ranks %5</translation>
     </message>
     <message>
         <source>Annulla</source>
-        <translation>Undo</translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -1398,7 +1398,7 @@ Ranks %5</translation>
     </message>
     <message>
         <source>Annulla</source>
-        <translation>Undo</translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
