@@ -1,7 +1,9 @@
 #pragma once
 // A folder nobody may write into while the object lives, also when the tests
-// run as root (as CI does): root is refused by the immutable attribute,
-// anybody else by the folder's permissions. Written back on destruction.
+// run as root (as CI does): root is refused by the immutable attribute or,
+// where that cannot be set, by the calling thread giving up its override of
+// the folder's mode; anybody else by the folder's permissions. Written back
+// on destruction.
 
 #include <QString>
 
@@ -25,6 +27,7 @@ private:
     bool m_ok = false;
     bool m_immutable = false;
     bool m_chmod = false;
+    bool m_override = false;
 };
 
 } // namespace testsupport
