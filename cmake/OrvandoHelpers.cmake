@@ -71,21 +71,3 @@ function(orvando_precompile_qt target)
         target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
     endif()
 endfunction()
-
-# orvando_add_folder_sources(<target> [EXCLUDE <files...>])
-# Adds every .cpp and .h of the current folder to <target>. A file added later
-# is found at the next build (CONFIGURE_DEPENDS); the list is also written to
-# a file of our own that the target's moc step depends on, so moc looks again
-# when the list changes (its own dependency file knows only the files it saw).
-function(orvando_add_folder_sources target)
-    cmake_parse_arguments(S "" "" "EXCLUDE" ${ARGN})
-    file(GLOB src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
-    foreach(f IN LISTS S_EXCLUDE)
-        list(REMOVE_ITEM src ${CMAKE_CURRENT_SOURCE_DIR}/${f})
-    endforeach()
-    target_sources(${target} PRIVATE ${src})
-    set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
-    string(REPLACE ";" "\n" content "${src}")
-    file(CONFIGURE OUTPUT ${list_file} CONTENT "${content}\n" @ONLY)
-    set_property(TARGET ${target} APPEND PROPERTY AUTOGEN_TARGET_DEPENDS ${list_file})
-endfunction()

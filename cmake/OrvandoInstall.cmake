@@ -5,7 +5,7 @@
 # and is copied to the user's data folder on the first start.
 install(TARGETS OrvandoRX4-LIN7 muvora-shell
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(TARGETS QLumbra OrvCom OrvMac Tools OrvDoc OrvImg OrvAut OrvCod OrvExt
+install(TARGETS QLumbra OrvCom OrvComWidgets OrvMac Tools OrvDoc OrvImg OrvAut OrvCod OrvExt
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 # The language folders: see resources/CMakeLists.txt.

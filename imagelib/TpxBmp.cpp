@@ -1,16 +1,12 @@
 #include "TpxBmp.h"
 
 #include "TpxFormat.h"
-#include "orvdurablewrite.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QTemporaryFile>
 #include <QtEndian>
 
 #include <algorithm>
 #include <cstring>
-#include <filesystem>
 #include <vector>
 
 namespace Lumbra {
@@ -25,15 +21,6 @@ constexpr uchar Padding = 0x30;
 constexpr qint64 BatchBytes = 256 * 1024;
 // Past the last row of a batch: a run stored in blocks may reach this far.
 constexpr qint64 Slack = 512;
-
-std::filesystem::path fileSystemPath(const QString &path)
-{
-#ifdef Q_OS_WIN
-    return std::filesystem::path(path.toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-#endif
-}
 
 void putBmpHeader(uchar *b, int width, int height, qint64 fileSize, const uchar *palette768)
 {
@@ -480,57 +467,23 @@ bool convertTpxToBmp(const QString &tpxPath, const QString &bmpPath, TpxError *e
     }
     // The BMP is a working copy: the import loads it at once and deletes it
     // with its preview, and the TPX it comes from stays. So it replaces the
-    // old file whole (a temporary file renamed over it: never seen half
-    // written) but is not synced to the disk, which would wait for the disk
-    // for a file that a crash costs nothing.
-    QString target = bmpPath;
-    const QFileInfo old(bmpPath);
-    if (old.isSymLink())
-        target = old.symLinkTarget();
-    const QFileInfo existing(target);
-    QTemporaryFile bmp(target + QStringLiteral(".XXXXXX"));
-    // The old file is freed off this thread once replaced.
-    OrvDurableWrite durable(target);
+    // old file whole (never seen half written) but is not synced to the disk,
+    // which would wait for the disk for a file that a crash costs nothing.
     // A TPX file whose header does not convert leaves no trace.
     DeviceSource source(tpx);
     Converter converter(source, failure);
     bool ok = converter.readHeader();
-    if (ok && existing.exists() && (!existing.isFile() || !existing.isWritable())) {
-        const auto why = existing.isDir() ? std::errc::is_a_directory : std::errc::permission_denied;
-        failure = TpxError(TpxError::CannotOpen)
-                      .withDetail(QString::fromLocal8Bit(std::make_error_code(why).message().c_str()))
-                      .inFile(bmpPath);
-        ok = false;
-    }
-    if (ok && !bmp.open()) {
-        failure = TpxError(TpxError::CannotOpen).withDetail(bmp.errorString()).inFile(bmpPath);
-        ok = false;
-    }
     if (ok) {
-        bmp.setPermissions(existing.exists() ? existing.permissions()
-                                             : QFileDevice::ReadOwner | QFileDevice::WriteOwner
-                                                   | QFileDevice::ReadGroup | QFileDevice::ReadOther);
-        DeviceSink sink(bmp, converter.rowLength(), converter.batchRows(), failure);
-        ok = converter.run(sink);
-        if (!ok && failure.cause() == TpxError::CannotWrite)
-            failure.inFile(bmpPath);
-        if (ok && !flushed(bmp, &failure)) {
-            failure.inFile(bmpPath);
-            ok = false;
-        }
-        if (ok) {
-            bmp.close();
-            std::error_code renamed;
-            std::filesystem::rename(fileSystemPath(bmp.fileName()), fileSystemPath(target), renamed);
-            if (renamed) {
-                failure = TpxError(TpxError::CannotWrite)
-                              .withDetail(QString::fromLocal8Bit(renamed.message().c_str()))
-                              .inFile(bmpPath);
-                ok = false;
-            } else {
-                bmp.setAutoRemove(false);
-            }
-        }
+        ok = writeFile(
+            bmpPath,
+            [&](QIODevice &bmp, TpxError &own) {
+                DeviceSink sink(bmp, converter.rowLength(), converter.batchRows(), failure);
+                if (converter.run(sink))
+                    return true;
+                own = failure;
+                return false;
+            },
+            false, &failure);
     }
     if (!ok && error)
         *error = failure;

@@ -1,12 +1,11 @@
 #include "TpxFormat.h"
 
 #include "QLumbraPalette.h"
-#include "orvdurablewrite.h"
+#include "qorvandofilewriter.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
@@ -444,39 +443,39 @@ bool planeFitsData(qint64 planeBytes, qint64 dataBytes)
     return planeBytes >= 0 && dataBytes >= 0 && planeBytes <= 128 * dataBytes;
 }
 
-bool flushed(QFileDevice &file, TpxError *error)
+bool writeFile(const QString &path, const std::function<bool(QIODevice &, TpxError &)> &fill, bool durable,
+               TpxError *error)
 {
-    if (file.flush())
+    TpxError own;
+    QOrvandoFileWriter::Failure failure;
+    const QString failed = QOrvandoFileWriter::write(
+        path, [&](QIODevice &file) { return fill(file, own); }, {},
+        durable ? QOrvandoFileWriter::Durable : QOrvandoFileWriter::WorkingCopy, &failure);
+    if (failed.isEmpty())
         return true;
-    // The system's reason of the short write, before anything else can touch it.
-    const QString system = qt_error_string(errno);
-    *error = TpxError(TpxError::CannotWrite).withDetail(file.error() != QFileDevice::NoError ? file.errorString() : system);
+    if (!own.isError()) {
+        const TpxError::Cause cause =
+            failure.stage == QOrvandoFileWriter::Failure::Create ? TpxError::CannotOpen : TpxError::CannotWrite;
+        own = TpxError(cause).withDetail(failure.system);
+    }
+    if (own.cause() == TpxError::CannotOpen || own.cause() == TpxError::CannotWrite)
+        own.inFile(path);
+    if (error)
+        *error = own;
     return false;
 }
 
 bool replaceFile(const QString &path, const QByteArray &bytes, TpxError *error)
 {
-    // The old file is freed off this thread once replaced.
-    OrvDurableWrite durable(path);
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        if (error)
-            *error = TpxError(TpxError::CannotOpen).withDetail(file.errorString()).inFile(path);
-        return false;
-    }
-    TpxError cut;
-    if (file.write(bytes) != bytes.size() || !flushed(file, &cut)) {
-        if (error)
-            *error = (cut.isError() ? cut : TpxError(TpxError::CannotWrite).withDetail(file.errorString())).inFile(path);
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        if (error)
-            *error = TpxError(TpxError::CannotWrite).withDetail(file.errorString()).inFile(path);
-        return false;
-    }
-    return true;
+    return writeFile(
+        path,
+        [&bytes](QIODevice &file, TpxError &failure) {
+            if (file.write(bytes) == bytes.size())
+                return true;
+            failure = TpxError(TpxError::CannotWrite).withDetail(file.errorString());
+            return false;
+        },
+        true, error);
 }
 
 TpxError checkSource(const QString &path)

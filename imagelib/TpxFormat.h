@@ -27,7 +27,9 @@
 #include <QByteArray>
 #include <QString>
 
-class QFileDevice;
+#include <functional>
+
+class QIODevice;
 
 namespace Lumbra {
 
@@ -103,13 +105,16 @@ QLUMBRA_EXPORT int expandRow(const uchar *src, int length, uchar *dst, int width
 // against allocating what a forged header asks for.
 QLUMBRA_EXPORT bool planeFitsData(qint64 planeBytes, qint64 dataBytes);
 
-// Writes bytes to path; an old file stays as it was until the new one is
-// whole, and on failure.
+// Writes path through the one atomic writer: an old file stays as it was
+// until the new one is whole, and on failure. fill writes the content and
+// returns false, setting the error when the cause is its own; the writer's
+// own failures come as CannotOpen (the file cannot be made) or CannotWrite,
+// with the system's reason, naming the file. A working copy (not durable) is
+// not synced to the disk.
+bool writeFile(const QString &path, const std::function<bool(QIODevice &, TpxError &)> &fill, bool durable,
+               TpxError *error);
+// Writes bytes to path, durably.
 bool replaceFile(const QString &path, const QByteArray &bytes, TpxError *error = nullptr);
-// Flushes what file still buffers; false with the reason in *error. Qt's
-// commit() takes a write the system cut short (a full disk) at its last
-// flush for a whole one, so a writer flushes first.
-bool flushed(QFileDevice &file, TpxError *error);
 
 // The largest file read: a plane of 65535 x 65535 bytes, coded.
 constexpr qint64 MaxFileBytes = qint64(1) << 32;

@@ -1,7 +1,8 @@
 // Codification of a 1152 x 8000 project with commands on every line: the
-// program built in process (OrvCod), staged, then written by the shell
-// program's codify operation (read back, checked, written for the hard disk
-// and for a USB drive, device drawing). Reference: writing the same number
+// program built in process (OrvCod), staged as the editor stages it (a
+// working copy), then placed by the shell program's codify operation (read
+// back and checked, device drawing, synced and moved into place for the hard
+// disk, a second name for the USB drive). Reference: writing the same number
 // of bytes once with QSaveFile. Prints both times and the ratio.
 
 #include "muvorashell.h"
@@ -68,7 +69,8 @@ int main(int argc, char *argv[])
         const bool built = QOrvandoCod::buildProgram(&project, false, false, &program, &error);
         build += t.nsecsElapsed();
         const qint64 beforeStage = t.nsecsElapsed();
-        if (!built || !program.save(code + request.texts[0] + QCodedProgram::stagingExt(), &error)) {
+        if (!built || !program.save(code + request.texts[0] + QCodedProgram::stagingExt(), &error,
+                                   QOrvandoFileWriter::WorkingCopy)) {
             std::fprintf(stderr, "codification failed: %s\n", qPrintable(error));
             return 1;
         }

@@ -17,7 +17,9 @@
 
 #include "qcommand.h"
 #include "qcommanddevice.h"
+#include "qorvdocdeflater.h"
 #include "qorvdocfile.h"
+#include "qorvandofilewriter.h"
 #include "qorvdocwriter.h"
 #include "qprojectdoc.h"
 
@@ -31,6 +33,7 @@
 #include <cstdio>
 #include <functional>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -182,6 +185,36 @@ int main(int argc, char **argv)
         QProjectDoc back;
         return QOrvDocFile::loadProject(packedPath, back);
     });
+    // The body's record deflated by each library the deflater can use, in
+    // the same pieces on the same threads, into a durable file as a save
+    // writes it: the rows that chose ISA-L (zlib is several times slower).
+    QOrvDocWriter record;
+    doc.write(record);
+    const QByteArray recordBytes = record.data();
+    struct Candidate
+    {
+        const char *name;
+        QOrvDocDeflater::Coder coder;
+    };
+    const Candidate candidates[] = {{"compressed, zlib Z_RLE 1", QOrvDocDeflater::Zlib},
+                                    {"compressed, ISA-L 1", QOrvDocDeflater::Isal}};
+    std::vector<std::pair<Timing, qint64>> coded;
+    for (const Candidate &c : candidates) {
+        qint64 packedSize = 0;
+        const Timing t = bestOf(runs, [&] {
+            return QOrvandoFileWriter::write(dir.filePath(QStringLiteral("candidate.bin")), [&](QIODevice &device) {
+                QOrvDocDeflater deflater(
+                    quint32(recordBytes.size()),
+                    [&device](const char *data, qsizetype n) { return device.write(data, n) == n; },
+                    QOrvDocDeflater::DefaultPiece, 0, c.coder);
+                const bool ok = deflater.feed(recordBytes.constData(), recordBytes.size()) && deflater.finish();
+                packedSize = device.pos();
+                return ok;
+            }).isEmpty();
+        });
+        coded.push_back({t, packedSize});
+    }
+
     report("serialise in memory", serialise, "raw write", refWrite);
     report("measure the record", measure, "raw write", refWrite);
     report("save project, plain", savePlain, "raw write, QSaveFile", refAtomic);
@@ -190,6 +223,10 @@ int main(int argc, char **argv)
     report("open project, plain", loadPlain, "raw read, reused buffer", refReadReused);
     report("save project, compressed", savePacked, "raw write, QSaveFile", refAtomic);
     report("save project, compressed", savePacked, "raw write, no sync", refWrite);
+    for (size_t i = 0; i < coded.size(); ++i) {
+        report(candidates[i].name, coded[i].first, "raw write, QSaveFile", refAtomic);
+        std::printf("%-28s %lld bytes\n", "", static_cast<long long>(coded[i].second));
+    }
     report("open project, compressed", loadPacked, "raw read, fresh buffer", refRead);
     report("open project, compressed", loadPacked, "raw read, reused buffer", refReadReused);
 

@@ -1,5 +1,6 @@
 // The coded-program reader on any bytes: it refuses or reads, never reads
-// past the input; what it reads writes back to the same bytes.
+// past the input; what it reads writes back to the same bytes, and reading
+// the commands alone refuses and keeps the same.
 
 #include "qcodedprogram.h"
 
@@ -11,8 +12,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QByteArray bytes = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
     QCodedProgram program;
     QString error;
-    if (!program.fromBytes(bytes, &error))
+    // Reading the commands alone (as the shell program does) checks the same.
+    QCodedProgram commands;
+    QString commandsError;
+    const bool commandsRead = commands.fromBytes(bytes, &commandsError, QCodedProgram::KeepCommands);
+    if (!program.fromBytes(bytes, &error)) {
+        if (commandsRead || commandsError != error)
+            abort();
         return 0;
+    }
+    if (!commandsRead || commands.lines.size() != program.lines.size())
+        abort();
+    for (int l = 0; l < program.lines.size(); ++l)
+        if (commands.lines[l].commands != program.lines[l].commands || !commands.lines[l].planes.isEmpty())
+            abort();
     // A program that reads is whole: every line's cells cover the needles.
     for (int l = 0; l < program.lines.size(); ++l)
         for (int p = 0; p < program.planeIds.size(); ++p)

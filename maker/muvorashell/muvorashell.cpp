@@ -1,16 +1,13 @@
 #include "muvorashell.h"
 
 #include "qcodedprogram.h"
+#include "qorvandofilewriter.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTextStream>
-
-#include <cerrno>
-#include <functional>
 
 namespace {
 
@@ -26,49 +23,12 @@ QString childRelative(const QString &folder, const QString &relative)
     return QDir::cleanPath(folder) + QLatin1Char('/') + parts.join(QLatin1Char('/'));
 }
 
-// The shell program has no translations and links no OrvCom: its answers
-// are Italian lines the window reads (see QProjectChildWindow::pollCodeServer).
-QString writeFailure(const QString &path, const QFileDevice &file, const QString &system = QString())
-{
-    return QStringLiteral("Impossibile scrivere il file %1 (%2)")
-        .arg(QDir::toNativeSeparators(path), system.isEmpty() ? file.errorString() : system);
-}
-
-// Writes path atomically: fill writes the content and returns false when it
-// could not, setting *error itself for a cause of its own. Qt's commit()
-// takes a write the system cut short (a full disk) at its last flush for a
-// whole one: it flushes first, keeping the system's reason.
-bool saveAtomic(const QString &path, QString *error, const std::function<bool(QSaveFile &)> &fill)
-{
-    error->clear();
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *error = writeFailure(path, file);
-        return false;
-    }
-    if (!fill(file)) {
-        if (error->isEmpty())
-            *error = writeFailure(path, file);
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.flush()) {
-        const QString system = qt_error_string(errno);
-        *error = writeFailure(path, file, file.error() != QFileDevice::NoError ? QString() : system);
-        file.cancelWriting();
-        return false;
-    }
-    if (!file.commit()) {
-        *error = writeFailure(path, file);
-        return false;
-    }
-    return true;
-}
-
+// The shell program has no translations: the writer's reasons come in
+// Italian, lines the window reads (see QProjectChildWindow::pollCodeServer).
 bool writeText(const QString &path, const QString &text, QString *error)
 {
-    const QByteArray bytes = text.toUtf8();
-    return saveAtomic(path, error, [&bytes](QSaveFile &f) { return f.write(bytes) == bytes.size(); });
+    *error = QOrvandoFileWriter::write(path, text.toUtf8());
+    return error->isEmpty();
 }
 
 } // namespace
@@ -97,13 +57,14 @@ bool MuvoraShell::copyAtomic(const QString &src, const QString &dst, QString *er
         *error = QStringLiteral("Impossibile leggere il file %1").arg(src);
         return false;
     }
-    return saveAtomic(dst, error, [&](QSaveFile &out) {
+    QString readFailure;
+    *error = QOrvandoFileWriter::write(dst, [&](QIODevice &out) {
         char buffer[1 << 16];
         for (;;) {
             const qint64 n = in.read(buffer, sizeof buffer);
             if (n < 0) {
-                *error = QStringLiteral("Impossibile leggere il file %1 (%2)")
-                             .arg(QDir::toNativeSeparators(src), in.errorString());
+                readFailure = QStringLiteral("Impossibile leggere il file %1 (%2)")
+                                  .arg(QDir::toNativeSeparators(src), in.errorString());
                 return false;
             }
             if (n == 0)
@@ -112,6 +73,9 @@ bool MuvoraShell::copyAtomic(const QString &src, const QString &dst, QString *er
                 return false;
         }
     });
+    if (!readFailure.isEmpty())
+        *error = readFailure;
+    return error->isEmpty();
 }
 
 int MuvoraShell::run(const MuvoraBlock::Request &request, const QString &machinePath, const Answer &answer)
@@ -141,7 +105,8 @@ int MuvoraShell::codify(const MuvoraBlock::Request &request, const Answer &answe
     const QString stagePath = QDir::cleanPath(codeFolder) + QLatin1Char('/') + stage + QCodedProgram::stagingExt();
     QCodedProgram program;
     QString error;
-    if (!program.load(stagePath, &error)) {
+    // Checked whole; only the commands are kept (the device drawing's).
+    if (!program.load(stagePath, &error, QCodedProgram::KeepCommands)) {
         answer(QStringLiteral("Errore: %1").arg(error));
         return MuvoraBlock::StatusBadProject;
     }
@@ -180,21 +145,24 @@ int MuvoraShell::codify(const MuvoraBlock::Request &request, const Answer &answe
         }
     }
 
-    // The coded program for the hard disk and the machine, and its copy for a USB drive.
-    const QStringList targets = {childRelative(codeFolder, t.value(3) + program.fileName),
-                                 childRelative(codeFolder, t.value(6) + QStringLiteral("Cod/") + program.fileName)};
-    for (const QString &target : targets) {
-        if (target.isEmpty()) {
-            answer(QStringLiteral("Errore: cartella di destinazione non valida"));
-            return MuvoraBlock::StatusFailed;
-        }
-        QDir().mkpath(QFileInfo(target).absolutePath());
-        if (!copyAtomic(stagePath, target, &error)) {
-            answer(QStringLiteral("Errore: %1").arg(error));
-            return MuvoraBlock::StatusFailed;
-        }
+    // The coded program for the hard disk and the machine: the staged file
+    // just checked, synced and moved into place (its bytes are written once);
+    // its copy for a USB drive: a second name for the same file.
+    const QString hardDisk = childRelative(codeFolder, t.value(3) + program.fileName);
+    const QString usb = childRelative(codeFolder, t.value(6) + QStringLiteral("Cod/") + program.fileName);
+    if (hardDisk.isEmpty() || usb.isEmpty()) {
+        answer(QStringLiteral("Errore: cartella di destinazione non valida"));
+        return MuvoraBlock::StatusFailed;
     }
-    QFile::remove(stagePath);
+    QDir().mkpath(QFileInfo(hardDisk).absolutePath());
+    QDir().mkpath(QFileInfo(usb).absolutePath());
+    error = QOrvandoFileWriter::moveInto(stagePath, hardDisk);
+    if (error.isEmpty())
+        error = QOrvandoFileWriter::linkInto(hardDisk, usb);
+    if (!error.isEmpty()) {
+        answer(QStringLiteral("Errore: %1").arg(error));
+        return MuvoraBlock::StatusFailed;
+    }
 
     // A knitting time from the line count: one line a second and a half.
     const qint64 seconds = (qint64(program.lines.size()) * 3) / 2;

@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QtEndian>
 
-#include <array>
+#include <zlib.h>
 
 namespace {
 
@@ -79,20 +79,7 @@ private:
 
 quint32 QCodedProgram::crc32(const char *data, qsizetype size)
 {
-    static const std::array<quint32, 256> table = [] {
-        std::array<quint32, 256> t{};
-        for (quint32 i = 0; i < 256; ++i) {
-            quint32 c = i;
-            for (int k = 0; k < 8; ++k)
-                c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            t[i] = c;
-        }
-        return t;
-    }();
-    quint32 crc = 0xFFFFFFFFu;
-    for (qsizetype i = 0; i < size; ++i)
-        crc = table[(crc ^ uchar(data[i])) & 0xFF] ^ (crc >> 8);
-    return crc ^ 0xFFFFFFFFu;
+    return quint32(::crc32_z(::crc32_z(0, Z_NULL, 0), reinterpret_cast<const Bytef *>(data), z_size_t(size)));
 }
 
 QVector<QCodedRun> QCodedProgram::encodeRuns(const quint16 *cells, int needles)
@@ -178,7 +165,7 @@ QByteArray QCodedProgram::toBytes() const
     return out;
 }
 
-bool QCodedProgram::fromBytes(const QByteArray &bytes, QString *error)
+bool QCodedProgram::fromBytes(const QByteArray &bytes, QString *error, Keep keep)
 {
     auto fail = [error](const QString &why, qsizetype where) {
         if (error)
@@ -238,18 +225,24 @@ bool QCodedProgram::fromBytes(const QByteArray &bytes, QString *error)
         quint32 index = 0;
         if (!r.u32(&index) || index != li)
             return fail(tr("linea %1 fuori sequenza").arg(li), at());
-        line.planes.resize(planeCount);
+        if (keep == KeepAll)
+            line.planes.resize(planeCount);
         for (int pi = 0; pi < planeCount; ++pi) {
             quint32 runs = 0;
             if (!r.u32(&runs) || runs < 1 || runs > needles || r.left() / 6 < qsizetype(runs))
                 return fail(tr("linea %1: numero di tratti non valido").arg(li), at());
-            QVector<QCodedRun> &list = line.planes[pi];
-            list.resize(int(runs));
+            QCodedRun *list = nullptr;
+            if (keep == KeepAll) {
+                line.planes[pi].resize(int(runs));
+                list = line.planes[pi].data();
+            }
             quint64 total = 0;
             for (quint32 k = 0; k < runs; ++k) {
-                QCodedRun &run = list[int(k)];
+                QCodedRun run;
                 r.u32(&run.length);
                 r.u16(&run.value);
+                if (list)
+                    list[k] = run;
                 total += run.length;
                 if (run.length == 0 || total > needles)
                     return fail(tr("linea %1: tratti oltre il numero di aghi").arg(li), at());
@@ -279,7 +272,7 @@ bool QCodedProgram::fromBytes(const QByteArray &bytes, QString *error)
     return true;
 }
 
-bool QCodedProgram::load(const QString &path, QString *error)
+bool QCodedProgram::load(const QString &path, QString *error, Keep keep)
 {
     QFileInfo info(path);
     // Only a regular file of a sane size: a pipe would block, a giant file
@@ -295,7 +288,7 @@ bool QCodedProgram::load(const QString &path, QString *error)
             *error = tr("Impossibile leggere %1: %2").arg(path, file.errorString());
         return false;
     }
-    return fromBytes(file.readAll(), error);
+    return fromBytes(file.readAll(), error, keep);
 }
 
 bool QCodedProgram::isPlainFileName(const QString &name)

@@ -39,6 +39,8 @@
 // The reader checks every count and length against the bytes left before it
 // reads, and the checksum before anything else; it never trusts a field.
 
+#include "qorvandofilewriter.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QVector>
@@ -104,7 +106,12 @@ public:
     template <typename T>
     static QVector<QCodedRun> encodeRunsOf(const T *cells, int needles)
     {
+        // Counted first: one allocation of the exact size, not one per doubling.
+        int count = needles > 0 ? 1 : 0;
+        for (int i = 1; i < needles; ++i)
+            count += cells[i] != cells[i - 1];
         QVector<QCodedRun> runs;
+        runs.reserve(count);
         int i = 0;
         while (i < needles) {
             const T v = cells[i];
@@ -121,13 +128,19 @@ public:
     int planeIndex(quint16 planeId) const { return planeIds.indexOf(planeId); }
 
     QByteArray toBytes() const;
+    // What a reader keeps of the lines: everything, or their commands alone
+    // (the planes' runs are checked all the same, and left empty).
+    enum Keep { KeepAll, KeepCommands };
     // Reads a whole file image; false with the reason (what, where).
-    bool fromBytes(const QByteArray &bytes, QString *error);
+    bool fromBytes(const QByteArray &bytes, QString *error, Keep keep = KeepAll);
 
     // Atomic: the file is replaced only once it is completely written;
-    // false with the reason, naming the file. Linked from OrvCodFile.
-    bool save(const QString &path, QString *error) const;
-    bool load(const QString &path, QString *error);
+    // false with the reason, naming the file. A working copy (a program
+    // staged for the shell program, which reads it at once) is not synced to
+    // the disk. Linked from OrvCodFile.
+    bool save(const QString &path, QString *error,
+              QOrvandoFileWriter::Sync sync = QOrvandoFileWriter::Durable) const;
+    bool load(const QString &path, QString *error, Keep keep = KeepAll);
 
     static quint32 crc32(const char *data, qsizetype size);
     // A name that stays one file inside its folder. The shell program links

@@ -1,13 +1,9 @@
-// Writing a coded program goes through the one atomic writer of OrvCom; it
-// lives apart from the format so the shell program reads programs with Qt
-// Core alone.
+// Writing a coded program goes through the one atomic writer.
 #include "qcodedprogram.h"
 
-#include "qorvandofilewriter.h"
-
-bool QCodedProgram::save(const QString &path, QString *error) const
+bool QCodedProgram::save(const QString &path, QString *error, QOrvandoFileWriter::Sync sync) const
 {
-    const QString failure = QOrvandoFileWriter::write(path, toBytes());
+    const QString failure = QOrvandoFileWriter::write(path, toBytes(), sync);
     if (error)
         *error = failure;
     return failure.isEmpty();

@@ -226,7 +226,9 @@ bool QOrvandoCod::codify(bool freeMode, bool common)
     const QString folder = machine + QOrvandoCom::machineCodeFolderSlSr();
     QDir().mkpath(folder);
     m_stagingPath = QDir::cleanPath(folder) + QLatin1Char('/') + stagingName(pd) + QCodedProgram::stagingExt();
-    if (!program.save(m_stagingPath, &error))
+    // A working copy: the shell program reads it at once, checks it and
+    // syncs it where it stays.
+    if (!program.save(m_stagingPath, &error, QOrvandoFileWriter::WorkingCopy))
         return fail(MsgWriteFailed, error);
     message(freeMode, 103, 3, 3, MsgReady, QString());
     return true;

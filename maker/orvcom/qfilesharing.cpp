@@ -23,7 +23,8 @@
 
 namespace {
 
-const char *const kMagic = "ORVLOCK 1";
+// How long an unreadable lock file may be one being written right now.
+constexpr qint64 kUnreadableFreshSeconds = 10;
 
 QMutex heldMutex;
 QSet<QString> &heldLocks()
@@ -32,62 +33,14 @@ QSet<QString> &heldLocks()
     return held;
 }
 
-struct LockRecord
-{
-    bool valid = false;
-    qint64 pid = 0;
-    QString host;
-    QString program;
-};
-
 QString localHost()
 {
-    const QString h = QSysInfo::machineHostName();
-    return h.isEmpty() ? QStringLiteral("localhost") : h;
+    return QSysInfo::machineHostName();
 }
 
-QString programName()
-{
-    QString n = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
-    if (n.isEmpty())
-        n = QCoreApplication::applicationName();
-    return n;
-}
-
-QByteArray recordText()
-{
-    QByteArray t(kMagic);
-    t += '\n';
-    t += QByteArray::number(QCoreApplication::applicationPid());
-    t += '\n';
-    t += localHost().toUtf8();
-    t += '\n';
-    t += programName().toUtf8();
-    t += '\n';
-    return t;
-}
-
-LockRecord readRecord(const QString &lockPath, bool *exists)
-{
-    LockRecord r;
-    QFile f(lockPath);
-    *exists = f.exists();
-    if (!f.open(QIODevice::ReadOnly))
-        return r;
-    const QByteArray data = f.read(4096); // a record is a few short lines
-    const QList<QByteArray> lines = data.split('\n');
-    if (lines.size() < 4 || lines.at(0) != kMagic)
-        return r;
-    bool ok = false;
-    r.pid = lines.at(1).toLongLong(&ok);
-    if (!ok || r.pid <= 0)
-        return r;
-    r.host = QString::fromUtf8(lines.at(2));
-    r.program = QString::fromUtf8(lines.at(3));
-    r.valid = true;
-    return r;
-}
-
+// Whether the program named in a lock still runs under that process id.
+// QLockFile judges the same when it takes a lock over, but only there: the
+// question "who holds it" (TstFileLocked) needs the answer on its own.
 bool processRuns(qint64 pid, const QString &program)
 {
 #ifdef Q_OS_WIN
@@ -110,7 +63,7 @@ bool processRuns(qint64 pid, const QString &program)
     if (!exe.isEmpty() && !program.isEmpty()) {
         QString name = QFileInfo(exe).fileName();
         name.remove(QStringLiteral(" (deleted)"));
-        if (name != program)
+        if (name != QFileInfo(program).fileName())
             return false;
     }
 #  else
@@ -124,23 +77,24 @@ enum class Owner { None, Stale, Ours, Foreign };
 
 Owner ownerOf(const QString &lockPath)
 {
-    bool exists = false;
-    const LockRecord r = readRecord(lockPath, &exists);
-    if (!exists)
+    const QFileInfo file(lockPath);
+    if (!file.exists())
         return Owner::None;
-    if (!r.valid) {
+    qint64 pid = 0;
+    QString host;
+    QString program;
+    if (!QLockFile(lockPath).getLockInfo(&pid, &host, &program)) {
         // Unreadable or half-written: a crashed writer left it, unless it is
         // being written right now; an old one is taken as stale.
-        const QFileInfo fi(lockPath);
-        if (fi.lastModified().secsTo(QDateTime::currentDateTime()) > 10)
+        if (file.lastModified().secsTo(QDateTime::currentDateTime()) > kUnreadableFreshSeconds)
             return Owner::Stale;
         return Owner::Foreign;
     }
-    if (r.host != localHost())
+    if (!host.isEmpty() && host != localHost())
         return Owner::Foreign; // cannot check another machine's processes
-    if (r.pid == QCoreApplication::applicationPid())
+    if (pid == QCoreApplication::applicationPid())
         return Owner::Ours;
-    return processRuns(r.pid, r.program) ? Owner::Foreign : Owner::Stale;
+    return processRuns(pid, program) ? Owner::Foreign : Owner::Stale;
 }
 
 // The lock file's path with its folder's links resolved, so a project
@@ -158,41 +112,39 @@ bool heldHere(const QString &key)
     return heldLocks().contains(key);
 }
 
-bool createLock(const QString &lockPath)
-{
-    QFile f(lockPath);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        return false;
-    const QByteArray t = recordText();
-    const bool ok = f.write(t) == t.size() && f.flush();
-    f.close();
-    if (!ok)
-        QFile::remove(lockPath);
-    return ok;
-}
-
-// Removes a lock file that nobody holds (stale, or a leftover of this
-// process); true when no lock file is left. Two processes may both find one
-// lock stale: the first removes it and takes the lock, and the second must
-// not then remove that new, live lock. So the lock is judged again, and
-// removed, only under a guard beside it that one process at a time holds
-// (a QLockFile: the guard of a holder that crashed is taken over).
+// Removes a lock file that nobody holds (one QLockFile does not take over
+// by itself: a leftover of this process, or an unreadable one); true when no
+// lock file is left. Judged again, and removed, under the guard QLockFile
+// itself takes to remove a stale lock, so that a lock another program has
+// just taken is never removed; and QLockFile removes only a file no running
+// holder keeps locked.
 bool removeUnheldLock(const QString &lockPath, const QString &key)
 {
-    QLockFile guard(lockPath + QStringLiteral(".tko"));
+    QLockFile guard(lockPath + QStringLiteral(".rmlock"));
     if (!guard.tryLock(2000))
         return false;
     switch (ownerOf(lockPath)) {
     case Owner::None:
         return true;
     case Owner::Stale:
-        return QFile::remove(lockPath);
+        return QLockFile(lockPath).removeStaleLockFile();
     case Owner::Ours:
-        return !heldHere(key) && QFile::remove(lockPath);
+        return !heldHere(key) && QLockFile(lockPath).removeStaleLockFile();
     case Owner::Foreign:
         break;
     }
     return false;
+}
+
+// QLockFile lets go of a lock only by deleting its file. One whose file was
+// removed meanwhile (by hand), and perhaps taken by another program since,
+// is kept here unreleased, so that nothing of that name is deleted; its
+// handle holds only our old, removed file.
+void abandon(std::unique_ptr<QLockFile> lock)
+{
+    static auto *const abandoned = new std::vector<std::unique_ptr<QLockFile>>;
+    QMutexLocker locked(&heldMutex);
+    abandoned->push_back(std::move(lock));
 }
 
 } // namespace
@@ -215,35 +167,39 @@ QString QFileSharing::lockFilePath(const QString &projectPath)
     return base + QOrvandoCom::lockFilesExt();
 }
 
-bool QFileSharing::acquire(const QString &path, QString *heldKey)
+std::unique_ptr<QLockFile> QFileSharing::acquire(const QString &path, QString *heldKey)
 {
     const QString lockPath = lockFilePath(path);
     if (lockPath.isEmpty())
-        return false;
+        return nullptr;
     const QString key = keyOf(lockPath);
     if (heldHere(key))
-        return false; // another window of this process has it
-    for (int attempt = 0; attempt < 2; ++attempt) {
-        if (createLock(lockPath)) {
-            QMutexLocker lock(&heldMutex);
-            heldLocks().insert(key);
-            *heldKey = key;
-            return true;
-        }
-        if (ownerOf(lockPath) == Owner::Foreign || !removeUnheldLock(lockPath, key))
-            return false;
-    }
-    return false;
+        return nullptr; // another window of this process has it
+    auto lock = std::make_unique<QLockFile>(lockPath);
+    // A project stays open for hours: only a holder that no longer runs
+    // makes its lock stale, never the lock's age.
+    lock->setStaleLockTime(0);
+    bool taken = lock->tryLock(0);
+    if (!taken && lock->error() == QLockFile::LockFailedError && ownerOf(lockPath) != Owner::Foreign
+        && removeUnheldLock(lockPath, key))
+        taken = lock->tryLock(0);
+    if (!taken)
+        return nullptr;
+    QMutexLocker locked(&heldMutex);
+    heldLocks().insert(key);
+    *heldKey = key;
+    return lock;
 }
 
 void QFileSharing::release()
 {
-    if (!m_bLocked)
+    if (!m_lock)
         return;
-    // Remove the file only while it is still our record.
-    const QString lockPath = lockFilePath(m_path);
-    if (ownerOf(lockPath) == Owner::Ours)
-        QFile::remove(lockPath);
+    // The file goes only while it is still our record.
+    if (ownerOf(lockFilePath(m_path)) == Owner::Ours)
+        m_lock.reset();
+    else
+        abandon(std::move(m_lock));
     forget();
 }
 
@@ -262,7 +218,8 @@ bool QFileSharing::open(const QString &path)
     m_bReadOnly = false;
     if (path.isEmpty())
         return false;
-    if (acquire(path, &m_lockKey)) {
+    m_lock = acquire(path, &m_lockKey);
+    if (m_lock) {
         m_bLocked = true;
         return true;
     }
@@ -278,18 +235,24 @@ bool QFileSharing::save(bool &untitled)
         return true; // nothing opened yet: a new project goes to Save As anyway
     if (!m_bLocked && !m_bReadOnly) {
         // Lock lost (closed before): take it again when free.
-        if (acquire(m_path, &m_lockKey))
+        m_lock = acquire(m_path, &m_lockKey);
+        if (m_lock)
             m_bLocked = true;
         else
             m_bReadOnly = true;
     }
     if (m_bLocked) {
         // Someone removed our lock file meanwhile: put it back if free.
-        const QString lockPath = lockFilePath(m_path);
-        const Owner o = ownerOf(lockPath);
+        const Owner o = ownerOf(lockFilePath(m_path));
         if (o == Owner::None) {
-            createLock(lockPath);
+            // Ours is gone: let go of it without touching the name, then lock anew.
+            abandon(std::move(m_lock));
+            forget();
+            m_lock = acquire(m_path, &m_lockKey);
+            m_bLocked = bool(m_lock);
+            m_bReadOnly = !m_bLocked;
         } else if (o == Owner::Foreign) {
+            abandon(std::move(m_lock));
             forget();
             m_bReadOnly = true;
         }
@@ -308,10 +271,12 @@ bool QFileSharing::saveAs(const QString &newPath)
         return true;
     }
     QString key;
-    if (!acquire(newPath, &key))
+    std::unique_ptr<QLockFile> lock = acquire(newPath, &key);
+    if (!lock)
         return false;
     release();
     m_path = newPath;
+    m_lock = std::move(lock);
     m_lockKey = key;
     m_bLocked = true;
     m_bReadOnly = false;

@@ -1,22 +1,24 @@
 #pragma once
-// The lock of an open project file. The lock file lies beside the project:
-// the project path with the project extension (".orv") replaced by the lock
-// extension (the lock extension appended when the path has none). It holds
-// a short text record:
-//     ORVLOCK 1
-//     <pid>
-//     <host name>
-//     <program name>
-// It is created exclusively. A lock whose process no longer runs on this host
-// (or runs another program) is stale and is taken over; a live one is
-// respected: the project opens read-only (m_bReadOnly), and saving it under
-// its own name is turned into a Save As. A stale lock is removed only under
-// a short-lived guard file beside it (lock path + ".tko"), so two programs
-// taking it over at once never remove each other's new lock.
+// The lock of an open project file, a QLockFile. The lock file lies beside
+// the project: the project path with the project extension (".orv")
+// replaced by the lock extension (the lock extension appended when the path
+// has none). It holds QLockFile's record (process id, program, host) and is
+// kept locked by the holder while the project is open.
+// A lock whose process no longer runs on this host (or runs another
+// program), and an unreadable one that is not being written right now, is
+// stale and is taken over; a live one is respected: the project opens
+// read-only (m_bReadOnly), and saving it under its own name is turned into a
+// Save As. A stale lock is removed only under QLockFile's own guard beside
+// it (lock path + ".rmlock"), so two programs taking it over at once never
+// remove each other's new lock.
 
 #include "orvcomglobal.h"
 
 #include <QString>
+
+#include <memory>
+
+class QLockFile;
 
 class ORVCOM_EXPORT QFileSharing
 {
@@ -65,11 +67,12 @@ public:
 
 private:
     // Takes the lock of path; *heldKey = its key in this process's held set.
-    bool acquire(const QString &path, QString *heldKey);
+    std::unique_ptr<QLockFile> acquire(const QString &path, QString *heldKey);
     void release(); // removes our lock file, then forget()
     void forget();  // drops the lock from this process's held set only
 
     QString m_path;    // the project path given to open/saveAs
     QString m_lockKey; // key of the lock held, kept from when it was taken
+    std::unique_ptr<QLockFile> m_lock;
     bool m_bLocked = false;
 };

@@ -4,13 +4,13 @@
 // set, and a topic text. display() accepts either the key or the label and
 // shows the topic in a small non-modal viewer (one for the whole program).
 
-#include "orvcomglobal.h"
+#include "orvcomwidgetsglobal.h"
 
 #include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
-class ORVCOM_EXPORT QOrvandoHelp
+class ORVCOMWIDGETS_EXPORT QOrvandoHelp
 {
     Q_DECLARE_TR_FUNCTIONS(QOrvandoHelp)
 

@@ -12,7 +12,7 @@
 // default button and nothing is shown either, so no modal box can block a
 // test.
 
-#include "orvcomglobal.h"
+#include "orvcomwidgetsglobal.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>
@@ -23,7 +23,7 @@
 
 class QWidget;
 
-struct ORVCOM_EXPORT QOrvandoAdvisorRequest
+struct ORVCOMWIDGETS_EXPORT QOrvandoAdvisorRequest
 {
     QString advisor;   // the call: "execScsAdvisor", "execWarningClose", a dialog's class name...
     int caseNo = -1;   // advisor case, -1 when the call has none
@@ -36,7 +36,7 @@ struct ORVCOM_EXPORT QOrvandoAdvisorRequest
     QMessageBox::StandardButton defaultButton = QMessageBox::Ok;
 };
 
-class ORVCOM_EXPORT QOrvandoMessageBox
+class ORVCOMWIDGETS_EXPORT QOrvandoMessageBox
 {
     Q_DECLARE_TR_FUNCTIONS(QOrvandoMessageBox)
 

@@ -1,24 +1,24 @@
 #include "qorvdocdeflater.h"
-#include "qorvdocrleencoder.h"
 
 #include "orvmemory.h"
 
+#include <QFuture>
 #include <QThread>
 #include <QThreadPool>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QtEndian>
 
+#include <isa-l/igzip_lib.h>
 #include <zlib.h>
 
 #include <algorithm>
-#include <condition_variable>
 #include <cstring>
 #include <deque>
-#include <mutex>
 #include <vector>
 
 namespace {
 
-// Pieces beyond this would overflow zlib's 32-bit counts (Adler-32).
+// Pieces beyond this would overflow the coders' 32-bit counts.
 constexpr qsizetype kLargestPiece = qsizetype(1) << 30;
 
 struct Piece
@@ -35,32 +35,99 @@ struct Piece
     qsizetype outSize = 0;
     uLong adler = 1;
     bool last = false;
-    // Set by the thread that deflated it, under the deflater's lock.
-    bool done = false;
+    bool ok = false;
 };
 
-// The coder of one thread, kept from piece to piece with its buffers.
-class Engine
+// Room for a piece's stream: deflate never grows data by more than its
+// stored blocks' headers (5 bytes in 65535), plus a block header and the flush.
+qsizetype boundOf(qsizetype n)
 {
-public:
-    // One piece as raw deflate, ended on a byte boundary (a sync flush) or
-    // by the final block, with the Adler-32 of its bytes.
-    void deflatePiece(Piece &p);
+    return n + n / 8192 + 1024;
+}
 
-private:
-    QOrvDocRleEncoder m_encoder;
-};
-
-void Engine::deflatePiece(Piece &p)
+bool reserveOut(Piece &p, qsizetype bound)
 {
-    p.adler = adler32(adler32(0, Z_NULL, 0), reinterpret_cast<const Bytef *>(p.in), uInt(p.inSize));
-    const qsizetype bound = QOrvDocRleEncoder::bound(p.inSize);
     if (p.outCapacity < bound) {
         p.out.reset(new char[size_t(bound)]);
         p.outCapacity = bound;
     }
-    p.outSize = m_encoder.encode(reinterpret_cast<const uchar *>(p.in), p.inSize, p.last,
-                                 reinterpret_cast<uchar *>(p.out.get()));
+    return true;
+}
+
+// ISA-L, level 1, one shot: the piece as raw deflate, byte-aligned (full
+// flush) or final.
+bool isalPiece(Piece &p)
+{
+    // The coder's state and its level buffer, kept per thread from piece to piece.
+    struct State
+    {
+        isal_zstream stream;
+        std::vector<uint8_t> level = std::vector<uint8_t>(ISAL_DEF_LVL1_DEFAULT);
+    };
+    thread_local std::unique_ptr<State> state;
+    if (!state)
+        state = std::make_unique<State>();
+    isal_zstream &s = state->stream;
+    isal_deflate_stateless_init(&s);
+    s.level = 1;
+    s.level_buf = state->level.data();
+    s.level_buf_size = uint32_t(state->level.size());
+    s.gzip_flag = IGZIP_DEFLATE;
+    s.end_of_stream = p.last ? 1 : 0;
+    s.flush = p.last ? NO_FLUSH : FULL_FLUSH;
+    s.next_in = reinterpret_cast<uint8_t *>(const_cast<char *>(p.in));
+    s.avail_in = uint32_t(p.inSize);
+    reserveOut(p, boundOf(p.inSize));
+    s.next_out = reinterpret_cast<uint8_t *>(p.out.get());
+    s.avail_out = uint32_t(p.outCapacity);
+    if (isal_deflate_stateless(&s) != COMP_OK || s.avail_in != 0)
+        return false;
+    p.outSize = p.outCapacity - s.avail_out;
+    p.adler = isal_adler32(1, reinterpret_cast<const unsigned char *>(p.in), uint64_t(p.inSize));
+    return true;
+}
+
+// zlib, level 1, run-length strategy.
+bool zlibPiece(Piece &p)
+{
+    struct State
+    {
+        z_stream stream{};
+        bool ready = false;
+        ~State()
+        {
+            if (ready)
+                deflateEnd(&stream);
+        }
+    };
+    thread_local State state;
+    z_stream &z = state.stream;
+    if (!state.ready) {
+        if (deflateInit2(&z, 1, Z_DEFLATED, -15, 8, Z_RLE) != Z_OK)
+            return false;
+        state.ready = true;
+    } else if (deflateReset(&z) != Z_OK) {
+        return false;
+    }
+    reserveOut(p, qsizetype(deflateBound(&z, uLong(p.inSize))) + 64);
+    z.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(p.in));
+    z.avail_in = uInt(p.inSize);
+    z.next_out = reinterpret_cast<Bytef *>(p.out.get());
+    z.avail_out = uInt(p.outCapacity);
+    const int r = deflate(&z, p.last ? Z_FINISH : Z_FULL_FLUSH);
+    if ((p.last ? r != Z_STREAM_END : r != Z_OK) || z.avail_in != 0 || z.avail_out == 0)
+        return false;
+    p.outSize = p.outCapacity - qsizetype(z.avail_out);
+    p.adler = adler32(adler32(0, Z_NULL, 0), reinterpret_cast<const Bytef *>(p.in), uInt(p.inSize));
+    return true;
+}
+
+void deflatePiece(Piece &p, QOrvDocDeflater::Coder coder)
+{
+    switch (coder) {
+    case QOrvDocDeflater::Isal: p.ok = isalPiece(p); break;
+    case QOrvDocDeflater::Zlib: p.ok = zlibPiece(p); break;
+    }
 }
 
 int threadsToUse(int asked)
@@ -70,101 +137,34 @@ int threadsToUse(int asked)
     return std::clamp(QThread::idealThreadCount(), 1, 8);
 }
 
-// Coders and piece buffers kept from one save to the next: a save
-// then starts on memory already in use instead of faulting in megabytes of
-// fresh pages (a coder holds its symbol buffer).
-// Bounded to what a save on a large machine keeps in flight.
-class WarmStore
+// The deflaters' own threads: no other task can hold a save up. Never
+// destroyed, so that no exit waits for its idle threads.
+QThreadPool *deflatePool()
 {
-public:
-    static WarmStore &instance()
-    {
-        static WarmStore store;
-        return store;
-    }
-    // Threads of the deflaters only (no other task can hold them up), kept
-    // while saves follow each other. Never destroyed: its idle threads end
-    // by themselves, and none may be waited for at exit.
-    QThreadPool *pool() const { return m_pool; }
-    std::unique_ptr<Engine> takeEngine()
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        if (m_engines.empty())
-            return nullptr;
-        std::unique_ptr<Engine> e = std::move(m_engines.back());
-        m_engines.pop_back();
-        return e;
-    }
-    std::unique_ptr<Piece> takePiece(qsizetype pieceSize)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        // Buffers made for another piece size would be of no use.
-        if (pieceSize != m_pieceSize) {
-            m_pieces.clear();
-            m_pieceSize = pieceSize;
-        }
-        if (m_pieces.empty())
-            return nullptr;
-        std::unique_ptr<Piece> p = std::move(m_pieces.back());
-        m_pieces.pop_back();
+    static QThreadPool *const pool = [] {
+        auto *p = new QThreadPool;
+        p->setMaxThreadCount(threadsToUse(0));
         return p;
-    }
-    void give(std::vector<std::unique_ptr<Engine>> &engines, std::vector<std::unique_ptr<Piece>> &pieces,
-              qsizetype pieceSize)
-    {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        for (auto &e : engines) {
-            if (m_engines.size() < kKeptEngines)
-                m_engines.push_back(std::move(e));
-        }
-        if (pieceSize != m_pieceSize)
-            return;
-        for (auto &p : pieces) {
-            if (m_pieces.size() < kKeptPieces && p->ownCapacity + p->outCapacity <= 3 * pieceSize + 4096)
-                m_pieces.push_back(std::move(p));
-        }
-    }
-
-private:
-    WarmStore() : m_pool(new QThreadPool) { m_pool->setMaxThreadCount(threadsToUse(0)); }
-    ~WarmStore() = default;
-
-    QThreadPool *const m_pool;
-    static constexpr size_t kKeptEngines = 8;
-    static constexpr size_t kKeptPieces = 10;
-    std::mutex m_mutex;
-    qsizetype m_pieceSize = 0;
-    std::vector<std::unique_ptr<Engine>> m_engines;
-    std::vector<std::unique_ptr<Piece>> m_pieces;
-};
+    }();
+    return pool;
+}
 
 } // namespace
 
 class QOrvDocDeflater::Private
 {
 public:
-    Private(quint32 size, Out out, qsizetype pieceSize, int threads)
+    Private(quint32 size, Out out, qsizetype pieceSize, int threads, Coder coder)
         : size(size), out(std::move(out)), pieceSize(std::clamp<qsizetype>(pieceSize, 1, kLargestPiece)),
-          threads(threadsToUse(threads)), maxWaiting(this->threads + 2)
+          threads(threadsToUse(threads)), coder(coder), maxWaiting(this->threads + 2)
     {
     }
     ~Private()
     {
-        {
-            // Pieces nobody took yet are dropped; those being deflated end,
-            // and so does every task still queued in the shared pool.
-            std::unique_lock<std::mutex> lock(mutex);
-            queued.clear();
-            while (tasks > 0)
-                doneChanged.wait(lock);
-        }
-        for (auto &p : waiting)
-            spare.push_back(std::move(p));
-        if (current)
-            spare.push_back(std::move(current));
-        for (auto &p : spare)
-            p->keep.reset();
-        WarmStore::instance().give(engines, spare, pieceSize);
+        // Pieces being deflated read the bytes they were handed: they end
+        // first (waiting runs one not started yet right here).
+        for (QFuture<void> &f : running)
+            f.waitForFinished();
     }
 
     bool put(const char *data, qsizetype n)
@@ -180,13 +180,11 @@ public:
             p = std::move(spare.back());
             spare.pop_back();
         } else {
-            p = WarmStore::instance().takePiece(pieceSize);
-            if (!p)
-                p = std::make_unique<Piece>();
+            p = std::make_unique<Piece>();
         }
         p->inSize = 0;
-        p->done = false;
         p->last = false;
+        p->ok = false;
         p->in = nullptr;
         if (owned) {
             if (p->ownCapacity < pieceSize) {
@@ -198,31 +196,9 @@ public:
         return p;
     }
     bool feed(const char *data, qsizetype size, const std::shared_ptr<const void> *keep);
-    // Deflates the oldest piece nobody took yet; false when there is none.
-    // Called by the pool's threads and, rather than wait, by the feeding one.
-    bool deflateNext(std::unique_lock<std::mutex> &lock)
-    {
-        if (queued.empty())
-            return false;
-        Piece *p = queued.front();
-        queued.pop_front();
-        std::unique_ptr<Engine> engine;
-        if (!engines.empty()) {
-            engine = std::move(engines.back());
-            engines.pop_back();
-        }
-        lock.unlock();
-        if (!engine)
-            engine = WarmStore::instance().takeEngine();
-        if (!engine)
-            engine = std::make_unique<Engine>();
-        engine->deflatePiece(*p);
-        lock.lock();
-        engines.push_back(std::move(engine));
-        p->done = true;
-        doneChanged.notify_all();
-        return true;
-    }
+    // Hands the piece to the pool (the last one, or all of them when one
+    // thread is asked for, is deflated here); what is done at the front goes
+    // out now, so the file grows while the rest deflates.
     void submit(std::unique_ptr<Piece> piece, bool last)
     {
         while (ok && qsizetype(waiting.size()) >= maxWaiting)
@@ -231,71 +207,48 @@ public:
             return;
         piece->last = last;
         Piece *p = piece.get();
+        const Coder c = coder;
+        if (threads > 1 && !last)
+            running.push_back(QtConcurrent::run(deflatePool(), [p, c] { deflatePiece(*p, c); }));
+        else {
+            deflatePiece(*p, c);
+            running.push_back(QFuture<void>());
+        }
         waiting.push_back(std::move(piece));
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            queued.push_back(p);
-            if (threads > 1 && !last)
-                ++tasks;
-        }
-        if (threads > 1 && !last) {
-            WarmStore::instance().pool()->start([this] {
-                std::unique_lock<std::mutex> lock(mutex);
-                deflateNext(lock);
-                --tasks;
-                doneChanged.notify_all();
-            });
-        }
-        // What is ready goes out now, so the file grows while the rest deflates.
-        for (;;) {
-            {
-                std::lock_guard<std::mutex> lock(mutex);
-                if (waiting.empty() || !waiting.front()->done)
-                    break;
-            }
+        while (!waiting.empty() && running.front().isFinished())
             writeFront();
-        }
     }
     // The oldest piece, once deflated, to out; it then waits to be reused.
-    // Waiting, this thread deflates what no other has taken yet.
     void writeFront()
     {
-        Piece *p = waiting.front().get();
-        {
-            std::unique_lock<std::mutex> lock(mutex);
-            while (!p->done) {
-                if (!deflateNext(lock))
-                    doneChanged.wait(lock);
-            }
-        }
+        running.front().waitForFinished();
+        running.pop_front();
+        std::unique_ptr<Piece> p = std::move(waiting.front());
+        waiting.pop_front();
+        if (!p->ok)
+            ok = false;
         put(p->out.get(), p->outSize);
         adler = adler32_combine(adler, p->adler, z_off_t(p->inSize));
         p->keep.reset();
-        spare.push_back(std::move(waiting.front()));
-        waiting.pop_front();
+        spare.push_back(std::move(p));
     }
 
     const quint32 size;
     Out out;
     const qsizetype pieceSize;
     const int threads;
+    const Coder coder;
     const qsizetype maxWaiting;
     qint64 fed = 0;
     bool ok = true;
     bool finished = false;
     uLong adler = 1;
     std::unique_ptr<Piece> current;
-    // Pieces in the order of the stream, until written out.
+    // Pieces in the order of the stream, until written out, and the task
+    // deflating each (a finished, empty future for one deflated here).
     std::deque<std::unique_ptr<Piece>> waiting;
-    // Of those, the ones no thread has taken yet (under mutex).
-    std::deque<Piece *> queued;
-    // Tasks handed to the pool that have not ended (under mutex).
-    int tasks = 0;
-    // Coders no thread is using (under mutex).
-    std::vector<std::unique_ptr<Engine>> engines;
+    std::deque<QFuture<void>> running;
     std::vector<std::unique_ptr<Piece>> spare;
-    std::mutex mutex;
-    std::condition_variable doneChanged;
 };
 
 bool QOrvDocDeflater::Private::feed(const char *data, qsizetype n, const std::shared_ptr<const void> *keep)
@@ -333,8 +286,8 @@ bool QOrvDocDeflater::Private::feed(const char *data, qsizetype n, const std::sh
     return ok;
 }
 
-QOrvDocDeflater::QOrvDocDeflater(quint32 size, Out out, qsizetype pieceSize, int threads)
-    : d(new Private(size, std::move(out), pieceSize, threads))
+QOrvDocDeflater::QOrvDocDeflater(quint32 size, Out out, qsizetype pieceSize, int threads, Coder coder)
+    : d(new Private(size, std::move(out), pieceSize, threads, coder))
 {
     char head[6];
     qToBigEndian(size, head);
@@ -378,15 +331,18 @@ bool QOrvDocDeflater::finish()
     return d->put(tail, 4);
 }
 
-QByteArray QOrvDocDeflater::compress(const QByteArray &body, qsizetype pieceSize)
+QByteArray QOrvDocDeflater::compress(const QByteArray &body, qsizetype pieceSize, Coder coder)
 {
     QByteArray packed;
     if (qint64(body.size()) > qint64(0xffffffffu))
         return packed;
-    QOrvDocDeflater deflater(quint32(body.size()), [&packed](const char *data, qsizetype n) {
-        packed.append(data, n);
-        return true;
-    }, pieceSize);
+    QOrvDocDeflater deflater(
+        quint32(body.size()),
+        [&packed](const char *data, qsizetype n) {
+            packed.append(data, n);
+            return true;
+        },
+        pieceSize, 0, coder);
     if (!deflater.feed(body.constData(), body.size()) || !deflater.finish())
         packed.clear();
     return packed;

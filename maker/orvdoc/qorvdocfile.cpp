@@ -37,10 +37,10 @@
 //   28+H     B     body: the record of the kind; when compressed, a zlib stream
 //                  preceded by U as a big-endian u32 (qCompress layout). The
 //                  writer deflates the body in 1 MB pieces on several threads,
-//                  each piece ended by a sync flush (the last by the final
-//                  block), behind one zlib header and one Adler-32 of the
-//                  whole body: a single zlib stream all the same, read by any
-//                  inflate, as a stream deflated in one go is.
+//                  each piece ended on a byte boundary by a full flush (the
+//                  last by the final block), behind one zlib header and one
+//                  Adler-32 of the whole body: a single zlib stream all the
+//                  same, read by any inflate, as a stream deflated in one go is.
 //   28+H+B   u32   CRC-32 of bytes 0 .. 28+H+B-1
 //   The file ends there. The tag must equal the tag of the header's machine
 //   name; a file opened for a machine must carry that machine's name.
@@ -136,6 +136,7 @@
 
 #include "qorvdocfile.h"
 
+#include "orvfnv.h"
 #include "qfreemodedoc.h"
 #include "qorvdocdeflater.h"
 #include "qorvdocreader.h"
@@ -144,7 +145,6 @@
 #include "qprojectlinkdoc.h"
 
 #include "qorvandofilewriter.h"
-#include "orvdurablewrite.h"
 
 #include <QDir>
 #include <QFile>
@@ -253,22 +253,17 @@ bool writeFrame(const QString &path, QOrvDocFile::Kind kind, const QDocHeader &h
     // joined to the body's.
     QByteArray head = frameHead(kind, header, compress, size, size);
     const qsizetype storedAt = head.size() - 8;
-    // Still atomic and synced; the disk gets to work while the body streams.
-    OrvDurableWrite durable(path);
+    // Atomic and synced; the writer has the disk start on the file while the
+    // body streams.
     const QString failed = QOrvandoFileWriter::write(path, [&](QIODevice &device) {
         if (device.write(head) != head.size())
             return false;
-        auto *file = qobject_cast<QFileDevice *>(&device);
         quint32 bodyCrc = 0;
         qint64 stored = 0;
         auto toFile = [&](const char *data, qsizetype n) {
             bodyCrc = crcUpdate(bodyCrc, data, n);
             stored += n;
-            if (device.write(data, n) != n)
-                return false;
-            if (file)
-                durable.written(*file);
-            return true;
+            return device.write(data, n) == n;
         };
         std::unique_ptr<QOrvDocDeflater> deflater;
         QOrvDocWriter::Sink sink = toFile;
@@ -554,12 +549,7 @@ bool QOrvDocFile::openRegular(QFile &file)
 
 quint32 QOrvDocFile::machineTag(const QString &machineName)
 {
-    quint32 h = 2166136261u;
-    for (char c : machineName.toUtf8()) {
-        h ^= uchar(c);
-        h *= 16777619u;
-    }
-    return h;
+    return orvFnv1a32(machineName.toUtf8());
 }
 
 bool QOrvDocFile::readMachineTag(const QString &path, quint32 &tag)

@@ -1,5 +1,6 @@
 #include "qprojectimage.h"
 
+#include "orvfnv.h"
 #include "qmacsetting.h"
 #include "qorvandomachine.h"
 #include "qprojectdoc.h"
@@ -9,16 +10,6 @@
 #include <vector>
 
 namespace {
-quint32 fnv(const QByteArray &bytes)
-{
-    quint32 h = 2166136261u;
-    for (char c : bytes) {
-        h ^= uchar(c);
-        h *= 16777619u;
-    }
-    return h;
-}
-
 QVector<QRgb> greyRamp()
 {
     QVector<QRgb> t(256);
@@ -144,7 +135,7 @@ int QProjectImage::getPalettePlane(int plane) const
 quint32 QProjectImage::hashCodeMachine() const
 {
     const QProjectDoc *p = project();
-    return p ? fnv(p->refMachineInfo()->getMachineName().toUtf8()) : 0;
+    return p ? orvFnv1a32(p->refMachineInfo()->getMachineName().toUtf8()) : 0;
 }
 
 quint32 QProjectImage::hashCodeMachineConfig() const
@@ -153,7 +144,7 @@ quint32 QProjectImage::hashCodeMachineConfig() const
     if (!p)
         return 0;
     const QMachineInfo *info = p->refMachineInfo();
-    return fnv((info->getMachineName() + QLatin1Char('_') + info->nameCfgNoDescription()).toUtf8());
+    return orvFnv1a32((info->getMachineName() + QLatin1Char('_') + info->nameCfgNoDescription()).toUtf8());
 }
 
 // ---- building planes

@@ -373,7 +373,7 @@ void TstAppProjectCycle::projectHeldByAnotherProgram()
     holder.start(QStringLiteral("sleep"), {QStringLiteral("30")});
     QVERIFY(holder.waitForStarted());
     const QString lockPath = QFileSharing::lockFilePath(m_firstFile);
-    const QByteArray record = QStringLiteral("ORVLOCK 1\n%1\n%2\nsleep\n")
+    const QByteArray record = QStringLiteral("%1\nsleep\n%2\n")
                                   .arg(holder.processId())
                                   .arg(QSysInfo::machineHostName().isEmpty() ? QStringLiteral("localhost")
                                                                              : QSysInfo::machineHostName())

@@ -195,6 +195,8 @@ void TestShellLink::finalStatuses_data()
     QTest::newRow("nothing staged") << 1 << "Manca" << kEnv << 3 << "" << 11 << "Errore";
     QTest::newRow("another machine environment") << 1 << "Prova" << kEnv + 1 << 3 << "" << 12 << "ambiente";
     QTest::newRow("another project revision") << 1 << "Prova" << kEnv << 4 << "" << 11 << "revisione";
+    // Damaged between the editor and the shell program: never placed as a result.
+    QTest::newRow("staged program damaged") << 1 << "Guasto" << kEnv << 3 << "" << 11 << "somma di controllo";
     QTest::newRow("stage outside the code folder") << 1 << "../Prova" << kEnv << 3 << "" << 3 << "non valida";
     QTest::newRow("unknown operation") << 9 << "Prova" << kEnv << 3 << "" << 3 << "sconosciuta";
     QTest::newRow("send a missing program") << 3 << "" << 0 << 0 << "Cod/Manca.cod" << 3
@@ -214,6 +216,13 @@ void TestShellLink::finalStatuses()
     QFETCH(QString, answer);
     QString error;
     QVERIFY(stagedProgram(3).save(code() + QStringLiteral("Prova.cwk"), &error));
+    QByteArray damaged = stagedProgram(3).toBytes();
+    damaged[damaged.size() / 2] = char(damaged[damaged.size() / 2] ^ 0x10);
+    QFile guasto(code() + QStringLiteral("Guasto.cwk"));
+    QVERIFY(guasto.open(QIODevice::WriteOnly) && guasto.write(damaged) == damaged.size());
+    guasto.close();
+    QFile::remove(code() + QStringLiteral("Cod/Prova.cod"));
+    QFile::remove(code() + QStringLiteral("D3P/Cod/Prova.cod"));
     bool started = false;
     if (opCode == 3) {
         started = m_link->requestSendToMachine(code(), sendFile, 1);
@@ -226,7 +235,12 @@ void TestShellLink::finalStatuses()
     QCOMPARE(runToEnd(&answers), status);
     QVERIFY2(answers.join('|').contains(answer), qPrintable(answers.join('|')));
     QVERIFY(!QFileInfo::exists(code() + QStringLiteral("Cod/Manca.cod")));
+    if (stage == QLatin1String("Guasto")) {
+        QVERIFY(!QFileInfo::exists(code() + QStringLiteral("Cod/Prova.cod")));
+        QVERIFY(!QFileInfo::exists(code() + QStringLiteral("D3P/Cod/Prova.cod")));
+    }
     QFile::remove(code() + QStringLiteral("Prova.cwk"));
+    QFile::remove(code() + QStringLiteral("Guasto.cwk"));
 }
 
 void TestShellLink::sendReceiveAndDeviceDrawing()

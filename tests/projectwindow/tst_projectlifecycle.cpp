@@ -546,7 +546,7 @@ void TstProjectLifeCycle::lockOfAnotherProgram()
     QVERIFY(holder.waitForStarted());
     QFile lock(QFileSharing::lockFilePath(path));
     QVERIFY(lock.open(QIODevice::WriteOnly));
-    lock.write(QStringLiteral("ORVLOCK 1\n%1\n%2\nsleep\n")
+    lock.write(QStringLiteral("%1\nsleep\n%2\n")
                    .arg(holder.processId())
                    .arg(QSysInfo::machineHostName().isEmpty() ? QStringLiteral("localhost") : QSysInfo::machineHostName())
                    .toUtf8());

@@ -81,9 +81,10 @@ QByteArray readLineFrom(QProcess &p)
     return p.readLine().trimmed();
 }
 
+// A lock record as QLockFile writes it: process id, program, host.
 QByteArray record(qint64 pid, const QString &host, const QString &program)
 {
-    return QByteArray("ORVLOCK 1\n") + QByteArray::number(pid) + '\n' + host.toUtf8() + '\n' + program.toUtf8() + '\n';
+    return QByteArray::number(pid) + '\n' + program.toUtf8() + '\n' + host.toUtf8() + '\n';
 }
 
 qint64 deadPid()
@@ -116,6 +117,7 @@ private slots:
     void removeStaleLock();
     void linkedFolderIsOneLock();
     void saveAsMovesTheLock();
+    void lockRemovedByHand();
 
 private:
     QString project(const QString &name) const { return m_dir.path() + QLatin1Char('/') + name; }
@@ -167,8 +169,7 @@ void TstQFileSharing::openAndClose()
         QFile f(l);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QList<QByteArray> lines = f.readAll().split('\n');
-        QCOMPARE(lines.value(0), QByteArray("ORVLOCK 1"));
-        QCOMPARE(lines.value(1).toLongLong(), QCoreApplication::applicationPid());
+        QCOMPARE(lines.value(0).toLongLong(), QCoreApplication::applicationPid());
         QCOMPARE(lock.TstFileLocked(p), int(QFileSharing::eLockHeldHere));
         bool untitled = false;
         QVERIFY(lock.save(untitled));
@@ -220,8 +221,8 @@ void TstQFileSharing::leftoverLocks_data()
     QTest::newRow("another host") << record(deadPid(), QStringLiteral("other-host.example"), me) << 0
                                   << int(QFileSharing::eLockForeign) << false;
     QTest::newRow("old garbage") << QByteArray("\x00\xff garbage") << 60 << int(QFileSharing::eLockOrphan) << true;
-    QTest::newRow("fresh garbage (being written)") << QByteArray("ORVLOCK 1\n") << 0 << int(QFileSharing::eLockForeign)
-                                                   << false;
+    QTest::newRow("fresh and empty (being written)") << QByteArray() << 0 << int(QFileSharing::eLockForeign)
+                                                     << false;
     QTest::newRow("absurd pid") << record(Q_INT64_C(99999999999), host, me) << 0 << int(QFileSharing::eLockOrphan) << true;
 }
 
@@ -326,9 +327,9 @@ void TstQFileSharing::staleLockJudgedAgainBeforeRemoval()
 #ifndef Q_OS_LINUX
     QSKIP("needs inotify to see the child reach the guard");
 #else
-    QLockFile guard(l + QStringLiteral(".tko"));
+    QLockFile guard(l + QStringLiteral(".rmlock"));
     QVERIFY(guard.tryLock());
-    OpenWatch atGuard(l + QStringLiteral(".tko"));
+    OpenWatch atGuard(l + QStringLiteral(".rmlock"));
     QVERIFY(atGuard.isValid());
     QProcess slower;
     slower.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--hold"), p});
@@ -401,7 +402,7 @@ void TstQFileSharing::removeStaleLock()
 
     QCOMPARE(QFileSharing::removeStaleLock(p), removed);
     QCOMPARE(QFile::exists(l), existed && !removed);
-    QVERIFY(!QFile::exists(l + QStringLiteral(".tko")));
+    QVERIFY(!QFile::exists(l + QStringLiteral(".rmlock")));
     if (holder == QLatin1String("other")) {
         other.closeWriteChannel();
         QVERIFY(other.waitForFinished(30000));
@@ -460,6 +461,35 @@ void TstQFileSharing::saveAsMovesTheLock()
     QVERIFY(ro.m_bReadOnly);
     QVERIFY(ro.saveAs(project(QStringLiteral("c.orv"))));
     QVERIFY(!ro.m_bReadOnly);
+}
+
+// Our lock file removed by hand while the project is open: a save puts it
+// back; if another program took the project meanwhile, the save turns into
+// Save As and closing never removes that program's lock.
+void TstQFileSharing::lockRemovedByHand()
+{
+    const QString p = project(QStringLiteral("byhand.orv"));
+    const QString l = QFileSharing::lockFilePath(p);
+    QFileSharing lock;
+    QVERIFY(lock.open(p) && lock.isLocked());
+    QVERIFY(QFile::remove(l));
+    bool untitled = false;
+    QVERIFY(lock.save(untitled));
+    QVERIFY(!untitled);
+    QVERIFY(lock.isLocked());
+    QCOMPARE(lock.TstFileLocked(p), int(QFileSharing::eLockHeldHere));
+
+    QVERIFY(QFile::remove(l));
+    QProcess other;
+    QVERIFY(startHolder(other, p));
+    QVERIFY(lock.save(untitled));
+    QVERIFY(untitled);
+    QVERIFY(lock.isReadOnly());
+    lock.close();
+    QCOMPARE(lock.TstFileLocked(p), int(QFileSharing::eLockForeign));
+    other.closeWriteChannel();
+    QVERIFY(other.waitForFinished(30000));
+    QVERIFY(!QFile::exists(l));
 }
 
 int main(int argc, char **argv)

@@ -5,7 +5,7 @@
 #include "qorvandomachine.h"
 #include "qorvandoregistry.h"
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
@@ -768,7 +768,7 @@ void TstQOrvandoMachine::speedRule()
 
 int main(int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     TstQOrvandoMachine t;
     return QTest::qExec(&t, argc, argv);

@@ -1,0 +1,314 @@
+#include "qorvandofilewriter.h"
+
+#include "orvdurablewrite.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <filesystem>
+#include <memory>
+#include <system_error>
+
+#if defined(Q_OS_WIN)
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace {
+
+// Freeing a small file's blocks takes no time worth a thread.
+constexpr qint64 kHoldOldFrom = qint64(1) << 20;
+
+using Failure = QOrvandoFileWriter::Failure;
+
+// Our cause first, then the system's own words for it.
+QString failureText(const QString &path, const QString &cause, const QString &system)
+{
+    QString text = QOrvandoFileWriter::tr("Impossibile scrivere il file %1: %2")
+                       .arg(QDir::toNativeSeparators(path), cause);
+    if (!system.isEmpty())
+        text += QStringLiteral(" (%1)").arg(system);
+    return text;
+}
+
+QString fail(Failure *out, Failure::Stage stage, const QString &path, const QString &cause, const QString &system)
+{
+    if (out) {
+        out->stage = stage;
+        out->system = system;
+    }
+    return failureText(path, cause, system);
+}
+
+std::filesystem::path fileSystemPath(const QString &path)
+{
+#ifdef Q_OS_WIN
+    return std::filesystem::path(path.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+#endif
+}
+
+// The file a name stands for: a link is followed to what it points to (also
+// when that is not there yet), as QSaveFile does.
+QString finalPath(const QString &path)
+{
+    QFileInfo info(path);
+    int depth = 128;
+    while (info.isSymLink() && --depth > 0)
+        info.setFile(info.symLinkTarget());
+    return depth > 0 ? info.filePath() : path;
+}
+
+// A name that cannot be replaced, with the system's words for why.
+QString refusal(const QFileInfo &target)
+{
+    if (!target.exists())
+        return QString();
+    if (target.isDir())
+        return qt_error_string(EISDIR);
+#ifdef Q_OS_UNIX
+    // The system's own judgement: for root too, an immutable file is refused.
+    if (::access(QFile::encodeName(target.filePath()).constData(), W_OK) != 0)
+        return qt_error_string(errno);
+#else
+    if (!target.isWritable())
+        return qt_error_string(EACCES);
+#endif
+    return QString();
+}
+
+bool syncToDisk(QFileDevice &file)
+{
+    const int fd = file.handle();
+    if (fd < 0)
+        return false;
+#if defined(Q_OS_WIN)
+    return ::_commit(fd) == 0;
+#elif defined(Q_OS_LINUX)
+    return ::fdatasync(fd) == 0;
+#else
+    return ::fsync(fd) == 0;
+#endif
+}
+
+// The new file. A durable one gets its write-back started as it grows
+// (OrvDurableWrite), so the sync at the end has little left to wait for.
+class NewFile : public QFile
+{
+public:
+    using QFile::QFile;
+    OrvDurableWrite *writeBack = nullptr;
+
+protected:
+    qint64 writeData(const char *data, qint64 len) override
+    {
+        const qint64 n = QFile::writeData(data, len);
+        if (n > 0 && writeBack)
+            writeBack->written(*this);
+        return n;
+    }
+};
+
+// A free name beside target: target, a dot and six letters or digits.
+QString besideName(const QString &target)
+{
+    static const char digits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    QString name = target + QLatin1Char('.');
+    for (int i = 0; i < 6; ++i)
+        name += QLatin1Char(digits[QRandomGenerator::global()->bounded(36)]);
+    return name;
+}
+
+// Creates the new file beside target under a name of its own. Not through
+// QTemporaryFile: that makes the file private (0600) and a new file must get
+// the usual permissions, which only the system knows (the process's mask
+// cannot be read without changing it for every thread).
+bool createBeside(NewFile &file, const QString &target)
+{
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        const QString name = besideName(target);
+        file.setFileName(name);
+        if (file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return true;
+        if (!QFileInfo::exists(name))
+            return false;
+    }
+    return false;
+}
+
+// Renames from over to; the system's reason on failure, cross set when the
+// two lie on different file systems.
+QString renameOver(const QString &from, const QString &to, bool *cross = nullptr)
+{
+    std::error_code error;
+    std::filesystem::rename(fileSystemPath(from), fileSystemPath(to), error);
+    if (cross)
+        *cross = error == std::errc::cross_device_link;
+    return error ? QString::fromLocal8Bit(error.message().c_str()) : QString();
+}
+
+// Lets a large old file go on a thread of its own once replaced.
+std::unique_ptr<OrvDurableWrite> holdOld(const QFileInfo &target)
+{
+    if (target.isFile() && target.size() >= kHoldOldFrom)
+        return std::make_unique<OrvDurableWrite>(target.filePath());
+    return nullptr;
+}
+
+} // namespace
+
+QString QOrvandoFileWriter::write(const QString &path, const QByteArray &bytes, Sync sync)
+{
+    return write(path, [&bytes](QIODevice &device) { return device.write(bytes) == bytes.size(); }, {}, sync);
+}
+
+QString QOrvandoFileWriter::write(const QString &path, const std::function<bool(QIODevice &)> &fill,
+                                  QFileDevice::Permissions permissions, Sync sync, Failure *failure)
+{
+    if (failure)
+        *failure = Failure();
+    if (path.isEmpty()) {
+        if (failure)
+            failure->stage = Failure::Create;
+        return tr("Impossibile scrivere il file: nome mancante");
+    }
+    const QFileInfo target(finalPath(path));
+    const QString refused = refusal(target);
+    if (!refused.isEmpty())
+        return fail(failure, Failure::Create, path, tr("non può essere creato"), refused);
+
+    NewFile file;
+    if (!createBeside(file, target.filePath()))
+        return fail(failure, Failure::Create, path, tr("non può essere creato"), file.errorString());
+    // Whatever happens from here, the new file goes unless it took the old one's place.
+    struct Cleanup
+    {
+        NewFile &file;
+        bool keep = false;
+        ~Cleanup()
+        {
+            if (keep)
+                return;
+            // Closed first, whatever its buffer still holds (a failed
+            // close would keep QFile::remove() from removing it).
+            file.close();
+            QFile::remove(file.fileName());
+        }
+    } cleanup{file};
+
+    if (!permissions && target.exists())
+        permissions = target.permissions();
+    if (permissions && !file.setPermissions(permissions))
+        return fail(failure, Failure::Write, path, tr("i permessi non possono essere impostati"), file.errorString());
+
+    const std::unique_ptr<OrvDurableWrite> old = holdOld(target);
+    std::unique_ptr<OrvDurableWrite> writeBack;
+    if (sync == Durable) {
+        writeBack = std::make_unique<OrvDurableWrite>(QString());
+        file.writeBack = writeBack.get();
+    }
+    if (!fill(file)) {
+        file.writeBack = nullptr;
+        return fail(failure, Failure::Write, path, tr("scrittura non riuscita"),
+                    file.error() != QFileDevice::NoError ? file.errorString() : QString());
+    }
+    file.writeBack = nullptr;
+    // A write the system cut short (a full disk) may still sit in Qt's
+    // buffer: it shows only now.
+    errno = 0;
+    if (!file.flush()) {
+        // The system's reason, before anything else can touch it.
+        const int cause = errno;
+        const QString system = cause != 0 ? qt_error_string(cause) : file.errorString();
+        return fail(failure, Failure::Write, path, tr("scrittura incompleta"), system);
+    }
+    if (sync == Durable && !syncToDisk(file))
+        return fail(failure, Failure::Finish, path, tr("il file non può essere completato"), qt_error_string(errno));
+    file.close();
+    const QString notRenamed = renameOver(file.fileName(), target.filePath());
+    if (!notRenamed.isEmpty())
+        return fail(failure, Failure::Finish, path, tr("il file non può essere completato"), notRenamed);
+    cleanup.keep = true;
+    return QString();
+}
+
+QString QOrvandoFileWriter::copy(QIODevice &source, const QString &path, Sync sync)
+{
+    return write(
+        path,
+        [&source](QIODevice &out) {
+            char buffer[1 << 16];
+            for (;;) {
+                const qint64 n = source.read(buffer, sizeof buffer);
+                if (n < 0 || (n > 0 && out.write(buffer, n) != n))
+                    return false;
+                if (n == 0)
+                    return true;
+            }
+        },
+        {}, sync);
+}
+
+QString QOrvandoFileWriter::moveInto(const QString &source, const QString &path, Sync sync)
+{
+    if (path.isEmpty())
+        return tr("Impossibile scrivere il file: nome mancante");
+    const QFileInfo target(finalPath(path));
+    const QString refused = refusal(target);
+    if (!refused.isEmpty())
+        return failureText(path, tr("non può essere creato"), refused);
+    QFile file(source);
+    if (!QFileInfo(source).isFile() || !file.open(QIODevice::ReadOnly))
+        return failureText(path, tr("scrittura non riuscita"), file.errorString());
+    if (target.exists() && !file.setPermissions(target.permissions()))
+        return failureText(path, tr("i permessi non possono essere impostati"), file.errorString());
+    if (sync == Durable && !syncToDisk(file))
+        return failureText(path, tr("il file non può essere completato"), qt_error_string(errno));
+    const std::unique_ptr<OrvDurableWrite> old = holdOld(target);
+    bool cross = false;
+    const QString notRenamed = renameOver(source, target.filePath(), &cross);
+    if (notRenamed.isEmpty())
+        return QString();
+    if (!cross)
+        return failureText(path, tr("il file non può essere completato"), notRenamed);
+    // Another file system: copied, and the source goes once the copy stands.
+    const QString copied = copy(file, path, sync);
+    file.close();
+    if (copied.isEmpty())
+        QFile::remove(source);
+    return copied;
+}
+
+QString QOrvandoFileWriter::linkInto(const QString &existing, const QString &path, Sync sync)
+{
+    if (path.isEmpty())
+        return tr("Impossibile scrivere il file: nome mancante");
+    const QFileInfo target(finalPath(path));
+    const QString refused = refusal(target);
+    if (!refused.isEmpty())
+        return failureText(path, tr("non può essere creato"), refused);
+    for (int attempt = 0; attempt < 64; ++attempt) {
+        const QString name = besideName(target.filePath());
+        std::error_code error;
+        std::filesystem::create_hard_link(fileSystemPath(existing), fileSystemPath(name), error);
+        if (error == std::errc::file_exists)
+            continue;
+        if (error)
+            break; // no links here: copied below
+        const std::unique_ptr<OrvDurableWrite> old = holdOld(target);
+        const QString notRenamed = renameOver(name, target.filePath());
+        if (notRenamed.isEmpty())
+            return QString();
+        QFile::remove(name);
+        return failureText(path, tr("il file non può essere completato"), notRenamed);
+    }
+    QFile in(existing);
+    if (!QFileInfo(existing).isFile() || !in.open(QIODevice::ReadOnly))
+        return failureText(path, tr("scrittura non riuscita"), in.errorString());
+    return copy(in, path, sync);
+}

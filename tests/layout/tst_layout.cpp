@@ -1,0 +1,258 @@
+// The layout the README draws, checked against the sources: a folder includes
+// only the folders below it, apart from the upward headers the README names,
+// and every source file of a library folder is in its CMakeLists.txt list.
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+struct Layout {
+    QStringList order;     // top first
+    QSet<QString> upward;  // "folder/header.h" a lower folder may include
+    QSet<QString> closed;  // folders below the dashed line: no upward include at all
+};
+
+QString readText(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(f.readAll());
+}
+
+// The fenced block that follows the first line containing `marker`.
+QStringList blockAfter(const QString &text, const QString &marker)
+{
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    int i = 0;
+    while (i < lines.size() && !lines.at(i).contains(marker))
+        ++i;
+    while (i < lines.size() && !lines.at(i).trimmed().startsWith(QLatin1String("```")))
+        ++i;
+    QStringList block;
+    for (++i; i < lines.size() && !lines.at(i).trimmed().startsWith(QLatin1String("```")); ++i)
+        if (!lines.at(i).trimmed().isEmpty())
+            block << lines.at(i).trimmed();
+    return block;
+}
+
+Layout readLayout(const QString &readme)
+{
+    const QString text = readText(readme);
+    Layout layout;
+    const QRegularExpression space(QStringLiteral("\\s+"));
+    bool belowLine = false;
+    for (const QString &line : blockAfter(text, QStringLiteral("<!-- include order"))) {
+        if (line.startsWith(QLatin1String("---"))) {
+            belowLine = true;
+            continue;
+        }
+        layout.order << line.section(space, 0, 0);
+        if (belowLine)
+            layout.closed.insert(layout.order.last());
+    }
+    for (const QString &line : blockAfter(text, QStringLiteral("<!-- upward includes allowed")))
+        for (const QString &header : line.split(space, Qt::SkipEmptyParts))
+            layout.upward.insert(header);
+    return layout;
+}
+
+QStringList sourcesUnder(const QString &dir)
+{
+    QStringList files;
+    QDirIterator it(dir, {QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    files.sort();
+    return files;
+}
+
+// Every include of a folder of the order that resolves to a folder above it
+// and is not an allowed upward header: "file: include".
+QStringList upwardIncludes(const QString &root, const Layout &layout, const QString &folder)
+{
+    // Which folders of the order hold a header of that name.
+    QHash<QString, QStringList> holders;
+    for (const QString &f : layout.order)
+        for (const QString &file : sourcesUnder(root + QLatin1Char('/') + f))
+            if (file.endsWith(QLatin1String(".h")))
+                holders[QFileInfo(file).fileName()] << f;
+
+    const int rank = layout.order.indexOf(folder);
+    const QRegularExpression include(QStringLiteral("^\\s*#\\s*include\\s*[<\"]([^>\"]+)[>\"]"),
+                                     QRegularExpression::MultilineOption);
+    QStringList found;
+    const QString base = root + QLatin1Char('/') + folder;
+    for (const QString &file : sourcesUnder(base)) {
+        const QString text = readText(file);
+        const QDir own = QFileInfo(file).dir();
+        auto it = include.globalMatch(text);
+        while (it.hasNext()) {
+            const QString path = it.next().captured(1);
+            const QString name = QFileInfo(path).fileName();
+            QString target;
+            const int slash = path.indexOf(QLatin1Char('/'));
+            if (slash > 0 && layout.order.contains(path.left(slash))) {
+                target = path.left(slash);
+            } else if (own.exists(path)) {
+                // Found from the including file's own folder.
+                const QString real = QDir(root).relativeFilePath(QFileInfo(own.filePath(path)).canonicalFilePath());
+                target = real.section(QLatin1Char('/'), 0, 0);
+                if (!layout.order.contains(target))
+                    continue;
+            } else {
+                // The lowest folder that holds the name: a bare name is found
+                // through an include path, and a lower one is always allowed.
+                for (const QString &f : holders.value(name))
+                    if (target.isEmpty() || layout.order.indexOf(f) > layout.order.indexOf(target))
+                        target = f;
+            }
+            if (target.isEmpty() || layout.order.indexOf(target) >= rank)
+                continue;
+            if (!layout.closed.contains(folder) && layout.upward.contains(target + QLatin1Char('/') + name))
+                continue;
+            found << QDir(root).relativeFilePath(file) + QStringLiteral(": ") + path;
+        }
+    }
+    return found;
+}
+
+// Top-level folders that build one of the program's libraries.
+QStringList programFolders(const QString &root)
+{
+    QStringList folders;
+    for (const QString &d : QDir(root).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+        if (readText(root + QLatin1Char('/') + d + QStringLiteral("/CMakeLists.txt"))
+                .contains(QStringLiteral("add_library(orvando_") + d))
+            folders << d;
+    return folders;
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+} // namespace
+
+class TstLayout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void readmeOrdersEveryFolder();
+    void checkerFindsUpwardIncludes();
+    void includesGoDown_data();
+    void includesGoDown();
+    void everySourceIsListed_data();
+    void everySourceIsListed();
+
+private:
+    QString m_root = QStringLiteral(ORVANDO_SOURCE_DIR);
+    Layout m_layout;
+};
+
+void TstLayout::initTestCase()
+{
+    m_layout = readLayout(m_root + QStringLiteral("/README.md"));
+    QVERIFY2(m_layout.order.size() >= 3, "the README's include order block is missing");
+    QVERIFY2(!m_layout.upward.isEmpty(), "the README's upward includes block is missing");
+}
+
+void TstLayout::readmeOrdersEveryFolder()
+{
+    for (const QString &folder : programFolders(m_root))
+        QVERIFY2(m_layout.order.contains(folder), qPrintable(folder + QStringLiteral(" is not in the README's order")));
+    for (const QString &folder : {QStringLiteral("imagelib"), QStringLiteral("maker")})
+        QVERIFY2(m_layout.order.contains(folder), qPrintable(folder));
+    // An allowed header that no longer exists is a rule nobody checks.
+    for (const QString &header : std::as_const(m_layout.upward))
+        QVERIFY2(QFileInfo::exists(m_root + QLatin1Char('/') + header), qPrintable(header + QStringLiteral(" does not exist")));
+}
+
+void TstLayout::checkerFindsUpwardIncludes()
+{
+    // A tree of two folders: the lower one includes the allowed header, one
+    // that is not allowed (with its folder and bare), and its own header.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString root = dir.path();
+    writeFile(root + QStringLiteral("/README.md"),
+              "<!-- include order -->\n```\ntop   the top\nlow   below it\n---\nlib   a library\n```\n"
+              "<!-- upward includes allowed -->\n```\ntop/hub.h\n```\n");
+    writeFile(root + QStringLiteral("/top/hub.h"), "#pragma once\n");
+    writeFile(root + QStringLiteral("/top/other.h"), "#pragma once\n");
+    writeFile(root + QStringLiteral("/top/top.cpp"), "#include \"low/low.h\"\n#include \"hub.h\"\n");
+    writeFile(root + QStringLiteral("/low/low.h"), "#pragma once\n#include <QString>\n");
+    writeFile(root + QStringLiteral("/low/low.cpp"),
+              "#include \"low.h\"\n#include \"top/hub.h\"\n#include \"top/other.h\"\n  #  include <other.h>\n"
+              "// #include \"top/other.h\" in a comment\n");
+    // Below the dashed line not even the allowed header may be included.
+    writeFile(root + QStringLiteral("/lib/sub/lib.cpp"), "#include \"../../low/low.h\"\n#include \"hub.h\"\n");
+    const Layout layout = readLayout(root + QStringLiteral("/README.md"));
+    QCOMPARE(layout.order, QStringList({QStringLiteral("top"), QStringLiteral("low"), QStringLiteral("lib")}));
+    QCOMPARE(upwardIncludes(root, layout, QStringLiteral("lib")), QStringList({QStringLiteral("lib/sub/lib.cpp: ../../low/low.h"), QStringLiteral("lib/sub/lib.cpp: hub.h")}));
+    QCOMPARE(upwardIncludes(root, layout, QStringLiteral("top")), QStringList());
+    QCOMPARE(upwardIncludes(root, layout, QStringLiteral("low")),
+             QStringList({QStringLiteral("low/low.cpp: top/other.h"), QStringLiteral("low/low.cpp: other.h")}));
+}
+
+void TstLayout::includesGoDown_data()
+{
+    QTest::addColumn<QString>("folder");
+    for (const QString &folder : std::as_const(m_layout.order))
+        if (QFileInfo(m_root + QLatin1Char('/') + folder).isDir())
+            QTest::newRow(qPrintable(folder)) << folder;
+}
+
+void TstLayout::includesGoDown()
+{
+    QFETCH(QString, folder);
+    const QStringList found = upwardIncludes(m_root, m_layout, folder);
+    QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("includes of a folder above that the README does not allow:\n")
+                                         + found.join(QLatin1Char('\n'))));
+}
+
+void TstLayout::everySourceIsListed_data()
+{
+    QTest::addColumn<QString>("folder");
+    QStringList folders = programFolders(m_root);
+    folders << QStringLiteral("imagelib");
+    for (const QString &d : QDir(m_root + QStringLiteral("/maker")).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+        folders << QStringLiteral("maker/") + d;
+    for (const QString &folder : std::as_const(folders))
+        QTest::newRow(qPrintable(folder)) << folder;
+}
+
+void TstLayout::everySourceIsListed()
+{
+    // A file no list names is not built: its class would be missing at the
+    // link, or a header's moc step would never run.
+    QFETCH(QString, folder);
+    const QString dir = m_root + QLatin1Char('/') + folder;
+    const QString lists = readText(dir + QStringLiteral("/CMakeLists.txt"));
+    QVERIFY2(!lists.isEmpty(), qPrintable(folder + QStringLiteral(" has no CMakeLists.txt")));
+    QStringList missing;
+    for (const QString &name : QDir(dir).entryList({QStringLiteral("*.h"), QStringLiteral("*.cpp")}, QDir::Files)) {
+        const QRegularExpression named(QStringLiteral("(^|[\\s(/])") + QRegularExpression::escape(name)
+                                       + QStringLiteral("($|[\\s)])"));
+        if (!named.match(lists).hasMatch())
+            missing << name;
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(folder + QStringLiteral(": not in CMakeLists.txt: ") + missing.join(QLatin1String(", "))));
+}
+
+QTEST_GUILESS_MAIN(TstLayout)
+#include "tst_layout.moc"

@@ -1,0 +1,315 @@
+// The one atomic file writer: a write lands whole or not at all, durable or
+// as a working copy, and a failure comes back as a reason naming the file.
+#include <QtTest>
+
+#include "../orvcom/fulldisk.h"
+#include "qorvandofilewriter.h"
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+using Writer = QOrvandoFileWriter;
+Q_DECLARE_METATYPE(QOrvandoFileWriter::Sync)
+
+class TestFileWriter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void writesTheWholeFile_data();
+    void writesTheWholeFile();
+    void failuresLeaveTheOldFileAndSayWhy_data();
+    void failuresLeaveTheOldFileAndSayWhy();
+    void permissionsAreThoseAsked();
+    void replacedFileKeepsItsModeAndLinks_data();
+    void replacedFileKeepsItsModeAndLinks();
+    void newFileGetsTheUsualMode();
+    void moveIntoReplacesByTheSameRules_data();
+    void moveIntoReplacesByTheSameRules();
+
+private:
+    QTemporaryDir m_dir;
+};
+
+namespace {
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool put(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+void bothSyncs()
+{
+    QTest::addColumn<Writer::Sync>("sync");
+    QTest::newRow("durable") << Writer::Durable;
+    QTest::newRow("working copy") << Writer::WorkingCopy;
+}
+
+// A file nobody may write, also for root (immutable attribute).
+class ReadOnlyFile
+{
+public:
+    explicit ReadOnlyFile(const QString &path) : m_path(path)
+    {
+#ifdef Q_OS_UNIX
+        if (::geteuid() != 0) {
+            m_ok = QFile::setPermissions(path, QFileDevice::ReadOwner);
+            m_chmod = true;
+            return;
+        }
+#endif
+        m_ok = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), path}) == 0;
+    }
+    ~ReadOnlyFile()
+    {
+        if (m_ok && m_chmod)
+            QFile::setPermissions(m_path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        else if (m_ok)
+            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), m_path});
+    }
+    bool ok() const { return m_ok; }
+
+private:
+    QString m_path;
+    bool m_ok = false;
+    bool m_chmod = false;
+};
+} // namespace
+
+void TestFileWriter::writesTheWholeFile_data()
+{
+    bothSyncs();
+}
+
+void TestFileWriter::writesTheWholeFile()
+{
+    QFETCH(Writer::Sync, sync);
+    const QString path = m_dir.filePath(QStringLiteral("intero-%1.bin").arg(int(sync)));
+    QCOMPARE(Writer::write(path, QByteArray("prima"), sync), QString());
+    QCOMPARE(readAll(path), QByteArray("prima"));
+    QCOMPARE(Writer::write(path, QByteArray("dopo, più lunga"), sync), QString());
+    QCOMPARE(readAll(path), QByteArray("dopo, più lunga"));
+    // Large, written in pieces and patched in place (as the project writer
+    // does), over a large old file: exactly those bytes.
+    QByteArray expected;
+    QCOMPARE(Writer::write(
+                 path,
+                 [&expected](QIODevice &d) {
+                     for (int i = 0; i < 60; ++i) {
+                         const QByteArray piece(70001 + i, char('a' + i % 26));
+                         if (d.write(piece) != piece.size())
+                             return false;
+                         expected += piece;
+                     }
+                     expected.replace(3, 4, "LEN!");
+                     return d.seek(3) && d.write("LEN!", 4) == 4 && d.seek(expected.size());
+                 },
+                 {}, sync),
+             QString());
+    QVERIFY(readAll(path) == expected);
+    QCOMPARE(Writer::write(path, QByteArray("corta"), sync), QString());
+    QCOMPARE(readAll(path), QByteArray("corta"));
+    QCOMPARE(QDir(m_dir.path()).entryList({QFileInfo(path).fileName() + QLatin1Char('*')}, QDir::Files),
+             QStringList{QFileInfo(path).fileName()});
+}
+
+void TestFileWriter::failuresLeaveTheOldFileAndSayWhy_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::addColumn<Writer::Sync>("sync");
+    QTest::addColumn<int>("stage");
+    for (const Writer::Sync sync : {Writer::Durable, Writer::WorkingCopy}) {
+        const char *kind = sync == Writer::Durable ? "durable" : "working copy";
+        QTest::addRow("%s: content cannot be made", kind) << "fill" << sync << int(Writer::Failure::Write);
+        QTest::addRow("%s: folder missing", kind) << "folder" << sync << int(Writer::Failure::Create);
+        QTest::addRow("%s: target is a folder", kind) << "directory" << sync << int(Writer::Failure::Create);
+        QTest::addRow("%s: target may not be written", kind) << "readonly" << sync << int(Writer::Failure::Create);
+        QTest::addRow("%s: new file cannot take the old one's place", kind)
+            << "commit" << sync << int(Writer::Failure::Finish);
+        QTest::addRow("%s: disk full", kind) << "full" << sync << int(Writer::Failure::Write);
+    }
+}
+
+void TestFileWriter::failuresLeaveTheOldFileAndSayWhy()
+{
+    QFETCH(QString, failure);
+    QFETCH(Writer::Sync, sync);
+    QFETCH(int, stage);
+    const QString path = m_dir.filePath(QStringLiteral("vecchio.bin"));
+    QCOMPARE(Writer::write(path, QByteArray("vecchio")), QString());
+
+    QString target = path;
+    QString error;
+    Writer::Failure why;
+    const auto write = [&](const QString &to, const QByteArray &bytes) {
+        return Writer::write(
+            to, [&bytes](QIODevice &d) { return d.write(bytes) == bytes.size(); }, {}, sync, &why);
+    };
+    // The system's words for the cause, when the case has one of its own.
+    QString system;
+    if (failure == QLatin1String("fill")) {
+        error = Writer::write(
+            path,
+            [](QIODevice &d) {
+                d.write("mezzo");
+                return false;
+            },
+            {}, sync, &why);
+    } else if (failure == QLatin1String("folder")) {
+        target = m_dir.filePath(QStringLiteral("manca/nuovo.bin"));
+        error = write(target, "x");
+        system = qt_error_string(ENOENT);
+    } else if (failure == QLatin1String("commit")) {
+        // The name turns into a folder with something in it while the content
+        // is written: the finished file cannot be put in its place.
+        target = m_dir.filePath(QStringLiteral("occupato.bin"));
+        error = Writer::write(
+            target, [&target](QIODevice &d) { return d.write("x") == 1 && QDir().mkpath(target + QStringLiteral("/dentro")); },
+            {}, sync, &why);
+        QVERIFY(QFileInfo(target).isDir());
+        QVERIFY(QDir(target).removeRecursively());
+    } else if (failure == QLatin1String("full")) {
+#ifdef Q_OS_UNIX
+        // The content fits Qt's buffer: the short write shows only when it
+        // is flushed.
+        QVERIFY(fulldisk::withFileSizeLimit(4, [&] { error = write(path, "nuovo, più lungo"); }));
+        system = qt_error_string(EFBIG);
+#else
+        QSKIP("no file size limit to stand for a full disk");
+#endif
+    } else if (failure == QLatin1String("readonly")) {
+        ReadOnlyFile guard(path);
+        QVERIFY2(guard.ok(), "the file cannot be made read-only here");
+        error = write(path, "nuovo");
+        QVERIFY(!why.system.isEmpty());
+    } else {
+        target = m_dir.filePath(QStringLiteral("cartella"));
+        QVERIFY(QDir().mkpath(target));
+        error = write(target, "x");
+        QVERIFY(QFileInfo(target).isDir());
+        QVERIFY(QDir(target).removeRecursively());
+        system = qt_error_string(EISDIR);
+    }
+    QVERIFY(!error.isEmpty());
+    QVERIFY2(error.contains(QDir::toNativeSeparators(target)), qPrintable(error));
+    QCOMPARE(int(why.stage), stage);
+    if (!system.isEmpty()) {
+        QCOMPARE(why.system, system);
+        QVERIFY2(error.contains(system), qPrintable(error));
+    }
+    QCOMPARE(readAll(path), QByteArray("vecchio"));
+    // No new file is left beside it.
+    QCOMPARE(QDir(m_dir.path()).entryList({QStringLiteral("vecchio.bin*")}, QDir::Files),
+             QStringList{QStringLiteral("vecchio.bin")});
+    if (target != path)
+        QCOMPARE(QDir(m_dir.path()).entryList({QFileInfo(target).fileName() + QLatin1Char('*')}, QDir::Files),
+                 QStringList());
+}
+
+void TestFileWriter::permissionsAreThoseAsked()
+{
+    const QString path = m_dir.filePath(QStringLiteral("privato.bin"));
+    QVERIFY(put(path, "aperto a tutti"));
+    QVERIFY(QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ReadOther));
+    const QFileDevice::Permissions own = QFileDevice::ReadOwner | QFileDevice::WriteOwner;
+    QCOMPARE(Writer::write(path, [](QIODevice &d) { return d.write("x") == 1; }, own), QString());
+    QCOMPARE(QFile::permissions(path) & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteOther),
+             QFileDevice::Permissions());
+    QVERIFY(QFile::permissions(path) & QFileDevice::ReadOwner);
+}
+
+void TestFileWriter::replacedFileKeepsItsModeAndLinks_data()
+{
+    bothSyncs();
+}
+
+// A name that is a link: the file it points to is replaced, the link stays,
+// and the file keeps its mode.
+void TestFileWriter::replacedFileKeepsItsModeAndLinks()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(Writer::Sync, sync);
+    QTemporaryDir dir;
+    const QString real = dir.filePath(QStringLiteral("vero.bin"));
+    const QString link = dir.filePath(QStringLiteral("collegamento.bin"));
+    QVERIFY(put(real, "vecchio"));
+    const auto mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup;
+    QVERIFY(QFile::setPermissions(real, mode));
+    QVERIFY(QFile::link(real, link));
+    QCOMPARE(Writer::write(link, QByteArray("nuovo"), sync), QString());
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(readAll(real), QByteArray("nuovo"));
+    // Owner, group and others (the "user" bits depend on who runs the test).
+    QCOMPARE(int(QFile::permissions(real) & 0x7077), int(mode));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::System),
+             QStringList({QStringLiteral("collegamento.bin"), QStringLiteral("vero.bin")}));
+#else
+    QSKIP("links are a Unix matter here");
+#endif
+}
+
+// A new file is made as any program makes one: read-write for all, less the
+// process's mask (not private, as a temporary file would be).
+void TestFileWriter::newFileGetsTheUsualMode()
+{
+#ifdef Q_OS_UNIX
+    const mode_t before = ::umask(027);
+    const QString path = m_dir.filePath(QStringLiteral("nuovo-modo.bin"));
+    const QString error = Writer::write(path, QByteArray("x"), Writer::WorkingCopy);
+    ::umask(before);
+    QCOMPARE(error, QString());
+    struct stat st;
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+    QCOMPARE(int(st.st_mode & 0777), 0640);
+#else
+    QSKIP("file modes are a Unix matter");
+#endif
+}
+
+void TestFileWriter::moveIntoReplacesByTheSameRules_data()
+{
+    bothSyncs();
+}
+
+// A finished file moved into a name: through a link, keeping the replaced
+// file's mode; a folder in the way is refused and the source stays.
+void TestFileWriter::moveIntoReplacesByTheSameRules()
+{
+    QFETCH(Writer::Sync, sync);
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("pronto.tmp"));
+    const QString real = dir.filePath(QStringLiteral("vero.bin"));
+    QVERIFY(put(source, "nuovo"));
+    QVERIFY(put(real, "vecchio"));
+    const auto mode = QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther;
+    QVERIFY(QFile::setPermissions(real, mode));
+    QString target = real;
+#ifdef Q_OS_UNIX
+    target = dir.filePath(QStringLiteral("collegamento.bin"));
+    QVERIFY(QFile::link(real, target));
+#endif
+    QCOMPARE(Writer::moveInto(source, target, sync), QString());
+    QVERIFY(!QFileInfo::exists(source));
+    QCOMPARE(readAll(real), QByteArray("nuovo"));
+    QCOMPARE(int(QFile::permissions(real) & 0x7077), int(mode));
+    QCOMPARE(QFileInfo(target).isSymLink(), target != real);
+
+    const QString folder = dir.filePath(QStringLiteral("cartella"));
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(put(source, "ancora"));
+    const QString error = Writer::moveInto(source, folder, sync);
+    QVERIFY2(error.contains(QDir::toNativeSeparators(folder)) && error.contains(qt_error_string(EISDIR)),
+             qPrintable(error));
+    QCOMPARE(readAll(source), QByteArray("ancora"));
+}
+
+QTEST_GUILESS_MAIN(TestFileWriter)
+#include "tst_qorvandofilewriter.moc"
