@@ -6,12 +6,18 @@
 // grid keeps what it painted there), and on the screen, where a scroll
 // moves what is painted and paints only the rows it uncovers.
 
-#include "cmdtestsupport.h"
+#include "support/commandplane.h"
+#include "support/demomachine.h"
 
 #include "commands/qcommanditemdelegate.h"
 
 #include "qcommand.h"
 #include "qmacparameter.h"
+#include "commands/qcommandview.h"
+#include "qmaccommand.h"
+#include "qorvandodoc.h"
+#include "qorvandomachine.h"
+#include "qprojectdoc.h"
 
 #include <QHeaderView>
 #include <QPainter>
@@ -19,6 +25,8 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include <functional>
 #include <memory>
@@ -124,7 +132,7 @@ private:
 void TstCommandGridPaint::initTestCase()
 {
     QString error;
-    QVERIFY2(pwtest::setUpDemoMachine(&error), qPrintable(error));
+    QVERIFY2(testsupport::setUpDemoMachine(&error), qPrintable(error));
 }
 
 void TstCommandGridPaint::init()

@@ -2,7 +2,7 @@
 
 #include "winbitmap.h"
 
-class TestWinBitmap : public QObject
+class TstWinBitmap : public QObject
 {
     Q_OBJECT
 private slots:
@@ -16,7 +16,7 @@ private slots:
     void shareRefusesOtherSizes();
 };
 
-void TestWinBitmap::roundTripKeepsPixelsAndColours_data()
+void TstWinBitmap::roundTripKeepsPixelsAndColours_data()
 {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
@@ -26,7 +26,7 @@ void TestWinBitmap::roundTripKeepsPixelsAndColours_data()
     QTest::newRow("tall") << 3 << 257;
 }
 
-void TestWinBitmap::roundTripKeepsPixelsAndColours()
+void TstWinBitmap::roundTripKeepsPixelsAndColours()
 {
     QFETCH(int, width);
     QFETCH(int, height);
@@ -53,7 +53,7 @@ void TestWinBitmap::roundTripKeepsPixelsAndColours()
             QCOMPARE(back.pixelIndex(x, y), image.pixelIndex(x, y));
 }
 
-void TestWinBitmap::rowsAreStoredBottomUp()
+void TstWinBitmap::rowsAreStoredBottomUp()
 {
     HBITMAP bmp = OrvCreateDib(5, 3);
     OrvDibScanLine(bmp, 0)[0] = 7; // top row
@@ -66,7 +66,7 @@ void TestWinBitmap::rowsAreStoredBottomUp()
     DeleteObject(bmp);
 }
 
-void TestWinBitmap::getObjectReportsLayout()
+void TstWinBitmap::getObjectReportsLayout()
 {
     HBITMAP bmp = OrvCreateDib(6, 4);
     BITMAP info;
@@ -82,7 +82,7 @@ void TestWinBitmap::getObjectReportsLayout()
     QVERIFY(!DeleteObject(nullptr));
 }
 
-void TestWinBitmap::refusesBadSizes()
+void TstWinBitmap::refusesBadSizes()
 {
     QVERIFY(!OrvCreateDib(0, 5));
     QVERIFY(!OrvCreateDib(5, -1));
@@ -90,14 +90,13 @@ void TestWinBitmap::refusesBadSizes()
     QVERIFY(!OrvDibFromImage(QImage()));
 }
 
-QTEST_GUILESS_MAIN(TestWinBitmap)
 // Copies share their pixels until one is written: every way of getting
 // pixels to write must first part the writer from the others, whichever of
 // the two is written and whoever still holds the pixels after.
 enum class Writer { ScanLine, Bits, GetObject };
 enum class Copy { Clone, Share };
 
-void TestWinBitmap::writingOneCopyLeavesTheOther_data()
+void TstWinBitmap::writingOneCopyLeavesTheOther_data()
 {
     QTest::addColumn<int>("copyKind");
     QTest::addColumn<int>("writer");
@@ -116,7 +115,7 @@ void TestWinBitmap::writingOneCopyLeavesTheOther_data()
     QTest::newRow("share, other deleted, bits") << int(Copy::Share) << int(Writer::Bits) << true << true;
 }
 
-void TestWinBitmap::writingOneCopyLeavesTheOther()
+void TstWinBitmap::writingOneCopyLeavesTheOther()
 {
     QFETCH(int, copyKind);
     QFETCH(int, writer);
@@ -169,7 +168,7 @@ void TestWinBitmap::writingOneCopyLeavesTheOther()
     QVERIFY(DeleteObject(written));
 }
 
-void TestWinBitmap::shareRefusesOtherSizes()
+void TstWinBitmap::shareRefusesOtherSizes()
 {
     HBITMAP a = OrvCreateDib(6, 4);
     HBITMAP b = OrvCreateDib(6, 5);
@@ -181,4 +180,5 @@ void TestWinBitmap::shareRefusesOtherSizes()
     DeleteObject(b);
 }
 
+QTEST_GUILESS_MAIN(TstWinBitmap)
 #include "tst_winbitmap.moc"
