@@ -86,6 +86,17 @@ void QCommandItemDelegate::drawPixmap(QPainter *painter, const QRect &cell, cons
     painter->drawPixmap(cell.left(), cell.top() + (cell.height() - shown->height()) / 2, *shown);
 }
 
+int QCommandItemDelegate::iconWidth(const QMacDeviceInfo *device, quint32 code, const QRect &cell) const
+{
+    if (!(code & kPresent))
+        return 0;
+    const QPixmap pixmap = iconOf(device, code);
+    if (pixmap.isNull())
+        return 0;
+    // A picture taller than the cell is squeezed into it (drawPixmap).
+    return pixmap.height() > cell.height() ? cell.width() : pixmap.width();
+}
+
 void QCommandItemDelegate::paintCell(QPainter *painter, const QRect &cell, const QMacDeviceInfo *device,
                                      quint32 code, bool highlighted) const
 {

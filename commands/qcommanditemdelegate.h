@@ -52,6 +52,9 @@ public:
     static quint32 defaultCode() { return kPresent | kDefaultOnly; }
     // The picture a code stands for at the current zoom.
     QPixmap iconOf(const QMacDeviceInfo *device, quint32 code) const;
+    // How wide the icon of a content stands in a cell (0: none): wider than
+    // the cell, it reaches into the next one.
+    int iconWidth(const QMacDeviceInfo *device, quint32 code, const QRect &cell) const;
     // Paints a cell of the device's column with the given content.
     void paintCell(QPainter *painter, const QRect &cell, const QMacDeviceInfo *device, quint32 code,
                    bool highlighted) const;

@@ -246,10 +246,11 @@ void QCommandView::commandsChanged()
     viewport()->update();
 }
 
-QCommandView::StripLayout QCommandView::currentStripLayout() const
+QCommandGridPainter::Layout QCommandView::currentGridLayout() const
 {
-    StripLayout layout;
+    QCommandGridPainter::Layout layout;
     layout.width = viewport()->width();
+    layout.height = viewport()->height();
     layout.highlight = m_pProjectDoc ? m_pProjectDoc->highlightColumn : -1;
     layout.smallIcons = m_pDelegate && m_pDelegate->zoom() < QOrvandoCom::m_nCmdIconMinZoomFactor;
     layout.grid = showGrid();
@@ -261,12 +262,10 @@ QCommandView::StripLayout QCommandView::currentStripLayout() const
     if (columns > 0)
         layout.right = columnViewportPosition(columns - 1) + columnWidth(columns - 1);
     layout.columns.reserve(columns);
-    layout.logical.reserve(columns);
     for (int c = 0; c < columns; ++c) {
         if (isColumnHidden(c))
             continue;
-        layout.columns.append({columnViewportPosition(c), columnWidth(c), m_pMacCommand->refDeviceInfo(c)});
-        layout.logical.append(c);
+        layout.columns.append({columnViewportPosition(c), columnWidth(c), m_pMacCommand->refDeviceInfo(c), c});
     }
     return layout;
 }
@@ -280,7 +279,6 @@ void QCommandView::rebuildRowContent()
     if (m_contents.size() > 2 * rows + 64) {
         m_contents.clear();
         m_contentIds.clear();
-        dropStrips();
     }
     m_rowContent.resize(rows);
     QVector<quint32> codes(columns);
@@ -296,77 +294,6 @@ void QCommandView::rebuildRowContent()
     }
 }
 
-void QCommandView::paintStrip(QPainter *painter, const QVector<quint32> &content, bool selected, int height) const
-{
-    const StripLayout &layout = m_stripLayout;
-    painter->fillRect(QRect(0, 0, layout.width, height), layout.base);
-    QVector<QLine> lines;
-    lines.reserve(layout.columns.size() + 1);
-    for (int k = 0; k < layout.columns.size(); ++k) {
-        const StripColumn &column = layout.columns.at(k);
-        const int c = layout.logical.at(k);
-        if (column.x + column.width <= 0 || column.x > layout.width - 1 || !column.device)
-            continue;
-        const QRect cell(column.x, 0, column.width - 1, height - 1);
-        m_pDelegate->paintCell(painter, cell, column.device, content.value(c),
-                               selected || c == layout.highlight);
-        lines.append(QLine(column.x + column.width - 1, 0, column.x + column.width - 1, height - 1));
-    }
-    if (layout.grid) {
-        lines.append(QLine(0, height - 1, layout.right - 1, height - 1));
-        painter->setPen(QColor(layout.gridColour));
-        painter->drawLines(lines);
-    }
-}
-
-void QCommandView::dropStrips()
-{
-    m_strips.clear();
-    m_nStripPage = 0;
-    m_nStripY = 0;
-}
-
-QCommandView::StripPlace QCommandView::rowStrip(int row, int height)
-{
-    // Pages of strips, and how many at most; past them all strips are
-    // dropped and made again as rows show.
-    constexpr int kPageHeight = 1024;
-    constexpr int kPages = 8;
-    const bool selected = row == m_pProjectDoc->selectedStepRow;
-    const quint64 key = (quint64(m_rowContent.at(row)) << 32) | (quint64(height & 0x7fffffff) << 1) | (selected ? 1 : 0);
-    auto it = m_strips.constFind(key);
-    if (it != m_strips.constEnd())
-        return it.value();
-
-    // Opaque strips are copied as they are, without blending.
-    const QImage::Format format =
-        m_stripLayout.base.isOpaque() ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied;
-    const int width = m_stripLayout.width;
-    if (m_nStripPage < m_stripPages.size() && m_nStripY > 0
-        && m_nStripY + height > m_stripPages.at(m_nStripPage).height()) {
-        ++m_nStripPage;
-        m_nStripY = 0;
-    }
-    if (m_nStripPage >= kPages)
-        dropStrips();
-    if (m_nStripPage >= m_stripPages.size())
-        m_stripPages.resize(m_nStripPage + 1);
-    QImage &page = m_stripPages[m_nStripPage];
-    // A page is made again only where no kept strip lies (at its top).
-    if (page.width() != width || page.format() != format || page.height() < m_nStripY + height)
-        page = QImage(width, qMax(kPageHeight, height), format);
-    const StripPlace place{m_nStripPage, m_nStripY};
-    {
-        QPainter painter(&page);
-        painter.setClipRect(QRect(0, place.y, width, height));
-        painter.translate(0, place.y);
-        paintStrip(&painter, m_contents.at(m_rowContent.at(row)), selected, height);
-    }
-    m_nStripY += height;
-    m_strips.insert(key, place);
-    return place;
-}
-
 void QCommandView::paintEvent(QPaintEvent *event)
 {
     const QRect area = event->rect();
@@ -376,17 +303,18 @@ void QCommandView::paintEvent(QPaintEvent *event)
         painter.fillRect(area, palette().base());
         return;
     }
-    StripLayout layout = currentStripLayout();
-    if (!(layout == m_stripLayout)) {
+    m_gridPainter.setDelegate(m_pDelegate);
+    QCommandGridPainter::Layout layout = currentGridLayout();
+    const QCommandGridPainter::Layout &previous = m_gridPainter.layout();
+    if (!(layout == previous)) {
         // Another device in a column changes what its cells hold.
-        bool devicesMoved = layout.columns.size() != m_stripLayout.columns.size()
-                            || layout.logical != m_stripLayout.logical;
+        bool devicesMoved = layout.columns.size() != previous.columns.size();
         for (int k = 0; !devicesMoved && k < layout.columns.size(); ++k)
-            devicesMoved = layout.columns.at(k).device != m_stripLayout.columns.at(k).device;
+            devicesMoved = layout.columns.at(k).device != previous.columns.at(k).device
+                           || layout.columns.at(k).logical != previous.columns.at(k).logical;
         if (devicesMoved)
             m_bContentStale = true;
-        m_stripLayout = std::move(layout);
-        dropStrips();
+        m_gridPainter.setLayout(layout);
     }
     if (m_bContentStale || m_bPointRowsStale || m_rowContent.size() != rows)
         rebuildRowContent();
@@ -397,22 +325,21 @@ void QCommandView::paintEvent(QPaintEvent *event)
         firstRow = 0;
     if (lastRow < 0)
         lastRow = rows - 1;
-    int below = area.top();
+    const int selected = m_pProjectDoc->selectedStepRow;
+    m_shownRows.clear();
     for (int r = firstRow; r <= lastRow; ++r) {
-        const int top = rowViewportPosition(r);
-        const int height = QTableWidget::rowHeight(r);
-        if (height <= 0)
-            continue;
-        if (top > area.bottom())
+        QCommandGridPainter::Row row;
+        row.top = rowViewportPosition(r);
+        row.height = QTableWidget::rowHeight(r);
+        if (row.top > area.bottom())
             break;
-        below = top + height;
-        if (below <= area.top())
+        if (row.height <= 0 || row.top + row.height <= area.top())
             continue;
-        const StripPlace place = rowStrip(r, height);
-        painter.drawImage(QPoint(0, top), m_stripPages.at(place.page), QRect(0, place.y, m_stripLayout.width, height));
+        row.content = &m_contents.at(m_rowContent.at(r));
+        row.selected = r == selected;
+        m_shownRows.append(row);
     }
-    if (below <= area.bottom())
-        painter.fillRect(QRect(area.left(), below, area.width(), area.bottom() - below + 1), m_stripLayout.base);
+    m_gridPainter.paint(&painter, area, m_shownRows);
 }
 
 void QCommandView::clearStepSelection()

@@ -11,6 +11,8 @@
 // free-command mode, through the project window's free-mode forwarders in
 // it. Every change to the commands ends in signalCommandsModified.
 
+#include "qcommandgridpainter.h"
+
 #include <QBrush>
 #include <QHash>
 #include <QImage>
@@ -120,7 +122,7 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
-    // Paints every visible row from a picture of its strip (see rowStrip).
+    // Paints every visible row from pictures of its cells.
     void paintEvent(QPaintEvent *event) override;
 
 private:
@@ -147,53 +149,19 @@ private:
     bool m_bRightButton = false;
 
     // ---- painting
-    // A row is painted from a picture of its strip: the row's cells and grid
-    // lines across the viewport. Rows with the same content share one
-    // picture, so a scroll mostly copies pictures already made. The pictures
-    // hold for one layout (columns, highlight, palette, icon size); any
-    // change of it drops them all, a change of the commands re-reads the
-    // rows' contents (pictures of contents still shown stay).
-    struct StripColumn
-    {
-        int x = 0, width = 0;
-        const QMacDeviceInfo *device = nullptr;
-        bool operator==(const StripColumn &o) const { return x == o.x && width == o.width && device == o.device; }
-    };
-    struct StripLayout
-    {
-        int width = -1, right = 0, highlight = -2;
-        bool smallIcons = false, grid = false;
-        QRgb gridColour = 0;
-        QBrush base;
-        QVector<StripColumn> columns; // shown columns, by logical index
-        QVector<int> logical;
-        bool operator==(const StripLayout &o) const
-        {
-            return width == o.width && right == o.right && highlight == o.highlight && smallIcons == o.smallIcons
-                   && grid == o.grid && gridColour == o.gridColour && base == o.base && columns == o.columns
-                   && logical == o.logical;
-        }
-    };
-    StripLayout currentStripLayout() const;
+    // Rows are painted from pictures of their cells (QCommandGridPainter).
+    // A change of the commands re-reads the rows' contents; a change of the
+    // layout (columns, highlight, palette, icon size) is seen at the next
+    // paint by comparing it with the last one.
+    QCommandGridPainter::Layout currentGridLayout() const;
     void rebuildRowContent();
-    // Where the picture of a strip lies: a band of one of the pages.
-    struct StripPlace
-    {
-        int page = 0, y = 0;
-    };
-    StripPlace rowStrip(int row, int height);
-    void dropStrips();
-    void paintStrip(QPainter *painter, const QVector<quint32> &content, bool selected, int height) const;
 
-    StripLayout m_stripLayout;
+    QCommandGridPainter m_gridPainter;
     bool m_bContentStale = true;
     QVector<int> m_rowContent;                 // per row: its content id
     QVector<QVector<quint32>> m_contents;      // per content id: codes by column
     QHash<QVector<quint32>, int> m_contentIds;
-    QHash<quint64, StripPlace> m_strips;       // (content id, height, selected)
-    // The pages outlive their strips: making a strip allocates nothing.
-    QVector<QImage> m_stripPages;
-    int m_nStripPage = 0, m_nStripY = 0;
+    QVector<QCommandGridPainter::Row> m_shownRows;
 
     mutable bool m_bPointRowsStale = true;
     mutable QHash<int, QVector<bool>> m_pointRows;

@@ -2,13 +2,25 @@
 // Paints straight into the picture a raster painter paints on (a QImage, a
 // raster QPixmap or a widget's backing store), where the painter does no
 // more than move whole pixels: see-through fills and opaque tiles, in
-// source-over mode, without QPainter's cost per call: a strip's fill covers
-// the whole viewport on every paint (this blend runs about twice as fast
-// as the engine's), and the command points are hundreds of small tiles.
+// source-over mode, without QPainter's cost per call.
+//
+// Why it stays: a command strip's see-through bands cover the whole
+// viewport on every paint of the drawing in command mode. bench/commandgrid
+// (bench_commandoverlay) sets that overlay against drawImage of a picture
+// of the viewport: filled through QPainter::fillRect it takes about 2.7 to
+// 3.2 times as long, drawn from a picture of its bands already made (the
+// cheapest way without a fill of our own) about 2.3 times, both beyond the
+// 2x the view must keep; blended here it stays within. The fill's blend is
+// a plain loop the compiler vectorises per instruction set (no intrinsics).
+// What it relies on that Qt does not document: the raster engine's paint
+// device is the QImage it paints into (for a widget, its backing store),
+// and nothing the engine holds back is lost when pixels change behind it
+// between two of its calls. begin() checks every condition it can see and
+// refuses otherwise; then the engine paints as usual.
+//
 // Tiles come out bit for bit as QPainter paints them; a fill rounds each
 // channel to nearest, where the engine rounds a few halves down, so a
 // channel may be one level above the engine's.
-// begin() says whether the painter allows it; otherwise paint as usual.
 
 #include <QRect>
 #include <QRegion>
@@ -38,12 +50,6 @@ public:
     // One row of pixels: colour + pixel * (255 - alpha) / 255 per channel,
     // rounded to nearest.
     static void blendRow(QRgb *pixels, int count, QRgb colour);
-    // Whether this processor (and build) has a blend wider than the
-    // engine's; without one, fills are better left to the engine.
-    static bool blendsWide();
-    // Tests: blends no wider than `bits` (512, 256, 128: one pixel at a
-    // time); returns the width then used.
-    static int setWidestBlend(int bits);
 
 private:
     // Calls row(first pixel, the part of target in a clip rectangle, y) for

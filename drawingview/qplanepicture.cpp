@@ -12,7 +12,8 @@ const uint8_t *bitmapRow(HBITMAP bmp, int y)
 void QPlanePicture::clear()
 {
     m_image = QImage();
-    m_indexes.clear();
+    m_indexes.reset();
+    m_rowMade.clear();
     m_scaled = QImage();
     m_allChanged = true;
     m_changedRows.clear();
@@ -64,23 +65,26 @@ const QImage &QPlanePicture::scaled(const QRect &wanted, int zoom)
 void QPlanePicture::convertSpan(const uint8_t *src, int y, int x1, int x2)
 {
     QRgb *dst = reinterpret_cast<QRgb *>(m_image.scanLine(y));
-    uint8_t *shadow = m_indexes.data() + size_t(y) * size_t(m_image.width());
+    uint8_t *shadow = m_indexes.get() + size_t(y) * size_t(m_image.width());
     for (int x = x1; x <= x2; ++x) {
         shadow[x] = src[x];
         dst[x] = m_palette[src[x]];
     }
 }
 
-void QPlanePicture::rebuild(HBITMAP bmp)
+void QPlanePicture::reset(HBITMAP bmp)
 {
-    if (m_image.width() != bmp->width || m_image.height() != bmp->height)
+    // Large pictures come straight from the system, untouched: only the
+    // rows that are shown ever take memory.
+    if (m_image.width() != bmp->width || m_image.height() != bmp->height) {
         m_image = QImage(bmp->width, bmp->height, QImage::Format_RGB32);
-    m_indexes.resize(size_t(bmp->width) * size_t(bmp->height));
+        m_indexes.reset(static_cast<uint8_t *>(std::calloc(size_t(bmp->width) * size_t(bmp->height), 1)));
+        if (!m_indexes)
+            m_image = QImage();
+    }
     for (int i = 0; i < 256; ++i)
         m_palette[i] = 0xff000000u | bmp->colors[i];
-    for (int y = 0; y < bmp->height; ++y)
-        convertSpan(bitmapRow(bmp, y), y, 0, bmp->width - 1);
-    m_convertedRows = bmp->height;
+    m_rowMade.assign(size_t(bmp->height), false);
     m_allChanged = true;
     m_changedRows.clear();
 }
@@ -94,8 +98,9 @@ bool QPlanePicture::update(HBITMAP bmp, const QRect &cells)
     for (int i = 0; i < 256 && samePalette; ++i)
         samePalette = m_palette[i] == (0xff000000u | bmp->colors[i]);
     if (m_image.isNull() || m_image.width() != bmp->width || m_image.height() != bmp->height || !samePalette) {
-        rebuild(bmp);
-        return !m_image.isNull();
+        reset(bmp);
+        if (m_image.isNull())
+            return false;
     }
     const QRect r = cells.intersected(QRect(0, 0, bmp->width, bmp->height));
     if (r.isEmpty())
@@ -103,10 +108,16 @@ bool QPlanePicture::update(HBITMAP bmp, const QRect &cells)
     const size_t n = size_t(r.width());
     for (int y = r.top(); y <= r.bottom(); ++y) {
         const uint8_t *src = bitmapRow(bmp, y);
-        const uint8_t *shadow = m_indexes.data() + size_t(y) * size_t(bmp->width);
-        if (std::memcmp(src + r.left(), shadow + r.left(), n) == 0)
-            continue;
-        convertSpan(src, y, r.left(), r.right());
+        if (!m_rowMade[size_t(y)]) {
+            // A row first shown: made whole, so that its shadow holds.
+            convertSpan(src, y, 0, bmp->width - 1);
+            m_rowMade[size_t(y)] = true;
+        } else {
+            const uint8_t *shadow = m_indexes.get() + size_t(y) * size_t(bmp->width);
+            if (std::memcmp(src + r.left(), shadow + r.left(), n) == 0)
+                continue;
+            convertSpan(src, y, r.left(), r.right());
+        }
         ++m_convertedRows;
         if (!m_allChanged)
             m_changedRows.push_back(y);

@@ -3,12 +3,17 @@
 // A paint brings only the cells it shows up to date, and within them only the
 // rows whose palette indexes differ from what the picture was made of, so a
 // paint never converts the whole plane and an unchanged plane costs a compare
-// of the shown cells. A new palette or size rebuilds the picture once.
+// of the shown cells. A row is made when it is first shown (after a new
+// palette or size, again): a large plane opens without converting what is
+// not seen, and the memory of rows never shown is never touched.
 
 #include "winbitmap.h"
 
 #include <QImage>
 #include <QRect>
+
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 class QPlanePicture
@@ -27,10 +32,15 @@ public:
     const QImage &scaled(const QRect &cells, int zoom);
 
 private:
-    void rebuild(HBITMAP bmp);
+    void reset(HBITMAP bmp);
     void convertSpan(const uint8_t *src, int y, int x1, int x2);
 
     void scaleRow(int y);
+
+    struct FreeBytes
+    {
+        void operator()(uint8_t *p) const { std::free(p); }
+    };
 
     QImage m_scaled;
     QRect m_scaledCells;
@@ -38,7 +48,10 @@ private:
     std::vector<int> m_changedRows;  // rows changed since the scaled picture was made
     bool m_allChanged = true;
     QImage m_image;                  // Format_RGB32, width x height of the plane
-    std::vector<uint8_t> m_indexes;  // the palette indexes the picture shows
+    // The palette indexes the picture shows; zeroed by the system as it is
+    // first touched (calloc), like the picture's own memory.
+    std::unique_ptr<uint8_t[], FreeBytes> m_indexes;
+    std::vector<bool> m_rowMade;     // rows made since the last reset
     QRgb m_palette[256] = {};
     int m_convertedRows = 0;
 };

@@ -363,16 +363,18 @@ HBITMAP QProjectView::withLegendBlink(HBITMAP bitmap)
             return bitmap;
     }
     std::memcpy(m_blinkBitmap->colors, bitmap->colors, sizeof(bitmap->colors));
-    std::memcpy(m_blinkBitmap->bits, bitmap->bits, size_t(bitmap->height) * size_t(bitmap->stride));
+    // The same pixels (shared until the feed colouring writes them).
+    OrvDibShare(m_blinkBitmap, bitmap);
     if (feedColouring) {
         // Each feed of a step gets its own 32 entries: the k-th row of every
         // step (from the bottom) adds 32 x k to its guide colours 1 to 32.
         const int feeds = countCadLav();
+        uint8_t *bits = OrvDibBits(m_blinkBitmap);
         for (int y = 0; y < bitmap->height; ++y) {
             const int k = y % feeds;
             if (k == 0)
                 continue;
-            uint8_t *row = m_blinkBitmap->bits + size_t(y) * size_t(m_blinkBitmap->stride);
+            uint8_t *row = bits + size_t(y) * size_t(m_blinkBitmap->stride);
             for (int x = 0; x < bitmap->width; ++x)
                 if (row[x] >= 1 && row[x] <= 32 && row[x] + 32 * k < 256)
                     row[x] = uint8_t(row[x] + 32 * k);

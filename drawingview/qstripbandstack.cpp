@@ -130,7 +130,7 @@ void QStripBandStack::paint(QPainter *painter) const
 {
     const QVector<Piece> pieces = flatten();
     QDirectRaster direct;
-    if (QDirectRaster::blendsWide() && direct.begin(painter)) {
+    if (direct.begin(painter)) {
         for (const Piece &p : pieces)
             direct.fill(p.rect, p.colour);
         return;

@@ -9,6 +9,8 @@
 //   repaint       the same place painted again.
 // A second project gives every step of a run of 512 other commands, so no
 // two rows of a viewport show the same: the worst case of the first paint.
+// Each paint of ours is followed by one of the reference, and each figure is
+// the median of its runs: a machine busy with other work slows both alike.
 
 #include "commands/qcommandview.h"
 
@@ -29,28 +31,49 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <vector>
 
 namespace {
 
-double timeIt(int runs, const std::function<void()> &f)
+double median(std::vector<double> t)
 {
-    std::vector<double> t;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        f();
-        t.push_back(timer.nsecsElapsed() / 1e6);
-    }
     std::sort(t.begin(), t.end());
     return t[t.size() / 2];
 }
 
-void report(const char *what, double ours, double reference)
+double timeOnce(const std::function<void()> &f)
 {
-    std::printf("%-42s ours %8.3f ms  reference %8.3f ms  ratio %.2f\n", what, ours, reference, ours / reference);
+    QElapsedTimer timer;
+    timer.start();
+    f();
+    return timer.nsecsElapsed() / 1e6;
+}
+
+// Runs `prepare` (not timed), then times `ours` and right after it
+// `reference`, `runs` times.
+struct Timing
+{
+    double ours = 0, reference = 0;
+};
+Timing timePaired(int runs, const std::function<void()> &prepare, const std::function<void()> &ours,
+                  const std::function<void()> &reference)
+{
+    std::vector<double> a, b;
+    for (int i = 0; i < runs; ++i) {
+        prepare();
+        a.push_back(timeOnce(ours));
+        b.push_back(timeOnce(reference));
+    }
+    return {median(a), median(b)};
+}
+
+void report(const char *what, const Timing &t)
+{
+    std::printf("%-42s ours %8.3f ms  reference %8.3f ms  ratio %.2f\n", what, t.ours, t.reference,
+                t.ours / t.reference);
 }
 
 // Commands on every line: a point of every point type, a stitch-motor and a
@@ -101,40 +124,45 @@ bool measure(QOrvandoDoc *doc, const char *what)
             QPainter p(&target);
             viewport->render(&p);
         };
-        // Places spread over the whole project, each away from the last.
-        int turn = 0;
-        auto nextPlace = [&]() { return int((qint64(++turn) * 7919) % (bar->maximum() + 1)); };
-        const double afterScroll = timeIt(21, [&]() {
-            bar->setValue(nextPlace());
-            paint();
-        });
-        std::vector<double> zoomTimes;
-        for (int i = 0; i < 21; ++i) {
-            grid.slot_changedZoom(otherZoom);
-            paint();
-            grid.slot_changedZoom(zoom);
-            bar->setValue(nextPlace());
-            QElapsedTimer timer;
-            timer.start();
-            paint();
-            zoomTimes.push_back(timer.nsecsElapsed() / 1e6);
-        }
-        std::sort(zoomTimes.begin(), zoomTimes.end());
-        const double afterZoom = zoomTimes[zoomTimes.size() / 2];
-        const double repaint = timeIt(21, paint);
         QImage cached(viewport->size(), QImage::Format_ARGB32_Premultiplied);
         {
             QPainter p(&cached);
             viewport->render(&p);
         }
-        const double reference = timeIt(21, [&]() {
+        auto reference = [&]() {
             QPainter p(&target);
             p.drawImage(0, 0, cached);
-        });
+        };
+        // Places spread over the whole project, each away from the last: a
+        // step of the golden ratio of the range lands at least a third of
+        // the project from the place before, so nothing shown before is
+        // shown again (the scroll moves no pixels).
+        double phase = 0;
+        auto nextPlace = [&]() {
+            phase = std::fmod(phase + 0.6180339887498949, 1.0);
+            return int(phase * (bar->maximum() + 1));
+        };
+        const Timing afterScroll = timePaired(
+            21, [] {},
+            [&]() {
+                bar->setValue(nextPlace());
+                paint();
+            },
+            reference);
+        const Timing afterZoom = timePaired(
+            21,
+            [&]() {
+                grid.slot_changedZoom(otherZoom);
+                paint();
+                grid.slot_changedZoom(zoom);
+                bar->setValue(nextPlace());
+            },
+            paint, reference);
+        const Timing repaint = timePaired(21, [] {}, paint, reference);
         const QByteArray name = QByteArray(what) + ", zoom " + QByteArray::number(zoom);
-        report((name + ", after scroll").constData(), afterScroll, reference);
-        report((name + ", after zoom").constData(), afterZoom, reference);
-        report((name + ", repaint").constData(), repaint, reference);
+        report((name + ", after scroll").constData(), afterScroll);
+        report((name + ", after zoom").constData(), afterZoom);
+        report((name + ", repaint").constData(), repaint);
     }
     return true;
 }

@@ -4,10 +4,16 @@
 // QPainter::drawImage of a cached picture of the same viewport. Prints each
 // time and the ratio (ours / reference). "scrolled" paints right after the
 // view moved to another place; "repaint" paints the same place again.
-// Zoom 2 shows the strip only, on more bands; "bands one by one" paints
-// the strips' bands without flattening them, for comparison; "the engine's
-// fill" fills the flattened bands through QPainter::fillRect in place of
-// blending them straight into the picture.
+// Zoom 2 shows the strip only, on more bands. For comparison, each after a
+// scroll: "bands one by one" paints the strips' bands without flattening
+// them; "the engine's fill" fills the flattened bands through
+// QPainter::fillRect in place of blending them straight into the picture;
+// "a cached band picture" draws a picture of everything the overlay paints
+// there, made beforehand (not timed), with one drawImage: the least any
+// way of painting the bands from kept pictures can cost.
+// Each paint of ours is followed by one of the reference, and each figure
+// is the median of its runs: a machine busy with other work slows both
+// alike.
 
 #include "drawingview/qprojectview.h"
 #include "drawingview/qdirectraster.h"
@@ -36,22 +42,42 @@
 
 namespace {
 
-double timeIt(int runs, const std::function<void()> &f)
+double median(std::vector<double> t)
 {
-    std::vector<double> t;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        f();
-        t.push_back(timer.nsecsElapsed() / 1e6);
-    }
     std::sort(t.begin(), t.end());
     return t[t.size() / 2];
 }
 
-void report(const char *what, double ours, double reference)
+double timeOnce(const std::function<void()> &f)
 {
-    std::printf("%-40s ours %8.3f ms  reference %8.3f ms  ratio %.2f\n", what, ours, reference, ours / reference);
+    QElapsedTimer timer;
+    timer.start();
+    f();
+    return timer.nsecsElapsed() / 1e6;
+}
+
+// Runs `prepare` (not timed), then times `ours` and right after it
+// `reference`, `runs` times.
+struct Timing
+{
+    double ours = 0, reference = 0;
+};
+Timing timePaired(int runs, const std::function<void()> &prepare, const std::function<void()> &ours,
+                  const std::function<void()> &reference)
+{
+    std::vector<double> a, b;
+    for (int i = 0; i < runs; ++i) {
+        prepare();
+        a.push_back(timeOnce(ours));
+        b.push_back(timeOnce(reference));
+    }
+    return {median(a), median(b)};
+}
+
+void report(const char *what, const Timing &t)
+{
+    std::printf("%-52s ours %8.3f ms  reference %8.3f ms  ratio %.2f\n", what, t.ours, t.reference,
+                t.ours / t.reference);
 }
 
 // A point of every point type on every line, two of them sharing a cell
@@ -117,47 +143,66 @@ int main(int argc, char **argv)
         const QSize size = view.viewport()->size();
         QImage target(size, QImage::Format_ARGB32_Premultiplied);
         QScrollBar *h = view.horizontalScrollBar(), *v = view.verticalScrollBar();
-        auto paint = [&]() {
+        auto overlay = [&](QPainter &p) {
             const int z = view.zoom();
-            const QRect cells(h->value() / z, v->value() / z, size.width() / z + 1, size.height() / z + 1);
-            QPainter p(&target);
             p.translate(-h->value(), -v->value());
-            view.drawCommandOverlays(&p, cells);
+            view.drawCommandOverlays(&p, QRect(h->value() / z, v->value() / z, size.width() / z + 1,
+                                               size.height() / z + 1));
+        };
+        auto paint = [&]() {
+            QPainter p(&target);
+            overlay(p);
         };
         int place = v->maximum() / 3;
         h->setValue(h->maximum() / 2);
-        // Moves between two places a third and a half down, then paints.
-        auto scrolledPaint = [&]() {
+        // Moves between two places a third and a half down.
+        auto scroll = [&]() {
             place = place == v->maximum() / 3 ? v->maximum() / 2 : v->maximum() / 3;
             v->setValue(place);
+        };
+        auto scrolledPaint = [&]() {
+            scroll();
             paint();
         };
-        const double scrolled = timeIt(21, scrolledPaint);
-        const double warm = timeIt(21, paint);
         QImage cached(size, QImage::Format_ARGB32_Premultiplied);
         cached.fill(Qt::white);
         {
             QPainter p(&cached);
-            p.translate(-h->value(), -v->value());
-            const int z = view.zoom();
-            view.drawCommandOverlays(&p, QRect(h->value() / z, v->value() / z, size.width() / z + 1,
-                                               size.height() / z + 1));
+            overlay(p);
         }
-        const double reference = timeIt(21, [&]() {
+        auto reference = [&]() {
             QPainter p(&target);
             p.drawImage(0, 0, cached);
-        });
-        const QByteArray name = QByteArray("drawing command overlay, zoom ") + QByteArray::number(zoom);
+        };
+        const Timing scrolled = timePaired(21, [] {}, scrolledPaint, reference);
+        const Timing warm = timePaired(21, [] {}, paint, reference);
         QProjectView::setStripsFlattened(false);
-        const double scrolledOneByOne = timeIt(21, scrolledPaint);
+        const Timing oneByOne = timePaired(21, [] {}, scrolledPaint, reference);
         QProjectView::setStripsFlattened(true);
         QDirectRaster::setEnabled(false);
-        const double scrolledEngineFill = timeIt(21, scrolledPaint);
+        const Timing engineFill = timePaired(21, [] {}, scrolledPaint, reference);
         QDirectRaster::setEnabled(true);
-        report((name + ", scrolled").constData(), scrolled, reference);
-        report((name + ", repaint").constData(), warm, reference);
-        report((name + ", scrolled, bands one by one").constData(), scrolledOneByOne, reference);
-        report((name + ", scrolled, the engine's fill").constData(), scrolledEngineFill, reference);
+        // The overlay of the place scrolled to, as a picture made beforehand.
+        QImage bands(size, QImage::Format_ARGB32_Premultiplied);
+        const Timing bandPicture = timePaired(
+            21,
+            [&]() {
+                scroll();
+                bands.fill(Qt::transparent);
+                QPainter p(&bands);
+                overlay(p);
+            },
+            [&]() {
+                QPainter p(&target);
+                p.drawImage(0, 0, bands);
+            },
+            reference);
+        const QByteArray name = QByteArray("drawing command overlay, zoom ") + QByteArray::number(zoom);
+        report((name + ", scrolled").constData(), scrolled);
+        report((name + ", repaint").constData(), warm);
+        report((name + ", scrolled, bands one by one").constData(), oneByOne);
+        report((name + ", scrolled, the engine's fill").constData(), engineFill);
+        report((name + ", scrolled, a cached band picture").constData(), bandPicture);
     }
     return 0;
 }

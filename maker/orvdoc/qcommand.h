@@ -38,6 +38,9 @@ public:
     QCommand();
     QCommand(const QCommand &other);
     QCommand &operator=(const QCommand &other);
+    // Moved, the commands change owner: no copy of them is made.
+    QCommand(QCommand &&other) noexcept = default;
+    QCommand &operator=(QCommand &&other) noexcept = default;
     ~QCommand();
 
     bool operator==(const QCommand &o) const;

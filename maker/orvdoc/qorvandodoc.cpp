@@ -62,7 +62,7 @@ bool QOrvandoDoc::loadProject(const QString &path)
     fresh.setProjPath(path);
     fresh.refDocInfo()->setName(QFileInfo(path).fileName());
     fresh.loaded = true;
-    *m_project = fresh;
+    *m_project = std::move(fresh);
     // The machine then loads the project's configuration and size.
     if (m_machine)
         m_machine->applyMachineInfo(*m_project->refMachineInfo());

@@ -216,7 +216,14 @@ QVector<uchar> QOrvDocReader::byteVector(quint32 maxCount)
 {
     const quint32 n = count(1, maxCount);
     const uchar *p = take(qsizetype(n));
-    return p ? QVector<uchar>(p, p + n) : QVector<uchar>();
+    if (!p)
+        return QVector<uchar>();
+    // One copy of the block (planes run to megabytes), not a cell at a time.
+    QVector<uchar> v;
+    v.resize(qsizetype(n));
+    if (n)
+        std::memcpy(v.data(), p, n);
+    return v;
 }
 
 QVector<ushort> QOrvDocReader::u16Vector(quint32 maxCount)

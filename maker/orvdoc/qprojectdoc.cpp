@@ -35,6 +35,18 @@ QProjectDoc &QProjectDoc::operator=(const QProjectDoc &other)
     return *this;
 }
 
+QProjectDoc &QProjectDoc::operator=(QProjectDoc &&other)
+{
+    if (this == &other)
+        return *this;
+    // The commands are what copies deep (one object per command): moved.
+    QCommand commands = std::move(other.m_commands);
+    other.m_commands = QCommand();
+    copyFrom(other);
+    m_commands = std::move(commands);
+    return *this;
+}
+
 QProjectDoc::~QProjectDoc() = default;
 
 void QProjectDoc::copyFrom(const QProjectDoc &o)

@@ -79,6 +79,9 @@ public:
     QProjectDoc();
     QProjectDoc(const QProjectDoc &other);
     QProjectDoc &operator=(const QProjectDoc &other);
+    // Takes the other's commands over instead of copying them (a project
+    // just read), and copies the rest.
+    QProjectDoc &operator=(QProjectDoc &&other);
     ~QProjectDoc();
 
     // Compares what a project file keeps (not paths, view state or flags of the session).

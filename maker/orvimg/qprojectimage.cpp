@@ -7,6 +7,7 @@
 #include "tools.h"
 
 #include <cstring>
+#include <vector>
 
 namespace {
 QVector<QRgb> greyRamp()
@@ -41,17 +42,30 @@ HBITMAP bitmapFrom(int width, int height, const QVector<QRgb> &palette, const uc
     return bmp;
 }
 
-// 256 counts of the palette indexes of bmp (all 0 for none).
+// 256 counts of the palette indexes of bmp (all 0 for none). Four tables
+// counted side by side: one table alone waits on every count it just made
+// when neighbouring cells share an index, as drawings' cells mostly do.
 void countIndexes(HBITMAP bmp, quint32 *counts)
 {
     std::memset(counts, 0, 256 * sizeof *counts);
     if (!bmp)
         return;
+    std::vector<quint32> tables(4 * 256, 0);
+    quint32 *t = tables.data();
     for (int y = 0; y < bmp->height; ++y) {
         const uint8_t *row = OrvDibConstScanLine(bmp, y);
-        for (int x = 0; x < bmp->width; ++x)
-            ++counts[row[x]];
+        int x = 0;
+        for (; x + 4 <= bmp->width; x += 4) {
+            ++t[row[x]];
+            ++t[256 + row[x + 1]];
+            ++t[512 + row[x + 2]];
+            ++t[768 + row[x + 3]];
+        }
+        for (; x < bmp->width; ++x)
+            ++t[row[x]];
     }
+    for (int i = 0; i < 256; ++i)
+        counts[i] = t[i] + t[256 + i] + t[512 + i] + t[768 + i];
 }
 
 int lowestGuide(ushort mask)
@@ -163,12 +177,27 @@ HBITMAP QProjectImage::buildPlane(int plane) const
             return nullptr;
         const QOrvandoMachine *machine = m_doc->refMachine();
         const QMacSetting *setting = machine ? machine->refMacSetting() : nullptr;
-        QVector<uchar> cells(mgl->size());
-        for (qsizetype i = 0; i < mgl->size(); ++i) {
-            const int c = setting ? setting->getStitchColorFromStitchMgl(mgl->at(i)) : -1;
-            cells[i] = uchar(c >= 0 ? c : mgl->at(i));
+        // The colour of each of the 256 stitch codes, looked up once.
+        uchar colourOf[256];
+        for (int code = 0; code < 256; ++code) {
+            const int c = setting ? setting->getStitchColorFromStitchMgl(code) : -1;
+            colourOf[code] = uchar(c >= 0 ? c : code);
         }
-        return bitmapFrom(width, int(mgl->size() / width), m_palettes[plane], cells.constData());
+        const int rows = int(mgl->size() / width);
+        QRgb colours[256];
+        for (int i = 0; i < 256; ++i)
+            colours[i] = i < m_palettes[plane].size() ? m_palettes[plane][i] : qRgb(0, 0, 0);
+        HBITMAP bmp = OrvCreateDib(width, rows, colours);
+        if (!bmp)
+            return nullptr;
+        const uchar *cells = mgl->constData();
+        for (int y = 0; y < rows; ++y) {
+            uint8_t *line = OrvDibScanLine(bmp, y);
+            const uchar *from = cells + qsizetype(y) * width;
+            for (int x = 0; x < width; ++x)
+                line[x] = colourOf[from[x]];
+        }
+        return bmp;
     }
     const QVector<ushort> *gui = doc->refGuiMovPlane();
     if (!gui || gui->size() % width)
@@ -218,8 +247,8 @@ bool QProjectImage::loadHBitmapPlanes()
     for (int i = 0; i < DrawPlaneCount; ++i)
         ok = ok && planes[i];
     int doc = -1;
+    quint32 hist[DrawPlaneCount][256] = {};
     if (ok) {
-        quint32 hist[DrawPlaneCount][256];
         for (int i = 0; i < DrawPlaneCount; ++i)
             countIndexes(planes[i], hist[i]);
         const QString name = p->refDocInfo()->getName();
@@ -238,7 +267,11 @@ bool QProjectImage::loadHBitmapPlanes()
     m_toolsDoc = doc;
     for (int i = 0; i < PlaneCount; ++i) {
         replacePlane(i, planes[i]);
-        countHistogram(i);
+        // The drawing planes were counted for the engine just now.
+        if (i < DrawPlaneCount)
+            std::memcpy(m_hist[i], hist[i], sizeof m_hist[i]);
+        else
+            countHistogram(i);
     }
     return true;
 }

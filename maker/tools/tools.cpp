@@ -259,7 +259,8 @@ uchar *ToolsGetObject(HBITMAP bmp, int *rows, int *bytesPerRow, int *rowStride)
     setOut(rows, bmp->height);
     setOut(bytesPerRow, bmp->width);
     setOut(rowStride, bmp->stride);
-    return bmp->bits;
+    // Handed out to write.
+    return OrvDibBits(bmp);
 }
 
 int ToolGetHBmpHistogram(HBITMAP bmp, quint32 *rgb, quint32 *counts, int entries)

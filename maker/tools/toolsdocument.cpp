@@ -1,5 +1,7 @@
 #include "toolsdocument.h"
 
+#include <utility>
+
 #include "toolcontroller.h"
 
 #include <algorithm>
@@ -22,13 +24,16 @@ bool sameSize(HBITMAP a, HBITMAP b)
 
 bool samePicture(HBITMAP a, HBITMAP b)
 {
-    return sameSize(a, b) && std::memcmp(a->bits, b->bits, size_t(a->stride) * size_t(a->height)) == 0
+    return sameSize(a, b)
+           && (a->bits == b->bits || std::memcmp(a->bits, b->bits, size_t(a->stride) * size_t(a->height)) == 0)
            && std::memcmp(a->colors, b->colors, sizeof a->colors) == 0;
 }
 
+// `to` (of the same size) shows what `from` shows: it shares from's pixels
+// until either is written.
 void copyPixels(HBITMAP to, HBITMAP from)
 {
-    std::memcpy(to->bits, from->bits, size_t(from->stride) * size_t(from->height));
+    OrvDibShare(to, from);
     std::memcpy(to->colors, from->colors, sizeof to->colors);
 }
 
@@ -340,8 +345,8 @@ void ToolsDocument::composeInto(HBITMAP target, int p)
                 continue;
             const uint8_t *set = ov.setRow(y);
             const uint8_t *val = ov.valueRow(y);
-            const uint8_t *src = row(p, y);
-            uint8_t *dst = target->bits + size_t(target->height - 1 - y) * size_t(target->stride);
+            const uint8_t *src = std::as_const(*this).row(p, y);
+            uint8_t *dst = OrvDibScanLine(target, y);
             for (int x = x1; x <= x2; ++x)
                 if (set[x] && mayOverwrite(p, src[x], x, y, limited))
                     dst[x] = val[x];
@@ -522,7 +527,8 @@ bool ToolsDocument::resize(int w, int h, int rowAt, int count, int operation, bo
             return false;
         const int sw = src->width, sh = src->height;
         const uint8_t fill = uint8_t(background(p));
-        auto dstRow = [&](int y) { return dst->bits + size_t(h - 1 - y) * size_t(dst->stride); };
+        uint8_t *dstBits = OrvDibBits(dst);
+        auto dstRow = [&](int y) { return dstBits + size_t(h - 1 - y) * size_t(dst->stride); };
         if (operation == TOOLS_RESIZE_PLAIN && stretch) {
             std::vector<int> xs(static_cast<size_t>(w));
             for (int x = 0; x < w; ++x)

@@ -49,7 +49,13 @@ public:
     bool isDrawPlane(int p) const { return p >= 0 && p < kDrawPlanes && hasPlane(p); }
     int width(int p) const { return hasPlane(p) ? planes[p]->width : 0; }
     int height(int p) const { return hasPlane(p) ? planes[p]->height : 0; }
-    uint8_t *row(int p, int y) { return planes[p]->bits + size_t(planes[p]->height - 1 - y) * size_t(planes[p]->stride); }
+    // A row to write: a plane that shares its pixels (with the caller's
+    // bitmap, with an undo step) takes its own first. Reads go through the
+    // const row.
+    uint8_t *row(int p, int y)
+    {
+        return OrvDibBits(planes[p]) + size_t(planes[p]->height - 1 - y) * size_t(planes[p]->stride);
+    }
     const uint8_t *row(int p, int y) const
     {
         return planes[p]->bits + size_t(planes[p]->height - 1 - y) * size_t(planes[p]->stride);

@@ -7,9 +7,10 @@ namespace {
 constexpr size_t kMaxSteps = 500;
 constexpr size_t kMaxBytes = size_t(192) << 20;  // per plane
 
+// A row to write (a plane that shares its pixels takes its own first).
 uint8_t *rowOf(HBITMAP p, int y)
 {
-    return p->bits + size_t(p->height - 1 - y) * size_t(p->stride);
+    return OrvDibBits(p) + size_t(p->height - 1 - y) * size_t(p->stride);
 }
 
 // Notes the groups of the first `to` steps and erases them.
@@ -69,8 +70,8 @@ UndoStep::Part UndoStep::pixels(HBITMAP plane, const QRect &r)
     p.rect = r.intersected(QRect(0, 0, plane->width, plane->height));
     p.data.resize(size_t(p.rect.width()) * size_t(std::max(0, p.rect.height())));
     for (int y = p.rect.top(); y <= p.rect.bottom(); ++y)
-        std::memcpy(p.data.data() + size_t(y - p.rect.top()) * size_t(p.rect.width()), rowOf(plane, y) + p.rect.left(),
-                    size_t(p.rect.width()));
+        std::memcpy(p.data.data() + size_t(y - p.rect.top()) * size_t(p.rect.width()),
+                    OrvDibConstScanLine(plane, y) + p.rect.left(), size_t(p.rect.width()));
     return p;
 }
 

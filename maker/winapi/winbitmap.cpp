@@ -1,13 +1,51 @@
 #include "winbitmap.h"
 
+#include "orvmemory.h"
+
+#include <atomic>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <new>
+
+// The pixels of one or more bitmaps: a count of the bitmaps that hold them,
+// then the bytes.
+struct OrvDibPixels
+{
+    std::atomic<int> holders;
+    size_t size;
+    alignas(16) uint8_t data[1];
+};
 
 namespace {
 // Anything larger is not a drawing but a broken size: 1 GiB of pixels.
 constexpr int64_t kMaxDibBytes = int64_t(1) << 30;
+
+// A block of `size` bytes held once; zeroed when asked (else its bytes are
+// written next).
+OrvDibPixels *newPixels(size_t size, bool zeroed)
+{
+    const size_t bytes = offsetof(OrvDibPixels, data) + size;
+    void *memory = zeroed ? std::calloc(bytes, 1) : std::malloc(bytes);
+    if (!memory)
+        return nullptr;
+    auto *block = new (memory) OrvDibPixels;
+    block->holders.store(1, std::memory_order_relaxed);
+    block->size = size;
+    // Planes run to megabytes: large pages take far fewer faults to fill.
+    OrvAdviseLargePages(block->data, qsizetype(size));
+    return block;
 }
+
+void releasePixels(OrvDibPixels *block)
+{
+    if (block && block->holders.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+        block->~OrvDibPixels();
+        std::free(block);
+    }
+}
+} // namespace
 
 int OrvDibStride(int width)
 {
@@ -22,15 +60,15 @@ HBITMAP OrvCreateDib(int width, int height, const QRgb *colors)
     const int64_t bytes = int64_t(stride) * height;
     if (bytes > kMaxDibBytes)
         return nullptr;
+    OrvDibPixels *pixels = newPixels(size_t(bytes), true);
+    if (!pixels)
+        return nullptr;
     auto *dib = new OrvDib;
     dib->width = width;
     dib->height = height;
     dib->stride = stride;
-    dib->bits = static_cast<uint8_t *>(std::calloc(size_t(bytes), 1));
-    if (!dib->bits) {
-        delete dib;
-        return nullptr;
-    }
+    dib->pixels = pixels;
+    dib->bits = pixels->data;
     if (colors)
         std::memcpy(dib->colors, colors, sizeof dib->colors);
     else
@@ -43,22 +81,54 @@ HBITMAP OrvCloneDib(HBITMAP bmp)
 {
     if (!bmp)
         return nullptr;
-    HBITMAP copy = OrvCreateDib(bmp->width, bmp->height, bmp->colors);
-    if (copy)
-        std::memcpy(copy->bits, bmp->bits, size_t(bmp->stride) * bmp->height);
+    auto *copy = new OrvDib(*bmp);
+    if (copy->pixels)
+        copy->pixels->holders.fetch_add(1, std::memory_order_relaxed);
     return copy;
+}
+
+uint8_t *OrvDibBits(HBITMAP bmp)
+{
+    if (!bmp || !bmp->pixels)
+        return nullptr;
+    OrvDibPixels *held = bmp->pixels;
+    if (held->holders.load(std::memory_order_acquire) > 1) {
+        OrvDibPixels *own = newPixels(held->size, false);
+        if (!own)
+            qFatal("OrvDibBits: out of memory for %zu bytes", held->size);
+        std::memcpy(own->data, held->data, held->size);
+        bmp->pixels = own;
+        bmp->bits = own->data;
+        releasePixels(held);
+    }
+    return bmp->pixels->data;
+}
+
+bool OrvDibShare(HBITMAP to, HBITMAP from)
+{
+    if (!to || !from || to->width != from->width || to->height != from->height || to->stride != from->stride)
+        return false;
+    if (to->pixels == from->pixels)
+        return true;
+    from->pixels->holders.fetch_add(1, std::memory_order_relaxed);
+    releasePixels(to->pixels);
+    to->pixels = from->pixels;
+    to->bits = from->bits;
+    return true;
 }
 
 uint8_t *OrvDibScanLine(HBITMAP bmp, int y)
 {
     if (!bmp || y < 0 || y >= bmp->height)
         return nullptr;
-    return bmp->bits + size_t(bmp->height - 1 - y) * bmp->stride;
+    return OrvDibBits(bmp) + size_t(bmp->height - 1 - y) * bmp->stride;
 }
 
 const uint8_t *OrvDibConstScanLine(HBITMAP bmp, int y)
 {
-    return OrvDibScanLine(bmp, y);
+    if (!bmp || y < 0 || y >= bmp->height)
+        return nullptr;
+    return bmp->bits + size_t(bmp->height - 1 - y) * bmp->stride;
 }
 
 QByteArray OrvDibTopDownBits(HBITMAP bmp)
@@ -131,7 +201,8 @@ int GetObjectW(HBITMAP bmp, int size, void *out)
     info.bmWidthBytes = bmp->stride;
     info.bmPlanes = 1;
     info.bmBitsPixel = 8;
-    info.bmBits = bmp->bits;
+    // Windows' record hands out pixels to write.
+    info.bmBits = OrvDibBits(bmp);
     std::memcpy(out, &info, sizeof info);
     return int(sizeof(BITMAP));
 }
@@ -140,7 +211,7 @@ BOOL DeleteObject(HBITMAP bmp)
 {
     if (!bmp)
         return 0;
-    std::free(bmp->bits);
+    releasePixels(bmp->pixels);
     delete bmp;
     return 1;
 }

@@ -7,6 +7,12 @@
 // like a BMP file's pixel array. The handle is a plain pointer: whoever
 // creates a bitmap frees it once with DeleteObject (see each caller's header
 // for who owns what it returns).
+//
+// Copies share their pixels until one of them is written: a copy of a plane
+// costs neither time nor memory while neither side changes it (the engine
+// keeps copies of the planes its caller holds, and undo keeps copies of
+// planes). `bits` is therefore read-only; OrvDibBits and OrvDibScanLine give
+// pixels to write, after taking a copy of its own for a bitmap that shares.
 
 #include <QImage>
 #include <QPixmap>
@@ -14,13 +20,16 @@
 #include <QVector>
 #include <cstdint>
 
+struct OrvDibPixels;
+
 struct OrvDib
 {
     int width = 0;
     int height = 0;
-    int stride = 0;          // bytes per row, a multiple of 4
+    int stride = 0;                // bytes per row, a multiple of 4
     QRgb colors[256] = {};
-    uint8_t *bits = nullptr; // height * stride bytes, bottom row first
+    const uint8_t *bits = nullptr; // height * stride bytes, bottom row first; to read
+    OrvDibPixels *pixels = nullptr; // the block that holds them, maybe shared
 };
 
 typedef OrvDib *HBITMAP;
@@ -46,9 +55,17 @@ int OrvDibStride(int width);
 // A new bitmap filled with index 0; the colour table is copied from
 // colors (256 entries) or left black. Null for a non-positive or absurd size.
 HBITMAP OrvCreateDib(int width, int height, const QRgb *colors = nullptr);
-// An independent copy; null for null.
+// A copy, on its own from then on (it shares the pixels until either side
+// is written); null for null.
 HBITMAP OrvCloneDib(HBITMAP bmp);
-// Row y counted from the top (0 = top row), as callers think of images.
+// The pixels to write (all rows, bottom row first): a bitmap that shares
+// them takes its own copy first. Null for null.
+uint8_t *OrvDibBits(HBITMAP bmp);
+// `to` shows the pixels of `from` (both of one size), sharing them; false,
+// and nothing changed, for bitmaps of other sizes.
+bool OrvDibShare(HBITMAP to, HBITMAP from);
+// Row y counted from the top (0 = top row), as callers think of images; the
+// first to write, the second to read.
 uint8_t *OrvDibScanLine(HBITMAP bmp, int y);
 const uint8_t *OrvDibConstScanLine(HBITMAP bmp, int y);
 // The whole palette index array, top row first, rows padded to 4 bytes.

@@ -1,7 +1,10 @@
 // The command grid's painting: what it shows is what painting every
 // visible cell through the delegate shows, at every zoom and place, and a
 // change of the commands, the zoom, the columns, the highlight, the selected
-// step or the palette shows at the next paint with nothing stale left.
+// step or the palette shows at the next paint with nothing stale left: also
+// when the change came while the grid showed another zoom or place (the
+// grid keeps what it painted there), and on the screen, where a scroll
+// moves what is painted and paints only the rows it uncovers.
 
 #include "support/commandplane.h"
 #include "support/demomachine.h"
@@ -18,6 +21,7 @@
 
 #include <QHeaderView>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionViewItem>
@@ -107,6 +111,8 @@ private slots:
     void changesShowAtOnce();
     void highlightShowsOverPictures_data();
     void highlightShowsOverPictures();
+    void scrollsOnScreen_data();
+    void scrollsOnScreen();
 
 private:
     QCommand *commands() const { return m_doc->refProjectDoc()->refCommands(); }
@@ -324,6 +330,39 @@ void TstCommandGridPaint::changesShowAtOnce_data()
     QTest::newRow("selection cleared") << 8 << Change([](TstCommandGridPaint *, QCommandView *grid) {
         grid->clearStepSelection();
     });
+    // Changes made while the grid shows another zoom or place, then back.
+    QTest::newRow("edited at another zoom") << 8 << Change([](TstCommandGridPaint *t, QCommandView *grid) {
+        const int step = t->shownStep([t](int s) { return t->commands()->refCommandStep(4, s); });
+        QVERIFY(step >= 0);
+        grid->slot_changedZoom(9);
+        settle();
+        painted(grid);
+        t->commands()->clearCommandStep(4, step);
+        grid->updateStepCommands(true);
+        settle();
+        painted(grid);
+        grid->slot_changedZoom(8);
+    });
+    QTest::newRow("edited at another place") << 1 << Change([](TstCommandGridPaint *t, QCommandView *grid) {
+        const int step = t->shownStep([t](int s) { return !t->commands()->refCommandStep(0, s); });
+        QVERIFY(step >= 0);
+        QScrollBar *bar = grid->verticalScrollBar();
+        const int back = bar->value();
+        bar->setValue(back > bar->maximum() / 2 ? 0 : bar->maximum());
+        painted(grid);
+        t->commands()->addCommandStep(0, step)->userFlag = 2;
+        grid->updateStepCommands(true);
+        painted(grid);
+        bar->setValue(back);
+    });
+    QTest::newRow("selected at another zoom") << 8 << Change([](TstCommandGridPaint *, QCommandView *grid) {
+        grid->slot_changedZoom(9);
+        settle();
+        painted(grid);
+        grid->slot_changedZoom(8);
+        settle();
+        grid->slot_selectStep(qMax(0, grid->rowAt(100)));
+    });
     QTest::newRow("palette") << 1 << Change([](TstCommandGridPaint *, QCommandView *grid) {
         QPalette palette = grid->palette();
         palette.setColor(QPalette::Base, QColor(10, 20, 200));
@@ -393,6 +432,48 @@ void TstCommandGridPaint::highlightShowsOverPictures()
             if (after.pixel(x, y) == before.pixel(x, y))
                 ++unchanged;
     QCOMPARE(unchanged, 0);
+}
+
+// On the screen a scroll moves the rows already painted and paints the rows
+// it uncovers: what the window then shows is what painting every cell shows.
+void TstCommandGridPaint::scrollsOnScreen_data()
+{
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<int>("rows"); // scrolled by, down (less than 0: up)
+
+    QTest::newRow("zoom 2, one row down") << 2 << 1;
+    QTest::newRow("zoom 2, three rows up") << 2 << -3;
+    QTest::newRow("zoom 8, one row up") << 8 << -1;
+    QTest::newRow("zoom 8, two rows down") << 8 << 2;
+    QTest::newRow("zoom 8, far away") << 8 << 40;
+}
+
+void TstCommandGridPaint::scrollsOnScreen()
+{
+    QFETCH(int, zoom);
+    QFETCH(int, rows);
+    m_pGrid->slot_changedZoom(zoom);
+    QScrollBar *bar = m_pGrid->verticalScrollBar();
+    bar->setValue(bar->maximum() / 2);
+    auto onScreen = [this]() {
+        m_pGrid->repaint();
+        settle();
+        const QImage window = m_pGrid->screen()->grabWindow(m_pGrid->winId()).toImage();
+        const QRect viewport(m_pGrid->viewport()->mapTo(m_pGrid.get(), QPoint(0, 0)), m_pGrid->viewport()->size());
+        return window.copy(viewport).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    };
+    const QImage before = onScreen();
+    if (before.isNull() || before.size() != m_pGrid->viewport()->size())
+        QFAIL("the platform gives no picture of the window");
+    QCOMPARE(before, paintedCellByCell(m_pGrid.get()));
+    // Through the event loop, as a scroll reaches the screen.
+    bar->setValue(bar->value() + rows);
+    settle();
+    const QImage window = m_pGrid->screen()->grabWindow(m_pGrid->winId()).toImage();
+    const QRect viewport(m_pGrid->viewport()->mapTo(m_pGrid.get(), QPoint(0, 0)), m_pGrid->viewport()->size());
+    const QImage after = window.copy(viewport).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QVERIFY(after != before);
+    QCOMPARE(after, paintedCellByCell(m_pGrid.get()));
 }
 
 QTEST_MAIN(TstCommandGridPaint)

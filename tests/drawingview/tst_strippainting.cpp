@@ -486,40 +486,34 @@ void TstStripPainting::translucentFillIsTheEnginesFill()
     }
     QByteArray why;
     QVERIFY2(nearTheEngine(ours, engine, &why), why.constData());
-    // Every channel value under every alpha, in rows as wide as the blend
-    // takes them at once, and every width, so that the wide blends and the
-    // pixels past them meet: rounded to nearest, near the engine's fill,
-    // with each blend width the processor has.
+    // Every channel value under every alpha, and every width up to past a
+    // block of the widest vector, so that the vector loop and the pixels
+    // past it meet: rounded to nearest and near the engine's fill.
     QImage values(256, 1, QImage::Format_ARGB32_Premultiplied);
     for (int v = 0; v < 256; ++v)
         values.setPixel(v, 0, qRgba(v, 255 - v, (v * 7) & 255, 255));
-    for (int bits : {512, 256, 128}) {
-        if (QDirectRaster::setWidestBlend(bits) != bits)
-            continue;
-        for (int a = 0; a < 256; ++a) {
-            const QRgb colour = qPremultiply(qRgba(200, 90, 17, a));
-            QImage row = values.copy();
-            QImage filled = values.copy();
-            QDirectRaster::blendRow(reinterpret_cast<QRgb *>(row.scanLine(0)), 256, colour);
-            {
-                QPainter p(&filled);
-                p.fillRect(QRect(0, 0, 256, 1), QStripBandStack::colourOf(colour));
-            }
-            for (int v = 0; v < 256; ++v)
-                if (row.pixel(v, 0) != blendedExactly(values.pixel(v, 0), colour))
-                    QFAIL(qPrintable(QStringLiteral("%1 bits, alpha %2, pixel %3").arg(bits).arg(a).arg(v)));
-            QVERIFY2(nearTheEngine(row, filled, &why), why.constData());
+    for (int a = 0; a < 256; ++a) {
+        const QRgb colour = qPremultiply(qRgba(200, 90, 17, a));
+        QImage row = values.copy();
+        QImage filled = values.copy();
+        QDirectRaster::blendRow(reinterpret_cast<QRgb *>(row.scanLine(0)), 256, colour);
+        {
+            QPainter p(&filled);
+            p.fillRect(QRect(0, 0, 256, 1), QStripBandStack::colourOf(colour));
         }
-        for (int n = 0; n < 40; ++n) {
-            QImage row = noise(QImage::Format_ARGB32_Premultiplied, QSize(n + 1, 1));
-            const QImage before = row.copy();
-            const QRgb colour = QStripBandStack::premultipliedOf(QColor(70, 140, 210, 100 + n), 1.0);
-            QDirectRaster::blendRow(reinterpret_cast<QRgb *>(row.scanLine(0)), n, colour);
-            for (int x = 0; x <= n; ++x)
-                QCOMPARE(row.pixel(x, 0), x < n ? blendedExactly(before.pixel(x, 0), colour) : before.pixel(x, 0));
-        }
+        for (int v = 0; v < 256; ++v)
+            if (row.pixel(v, 0) != blendedExactly(values.pixel(v, 0), colour))
+                QFAIL(qPrintable(QStringLiteral("alpha %1, pixel %2").arg(a).arg(v)));
+        QVERIFY2(nearTheEngine(row, filled, &why), why.constData());
     }
-    QDirectRaster::setWidestBlend(512);
+    for (int n = 0; n < 40; ++n) {
+        QImage row = noise(QImage::Format_ARGB32_Premultiplied, QSize(n + 1, 1));
+        const QImage before = row.copy();
+        const QRgb colour = QStripBandStack::premultipliedOf(QColor(70, 140, 210, 100 + n), 1.0);
+        QDirectRaster::blendRow(reinterpret_cast<QRgb *>(row.scanLine(0)), n, colour);
+        for (int x = 0; x <= n; ++x)
+            QCOMPARE(row.pixel(x, 0), x < n ? blendedExactly(before.pixel(x, 0), colour) : before.pixel(x, 0));
+    }
 }
 
 // A widget paints on a picture it does not own, moved and clipped by the

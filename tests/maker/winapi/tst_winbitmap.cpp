@@ -11,6 +11,9 @@ private slots:
     void rowsAreStoredBottomUp();
     void getObjectReportsLayout();
     void refusesBadSizes();
+    void writingOneCopyLeavesTheOther_data();
+    void writingOneCopyLeavesTheOther();
+    void shareRefusesOtherSizes();
 };
 
 void TstWinBitmap::roundTripKeepsPixelsAndColours_data()
@@ -72,7 +75,7 @@ void TstWinBitmap::getObjectReportsLayout()
     QCOMPARE(info.bmHeight, 4);
     QCOMPARE(info.bmWidthBytes, 8);
     QCOMPARE(int(info.bmBitsPixel), 8);
-    QCOMPARE(info.bmBits, static_cast<void *>(bmp->bits));
+    QCOMPARE(info.bmBits, static_cast<const void *>(bmp->bits));
     QCOMPARE(GetObjectW(bmp, 4, &info), 0);
     QCOMPARE(GetObjectW(nullptr, sizeof info, &info), 0);
     QVERIFY(DeleteObject(bmp));
@@ -85,6 +88,96 @@ void TstWinBitmap::refusesBadSizes()
     QVERIFY(!OrvCreateDib(5, -1));
     QVERIFY(!OrvCreateDib(1 << 20, 1 << 20));
     QVERIFY(!OrvDibFromImage(QImage()));
+}
+
+// Copies share their pixels until one is written: every way of getting
+// pixels to write must first part the writer from the others, whichever of
+// the two is written and whoever still holds the pixels after.
+enum class Writer { ScanLine, Bits, GetObject };
+enum class Copy { Clone, Share };
+
+void TstWinBitmap::writingOneCopyLeavesTheOther_data()
+{
+    QTest::addColumn<int>("copyKind");
+    QTest::addColumn<int>("writer");
+    QTest::addColumn<bool>("writeOriginal");
+    QTest::addColumn<bool>("deleteOtherFirst");
+    const struct { const char *name; Copy copy; } copies[] = {{"clone", Copy::Clone}, {"share", Copy::Share}};
+    const struct { const char *name; Writer writer; } writers[]
+        = {{"scan line", Writer::ScanLine}, {"bits", Writer::Bits}, {"GetObjectW", Writer::GetObject}};
+    for (const auto &c : copies)
+        for (const auto &w : writers)
+            for (const bool original : {false, true})
+                QTest::addRow("%s, %s writes the %s", c.name, w.name, original ? "original" : "copy")
+                    << int(c.copy) << int(w.writer) << original << false;
+    // The survivor holds the pixels alone: writing must not copy or lose them.
+    QTest::newRow("clone, other deleted, scan line") << int(Copy::Clone) << int(Writer::ScanLine) << false << true;
+    QTest::newRow("share, other deleted, bits") << int(Copy::Share) << int(Writer::Bits) << true << true;
+}
+
+void TstWinBitmap::writingOneCopyLeavesTheOther()
+{
+    QFETCH(int, copyKind);
+    QFETCH(int, writer);
+    QFETCH(bool, writeOriginal);
+    QFETCH(bool, deleteOtherFirst);
+    HBITMAP original = OrvCreateDib(6, 4);
+    for (int y = 0; y < 4; ++y)
+        for (int x = 0; x < 6; ++x)
+            OrvDibScanLine(original, y)[x] = uint8_t(10 * y + x);
+    HBITMAP copy = nullptr;
+    if (Copy(copyKind) == Copy::Clone) {
+        copy = OrvCloneDib(original);
+    } else {
+        copy = OrvCreateDib(6, 4);
+        QVERIFY(OrvDibShare(copy, original));
+    }
+    QVERIFY(copy);
+    QCOMPARE(OrvDibConstScanLine(copy, 3)[5], uint8_t(35));
+
+    HBITMAP written = writeOriginal ? original : copy;
+    HBITMAP other = writeOriginal ? copy : original;
+    if (deleteOtherFirst) {
+        DeleteObject(other);
+        other = nullptr;
+    }
+    // Row 1 (from the top), cell 2.
+    switch (Writer(writer)) {
+    case Writer::ScanLine:
+        OrvDibScanLine(written, 1)[2] = 99;
+        break;
+    case Writer::Bits:
+        OrvDibBits(written)[size_t(4 - 1 - 1) * size_t(written->stride) + 2] = 99;
+        break;
+    case Writer::GetObject: {
+        BITMAP info{};
+        QCOMPARE(GetObjectW(written, sizeof info, &info), int(sizeof info));
+        static_cast<uint8_t *>(info.bmBits)[size_t(4 - 1 - 1) * size_t(info.bmWidthBytes) + 2] = 99;
+        break;
+    }
+    }
+    QCOMPARE(OrvDibConstScanLine(written, 1)[2], uint8_t(99));
+    QCOMPARE(OrvDibConstScanLine(written, 1)[3], uint8_t(13));
+    if (other) {
+        QCOMPARE(OrvDibConstScanLine(other, 1)[2], uint8_t(12));
+        // Written again, the other stays as it was (the writer owns its pixels now).
+        OrvDibScanLine(written, 0)[0] = 77;
+        QCOMPARE(OrvDibConstScanLine(other, 0)[0], uint8_t(0));
+        QVERIFY(DeleteObject(other));
+    }
+    QVERIFY(DeleteObject(written));
+}
+
+void TstWinBitmap::shareRefusesOtherSizes()
+{
+    HBITMAP a = OrvCreateDib(6, 4);
+    HBITMAP b = OrvCreateDib(6, 5);
+    OrvDibScanLine(b, 0)[0] = 5;
+    QVERIFY(!OrvDibShare(a, b));
+    QCOMPARE(OrvDibConstScanLine(a, 0)[0], uint8_t(0));
+    QVERIFY(!OrvDibShare(a, nullptr));
+    DeleteObject(a);
+    DeleteObject(b);
 }
 
 QTEST_GUILESS_MAIN(TstWinBitmap)
