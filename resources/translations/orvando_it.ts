@@ -761,6 +761,13 @@ a</source>
     </message>
 </context>
 <context>
+    <name>QDockOverViewClass</name>
+    <message>
+        <source>Navigazione immagine</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QIMuvoShell</name>
     <message>
         <source>Il processo server sta già eseguendo una richiesta: attendere che finisca.</source>
@@ -2072,6 +2079,34 @@ I file dell&apos;archivio restano nel progetto.</source>
     </message>
     <message>
         <source>l&apos;immagine del piano non può essere creata</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stampa Progetto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anteprima di stampa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stampa non riuscita: &quot;%1&quot; non accetta la pagina.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cilindro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software ORVANDO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macchina: %1  -  Cadute: %2  -  Finezza: %3  -  Diametro: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progetto: %1  -  Aghi: %2  -  Ranghi: %3  -  Piano: %4</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
