@@ -1,6 +1,6 @@
 // The compressed body's deflater on arbitrary bytes: whatever it is given,
-// in pieces of any size, the stream inflates back to exactly those bytes, and
-// the same bytes held instead of copied make the same stream. The first
+// in pieces of any size, held or copied, the stream inflates back to exactly
+// those bytes; with zlib, held and copied bytes make the same stream. The first
 // byte picks the piece size and the library (ISA-L or zlib).
 
 #include "qorvdocdeflater.h"
@@ -41,7 +41,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             || !d.finish())
             std::abort();
     }
-    if (heldPacked != packed)
+    QByteArray heldBack;
+    if (!QOrvDocDeflater::inflate(heldPacked.constData(), heldPacked.size(), quint32(body.size()), heldBack)
+        || heldBack != body)
+        std::abort();
+    // zlib's stream is the same whether the bytes were held or copied;
+    // ISA-L's matches vary with where the piece lies in memory, its stream
+    // is only as valid.
+    if (coder == QOrvDocDeflater::Zlib && heldPacked != packed)
         std::abort();
     return 0;
 }
