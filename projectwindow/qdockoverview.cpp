@@ -22,7 +22,8 @@ QDockOverView::QDockOverView(QWidget *parent, QOrvandoMainWindow *mainWindow)
     , m_pMainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("QDockOverViewClass"));
-    resize(333, 476);
+    // The form's design size (333 x 476) is left to the dock area: a dock that
+    // asks for it keeps the main window that tall after it is hidden.
     setWindowIcon(QIcon(QStringLiteral(":/Orvando/Resources/Orvando.PNG")));
     setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable);
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);

@@ -27,6 +27,8 @@
 
 namespace {
 constexpr int kPictureTop = 60;
+// The header's corner for the logo: the title starts at 40, the rule at 34.
+constexpr int kLogoSide = 32;
 // A project with at least this many ranks fewer than the page's height is
 // stretched over the page below the header.
 constexpr int kShortProjectMargin = 100;
@@ -88,8 +90,13 @@ void QProjectChildWindow::printHeader(QPainter *painter, const QString &planeNam
         return;
     const QRect viewport = painter->viewport();
     const int W = viewport.right() - viewport.left();
+    // The logo keeps to the corner left of the title and above the rule,
+    // whatever size the icon is drawn at.
     const QPixmap logo(QStringLiteral(":/Orvando/Resources/Orvando.PNG"));
-    painter->drawPixmap(0, 0, logo);
+    if (!logo.isNull()) {
+        const QSize corner = logo.size().boundedTo(QSize(kLogoSide, kLogoSide));
+        painter->drawPixmap(QRect(QPoint(0, 0), logo.size().scaled(corner, Qt::KeepAspectRatio)), logo);
+    }
     painter->setFont(QFont(QStringLiteral("Tahoma"), 11, QFont::Bold, false));
     painter->drawText(40, 20, tr("Software ORVANDO"));
     painter->setFont(QFont(QStringLiteral("Tahoma"), 8, QFont::Normal, false));

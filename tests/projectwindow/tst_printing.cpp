@@ -204,6 +204,22 @@ void TstPrinting::pageOfTheOpenProject()
     };
     for (const QString &line : lines)
         QVERIFY2(text.contains(line), qPrintable(line + QStringLiteral(" not in: ") + text));
+
+    // The logo keeps to its corner above the rule: between the rule and the
+    // picture only the text's black and greys.
+    const QImage page = pdfPage(pdf, 72);
+    QVERIFY(!page.isNull());
+    const QRect P = m_printed.paintRect;
+    const double point = 72.0 / m_printed.resolution;
+    const QRect band(P.left(), P.top() + int(36 * point), int(60 * point), int(20 * point));
+    int coloured = 0;
+    for (int y = band.top(); y <= band.bottom(); ++y)
+        for (int x = band.left(); x <= band.right(); ++x) {
+            const QRgb c = page.pixel(x, y);
+            if (qMax(qRed(c), qMax(qGreen(c), qBlue(c))) - qMin(qRed(c), qMin(qGreen(c), qBlue(c))) > 60)
+                ++coloured;
+        }
+    QCOMPARE(coloured, 0);
 }
 
 void TstPrinting::pictureOnThePage_data()
