@@ -109,6 +109,10 @@ int main(int argc, char **argv)
     child->showMaximized();
     QProjectView *view = child->projectView();
     QDockOverView *dock = window.dockOverView();
+    // The navigator at the dock's design size wherever the screen is small
+    // (offscreen): floating beside the window.
+    dock->setFloating(true);
+    dock->resize(333, 476);
     QApplication::processEvents();
     std::printf("plane %d x %d, view %d x %d, navigator %d x %d\n", view->drawingWidth(), view->rows(),
                 view->viewport()->width(), view->viewport()->height(), dock->overView()->width(),
