@@ -40,6 +40,7 @@
 #include <QThread>
 #include <QToolBar>
 
+#include <cstdio>
 #include <cstdlib>
 
 QRect QOrvandoMainWindow::s_rectDockColorCylinder;
@@ -157,15 +158,17 @@ void QOrvandoMainWindow::takeSingleInstanceLock()
     // with a fresh object (a failed one cannot attach again).
 #ifdef Q_OS_UNIX
     // Tests run side by side: System V keys come from the key file's inode and
-    // two tests' key files may share one, so that one test's window would end
-    // another test's process with 0, which counts as a pass. In test mode a
-    // lock file in the test's own folder guards the same rule without keys.
+    // two tests' key files may share one. In test mode a lock file in the
+    // test's own folder guards the same rule without keys.
     if (QStandardPaths::isTestModeEnabled() && !singleInstanceFolder().isEmpty()) {
         m_pTestInstanceLock = std::make_unique<QLockFile>(singleInstanceFolder() + QLatin1Char('/')
                                                           + singleInstanceKey() + QStringLiteral(".lock"));
+        // Only a dead holder makes the lock stale, not its age: a window
+        // kept for long is still there.
+        m_pTestInstanceLock->setStaleLockTime(0);
         if (m_pTestInstanceLock->tryLock(500))
             return;
-        std::exit(0);
+        refuseSecondInstanceInTestMode(m_pTestInstanceLock.get());
     }
 #endif
     for (int round = 0; round < 4; ++round) {
@@ -191,7 +194,32 @@ void QOrvandoMainWindow::takeSingleInstanceLock()
         if (m_pSingleInstance->error() != QSharedMemory::AlreadyExists)
             break;
     }
+    if (QStandardPaths::isTestModeEnabled())
+        refuseSecondInstanceInTestMode(nullptr);
     std::exit(0);
+}
+
+void QOrvandoMainWindow::refuseSecondInstanceInTestMode(QLockFile *lock)
+{
+    // A second instance of the program ends quietly with 0. In a test that
+    // would end the test program as a success with its remaining cases never
+    // run (a window built before the previous one released the lock): fail
+    // loudly instead, saying who holds the lock.
+    QString holder = QStringLiteral("another process");
+    qint64 pid = 0;
+    QString host;
+    QString app;
+    if (lock && lock->getLockInfo(&pid, &host, &app))
+        holder = pid == QCoreApplication::applicationPid()
+                     ? QStringLiteral("another main window of this process")
+                     : QStringLiteral("process %1 (%2)").arg(pid).arg(app);
+    const QString text =
+        QStringLiteral("FAIL: a main window in test mode cannot take the single-instance lock, held by %1\n")
+            .arg(holder);
+    std::fflush(stdout);
+    std::fputs(text.toLocal8Bit().constData(), stderr);
+    std::fflush(stderr);
+    std::_Exit(3);
 }
 
 // ---- start-up

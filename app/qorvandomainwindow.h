@@ -414,6 +414,8 @@ public slots:
 private:
     void setupUi();
     void takeSingleInstanceLock();
+    // Ends the process with a failure and a message on stderr (test mode only).
+    [[noreturn]] static void refuseSecondInstanceInTestMode(QLockFile *lock);
     void useDemoMachineIfNeeded(bool machineNameGiven);
     void initWindow();
     void initDefaultFolders();

@@ -1,12 +1,17 @@
 # orvando_add_test(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>])
 # One QtTest executable, registered with CTest, always run headless and with
 # its own throw-away home, so no test touches the user's settings or folders.
+# It passes only with exit code 0 and QtTest's totals showing no failure
+# (see RunQtTest.cmake).
 function(orvando_add_test name)
     cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-    add_test(NAME ${name} COMMAND ${name})
+    # The script ends a hanging program itself, before CTest would end the
+    # script and leave the program running.
+    add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${name}> -DTIMEOUT=290
+                                  -P ${PROJECT_SOURCE_DIR}/cmake/RunQtTest.cmake)
     set(home ${CMAKE_BINARY_DIR}/testhome/${name})
     set_tests_properties(${name} PROPERTIES
         ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share;XDG_CACHE_HOME=${home}/.cache;XDG_RUNTIME_DIR=${home}/run;ORVANDO_TEST_BIN=${CMAKE_BINARY_DIR}/bin"

@@ -90,11 +90,15 @@ void QProjectChildWindow::leaveToolForDerivedPlane()
     // current tool, so that it comes back with the drawing planes.
     if (!m_pMainWindow)
         return;
+    const int chosen = m_pMainWindow->currentTool();
+    // The dock shows no tool; its "no tool" reaches the main window as a
+    // current tool of 0, so the choice is put back after it.
+    if (QDockGrhTools *dock = m_pMainWindow->dockGrhTools())
+        dock->selectToolByCommand(ToolsId_None);
+    m_pMainWindow->setCurrentTool(chosen);
     QGrhToolsAppSettings *tools = m_pMainWindow->grhToolsAppSettings();
     tools->setTP_idTool(ToolsId_None);
     ToolsInitParameters(tools->toolParam(), 0, 0, 0);
-    if (QDockGrhTools *dock = m_pMainWindow->dockGrhTools())
-        dock->selectToolByCommand(ToolsId_None);
 }
 
 void QProjectChildWindow::slotActionDrawView(enProjViewPlane plane)

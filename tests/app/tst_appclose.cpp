@@ -2,9 +2,10 @@
 // calling program started again with "NOINTRO" as one argument, and a close
 // refused with a message while the shell program still works.
 
-#include <QtTest>
+#include "support/demomachine.h"
+#include "support/eventloop.h"
 
-#include "apptestsupport.h"
+#include <QtTest>
 
 #include "app/qimuvoshell.h"
 #include "app/qorvandomainwindow.h"
@@ -15,7 +16,7 @@
 
 #include <csignal>
 
-class TestAppClose : public QObject
+class TstAppClose : public QObject
 {
     Q_OBJECT
 
@@ -32,12 +33,12 @@ private:
     QStringList m_infos;
 };
 
-void TestAppClose::initTestCase()
+void TstAppClose::initTestCase()
 {
-    apptest::isolate();
+    testsupport::isolate();
     QVERIFY(m_dir.isValid());
     m_machine = m_dir.filePath(QStringLiteral("machine"));
-    QVERIFY(apptest::makeMachineFolder(m_machine));
+    QVERIFY(testsupport::makeMachineFolder(m_machine));
     QOrvandoRegistry().setMachinePath(m_machine);
     QOrvandoMessageBox::setTestHook([this](const QOrvandoAdvisorRequest &r) {
         m_infos.append(r.message);
@@ -45,14 +46,14 @@ void TestAppClose::initTestCase()
     });
 }
 
-void TestAppClose::closeEmptiesCodeFoldersAndRelaunches_data()
+void TstAppClose::closeEmptiesCodeFoldersAndRelaunches_data()
 {
     QTest::addColumn<bool>("programThere");
     QTest::newRow("calling program in a folder with a blank") << true;
     QTest::newRow("calling program missing") << false;
 }
 
-void TestAppClose::closeEmptiesCodeFoldersAndRelaunches()
+void TstAppClose::closeEmptiesCodeFoldersAndRelaunches()
 {
     QFETCH(bool, programThere);
     const QString folder = m_dir.filePath(QStringLiteral("calling program"));
@@ -70,16 +71,16 @@ void TestAppClose::closeEmptiesCodeFoldersAndRelaunches()
     }
     const QString cod = m_machine + QStringLiteral("/Code/Cod");
     const QString dis = m_machine + QStringLiteral("/Code/Dis");
-    QVERIFY(apptest::writeFile(cod + QStringLiteral("/a.cod")));
-    QVERIFY(apptest::writeFile(dis + QStringLiteral("/b.ddv")));
-    QVERIFY(apptest::writeFile(cod + QStringLiteral("/keep/c.cod")));
+    QVERIFY(testsupport::writeFile(cod + QStringLiteral("/a.cod")));
+    QVERIFY(testsupport::writeFile(dis + QStringLiteral("/b.ddv")));
+    QVERIFY(testsupport::writeFile(cod + QStringLiteral("/keep/c.cod")));
 
     QOrvandoMainWindow w(&m_scene);
     QVERIFY(w.init(QStringList{QStringLiteral("-a"), program}));
     w.postInit();
     // The start-up empties them too: put them back for the close.
-    QVERIFY(apptest::writeFile(cod + QStringLiteral("/a.cod")));
-    QVERIFY(apptest::writeFile(dis + QStringLiteral("/b.ddv")));
+    QVERIFY(testsupport::writeFile(cod + QStringLiteral("/a.cod")));
+    QVERIFY(testsupport::writeFile(dis + QStringLiteral("/b.ddv")));
     w.show();
     QVERIFY(w.close());
     QVERIFY(!QFileInfo::exists(cod + QStringLiteral("/a.cod")));
@@ -87,7 +88,8 @@ void TestAppClose::closeEmptiesCodeFoldersAndRelaunches()
     QVERIFY(QFileInfo::exists(cod + QStringLiteral("/keep/c.cod"))); // sub-folders stay
 
     if (!programThere) {
-        QTest::qWait(200);
+        // Whatever the close started or queued has had its turn.
+        testsupport::settle();
         QVERIFY(!QFileInfo::exists(out));
         return;
     }
@@ -98,7 +100,7 @@ void TestAppClose::closeEmptiesCodeFoldersAndRelaunches()
     QCOMPARE(QString::fromUtf8(f.readAll()).trimmed(), QStringLiteral("1 NOINTRO ") + folder);
 }
 
-void TestAppClose::closeRefusedWhileTheShellWorks()
+void TstAppClose::closeRefusedWhileTheShellWorks()
 {
     const QString shellFolder = m_machine + QStringLiteral("/App/MuvoraShell");
     QVERIFY(QDir().mkpath(shellFolder));
@@ -127,5 +129,5 @@ void TestAppClose::closeRefusedWhileTheShellWorks()
     QVERIFY(w.close());
 }
 
-QTEST_MAIN(TestAppClose)
+QTEST_MAIN(TstAppClose)
 #include "tst_appclose.moc"

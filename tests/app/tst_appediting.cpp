@@ -3,7 +3,7 @@
 // undone with Ctrl+Z and redone with Ctrl+B, saved with Ctrl+S, and the edit
 // found again after the project is opened anew.
 
-#include "apptestsupport.h"
+#include "support/demomachine.h"
 
 #include "app/qorvandoprompt.h"
 #include "drawingview/qprojectview.h"
@@ -26,6 +26,8 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
+#include <QApplication>
+#include <QScopedPointer>
 
 namespace {
 constexpr int kZoom = 4;
@@ -58,7 +60,7 @@ private:
 
 void TstAppEditing::initTestCase()
 {
-    apptest::isolate();
+    testsupport::isolate();
     QOrvandoRegistry().setMachinePath(QString());
     QOrvandoMessageBox::setTestHook([](const QOrvandoAdvisorRequest &r) { return int(r.defaultButton); });
     QOrvandoPrompt::setTestHook([](const QOrvandoPromptRequest &) { return QVariant(); });

@@ -2,7 +2,8 @@
 // recent-file list and its actions, the recent-files popup of the start
 // dialog, and the loader's refusals.
 
-#include "apptestsupport.h"
+#include "support/demomachine.h"
+
 #include "fakechildwindow.h"
 
 #include "app/qorvandoprompt.h"
@@ -23,6 +24,7 @@
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QScopedPointer>
 
 namespace {
 
@@ -76,7 +78,7 @@ private:
 
 void TstAppFileCommands::initTestCase()
 {
-    apptest::isolate();
+    testsupport::isolate();
     QOrvandoMessageBox::setTestHook([](const QOrvandoAdvisorRequest &r) { return int(r.defaultButton); });
     QOrvandoRegistry().setMachinePath(QString());
     m_window.reset(new LoaderSpyWindow(&m_scene));

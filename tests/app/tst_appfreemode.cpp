@@ -4,7 +4,7 @@
 // the Vell colour data; closing the main window while the mode is on and its
 // report is open.
 
-#include "apptestsupport.h"
+#include "support/demomachine.h"
 
 #include "app/qorvandoprompt.h"
 #include "commands/qdockcommand.h"
@@ -25,6 +25,7 @@
 #include "qorvandomessagebox.h"
 #include "qorvandoregistry.h"
 #include "qprojectdoc.h"
+#include "qmacdeviceinfo.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -35,6 +36,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QApplication>
 
 #include <memory>
 
@@ -78,7 +80,7 @@ private:
 
 void TstAppFreeMode::initTestCase()
 {
-    apptest::isolate();
+    testsupport::isolate();
     QOrvandoRegistry().setMachinePath(QString());
     QOrvandoRegistry().setLanguage(0);
     QOrvandoPrompt::setTestHook([](const QOrvandoPromptRequest &) { return QVariant(); });
@@ -415,6 +417,9 @@ void TstAppFreeMode::insertFromTheDrawingShowsItsMark()
     QVERIFY(w->commitFreeMode());
     QVERIFY(w->writeProject(m_copy));
     w->setModified(false, 0);
+    // The program started again: the old window is gone (with its
+    // single-instance lock and the project's lock) before the new one is built.
+    m_window.reset();
     m_window.reset(new QOrvandoMainWindow(&m_scene));
     QVERIFY(m_window->init(QStringList()));
     m_window->postInit();

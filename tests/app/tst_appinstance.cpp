@@ -1,7 +1,9 @@
 // The program as a process: one instance at a time, also after a crash, the
-// exit codes of the start dialog's exit and of a too old environment.
+// exit codes of the start dialog's exit and of a too old environment. The
+// program's second instance ends with 0; in test mode it fails loudly, so a
+// test that builds a second window cannot end as a pass.
 
-#include "apptestsupport.h"
+#include "support/demomachine.h"
 
 #include "qorvandomainwindow.h"
 #include "qorvandoregistry.h"
@@ -9,6 +11,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QDir>
+#include <QFile>
 
 class TstAppInstance : public QObject
 {
@@ -18,7 +22,7 @@ private slots:
     void initTestCase();
     void cleanup();
 
-    void secondInstanceEndsWithZero();
+    void secondInstanceInTestModeFails();
     void startsAfterKilledInstance();
     void exitFromStartDialog();
     void tooOldEnvironmentEndsWithOne();
@@ -34,9 +38,9 @@ private:
 
 void TstAppInstance::initTestCase()
 {
-    apptest::isolate();
+    testsupport::isolate();
     QVERIFY(QFileInfo(QStringLiteral(ORVANDO_STARTER)).isExecutable());
-    QVERIFY(apptest::makeMachineFolder(m_machine.path()));
+    QVERIFY(testsupport::makeMachineFolder(m_machine.path()));
     QOrvandoRegistry reg;
     reg.setMachinePath(m_machine.path());
     reg.setMachineName(QStringLiteral("RX4-LIN7"));
@@ -92,7 +96,7 @@ void TstAppInstance::stop(QProcess &p)
     }
 }
 
-void TstAppInstance::secondInstanceEndsWithZero()
+void TstAppInstance::secondInstanceInTestModeFails()
 {
     QProcess first;
     start(first);
@@ -102,8 +106,11 @@ void TstAppInstance::secondInstanceEndsWithZero()
     start(second);
     QVERIFY(second.waitForFinished(30000));
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
-    QCOMPARE(second.exitCode(), 0);
+    QVERIFY(second.exitCode() != 0);
     QVERIFY(!second.readAllStandardOutput().contains("READY"));
+    const QByteArray err = second.readAllStandardError();
+    QVERIFY2(err.contains("single-instance lock") && err.contains(QByteArray::number(first.processId())),
+             err.constData());
 
     QCOMPARE(first.state(), QProcess::Running);
     stop(first);

@@ -1,7 +1,8 @@
 // The MDI area and the project-window interface: how the program finds the
 // active project, the Window menu entries, and the blink timer.
 
-#include "apptestsupport.h"
+#include "support/demomachine.h"
+
 #include "fakechildwindow.h"
 
 #include "qdlgopzionifile.h"
@@ -42,8 +43,8 @@ private:
 
 void TstAppMdiArea::initTestCase()
 {
-    apptest::isolate();
-    QVERIFY(apptest::makeMachineFolder(m_machine.path()));
+    testsupport::isolate();
+    QVERIFY(testsupport::makeMachineFolder(m_machine.path()));
     QOrvandoRegistry().setMachinePath(m_machine.path());
 }
 

@@ -3,7 +3,7 @@
 // again from the recent files, saved under a new name, imported into
 // another folder (with the refusals of the import), its image exported.
 
-#include "apptestsupport.h"
+#include "support/demomachine.h"
 
 #include "app/qorvandoprompt.h"
 #include "projectsetup/qdlgnewproject.h"
@@ -29,6 +29,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QDir>
+#include <QFile>
+#include <QScopedPointer>
 
 class TstAppProjectCycle : public QObject
 {
@@ -64,7 +67,7 @@ private:
 
 void TstAppProjectCycle::initTestCase()
 {
-    apptest::isolate();
+    testsupport::isolate();
     QOrvandoRegistry().setMachinePath(QString());
     QOrvandoMessageBox::setTestHook([](const QOrvandoAdvisorRequest &r) { return int(r.defaultButton); });
     QOrvandoPrompt::setTestHook([this](const QOrvandoPromptRequest &r) -> QVariant {

@@ -2,7 +2,8 @@
 // environment version check, the clean-up of the work folders and the codes
 // of the start dialog.
 
-#include "apptestsupport.h"
+#include "support/demomachine.h"
+
 #include "fakechildwindow.h"
 
 #include "qdlgopzionifile.h"
@@ -19,6 +20,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QDir>
+#include <QFile>
+#include <QScopedPointer>
 
 namespace {
 
@@ -136,7 +140,7 @@ private:
 
 void TstAppStartup::initTestCase()
 {
-    apptest::isolate();
+    testsupport::isolate();
     QOrvandoMessageBox::setTestHook([](const QOrvandoAdvisorRequest &r) {
         g_requests << r;
         return int(r.defaultButton);
@@ -163,7 +167,7 @@ void TstAppStartup::init()
     g_requests.clear();
     m_machineDir.reset(new QTemporaryDir);
     QVERIFY(m_machineDir->isValid());
-    QVERIFY(apptest::makeMachineFolder(machineRoot()));
+    QVERIFY(testsupport::makeMachineFolder(machineRoot()));
     resetSettings();
     QOrvandoRegistry().setMachinePath(machineRoot());
 }
@@ -240,11 +244,11 @@ void TstAppStartup::machineFolderOption()
     const QString other = m_machineDir->path() + QStringLiteral("/Other");
     QStringList args;
     if (kind == QLatin1String("machine")) {
-        QVERIFY(apptest::makeMachineFolder(other));
+        QVERIFY(testsupport::makeMachineFolder(other));
         args << "-m" << other;
     } else if (kind == QLatin1String("plain")) {
         QVERIFY(QDir().mkpath(other));
-        QVERIFY(apptest::writeFile(other + QStringLiteral("/ProjectArch/sub/keep.txt")));
+        QVERIFY(testsupport::writeFile(other + QStringLiteral("/ProjectArch/sub/keep.txt")));
         args << "-m" << other;
     } else if (kind == QLatin1String("missing")) {
         args << "-m" << other;
@@ -327,7 +331,7 @@ void TstAppStartup::goneMachineFolder()
 
     // The folder is back: the next start uses it, without a warning.
     g_requests.clear();
-    QVERIFY(apptest::makeMachineFolder(gone));
+    QVERIFY(testsupport::makeMachineFolder(gone));
     {
         QOrvandoMainWindow w(&m_scene);
         QVERIFY(w.init(QStringList()));
@@ -419,12 +423,12 @@ void TstAppStartup::cleanUpWorkFolders()
         "/Code/D3P/root.txt", "/Code/D3P/Carcol/g", "/Projects/LIN7/x.orv", "/Data/machine.json",
     };
     for (const QString &f : removed + kept)
-        QVERIFY2(apptest::writeFile(m + f), qPrintable(f));
+        QVERIFY2(testsupport::writeFile(m + f), qPrintable(f));
     QVERIFY(QDir().mkpath(m + QStringLiteral("/ProjectArch/p2_empty")));
 
     // A link in the archive leads outside the machine folder: not followed.
     QTemporaryDir outside;
-    QVERIFY(apptest::writeFile(outside.path() + QStringLiteral("/precious.txt")));
+    QVERIFY(testsupport::writeFile(outside.path() + QStringLiteral("/precious.txt")));
     QVERIFY(QFile::link(outside.path(), m + QStringLiteral("/ProjectArch/link")));
 
     QOrvandoMainWindow w(&m_scene);
@@ -462,7 +466,7 @@ void TstAppStartup::archiveLinkedOutsideIsLeftAlone()
     // sub-folders, empty or not, belong to someone else.
     QTemporaryDir outside;
     QVERIFY(QDir().mkpath(outside.path() + QStringLiteral("/empty")));
-    QVERIFY(apptest::writeFile(outside.path() + QStringLiteral("/full/keep.txt")));
+    QVERIFY(testsupport::writeFile(outside.path() + QStringLiteral("/full/keep.txt")));
     QVERIFY(QFile::link(outside.path(), machineRoot() + QStringLiteral("/ProjectArch")));
 
     QOrvandoMainWindow w(&m_scene);
@@ -474,8 +478,8 @@ void TstAppStartup::archiveLinkedOutsideIsLeftAlone()
 void TstAppStartup::emptyFolderStaysInsideMachine()
 {
     QTemporaryDir outside;
-    QVERIFY(apptest::writeFile(outside.path() + QStringLiteral("/keep.txt")));
-    QVERIFY(apptest::writeFile(machineRoot() + QStringLiteral("/Work/drop.txt")));
+    QVERIFY(testsupport::writeFile(outside.path() + QStringLiteral("/keep.txt")));
+    QVERIFY(testsupport::writeFile(machineRoot() + QStringLiteral("/Work/drop.txt")));
 
     QOrvandoMainWindow w(&m_scene);
     w.emptyFolder(outside.path());
@@ -503,9 +507,9 @@ void TstAppStartup::noCleanUpWithoutMachine()
 {
     // A stored folder that holds no machine is left as it is.
     const QString plain = m_machineDir->path() + QStringLiteral("/Plain");
-    QVERIFY(apptest::writeFile(plain + QStringLiteral("/Code/Dis/keep.dis")));
-    QVERIFY(apptest::writeFile(plain + QStringLiteral("/Code/D3P/Dis/keep")));
-    QVERIFY(apptest::writeFile(plain + QStringLiteral("/ProjectArch/sub/keep.pat")));
+    QVERIFY(testsupport::writeFile(plain + QStringLiteral("/Code/Dis/keep.dis")));
+    QVERIFY(testsupport::writeFile(plain + QStringLiteral("/Code/D3P/Dis/keep")));
+    QVERIFY(testsupport::writeFile(plain + QStringLiteral("/ProjectArch/sub/keep.pat")));
     QOrvandoRegistry().setMachinePath(plain);
 
     QOrvandoMainWindow w(&m_scene);

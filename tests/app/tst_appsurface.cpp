@@ -3,7 +3,7 @@
 // project states, switching between two open projects, the window placement
 // and the language choice.
 
-#include "apptestsupport.h"
+#include "support/demomachine.h"
 
 #include "app/qdlglanguagechooser.h"
 #include "app/qdlgorvandoabout.h"
@@ -123,7 +123,7 @@ private:
 
 void TstAppSurface::initTestCase()
 {
-    apptest::isolate();
+    testsupport::isolate();
     QOrvandoRegistry().setMachinePath(QString());
     QOrvandoRegistry().setLanguage(0); // no chooser at the window's start
     QOrvandoMessageBox::setTestHook([](const QOrvandoAdvisorRequest &r) { return int(r.defaultButton); });

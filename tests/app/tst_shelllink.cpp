@@ -12,6 +12,8 @@
 #include <QSharedMemory>
 
 #include <csignal>
+#include <sys/ipc.h>
+#include <sys/shm.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -59,7 +61,7 @@ private:
 
 } // namespace
 
-class TestShellLink : public QObject
+class TstShellLink : public QObject
 {
     Q_OBJECT
 
@@ -92,7 +94,7 @@ private:
     QIMuvoShell *m_link = nullptr;
 };
 
-void TestShellLink::initTestCase()
+void TstShellLink::initTestCase()
 {
     QVERIFY(m_dir.isValid());
     m_machine = m_dir.filePath(QStringLiteral("machine"));
@@ -104,7 +106,7 @@ void TestShellLink::initTestCase()
              qPrintable(shell));
 }
 
-void TestShellLink::init()
+void TstShellLink::init()
 {
     m_link = new QIMuvoShell();
     QVERIFY(m_link->init());
@@ -112,7 +114,7 @@ void TestShellLink::init()
     m_link->setShellFolder(m_shellFolder);
 }
 
-void TestShellLink::cleanup()
+void TstShellLink::cleanup()
 {
     if (m_link && m_link->isBusy())
         m_link->waitForFinished(10000);
@@ -120,7 +122,7 @@ void TestShellLink::cleanup()
     m_link = nullptr;
 }
 
-void TestShellLink::codifyRequest(const QString &stage, qint32 env, qint32 revision, int opCode)
+void TstShellLink::codifyRequest(const QString &stage, qint32 env, qint32 revision, int opCode)
 {
     m_link->clearMemory();
     m_link->setRequestTexts(code(), QString(), QStringLiteral("Cod/"), QStringLiteral("Dis/"), QString(),
@@ -130,7 +132,7 @@ void TestShellLink::codifyRequest(const QString &stage, qint32 env, qint32 revis
     m_link->setRequestHeader(opCode, 0, env, revision);
 }
 
-int TestShellLink::runToEnd(QStringList *answers)
+int TstShellLink::runToEnd(QStringList *answers)
 {
     if (!m_link->waitForFinished(20000))
         return -1;
@@ -146,7 +148,7 @@ int TestShellLink::runToEnd(QStringList *answers)
     }
 }
 
-void TestShellLink::codificationWritesTheProgram()
+void TstShellLink::codificationWritesTheProgram()
 {
     QString error;
     QVERIFY(stagedProgram(3).save(code() + QStringLiteral("Prova.cwk"), &error));
@@ -182,7 +184,7 @@ void TestShellLink::codificationWritesTheProgram()
     QVERIFY(answers.value(0).startsWith(QLatin1String("Inizio Codifica")));
 }
 
-void TestShellLink::finalStatuses_data()
+void TstShellLink::finalStatuses_data()
 {
     QTest::addColumn<int>("opCode");
     QTest::addColumn<QString>("stage");   // codification: the staged name asked for
@@ -205,7 +207,7 @@ void TestShellLink::finalStatuses_data()
                                                        << "non valido";
 }
 
-void TestShellLink::finalStatuses()
+void TstShellLink::finalStatuses()
 {
     QFETCH(int, opCode);
     QFETCH(QString, stage);
@@ -243,7 +245,7 @@ void TestShellLink::finalStatuses()
     QFile::remove(code() + QStringLiteral("Guasto.cwk"));
 }
 
-void TestShellLink::sendReceiveAndDeviceDrawing()
+void TstShellLink::sendReceiveAndDeviceDrawing()
 {
     const QString side = m_machine + QStringLiteral("/Macchina");
     QStringList answers;
@@ -283,14 +285,14 @@ void TestShellLink::sendReceiveAndDeviceDrawing()
     QCOMPARE(MuvoraBlock::readWord(peer.block(), MuvoraBlock::kOpParam), 0); // cleared, not written
 }
 
-void TestShellLink::sideFileThatCannotBeWrittenFails_data()
+void TstShellLink::sideFileThatCannotBeWrittenFails_data()
 {
     QTest::addColumn<QString>("operation");
     QTest::newRow("device drawing of a codification") << "codify";
     QTest::newRow("log of a received program") << "receive";
 }
 
-void TestShellLink::sideFileThatCannotBeWrittenFails()
+void TstShellLink::sideFileThatCannotBeWrittenFails()
 {
     // The file's name is taken by a folder with something in it: the write
     // fails for root too. The failure is the final status, and the answer
@@ -331,7 +333,7 @@ void TestShellLink::sideFileThatCannotBeWrittenFails()
     }
 }
 
-void TestShellLink::missingProgramStartsNothing()
+void TstShellLink::missingProgramStartsNothing()
 {
     m_link->setShellFolder(m_dir.filePath(QStringLiteral("nowhere")));
     codifyRequest(QStringLiteral("Prova"), kEnv, 3);
@@ -341,7 +343,7 @@ void TestShellLink::missingProgramStartsNothing()
     QCOMPARE(m_link->readAnswer(line), 0);
 }
 
-void TestShellLink::longTextIsCutAtItsSlot()
+void TstShellLink::longTextIsCutAtItsSlot()
 {
     m_link->setShellFolder(m_dir.filePath(QStringLiteral("nowhere")));
     const QString longText(3000, QLatin1Char('a'));
@@ -356,7 +358,7 @@ void TestShellLink::longTextIsCutAtItsSlot()
     QCOMPARE(text, QStringLiteral("next")); // the neighbour slot untouched
 }
 
-void TestShellLink::secondRequestRefusedAndKilledShellFails()
+void TstShellLink::secondRequestRefusedAndKilledShellFails()
 {
     // A shell program that never answers.
     const QString folder = m_dir.filePath(QStringLiteral("hanging"));
@@ -390,7 +392,7 @@ void TestShellLink::secondRequestRefusedAndKilledShellFails()
     QVERIFY(!m_link->isBusy());
 }
 
-void TestShellLink::impossibleAnswersAreAFailure_data()
+void TstShellLink::impossibleAnswersAreAFailure_data()
 {
     QTest::addColumn<int>("count");
     QTest::addColumn<bool>("terminated");
@@ -399,7 +401,7 @@ void TestShellLink::impossibleAnswersAreAFailure_data()
     QTest::newRow("text without its end") << 1 << false;
 }
 
-void TestShellLink::impossibleAnswersAreAFailure()
+void TstShellLink::impossibleAnswersAreAFailure()
 {
     QFETCH(int, count);
     QFETCH(bool, terminated);
@@ -415,7 +417,7 @@ void TestShellLink::impossibleAnswersAreAFailure()
     QCOMPARE(line, QStringLiteral("unchanged"));
 }
 
-void TestShellLink::staleBlockDoesNotStopTheNextRequest_data()
+void TstShellLink::staleBlockDoesNotStopTheNextRequest_data()
 {
     QTest::addColumn<bool>("keyFileGone");
     QTest::newRow("key file kept") << false;
@@ -424,25 +426,27 @@ void TestShellLink::staleBlockDoesNotStopTheNextRequest_data()
     QTest::newRow("key file gone") << true;
 }
 
-void TestShellLink::staleBlockDoesNotStopTheNextRequest()
+void TstShellLink::staleBlockDoesNotStopTheNextRequest()
 {
     QFETCH(bool, keyFileGone);
+    QVERIFY(MuvoraBlock::usesNativeKey());
     delete m_link;
     m_link = nullptr;
-    // A run that crashed with the block created: the segment outlives it.
+    // A run that crashed with its block made: made the way the program makes
+    // it (which first clears a block an earlier crash left under the same
+    // key), and never destroyed, so the segment outlives the run.
     const pid_t child = fork();
     if (child == 0) {
-        QSharedMemory *mem = new QSharedMemory();
-        if (MuvoraBlock::usesNativeKey())
-            mem->setNativeKey(MuvoraBlock::nativeKey());
-        else
-            mem->setKey(MuvoraBlock::keyName());
-        _exit(mem->create(MuvoraBlock::kSize) ? 0 : 1);
+        auto *crashed = new QIMuvoShell();
+        _exit(crashed->init() ? 0 : 1);
     }
     int status = 0;
     QCOMPARE(waitpid(child, &status, 0), child);
     QVERIFY(WIFEXITED(status) && WEXITSTATUS(status) == 0);
-    if (keyFileGone && MuvoraBlock::usesNativeKey())
+    // The System V key of the crashed run's block: 16 bits of its key file's inode.
+    const key_t staleKey = ftok(QFile::encodeName(MuvoraBlock::nativeKey()).constData(), 'Q');
+    QVERIFY(staleKey != -1);
+    if (keyFileGone)
         QVERIFY(QFile::remove(MuvoraBlock::nativeKey()));
 
     m_link = new QIMuvoShell();
@@ -451,7 +455,16 @@ void TestShellLink::staleBlockDoesNotStopTheNextRequest()
     QVERIFY(m_link->requestSendToMachine(QString(), QString(), 1));
     QStringList answers;
     QCOMPARE(runToEnd(&answers), 1);
+
+    // A new key file may take another inode, and the crashed run's block
+    // then stays where nothing will find it again: the test takes its own
+    // leftover away, or a later run's key file landing on that inode would
+    // meet it. (Under the same key as the link's block it is the link's.)
+    const int id = shmget(staleKey, 0, 0);
+    shmid_ds state;
+    if (id != -1 && shmctl(id, IPC_STAT, &state) == 0 && state.shm_nattch == 0)
+        QCOMPARE(shmctl(id, IPC_RMID, nullptr), 0);
 }
 
-QTEST_GUILESS_MAIN(TestShellLink)
+QTEST_GUILESS_MAIN(TstShellLink)
 #include "tst_shelllink.moc"

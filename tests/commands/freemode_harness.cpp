@@ -5,9 +5,9 @@
 // commits. Not a test: a way to look at the mode until its toolbar leads
 // there.
 
-#include "orvandomain.h"
+#include "support/demomachine.h"
 
-#include "../projectwindow/pwtestsupport.h"
+#include "orvandomain.h"
 
 #include "commands/qcommandview.h"
 #include "drawingview/qprojectview.h"
@@ -24,6 +24,7 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QTimer>
+#include <QGraphicsScene>
 
 // "--make file.orv": writes a new project on the demo machine and ends.
 static int makeProject(int argc, char *argv[], const QString &path)
@@ -36,7 +37,7 @@ static int makeProject(int argc, char *argv[], const QString &path)
     w->connectMainWindow(&host);
     w->connectViews(&host);
     QString error;
-    if (!pwtest::openDemoProject(w, 192, &error) || !w->writeProject(path)) {
+    if (!testsupport::openDemoProject(w, 192, &error) || !w->writeProject(path)) {
         qWarning("%s", qPrintable(error));
         return 1;
     }

@@ -3,7 +3,8 @@
 // command model and after a save and reload; refusals, protected projects,
 // its rows, labels and layout.
 
-#include "cmdtestsupport.h"
+#include "support/commandplane.h"
+#include "support/demomachine.h"
 
 #include "commands/qcommanditemdelegate.h"
 
@@ -13,12 +14,19 @@
 #include "qdlgcmddevicevel.h"
 #include "qdlgcmdmotmgl.h"
 #include "qorvandocom.h"
+#include "commands/qcommandview.h"
+#include "projectwindow/qprojectchildwindow.h"
+#include "qorvandodoc.h"
+#include "qorvandomessagebox.h"
+#include "qprojectdoc.h"
+#include "qmaccommand.h"
 
 #include <QGraphicsScene>
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <memory>
 
@@ -61,14 +69,14 @@ private:
 void TstCommandGrid::initTestCase()
 {
     QString error;
-    QVERIFY2(pwtest::setUpDemoMachine(&error), qPrintable(error));
+    QVERIFY2(testsupport::setUpDemoMachine(&error), qPrintable(error));
 }
 
 void TstCommandGrid::init()
 {
     m_pWindow.reset(new QProjectChildWindow(&m_scene, nullptr, nullptr));
     QString error;
-    QVERIFY2(pwtest::openDemoProject(m_pWindow.get(), 96, &error), qPrintable(error));
+    QVERIFY2(testsupport::openDemoProject(m_pWindow.get(), 96, &error), qPrintable(error));
     m_pWindow->resize(1400, 900);
     m_pWindow->show();
     m_pGrid = m_pWindow->commandView();
@@ -223,7 +231,7 @@ void TstCommandGrid::editThroughTheGrid()
     });
 
     QSignalSpy modified(m_pGrid, &QCommandView::signalCommandsModified);
-    cmdtest::rightClick(m_pGrid, step, cmdtest::columnOf(m_pWindow.get(), kind, type));
+    testsupport::rightClick(m_pGrid, step, testsupport::columnOf(m_pWindow.get(), kind, type));
 
     QCOMPARE(m_bMenuShown, !entries.isEmpty());
     if (!entries.isEmpty())
@@ -265,7 +273,7 @@ void TstCommandGrid::protectedCommandIsOnlyShown()
         return 1;
     });
     QSignalSpy modified(m_pGrid, &QCommandView::signalCommandsModified);
-    cmdtest::rightClick(m_pGrid, 3, cmdtest::columnOf(m_pWindow.get(), 2, 0));
+    testsupport::rightClick(m_pGrid, 3, testsupport::columnOf(m_pWindow.get(), 2, 0));
     QVERIFY(!m_bMenuShown);
     QVERIFY(viewOnly);
     QVERIFY(!quotaTaken);
@@ -275,7 +283,7 @@ void TstCommandGrid::protectedCommandIsOnlyShown()
 
 void TstCommandGrid::leftClickOpensNoMenu()
 {
-    cmdtest::leftClick(m_pGrid, 2, cmdtest::columnOf(m_pWindow.get(), 3, 0));
+    testsupport::leftClick(m_pGrid, 2, testsupport::columnOf(m_pWindow.get(), 3, 0));
     QVERIFY(!m_bMenuShown);
     QVERIFY(!commands()->refCommandStep(0, 2));
 }
@@ -287,7 +295,7 @@ void TstCommandGrid::rowsLabelsAndLayout()
     QCOMPARE(m_pGrid->rowCount(), rows);
     QCOMPARE(m_pGrid->verticalHeaderItem(0)->text(), QString::number(rows));
     QCOMPARE(m_pGrid->verticalHeaderItem(rows - 1)->text(), QStringLiteral("1"));
-    QCOMPARE(m_pGrid->columnCount(), cmdtest::catalogue(m_pWindow.get())->getEnumCmdStripCount() + 29);
+    QCOMPARE(m_pGrid->columnCount(), testsupport::catalogue(m_pWindow.get())->getEnumCmdStripCount() + 29);
 
     // Rows are feeds x zoom high; the width is the header's, the shown
     // columns' and 3, and the mover learns it with the count of shown columns.
@@ -308,7 +316,7 @@ void TstCommandGrid::rowsLabelsAndLayout()
     QCOMPARE(mover.at(0).at(1).toInt(), shown);
 
     // Hiding a column from the dock narrows the grid by one column.
-    const int column = cmdtest::columnOf(m_pWindow.get(), 3, 0);
+    const int column = testsupport::columnOf(m_pWindow.get(), 3, 0);
     m_pGrid->slotShowColumnView(false, column);
     QVERIFY(m_pGrid->isColumnHidden(column));
     QCOMPARE(m_pGrid->shownColumns(), shown - 1);

@@ -3,18 +3,26 @@
 // change of the commands, the zoom, the columns, the highlight, the selected
 // step or the palette shows at the next paint with nothing stale left.
 
-#include "cmdtestsupport.h"
+#include "support/commandplane.h"
+#include "support/demomachine.h"
 
 #include "commands/qcommanditemdelegate.h"
 
 #include "qcommand.h"
 #include "qmacparameter.h"
+#include "commands/qcommandview.h"
+#include "qmaccommand.h"
+#include "qorvandodoc.h"
+#include "qorvandomachine.h"
+#include "qprojectdoc.h"
 
 #include <QHeaderView>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionViewItem>
+#include <QTemporaryDir>
+#include <QTest>
 
 #include <functional>
 #include <memory>
@@ -118,7 +126,7 @@ private:
 void TstCommandGridPaint::initTestCase()
 {
     QString error;
-    QVERIFY2(pwtest::setUpDemoMachine(&error), qPrintable(error));
+    QVERIFY2(testsupport::setUpDemoMachine(&error), qPrintable(error));
 }
 
 void TstCommandGridPaint::init()

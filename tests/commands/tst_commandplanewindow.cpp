@@ -4,7 +4,8 @@
 // rows and moved with the column mover, and the article's command plane
 // edited in the grid is there after a save and reload.
 
-#include "cmdtestsupport.h"
+#include "support/commandplane.h"
+#include "support/demomachine.h"
 
 #include "commands/qcommanditemdelegate.h"
 #include "commands/qcommandpanel.h"
@@ -17,6 +18,13 @@
 #include "qcommand.h"
 #include "qdlgcmddevicevel.h"
 #include "qorvandocom.h"
+#include "commands/qcommandview.h"
+#include "projectwindow/qprojectchildwindow.h"
+#include "qmaccommand.h"
+#include "qmacdeviceinfo.h"
+#include "qorvandodoc.h"
+#include "qorvandomessagebox.h"
+#include "qprojectdoc.h"
 
 #include <QApplication>
 #include <QGraphicsScene>
@@ -26,6 +34,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QWheelEvent>
+#include <QTest>
 
 #include <memory>
 
@@ -55,7 +64,7 @@ private:
 void TstCommandPlaneWindow::initTestCase()
 {
     QString error;
-    QVERIFY2(pwtest::setUpDemoMachine(&error), qPrintable(error));
+    QVERIFY2(testsupport::setUpDemoMachine(&error), qPrintable(error));
 }
 
 void TstCommandPlaneWindow::cleanup()
@@ -75,7 +84,7 @@ QProjectChildWindow *TstCommandPlaneWindow::newWindow(int rows)
     w->connectMainWindow(m_pMain.get());
     w->connectViews(m_pMain.get());
     QString error;
-    if (!pwtest::openDemoProject(w, rows, &error)) {
+    if (!testsupport::openDemoProject(w, rows, &error)) {
         qWarning("%s", qPrintable(error));
         return nullptr;
     }
@@ -114,7 +123,7 @@ void TstCommandPlaneWindow::freeModeShowsAndHidesThePlane()
     QCOMPARE(grid->value(), grid->maximum());
     // The dock stands with its buttons; Exit is no way out of free mode.
     QVERIFY(w->dockCommand()->isVisible());
-    QVERIFY(w->dockCommand()->deviceButton(cmdtest::catalogue(w)->refDeviceInfo(3, 0)->id()));
+    QVERIFY(w->dockCommand()->deviceButton(testsupport::catalogue(w)->refDeviceInfo(3, 0)->id()));
     QVERIFY(!w->dockCommand()->exitButton()->isEnabled());
     // The header rows and the grid show the same device columns, those the
     // dock decided on (feeders without a yarn-guide set-up stay hidden).
@@ -215,10 +224,10 @@ void TstCommandPlaneWindow::highlightFromTheHeaderRows()
     w->snapshotFreeModeDoc();
     QVERIFY(w->enterFreeMode(false, true));
     QProjectDoc *work = w->workProjectDoc();
-    const int speed = cmdtest::columnOf(w, 3, 0);
-    const int stop = cmdtest::columnOf(w, 3, 1);
-    cmdtest::showColumns(w, speed, speed);
-    cmdtest::showColumns(w, stop, stop);
+    const int speed = testsupport::columnOf(w, 3, 0);
+    const int stop = testsupport::columnOf(w, 3, 1);
+    testsupport::showColumns(w, speed, speed);
+    testsupport::showColumns(w, stop, stop);
     QCommandPanel *top = w->commandPanel(0);
     QCommandPanel *bottom = w->commandPanel(1);
 
@@ -238,7 +247,7 @@ void TstCommandPlaneWindow::highlightFromTheHeaderRows()
     clickLabel(top, speed);
     QCOMPARE(work->highlightColumn, -1);
     w->setScsStripShown(false);
-    cmdtest::catalogue(w)->refDeviceInfo(speed)->m_bHighlightable = false;
+    testsupport::catalogue(w)->refDeviceInfo(speed)->m_bHighlightable = false;
     clickLabel(top, speed);
     QCOMPARE(work->highlightColumn, speed);
 }
@@ -249,11 +258,11 @@ void TstCommandPlaneWindow::moveColumnsWithTheMover()
     QVERIFY(w);
     w->snapshotFreeModeDoc();
     QVERIFY(w->enterFreeMode(false, true));
-    QMacCommand *catalogue = cmdtest::catalogue(w);
+    QMacCommand *catalogue = testsupport::catalogue(w);
     QProjectDoc *work = w->workProjectDoc();
     QMoveColumns *mover = w->moveColumns();
-    const int speed = cmdtest::columnOf(w, 3, 0);
-    cmdtest::showColumns(w, 0, speed + 3);
+    const int speed = testsupport::columnOf(w, 3, 0);
+    testsupport::showColumns(w, 0, speed + 3);
     QMacDeviceInfo *speedDevice = catalogue->refDeviceInfo(speed);
     QMacDeviceInfo *right = catalogue->refDeviceInfo(speed + 1);
     QMacDeviceInfo *twoRight = catalogue->refDeviceInfo(speed + 2);
@@ -273,11 +282,14 @@ void TstCommandPlaneWindow::moveColumnsWithTheMover()
     // The grid paints the device of its new place.
     QCOMPARE(w->commandView()->itemDelegate(), w->commandView()->delegate());
 
-    // A column whose device may not move is skipped.
+    // A column whose device may not move is skipped: the device swaps
+    // places with the next movable one, the fixed one between stays.
     twoRight->m_bMovable = false;
+    QMacDeviceInfo *threeRight = catalogue->refDeviceInfo(speed + 3);
+    QVERIFY(threeRight && threeRight != speedDevice);
     QTest::mouseClick(mover->moveRightButton(), Qt::LeftButton);
     QCOMPARE(catalogue->refDeviceInfo(speed + 3), speedDevice);
-    QCOMPARE(catalogue->refDeviceInfo(speed + 1), catalogue->refDeviceInfo(speed + 1)); // untouched place
+    QCOMPARE(catalogue->refDeviceInfo(speed + 1), threeRight);
     QCOMPARE(catalogue->refDeviceInfo(speed + 2), twoRight);
     QCOMPARE(work->highlightColumn, speed + 3);
     twoRight->m_bMovable = true;
@@ -314,8 +326,8 @@ void TstCommandPlaneWindow::articlePlaneEditedSavedAndReloaded()
         d.setField(QStringLiteral("spnValue"), 180);
         return 1;
     });
-    cmdtest::showColumns(w, cmdtest::columnOf(w, 3, 0), cmdtest::columnOf(w, 3, 0));
-    cmdtest::rightClick(w->commandView(), 4, cmdtest::columnOf(w, 3, 0));
+    testsupport::showColumns(w, testsupport::columnOf(w, 3, 0), testsupport::columnOf(w, 3, 0));
+    testsupport::rightClick(w->commandView(), 4, testsupport::columnOf(w, 3, 0));
     QVERIFY(w->workProjectDoc()->refCommands()->refCommandStep(0, 4));
     QVERIFY(!w->projectDoc()->refCommands()->refCommandStep(0, 4));
 

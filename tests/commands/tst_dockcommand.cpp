@@ -3,7 +3,8 @@
 // the oil device, the pending state of Apply and OK with their collapsed
 // twins, the checks before Apply and the command filter.
 
-#include "cmdtestsupport.h"
+#include "support/commandplane.h"
+#include "support/demomachine.h"
 
 #include "commands/qcommandpanel.h"
 #include "commands/qdockcommand.h"
@@ -12,12 +13,19 @@
 #include "qdlgcmddeviceoil.h"
 #include "qdlgwatchselect.h"
 #include "qprojectstepinfo.h"
+#include "projectwindow/qprojectchildwindow.h"
+#include "qmaccommand.h"
+#include "qmacdeviceinfo.h"
+#include "qorvandodoc.h"
+#include "qorvandomessagebox.h"
+#include "commands/qcommandview.h"
 
 #include <QGraphicsScene>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QToolButton>
+#include <QTest>
 
 #include <memory>
 
@@ -43,7 +51,7 @@ private:
     QCommand *commands() const { return m_pWindow->projectDoc()->refCommands(); }
     int idOf(int kind, int type) const
     {
-        return cmdtest::catalogue(m_pWindow)->refDeviceInfo(kind, type)->id();
+        return testsupport::catalogue(m_pWindow)->refDeviceInfo(kind, type)->id();
     }
 
     QGraphicsScene m_scene;
@@ -58,7 +66,7 @@ private:
 void TstDockCommand::initTestCase()
 {
     QString error;
-    QVERIFY2(pwtest::setUpDemoMachine(&error), qPrintable(error));
+    QVERIFY2(testsupport::setUpDemoMachine(&error), qPrintable(error));
 }
 
 void TstDockCommand::init()
@@ -70,7 +78,7 @@ void TstDockCommand::init()
     m_pWindow->connectMainWindow(m_pMain.get());
     m_pWindow->connectViews(m_pMain.get());
     QString error;
-    QVERIFY2(pwtest::openDemoProject(m_pWindow, 96, &error), qPrintable(error));
+    QVERIFY2(testsupport::openDemoProject(m_pWindow, 96, &error), qPrintable(error));
     m_pMain->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_pMain.get()));
     QOrvandoDoc *doc = m_pWindow->orvandoDoc();
@@ -124,7 +132,7 @@ void TstDockCommand::buttonsShowAndHideColumns()
     QFETCH(int, type);
     QFETCH(int, shownState);
     QFETCH(int, hiddenState);
-    const int column = cmdtest::columnOf(m_pWindow, kind, type);
+    const int column = testsupport::columnOf(m_pWindow, kind, type);
     QPushButton *button = m_pDock->deviceButton(idOf(kind, type));
     QVERIFY(button && button->isEnabled());
     QCOMPARE(int(QDockCommand::buttonState(button)), shownState);
@@ -142,7 +150,7 @@ void TstDockCommand::buttonsShowAndHideColumns()
     for (int p = 0; p < 2; ++p)
         QVERIFY(m_pWindow->commandPanel(p)->isColumnHidden(column + 1));
     QCOMPARE(m_pWindow->commandPanel(0)->width(), panelWidth - 33);
-    QVERIFY(!cmdtest::catalogue(m_pWindow)->refDeviceInfo(column)->m_bColumnShown);
+    QVERIFY(!testsupport::catalogue(m_pWindow)->refDeviceInfo(column)->m_bColumnShown);
 
     QTest::mousePress(button, Qt::LeftButton);
     QTest::mouseRelease(button, Qt::LeftButton);
@@ -155,9 +163,9 @@ void TstDockCommand::buttonsShowAndHideColumns()
 void TstDockCommand::buttonsFollowMovedColumns()
 {
     // After two devices swapped columns, a button still hides its own device.
-    QMacCommand *catalogue = cmdtest::catalogue(m_pWindow);
-    const int speed = cmdtest::columnOf(m_pWindow, 3, 0);
-    const int stop = cmdtest::columnOf(m_pWindow, 3, 1);
+    QMacCommand *catalogue = testsupport::catalogue(m_pWindow);
+    const int speed = testsupport::columnOf(m_pWindow, 3, 0);
+    const int stop = testsupport::columnOf(m_pWindow, 3, 1);
     QVERIFY(catalogue->swapDeviceInfo(speed, stop));
     QTest::mousePress(m_pDock->deviceButton(idOf(3, 0)), Qt::LeftButton);
     QVERIFY(m_pWindow->commandView()->isColumnHidden(stop));
@@ -287,7 +295,7 @@ void TstDockCommand::filterLeftByOkLiftsTheDeviceFilters()
     });
     QTest::mouseClick(m_pDock->filterButton(), Qt::LeftButton);
     QVERIFY(offered.contains(QStringLiteral("Camma Trattenuto - Caduta 4")));
-    QMacDeviceInfo *cams = cmdtest::catalogue(m_pWindow)->refDeviceInfo(1, 1);
+    QMacDeviceInfo *cams = testsupport::catalogue(m_pWindow)->refDeviceInfo(1, 1);
     QVERIFY(cams->hasFilterActive(1 * 65536 + 3));
     QCOMPARE(m_pDock->filterSelection(), QStringList{QStringLiteral("Camma Trattenuto - Caduta 4")});
 

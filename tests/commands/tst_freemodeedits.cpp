@@ -4,7 +4,8 @@
 // the plane check refuses, leaves the project as it was; moved commands
 // cannot be deleted; hook-chain deletions stop safely on bad links.
 
-#include "cmdtestsupport.h"
+#include "support/commandplane.h"
+#include "support/demomachine.h"
 
 #include "commands/qdockcommand.h"
 #include "commands/qprojectfreemodemanager.h"
@@ -23,10 +24,16 @@
 #include "qdlgfreecmdreport.h"
 #include "qmacparameter.h"
 #include "qprojectfreemode.h"
+#include "projectwindow/qprojectchildwindow.h"
+#include "qorvandomessagebox.h"
+#include "qprojectdoc.h"
+#include "commands/qcommandview.h"
+#include "qorvandomachine.h"
 
 #include <QMainWindow>
 #include <QSignalSpy>
 #include <QTest>
+#include <QGraphicsScene>
 
 #include <memory>
 
@@ -146,7 +153,7 @@ private:
 void TstFreeModeEdits::initTestCase()
 {
     QString error;
-    QVERIFY2(pwtest::setUpDemoMachine(&error), qPrintable(error));
+    QVERIFY2(testsupport::setUpDemoMachine(&error), qPrintable(error));
 }
 
 void TstFreeModeEdits::init()
@@ -209,7 +216,7 @@ QProjectChildWindow *TstFreeModeEdits::newWindow()
     w->connectMainWindow(m_pMain.get());
     w->connectViews(m_pMain.get());
     QString error;
-    if (!pwtest::openDemoProject(w, 96, &error)) {
+    if (!testsupport::openDemoProject(w, 96, &error)) {
         qWarning("%s", qPrintable(error));
         return nullptr;
     }
@@ -304,7 +311,6 @@ void TstFreeModeEdits::editReachesWorkCopyThenProject()
     QVERIFY(runEdit(w, family, type, edit, at, removed));
     if (edit == "move")
         QCOMPARE(removed.size() >= 1, true);
-
 
     // The work copy holds the edit, the project does not (yet).
     const QProjectFreeMode &W = *w->workProjectDoc()->refFreeMode();

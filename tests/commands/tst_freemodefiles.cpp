@@ -5,7 +5,8 @@
 // into the chosen steps and feeds; its undo brings back everything it
 // replaced; a refused reconciliation of the yarn guides imports nothing.
 
-#include "cmdtestsupport.h"
+#include "support/commandplane.h"
+#include "support/demomachine.h"
 
 #include "app/qorvandoprompt.h"
 #include "commands/qprojectfreemodemanager.h"
@@ -17,10 +18,16 @@
 #include "qfreemodedoc.h"
 #include "qorvdocfile.h"
 #include "qprojectfreemode.h"
+#include "projectwindow/qprojectchildwindow.h"
+#include "qorvandomessagebox.h"
+#include "qprojectdoc.h"
 
 #include <QFile>
 #include <QMainWindow>
 #include <QTemporaryDir>
+#include <QDir>
+#include <QGraphicsScene>
+#include <QTest>
 
 #include <memory>
 
@@ -66,7 +73,7 @@ private:
 void TstFreeModeFiles::initTestCase()
 {
     QString error;
-    QVERIFY2(pwtest::setUpDemoMachine(&error), qPrintable(error));
+    QVERIFY2(testsupport::setUpDemoMachine(&error), qPrintable(error));
 }
 
 void TstFreeModeFiles::init()
@@ -107,7 +114,7 @@ QProjectChildWindow *TstFreeModeFiles::newWindow()
     w->connectMainWindow(m_pMain.get());
     w->connectViews(m_pMain.get());
     QString error;
-    if (!pwtest::openDemoProject(w, 48, &error)) {
+    if (!testsupport::openDemoProject(w, 48, &error)) {
         qWarning("%s", qPrintable(error));
         return nullptr;
     }

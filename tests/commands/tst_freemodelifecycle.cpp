@@ -3,7 +3,8 @@
 // closing the main window asks once about the free-mode changes (refused
 // while the report is open, kept or dropped as answered).
 
-#include "cmdtestsupport.h"
+#include "support/commandplane.h"
+#include "support/demomachine.h"
 
 #include "app/qorvandomainwindow.h"
 #include "commands/qcommandstepview.h"
@@ -13,10 +14,16 @@
 #include "qdlgcmddevicevel.h"
 #include "qorvandocom.h"
 #include "qprojectfreemode.h"
+#include "projectwindow/qprojectchildwindow.h"
+#include "qorvandodoc.h"
+#include "qorvandomessagebox.h"
+#include "qprojectdoc.h"
+#include "commands/qcommandview.h"
 
 #include <QMainWindow>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QGraphicsScene>
 
 #include <memory>
 
@@ -51,7 +58,7 @@ private:
 void TstFreeModeLifeCycle::initTestCase()
 {
     QString error;
-    QVERIFY2(pwtest::setUpDemoMachine(&error), qPrintable(error));
+    QVERIFY2(testsupport::setUpDemoMachine(&error), qPrintable(error));
     QVERIFY(m_dir.isValid());
 }
 
@@ -91,7 +98,7 @@ QString TstFreeModeLifeCycle::writeFreeModeProject()
     host.setCentralWidget(w);
     w->connectMainWindow(&host);
     w->connectViews(&host);
-    if (!pwtest::openDemoProject(w, 96))
+    if (!testsupport::openDemoProject(w, 96))
         return QString();
     w->snapshotFreeModeDoc();
     if (!w->enterFreeMode(false, true) || w->insertCommandPointFreeMode(3, QPoint(60, 4)).isEmpty()

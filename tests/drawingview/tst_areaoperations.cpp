@@ -3,7 +3,8 @@
 // should, one undo brings back the plane as it was and one redo the result;
 // undo and redo across a plane switch; only the active window's view acts.
 
-#include "../projectwindow/pwtestsupport.h"
+#include "support/demomachine.h"
+#include "support/mainwindowfixture.h"
 
 #include "drawingview/qprojectview.h"
 
@@ -14,6 +15,7 @@
 #include "tools.h"
 
 #include "qorvandomdiarea.h"
+#include "projectwindow/qprojectchildwindow.h"
 
 #include <QAction>
 #include <QMdiSubWindow>
@@ -22,10 +24,13 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
+#include <QApplication>
 
 namespace {
 constexpr int kZoom = 4;
-// The fixture: colour 1 in cells (2..4, 2..3), colour 3 in cell (2, 2).
+// The fixture: colour 5 in cells (2..4, 2..3), colour 3 in cell (2, 2).
+// (Colour 1 of the demo machine's cylinder is transparent: no area
+// operation carries it.)
 const QRect kBlock(2, 2, 3, 2);
 } // namespace
 
@@ -57,7 +62,7 @@ private:
     void trigger(const char *text);
     void land();
 
-    QGraphicsScene m_scene;
+    testsupport::MainWindowFixture m_fixture;
     QOrvandoMainWindow *m_pMain = nullptr;
     QProjectChildWindow *m_pWindow = nullptr;
     QStringList m_advisors;
@@ -66,7 +71,7 @@ private:
 void TstAreaOperations::initTestCase()
 {
     QString error;
-    QVERIFY2(pwtest::setUpDemoMachine(&error), qPrintable(error));
+    QVERIFY2(testsupport::setUpDemoMachine(&error), qPrintable(error));
 }
 
 void TstAreaOperations::init()
@@ -76,18 +81,10 @@ void TstAreaOperations::init()
         m_advisors << r.message;
         return int(QMessageBox::Ok);
     });
-    m_pMain = new QOrvandoMainWindow(&m_scene);
-    m_pMain->postInit();
-    m_pWindow = m_pMain->createMdiChild(&m_scene);
     QString error;
-    QVERIFY2(pwtest::openDemoProject(m_pWindow, 400, &error), qPrintable(error));
-    m_pMain->resize(1000, 800);
-    m_pMain->show();
-    m_pWindow->showMaximized();
-    QVERIFY(QTest::qWaitForWindowExposed(m_pMain));
-    QApplication::setActiveWindow(m_pMain);
-    m_pMain->mdiArea()->setActiveSubWindow(m_pWindow);
-    QTRY_VERIFY(m_pMain->activeChild() == m_pWindow);
+    QVERIFY2(m_fixture.start(400, QSize(1000, 800), true, &error), qPrintable(error));
+    m_pMain = m_fixture.main();
+    m_pWindow = m_fixture.window();
     m_pWindow->setZoomLevel(kZoom);
     view()->horizontalScrollBar()->setValue(0);
     view()->verticalScrollBar()->setValue(0);
@@ -96,7 +93,7 @@ void TstAreaOperations::init()
 
 void TstAreaOperations::cleanup()
 {
-    delete m_pMain;
+    m_fixture.stop();
     m_pMain = nullptr;
     m_pWindow = nullptr;
     QOrvandoMessageBox::setTestHook({});
@@ -142,7 +139,7 @@ void TstAreaOperations::drawFixture()
     HBITMAP fixture = OrvCreateDib(old->width, old->height, old->colors);
     for (int y = kBlock.top(); y <= kBlock.bottom(); ++y)
         for (int x = kBlock.left(); x <= kBlock.right(); ++x)
-            OrvDibScanLine(fixture, y)[x] = 1;
+            OrvDibScanLine(fixture, y)[x] = 5;
     OrvDibScanLine(fixture, 2)[2] = 3;
     QVERIFY(image->setHBitmapPlane(0, fixture));
     ToolsSyncPlaneDIB(doc(), 0, image->hBitmapPlane(0));
@@ -177,9 +174,9 @@ void TstAreaOperations::operationWithUndoAndRedo_data()
     QTest::newRow("delete") << QByteArray("Cancella") << QVector<QPoint>{{2, 2}, {4, 3}} << QVector<int>{0, 0};
     QTest::newRow("cut") << QByteArray("Taglia") << QVector<QPoint>{{2, 2}, {3, 3}} << QVector<int>{0, 0};
     QTest::newRow("flip horizontally")
-        << QByteArray("Capovolgi Orizzontale") << QVector<QPoint>{{2, 2}, {4, 2}} << QVector<int>{1, 3};
+        << QByteArray("Capovolgi Orizzontale") << QVector<QPoint>{{2, 2}, {4, 2}} << QVector<int>{5, 3};
     QTest::newRow("flip vertically")
-        << QByteArray("Capovolgi Verticale") << QVector<QPoint>{{2, 2}, {2, 3}} << QVector<int>{1, 3};
+        << QByteArray("Capovolgi Verticale") << QVector<QPoint>{{2, 2}, {2, 3}} << QVector<int>{5, 3};
 }
 
 void TstAreaOperations::operationWithUndoAndRedo()
@@ -221,7 +218,7 @@ void TstAreaOperations::copyAndPasteAtTheTopLeftCellShown()
     trigger("Incolla");
     land();
     QCOMPARE(int(cell({10, 20})), 3);
-    QCOMPARE(int(cell({12, 21})), 1);
+    QCOMPARE(int(cell({12, 21})), 5);
     QCOMPARE(int(cell({13, 21})), 0);
     // The source stays.
     QCOMPARE(int(cell({2, 2})), 3);
@@ -283,12 +280,10 @@ void TstAreaOperations::inactiveWindowDoesNotUndo()
     land();
     const QImage after = plane();
     // A second project window becomes the active one.
-    QProjectChildWindow *second = m_pMain->createMdiChild(&m_scene);
     QString error;
-    QVERIFY2(pwtest::openDemoProject(second, 32, &error), qPrintable(error));
-    second->showMaximized();
-    m_pMain->mdiArea()->setActiveSubWindow(second);
-    QTRY_VERIFY(m_pMain->activeChild() == second);
+    QProjectChildWindow *second = m_fixture.addProjectWindow(32, true, &error);
+    QVERIFY2(second, qPrintable(error));
+    QCOMPARE(m_pMain->activeChild(), second);
     m_pMain->undo();
     QCOMPARE(plane(), after);
 }

@@ -5,7 +5,8 @@
 // shades repeating every eight rows); the Blend colours follow a changed
 // stitch plane; the stitches selected in the stitch legend blink.
 
-#include "../projectwindow/pwtestsupport.h"
+#include "support/demomachine.h"
+#include "support/mainwindowfixture.h"
 
 #include "drawingview/qprojectview.h"
 #include "graphictools/qdockinfomgl.h"
@@ -17,7 +18,13 @@
 #include "qmaccommand.h"
 #include "qmacdeviceinfo.h"
 #include "qmacsetting.h"
+#include "qmatrixpixel.h"
 #include "qorvandocom.h"
+#include "projectwindow/qprojectchildwindow.h"
+#include "qorvandomessagebox.h"
+#include "qorvandoregistry.h"
+#include "qprojectdoc.h"
+#include "qorvandomachine.h"
 
 #include <QGraphicsScene>
 #include <QScrollBar>
@@ -59,7 +66,7 @@ private:
     // The painted pixels of cell (column, row).
     QImage cellShot(int column, int row) const;
 
-    QGraphicsScene m_scene;
+    testsupport::MainWindowFixture m_fixture;
     QOrvandoMainWindow *m_pMain = nullptr;
     QProjectChildWindow *m_pWindow = nullptr;
 };
@@ -67,7 +74,7 @@ private:
 void TstCellViews::initTestCase()
 {
     QString error;
-    QVERIFY2(pwtest::setUpDemoMachine(&error), qPrintable(error));
+    QVERIFY2(testsupport::setUpDemoMachine(&error), qPrintable(error));
     // The movement lines are an environment choice, read as a view is made.
     QOrvandoRegistry::setEnvironmentSwitch(QOrvandoRegistry::eEnvEnblPlaneGuiShowMov, true);
 }
@@ -75,18 +82,10 @@ void TstCellViews::initTestCase()
 void TstCellViews::init()
 {
     QOrvandoMessageBox::setTestHook([](const QOrvandoAdvisorRequest &) { return int(QMessageBox::Ok); });
-    m_pMain = new QOrvandoMainWindow(&m_scene);
-    m_pMain->postInit();
-    m_pWindow = m_pMain->createMdiChild(&m_scene);
     QString error;
-    QVERIFY2(pwtest::openDemoProject(m_pWindow, 16, &error), qPrintable(error));
-    m_pMain->resize(1200, 900);
-    m_pMain->show();
-    m_pWindow->showMaximized();
-    QVERIFY(QTest::qWaitForWindowExposed(m_pMain));
-    QApplication::setActiveWindow(m_pMain);
-    m_pMain->mdiArea()->setActiveSubWindow(m_pWindow);
-    QTRY_VERIFY(m_pMain->activeChild() == m_pWindow);
+    QVERIFY2(m_fixture.start(16, QSize(1200, 900), true, &error), qPrintable(error));
+    m_pMain = m_fixture.main();
+    m_pWindow = m_fixture.window();
     // Stitch plane: code 1 everywhere, codes 2 and 3 in the first cells of
     // the top row. Yarn guides: guide 1 and guide 8 in cell (0, 0), none
     // elsewhere.
@@ -95,6 +94,15 @@ void TstCellViews::init()
     mgl[0] = 2;
     mgl[1] = 3;
     project()->setMglPlane(mgl, 1);
+    // And, as the elaboration leaves it beside the stitch plane, the
+    // drawing's own stitch codes (its cylinder plane), which the Blend
+    // colours are made of.
+    QVector<uchar> drawing;
+    const QMatrixPixel *pixels = project()->refMatrixPixel();
+    for (int r = 0; r < project()->getHeight(); ++r)
+        for (int c = 0; c < project()->getWidth(); ++c)
+            drawing << pixels->pixelPaletteIndex(r, c, 0);
+    project()->setPlaneDisMgl(drawing);
     QVector<ushort> gui(cells, 0);
     gui[0] = 0x81;
     project()->setGuiMovPlane(gui);
@@ -103,7 +111,7 @@ void TstCellViews::init()
 
 void TstCellViews::cleanup()
 {
-    delete m_pMain;
+    m_fixture.stop();
     m_pMain = nullptr;
     QOrvandoMessageBox::setTestHook({});
 }
@@ -177,21 +185,31 @@ void TstCellViews::guideLinesFromZoomEight()
     const QMacDeviceInfo *guides = m_pWindow->orvandoMachine()->refMacCommand()->refDeviceInfo(1, 2);
     QVERIFY(guides);
     const QRgb shade0 = guides->imageSimGetColor(0) & 0xffffff;
+    const QRgb guide1 = guides->imageSimGetColor(1) & 0xffffff;
+    const QRgb guide8 = guides->imageSimGetColor(8) & 0xffffff;
     setZoom(7);
     // The plane picture: uniform cells.
     QImage cell = cellShot(0, 0);
     QCOMPARE(cell.pixel(3, 1) & 0xffffff, cell.pixel(3, 5) & 0xffffff);
 
+    // At zoom 8 a line is one pixel row: guide 1 the bottom one. The top
+    // one, guide 8's, lies under the grid line, painted over the cells.
     setZoom(8);
     cell = cellShot(0, 0);
-    QCOMPARE(cell.pixel(3, 7) & 0xffffff, guides->imageSimGetColor(1) & 0xffffff); // guide 1, bottom
-    QCOMPARE(cell.pixel(3, 0) & 0xffffff, guides->imageSimGetColor(8) & 0xffffff); // guide 8, top
+    QCOMPARE(cell.pixel(3, 7) & 0xffffff, guide1);
     QCOMPARE(cell.pixel(3, 4) & 0xffffff, shade0);
     // A cell without guides shows the row's shade; every eighth row the same.
     QCOMPARE(cellShot(3, 0).pixel(3, 4) & 0xffffff, shade0);
     QCOMPARE(cellShot(3, 8).pixel(3, 4) & 0xffffff, shade0);
     const QRgb shade1 = cellShot(3, 1).pixel(3, 4) & 0xffffff;
     QCOMPARE(shade1, qRgb(qRed(shade0) - 8, qGreen(shade0) - 8, qBlue(shade0) - 8) & 0xffffff);
+
+    // At zoom 16 a line is two rows: guide 8 at the top shows below the grid line.
+    setZoom(16);
+    cell = cellShot(0, 0);
+    QCOMPARE(cell.pixel(3, 1) & 0xffffff, guide8);
+    QCOMPARE(cell.pixel(3, 15) & 0xffffff, guide1);
+    QCOMPARE(cell.pixel(3, 8) & 0xffffff, shade0);
 }
 
 void TstCellViews::blendColoursFollowTheStitchPlane()

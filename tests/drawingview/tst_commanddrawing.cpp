@@ -4,7 +4,8 @@
 // marks, the selection, the tooltips and the painted command cells stay on
 // their cells at every zoom and scroll position.
 
-#include "../commands/cmdtestsupport.h"
+#include "support/commandplane.h"
+#include "support/demomachine.h"
 
 #include "commands/qcommandpanel.h"
 #include "drawingview/qdirectraster.h"
@@ -17,6 +18,11 @@
 #include "qmacdeviceinfo.h"
 #include "qorvandocom.h"
 #include "qwgtcmdpointinfo.h"
+#include "projectwindow/qprojectchildwindow.h"
+#include "qmaccommand.h"
+#include "qorvandodoc.h"
+#include "qorvandomessagebox.h"
+#include "qprojectdoc.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -28,6 +34,8 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QApplication>
+#include <QTest>
 
 #include <memory>
 
@@ -106,7 +114,7 @@ private:
     QCommand *commands() const { return m_pWindow->workProjectDoc()->refCommands(); }
     QMacDeviceInfo *device(int kind, int type) const
     {
-        return cmdtest::catalogue(m_pWindow)->refDeviceInfo(kind, type);
+        return testsupport::catalogue(m_pWindow)->refDeviceInfo(kind, type);
     }
     void chooseDevice(int type);
     // Scrolls the command's cell into sight; its centre in the viewport.
@@ -124,7 +132,7 @@ private:
 void TstCommandDrawing::initTestCase()
 {
     QString error;
-    QVERIFY2(pwtest::setUpDemoMachine(&error), qPrintable(error));
+    QVERIFY2(testsupport::setUpDemoMachine(&error), qPrintable(error));
     QVERIFY(m_dir.isValid());
 }
 
@@ -146,7 +154,7 @@ QProjectChildWindow *TstCommandDrawing::openCommandPlane(int rows, const QString
     w->connectMainWindow(m_pMain.get());
     w->connectViews(m_pMain.get());
     QString error;
-    if (!file.isEmpty() ? !w->loadFile(file) : !pwtest::openDemoProject(w, rows, &error)) {
+    if (!file.isEmpty() ? !w->loadFile(file) : !testsupport::openDemoProject(w, rows, &error)) {
         qWarning("%s", qPrintable(error));
         return nullptr;
     }
@@ -177,7 +185,7 @@ QProjectChildWindow *TstCommandDrawing::openFreeMode(const QString &file)
     w->connectMainWindow(m_pMain.get());
     w->connectViews(m_pMain.get());
     QString error;
-    if (!file.isEmpty() ? !w->loadFile(file) : !pwtest::openDemoProject(w, 96, &error)) {
+    if (!file.isEmpty() ? !w->loadFile(file) : !testsupport::openDemoProject(w, 96, &error)) {
         qWarning("%s", qPrintable(error));
         return nullptr;
     }
@@ -209,7 +217,7 @@ bool TstCommandDrawing::cellPainted(int needle, int line, int emptyNeedle)
 
 void TstCommandDrawing::chooseDevice(int type)
 {
-    m_pWindow->workProjectDoc()->currentCommandDevice = cmdtest::columnOf(m_pWindow, 1, type);
+    m_pWindow->workProjectDoc()->currentCommandDevice = testsupport::columnOf(m_pWindow, 1, type);
 }
 
 QPoint TstCommandDrawing::showCommandCell(int needle, int line)
@@ -421,7 +429,7 @@ void TstCommandDrawing::marksFollowTheCommands()
     QCOMPARE(view()->commandMarks().value(one), QList<QMacDeviceInfo *>{device(1, kCam)});
     // The devices the project uses are shown, as columns and on the drawing;
     // the others are hidden until the dock shows them.
-    QMacCommand *catalogue = cmdtest::catalogue(m_pWindow);
+    QMacCommand *catalogue = testsupport::catalogue(m_pWindow);
     int hidden = 0;
     for (int i = 0; i < catalogue->countDeviceInfo(); ++i) {
         const QMacDeviceInfo *d = catalogue->refDeviceInfo(i);
@@ -606,7 +614,7 @@ void TstCommandDrawing::overlayCellColours()
     // The speed strip: one band from each speed command up to the next one,
     // the upper band the stronger; nothing below the first command.
     QVERIFY(m_pWindow->setZoomLevel(QOrvandoCom::m_nCmdPlaneMinZoomLevel));
-    m_pWindow->workProjectDoc()->currentCommandDevice = cmdtest::columnOf(m_pWindow, 3, 0);
+    m_pWindow->workProjectDoc()->currentCommandDevice = testsupport::columnOf(m_pWindow, 3, 0);
     commands()->addCommandStep(0, 2)->value3 = 150;
     commands()->addCommandStep(0, 5)->value3 = 120;
     const int f = v->countCadLav();
@@ -642,7 +650,7 @@ void TstCommandDrawing::stripLabelsFollowTheirData()
     QVERIFY(openCommandPlane(96));
     QProjectDoc *work = m_pWindow->workProjectDoc();
     QVERIFY(m_pWindow->setZoomLevel(QOrvandoCom::m_nCmdPlaneMinZoomLevel * 2));
-    work->currentCommandDevice = cmdtest::columnOf(m_pWindow, 3, 0);
+    work->currentCommandDevice = testsupport::columnOf(m_pWindow, 3, 0);
     QCommandDevice *speed = commands()->addCommandStep(0, 2);
     speed->value3 = 150;
     commands()->addCommandStep(0, 5)->value3 = 120;
@@ -672,7 +680,7 @@ void TstCommandDrawing::stripLabelsFollowTheirData()
     else if (change == QLatin1String("scroll"))
         view()->verticalScrollBar()->setValue(view()->verticalScrollBar()->value() - 5 * view()->zoom());
     else
-        work->currentCommandDevice = cmdtest::columnOf(m_pWindow, 2, 0);
+        work->currentCommandDevice = testsupport::columnOf(m_pWindow, 2, 0);
     if (change == QLatin1String("device"))
         commands()->addCommandStrip(2)->setQuota(0, 30, 40);
     QApplication::processEvents();
@@ -734,7 +742,7 @@ void TstCommandDrawing::flattenedStripsPaintWhatBandsOneByOnePaint()
         insertPoint(commands(), kLin, 3 * step, step * f + 1, 1, 0);
     }
     view()->collectCommandLists();
-    work->currentCommandDevice = speed ? cmdtest::columnOf(m_pWindow, 3, 0) : cmdtest::columnOf(m_pWindow, 2, 0);
+    work->currentCommandDevice = speed ? testsupport::columnOf(m_pWindow, 3, 0) : testsupport::columnOf(m_pWindow, 2, 0);
     QVERIFY(m_pWindow->setZoomLevel(zoom));
     QProjectView *v = view();
     v->verticalScrollBar()->setValue(v->verticalScrollBar()->maximum() / 2);
@@ -798,7 +806,7 @@ void TstCommandDrawing::deviceChosenInTheHeaderRows()
 {
     QVERIFY(openCommandPlane(96));
     QProjectDoc *work = m_pWindow->workProjectDoc();
-    const int lin = cmdtest::columnOf(m_pWindow, 1, kLin);
+    const int lin = testsupport::columnOf(m_pWindow, 1, kLin);
     const int line = work->getCaricoLines() + 8;
     QCOMPARE(work->currentCommandDevice, -1);
     QStringList offered;
@@ -827,7 +835,6 @@ void TstCommandDrawing::deviceChosenInTheHeaderRows()
     emit m_pWindow->dockBuildArt()->signalViewCommand(true, m_path);
     QCOMPARE(work->currentCommandDevice, -1);
 }
-
 
 // ---------------------------------------------------------------- free-command mode
 

@@ -3,7 +3,8 @@
 // second process; drags the target must refuse, with one message each and no
 // change to the drawing.
 
-#include "../projectwindow/pwtestsupport.h"
+#include "support/demomachine.h"
+#include "support/eventloop.h"
 
 #include "drawingview/qdragdropdata.h"
 #include "drawingview/qprojectview.h"
@@ -16,6 +17,7 @@
 #include "qprojectdoc.h"
 #include "qprojectimage.h"
 #include "tools.h"
+#include "projectwindow/qprojectchildwindow.h"
 
 #include <QDrag>
 #include <QDragEnterEvent>
@@ -31,6 +33,7 @@
 #include <QSet>
 #include <QTest>
 #include <QtEndian>
+#include <QApplication>
 
 namespace {
 constexpr int kZoom = 4;
@@ -121,14 +124,14 @@ private:
 void TstDragDrop::initTestCase()
 {
     QString error;
-    QVERIFY2(pwtest::setUpDemoMachine(&error), qPrintable(error));
+    QVERIFY2(testsupport::setUpDemoMachine(&error), qPrintable(error));
 }
 
 QProjectChildWindow *TstDragDrop::newWindow()
 {
     QProjectChildWindow *w = m_pMain->createMdiChild(&m_scene);
     QString error;
-    if (!pwtest::openDemoProject(w, 64, &error)) {
+    if (!testsupport::openDemoProject(w, 64, &error)) {
         qWarning("%s", qPrintable(error));
         return nullptr;
     }
@@ -484,7 +487,8 @@ void TstDragDrop::refusedDrag()
     QVERIFY(!m_pB->isModified());
     // One message for the whole drag.
     QTRY_COMPARE(m_messages.size(), 1);
-    QTest::qWait(50);
+    // Every message the drag queued has been shown by now.
+    testsupport::settle();
     QCOMPARE(m_messages.size(), 1);
     QVERIFY2(m_messages.first().contains(message), qPrintable(m_messages.first()));
 }

@@ -6,7 +6,7 @@
 // alone, the palette ids of the graphic-tools dock reaching the engine, and
 // the painting checked against the cells' colours at a few zooms.
 
-#include "../projectwindow/pwtestsupport.h"
+#include "support/demomachine.h"
 
 #include "drawingview/qprojectview.h"
 
@@ -15,6 +15,7 @@
 #include "qprojectdoc.h"
 #include "qprojectimage.h"
 #include "tools.h"
+#include "projectwindow/qprojectchildwindow.h"
 
 #include <QGraphicsScene>
 #include <QKeyEvent>
@@ -22,6 +23,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QApplication>
 
 namespace {
 constexpr int kZoom = 4;
@@ -80,7 +82,7 @@ private:
 void TstDrawingBridge::initTestCase()
 {
     QString error;
-    QVERIFY2(pwtest::setUpDemoMachine(&error), qPrintable(error));
+    QVERIFY2(testsupport::setUpDemoMachine(&error), qPrintable(error));
 }
 
 void TstDrawingBridge::init()
@@ -89,7 +91,7 @@ void TstDrawingBridge::init()
     m_pMain->postInit();
     m_pWindow = m_pMain->createMdiChild(&m_scene);
     QString error;
-    QVERIFY2(pwtest::openDemoProject(m_pWindow, 64, &error), qPrintable(error));
+    QVERIFY2(testsupport::openDemoProject(m_pWindow, 64, &error), qPrintable(error));
     m_pMain->resize(1000, 800);
     m_pMain->show();
     m_pWindow->showMaximized();

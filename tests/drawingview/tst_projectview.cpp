@@ -2,13 +2,16 @@
 // in place, the wheel, scrolling driven by the command views, plane
 // switching and buffers, crosses and the status texts it sends.
 
-#include "../projectwindow/pwtestsupport.h"
+#include "support/demomachine.h"
 
 #include "commands/qcommandview.h"
 #include "drawingview/qprojectview.h"
 
 #include "qorvandomainwindow.h"
 #include "tools.h"
+#include "projectwindow/qprojectchildwindow.h"
+#include "qprojectdoc.h"
+#include "qprojectimage.h"
 
 #include <QApplication>
 #include <QGraphicsScene>
@@ -56,7 +59,7 @@ private:
 void TstProjectView::initTestCase()
 {
     QString error;
-    QVERIFY2(pwtest::setUpDemoMachine(&error), qPrintable(error));
+    QVERIFY2(testsupport::setUpDemoMachine(&error), qPrintable(error));
 }
 
 void TstProjectView::init()
@@ -66,7 +69,7 @@ void TstProjectView::init()
     m_pWindow->connectMainWindow(m_pMain);
     m_pWindow->connectViews(m_pMain);
     QString error;
-    QVERIFY2(pwtest::openDemoProject(m_pWindow, 400, &error), qPrintable(error));
+    QVERIFY2(testsupport::openDemoProject(m_pWindow, 400, &error), qPrintable(error));
     m_pWindow->resize(640, 480);
     m_pWindow->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_pWindow));
@@ -353,7 +356,7 @@ void TstProjectView::fillWithPatternWithTheMainWindow()
     mw.postInit();
     QProjectChildWindow *w = mw.createMdiChild(&m_scene);
     QString error;
-    QVERIFY2(pwtest::openDemoProject(w, 64, &error), qPrintable(error));
+    QVERIFY2(testsupport::openDemoProject(w, 64, &error), qPrintable(error));
     QProjectView *v = w->projectView();
     QProjectImage *image = w->projectImage();
     const QImage before = OrvDibToImage(image->hBitmapPlane(0));

@@ -1,11 +1,13 @@
 // The rank tool on a demo project: a click on a rank runs the insert and
 // delete dialog (answered here through its test hook) and the drawing gets
 // the ranks inserted or deleted above and below the clicked one, on every
-// drawing plane, as one undo step. Counts beyond the drawing and borders
-// made too short are refused with a message; a protected or SCS-controlled
-// project is refused before the dialog, with nothing changed.
+// drawing plane, as one undo step. The dialog takes no deletion past the
+// ranks above or below the clicked one, and a border made too short is
+// refused with a message; a protected or SCS-controlled project is refused
+// before the dialog, with nothing changed.
 
-#include "../projectwindow/pwtestsupport.h"
+#include "support/demomachine.h"
+#include "support/mainwindowfixture.h"
 
 #include "drawingview/qprojectview.h"
 #include "graphictools/qdlggrhoptchangedim.h"
@@ -18,6 +20,10 @@
 #include "qprojectscs.h"
 #include "qprojectskel.h"
 #include "tools.h"
+#include "projectwindow/qprojectchildwindow.h"
+#include "qorvandomessagebox.h"
+#include "qprojectdoc.h"
+#include "qprojectimage.h"
 
 #include <QGraphicsScene>
 #include <QLineEdit>
@@ -27,6 +33,7 @@
 #include <QCheckBox>
 #include <QScrollBar>
 #include <QTest>
+#include <QApplication>
 
 namespace {
 constexpr int kZoom = 4;
@@ -60,7 +67,7 @@ private:
     // The dialog answers: insert (1) or delete (2), the counts, keep colours.
     void answer(int mode, int up, int down, bool keep);
 
-    QGraphicsScene m_scene;
+    testsupport::MainWindowFixture m_fixture;
     QOrvandoMainWindow *m_pMain = nullptr;
     QProjectChildWindow *m_pWindow = nullptr;
     QStringList m_messages;
@@ -70,7 +77,7 @@ private:
 void TstRankEdit::initTestCase()
 {
     QString error;
-    QVERIFY2(pwtest::setUpDemoMachine(&error), qPrintable(error));
+    QVERIFY2(testsupport::setUpDemoMachine(&error), qPrintable(error));
 }
 
 void TstRankEdit::init()
@@ -81,18 +88,10 @@ void TstRankEdit::init()
         m_messages << r.message;
         return int(QMessageBox::Ok);
     });
-    m_pMain = new QOrvandoMainWindow(&m_scene);
-    m_pMain->postInit();
-    m_pWindow = m_pMain->createMdiChild(&m_scene);
     QString error;
-    QVERIFY2(pwtest::openDemoProject(m_pWindow, kRows, &error), qPrintable(error));
-    m_pMain->resize(1000, 800);
-    m_pMain->show();
-    m_pWindow->showMaximized();
-    QVERIFY(QTest::qWaitForWindowExposed(m_pMain));
-    QApplication::setActiveWindow(m_pMain);
-    m_pMain->mdiArea()->setActiveSubWindow(m_pWindow);
-    QTRY_VERIFY(m_pMain->activeChild() == m_pWindow);
+    QVERIFY2(m_fixture.start(kRows, QSize(1000, 800), true, &error), qPrintable(error));
+    m_pMain = m_fixture.main();
+    m_pWindow = m_fixture.window();
     m_pWindow->setZoomLevel(kZoom);
     view()->horizontalScrollBar()->setValue(0);
     view()->verticalScrollBar()->setValue(0);
@@ -112,7 +111,7 @@ void TstRankEdit::init()
 
 void TstRankEdit::cleanup()
 {
-    delete m_pMain;
+    m_fixture.stop();
     m_pMain = nullptr;
     m_pWindow = nullptr;
     QOrvandoMessageBox::setTestHook({});
@@ -230,12 +229,12 @@ void TstRankEdit::refusedCounts_data()
     QTest::addColumn<int>("up");
     QTest::addColumn<int>("down");
     QTest::addColumn<bool>("border");
+    // Empty: the dialog takes no such count (its OK stays disabled).
     QTest::addColumn<QString>("message");
-    QTest::newRow("too many above")
-        << 20 << 24 << 0 << false << QStringLiteral("Numero dei ranghi da eliminare non valido. Sopra 4 di troppo. ");
+    // Row 20 has 20 ranks above it.
+    QTest::newRow("four too many above") << 20 << 24 << 0 << false << QString();
     // Rows 41 to 47 are the seven below row 40.
-    QTest::newRow("one too many below")
-        << 40 << 0 << 8 << false << QStringLiteral("Numero dei ranghi da eliminare non valido. Sotto 1 di troppo. ");
+    QTest::newRow("one too many below") << 40 << 0 << 8 << false << QString();
     // A border over steps 1 to 4 (row 20 lies in step 4 from the bottom):
     // taking a step out leaves three, the demo machine wants four.
     QTest::newRow("a border made too short")
@@ -255,18 +254,24 @@ void TstRankEdit::refusedCounts()
         QCOMPARE(skel->listItems(1), (QList<QPair<int, int>>{{1, 4}}));
     }
     const QVector<int> before = column0();
-    // The hook types past the fields' validators, as only a faulty count would.
-    QOrvExtTestHook<QDlgGrhOptChangeDim>::set([=](QDlgGrhOptChangeDim &d) {
+    bool okEnabled = false;
+    QOrvExtTestHook<QDlgGrhOptChangeDim>::set([&](QDlgGrhOptChangeDim &d) {
         ++m_nDialogs;
         d.findChild<QRadioButton *>("radioDelete")->click();
         d.findChild<QLineEdit *>(up ? "LineEditDeleteUp" : "LineEditDeleteDw")->setText(QString::number(up ? up : down));
-        d.findChild<QPushButton *>("butOk")->click();
+        auto *ok = d.findChild<QPushButton *>("butOk");
+        okEnabled = ok->isEnabled();
+        if (!okEnabled)
+            return 0; // left as a user must: with Esc
+        ok->click();
         return d.result();
     });
     click(row);
     QCOMPARE(m_nDialogs, 1);
-    QCOMPARE(m_messages, QStringList{message});
+    QCOMPARE(okEnabled, !message.isEmpty());
+    QCOMPARE(m_messages, message.isEmpty() ? QStringList() : QStringList{message});
     QCOMPARE(column0(), before);
+    QCOMPARE(m_pWindow->projectDoc()->getHeight(), kRows);
     QVERIFY(!ToolsDrawCanUndo(doc(), 0));
 }
 

@@ -2,7 +2,7 @@
 // the colours they list, what OK writes, that leaving them changes nothing
 // and that a switch is one step back.
 
-#include "demowindow.h"
+#include "support/demowindow.h"
 
 #include "graphictools/qdlgcolorattribute.h"
 #include "graphictools/qdlgtoolswitchcolor.h"
@@ -13,10 +13,16 @@
 
 #include "qmachineinfo.h"
 #include "qwgtcolorass.h"
+#include "qorvandomainwindow.h"
+#include "tools.h"
+#include "drawingview/qprojectview.h"
+#include "projectwindow/qprojectchildwindow.h"
+#include "qprojectdoc.h"
 
 #include <QCheckBox>
 #include <QPushButton>
 #include <QSet>
+#include <QTest>
 
 class TstColourDialogs : public QObject
 {
@@ -52,7 +58,7 @@ private:
     void dot(QPoint cell, int index);
     QWgtColorAss *rowOf(int index) const;
 
-    DemoWindow m_demo;
+    testsupport::DemoWindow m_demo;
 };
 
 void TstColourDialogs::initTestCase()

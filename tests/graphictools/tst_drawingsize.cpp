@@ -3,7 +3,7 @@
 // plane, and the refusal, before anything moves, in a protected or
 // SCS-controlled project.
 
-#include "demowindow.h"
+#include "support/demowindow.h"
 
 #include "graphictools/qdlgchangedocsize.h"
 
@@ -11,10 +11,14 @@
 #include "qorvandodoc.h"
 #include "qorvandomachine.h"
 #include "qprojectscs.h"
+#include "qorvandomainwindow.h"
+#include "qprojectdoc.h"
+#include "projectwindow/qprojectchildwindow.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTest>
 
 class TstDrawingSize : public QObject
 {
@@ -35,7 +39,7 @@ private slots:
 
 private:
     int feeds() const { return m_demo.active()->orvandoMachine()->refMacParameter()->countCadLav(); }
-    DemoWindow m_demo;
+    testsupport::DemoWindow m_demo;
 };
 
 void TstDrawingSize::initTestCase()

@@ -3,7 +3,7 @@
 // chosen in the colour bar reach the engine, protected and transparent
 // colours are respected and the bars follow the active project.
 
-#include "../projectwindow/pwtestsupport.h"
+#include "support/demomachine.h"
 
 #include "drawingview/qprojectview.h"
 #include "graphictools/qdockcolor.h"
@@ -20,6 +20,7 @@
 #include "tools.h"
 
 #include "qmacsetting.h"
+#include "projectwindow/qprojectchildwindow.h"
 #include <QDebug>
 #include <QGraphicsScene>
 #include <QMouseEvent>
@@ -27,6 +28,7 @@
 #include <QScrollBar>
 #include <QTest>
 #include <QToolButton>
+#include <QApplication>
 
 namespace {
 constexpr int kZoom = 4;
@@ -71,7 +73,7 @@ private:
 void TstGrhToolsDock::initTestCase()
 {
     QString error;
-    QVERIFY2(pwtest::setUpDemoMachine(&error), qPrintable(error));
+    QVERIFY2(testsupport::setUpDemoMachine(&error), qPrintable(error));
 }
 
 void TstGrhToolsDock::init()
@@ -80,7 +82,7 @@ void TstGrhToolsDock::init()
     m_pMain->postInit();
     m_pWindow = m_pMain->createMdiChild(&m_scene);
     QString error;
-    QVERIFY2(pwtest::openDemoProject(m_pWindow, 64, &error), qPrintable(error));
+    QVERIFY2(testsupport::openDemoProject(m_pWindow, 64, &error), qPrintable(error));
     m_pMain->resize(1000, 800);
     m_pMain->show();
     m_pWindow->showMaximized();

@@ -4,7 +4,8 @@
 // gradients and its ticks, the yarn-guide legend its panels and selected
 // guides; the main window shows the legend of the shown plane only.
 
-#include "../projectwindow/pwtestsupport.h"
+#include "support/demomachine.h"
+#include "support/mainwindowfixture.h"
 
 #include "graphictools/qdockinfogui.h"
 #include "graphictools/qdockinfomgl.h"
@@ -20,6 +21,11 @@
 #include "qmatrixpixel.h"
 #include "qprojectguimap.h"
 #include "qwgtguimap.h"
+#include "projectwindow/qprojectchildwindow.h"
+#include "qorvandomessagebox.h"
+#include "qorvandoregistry.h"
+#include "qprojectdoc.h"
+#include "qprojectimage.h"
 
 #include <QGraphicsScene>
 #include <QLabel>
@@ -58,7 +64,7 @@ private:
         QVERIFY(QMetaObject::invokeMethod(m_pWindow, "slotActionDrawView", Q_ARG(enProjViewPlane, enProjViewPlane(plane))));
     }
 
-    QGraphicsScene m_scene;
+    testsupport::MainWindowFixture m_fixture;
     QOrvandoMainWindow *m_pMain = nullptr;
     QProjectChildWindow *m_pWindow = nullptr;
 };
@@ -66,29 +72,21 @@ private:
 void TstLegendDocks::initTestCase()
 {
     QString error;
-    QVERIFY2(pwtest::setUpDemoMachine(&error), qPrintable(error));
+    QVERIFY2(testsupport::setUpDemoMachine(&error), qPrintable(error));
 }
 
 void TstLegendDocks::init()
 {
     QOrvandoMessageBox::setTestHook([](const QOrvandoAdvisorRequest &) { return int(QMessageBox::Ok); });
-    m_pMain = new QOrvandoMainWindow(&m_scene);
-    m_pMain->postInit();
-    m_pWindow = m_pMain->createMdiChild(&m_scene);
     QString error;
-    QVERIFY2(pwtest::openDemoProject(m_pWindow, 64, &error), qPrintable(error));
-    m_pMain->resize(1400, 1000);
-    m_pMain->show();
-    m_pWindow->showMaximized();
-    QVERIFY(QTest::qWaitForWindowExposed(m_pMain));
-    QApplication::setActiveWindow(m_pMain);
-    m_pMain->mdiArea()->setActiveSubWindow(m_pWindow);
-    QTRY_VERIFY(m_pMain->activeChild() == m_pWindow);
+    QVERIFY2(m_fixture.start(64, QSize(1400, 1000), true, &error), qPrintable(error));
+    m_pMain = m_fixture.main();
+    m_pWindow = m_fixture.window();
 }
 
 void TstLegendDocks::cleanup()
 {
-    delete m_pMain;
+    m_fixture.stop();
     m_pMain = nullptr;
     QOrvandoMessageBox::setTestHook({});
 }

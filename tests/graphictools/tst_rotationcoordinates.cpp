@@ -2,16 +2,22 @@
 // and shows, how it ends; the machine terms of the measuring crosses; and
 // both dialogs on the demo project through the main window's commands.
 
-#include "demowindow.h"
+#include "support/demowindow.h"
 
 #include "graphictools/qdlggrhoptcoordinate.h"
 #include "graphictools/qdlggrhoptruota.h"
+#include "qorvandocom.h"
+#include "qorvandomainwindow.h"
+#include "qprojectdoc.h"
+#include "drawingview/qprojectview.h"
+#include "projectwindow/qprojectchildwindow.h"
 
 #include <QAction>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTest>
 
 class TstRotationCoordinates : public QObject
 {
@@ -40,7 +46,7 @@ private slots:
     void crossesOnDemo();
 
 private:
-    DemoWindow m_demo;
+    testsupport::DemoWindow m_demo;
 };
 
 void TstRotationCoordinates::initTestCase()

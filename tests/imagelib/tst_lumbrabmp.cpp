@@ -18,7 +18,7 @@
 
 using namespace LumbraTest;
 
-class TestLumbraBmp : public QObject
+class TstLumbraBmp : public QObject
 {
     Q_OBJECT
 
@@ -44,13 +44,13 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
-void TestLumbraBmp::init()
+void TstLumbraBmp::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
 }
 
-void TestLumbraBmp::converts_data()
+void TstLumbraBmp::converts_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("compression");
@@ -70,7 +70,7 @@ void TestLumbraBmp::converts_data()
     }
 }
 
-void TestLumbraBmp::converts()
+void TstLumbraBmp::converts()
 {
     QFETCH(int, type);
     QFETCH(int, compression);
@@ -117,7 +117,7 @@ void TestLumbraBmp::converts()
             QCOMPARE(int(image.pixelIndex(x, y)), int(pixel(0, x, y)));
 }
 
-void TestLumbraBmp::shortRowKeepsTheRowBefore()
+void TstLumbraBmp::shortRowKeepsTheRowBefore()
 {
     // Top row short of the width, bottom row whole: the bottom row is written
     // first, and the top row keeps its tail.
@@ -133,7 +133,7 @@ void TestLumbraBmp::shortRowKeepsTheRowBefore()
     QCOMPARE(readFile(path(QStringLiteral("short.bmp"))).mid(1078), QByteArray("\7\7" "000000"));
 }
 
-void TestLumbraBmp::shortRowAfterABatch()
+void TstLumbraBmp::shortRowAfterABatch()
 {
     // Rows of 65532 bytes go four to a batch: BMP row 4 (the file's row 1)
     // starts a batch and stops short, so it keeps the rest of BMP row 3,
@@ -221,7 +221,7 @@ qint64 peakGrowth(const std::function<void()> &work)
 
 } // namespace
 
-void TestLumbraBmp::tallConversionInBoundedMemory()
+void TstLumbraBmp::tallConversionInBoundedMemory()
 {
     // A single-colour drawing of 4094 x 65535: 2.5 MB of TPX, 256 MB of BMP.
     const int width = 4094;
@@ -254,7 +254,7 @@ void TestLumbraBmp::tallConversionInBoundedMemory()
     QVERIFY2(growth < 32 * 1024 * 1024, qPrintable(QStringLiteral("peak memory grew by %1 bytes").arg(growth)));
 }
 
-void TestLumbraBmp::wideListSizes()
+void TstLumbraBmp::wideListSizes()
 {
     QLumbra image;
     QVERIFY(image.create(70, 3, static_cast<QLumbra *>(nullptr), 4, 1));
@@ -266,7 +266,7 @@ void TestLumbraBmp::wideListSizes()
     QCOMPARE(bmp.pixelIndex(69, 2), 4);
 }
 
-void TestLumbraBmp::brokenSources_data()
+void TstLumbraBmp::brokenSources_data()
 {
     using E = Lumbra::TpxError;
     QTest::addColumn<QByteArray>("bytes");
@@ -300,7 +300,7 @@ void TestLumbraBmp::brokenSources_data()
                                            << int(E::SizeBeyondData) << qint64(10);
 }
 
-void TestLumbraBmp::brokenSources()
+void TstLumbraBmp::brokenSources()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(int, cause);
@@ -327,7 +327,7 @@ void TestLumbraBmp::brokenSources()
     QVERIFY(!QLumbra().saveTpxBmp(path(QStringLiteral("missing.tpx")), bmp));
 }
 
-void TestLumbraBmp::replacesLongerBmp()
+void TstLumbraBmp::replacesLongerBmp()
 {
     const QString tpx = path(QStringLiteral("small.tpx"));
     const QString bmp = path(QStringLiteral("small.bmp"));
@@ -341,7 +341,7 @@ void TestLumbraBmp::replacesLongerBmp()
 
 // A BMP name that is a link: the file it points to is replaced and the link
 // stays; the replaced file keeps its permissions.
-void TestLumbraBmp::replacesThroughLinkKeepingMode()
+void TstLumbraBmp::replacesThroughLinkKeepingMode()
 {
 #ifdef Q_OS_UNIX
     const QString tpx = path(QStringLiteral("linked.tpx"));
@@ -364,10 +364,10 @@ void TestLumbraBmp::replacesThroughLinkKeepingMode()
 #endif
 }
 
-QTEST_GUILESS_MAIN(TestLumbraBmp)
+QTEST_GUILESS_MAIN(TstLumbraBmp)
 // A pipe or a folder picked in place of a drawing must fail at once, not
 // block the program waiting for bytes that never come.
-void TestLumbraBmp::notARegularFile_data()
+void TstLumbraBmp::notARegularFile_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::newRow("folder") << QStringLiteral("folder");
@@ -376,7 +376,7 @@ void TestLumbraBmp::notARegularFile_data()
 #endif
 }
 
-void TestLumbraBmp::notARegularFile()
+void TstLumbraBmp::notARegularFile()
 {
     QFETCH(QString, kind);
     const QString source = path(QStringLiteral("drawing.tpx"));
@@ -396,14 +396,14 @@ void TestLumbraBmp::notARegularFile()
 
 // The BMP cannot be written: the reason names it, with the system's cause,
 // and an older BMP stays as it was.
-void TestLumbraBmp::unwritableBmpSaysWhy_data()
+void TstLumbraBmp::unwritableBmpSaysWhy_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::newRow("name taken by a folder") << "folder";
     QTest::newRow("disk full") << "full";
 }
 
-void TestLumbraBmp::unwritableBmpSaysWhy()
+void TstLumbraBmp::unwritableBmpSaysWhy()
 {
     QFETCH(QString, fault);
     const QString tpx = path(QStringLiteral("drawing.tpx"));

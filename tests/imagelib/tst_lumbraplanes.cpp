@@ -15,7 +15,7 @@
 
 using Lumbra::PaletteEntry;
 
-class TestLumbraPlanes : public QObject
+class TstLumbraPlanes : public QObject
 {
     Q_OBJECT
 
@@ -38,7 +38,7 @@ private slots:
     void createPlanesFailsOnABadSize();
 };
 
-void TestLumbraPlanes::stride_data()
+void TstLumbraPlanes::stride_data()
 {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("stride");
@@ -50,7 +50,7 @@ void TestLumbraPlanes::stride_data()
     QTest::newRow("301") << 301 << 304;
 }
 
-void TestLumbraPlanes::stride()
+void TstLumbraPlanes::stride()
 {
     QFETCH(int, width);
     QFETCH(int, stride);
@@ -62,7 +62,7 @@ void TestLumbraPlanes::stride()
     QCOMPARE(image.getDimY(), 3);
 }
 
-void TestLumbraPlanes::dibHeaderAndRows()
+void TstLumbraPlanes::dibHeaderAndRows()
 {
     Lumbra::QDib dib;
     QVERIFY(dib.create(5, 3));
@@ -90,7 +90,7 @@ void TestLumbraPlanes::dibHeaderAndRows()
     QCOMPARE(QByteArray(reinterpret_cast<char *>(dib.bits()) + 8, 8), QByteArray("abcde\7\7\7"));
 }
 
-void TestLumbraPlanes::dibRejectsBadSizes_data()
+void TstLumbraPlanes::dibRejectsBadSizes_data()
 {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
@@ -101,7 +101,7 @@ void TestLumbraPlanes::dibRejectsBadSizes_data()
     QTest::newRow("stride overflow") << INT_MAX << 1;
 }
 
-void TestLumbraPlanes::dibRejectsBadSizes()
+void TstLumbraPlanes::dibRejectsBadSizes()
 {
     QFETCH(int, width);
     QFETCH(int, height);
@@ -113,7 +113,7 @@ void TestLumbraPlanes::dibRejectsBadSizes()
     QVERIFY(!image.lockPlane(0));
 }
 
-void TestLumbraPlanes::emptyObject()
+void TstLumbraPlanes::emptyObject()
 {
     QLumbra image;
     QCOMPARE(image.getDimX(), 0);
@@ -125,7 +125,7 @@ void TestLumbraPlanes::emptyObject()
     QVERIFY(!image.lockPlane(-1));
 }
 
-void TestLumbraPlanes::createTypes_data()
+void TstLumbraPlanes::createTypes_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("planes");
@@ -137,7 +137,7 @@ void TestLumbraPlanes::createTypes_data()
     QTest::newRow("wide list") << 4 << 3 << 3 << 4;
 }
 
-void TestLumbraPlanes::createTypes()
+void TstLumbraPlanes::createTypes()
 {
     QFETCH(int, type);
     QFETCH(int, planes);
@@ -165,7 +165,7 @@ void TestLumbraPlanes::createTypes()
     QCOMPARE(copy.getDimX(), 3);
 }
 
-void TestLumbraPlanes::createFromSourcePalettes()
+void TstLumbraPlanes::createFromSourcePalettes()
 {
     QLumbra source;
     QVERIFY(source.create(4, 4, static_cast<QLumbra *>(nullptr), 3, 2));
@@ -188,7 +188,7 @@ void TestLumbraPlanes::createFromSourcePalettes()
     QCOMPARE(image.getPalette(0)->entry(5).red, quint8(200));
 }
 
-void TestLumbraPlanes::createFromPaletteList()
+void TstLumbraPlanes::createFromPaletteList()
 {
     Lumbra::QPalette a;
     const PaletteEntry e{11, 22, 33, 0};
@@ -204,7 +204,7 @@ void TestLumbraPlanes::createFromPaletteList()
     QVERIFY(image.getPalette(2));
 }
 
-void TestLumbraPlanes::createFromColors()
+void TstLumbraPlanes::createFromColors()
 {
     QVector<QColor> first{QColor(1, 2, 3), QColor(10, 20, 30, 128)};
     QVector<QColor> second(300, QColor(7, 8, 9));
@@ -221,7 +221,7 @@ void TestLumbraPlanes::createFromColors()
     QCOMPARE(image.getPalette(1)->entry(255).blue, quint8(9));
 }
 
-void TestLumbraPlanes::createFromItself()
+void TstLumbraPlanes::createFromItself()
 {
     QLumbra image;
     QVERIFY(image.create(4, 4, static_cast<QLumbra *>(nullptr), 3, 2));
@@ -238,7 +238,7 @@ void TestLumbraPlanes::createFromItself()
     QCOMPARE(image.getPalette(0)->entry(4).red, quint8(9));
 }
 
-void TestLumbraPlanes::paletteCountFollowsEntries()
+void TstLumbraPlanes::paletteCountFollowsEntries()
 {
     Lumbra::QPalette p;
     QCOMPARE(p.version(), 0x300);
@@ -265,7 +265,7 @@ void TestLumbraPlanes::paletteCountFollowsEntries()
     QCOMPARE(out[1].red, quint8(255));
 }
 
-void TestLumbraPlanes::copiesAreIndependent()
+void TstLumbraPlanes::copiesAreIndependent()
 {
     auto original = std::make_unique<QLumbra>();
     QVERIFY(original->create(5, 3, static_cast<QLumbra *>(nullptr), 3, 2));
@@ -301,7 +301,7 @@ void TestLumbraPlanes::copiesAreIndependent()
     QVERIFY(!assigned.lockPlane(0));
 }
 
-void TestLumbraPlanes::copySavesLikeTheOriginal()
+void TstLumbraPlanes::copySavesLikeTheOriginal()
 {
     // Planes 0 and 1 write their own palettes; plane 2 has none from the
     // source and writes plane 0's.
@@ -338,7 +338,7 @@ void TestLumbraPlanes::copySavesLikeTheOriginal()
     }
 }
 
-void TestLumbraPlanes::createPlanesFailsOnABadSize()
+void TstLumbraPlanes::createPlanesFailsOnABadSize()
 {
     Lumbra::QDibMulPal set;
     QVERIFY(set.createPlanes(3, 3, {1, 2}, {}, nullptr, 2));
@@ -348,5 +348,5 @@ void TestLumbraPlanes::createPlanesFailsOnABadSize()
     QCOMPARE(set.width(), 0);
 }
 
-QTEST_GUILESS_MAIN(TestLumbraPlanes)
+QTEST_GUILESS_MAIN(TstLumbraPlanes)
 #include "tst_lumbraplanes.moc"

@@ -82,7 +82,7 @@ QVector<int> numbers(int n)
 
 } // namespace
 
-class TestLumbraTpx : public QObject
+class TstLumbraTpx : public QObject
 {
     Q_OBJECT
 
@@ -112,13 +112,13 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
-void TestLumbraTpx::init()
+void TstLumbraTpx::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
 }
 
-void TestLumbraTpx::roundTrip_data()
+void TstLumbraTpx::roundTrip_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("compression");
@@ -135,7 +135,7 @@ void TestLumbraTpx::roundTrip_data()
     }
 }
 
-void TestLumbraTpx::roundTrip()
+void TstLumbraTpx::roundTrip()
 {
     QFETCH(int, type);
     QFETCH(int, compression);
@@ -184,7 +184,7 @@ void TestLumbraTpx::roundTrip()
     QCOMPARE(int(image.lockPlane(0)[0]), int(set.bits(0)[0]));
 }
 
-void TestLumbraTpx::readThenSaveGivesTheSameFile_data()
+void TstLumbraTpx::readThenSaveGivesTheSameFile_data()
 {
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("planes");
@@ -194,7 +194,7 @@ void TestLumbraTpx::readThenSaveGivesTheSameFile_data()
     QTest::newRow("wide plane list") << 4 << 2;
 }
 
-void TestLumbraTpx::readThenSaveGivesTheSameFile()
+void TstLumbraTpx::readThenSaveGivesTheSameFile()
 {
     QFETCH(int, type);
     QFETCH(int, planes);
@@ -219,7 +219,7 @@ void TestLumbraTpx::readThenSaveGivesTheSameFile()
     QCOMPARE(readFile(second), readFile(first));
 }
 
-void TestLumbraTpx::headerFields()
+void TstLumbraTpx::headerFields()
 {
     Lumbra::QDibMulPal set;
     QVERIFY(set.createPlanes(6, 3, {}, {}, nullptr, 2));
@@ -261,7 +261,7 @@ void TestLumbraTpx::headerFields()
     QCOMPARE(get32(wide, 1312 + 18 + 1002), quint32(0));
 }
 
-void TestLumbraTpx::nameField_data()
+void TstLumbraTpx::nameField_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("field");
@@ -273,7 +273,7 @@ void TestLumbraTpx::nameField_data()
     QTest::newRow("shorter than an extension") << "ab" << QByteArray(10, '\0');
 }
 
-void TestLumbraTpx::nameField()
+void TstLumbraTpx::nameField()
 {
     QFETCH(QString, file);
     QFETCH(QByteArray, field);
@@ -284,7 +284,7 @@ void TestLumbraTpx::nameField()
     QCOMPARE(out.mid(788, 10), field);
 }
 
-void TestLumbraTpx::longRunIsSplit()
+void TstLumbraTpx::longRunIsSplit()
 {
     Lumbra::QDibMulPal set;
     QVERIFY(set.createPlanes(300, 1, {9}, {}, nullptr, 1));
@@ -293,7 +293,7 @@ void TestLumbraTpx::longRunIsSplit()
     QCOMPARE(out.mid(1312), QByteArray("\0\0\0\0\4\0\0\0\377\11\55\11", 12));
 }
 
-void TestLumbraTpx::widthFiveCodings()
+void TstLumbraTpx::widthFiveCodings()
 {
     Lumbra::QDibMulPal set;
     QVERIFY(set.createPlanes(5, 3, {}, {}, nullptr, 1));
@@ -309,7 +309,7 @@ void TestLumbraTpx::widthFiveCodings()
     QCOMPARE(qint64(get32(whole, 1316)), whole.size() - 1312 - 8);
 }
 
-void TestLumbraTpx::twoPlaneFileEndingAfterPlaneZero()
+void TstLumbraTpx::twoPlaneFileEndingAfterPlaneZero()
 {
     Lumbra::QDibMulPal set;
     QVERIFY(set.createPlanes(9, 4, {3, 5}, {}, nullptr, 2));
@@ -330,7 +330,7 @@ void TestLumbraTpx::twoPlaneFileEndingAfterPlaneZero()
     QVERIFY(!image.read(path(QStringLiteral("cut.tpx"))));
 }
 
-void TestLumbraTpx::typeWordTwoWithoutTwoBlocksIsSinglePlane()
+void TstLumbraTpx::typeWordTwoWithoutTwoBlocksIsSinglePlane()
 {
     Lumbra::QDibMulPal set;
     QVERIFY(set.createPlanes(4, 4, {1, 2}, {}, nullptr, 2));
@@ -344,7 +344,7 @@ void TestLumbraTpx::typeWordTwoWithoutTwoBlocksIsSinglePlane()
     QCOMPARE(image.getTypeDis(), 1);
 }
 
-void TestLumbraTpx::planeListCount()
+void TstLumbraTpx::planeListCount()
 {
     Lumbra::QDibMulPal set;
     QVERIFY(set.createPlanes(4, 2, {1, 2, 3}, {}, nullptr, 3));
@@ -371,7 +371,7 @@ void TestLumbraTpx::planeListCount()
     QCOMPARE(int(back.bits(1)[0]), 2);
 }
 
-void TestLumbraTpx::widePlaneListKeepsEachPlaneSize()
+void TstLumbraTpx::widePlaneListKeepsEachPlaneSize()
 {
     QByteArray f = header(4, 0, 3, 2);
     put16(f, 1000, 2);
@@ -396,7 +396,7 @@ void TestLumbraTpx::widePlaneListKeepsEachPlaneSize()
     QVERIFY(!back.saveFile(path(QStringLiteral("plain.tpx")), none, 2, 3, 1));
 }
 
-void TestLumbraTpx::brokenFiles_data()
+void TstLumbraTpx::brokenFiles_data()
 {
     using E = Lumbra::TpxError;
     QTest::addColumn<QByteArray>("bytes");
@@ -524,7 +524,7 @@ void TestLumbraTpx::brokenFiles_data()
     QTest::newRow("list claiming more than the file holds") << claims + QByteArray(100000, '\0') << false << int(E::SizeBeyondData) << 22 << -1 << qint64(29050);
 }
 
-void TestLumbraTpx::brokenFiles()
+void TstLumbraTpx::brokenFiles()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, readable);
@@ -554,7 +554,7 @@ void TestLumbraTpx::brokenFiles()
     }
 }
 
-void TestLumbraTpx::failureSaysWhere()
+void TstLumbraTpx::failureSaysWhere()
 {
     // Plane 2 of a list, its second row running past the width.
     QByteArray f = header(3, 0, 4, 2);
@@ -583,7 +583,7 @@ void TestLumbraTpx::failureSaysWhere()
     QVERIFY(image.lastError().isEmpty());
 }
 
-void TestLumbraTpx::saveFailures()
+void TstLumbraTpx::saveFailures()
 {
     using E = Lumbra::TpxError;
     const QString file = path(QStringLiteral("kept.tpx"));
@@ -636,7 +636,7 @@ void TestLumbraTpx::saveFailures()
     QCOMPARE(back.getDimX(), 70000);
 }
 
-void TestLumbraTpx::saveReplacesLongerFile()
+void TstLumbraTpx::saveReplacesLongerFile()
 {
     const QString file = path(QStringLiteral("long.tpx"));
     QVERIFY(writeFile(file, QByteArray(100000, 'x')));
@@ -649,5 +649,5 @@ void TestLumbraTpx::saveReplacesLongerFile()
     QVERIFY(!QLumbra().read(path(QStringLiteral("missing.tpx"))));
 }
 
-QTEST_GUILESS_MAIN(TestLumbraTpx)
+QTEST_GUILESS_MAIN(TstLumbraTpx)
 #include "tst_lumbratpx.moc"

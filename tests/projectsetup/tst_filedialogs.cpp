@@ -2,7 +2,7 @@
 // As, image export, accessory set-up, memo, report) and how a caller that
 // must not block gets their answers.
 
-#include "setuptestsupport.h"
+#include "support/demomachine.h"
 
 #include "app/qorvandoprompt.h"
 
@@ -17,12 +17,13 @@
 #include "qorvandomessagebox.h"
 #include "qprojectdoc.h"
 #include "qprojectsetup.h"
+#include "qorvandomachine.h"
 
 #include <QFile>
 #include <QMenu>
 #include <QtTest>
 
-class TestFileDialogs : public QObject
+class TstFileDialogs : public QObject
 {
     Q_OBJECT
 
@@ -46,14 +47,14 @@ private:
     QOrvandoMachine m_machine;
 };
 
-void TestFileDialogs::initTestCase()
+void TstFileDialogs::initTestCase()
 {
     QString error;
-    QVERIFY2(setuptest::setUpDemoMachine(&error), qPrintable(error));
+    QVERIFY2(testsupport::setUpDemoMachine(&error), qPrintable(error));
     QVERIFY2(m_machine.loadMachine(), qPrintable(m_machine.lastError()));
 }
 
-void TestFileDialogs::cleanup()
+void TstFileDialogs::cleanup()
 {
     QOrvandoMessageBox::setTestHook(nullptr);
     QOrvandoPrompt::setTestHook(nullptr);
@@ -65,7 +66,7 @@ void TestFileDialogs::cleanup()
     QDlgReport::setTestHook(nullptr);
 }
 
-bool TestFileDialogs::writeProject(const QString &path, const QString &machineName)
+bool TstFileDialogs::writeProject(const QString &path, const QString &machineName)
 {
     QMachineInfo info = m_machine.machineInfo();
     info.m_strMachineName = machineName;
@@ -80,7 +81,7 @@ bool TestFileDialogs::writeProject(const QString &path, const QString &machineNa
     return QOrvandoDoc::saveProjectFile(path, doc);
 }
 
-void TestFileDialogs::nothingBlocksWithoutAHook()
+void TstFileDialogs::nothingBlocksWithoutAHook()
 {
     // Test mode and no hook: every dialog is cancelled at once.
     QDlgSaveAs saveAs(QString(), QStringLiteral("x"));
@@ -100,7 +101,7 @@ void TestFileDialogs::nothingBlocksWithoutAHook()
     QCOMPARE(asked, QStringList{QStringLiteral("QDlgSaveAs")});
 }
 
-void TestFileDialogs::saveAsGivesTheTypedName()
+void TstFileDialogs::saveAsGivesTheTypedName()
 {
     QDlgSaveAs::setTestHook([](QDlgSaveAs &d) {
         d.setNewName(QStringLiteral("  Maglia2  "));
@@ -112,7 +113,7 @@ void TestFileDialogs::saveAsGivesTheTypedName()
     QCOMPARE(dialog.folder(), QStringLiteral("/m/Projects"));
 }
 
-void TestFileDialogs::exportHandsBackTypeAndFolder()
+void TstFileDialogs::exportHandsBackTypeAndFolder()
 {
     QDlgExport::setTestHook([](QDlgExport &d) {
         d.setType(QDlgExport::eTypeJpg);
@@ -145,9 +146,9 @@ void TestFileDialogs::exportHandsBackTypeAndFolder()
     QCOMPARE(type, int(QDlgExport::eTypeJpg));
 }
 
-void TestFileDialogs::browserListsOnlyUsableProjects()
+void TstFileDialogs::browserListsOnlyUsableProjects()
 {
-    const QString root = setuptest::machineDir().path() + QStringLiteral("/browse");
+    const QString root = testsupport::machineDir().path() + QStringLiteral("/browse");
     const QString good = root + QStringLiteral("/LIN7-8-4/28-GG/13-DIAM/Good.orv");
     const QString foreign = root + QStringLiteral("/Foreign.orv");
     const QString damaged = root + QStringLiteral("/Damaged.orv");
@@ -157,7 +158,7 @@ void TestFileDialogs::browserListsOnlyUsableProjects()
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write("not a project at all");
     f.close();
-    QVERIFY(setuptest::machineDir().isValid());
+    QVERIFY(testsupport::machineDir().isValid());
     QFile other(root + QStringLiteral("/notes.txt"));
     QVERIFY(other.open(QIODevice::WriteOnly));
     other.close();
@@ -181,7 +182,7 @@ void TestFileDialogs::browserListsOnlyUsableProjects()
     QCOMPARE(second.selectedProj(), good);
 }
 
-void TestFileDialogs::setupAccResult_data()
+void TstFileDialogs::setupAccResult_data()
 {
     QTest::addColumn<bool>("newSetup");
     QTest::addColumn<bool>("editable");
@@ -193,7 +194,7 @@ void TestFileDialogs::setupAccResult_data()
     QTest::newRow("read-only") << false << false << true << 0;
 }
 
-void TestFileDialogs::setupAccResult()
+void TstFileDialogs::setupAccResult()
 {
     QFETCH(bool, newSetup);
     QFETCH(bool, editable);
@@ -216,7 +217,7 @@ void TestFileDialogs::setupAccResult()
     QCOMPARE(after, (change && editable) ? !before : before);
 }
 
-void TestFileDialogs::memoWritesOnAccept()
+void TstFileDialogs::memoWritesOnAccept()
 {
     QOrvandoDoc doc(&m_machine);
     doc.refProjectDoc()->refDocInfo()->setMemo(QStringLiteral("old"));
@@ -243,7 +244,7 @@ void TestFileDialogs::memoWritesOnAccept()
     QCOMPARE(doc.refProjectDoc()->refDocInfo()->getMemo(), QStringLiteral("new"));
 }
 
-void TestFileDialogs::reportTitleFollowsTheNameRules_data()
+void TstFileDialogs::reportTitleFollowsTheNameRules_data()
 {
     QTest::addColumn<QString>("title");
     QTest::addColumn<int>("expected");
@@ -256,7 +257,7 @@ void TestFileDialogs::reportTitleFollowsTheNameRules_data()
     QTest::newRow("outside Latin-1") << QStringLiteral("\u4e2d") << 0 << "Report" << 1;
 }
 
-void TestFileDialogs::reportTitleFollowsTheNameRules()
+void TstFileDialogs::reportTitleFollowsTheNameRules()
 {
     QFETCH(QString, title);
     QFETCH(int, expected);
@@ -281,7 +282,7 @@ void TestFileDialogs::reportTitleFollowsTheNameRules()
     QCOMPARE(shown, advisors);
 }
 
-void TestFileDialogs::promptsAnsweredByTheHook()
+void TstFileDialogs::promptsAnsweredByTheHook()
 {
     // Test mode without a hook: choosers are cancelled, questions take
     // their default, menus are dismissed.
@@ -319,5 +320,5 @@ void TestFileDialogs::promptsAnsweredByTheHook()
     QCOMPARE(seen.last().choices, QStringList{QStringLiteral("one")});
 }
 
-QTEST_MAIN(TestFileDialogs)
+QTEST_MAIN(TstFileDialogs)
 #include "tst_filedialogs.moc"

@@ -3,7 +3,7 @@
 // the project through "Setup accessori", the read-only properties and the
 // OK rule of a new size.
 
-#include "setuptestsupport.h"
+#include "support/demomachine.h"
 
 #include "projectsetup/qdlgnewproject.h"
 #include "projectwindow/qprojectchildwindow.h"
@@ -12,6 +12,8 @@
 #include "qorvandodoc.h"
 #include "qorvandomessagebox.h"
 #include "qprojectdoc.h"
+#include "qorvandomachine.h"
+#include "qorvandoregistry.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,7 +27,7 @@
 
 #include <memory>
 
-class TestNewProjectDialog : public QObject
+class TstNewProjectDialog : public QObject
 {
     Q_OBJECT
 
@@ -55,13 +57,13 @@ private:
     std::unique_ptr<QMainWindow> m_main;
 };
 
-void TestNewProjectDialog::initTestCase()
+void TstNewProjectDialog::initTestCase()
 {
     QString error;
-    QVERIFY2(setuptest::setUpDemoMachine(&error), qPrintable(error));
+    QVERIFY2(testsupport::setUpDemoMachine(&error), qPrintable(error));
 }
 
-void TestNewProjectDialog::init()
+void TstNewProjectDialog::init()
 {
     m_main = std::make_unique<QMainWindow>();
     QOrvandoRegistry settings;
@@ -71,14 +73,14 @@ void TestNewProjectDialog::init()
     settings.setLastNeedles(QString());
 }
 
-void TestNewProjectDialog::cleanup()
+void TstNewProjectDialog::cleanup()
 {
     QOrvandoMessageBox::setTestHook(nullptr);
     QDlgSetupAcc::setTestHook(nullptr);
     m_main.reset();
 }
 
-QProjectChildWindow *TestNewProjectDialog::newWindow()
+QProjectChildWindow *TstNewProjectDialog::newWindow()
 {
     auto *w = new QProjectChildWindow(&m_scene, nullptr, m_main.get());
     w->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -86,7 +88,7 @@ QProjectChildWindow *TestNewProjectDialog::newWindow()
     return w;
 }
 
-bool TestNewProjectDialog::makeProject(QProjectChildWindow *window, int gauge, int diameter, int needles)
+bool TstNewProjectDialog::makeProject(QProjectChildWindow *window, int gauge, int diameter, int needles)
 {
     QOrvandoMachine *machine = window->orvandoMachine();
     if (!machine->loadMachine())
@@ -94,7 +96,7 @@ bool TestNewProjectDialog::makeProject(QProjectChildWindow *window, int gauge, i
     machine->m_nGauge = gauge;
     machine->m_nDiameter = diameter;
     machine->m_nNeedles = needles;
-    if (!window->orvandoDoc()->createProjectDoc(setuptest::projectsPath() + QStringLiteral("/Own.orv"), 16, machine))
+    if (!window->orvandoDoc()->createProjectDoc(testsupport::projectsPath() + QStringLiteral("/Own.orv"), 16, machine))
         return false;
     QMachineInfo *info = window->projectDoc()->refMachineInfo();
     info->setNameCfg(QStringLiteral("LIN7-8-4"));
@@ -105,10 +107,10 @@ bool TestNewProjectDialog::makeProject(QProjectChildWindow *window, int gauge, i
     return true;
 }
 
-void TestNewProjectDialog::newProjectProposals()
+void TstNewProjectDialog::newProjectProposals()
 {
     // Progetto1 exists in the projects folder: the next name is proposed.
-    const QString taken = setuptest::projectsPath() + QStringLiteral("/Progetto1.orv");
+    const QString taken = testsupport::projectsPath() + QStringLiteral("/Progetto1.orv");
     QFile f(taken);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.close();
@@ -134,7 +136,7 @@ void TestNewProjectDialog::newProjectProposals()
     delete window;
 }
 
-void TestNewProjectDialog::lastValuesInTheCombos_data()
+void TstNewProjectDialog::lastValuesInTheCombos_data()
 {
     QTest::addColumn<QString>("gauge");
     QTest::addColumn<QString>("diameter");
@@ -149,7 +151,7 @@ void TestNewProjectDialog::lastValuesInTheCombos_data()
     QTest::newRow("diameter not offered") << "28" << "77" << "0" << "28" << "13" << "1152" << false;
 }
 
-void TestNewProjectDialog::lastValuesInTheCombos()
+void TstNewProjectDialog::lastValuesInTheCombos()
 {
     QFETCH(QString, gauge);
     QFETCH(QString, diameter);
@@ -171,7 +173,7 @@ void TestNewProjectDialog::lastValuesInTheCombos()
     QCOMPARE(child<QComboBox>(dialog, "m_cmbNeedles")->isEnabled(), needlesEnabled);
 }
 
-void TestNewProjectDialog::setupAccessoriCreatesTheProject()
+void TstNewProjectDialog::setupAccessoriCreatesTheProject()
 {
     QOrvandoRegistry settings;
     settings.setLastCfg(QStringLiteral("LIN7-12-6"));
@@ -217,7 +219,7 @@ void TestNewProjectDialog::setupAccessoriCreatesTheProject()
     project->deleteProjArch();
 }
 
-void TestNewProjectDialog::cancelledAccessoriesKeepBlinking()
+void TstNewProjectDialog::cancelledAccessoriesKeepBlinking()
 {
     QDlgSetupAcc::setTestHook([](QDlgSetupAcc &) { return int(QDialog::Rejected); });
     std::unique_ptr<QProjectChildWindow> window(newWindow());
@@ -232,7 +234,7 @@ void TestNewProjectDialog::cancelledAccessoriesKeepBlinking()
     window->projectDoc()->deleteProjArch();
 }
 
-void TestNewProjectDialog::propertiesShowTheProjectsConfiguration()
+void TstNewProjectDialog::propertiesShowTheProjectsConfiguration()
 {
     // The last configuration chosen is another one than the project's.
     QOrvandoRegistry().setLastCfg(QStringLiteral("LIN7-4-2"));
@@ -254,7 +256,7 @@ void TestNewProjectDialog::propertiesShowTheProjectsConfiguration()
     QCOMPARE(window->orvandoMachine()->m_nNeedles, 1512);
 }
 
-void TestNewProjectDialog::newSizeOkFollowsEitherValue_data()
+void TstNewProjectDialog::newSizeOkFollowsEitherValue_data()
 {
     QTest::addColumn<QString>("diameter");
     QTest::addColumn<QString>("needles");
@@ -265,7 +267,7 @@ void TestNewProjectDialog::newSizeOkFollowsEitherValue_data()
     QTest::newRow("other diameter only offered count") << "14" << "1248" << true;
 }
 
-void TestNewProjectDialog::newSizeOkFollowsEitherValue()
+void TstNewProjectDialog::newSizeOkFollowsEitherValue()
 {
     QFETCH(QString, diameter);
     QFETCH(QString, needles);
@@ -289,7 +291,7 @@ void TestNewProjectDialog::newSizeOkFollowsEitherValue()
     QCOMPARE(dialog.projectName(), QStringLiteral("Own.orv"));
 }
 
-void TestNewProjectDialog::newSizeUnchangedDoesNothing()
+void TstNewProjectDialog::newSizeUnchangedDoesNothing()
 {
     std::unique_ptr<QProjectChildWindow> window(newWindow());
     QVERIFY(makeProject(window.get(), 28, 15, 1320));
@@ -307,7 +309,7 @@ void TestNewProjectDialog::newSizeUnchangedDoesNothing()
     QCOMPARE(dialog.result(), 0);
 }
 
-void TestNewProjectDialog::escapeDoesNotClose()
+void TstNewProjectDialog::escapeDoesNotClose()
 {
     std::unique_ptr<QProjectChildWindow> window(newWindow());
     QDlgNewProject dialog(QDlgNewProject::eModeNewProject, window.get(), nullptr);
@@ -321,5 +323,5 @@ void TestNewProjectDialog::escapeDoesNotClose()
     QVERIFY(!dialog.isVisible());
 }
 
-QTEST_MAIN(TestNewProjectDialog)
+QTEST_MAIN(TstNewProjectDialog)
 #include "tst_newprojectdialog.moc"

@@ -17,7 +17,7 @@ using namespace ProjectFileRules;
 
 Q_DECLARE_METATYPE(ProjectFileRules::eNameCheck)
 
-class TestProjectFileRules : public QObject
+class TstProjectFileRules : public QObject
 {
     Q_OBJECT
 
@@ -39,17 +39,17 @@ private slots:
     void archiveFolder();
 };
 
-void TestProjectFileRules::initTestCase()
+void TstProjectFileRules::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
 }
 
-void TestProjectFileRules::cleanup()
+void TstProjectFileRules::cleanup()
 {
     QOrvandoMessageBox::setTestHook(nullptr);
 }
 
-void TestProjectFileRules::saveFolder_data()
+void TstProjectFileRules::saveFolder_data()
 {
     QTest::addColumn<QString>("projects");
     QTest::addColumn<QString>("expected");
@@ -60,7 +60,7 @@ void TestProjectFileRules::saveFolder_data()
     QTest::newRow("other case is another folder") << "/m/projects/lin7-8-4" << "/m/projects/lin7-8-4/LIN7-8-4/28-GG/13-DIAM";
 }
 
-void TestProjectFileRules::saveFolder()
+void TstProjectFileRules::saveFolder()
 {
     QFETCH(QString, projects);
     QFETCH(QString, expected);
@@ -69,7 +69,7 @@ void TestProjectFileRules::saveFolder()
              expected);
 }
 
-void TestProjectFileRules::saveName_data()
+void TstProjectFileRules::saveName_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<bool>("allowSame");
@@ -98,7 +98,7 @@ void TestProjectFileRules::saveName_data()
     QTest::newRow("own file allowed") << own << true << eNameOk << "";
 }
 
-void TestProjectFileRules::saveName()
+void TstProjectFileRules::saveName()
 {
     QFETCH(QString, path);
     QFETCH(bool, allowSame);
@@ -109,7 +109,7 @@ void TestProjectFileRules::saveName()
     QCOMPARE(check.invalidChars, invalid);
 }
 
-void TestProjectFileRules::plainName_data()
+void TstProjectFileRules::plainName_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<eNameCheck>("expected");
@@ -124,14 +124,14 @@ void TestProjectFileRules::plainName_data()
     QTest::newRow("outside Latin-1") << QStringLiteral("\u4e2d.orv") << eNameIllegalLanguage;
 }
 
-void TestProjectFileRules::plainName()
+void TstProjectFileRules::plainName()
 {
     QFETCH(QString, name);
     QFETCH(eNameCheck, expected);
     QCOMPARE(checkPlainProjectName(name).result, expected);
 }
 
-void TestProjectFileRules::messagesOfAFailedName()
+void TstProjectFileRules::messagesOfAFailedName()
 {
     QList<QOrvandoAdvisorRequest> seen;
     QOrvandoMessageBox::setTestHook([&](const QOrvandoAdvisorRequest &r) {
@@ -163,7 +163,7 @@ void TestProjectFileRules::messagesOfAFailedName()
     QVERIFY(seen.isEmpty()); // asked again without a message
 }
 
-void TestProjectFileRules::uniqueNames()
+void TstProjectFileRules::uniqueNames()
 {
     int counter = 2;
     QCOMPARE(uniqueProjectName(QStringLiteral("Progetto1.orv"), counter, [](const QString &) { return false; }),
@@ -178,7 +178,7 @@ void TestProjectFileRules::uniqueNames()
     QCOMPARE(counter, 4);
 }
 
-void TestProjectFileRules::scsFeedStates_data()
+void TstProjectFileRules::scsFeedStates_data()
 {
     QTest::addColumn<QVector<int>>("before");
     QTest::addColumn<QVector<int>>("now");
@@ -189,7 +189,7 @@ void TestProjectFileRules::scsFeedStates_data()
     QTest::newRow("all new") << QVector<int>() << QVector<int>{2} << QVector<int>{0, 1, 0, 0, 0, 0, 0, 0};
 }
 
-void TestProjectFileRules::scsFeedStates()
+void TstProjectFileRules::scsFeedStates()
 {
     QFETCH(QVector<int>, before);
     QFETCH(QVector<int>, now);
@@ -197,7 +197,7 @@ void TestProjectFileRules::scsFeedStates()
     QCOMPARE(ProjectFileRules::scsFeedStates(before, now, 8), expected);
 }
 
-void TestProjectFileRules::trimToElaboratedSize()
+void TstProjectFileRules::trimToElaboratedSize()
 {
     QMachineInfo info;
     info.m_strMachineName = QStringLiteral("RX4-LIN7");
@@ -235,7 +235,7 @@ void TestProjectFileRules::trimToElaboratedSize()
     QCOMPARE(free->listStepsAssociationRanges().size(), 1);
 }
 
-void TestProjectFileRules::archiveFolder()
+void TstProjectFileRules::archiveFolder()
 {
     QCOMPARE(archiveNumber(QStringLiteral("/a/Sock.orv_arch12")), 12);
     QCOMPARE(archiveNumber(QStringLiteral("/a/x_arch1.orv_arch7")), 7);
@@ -253,5 +253,5 @@ void TestProjectFileRules::archiveFolder()
     QVERIFY(archiveFolderFor(QString(), QStringLiteral("x.orv"), 1, exists).isEmpty());
 }
 
-QTEST_MAIN(TestProjectFileRules)
+QTEST_MAIN(TstProjectFileRules)
 #include "tst_projectfilerules.moc"

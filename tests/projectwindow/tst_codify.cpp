@@ -3,9 +3,10 @@
 // stands for the system's); the coded program read back and checked against
 // the project's cells and commands; failures that must copy nothing.
 
-#include <QtTest>
+#include "support/demomachine.h"
+#include "support/readonlyfolder.h"
 
-#include "pwtestsupport.h"
+#include <QtTest>
 
 #include "app/qimuvoshell.h"
 #include "app/qorvandomainwindow.h"
@@ -15,10 +16,15 @@
 #include "qorvandocod.h"
 #include "qorvandocom.h"
 #include "qorvandomdiarea.h"
+#include "projectwindow/qprojectchildwindow.h"
+#include "qorvandomessagebox.h"
+#include "qprojectdoc.h"
 
 #include <QGraphicsScene>
 
-class TestCodify : public QObject
+#include <memory>
+
+class TstCodify : public QObject
 {
     Q_OBJECT
 
@@ -39,7 +45,7 @@ private slots:
     void answerLines();
 
 private:
-    QString machine() const { return pwtest::machineDir().path(); }
+    QString machine() const { return testsupport::machinePath(); }
     QString codeCod() const { return machine() + QStringLiteral("/Code/Cod/"); }
     QString shellPath() const
     {
@@ -57,10 +63,10 @@ private:
     QStringList m_infos;
 };
 
-void TestCodify::initTestCase()
+void TstCodify::initTestCase()
 {
     QString error;
-    QVERIFY2(pwtest::setUpDemoMachine(&error), qPrintable(error));
+    QVERIFY2(testsupport::setUpDemoMachine(&error), qPrintable(error));
     const QString shell = qEnvironmentVariable("ORVANDO_TEST_BIN") + QLatin1Char('/') + QOrvandoCom::muvoraShellProcess();
     QFile::remove(shellPath());
     QVERIFY2(QFile::copy(shell, shellPath()), qPrintable(shell));
@@ -84,7 +90,7 @@ void TestCodify::initTestCase()
     QVERIFY(m_targets.isValid());
 }
 
-void TestCodify::cleanupTestCase()
+void TstCodify::cleanupTestCase()
 {
     QProjectChildWindow::setFolderChooser({});
     QProjectChildWindow::clearUsbVolumes();
@@ -94,14 +100,14 @@ void TestCodify::cleanupTestCase()
     delete m_main;
 }
 
-void TestCodify::init()
+void TstCodify::init()
 {
     m_infos.clear();
     if (m_main->muvoShell()->isBusy())
         QVERIFY(m_main->muvoShell()->waitForFinished(10000));
 }
 
-void TestCodify::pollToEnd()
+void TstCodify::pollToEnd()
 {
     QIMuvoShell *link = m_main->muvoShell();
     for (int i = 0; i < 100 && m_child->isCodifying(); ++i) {
@@ -112,7 +118,7 @@ void TestCodify::pollToEnd()
     QVERIFY(m_child->progressDialog()->isCloseEnabled());
 }
 
-void TestCodify::checkAgainstProject(const QCodedProgram &program)
+void TstCodify::checkAgainstProject(const QCodedProgram &program)
 {
     const QProjectDoc *p = m_child->projectDoc();
     QCOMPARE(program.needles, p->getWidth());
@@ -152,7 +158,7 @@ void TestCodify::checkAgainstProject(const QCodedProgram &program)
         QCodedCommand{QCodedProgram::FamilyStep, 1, -1, 250, 0}));
 }
 
-void TestCodify::codifiedToEachTarget_data()
+void TstCodify::codifiedToEachTarget_data()
 {
     QTest::addColumn<int>("target");
     QTest::newRow("hard disk") << 0;
@@ -160,7 +166,7 @@ void TestCodify::codifiedToEachTarget_data()
     QTest::newRow("USB drive") << 2;
 }
 
-void TestCodify::codifiedToEachTarget()
+void TstCodify::codifiedToEachTarget()
 {
     QFETCH(int, target);
     const QString name = QStringLiteral("DEMO-Rombi.cod");
@@ -214,7 +220,7 @@ void TestCodify::codifiedToEachTarget()
     QFile::remove(destination);
 }
 
-void TestCodify::failureCopiesNothing_data()
+void TstCodify::failureCopiesNothing_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::addColumn<QString>("shown");
@@ -226,7 +232,7 @@ void TestCodify::failureCopiesNothing_data()
     QTest::newRow("device drawing cannot be written") << "nodevdrawing" << "DEMO-Rombi.ddv";
 }
 
-void TestCodify::failureCopiesNothing()
+void TstCodify::failureCopiesNothing()
 {
     QFETCH(QString, fault);
     QFETCH(QString, shown);
@@ -241,8 +247,11 @@ void TestCodify::failureCopiesNothing()
         QFile blocker(machine() + QStringLiteral("/Code/Cod"));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
     }
-    if (fault == QLatin1String("readonlytarget"))
-        QVERIFY(QFile::setPermissions(target, QFile::ReadOwner | QFile::ExeOwner));
+    std::unique_ptr<testsupport::ReadOnlyFolder> readOnly;
+    if (fault == QLatin1String("readonlytarget")) {
+        readOnly = std::make_unique<testsupport::ReadOnlyFolder>(target);
+        QVERIFY2(readOnly->ok(), qPrintable(readOnly->error()));
+    }
     if (fault == QLatin1String("takentarget"))
         QVERIFY(QDir().mkpath(target + QStringLiteral("/DEMO-Rombi.cod/dentro")));
     const QString devDrawing = machine() + QStringLiteral("/Code/Dis/DEMO-Rombi.ddv");
@@ -267,12 +276,10 @@ void TestCodify::failureCopiesNothing()
         QVERIFY2(lines.contains(QDlgProgressBarInfo::messageText(25)), qPrintable(lines.join('\n')));
     }
     const bool written = QFileInfo(target + QStringLiteral("/DEMO-Rombi.cod")).isFile();
-    QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    readOnly.reset();
 
     QVERIFY2(lines.join('\n').contains(shown), qPrintable(lines.join('\n')));
     QCOMPARE(started, fault != QLatin1String("noshell"));
-    if (fault == QLatin1String("readonlytarget") && QFileInfo(target).isWritable() && written)
-        QSKIP("the folder stays writable (running as root)");
     QVERIFY(!written);
     if (fault == QLatin1String("readonlytarget") || fault == QLatin1String("takentarget")) {
         // The message says why, naming the file that could not be written.
@@ -287,7 +294,7 @@ void TestCodify::failureCopiesNothing()
     }
 }
 
-void TestCodify::stagingFailureSaysWhy()
+void TstCodify::stagingFailureSaysWhy()
 {
     // The program cannot be staged for the shell program: its name is taken
     // by a folder. The progress window says so, with the reason naming the
@@ -310,7 +317,7 @@ void TestCodify::stagingFailureSaysWhy()
     QVERIFY(m_child->progressDialog()->isCloseEnabled());
 }
 
-void TestCodify::secondRequestWhileWaitingIsRefused()
+void TstCodify::secondRequestWhileWaitingIsRefused()
 {
     QProjectChildWindow::setFolderChooser([](const QString &) { return QString(); });
     QVERIFY(m_child->codify(0));
@@ -321,7 +328,7 @@ void TestCodify::secondRequestWhileWaitingIsRefused()
     QVERIFY(!m_main->isShellWorkPending());
 }
 
-void TestCodify::deviceDrawingInstalled()
+void TstCodify::deviceDrawingInstalled()
 {
     // The codification leaves the device drawing in the code folder.
     QProjectChildWindow::setFolderChooser([](const QString &) { return QString(); });
@@ -340,7 +347,7 @@ void TestCodify::deviceDrawingInstalled()
                 .isFile());
 }
 
-void TestCodify::deviceDrawingNotSentWhenItsCopyFails()
+void TstCodify::deviceDrawingNotSentWhenItsCopyFails()
 {
     QProjectChildWindow::setFolderChooser([](const QString &) { return QString(); });
     QVERIFY(m_child->codify(0));
@@ -364,7 +371,7 @@ void TestCodify::deviceDrawingNotSentWhenItsCopyFails()
     QVERIFY(QDir(copy).removeRecursively());
 }
 
-void TestCodify::failedSendShowsAsFailure()
+void TstCodify::failedSendShowsAsFailure()
 {
     // The machine cannot be reached: its folder is a plain file.
     const QString side = machine() + QStringLiteral("/Macchina");
@@ -383,7 +390,7 @@ void TestCodify::failedSendShowsAsFailure()
     QVERIFY(m_child->progressDialog()->errorCount() > 0);
 }
 
-void TestCodify::answerLines_data()
+void TstCodify::answerLines_data()
 {
     QTest::addColumn<QString>("line");
     QTest::addColumn<QString>("shown");
@@ -395,12 +402,12 @@ void TestCodify::answerLines_data()
     QTest::newRow("other") << "qualcosa" << "qualcosa";
 }
 
-void TestCodify::answerLines()
+void TstCodify::answerLines()
 {
     QFETCH(QString, line);
     QFETCH(QString, shown);
     QCOMPARE(QProjectChildWindow::answerLineText(line), shown);
 }
 
-QTEST_MAIN(TestCodify)
+QTEST_MAIN(TstCodify)
 #include "tst_codify.moc"

@@ -7,7 +7,7 @@
 // cursor it sets and takes back, an edit reaching the picture, and nothing
 // shown without a project.
 
-#include "mainwindowfixture.h"
+#include "projectfilefixture.h"
 
 #include "drawingview/qprojectview.h"
 #include "projectwindow/qdockoverview.h"

@@ -2,12 +2,14 @@
 // simulation and the derived planes), the SCS confirmation after a drawing
 // edit, and undo and redo of a size change over every drawing plane.
 
-#include "pwtestsupport.h"
+#include "support/demomachine.h"
+#include "support/mainwindowfixture.h"
 
 #include "drawingview/qprojectview.h"
 #include "projectwindow/qchildtitle.h"
 
 #include "qgrhtoolsappsettings.h"
+#include "qmatrixpixel.h"
 #include "qorvandomainwindow.h"
 #include "qorvandomdiarea.h"
 #include "qorvandomessagebox.h"
@@ -15,6 +17,7 @@
 #include "qprojectimage.h"
 #include "qprojectscs.h"
 #include "tools.h"
+#include "projectwindow/qprojectchildwindow.h"
 
 #include <QAction>
 #include <QGraphicsScene>
@@ -22,6 +25,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QTest>
+#include <QApplication>
 
 Q_DECLARE_METATYPE(QMessageBox::StandardButton)
 
@@ -58,55 +62,65 @@ private:
     void selectRect(QPoint from, QPoint to);
     void send(QEvent::Type type, QPoint cell, Qt::MouseButton button, Qt::MouseButtons buttons);
     void trigger(const char *text);
+    // "Cancella" on the fixture's block, landed with Return. In size control
+    // the command asks its own SCS question first, every time; it is
+    // answered to go on.
     void deleteBlock();
     void resizeBy(int rows);
 
-    QGraphicsScene m_scene;
+    testsupport::MainWindowFixture m_fixture;
     QOrvandoMainWindow *m_pMain = nullptr;
     QProjectChildWindow *m_pWindow = nullptr;
     QList<int> m_scsCases;
+    QList<int> m_nextAnswers; // answered first, before m_answer
     int m_answer = QMessageBox::Ok;
 };
 
 void TstPlanesViews::initTestCase()
 {
     QString error;
-    QVERIFY2(pwtest::setUpDemoMachine(&error), qPrintable(error));
+    QVERIFY2(testsupport::setUpDemoMachine(&error), qPrintable(error));
 }
 
 void TstPlanesViews::init()
 {
     m_scsCases.clear();
+    m_nextAnswers.clear();
     m_answer = QMessageBox::Ok;
     QOrvandoMessageBox::setTestHook([this](const QOrvandoAdvisorRequest &r) {
         if (r.advisor == QLatin1String("execScsAdvisor")) {
             m_scsCases << r.caseNo;
-            return m_answer;
+            return m_nextAnswers.isEmpty() ? m_answer : m_nextAnswers.takeFirst();
         }
         return int(r.defaultButton);
     });
-    m_pMain = new QOrvandoMainWindow(&m_scene);
-    m_pMain->postInit();
-    m_pWindow = m_pMain->createMdiChild(&m_scene);
     QString error;
-    QVERIFY2(pwtest::openDemoProject(m_pWindow, kRows, &error), qPrintable(error));
-    m_pMain->resize(1000, 800);
-    m_pMain->show();
-    m_pWindow->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_pMain));
-    QApplication::setActiveWindow(m_pMain);
-    m_pMain->mdiArea()->setActiveSubWindow(m_pWindow);
-    QTRY_VERIFY(m_pMain->activeChild() == m_pWindow);
+    QVERIFY2(m_fixture.start(kRows, QSize(1000, 800), false, &error), qPrintable(error));
+    m_pMain = m_fixture.main();
+    m_pWindow = m_fixture.window();
     m_pWindow->setViewPlane(0, false);
     m_pWindow->setZoomLevel(kZoom);
     view()->horizontalScrollBar()->setValue(0);
     view()->verticalScrollBar()->setValue(0);
     drawFixture();
+    // The stitch and yarn-guide planes exist once the project is elaborated,
+    // which a new project of the demo machine cannot be (its colours have
+    // no yarn guides): they are given as the elaboration leaves them, of
+    // the elaborated size, with the drawing's own codes beside them.
+    QProjectDoc *project = m_pWindow->projectDoc();
+    const qsizetype cells = qsizetype(project->getWidth()) * project->heightShowPlane();
+    project->setMglPlane(QVector<uchar>(cells, 1), 1);
+    project->setGuiMovPlane(QVector<ushort>(cells, 0));
+    QVector<uchar> drawing;
+    for (int r = 0; r < project->getHeight(); ++r)
+        for (int c = 0; c < project->getWidth(); ++c)
+            drawing << project->refMatrixPixel()->pixelPaletteIndex(r, c, 0);
+    project->setPlaneDisMgl(drawing);
 }
 
 void TstPlanesViews::cleanup()
 {
-    delete m_pMain;
+    m_fixture.stop();
     m_pMain = nullptr;
     m_pWindow = nullptr;
     QOrvandoMessageBox::setTestHook({});
@@ -172,6 +186,8 @@ void TstPlanesViews::trigger(const char *text)
 void TstPlanesViews::deleteBlock()
 {
     selectRect(kBlock.topLeft(), kBlock.bottomRight());
+    if (m_pWindow->projectDoc()->scsIsModeControl())
+        m_nextAnswers << QMessageBox::Ok;
     trigger("Cancella");
     QKeyEvent land(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     QApplication::sendEvent(view(), &land);
@@ -305,7 +321,8 @@ void TstPlanesViews::scsConfirmation()
 
     m_answer = answer;
     m_pWindow->slotEnterGraphicTool();
-    QCOMPARE(m_scsCases, QList<int>{advisor});
+    // A deletion was asked about by the command first.
+    QCOMPARE(m_scsCases, resize ? QList<int>{advisor} : (QList<int>{10, advisor}));
     QCOMPARE(plane(0) == after, editKept);
     if (!editKept) {
         QCOMPARE(plane(0), before);
@@ -326,23 +343,25 @@ void TstPlanesViews::doNotAskHoldsForSameSizeOnly()
     m_answer = QMessageBox::Yes;
     deleteBlock();
     m_pWindow->slotEnterGraphicTool();
+    QCOMPARE(m_scsCases, (QList<int>{10, 10}));
     QVERIFY(m_pWindow->isDoNotAskScs());
-    // A drawing edit on the VellKnit plane is not asked about again...
+    // A drawing edit on the VellKnit plane is not asked about again (the
+    // command's own question still is)...
     QVERIFY(switchTo(1));
     deleteBlock();
     m_pWindow->slotEnterGraphicTool();
-    QCOMPARE(m_scsCases, QList<int>{10});
+    QCOMPARE(m_scsCases, (QList<int>{10, 10, 10}));
     // ...a size change still is.
     m_answer = QMessageBox::No;
     resizeBy(4);
     m_pWindow->slotEnterGraphicTool();
-    QCOMPARE(m_scsCases, (QList<int>{10, 6}));
+    QCOMPARE(m_scsCases, (QList<int>{10, 10, 10, 6}));
     QCOMPARE(project->getHeight(), kRows);
     // Nothing of it in a project that is not under size control.
     project->refScs()->flags = QProjectScs::ScsEnabled | QProjectScs::ScsAcquisition;
     resizeBy(4);
     m_pWindow->slotEnterGraphicTool();
-    QCOMPARE(m_scsCases.size(), 2);
+    QCOMPARE(m_scsCases.size(), 4);
 }
 
 // ---------------------------------------------------------------- undo and redo of a size change

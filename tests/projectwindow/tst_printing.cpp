@@ -5,7 +5,7 @@
 // page; a cancelled dialog and a printer that takes no page print nothing
 // and say so; the print preview shows the same page and prints it.
 
-#include "mainwindowfixture.h"
+#include "projectfilefixture.h"
 
 #include <QAction>
 #include <QDate>

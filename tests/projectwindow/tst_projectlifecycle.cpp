@@ -4,7 +4,8 @@
 // another running program, the close question and the memo, report and
 // plane image.
 
-#include "pwtestsupport.h"
+#include "support/demomachine.h"
+#include "support/readonlyfolder.h"
 
 #include "app/qorvandoprompt.h"
 #include "commands/qprojectfreemodemanager.h"
@@ -18,6 +19,12 @@
 #include "qprojectimage.h"
 #include "tools.h"
 #include "winbitmap.h"
+#include "projectwindow/qprojectchildwindow.h"
+#include "qorvandodoc.h"
+#include "qorvandomachine.h"
+#include "qorvandomessagebox.h"
+#include "qorvandoregistry.h"
+#include "qprojectdoc.h"
 
 #include <QFile>
 #include <QGraphicsScene>
@@ -30,10 +37,7 @@
 #include <QScopeGuard>
 #include <QTest>
 #include <QtEndian>
-
-#ifdef Q_OS_UNIX
-#  include <unistd.h>
-#endif
+#include <QDir>
 
 namespace {
 
@@ -41,39 +45,6 @@ struct Step
 {
     bool modified;
     int kinds;
-};
-
-// A folder nobody may write into, also for root (immutable attribute).
-class ReadOnlyFolder
-{
-public:
-    explicit ReadOnlyFolder(const QString &folder)
-        : m_folder(folder)
-    {
-#ifdef Q_OS_UNIX
-        if (::geteuid() != 0) {
-            m_ok = QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-            m_chmod = true;
-            return;
-        }
-#endif
-        m_ok = QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("+i"), folder}) == 0;
-    }
-    ~ReadOnlyFolder()
-    {
-        if (!m_ok)
-            return;
-        if (m_chmod)
-            QFile::setPermissions(m_folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-        else
-            QProcess::execute(QStringLiteral("chattr"), {QStringLiteral("-i"), m_folder});
-    }
-    bool ok() const { return m_ok; }
-
-private:
-    QString m_folder;
-    bool m_ok = false;
-    bool m_chmod = false;
 };
 
 } // namespace
@@ -132,7 +103,7 @@ private:
 void TstProjectLifeCycle::initTestCase()
 {
     QString error;
-    QVERIFY2(pwtest::setUpDemoMachine(&error), qPrintable(error));
+    QVERIFY2(testsupport::setUpDemoMachine(&error), qPrintable(error));
     QOrvandoRegistry settings;
     settings.setMachineName(QOrvandoMachine::demoMachineName());
     settings.setLastMachine(QOrvandoMachine::demoMachineName());
@@ -177,7 +148,7 @@ QProjectChildWindow *TstProjectLifeCycle::savedProject(const QString &path)
 {
     {
         std::unique_ptr<QProjectChildWindow> maker(newWindow());
-        if (!pwtest::openDemoProject(maker.get(), 24))
+        if (!testsupport::openDemoProject(maker.get(), 24))
             return nullptr;
         maker->setCurrentFile(path, false);
         maker->setModified(true, QProjectChildWindow::eModNewProject);
@@ -230,7 +201,7 @@ void TstProjectLifeCycle::modificationKinds()
     QFETCH(bool, forCommandPlane);
     QFETCH(bool, plane);
     std::unique_ptr<QProjectChildWindow> w(newWindow());
-    QVERIFY(pwtest::openDemoProject(w.get(), 16));
+    QVERIFY(testsupport::openDemoProject(w.get(), 16));
     for (const Step &s : steps)
         w->setModified(s.modified, s.kinds);
     QCOMPARE(w->modificationKinds(), kinds);
@@ -251,7 +222,7 @@ void TstProjectLifeCycle::modificationKinds()
 void TstProjectLifeCycle::kindSideEffects()
 {
     std::unique_ptr<QProjectChildWindow> w(newWindow());
-    QVERIFY(pwtest::openDemoProject(w.get(), 16));
+    QVERIFY(testsupport::openDemoProject(w.get(), 16));
     QProjectDoc *p = w->projectDoc();
     QProjectImage *image = w->projectImage();
 
@@ -276,7 +247,7 @@ void TstProjectLifeCycle::kindSideEffects()
 void TstProjectLifeCycle::freeModeRecordsOnlyItsKind()
 {
     std::unique_ptr<QProjectChildWindow> w(newWindow());
-    QVERIFY(pwtest::openDemoProject(w.get(), 16));
+    QVERIFY(testsupport::openDemoProject(w.get(), 16));
     w->freeModeManager()->m_bActive = true;
     w->setModified(true, QProjectChildWindow::eModPlane);
     QCOMPARE(w->modificationKinds(), int(QProjectChildWindow::eModFreeMode));
@@ -290,7 +261,7 @@ void TstProjectLifeCycle::freeModeRecordsOnlyItsKind()
 void TstProjectLifeCycle::drawingViewMarksPlaneEdits()
 {
     std::unique_ptr<QProjectChildWindow> w(newWindow());
-    QVERIFY(pwtest::openDemoProject(w.get(), 16));
+    QVERIFY(testsupport::openDemoProject(w.get(), 16));
     w->connectViews(&m_main);
     emit w->projectView()->signalDocModified(true);
     QCOMPARE(w->modificationKinds(), int(QProjectChildWindow::eModPlane));
@@ -337,7 +308,7 @@ void TstProjectLifeCycle::saveThenReload()
 void TstProjectLifeCycle::newProjectGoesToSaveAs()
 {
     std::unique_ptr<QProjectChildWindow> w(newWindow());
-    QVERIFY(pwtest::openDemoProject(w.get(), 16));
+    QVERIFY(testsupport::openDemoProject(w.get(), 16));
     QMachineInfo *info = w->projectDoc()->refMachineInfo();
     info->setNameCfg(QStringLiteral("LIN7-8-4"));
     info->setGauge(28);
@@ -389,7 +360,7 @@ void TstProjectLifeCycle::saveAsStartFolder()
     settings.setProjectsPath(base.filePath(projects));
 
     std::unique_ptr<QProjectChildWindow> w(newWindow());
-    QVERIFY(pwtest::openDemoProject(w.get(), 16));
+    QVERIFY(testsupport::openDemoProject(w.get(), 16));
     QMachineInfo *info = w->projectDoc()->refMachineInfo();
     info->setNameCfg(cfg);
     info->setGauge(28);
@@ -447,9 +418,8 @@ void TstProjectLifeCycle::failedWriteKeepsTheOldFile()
 
     w->setModified(true, QProjectChildWindow::eModPlane);
     {
-        ReadOnlyFolder guard(QFileInfo(path).absolutePath());
-        if (!guard.ok())
-            QSKIP("cannot make a folder read-only here");
+        testsupport::ReadOnlyFolder guard(QFileInfo(path).absolutePath());
+        QVERIFY2(guard.ok(), qPrintable(guard.error()));
         QVERIFY(!w->save());
     }
     QVERIFY(f.open(QIODevice::ReadOnly));
@@ -516,9 +486,8 @@ void TstProjectLifeCycle::undoHistoryFollowsTheWrite()
     // A write that fails keeps the drawing's history: the user can still
     // take the line back.
     {
-        ReadOnlyFolder guard(QFileInfo(path).absolutePath());
-        if (!guard.ok())
-            QSKIP("cannot make a folder read-only here");
+        testsupport::ReadOnlyFolder guard(QFileInfo(path).absolutePath());
+        QVERIFY2(guard.ok(), qPrintable(guard.error()));
         QVERIFY(!w->save());
     }
     QVERIFY(w->isModified());
@@ -599,7 +568,7 @@ void TstProjectLifeCycle::archiveFolderThatCannotBeMadeIsTold()
     const QString path = m_dir.filePath(QStringLiteral("archivio/conarchivio.orv"));
     {
         std::unique_ptr<QProjectChildWindow> maker(newWindow());
-        QVERIFY(pwtest::openDemoProject(maker.get(), 8));
+        QVERIFY(testsupport::openDemoProject(maker.get(), 8));
         maker->projectDoc()->refProjectArchive()->addFile(QStringLiteral("modulo.bmp"), QByteArray("BM1234"));
         maker->setCurrentFile(path, false);
         maker->setModified(true, QProjectChildWindow::eModNewProject);
@@ -659,7 +628,7 @@ void TstProjectLifeCycle::loadRefusals()
     if (content == "MTRX" || content == "version") {
         // A real project of the demo machine, then damaged with its checksums right.
         std::unique_ptr<QProjectChildWindow> maker(newWindow());
-        QVERIFY(pwtest::openDemoProject(maker.get(), 8));
+        QVERIFY(testsupport::openDemoProject(maker.get(), 8));
         maker->projectDoc()->compileHeader();
         QVERIFY(QOrvDocFile::saveProject(path, *maker->projectDoc(), false));
         QFile f(path);
@@ -708,11 +677,11 @@ void TstProjectLifeCycle::brokenMachineSaysWhy()
     const QString path = m_dir.filePath(QStringLiteral("machine-broken.orv"));
     {
         std::unique_ptr<QProjectChildWindow> maker(newWindow());
-        QVERIFY(pwtest::openDemoProject(maker.get(), 8));
+        QVERIFY(testsupport::openDemoProject(maker.get(), 8));
         maker->projectDoc()->compileHeader();
         QVERIFY(QOrvDocFile::saveProject(path, *maker->projectDoc(), false));
     }
-    const QString description = QDir(pwtest::machineDir().path()).filePath(QStringLiteral("Data/machine.json"));
+    const QString description = QDir(testsupport::machinePath()).filePath(QStringLiteral("Data/machine.json"));
     QFile file(description);
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray kept = file.readAll();
@@ -779,7 +748,7 @@ void TstProjectLifeCycle::closeQuestion()
 void TstProjectLifeCycle::memoAndReport()
 {
     std::unique_ptr<QProjectChildWindow> w(newWindow());
-    QVERIFY(pwtest::openDemoProject(w.get(), 16));
+    QVERIFY(testsupport::openDemoProject(w.get(), 16));
     w->projectDoc()->refDocInfo()->setMemo(QStringLiteral("memo"));
     QDlgProjectMemo::setTestHook([](QDlgProjectMemo &) { return int(QDialog::Accepted); });
     QVERIFY(w->editMemo());
@@ -813,7 +782,7 @@ void TstProjectLifeCycle::memoIsReadOnlyWhileTheArticleIsBuilt()
 {
     QFETCH(bool, articleBuildOpen);
     std::unique_ptr<QProjectChildWindow> w(newWindow());
-    QVERIFY(pwtest::openDemoProject(w.get(), 16));
+    QVERIFY(testsupport::openDemoProject(w.get(), 16));
     QDocInfo *info = w->projectDoc()->refDocInfo();
     info->setMemo(QStringLiteral("prima"));
 
@@ -831,7 +800,7 @@ void TstProjectLifeCycle::memoIsReadOnlyWhileTheArticleIsBuilt()
 void TstProjectLifeCycle::abandonedDerivationRollsBack()
 {
     std::unique_ptr<QProjectChildWindow> w(newWindow());
-    QVERIFY(pwtest::openDemoProject(w.get(), 16));
+    QVERIFY(testsupport::openDemoProject(w.get(), 16));
     const QSize before = w->projectDoc()->getSize();
     w->snapshotSourceDoc();
     QVERIFY(w->projectDoc()->resizeMatrixPixel(before.width(), before.height() + 8));

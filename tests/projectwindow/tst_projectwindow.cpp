@@ -4,7 +4,7 @@
 // plane requests from the title strip, the modified state and the wiring
 // to the main window.
 
-#include "pwtestsupport.h"
+#include "support/demomachine.h"
 
 #include "auxplanes/qprojectscsmanager.h"
 #include "auxplanes/qschemeview.h"
@@ -25,6 +25,11 @@
 #include "qdlgfreecmdverify.h"
 #include "qdlgprogressbarinfo.h"
 #include "qorvandomdiarea.h"
+#include "projectwindow/qprojectchildwindow.h"
+#include "qorvandomessagebox.h"
+#include "qprojectdoc.h"
+#include "qorvandodoc.h"
+#include "qorvandomachine.h"
 
 #include <QGraphicsScene>
 #include <QGridLayout>
@@ -70,7 +75,7 @@ private:
 void TstProjectWindow::initTestCase()
 {
     QString error;
-    QVERIFY2(pwtest::setUpDemoMachine(&error), qPrintable(error));
+    QVERIFY2(testsupport::setUpDemoMachine(&error), qPrintable(error));
 }
 
 void TstProjectWindow::cleanup()
@@ -85,7 +90,7 @@ QProjectChildWindow *TstProjectWindow::newWindow(QMainWindow *mw, int rows)
     w->connectMainWindow(mw);
     w->connectViews(mw);
     QString error;
-    if (rows > 0 && !pwtest::openDemoProject(w, rows, &error)) {
+    if (rows > 0 && !testsupport::openDemoProject(w, rows, &error)) {
         qWarning("%s", qPrintable(error));
         delete w;
         return nullptr;
@@ -564,7 +569,7 @@ void TstProjectWindow::withTheOrvandoMainWindow()
     QProjectChildWindow *w = mw.createMdiChild(&m_scene);
     QVERIFY(mw.mdiArea()->subWindowList().contains(w));
     QString error;
-    QVERIFY2(pwtest::openDemoProject(w, 96, &error), qPrintable(error));
+    QVERIFY2(testsupport::openDemoProject(w, 96, &error), qPrintable(error));
     QCOMPARE(mw.currentTool(), int(ToolsId_SelectRect)); // the first project window's tool
     w->show();
     mw.mdiArea()->setActiveSubWindow(w);

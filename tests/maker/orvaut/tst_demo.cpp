@@ -31,7 +31,7 @@ int countPoints(const QCommand &c)
 }
 } // namespace
 
-class TestDemo : public QObject
+class TstDemo : public QObject
 {
     Q_OBJECT
 
@@ -51,7 +51,7 @@ private:
     QString m_folder;
 };
 
-void TestDemo::initTestCase()
+void TstDemo::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_dir.isValid());
@@ -60,13 +60,13 @@ void TestDemo::initTestCase()
     QVERIFY2(QOrvandoMachine::installDemoMachine(m_folder, &error), qPrintable(error));
 }
 
-QString TestDemo::path(const QString &kind, const QString &cfg, int gauge, int diameter, const QString &file) const
+QString TstDemo::path(const QString &kind, const QString &cfg, int gauge, int diameter, const QString &file) const
 {
     return QOrvandoCom::makeConfigGaugeDiamPath(m_folder + QLatin1Char('/') + kind, cfg, gauge, diameter)
            + QLatin1Char('/') + file;
 }
 
-std::unique_ptr<QOrvandoMachine> TestDemo::machine(const QString &cfg, int gauge, int diameter, int needles)
+std::unique_ptr<QOrvandoMachine> TstDemo::machine(const QString &cfg, int gauge, int diameter, int needles)
 {
     auto m = std::make_unique<QOrvandoMachine>();
     m->setMachinePath(m_folder);
@@ -79,7 +79,7 @@ std::unique_ptr<QOrvandoMachine> TestDemo::machine(const QString &cfg, int gauge
     return m;
 }
 
-void TestDemo::projectsOpenElaborated_data()
+void TstDemo::projectsOpenElaborated_data()
 {
     QTest::addColumn<QString>("cfg");
     QTest::addColumn<int>("gauge");
@@ -92,7 +92,7 @@ void TestDemo::projectsOpenElaborated_data()
     QTest::newRow("stripes, 4 feeds") << "LIN7-4-2" << 24 << 11 << 864 << "DEMO-Righe.orv" << 96;
 }
 
-void TestDemo::projectsOpenElaborated()
+void TstDemo::projectsOpenElaborated()
 {
     QFETCH(QString, cfg);
     QFETCH(int, gauge);
@@ -140,7 +140,7 @@ void TestDemo::projectsOpenElaborated()
     QVERIFY(*project->refCommands() == before);
 }
 
-void TestDemo::freeModeDataOfTheSample()
+void TstDemo::freeModeDataOfTheSample()
 {
     std::unique_ptr<QOrvandoMachine> m = machine(QStringLiteral("LIN7-8-4"), 28, 13, 1152);
     QVERIFY(m);
@@ -176,7 +176,7 @@ void TestDemo::freeModeDataOfTheSample()
     QCOMPARE(fm->elaStamp, project->commandSetStamp());
 }
 
-void TestDemo::manualCommandsFileOpens()
+void TstDemo::manualCommandsFileOpens()
 {
     std::unique_ptr<QOrvandoMachine> m = machine(QStringLiteral("LIN7-8-4"), 28, 13, 1152);
     QVERIFY(m);
@@ -193,7 +193,7 @@ void TestDemo::manualCommandsFileOpens()
     QVERIFY(!ofm->listModuleMglAssociationIndex().isEmpty());
 }
 
-void TestDemo::concatenationOpens()
+void TstDemo::concatenationOpens()
 {
     const QString p = path(QOrvandoCom::projectLinkDefFolder(), QStringLiteral("LIN7-8-4"), 28, 13,
                            QStringLiteral("DEMO-Catena") + QOrvandoCom::concatenateFilesExt());
@@ -206,5 +206,5 @@ void TestDemo::concatenationOpens()
     QCOMPARE(link.projectName(0), QStringLiteral("DEMO-Rombi.orv"));
 }
 
-QTEST_GUILESS_MAIN(TestDemo)
+QTEST_GUILESS_MAIN(TstDemo)
 #include "tst_demo.moc"

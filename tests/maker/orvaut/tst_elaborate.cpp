@@ -47,7 +47,7 @@ QString guideSummary(const QCommand &c)
 
 } // namespace
 
-class TestElaborate : public QObject
+class TstElaborate : public QObject
 {
     Q_OBJECT
 
@@ -74,7 +74,7 @@ private:
     std::unique_ptr<QOrvandoDoc> m_doc;
 };
 
-void TestElaborate::initTestCase()
+void TstElaborate::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_dir.isValid());
@@ -83,12 +83,12 @@ void TestElaborate::initTestCase()
     QVERIFY2(m_machine, qPrintable(error));
 }
 
-void TestElaborate::init()
+void TstElaborate::init()
 {
     m_doc = std::make_unique<QOrvandoDoc>(m_machine.get());
 }
 
-void TestElaborate::elaborate_data()
+void TstElaborate::elaborate_data()
 {
     QTest::addColumn<QStringList>("drawing");
     QTest::addColumn<int>("feeds");
@@ -123,7 +123,7 @@ void TestElaborate::elaborate_data()
         << QStringLiteral("0/0:2+ 0/1:1+");
 }
 
-void TestElaborate::elaborate()
+void TstElaborate::elaborate()
 {
     QFETCH(QStringList, drawing);
     QFETCH(int, feeds);
@@ -159,7 +159,7 @@ void TestElaborate::elaborate()
         QVERIFY(msg.at(0).toInt() != OrvAutMsg::KindError);
 }
 
-void TestElaborate::userCommandsKept()
+void TstElaborate::userCommandsKept()
 {
     makeProject(*m_doc, {"00", "00", "00", "00"}, 2, 1, 1, 1);
     QProjectDoc *p = m_doc->refProjectDoc();
@@ -206,7 +206,7 @@ void TestElaborate::userCommandsKept()
     }
 }
 
-void TestElaborate::sameInputSameOutput()
+void TstElaborate::sameInputSameOutput()
 {
     makeProject(*m_doc, {"0120", "2100", "0012", "1200"}, 2, 1, 2, 3);
     QProjectDoc *p = m_doc->refProjectDoc();
@@ -232,7 +232,7 @@ void TestElaborate::sameInputSameOutput()
     QVERIFY(!p->refCommands()->listCommandFeeder(5).isEmpty());
 }
 
-void TestElaborate::unserviceable_data()
+void TstElaborate::unserviceable_data()
 {
     QTest::addColumn<QStringList>("drawing");
     QTest::addColumn<int>("feeds");
@@ -246,7 +246,7 @@ void TestElaborate::unserviceable_data()
     QTest::newRow("empty machine catalogue") << QStringList{"00", "00"} << 2 << 1 << true << int(OrvAutMsg::ErrNoCatalogue);
 }
 
-void TestElaborate::unserviceable()
+void TstElaborate::unserviceable()
 {
     QFETCH(QStringList, drawing);
     QFETCH(int, feeds);
@@ -280,7 +280,7 @@ void TestElaborate::unserviceable()
     QCOMPARE(aut.lastError(), last.at(4).toString());
 }
 
-void TestElaborate::moduleRules()
+void TstElaborate::moduleRules()
 {
     makeProject(*m_doc, {"012", "000"}, 1, 0, 0, 3);
     QProjectDoc *p = m_doc->refProjectDoc();
@@ -309,7 +309,7 @@ void TestElaborate::moduleRules()
     QCOMPARE((info[1] >> 10) & 0x3f, 3u);   // top row: three
 }
 
-void TestElaborate::feedersAtWork()
+void TstElaborate::feedersAtWork()
 {
     makeProject(*m_doc, {"00", "00", "00", "00"}, 2, 1, 1, 1);
     QProjectDoc *p = m_doc->refProjectDoc();
@@ -330,7 +330,7 @@ void TestElaborate::feedersAtWork()
     QCOMPARE(p->refCommands()->refCommandStrip(9, 1)->getValueIni(1, 1), 11);
 }
 
-void TestElaborate::codifyPreparesTheProject()
+void TstElaborate::codifyPreparesTheProject()
 {
     makeProject(*m_doc, {"01", "10"}, 2, 0, 0, 2);
     QProjectDoc *p = m_doc->refProjectDoc();
@@ -357,7 +357,7 @@ void TestElaborate::codifyPreparesTheProject()
     QCOMPARE(p->refFreeMode()->freePlaneInfo.size(), p->refMglPlane()->size());
 }
 
-void TestElaborate::codifyFailsWithoutChange()
+void TstElaborate::codifyFailsWithoutChange()
 {
     makeProject(*m_doc, {"01", "10"}, 2, 0, 0, 1);
     QProjectDoc *p = m_doc->refProjectDoc();
@@ -370,7 +370,7 @@ void TestElaborate::codifyFailsWithoutChange()
     QCOMPARE(spy.last().at(3).toInt(), int(OrvAutMsg::ErrColorNoGuide));
 }
 
-void TestElaborate::nextVersionCallsFail()
+void TstElaborate::nextVersionCallsFail()
 {
     makeProject(*m_doc, {"00", "00"}, 2, 0, 0, 1);
     QOrvandoAut aut(m_doc.get());
@@ -396,7 +396,7 @@ void TestElaborate::nextVersionCallsFail()
 }
 
 // Every message number OrvAut sends has its own text in the progress dialog.
-void TestElaborate::progressDialogKnowsEveryCode()
+void TstElaborate::progressDialogKnowsEveryCode()
 {
     const QList<int> codes = {
         OrvAutMsg::ElaStart, OrvAutMsg::ElaMglPlane, OrvAutMsg::ElaGuiPlane, OrvAutMsg::ElaCommands,
@@ -415,5 +415,5 @@ void TestElaborate::progressDialogKnowsEveryCode()
     QCOMPARE(texts.size(), codes.size());
 }
 
-QTEST_GUILESS_MAIN(TestElaborate)
+QTEST_GUILESS_MAIN(TstElaborate)
 #include "tst_elaborate.moc"

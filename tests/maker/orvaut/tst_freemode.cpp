@@ -16,7 +16,7 @@
 
 using namespace OrvAutTest;
 
-class TestFreeMode : public QObject
+class TstFreeMode : public QObject
 {
     Q_OBJECT
 
@@ -42,7 +42,7 @@ private:
     std::unique_ptr<QOrvandoDoc> m_doc;
 };
 
-void TestFreeMode::initTestCase()
+void TstFreeMode::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_dir.isValid());
@@ -51,7 +51,7 @@ void TestFreeMode::initTestCase()
     QVERIFY2(m_machine, qPrintable(error));
 }
 
-void TestFreeMode::init()
+void TstFreeMode::init()
 {
     m_doc = std::make_unique<QOrvandoDoc>(m_machine.get());
     // 4 needles, 4 drawing lines on 2 feeds, one loading step: 3 steps.
@@ -60,7 +60,7 @@ void TestFreeMode::init()
     QVERIFY2(aut.projectElaborate(true), qPrintable(aut.lastError()));
 }
 
-void TestFreeMode::freeStitchPlaneFollowsTheAssociations()
+void TstFreeMode::freeStitchPlaneFollowsTheAssociations()
 {
     QProjectDoc *p = m_doc->refProjectDoc();
     QProjectFreeMode *fm = p->refFreeMode();
@@ -87,7 +87,7 @@ void TestFreeMode::freeStitchPlaneFollowsTheAssociations()
     QCOMPARE(aut.refPlaneDrumUse()->at(1), uchar(2));
 }
 
-void TestFreeMode::applyKeepsWhatTheUserRemoved()
+void TstFreeMode::applyKeepsWhatTheUserRemoved()
 {
     QProjectDoc *p = m_doc->refProjectDoc();
     QCommand *c = p->refCommands();
@@ -110,7 +110,7 @@ void TestFreeMode::applyKeepsWhatTheUserRemoved()
     QVERIFY(!fm->autoCommands.hasCommandStep(0, 0));
 }
 
-void TestFreeMode::okChecksTheCommandPlane()
+void TstFreeMode::okChecksTheCommandPlane()
 {
     QProjectDoc *p = m_doc->refProjectDoc();
     QOrvandoAut aut(m_doc.get());
@@ -135,7 +135,7 @@ void TestFreeMode::okChecksTheCommandPlane()
     QVERIFY2(aut.okPlaneCommandsFreeMode(), qPrintable(aut.lastError()));
 }
 
-void TestFreeMode::camChains_data()
+void TstFreeMode::camChains_data()
 {
     QTest::addColumn<int>("number");
     QTest::addColumn<int>("line");
@@ -147,7 +147,7 @@ void TestFreeMode::camChains_data()
     QTest::newRow("hook 9 stops at the last line") << 9 << 2 << QList<int>{2, 4};
 }
 
-void TestFreeMode::camChains()
+void TstFreeMode::camChains()
 {
     QFETCH(int, number);
     QFETCH(int, line);
@@ -181,7 +181,7 @@ void TestFreeMode::camChains()
         QCOMPARE(last->value, 2);
 }
 
-void TestFreeMode::clampNeedles()
+void TstFreeMode::clampNeedles()
 {
     QOrvandoAut aut(m_doc.get());
     QCommandDevice guide;
@@ -190,7 +190,7 @@ void TestFreeMode::clampNeedles()
     QCOMPARE(aut.getPointPinza(nullptr, 1, QPoint(3, 2)), qMakePair(-1, -1));
 }
 
-void TestFreeMode::drumUse()
+void TstFreeMode::drumUse()
 {
     QOrvandoAut aut(m_doc.get());
     QVector<uchar> *drums = aut.refPlaneDrumUse();
@@ -203,7 +203,7 @@ void TestFreeMode::drumUse()
     QCOMPARE(aut.stitchPlaneDrumUseAt(0), 0);
 }
 
-void TestFreeMode::vellKnitPlane_data()
+void TstFreeMode::vellKnitPlane_data()
 {
     QTest::addColumn<uint>("flags");
     QTest::addColumn<QVector<int>>("plane"); // 4 x 2, rows from the top
@@ -213,7 +213,7 @@ void TestFreeMode::vellKnitPlane_data()
     QTest::newRow("vertical") << 0u << QVector<int>{-1, 80, 80, -1, -1, 20, 20, -1};
 }
 
-void TestFreeMode::vellKnitPlane()
+void TstFreeMode::vellKnitPlane()
 {
     QFETCH(uint, flags);
     m_doc.reset(new QOrvandoDoc(m_machine.get()));
@@ -234,7 +234,7 @@ void TestFreeMode::vellKnitPlane()
     QVERIFY(p->refCommands()->listCommandVellKnit(0).isEmpty());
 }
 
-void TestFreeMode::vellCommandsNeedTheirFeeder_data()
+void TstFreeMode::vellCommandsNeedTheirFeeder_data()
 {
     QTest::addColumn<int>("plane");
     QTest::addColumn<int>("feeder");
@@ -244,7 +244,7 @@ void TestFreeMode::vellCommandsNeedTheirFeeder_data()
     QTest::newRow("VellShape") << int(QProjectDoc::PlaneVellShape) << int(QProjectSetup::AlimVShp);
 }
 
-void TestFreeMode::vellCommandsNeedTheirFeeder()
+void TstFreeMode::vellCommandsNeedTheirFeeder()
 {
     QFETCH(int, plane);
     QFETCH(int, feeder);
@@ -283,5 +283,5 @@ void TestFreeMode::vellCommandsNeedTheirFeeder()
              1);
 }
 
-QTEST_GUILESS_MAIN(TestFreeMode)
+QTEST_GUILESS_MAIN(TstFreeMode)
 #include "tst_freemode.moc"

@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "../orvcom/fulldisk.h"
+#include "support/readonlyfolder.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ const char *const kCfg = "LIN7-8-4";
 
 } // namespace
 
-class TestOrvCod : public QObject
+class TstOrvCod : public QObject
 {
     Q_OBJECT
 
@@ -97,7 +98,7 @@ private:
     std::unique_ptr<QOrvandoMachine> m_machine;
 };
 
-void TestOrvCod::initTestCase()
+void TstOrvCod::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_dir.isValid());
@@ -111,7 +112,7 @@ void TestOrvCod::initTestCase()
     QVERIFY2(m_machine->loadMachine(), qPrintable(m_machine->lastError()));
 }
 
-std::unique_ptr<QOrvandoDoc> TestOrvCod::loadDemo()
+std::unique_ptr<QOrvandoDoc> TstOrvCod::loadDemo()
 {
     const QString path = QOrvandoCom::makeConfigGaugeDiamPath(m_machinePath + QLatin1Char('/')
                                                                   + QOrvandoCom::projectsDefFolder(),
@@ -123,7 +124,7 @@ std::unique_ptr<QOrvandoDoc> TestOrvCod::loadDemo()
     return doc;
 }
 
-void TestOrvCod::roundTrip()
+void TstOrvCod::roundTrip()
 {
     const QCodedProgram p = smallProgram();
     QCodedProgram back;
@@ -134,7 +135,7 @@ void TestOrvCod::roundTrip()
     QCOMPARE(back.lines[0].planes[0].size(), 3); // run-length coded
 }
 
-void TestOrvCod::committedFixtureReads()
+void TstOrvCod::committedFixtureReads()
 {
     // Written once by version 1.0 and never regenerated: a later reader
     // must still read it.
@@ -149,7 +150,7 @@ void TestOrvCod::committedFixtureReads()
     compare(p, smallProgram());
 }
 
-void TestOrvCod::readerRefuses_data()
+void TstOrvCod::readerRefuses_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("reason");
@@ -187,7 +188,7 @@ void TestOrvCod::readerRefuses_data()
                                                << QStringLiteral("byte in più");
 }
 
-void TestOrvCod::readerRefuses()
+void TstOrvCod::readerRefuses()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, reason);
@@ -198,7 +199,7 @@ void TestOrvCod::readerRefuses()
     QCOMPARE(p.fileName, QStringLiteral("Prova.cod")); // left as it was
 }
 
-void TestOrvCod::saveReplacesOnlyWhole_data()
+void TstOrvCod::saveReplacesOnlyWhole_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::newRow("folder cannot be written") << "readonly";
@@ -206,7 +207,7 @@ void TestOrvCod::saveReplacesOnlyWhole_data()
     QTest::newRow("folder is a file") << "notafolder";
 }
 
-void TestOrvCod::saveReplacesOnlyWhole()
+void TstOrvCod::saveReplacesOnlyWhole()
 {
     QFETCH(QString, fault);
     const QString path = m_dir.filePath(QStringLiteral("whole.cod"));
@@ -219,11 +220,9 @@ void TestOrvCod::saveReplacesOnlyWhole()
     bool saved = false;
     if (fault == QLatin1String("readonly")) {
         // A folder that cannot take the file: the old one stays.
-        QVERIFY(QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::ExeOwner));
+        testsupport::ReadOnlyFolder readOnly(m_dir.path());
+        QVERIFY2(readOnly.ok(), qPrintable(readOnly.error()));
         saved = other.save(path, &error);
-        QFile::setPermissions(m_dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        if (saved)
-            QSKIP("the folder stays writable (running as root)");
     } else if (fault == QLatin1String("full")) {
 #ifdef Q_OS_UNIX
         QVERIFY(fulldisk::withFileSizeLimit(16, [&] { saved = other.save(path, &error); }));
@@ -244,14 +243,14 @@ void TestOrvCod::saveReplacesOnlyWhole()
              QStringList{QStringLiteral("whole.cod")});
 }
 
-void TestOrvCod::demoProjectCodified_data()
+void TstOrvCod::demoProjectCodified_data()
 {
     QTest::addColumn<bool>("freeMode");
     QTest::newRow("normal") << false;
     QTest::newRow("free-command mode") << true;
 }
 
-void TestOrvCod::demoProjectCodified()
+void TstOrvCod::demoProjectCodified()
 {
     QFETCH(bool, freeMode);
     auto doc = loadDemo();
@@ -316,7 +315,7 @@ void TestOrvCod::demoProjectCodified()
     QVERIFY(has(1 * feeds, {QCodedProgram::FamilyMotor, 0, 3, 40, 60}));
 }
 
-void TestOrvCod::commandOutsideTheProgramFails()
+void TstOrvCod::commandOutsideTheProgramFails()
 {
     auto doc = loadDemo();
     QVERIFY(doc);
@@ -332,5 +331,5 @@ void TestOrvCod::commandOutsideTheProgramFails()
                                + QCodedProgram::stagingExt()));
 }
 
-QTEST_GUILESS_MAIN(TestOrvCod)
+QTEST_GUILESS_MAIN(TstOrvCod)
 #include "tst_orvcod.moc"

@@ -7,7 +7,7 @@
 
 typedef QCommand::LineNeedle LN;
 
-class TestCommands : public QObject
+class TstCommands : public QObject
 {
     Q_OBJECT
 
@@ -31,7 +31,7 @@ static QCommandDevice *dev(int value)
     return d;
 }
 
-void TestCommands::listsAreOrderedByLineThenNeedle()
+void TstCommands::listsAreOrderedByLineThenNeedle()
 {
     QCommand c;
     c.insertCommandPoint(2, 5, 3, dev(1));
@@ -49,7 +49,7 @@ void TestCommands::listsAreOrderedByLineThenNeedle()
     QCOMPARE(c.listCommandStep(1), (QList<int>{2, 8}));
 }
 
-void TestCommands::insertReplacesAndClearDropsEmptyTypes()
+void TstCommands::insertReplacesAndClearDropsEmptyTypes()
 {
     QCommand c;
     c.insertCommandFeeder(6, 1, 1, dev(1));
@@ -71,7 +71,7 @@ void TestCommands::insertReplacesAndClearDropsEmptyTypes()
 
 // A caller that edits a stored command and inserts it again at its own place
 // (a paste relinking a clamp does) must not have it freed under it.
-void TestCommands::reinsertingTheStoredCommandKeepsIt()
+void TstCommands::reinsertingTheStoredCommandKeepsIt()
 {
     QCommand c;
     QCommandDevice *point = c.addCommandPoint(2, 4, 5);
@@ -104,7 +104,7 @@ void TestCommands::reinsertingTheStoredCommandKeepsIt()
     QVERIFY(QCommand(c) == c);
 }
 
-void TestCommands::rangeBringingAddWrapsTheCylinder_data()
+void TstCommands::rangeBringingAddWrapsTheCylinder_data()
 {
     QTest::addColumn<int>("needle");
     QTest::addColumn<int>("line");
@@ -116,7 +116,7 @@ void TestCommands::rangeBringingAddWrapsTheCylinder_data()
     QTest::newRow("below line 0 keeps the feed") << 5 << -3 << 5 << 5;
 }
 
-void TestCommands::rangeBringingAddWrapsTheCylinder()
+void TstCommands::rangeBringingAddWrapsTheCylinder()
 {
     QFETCH(int, needle);
     QFETCH(int, line);
@@ -130,7 +130,7 @@ void TestCommands::rangeBringingAddWrapsTheCylinder()
     QCOMPARE(c.addCommandPoint(3, needle, line), d);
 }
 
-void TestCommands::rangesCopyAndClear()
+void TstCommands::rangesCopyAndClear()
 {
     QCommand src;
     for (int line = 0; line < 10; ++line)
@@ -153,7 +153,7 @@ void TestCommands::rangesCopyAndClear()
     QVERIFY(dst.copyCommandPointRange(2, nullptr, 0, 9, 0).isEmpty());
 }
 
-void TestCommands::rangeCopyWithinTheSameSet()
+void TstCommands::rangeCopyWithinTheSameSet()
 {
     QCommand c;
     for (int line = 0; line < 4; ++line)
@@ -165,7 +165,7 @@ void TestCommands::rangeCopyWithinTheSameSet()
     QCOMPARE(c.refCommandFeeder(1, 0, 2)->value, 0);
 }
 
-void TestCommands::stepAndStripRanges()
+void TstCommands::stepAndStripRanges()
 {
     QCommand src;
     OrvDocTest::fillCommands(src, 0);
@@ -184,7 +184,7 @@ void TestCommands::stepAndStripRanges()
     QVERIFY(dst.hasCommandStepUser(1));
 }
 
-void TestCommands::nearestStitchMotorStrip()
+void TstCommands::nearestStitchMotorStrip()
 {
     QCommand c;
     for (int step : {2, 5, 9})
@@ -204,7 +204,7 @@ void TestCommands::nearestStitchMotorStrip()
     QCOMPARE(at, 4);
 }
 
-void TestCommands::copiesAreDeepAndEqual()
+void TstCommands::copiesAreDeepAndEqual()
 {
     QCommand a;
     OrvDocTest::fillCommands(a, 2);
@@ -223,5 +223,5 @@ void TestCommands::copiesAreDeepAndEqual()
     QVERIFY(vell.listCommandPointsId().isEmpty());
 }
 
-QTEST_MAIN(TestCommands)
+QTEST_MAIN(TstCommands)
 #include "tst_commands.moc"

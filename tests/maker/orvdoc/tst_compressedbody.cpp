@@ -124,7 +124,7 @@ QByteArray withStoredBody(const QByteArray &file, const QByteArray &stored)
 }
 } // namespace
 
-class TestCompressedBody : public QObject
+class TstCompressedBody : public QObject
 {
     Q_OBJECT
 
@@ -142,7 +142,7 @@ private slots:
     void writerHandsSharedArraysWhole();
 };
 
-void TestCompressedBody::piecesReadBackAsOneStream_data()
+void TstCompressedBody::piecesReadBackAsOneStream_data()
 {
     QTest::addColumn<qsizetype>("size");
     QTest::addColumn<qsizetype>("pieceSize");
@@ -157,7 +157,7 @@ void TestCompressedBody::piecesReadBackAsOneStream_data()
     QTest::newRow("pieces of one byte") << qsizetype(300) << qsizetype(1);
 }
 
-void TestCompressedBody::piecesReadBackAsOneStream()
+void TstCompressedBody::piecesReadBackAsOneStream()
 {
     QFETCH(qsizetype, size);
     QFETCH(qsizetype, pieceSize);
@@ -180,7 +180,7 @@ void TestCompressedBody::piecesReadBackAsOneStream()
     QVERIFY(QOrvDocDeflater::compress(body, pieceSize, QOrvDocDeflater::Zlib) == zlibPacked);
 }
 
-void TestCompressedBody::failuresStopTheStream_data()
+void TstCompressedBody::failuresStopTheStream_data()
 {
     QTest::addColumn<qsizetype>("announced");
     QTest::addColumn<qsizetype>("fed");
@@ -192,7 +192,7 @@ void TestCompressedBody::failuresStopTheStream_data()
     QTest::newRow("sink full midway") << all << all << qsizetype(20000);
 }
 
-void TestCompressedBody::failuresStopTheStream()
+void TstCompressedBody::failuresStopTheStream()
 {
     QFETCH(qsizetype, announced);
     QFETCH(qsizetype, fed);
@@ -214,7 +214,7 @@ void TestCompressedBody::failuresStopTheStream()
     QVERIFY(!d.finish());
 }
 
-void TestCompressedBody::projectOpensWhicheverWayItWasDeflated_data()
+void TstCompressedBody::projectOpensWhicheverWayItWasDeflated_data()
 {
     QTest::addColumn<int>("way");
     QTest::newRow("in pieces, as this build saves") << 0;
@@ -223,7 +223,7 @@ void TestCompressedBody::projectOpensWhicheverWayItWasDeflated_data()
 }
 
 // A project large enough that its body spans several pieces.
-void TestCompressedBody::projectOpensWhicheverWayItWasDeflated()
+void TstCompressedBody::projectOpensWhicheverWayItWasDeflated()
 {
     QFETCH(int, way);
     QTemporaryDir dir;
@@ -258,7 +258,7 @@ void TestCompressedBody::projectOpensWhicheverWayItWasDeflated()
 
 // Data of every shape the coder meets reads back through any inflate, and
 // is never much larger than the bytes stored as they are.
-void TestCompressedBody::shapesReadBack_data()
+void TstCompressedBody::shapesReadBack_data()
 {
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<qsizetype>("pieceSize");
@@ -288,7 +288,7 @@ void TestCompressedBody::shapesReadBack_data()
     QTest::newRow("two bytes") << QByteArray("zz") << Piece << qsizetype(64);
 }
 
-void TestCompressedBody::shapesReadBack()
+void TstCompressedBody::shapesReadBack()
 {
     QFETCH(QByteArray, body);
     QFETCH(qsizetype, pieceSize);
@@ -309,14 +309,14 @@ void TestCompressedBody::shapesReadBack()
 // and the buffer is let go once the stream is written. With zlib the
 // stream is the very one copied bytes make (ISA-L's matches vary with where
 // a piece lies in memory).
-void TestCompressedBody::heldBuffersGiveTheSameStream_data()
+void TstCompressedBody::heldBuffersGiveTheSameStream_data()
 {
     QTest::addColumn<QOrvDocDeflater::Coder>("coder");
     QTest::newRow("ISA-L") << QOrvDocDeflater::Isal;
     QTest::newRow("zlib") << QOrvDocDeflater::Zlib;
 }
 
-void TestCompressedBody::heldBuffersGiveTheSameStream()
+void TstCompressedBody::heldBuffersGiveTheSameStream()
 {
     QFETCH(QOrvDocDeflater::Coder, coder);
     const qsizetype pieceSize = 4096;
@@ -346,7 +346,7 @@ void TestCompressedBody::heldBuffersGiveTheSameStream()
 // The record writer hands a large array of its own to the held sink as it
 // is (no copy); an array over someone else's bytes is copied like any
 // other bytes, and the order of the record holds.
-void TestCompressedBody::writerHandsSharedArraysWhole()
+void TstCompressedBody::writerHandsSharedArraysWhole()
 {
     const QByteArray big = bodyOf(100000);
     const QVector<uchar> vector(70000, uchar(3));
@@ -385,5 +385,5 @@ void TestCompressedBody::writerHandsSharedArraysWhole()
     QCOMPARE(held, (QList<const char *>{big.constData(), reinterpret_cast<const char *>(vector.constData())}));
 }
 
-QTEST_MAIN(TestCompressedBody)
+QTEST_MAIN(TstCompressedBody)
 #include "tst_compressedbody.moc"

@@ -13,7 +13,7 @@
 #include <functional>
 #include <memory>
 
-class TestDocuments : public QObject
+class TstDocuments : public QObject
 {
     Q_OBJECT
 
@@ -35,7 +35,7 @@ private:
     std::unique_ptr<QOrvandoMachine> m_machine;
 };
 
-void TestDocuments::initTestCase()
+void TstDocuments::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_dir.isValid());
@@ -44,7 +44,7 @@ void TestDocuments::initTestCase()
     QVERIFY2(m_machine, qPrintable(error));
 }
 
-QFreeModeDoc *TestDocuments::filledFreeModeDoc(QOrvandoDoc &doc)
+QFreeModeDoc *TstDocuments::filledFreeModeDoc(QOrvandoDoc &doc)
 {
     if (!doc.createProjectDoc(m_dir.filePath(QStringLiteral("p.orv")), 32))
         return nullptr;
@@ -66,7 +66,7 @@ QFreeModeDoc *TestDocuments::filledFreeModeDoc(QOrvandoDoc &doc)
     return fm;
 }
 
-QProjectLinkDoc TestDocuments::filledLinkDoc()
+QProjectLinkDoc TstDocuments::filledLinkDoc()
 {
     QProjectLinkDoc l;
     l.setMachineName(QStringLiteral("RX4-LIN7"));
@@ -87,7 +87,7 @@ QProjectLinkDoc TestDocuments::filledLinkDoc()
     return l;
 }
 
-void TestDocuments::freeModeDocRoundTrip()
+void TstDocuments::freeModeDocRoundTrip()
 {
     QOrvandoDoc doc(m_machine.get());
     std::unique_ptr<QFreeModeDoc> fm(filledFreeModeDoc(doc));
@@ -104,7 +104,7 @@ void TestDocuments::freeModeDocRoundTrip()
     QCOMPARE(back->listStepsAssociationRanges(), (QList<QPair<int, int>>{{1, 2}}));
 }
 
-void TestDocuments::freeModeDocOfAnotherMachineIsRefused()
+void TstDocuments::freeModeDocOfAnotherMachineIsRefused()
 {
     QOrvandoDoc doc(m_machine.get());
     std::unique_ptr<QFreeModeDoc> fm(filledFreeModeDoc(doc));
@@ -116,7 +116,7 @@ void TestDocuments::freeModeDocOfAnotherMachineIsRefused()
     QVERIFY(!doc.loadFreeModeDoc(path));
 }
 
-void TestDocuments::linkDocRoundTrip()
+void TstDocuments::linkDocRoundTrip()
 {
     QProjectLinkDoc l = filledLinkDoc();
     const QString path = m_dir.filePath(QStringLiteral("catena.ocn"));
@@ -131,7 +131,7 @@ void TestDocuments::linkDocRoundTrip()
     QVERIFY(!QOrvandoDoc::loadProjectLink(path, nullptr));
 }
 
-void TestDocuments::linkDocEqualityCoversEveryMember()
+void TstDocuments::linkDocEqualityCoversEveryMember()
 {
     const QProjectLinkDoc base = filledLinkDoc();
     QList<std::function<void(QProjectLinkDoc &)>> changes = {
@@ -159,7 +159,7 @@ void TestDocuments::linkDocEqualityCoversEveryMember()
 }
 
 // Each kind of damage to both file kinds; kind 0 = .ofm, 1 = .ocn.
-void TestDocuments::damagedFilesAreRefused_data()
+void TstDocuments::damagedFilesAreRefused_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QByteArray>("file");
@@ -259,7 +259,7 @@ void TestDocuments::damagedFilesAreRefused_data()
     }
 }
 
-void TestDocuments::damagedFilesAreRefused()
+void TstDocuments::damagedFilesAreRefused()
 {
     QFETCH(int, kind);
     QFETCH(QByteArray, file);
@@ -281,5 +281,5 @@ void TestDocuments::damagedFilesAreRefused()
     }
 }
 
-QTEST_MAIN(TestDocuments)
+QTEST_MAIN(TstDocuments)
 #include "tst_documents.moc"

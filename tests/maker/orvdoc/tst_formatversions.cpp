@@ -132,7 +132,7 @@ bool loadFixture(QOrvDocFile::Kind kind, QByteArray &body, QDocHeader &header)
 
 Q_DECLARE_METATYPE(QOrvDocFile::Kind)
 
-class TestFormatVersions : public QObject
+class TstFormatVersions : public QObject
 {
     Q_OBJECT
 
@@ -163,7 +163,7 @@ private:
     QTemporaryDir m_dir;
 };
 
-void TestFormatVersions::initTestCase()
+void TstFormatVersions::initTestCase()
 {
     QVERIFY(m_dir.isValid());
 }
@@ -176,12 +176,12 @@ static void fixtureRows(const char *extension)
         QTest::newRow(version) << fixture(qPrintable(QLatin1String(version) + QLatin1String(extension)));
 }
 
-void TestFormatVersions::committedProjectsOpen_data()
+void TstFormatVersions::committedProjectsOpen_data()
 {
     fixtureRows(".orv");
 }
 
-void TestFormatVersions::committedProjectsOpen()
+void TstFormatVersions::committedProjectsOpen()
 {
     QFETCH(QString, path);
     QProjectDoc p;
@@ -227,12 +227,12 @@ void TestFormatVersions::committedProjectsOpen()
     QVERIFY(again == p);
 }
 
-void TestFormatVersions::committedFreeCommandFilesOpen_data()
+void TstFormatVersions::committedFreeCommandFilesOpen_data()
 {
     fixtureRows(".ofm");
 }
 
-void TestFormatVersions::committedFreeCommandFilesOpen()
+void TstFormatVersions::committedFreeCommandFilesOpen()
 {
     QFETCH(QString, path);
     QFreeModeDoc fm;
@@ -252,12 +252,12 @@ void TestFormatVersions::committedFreeCommandFilesOpen()
     QVERIFY(again == fm);
 }
 
-void TestFormatVersions::committedConcatenationsOpen_data()
+void TstFormatVersions::committedConcatenationsOpen_data()
 {
     fixtureRows(".ocn");
 }
 
-void TestFormatVersions::committedConcatenationsOpen()
+void TstFormatVersions::committedConcatenationsOpen()
 {
     QFETCH(QString, path);
     QProjectLinkDoc l;
@@ -287,7 +287,7 @@ void TestFormatVersions::committedConcatenationsOpen()
     QVERIFY(again == l);
 }
 
-void TestFormatVersions::unknownBlocksSurviveARoundTrip_data()
+void TstFormatVersions::unknownBlocksSurviveARoundTrip_data()
 {
     QTest::addColumn<QOrvDocFile::Kind>("kind");
     QTest::newRow("project") << QOrvDocFile::KindProject;
@@ -298,7 +298,7 @@ void TestFormatVersions::unknownBlocksSurviveARoundTrip_data()
 // A file of a newer minor version with two blocks this build does not know,
 // one between known blocks and one at the end: it opens, and what this build
 // saves carries both unchanged.
-void TestFormatVersions::unknownBlocksSurviveARoundTrip()
+void TstFormatVersions::unknownBlocksSurviveARoundTrip()
 {
     QFETCH(QOrvDocFile::Kind, kind);
     QByteArray body;
@@ -324,7 +324,7 @@ void TestFormatVersions::unknownBlocksSurviveARoundTrip()
         QVERIFY2(back.contains(b), qPrintable(QOrvDocReader::tagName(b.tag)));
 }
 
-void TestFormatVersions::blocksInAnyOrderAndMissingOnesTakeTheirDefault()
+void TstFormatVersions::blocksInAnyOrderAndMissingOnesTakeTheirDefault()
 {
     QByteArray body;
     QDocHeader header;
@@ -355,7 +355,7 @@ void TestFormatVersions::blocksInAnyOrderAndMissingOnesTakeTheirDefault()
     QCOMPARE(missing.refDocInfo()->getMemo(), full.refDocInfo()->getMemo());
 }
 
-void TestFormatVersions::versions_data()
+void TstFormatVersions::versions_data()
 {
     QTest::addColumn<int>("major");
     QTest::addColumn<int>("minor");
@@ -368,7 +368,7 @@ void TestFormatVersions::versions_data()
     QTest::newRow("no version") << 0 << 0 << false << QStringList{QStringLiteral("0.0")};
 }
 
-void TestFormatVersions::versions()
+void TstFormatVersions::versions()
 {
     QFETCH(int, major);
     QFETCH(int, minor);
@@ -396,7 +396,7 @@ void TestFormatVersions::versions()
     QCOMPARE(QOrvDocFile::loadProjectHeader(path, read), opens);
 }
 
-void TestFormatVersions::damageSaysWhereAndWhy_data()
+void TstFormatVersions::damageSaysWhereAndWhy_data()
 {
     QTest::addColumn<QByteArray>("body");
     QTest::addColumn<QStringList>("named");
@@ -435,7 +435,7 @@ void TestFormatVersions::damageSaysWhereAndWhy_data()
                                                 << QStringList{QStringLiteral("SKEL"), QStringLiteral("eccesso")};
 }
 
-void TestFormatVersions::damageSaysWhereAndWhy()
+void TstFormatVersions::damageSaysWhereAndWhy()
 {
     QFETCH(QByteArray, body);
     QFETCH(QStringList, named);
@@ -449,7 +449,7 @@ void TestFormatVersions::damageSaysWhereAndWhy()
         QVERIFY2(error.contains(text), qPrintable(error));
 }
 
-void TestFormatVersions::readerKeepsTheFirstFailure_data()
+void TstFormatVersions::readerKeepsTheFirstFailure_data()
 {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QString>("read");
@@ -491,7 +491,7 @@ void TestFormatVersions::readerKeepsTheFirstFailure_data()
                                                 << int(QOrvDocReader::CauseBlockLength) << 0u << qint64(0);
 }
 
-void TestFormatVersions::readerKeepsTheFirstFailure()
+void TstFormatVersions::readerKeepsTheFirstFailure()
 {
     QFETCH(QByteArray, bytes);
     QFETCH(QString, read);
@@ -527,7 +527,7 @@ void TestFormatVersions::readerKeepsTheFirstFailure()
     }
 }
 
-void TestFormatVersions::zoneStitchRangeCountMeetsItsMinimum_data()
+void TstFormatVersions::zoneStitchRangeCountMeetsItsMinimum_data()
 {
     QTest::addColumn<int>("stated");
     QTest::addColumn<int>("cause");
@@ -539,7 +539,7 @@ void TestFormatVersions::zoneStitchRangeCountMeetsItsMinimum_data()
     QTest::newRow("one more than the bytes hold") << m << int(QOrvDocReader::CauseCount);
 }
 
-void TestFormatVersions::zoneStitchRangeCountMeetsItsMinimum()
+void TstFormatVersions::zoneStitchRangeCountMeetsItsMinimum()
 {
     QFETCH(int, stated);
     QFETCH(int, cause);
@@ -574,5 +574,5 @@ void TestFormatVersions::zoneStitchRangeCountMeetsItsMinimum()
     }
 }
 
-QTEST_GUILESS_MAIN(TestFormatVersions)
+QTEST_GUILESS_MAIN(TstFormatVersions)
 #include "tst_formatversions.moc"

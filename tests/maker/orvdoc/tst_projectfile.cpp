@@ -20,7 +20,7 @@
 #include <unistd.h>
 #endif
 
-class TestProjectFile : public QObject
+class TstProjectFile : public QObject
 {
     Q_OBJECT
 
@@ -59,7 +59,7 @@ private:
     std::unique_ptr<QOrvandoMachine> m_machine;
 };
 
-void TestProjectFile::initTestCase()
+void TstProjectFile::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_dir.isValid());
@@ -68,12 +68,12 @@ void TestProjectFile::initTestCase()
     QVERIFY2(m_machine, qPrintable(error));
 }
 
-void TestProjectFile::cleanupTestCase()
+void TstProjectFile::cleanupTestCase()
 {
     glbSaveCompress = true;
 }
 
-std::unique_ptr<QOrvandoDoc> TestProjectFile::newDoc()
+std::unique_ptr<QOrvandoDoc> TstProjectFile::newDoc()
 {
     auto doc = std::make_unique<QOrvandoDoc>(m_machine.get());
     if (!doc->createProjectDoc(m_dir.filePath(QStringLiteral("prova.orv")), 64))
@@ -82,7 +82,7 @@ std::unique_ptr<QOrvandoDoc> TestProjectFile::newDoc()
     return doc;
 }
 
-QByteArray TestProjectFile::savedProject(bool compress)
+QByteArray TstProjectFile::savedProject(bool compress)
 {
     auto doc = newDoc();
     const QString path = m_dir.filePath(QStringLiteral("bytes.orv"));
@@ -93,7 +93,7 @@ QByteArray TestProjectFile::savedProject(bool compress)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-void TestProjectFile::newProjectHasTheMachineSize()
+void TstProjectFile::newProjectHasTheMachineSize()
 {
     QOrvandoDoc doc(m_machine.get());
     QVERIFY(doc.createProjectDoc(m_dir.filePath(QStringLiteral("nuovo.orv")), 40));
@@ -114,14 +114,14 @@ void TestProjectFile::newProjectHasTheMachineSize()
     QCOMPARE(doc.refProjectDoc()->getHeight(), 40);
 }
 
-void TestProjectFile::roundTripKeepsEverything_data()
+void TstProjectFile::roundTripKeepsEverything_data()
 {
     QTest::addColumn<bool>("compress");
     QTest::newRow("compressed") << true;
     QTest::newRow("plain") << false;
 }
 
-void TestProjectFile::roundTripKeepsEverything()
+void TstProjectFile::roundTripKeepsEverything()
 {
     QFETCH(bool, compress);
     auto doc = newDoc();
@@ -161,7 +161,7 @@ void TestProjectFile::roundTripKeepsEverything()
 // pieces, large ones straight from the document): the file must hold the
 // very bytes of the record made whole in memory, and read back. A tall
 // project has planes larger than the pieces and is read mapped.
-void TestProjectFile::savedFileHoldsTheRecordsBytes_data()
+void TstProjectFile::savedFileHoldsTheRecordsBytes_data()
 {
     QTest::addColumn<int>("rows");
     QTest::addColumn<bool>("compress");
@@ -171,7 +171,7 @@ void TestProjectFile::savedFileHoldsTheRecordsBytes_data()
     QTest::newRow("tall, compressed") << 6000 << true;
 }
 
-void TestProjectFile::savedFileHoldsTheRecordsBytes()
+void TstProjectFile::savedFileHoldsTheRecordsBytes()
 {
     QFETCH(int, rows);
     QFETCH(bool, compress);
@@ -208,7 +208,7 @@ void TestProjectFile::savedFileHoldsTheRecordsBytes()
 // A streamed record takes its block lengths from its measure: a record that
 // streams other bytes than it measured would leave wrong lengths in the
 // file, and a sink that cannot take the bytes must stop the save.
-void TestProjectFile::streamedRecordMustMatchItsMeasure_data()
+void TstProjectFile::streamedRecordMustMatchItsMeasure_data()
 {
     QTest::addColumn<int>("change");
     QTest::addColumn<bool>("sinkTakes");
@@ -220,7 +220,7 @@ void TestProjectFile::streamedRecordMustMatchItsMeasure_data()
     QTest::newRow("sink refuses") << 0 << false << false;
 }
 
-void TestProjectFile::streamedRecordMustMatchItsMeasure()
+void TstProjectFile::streamedRecordMustMatchItsMeasure()
 {
     QFETCH(int, change);
     QFETCH(bool, sinkTakes);
@@ -267,7 +267,7 @@ void TestProjectFile::streamedRecordMustMatchItsMeasure()
 // Records at their smallest size sit at the end of their block: a count
 // check that asks for more bytes per element than the writer spends refuses
 // a file we saved ourselves.
-void TestProjectFile::smallestRecordsRoundTrip_data()
+void TstProjectFile::smallestRecordsRoundTrip_data()
 {
     QTest::addColumn<int>("bareZones");
     QTest::addColumn<int>("bareRanges");
@@ -275,7 +275,7 @@ void TestProjectFile::smallestRecordsRoundTrip_data()
     QTest::newRow("one zone with bare stitch ranges") << 1 << 3;
 }
 
-void TestProjectFile::smallestRecordsRoundTrip()
+void TstProjectFile::smallestRecordsRoundTrip()
 {
     QFETCH(int, bareZones);
     QFETCH(int, bareRanges);
@@ -301,7 +301,7 @@ void TestProjectFile::smallestRecordsRoundTrip()
     QVERIFY(*back.refProjectDoc()->refScs() == bare);
 }
 
-void TestProjectFile::headerAndMachineTagReadAlone()
+void TstProjectFile::headerAndMachineTagReadAlone()
 {
     auto doc = newDoc();
     QVERIFY(doc);
@@ -321,7 +321,7 @@ void TestProjectFile::headerAndMachineTagReadAlone()
     QVERIFY(tag != QOrvandoDoc::machineFileTag(QStringLiteral("ALTRA")));
 }
 
-void TestProjectFile::copiesAreIndependent()
+void TstProjectFile::copiesAreIndependent()
 {
     auto doc = newDoc();
     QVERIFY(doc);
@@ -357,7 +357,7 @@ void TestProjectFile::copiesAreIndependent()
 
 // A project file with one kind of damage; the CRCs are made right again
 // wherever the damage is meant to reach the record reader.
-void TestProjectFile::damagedFilesAreRefused_data()
+void TstProjectFile::damagedFilesAreRefused_data()
 {
     QTest::addColumn<QByteArray>("file");
     const QByteArray good = savedProject(false);
@@ -448,7 +448,7 @@ void TestProjectFile::damagedFilesAreRefused_data()
     QTest::newRow("compressed body shorter than stated") << oneMore;
 }
 
-void TestProjectFile::damagedFilesAreRefused()
+void TstProjectFile::damagedFilesAreRefused()
 {
     QFETCH(QByteArray, file);
     const QString path = m_dir.filePath(QStringLiteral("rotto.orv"));
@@ -521,7 +521,7 @@ qint64 peakMemoryKb()
 
 // A compressed body that inflates far beyond the size it states is refused
 // once the stated size is reached, never by growing a buffer to hold it all.
-void TestProjectFile::inflatingStopsAtTheStatedSize()
+void TstProjectFile::inflatingStopsAtTheStatedSize()
 {
     if (peakMemoryKb() < 0)
         QSKIP("no peak memory figure on this system");
@@ -564,7 +564,7 @@ void TestProjectFile::inflatingStopsAtTheStatedSize()
              qPrintable(QStringLiteral("peak grew by %1 KB").arg(peakMemoryKb() - before)));
 }
 
-void TestProjectFile::otherMachineIsRefused()
+void TstProjectFile::otherMachineIsRefused()
 {
     auto doc = newDoc();
     QVERIFY(doc);
@@ -583,7 +583,7 @@ void TestProjectFile::otherMachineIsRefused()
 
 // A pipe named like a project (a browser lists a folder) is refused, never
 // read: a read would wait for a writer that never writes.
-void TestProjectFile::pipesAreNeverRead()
+void TstProjectFile::pipesAreNeverRead()
 {
 #ifdef Q_OS_UNIX
     const QString path = m_dir.filePath(QStringLiteral("tubo.orv"));
@@ -606,7 +606,7 @@ void TestProjectFile::pipesAreNeverRead()
 #endif
 }
 
-void TestProjectFile::loadPrimesAFreshMachine()
+void TstProjectFile::loadPrimesAFreshMachine()
 {
     auto doc = newDoc();
     QVERIFY(doc);
@@ -628,7 +628,7 @@ void TestProjectFile::loadPrimesAFreshMachine()
     QOrvandoRegistry().setMachineName(QString());
 }
 
-void TestProjectFile::failedSaveKeepsThePreviousFile()
+void TstProjectFile::failedSaveKeepsThePreviousFile()
 {
     auto doc = newDoc();
     QVERIFY(doc);
@@ -656,7 +656,7 @@ void TestProjectFile::failedSaveKeepsThePreviousFile()
     QCOMPARE(leftovers, QStringList{QStringLiteral("salvo.orv")});
 }
 
-void TestProjectFile::archiveFolderRoundTrip()
+void TstProjectFile::archiveFolderRoundTrip()
 {
     const QString root = m_dir.filePath(QStringLiteral("arch"));
     auto doc = newDoc();
@@ -692,7 +692,7 @@ void TestProjectFile::archiveFolderRoundTrip()
     QVERIFY(!QFileInfo::exists(folder));
 }
 
-void TestProjectFile::archiveDeletionStaysInItsRoot()
+void TstProjectFile::archiveDeletionStaysInItsRoot()
 {
     const QString root = m_dir.filePath(QStringLiteral("arch2"));
     QVERIFY(QDir().mkpath(root));
@@ -709,7 +709,7 @@ void TestProjectFile::archiveDeletionStaysInItsRoot()
     QVERIFY(QFileInfo::exists(notOurs));
 }
 
-void TestProjectFile::archiveExtractionFailureSaysWhy_data()
+void TstProjectFile::archiveExtractionFailureSaysWhy_data()
 {
     QTest::addColumn<QString>("fault");
     QTest::newRow("a file's name taken by a folder") << "taken";
@@ -717,7 +717,7 @@ void TestProjectFile::archiveExtractionFailureSaysWhy_data()
     QTest::newRow("disk full") << "full";
 }
 
-void TestProjectFile::archiveExtractionFailureSaysWhy()
+void TstProjectFile::archiveExtractionFailureSaysWhy()
 {
     QFETCH(QString, fault);
     auto doc = newDoc();
@@ -765,5 +765,5 @@ void TestProjectFile::archiveExtractionFailureSaysWhy()
     QVERIFY(*p->refProjectArchive() == packed);
 }
 
-QTEST_MAIN(TestProjectFile)
+QTEST_MAIN(TstProjectFile)
 #include "tst_projectfile.moc"

@@ -24,7 +24,7 @@ const int kRows = 200;
 const char *const kHint = "; run orvdoc_make_sample and commit the new sample";
 } // namespace
 
-class TestSampleProject : public QObject
+class TstSampleProject : public QObject
 {
     Q_OBJECT
 
@@ -41,7 +41,7 @@ private:
     std::unique_ptr<QOrvandoMachine> m_machine;
 };
 
-void TestSampleProject::initTestCase()
+void TstSampleProject::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_dir.isValid());
@@ -54,14 +54,14 @@ void TestSampleProject::initTestCase()
     QVERIFY2(m_machine->loadMachine(), qPrintable(m_machine->lastError()));
 }
 
-QString TestSampleProject::samplePath() const
+QString TstSampleProject::samplePath() const
 {
     return QOrvandoCom::makeConfigGaugeDiamPath(m_folder + QLatin1Char('/') + QOrvandoCom::projectsDefFolder(),
                                                 QString::fromLatin1(kCfg), kGauge, kDiameter)
            + QStringLiteral("/DEMO-Rombi.orv");
 }
 
-void TestSampleProject::sampleLoadsOnTheDemoMachine()
+void TstSampleProject::sampleLoadsOnTheDemoMachine()
 {
     const QString path = samplePath();
     QVERIFY2(QFileInfo(path).isFile(), qPrintable(path + QStringLiteral(": not installed")));
@@ -90,7 +90,7 @@ void TestSampleProject::sampleLoadsOnTheDemoMachine()
     QVERIFY(!header.refDocHeader()->refPreview().isNull());
 }
 
-void TestSampleProject::cylinderCarriesTheMotif()
+void TstSampleProject::cylinderCarriesTheMotif()
 {
     QOrvandoDoc doc(m_machine.get());
     QVERIFY2(doc.loadProject(samplePath()), qPrintable(doc.lastError() + QLatin1String(kHint)));
@@ -121,5 +121,5 @@ void TestSampleProject::cylinderCarriesTheMotif()
     QVERIFY(p->refMatrixPixel()->pixelPaletteIndex(kRows - 1, 0, 0) != background);
 }
 
-QTEST_GUILESS_MAIN(TestSampleProject)
+QTEST_GUILESS_MAIN(TstSampleProject)
 #include "tst_sampleproject.moc"

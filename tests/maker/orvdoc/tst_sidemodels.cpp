@@ -9,7 +9,7 @@
 
 typedef QPair<int, int> R;
 
-class TestSideModels : public QObject
+class TstSideModels : public QObject
 {
     Q_OBJECT
 
@@ -27,7 +27,7 @@ private slots:
     void matrixResizeKeepsTheSharedCells();
 };
 
-void TestSideModels::schemeStepsFollowTheItems()
+void TstSideModels::schemeStepsFollowTheItems()
 {
     QProjectScheme s;
     s.initScheme(32, 8);
@@ -55,7 +55,7 @@ void TestSideModels::schemeStepsFollowTheItems()
     QCOMPARE(s.itemFeedsOrg(1, R(2, 3)), 6);
 }
 
-void TestSideModels::schemeItemsNeverOverlap()
+void TstSideModels::schemeItemsNeverOverlap()
 {
     QProjectScheme s;
     s.initScheme(80, 8);
@@ -69,7 +69,7 @@ void TestSideModels::schemeItemsNeverOverlap()
     QCOMPARE(s.listItems(1), QList<R>{R(6, 7)});
 }
 
-void TestSideModels::clusterInsertAndRemove_data()
+void TstSideModels::clusterInsertAndRemove_data()
 {
     QTest::addColumn<bool>("insert");
     QTest::addColumn<int>("at");
@@ -86,7 +86,7 @@ void TestSideModels::clusterInsertAndRemove_data()
     QTest::newRow("remove nothing") << false << 4 << 0 << QList<R>{R(2, 3), R(6, 7)} << 40;
 }
 
-void TestSideModels::clusterInsertAndRemove()
+void TstSideModels::clusterInsertAndRemove()
 {
     QFETCH(bool, insert);
     QFETCH(int, at);
@@ -103,7 +103,7 @@ void TestSideModels::clusterInsertAndRemove()
     QTEST(k.lines(1), "lines");
 }
 
-void TestSideModels::stretchRemapKeepsItems()
+void TstSideModels::stretchRemapKeepsItems()
 {
     QProjectSkel k;
     k.initSkel(16, 4);
@@ -125,7 +125,7 @@ void TestSideModels::stretchRemapKeepsItems()
     QVERIFY(!k.isStartWeltHook(1));
 }
 
-void TestSideModels::elaboratedModeShiftsByTheLoading()
+void TstSideModels::elaboratedModeShiftsByTheLoading()
 {
     QProjectScheme s;
     s.initScheme(32, 8);
@@ -143,7 +143,7 @@ void TestSideModels::elaboratedModeShiftsByTheLoading()
     QCOMPARE(k.clusterItemId(3, 3), int(QProjectSkel::SkelHook));
 }
 
-void TestSideModels::scsZonesAndStitchRanges()
+void TstSideModels::scsZonesAndStitchRanges()
 {
     QProjectScs scs;
     scs.initScs(40, 8);
@@ -188,7 +188,7 @@ void TestSideModels::scsZonesAndStitchRanges()
     QCOMPARE(scs.refZone(3, 2)->countZoneMgl(), 0);
 }
 
-void TestSideModels::scsImport_data()
+void TstSideModels::scsImport_data()
 {
     QTest::addColumn<QByteArray>("dat");
     QTest::addColumn<bool>("ok");
@@ -202,7 +202,7 @@ void TestSideModels::scsImport_data()
     QTest::newRow("binary") << QByteArray("\0\1\2\3", 4) << false;
 }
 
-void TestSideModels::scsImport()
+void TstSideModels::scsImport()
 {
     QFETCH(QByteArray, dat);
     QFETCH(bool, ok);
@@ -230,7 +230,7 @@ void TestSideModels::scsImport()
     QCOMPARE(m->valueEnd, 9);
 }
 
-void TestSideModels::stepAssociations()
+void TstSideModels::stepAssociations()
 {
     QStepAssociations a;
     a.initStepsAssociation(8);
@@ -258,7 +258,7 @@ void TestSideModels::stepAssociations()
     QVERIFY(a.hasModuleMglAssociation(2));
 }
 
-void TestSideModels::matrixResizeKeepsTheSharedCells()
+void TstSideModels::matrixResizeKeepsTheSharedCells()
 {
     QMatrixPixel m;
     QVERIFY(!m.resizeMatrixPixel(0, 5));
@@ -278,5 +278,5 @@ void TestSideModels::matrixResizeKeepsTheSharedCells()
     QCOMPARE(m.pixelPaletteIndex(0, 0, 7), uchar(0));
 }
 
-QTEST_MAIN(TestSideModels)
+QTEST_MAIN(TstSideModels)
 #include "tst_sidemodels.moc"

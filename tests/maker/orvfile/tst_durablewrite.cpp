@@ -11,7 +11,7 @@
 #include <sys/stat.h>
 #endif
 
-class TestDurableWrite : public QObject
+class TstDurableWrite : public QObject
 {
     Q_OBJECT
 private slots:
@@ -20,7 +20,7 @@ private slots:
     void newFileIsWhole();
 };
 
-void TestDurableWrite::holdsOnlyARegularFile_data()
+void TstDurableWrite::holdsOnlyARegularFile_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<bool>("held");
@@ -35,7 +35,7 @@ void TestDurableWrite::holdsOnlyARegularFile_data()
 #endif
 }
 
-void TestDurableWrite::holdsOnlyARegularFile()
+void TstDurableWrite::holdsOnlyARegularFile()
 {
     QFETCH(QString, kind);
     QFETCH(bool, held);
@@ -69,7 +69,7 @@ void TestDurableWrite::holdsOnlyARegularFile()
 // Written in pieces with the write-back started after each, the stored
 // length patched in place afterwards (as the document writer does), then
 // replacing a file that was held: the new file holds exactly those bytes.
-void TestDurableWrite::newFileIsWhole()
+void TstDurableWrite::newFileIsWhole()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -107,5 +107,5 @@ void TestDurableWrite::newFileIsWhole()
     QVERIFY(back.readAll() == expected);
 }
 
-QTEST_MAIN(TestDurableWrite)
+QTEST_MAIN(TstDurableWrite)
 #include "tst_durablewrite.moc"

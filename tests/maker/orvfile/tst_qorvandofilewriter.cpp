@@ -13,7 +13,7 @@
 using Writer = QOrvandoFileWriter;
 Q_DECLARE_METATYPE(QOrvandoFileWriter::Sync)
 
-class TestFileWriter : public QObject
+class TstFileWriter : public QObject
 {
     Q_OBJECT
 
@@ -84,12 +84,12 @@ private:
 };
 } // namespace
 
-void TestFileWriter::writesTheWholeFile_data()
+void TstFileWriter::writesTheWholeFile_data()
 {
     bothSyncs();
 }
 
-void TestFileWriter::writesTheWholeFile()
+void TstFileWriter::writesTheWholeFile()
 {
     QFETCH(Writer::Sync, sync);
     const QString path = m_dir.filePath(QStringLiteral("intero-%1.bin").arg(int(sync)));
@@ -121,7 +121,7 @@ void TestFileWriter::writesTheWholeFile()
              QStringList{QFileInfo(path).fileName()});
 }
 
-void TestFileWriter::failuresLeaveTheOldFileAndSayWhy_data()
+void TstFileWriter::failuresLeaveTheOldFileAndSayWhy_data()
 {
     QTest::addColumn<QString>("failure");
     QTest::addColumn<Writer::Sync>("sync");
@@ -138,7 +138,7 @@ void TestFileWriter::failuresLeaveTheOldFileAndSayWhy_data()
     }
 }
 
-void TestFileWriter::failuresLeaveTheOldFileAndSayWhy()
+void TstFileWriter::failuresLeaveTheOldFileAndSayWhy()
 {
     QFETCH(QString, failure);
     QFETCH(Writer::Sync, sync);
@@ -214,7 +214,7 @@ void TestFileWriter::failuresLeaveTheOldFileAndSayWhy()
                  QStringList());
 }
 
-void TestFileWriter::permissionsAreThoseAsked()
+void TstFileWriter::permissionsAreThoseAsked()
 {
     const QString path = m_dir.filePath(QStringLiteral("privato.bin"));
     QVERIFY(put(path, "aperto a tutti"));
@@ -226,14 +226,14 @@ void TestFileWriter::permissionsAreThoseAsked()
     QVERIFY(QFile::permissions(path) & QFileDevice::ReadOwner);
 }
 
-void TestFileWriter::replacedFileKeepsItsModeAndLinks_data()
+void TstFileWriter::replacedFileKeepsItsModeAndLinks_data()
 {
     bothSyncs();
 }
 
 // A name that is a link: the file it points to is replaced, the link stays,
 // and the file keeps its mode.
-void TestFileWriter::replacedFileKeepsItsModeAndLinks()
+void TstFileWriter::replacedFileKeepsItsModeAndLinks()
 {
 #ifdef Q_OS_UNIX
     QFETCH(Writer::Sync, sync);
@@ -258,7 +258,7 @@ void TestFileWriter::replacedFileKeepsItsModeAndLinks()
 
 // A new file is made as any program makes one: read-write for all, less the
 // process's mask (not private, as a temporary file would be).
-void TestFileWriter::newFileGetsTheUsualMode()
+void TstFileWriter::newFileGetsTheUsualMode()
 {
 #ifdef Q_OS_UNIX
     const mode_t before = ::umask(027);
@@ -274,14 +274,14 @@ void TestFileWriter::newFileGetsTheUsualMode()
 #endif
 }
 
-void TestFileWriter::moveIntoReplacesByTheSameRules_data()
+void TstFileWriter::moveIntoReplacesByTheSameRules_data()
 {
     bothSyncs();
 }
 
 // A finished file moved into a name: through a link, keeping the replaced
 // file's mode; a folder in the way is refused and the source stays.
-void TestFileWriter::moveIntoReplacesByTheSameRules()
+void TstFileWriter::moveIntoReplacesByTheSameRules()
 {
     QFETCH(Writer::Sync, sync);
     QTemporaryDir dir;
@@ -311,5 +311,5 @@ void TestFileWriter::moveIntoReplacesByTheSameRules()
     QCOMPARE(readAll(source), QByteArray("ancora"));
 }
 
-QTEST_GUILESS_MAIN(TestFileWriter)
+QTEST_GUILESS_MAIN(TstFileWriter)
 #include "tst_qorvandofilewriter.moc"

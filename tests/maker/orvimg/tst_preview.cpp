@@ -6,7 +6,7 @@
 #include "qpreview.h"
 #include "tools.h"
 
-class TestPreview : public QObject
+class TstPreview : public QObject
 {
     Q_OBJECT
 
@@ -15,7 +15,7 @@ private slots:
     void zoomTakesUpThePicture();
 };
 
-void TestPreview::tracesARectangle()
+void TstPreview::tracesARectangle()
 {
     HBITMAP plane = OrvCreateDib(20, 10);
     for (int y = 0; y < 10; ++y)
@@ -59,7 +59,7 @@ void TestPreview::tracesARectangle()
     ToolsDeallocDocument(doc);
 }
 
-void TestPreview::zoomTakesUpThePicture()
+void TstPreview::zoomTakesUpThePicture()
 {
     QPreview preview;
     QPixmap pixmap(30, 10);
@@ -75,5 +75,5 @@ void TestPreview::zoomTakesUpThePicture()
     QVERIFY(preview.previewPixmap().isNull());
 }
 
-QTEST_MAIN(TestPreview)
+QTEST_MAIN(TstPreview)
 #include "tst_preview.moc"

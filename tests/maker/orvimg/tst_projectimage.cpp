@@ -10,7 +10,7 @@
 
 #include <memory>
 
-class TestProjectImage : public QObject
+class TstProjectImage : public QObject
 {
     Q_OBJECT
 
@@ -35,7 +35,7 @@ private:
     std::unique_ptr<QProjectImage> m_image;
 };
 
-void TestProjectImage::initTestCase()
+void TstProjectImage::initTestCase()
 {
     QStandardPaths::setTestModeEnabled(true);
     QVERIFY(m_dir.isValid());
@@ -50,7 +50,7 @@ void TestProjectImage::initTestCase()
     m_machine->m_nNeedles = 24;
 }
 
-void TestProjectImage::init()
+void TstProjectImage::init()
 {
     m_doc = std::make_unique<QOrvandoDoc>(m_machine.get());
     QVERIFY(m_doc->createProjectDoc(m_dir.filePath(QStringLiteral("img.orv")), 16));
@@ -61,13 +61,13 @@ void TestProjectImage::init()
     QVERIFY(m_image->loadHBitmapPlanes());
 }
 
-void TestProjectImage::cleanup()
+void TstProjectImage::cleanup()
 {
     m_image.reset();
     m_doc.reset();
 }
 
-void TestProjectImage::planesFollowTheDocument()
+void TstProjectImage::planesFollowTheDocument()
 {
     QProjectDoc *p = m_doc->refProjectDoc();
     QVERIFY(m_image->toolsDoc() > 0);
@@ -92,7 +92,7 @@ void TestProjectImage::planesFollowTheDocument()
     QCOMPARE(int(OrvDibConstScanLine(ToolsGetPlaneDIB(m_image->toolsDoc(), 1), 2)[5]), 7);
 }
 
-void TestProjectImage::setPlaneTakesOwnershipAndDropsDerivedPlanes()
+void TstProjectImage::setPlaneTakesOwnershipAndDropsDerivedPlanes()
 {
     m_doc->refProjectDoc()->setMglPlane(QVector<uchar>(24 * 16, 1), 1);
     QVERIFY(m_image->updateShowHBitmapPlane(5));
@@ -108,7 +108,7 @@ void TestProjectImage::setPlaneTakesOwnershipAndDropsDerivedPlanes()
     QCOMPARE(int(OrvDibConstScanLine(ToolsGetPlaneDIB(m_image->toolsDoc(), 0), 0)[0]), 9);
 }
 
-void TestProjectImage::editsReachTheMatrix()
+void TstProjectImage::editsReachTheMatrix()
 {
     HBITMAP b = m_image->hBitmapPlane(2);
     OrvDibScanLine(b, 15)[23] = 4;
@@ -130,7 +130,7 @@ void TestProjectImage::editsReachTheMatrix()
     QCOMPARE(m_image->hBitmapPlane(0)->height, 20);
 }
 
-void TestProjectImage::derivedPlanesAndSimulation()
+void TstProjectImage::derivedPlanesAndSimulation()
 {
     QProjectDoc *p = m_doc->refProjectDoc();
     QVERIFY(!m_image->updateShowHBitmapPlane(6));
@@ -151,7 +151,7 @@ void TestProjectImage::derivedPlanesAndSimulation()
     QCOMPARE(m_image->hBitmapPlane(4)->colors[100] & 0xffffff, 0u);
 }
 
-void TestProjectImage::bitmapStoreRoundTrip()
+void TstProjectImage::bitmapStoreRoundTrip()
 {
     OrvDibScanLine(m_image->hBitmapPlane(0), 1)[1] = 5;
     QVERIFY(m_image->saveHBitmap());
@@ -172,7 +172,7 @@ void TestProjectImage::bitmapStoreRoundTrip()
     QVERIFY(!m_image->restoreHBitmap());
 }
 
-void TestProjectImage::staggeredViewMovesBack()
+void TstProjectImage::staggeredViewMovesBack()
 {
     // As the main window does it: the drawing has grown by 8 blank rows on top.
     for (int y = 0; y < 16; ++y)
@@ -192,7 +192,7 @@ void TestProjectImage::staggeredViewMovesBack()
     QCOMPARE(OrvDibTopDownBits(m_image->hBitmapPlane(0)), before);
 }
 
-void TestProjectImage::previewAndHistogram()
+void TstProjectImage::previewAndHistogram()
 {
     QProjectDoc *p = m_doc->refProjectDoc();
     OrvDibScanLine(m_image->hBitmapPlane(0), 0)[0] = 3;
@@ -216,7 +216,7 @@ void TestProjectImage::previewAndHistogram()
     QVERIFY(m_image->hashCodeMachineConfig() != m_image->hashCodeMachine());
 }
 
-void TestProjectImage::toolSettings()
+void TstProjectImage::toolSettings()
 {
     QGrhToolsAppSettings s;
     s.setTP_idTool(ToolsId_Pen);
@@ -236,5 +236,5 @@ void TestProjectImage::toolSettings()
     ToolsInitParameters(s.toolParam(), 0, 0, 0);
 }
 
-QTEST_MAIN(TestProjectImage)
+QTEST_MAIN(TstProjectImage)
 #include "tst_projectimage.moc"

@@ -2,7 +2,7 @@
 
 #include "winbitmap.h"
 
-class TestWinBitmap : public QObject
+class TstWinBitmap : public QObject
 {
     Q_OBJECT
 private slots:
@@ -13,7 +13,7 @@ private slots:
     void refusesBadSizes();
 };
 
-void TestWinBitmap::roundTripKeepsPixelsAndColours_data()
+void TstWinBitmap::roundTripKeepsPixelsAndColours_data()
 {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
@@ -23,7 +23,7 @@ void TestWinBitmap::roundTripKeepsPixelsAndColours_data()
     QTest::newRow("tall") << 3 << 257;
 }
 
-void TestWinBitmap::roundTripKeepsPixelsAndColours()
+void TstWinBitmap::roundTripKeepsPixelsAndColours()
 {
     QFETCH(int, width);
     QFETCH(int, height);
@@ -50,7 +50,7 @@ void TestWinBitmap::roundTripKeepsPixelsAndColours()
             QCOMPARE(back.pixelIndex(x, y), image.pixelIndex(x, y));
 }
 
-void TestWinBitmap::rowsAreStoredBottomUp()
+void TstWinBitmap::rowsAreStoredBottomUp()
 {
     HBITMAP bmp = OrvCreateDib(5, 3);
     OrvDibScanLine(bmp, 0)[0] = 7; // top row
@@ -63,7 +63,7 @@ void TestWinBitmap::rowsAreStoredBottomUp()
     DeleteObject(bmp);
 }
 
-void TestWinBitmap::getObjectReportsLayout()
+void TstWinBitmap::getObjectReportsLayout()
 {
     HBITMAP bmp = OrvCreateDib(6, 4);
     BITMAP info;
@@ -79,7 +79,7 @@ void TestWinBitmap::getObjectReportsLayout()
     QVERIFY(!DeleteObject(nullptr));
 }
 
-void TestWinBitmap::refusesBadSizes()
+void TstWinBitmap::refusesBadSizes()
 {
     QVERIFY(!OrvCreateDib(0, 5));
     QVERIFY(!OrvCreateDib(5, -1));
@@ -87,5 +87,5 @@ void TestWinBitmap::refusesBadSizes()
     QVERIFY(!OrvDibFromImage(QImage()));
 }
 
-QTEST_GUILESS_MAIN(TestWinBitmap)
+QTEST_GUILESS_MAIN(TstWinBitmap)
 #include "tst_winbitmap.moc"

@@ -4,7 +4,7 @@
 
 // A fake sysfs: sdb is a removable stick, sdc is a USB disk that reports
 // removable=0 but hangs off a USB bus, sda is a fixed disk.
-class TestWinDrive : public QObject
+class TstWinDrive : public QObject
 {
     Q_OBJECT
 private slots:
@@ -18,7 +18,7 @@ private:
     QList<OrvMountInfo> m_mounts;
 };
 
-void TestWinDrive::initTestCase()
+void TstWinDrive::initTestCase()
 {
     QVERIFY(m_sys.isValid());
     QDir root(m_sys.path());
@@ -47,7 +47,7 @@ void TestWinDrive::initTestCase()
     };
 }
 
-void TestWinDrive::driveKinds_data()
+void TstWinDrive::driveKinds_data()
 {
     QTest::addColumn<QString>("root");
     QTest::addColumn<uint>("kind");
@@ -64,14 +64,14 @@ void TestWinDrive::driveKinds_data()
     QTest::newRow("empty") << "" << uint(DRIVE_NO_ROOT_DIR);
 }
 
-void TestWinDrive::driveKinds()
+void TstWinDrive::driveKinds()
 {
     QFETCH(QString, root);
     QFETCH(uint, kind);
     QCOMPARE(uint(OrvDriveType(root, m_mounts, m_sys.path() + "/block")), kind);
 }
 
-void TestWinDrive::removableRoots()
+void TstWinDrive::removableRoots()
 {
     const QStringList roots = OrvRemovableRoots(m_mounts, m_sys.path() + "/block");
     QCOMPARE(roots, QStringList({"/media/user/STICK", "/media/user/USBDISK", "/media/user/SD", "/media/user/DVDRAM"}));
@@ -81,5 +81,5 @@ void TestWinDrive::removableRoots()
     QCOMPARE(GetDriveTypeW(nullptr), uint32_t(DRIVE_NO_ROOT_DIR));
 }
 
-QTEST_GUILESS_MAIN(TestWinDrive)
+QTEST_GUILESS_MAIN(TstWinDrive)
 #include "tst_windrive.moc"

@@ -1,5 +1,7 @@
 #pragma once
-// A main window on the demo machine it installs on its first start in the
+// Projects written to files and opened as a user opens them (unlike the
+// shared fixture, which binds a new project to a window without a file):
+// a main window on the demo machine it installs on its first start in the
 // test's home (test-mode settings), every advisor answered with its default
 // button, and projects of a chosen size written and opened through it as a
 // user opens a file.

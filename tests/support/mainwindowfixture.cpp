@@ -1,0 +1,93 @@
+#include "mainwindowfixture.h"
+
+#include "demomachine.h"
+
+#include "projectwindow/qprojectchildwindow.h"
+
+#include "qorvandomainwindow.h"
+#include "qorvandomdiarea.h"
+
+#include <QApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace testsupport {
+
+bool activateSubWindow(QOrvandoMainWindow *main, QMdiSubWindow *window)
+{
+    QOrvandoMdiArea *area = main ? main->mdiArea() : nullptr;
+    if (!area || !window)
+        return false;
+    if (QApplication::activeWindow() != main) {
+        main->activateWindow();
+        if (!QTest::qWaitForWindowActive(main))
+            return false;
+    }
+    if (area->activeChild() == window)
+        return true;
+    QSignalSpy announced(area, &QMdiArea::subWindowActivated);
+    area->setActiveSubWindow(window);
+    auto done = [&]() {
+        return area->activeChild() == window && !announced.isEmpty()
+               && announced.last().value(0).value<QMdiSubWindow *>() == window;
+    };
+    return done() || QTest::qWaitFor(done);
+}
+
+MainWindowFixture::MainWindowFixture() = default;
+
+MainWindowFixture::~MainWindowFixture()
+{
+    stop();
+}
+
+bool MainWindowFixture::start(int rows, QSize size, bool maximized, QString *error)
+{
+    if (error)
+        error->clear();
+    if (!setUpDemoMachine(error))
+        return false;
+    stop();
+    m_main = std::make_unique<QOrvandoMainWindow>(&m_scene);
+    m_main->postInit();
+    m_main->resize(size);
+    m_main->show();
+    if (!QTest::qWaitForWindowExposed(m_main.get())) {
+        if (error)
+            *error = QStringLiteral("the main window was never shown");
+        return false;
+    }
+    m_window = addProjectWindow(rows, maximized, error);
+    return m_window;
+}
+
+void MainWindowFixture::stop()
+{
+    m_main.reset();
+}
+
+QProjectChildWindow *MainWindowFixture::addProjectWindow(int rows, bool maximized, QString *error)
+{
+    if (!m_main)
+        return nullptr;
+    QProjectChildWindow *w = m_main->createMdiChild(&m_scene);
+    if (!openDemoProject(w, rows, error))
+        return nullptr;
+    if (maximized)
+        w->showMaximized();
+    else
+        w->show();
+    if (!activate(w)) {
+        if (error)
+            *error = QStringLiteral("the project window never became the active sub-window");
+        return nullptr;
+    }
+    return w;
+}
+
+bool MainWindowFixture::activate(QMdiSubWindow *window)
+{
+    return activateSubWindow(m_main.get(), window);
+}
+
+} // namespace testsupport
