@@ -17,6 +17,7 @@
 #include "projectsetup/qdlgprojectbrowserconc.h"
 #include "projectwindow/projectfilerules.h"
 #include "projectwindow/qdockbuildart.h"
+#include "projectwindow/qdockoverview.h"
 #include "projectwindow/qprojectchildwindow.h"
 
 #include "qdlgexport.h"
@@ -166,6 +167,10 @@ void QOrvandoMainWindow::showNewChild(QProjectChildWindow *child)
         return;
     child->show();
     child->setViewPlane(0, true);
+    if (m_pDockOverView) {
+        m_pDockOverView->m_bShowDock = m_pRegistry->getShowOverview();
+        m_pDockOverView->setVisible(m_pDockOverView->m_bShowDock);
+    }
     child->showScsIfEnabled();
 }
 

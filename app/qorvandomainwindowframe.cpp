@@ -335,7 +335,10 @@ void QOrvandoMainWindow::restorePlacement()
     // where the window goes when the user restores it. A placement saved on
     // a larger screen, or on a screen that is gone, is brought back onto
     // this one: never larger than the available area, and with its top-left
-    // corner inside it.
+    // corner inside it. The layout first: a minimum left from bars or docks
+    // hidden since would hold the window larger than it needs to be.
+    if (QLayout *frame = layout())
+        frame->activate();
     resize(size.boundedTo(available.size()));
     if (QLayout *frame = layout())
         frame->activate(); // the size the window can really take

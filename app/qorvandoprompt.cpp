@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QFileDialog>
 #include <QIcon>
 #include <QMenu>
@@ -137,4 +138,22 @@ int QOrvandoPrompt::popupMenu(QMenu *menu, const QPoint &at)
     }
     QAction *chosen = menu->exec(at);
     return chosen ? int(actions.indexOf(chosen)) : -1;
+}
+
+int QOrvandoPrompt::execDialog(QDialog *dialog)
+{
+    if (!dialog)
+        return QDialog::Rejected;
+    QOrvandoPromptRequest r;
+    r.kind = QOrvandoPromptRequest::eDialog;
+    r.title = dialog->windowTitle();
+    r.dialog = dialog;
+    QVariant a;
+    if (answered(r, &a)) {
+        bool number = false;
+        const int result = a.toInt(&number);
+        dialog->setResult(number ? result : int(QDialog::Rejected));
+        return dialog->result();
+    }
+    return dialog->exec();
 }

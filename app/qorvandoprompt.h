@@ -8,7 +8,10 @@
 // Answers: a file or folder chooser returns the chosen path (empty =
 // cancelled); a question returns the index of the button pressed in the
 // order given (-1 = closed without a button); a menu returns the index of
-// the chosen entry (-1 = dismissed); a message returns nothing.
+// the chosen entry (-1 = dismissed); a message returns nothing; a dialog
+// (one of Qt's own, such as the print dialogs) returns its result (an
+// answer that is no number rejects it). A hook answering a dialog gets the
+// dialog itself and may fill it in first.
 
 #include <QMessageBox>
 #include <QString>
@@ -17,13 +20,14 @@
 
 #include <functional>
 
+class QDialog;
 class QMenu;
 class QPoint;
 class QWidget;
 
 struct QOrvandoPromptRequest
 {
-    enum eKind { eSaveFile, eOpenFile, eFolder, eQuestion, eMessage, eMenu };
+    enum eKind { eSaveFile, eOpenFile, eFolder, eQuestion, eMessage, eMenu, eDialog };
     eKind kind = eMessage;
     QString title;       // caption or box title
     QString text;        // box text
@@ -31,6 +35,7 @@ struct QOrvandoPromptRequest
     QString filter;      // file filter of a chooser
     QStringList choices; // button texts of a question, entry texts of a menu
     QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QDialog *dialog = nullptr; // the dialog of an eDialog request
 };
 
 class QOrvandoPrompt
@@ -56,6 +61,9 @@ public:
     // Runs the menu at the point; the index of the chosen action among the
     // menu's actions, -1 when dismissed.
     static int popupMenu(QMenu *menu, const QPoint &at);
+
+    // Runs a modal dialog; its result (QDialog::Accepted or Rejected).
+    static int execDialog(QDialog *dialog);
 
     static void setTestHook(Hook hook); // an empty function removes it
     static bool hasTestHook();

@@ -139,6 +139,9 @@ public:
     void applyEngineResult(quint32 result, int plane = -1);
     // The picture painted for the shown plane (kept between paints).
     const QPlanePicture &planePicture() const { return m_picture; }
+    // The shown plane as the navigator shows it: its drawing width x rows,
+    // with what the tool has pending, shrunk to `size` (null without a plane).
+    QImage overviewPicture(QSize size);
     // Ends what the tool left pending on every drawing plane: what it writes
     // marks the project modified and reaches the pixel matrix.
     void endToolOnAllPlanes();
@@ -232,6 +235,8 @@ signals:
     void signal_scrollBarVertFrameView(const qint32 value, const qint32 maximum);
     void signalCommandsModified();
     void signalEnterGraphicTool();
+    // At the start of every paint with a project: the navigator follows.
+    void signal_viewPainted(QProjectView *view);
 
 public slots:
     void slot_toolChanging(QAbstractButton *current, QAbstractButton *previous);
@@ -339,6 +344,10 @@ private:
     _TOOL_PARAMETERS *toolParameters() const;
     int engineDocument() const;
     HBITMAP planeBitmap(int plane) const;
+    // What the paint shows of the shown plane: the plane with the tool's
+    // pending drawing (engine-owned) or the legends' blinking (view-owned);
+    // null without a plane.
+    HBITMAP shownPlaneBitmap();
     bool isOnlyProjectWindow() const;
     // ---- tool bridge helpers
     QPoint cursorInView() const;          // frame-corrected cursor position

@@ -22,20 +22,11 @@ void QProjectView::drawForeground(QPainter *painter, const QRectF &rect)
 {
     if (m_bResizing || !m_pProjectDoc)
         return;
-    HBITMAP bitmap = planeBitmap(m_nPlane);
-    if (!bitmap)
+    emit signal_viewPainted(this);
+    HBITMAP shown = shownPlaneBitmap();
+    if (!shown)
         return;
-    HBITMAP shown = bitmap;
     _TOOL_PARAMETERS *params = toolParameters();
-    if (isDrawingPlane(m_nPlane) && m_pProjectImage && params) {
-        initEngineView();
-        // The plane with what the tool has pending (engine-owned).
-        if (HBITMAP withTool = ToolDrawOnDrawTool(engineDocument(), params, bitmap))
-            shown = withTool;
-    }
-    // The legends' selections blink in a copy of the derived plane.
-    if (m_nPlane == 5 || m_nPlane == 6)
-        shown = withLegendBlink(shown);
     const int z = qMax(1, m_nZoom);
     const int cols = qMin(drawingWidth(), shown->width);
     const int nRows = qMin(rows(), shown->height);
@@ -74,6 +65,25 @@ void QProjectView::drawForeground(QPainter *painter, const QRectF &rect)
     drawCommandBookmark(painter);
     drawCrosses(painter);
     painter->restore();
+}
+
+HBITMAP QProjectView::shownPlaneBitmap()
+{
+    HBITMAP bitmap = planeBitmap(m_nPlane);
+    if (!bitmap)
+        return nullptr;
+    HBITMAP shown = bitmap;
+    _TOOL_PARAMETERS *params = toolParameters();
+    if (isDrawingPlane(m_nPlane) && m_pProjectImage && params) {
+        initEngineView();
+        // The plane with what the tool has pending (engine-owned).
+        if (HBITMAP withTool = ToolDrawOnDrawTool(engineDocument(), params, bitmap))
+            shown = withTool;
+    }
+    // The legends' selections blink in a copy of the derived plane.
+    if (m_nPlane == 5 || m_nPlane == 6)
+        shown = withLegendBlink(shown);
+    return shown;
 }
 
 void QProjectView::drawCrosses(QPainter *painter)

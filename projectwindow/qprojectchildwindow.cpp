@@ -2,6 +2,7 @@
 
 #include "qchildtitle.h"
 #include "qdockbuildart.h"
+#include "qdockoverview.h"
 #include "qmovecolumns.h"
 #include "qorvandosplitter.h"
 
@@ -267,6 +268,8 @@ void QProjectChildWindow::connectMainWindow(QObject *mainWindow)
         connect(this, &QProjectChildWindow::updateSwitchColor, mw, &QOrvandoMainWindow::slot_updateSwitchColor);
         connect(view, &QProjectView::signal_updateRedCross, mw, &QOrvandoMainWindow::slot_updateRedCross);
         connect(view, &QProjectView::signal_updateBlueCross, mw, &QOrvandoMainWindow::slot_updateBlueCross);
+        if (QDockOverView *dock = mw->dockOverView())
+            connect(view, &QProjectView::signal_viewPainted, dock, &QDockOverView::slot_viewPainted);
     }
     QScrollBar *hBar = view->horizontalScrollBar();
     QScrollBar *vBar = view->verticalScrollBar();
@@ -587,18 +590,8 @@ void QProjectChildWindow::slotDocModified(bool modified)
 }
 
 // ---------------------------------------------------------------- life cycle, printing, codification
-// Loading and saving, printing and codification come with their own parts
-// of the window; until then they report that nothing was done.
-
-bool QProjectChildWindow::print()
-{
-    return false;
-}
-
-bool QProjectChildWindow::printPreview()
-{
-    return false;
-}
+// Loading and saving, printing, drawing import and codification live in
+// their own files; what is left here reports that nothing was done.
 
 bool QProjectChildWindow::spareCheck1()
 {
@@ -612,7 +605,4 @@ bool QProjectChildWindow::spareCheck2()
 
 // ---------------------------------------------------------------- command plane and article build
 
-void QProjectChildWindow::slotPrintPreview(QPrinter *)
-{
-}
 

@@ -54,6 +54,7 @@ class QOrvandoMainWindow;
 class QOrvandoMdiArea;
 class QOrvandoRegistry;
 class QOrvandoSplitter;
+class QPainter;
 class QPrinter;
 class QProjectCreateSize;
 class QProjectDoc;
@@ -371,6 +372,18 @@ private slots:
     void slotSaveBuildArt();
     void slotApplyDockCommandFreeMode();
     void slotSaveDockCommandFreeMode();
+
+    // ---- printing (qprojectchildwindowprint.cpp)
+public:
+    // One page on the printer: the header, then the preview picture; false
+    // (and the reason shown) when the printer takes no page.
+    bool printPage(QPrinter *printer);
+    void printHeader(QPainter *painter, const QString &planeName);
+    void printPreviewImage(QPainter *painter, int top);
+
+private:
+    // What the last page painted for the print preview came to.
+    bool m_bLastPagePrinted = false;
 
     // ---- codification and sending (qprojectchildwindowcodify.cpp)
 public:

@@ -1510,6 +1510,13 @@ y</translation>
     </message>
 </context>
 <context>
+    <name>QDockOverViewClass</name>
+    <message>
+        <source>Navigazione immagine</source>
+        <translation>Image navigator</translation>
+    </message>
+</context>
+<context>
     <name>QIMuvoShell</name>
     <message>
         <source>Il processo server sta già eseguendo una richiesta: attendere che finisca.</source>
@@ -2973,6 +2980,34 @@ The archive&apos;s files stay in the project.</translation>
 togliere la vista sfasata e salvare.</source>
         <translation>The project &apos;%1&apos; shows the shifted view and cannot be saved like this:
 turn the shifted view off and save.</translation>
+    </message>
+    <message>
+        <source>Stampa Progetto</source>
+        <translation>Print Project</translation>
+    </message>
+    <message>
+        <source>Anteprima di stampa</source>
+        <translation>Print preview</translation>
+    </message>
+    <message>
+        <source>Stampa non riuscita: &quot;%1&quot; non accetta la pagina.</source>
+        <translation>Printing failed: &quot;%1&quot; does not take the page.</translation>
+    </message>
+    <message>
+        <source>Cilindro</source>
+        <translation>Cylinder</translation>
+    </message>
+    <message>
+        <source>Software ORVANDO</source>
+        <translation>ORVANDO Software</translation>
+    </message>
+    <message>
+        <source>Macchina: %1  -  Cadute: %2  -  Finezza: %3  -  Diametro: %4</source>
+        <translation>Machine: %1  -  Feeds: %2  -  Gauge: %3  -  Diameter: %4</translation>
+    </message>
+    <message>
+        <source>Progetto: %1  -  Aghi: %2  -  Ranghi: %3  -  Piano: %4</source>
+        <translation>Project: %1  -  Needles: %2  -  Ranks: %3  -  Plane: %4</translation>
     </message>
 </context>
 <context>

@@ -1512,6 +1512,13 @@ r</translation>
     </message>
 </context>
 <context>
+    <name>QDockOverViewClass</name>
+    <message>
+        <source>Navigazione immagine</source>
+        <translation>Navegación de imagen</translation>
+    </message>
+</context>
+<context>
     <name>QIMuvoShell</name>
     <message>
         <source>Il processo server sta già eseguendo una richiesta: attendere che finisca.</source>
@@ -2975,6 +2982,34 @@ Los archivos del archivo permanecen en el proyecto.</translation>
 togliere la vista sfasata e salvare.</source>
         <translation>El proyecto &apos;%1&apos; muestra la vista desfasada y no se puede guardar así:
 quite la vista desfasada y guarde.</translation>
+    </message>
+    <message>
+        <source>Stampa Progetto</source>
+        <translation>Imprimir proyecto</translation>
+    </message>
+    <message>
+        <source>Anteprima di stampa</source>
+        <translation>Vista previa de impresión</translation>
+    </message>
+    <message>
+        <source>Stampa non riuscita: &quot;%1&quot; non accetta la pagina.</source>
+        <translation>La impresión ha fallado: &quot;%1&quot; no acepta la página.</translation>
+    </message>
+    <message>
+        <source>Cilindro</source>
+        <translation>Cilindro</translation>
+    </message>
+    <message>
+        <source>Software ORVANDO</source>
+        <translation>Software ORVANDO</translation>
+    </message>
+    <message>
+        <source>Macchina: %1  -  Cadute: %2  -  Finezza: %3  -  Diametro: %4</source>
+        <translation>Máquina: %1  -  Caídas: %2  -  Galga: %3  -  Diámetro: %4</translation>
+    </message>
+    <message>
+        <source>Progetto: %1  -  Aghi: %2  -  Ranghi: %3  -  Piano: %4</source>
+        <translation>Proyecto: %1  -  Agujas: %2  -  Filas: %3  -  Plano: %4</translation>
     </message>
 </context>
 <context>

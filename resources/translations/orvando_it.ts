@@ -1443,6 +1443,13 @@ a</source>
     </message>
 </context>
 <context>
+    <name>QDockOverViewClass</name>
+    <message>
+        <source>Navigazione immagine</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QIMuvoShell</name>
     <message>
         <source>Il processo server sta già eseguendo una richiesta: attendere che finisca.</source>
@@ -2835,6 +2842,34 @@ I file dell&apos;archivio restano nel progetto.</source>
     <message>
         <source>Il progetto &apos;%1&apos; mostra la vista sfasata e non può essere salvato così:
 togliere la vista sfasata e salvare.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stampa Progetto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anteprima di stampa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stampa non riuscita: &quot;%1&quot; non accetta la pagina.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cilindro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Software ORVANDO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Macchina: %1  -  Cadute: %2  -  Finezza: %3  -  Diametro: %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progetto: %1  -  Aghi: %2  -  Ranghi: %3  -  Piano: %4</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1495,6 +1495,13 @@ a</source>
     </message>
 </context>
 <context>
+    <name>QDockOverViewClass</name>
+    <message>
+        <source>Navigazione immagine</source>
+        <translation>图像导航</translation>
+    </message>
+</context>
+<context>
     <name>QIMuvoShell</name>
     <message>
         <source>Il processo server sta già eseguendo una richiesta: attendere che finisca.</source>
@@ -2958,6 +2965,34 @@ I file dell&apos;archivio restano nel progetto.</source>
 togliere la vista sfasata e salvare.</source>
         <translation>项目“%1”正显示错位视图，无法这样保存：
 请关闭错位视图后再保存。</translation>
+    </message>
+    <message>
+        <source>Stampa Progetto</source>
+        <translation>打印项目</translation>
+    </message>
+    <message>
+        <source>Anteprima di stampa</source>
+        <translation>打印预览</translation>
+    </message>
+    <message>
+        <source>Stampa non riuscita: &quot;%1&quot; non accetta la pagina.</source>
+        <translation>打印失败：“%1”不接受该页面。</translation>
+    </message>
+    <message>
+        <source>Cilindro</source>
+        <translation>针筒</translation>
+    </message>
+    <message>
+        <source>Software ORVANDO</source>
+        <translation>ORVANDO 软件</translation>
+    </message>
+    <message>
+        <source>Macchina: %1  -  Cadute: %2  -  Finezza: %3  -  Diametro: %4</source>
+        <translation>机器：%1  -  路数：%2  -  针距：%3  -  直径：%4</translation>
+    </message>
+    <message>
+        <source>Progetto: %1  -  Aghi: %2  -  Ranghi: %3  -  Piano: %4</source>
+        <translation>项目：%1  -  针数：%2  -  行数：%3  -  平面：%4</translation>
     </message>
 </context>
 <context>
