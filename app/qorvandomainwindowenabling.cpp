@@ -9,6 +9,7 @@
 #include "commands/qdockcommand.h"
 #include "commands/qprojectfreemodemanager.h"
 #include "drawingview/qprojectview.h"
+#include "graphictools/qdlgtoolswitchcolor.h"
 #include "graphictools/qdockcolor.h"
 #include "graphictools/qdockgrhtools.h"
 #include "projectwindow/qdockbuildart.h"
@@ -54,7 +55,8 @@ QOrvandoMainWindow::MenuState QOrvandoMainWindow::menuState() const
     s.project = true;
     QProjectImage *image = child->projectImage();
     const int doc = image ? image->toolsDoc() : -1;
-    s.idle = controlPointsState() == 0;
+    // The colour switch holds the drawing as a selection does.
+    s.idle = controlPointsState() == 0 && !(m_pDlgToolSwitchColor && m_pDlgToolSwitchColor->isVisible());
     s.shift = image ? image->sfasaAmount() : 0;
     s.unshifted = s.shift == 0;
     s.plane = child->currentPlane();
@@ -171,7 +173,9 @@ void QOrvandoMainWindow::updateMenus(bool refresh)
 
     // 5, 6. Edit and area-operation actions; the tool palette.
     updateEditActions(m_pDockGrhTools ? m_pDockGrhTools->m_nToolId : 0);
-    updateColourBarsState(A, !(s.scsOrProtected() && s.modified) && s.confirmed, s.scsOrProtected(), s.plane);
+    // Ranks and drawing size stay free unless a restricted project is
+    // modified or its commands are not confirmed.
+    updateColourBarsState(A, !s.scsOrProtected() || (!s.modified && s.confirmed), s.scsOrProtected(), s.plane);
 
     // 7. Codification, environment actions, colour bars, article build and
     // free commands.
