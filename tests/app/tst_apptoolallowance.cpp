@@ -15,6 +15,7 @@
 #include "qorvandoregistry.h"
 #include "qprojectdoc.h"
 #include "qprojectimage.h"
+#include "qprojectscheme.h"
 #include "tools.h"
 
 #include <QAction>
@@ -61,6 +62,8 @@ private slots:
     void ranksAndDrawingSizeFollowTheMode_data();
     void ranksAndDrawingSizeFollowTheMode();
     void colourSwitchHoldsTheDrawing();
+    void drawingSizeKeptWhenTheSchemeSplitsIt_data();
+    void drawingSizeKeptWhenTheSchemeSplitsIt();
 
 private:
     QOrvandoMainWindow *main() const { return m_demo.window(); }
@@ -277,6 +280,47 @@ void TstAppToolAllowance::colourSwitchHoldsTheDrawing()
     QCOMPARE(engineTool(), int(ToolsId_SelectRect));
     QCOMPARE(main()->dockGrhTools()->m_nToolId, 1);
     QVERIFY(main()->dockGrhTools()->groupButton(QDockGrhTools::eGroupSelection)->isChecked());
+}
+
+void TstAppToolAllowance::drawingSizeKeptWhenTheSchemeSplitsIt_data()
+{
+    // Scheme items as (first, last) clusters; a last of 0 means the drawing's last
+    // cluster; (-1, -1) keeps the demo project's own scheme.
+    QTest::addColumn<QList<QPoint>>("items");
+    QTest::addColumn<bool>("sizeTool");
+
+    QTest::newRow("the demo's own scheme") << QList<QPoint>{{-1, -1}} << false; // clusters 12 to 14
+    QTest::newRow("no item") << QList<QPoint>() << true;
+    QTest::newRow("one item over the whole drawing") << QList<QPoint>{{1, 0}} << true;
+    QTest::newRow("one item from the second cluster") << QList<QPoint>{{2, 3}} << false;
+    QTest::newRow("one item short of the top") << QList<QPoint>{{1, 2}} << false;
+    QTest::newRow("two items") << QList<QPoint>{{1, 1}, {3, 4}} << false;
+}
+
+void TstAppToolAllowance::drawingSizeKeptWhenTheSchemeSplitsIt()
+{
+    QFETCH(QList<QPoint>, items);
+    QFETCH(bool, sizeTool);
+
+    QVERIFY(m_demo.open());
+    QProjectDoc *doc = active()->projectDoc();
+    QProjectScheme *scheme = doc->refScheme();
+    const bool demoScheme = items.value(0) == QPoint(-1, -1);
+    if (!demoScheme) {
+        // The demo's own items out first, as the scheme view deletes them.
+        for (const QProjectScheme::Range &item : scheme->listItems(QProjectScheme::SchemeDraw))
+            scheme->removeItem(item);
+        QVERIFY(scheme->listItems(QProjectScheme::SchemeDraw).isEmpty());
+    }
+    const int clusters = doc->getHeight() / scheme->linesPerCluster;
+    QVERIFY(clusters >= 4);
+    for (const QPoint &item : items)
+        if (!demoScheme)
+            QVERIFY(scheme->addItem(item.x(), item.y() ? item.y() : clusters, scheme->defaultItemId, false));
+    main()->updateMenus(true);
+    QDockGrhTools *dock = main()->dockGrhTools();
+    QVERIFY(dock->popupButton(QDockGrhTools::eGroupResize, 0)->isEnabled());
+    QCOMPARE(dock->popupButton(QDockGrhTools::eGroupResize, 1)->isEnabled(), sizeTool);
 }
 
 QTEST_MAIN(TstAppToolAllowance)

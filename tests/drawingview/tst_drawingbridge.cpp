@@ -50,6 +50,8 @@ private slots:
     void toolFamiliesDraw_data();
     void toolFamiliesDraw();
     void onlyTheFirstPressOfAPenStrokeCounts();
+    void sameSizeSwitchSquaresTheShape_data();
+    void sameSizeSwitchSquaresTheShape();
     void pendingDrawingKeptAtPlaneSwitch_data();
     void pendingDrawingKeptAtPlaneSwitch();
     void pendingPenConfirmedAtToolChange();
@@ -230,6 +232,29 @@ void TstDrawingBridge::toolFamiliesDraw()
     for (const QPoint &c : drawn)
         QCOMPARE(cell(c), uchar(kBlank));
     QVERIFY(!ToolsDrawCanUndo(doc(), 0));
+}
+
+void TstDrawingBridge::sameSizeSwitchSquaresTheShape_data()
+{
+    QTest::addColumn<bool>("sameSize");
+    QTest::newRow("switch off") << false;
+    QTest::newRow("switch on") << true;
+}
+
+void TstDrawingBridge::sameSizeSwitchSquaresTheShape()
+{
+    QFETCH(bool, sameSize);
+    QAction *sameSizeAct = m_pMain->actionByText(QStringLiteral("Rende larghezza = altezza"));
+    QVERIFY(sameSizeAct && sameSizeAct->isCheckable());
+    sameSizeAct->setChecked(sameSize);
+    pickTool(10); // rectangle
+    drag({{2, 2}, {5, 4}, {8, 5}});
+    QCOMPARE(cell({8, 5}), uchar(1));
+    // Squared, the 6 x 3 drag becomes 6 x 6.
+    QCOMPARE(cell({2, 8}), uchar(sameSize ? 1 : kBlank));
+    QCOMPARE(cell({8, 8}), uchar(sameSize ? 1 : kBlank));
+    QCOMPARE(cell({5, 5}), uchar(sameSize ? kBlank : 1));
+    sameSizeAct->setChecked(false);
 }
 
 void TstDrawingBridge::onlyTheFirstPressOfAPenStrokeCounts()
