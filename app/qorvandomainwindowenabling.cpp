@@ -11,6 +11,7 @@
 #include "drawingview/qprojectview.h"
 #include "graphictools/qdlgtoolswitchcolor.h"
 #include "graphictools/qdockcolor.h"
+#include "graphictools/qdockcolorbutton.h"
 #include "graphictools/qdockgrhtools.h"
 #include "projectwindow/qdockbuildart.h"
 #include "projectwindow/qprojectchildwindow.h"
@@ -251,6 +252,14 @@ void QOrvandoMainWindow::updateEditActions(int toolId)
     }
     const int plane = child->currentPlane();
     const quint32 mask = QDockGrhTools::toolActionMask(toolId, plane);
+    // The colour actions show whether the plane's bar has protected or
+    // transparent colours.
+    if (QDockColor *bar = plane >= 0 && plane <= 3 ? dockColor(plane) : nullptr) {
+        setActionIcon(m_pProteggiColoriAct, bar->hasButtonWithFlags(QDockColorButton::eProtected)
+                                                ? QStringLiteral("ColoriPExist.png") : QStringLiteral("ColoriP.png"));
+        setActionIcon(m_pTrasparenzaAct, bar->hasButtonWithFlags(QDockColorButton::eTransparent)
+                                             ? QStringLiteral("ColoriTExist.png") : QStringLiteral("ColoriT.png"));
+    }
     const int s = controlPointsState();
     const bool protectArea = isProtectAreaActive();
     const bool selected = s != 0 && !protectArea;

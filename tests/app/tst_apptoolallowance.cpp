@@ -7,6 +7,8 @@
 
 #include "drawingview/qprojectview.h"
 #include "graphictools/qdlgtoolswitchcolor.h"
+#include "graphictools/qdockcolor.h"
+#include "graphictools/qdockcolorbutton.h"
 #include "graphictools/qdockgrhtools.h"
 #include "projectwindow/qprojectchildwindow.h"
 
@@ -63,6 +65,8 @@ private slots:
     void ranksAndDrawingSizeFollowTheMode();
     void colourSwitchHoldsTheDrawing();
     void drawingSizeKeptWhenTheSchemeSplitsIt_data();
+    void colourActionIconsShowMarkedColours_data();
+    void colourActionIconsShowMarkedColours();
     void drawingSizeKeptWhenTheSchemeSplitsIt();
 
 private:
@@ -321,6 +325,44 @@ void TstAppToolAllowance::drawingSizeKeptWhenTheSchemeSplitsIt()
     QDockGrhTools *dock = main()->dockGrhTools();
     QVERIFY(dock->popupButton(QDockGrhTools::eGroupResize, 0)->isEnabled());
     QCOMPARE(dock->popupButton(QDockGrhTools::eGroupResize, 1)->isEnabled(), sizeTool);
+}
+
+void TstAppToolAllowance::colourActionIconsShowMarkedColours_data()
+{
+    QTest::addColumn<int>("modifier"); // the click on a colour of the cylinder bar
+    QTest::addColumn<QString>("protectIcon");
+    QTest::addColumn<QString>("transparentIcon");
+
+    QTest::newRow("nothing marked") << int(Qt::NoModifier) << "ColoriP.png" << "ColoriT.png";
+    QTest::newRow("Ctrl: a protected colour") << int(Qt::ControlModifier) << "ColoriPExist.png" << "ColoriT.png";
+    QTest::newRow("Shift: a transparent colour") << int(Qt::ShiftModifier) << "ColoriP.png" << "ColoriTExist.png";
+}
+
+void TstAppToolAllowance::colourActionIconsShowMarkedColours()
+{
+    QFETCH(int, modifier);
+    QFETCH(QString, protectIcon);
+    QFETCH(QString, transparentIcon);
+
+    QVERIFY(m_demo.open());
+    QDockColor *bar = main()->dockColor(0);
+    QVERIFY(bar);
+    QDockColorButton *colour = nullptr;
+    for (QDockColorButton *b : bar->buttons())
+        if (b->indexColor() == 3)
+            colour = b;
+    QVERIFY(colour);
+    if (modifier != Qt::NoModifier)
+        QTest::mouseClick(colour, Qt::LeftButton, Qt::KeyboardModifiers(modifier));
+    main()->updateMenus(true);
+
+    auto pixels = [](const QIcon &icon) { return icon.pixmap(QSize(32, 32)).toImage(); };
+    const QString dir = QStringLiteral(":/Orvando/Resources/");
+    QCOMPARE(pixels(main()->actionByText(QStringLiteral("Proteggi Colori"))->icon()), pixels(QIcon(dir + protectIcon)));
+    QCOMPARE(pixels(main()->actionByText(QStringLiteral("Trasparenza"))->icon()), pixels(QIcon(dir + transparentIcon)));
+    // The same click takes the mark away again.
+    if (modifier != Qt::NoModifier)
+        QTest::mouseClick(colour, Qt::LeftButton, Qt::KeyboardModifiers(modifier));
 }
 
 QTEST_MAIN(TstAppToolAllowance)
