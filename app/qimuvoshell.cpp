@@ -151,7 +151,7 @@ int QIMuvoShell::readAnswer(QString &line)
         return StatusFailed;
     line = text;
     ++m_answersRead;
-    return 2;
+    return kAnswerLine;
 }
 
 bool QIMuvoShell::requestSendToMachine(const QString &folder, const QString &file, int opParam)
@@ -209,8 +209,7 @@ void QIMuvoShell::slotFinishedProcess(int, QProcess::ExitStatus)
     // The status word the shell program wrote; an end without one of the
     // final statuses (a crash before it, a stray value) is a failure: a
     // caller polling for a status would otherwise wait until its time-out.
-    if (status == StatusDone || status == StatusFailed || status == StatusBadProject
-             || status == StatusBadEnvironment)
+    if (isFinalStatus(status))
         m_finishStatus = status;
     else
         m_finishStatus = StatusFailed;

@@ -42,7 +42,9 @@ public:
     // False when the block is missing, a request still runs or the program
     // file is missing; nothing is started then.
     bool startShell();
-    // 2 with the next answer line, else the final status (line untouched).
+    // kAnswerLine with the next answer line, else the final status
+    // (MuvoraBlock::Status, 0 none yet; line untouched).
+    static constexpr int kAnswerLine = 2;
     int readAnswer(QString &line);
     int finishStatus() const { return m_finishStatus; }
     // The running shell program's process id (0 when none runs).

@@ -331,7 +331,7 @@ bool QOrvandoMainWindow::checkEnvironmentVersion()
     const QString needed = m_pRegistry->getOrvandoEnvVersNeeded();
     const QString installed = m_pRegistry->getOrvandoEnvVersInst();
     if (QOrvandoCom::compareVersionMMR(needed, installed) >= 1) {
-        QOrvandoMessageBox::execApplAdvisor(0, needed, 0);
+        QOrvandoMessageBox::execApplAdvisor(QOrvandoMessageBox::eApplEnvironmentTooOld, needed, 0);
         return false;
     }
     return true;

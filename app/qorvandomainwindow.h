@@ -249,6 +249,8 @@ public:
     // field false (but unshifted) without a project.
     struct MenuState;
     MenuState menuState() const;
+    // Sets what the menu rules decide from a state (updateMenus' steps 4 and 7).
+    void applyMenuRules(const MenuState &state);
 
     QAction *actionByText(const QString &text) const; // first action with that (source-language) text, tests
     QToolBar *toolBarByName(const QString &objectName) const;
@@ -511,6 +513,20 @@ private:
     QString m_strCoordinateTexts[2];
 
     // ---- command surface members
+    // The actions and the enabling rules are tables, one row per action or
+    // rule (qorvandomainwindowactions.cpp, qorvandomainwindowenabling.cpp).
+    struct ActionRow;
+    template <class State> struct Rule;
+    struct IconRule;
+    struct EditState;
+    struct HeldState;
+    static const QVector<ActionRow> &actionRows();
+    static const QVector<Rule<MenuState>> &menuRules();
+    static const QVector<IconRule> &iconRules();
+    static const QVector<Rule<EditState>> &editRules();
+    static const QVector<Rule<HeldState>> &heldRules();
+    QString helpActionText(int kind) const;
+    void createViewWidgets();
     void createHelpObjects();
     void setActionIcon(QAction *action, const QString &file);
     void rememberDockGeometry(QDockWidget *dock, QRect &geometry, bool visible);
@@ -718,10 +734,23 @@ struct QOrvandoMainWindow::MenuState {
          accConfirmed = false, elaDev = false, attention = false, loaded = false, readOnly = false,
          freeScsControl = false, workScsSize = false, locked = false, reportShown = false,
          importUndoable = false, dockShown = false, dockApply = false, dockOk = false,
-         buildArtHidden = true, canUndoAny = false, canUndo = false, canRedo = false;
+         buildArtHidden = true, canUndoAny = false, canUndo = false, canRedo = false,
+         memoOnlyModified = false;
     int plane = -1;
     int shift = 0;
     bool drawPlane() const { return plane >= 0 && plane <= 3; }
     bool vellPlane() const { return plane >= 1 && plane <= 3; }
     bool scsOrProtected() const { return scsControl || protectedMode; }
+    // Conditions several rules share.
+    bool saveable() const { return (project && !(idle && commandMode)) || free; }
+    bool shiftable() const { return project && drawPlane() && !articleBuild && !commandMode && !modified; }
+    bool codifiable() const
+    {
+        const bool normal = !free && project && !modified && confirmed && !articleBuild && elaDev && !readOnly && idle;
+        const bool freeCoded = free && project && !modified && dockShown && !dockApply && !dockOk;
+        return unshifted && (normal || freeCoded);
+    }
+    bool freeLockEnabled() const { return project && !articleBuild && !readOnly && idle && !modified && confirmed; }
+    bool freeAutoEnabled() const { return free && !reportShown; }
+    bool freeDockIdle() const { return free && dockShown && !dockApply && !reportShown; }
 };

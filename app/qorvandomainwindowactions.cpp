@@ -18,6 +18,162 @@ namespace {
 const QString kActionIcons = QStringLiteral(":/Orvando/Resources/");
 }
 
+// One action of the main window. Rows are made in the order of the table;
+// a grouped row's group is made just before its first member and triggers
+// slot_areaOperationTriggered for all of them.
+struct QOrvandoMainWindow::ActionRow {
+    enum Kind {
+        Plain,       // an action
+        Untranslated,// an action whose texts stay as they are (environment actions)
+        HelpProject, // the help-text rule: the text comes from a help object
+        HelpLav,
+        HelpFree,
+        HelpVell,
+        Recent,      // the ten recent-file actions
+        Separator    // the window menu's separator action
+    };
+    enum Flag { NoFlag = 0, Checkable = 0x1, Checked = 0x2 };
+
+    QAction *QOrvandoMainWindow::*member;
+    Kind kind;
+    const char *text;     // source text (Italian); null for the help and recent-file rows
+    const char *icon;     // file under ":/Orvando/Resources/", null for none
+    const char *shortcut; // portable key sequence, null for none
+    const char *tip;      // status tip
+    QActionGroup *QOrvandoMainWindow::*group; // area-operation group, null for none
+    int flags;
+    void (QOrvandoMainWindow::*slot)();
+    void (QMdiArea::*mdiSlot)();  // receiver the MDI area instead (window actions)
+    bool (*onlyIf)();             // made only when this environment flag is true
+};
+
+const QVector<QOrvandoMainWindow::ActionRow> &QOrvandoMainWindow::actionRows()
+{
+    using M = QOrvandoMainWindow;
+    using R = ActionRow;
+    // clang-format off
+    static const QVector<ActionRow> rows = {
+        // File
+        {&M::m_pNewAct, R::Plain, QT_TR_NOOP("Nuovo Progetto"), "newOrvProject.png", "Ctrl+N", QT_TR_NOOP("Creazione nuovo Progetto Orvando"), nullptr, 0, &M::newProjectFile, nullptr, nullptr},
+        {&M::m_pOpenAct, R::Plain, QT_TR_NOOP("Apri Progetto"), "open.png", "Ctrl+O", QT_TR_NOOP("Apri Progetto esistente"), nullptr, 0, &M::open, nullptr, nullptr},
+        {&M::m_pOpenLastAct, R::Plain, QT_TR_NOOP("Apri Ultimo Progetto"), nullptr, "Ctrl+L", QT_TR_NOOP("Apri ultimo Progetto utilizzato"), nullptr, 0, &M::openLast, nullptr, nullptr},
+        {&M::m_pSaveAct, R::Plain, QT_TR_NOOP("Salva"), "save.png", "Ctrl+S", QT_TR_NOOP("Salva il progetto su disco"), nullptr, 0, &M::save, nullptr, nullptr},
+        {&M::m_pSaveAsAct, R::Plain, QT_TR_NOOP("Salva con nome"), nullptr, nullptr, QT_TR_NOOP("Salva il progetto con un nuovo nome"), nullptr, 0, &M::saveAs, nullptr, nullptr},
+        {&M::m_pCloseProjectAct, R::Plain, QT_TR_NOOP("Chiudi progetto"), "ButExit.png", nullptr, QT_TR_NOOP("Chiudi il progetto corrente"), nullptr, 0, &M::closeProject, nullptr, nullptr},
+        {&M::m_pNewSizeAct, R::Plain, QT_TR_NOOP("Crea nuova taglia"), "resize.png", nullptr, QT_TR_NOOP("Crea nuova taglia"), nullptr, 0, &M::saveOnNewSize, nullptr, nullptr},
+        {&M::m_pConcatenaAct, R::Plain, QT_TR_NOOP("Concatena progetti"), "Concatena.png", nullptr, QT_TR_NOOP("Concatena progetti"), nullptr, 0, &M::Concatena, nullptr, nullptr},
+        {&M::m_pConnectMacAct, R::Plain, QT_TR_NOOP("Connessione con M/c"), "SendCo.png", nullptr, QT_TR_NOOP("Connetti alla macchina"), nullptr, 0, &M::slotSendingMac, nullptr, nullptr},
+        {&M::m_pHelpProjectAct, R::HelpProject, nullptr, "ButHelp.png", nullptr, QT_TR_NOOP("Help"), nullptr, 0, &M::helpProject, nullptr, nullptr},
+        {&M::m_pHelpProjectLavAct, R::HelpLav, nullptr, "ButHelpLav.png", nullptr, QT_TR_NOOP("Help lavorazioni"), nullptr, 0, &M::helpProjectLav, nullptr, nullptr},
+        {&M::m_pImportImageAct, R::Plain, QT_TR_NOOP("Importa disegno"), nullptr, nullptr, QT_TR_NOOP("Importa disegno"), nullptr, 0, &M::importImage, nullptr, nullptr},
+        {&M::m_pExportImageAct, R::Plain, QT_TR_NOOP("Esporta disegno"), nullptr, nullptr, QT_TR_NOOP("Esporta disegno"), nullptr, 0, &M::exportImage, nullptr, nullptr},
+        {&M::m_pPrintPreviewAct, R::Plain, QT_TR_NOOP("Anteprima di Stampa"), nullptr, nullptr, QT_TR_NOOP("Anteprima di Stampa"), nullptr, 0, &M::printPreview, nullptr, nullptr},
+        {&M::m_pPrintAct, R::Plain, QT_TR_NOOP("Stampa"), "stampa.png", "Ctrl+P", QT_TR_NOOP("Stampa"), nullptr, 0, &M::print, nullptr, nullptr},
+        {nullptr, R::Recent, nullptr, nullptr, nullptr, QT_TR_NOOP("Open recent file ...."), nullptr, 0, &M::openRecentFile, nullptr, nullptr},
+        {&M::m_pExitAct, R::Plain, QT_TR_NOOP("Esci"), "ButChiudiOrvando.png", "Ctrl+Q", QT_TR_NOOP("Esci dall'applicazione"), nullptr, 0, &M::exitW, nullptr, nullptr},
+
+        // Edit. "Annulla" takes Ctrl+Z: the sequence it was left (Ctrl+X) is
+        // "Taglia"'s, and two enabled actions on one sequence both go dead.
+        {&M::m_pUndoAct, R::Plain, QT_TR_NOOP("Annulla"), "undo.png", "Ctrl+Z", QT_TR_NOOP("Annulla ultima operazione"), nullptr, 0, &M::undo, nullptr, nullptr},
+        {&M::m_pRedoAct, R::Plain, QT_TR_NOOP("Ripristina"), "redo.png", "Ctrl+B", QT_TR_NOOP("Ripristina ultima operazione"), nullptr, 0, &M::redo, nullptr, nullptr},
+        {&M::m_pSpostaAct, R::Plain, QT_TR_NOOP("Sposta"), "Sposta.png", "Ctrl+K", QT_TR_NOOP("Sposta"), nullptr, 0, &M::sposta, nullptr, nullptr},
+        {&M::m_pCutAct, R::Plain, QT_TR_NOOP("Taglia"), "Taglia.png", "Ctrl+X", QT_TR_NOOP("Cancella la selezione corrente e aggiungila agli Appunti"), nullptr, 0, &M::cut, nullptr, nullptr},
+        {&M::m_pCopyAct, R::Plain, QT_TR_NOOP("Copia"), "Copia.png", "Ctrl+C", QT_TR_NOOP("Cancella la selezione corrente negli Appunti"), nullptr, 0, &M::copy, nullptr, nullptr},
+        {&M::m_pPasteAct, R::Plain, QT_TR_NOOP("Incolla"), "Incolla.png", "Ctrl+V", QT_TR_NOOP("Incolla gli Appunti nella selezione corrente"), nullptr, 0, &M::paste, nullptr, nullptr},
+        {&M::m_pRemoveAct, R::Plain, QT_TR_NOOP("Cancella"), "Cancella.png", "Del", QT_TR_NOOP("Cancella la selezione corrente"), nullptr, 0, &M::remove, nullptr, nullptr},
+        {&M::m_pEsc1Act, R::Plain, QT_TR_NOOP("Perdi area"), "ButEsc1.png", "Esc", QT_TR_NOOP("Perdi area selezionata"), nullptr, 0, &M::esc1, nullptr, nullptr},
+        {&M::m_pEsc2Act, R::Plain, QT_TR_NOOP("Azzera"), "ButEsc2.png", "End", QT_TR_NOOP("Azzera area selezionata"), nullptr, 0, &M::esc2, nullptr, nullptr},
+
+        // View (the zoom buttons, the zoom combo and the strip-text-colour
+        // button are made after the table)
+        {&M::m_pPropertyAct, R::Plain, QT_TR_NOOP("Proprietà progetto"), "property.png", nullptr, QT_TR_NOOP("Proprietà progetto"), nullptr, 0, &M::propertyProj, nullptr, nullptr},
+        {&M::m_pMemoAct, R::Plain, QT_TR_NOOP("Memo progetto"), "memo.png", nullptr, QT_TR_NOOP("Mostra Memo progetto"), nullptr, 0, &M::memo, nullptr, nullptr},
+        {&M::m_pReportAct, R::Plain, QT_TR_NOOP("Report progetto"), "report.png", nullptr, QT_TR_NOOP("Mostra Report progetto"), nullptr, 0, &M::report, nullptr, nullptr},
+        {&M::m_pCoordinateAct, R::Plain, QT_TR_NOOP("Coordinate"), "coordinate.png", nullptr, QT_TR_NOOP("Coordinate disegno"), nullptr, 0, &M::coordinate, nullptr, nullptr},
+        {&M::m_pBlinkAct, R::Plain, QT_TR_NOOP("Blink"), "ButBlink.png", nullptr, QT_TR_NOOP("Blink"), nullptr, 0, &M::blink, nullptr, nullptr},
+        {&M::m_pGridAct, R::Plain, QT_TR_NOOP("Griglia"), "grid.png", nullptr, QT_TR_NOOP("Colore griglia"), nullptr, 0, &M::slot_toolButtGridColorClicked, nullptr, nullptr},
+        {&M::m_pZoomPAct, R::Plain, QT_TR_NOOP("Zoom +"), "zoomP.png", nullptr, QT_TR_NOOP("Zoom+"), nullptr, 0, &M::zoomP, nullptr, nullptr},
+        {&M::m_pZoomMAct, R::Plain, QT_TR_NOOP("Zoom -"), "zoomM.png", nullptr, QT_TR_NOOP("Zoom-"), nullptr, 0, &M::zoomM, nullptr, nullptr},
+
+        // Options and selection
+        {&M::m_pLanguageAct, R::Plain, QT_TR_NOOP("Lingua"), "language_selector.png", nullptr, QT_TR_NOOP("Seleziona la tua lingua preferita"), nullptr, 0, &M::slot_changeLanguage, nullptr, nullptr},
+        {&M::m_pAllRanksAct, R::Plain, QT_TR_NOOP("Tutti i ranghi"), "AllRanghi.png", nullptr, QT_TR_NOOP("Seleziona tutti i ranghi"), nullptr, 0, &M::allRanks, nullptr, nullptr},
+        {&M::m_pAllNeedlesAct, R::Plain, QT_TR_NOOP("Tutti gli aghi"), "AllAghi.png", nullptr, QT_TR_NOOP("Seleziona tutti gli aghi"), nullptr, 0, &M::allNeedles, nullptr, nullptr},
+
+        // Area operations. "Rende larghezza = altezza" is an option the
+        // drawing tools read: it triggers nothing.
+        {&M::m_pFillNoAct, R::Plain, QT_TR_NOOP("Nessun riempimento"), "FillNo.png", nullptr, QT_TR_NOOP("Nessun riempimento"), &M::m_pFillGroup, R::Checkable, nullptr, nullptr, nullptr},
+        {&M::m_pFillFgAct, R::Plain, QT_TR_NOOP("Riempie con colore tasto sinistro"), "FillForGnd.png", nullptr, QT_TR_NOOP("Riempie con colore di foreground"), &M::m_pFillGroup, R::Checkable, nullptr, nullptr, nullptr},
+        {&M::m_pFillBgAct, R::Plain, QT_TR_NOOP("Riempie con colore tasto destro"), "FillBckGnd.png", nullptr, QT_TR_NOOP("Riempie con colore di background"), &M::m_pFillGroup, R::Checkable, nullptr, nullptr, nullptr},
+        {&M::m_pFlipVAct, R::Plain, QT_TR_NOOP("Capovolgi Verticale"), "CapovolgiV.png", nullptr, QT_TR_NOOP("Capovolgi verticale area o disegno"), &M::m_pFlipGroup, R::Checkable, nullptr, nullptr, nullptr},
+        {&M::m_pFlipHAct, R::Plain, QT_TR_NOOP("Capovolgi Orizzontale"), "CapovolgiO.png", nullptr, QT_TR_NOOP("Capovolgi orizzontale area o disegno"), &M::m_pFlipGroup, R::Checkable, nullptr, nullptr, nullptr},
+        {&M::m_pSameSizeAct, R::Plain, QT_TR_NOOP("Rende larghezza = altezza"), "SameSize.png", nullptr, QT_TR_NOOP("Rende uguali larghezza e altezza"), nullptr, R::Checkable, nullptr, nullptr, nullptr},
+        {&M::m_pRotateAct, R::Plain, QT_TR_NOOP("Ruota"), "Ruota.png", nullptr, QT_TR_NOOP("Ruota area o disegno"), &M::m_pRotateGroup, R::Checkable, nullptr, nullptr, nullptr},
+        {&M::m_pTraslaVOAct, R::Plain, QT_TR_NOOP("Trasla Verticale Orizzontale"), "TraslaVO.png", nullptr, QT_TR_NOOP("Trasla Verticale Orizzontale area o disegno"), &M::m_pTranslateGroup, R::Checkable, nullptr, nullptr, nullptr},
+        {&M::m_pTraslaVAct, R::Plain, QT_TR_NOOP("Trasla Verticale"), "TraslaV.png", nullptr, QT_TR_NOOP("Trasla Verticale area o disegno"), &M::m_pTranslateGroup, R::Checkable, nullptr, nullptr, nullptr},
+        {&M::m_pTraslaOAct, R::Plain, QT_TR_NOOP("Trasla Orizzontale"), "TraslaO.png", nullptr, QT_TR_NOOP("Trasla Orizzontale area o disegno"), &M::m_pTranslateGroup, R::Checkable, nullptr, nullptr, nullptr},
+        {&M::m_pScaleAct, R::Plain, QT_TR_NOOP("Scala"), "Scala.png", nullptr, QT_TR_NOOP("Scala disegno"), &M::m_pTransformGroup, R::Checkable, nullptr, nullptr, nullptr},
+        {&M::m_pDragTraceAct, R::Plain, QT_TR_NOOP("Propaga in direzione"), "dragTraceArea.png", nullptr, QT_TR_NOOP("Propaga area selezionata"), &M::m_pTransformGroup, R::Checkable, nullptr, nullptr, nullptr},
+        {&M::m_pDragFillAct, R::Plain, QT_TR_NOOP("Propaga in tutte le direzioni"), "dragFillArea.png", nullptr, QT_TR_NOOP("Propaga area selezionata in tutte le direzioni"), &M::m_pTransformGroup, R::Checkable, nullptr, nullptr, nullptr},
+        {&M::m_pSavePatternAct, R::Plain, QT_TR_NOOP("Acquisisce pattern utente"), "FillAreaColor.png", nullptr, QT_TR_NOOP("Acquisisce pattern da rettangolo selezionato"), &M::m_pTransformGroup, R::Checkable, nullptr, nullptr, nullptr},
+        {&M::m_pModulesAct, R::Plain, QT_TR_NOOP("Gestione moduli"), "patternModuli.png", nullptr, QT_TR_NOOP("Gestione moduli"), &M::m_pTransformGroup, R::Checkable, nullptr, nullptr, nullptr},
+        {&M::m_pTrasparenzaAct, R::Plain, QT_TR_NOOP("Trasparenza"), "ColoriT.png", nullptr, QT_TR_NOOP("Trasparenza area o disegno"), nullptr, 0, &M::trasparenza, nullptr, nullptr},
+        {&M::m_pProteggiColoriAct, R::Plain, QT_TR_NOOP("Proteggi Colori"), "ColoriP.png", nullptr, QT_TR_NOOP("Proteggi Colori disegno"), nullptr, 0, &M::proteggiColori, nullptr, nullptr},
+        {&M::m_pProteggiAreaAct, R::Plain, QT_TR_NOOP("Proteggi Area"), "AreaP.png", nullptr, QT_TR_NOOP("Proteggi Area disegno"), &M::m_pProtectionGroup, R::Checkable, nullptr, nullptr, nullptr},
+        {&M::m_pInvertiSelAct, R::Plain, QT_TR_NOOP("Inverti Selezione"), "AreaI.png", nullptr, QT_TR_NOOP("Inverti Selezione disegno"), &M::m_pProtectionGroup, R::Checkable, nullptr, nullptr, nullptr},
+        {&M::m_pTogliSelAct, R::Plain, QT_TR_NOOP("Togli Selezione"), "AreaT.png", nullptr, QT_TR_NOOP("Togli Selezione disegno"), &M::m_pProtectionGroup, R::Checkable | R::Checked, nullptr, nullptr, nullptr},
+
+        // Codification, and the debugging actions the environment enables:
+        // those keep their texts untranslated.
+        {&M::m_pCodifyHddAct, R::Plain, QT_TR_NOOP("Codifica per &Hdd"), "codingHdd.png", "Ctrl+H", QT_TR_NOOP("Codifica programma su Hard Disk"), nullptr, 0, &M::slotCodifyHdd, nullptr, nullptr},
+        {&M::m_pCodifyMacAct, R::Plain, QT_TR_NOOP("Codifica per &M/c"), "codingMac.png", "Ctrl+M", QT_TR_NOOP("Codifica programma e trasmetti alla macchina"), nullptr, 0, &M::slotCodifyMac, nullptr, nullptr},
+        {&M::m_pCodifyUsbAct, R::Plain, QT_TR_NOOP("Codifica per &Usb"), "codingUsb.png", "Ctrl+U", QT_TR_NOOP("Codifica programma su dispositivo Usb"), nullptr, 0, &M::slotCodifyUsb, nullptr, nullptr},
+        // Not Ctrl+Q: that is "Esci".
+        {&M::m_pZelvorAct, R::Untranslated, "Call Zelvor", "zelvor.png", "Ctrl+Alt+Z", "Call Zelvor", nullptr, 0, &M::slotZelvor, nullptr, &QOrvandoRegistry::environmentEnblZelvor},
+        {&M::m_pBrimelAct, R::Untranslated, "Brimel Debg Dev", "brimel.png", nullptr, "View dis dev from Brimel", nullptr, 0, &M::slotBrimelDbgDev, nullptr, &QOrvandoRegistry::environmentEnblBrimelDbgDev},
+        {&M::m_pDebugInfoAct, R::Untranslated, "DebugInfo", "debug.png", nullptr, "DebugInfo", nullptr, 0, &M::slotDebugInfo, nullptr, &QOrvandoRegistry::environmentEnblDebugInfo},
+
+        // Window actions, received by the MDI area
+        {&M::m_pCloseAct, R::Plain, QT_TR_NOOP("Chiudi"), nullptr, "Ctrl+F4", QT_TR_NOOP("Chiudi la finestra attiva"), nullptr, 0, nullptr, &QMdiArea::closeActiveSubWindow, nullptr},
+        {&M::m_pCloseAllAct, R::Plain, QT_TR_NOOP("Chiudi &Tutto"), nullptr, nullptr, QT_TR_NOOP("Chiudi tutte le finestre"), nullptr, 0, nullptr, &QMdiArea::closeAllSubWindows, nullptr},
+        {&M::m_pTileAct, R::Plain, QT_TR_NOOP("&Affianca"), nullptr, nullptr, QT_TR_NOOP("Affianca le finestre"), nullptr, 0, nullptr, &QMdiArea::tileSubWindows, nullptr},
+        {&M::m_pCascadeAct, R::Plain, QT_TR_NOOP("&Sovrapponi"), nullptr, nullptr, QT_TR_NOOP("Sovrapponi le finestre"), nullptr, 0, nullptr, &QMdiArea::cascadeSubWindows, nullptr},
+        {&M::m_pNextAct, R::Plain, QT_TR_NOOP("Prossima"), nullptr, nullptr, QT_TR_NOOP("Sposta il fuoco sulla prossima finestra"), nullptr, 0, nullptr, &QMdiArea::activateNextSubWindow, nullptr},
+        {&M::m_pPreviousAct, R::Plain, QT_TR_NOOP("Precedente"), nullptr, nullptr, QT_TR_NOOP("Sposta il fuoco sulla finestra precedente"), nullptr, 0, nullptr, &QMdiArea::activatePreviousSubWindow, nullptr},
+        {&M::m_pSeparatorAct, R::Separator, nullptr, nullptr, nullptr, nullptr, nullptr, 0, nullptr, nullptr, nullptr},
+
+        // Help menu
+        {&M::m_pAboutAct, R::Plain, QT_TR_NOOP("Versione &Orvando"), nullptr, nullptr, QT_TR_NOOP("Visualizza la versione del Orvando"), nullptr, 0, &M::aboutOrvando, nullptr, nullptr},
+        {&M::m_pHelpOrvandoAct, R::Plain, QT_TR_NOOP("Help Generale"), nullptr, nullptr, nullptr, nullptr, 0, &M::helpOrvando, nullptr, nullptr},
+
+        // Article build and protection
+        {&M::m_pBuildArtAct, R::Plain, QT_TR_NOOP("Generazione Articolo"), "butBuildArt_n.png", nullptr, QT_TR_NOOP("Avvia la Generazione Articolo"), nullptr, 0, &M::slotOpenBuildArt, nullptr, nullptr},
+        {&M::m_pManagePatCAct, R::Plain, QT_TR_NOOP("Gestione pat"), "butManagePatC.png", nullptr, QT_TR_NOOP("gestione pat del progetto"), nullptr, R::Checkable, &M::slotManagePatC, nullptr, nullptr},
+        {&M::m_pProtectedModeAct, R::Plain, QT_TR_NOOP("Modalità Protetta"), "lockOpen.png", nullptr, QT_TR_NOOP("entra/esce Modalità Protetta"), nullptr, R::Checkable, &M::slotProtectedMode, nullptr, nullptr},
+
+        // Free commands. Not Ctrl+L for free-command mode: that is "Apri
+        // Ultimo Progetto".
+        {&M::m_pFreeLockAct, R::Plain, QT_TR_NOOP("Modalità Comandi Liberi bloccati"), "lockClosed.png", nullptr, QT_TR_NOOP("Comandi Liberi locked/unlocked"), nullptr, 0, &M::slotFreeCmdModeLockUnlock, nullptr, nullptr},
+        {&M::m_pFreeAutoAct, R::Plain, QT_TR_NOOP("Passa in Modalità &Automatica"), "FreeCmdModeAutoOn.png", "Ctrl+A", QT_TR_NOOP("Modalità comandi automatici"), nullptr, 0, &M::slotFreeCmdModeExi, nullptr, nullptr},
+        {&M::m_pFreeManuAct, R::Plain, QT_TR_NOOP("Passa in Modalità Comandi &Liberi"), "FreeCmdModeManuOn.png", "Ctrl+Shift+L", QT_TR_NOOP("Modalità comandi liberi"), nullptr, 0, &M::slotFreeCmdModeEnt, nullptr, nullptr},
+        {&M::m_pManagePatMAct, R::Plain, QT_TR_NOOP("Gestione PAT maglia"), "FreeCmdManagePatM.png", nullptr, QT_TR_NOOP("Gestione pat Mgl del progetto"), nullptr, R::Checkable, &M::slotManagePatM, nullptr, nullptr},
+        {&M::m_pAssociaPatMAct, R::Plain, QT_TR_NOOP("Associazione PAT maglia"), "FreeCmdAssociaPatM.png", nullptr, QT_TR_NOOP("Associazione pat Mgl del progetto"), nullptr, R::Checkable, &M::slotAssociaPatM, nullptr, nullptr},
+        {&M::m_pFreeReportAct, R::Plain, QT_TR_NOOP("Report comandi liberi"), "FreeCmdReport.png", nullptr, QT_TR_NOOP("Report comandi"), nullptr, R::Checkable, &M::slotFreeCmdReport, nullptr, nullptr},
+        {&M::m_pFreeMemoAct, R::Plain, QT_TR_NOOP("Memo comandi liberi"), "FreeCmdMemo.png", nullptr, QT_TR_NOOP("Memo comandi liberi"), nullptr, R::Checkable, &M::slotFreeCmdMemo, nullptr, nullptr},
+        {&M::m_pFreeImportAct, R::Plain, QT_TR_NOOP("Importa passi"), "FreeCmdImport.png", nullptr, QT_TR_NOOP("Importa passi"), nullptr, R::Checkable, &M::slotFreeCmdImport, nullptr, nullptr},
+        {&M::m_pFreeExportAct, R::Plain, QT_TR_NOOP("Esporta passi"), "FreeCmdExport.png", nullptr, QT_TR_NOOP("Esporta passi"), nullptr, R::Checkable, &M::slotFreeCmdExport, nullptr, nullptr},
+        {&M::m_pFreeUndoImportAct, R::Plain, QT_TR_NOOP("Undo Importa comandi liberi"), "undo.png", nullptr, QT_TR_NOOP("Undo Importa comandi liberi"), nullptr, R::Checkable, &M::slotFreeCmdUndoImport, nullptr, nullptr},
+        {&M::m_pHelpFreeAct, R::HelpFree, nullptr, "ButHelp.png", nullptr, QT_TR_NOOP("Help"), nullptr, 0, &M::helpFree, nullptr, nullptr},
+
+        // Vell planes
+        {&M::m_pVellImportPlaneAct, R::Plain, QT_TR_NOOP("Importa piano cilindro"), "ImportPlane.png", nullptr, QT_TR_NOOP("Importa piano cilindro"), nullptr, R::Checkable, &M::slotVellPlaneImportPlane, nullptr, nullptr},
+        {&M::m_pVellAssignColorsAct, R::Plain, QT_TR_NOOP("Assegna colori"), "GesColori.png", nullptr, QT_TR_NOOP("Assegna colori"), nullptr, R::Checkable, &M::slotVellPlaneAssignColors, nullptr, nullptr},
+        {&M::m_pHelpVellAct, R::HelpVell, nullptr, "ButHelp.png", nullptr, QT_TR_NOOP("Help"), nullptr, 0, &M::slotVellPlaneHelp, nullptr, nullptr},
+    };
+    // clang-format on
+    return rows;
+}
+
 QAction *QOrvandoMainWindow::newAction(const QString &icon, const QString &text, const QKeySequence &shortcut,
                                        const QString &tip, QObject *parent)
 {
@@ -48,113 +204,90 @@ void QOrvandoMainWindow::createHelpObjects()
         m_pHelpVell = new QOrvandoHelp(QStringLiteral("HelpVellPlane"));
 }
 
+QString QOrvandoMainWindow::helpActionText(int kind) const
+{
+    // The label a help object allows, or the plain "Help".
+    bool allowed = false;
+    QString label;
+    switch (kind) {
+    case ActionRow::HelpProject:
+        allowed = m_pHelpMain->m_bButHelpEnabled;
+        label = m_pHelpMain->getButHelpString(QStringLiteral("QOrvandoMainHelp"));
+        break;
+    case ActionRow::HelpLav:
+        allowed = m_pHelpMain->m_bButHelpEnabled;
+        label = m_pHelpMain->getButHelpString(QStringLiteral("QOrvandoMainHelpLav"));
+        break;
+    case ActionRow::HelpFree:
+        allowed = m_pHelpFree->getButHelpNumber();
+        label = m_pHelpFree->getButHelpString(QStringLiteral("HelpComandiManuali"));
+        break;
+    case ActionRow::HelpVell:
+        allowed = m_pHelpVell->getButHelpNumber();
+        label = m_pHelpVell->getButHelpString(QStringLiteral("HelpVellPlane"));
+        break;
+    default:
+        break;
+    }
+    return allowed && !label.isEmpty() ? label : tr("Help");
+}
+
 void QOrvandoMainWindow::createActions()
 {
     createHelpObjects();
-    // The label a help object allows, or the plain "Help".
-    auto helpText = [this](bool allowed, const QString &label) { return allowed && !label.isEmpty() ? label : tr("Help"); };
-    const QString helpMainText = m_pHelpMain->getButHelpString(QStringLiteral("QOrvandoMainHelp"));
-    const QString helpLavText = m_pHelpMain->getButHelpString(QStringLiteral("QOrvandoMainHelpLav"));
-
-    // Table 1: file
-    m_pNewAct = newAction(QStringLiteral("newOrvProject.png"), tr("Nuovo Progetto"), QKeySequence(Qt::CTRL | Qt::Key_N),
-                          tr("Creazione nuovo Progetto Orvando"));
-    connect(m_pNewAct, &QAction::triggered, this, &QOrvandoMainWindow::newProjectFile);
-    m_pOpenAct = newAction(QStringLiteral("open.png"), tr("Apri Progetto"), QKeySequence(Qt::CTRL | Qt::Key_O),
-                           tr("Apri Progetto esistente"));
-    connect(m_pOpenAct, &QAction::triggered, this, &QOrvandoMainWindow::open);
-    m_pOpenLastAct = newAction(QString(), tr("Apri Ultimo Progetto"), QKeySequence(Qt::CTRL | Qt::Key_L),
-                               tr("Apri ultimo Progetto utilizzato"));
-    connect(m_pOpenLastAct, &QAction::triggered, this, &QOrvandoMainWindow::openLast);
-    m_pSaveAct = newAction(QStringLiteral("save.png"), tr("Salva"), QKeySequence(Qt::CTRL | Qt::Key_S),
-                           tr("Salva il progetto su disco"));
-    connect(m_pSaveAct, &QAction::triggered, this, &QOrvandoMainWindow::save);
-    m_pSaveAsAct = newAction(QString(), tr("Salva con nome"), QKeySequence(), tr("Salva il progetto con un nuovo nome"));
-    connect(m_pSaveAsAct, &QAction::triggered, this, &QOrvandoMainWindow::saveAs);
-    m_pCloseProjectAct = newAction(QStringLiteral("ButExit.png"), tr("Chiudi progetto"), QKeySequence(),
-                                   tr("Chiudi il progetto corrente"));
-    connect(m_pCloseProjectAct, &QAction::triggered, this, &QOrvandoMainWindow::closeProject);
-    m_pNewSizeAct = newAction(QStringLiteral("resize.png"), tr("Crea nuova taglia"), QKeySequence(), tr("Crea nuova taglia"));
-    connect(m_pNewSizeAct, &QAction::triggered, this, &QOrvandoMainWindow::saveOnNewSize);
-    m_pConcatenaAct = newAction(QStringLiteral("Concatena.png"), tr("Concatena progetti"), QKeySequence(),
-                                tr("Concatena progetti"));
-    connect(m_pConcatenaAct, &QAction::triggered, this, &QOrvandoMainWindow::Concatena);
-    m_pConnectMacAct = newAction(QStringLiteral("SendCo.png"), tr("Connessione con M/c"), QKeySequence(),
-                                 tr("Connetti alla macchina"));
-    connect(m_pConnectMacAct, &QAction::triggered, this, &QOrvandoMainWindow::slotSendingMac);
-    m_pHelpProjectAct = newAction(QStringLiteral("ButHelp.png"), helpText(m_pHelpMain->m_bButHelpEnabled, helpMainText),
-                                  QKeySequence(), tr("Help"));
-    connect(m_pHelpProjectAct, &QAction::triggered, this, &QOrvandoMainWindow::helpProject);
-    m_pHelpProjectLavAct = newAction(QStringLiteral("ButHelpLav.png"),
-                                     helpText(m_pHelpMain->m_bButHelpEnabled, helpLavText), QKeySequence(),
-                                     tr("Help lavorazioni"));
-    connect(m_pHelpProjectLavAct, &QAction::triggered, this, &QOrvandoMainWindow::helpProjectLav);
-    m_pImportImageAct = newAction(QString(), tr("Importa disegno"), QKeySequence(), tr("Importa disegno"));
-    connect(m_pImportImageAct, &QAction::triggered, this, &QOrvandoMainWindow::importImage);
-    m_pExportImageAct = newAction(QString(), tr("Esporta disegno"), QKeySequence(), tr("Esporta disegno"));
-    connect(m_pExportImageAct, &QAction::triggered, this, &QOrvandoMainWindow::exportImage);
-    m_pPrintPreviewAct = newAction(QString(), tr("Anteprima di Stampa"), QKeySequence(), tr("Anteprima di Stampa"));
-    connect(m_pPrintPreviewAct, &QAction::triggered, this, &QOrvandoMainWindow::printPreview);
-    m_pPrintAct = newAction(QStringLiteral("stampa.png"), tr("Stampa"), QKeySequence(Qt::CTRL | Qt::Key_P), tr("Stampa"));
-    connect(m_pPrintAct, &QAction::triggered, this, &QOrvandoMainWindow::print);
-    for (QAction *&recent : m_pRecentFileActs) {
-        recent = new QAction(this);
-        recent->setStatusTip(tr("Open recent file ...."));
-        recent->setVisible(false);
-        connect(recent, &QAction::triggered, this, &QOrvandoMainWindow::openRecentFile);
+    for (const ActionRow &row : actionRows()) {
+        if (row.onlyIf && !row.onlyIf())
+            continue; // its member stays null; every user asks the same flag
+        if (row.kind == ActionRow::Recent) {
+            for (QAction *&recent : m_pRecentFileActs) {
+                recent = new QAction(this);
+                recent->setStatusTip(tr(row.tip));
+                recent->setVisible(false);
+                connect(recent, &QAction::triggered, this, row.slot);
+            }
+            continue;
+        }
+        if (row.kind == ActionRow::Separator) {
+            this->*row.member = new QAction(this);
+            (this->*row.member)->setSeparator(true);
+            continue;
+        }
+        QActionGroup *group = nullptr;
+        if (row.group) {
+            group = this->*row.group;
+            if (!group) {
+                group = new QActionGroup(nullptr);
+                connect(group, &QActionGroup::triggered, this, &QOrvandoMainWindow::slot_areaOperationTriggered);
+                this->*row.group = group;
+            }
+        }
+        const bool plain = row.kind == ActionRow::Untranslated;
+        QString text;
+        if (row.kind == ActionRow::Plain || plain)
+            text = plain ? QString::fromUtf8(row.text) : tr(row.text);
+        else
+            text = helpActionText(row.kind);
+        const QString tip = !row.tip ? QString() : plain ? QString::fromUtf8(row.tip) : tr(row.tip);
+        const QKeySequence shortcut = row.shortcut ? QKeySequence(QString::fromLatin1(row.shortcut), QKeySequence::PortableText)
+                                                   : QKeySequence();
+        QAction *a = newAction(row.icon ? QString::fromLatin1(row.icon) : QString(), text, shortcut, tip, group);
+        if (row.flags & ActionRow::Checkable)
+            a->setCheckable(true);
+        if (row.flags & ActionRow::Checked)
+            a->setChecked(true);
+        if (group)
+            group->addAction(a);
+        else if (row.slot)
+            connect(a, &QAction::triggered, this, row.slot);
+        else if (row.mdiSlot)
+            connect(a, &QAction::triggered, m_pMdiArea, row.mdiSlot);
+        this->*row.member = a;
     }
-    m_pExitAct = newAction(QStringLiteral("ButChiudiOrvando.png"), tr("Esci"), QKeySequence(Qt::CTRL | Qt::Key_Q),
-                           tr("Esci dall'applicazione"));
-    connect(m_pExitAct, &QAction::triggered, this, &QOrvandoMainWindow::exitW);
+    createViewWidgets();
+}
 
-    // Table 2: edit. "Annulla" takes Ctrl+Z: the sequence the Part left it
-    // (Ctrl+X) is "Taglia"'s, and two enabled actions on one sequence both go dead.
-    m_pUndoAct = newAction(QStringLiteral("undo.png"), tr("Annulla"), QKeySequence(Qt::CTRL | Qt::Key_Z),
-                           tr("Annulla ultima operazione"));
-    connect(m_pUndoAct, &QAction::triggered, this, &QOrvandoMainWindow::undo);
-    m_pRedoAct = newAction(QStringLiteral("redo.png"), tr("Ripristina"), QKeySequence(Qt::CTRL | Qt::Key_B),
-                           tr("Ripristina ultima operazione"));
-    connect(m_pRedoAct, &QAction::triggered, this, &QOrvandoMainWindow::redo);
-    m_pSpostaAct = newAction(QStringLiteral("Sposta.png"), tr("Sposta"), QKeySequence(Qt::CTRL | Qt::Key_K), tr("Sposta"));
-    connect(m_pSpostaAct, &QAction::triggered, this, &QOrvandoMainWindow::sposta);
-    m_pCutAct = newAction(QStringLiteral("Taglia.png"), tr("Taglia"), QKeySequence(Qt::CTRL | Qt::Key_X),
-                          tr("Cancella la selezione corrente e aggiungila agli Appunti"));
-    connect(m_pCutAct, &QAction::triggered, this, &QOrvandoMainWindow::cut);
-    m_pCopyAct = newAction(QStringLiteral("Copia.png"), tr("Copia"), QKeySequence(Qt::CTRL | Qt::Key_C),
-                           tr("Cancella la selezione corrente negli Appunti"));
-    connect(m_pCopyAct, &QAction::triggered, this, &QOrvandoMainWindow::copy);
-    m_pPasteAct = newAction(QStringLiteral("Incolla.png"), tr("Incolla"), QKeySequence(Qt::CTRL | Qt::Key_V),
-                            tr("Incolla gli Appunti nella selezione corrente"));
-    connect(m_pPasteAct, &QAction::triggered, this, &QOrvandoMainWindow::paste);
-    m_pRemoveAct = newAction(QStringLiteral("Cancella.png"), tr("Cancella"), QKeySequence(Qt::Key_Delete),
-                             tr("Cancella la selezione corrente"));
-    connect(m_pRemoveAct, &QAction::triggered, this, &QOrvandoMainWindow::remove);
-    m_pEsc1Act = newAction(QStringLiteral("ButEsc1.png"), tr("Perdi area"), QKeySequence(Qt::Key_Escape),
-                           tr("Perdi area selezionata"));
-    connect(m_pEsc1Act, &QAction::triggered, this, &QOrvandoMainWindow::esc1);
-    m_pEsc2Act = newAction(QStringLiteral("ButEsc2.png"), tr("Azzera"), QKeySequence(Qt::Key_End),
-                           tr("Azzera area selezionata"));
-    connect(m_pEsc2Act, &QAction::triggered, this, &QOrvandoMainWindow::esc2);
-
-    // Table 3: view
-    m_pPropertyAct = newAction(QStringLiteral("property.png"), tr("Proprietà progetto"), QKeySequence(),
-                               tr("Proprietà progetto"));
-    connect(m_pPropertyAct, &QAction::triggered, this, &QOrvandoMainWindow::propertyProj);
-    m_pMemoAct = newAction(QStringLiteral("memo.png"), tr("Memo progetto"), QKeySequence(), tr("Mostra Memo progetto"));
-    connect(m_pMemoAct, &QAction::triggered, this, &QOrvandoMainWindow::memo);
-    m_pReportAct = newAction(QStringLiteral("report.png"), tr("Report progetto"), QKeySequence(), tr("Mostra Report progetto"));
-    connect(m_pReportAct, &QAction::triggered, this, &QOrvandoMainWindow::report);
-    m_pCoordinateAct = newAction(QStringLiteral("coordinate.png"), tr("Coordinate"), QKeySequence(), tr("Coordinate disegno"));
-    connect(m_pCoordinateAct, &QAction::triggered, this, &QOrvandoMainWindow::coordinate);
-    m_pBlinkAct = newAction(QStringLiteral("ButBlink.png"), tr("Blink"), QKeySequence(), tr("Blink"));
-    connect(m_pBlinkAct, &QAction::triggered, this, &QOrvandoMainWindow::blink);
-    m_pGridAct = newAction(QStringLiteral("grid.png"), tr("Griglia"), QKeySequence(), tr("Colore griglia"));
-    connect(m_pGridAct, &QAction::triggered, this, &QOrvandoMainWindow::slot_toolButtGridColorClicked);
-    m_pZoomPAct = newAction(QStringLiteral("zoomP.png"), tr("Zoom +"), QKeySequence(), tr("Zoom+"));
-    connect(m_pZoomPAct, &QAction::triggered, this, &QOrvandoMainWindow::zoomP);
-    m_pZoomMAct = newAction(QStringLiteral("zoomM.png"), tr("Zoom -"), QKeySequence(), tr("Zoom-"));
-    connect(m_pZoomMAct, &QAction::triggered, this, &QOrvandoMainWindow::zoomM);
-
+void QOrvandoMainWindow::createViewWidgets()
+{
     auto pushButton = [](const QString &icon) {
         auto *button = new QPushButton();
         button->setIcon(QIcon(kActionIcons + icon));
@@ -179,192 +312,6 @@ void QOrvandoMainWindow::createActions()
     m_pStripTextColorButton = pushButton(QStringLiteral("butStripTextColor.png"));
     m_pStripTextColorButton->setToolTip(tr("Colore testo comandi a fascia"));
     connect(m_pStripTextColorButton, &QPushButton::clicked, this, &QOrvandoMainWindow::changeStripTextColor);
-
-    // Table 4: options and selection
-    m_pLanguageAct = newAction(QStringLiteral("language_selector.png"), tr("Lingua"), QKeySequence(),
-                               tr("Seleziona la tua lingua preferita"));
-    connect(m_pLanguageAct, &QAction::triggered, this, &QOrvandoMainWindow::slot_changeLanguage);
-    m_pAllRanksAct = newAction(QStringLiteral("AllRanghi.png"), tr("Tutti i ranghi"), QKeySequence(),
-                               tr("Seleziona tutti i ranghi"));
-    connect(m_pAllRanksAct, &QAction::triggered, this, &QOrvandoMainWindow::allRanks);
-    m_pAllNeedlesAct = newAction(QStringLiteral("AllAghi.png"), tr("Tutti gli aghi"), QKeySequence(),
-                                 tr("Seleziona tutti gli aghi"));
-    connect(m_pAllNeedlesAct, &QAction::triggered, this, &QOrvandoMainWindow::allNeedles);
-
-    // Table 5: area operations; a group tells its operation by the action.
-    auto group = [this]() {
-        auto *g = new QActionGroup(nullptr);
-        connect(g, &QActionGroup::triggered, this, &QOrvandoMainWindow::slot_areaOperationTriggered);
-        return g;
-    };
-    auto member = [this](QActionGroup *g, const QString &icon, const QString &text, const QString &tip) {
-        QAction *a = newAction(icon, text, QKeySequence(), tip, g);
-        a->setCheckable(true);
-        g->addAction(a);
-        return a;
-    };
-    m_pFillGroup = group();
-    m_pFillNoAct = member(m_pFillGroup, QStringLiteral("FillNo.png"), tr("Nessun riempimento"), tr("Nessun riempimento"));
-    m_pFillFgAct = member(m_pFillGroup, QStringLiteral("FillForGnd.png"), tr("Riempie con colore tasto sinistro"),
-                          tr("Riempie con colore di foreground"));
-    m_pFillBgAct = member(m_pFillGroup, QStringLiteral("FillBckGnd.png"), tr("Riempie con colore tasto destro"),
-                          tr("Riempie con colore di background"));
-    m_pFlipGroup = group();
-    m_pFlipVAct = member(m_pFlipGroup, QStringLiteral("CapovolgiV.png"), tr("Capovolgi Verticale"),
-                         tr("Capovolgi verticale area o disegno"));
-    m_pFlipHAct = member(m_pFlipGroup, QStringLiteral("CapovolgiO.png"), tr("Capovolgi Orizzontale"),
-                         tr("Capovolgi orizzontale area o disegno"));
-    // An option the drawing tools read; it triggers nothing.
-    m_pSameSizeAct = newAction(QStringLiteral("SameSize.png"), tr("Rende larghezza = altezza"), QKeySequence(),
-                               tr("Rende uguali larghezza e altezza"));
-    m_pSameSizeAct->setCheckable(true);
-    m_pRotateGroup = group();
-    m_pRotateAct = member(m_pRotateGroup, QStringLiteral("Ruota.png"), tr("Ruota"), tr("Ruota area o disegno"));
-    m_pTranslateGroup = group();
-    m_pTraslaVOAct = member(m_pTranslateGroup, QStringLiteral("TraslaVO.png"), tr("Trasla Verticale Orizzontale"),
-                            tr("Trasla Verticale Orizzontale area o disegno"));
-    m_pTraslaVAct = member(m_pTranslateGroup, QStringLiteral("TraslaV.png"), tr("Trasla Verticale"),
-                           tr("Trasla Verticale area o disegno"));
-    m_pTraslaOAct = member(m_pTranslateGroup, QStringLiteral("TraslaO.png"), tr("Trasla Orizzontale"),
-                           tr("Trasla Orizzontale area o disegno"));
-    m_pTransformGroup = group();
-    m_pScaleAct = member(m_pTransformGroup, QStringLiteral("Scala.png"), tr("Scala"), tr("Scala disegno"));
-    m_pDragTraceAct = member(m_pTransformGroup, QStringLiteral("dragTraceArea.png"), tr("Propaga in direzione"),
-                             tr("Propaga area selezionata"));
-    m_pDragFillAct = member(m_pTransformGroup, QStringLiteral("dragFillArea.png"), tr("Propaga in tutte le direzioni"),
-                            tr("Propaga area selezionata in tutte le direzioni"));
-    m_pSavePatternAct = member(m_pTransformGroup, QStringLiteral("FillAreaColor.png"), tr("Acquisisce pattern utente"),
-                               tr("Acquisisce pattern da rettangolo selezionato"));
-    m_pModulesAct = member(m_pTransformGroup, QStringLiteral("patternModuli.png"), tr("Gestione moduli"),
-                           tr("Gestione moduli"));
-    m_pTrasparenzaAct = newAction(QStringLiteral("ColoriT.png"), tr("Trasparenza"), QKeySequence(),
-                                  tr("Trasparenza area o disegno"));
-    connect(m_pTrasparenzaAct, &QAction::triggered, this, &QOrvandoMainWindow::trasparenza);
-    m_pProteggiColoriAct = newAction(QStringLiteral("ColoriP.png"), tr("Proteggi Colori"), QKeySequence(),
-                                     tr("Proteggi Colori disegno"));
-    connect(m_pProteggiColoriAct, &QAction::triggered, this, &QOrvandoMainWindow::proteggiColori);
-    m_pProtectionGroup = group();
-    m_pProteggiAreaAct = member(m_pProtectionGroup, QStringLiteral("AreaP.png"), tr("Proteggi Area"),
-                                tr("Proteggi Area disegno"));
-    m_pInvertiSelAct = member(m_pProtectionGroup, QStringLiteral("AreaI.png"), tr("Inverti Selezione"),
-                              tr("Inverti Selezione disegno"));
-    m_pTogliSelAct = member(m_pProtectionGroup, QStringLiteral("AreaT.png"), tr("Togli Selezione"),
-                            tr("Togli Selezione disegno"));
-    m_pTogliSelAct->setChecked(true);
-
-    // Table 6: codification, and the debugging actions the environment
-    // enables (their texts are not translated).
-    m_pCodifyHddAct = newAction(QStringLiteral("codingHdd.png"), QStringLiteral("Codifica per &Hdd"),
-                                QKeySequence(Qt::CTRL | Qt::Key_H), QStringLiteral("Codifica programma su Hard Disk"));
-    connect(m_pCodifyHddAct, &QAction::triggered, this, &QOrvandoMainWindow::slotCodifyHdd);
-    m_pCodifyMacAct = newAction(QStringLiteral("codingMac.png"), QStringLiteral("Codifica per &M/c"),
-                                QKeySequence(Qt::CTRL | Qt::Key_M),
-                                QStringLiteral("Codifica programma e trasmetti alla macchina"));
-    connect(m_pCodifyMacAct, &QAction::triggered, this, &QOrvandoMainWindow::slotCodifyMac);
-    m_pCodifyUsbAct = newAction(QStringLiteral("codingUsb.png"), QStringLiteral("Codifica per &Usb"),
-                                QKeySequence(Qt::CTRL | Qt::Key_U),
-                                QStringLiteral("Codifica programma su dispositivo Usb"));
-    connect(m_pCodifyUsbAct, &QAction::triggered, this, &QOrvandoMainWindow::slotCodifyUsb);
-    if (QOrvandoRegistry::environmentEnblZelvor()) {
-        // Not Ctrl+Q: that is "Esci".
-        m_pZelvorAct = newAction(QStringLiteral("zelvor.png"), QStringLiteral("Call Zelvor"),
-                                 QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_Z), QStringLiteral("Call Zelvor"));
-        connect(m_pZelvorAct, &QAction::triggered, this, &QOrvandoMainWindow::slotZelvor);
-    }
-    if (QOrvandoRegistry::environmentEnblBrimelDbgDev()) {
-        m_pBrimelAct = newAction(QStringLiteral("brimel.png"), QStringLiteral("Brimel Debg Dev"), QKeySequence(),
-                                 QStringLiteral("View dis dev from Brimel"));
-        connect(m_pBrimelAct, &QAction::triggered, this, &QOrvandoMainWindow::slotBrimelDbgDev);
-    }
-    if (QOrvandoRegistry::environmentEnblDebugInfo()) {
-        m_pDebugInfoAct = newAction(QStringLiteral("debug.png"), QStringLiteral("DebugInfo"), QKeySequence(),
-                                    QStringLiteral("DebugInfo"));
-        connect(m_pDebugInfoAct, &QAction::triggered, this, &QOrvandoMainWindow::slotDebugInfo);
-    }
-
-    // Table 7: window actions, received by the MDI area
-    m_pCloseAct = newAction(QString(), tr("Chiudi"), QKeySequence(Qt::CTRL | Qt::Key_F4), tr("Chiudi la finestra attiva"));
-    connect(m_pCloseAct, &QAction::triggered, m_pMdiArea, &QMdiArea::closeActiveSubWindow);
-    m_pCloseAllAct = newAction(QString(), tr("Chiudi &Tutto"), QKeySequence(), tr("Chiudi tutte le finestre"));
-    connect(m_pCloseAllAct, &QAction::triggered, m_pMdiArea, &QMdiArea::closeAllSubWindows);
-    m_pTileAct = newAction(QString(), tr("&Affianca"), QKeySequence(), tr("Affianca le finestre"));
-    connect(m_pTileAct, &QAction::triggered, m_pMdiArea, &QMdiArea::tileSubWindows);
-    m_pCascadeAct = newAction(QString(), tr("&Sovrapponi"), QKeySequence(), tr("Sovrapponi le finestre"));
-    connect(m_pCascadeAct, &QAction::triggered, m_pMdiArea, &QMdiArea::cascadeSubWindows);
-    m_pNextAct = newAction(QString(), tr("Prossima"), QKeySequence(), tr("Sposta il fuoco sulla prossima finestra"));
-    connect(m_pNextAct, &QAction::triggered, m_pMdiArea, &QMdiArea::activateNextSubWindow);
-    m_pPreviousAct = newAction(QString(), tr("Precedente"), QKeySequence(),
-                               tr("Sposta il fuoco sulla finestra precedente"));
-    connect(m_pPreviousAct, &QAction::triggered, m_pMdiArea, &QMdiArea::activatePreviousSubWindow);
-    m_pSeparatorAct = new QAction(this);
-    m_pSeparatorAct->setSeparator(true);
-
-    // Table 8: help menu
-    m_pAboutAct = newAction(QString(), tr("Versione &Orvando"), QKeySequence(), tr("Visualizza la versione del Orvando"));
-    connect(m_pAboutAct, &QAction::triggered, this, &QOrvandoMainWindow::aboutOrvando);
-    m_pHelpOrvandoAct = newAction(QString(), tr("Help Generale"), QKeySequence(), QString());
-    connect(m_pHelpOrvandoAct, &QAction::triggered, this, &QOrvandoMainWindow::helpOrvando);
-
-    // Table 9: article build and protection
-    m_pBuildArtAct = newAction(QStringLiteral("butBuildArt_n.png"), tr("Generazione Articolo"), QKeySequence(),
-                               tr("Avvia la Generazione Articolo"));
-    connect(m_pBuildArtAct, &QAction::triggered, this, &QOrvandoMainWindow::slotOpenBuildArt);
-    m_pManagePatCAct = newAction(QStringLiteral("butManagePatC.png"), tr("Gestione pat"), QKeySequence(),
-                                 tr("gestione pat del progetto"));
-    m_pManagePatCAct->setCheckable(true);
-    connect(m_pManagePatCAct, &QAction::triggered, this, &QOrvandoMainWindow::slotManagePatC);
-    m_pProtectedModeAct = newAction(QStringLiteral("lockOpen.png"), tr("Modalità Protetta"), QKeySequence(),
-                                    tr("entra/esce Modalità Protetta"));
-    m_pProtectedModeAct->setCheckable(true);
-    connect(m_pProtectedModeAct, &QAction::triggered, this, &QOrvandoMainWindow::slotProtectedMode);
-
-    // Table 10: free commands
-    auto checkable = [this](const QString &icon, const QString &text, const QString &tip, void (QOrvandoMainWindow::*slot)()) {
-        QAction *a = newAction(icon, text, QKeySequence(), tip);
-        a->setCheckable(true);
-        connect(a, &QAction::triggered, this, slot);
-        return a;
-    };
-    m_pFreeLockAct = newAction(QStringLiteral("lockClosed.png"), tr("Modalità Comandi Liberi bloccati"), QKeySequence(),
-                               tr("Comandi Liberi locked/unlocked"));
-    connect(m_pFreeLockAct, &QAction::triggered, this, &QOrvandoMainWindow::slotFreeCmdModeLockUnlock);
-    m_pFreeAutoAct = newAction(QStringLiteral("FreeCmdModeAutoOn.png"), tr("Passa in Modalità &Automatica"),
-                               QKeySequence(Qt::CTRL | Qt::Key_A), tr("Modalità comandi automatici"));
-    connect(m_pFreeAutoAct, &QAction::triggered, this, &QOrvandoMainWindow::slotFreeCmdModeExi);
-    // Not Ctrl+L: that is "Apri Ultimo Progetto".
-    m_pFreeManuAct = newAction(QStringLiteral("FreeCmdModeManuOn.png"), tr("Passa in Modalità Comandi &Liberi"),
-                               QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L), tr("Modalità comandi liberi"));
-    connect(m_pFreeManuAct, &QAction::triggered, this, &QOrvandoMainWindow::slotFreeCmdModeEnt);
-    m_pManagePatMAct = checkable(QStringLiteral("FreeCmdManagePatM.png"), tr("Gestione PAT maglia"),
-                                 tr("Gestione pat Mgl del progetto"), &QOrvandoMainWindow::slotManagePatM);
-    m_pAssociaPatMAct = checkable(QStringLiteral("FreeCmdAssociaPatM.png"), tr("Associazione PAT maglia"),
-                                  tr("Associazione pat Mgl del progetto"), &QOrvandoMainWindow::slotAssociaPatM);
-    m_pFreeReportAct = checkable(QStringLiteral("FreeCmdReport.png"), tr("Report comandi liberi"), tr("Report comandi"),
-                                 &QOrvandoMainWindow::slotFreeCmdReport);
-    m_pFreeMemoAct = checkable(QStringLiteral("FreeCmdMemo.png"), tr("Memo comandi liberi"), tr("Memo comandi liberi"),
-                               &QOrvandoMainWindow::slotFreeCmdMemo);
-    m_pFreeImportAct = checkable(QStringLiteral("FreeCmdImport.png"), tr("Importa passi"), tr("Importa passi"),
-                                 &QOrvandoMainWindow::slotFreeCmdImport);
-    m_pFreeExportAct = checkable(QStringLiteral("FreeCmdExport.png"), tr("Esporta passi"), tr("Esporta passi"),
-                                 &QOrvandoMainWindow::slotFreeCmdExport);
-    m_pFreeUndoImportAct = checkable(QStringLiteral("undo.png"), tr("Undo Importa comandi liberi"),
-                                     tr("Undo Importa comandi liberi"), &QOrvandoMainWindow::slotFreeCmdUndoImport);
-    m_pHelpFreeAct = newAction(QStringLiteral("ButHelp.png"),
-                               helpText(m_pHelpFree->getButHelpNumber(),
-                                        m_pHelpFree->getButHelpString(QStringLiteral("HelpComandiManuali"))),
-                               QKeySequence(), tr("Help"));
-    connect(m_pHelpFreeAct, &QAction::triggered, this, &QOrvandoMainWindow::helpFree);
-
-    // Table 11: Vell planes
-    m_pVellImportPlaneAct = checkable(QStringLiteral("ImportPlane.png"), tr("Importa piano cilindro"),
-                                      tr("Importa piano cilindro"), &QOrvandoMainWindow::slotVellPlaneImportPlane);
-    m_pVellAssignColorsAct = checkable(QStringLiteral("GesColori.png"), tr("Assegna colori"), tr("Assegna colori"),
-                                       &QOrvandoMainWindow::slotVellPlaneAssignColors);
-    m_pHelpVellAct = newAction(QStringLiteral("ButHelp.png"),
-                               helpText(m_pHelpVell->getButHelpNumber(),
-                                        m_pHelpVell->getButHelpString(QStringLiteral("HelpVellPlane"))),
-                               QKeySequence(), tr("Help"));
-    connect(m_pHelpVellAct, &QAction::triggered, this, &QOrvandoMainWindow::slotVellPlaneHelp);
 }
 
 QAction *QOrvandoMainWindow::actionByText(const QString &text) const

@@ -26,11 +26,12 @@ void QOrvandoMainWindow::closeEvent(QCloseEvent *event)
     bool freeModeAsked = false;
     if (active && active->projectDoc() && active->projectDoc()->isFreeCmdMode()) {
         if (active->isFreeCmdReportOpen()) {
-            QOrvandoMessageBox::execFreeCmdModeAdvisor(6, QString(), QString());
+            QOrvandoMessageBox::execFreeCmdModeAdvisor(QOrvandoMessageBox::eFreeCmdReportOpen, QString(), QString());
             return refuse();
         }
         if (active->isModified()) {
-            const int answer = QOrvandoMessageBox::execFreeCmdModeAdvisor(2, QString(), QString());
+            const int answer = QOrvandoMessageBox::execFreeCmdModeAdvisor(QOrvandoMessageBox::eFreeCmdModified,
+                                                                          QString(), QString());
             if (answer == QMessageBox::Ignore)
                 return refuse();
             if (answer == QMessageBox::No)

@@ -1,5 +1,6 @@
 // What is enabled, checked and shown follows the active project: every run
-// of updateMenus recomputes all of it from the project's state.
+// of updateMenus recomputes all of it from the project's state. The rules
+// are tables, one row per action or widget: a new action is one row.
 
 #include "qorvandomainwindow.h"
 
@@ -22,6 +23,7 @@
 #include "qprojectimage.h"
 #include "tools.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QActionGroup>
 #include <QComboBox>
@@ -29,6 +31,8 @@
 #include <QPushButton>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <functional>
 
 namespace {
 
@@ -44,7 +48,152 @@ void enable(QWidget *widget, bool on)
         widget->setEnabled(on);
 }
 
+void enable(QObject *object, bool on)
+{
+    if (auto *action = qobject_cast<QAction *>(object))
+        action->setEnabled(on);
+    else if (auto *widget = qobject_cast<QWidget *>(object))
+        widget->setEnabled(on);
+}
+
 } // namespace
+
+// One rule: the action or widget it sets, and when it is enabled. The
+// target is a member of the window (an action, a button, the zoom combo, a
+// toolbar); a member still null (an environment action not made) is skipped.
+// An environment action is set only while its flag is true, as where it is
+// made (onlyIf).
+template <class State>
+struct QOrvandoMainWindow::Rule {
+    std::function<QObject *(const QOrvandoMainWindow *)> target;
+    bool (*when)(const State &);
+    bool (*onlyIf)() = nullptr;
+
+    template <class T>
+    Rule(T *QOrvandoMainWindow::*member, bool (*w)(const State &), bool (*flag)() = nullptr)
+        : target([member](const QOrvandoMainWindow *m) -> QObject * { return m->*member; }), when(w), onlyIf(flag)
+    {
+    }
+    template <class T>
+    Rule(QPointer<T> QOrvandoMainWindow::*member, bool (*w)(const State &), bool (*flag)() = nullptr)
+        : target([member](const QOrvandoMainWindow *m) -> QObject * { return (m->*member).data(); }), when(w),
+          onlyIf(flag)
+    {
+    }
+    void apply(const QOrvandoMainWindow *window, const State &state) const
+    {
+        if (onlyIf && !onlyIf())
+            return;
+        if (QObject *object = target(window))
+            enable(object, when(state));
+    }
+};
+
+// The rules of the menu refresh, in the order of the tables they come
+// from: file, edit and view actions, then codification, environment,
+// window, article build, free commands and Vell planes.
+const QVector<QOrvandoMainWindow::Rule<QOrvandoMainWindow::MenuState>> &QOrvandoMainWindow::menuRules()
+{
+    using M = QOrvandoMainWindow;
+    using S = MenuState;
+    // clang-format off
+    static const QVector<Rule<MenuState>> rules = {
+        {&M::m_pNewAct,              [](const S &s) { return s.project && s.idle && s.unshifted; }},
+        {&M::m_pOpenAct,             [](const S &s) { return s.project && s.idle && s.unshifted; }},
+        {&M::m_pSaveAct,             [](const S &s) { return s.project && (s.modified || s.canUndoAny); }},
+        {&M::m_pSaveAsAct,           [](const S &s) { return s.saveable(); }},
+        {&M::m_pExportImageAct,      [](const S &s) { return s.saveable(); }},
+        {&M::m_pPrintPreviewAct,     [](const S &s) { return s.saveable(); }},
+        {&M::m_pImportImageAct,      [](const S &s) { return s.saveable() && s.plane == 0 && !s.articleBuild && !s.scsOrProtected(); }},
+        {&M::m_pPrintAct,            [](const S &s) { return s.project && s.idle && s.unshifted; }},
+        {&M::m_pNewSizeAct,          [](const S &s) { return s.project && !s.attention && !s.modified && s.confirmed && s.plane == 0 && s.unshifted && s.idle && !s.articleBuild && !s.commandMode; }},
+        {&M::m_pConcatenaAct,        [](const S &s) { return s.project && s.unshifted; }},
+        {&M::m_pConnectMacAct,       [](const S &s) { return s.project && s.unshifted; }},
+        {&M::m_pCloseProjectAct,     [](const S &s) { return s.project && s.unshifted; }},
+        {&M::m_pHelpProjectAct,      [](const S &s) { return s.project && s.unshifted; }},
+        {&M::m_pHelpProjectLavAct,   [](const S &s) { return s.project && s.unshifted; }},
+        {&M::m_pPropertyAct,         [](const S &s) { return s.project && s.unshifted; }},
+        {&M::m_pMemoAct,             [](const S &s) { return s.project && s.unshifted; }},
+        {&M::m_pReportAct,           [](const S &s) { return s.project && s.accConfirmed && s.unshifted; }},
+        {&M::m_pGrhToolsHelpAct,     [](const S &s) { return s.project; }},
+        {&M::m_pUndoAct,             [](const S &s) { return s.project && s.canUndo; }},
+        {&M::m_pUndoToolButton,      [](const S &s) { return s.project && s.canUndo; }},
+        {&M::m_pRedoAct,             [](const S &s) { return s.project && s.canRedo; }},
+        {&M::m_pRedoToolButton,      [](const S &s) { return s.project && s.canRedo; }},
+        {&M::m_pOverviewAct,         [](const S &s) { return s.project; }},
+        {&M::m_pView4Act,            [](const S &s) { return s.shiftable() && (s.shift == 0 || s.shift == 4); }},
+        {&M::m_pView8Act,            [](const S &s) { return s.shiftable() && (s.shift == 0 || s.shift == 8); }},
+        {&M::m_pCoordinateAct,       [](const S &s) { return s.project && s.idle; }},
+        {&M::m_pBlinkAct,            [](const S &s) { return s.project && s.idle; }},
+        {&M::m_pGridAct,             [](const S &s) { return s.project; }},
+        {&M::m_pZoomPAct,            [](const S &s) { return s.project; }},
+        {&M::m_pZoomMAct,            [](const S &s) { return s.project; }},
+        {&M::m_pZoomPButton,         [](const S &s) { return s.project; }},
+        {&M::m_pZoomMButton,         [](const S &s) { return s.project; }},
+        {&M::m_pZoomCombo,           [](const S &s) { return s.project; }},
+        {&M::m_pGridColorButton,     [](const S &s) { return s.project; }},
+        {&M::m_pStripTextColorButton,[](const S &s) { return s.project && s.dockShown; }},
+
+        {&M::m_pCodifyHddAct,        [](const S &s) { return s.codifiable(); }},
+        {&M::m_pCodifyUsbAct,        [](const S &s) { return s.codifiable(); }},
+        {&M::m_pCodifyMacAct,        [](const S &s) { return s.codifiable(); }},
+        {&M::m_pZelvorAct,           [](const S &s) { return s.project; }, &QOrvandoRegistry::environmentEnblZelvor},
+        {&M::m_pBrimelAct,           [](const S &s) { return s.project; }, &QOrvandoRegistry::environmentEnblBrimelDbgDev},
+        {&M::m_pDebugInfoAct,        [](const S &s) { return s.project; }, &QOrvandoRegistry::environmentEnblDebugInfo},
+        {&M::m_pCloseAct,            [](const S &s) { return s.project; }},
+        {&M::m_pCloseAllAct,         [](const S &s) { return s.project; }},
+        {&M::m_pTileAct,             [](const S &s) { return s.project; }},
+        {&M::m_pCascadeAct,          [](const S &s) { return s.project; }},
+        {&M::m_pNextAct,             [](const S &s) { return s.project; }},
+        {&M::m_pPreviousAct,         [](const S &s) { return s.project; }},
+        {&M::m_pBuildArtToolBar,     [](const S &s) { return s.unshifted; }},
+        {&M::m_pBuildArtAct,         [](const S &s) { return s.project && s.idle && s.loaded && s.plane == 0 && !s.free && s.unshifted; }},
+        {&M::m_pManagePatCAct,       [](const S &s) { return s.project && s.idle && !s.articleBuild; }},
+        {&M::m_pProtectedModeAct,    [](const S &s) { return !s.attention && s.project && s.idle && !s.scsControl && !s.freeScsControl && !s.articleBuild && (s.protectedMode || (s.confirmed && (!s.modified || s.memoOnlyModified))); }},
+        {&M::m_pFreeCmdToolBar,      [](const S &s) { return s.unshifted; }},
+        {&M::m_pFreeLockAct,         [](const S &s) { return s.freeLockEnabled(); }},
+        {&M::m_pFreeManuAct,         [](const S &s) { return !s.free && s.freeLockEnabled() && !s.locked; }},
+        {&M::m_pFreeAutoAct,         [](const S &s) { return s.freeAutoEnabled(); }},
+        {&M::m_pManagePatMAct,       [](const S &s) { return s.free && !s.reportShown; }},
+        {&M::m_pFreeMemoAct,         [](const S &s) { return s.free && !s.reportShown; }},
+        {&M::m_pAssociaPatMAct,      [](const S &s) { return s.freeDockIdle() && !s.workScsSize && !s.protectedMode; }},
+        {&M::m_pFreeReportAct,       [](const S &s) { return s.freeDockIdle(); }},
+        {&M::m_pFreeExportAct,       [](const S &s) { return s.freeDockIdle() && !s.dockOk; }},
+        {&M::m_pFreeImportAct,       [](const S &s) { return s.freeDockIdle() && !s.dockOk && !s.workScsSize && !s.protectedMode; }},
+        {&M::m_pFreeUndoImportAct,   [](const S &s) { return s.freeDockIdle() && !s.dockOk && s.importUndoable; }},
+        {&M::m_pVellImportPlaneAct,  [](const S &s) { return s.vellPlane() && !s.scsOrProtected() && s.unshifted; }},
+        {&M::m_pVellAssignColorsAct, [](const S &s) { return s.vellPlane() && !s.scsOrProtected() && s.unshifted; }},
+        {&M::m_pHelpVellAct,         [](const S &s) { return s.vellPlane(); }},
+    };
+    // clang-format on
+    return rules;
+}
+
+// Icons that show a state; a row whose `applies` is false leaves the icon.
+struct QOrvandoMainWindow::IconRule {
+    QAction *QOrvandoMainWindow::*action;
+    bool (*applies)(const MenuState &);
+    const char *(*icon)(const MenuState &);
+};
+
+const QVector<QOrvandoMainWindow::IconRule> &QOrvandoMainWindow::iconRules()
+{
+    using M = QOrvandoMainWindow;
+    using S = MenuState;
+    // clang-format off
+    static const QVector<IconRule> rules = {
+        {&M::m_pProtectedModeAct, [](const S &s) { return !s.attention; },
+                                  [](const S &s) { return s.protectedMode ? "lockClosed.png" : "lockOpen.png"; }},
+        {&M::m_pFreeLockAct,      [](const S &) { return true; },
+                                  [](const S &s) { return s.locked ? "lockClosed.png" : "lockOpen.png"; }},
+        {&M::m_pFreeManuAct,      [](const S &) { return true; },
+                                  [](const S &s) { return s.free ? "FreeCmdModeManuOff.png" : "FreeCmdModeManuOn.png"; }},
+        {&M::m_pFreeAutoAct,      [](const S &) { return true; },
+                                  [](const S &s) { return s.freeAutoEnabled() ? "FreeCmdModeAutoOn.png" : "FreeCmdModeAutoOff.png"; }},
+    };
+    // clang-format on
+    return rules;
+}
 
 QOrvandoMainWindow::MenuState QOrvandoMainWindow::menuState() const
 {
@@ -62,6 +211,7 @@ QOrvandoMainWindow::MenuState QOrvandoMainWindow::menuState() const
     s.unshifted = s.shift == 0;
     s.plane = child->currentPlane();
     s.modified = child->isModified();
+    s.memoOnlyModified = child->isMemoOnlyModified();
     s.commandMode = child->isCommandMode();
     s.articleBuild = child->isBuildArtOpen();
     if (project) {
@@ -101,13 +251,26 @@ QOrvandoMainWindow::MenuState QOrvandoMainWindow::menuState() const
     return s;
 }
 
+void QOrvandoMainWindow::applyMenuRules(const MenuState &s)
+{
+    for (const Rule<MenuState> &rule : menuRules())
+        rule.apply(this, s);
+    for (const IconRule &rule : iconRules())
+        if (rule.applies(s))
+            setActionIcon(this->*rule.action, QString::fromLatin1(rule.icon(s)));
+    // The report stays checked only while it can be used.
+    if (m_pFreeReportAct && !m_pFreeReportAct->isEnabled())
+        m_pFreeReportAct->setChecked(false);
+    if (m_pVellToolBar)
+        m_pVellToolBar->setVisible(s.vellPlane() && !s.articleBuild);
+}
+
 void QOrvandoMainWindow::updateMenus(bool refresh)
 {
     Q_UNUSED(refresh)
     if (!m_pFileMenu)
         return; // before the frame exists
     const MenuState s = menuState();
-    const bool A = s.project;
     auto *child = qobject_cast<QProjectChildWindow *>(activeChild());
     QProjectDoc *project = child ? child->projectDoc() : nullptr;
 
@@ -136,109 +299,130 @@ void QOrvandoMainWindow::updateMenus(bool refresh)
     // 3. Menus.
     for (QMenu *menu : {m_pFileMenu, m_pEditMenu, m_pViewMenu, m_pToolsMenu, m_pOperationsMenu, m_pWindowMenu})
         if (menu)
-            menu->setEnabled(A);
+            menu->setEnabled(s.project);
 
-    // 4. File, edit and view actions.
-    const bool saveable = (A && !(s.idle && s.commandMode)) || s.free;
-    enable(m_pNewAct, A && s.idle && s.unshifted);
-    enable(m_pOpenAct, A && s.idle && s.unshifted);
-    enable(m_pSaveAct, A && (s.modified || s.canUndoAny));
-    for (QAction *a : {m_pSaveAsAct, m_pExportImageAct, m_pPrintPreviewAct})
-        enable(a, saveable);
-    enable(m_pImportImageAct, saveable && s.plane == 0 && !s.articleBuild && !s.scsOrProtected());
-    enable(m_pPrintAct, A && s.idle && s.unshifted);
-    enable(m_pNewSizeAct, A && !s.attention && !s.modified && s.confirmed && s.plane == 0 && s.unshifted && s.idle
-                              && !s.articleBuild && !s.commandMode);
-    for (QAction *a : {m_pConcatenaAct, m_pConnectMacAct, m_pCloseProjectAct, m_pHelpProjectAct, m_pHelpProjectLavAct,
-                       m_pPropertyAct, m_pMemoAct})
-        enable(a, A && s.unshifted);
-    enable(m_pReportAct, A && s.accConfirmed && s.unshifted);
-    enable(m_pGrhToolsHelpAct, A);
-    enable(m_pUndoAct, A && s.canUndo);
-    enable(m_pUndoToolButton, A && s.canUndo);
-    enable(m_pRedoAct, A && s.canRedo);
-    enable(m_pRedoToolButton, A && s.canRedo);
-    enable(m_pOverviewAct, A);
-    const bool shiftable = A && s.drawPlane() && !s.articleBuild && !s.commandMode && !s.modified;
-    enable(m_pView4Act, shiftable && (s.shift == 0 || s.shift == 4));
-    enable(m_pView8Act, shiftable && (s.shift == 0 || s.shift == 8));
-    enable(m_pCoordinateAct, A && s.idle);
-    enable(m_pBlinkAct, A && s.idle);
-    for (QAction *a : {m_pGridAct, m_pZoomPAct, m_pZoomMAct})
-        enable(a, A);
-    enable(m_pZoomPButton, A);
-    enable(m_pZoomMButton, A);
-    enable(m_pZoomCombo.data(), A);
-    enable(m_pGridColorButton, A);
-    enable(m_pStripTextColorButton, A && s.dockShown);
-
-    // 5, 6. Edit and area-operation actions; the tool palette.
+    // 4. The actions by their rules; then 5, 6 the edit and area-operation
+    // actions and the tool palette; 7 the rest of the rules.
+    applyMenuRules(s);
     updateEditActions(m_pDockGrhTools ? m_pDockGrhTools->m_nToolId : 0);
     // Ranks and drawing size stay free unless a restricted project is
     // modified or its commands are not confirmed.
-    updateColourBarsState(A, !s.scsOrProtected() || (!s.modified && s.confirmed), s.scsOrProtected(), s.plane);
-
-    // 7. Codification, environment actions, colour bars, article build and
-    // free commands.
-    const bool normal = !s.free && A && !s.modified && s.confirmed && !s.articleBuild && s.elaDev && !s.readOnly && s.idle;
-    const bool freeCoded = s.free && A && !s.modified && s.dockShown && !s.dockApply && !s.dockOk;
-    for (QAction *a : {m_pCodifyHddAct, m_pCodifyUsbAct, m_pCodifyMacAct})
-        enable(a, s.unshifted && (normal || freeCoded));
-    if (QOrvandoRegistry::environmentEnblZelvor())
-        enable(m_pZelvorAct, A);
-    if (QOrvandoRegistry::environmentEnblBrimelDbgDev())
-        enable(m_pBrimelAct, A);
-    if (QOrvandoRegistry::environmentEnblDebugInfo())
-        enable(m_pDebugInfoAct, A);
-    for (QAction *a : {m_pCloseAct, m_pCloseAllAct, m_pTileAct, m_pCascadeAct, m_pNextAct, m_pPreviousAct})
-        enable(a, A);
-
-    enable(m_pBuildArtToolBar, s.unshifted);
-    enable(m_pBuildArtAct, A && s.idle && s.loaded && s.plane == 0 && !s.free && s.unshifted);
-    enable(m_pManagePatCAct, A && s.idle && !s.articleBuild);
-    if (s.attention) {
-        enable(m_pProtectedModeAct, false);
-    } else {
-        setActionIcon(m_pProtectedModeAct, s.protectedMode ? QStringLiteral("lockClosed.png") : QStringLiteral("lockOpen.png"));
-        enable(m_pProtectedModeAct, A && s.idle && !s.scsControl && !s.freeScsControl && !s.articleBuild
-                                        && (s.protectedMode
-                                            || (s.confirmed && (!s.modified || (child && child->isMemoOnlyModified())))));
-    }
-
-    enable(m_pFreeCmdToolBar, s.unshifted);
-    const bool lockEnabled = A && !s.articleBuild && !s.readOnly && s.idle && !s.modified && s.confirmed;
-    enable(m_pFreeLockAct, lockEnabled);
-    setActionIcon(m_pFreeLockAct, s.locked ? QStringLiteral("lockClosed.png") : QStringLiteral("lockOpen.png"));
-    enable(m_pFreeManuAct, !s.free && lockEnabled && !s.locked);
-    setActionIcon(m_pFreeManuAct, s.free ? QStringLiteral("FreeCmdModeManuOff.png") : QStringLiteral("FreeCmdModeManuOn.png"));
-    const bool autoOn = s.free && !s.reportShown;
-    enable(m_pFreeAutoAct, autoOn);
-    setActionIcon(m_pFreeAutoAct, autoOn ? QStringLiteral("FreeCmdModeAutoOn.png") : QStringLiteral("FreeCmdModeAutoOff.png"));
-    enable(m_pManagePatMAct, s.free && !s.reportShown);
-    enable(m_pFreeMemoAct, s.free && !s.reportShown);
-    const bool dockIdle = s.free && s.dockShown && !s.dockApply && !s.reportShown;
-    enable(m_pAssociaPatMAct, dockIdle && !s.workScsSize && !s.protectedMode);
-    const bool reportOn = dockIdle;
-    if (m_pFreeReportAct) {
-        const bool wasChecked = m_pFreeReportAct->isChecked();
-        m_pFreeReportAct->setEnabled(reportOn);
-        m_pFreeReportAct->setChecked(reportOn && wasChecked);
-    }
-    const bool exportOn = dockIdle && !s.dockOk;
-    enable(m_pFreeExportAct, exportOn);
-    enable(m_pFreeImportAct, exportOn && !s.workScsSize && !s.protectedMode);
-    enable(m_pFreeUndoImportAct, exportOn && s.importUndoable);
-    enable(m_pVellImportPlaneAct, s.vellPlane() && !s.scsOrProtected() && s.unshifted);
-    enable(m_pVellAssignColorsAct, s.vellPlane() && !s.scsOrProtected() && s.unshifted);
-    enable(m_pHelpVellAct, s.vellPlane());
-    if (m_pVellToolBar)
-        m_pVellToolBar->setVisible(s.vellPlane() && !s.articleBuild);
+    updateColourBarsState(s.project, !s.scsOrProtected() || (!s.modified && s.confirmed), s.scsOrProtected(), s.plane);
 
     // 8. "Dimensioni relative" back to zero.
     const QString zero = tr("  X:%1  Y:%2  ").arg(0).arg(0);
     m_strStatusTexts[5] = zero;
     if (m_pStatusFields[5])
         m_pStatusFields[5]->setText(zero);
+}
+
+// ---- edit and area-operation actions
+
+// What the edit rules read: the chosen tool's action mask and the selection.
+struct QOrvandoMainWindow::EditState {
+    quint32 mask = 0;
+    int state = 0;             // controlPointsState
+    bool selected = false;     // an area, and no protected area
+    bool rect = false;         // a rectangle, and no protected area
+    bool pasteReady = false;   // the engine has something to paste on this plane
+    bool cutOperation = false; // the tool parameters' area operation is 13
+    bool protectedMode = false;
+    bool has(quint32 bits) const { return (mask & bits) != 0; }
+    bool modules() const { return has(0x800) && !protectedMode; }
+};
+
+// What the rules read while an area operation holds the area.
+struct QOrvandoMainWindow::HeldState {
+    enum Transform { None, Scale, DragTrace, DragFill, SavePattern, Other };
+    int state = 0;              // controlPointsState
+    bool rotating = false;      // the rotation dialog is visible
+    bool flipping = false;      // the flip group has a checked action
+    bool translating = false;   // the translate group has a checked action
+    Transform transform = None; // the transform group's checked action
+    bool planeOk = false;       // a window, not on plane 5 or 6, no article build
+    bool protectedMode = true;  // true without a window
+    bool modules() const { return planeOk && !protectedMode; }
+};
+
+// The edit actions by the chosen tool's mask, when no area operation holds
+// the area.
+const QVector<QOrvandoMainWindow::Rule<QOrvandoMainWindow::EditState>> &QOrvandoMainWindow::editRules()
+{
+    using M = QOrvandoMainWindow;
+    using E = EditState;
+    // clang-format off
+    static const QVector<Rule<EditState>> rules = {
+        {&M::m_pSpostaAct,         [](const E &e) { return e.has(0x100000) && e.selected; }},
+        {&M::m_pCutAct,            [](const E &e) { return e.has(0x100000) && e.selected; }},
+        {&M::m_pCopyAct,           [](const E &e) { return e.has(0x200000) && e.selected; }},
+        {&M::m_pPasteAct,          [](const E &e) { return e.has(0x400000) && e.pasteReady; }},
+        {&M::m_pRemoveAct,         [](const E &e) { return e.has(0x800000) && e.selected; }},
+        {&M::m_pEsc1Act,           [](const E &e) { return e.selected; }},
+        {&M::m_pEsc2Act,           [](const E &) { return false; }},
+        {&M::m_pAllRanksAct,       [](const E &e) { return e.has(0x1) && e.selected; }},
+        {&M::m_pAllNeedlesAct,     [](const E &e) { return e.has(0x2) && e.selected; }},
+        {&M::m_pSameSizeAct,       [](const E &e) { return e.has(0x80000) && e.selected; }},
+        {&M::m_pRotateAct,         [](const E &e) { return e.has(0x4) && e.rect; }},
+        {&M::m_pFlipVAct,          [](const E &e) { return e.has(0x10) && e.selected && !e.cutOperation; }},
+        {&M::m_pFlipHAct,          [](const E &e) { return e.has(0x8) && e.selected && !e.cutOperation; }},
+        {&M::m_pTraslaVOAct,       [](const E &e) { return e.has(0xe0) && e.rect; }},
+        {&M::m_pTraslaVAct,        [](const E &e) { return e.has(0x80) && e.rect; }},
+        {&M::m_pTraslaOAct,        [](const E &e) { return e.has(0x40) && e.rect; }},
+        {&M::m_pScaleAct,          [](const E &e) { return e.has(0x100) && e.rect; }},
+        {&M::m_pDragTraceAct,      [](const E &e) { return e.has(0x100) && e.rect; }},
+        {&M::m_pDragFillAct,       [](const E &e) { return e.has(0x100) && e.rect; }},
+        {&M::m_pModulesAct,        [](const E &e) { return e.modules(); }},
+        {&M::m_pSavePatternAct,    [](const E &e) { return e.modules() && e.has(0x100) && e.rect; }},
+        {&M::m_pTrasparenzaAct,    [](const E &e) { return e.has(0x800); }},
+        {&M::m_pProteggiColoriAct, [](const E &e) { return e.has(0x1000); }},
+        {&M::m_pProteggiAreaAct,   [](const E &e) { return e.has(0x2000) && e.state != 0; }},
+        {&M::m_pInvertiSelAct,     [](const E &e) { return e.has(0x4000) && e.state != 0; }},
+        {&M::m_pTogliSelAct,       [](const E &e) { return e.has(0x8000) && e.state != 0; }},
+    };
+    // clang-format on
+    return rules;
+}
+
+// The edit actions while an area operation holds the area, or when no
+// window can take edits.
+const QVector<QOrvandoMainWindow::Rule<QOrvandoMainWindow::HeldState>> &QOrvandoMainWindow::heldRules()
+{
+    using M = QOrvandoMainWindow;
+    using H = HeldState;
+    // clang-format off
+    static const QVector<Rule<HeldState>> rules = {
+        {&M::m_pSpostaAct,         [](const H &h) { return h.state == 5; }},
+        {&M::m_pCutAct,            [](const H &) { return false; }},
+        {&M::m_pCopyAct,           [](const H &) { return false; }},
+        {&M::m_pPasteAct,          [](const H &) { return false; }},
+        {&M::m_pRemoveAct,         [](const H &) { return false; }},
+        {&M::m_pEsc1Act,           [](const H &h) { return h.state != 0; }},
+        {&M::m_pEsc2Act,           [](const H &h) { return h.state == 5 || h.transform != H::None; }},
+        {&M::m_pAllRanksAct,       [](const H &) { return false; }},
+        {&M::m_pAllNeedlesAct,     [](const H &) { return false; }},
+        {&M::m_pFillNoAct,         [](const H &) { return false; }},
+        {&M::m_pFillFgAct,         [](const H &) { return false; }},
+        {&M::m_pFillBgAct,         [](const H &) { return false; }},
+        {&M::m_pSameSizeAct,       [](const H &) { return false; }},
+        {&M::m_pRotateAct,         [](const H &h) { return h.rotating; }},
+        {&M::m_pFlipVAct,          [](const H &h) { return h.flipping; }},
+        {&M::m_pFlipHAct,          [](const H &h) { return h.flipping; }},
+        {&M::m_pTraslaVOAct,       [](const H &h) { return h.translating; }},
+        {&M::m_pTraslaVAct,        [](const H &h) { return h.translating; }},
+        {&M::m_pTraslaOAct,        [](const H &h) { return h.translating; }},
+        {&M::m_pScaleAct,          [](const H &h) { return h.transform == H::Scale; }},
+        {&M::m_pDragTraceAct,      [](const H &h) { return h.transform == H::DragTrace; }},
+        {&M::m_pDragFillAct,       [](const H &h) { return h.transform == H::DragFill; }},
+        {&M::m_pModulesAct,        [](const H &h) { return h.modules(); }},
+        {&M::m_pSavePatternAct,    [](const H &h) { return h.modules() && h.transform == H::SavePattern; }},
+        {&M::m_pTrasparenzaAct,    [](const H &h) { return h.planeOk; }},
+        {&M::m_pProteggiColoriAct, [](const H &h) { return h.planeOk; }},
+        {&M::m_pProteggiAreaAct,   [](const H &) { return false; }},
+        {&M::m_pInvertiSelAct,     [](const H &) { return false; }},
+        {&M::m_pTogliSelAct,       [](const H &) { return false; }},
+    };
+    // clang-format on
+    return rules;
 }
 
 void QOrvandoMainWindow::updateEditActions(int toolId)
@@ -251,7 +435,8 @@ void QOrvandoMainWindow::updateEditActions(int toolId)
         return;
     }
     const int plane = child->currentPlane();
-    const quint32 mask = QDockGrhTools::toolActionMask(toolId, plane);
+    EditState e;
+    e.mask = QDockGrhTools::toolActionMask(toolId, plane);
     // The colour actions show whether the plane's bar has protected or
     // transparent colours.
     if (QDockColor *bar = plane >= 0 && plane <= 3 ? dockColor(plane) : nullptr) {
@@ -260,56 +445,34 @@ void QOrvandoMainWindow::updateEditActions(int toolId)
         setActionIcon(m_pTrasparenzaAct, bar->hasButtonWithFlags(QDockColorButton::eTransparent)
                                              ? QStringLiteral("ColoriTExist.png") : QStringLiteral("ColoriT.png"));
     }
-    const int s = controlPointsState();
+    e.state = controlPointsState();
     const bool protectArea = isProtectAreaActive();
-    const bool selected = s != 0 && !protectArea;
-    const bool rect = s == 1 && !protectArea;
-    const bool held = s == 5 || s == 6 || isRotationDialogVisible() || m_pTranslateGroup->checkedAction() || m_pFlipGroup->checkedAction()
-                      || m_pTransformGroup->checkedAction();
+    e.selected = e.state != 0 && !protectArea;
+    e.rect = e.state == 1 && !protectArea;
+    const bool held = e.state == 5 || e.state == 6 || isRotationDialogVisible() || m_pTranslateGroup->checkedAction()
+                      || m_pFlipGroup->checkedAction() || m_pTransformGroup->checkedAction();
     if (held) {
         setAreaOperationActions(child);
     } else {
         QProjectImage *image = child->projectImage();
         const int doc = image ? image->toolsDoc() : -1;
         QProjectDoc *project = child->projectDoc();
-        const bool protectedMode = project && project->isProtectedMode();
-        enable(m_pSpostaAct, (mask & 0x100000) && selected);
-        enable(m_pCutAct, (mask & 0x100000) && selected);
-        enable(m_pCopyAct, (mask & 0x200000) && selected);
-        enable(m_pPasteAct, (mask & 0x400000) && doc >= 0 && ToolsEnablePasteArea(doc, plane) != 0);
-        enable(m_pRemoveAct, (mask & 0x800000) && selected);
-        enable(m_pEsc1Act, selected);
-        enable(m_pEsc2Act, false);
-        enable(m_pAllRanksAct, (mask & 0x1) && selected);
-        enable(m_pAllNeedlesAct, (mask & 0x2) && selected);
+        e.protectedMode = project && project->isProtectedMode();
+        e.pasteReady = doc >= 0 && ToolsEnablePasteArea(doc, plane) != 0;
+        e.cutOperation = m_grhToolsAppSettings.TP_areaOperation() == 13;
+        for (const Rule<EditState> &rule : editRules())
+            rule.apply(this, e);
+        // The fill modes serve the drawing planes; one of them is always chosen.
         if (plane >= 0 && plane <= 3) {
-            enable(m_pFillNoAct, mask & 0x10000);
-            enable(m_pFillFgAct, mask & 0x20000);
-            enable(m_pFillBgAct, mask & 0x40000);
+            enable(m_pFillNoAct, e.has(0x10000));
+            enable(m_pFillFgAct, e.has(0x20000));
+            enable(m_pFillBgAct, e.has(0x40000));
             if (!m_pFillGroup->checkedAction()) {
                 m_grhToolsAppSettings.setTP_fillMode(0);
                 m_pFillNoAct->setChecked(true);
             }
         }
         ToolsInitParameters(m_grhToolsAppSettings.toolParam(), 0, 0, 0);
-        enable(m_pSameSizeAct, (mask & 0x80000) && selected);
-        enable(m_pRotateAct, (mask & 0x4) && rect);
-        const bool notCut = m_grhToolsAppSettings.TP_areaOperation() != 13;
-        enable(m_pFlipVAct, (mask & 0x10) && selected && notCut);
-        enable(m_pFlipHAct, (mask & 0x8) && selected && notCut);
-        enable(m_pTraslaVOAct, (mask & 0xe0) && rect);
-        enable(m_pTraslaVAct, (mask & 0x80) && rect);
-        enable(m_pTraslaOAct, (mask & 0x40) && rect);
-        for (QAction *a : {m_pScaleAct, m_pDragTraceAct, m_pDragFillAct})
-            enable(a, (mask & 0x100) && rect);
-        const bool modules = (mask & 0x800) && !protectedMode;
-        enable(m_pModulesAct, modules);
-        enable(m_pSavePatternAct, modules && (mask & 0x100) && rect);
-        enable(m_pTrasparenzaAct, mask & 0x800);
-        enable(m_pProteggiColoriAct, mask & 0x1000);
-        enable(m_pProteggiAreaAct, (mask & 0x2000) && s != 0);
-        enable(m_pInvertiSelAct, (mask & 0x4000) && s != 0);
-        enable(m_pTogliSelAct, (mask & 0x8000) && s != 0);
     }
     // 7. The text options serve the text tool only.
     for (QWidget *w : m_listTextOptionWidgets)
@@ -327,33 +490,22 @@ void QOrvandoMainWindow::setAreaOperationActions(QChildWindow *window)
 {
     auto *child = qobject_cast<QProjectChildWindow *>(window);
     QProjectDoc *project = child ? child->projectDoc() : nullptr;
-    const bool protectedMode = !project || project->isProtectedMode();
-    const int s = controlPointsState();
-    enable(m_pSpostaAct, s == 5);
-    for (QAction *a : {m_pCutAct, m_pCopyAct, m_pPasteAct, m_pRemoveAct})
-        enable(a, false);
-    enable(m_pEsc1Act, s != 0);
-    enable(m_pEsc2Act, s == 5 || m_pTransformGroup->checkedAction());
-    for (QAction *a : {m_pAllRanksAct, m_pAllNeedlesAct, m_pFillNoAct, m_pFillFgAct, m_pFillBgAct, m_pSameSizeAct})
-        enable(a, false);
-    enable(m_pRotateAct, isRotationDialogVisible());
-    const bool flip = m_pFlipGroup->checkedAction();
-    enable(m_pFlipVAct, flip);
-    enable(m_pFlipHAct, flip);
-    const bool translate = m_pTranslateGroup->checkedAction();
-    for (QAction *a : {m_pTraslaVOAct, m_pTraslaVAct, m_pTraslaOAct})
-        enable(a, translate);
-    QAction *transform = m_pTransformGroup->checkedAction();
-    for (QAction *a : {m_pScaleAct, m_pDragTraceAct, m_pDragFillAct})
-        enable(a, transform == a);
-    const bool planeOk = child && child->currentPlane() != 5 && child->currentPlane() != 6 && !child->isBuildArtOpen();
-    const bool modules = planeOk && !protectedMode;
-    enable(m_pModulesAct, modules);
-    enable(m_pSavePatternAct, modules && transform == m_pSavePatternAct);
-    enable(m_pTrasparenzaAct, planeOk);
-    enable(m_pProteggiColoriAct, planeOk);
-    for (QAction *a : {m_pProteggiAreaAct, m_pInvertiSelAct, m_pTogliSelAct})
-        enable(a, false);
+    HeldState h;
+    h.protectedMode = !project || project->isProtectedMode();
+    h.state = controlPointsState();
+    h.rotating = isRotationDialogVisible();
+    h.flipping = m_pFlipGroup->checkedAction();
+    h.translating = m_pTranslateGroup->checkedAction();
+    const QAction *transform = m_pTransformGroup->checkedAction();
+    h.transform = !transform                         ? HeldState::None
+                  : transform == m_pScaleAct         ? HeldState::Scale
+                  : transform == m_pDragTraceAct     ? HeldState::DragTrace
+                  : transform == m_pDragFillAct      ? HeldState::DragFill
+                  : transform == m_pSavePatternAct   ? HeldState::SavePattern
+                                                     : HeldState::Other;
+    h.planeOk = child && child->currentPlane() != 5 && child->currentPlane() != 6 && !child->isBuildArtOpen();
+    for (const Rule<HeldState> &rule : heldRules())
+        rule.apply(this, h);
 }
 
 int QOrvandoMainWindow::controlPointsState() const

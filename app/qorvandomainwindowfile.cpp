@@ -153,7 +153,7 @@ void QOrvandoMainWindow::loadProject(const QString &ext, const QString &fileName
         }
         if (doc->scsIsModeControl() || doc->refFreeMode()->scs.isModeControl()) {
             QApplication::restoreOverrideCursor();
-            QOrvandoMessageBox::execScsAdvisor(4, QString());
+            QOrvandoMessageBox::execScsAdvisor(QOrvandoMessageBox::eScsControlOnLoad, QString());
         }
         doc->freeCmdAttention = freeModeStampsDiffer(doc);
     }
@@ -381,11 +381,12 @@ void QOrvandoMainWindow::closeFreeModeProject()
     if (!child)
         return;
     if (child->freeModeManager() && child->freeModeManager()->isReportOpen()) {
-        QOrvandoMessageBox::execFreeCmdModeAdvisor(6, QString(), QString());
+        QOrvandoMessageBox::execFreeCmdModeAdvisor(QOrvandoMessageBox::eFreeCmdReportOpen, QString(), QString());
         return;
     }
     if (child->isModified()) {
-        const int answer = QOrvandoMessageBox::execFreeCmdModeAdvisor(2, QString(), QString());
+        const int answer = QOrvandoMessageBox::execFreeCmdModeAdvisor(QOrvandoMessageBox::eFreeCmdModified,
+                                                                      QString(), QString());
         if (answer == QMessageBox::Ignore)
             return;
         if (answer == QMessageBox::No)

@@ -92,14 +92,17 @@ void QOrvandoMainWindow::slotFreeCmdModeEnt()
     if (free->elaStamp != 0) {
         if (free->flags & QProjectFreeMode::FlagReinit) {
             if (free->scsIsModeControl()
-                && QOrvandoMessageBox::execFreeCmdModeAdvisor(11, QString(), QString()) == QMessageBox::No)
+                && QOrvandoMessageBox::execFreeCmdModeAdvisor(QOrvandoMessageBox::eFreeCmdRealignScsSize,
+                                                              QString(), QString()) == QMessageBox::No)
                 return;
-            if (QOrvandoMessageBox::execFreeCmdModeAdvisor(7, QString(), QString()) == QMessageBox::No)
+            if (QOrvandoMessageBox::execFreeCmdModeAdvisor(QOrvandoMessageBox::eFreeCmdRealign,
+                                                           QString(), QString()) == QMessageBox::No)
                 return;
             free->flags &= ~quint32(QProjectFreeMode::FlagReinit);
             realign = true;
         } else if (project->commandSetStamp() != free->elaStamp) {
-            if (QOrvandoMessageBox::execFreeCmdModeAdvisor(1, QString(), QString()) == QMessageBox::Ignore)
+            if (QOrvandoMessageBox::execFreeCmdModeAdvisor(QOrvandoMessageBox::eFreeCmdStampsDiffer,
+                                                           QString(), QString()) == QMessageBox::Ignore)
                 return;
             realign = true;
         }
@@ -118,17 +121,18 @@ void QOrvandoMainWindow::slotFreeCmdModeExi()
     if (QDockCommand *dock = child->dockCommand()) {
         int question = -1;
         if (dock->isApplyEnabled())
-            question = 4;
+            question = QOrvandoMessageBox::eFreeCmdApplyEnabled;
         else if (dock->isOkPending())
-            question = 3;
+            question = QOrvandoMessageBox::eFreeCmdOkPending;
         else if (dock->isOkEnabled())
-            question = 5;
+            question = QOrvandoMessageBox::eFreeCmdOkEnabled;
         if (question >= 0
             && QOrvandoMessageBox::execFreeCmdModeAdvisor(question, QString(), QString()) == QMessageBox::No)
             return;
     }
     if (child->isModified()) {
-        const int answer = QOrvandoMessageBox::execFreeCmdModeAdvisor(2, QString(), QString());
+        const int answer = QOrvandoMessageBox::execFreeCmdModeAdvisor(QOrvandoMessageBox::eFreeCmdModified,
+                                                                      QString(), QString());
         if (answer == QMessageBox::Ignore)
             return;
         if (answer == QMessageBox::No)
@@ -157,7 +161,8 @@ void QOrvandoMainWindow::slotFreeCmdModeLockUnlock()
     if (!child)
         return;
     if (child->isFreeModeLocked()) {
-        if (QOrvandoMessageBox::execFreeCmdModeAdvisor(0, QString(), QString()) != QMessageBox::Ignore)
+        if (QOrvandoMessageBox::execFreeCmdModeAdvisor(QOrvandoMessageBox::eFreeCmdLocked,
+                                                       QString(), QString()) != QMessageBox::Ignore)
             child->setFreeModeLocked(false);
     } else {
         child->setFreeModeLocked(true);

@@ -52,7 +52,7 @@ bool QProjectScsManager::checkZonesFeeders()
     }
     if (report.isEmpty())
         return true;
-    QOrvandoMessageBox::execScsAdvisor(12, report.join(QLatin1Char('-')));
+    QOrvandoMessageBox::execScsAdvisor(QOrvandoMessageBox::eScsZonesWithoutFeeder, report.join(QLatin1Char('-')));
     return false;
 }
 

@@ -209,7 +209,7 @@ void QCommandStepView::mousePressEvent(QMouseEvent *event)
         QWidget *report = m_pWindow->freeCmdReportDialog();
         if (report)
             report->hide();
-        QOrvandoMessageBox::execFreeCmdModeAdvisor(8, QString(), QString());
+        QOrvandoMessageBox::execFreeCmdModeAdvisor(QOrvandoMessageBox::eFreeCmdReportBlocks, QString(), QString());
         if (report)
             report->show();
         event->ignore();

@@ -706,12 +706,13 @@ void QCommandView::showCommandMenu(int row, int column)
         if (kind == 3 && type == 7)
             return;
         if (kind == 2 && type == 0 && m_pProjectDoc->refStepInfo()->hasStepOption(step, 1)) {
-            QOrvandoMessageBox::execCommandPlaneAdvisor(1, QString());
+            QOrvandoMessageBox::execCommandPlaneAdvisor(QOrvandoMessageBox::eCmdPlaneStitchMotor, QString());
             return;
         }
         if (kind == 2 && isFeederStrip(type) && !aliAtWork(m_pAut, type, step)) {
             QMacDeviceInfo *feeder = m_pMacCommand->refDeviceInfo(2, type);
-            QOrvandoMessageBox::execCommandPlaneAdvisor(2, feeder ? feeder->nameDevice() : QString());
+            QOrvandoMessageBox::execCommandPlaneAdvisor(QOrvandoMessageBox::eCmdPlaneFeederIdle,
+                                                        feeder ? feeder->nameDevice() : QString());
             return;
         }
         if (!canInsertStepCommand(kind, type, step) || !canInsertStopCommand(kind, type, step))
@@ -731,7 +732,7 @@ void QCommandView::showFreeModeCommandMenu(int row, int column)
         QWidget *report = m_pWindow->freeCmdReportDialog();
         if (report)
             report->hide();
-        QOrvandoMessageBox::execFreeCmdModeAdvisor(8, QString(), QString());
+        QOrvandoMessageBox::execFreeCmdModeAdvisor(QOrvandoMessageBox::eFreeCmdReportBlocks, QString(), QString());
         if (report)
             report->show();
         return;
@@ -819,7 +820,9 @@ bool QCommandView::canInsertStepCommand(int kind, int type, int step) const
     if (kind != 3 || (type != 2 && type != 6))
         return true;
     if (step == 0 || (m_pProjectDoc->refStepInfo()->getStepAttrib(step) & QProjectStepInfo::AttribNoStepCommand)) {
-        QOrvandoMessageBox::execCommandPlaneAdvisor(type == 2 ? 4 : 7, QString());
+        QOrvandoMessageBox::execCommandPlaneAdvisor(type == 2 ? QOrvandoMessageBox::eCmdPlanePlateauMachine
+                                                                   : QOrvandoMessageBox::eCmdPlanePlatoMotMachine,
+                                                     QString());
         return false;
     }
     return true;
@@ -831,7 +834,7 @@ bool QCommandView::canInsertStopCommand(int kind, int type, int step) const
         return true;
     const QList<int> stops = commands()->listCommandStep(8);
     if (!stops.isEmpty() && step <= stops.first()) {
-        QOrvandoMessageBox::execCommandPlaneAdvisor(8, QString());
+        QOrvandoMessageBox::execCommandPlaneAdvisor(QOrvandoMessageBox::eCmdPlaneStopAfterFirst, QString());
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #include "qdockcommand.h"
 
+#include "app/orvandostyles.h"
 #include "qorvandomainwindow.h"
 #include "qorvandomdiarea.h"
 
@@ -113,22 +114,14 @@ bool QDockCommand::applyPendingFor(const QOrvandoDoc *doc)
 QString QDockCommand::styleOf(eButtonState state)
 {
     switch (state) {
-    case ePointShown:
-        return QStringLiteral(" QPushButton { background : rgb(150,210,230); text-align : center; }");
-    case ePointHidden:
-        return QStringLiteral(" QPushButton { background : white; text-align : center; }");
-    case eStripShown:
-        return QStringLiteral(" QPushButton { background : rgb(128,255,128); text-align : center; }");
-    case eStripHidden:
-        return QStringLiteral(" QPushButton { background : lightgray; text-align : center; }");
-    case eSockOn:
-        return QStringLiteral("QPushButton { background : rgb(225, 10, 10); text-align : center;}");
-    case eSockOff:
-        return QStringLiteral("QPushButton { background : lightgray; text-align : center;}");
-    case eOil:
-        return QStringLiteral(" QPushButton { background : gray; text-align : left; }");
-    default:
-        return QString();
+    case ePointShown: return glbStyleButtonBlue;
+    case ePointHidden: return glbStyleButtonWhite;
+    case eStripShown: return glbStyleButtonGreen;
+    case eStripHidden: return glbStyleButtonLightGray;
+    case eSockOn: return glbStyleSockOn;
+    case eSockOff: return glbStyleSockOff;
+    case eOil: return glbStyleButtonGrayLeft;
+    default: return QString();
     }
 }
 
@@ -805,7 +798,9 @@ bool QDockCommand::checkStepCommands()
                 fails = vector.at(i)
                         && (i == 0 || (m_pProjectDoc->refStepInfo()->getStepAttrib(i) & QProjectStepInfo::AttribNoStepCommand));
             if (fails) {
-                QOrvandoMessageBox::execCommandPlaneAdvisor(command == 2 ? 3 : 6, QString::number(i + 1));
+                QOrvandoMessageBox::execCommandPlaneAdvisor(
+                    command == 2 ? QOrvandoMessageBox::eCmdPlanePlateauStep : QOrvandoMessageBox::eCmdPlanePlatoMotStep,
+                    QString::number(i + 1));
                 return false;
             }
         }
@@ -825,7 +820,8 @@ bool QDockCommand::checkCamCommands()
         return true;
     for (int i = 0; i < N; ++i)
         if (v7.at(i) && v9.at(i)) {
-            QOrvandoMessageBox::execCommandPlaneAdvisor(5, QString::number(i + 1));
+            QOrvandoMessageBox::execCommandPlaneAdvisor(QOrvandoMessageBox::eCmdPlaneCamsOverlap,
+                                                        QString::number(i + 1));
             return false;
         }
     return true;
@@ -904,11 +900,14 @@ bool QDockCommand::canClose()
     int answer = QMessageBox::NoButton;
     if (isFreeMode()) {
         if (isApplyEnabled())
-            answer = QOrvandoMessageBox::execFreeCmdModeAdvisor(4, QString(), QString());
+            answer = QOrvandoMessageBox::execFreeCmdModeAdvisor(QOrvandoMessageBox::eFreeCmdApplyEnabled,
+                                                                QString(), QString());
         else if (isOkEnabled() && isOkPending())
-            answer = QOrvandoMessageBox::execFreeCmdModeAdvisor(3, QString(), QString());
+            answer = QOrvandoMessageBox::execFreeCmdModeAdvisor(QOrvandoMessageBox::eFreeCmdOkPending,
+                                                                QString(), QString());
         else if (isOkEnabled())
-            answer = QOrvandoMessageBox::execFreeCmdModeAdvisor(5, QString(), QString());
+            answer = QOrvandoMessageBox::execFreeCmdModeAdvisor(QOrvandoMessageBox::eFreeCmdOkEnabled,
+                                                                QString(), QString());
     } else if (isApplyEnabled() || isOkEnabled()) {
         QOrvandoMessageBox box(exitWarningText());
         answer = box.execWarning();

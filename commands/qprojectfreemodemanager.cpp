@@ -435,7 +435,7 @@ bool QProjectFreeModeManager::refuseMovedDelete(const QCommandDevice *command) c
 {
     if (!command || command->change != 2)
         return false;
-    QOrvandoMessageBox::execFreeCmdModeAdvisor(10, QString(), QString());
+    QOrvandoMessageBox::execFreeCmdModeAdvisor(QOrvandoMessageBox::eFreeCmdMovedNotDeletable, QString(), QString());
     return true;
 }
 

@@ -157,7 +157,8 @@ QProjectDoc *QProjectFreeModeManager::filesProject() const
 void QProjectFreeModeManager::refuseFile(const QString &why, const QString &path)
 {
     m_strFilesError = why;
-    QOrvandoMessageBox::execFreeCmdModeAdvisor(15, why, QFileInfo(path).fileName());
+    QOrvandoMessageBox::execFreeCmdModeAdvisor(QOrvandoMessageBox::eFreeCmdFileRefused,
+                                               why, QFileInfo(path).fileName());
 }
 
 // ---------------------------------------------------------------- checks
@@ -293,7 +294,8 @@ bool QProjectFreeModeManager::exportFreeModeDoc()
     doc->compileHeader();
     if (!m_pWorkDoc->saveFreeModeDoc(fileName, doc.get())) {
         m_strFilesError = m_pWorkDoc->lastError();
-        QOrvandoMessageBox::execFreeCmdModeAdvisor(16, m_strFilesError, QFileInfo(fileName).fileName());
+        QOrvandoMessageBox::execFreeCmdModeAdvisor(QOrvandoMessageBox::eFreeCmdFileNotSaved,
+                                                   m_strFilesError, QFileInfo(fileName).fileName());
         return false;
     }
     return true;
@@ -803,7 +805,8 @@ bool QProjectFreeModeManager::reconcileGuideDevices(QFreeModeDoc *doc, int first
                       .arg(e.first.second + 1)
                       .arg(e.first.first + d + 1);
     }
-    return QOrvandoMessageBox::execFreeCmdModeAdvisor(12, report, QString()) != QMessageBox::No;
+    return QOrvandoMessageBox::execFreeCmdModeAdvisor(QOrvandoMessageBox::eFreeCmdImportQuestion,
+                                                      report, QString()) != QMessageBox::No;
 }
 
 void QProjectFreeModeManager::importStepsAssociation(QFreeModeDoc *doc, int a, int b)
@@ -848,7 +851,8 @@ void QProjectFreeModeManager::importStepsAssociation(QFreeModeDoc *doc, int a, i
             k = remapped.value(r).second;
             r = remapped.value(r).first;
         } else if (usedIndices.contains(r)) {
-            QOrvandoMessageBox::execFreeCmdModeAdvisor(13, QString::number(r), QString::number(r));
+            QOrvandoMessageBox::execFreeCmdModeAdvisor(QOrvandoMessageBox::eFreeCmdIndexInUse,
+                                                       QString::number(r), QString::number(r));
             QDlgFreeColor dialog(usedIndices, nullptr);
             dialog.exec();
             QRgb colour = 0;
@@ -909,7 +913,7 @@ void QProjectFreeModeManager::importStepsAssociation(QFreeModeDoc *doc, int a, i
                 if (chosen.isEmpty())
                     continue; // no free name: the module stays out, nothing is overwritten
                 renamed.insert(name, chosen);
-                QOrvandoMessageBox::execFreeCmdModeAdvisor(14, name, chosen);
+                QOrvandoMessageBox::execFreeCmdModeAdvisor(QOrvandoMessageBox::eFreeCmdModuleRenamed, name, chosen);
             }
             const QString target = archive + QLatin1Char('/') + chosen;
             if (m_pWorkDoc->saveModuleM(target, fileArchive->refModuleM(name))) {

@@ -74,19 +74,32 @@ int adjustedLine(int type, int line, int feeds, bool insert)
 {
     const int p = line % feeds;
     switch (type) {
-    case 7:
+    case QMacDeviceInfo::eTypeAlzaCollettore:
         return p % 2 == 0 ? line + 1 : line;
-    case 8:
-    case 17:
+    case QMacDeviceInfo::eTypePremistoffa:
+    case QMacDeviceInfo::eTypeSoffioColtelli:
         return line - p;
-    case 10:
-    case 18:
+    case QMacDeviceInfo::eTypeAspirazioneBocche:
+    case QMacDeviceInfo::eTypeSoffioBocchette:
         return (p == 0 || p == 1 || p == 4 || p == 5) ? line - p : line + 2 - p;
-    case 15:
+    case QMacDeviceInfo::eTypeSoffioUncini:
         return insert ? (p == 4 ? line : line + 4 - p) : line;
     default:
         return line;
     }
+}
+
+// Devices whose menu works on the adjusted line: for these it opens on that
+// line, for the two of opensOnHalfFeeds as far the other way.
+bool opensOnFirstFeeds(int type)
+{
+    return type == QMacDeviceInfo::eTypeAlzaCollettore || type == QMacDeviceInfo::eTypePremistoffa
+           || type == QMacDeviceInfo::eTypeSoffioColtelli;
+}
+
+bool opensOnHalfFeeds(int type)
+{
+    return type == QMacDeviceInfo::eTypeAspirazioneBocche || type == QMacDeviceInfo::eTypeSoffioBocchette;
 }
 
 // A warning with a title, answerable like the maker's advisors.
@@ -260,16 +273,16 @@ void QProjectView::contextMenuEvent(QContextMenuEvent *event)
     const int t = d->type();
     const int f = qMax(1, countCadLav());
     const int p = line % f;
-    if (t == 8 && m_pProjectDoc->isLineInCarico(line))
+    if (t == QMacDeviceInfo::eTypePremistoffa && m_pProjectDoc->isLineInCarico(line))
         return;
     const int adjusted = adjustedLine(t, line, f, false);
-    if (t == 7 || t == 8 || t == 17 || t == 10 || t == 18)
+    if (opensOnFirstFeeds(t) || opensOnHalfFeeds(t))
         m_ptMenuCell.setY(adjusted);
     QPoint at = event->globalPos();
     const int k = adjusted - line;
-    if (t == 7 || t == 8 || t == 17)
+    if (opensOnFirstFeeds(t))
         at.ry() -= k * z;
-    else if (t == 10 || t == 18)
+    else if (opensOnHalfFeeds(t))
         at.ry() += k * z;
 
     QCommand *commands = m_pProjectDoc->refCommands();
@@ -361,7 +374,7 @@ void QProjectView::showFreeModeContextMenu(QContextMenuEvent *event, QPoint cell
         QWidget *report = m_pChildWindow->freeCmdReportDialog();
         if (report)
             report->hide();
-        QOrvandoMessageBox::execFreeCmdModeAdvisor(8, QString(), QString());
+        QOrvandoMessageBox::execFreeCmdModeAdvisor(QOrvandoMessageBox::eFreeCmdReportBlocks, QString(), QString());
         if (report)
             report->show();
         return;
@@ -382,10 +395,10 @@ void QProjectView::showFreeModeContextMenu(QContextMenuEvent *event, QPoint cell
     const int f = qMax(1, countCadLav());
     const int needle = cell.x(), line = cell.y();
     const int p = line % f;
-    if (t == 8 && m_pProjectDoc->isLineInCarico(line))
+    if (t == QMacDeviceInfo::eTypePremistoffa && m_pProjectDoc->isLineInCarico(line))
         return;
     const int adjusted = adjustedLine(t, line, f, false);
-    if (t == 7 || t == 8 || t == 17 || t == 10 || t == 18)
+    if (opensOnFirstFeeds(t) || opensOnHalfFeeds(t))
         m_ptMenuCell.setY(adjusted);
     QCommand *commands = m_pProjectDoc->refCommands();
     if (QCommandDevice *c = commands->refCommandPoint(t, needle, adjusted)) {
@@ -719,7 +732,7 @@ void QProjectView::slotActionCmdPaste()
     const int f = qMax(1, countCadLav());
     const int needle = m_ptMenuCell.x();
     int line = m_ptMenuCell.y();
-    if (freeMode && (t == 8 || t == 17))
+    if (freeMode && (t == QMacDeviceInfo::eTypePremistoffa || t == QMacDeviceInfo::eTypeSoffioColtelli))
         line -= line % f;
     auto c = std::make_unique<QCommandDevice>(*m_pProjectDoc->commandClipboard());
     c->userFlag = freeMode ? 2 : 1;

@@ -471,7 +471,7 @@ void QProjectChildWindow::showScsIfEnabled()
 
 bool QProjectChildWindow::askScsAdvisor()
 {
-    const int answer = QOrvandoMessageBox::execScsAdvisor(10, QString());
+    const int answer = QOrvandoMessageBox::execScsAdvisor(QOrvandoMessageBox::eScsControlledEdit, QString());
     if (answer == QMessageBox::Yes) {
         m_bDoNotAskScs = true;
         return true;

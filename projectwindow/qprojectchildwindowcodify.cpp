@@ -9,6 +9,7 @@
 #include "app/qorvandomainwindow.h"
 #include "auxplanes/qprojectscsmanager.h"
 #include "commands/qprojectfreemodemanager.h"
+#include "muvorashellblock.h"
 #include "qdlgfreecmdverify.h"
 #include "qdlgprogressbarinfo.h"
 #include "qdlgselusb.h"
@@ -435,15 +436,15 @@ void QProjectChildWindow::pollCodeServer()
     const int r = link->readAnswer(line);
     if (m_bSendingToMachine) {
         // The send reports like the codification: a failure is shown as one.
-        if (r == 2) {
+        if (r == QIMuvoShell::kAnswerLine) {
             if (!line.isEmpty())
                 m_pProgress->addDescription(QStringLiteral("CodeOrvando : ") + line, false);
             return;
         }
-        if (r == 1 || r == 3 || r == 11 || r == 12 || --m_nCountdown < 0) {
+        if (MuvoraBlock::isFinalStatus(r) || --m_nCountdown < 0) {
             m_bSendingToMachine = false;
             endPoll(0);
-            if (r == 1) {
+            if (r == MuvoraBlock::StatusDone) {
                 m_pProgress->addDescription(tr("Programma trasmesso alla macchina"), true);
                 noteCodified();
             } else {
@@ -453,7 +454,7 @@ void QProjectChildWindow::pollCodeServer()
         return;
     }
     switch (r) {
-    case 1:
+    case MuvoraBlock::StatusDone:
         endPoll(0);
         m_pProgress->addDescription(20, true);
         switch (m_nCodifyTarget) {
@@ -464,16 +465,16 @@ void QProjectChildWindow::pollCodeServer()
         }
         m_pProgress->enableClose(true);
         return;
-    case 3: endPoll(21); return;
-    case 11: endPoll(23); return;
-    case 12: endPoll(24); return;
+    case MuvoraBlock::StatusFailed: endPoll(21); return;
+    case MuvoraBlock::StatusBadProject: endPoll(23); return;
+    case MuvoraBlock::StatusBadEnvironment: endPoll(24); return;
     default: break;
     }
     if (--m_nCountdown < 0) {
         endPoll(22);
         return;
     }
-    if (r != 2 || line.isEmpty())
+    if (r != QIMuvoShell::kAnswerLine || line.isEmpty())
         return;
     const QString prefix = QStringLiteral("CodeOrvando : ");
     if (line.contains(QLatin1String("Errore")) || line.contains(QLatin1String("Impossibile"))) {

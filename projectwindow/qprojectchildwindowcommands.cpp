@@ -473,7 +473,7 @@ void QProjectChildWindow::slotHighlightColumn(const bool, const int column)
     if (isFreeCmdReportVisible()) {
         QWidget *report = freeCmdReportDialog();
         report->hide();
-        QOrvandoMessageBox::execFreeCmdModeAdvisor(8, QString(), QString());
+        QOrvandoMessageBox::execFreeCmdModeAdvisor(QOrvandoMessageBox::eFreeCmdReportBlocks, QString(), QString());
         report->show();
         return;
     }

@@ -273,7 +273,7 @@ bool QProjectChildWindow::saveAs()
 
     QProjectDoc *project = projectDoc();
     if (project->scsIsModeControl() || project->refFreeMode()->scsIsModeControl()) {
-        if (QOrvandoMessageBox::execScsAdvisor(7, QString()) == QMessageBox::No) {
+        if (QOrvandoMessageBox::execScsAdvisor(QOrvandoMessageBox::eScsKeepControl, QString()) == QMessageBox::No) {
             for (QProjectScs *scs : {project->refScs(), &project->refFreeMode()->scs}) {
                 scs->flags &= ~quint32(QProjectScs::ScsControl);
                 scs->flags |= QProjectScs::ScsAcquisition;
@@ -451,7 +451,8 @@ void QProjectChildWindow::finishCreateSize(bool ok)
 {
     if (ok && !m_strDerivedFileName.isEmpty() && writeProject(m_strDerivedFileName)) {
         renameProjectArchive();
-        const int kind = (m_pCreateSize && m_pCreateSize->m_nMode != 0) ? 1 : 0;
+        const int kind = (m_pCreateSize && m_pCreateSize->m_nMode != 0) ? QOrvandoMessageBox::eCreateDimensionsDone
+                                                                         : QOrvandoMessageBox::eCreateSizeDone;
         QOrvandoMessageBox::execCreateSizeAdvisor(kind, QString(), 0);
         return;
     }
@@ -524,7 +525,8 @@ void QProjectChildWindow::closeEvent(QCloseEvent *event)
         const bool asked = m_bFreeModeCloseConfirmed;
         m_bFreeModeCloseConfirmed = false;
         if (isModified() && !asked) {
-            const int answer = QOrvandoMessageBox::execFreeCmdModeAdvisor(2, QString(), QString());
+            const int answer = QOrvandoMessageBox::execFreeCmdModeAdvisor(QOrvandoMessageBox::eFreeCmdModified,
+                                                                          QString(), QString());
             if (answer == QMessageBox::Ignore) {
                 event->ignore();
                 return;

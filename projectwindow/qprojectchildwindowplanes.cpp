@@ -532,7 +532,7 @@ void QProjectChildWindow::slotEnterGraphicTool()
     if (sameSize) {
         if (m_bDoNotAskScs)
             return;
-        const int answer = QOrvandoMessageBox::execScsAdvisor(10, QString());
+        const int answer = QOrvandoMessageBox::execScsAdvisor(QOrvandoMessageBox::eScsControlledEdit, QString());
         if (answer == QMessageBox::No) {
             undoLastEdit();
             ToolsResetUndo(doc);
@@ -542,7 +542,7 @@ void QProjectChildWindow::slotEnterGraphicTool()
             m_bDoNotAskScs = true;
         }
     } else {
-        const int answer = QOrvandoMessageBox::execScsAdvisor(6, QString());
+        const int answer = QOrvandoMessageBox::execScsAdvisor(QOrvandoMessageBox::eScsSizeChanged, QString());
         if (answer == QMessageBox::No) {
             undoLastEdit();
             ToolsDenialRedo(doc);

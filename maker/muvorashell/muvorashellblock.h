@@ -39,6 +39,12 @@ constexpr int kSlotBytes = 2048;
 constexpr int kSlotUnits = kSlotBytes / 2; // terminator included
 
 enum Status { StatusRunning = 0, StatusDone = 1, StatusFailed = 3, StatusBadProject = 11, StatusBadEnvironment = 12 };
+// True for the statuses the shell program ends with.
+inline bool isFinalStatus(int status)
+{
+    return status == StatusDone || status == StatusFailed || status == StatusBadProject
+           || status == StatusBadEnvironment;
+}
 enum Op { OpCodify = 1, OpCodifyNoPoll = 2, OpSend = 3, OpReceive = 4, OpDevDis = 5 };
 
 // The segment's key: "MuvoShellSharedMemory". On Unix the segment is named

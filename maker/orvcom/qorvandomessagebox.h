@@ -54,6 +54,84 @@ public:
         eMachineNotLoaded = 5,
         eMachineFilesNotVerified = 6
     };
+    // Cases of execApplAdvisor.
+    enum enApplAdvisor { eApplEnvironmentTooOld = 0 };
+    // Cases of execFreeCmdModeAdvisor.
+    enum enFreeCmdModeAdvisor {
+        eFreeCmdLocked = 0,             // unlock? Ignore keeps them locked
+        eFreeCmdStampsDiffer = 1,       // the command planes differ; Ignore aborts
+        eFreeCmdModified = 2,           // Yes saves, No drops the changes, Ignore refuses
+        eFreeCmdOkPending = 3,          // the dock's changes wait for OK; No stays
+        eFreeCmdApplyEnabled = 4,       // the dock's changes wait for Apply; No stays
+        eFreeCmdOkEnabled = 5,          // the dock's OK is enabled; No stays
+        eFreeCmdReportOpen = 6,         // refused while the report is open
+        eFreeCmdRealign = 7,            // the command plane changed: realign? No aborts
+        eFreeCmdReportBlocks = 8,       // the operation is refused while the report is open
+        eFreeCmdMovedNotDeletable = 10, // a command moved in free mode cannot be deleted
+        eFreeCmdRealignScsSize = 11,    // realigning in SCS size control; No aborts
+        eFreeCmdImportQuestion = 12,    // text1, text2: what the import found; No aborts
+        eFreeCmdIndexInUse = 13,        // text1 the index in use, text2 the imported one
+        eFreeCmdModuleRenamed = 14,     // text1 the module, text2 its new name
+        eFreeCmdFileRefused = 15,       // text1 why, text2 the file
+        eFreeCmdFileNotSaved = 16       // text1 why, text2 the file
+    };
+    // Cases of execScsAdvisor.
+    enum enScsAdvisor {
+        eScsNoZone = 1,            // enable without a zone? Yes goes on
+        eScsDisableWithZones = 2,  // disable with zones? Yes removes them
+        eScsControlOnLoad = 4,     // information: the project is in size control
+        eScsSizeChanged = 6,       // leaving size control: No refuses (undoes)
+        eScsKeepControl = 7,       // Save As in size control: No goes back to acquisition
+        eScsControlledEdit = 10,   // an edit in size control: Yes goes on and stops asking
+        eScsDrawingSize = 11,      // the drawing-size dialog: Apply or Abort
+        eScsZonesWithoutFeeder = 12 // text: the zones without a controlling feeder
+    };
+    // Cases of execCreateSizeAdvisor.
+    enum enCreateSizeAdvisor {
+        eCreateSizeDone = 0,
+        eCreateDimensionsDone = 1,
+        eCreateSizePixelMatrix = 2,
+        eCreateSizeEngineResize = 3,
+        eCreateSizeAllStepsFlagged = 5,
+        eCreateSizeScsControl = 6,
+        eCreateSizeBuildFailed = 7,
+        eCreateDimensionsBuildFailed = 8,
+        eCreateSizeScsZones = 10,
+        eCreateSizeMotorStrips = 11,
+        eCreateSizeDeviceStrips = 12, // text: the device
+        eCreateSizeSteps = 13
+    };
+    // Cases of execProjectElabAdvisor.
+    enum enProjectElabAdvisor { eElabDefaults = 1, eElabClampConflict = 4 };
+    // Cases of execModifyProjAdvisor.
+    enum enModifyProjAdvisor {
+        eModifyLostCommands = 0, // text: the lost commands, one per line
+        eModifyStripsFlags = 1   // flags: 1 some lost, 2 some reset to their defaults
+    };
+    // Cases of execCommandPlaneAdvisor.
+    enum enCommandPlaneAdvisor {
+        eCmdPlaneStitchMotor = 1,       // the step admits no stitch motor
+        eCmdPlaneFeederIdle = 2,        // text: the feeder not at work on the step
+        eCmdPlanePlateauStep = 3,       // text: the step
+        eCmdPlanePlateauMachine = 4,
+        eCmdPlaneCamsOverlap = 5,       // text: the step
+        eCmdPlanePlatoMotStep = 6,      // text: the step
+        eCmdPlanePlatoMotMachine = 7,
+        eCmdPlaneStopAfterFirst = 8
+    };
+    // Cases of execProjectSchemeAdvisor.
+    enum enProjectSchemeAdvisor { eSchemeTooShort = 0, eSchemeTooClose = 1, eSchemeOverlap = 3 };
+    // Cases of execProjectSkelAdvisor.
+    enum enProjectSkelAdvisor {
+        eSkelTooShort = 0,
+        eSkelClearance = 1,
+        eSkelNoExtend = 2,
+        eSkelNoShrink = 3,
+        eSkelFreeAbove = 4,
+        eSkelLowestStart = 5
+    };
+    // Cases of execProjectDocAdvisor.
+    enum enProjectDocAdvisor { eProjectDocRootMissing = 2 };
 
     using AdvisorHook = std::function<int(const QOrvandoAdvisorRequest &)>;
 

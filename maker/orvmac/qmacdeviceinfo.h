@@ -22,6 +22,16 @@ public:
     enum eKind { eKindPoint = 1, eKindStrip = 2, eKindStep = 3, eKindSock = 4, eKindFeeder = 6 };
     // Point kinds of kind-1 devices: 1 clamp, 2 yarn guide or cam, 3 stitch motor.
     enum ePointKind { ePointNone = 0, ePointClamp = 1, ePointGuide = 2, ePointMotor = 3 };
+    // Point devices (kind 1) that stand on given feeds of a step, by their
+    // type in the machine description.
+    enum ePointType {
+        eTypeAlzaCollettore = 7,     // the second feed of each pair
+        eTypePremistoffa = 8,        // the step's first feed; none on loading lines
+        eTypeAspirazioneBocche = 10, // the first two feeds of each half
+        eTypeSoffioUncini = 15,      // the fifth feed (inserted there)
+        eTypeSoffioColtelli = 17,    // the step's first feed
+        eTypeSoffioBocchette = 18    // as eTypeAspirazioneBocche
+    };
 
     QMacDeviceInfo();
 

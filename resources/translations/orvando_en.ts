@@ -1960,6 +1960,30 @@ This session uses the demo machine; the stored folder stays set.</translation>
         <source>Il progetto è sotto controllo SCS: le dimensioni del disegno non si possono modificare senza spostare i comandi e le zone, cosa non ancora possibile.</source>
         <translation>The project is under SCS control: the drawing size cannot be changed without moving the commands and the zones, which is not possible yet.</translation>
     </message>
+    <message>
+        <source>Codifica per &amp;Hdd</source>
+        <translation>Code to &amp;Hdd</translation>
+    </message>
+    <message>
+        <source>Codifica programma su Hard Disk</source>
+        <translation>Code the program to the hard disk</translation>
+    </message>
+    <message>
+        <source>Codifica per &amp;M/c</source>
+        <translation>Code for the &amp;M/c</translation>
+    </message>
+    <message>
+        <source>Codifica programma e trasmetti alla macchina</source>
+        <translation>Code the program and send it to the machine</translation>
+    </message>
+    <message>
+        <source>Codifica per &amp;Usb</source>
+        <translation>Code to &amp;Usb</translation>
+    </message>
+    <message>
+        <source>Codifica programma su dispositivo Usb</source>
+        <translation>Code the program to a USB device</translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>

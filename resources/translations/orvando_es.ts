@@ -1962,6 +1962,30 @@ En esta sesión se usa la máquina de demostración; la carpeta guardada sigue c
         <source>Il progetto è sotto controllo SCS: le dimensioni del disegno non si possono modificare senza spostare i comandi e le zone, cosa non ancora possibile.</source>
         <translation>El proyecto está bajo control SCS: las dimensiones del dibujo no se pueden modificar sin desplazar los comandos y las zonas, algo que aún no es posible.</translation>
     </message>
+    <message>
+        <source>Codifica per &amp;Hdd</source>
+        <translation>Codificar en &amp;Hdd</translation>
+    </message>
+    <message>
+        <source>Codifica programma su Hard Disk</source>
+        <translation>Codificar el programa en el disco duro</translation>
+    </message>
+    <message>
+        <source>Codifica per &amp;M/c</source>
+        <translation>Codificar para la &amp;M/c</translation>
+    </message>
+    <message>
+        <source>Codifica programma e trasmetti alla macchina</source>
+        <translation>Codificar el programa y enviarlo a la máquina</translation>
+    </message>
+    <message>
+        <source>Codifica per &amp;Usb</source>
+        <translation>Codificar en &amp;Usb</translation>
+    </message>
+    <message>
+        <source>Codifica programma su dispositivo Usb</source>
+        <translation>Codificar el programa en un dispositivo USB</translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>

@@ -1894,6 +1894,30 @@ Per questa sessione si usa la macchina dimostrativa; la cartella memorizzata res
         <source>Il progetto è sotto controllo SCS: le dimensioni del disegno non si possono modificare senza spostare i comandi e le zone, cosa non ancora possibile.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Codifica per &amp;Hdd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Codifica programma su Hard Disk</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Codifica per &amp;M/c</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Codifica programma e trasmetti alla macchina</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Codifica per &amp;Usb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Codifica programma su dispositivo Usb</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>

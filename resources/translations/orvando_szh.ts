@@ -1945,6 +1945,30 @@ Per questa sessione si usa la macchina dimostrativa; la cartella memorizzata res
         <source>Il progetto è sotto controllo SCS: le dimensioni del disegno non si possono modificare senza spostare i comandi e le zone, cosa non ancora possibile.</source>
         <translation>项目处于 SCS 控制下：不移动命令和区域就无法修改图案尺寸，而目前尚不支持此操作。</translation>
     </message>
+    <message>
+        <source>Codifica per &amp;Hdd</source>
+        <translation>编码到硬盘(&amp;H)</translation>
+    </message>
+    <message>
+        <source>Codifica programma su Hard Disk</source>
+        <translation>将程序编码到硬盘</translation>
+    </message>
+    <message>
+        <source>Codifica per &amp;M/c</source>
+        <translation>编码并发送到机器(&amp;M)</translation>
+    </message>
+    <message>
+        <source>Codifica programma e trasmetti alla macchina</source>
+        <translation>编码程序并发送到机器</translation>
+    </message>
+    <message>
+        <source>Codifica per &amp;Usb</source>
+        <translation>编码到 USB(&amp;U)</translation>
+    </message>
+    <message>
+        <source>Codifica programma su dispositivo Usb</source>
+        <translation>将程序编码到 USB 设备</translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>

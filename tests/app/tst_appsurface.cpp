@@ -26,6 +26,7 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QHash>
 #include <QComboBox>
 #include <QDockWidget>
 #include <QFile>
@@ -97,6 +98,8 @@ private slots:
 
     void enablingFollowsTheProject_data();
     void enablingFollowsTheProject();
+    void enablingRules_data();
+    void enablingRules();
     void switchingBetweenTwoProjects();
     void placementRestored_data();
     void placementRestored();
@@ -712,6 +715,187 @@ void TstAppSurface::enablingFollowsTheProject()
     m_window->updateMenus(true);
 }
 
+// ---- the enabling rules row by row
+
+namespace {
+
+// A state of the enabling conditions written as tokens: a condition's name
+// sets it, "plane=N" and "shift=N" set those values. Everything else is
+// false (and the plane is -1, the shift 0).
+using MenuState = QOrvandoMainWindow::MenuState;
+
+bool MenuState::*conditionNamed(const QString &name)
+{
+    static const QHash<QString, bool MenuState::*> names = {
+        {QStringLiteral("project"), &MenuState::project},
+        {QStringLiteral("idle"), &MenuState::idle},
+        {QStringLiteral("unshifted"), &MenuState::unshifted},
+        {QStringLiteral("modified"), &MenuState::modified},
+        {QStringLiteral("memoOnly"), &MenuState::memoOnlyModified},
+        {QStringLiteral("commandMode"), &MenuState::commandMode},
+        {QStringLiteral("articleBuild"), &MenuState::articleBuild},
+        {QStringLiteral("free"), &MenuState::free},
+        {QStringLiteral("protected"), &MenuState::protectedMode},
+        {QStringLiteral("scsControl"), &MenuState::scsControl},
+        {QStringLiteral("confirmed"), &MenuState::confirmed},
+        {QStringLiteral("accConfirmed"), &MenuState::accConfirmed},
+        {QStringLiteral("elaDev"), &MenuState::elaDev},
+        {QStringLiteral("attention"), &MenuState::attention},
+        {QStringLiteral("loaded"), &MenuState::loaded},
+        {QStringLiteral("readOnly"), &MenuState::readOnly},
+        {QStringLiteral("freeScsControl"), &MenuState::freeScsControl},
+        {QStringLiteral("workScsSize"), &MenuState::workScsSize},
+        {QStringLiteral("locked"), &MenuState::locked},
+        {QStringLiteral("reportShown"), &MenuState::reportShown},
+        {QStringLiteral("importUndoable"), &MenuState::importUndoable},
+        {QStringLiteral("dockShown"), &MenuState::dockShown},
+        {QStringLiteral("dockApply"), &MenuState::dockApply},
+        {QStringLiteral("dockOk"), &MenuState::dockOk},
+        {QStringLiteral("canUndoAny"), &MenuState::canUndoAny},
+        {QStringLiteral("canUndo"), &MenuState::canUndo},
+        {QStringLiteral("canRedo"), &MenuState::canRedo},
+    };
+    return names.value(name, nullptr);
+}
+
+// Applies one token; a condition's name flips it. False for a name no
+// condition has.
+bool applyToken(MenuState &s, const QString &token)
+{
+    if (token.startsWith(QLatin1String("plane="))) {
+        s.plane = token.mid(6).toInt();
+        return true;
+    }
+    if (token.startsWith(QLatin1String("shift="))) {
+        s.shift = token.mid(6).toInt();
+        return true;
+    }
+    bool MenuState::*condition = conditionNamed(token);
+    if (!condition)
+        return false;
+    s.*condition = !(s.*condition);
+    return true;
+}
+
+} // namespace
+
+void TstAppSurface::enablingRules_data()
+{
+    // Each row: an action, a state in which its rule enables it, and the
+    // changes of that state (one at a time) that each disable it. The rules
+    // as the specification's enabling tables give them.
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("on");
+    QTest::addColumn<QString>("offBy");
+
+    struct Row {
+        const char *name, *action, *on, *offBy;
+    };
+    static const Row rows[] = {
+        {"new", "Nuovo Progetto", "project idle unshifted", "project|idle|unshifted"},
+        {"open", "Apri Progetto", "project idle unshifted", "project|idle|unshifted"},
+        {"save, modified", "Salva", "project modified", "project|modified"},
+        {"save, undo history", "Salva", "project canUndoAny", "project|canUndoAny"},
+        {"save as", "Salva con nome", "project idle", "project|commandMode"},
+        {"save as, free mode", "Salva con nome", "free idle commandMode", "free"},
+        {"export", "Esporta disegno", "project idle", "project|commandMode"},
+        {"print preview", "Anteprima di Stampa", "project idle", "project|commandMode"},
+        {"import drawing", "Importa disegno", "project plane=0", "project|plane=1|articleBuild|scsControl|protected"},
+        {"print", "Stampa", "project idle unshifted", "project|idle|unshifted"},
+        {"new size", "Crea nuova taglia", "project confirmed plane=0 unshifted idle",
+         "project|attention|modified|confirmed|plane=1|unshifted|idle|articleBuild|commandMode"},
+        {"concatenate", "Concatena progetti", "project unshifted", "project|unshifted"},
+        {"connect", "Connessione con M/c", "project unshifted", "project|unshifted"},
+        {"close project", "Chiudi progetto", "project unshifted", "project|unshifted"},
+        {"properties", "Proprietà progetto", "project unshifted", "project|unshifted"},
+        {"memo", "Memo progetto", "project unshifted", "project|unshifted"},
+        {"report", "Report progetto", "project accConfirmed unshifted", "project|accConfirmed|unshifted"},
+        {"undo", "Annulla", "project canUndo", "project|canUndo"},
+        {"redo", "Ripristina", "project canRedo", "project|canRedo"},
+        {"overview", "Vista Globale", "project", "project"},
+        {"shift 4", "Vista Sfasata a 4 cadute", "project plane=0", "project|plane=5|articleBuild|commandMode|modified|shift=8"},
+        {"shift 4, shifted", "Vista Sfasata a 4 cadute", "project plane=3 shift=4", "shift=8"},
+        {"shift 8", "Vista Sfasata a 8 cadute", "project plane=0", "project|plane=4|articleBuild|commandMode|modified|shift=4"},
+        {"shift 8, shifted", "Vista Sfasata a 8 cadute", "project plane=1 shift=8", "shift=4"},
+        {"coordinates", "Coordinate", "project idle", "project|idle"},
+        {"blink", "Blink", "project idle", "project|idle"},
+        {"grid", "Griglia", "project", "project"},
+        {"zoom in", "Zoom +", "project", "project"},
+        {"zoom out", "Zoom -", "project", "project"},
+        {"code hdd", "Codifica per &Hdd", "project confirmed elaDev idle unshifted",
+         "project|modified|confirmed|articleBuild|elaDev|readOnly|idle|unshifted|free"},
+        {"code hdd, free mode", "Codifica per &Hdd", "free project dockShown unshifted",
+         "free|project|modified|dockShown|dockApply|dockOk|unshifted"},
+        {"code usb", "Codifica per &Usb", "project confirmed elaDev idle unshifted", "readOnly|free"},
+        {"code usb, free mode", "Codifica per &Usb", "free project dockShown unshifted", "dockOk"},
+        {"code machine", "Codifica per &M/c", "project confirmed elaDev idle unshifted", "readOnly|free"},
+        {"code machine, free mode", "Codifica per &M/c", "free project dockShown unshifted", "dockApply"},
+        {"close window", "Chiudi", "project", "project"},
+        {"close all", "Chiudi &Tutto", "project", "project"},
+        {"tile", "&Affianca", "project", "project"},
+        {"cascade", "&Sovrapponi", "project", "project"},
+        {"next", "Prossima", "project", "project"},
+        {"previous", "Precedente", "project", "project"},
+        {"article build", "Generazione Articolo", "project idle loaded plane=0 unshifted",
+         "project|idle|loaded|plane=1|free|unshifted"},
+        {"patterns", "Gestione pat", "project idle", "project|idle|articleBuild"},
+        {"protected mode", "Modalità Protetta", "project idle confirmed",
+         "attention|project|idle|scsControl|freeScsControl|articleBuild|confirmed|modified"},
+        {"protected mode, protected", "Modalità Protetta", "project idle protected modified", "protected|attention"},
+        {"protected mode, memo changed", "Modalità Protetta", "project idle confirmed modified memoOnly", "memoOnly"},
+        {"free lock", "Modalità Comandi Liberi bloccati", "project idle confirmed",
+         "project|articleBuild|readOnly|idle|modified|confirmed"},
+        {"free mode on", "Passa in Modalità Comandi &Liberi", "project idle confirmed",
+         "free|locked|project|articleBuild|readOnly|idle|modified|confirmed"},
+        {"free mode off", "Passa in Modalità &Automatica", "free", "free|reportShown"},
+        {"stitch patterns", "Gestione PAT maglia", "free", "free|reportShown"},
+        {"free memo", "Memo comandi liberi", "free", "free|reportShown"},
+        {"stitch association", "Associazione PAT maglia", "free dockShown",
+         "free|dockShown|dockApply|reportShown|workScsSize|protected"},
+        {"free report", "Report comandi liberi", "free dockShown", "free|dockShown|dockApply|reportShown"},
+        {"export steps", "Esporta passi", "free dockShown", "free|dockShown|dockApply|dockOk|reportShown"},
+        {"import steps", "Importa passi", "free dockShown",
+         "free|dockShown|dockApply|dockOk|reportShown|workScsSize|protected"},
+        {"undo import", "Undo Importa comandi liberi", "free dockShown importUndoable",
+         "free|dockShown|dockApply|dockOk|reportShown|importUndoable"},
+        {"import cylinder", "Importa piano cilindro", "plane=1 unshifted", "plane=0|plane=4|scsControl|protected|unshifted"},
+        {"assign colours", "Assegna colori", "plane=3 unshifted", "plane=0|plane=4|scsControl|protected|unshifted"},
+        {"article toolbar", "toolbar:BuildArt", "unshifted", "unshifted"},
+        {"free toolbar", "toolbar:Comandi Liberi", "unshifted", "unshifted"},
+    };
+    for (const Row &r : rows)
+        QTest::newRow(r.name) << QString::fromUtf8(r.action) << QString::fromUtf8(r.on) << QString::fromUtf8(r.offBy);
+}
+
+void TstAppSurface::enablingRules()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, on);
+    QFETCH(QString, offBy);
+    auto enabled = [&]() -> bool {
+        if (action.startsWith(QLatin1String("toolbar:")))
+            return m_window->toolBarByName(action.mid(8))->isEnabled();
+        return act(action)->isEnabled();
+    };
+    QVERIFY2(action.startsWith(QLatin1String("toolbar:")) ? bool(m_window->toolBarByName(action.mid(8))) : bool(act(action)),
+             qPrintable(action));
+    auto guard = qScopeGuard([this]() { m_window->updateMenus(true); });
+
+    MenuState base;
+    base.unshifted = false;
+    base.buildArtHidden = false;
+    for (const QString &token : on.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        QVERIFY2(applyToken(base, token), qPrintable(token));
+    m_window->applyMenuRules(base);
+    QVERIFY2(enabled(), qPrintable(action + QStringLiteral(" should be enabled with: ") + on));
+    for (const QString &change : offBy.split(QLatin1Char('|'))) {
+        MenuState s = base;
+        QVERIFY2(applyToken(s, change), qPrintable(change));
+        m_window->applyMenuRules(s);
+        QVERIFY2(!enabled(), qPrintable(action + QStringLiteral(" should be disabled by: ") + change));
+    }
+}
+
 void TstAppSurface::switchingBetweenTwoProjects()
 {
     if (!m_first)
@@ -828,11 +1012,19 @@ void TstAppSurface::languageChoice_data()
     QTest::addColumn<int>("stored");
     QTest::addColumn<QString>("newProject"); // "Nuovo Progetto" in that language
     QTest::addColumn<bool>("toolkit");       // the toolkit translator holds texts
-    QTest::newRow("Spanish") << 2 << 2 << QStringLiteral("Nuevo proyecto") << true;
-    QTest::newRow("English") << 4 << 4 << QStringLiteral("New Project") << false;
-    QTest::newRow("Chinese") << 7 << 7 << QStringLiteral("新建项目") << true;
-    QTest::newRow("Italian") << 0 << 0 << QStringLiteral("Nuovo Progetto") << true;
-    QTest::newRow("code not offered") << 1 << 0 << QStringLiteral("Nuovo Progetto") << true;
+    QTest::addColumn<QString>("codifyUsb");  // a codification action's text and status tip
+    QTest::addColumn<QString>("codifyUsbTip");
+    QTest::newRow("Spanish") << 2 << 2 << QStringLiteral("Nuevo proyecto") << true << QStringLiteral("Codificar en &Usb")
+                             << QStringLiteral("Codificar el programa en un dispositivo USB");
+    QTest::newRow("English") << 4 << 4 << QStringLiteral("New Project") << false << QStringLiteral("Code to &Usb")
+                             << QStringLiteral("Code the program to a USB device");
+    QTest::newRow("Chinese") << 7 << 7 << QStringLiteral("新建项目") << true << QStringLiteral("编码到 USB(&U)")
+                             << QStringLiteral("将程序编码到 USB 设备");
+    QTest::newRow("Italian") << 0 << 0 << QStringLiteral("Nuovo Progetto") << true << QStringLiteral("Codifica per &Usb")
+                             << QStringLiteral("Codifica programma su dispositivo Usb");
+    QTest::newRow("code not offered") << 1 << 0 << QStringLiteral("Nuovo Progetto") << true
+                                      << QStringLiteral("Codifica per &Usb")
+                                      << QStringLiteral("Codifica programma su dispositivo Usb");
 }
 
 void TstAppSurface::languageChoice()
@@ -850,6 +1042,10 @@ void TstAppSurface::languageChoice()
 
     QTEST(int(QOrvandoRegistry().getLanguage()), "stored");
     QTEST(QCoreApplication::translate("QOrvandoMainWindow", "Nuovo Progetto"), "newProject");
+    // The codification actions are translated like the others (the
+    // environment actions alone keep their texts).
+    QTEST(QCoreApplication::translate("QOrvandoMainWindow", "Codifica per &Usb"), "codifyUsb");
+    QTEST(QCoreApplication::translate("QOrvandoMainWindow", "Codifica programma su dispositivo Usb"), "codifyUsbTip");
     QTEST(!m_window->toolkitTranslator()->isEmpty(), "toolkit");
     QVERIFY(!m_window->programTranslator()->isEmpty() || code == 0 || code == 1);
 

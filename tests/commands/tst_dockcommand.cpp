@@ -20,7 +20,9 @@
 #include "qorvandomessagebox.h"
 #include "commands/qcommandview.h"
 
+#include <QColor>
 #include <QGraphicsScene>
+#include <QImage>
 #include <QMainWindow>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -28,6 +30,26 @@
 #include <QTest>
 
 #include <memory>
+
+namespace {
+
+// The face of a button left of its device picture, as drawn.
+QImage faceOf(QWidget *w)
+{
+    return w->grab().toImage().convertToFormat(QImage::Format_RGB32).copy(2, 3, 5, w->height() - 6);
+}
+
+// The same face of a plain button of that size in that background colour:
+// what the user should see.
+QImage faceIn(const QColor &colour, const QSize &size)
+{
+    QPushButton plain;
+    plain.setStyleSheet(QStringLiteral("QPushButton { background : %1; }").arg(colour.name()));
+    plain.resize(size);
+    return faceOf(&plain);
+}
+
+} // namespace
 
 class TstDockCommand : public QObject
 {
@@ -120,10 +142,15 @@ void TstDockCommand::buttonsShowAndHideColumns_data()
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("shownState");
     QTest::addColumn<int>("hiddenState");
-    QTest::newRow("cam points") << 1 << 1 << int(QDockCommand::ePointShown) << int(QDockCommand::ePointHidden);
-    QTest::newRow("speed step") << 3 << 0 << int(QDockCommand::eStripShown) << int(QDockCommand::eStripHidden);
+    QTest::addColumn<QColor>("shownColour");
+    QTest::addColumn<QColor>("hiddenColour");
+    const QColor blue(150, 210, 230), white(Qt::white), green(128, 255, 128), lightGray(211, 211, 211);
+    QTest::newRow("cam points") << 1 << 1 << int(QDockCommand::ePointShown) << int(QDockCommand::ePointHidden) << blue
+                                << white;
+    QTest::newRow("speed step") << 3 << 0 << int(QDockCommand::eStripShown) << int(QDockCommand::eStripHidden) << green
+                                << lightGray;
     QTest::newRow("stitch motor strip") << 2 << 0 << int(QDockCommand::eStripShown)
-                                        << int(QDockCommand::eStripHidden);
+                                        << int(QDockCommand::eStripHidden) << green << lightGray;
 }
 
 void TstDockCommand::buttonsShowAndHideColumns()
@@ -137,6 +164,10 @@ void TstDockCommand::buttonsShowAndHideColumns()
     QVERIFY(button && button->isEnabled());
     QCOMPARE(int(QDockCommand::buttonState(button)), shownState);
     QCOMPARE(button->styleSheet(), QDockCommand::styleOf(QDockCommand::eButtonState(shownState)));
+    QFETCH(QColor, shownColour);
+    QFETCH(QColor, hiddenColour);
+    // The state shows as the button's colour on screen.
+    QCOMPARE(faceOf(button), faceIn(shownColour, button->size()));
     QVERIFY(!m_pWindow->commandView()->isColumnHidden(column));
     const int panelWidth = m_pWindow->commandPanel(0)->width();
 
@@ -144,6 +175,7 @@ void TstDockCommand::buttonsShowAndHideColumns()
     QTest::mousePress(button, Qt::LeftButton);
     QTest::mouseRelease(button, Qt::LeftButton);
     QCOMPARE(int(QDockCommand::buttonState(button)), hiddenState);
+    QCOMPARE(faceOf(button), faceIn(hiddenColour, button->size()));
     QCOMPARE(show.count(), 1);
     QCOMPARE(show.at(0).at(0).toBool(), false);
     QVERIFY(m_pWindow->commandView()->isColumnHidden(column));
