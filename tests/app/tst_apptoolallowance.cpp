@@ -352,6 +352,20 @@ void TstAppToolAllowance::colourActionIconsShowMarkedColours()
         if (b->indexColor() == 3)
             colour = b;
     QVERIFY(colour);
+    // The demo marks colours of its own: the user takes those marks away first.
+    QList<QPair<QDockColorButton *, Qt::KeyboardModifier>> demoMarks;
+    for (QDockColorButton *b : bar->buttons()) {
+        if (b->indexColor() == 255)
+            continue;
+        if (b->styleFlags() & QDockColorButton::eProtected)
+            demoMarks.append({b, Qt::ControlModifier});
+        if (b->styleFlags() & QDockColorButton::eTransparent)
+            demoMarks.append({b, Qt::ShiftModifier});
+    }
+    for (const auto &mark : demoMarks)
+        QTest::mouseClick(mark.first, Qt::LeftButton, mark.second);
+    main()->updateMenus(true);
+    QVERIFY(!bar->hasButtonWithFlags(QDockColorButton::eProtected | QDockColorButton::eTransparent));
     if (modifier != Qt::NoModifier)
         QTest::mouseClick(colour, Qt::LeftButton, Qt::KeyboardModifiers(modifier));
     main()->updateMenus(true);
@@ -360,9 +374,11 @@ void TstAppToolAllowance::colourActionIconsShowMarkedColours()
     const QString dir = QStringLiteral(":/Orvando/Resources/");
     QCOMPARE(pixels(main()->actionByText(QStringLiteral("Proteggi Colori"))->icon()), pixels(QIcon(dir + protectIcon)));
     QCOMPARE(pixels(main()->actionByText(QStringLiteral("Trasparenza"))->icon()), pixels(QIcon(dir + transparentIcon)));
-    // The same click takes the mark away again.
+    // The same clicks put the marks back as they were.
     if (modifier != Qt::NoModifier)
         QTest::mouseClick(colour, Qt::LeftButton, Qt::KeyboardModifiers(modifier));
+    for (const auto &mark : demoMarks)
+        QTest::mouseClick(mark.first, Qt::LeftButton, mark.second);
 }
 
 QTEST_MAIN(TstAppToolAllowance)
