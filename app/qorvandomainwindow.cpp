@@ -720,28 +720,45 @@ void QOrvandoMainWindow::slot_changeDocSize(qint32 width, qint32 height, qint32 
     QProjectImage *image = child ? child->projectImage() : nullptr;
     if (!project || !image || width <= 0 || height <= 0)
         return;
+    const int oldWidth = project->getWidth();
     const int oldHeight = project->getHeight();
     if (!project->resizeMatrixPixel(width, height)) {
         QOrvandoMessageBox::ShowErrorMessage(QStringLiteral("QOrvandoMainWindow"), QStringLiteral("slot_changeDocSize"),
                                              tr("Ridimensionamento matrice pixel fallito"), this);
         return;
     }
-    quint32 result = 0;
     _TOOL_PARAMETERS *params = m_grhToolsAppSettings.toolParam();
-    ToolsResizeDocument(image->toolsDoc(), width, height, row, count, operation, stretch, image->arPlane,
-                        m_grhToolsAppSettings.frgndColorIndex(), undoRedo, endOfStep, temporary, &result);
-    if (undoRedo) {
+    if (undoRedo)
         params->resizeRequest = 0;
-    } else {
-        child->resizeSchemeView(height, row, stretch, height != oldHeight);
-        child->resizeSkelView(height, row, stretch, height != oldHeight);
-        child->resizeScsView(height, row, stretch, height != oldHeight);
+    quint32 result = 0;
+    if (ToolsResizeDocument(image->toolsDoc(), width, height, row, count, operation, stretch, image->arPlane,
+                            m_grhToolsAppSettings.frgndColorIndex(), undoRedo, endOfStep, temporary, &result)
+        != 0) {
+        // The planes keep their size: so does the pixel matrix, filled
+        // again from them.
+        project->resizeMatrixPixel(oldWidth, oldHeight);
+        image->importImagePlane();
+        m_bResizeStepOpen = false;
+        QOrvandoMessageBox::ShowErrorMessage(QStringLiteral("QOrvandoMainWindow"), QStringLiteral("slot_changeDocSize"),
+                                             tr("Ridimensionamento del disegno fallito"), this);
+        return;
     }
     if (temporary)
         result &= ~quint32(TOOLS_RES_PLANE);
-    else
-        image->importImagePlane();
     child->setRulersRange(width, height, int(result));
+    // The engine records a resize in its undo history (not one made by its
+    // undo or redo, nor a temporary one), and joins it with the next one
+    // while endOfStep is false: the side columns keep their copy before the
+    // first resize of a step, so one undo of the drawing brings back both.
+    const bool keepUndo = !m_bResizeStepOpen;
+    m_bResizeStepOpen = !undoRedo && !temporary && !endOfStep;
+    if (!undoRedo && !temporary) {
+        child->resizeSchemeView(height, row, stretch, keepUndo);
+        child->resizeSkelView(height, row, stretch, keepUndo);
+        child->resizeScsView(height, row, stretch, keepUndo);
+    }
+    if (!temporary)
+        image->importImagePlane();
     updateMenus(true);
     slot_updateSwitchColor();
     emit signal_updateViewsScrollSize();

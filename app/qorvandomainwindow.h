@@ -209,6 +209,13 @@ public:
     // Keeps the chosen tool where it is allowed, otherwise falls back to the
     // remembered one or to no tool.
     void validateCurrentTool();
+    // The selection tool of a placed area's shape made current (drawing and
+    // module import): the shape's area operation, the area floated (an
+    // imported picture floats already and stays as it is), then the tool.
+    void selectAreaRectTool();
+    void selectAreaEllipseTool();
+    void selectAreaCircleTool();
+    void selectAreaFreeTool();
     // Shows the zoom level in the zoom box without a zoom request coming back.
     void setZoomComboIndex(int level);
     int zoomComboLevel() const { return m_nZoomComboLevel; }
@@ -487,7 +494,7 @@ private:
     QDockColor *m_pDockColorVellMap = nullptr;
     QDockColor *m_pDockColorVellShape = nullptr;
     QToolBar *m_pToolBarGrhOptions = nullptr;
-    QMapDockColors m_mapDockColorsProject; // categories 0 to 3
+    QMapDockColors m_mapDockColorsProject; // categories 0 to 3, 5 and 6
     QMapDockColors m_mapDockColorsModule;  // categories 5 and 6
     QMapDockColors m_mapDockColorsStitch;  // category 5
     QColor m_colorStripText;
@@ -549,6 +556,10 @@ private:
     bool m_bBlinkPhase = false;
     bool m_bFreeCmdIconPhase = true;
     bool m_bBuildArtIconPhase = true;
+    // A resize left the engine's undo step open for the next one (ranks
+    // inserted above and below a rank): the side columns keep one copy for
+    // the whole step, taken before its first resize.
+    bool m_bResizeStepOpen = false;
     // Guarded: a window deleted meanwhile reads as none.
     QPointer<QMdiSubWindow> m_pLastActiveChild;
 
@@ -660,6 +671,7 @@ private:
     // Sends an edit code to the active window after the SCS question;
     // false when there is no project or the question was answered No.
     bool editOnActive(int code, bool askAlways);
+    void selectAreaPreset(int areaOperation, int engineTool);
 public:
     // Turns the shifted view of n feeds (4 or 8) on or off on the active
     // project; the drawing gets or loses the n rows it needs.
@@ -667,6 +679,10 @@ public:
     // The shift shown on the active project, taken off (0 when none): a
     // save writes the drawing unshifted and puts the shift back after.
     int takeOffShiftedView();
+    // The same for a project window about to write its file from its own
+    // close: it becomes the active one first. -1 when it shows a shift that
+    // could not be taken off.
+    int takeOffShiftedView(QProjectChildWindow *window);
     void putBackShiftedView(int n);
 private:
     int m_nGridColorBeforeNone = 0;

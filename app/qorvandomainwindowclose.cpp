@@ -57,8 +57,10 @@ void QOrvandoMainWindow::closeEvent(QCloseEvent *event)
             return refuse();
     }
 
+    // The placement and the grid colour, the normal geometry of a
+    // maximised window.
     if (m_pRegistry)
-        m_pRegistry->saveMainWndPlacement(pos(), size(), saveState(), isMaximized());
+        savePlacement();
     emptyCodeFoldersAtClose();
     event->accept();
     relaunchCallingProgram();
@@ -85,8 +87,10 @@ bool QOrvandoMainWindow::relaunchCallingProgram()
     if (!m_pRelaunchProcess)
         m_pRelaunchProcess = new QProcess();
     // The program and its one argument as a list: a path with blanks or
-    // shell characters stays one path.
+    // shell characters stays one path. Detached: it outlives this program,
+    // with no pipe to a process that is about to end.
+    m_pRelaunchProcess->setProgram(program.absoluteFilePath());
+    m_pRelaunchProcess->setArguments({QStringLiteral("NOINTRO")});
     m_pRelaunchProcess->setWorkingDirectory(program.absolutePath());
-    m_pRelaunchProcess->start(program.absoluteFilePath(), {QStringLiteral("NOINTRO")}, QIODevice::ReadWrite);
-    return true;
+    return m_pRelaunchProcess->startDetached();
 }

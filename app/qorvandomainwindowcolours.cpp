@@ -100,10 +100,13 @@ void QOrvandoMainWindow::fillColorCategory(const QString &machineName, const QSt
 void QOrvandoMainWindow::loadDockColors(const QString &machineName, const QString &machineCfgName,
                                         const QMacSetting *settings)
 {
+    // Once per machine configuration, as long as a project of it is open:
+    // the four bars' categories and the stitch (5) and yarn-guide (6)
+    // colours, which the colour switch and the colour dialogs look up in the
+    // same entry. The module and stitch sets hold no entries of their own.
     if (!m_mapDockColorsProject.contains(machineName, machineCfgName))
-        for (int category = 0; category < 4; ++category)
+        for (int category : {0, 1, 2, 3, 5, 6})
             fillColorCategory(machineName, machineCfgName, settings, category);
-    // The module and stitch sets (categories 5 and 6) have no bar yet.
     m_mapDockColorsProject.addRef(machineName, machineCfgName);
 }
 

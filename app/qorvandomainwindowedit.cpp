@@ -482,6 +482,20 @@ int QOrvandoMainWindow::takeOffShiftedView()
     return n == 4 || n == 8 ? n : 0;
 }
 
+int QOrvandoMainWindow::takeOffShiftedView(QProjectChildWindow *window)
+{
+    QProjectImage *image = window ? window->projectImage() : nullptr;
+    const int n = image ? image->sfasaAmount() : 0;
+    if (n != 4 && n != 8)
+        return 0;
+    // The toggle works on the active project.
+    if (activeChild() != window && m_pMdiArea)
+        m_pMdiArea->setActiveSubWindow(window);
+    if (activeChild() != window)
+        return -1;
+    return takeOffShiftedView();
+}
+
 void QOrvandoMainWindow::putBackShiftedView(int n)
 {
     if (n == 4 || n == 8)

@@ -310,8 +310,12 @@ void QOrvandoMainWindow::savePlacement()
 {
     const bool maximized = isMaximized();
     // A maximised window's own geometry is the screen; keep the normal one.
+    // Positions are stored as pos() gives them (the frame's corner), the
+    // normal geometry gives the inside's: take the frame off.
     const QRect normal = maximized ? normalGeometry() : geometry();
-    m_pRegistry->saveMainWndPlacement(maximized ? normal.topLeft() : pos(), normal.size(), saveState(0), maximized);
+    const QPoint frame = geometry().topLeft() - pos();
+    m_pRegistry->saveMainWndPlacement(maximized ? normal.topLeft() - frame : pos(), normal.size(), saveState(0),
+                                      maximized);
     m_pRegistry->setGridColor(m_nGridColorIndex);
 }
 
@@ -327,22 +331,22 @@ void QOrvandoMainWindow::restorePlacement()
     // its frame included, so that the status bar stays on the screen.
     if (state.isEmpty() && position == available.topLeft() && size == available.size())
         maximized = true;
+    // The normal placement first, also under a maximised window: it is
+    // where the window goes when the user restores it. A placement saved on
+    // a larger screen, or on a screen that is gone, is brought back onto
+    // this one: never larger than the available area, and with its top-left
+    // corner inside it.
+    resize(size.boundedTo(available.size()));
+    if (QLayout *frame = layout())
+        frame->activate(); // the size the window can really take
+    const QSize taken = this->size();
+    const int x = qMax(available.left(), qMin(position.x(), available.right() - taken.width() + 1));
+    const int y = qMax(available.top(), qMin(position.y(), available.bottom() - taken.height() + 1));
+    move(x, y);
     // Maximised takes effect when the window is shown (start-up shows it
     // after the frame is built).
-    if (maximized) {
+    if (maximized)
         setWindowState(windowState() | Qt::WindowMaximized);
-    } else {
-        // A placement saved on a larger screen, or on a screen that is gone,
-        // is brought back onto this one: never larger than the available
-        // area, and with its top-left corner inside it.
-        resize(size.boundedTo(available.size()));
-        if (QLayout *frame = layout())
-            frame->activate(); // the size the window can really take
-        const QSize taken = this->size();
-        const int x = qMax(available.left(), qMin(position.x(), available.right() - taken.width() + 1));
-        const int y = qMax(available.top(), qMin(position.y(), available.bottom() - taken.height() + 1));
-        move(x, y);
-    }
     if (!state.isEmpty())
         restoreState(state, 0);
 }

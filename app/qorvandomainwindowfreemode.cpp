@@ -256,5 +256,8 @@ void QOrvandoMainWindow::slotVellPlaneAssignColors()
     }
     if (result == QDialog::Accepted)
         child->setModified(true, QProjectChildWindow::eModVellColors);
+    // A command, not a mode: its button does not stay pressed.
+    if (m_pVellAssignColorsAct)
+        m_pVellAssignColorsAct->setChecked(false);
     updateMenus(true);
 }

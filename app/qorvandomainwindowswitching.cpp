@@ -138,6 +138,10 @@ void QOrvandoMainWindow::showPanelsForView(int plane, bool drawing)
     if (m_pDockOverView)
         m_pDockOverView->toggleViewAction()->setEnabled(false);
     optionBars(false);
+    // The command plane or free-command mode takes the view: no colours to
+    // switch there.
+    if (m_pDlgToolSwitchColor && m_pDlgToolSwitchColor->isVisible())
+        m_pDlgToolSwitchColor->hide();
     if (child->projectDoc() && child->isBuildArtOpen()) {
         QDockBuildArt *buildArt = child->dockBuildArt();
         QDockCommand *command = child->dockCommand();

@@ -8,6 +8,7 @@
 #include "qorvandomdiarea.h"
 
 #include "drawingview/qprojectview.h"
+#include "graphictools/qdockgrhtools.h"
 #include "qprojectdoc.h"
 #include "qprojectimage.h"
 #include "tools.h"
@@ -185,6 +186,44 @@ void QOrvandoMainWindow::validateCurrentTool()
     else if (!isToolAllowed(m_nRememberedTool))
         m_nRememberedTool = ToolsId_None;
     setCurrentTool(m_nRememberedTool);
+}
+
+void QOrvandoMainWindow::selectAreaPreset(int areaOperation, int engineTool)
+{
+    m_grhToolsAppSettings.setTP_areaOperation(areaOperation);
+    // ToolsImportArea floats the picture without making it the copy area: a
+    // paste would put the import down and float an older copy instead.
+    QChildWindow *child = activeChild();
+    QProjectView *view = child ? child->projectView() : nullptr;
+    const int doc = view && view->projectImage() ? view->projectImage()->toolsDoc() : -1;
+    if (doc > 0 && ToolsWORKINGAREA_GetPlaneDibSize(doc) > 0)
+        updateToolOption();
+    else
+        paste();
+    // The engine's tool first: the dock's echo then changes nothing, and the
+    // views keep the floating area.
+    // setCurrentTool shows the tool in the dock too.
+    setCurrentTool(engineTool);
+}
+
+void QOrvandoMainWindow::selectAreaRectTool()
+{
+    selectAreaPreset(TOOLS_AREA_RECT, ToolsId_SelectRect);
+}
+
+void QOrvandoMainWindow::selectAreaEllipseTool()
+{
+    selectAreaPreset(TOOLS_AREA_ELLIPSE, ToolsId_SelectEllipse);
+}
+
+void QOrvandoMainWindow::selectAreaCircleTool()
+{
+    selectAreaPreset(TOOLS_AREA_CIRCLE, ToolsId_SelectCircle);
+}
+
+void QOrvandoMainWindow::selectAreaFreeTool()
+{
+    selectAreaPreset(TOOLS_AREA_FREE, ToolsId_SelectFree);
 }
 
 void QOrvandoMainWindow::noFill()

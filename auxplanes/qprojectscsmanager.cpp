@@ -7,6 +7,9 @@
 #include "qorvandomainwindow.h"
 #include "qorvandomessagebox.h"
 #include "qprojectdoc.h"
+#include "qprojectfreemode.h"
+
+#include "qscsview.h"
 
 #include <QStringList>
 
@@ -30,6 +33,60 @@ void QProjectScsManager::setDoc(QOrvandoDoc *doc)
 {
     m_pDoc = doc;
     m_pProjectDoc = doc ? doc->refProjectDoc() : nullptr;
+}
+
+bool QProjectScsManager::setScsEnabled(bool on)
+{
+    if (!m_pProjectDoc)
+        return false;
+    QProjectScs *scs = m_pProjectDoc->refScs();
+    if (on && !scs->hasZone(QProjectScs::ScsDraw)) {
+        if (QOrvandoMessageBox::execScsAdvisor(1, QString()) != QMessageBox::Yes)
+            return false;
+        QScsView *view = m_pWindow ? m_pWindow->scsView() : nullptr;
+        if (!view || !view->insertZone(1))
+            return false;
+        m_pWindow->setModified(true, QProjectChildWindow::eModScsZone);
+    } else if (!on && scs->hasZone(QProjectScs::ScsDraw)) {
+        if (QOrvandoMessageBox::execScsAdvisor(2, QString()) == QMessageBox::Yes) {
+            scs->clearZone();
+            scs->setModeControl(false);
+        }
+    }
+    if (on)
+        scs->flags |= QProjectScs::ScsEnabled;
+    else
+        scs->flags &= ~quint32(QProjectScs::ScsEnabled);
+    if (m_pWindow) {
+        m_pWindow->setModified(true, QProjectChildWindow::eModScsSwitch);
+        // The column shows while SCS is on.
+        m_pWindow->showScsIfEnabled();
+    }
+    return true;
+}
+
+bool QProjectScsManager::setScsControl(bool on)
+{
+    if (!m_pProjectDoc)
+        return false;
+    if (on) {
+        m_pProjectDoc->refScs()->setModeControl(true);
+        return true;
+    }
+    if (QOrvandoMessageBox::execScsAdvisor(6, QString()) == QMessageBox::No)
+        return false;
+    m_pProjectDoc->refScs()->setModeControl(false);
+    if (!m_pProjectDoc->isFreeCmdMode())
+        m_pProjectDoc->refFreeMode()->scs.setModeControl(false);
+    return true;
+}
+
+bool QProjectScsManager::setScsAcquire(bool on)
+{
+    if (!m_pProjectDoc)
+        return false;
+    m_pProjectDoc->refScs()->setModeControl(!on);
+    return true;
 }
 
 bool QProjectScsManager::checkZonesFeeders()

@@ -1,12 +1,40 @@
 #include "qsidecolumnframe.h"
 
+#include "projectwindow/qdockbuildart.h"
 #include "projectwindow/qprojectchildwindow.h"
 
+#include "qorvandocom.h"
+#include "qorvandodoc.h"
+#include "qorvandomessagebox.h"
+#include "qorvandoregistry.h"
+#include "qprojectdoc.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QCursor>
+#include <QFontMetrics>
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
+#include <QPainter>
 #include <QPoint>
+#include <QScreen>
+#include <QStandardPaths>
+
+namespace {
+QSideColumnFrame::MenuHook &menuHook()
+{
+    static QSideColumnFrame::MenuHook hook;
+    return hook;
+}
+
+// The loading and take-down bands' grey.
+const QColor kLoadingBands(192, 192, 192, 255);
+} // namespace
 
 QSideColumnFrame::QSideColumnFrame(QGraphicsView *view)
     : m_pView(view)
@@ -18,10 +46,20 @@ QSideColumnFrame::QSideColumnFrame(QGraphicsView *view)
         view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         view->setSceneRect(0, 0, 1, 1);
+        // The column's fixed width is all content (the scheme's item column
+        // ends at its last pixel).
+        view->setFrameShape(QFrame::NoFrame);
+        // Every paint covers what it exposes with opaque kept pictures: no
+        // background fill first, no painter state saved around the scene.
+        view->viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+        view->setOptimizationFlags(QGraphicsView::DontSavePainterState | QGraphicsView::DontAdjustForAntialiasing);
     }
     // A top-level label: the column is too narrow to hold its tooltip.
     m_pToolTip = new QLabel(nullptr, Qt::ToolTip);
     m_pToolTip->hide();
+    m_prefetch.setSingleShot(true);
+    m_prefetch.setInterval(0);
+    QObject::connect(&m_prefetch, &QTimer::timeout, [this]() { prefetch(); });
 }
 
 QSideColumnFrame::~QSideColumnFrame()
@@ -43,13 +81,11 @@ int QSideColumnFrame::countClusters(int lpc)
 void QSideColumnFrame::followVScroll(int value)
 {
     m_nVScroll = value;
-    if (!m_pView)
-        return;
-    // The columns paint everything in the foreground of the one shared
-    // scene, so updating the scene repaints all of them.
-    if (m_pView->scene())
-        m_pView->scene()->update();
-    m_pView->viewport()->update();
+    // Only this column: the drawing view, the rulers and the other columns
+    // follow the same scroll bar themselves, so a scene-wide update would
+    // repaint each of them once more.
+    if (m_pView)
+        m_pView->viewport()->update();
 }
 
 int QSideColumnFrame::lineAt(qreal y) const
@@ -102,6 +138,143 @@ QVector<QSideColumnFrame::ClusterLine> QSideColumnFrame::clusterLines(int total,
     return result;
 }
 
+// ---------------------------------------------------------------- painting
+
+QVector<qint64> QSideColumnFrame::baseKey() const
+{
+    QVector<qint64> key;
+    // Room for a column's usual items without growing.
+    key.reserve(256);
+    key << qint64(m_fZoom * 1024.0f);
+    if (m_pView) {
+        const QWidget *port = m_pView->viewport();
+        key << port->width() << qint64(port->palette().color(port->backgroundRole()).rgba());
+    }
+    return key;
+}
+
+void QSideColumnFrame::paintKept(QPainter *painter, const QRectF &exposed, const QVector<qint64> &key)
+{
+    const int width = m_pView ? m_pView->viewport()->width() : int(exposed.right()) + 1;
+    m_ground = m_pView ? m_pView->viewport()->palette().color(m_pView->viewport()->backgroundRole())
+                       : QColor(Qt::white);
+    const QRect shown = exposed.toAlignedRect();
+    m_lastKey = key;
+    m_picture.paint(painter, shown, m_nVScroll, width, key,
+                    [this](QPainter &p, int top, int height) { renderTile(p, top, height); });
+    m_nShownTop = shown.top() + m_nVScroll;
+    m_nShownBottom = shown.bottom() + m_nVScroll;
+    if (m_pView && !m_prefetch.isActive() && m_picture.lacksNeighbours(m_nShownTop, m_nShownBottom))
+        m_prefetch.start();
+}
+
+void QSideColumnFrame::renderTile(QPainter &painter, int top, int height)
+{
+    const int width = m_pView ? m_pView->viewport()->width() : 0;
+    const QRectF area(0, 0, width, height);
+    painter.fillRect(area, m_ground);
+    if (!m_content)
+        return;
+    // The content is painted with the rules of the view, scrolled to the
+    // tile's top.
+    const int kept = m_nVScroll;
+    m_nVScroll = top;
+    m_content(painter, area);
+    m_nVScroll = kept;
+}
+
+void QSideColumnFrame::prefetch()
+{
+    m_picture.prefetch(m_nShownTop, m_nShownBottom, m_lastKey,
+                       [this](QPainter &p, int top, int height) { renderTile(p, top, height); });
+}
+
+void QSideColumnFrame::paintEmpty(QPainter *painter, const QRectF &exposed) const
+{
+    const QColor ground = m_pView ? m_pView->viewport()->palette().color(m_pView->viewport()->backgroundRole())
+                                  : QColor(Qt::white);
+    painter->fillRect(exposed, ground);
+}
+
+void QSideColumnFrame::paintGround(QPainter &painter, const QRectF &rect, int modelLines) const
+{
+    const qreal bottom = qreal(static_cast<int>(static_cast<float>(modelLines) * m_fZoom)) - m_nVScroll;
+    if (bottom > rect.y())
+        painter.fillRect(QRectF(rect.x(), rect.y(), rect.width(), bottom - rect.y()), Qt::white);
+}
+
+void QSideColumnFrame::paintClusterLines(QPainter &painter, const QRectF &rect, int modelLines, int lpc, int x1,
+                                         bool numbers) const
+{
+    const int total = static_cast<int>(static_cast<float>(modelLines) * m_fZoom);
+    const int step = static_cast<int>(static_cast<float>(lpc) * m_fZoom);
+    if (step <= 0 || total < 0)
+        return;
+    numbers = numbers && numbersShown();
+    const int x2 = static_cast<int>(rect.x() + rect.width());
+    const int n = total / step;
+    const int first = total % step;
+    // Only the lines (and the numbers standing above them) that show.
+    const int textHeight = numbers ? QFontMetrics(labelFont()).height() : 0;
+    const int from = qMax(0, (static_cast<int>(rect.top()) - 1 + m_nVScroll - first) / step);
+    const int to = qMin(n, (static_cast<int>(rect.bottom()) + textHeight + 1 + m_nVScroll - first) / step + 1);
+    painter.setPen(Qt::black);
+    for (int j = from; j <= to; ++j) {
+        const int y = first + j * step - m_nVScroll;
+        painter.drawLine(x1, y, x2, y);
+        if (numbers)
+            paintNumber(painter, x1 + 1, y - 1, n - j + 1);
+    }
+}
+
+void QSideColumnFrame::paintNumber(QPainter &painter, int x, int y, int number) const
+{
+    static const int ascent = QFontMetrics(labelFont()).ascent();
+    auto it = m_numbers.find(number);
+    if (it == m_numbers.end()) {
+        if (m_numbers.size() > 4096)
+            m_numbers.clear();
+        QStaticText text(QString::number(number));
+        text.setTextFormat(Qt::PlainText);
+        text.prepare(QTransform(), labelFont());
+        it = m_numbers.insert(number, text);
+    }
+    painter.setFont(labelFont());
+    painter.drawStaticText(QPoint(x, y - ascent), *it);
+}
+
+void QSideColumnFrame::paintHighlight(QPainter &painter, int first, int last, int width, const QColor &color) const
+{
+    if (first == -1 || last == -1)
+        return;
+    painter.fillRect(lineBand(first, last, 0, width), color);
+}
+
+void QSideColumnFrame::paintLoadingBands(QPainter &painter, const QProjectDoc *doc, int width) const
+{
+    if (!doc)
+        return;
+    const int ela = doc->projectElaLines();
+    const int car = doc->getCaricoLines();
+    const int sca = doc->getScaricoLines();
+    painter.fillRect(QRect(0, lineTop(ela - car), width, static_cast<int>(static_cast<float>(car) * m_fZoom)),
+                     kLoadingBands);
+    painter.fillRect(QRect(0, lineTop(0), width, static_cast<int>(static_cast<float>(sca) * m_fZoom)),
+                     kLoadingBands);
+}
+
+const QProjectDoc *QSideColumnFrame::bandsDocument(const QProjectChildWindow *window)
+{
+    if (!window)
+        return nullptr;
+    if (window->isCommandMode()) {
+        const QDockBuildArt *dock = window->dockBuildArt();
+        if (dock && dock->workDoc())
+            return dock->workDoc()->refProjectDoc();
+    }
+    return window->projectDoc();
+}
+
 int QSideColumnFrame::readingMode(const QProjectChildWindow *window)
 {
     if (window && (window->isCommandMode() || window->currentPlane() == 5 || window->currentPlane() == 6))
@@ -113,6 +286,13 @@ QFont QSideColumnFrame::labelFont()
 {
     return QFont(QStringLiteral("Tahoma"), 8, QFont::Normal, false);
 }
+
+QString QSideColumnFrame::resourceFolder()
+{
+    return QOrvandoRegistry().machinePath() + QOrvandoCom::machineResourceFolder();
+}
+
+// ---------------------------------------------------------------- tooltip
 
 void QSideColumnFrame::showToolTip(const QString &html, const QPoint &globalPos)
 {
@@ -126,6 +306,76 @@ void QSideColumnFrame::hideToolTip()
 {
     m_pToolTip->hide();
 }
+
+QString QSideColumnFrame::toolTipHead(const QString &imagePath)
+{
+    return QStringLiteral("<div style=&#34;text-align&#58;><center><img src = '%1' height='32' width='32' "
+                          "alt='sometext'/></center>")
+        .arg(html(imagePath));
+}
+
+QString QSideColumnFrame::html(const QString &text)
+{
+    // Also the quote, since a path stands inside a quoted attribute.
+    return text.toHtmlEscaped().replace(QLatin1Char('\''), QStringLiteral("&#39;"));
+}
+
+// ---------------------------------------------------------------- menus and dialogs
+
+int QSideColumnFrame::execMenu(QWidget *parent, const QVector<MenuRow> &rows)
+{
+    if (menuHook())
+        return menuHook()(rows);
+    if (QStandardPaths::isTestModeEnabled())
+        return -1;
+    QMenu menu(parent);
+    for (const MenuRow &row : rows) {
+        QAction *action = menu.addAction(QIcon(row.icon), row.text);
+        action->setData(row.data);
+    }
+    const QAction *chosen = menu.exec(QCursor::pos());
+    return chosen ? chosen->data().toInt() : -1;
+}
+
+void QSideColumnFrame::setMenuHook(MenuHook hook)
+{
+    menuHook() = std::move(hook);
+}
+
+bool QSideColumnFrame::explainReadOnly(const QProjectDoc *project)
+{
+    if (!project)
+        return false;
+    if (project->scsIsModeControl()) {
+        QOrvandoMessageBox::execScsAdvisor(4, QString());
+        return true;
+    }
+    if (project->isProtectedMode()) {
+        QOrvandoMessageBox box(QCoreApplication::translate(
+            "QSideColumnFrame", "Il progetto è protetto:\nschema, scheletro e zone SCS non si possono modificare."));
+        box.execWarningClose();
+        return true;
+    }
+    return false;
+}
+
+void QSideColumnFrame::placeLeftOfPointer(QWidget *dialog)
+{
+    if (!dialog)
+        return;
+    dialog->adjustSize();
+    const QPoint pointer = QCursor::pos();
+    QPoint at(pointer.x() - dialog->width() - 60, pointer.y());
+    // Kept on the screen the pointer is on.
+    if (const QScreen *screen = QGuiApplication::screenAt(pointer)) {
+        const QRect free = screen->availableGeometry();
+        at.setX(qBound(free.left(), at.x(), qMax(free.left(), free.right() - dialog->width())));
+        at.setY(qBound(free.top(), at.y(), qMax(free.top(), free.bottom() - dialog->height())));
+    }
+    dialog->move(at);
+}
+
+// ---------------------------------------------------------------- stretch
 
 void QSideColumnFrame::stretchLineBytes(int newLines)
 {

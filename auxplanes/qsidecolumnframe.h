@@ -3,24 +3,38 @@
 // SCS) have in common, kept in one piece that each column owns and
 // delegates to: the view set-up, the drawing size and cluster count, the
 // scroll and zoom taken from the drawing view, the rules that tie a pixel
-// row of a column to a drawing line and a cluster, the tooltip label and the
-// work buffers of a stretch.
+// row of a column to a drawing line and a cluster, the painting frame (kept
+// pictures, white ground, cluster lines, bands), the tooltip label, the item
+// menus and dialogs' placement, and the work buffers of a stretch.
 //
 // The vertical axis of a column is the drawing's line axis: line 0 at the
 // top, one line zoom pixels high, shifted up by the drawing view's vertical
 // scroll. Lines are grouped into clusters of lpc lines, numbered from 1 at
 // the bottom of the drawing upwards.
 
+#include "qsidecolumnpicture.h"
+
+#include <QColor>
 #include <QFont>
 #include <QRect>
 #include <QSize>
+#include <QString>
 #include <QVector>
+
+#include <QHash>
+#include <QStaticText>
+#include <QTimer>
+
+#include <functional>
 
 class QGraphicsView;
 class QLabel;
+class QPainter;
 class QPoint;
 class QProjectChildWindow;
-class QString;
+class QProjectDoc;
+class QRectF;
+class QWidget;
 
 class QSideColumnFrame
 {
@@ -32,6 +46,17 @@ public:
         int y;
         int number;
     };
+
+    // One entry of an item menu: its text, the int it carries and its icon.
+    struct MenuRow
+    {
+        QString text;
+        int data;
+        QString icon;
+    };
+    // Tests answer the columns' menus: the hook gets the entries offered and
+    // returns the data of the one chosen (-1: none).
+    using MenuHook = std::function<int(const QVector<MenuRow> &)>;
 
     // Sets the view up as a side column when one is given (the drawing view
     // scrolls it, it never scrolls by itself) and creates the hidden tooltip.
@@ -57,8 +82,8 @@ public:
     // Scroll and zoom, in step with the drawing view.
     int vScroll() const { return m_nVScroll; }
     float zoom() const { return m_fZoom; }
-    // Stores the drawing view's scroll value and repaints the shared scene
-    // (every column with it) and the view.
+    // Stores the drawing view's scroll value and repaints the column (once:
+    // the other views follow the scroll themselves).
     void followVScroll(int value);
     // Stores the zoom; the next scroll or scene update repaints.
     void followZoom(qint32 zoom) { m_fZoom = float(zoom); }
@@ -82,19 +107,73 @@ public:
     // zoom), from the top down; none when a cluster is under a pixel high.
     QVector<ClusterLine> clusterLines(int total, int lpc) const;
 
+    // ---- painting
+    // What the column shows, painted as drawForeground would for a
+    // rectangle of the view; set once by the view.
+    void setContent(std::function<void(QPainter &, const QRectF &)> content) { m_content = std::move(content); }
+    // Paints the exposed rectangle from the kept pictures, rendering the
+    // content (the frame's scroll then stands at the tile's top) where no
+    // picture with this key is kept.
+    void paintKept(QPainter *painter, const QRectF &exposed, const QVector<qint64> &key);
+    const QSideColumnPicture &picture() const { return m_picture; }
+    // Renders the tiles next to those shown when the program is idle (after
+    // a paint), so that a scroll paints from kept tiles.
+    void prefetch();
+    // A column without a model shows its background.
+    void paintEmpty(QPainter *painter, const QRectF &exposed) const;
+    // The key parts every column shares: zoom, width, background, dpr.
+    QVector<qint64> baseKey() const;
+    // White from the top of the exposed rectangle down to the model's last
+    // line; below it the column keeps its background.
+    void paintGround(QPainter &painter, const QRectF &rect, int modelLines) const;
+    // The cluster lines from x1 to the rectangle's right, numbered (from
+    // x1 + 1) when asked and the zoom is above 1; skipped when a cluster is
+    // under a pixel high.
+    void paintClusterLines(QPainter &painter, const QRectF &rect, int modelLines, int lpc, int x1,
+                           bool numbers) const;
+    void renderTile(QPainter &painter, int top, int height);
+    // A number of the label font with its baseline's left end at (x, y).
+    void paintNumber(QPainter &painter, int x, int y, int number) const;
+    // A highlighted range of drawing lines (from the top) over the width.
+    void paintHighlight(QPainter &painter, int first, int last, int width, const QColor &color) const;
+    // The loading lines at the bottom and the take-down lines at the top of
+    // the elaborated drawing (grey), over the width.
+    void paintLoadingBands(QPainter &painter, const QProjectDoc *doc, int width) const;
+    // The document the loading bands come from: the article build's work
+    // copy in command mode, else the project.
+    static const QProjectDoc *bandsDocument(const QProjectChildWindow *window);
+
     // How the models are read: 3 (elaborated lines) in command mode or on
     // the stitch or yarn-guide plane, 1 (drawing lines) otherwise.
     static int readingMode(const QProjectChildWindow *window);
     // The font of every number drawn in a column.
     static QFont labelFont();
+    // Where the machine's item pictures lie (the machine folder's resources).
+    static QString resourceFolder();
 
-    // The tooltip opens left of the pointer, towards the drawing.
+    // ---- tooltip: opens left of the pointer, towards the drawing
     QLabel *toolTip() const { return m_pToolTip; }
     void showToolTip(const QString &html, const QPoint &globalPos);
     void hideToolTip();
+    // The picture line every tooltip begins with; the path is escaped.
+    static QString toolTipHead(const QString &imagePath);
+    // Machine text put into a tooltip.
+    static QString html(const QString &text);
 
-    // Work buffers of a stretch: a byte per old line (filled by the model),
-    // the resampled byte per new line, and what the model's remap gets.
+    // ---- item menus and dialogs
+    // Opens the menu at the pointer; the data of the chosen entry, -1 for
+    // none (also in test mode without a hook: nothing modal blocks a test).
+    static int execMenu(QWidget *parent, const QVector<MenuRow> &rows);
+    static void setMenuHook(MenuHook hook);
+    // An edit asked of a column of a project that allows none (SCS size
+    // control, protected): says why. True when it did.
+    static bool explainReadOnly(const QProjectDoc *project);
+    // Moves an item dialog left of the pointer (60 pixels off it).
+    static void placeLeftOfPointer(QWidget *dialog);
+
+    // ---- work buffers of a stretch: a byte per old line (filled by the
+    // model), the resampled byte per new line, and what the model's remap
+    // gets (and may change).
     QVector<uchar> &oldLineBytes() { return m_vOldLines; }
     const QVector<uchar> &oldLineBytes() const { return m_vOldLines; }
     const QVector<uchar> &newLineBytes() const { return m_vNewLines; }
@@ -112,6 +191,16 @@ private:
     float m_fZoom = 1.0f;
     QGraphicsView *m_pView = nullptr;
     QLabel *m_pToolTip = nullptr;
+    QSideColumnPicture m_picture;
+    // What the last paint showed and how, for rendering ahead of a scroll.
+    QVector<qint64> m_lastKey;
+    std::function<void(QPainter &, const QRectF &)> m_content;
+    QColor m_ground;
+    int m_nShownTop = 0;
+    int m_nShownBottom = -1;
+    QTimer m_prefetch;
+    // The numbers written at cluster lines, laid out once.
+    mutable QHash<int, QStaticText> m_numbers;
     QVector<uchar> m_vOldLines;
     QVector<uchar> m_vNewLines;
     QVector<uchar> m_vRemap;

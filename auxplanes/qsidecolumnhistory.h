@@ -1,7 +1,11 @@
 #pragma once
 // Undo and redo of the adaptations a side column makes to its model when the
-// drawing changes size: whole copies of the model, owned here, with no depth
-// limit. Edits made through the columns' menus and dialogs are not recorded.
+// drawing changes size: whole copies of the model, owned here. Edits made
+// through the columns' menus and dialogs are not recorded.
+//
+// The history is bounded like the drawing's own (which keeps at most 500
+// steps): past that the oldest copy goes, so a long session does not grow
+// without end. The drawing's undo can then no longer reach that far either.
 
 #include <QList>
 #include <QtAlgorithms>
@@ -10,6 +14,8 @@ template <class Model>
 class QSideColumnHistory
 {
 public:
+    static constexpr int kMaxSteps = 500;
+
     QSideColumnHistory() = default;
     ~QSideColumnHistory() { clear(); }
     QSideColumnHistory(const QSideColumnHistory &) = delete;
@@ -23,6 +29,8 @@ public:
     void keep(const Model &model)
     {
         m_undo.append(new Model(model));
+        while (m_undo.size() > kMaxSteps)
+            delete m_undo.takeFirst();
         qDeleteAll(m_redo);
         m_redo.clear();
     }

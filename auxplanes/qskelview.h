@@ -1,22 +1,32 @@
 #pragma once
-// The skeleton column: the items (hooks and the like) over ranges of clusters of the drawing.
+// The skeleton column: items of the machine article (among them the hook
+// item with its hook-loading options) over ranges of the drawing's
+// clusters. The user selects a range of clusters and lays a new item over
+// it (right button), or changes, extends, shrinks and removes an item from
+// its menu; the machine's limits (length, clearance, room above, lowest
+// start) are checked with the skeleton advisors.
 //
 // A graphics view on the shared (empty) scene, one of three narrow columns
 // right of the drawing view; its frame (line axis, clusters, scroll, zoom,
-// tooltip, stretch buffers) is the shared QSideColumnFrame. The model
-// belongs to the project document; the view only points to it and keeps
-// copies of it for undoing resizes.
+// painting, tooltip, menus, stretch buffers) is the shared
+// QSideColumnFrame. The model belongs to the project document; the view
+// only points to it and keeps copies of it for undoing resizes.
 
 #include "qclusterselection.h"
 #include "qprojectskel.h"
 #include "qsidecolumnframe.h"
 #include "qsidecolumnhistory.h"
 
+#include <QColor>
 #include <QFont>
 #include <QGraphicsView>
+#include <QMap>
+#include <QPixmap>
 #include <QSize>
+#include <QString>
 #include <QVector>
 
+class QCommandMotMgl;
 class QProjectChildWindow;
 
 class QSkelView : public QGraphicsView
@@ -24,20 +34,29 @@ class QSkelView : public QGraphicsView
     Q_OBJECT
 
 public:
+    // Item menu entries (the data each carries).
+    enum eMenu { eMenuCancel = 0, eMenuEdit, eMenuEndUp, eMenuStartDown, eMenuEndDown, eMenuStartUp, eMenuDelete };
+    // Sides a free cluster needs room on.
+    enum eSide { eSideBoth = 0, eSideAbove = 1, eSideBelow = 2 };
+
     QSkelView(QGraphicsScene *scene, QProjectChildWindow *window);
     ~QSkelView() override;
 
     // The column shows this model from now on; size: needles x lines.
     void setSkel(QProjectSkel *model, const QSize &size);
     // The same, also taking lines per cluster and loading the column's
-    // pictures and names from the machine description.
+    // pictures, colours and names from the machine article.
     void loadSkelResources(QProjectSkel *model, const QSize &size);
     // Follows a new line count; the model is realigned only when it does
     // not grow.
     void alignClusters(int lines);
-    // Follows a resize of the drawing (new lines, the line where lines were
-    // inserted or removed, stretch, keep an undo copy).
+    // Follows a resize of the drawing: newLines lines, lines inserted or
+    // removed at atLine (from the top) or the drawing scaled (stretch);
+    // keepUndo keeps a copy of the model for the drawing's undo. After a
+    // stretch the work vectors below hold the skeleton's bytes per line.
     void resizeSkel(int newLines, int atLine, bool stretch, bool keepUndo);
+    // The drawing's undo or redo brought it back to lines lines. 1 when a
+    // copy was restored.
     int undo(int lines);
     int redo(int lines);
     // With true deletes every undo and redo copy; with false nothing.
@@ -46,16 +65,40 @@ public:
     QProjectSkel *model() const { return m_pModel; }
     const QSideColumnFrame &frame() const { return m_frame; }
     const QSideColumnHistory<QProjectSkel> &history() const { return m_history; }
+    const QClusterSelection &selection() const { return m_selection; }
     QSize drawingSize() const { return m_frame.drawingSize(); }
     int clusterCount() const { return m_frame.clusterCount(); }
     int vScroll() const { return m_frame.vScroll(); }
     float zoom() const { return m_frame.zoom(); }
     int skelMode() const;
-    // Work buffers of the last stretch: a byte per old line, per new line,
-    // and what the model's remap received.
+
+    // Work vectors of the last stretch (size derivation reads the second
+    // and third right after stretching): the skeleton's byte per old line,
+    // the resampled byte per new line, and the same bytes as the
+    // skeleton's remap left them (an item keeps its byte; a line differs
+    // where the remap moved an item's edge to a cluster boundary).
     const QVector<uchar> &oldLineBytes() const { return m_frame.oldLineBytes(); }
     const QVector<uchar> &newLineBytes() const { return m_frame.newLineBytes(); }
     const QVector<uchar> &remapBytes() const { return m_frame.remapBytes(); }
+
+    // The machine article's skeleton items as loaded.
+    QColor itemColor(int id, int which) const { return which == 0 ? m_colors1.value(id) : m_colors2.value(id); }
+    QPixmap itemIcon(int id) const { return m_icons.value(id); }
+    QString itemImage(int id) const { return m_images.value(id); }
+    QString itemName(int id) const { return m_names.value(id); }
+
+    // Edits, as the presses and menus use them; every refusal shows the
+    // skeleton advisor of its case and changes nothing.
+    bool hasRoom(int cluster, int side) const;
+    bool checkItemRange(int low, int high, int count) const;
+    // A new item over the selected range through the item dialog; false
+    // when the dialog is cancelled or the item cannot be laid.
+    bool insertItem();
+    bool editItem(int cluster);
+    bool deleteItem(int cluster);
+    bool extendItem(int cluster, int direction);
+    bool shrinkItem(int cluster, int direction);
+    bool itemMenu(int cluster);
 
 public slots:
     void slotDrawViewVScrollValueChanged(int value);
@@ -63,12 +106,35 @@ public slots:
 
 protected:
     void drawForeground(QPainter *painter, const QRectF &rect) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void leaveEvent(QEvent *event) override;
 
 private:
+    bool canEdit() const;
+    bool pressFreeCluster(int cluster);
+    void paintColumn(QPainter &painter, const QRectF &rect);
+    void paintItems(QPainter &painter, const QRectF &rect);
+    QVector<qint64> paintKey() const;
+    QString toolTipAt(qreal y) const;
+    int lpc() const { return m_pModel ? m_pModel->linesPerCluster : 0; }
+    QCommandMotMgl *stitchMotor() const;
+    const class QMacSetting *setting() const;
+    // Lays the item of range (first, last) over newFirst..newLast with all
+    // its fields; false (nothing changed) when the model refuses.
+    bool moveItem(const QPair<int, int> &range, int newFirst, int newLast);
+    void changed();
+
     QProjectChildWindow *m_pWindow = nullptr;
     QProjectSkel *m_pModel = nullptr;
     QSideColumnFrame m_frame;
     QFont m_font;
     QClusterSelection m_selection;
     QSideColumnHistory<QProjectSkel> m_history;
+    QMap<int, QPixmap> m_icons;
+    QMap<int, QColor> m_colors1;
+    QMap<int, QColor> m_colors2;
+    QMap<int, QString> m_images;
+    QMap<int, QString> m_names;
+    int m_nResources = 0;
 };

@@ -11,6 +11,8 @@
 
 namespace {
 const QColor kHighlight(Qt::yellow);
+const QColor kHighlightWash(255, 255, 0, 150);
+constexpr int kHighlightFrame = 3;
 const QColor kPointBackground(230, 250, 250);
 const QColor kStepBackground(230, 250, 230);
 // A mark or state the device has no picture for: the device answers with a
@@ -88,15 +90,28 @@ void QCommandItemDelegate::paintCell(QPainter *painter, const QRect &cell, const
                                      quint32 code, bool highlighted) const
 {
     QColor background(Qt::white);
-    if (highlighted)
-        background = kHighlight;
-    else if (device->kind() == 1)
+    if (device->kind() == 1)
         background = kPointBackground;
     else if (device->kind() >= 2 && device->kind() <= 4)
         background = kStepBackground;
-    painter->fillRect(cell, background);
-    if (code & kPresent)
+    painter->fillRect(cell, highlighted && !(code & kPresent) ? kHighlight : background);
+    if (code & kPresent) {
         drawPixmap(painter, cell, iconOf(device, code));
+        if (highlighted)
+            paintHighlight(painter, cell, false);
+    }
+}
+
+void QCommandItemDelegate::paintHighlight(QPainter *painter, const QRect &area, bool framed)
+{
+    painter->fillRect(area, kHighlightWash);
+    if (!framed)
+        return;
+    const int f = qMin(kHighlightFrame, qMin(area.width(), area.height()) / 2);
+    painter->fillRect(QRect(area.left(), area.top(), area.width(), f), kHighlight);
+    painter->fillRect(QRect(area.left(), area.bottom() - f + 1, area.width(), f), kHighlight);
+    painter->fillRect(QRect(area.left(), area.top(), f, area.height()), kHighlight);
+    painter->fillRect(QRect(area.right() - f + 1, area.top(), f, area.height()), kHighlight);
 }
 
 void QCommandItemDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,

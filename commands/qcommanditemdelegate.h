@@ -1,7 +1,9 @@
 #pragma once
-// Paints one cell of the command grid: the background (the highlighted
-// column and the selected step in yellow, else a colour per device kind)
-// and the icon of the command the step has for the column's device, if any.
+// Paints one cell of the command grid: the background (a colour per device
+// kind) and the icon of the command the step has for the column's device,
+// if any; the highlighted column and the selected step get a yellow wash
+// over both, since the device pictures are opaque and would hide a yellow
+// background.
 // Icons taller than the cell are squeezed into it; the squeezed pictures
 // are kept, so a repaint does not scale again.
 //
@@ -53,6 +55,9 @@ public:
     // Paints a cell of the device's column with the given content.
     void paintCell(QPainter *painter, const QRect &cell, const QMacDeviceInfo *device, quint32 code,
                    bool highlighted) const;
+    // The highlight drawn over what a cell or a header label already shows;
+    // `framed` adds a solid yellow frame (the header labels).
+    static void paintHighlight(QPainter *painter, const QRect &area, bool framed);
 
 private:
     void drawPixmap(QPainter *painter, const QRect &cell, const QPixmap &pixmap) const;

@@ -1,6 +1,9 @@
 #include "qcommandpanel.h"
 
+#include "qcommanditemdelegate.h"
+
 #include "qmaccommand.h"
+#include "qmacdeviceinfo.h"
 #include "qorvandodoc.h"
 #include "qorvandohelp.h"
 #include "qorvandomachine.h"
@@ -46,8 +49,6 @@ const HelpKey kHelpKeys[] = {
     {3, 5, "QDlgCmdDeviceVpe"},          {3, 6, "QDlgCmdDevicePlatoMot"},
     {3, 7, "QDlgCmdDeviceBordo"},        {3, 8, "QDlgCmdDeviceStopEspuArt"},
 };
-
-const char *const kHighlightProperty = "orvandoHighlighted";
 
 } // namespace
 
@@ -167,38 +168,36 @@ void QCommandPanel::setColumnVisible(bool show, int device)
     fixWidth();
 }
 
-void QCommandPanel::paintLabel(int column, const QColor &background)
+void QCommandPanel::paintLabel(int column, bool highlighted)
 {
     auto *label = qobject_cast<QLabel *>(cellWidget(0, column));
-    if (!label)
+    const QMacCommand *catalogue = m_pDoc && m_pDoc->refMachine() ? m_pDoc->refMachine()->refMacCommand() : nullptr;
+    const QMacDeviceInfo *device = catalogue ? catalogue->refDeviceInfo(column - 1) : nullptr;
+    if (!label || !device || !device->m_bPresent)
         return;
-    const QPixmap current = label->pixmap();
-    if (current.isNull())
+    // Always from the device's own picture: a look never builds on the
+    // look before it. The picture is opaque, so the highlight goes over it.
+    const QPixmap picture = device->pixmapDefault();
+    if (picture.isNull())
         return;
-    QPixmap result(current.size());
-    result.fill(background);
+    QPixmap result(picture.size());
+    result.fill(Qt::white);
     QPainter painter(&result);
-    painter.drawPixmap(0, 0, current);
+    painter.drawPixmap(0, 0, picture);
+    if (highlighted)
+        QCommandItemDelegate::paintHighlight(&painter, result.rect(), true);
     painter.end();
     label->setPixmap(result);
-    // The look is remembered on the label, never read back from its picture.
-    label->setProperty(kHighlightProperty, background == QColor(Qt::yellow));
 }
 
 void QCommandPanel::paintLabelNormal(int column)
 {
-    paintLabel(column, Qt::white);
+    paintLabel(column, false);
 }
 
 void QCommandPanel::paintLabelHighlighted(int column)
 {
-    paintLabel(column, Qt::yellow);
-}
-
-bool QCommandPanel::isLabelHighlighted(int device) const
-{
-    const QWidget *label = cellWidget(0, device + 1);
-    return label && label->property(kHighlightProperty).toBool();
+    paintLabel(column, true);
 }
 
 void QCommandPanel::moveHighlight(int device)

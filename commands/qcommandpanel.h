@@ -31,8 +31,6 @@ public:
     int shownCount() const { return m_nShownCount; }
     QPushButton *upperButton() const { return m_pbOver; }
     QPushButton *lowerButton() const { return m_pbUnder; }
-    // Whether the device's label has the highlighted look (tests, menus).
-    bool isLabelHighlighted(int device) const;
     // The help key of a device column (panel column, from 1); "Free" is
     // appended in free-command mode.
     QString helpKey(int column) const;
@@ -58,7 +56,7 @@ protected:
 private:
     void paintLabelNormal(int column);
     void paintLabelHighlighted(int column);
-    void paintLabel(int column, const QColor &background);
+    void paintLabel(int column, bool highlighted);
     void fixWidth();
 
     QOrvandoDoc *m_pDoc = nullptr;

@@ -950,15 +950,20 @@ void QCommandView::editStripCommand(int type, int row, int mode)
 bool QCommandView::execDlgCmdMotMgl(QCommandMotMgl *command, int step, int mode, bool protectedMode)
 {
     int accepted = 0;
+    bool viewOnly = true;
     if (mode & kModeFree) {
         QDlgCmdMotMglFree dlg(m_pDoc, command, step, mode, protectedMode, this);
         accepted = dlg.exec();
+        viewOnly = dlg.isViewOnly();
     } else {
         QDlgCmdMotMgl dlg(m_pDoc, command, step, mode, protectedMode, this);
         accepted = dlg.exec();
+        viewOnly = dlg.isViewOnly();
     }
-    // Shown only: nothing to store.
-    return accepted && !protectedMode && (mode & ~kModeFree) != kModeView;
+    // Shown only: nothing to store. A protected project's strip is stored
+    // when the machine lets the device be edited when protected, as the
+    // menu offered it.
+    return accepted && !viewOnly;
 }
 
 bool QCommandView::execDlgCmdAli(int type, QCommand *commands, int step, int mode, bool protectedMode)

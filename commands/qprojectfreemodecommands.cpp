@@ -322,9 +322,10 @@ QCmdChangePointList QProjectFreeModeCommands::deleteHookChain(QCommandDevice *ca
     for (;;) {
         QCommandDevice *found = nullptr;
         QPoint at;
+        // To the right as the clamp search goes: towards higher needles.
         for (int k = 0; k < 10 && !found; ++k) {
-            const QPoint p(look.x() - k, look.y());
-            QCommandDevice *c = p.x() >= 0 ? set->refCommandPoint(kPointCam, p) : nullptr;
+            const QPoint p(look.x() + k, look.y());
+            QCommandDevice *c = p.x() < m_pProjectDoc->projectNeedles() ? set->refCommandPoint(kPointCam, p) : nullptr;
             if (c && c->number == number) {
                 found = c;
                 at = p;
@@ -984,7 +985,8 @@ QCmdChangeStepList QProjectFreeModeCommands::insertCommandStrip(int type, int st
         strip->removeCmdOption(QCommandDevice::OptImported);
     }
     QDlgCmdMotMglFree dlg(m_pDoc, strip.get(), step, kInsert, scsControl());
-    if (dlg.exec() != 1)
+    // A dialog that only showed the strip inserts nothing.
+    if (dlg.exec() != 1 || dlg.isViewOnly())
         return {};
     strip->change = 1;
     set->clearCommandStrip(0, step);

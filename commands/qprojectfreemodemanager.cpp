@@ -617,12 +617,6 @@ QCmdChangeStepList QProjectFreeModeManager::deleteCommandStep(int type, int step
     return editor.deleteCommandStep(type, step);
 }
 
-// Step and strip commands are not moved in free mode: nothing changes.
-QCmdChangeStepList QProjectFreeModeManager::moveCommandStep(int, int, QCmdChangeStepList &)
-{
-    return {};
-}
-
 QCmdChangeStepList QProjectFreeModeManager::insertCommandMotMgl(int step, int stepCount)
 {
     return insertCommandStrip(0, step, stepCount);
@@ -655,11 +649,6 @@ QCmdChangeStepList QProjectFreeModeManager::deleteCommandStrip(int type, int ste
         return {};
     FREE_EDITOR;
     return editor.deleteCommandStrip(type, step);
-}
-
-QCmdChangeStepList QProjectFreeModeManager::moveCommandStrip(int, int, QCmdChangeStepList &)
-{
-    return {};
 }
 
 QCmdChangeStepList QProjectFreeModeManager::editCommandAlim(int type, QCommand *commands, int step, int mode,

@@ -53,6 +53,8 @@ public:
     bool okPlaneCommands();
     // Writes the work copy's free-mode data into the project's (commit).
     void commitFreeMode();
+    // The commit of the command dock's OK in free mode: step, colour and
+    // module associations with the rest of the free-mode data.
     void updateStepsAssociation();
     void applyStepsAssociation();
     // Drops the snapshot an import of a manual-commands file left.
@@ -81,13 +83,11 @@ public:
     QCmdChangeStepList insertCommandStep(int type, int step);
     QCmdChangeStepList editCommandStep(int type, int step);
     QCmdChangeStepList deleteCommandStep(int type, int step);
-    QCmdChangeStepList moveCommandStep(int type, int step, QCmdChangeStepList &removed);
     QCmdChangeStepList insertCommandMotMgl(int step, int stepCount);
     QCmdChangeStepList editCommandMotMgl(int step, int stepCount);
     QCmdChangeStepList insertCommandStrip(int type, int step, int stepCount);
     QCmdChangeStepList editCommandStrip(int type, int step, int stepCount);
     QCmdChangeStepList deleteCommandStrip(int type, int step);
-    QCmdChangeStepList moveCommandStrip(int type, int step, QCmdChangeStepList &removed);
     QCmdChangeStepList editCommandAlim(int type, QCommand *commands, int step, int mode, int stepCount);
 
     bool isReportVisible() const;

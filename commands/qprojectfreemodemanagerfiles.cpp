@@ -58,7 +58,9 @@ QPoint toPoint(const LineNeedle &ln)
 
 // The line shift of one device stored under a point type (kind 1) or a
 // feeder type (kind 6). Every device keeps its position equal to the place
-// it is stored under, so the position moves whatever the type.
+// it is stored under, so the position moves whatever the type. A yarn-guide
+// point belongs to the set-up entry of its feed and guide number, as the
+// elaboration and the free-mode insert make it.
 void shiftLines(int kind, int type, QCommandDevice *d, const QProjectGuiSetup *setup, int off, bool markInserted)
 {
     if (!d)
@@ -72,7 +74,7 @@ void shiftLines(int kind, int type, QCommandDevice *d, const QProjectGuiSetup *s
         shiftIf(d->hasPos3, d->line3);
         if (d->refLine != -1 && d->refNeedle != -1)
             d->refLine += off;
-        if (setup && setup->hasGuiPinza(d->feed, d->guide)) {
+        if (setup && setup->hasGuiPinza(d->feed, d->number)) {
             if (d->hasPointPinzaAp())
                 d->setPointPzAp(d->getAgoPzAp(), d->getLinePzAp() + off);
             if (d->hasPointPinzaCh())
@@ -82,7 +84,7 @@ void shiftLines(int kind, int type, QCommandDevice *d, const QProjectGuiSetup *s
             if (d->hasManualSlavePinCh())
                 d->setManualSlavePointPinCh(d->getManualSlaveAgoPinCh(), d->getManualSlaveLinePinCh() + off);
         }
-        if (setup && setup->hasGuiAlim(d->feed, d->guide)) {
+        if (setup && setup->hasGuiAlim(d->feed, d->number)) {
             if (d->hasPointAliExi())
                 d->setPointAliExi(d->getAgoAliExi(), d->getLineAliExi() + off);
             if (d->hasManualSlaveAliEx())
@@ -227,9 +229,8 @@ QString QProjectFreeModeManager::checkFreeModeDoc(const QFreeModeDoc &file, cons
     for (int r : file.listModuleMglAssociationIndex())
         if (r <= 0 || r >= kFreePaletteSize)
             return damaged(tr("indice di associazione %1 non valido").arg(r));
-    for (const QString &name : f.refProjectArchive()->listModuleM())
-        if (!QProjectArchive::isSafeName(name))
-            return damaged(tr("nome di modulo non valido"));
+    // Module names need no check here: the archive takes no name that could
+    // leave its folder, neither from a file nor from a caller.
     return QString();
 }
 
@@ -711,7 +712,7 @@ bool QProjectFreeModeManager::reconcileGuideDevices(QFreeModeDoc *doc, int first
         if (!p)
             continue;
         const int c = p->feed;
-        const int g = p->guide;
+        const int g = p->number; // the set-up entry is (feed, guide number)
         if (G->hasGuiPinza(c, g)) {
             if (p->hasPointPinzaAp() && !S->hasCommandPoint(3, p->getAgoPzAp(), p->getLinePzAp()))
                 p->clearPointPzAp();
@@ -897,8 +898,6 @@ void QProjectFreeModeManager::importStepsAssociation(QFreeModeDoc *doc, int a, i
                                                     QDir::Unsorted);
         QDir().mkpath(archive);
         for (const QString &name : fileArchive->listModuleM()) {
-            if (!QProjectArchive::isSafeName(name))
-                continue;
             QString chosen = name;
             if (taken.contains(name) || QFileInfo::exists(archive + QLatin1Char('/') + name)) {
                 chosen.clear();

@@ -234,8 +234,9 @@ void QProjectView::slot_actionUndo()
         const int answer = ToolsPenUndo(doc, m_nPlane, &f);
         if (answer == -1)
             return;
+        // Modified as long as some change is left to undo.
         if (answer == 1)
-            emit signalDocModified(true);
+            emit signalDocModified(anyPlaneCanUndo() || !m_bUndoBaseClean);
         if (answer > 0)
             planeStep = false;
     }

@@ -565,16 +565,21 @@ void QProjectView::drawBusyLines(QPainter *painter)
     const int z = qMax(1, m_nZoom);
     const int width = m_pProjectDoc->getWidth();
     for (const QPair<int, int> &range : m_listBusyLines) {
+        // Cluster numbers count from 1, as the rank tool reads them: the
+        // shading covers the rows the rank tool refuses, from the zone's
+        // highest row to its lowest.
         const int i1 = m_pProjectDoc->refScheme()->clusterItemStepI(3, range.first / feeds);
         const int i2 = m_pProjectDoc->refScheme()->clusterItemStepI(3, range.second / feeds);
-        if (i1 >= steps.size() || i2 >= steps.size())
+        if (i1 > steps.size() || i2 > steps.size())
             break;
-        // A cluster number below 0 is no step of the scheme.
-        if (i1 < 0 || i2 < 0)
+        // Cluster 0 is no step of the scheme.
+        if (i1 < 1 || i2 < 1)
             continue;
-        const int top = h - steps.at(i2).second;
-        const int bottom = h - steps.at(i1).first;
-        painter->fillRect(QRect(0, top * z, width * z, (bottom - top) * z), QBrush(Qt::black, Qt::Dense3Pattern));
+        const int top = h - steps.at(i2 - 1).second;
+        const int bottom = h - steps.at(i1 - 1).first;
+        if (bottom < top)
+            continue;
+        painter->fillRect(QRect(0, top * z, width * z, (bottom - top + 1) * z), QBrush(Qt::black, Qt::Dense3Pattern));
     }
 }
 

@@ -122,19 +122,9 @@ bool QProjectView::rankToolClick(QPoint cell)
         }
     } else {
         const int h = height();
-        // Ranks below row t are h - 1 - t.
-        const int over = up - t;
-        const int under = down - (h - 1 - t);
-        if (over > 0 || under > 0) {
-            QString text = tr("Numero dei ranghi da eliminare non valido. ");
-            if (over > 0)
-                text += tr("Sopra %1 di troppo. ").arg(over);
-            if (under > 0)
-                text += tr("Sotto %1 di troppo. ").arg(under);
-            showEngineError(text);
-            sendEscapeToEngine();
-            return true;
-        }
+        // No count to check against the drawing here: the dialog takes at
+        // most t ranks above the click and h - 1 - t below it (the free zone
+        // is the whole drawing whenever the dialog runs).
         const int g = countCadLav();
         const int s = (h - t) / g + 1;
         const int k = (up + down) / g;

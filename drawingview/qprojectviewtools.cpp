@@ -22,6 +22,7 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QScrollBar>
 
 using namespace ProjectViewStatus;
@@ -285,9 +286,12 @@ void QProjectView::mousePressEvent(QMouseEvent *event)
                     m_pChildWindow->setRowsSelected(m_nRowFirst, m_nRowLast);
                 refreshScene();
             }
-            // A press inside the selected area may start dragging it.
+            // A press inside the selected area may start dragging it; the
+            // view may be gone when the drag ends.
+            QPointer<QProjectView> self(this);
             if (startAreaDrag(event->globalPosition().toPoint(), bitmap, dropActions, copyFlag, dragFlag, &result)) {
-                QGraphicsView::mousePressEvent(event);
+                if (self)
+                    QGraphicsView::mousePressEvent(event);
                 return;
             }
             storePlane(bitmap);

@@ -68,7 +68,8 @@ void QDockColorLabel::paintSquare(QPainter &painter, const QRect &square, const 
         painter.drawPixmap(square.topLeft(), *image);
     else
         painter.fillRect(square, colour);
-    const bool dark = colour.red() + colour.green() + colour.blue() < 384 && colour.alpha() != 0;
+    // A transparent colour counts as its red, green and blue: white.
+    const bool dark = colour.red() + colour.green() + colour.blue() < 384;
     painter.setPen(dark ? Qt::white : Qt::black);
     painter.setFont(m_font);
     painter.drawText(square.adjusted(-1, -1, 0, 0), Qt::AlignHCenter | Qt::AlignTop, QString::number(index));
@@ -123,5 +124,6 @@ void QDockColorLabel::mouseMoveEvent(QMouseEvent *event)
 void QDockColorLabel::leaveEvent(QEvent *event)
 {
     QLabel::leaveEvent(event);
-    emit signal_highlightColor(0, true);
+    QToolTip::hideText();
+    emit signal_highlightColor(m_nRightIndex, true);
 }

@@ -20,6 +20,8 @@ const char *const kStyleBlue =
 // Below this width of the repainted area the buttons show icons only.
 const int kTextsMinWidth = 726;
 
+// The texts are marked where they are written (QT_TRANSLATE_NOOP), so that
+// lupdate collects them under the form's context.
 QString trTitle(const char *text)
 {
     return QCoreApplication::translate("QChildTitleClass", text);
@@ -53,7 +55,7 @@ void QChildTitle::setupUi()
     setMinimumHeight(32);
     setFrameShape(QFrame::StyledPanel);
     setWindowIcon(QIcon(QStringLiteral(":/Orvando/Resources/Orvando.PNG")));
-    setWindowTitle(trTitle("QChildTitle"));
+    setWindowTitle(trTitle(QT_TRANSLATE_NOOP("QChildTitleClass", "QChildTitle")));
 
     m_hLayout = new QHBoxLayout(this);
     m_hLayout->setObjectName(QStringLiteral("hLayout"));
@@ -81,19 +83,25 @@ void QChildTitle::setupUi()
     };
 
     m_hLayout1 = group("hLayout1");
-    m_pbCyl = button(m_hLayout1, "m_pbCyl", "Piano Cilindro", "butPianoCilindro.png", QSize(32, 32));
+    m_pbCyl = button(m_hLayout1, "m_pbCyl", QT_TRANSLATE_NOOP("QChildTitleClass", "Piano Cilindro"),
+                     "butPianoCilindro.png", QSize(32, 32));
     m_pbCyl->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
 
     m_hLayout2 = group("hLayout2");
-    m_pbVMgl = button(m_hLayout2, "m_pbVMgl", "VellKnit", "VellKnit.png", QSize(32, 32));
+    m_pbVMgl = button(m_hLayout2, "m_pbVMgl", QT_TRANSLATE_NOOP("QChildTitleClass", "VellKnit"),
+                      "VellKnit.png", QSize(32, 32));
     m_pbVMgl->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
-    m_pbVMap = button(m_hLayout2, "m_pbVMap", "VellMap", "VellMap.png", QSize(32, 32));
-    m_pbVShp = button(m_hLayout2, "m_pbVShp", "VellShape", "VellShp.png", QSize(32, 32));
+    m_pbVMap = button(m_hLayout2, "m_pbVMap", QT_TRANSLATE_NOOP("QChildTitleClass", "VellMap"),
+                      "VellMap.png", QSize(32, 32));
+    m_pbVShp = button(m_hLayout2, "m_pbVShp", QT_TRANSLATE_NOOP("QChildTitleClass", "VellShape"),
+                      "VellShp.png", QSize(32, 32));
     m_pbVSim = button(m_hLayout2, "m_pbVSim", nullptr, "VellSim.png", QSize(96, 32));
 
     m_hLayout3 = group("hLayout3");
-    m_pbStitch = button(m_hLayout3, "m_pbStitch", "Piano Maglia", "butPianoMaglia.png", QSize(32, 32));
-    m_pbFinger = button(m_hLayout3, "m_pbFinger", "Piano Guidafili", "butMapGui.png", QSize(32, 32));
+    m_pbStitch = button(m_hLayout3, "m_pbStitch", QT_TRANSLATE_NOOP("QChildTitleClass", "Piano Maglia"),
+                        "butPianoMaglia.png", QSize(32, 32));
+    m_pbFinger = button(m_hLayout3, "m_pbFinger", QT_TRANSLATE_NOOP("QChildTitleClass", "Piano Guidafili"),
+                        "butMapGui.png", QSize(32, 32));
 
     m_hLayout->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
 

@@ -587,9 +587,8 @@ void QProjectChildWindow::slotDocModified(bool modified)
 }
 
 // ---------------------------------------------------------------- life cycle, printing, codification
-// Loading and saving, printing, drawing import and codification come with
-// their own parts of the window; until then they report that nothing was
-// done.
+// Loading and saving, printing and codification come with their own parts
+// of the window; until then they report that nothing was done.
 
 bool QProjectChildWindow::print()
 {
@@ -597,11 +596,6 @@ bool QProjectChildWindow::print()
 }
 
 bool QProjectChildWindow::printPreview()
-{
-    return false;
-}
-
-bool QProjectChildWindow::importDrawing()
 {
     return false;
 }

@@ -21,6 +21,7 @@
 #include "commands/freemodechanges.h"
 #include "projviewplane.h"
 #include "qrulerview.h"
+#include "qcodedexport.h"
 
 #include "windrive.h"
 
@@ -290,13 +291,11 @@ public:
     QCmdChangeStepList insertCommandStepFreeMode(int type, int step);
     QCmdChangeStepList editCommandStepFreeMode(int type, int step);
     QCmdChangeStepList deleteCommandStepFreeMode(int type, int step);
-    QCmdChangeStepList moveCommandStepFreeMode(int type, int step, QCmdChangeStepList &removed);
     QCmdChangeStepList insertCommandStripFreeMode(int type, int step, int stepCount);
     QCmdChangeStepList editCommandStripFreeMode(int type, int step, int stepCount);
     QCmdChangeStepList deleteCommandStripFreeMode(int type, int step);
     QCmdChangeStepList insertCommandMotMglFreeMode(int step, int stepCount);
     QCmdChangeStepList editCommandMotMglFreeMode(int step, int stepCount);
-    QCmdChangeStepList moveCommandStripFreeMode(int type, int step, QCmdChangeStepList &removed);
     QCmdChangeStepList editCommandAlimFreeMode(int type, QCommand *commands, int step, int mode, int stepCount);
 
     // The colour last chosen in each colour bar (types 0 to 3): left and
@@ -387,8 +386,15 @@ public:
     // False (with its message) when the request could not be started.
     bool requestCodeServer();
     void sendCodedToMachine();
-    void copyCodedToHdd();
-    void copyCodedToUsb();
+    // The save a close asks for: the drawing written without a shifted view.
+    bool saveAtClose();
+    // Why the lock of a new name was refused: another window or program
+    // holds it, or the folder's own reason.
+    void reportLockRefused(const QString &path);
+    // False only when the copy failed (the user was told why); a folder
+    // not chosen leaves the coded program in the machine folder.
+    bool copyCodedToHdd();
+    bool copyCodedToUsb();
     // One poll of the shell program's answers (the processing timer's tick).
     void pollCodeServer();
     // The coded program's file name, and where the last one was put (empty
@@ -408,6 +414,9 @@ private:
     class QIMuvoShell *shellLink() const;
     void endPoll(int description);
     void noteCodified();
+    // Where the export left the coded program; false when it failed (the
+    // progress window then ends on the error).
+    bool noteExported(const QCodedExport::Result &result);
     int m_nCodifyKind = 0;
     QString m_strCodedDestination;
     // The poll follows the send of the coded program to the machine.

@@ -5,19 +5,20 @@
 
 #include "qprojectchildwindow.h"
 
+#include "qcodedexport.h"
+
 #include "app/qimuvoshell.h"
+#include "app/qorvandoprompt.h"
 #include "app/qorvandomainwindow.h"
 #include "auxplanes/qprojectscsmanager.h"
 #include "commands/qprojectfreemodemanager.h"
 #include "muvorashellblock.h"
 #include "qdlgfreecmdverify.h"
 #include "qdlgprogressbarinfo.h"
-#include "qdlgselusb.h"
 #include "qorvandoaut.h"
 #include "qorvandocod.h"
 #include "qorvandocom.h"
 #include "qorvandodoc.h"
-#include "qorvandofilewriter.h"
 #include "qorvandomachine.h"
 #include "qorvandomessagebox.h"
 #include "qorvandoregistry.h"
@@ -29,76 +30,26 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
-#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QStatusBar>
-#include <QStorageInfo>
 #include <QTimer>
-
-namespace {
-
-std::function<QString(const QString &)> &folderChooser()
-{
-    static std::function<QString(const QString &)> chooser;
-    return chooser;
-}
-
-struct UsbVolumes
-{
-    bool set = false;
-    QList<OrvMountInfo> mounts;
-    QString sysBlockDir;
-};
-
-UsbVolumes &usbVolumes()
-{
-    static UsbVolumes volumes;
-    return volumes;
-}
-
-// dst replaced only once the whole copy stands; on a failure *why says what
-// failed, naming the file.
-bool copyReplacing(const QString &src, const QString &dst, QString *why = nullptr)
-{
-    QFile in(src);
-    QString failure;
-    if (!QFileInfo(src).isFile() || !in.open(QIODevice::ReadOnly))
-        failure = QProjectChildWindow::tr("Impossibile leggere il file %1").arg(QDir::toNativeSeparators(src));
-    else
-        failure = QOrvandoFileWriter::copy(in, dst);
-    if (why)
-        *why = failure;
-    return failure.isEmpty();
-}
-
-bool sameFolder(const QString &a, const QString &b)
-{
-    const QString ca = QFileInfo(a).canonicalFilePath();
-    const QString cb = QFileInfo(b).canonicalFilePath();
-    if (!ca.isEmpty() && !cb.isEmpty())
-        return ca == cb;
-    return QDir::cleanPath(QFileInfo(a).absoluteFilePath()) == QDir::cleanPath(QFileInfo(b).absoluteFilePath());
-}
-
-} // namespace
 
 // ---------------------------------------------------------------- state
 
 void QProjectChildWindow::setFolderChooser(std::function<QString(const QString &)> chooser)
 {
-    folderChooser() = std::move(chooser);
+    QCodedExport::setFolderChooser(std::move(chooser));
 }
 
 void QProjectChildWindow::setUsbVolumes(const QList<OrvMountInfo> &mounts, const QString &sysBlockDir)
 {
-    usbVolumes() = {true, mounts, sysBlockDir};
+    QCodedExport::setUsbVolumes(mounts, sysBlockDir);
 }
 
 void QProjectChildWindow::clearUsbVolumes()
 {
-    usbVolumes() = UsbVolumes();
+    QCodedExport::clearUsbVolumes();
 }
 
 bool QProjectChildWindow::isCodifying() const
@@ -454,17 +405,25 @@ void QProjectChildWindow::pollCodeServer()
         return;
     }
     switch (r) {
-    case MuvoraBlock::StatusDone:
+    case MuvoraBlock::StatusDone: {
         endPoll(0);
-        m_pProgress->addDescription(20, true);
+        // The program is said to be coded only when it is where the user
+        // asked for it (or left in the machine folder on purpose).
+        bool copied = true;
         switch (m_nCodifyTarget) {
-        case eTargetHdd: copyCodedToHdd(); break;
-        case eTargetMachine: sendCodedToMachine(); break;
-        case eTargetUsb: copyCodedToUsb(); break;
-        default: break;
+        case eTargetHdd: copied = copyCodedToHdd(); break;
+        case eTargetUsb: copied = copyCodedToUsb(); break;
+        case eTargetMachine:
+            m_pProgress->addDescription(20, true);
+            sendCodedToMachine();
+            break;
+        default: m_pProgress->addDescription(20, true); break;
         }
+        if (copied && (m_nCodifyTarget == eTargetHdd || m_nCodifyTarget == eTargetUsb))
+            m_pProgress->addDescription(20, true);
         m_pProgress->enableClose(true);
         return;
+    }
     case MuvoraBlock::StatusFailed: endPoll(21); return;
     case MuvoraBlock::StatusBadProject: endPoll(23); return;
     case MuvoraBlock::StatusBadEnvironment: endPoll(24); return;
@@ -503,8 +462,7 @@ void QProjectChildWindow::sendCodedToMachine()
     const QString name = codedFileName();
     if (!link || !QOrvandoCom::isSafePathName(name))
         return;
-    if (link->requestSendToMachine(QOrvandoRegistry::machinePath() + QOrvandoCom::machineCodeFolderSlSr(),
-                                   QOrvandoCom::machineCodeCodFolderSr() + name, 1)) {
+    if (link->requestSendToMachine(QCodedExport::machineFolder(), QCodedExport::machineFile(name), 1)) {
         m_strCodedDestination = QStringLiteral("M/c");
         m_pProgress->addDescription(tr("Trasmissione del programma alla macchina avviata"), false);
         // The same poll follows the send until the shell program ends.
@@ -520,84 +478,31 @@ void QProjectChildWindow::sendCodedToMachine()
     }
 }
 
-void QProjectChildWindow::copyCodedToHdd()
+bool QProjectChildWindow::copyCodedToHdd()
 {
-    const QString name = codedFileName();
-    if (!QOrvandoCom::isSafePathName(name))
-        return;
-    QString start = m_pSettings->getHddPath();
-    if (start.isEmpty() || !QFileInfo::exists(start))
-        start = QDir::homePath();
-    const QString folder = folderChooser() ? folderChooser()(start)
-                                           : QFileDialog::getExistingDirectory(this, tr("Browse"), start);
-    if (folder.isEmpty())
-        return;
-    const QString source = QOrvandoRegistry::machinePath() + QLatin1Char('/') + QOrvandoCom::machineCodeFolder()
-                           + QOrvandoCom::machineCodeCodFolderSlSr() + name;
-    const QString destination = QDir::cleanPath(folder) + QLatin1Char('/') + name;
-    if (!sameFolder(QFileInfo(source).absolutePath(), folder)) {
-        QString why;
-        if (copyReplacing(source, destination, &why)) {
-            QFile::remove(source);
-            m_strCodedDestination = destination;
-            QOrvandoMessageBox::ShowInfoMessage(
-                tr("Il codificato è stato salvato in \n%1").arg(QDir::toNativeSeparators(destination)), this);
-            noteCodified();
-        } else {
-            QOrvandoMessageBox::ShowInfoMessage(tr("Errore scrittura file") + QLatin1Char('\n') + why, this);
-        }
-    } else {
-        // Already where it was asked for.
-        m_strCodedDestination = QDir::cleanPath(source);
-        noteCodified();
-    }
-    m_pSettings->setHddPath(folder);
+    return noteExported(QCodedExport::toHardDisk(this, codedFileName(), m_pSettings));
 }
 
-void QProjectChildWindow::copyCodedToUsb()
+bool QProjectChildWindow::copyCodedToUsb()
 {
-    const QString name = codedFileName();
-    if (!QOrvandoCom::isSafePathName(name))
-        return;
-    const UsbVolumes &fake = usbVolumes();
-    const QList<OrvMountInfo> mounts = fake.set ? fake.mounts : OrvMountedVolumes();
-    const QStringList roots = fake.set ? OrvRemovableRoots(mounts, fake.sysBlockDir) : OrvRemovableRoots(mounts);
-    QString start;
-    if (roots.isEmpty()) {
-        start = QDir::homePath();
-    } else if (roots.size() == 1) {
-        start = roots.first();
-    } else {
-        QFileIconProvider icons;
-        QList<QIcon> iconList;
-        QStringList names;
-        for (const QString &root : roots) {
-            iconList.append(icons.icon(QFileIconProvider::Drive));
-            names.append(QStorageInfo(root).displayName());
-        }
-        QDlgSelUsb dlg(roots, iconList, names, nullptr);
-        start = dlg.exec() == QDialog::Accepted ? dlg.usbPath() : m_pSettings->getUsbPath();
+    return noteExported(QCodedExport::toUsb(this, codedFileName(), m_pSettings));
+}
+
+bool QProjectChildWindow::noteExported(const QCodedExport::Result &result)
+{
+    switch (result.outcome) {
+    case QCodedExport::eCancelled: return true;
+    case QCodedExport::eFailed:
+        // The export showed its error box; the progress window ends on it too.
+        m_pProgress->addError(QCodedExport::tr("Errore scrittura file") + QLatin1Char('\n')
+                              + (result.why.isEmpty() ? QDir::toNativeSeparators(result.destination) : result.why));
+        return false;
+    case QCodedExport::eMoved:
+    case QCodedExport::eAlreadyThere: break;
     }
-    const QString folder = folderChooser() ? folderChooser()(start)
-                                           : QFileDialog::getExistingDirectory(this, tr("Browse"), start);
-    if (folder.isEmpty())
-        return;
-    const QString source = QOrvandoRegistry::machinePath() + QOrvandoCom::machineCodeFolderSl()
-                           + QOrvandoCom::machineD3pCodDirSlSr() + name;
-    const bool driveRoot = folder.endsWith(QLatin1String(":/")) || folder.endsWith(QLatin1String(":\\"))
-                           || QDir(folder).isRoot() || folder.endsWith(QLatin1Char('/'));
-    const QString destination = driveRoot ? folder + name : folder + QLatin1Char('/') + name;
-    QString why;
-    if (copyReplacing(source, destination, &why)) {
-        QFile::remove(source);
-        m_strCodedDestination = destination;
-        QOrvandoMessageBox::ShowInfoMessage(
-            tr("Codifica su USB salvata in \n%1").arg(QDir::toNativeSeparators(destination)), this);
-        noteCodified();
-    } else {
-        QOrvandoMessageBox::ShowInfoMessage(tr("Errore scrittura file") + QLatin1Char('\n') + why, this);
-    }
-    m_pSettings->setUsbPath(folder);
+    m_strCodedDestination = result.destination;
+    noteCodified();
+    return true;
 }
 
 void QProjectChildWindow::exportDisDevices()
@@ -617,8 +522,8 @@ void QProjectChildWindow::exportDisDevices()
     QDir().mkpath(QFileInfo(copy).absolutePath());
     // A copy that failed is not sent: the machine would take an older one.
     QString why;
-    if (!copyReplacing(source, copy, &why)) {
-        QOrvandoMessageBox::ShowInfoMessage(tr("Errore scrittura file") + QLatin1Char('\n') + why, this);
+    if (!QCodedExport::copyReplacing(source, copy, &why)) {
+        QCodedExport::showWriteError(this, why.isEmpty() ? QDir::toNativeSeparators(copy) : why);
         return;
     }
     if (link->isBusy()) {

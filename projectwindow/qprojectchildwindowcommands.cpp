@@ -547,7 +547,10 @@ void QProjectChildWindow::slotApplyDockCommandFreeMode()
 
 void QProjectChildWindow::slotSaveDockCommandFreeMode()
 {
-    commitFreeMode();
+    // The plane commands are confirmed first; a plane that does not hold
+    // is not written, and the work copy keeps the edits.
+    if (isFreeModeActive() && m_pFreeModeManager->okPlaneCommands())
+        m_pFreeModeManager->updateStepsAssociation();
     if (m_pMainWindow)
         m_pMainWindow->updateMenus(true);
 }
@@ -656,11 +659,6 @@ QCmdChangeStepList QProjectChildWindow::deleteCommandStepFreeMode(int type, int 
     return m_pFreeModeManager ? m_pFreeModeManager->deleteCommandStep(type, step) : QCmdChangeStepList();
 }
 
-QCmdChangeStepList QProjectChildWindow::moveCommandStepFreeMode(int type, int step, QCmdChangeStepList &removed)
-{
-    return m_pFreeModeManager ? m_pFreeModeManager->moveCommandStep(type, step, removed) : QCmdChangeStepList();
-}
-
 QCmdChangeStepList QProjectChildWindow::insertCommandStripFreeMode(int type, int step, int stepCount)
 {
     return m_pFreeModeManager ? m_pFreeModeManager->insertCommandStrip(type, step, stepCount)
@@ -685,11 +683,6 @@ QCmdChangeStepList QProjectChildWindow::insertCommandMotMglFreeMode(int step, in
 QCmdChangeStepList QProjectChildWindow::editCommandMotMglFreeMode(int step, int stepCount)
 {
     return m_pFreeModeManager ? m_pFreeModeManager->editCommandMotMgl(step, stepCount) : QCmdChangeStepList();
-}
-
-QCmdChangeStepList QProjectChildWindow::moveCommandStripFreeMode(int type, int step, QCmdChangeStepList &removed)
-{
-    return m_pFreeModeManager ? m_pFreeModeManager->moveCommandStrip(type, step, removed) : QCmdChangeStepList();
 }
 
 QCmdChangeStepList QProjectChildWindow::editCommandAlimFreeMode(int type, QCommand *commands, int step, int mode,

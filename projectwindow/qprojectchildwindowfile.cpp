@@ -37,6 +37,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QMainWindow>
@@ -337,10 +338,7 @@ bool QProjectChildWindow::askSaveFileName(const QString &caption, const QString 
             continue;
         }
         if (!m_pFileLock || !m_pFileLock->saveAs(n)) {
-            QOrvandoPrompt::message(m_pMainWidget, QMessageBox::Warning, tr("Attenzione"),
-                                    tr("Il progetto '%1' è aperto in un'altra finestra o da un altro programma:\n"
-                                       "non può essere sovrascritto.")
-                                        .arg(QDir::toNativeSeparators(n)));
+            reportLockRefused(n);
             return false;
         }
         const QString old = projectDoc()->getProjPath();
@@ -349,6 +347,31 @@ bool QProjectChildWindow::askSaveFileName(const QString &caption, const QString 
         name = n;
         return true;
     }
+}
+
+void QProjectChildWindow::reportLockRefused(const QString &path)
+{
+    const int state = m_pFileLock ? m_pFileLock->TstFileLocked(path) : QFileSharing::eLockFree;
+    if (state == QFileSharing::eLockForeign || state == QFileSharing::eLockHeldHere) {
+        QOrvandoPrompt::message(m_pMainWidget, QMessageBox::Warning, tr("Attenzione"),
+                                tr("Il progetto '%1' è aperto in un'altra finestra o da un altro programma:\n"
+                                   "non può essere sovrascritto.")
+                                    .arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    // Nobody holds it: the folder refused the lock file. Its reason is the
+    // one the user needs (a folder that cannot be written, a full disk).
+    QString reason;
+    QFile probe(QFileSharing::lockFilePath(path));
+    if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        reason = probe.errorString();
+    else
+        probe.remove();
+    if (reason.isEmpty())
+        reason = tr("il file di blocco non può essere creato nella cartella");
+    QOrvandoPrompt::message(m_pMainWidget, QMessageBox::Critical, tr("Errore"),
+                            tr("Impossibile salvare il progetto\n%1\n%2")
+                                .arg(QDir::toNativeSeparators(path), reason));
 }
 
 void QProjectChildWindow::renameProjectArchive()
@@ -436,8 +459,17 @@ bool QProjectChildWindow::writeProject(const QString &fileName)
     project->setProjPath(fileName);
     project->setPathFileName(fileName);
 
-    if (m_bBuildArtOpen && m_pDockBuildArt && m_pDockBuildArt->projectDoc()) {
-        QProjectDoc *copy = m_pDockBuildArt->projectDoc();
+    // The copies the window works on carry the new name too: the free-mode
+    // work copy names the codification, the article build's copy its files.
+    QList<QProjectDoc *> copies;
+    if (m_pWorkDoc && m_pWorkDoc->refProjectDoc() != project)
+        copies << m_pWorkDoc->refProjectDoc();
+    if (m_bBuildArtOpen && m_pDockBuildArt && m_pDockBuildArt->projectDoc()
+        && !copies.contains(m_pDockBuildArt->projectDoc()) && m_pDockBuildArt->projectDoc() != project)
+        copies << m_pDockBuildArt->projectDoc();
+    for (QProjectDoc *copy : std::as_const(copies)) {
+        if (!copy)
+            continue;
         copy->refDocInfo()->setName(name);
         copy->setPathFileName(fileName);
         copy->setProjPath(fileName);
@@ -487,10 +519,30 @@ bool QProjectChildWindow::maybeSave()
          {tr("Annulla"), QMessageBox::RejectRole}},
         0, QStringLiteral(":/Orvando/Resources/Orvando.PNG"));
     if (answer == 0)
-        return save();
+        return saveAtClose();
     if (answer == 2)
         return false;
     return true;
+}
+
+bool QProjectChildWindow::saveAtClose()
+{
+    // The shifted view is the screen's only: the file never holds it. The
+    // main window's Save takes it off around the write; a close that saves
+    // must do the same.
+    const int shift = m_pMainWindow ? m_pMainWindow->takeOffShiftedView(this) : 0;
+    if (shift < 0 || (!m_pMainWindow && m_pImage && m_pImage->sfasaAmount() != 0)) {
+        QOrvandoPrompt::message(m_pMainWidget, QMessageBox::Critical, tr("Errore"),
+                                tr("Il progetto '%1' mostra la vista sfasata e non può essere salvato così:\n"
+                                   "togliere la vista sfasata e salvare.")
+                                    .arg(userFriendlyCurrentFile()));
+        return false;
+    }
+    if (save())
+        return true;
+    if (m_pMainWindow)
+        m_pMainWindow->putBackShiftedView(shift);
+    return false;
 }
 
 bool QProjectChildWindow::canClose()
@@ -534,7 +586,7 @@ void QProjectChildWindow::closeEvent(QCloseEvent *event)
             if (answer == QMessageBox::No)
                 setModified(false, 0);
         }
-        if (isModified() && !save()) {
+        if (isModified() && !saveAtClose()) {
             event->ignore();
             return;
         }

@@ -1,14 +1,19 @@
 #include "qorvandocod.h"
 
+#include "qcodedconcatenation.h"
 #include "qcodedprogram.h"
 #include "qcommand.h"
 #include "qorvandocom.h"
 #include "qorvandodoc.h"
+#include "qorvandofilewriter.h"
 #include "qorvandoregistry.h"
 #include "qprojectdoc.h"
 #include "qprojectfreemode.h"
+#include "qprojectlinkdoc.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -231,5 +236,214 @@ bool QOrvandoCod::codify(bool freeMode, bool common)
     if (!program.save(m_stagingPath, &error, QOrvandoFileWriter::WorkingCopy))
         return fail(MsgWriteFailed, error);
     message(freeMode, 103, 3, 3, MsgReady, QString());
+    return true;
+}
+
+// ---------------------------------------------------------------- concatenations
+
+namespace {
+
+// The article a project file stands for: its name up to the first dot.
+QString articleOf(const QString &name)
+{
+    return name.section(QLatin1Char('.'), 0, 0);
+}
+
+// Project files of the article in one folder: the exact name wins over
+// names with further dots.
+QStringList articleFilesIn(const QString &folder, const QString &article)
+{
+    const QString exact = article + QOrvandoCom::projectFilesExt();
+    if (QFileInfo(folder + QLatin1Char('/') + exact).isFile())
+        return {QDir::cleanPath(folder + QLatin1Char('/') + exact)};
+    QStringList found;
+    const QStringList names = QDir(folder).entryList({article + QStringLiteral(".*")}, QDir::Files, QDir::Name);
+    for (const QString &n : names)
+        if (n.endsWith(QOrvandoCom::projectFilesExt()) && articleOf(n) == article)
+            found << QDir::cleanPath(folder + QLatin1Char('/') + n);
+    return found;
+}
+
+// A project is coded only as its elaboration left it: the derived planes
+// must cover the program.
+bool isElaborated(QProjectDoc &pd)
+{
+    const qsizetype cells = qsizetype(pd.getWidth()) * pd.projectElaLines();
+    const QVector<uchar> *mgl = pd.refMglPlane();
+    const QVector<ushort> *gui = pd.refGuiMovPlane();
+    return cells > 0 && mgl && mgl->size() == cells && gui && gui->size() == cells;
+}
+
+} // namespace
+
+QString QOrvandoCod::codeCnFileName(const QProjectLinkDoc &link)
+{
+    const QString file = link.fileName() + QOrvandoCom::codeCnFilesExt();
+    return QOrvandoCom::isSafePathName(link.fileName()) && QCodedProgram::isPlainFileName(file) ? file : QString();
+}
+
+QString QOrvandoCod::findLinkedProject(const QString &projectsRoot, const QProjectLinkDoc &link,
+                                       const QString &article, QString *error)
+{
+    auto fail = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return QString();
+    };
+    const QString key = articleOf(article);
+    if (!QOrvandoCom::isSafePathName(key))
+        return fail(tr("nome di progetto non valido: %1").arg(article));
+    if (projectsRoot.isEmpty() || !QFileInfo(projectsRoot).isDir())
+        return fail(tr("l'archivio dei progetti %1 non esiste").arg(QDir::toNativeSeparators(projectsRoot)));
+    const QString own = QOrvandoCom::makeConfigGaugeDiamPath(projectsRoot, link.getNameCfg(),
+                                                             link.refMachineInfo()->m_nGauge,
+                                                             link.refMachineInfo()->m_nDiameter);
+    QStringList found = articleFilesIn(own, key);
+    if (found.isEmpty()) {
+        QDirIterator it(projectsRoot, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        found = articleFilesIn(projectsRoot, key);
+        while (it.hasNext()) {
+            const QString folder = it.next();
+            if (!it.fileInfo().isSymLink())
+                found << articleFilesIn(folder, key);
+        }
+    }
+    if (found.isEmpty())
+        return fail(tr("progetto %1 non trovato nell'archivio %2").arg(key, QDir::toNativeSeparators(projectsRoot)));
+    if (found.size() > 1)
+        return fail(tr("progetto %1 presente più volte nell'archivio: %2")
+                        .arg(key, QDir::toNativeSeparators(found.join(QStringLiteral(", ")))));
+    return found.first();
+}
+
+bool QOrvandoCod::buildConcatenation(const QProjectLinkDoc &link, const QString &projectsRoot,
+                                     QCodedConcatenation *out, QString *error)
+{
+    auto fail = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    const QString file = codeCnFileName(link);
+    if (file.isEmpty())
+        return fail(tr("nome del concatenato non utilizzabile come nome di file: %1").arg(link.fileName()));
+    const int count = link.countProjects();
+    if (count < 1)
+        return fail(tr("il concatenato non contiene progetti"));
+    if (count > QCodedConcatenation::kMaxPrograms)
+        return fail(tr("il concatenato contiene %1 progetti, al massimo %2")
+                        .arg(count)
+                        .arg(QCodedConcatenation::kMaxPrograms));
+    const QMachineInfo *mi = link.refMachineInfo();
+    if (mi->m_nGauge < 0 || mi->m_nGauge > QCodedConcatenation::kMaxGauge || mi->m_nDiameter < 0
+        || mi->m_nDiameter > QCodedConcatenation::kMaxGauge)
+        return fail(tr("finezza %1 o diametro %2 del concatenato non validi").arg(mi->m_nGauge).arg(mi->m_nDiameter));
+
+    // Texts the format would cut are refused rather than cut.
+    for (const QString &text : {link.fileName(), link.getMachineName(), link.getNameCfg()})
+        if (text.size() > 255)
+            return fail(tr("nome troppo lungo: %1").arg(text.left(40)));
+    if (link.sockCountGenOperation().size() > 64 || link.sockCountBagOperation().size() > 64)
+        return fail(tr("operazione del contapezzi troppo lunga"));
+
+    QCodedConcatenation c;
+    c.envIdent = QOrvandoCom::m_nMachineCodeEnvIdent;
+    c.gauge = quint32(mi->m_nGauge);
+    c.diameter = quint32(mi->m_nDiameter);
+    c.fileName = file;
+    c.name = link.fileName();
+    c.machineName = link.getMachineName();
+    c.cfgName = link.getNameCfg();
+    c.counterFlags = (link.sockCountLockMachine ? quint32(QCodedConcatenation::CounterLocked) : 0u)
+                     | (link.sockCountGenUseMachine ? quint32(QCodedConcatenation::CounterGenMachine) : 0u)
+                     | (link.sockCountBagUseMachine ? quint32(QCodedConcatenation::CounterBagMachine) : 0u)
+                     | (link.sockCountBagArticleChange ? quint32(QCodedConcatenation::CounterArticleChange) : 0u);
+    c.genProgrammed = link.sockCountGenProgrammed;
+    c.genOperation = link.sockCountGenOperation();
+    c.bagProgrammed = link.sockCountBagProgrammed;
+    c.bagOperation = link.sockCountBagOperation();
+    c.bagNumber = link.sockCountBagNumber;
+    for (int i = 0; i < count; ++i) {
+        QCodedConcatenationEntry e;
+        e.article = articleOf(link.projectName(i));
+        e.kind = link.projectKind(i);
+        e.pieces = link.projectTarget(i);
+        e.flags = (link.projectModifyMgl(i) ? quint32(QCodedConcatenation::ProgramMgl) : 0u)
+                  | (link.projectModifyAli(i) ? quint32(QCodedConcatenation::ProgramAli) : 0u);
+        const QString row = tr("riga %1 (%2)").arg(i + 1).arg(e.article);
+        if (e.article.isEmpty() || e.article.size() > 255)
+            return fail(tr("riga %1: nome di progetto non valido").arg(i + 1));
+        if (e.pieces < 0 || e.pieces > QCodedConcatenation::kMaxPieces)
+            return fail(tr("%1: %2 pezzi programmati, ammessi da 0 a %3")
+                            .arg(row)
+                            .arg(e.pieces)
+                            .arg(QCodedConcatenation::kMaxPieces));
+        QString why;
+        const QString path = findLinkedProject(projectsRoot, link, e.article, &why);
+        if (path.isEmpty())
+            return fail(tr("%1: %2").arg(row, why));
+        QProjectDoc pd;
+        if (!QOrvandoDoc::loadProjectFile(path, pd, &why))
+            return fail(tr("%1: %2 non si legge: %3").arg(row, QDir::toNativeSeparators(path), why));
+        const QMachineInfo *pmi = pd.refMachineInfo();
+        if (pmi->m_nGauge != mi->m_nGauge || pmi->m_nDiameter != mi->m_nDiameter)
+            return fail(tr("%1: il progetto ha finezza %2 e diametro %3, il concatenato %4 e %5")
+                            .arg(row)
+                            .arg(pmi->m_nGauge)
+                            .arg(pmi->m_nDiameter)
+                            .arg(mi->m_nGauge)
+                            .arg(mi->m_nDiameter));
+        if (pd.refDocInfo()->getName().isEmpty())
+            pd.refDocInfo()->setName(QFileInfo(path).fileName());
+        if (!isElaborated(pd))
+            return fail(tr("%1: il progetto non è elaborato; aprirlo e codificarlo prima").arg(row));
+        if (!buildProgram(&pd, pd.isFreeCmdMode(), false, &e.program, &why))
+            return fail(tr("%1: %2").arg(row, why));
+        c.programs.append(e);
+    }
+    *out = c;
+    return true;
+}
+
+bool QOrvandoCod::CodeCn(QProjectLinkDoc *link, QString *error)
+{
+    if (!link) {
+        if (error)
+            *error = tr("nessun concatenato");
+        return false;
+    }
+    return CodeCn(*link, QOrvandoRegistry().getProjectsPath(), error);
+}
+
+bool QOrvandoCod::CodeCn(const QProjectLinkDoc &link, const QString &projectsRoot, QString *error)
+{
+    auto fail = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    const QString machine = QOrvandoRegistry::machinePath();
+    if (machine.isEmpty() || !QFileInfo(machine).isDir())
+        return fail(tr("nessuna cartella macchina"));
+    QCodedConcatenation coded;
+    QString why;
+    if (!buildConcatenation(link, projectsRoot, &coded, &why))
+        return fail(why);
+    const QString code = machine + QOrvandoCom::machineCodeFolderSl();
+    const QString hardDisk = QDir::cleanPath(code + QOrvandoCom::machineCodeCodFolderSlSr() + coded.fileName);
+    const QString usb = QDir::cleanPath(code + QOrvandoCom::machineD3pCodDirSlSr() + coded.fileName);
+    QDir().mkpath(QFileInfo(hardDisk).absolutePath());
+    QDir().mkpath(QFileInfo(usb).absolutePath());
+    if (!coded.save(hardDisk, &why))
+        return fail(why);
+    // The USB copy is the same file under a second name: nothing is written twice.
+    why = QOrvandoFileWriter::linkInto(hardDisk, usb);
+    if (!why.isEmpty()) {
+        // Both or none: an export never finds a stale one beside a new one.
+        QFile::remove(hardDisk);
+        return fail(why);
+    }
+    if (error)
+        error->clear();
     return true;
 }

@@ -16,9 +16,11 @@
 #include <QObject>
 #include <QString>
 
+class QCodedConcatenation;
 class QCodedProgram;
 class QOrvandoDoc;
 class QProjectDoc;
+class QProjectLinkDoc;
 
 class ORVCOD_EXPORT QOrvandoCod : public QObject
 {
@@ -57,6 +59,30 @@ public:
     // The document name with the project extension replaced by the code
     // extension (which is appended when the name has no project extension).
     static QString codedFileName(const QProjectDoc *project);
+
+    // ---- concatenations (see qcodedconcatenation.h for the ".ccn" format)
+    // Codes the concatenation and writes it, as its name + codeCnFilesExt,
+    // into the machine's code folder (Code/Cod/, taken for the hard disk and
+    // the machine) and its USB copy (Code/D3P/Cod/). Each entry's project is
+    // found by its article name in the projects archive (the stored one, or
+    // projectsRoot) and coded as the project's own codification codes it.
+    // False, with the reason in *error and no file written, when a project
+    // is missing, ambiguous, incompatible or not elaborated, or a write fails.
+    static bool CodeCn(QProjectLinkDoc *link, QString *error = nullptr);
+    static bool CodeCn(const QProjectLinkDoc &link, const QString &projectsRoot, QString *error);
+    // The coded concatenation in memory (no file).
+    static bool buildConcatenation(const QProjectLinkDoc &link, const QString &projectsRoot,
+                                   QCodedConcatenation *out, QString *error);
+    // The project file of an article of the concatenation: its name up to
+    // the first dot is the article. Looked for first in the folder of the
+    // concatenation's configuration, gauge and diameter, then anywhere below
+    // the root (symbolic links not followed); empty, with the reason, when
+    // none or more than one is found.
+    static QString findLinkedProject(const QString &projectsRoot, const QProjectLinkDoc &link,
+                                     const QString &article, QString *error);
+    // The file name of a concatenation's code: its name + codeCnFilesExt;
+    // empty when the name cannot be one file name.
+    static QString codeCnFileName(const QProjectLinkDoc &link);
 
 signals:
     void signalCodifyMsg(const int type, const int maximum, const int step, const int code, const QString &text);

@@ -226,10 +226,28 @@ public:
                     v[line] = c;
         }
     }
-    // Rebuilds the items from an image made by buildPlaneImage; items keep
-    // their contents by their code.
-    void remap(const QVector<uchar> &v, int lpc)
+    // The image of buildPlaneImage, each item carrying the code codes[i]
+    // (i its place in cluster order) instead of its place.
+    void buildPlaneImage(QVector<uchar> &v, int lines, int lpc, const QVector<int> &codes) const
     {
+        v.fill(0, qMax(0, lines));
+        if (lpc <= 0)
+            return;
+        int i = 0;
+        for (const auto &e : m_items) {
+            const uchar c = uchar(qBound(0, codes.value(i++), 255));
+            for (int line = (e.first - 1) * lpc; line < e.second.last * lpc && line < lines; ++line)
+                if (line >= 0)
+                    v[line] = c;
+        }
+    }
+    // Rebuilds the items from an image made by buildPlaneImage; items keep
+    // their contents by their code. codes (when given) gets the code each
+    // rebuilt item came from, in cluster order.
+    void remap(const QVector<uchar> &v, int lpc, QVector<int> *codes = nullptr)
+    {
+        if (codes)
+            codes->clear();
         if (lpc <= 0)
             return;
         std::vector<Item> byCode;
@@ -239,8 +257,9 @@ public:
         const int clusters = int(v.size()) / lpc;
         int runCode = 0, runFirst = 0;
         auto flush = [&](int lastCluster) {
-            if (runCode > 0 && runCode <= int(byCode.size()))
-                add(runFirst, lastCluster, byCode[size_t(runCode - 1)]);
+            if (runCode > 0 && runCode <= int(byCode.size()) && add(runFirst, lastCluster, byCode[size_t(runCode - 1)])
+                && codes)
+                codes->append(runCode);
         };
         for (int c = 1; c <= clusters; ++c) {
             int counts[256] = {};

@@ -95,10 +95,13 @@ void QProjectSkel::buildPlaneImage(QVector<uchar> &v, int oldLines, int lpc) con
 
 void QProjectSkel::remapItems(QVector<uchar> &v, int lpc)
 {
-    m_items.remap(v, lpc > 0 ? lpc : linesPerCluster);
-    // Hand back the image the remap settled on, so callers see what it kept.
+    QVector<int> codes;
+    m_items.remap(v, lpc > 0 ? lpc : linesPerCluster, &codes);
+    // Hand back the image the remap settled on, so callers see what it kept:
+    // an item keeps its code, so a line differs only where the item it
+    // carries moved to a cluster boundary (or the item did not survive).
     QVector<uchar> settled;
-    m_items.buildPlaneImage(settled, int(v.size()), lpc > 0 ? lpc : linesPerCluster);
+    m_items.buildPlaneImage(settled, int(v.size()), lpc > 0 ? lpc : linesPerCluster, codes);
     v = settled;
 }
 

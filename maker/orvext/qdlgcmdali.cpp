@@ -38,7 +38,7 @@ QDlgCmdAli::QDlgCmdAli(QOrvandoDoc *doc, int type, int selectedIndex, const QLis
     , m_pDoc(doc)
     , m_nType(type)
     , m_nMode(mode)
-    , m_bViewOnly(protectedMode || (mode & ~kModeFree) == kModeView)
+    , m_bViewOnly((protectedMode && orvextProtectedViewOnly(doc, type, mode)) || (mode & ~kModeFree) == kModeView)
     , m_steps(steps)
     , m_copies(copies)
     , m_atWork(atWork)

@@ -10,7 +10,8 @@
 // feeder): at work or relaxed, initial and final value. "Aggiungi" adds a
 // row; a row whose feeder is 0 is dropped on OK. OK writes the table of the
 // shown step into its copy (after checking every row); Cancel keeps every
-// copy as it was handed over. View mode (1) and protected show only.
+// copy as it was handed over. View mode (1) shows only; so does protected
+// unless the machine lets the feeder type be edited when protected.
 
 #include "orvextglobal.h"
 

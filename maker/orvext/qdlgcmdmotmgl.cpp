@@ -4,6 +4,8 @@
 #include "qorvextmodal.h"
 
 #include "qcommandmotmgl.h"
+#include "qmaccommand.h"
+#include "qmacdeviceinfo.h"
 #include "qmacparameter.h"
 #include "qorvandodoc.h"
 #include "qorvandomachine.h"
@@ -28,6 +30,16 @@ QSpinBox *quotaBox(QWidget *parent, int value, bool readOnly)
 }
 } // namespace
 
+bool orvextProtectedViewOnly(const QOrvandoDoc *doc, int stripType, int mode)
+{
+    const QOrvandoMachine *machine = doc ? doc->refMachine() : nullptr;
+    const QMacCommand *catalogue = machine ? machine->refMacCommand() : nullptr;
+    const QMacDeviceInfo *device = catalogue ? catalogue->refDeviceInfo(2, stripType) : nullptr;
+    if (!device)
+        return true;
+    return !((mode & kModeFree) ? device->m_bEditProtectedFree : device->m_bEditProtected);
+}
+
 QDlgCmdMotMgl::QDlgCmdMotMgl(QOrvandoDoc *doc, QCommandMotMgl *strip, int step, int mode, bool protectedMode,
                              QWidget *parent)
     : QDialog(parent)
@@ -35,7 +47,7 @@ QDlgCmdMotMgl::QDlgCmdMotMgl(QOrvandoDoc *doc, QCommandMotMgl *strip, int step, 
     , m_pStrip(strip)
     , m_nStep(step)
     , m_nMode(mode)
-    , m_bViewOnly(protectedMode || (mode & ~kModeFree) == kModeView || !strip)
+    , m_bViewOnly((protectedMode && orvextProtectedViewOnly(doc, 0, mode)) || (mode & ~kModeFree) == kModeView || !strip)
 {
     setObjectName(QString::fromLatin1(metaObject()->className()));
     setWindowTitle(tr("Motore Maglia - Step %1").arg(step + 1));
@@ -47,7 +59,7 @@ QDlgCmdMotMgl::QDlgCmdMotMgl(QOrvandoDoc *doc, QCommandMotMgl *strip, int step, 
         m_nFeeds = doc->refMachine()->refMacParameter()->countCadLav();
 
     auto *layout = new QVBoxLayout(this);
-    if (protectedMode) {
+    if (protectedMode && m_bViewOnly) {
         auto *note = new QLabel(tr("Progetto protetto: quote in sola lettura"), this);
         note->setObjectName(QStringLiteral("labProtected"));
         layout->addWidget(note);

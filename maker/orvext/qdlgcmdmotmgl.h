@@ -1,8 +1,9 @@
 #pragma once
 // The maker's editor of the stitch-motor strip command of a step: per feed
 // of the machine an initial and a final quota. It edits the command given
-// in place, on OK only. Protected (the project in SCS control or protected
-// mode) or view mode (1) shows the quotas read-only.
+// in place, on OK only. View mode (1) shows the quotas read-only; so does
+// protected (the project in SCS control or protected mode) unless the
+// machine lets the stitch motor be edited when protected.
 
 #include "orvextglobal.h"
 

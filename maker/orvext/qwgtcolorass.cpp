@@ -68,6 +68,13 @@ void QWgtColorAss::paintEvent(QPaintEvent *)
     g.setColorAt(1.0, m_to.isValid() ? m_to : m_color);
     p.fillRect(band, g);
     p.drawRect(band);
+    if (m_bShowDescription && !m_strDescription.isEmpty()) {
+        // Over the band's right end: the colour the row becomes.
+        const QColor end = m_to.isValid() ? m_to : m_color;
+        p.setPen(end.red() + end.green() + end.blue() < 384 ? Qt::white : Qt::black);
+        p.drawText(band.adjusted(2, 0, -3, 0), Qt::AlignRight | Qt::AlignVCenter,
+                   p.fontMetrics().elidedText(m_strDescription, Qt::ElideRight, band.width() - 5));
+    }
     // The index over the swatch, white on dark colours.
     const QColor c = m_color;
     p.setPen(c.red() + c.green() + c.blue() < 384 ? Qt::white : Qt::black);
@@ -80,7 +87,9 @@ void QWgtColorAss::paintEvent(QPaintEvent *)
 
 void QWgtColorAss::mouseReleaseEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) {
         emit signal_btnColorAssClicked(this);
+        emit signal_changeColor(this);
+    }
     QWidget::mouseReleaseEvent(event);
 }

@@ -162,7 +162,9 @@ HBITMAP QPreview::bmpSelArea()
 
 void QPreview::paintEvent(QPaintEvent *event)
 {
-    if (m_pixmap.isNull()) {
+    // A picture only shown (no engine document, not zoomed) is the label's:
+    // its frame, and the picture placed by its alignment.
+    if (m_pixmap.isNull() || (m_toolDoc <= 0 && m_previewType == 0)) {
         QLabel::paintEvent(event);
         return;
     }
@@ -178,7 +180,17 @@ void QPreview::paintEvent(QPaintEvent *event)
     auto cellCentre = [this](int x, int y) { return QPointF((x + 0.5) * m_fZoom, (y + 0.5) * m_fZoom); };
     int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
     switch (m_ctrlPointType) {
-    case 3:
+    case 3: {
+        // The ellipse's box: its four corners, right and bottom exclusive.
+        QRect box;
+        for (int i = 0; i < n; ++i)
+            if (ToolsGetControlPointsAt(m_toolDoc, 3, i, &x1, &y1) == 0)
+                box = box.isNull() ? QRect(x1, y1, 1, 1) : box.united(QRect(x1, y1, 1, 1));
+        if (!box.isNull())
+            outline.addEllipse(QRectF(box.left() * m_fZoom, box.top() * m_fZoom, (box.width() - 1) * m_fZoom,
+                                      (box.height() - 1) * m_fZoom));
+        break;
+    }
     case 4:
         if (ToolsGetCircleBounds(m_toolDoc, m_ctrlPointType, &x1, &y1, &x2, &y2) == 0)
             outline.addEllipse(QRectF(x1 * m_fZoom, y1 * m_fZoom, (x2 - x1) * m_fZoom, (y2 - y1) * m_fZoom));

@@ -2,8 +2,9 @@
 // A zoomable picture on which a selection is traced with the drawing-tool
 // engine: rectangle, free-hand, ellipse or circle, as the tool parameters
 // given with setAppSettings say, on the engine document given with
-// setIndexToolDoc. Without a document or tool parameters it only shows the
-// picture (project thumbnails and previews).
+// setIndexToolDoc. Without a document it only shows the picture (project
+// thumbnails and previews), as a label does: in its frame, placed by its
+// alignment.
 //
 // Bitmaps: setHBitmap takes over the bitmap it is given (freed with the next
 // one or with the widget); bmpSelArea answers a bitmap the widget keeps

@@ -1,4 +1,5 @@
 #include "areaoperations.h"
+#include "bytemap.h"
 #include "toolsutil.h"
 #include "cellbox.h"
 
@@ -6,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <limits>
 
 using ToolsUtil::floorMod;
@@ -25,24 +27,42 @@ ptrdiff_t rowStep(const ToolsDocument &d, int p)
 
 void AreaOperations::mapPalette(const QRgb *from, const QRgb *to, uint8_t map[256])
 {
-    bool same = true;
-    for (int i = 0; i < 256 && same; ++i)
-        same = qRgb(qRed(from[i]), qGreen(from[i]), qBlue(from[i])) == qRgb(qRed(to[i]), qGreen(to[i]), qBlue(to[i]));
+    // The first index of each colour of `to`, found by hashing: a picture's
+    // colours are mostly the plane's own, and a search of all 256 for each
+    // of 256 cost more than floating a whole picture.
+    constexpr int kSlots = 1024;
+    int slotIndex[kSlots];
+    QRgb slotColour[kSlots];
+    std::fill(std::begin(slotIndex), std::end(slotIndex), -1);
+    auto slotOf = [&](QRgb c) {
+        int s = int((c * 2654435761u) >> 22) & (kSlots - 1);
+        while (slotIndex[s] >= 0 && slotColour[s] != c)
+            s = (s + 1) & (kSlots - 1);
+        return s;
+    };
+    for (int j = 0; j < 256; ++j) {
+        const QRgb t = to[j] & 0xffffff;
+        const int s = slotOf(t);
+        if (slotIndex[s] < 0) {
+            slotIndex[s] = j;
+            slotColour[s] = t;
+        }
+    }
     for (int i = 0; i < 256; ++i) {
-        map[i] = uint8_t(i);
-        if (same)
-            continue;
         const QRgb c = from[i] & 0xffffff;
-        if ((to[i] & 0xffffff) == c)
+        if ((to[i] & 0xffffff) == c) {
+            map[i] = uint8_t(i);
             continue;
-        int best = -1;
+        }
+        const int s = slotOf(c);
+        if (slotIndex[s] >= 0) {
+            map[i] = uint8_t(slotIndex[s]);
+            continue;
+        }
+        int best = i;
         long long bestDist = std::numeric_limits<long long>::max();
         for (int j = 0; j < 256; ++j) {
             const QRgb t = to[j] & 0xffffff;
-            if (t == c) {
-                best = j;
-                break;
-            }
             const long long dr = qRed(t) - qRed(c), dg = qGreen(t) - qGreen(c), db = qBlue(t) - qBlue(c);
             const long long dist = dr * dr + dg * dg + db * db;
             if (dist < bestDist) {
@@ -50,7 +70,7 @@ void AreaOperations::mapPalette(const QRgb *from, const QRgb *to, uint8_t map[25
                 best = j;
             }
         }
-        map[i] = uint8_t(best < 0 ? i : best);
+        map[i] = uint8_t(best);
     }
 }
 
@@ -529,11 +549,9 @@ StoredPicture AreaOperations::pictureOf(HBITMAP bmp)
 int AreaOperations::importArea(ToolsDocument &d, HBITMAP bmp, int count, int type, const int *xy)
 {
     const int p = d.viewPlane();
-    if (!bmp || !d.isDrawPlane(p))
+    if (!bmp || !d.isDrawPlane(p) || bmp->width <= 0 || bmp->height <= 0 || !bmp->bits)
         return -1;
-    StoredPicture pic = pictureOf(bmp);
-    if (!pic.valid)
-        return -1;
+    const QRect whole(0, 0, bmp->width, bmp->height);
     QVector<QPoint> pts;
     if (xy)
         for (int i = 0; i < std::clamp(count, 0, 1 << 20); ++i)
@@ -547,48 +565,39 @@ int AreaOperations::importArea(ToolsDocument &d, HBITMAP bmp, int count, int typ
             QRect b(pts.first(), QSize(1, 1));
             for (const QPoint &q : pts)
                 b = b.united(QRect(q, QSize(1, 1)));
-            shape = type == 1 ? Region::fromRect(b.intersected(QRect(0, 0, pic.width, pic.height))) : Region::fromPolygon(pts, QRect(0, 0, pic.width, pic.height));
+            shape = type == 1 ? Region::fromRect(b.intersected(whole)) : Region::fromPolygon(pts, whole);
         }
         break;
     case 3:
         if (pts.size() >= 2) {
             box = cellBox(pts.first(), pts.last() - QPoint(1, 1));
-            shape = Region::fromEllipse(box, QRect(0, 0, pic.width, pic.height));
+            shape = Region::fromEllipse(box, whole);
         }
         break;
     case 4:
         if (pts.size() >= 3) {
             box = cellBox(pts[1], pts[2] - QPoint(1, 1));
-            shape = Region::fromEllipse(box, QRect(0, 0, pic.width, pic.height));
+            shape = Region::fromEllipse(box, whole);
         }
         break;
     default:
         break;
     }
-    QRect crop(0, 0, pic.width, pic.height);
+    QRect crop = whole;
     if (!shape.isEmpty()) {
-        shape = shape.clipped(pic.width, pic.height);
+        shape = shape.clipped(bmp->width, bmp->height);
         if (shape.isEmpty())
             return -1;
         crop = shape.bounds();
-        StoredPicture cut;
-        cut.valid = true;
-        cut.width = crop.width();
-        cut.height = crop.height();
-        std::memcpy(cut.palette, pic.palette, sizeof cut.palette);
-        for (int y = crop.top(); y <= crop.bottom(); ++y)
-            for (int x = crop.left(); x <= crop.right(); ++x) {
-                cut.px.push_back(pic.px[size_t(y) * size_t(pic.width) + size_t(x)]);
-                cut.mask.push_back(shape.contains(x, y) ? 1 : 0);
-            }
-        pic = std::move(cut);
+        // A rectangle that covers its crop needs no shape of its own.
+        if (type == 1)
+            shape = Region();
     }
     if (d.area().fl.active)
         putDown(d);
     d.tools().finishPending(p, nullptr);
     d.editArea().endModify();
-    pic.plane = p;
-    floatPicture(d, p, pic, QPoint(0, 0));
+    floatBitmap(d, p, bmp, crop, shape);
     // The selection takes the shape that was cut.
     const int w = d.width(p), h = d.height(p);
     if (type == 2 && pts.size() >= 3) {
@@ -603,6 +612,38 @@ int AreaOperations::importArea(ToolsDocument &d, HBITMAP bmp, int count, int typ
         d.editArea().setCircle(b.center(), b.width() / 2, w, h);
     }
     return 0;
+}
+
+void AreaOperations::floatBitmap(ToolsDocument &d, int p, HBITMAP bmp, const QRect &crop, const Region &shape)
+{
+    uint8_t map[256];
+    mapPalette(bmp->colors, d.planes[p]->colors, map);
+    // Transparent colours of the plane never float.
+    uint8_t keep[256];
+    for (int i = 0; i < 256; ++i)
+        keep[i] = d.isTransparent(p, map[i]) ? 0 : 1;
+    FloatingArea fl;
+    fl.active = true;
+    fl.plane = p;
+    fl.rect = QRect(QPoint(0, 0), crop.size());
+    const size_t w = size_t(crop.width());
+    const size_t n = w * size_t(crop.height());
+    // Every cell is written below: the buffers may come with old contents.
+    fl.px = d.editArea().takeSpare(false, n);
+    fl.mask = d.editArea().takeSpare(true, n);
+    for (int y = 0; y < crop.height(); ++y) {
+        const uint8_t *src = OrvDibConstScanLine(bmp, crop.top() + y) + crop.left();
+        uint8_t *m = fl.mask.data() + size_t(y) * w;
+        ByteMap::apply2(src, fl.px.data() + size_t(y) * w, map, m, keep, w);
+        if (!shape.isEmpty()) {
+            const uint8_t *inside = shape.row(crop.top() + y) + (crop.left() - shape.bounds().left());
+            for (size_t x = 0; x < w; ++x)
+                m[x] = m[x] && inside[x];
+        }
+    }
+    d.editArea().fl = std::move(fl);
+    d.editArea().setRect(d.area().fl.rect, d.width(p), d.height(p));
+    d.invalidateAreaOverlay();
 }
 
 HBITMAP AreaOperations::selectionBitmap(ToolsDocument &d, int p)

@@ -28,6 +28,9 @@ public:
     static bool lift(ToolsDocument &d, int p, bool cut);
     static bool putDown(ToolsDocument &d);
     static void floatPicture(ToolsDocument &d, int p, const StoredPicture &pic, QPoint topLeft);
+    // The cells `crop` of a bitmap float at the plane's first cell, their
+    // colours mapped onto the plane's palette; with a shape, only its cells.
+    static void floatBitmap(ToolsDocument &d, int p, HBITMAP bmp, const QRect &crop, const Region &shape);
     // The floating area as a picture with its plane's palette (invalid when none).
     static StoredPicture floatingPicture(const ToolsDocument &d);
 

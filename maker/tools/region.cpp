@@ -13,7 +13,8 @@ Region Region::fromRect(const QRect &box)
     if (b.isEmpty())
         return r;
     r.m_bounds = b;
-    r.m_bits.assign(size_t(b.width()) * size_t(b.height()), 1);
+    r.m_bits.assign(size_t(b.width()), 1);
+    r.m_full = true;
     return r;
 }
 
@@ -95,6 +96,8 @@ Region Region::clipped(int width, int height) const
         return {};
     if (c == m_bounds)
         return *this;
+    if (m_full)
+        return fromRect(c);
     std::vector<uint8_t> bits(size_t(c.width()) * size_t(c.height()));
     for (int y = c.top(); y <= c.bottom(); ++y)
         std::copy_n(row(y) + (c.left() - m_bounds.left()), c.width(),
@@ -104,6 +107,8 @@ Region Region::clipped(int width, int height) const
 
 long long Region::count() const
 {
+    if (m_full)
+        return (long long)m_bounds.width() * m_bounds.height();
     return std::count_if(m_bits.begin(), m_bits.end(), [](uint8_t v) { return v != 0; });
 }
 

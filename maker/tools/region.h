@@ -25,12 +25,13 @@ public:
     {
         if (!m_bounds.contains(x, y))
             return false;
-        return m_bits[size_t(y - m_bounds.top()) * size_t(m_bounds.width()) + size_t(x - m_bounds.left())] != 0;
+        return m_full
+               || m_bits[size_t(y - m_bounds.top()) * size_t(m_bounds.width()) + size_t(x - m_bounds.left())] != 0;
     }
     // Row y of the mask (y inside the bounds), one byte per column of the bounds.
     const uint8_t *row(int y) const
     {
-        return m_bits.data() + size_t(y - m_bounds.top()) * size_t(m_bounds.width());
+        return m_full ? m_bits.data() : m_bits.data() + size_t(y - m_bounds.top()) * size_t(m_bounds.width());
     }
     void translate(int dx, int dy) { m_bounds.translate(dx, dy); }
     // The part inside (0, 0, width, height), bounds shrunk to the cells set.
@@ -41,4 +42,7 @@ private:
     void shrinkToContent();
     QRect m_bounds;
     std::vector<uint8_t> m_bits;
+    // A whole rectangle keeps one row of ones for all its rows: selecting a
+    // large picture then costs neither an allocation nor a fill of its size.
+    bool m_full = false;
 };

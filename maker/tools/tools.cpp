@@ -698,6 +698,21 @@ int ToolsGetControlPointsAt(int doc, int set, int i, int *x, int *y)
     return 0;
 }
 
+int ToolsSelectionToOrigin(int doc, int *dx, int *dy)
+{
+    ToolsDocument *d = docOf(doc);
+    if (!d || !d->area().hasSelection())
+        return -1;
+    const int p = d->viewPlane();
+    const QRect b = d->area().sel.region.clipped(d->width(p), d->height(p)).bounds();
+    if (b.isEmpty())
+        return -1;
+    d->editArea().translateSelection(-b.left(), -b.top());
+    setOut(dx, -b.left());
+    setOut(dy, -b.top());
+    return 0;
+}
+
 int ToolsGetCircleBounds(int doc, int set, int *x1, int *y1, int *x2, int *y2)
 {
     ToolsDocument *d = docOf(doc);

@@ -204,6 +204,11 @@ TOOLS_EXPORT int ToolsGetControlPointsAt(int doc, int set, int i, int *x, int *y
 TOOLS_EXPORT int ToolsGetCircleBounds(int doc, int set, int *x1, int *y1, int *x2, int *y2);
 // Index of the control point being dragged, -1 none.
 TOOLS_EXPORT int ToolsGetCurrentControlPoint(int doc, int set);
+// Moves the selection (not the pixels) so that the box of its cells on the
+// plane, the bitmap tool 33 hands out, starts at cell (0, 0): the control
+// points then address the cells of that bitmap, as ToolsImportArea takes
+// them. dx, dy: the move. -1 without a selection.
+TOOLS_EXPORT int ToolsSelectionToOrigin(int doc, int *dx, int *dy);
 
 // ---- area operations ------------------------------------------------------
 // key: the parameter block's area operation. Copy: the floating area, or else

@@ -177,7 +177,18 @@ bool WorkingArea::circleBounds(QRect *box) const
 
 void WorkingArea::clearFloating()
 {
+    m_sparePx.swap(fl.px);
+    m_spareMask.swap(fl.mask);
     fl = FloatingArea();
+}
+
+std::vector<uint8_t> WorkingArea::takeSpare(bool mask, size_t n)
+{
+    std::vector<uint8_t> out;
+    out.swap(mask ? m_spareMask : m_sparePx);
+    // Shrinking writes nothing; only cells beyond the old size are cleared.
+    out.resize(n);
+    return out;
 }
 
 bool WorkingArea::inFloating(QPoint c) const

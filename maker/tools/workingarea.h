@@ -82,6 +82,10 @@ public:
     bool circleBounds(QRect *box) const;
 
     void clearFloating();
+    // The cell buffers of the floating area dropped last, for the next one:
+    // a large area is then neither allocated nor cleared again (size n,
+    // contents undefined).
+    std::vector<uint8_t> takeSpare(bool mask, size_t n);
     bool inFloating(QPoint cell) const;
     // The floating area's pixels as a bitmap (engine-owned cache).
     HBITMAP floatingDib(const QRgb *palette);
@@ -99,4 +103,5 @@ public:
 private:
     void renderModify(Overlay &ov, HBITMAP plane, int background) const;
     HBITMAP m_dib = nullptr;
+    std::vector<uint8_t> m_sparePx, m_spareMask;
 };

@@ -11,13 +11,14 @@ import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from translation_table import T  # noqa: E402
+from translation_table import BY_CONTEXT, T  # noqa: E402
 
 COLUMN = {"en": 0, "es": 1, "szh": 2}
 # One message at a time: the part between </source> and <translation> must not
 # leave the message, or a finished message would lend its source to the next
 # unfinished one.
 MESSAGE = re.compile(r"(<message>\s*<source>)([^<]*)(</source>(?:(?!</message>).)*?)<translation type=\"unfinished\">(.*?)</translation>", re.S)
+CONTEXT = re.compile(r"(<context>\s*<name>)([^<]*)(</name>.*?</context>)", re.S)
 
 
 def escape(text):
@@ -29,15 +30,20 @@ def fill(path, column):
         text = f.read()
     missing = []
 
-    def repl(m):
-        source = html.unescape(m.group(2))
-        row = T.get(source)
-        if row is None:
-            missing.append(source)
-            return m.group(0)
-        return m.group(1) + m.group(2) + m.group(3) + "<translation>" + escape(row[column]) + "</translation>"
+    def in_context(c):
+        context = html.unescape(c.group(2))
 
-    text = MESSAGE.sub(repl, text)
+        def repl(m):
+            source = html.unescape(m.group(2))
+            row = BY_CONTEXT.get((context, source), T.get(source))
+            if row is None:
+                missing.append(source)
+                return m.group(0)
+            return m.group(1) + m.group(2) + m.group(3) + "<translation>" + escape(row[column]) + "</translation>"
+
+        return c.group(1) + c.group(2) + MESSAGE.sub(repl, c.group(3))
+
+    text = CONTEXT.sub(in_context, text)
     with open(path, "w", encoding="utf-8") as f:
         f.write(text)
     return missing

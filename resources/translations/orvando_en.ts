@@ -2,6 +2,68 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="it_IT">
 <context>
+    <name>QChildTitleClass</name>
+    <message>
+        <source>QChildTitle</source>
+        <translation>QChildTitle</translation>
+    </message>
+    <message>
+        <source>Piano Cilindro</source>
+        <translation>Cylinder Plane</translation>
+    </message>
+    <message>
+        <source>VellKnit</source>
+        <translation>VellKnit</translation>
+    </message>
+    <message>
+        <source>VellMap</source>
+        <translation>VellMap</translation>
+    </message>
+    <message>
+        <source>VellShape</source>
+        <translation>VellShape</translation>
+    </message>
+    <message>
+        <source>Piano Maglia</source>
+        <translation>Stitch Plane</translation>
+    </message>
+    <message>
+        <source>Piano Guidafili</source>
+        <translation>Yarn Guide Plane</translation>
+    </message>
+</context>
+<context>
+    <name>QCodedExport</name>
+    <message>
+        <source>Il codificato è stato salvato in 
+%1</source>
+        <translation>The coded program was saved in 
+%1</translation>
+    </message>
+    <message>
+        <source>Codifica su USB salvata in 
+%1</source>
+        <translation>USB codification saved in 
+%1</translation>
+    </message>
+    <message>
+        <source>Impossibile leggere il file %1</source>
+        <translation>Cannot read the file %1</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>Errore</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Errore scrittura file</source>
+        <translation>File write error</translation>
+    </message>
+</context>
+<context>
     <name>QCommandPanel</name>
     <message>
         <source>Help</source>
@@ -263,6 +325,333 @@ divisible by the number of feeds</translation>
     </message>
 </context>
 <context>
+    <name>QDlgImport</name>
+    <message>
+        <source>Importa Disegno</source>
+        <translation>Import Drawing</translation>
+    </message>
+    <message>
+        <source>Da progetto
+Orvando</source>
+        <translation>From Orvando
+project</translation>
+    </message>
+    <message>
+        <source>Da file
+Bmp/Jpg
+Dis/Tpx/Pat</source>
+        <translation>From file
+Bmp/Jpg
+Dis/Tpx/Pat</translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation>Help  </translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgImportColorsRemap</name>
+    <message>
+        <source>Importa Piano</source>
+        <translation>Import Plane</translation>
+    </message>
+    <message>
+        <source>Riduzione Colori</source>
+        <translation>Colour Reduction</translation>
+    </message>
+    <message>
+        <source>Sorgente</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>Aghi     </source>
+        <translation>Needles  </translation>
+    </message>
+    <message>
+        <source>Ranghi</source>
+        <translation>Ranks</translation>
+    </message>
+    <message>
+        <source>Destinazione</source>
+        <translation>Destination</translation>
+    </message>
+    <message>
+        <source>Piano Cilindro</source>
+        <translation>Cylinder Plane</translation>
+    </message>
+    <message>
+        <source>Piano VellKnit</source>
+        <translation>VellKnit Plane</translation>
+    </message>
+    <message>
+        <source>Piano VellMap</source>
+        <translation>VellMap Plane</translation>
+    </message>
+    <message>
+        <source>Piano VellShape</source>
+        <translation>VellShape Plane</translation>
+    </message>
+    <message>
+        <source>Riduci a colori</source>
+        <translation>Reduce to colours</translation>
+    </message>
+    <message>
+        <source>Stessi colori</source>
+        <translation>Same colours</translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation>Help  </translation>
+    </message>
+    <message>
+        <source>Esci   </source>
+        <translation>Exit   </translation>
+    </message>
+    <message>
+        <source>Colore %1 → colore macchina %2</source>
+        <translation>Colour %1 → machine colour %2</translation>
+    </message>
+    <message>
+        <source>Importazione Disegno</source>
+        <translation>Drawing Import</translation>
+    </message>
+    <message>
+        <source>Numero Colori di riduzione non valido</source>
+        <translation>Invalid number of reduction colours</translation>
+    </message>
+    <message>
+        <source>Riduzione colori fallita</source>
+        <translation>Colour reduction failed</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgImportFile</name>
+    <message>
+        <source>Apri disegno da file</source>
+        <translation>Open drawing from file</translation>
+    </message>
+    <message>
+        <source>Cerca in:</source>
+        <translation>Look in:</translation>
+    </message>
+    <message>
+        <source>Cerca: </source>
+        <translation>Find: </translation>
+    </message>
+    <message>
+        <source>Interrompi</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation>Help  </translation>
+    </message>
+    <message>
+        <source>Esci   </source>
+        <translation>Exit   </translation>
+    </message>
+    <message>
+        <source>Orvando</source>
+        <translation>Orvando</translation>
+    </message>
+    <message>
+        <source>File non trovato</source>
+        <translation>File not found</translation>
+    </message>
+    <message>
+        <source>Importa Disegno</source>
+        <translation>Import Drawing</translation>
+    </message>
+    <message>
+        <source>Selezionare un progetto dalla lista</source>
+        <translation>Select a project from the list</translation>
+    </message>
+    <message>
+        <source>Selezionare un file dalla lista</source>
+        <translation>Select a file from the list</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgImportOption</name>
+    <message>
+        <source>Opzioni per l&apos;importazione</source>
+        <translation>Import options</translation>
+    </message>
+    <message>
+        <source>Disegno sorgente</source>
+        <translation>Source drawing</translation>
+    </message>
+    <message>
+        <source>Aghi</source>
+        <translation>Needles</translation>
+    </message>
+    <message>
+        <source>Ranghi</source>
+        <translation>Ranks</translation>
+    </message>
+    <message>
+        <source>Dimensioni utente</source>
+        <translation>User size</translation>
+    </message>
+    <message>
+        <source>Mantieni proporzioni</source>
+        <translation>Keep proportions</translation>
+    </message>
+    <message>
+        <source>Dimensioni adattate</source>
+        <translation>Fitted size</translation>
+    </message>
+    <message>
+        <source>Adatta aghi/ranghi</source>
+        <translation>Fit needles/ranks</translation>
+    </message>
+    <message>
+        <source>Adatta aghi</source>
+        <translation>Fit needles</translation>
+    </message>
+    <message>
+        <source>Adatta ranghi</source>
+        <translation>Fit ranks</translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation>Help  </translation>
+    </message>
+    <message>
+        <source>Esci   </source>
+        <translation>Exit   </translation>
+    </message>
+    <message>
+        <source>Dimensioni non valide: %1 aghi x %2 ranghi.
+Aghi da 1 a %3, ranghi da 1 a %4, al massimo %5 punti.</source>
+        <translation>Invalid size: %1 needles x %2 ranks.
+Needles from 1 to %3, ranks from 1 to %4, at most %5 stitches.</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgImportPreview</name>
+    <message>
+        <source>Impossibile aprire il progetto %1:
+%2</source>
+        <translation>Cannot open the project %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Anteprima importa disegno </source>
+        <translation>Import drawing preview </translation>
+    </message>
+    <message>
+        <source>Finezza</source>
+        <translation>Gauge</translation>
+    </message>
+    <message>
+        <source>Cadute</source>
+        <translation>Feeds</translation>
+    </message>
+    <message>
+        <source>Aghi</source>
+        <translation>Needles</translation>
+    </message>
+    <message>
+        <source>Ranghi</source>
+        <translation>Ranks</translation>
+    </message>
+    <message>
+        <source>Disegno </source>
+        <translation>Drawing </translation>
+    </message>
+    <message>
+        <source>Area   </source>
+        <translation>Area   </translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation>Help  </translation>
+    </message>
+    <message>
+        <source>Esci   </source>
+        <translation>Exit   </translation>
+    </message>
+    <message>
+        <source>Il motore di disegno non accetta l&apos;immagine %1 (%2 x %3)</source>
+        <translation>The drawing engine does not accept the picture %1 (%2 x %3)</translation>
+    </message>
+    <message>
+        <source>Il disegno del progetto %1 non si può leggere</source>
+        <translation>The drawing of project %1 cannot be read</translation>
+    </message>
+    <message>
+        <source>Nessun disegno da importare.</source>
+        <translation>No drawing to import.</translation>
+    </message>
+    <message>
+        <source>Importa Disegno</source>
+        <translation>Import Drawing</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgImportSelArea</name>
+    <message>
+        <source>Selezione area</source>
+        <translation>Area selection</translation>
+    </message>
+    <message>
+        <source>Finezza</source>
+        <translation>Gauge</translation>
+    </message>
+    <message>
+        <source>Aghi</source>
+        <translation>Needles</translation>
+    </message>
+    <message>
+        <source>Ranghi</source>
+        <translation>Ranks</translation>
+    </message>
+    <message>
+        <source>Cadute</source>
+        <translation>Feeds</translation>
+    </message>
+    <message>
+        <source>Selezione Area Ellittica</source>
+        <translation>Elliptical Area Selection</translation>
+    </message>
+    <message>
+        <source>Selezione Area Circolare</source>
+        <translation>Circular Area Selection</translation>
+    </message>
+    <message>
+        <source>Selezione mano libera</source>
+        <translation>Freehand selection</translation>
+    </message>
+    <message>
+        <source>Selezione area da colore</source>
+        <translation>Area selection by colour</translation>
+    </message>
+    <message>
+        <source>Selezione aree da colore</source>
+        <translation>Areas selection by colour</translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation>Help  </translation>
+    </message>
+    <message>
+        <source>Esci   </source>
+        <translation>Exit   </translation>
+    </message>
+</context>
+<context>
+    <name>QDlgImportSelColor</name>
+    <message>
+        <source>Colori</source>
+        <translation>Colours</translation>
+    </message>
+</context>
+<context>
     <name>QDlgLanguageChooserClass</name>
     <message>
         <source>Selezionare la lingua</source>
@@ -393,6 +782,327 @@ all fields must be filled in</translation>
     <message>
         <source>Più dettagli</source>
         <translation>More details</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgProjectBrowserConc</name>
+    <message>
+        <source>Concatenamento progetti</source>
+        <translation>Project chaining</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Open Directory</translation>
+    </message>
+    <message>
+        <source>Errore</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Il nome del concatenato &quot;%1&quot; non può essere il nome di un file.</source>
+        <translation>The chain&apos;s name &quot;%1&quot; cannot be a file name.</translation>
+    </message>
+    <message>
+        <source>Codifica del concatenato non riuscita:
+%1</source>
+        <translation>Coding the chain failed:
+%1</translation>
+    </message>
+    <message>
+        <source>Collegamento con la macchina non disponibile.</source>
+        <translation>The link to the machine is not available.</translation>
+    </message>
+    <message>
+        <source>Impossibile trasmettere il concatenato alla macchina:
+il programma di trasmissione non si avvia.</source>
+        <translation>Cannot send the chain to the machine:
+the transfer program does not start.</translation>
+    </message>
+    <message>
+        <source>Il concatenato %1 è stato trasmesso alla macchina.</source>
+        <translation>The chain %1 was sent to the machine.</translation>
+    </message>
+    <message>
+        <source>La macchina non ha risposto: trasmissione del concatenato non confermata.</source>
+        <translation>The machine did not answer: the sending of the chain is not confirmed.</translation>
+    </message>
+    <message>
+        <source>Trasmissione del concatenato alla macchina non riuscita:
+%1</source>
+        <translation>Sending the chain to the machine failed:
+%1</translation>
+    </message>
+    <message>
+        <source>Attenzione!
+La Cartella è protetta dal Orvando e non è possibile aggiungere cartelle a questo livello!</source>
+        <translation>Warning!
+The folder is protected by Orvando: no folder can be added at this level!</translation>
+    </message>
+    <message>
+        <source>La cartella %1 non esiste più.</source>
+        <translation>The folder %1 no longer exists.</translation>
+    </message>
+    <message>
+        <source>Nuova Cartella</source>
+        <translation>New Folder</translation>
+    </message>
+    <message>
+        <source>Attenzione!
+Il nome &quot;%1&quot; non è valido per una cartella:
+non può contenere / \ : né essere . o ..</source>
+        <translation>Warning!
+The name &quot;%1&quot; is not valid for a folder:
+it cannot hold / \ : nor be . or ..</translation>
+    </message>
+    <message>
+        <source>Attenzione!
+Esiste già una cartella con questo nome!</source>
+        <translation>Warning!
+A folder of this name already exists!</translation>
+    </message>
+    <message>
+        <source>Impossibile creare la cartella %1.</source>
+        <translation>Cannot create the folder %1.</translation>
+    </message>
+    <message>
+        <source>Attenzione!
+La Cartella è protetta dal Orvando e non è possibile rinominare cartelle a questo livello!</source>
+        <translation>Warning!
+The folder is protected by Orvando: no folder can be renamed at this level!</translation>
+    </message>
+    <message>
+        <source>Rinomina Cartella</source>
+        <translation>Rename Folder</translation>
+    </message>
+    <message>
+        <source>Operazione di Rinomina directory fallita</source>
+        <translation>Renaming the folder failed</translation>
+    </message>
+    <message>
+        <source>Attenzione!
+Il Progetto sarà eliminato dall&apos;archivio!
+Sei sicuro di volerlo eliminare ?</source>
+        <translation>Warning!
+The project will be deleted from the archive!
+Are you sure you want to delete it?</translation>
+    </message>
+    <message>
+        <source>Il file %1 non è nell&apos;archivio dei concatenati.</source>
+        <translation>The file %1 is not in the chain archive.</translation>
+    </message>
+    <message>
+        <source>Impossibile eliminare %1:
+%2</source>
+        <translation>Cannot delete %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Attenzione!
+La Cartella è protetta dal Orvando e non è possibile cancellarla!</source>
+        <translation>Warning!
+The folder is protected by Orvando and cannot be deleted!</translation>
+    </message>
+    <message>
+        <source>Attenzione!
+La Cartella sarà eliminata con tutto il suo contenuto!
+Sei sicuro di volerla eliminare ?</source>
+        <translation>Warning!
+The folder will be deleted with all it holds!
+Are you sure you want to delete it?</translation>
+    </message>
+    <message>
+        <source>La cartella %1 non è stata eliminata del tutto: rimane quanto non si è potuto eliminare.</source>
+        <translation>The folder %1 was not wholly deleted: what could not be deleted remains.</translation>
+    </message>
+    <message>
+        <source>Archivio corrente dei concatenati</source>
+        <translation>Current chain archive</translation>
+    </message>
+    <message>
+        <source>Aggiungi percorso</source>
+        <translation>Add path</translation>
+    </message>
+    <message>
+        <source>Rimuovi percorso</source>
+        <translation>Remove path</translation>
+    </message>
+    <message>
+        <source>Archivio corrente dei progetti</source>
+        <translation>Current project archive</translation>
+    </message>
+    <message>
+        <source>Informazioni sui file concatenati</source>
+        <translation>Chain file information</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Finezza:</source>
+        <translation>Gauge:</translation>
+    </message>
+    <message>
+        <source>Diametro:</source>
+        <translation>Diameter:</translation>
+    </message>
+    <message>
+        <source>Informazioni sui file dei progetti</source>
+        <translation>Project file information</translation>
+    </message>
+    <message>
+        <source>Cadute:</source>
+        <translation>Feeds:</translation>
+    </message>
+    <message>
+        <source>Aghi:</source>
+        <translation>Needles:</translation>
+    </message>
+    <message>
+        <source>Ranghi:</source>
+        <translation>Ranks:</translation>
+    </message>
+    <message>
+        <source> Concatenamento dei codificati </source>
+        <translation> Chaining of coded programs </translation>
+    </message>
+    <message>
+        <source>Disabilita modifica contapezzi in macchina</source>
+        <translation>Lock the piece counters on the machine</translation>
+    </message>
+    <message>
+        <source>Contapezzi generale</source>
+        <translation>General piece counter</translation>
+    </message>
+    <message>
+        <source>Usa valori macchina</source>
+        <translation>Use machine values</translation>
+    </message>
+    <message>
+        <source>Programmati</source>
+        <translation>Programmed</translation>
+    </message>
+    <message>
+        <source>Operazione</source>
+        <translation>Operation</translation>
+    </message>
+    <message>
+        <source>Contapezzi cesta</source>
+        <translation>Bag piece counter</translation>
+    </message>
+    <message>
+        <source>Cambio articolo</source>
+        <translation>Article change</translation>
+    </message>
+    <message>
+        <source>Cesta</source>
+        <translation>Bag</translation>
+    </message>
+    <message>
+        <source>Progetti da concatenare</source>
+        <translation>Projects to chain</translation>
+    </message>
+    <message>
+        <source>Mgl</source>
+        <translation>Stitch</translation>
+    </message>
+    <message>
+        <source>Ali</source>
+        <translation>Feed</translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation>Help  </translation>
+    </message>
+    <message>
+        <source>Nuova 
+Cartella</source>
+        <translation>New 
+Folder</translation>
+    </message>
+    <message>
+        <source>Rinomina
+Cartella</source>
+        <translation>Rename
+Folder</translation>
+    </message>
+    <message>
+        <source>Elimina</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Esci   </source>
+        <translation>Exit   </translation>
+    </message>
+    <message>
+        <source>Codifica per Hdd</source>
+        <translation>Code for the hard disk</translation>
+    </message>
+    <message>
+        <source>Codifica per M/c</source>
+        <translation>Code for the machine</translation>
+    </message>
+    <message>
+        <source>Codifica per Usb</source>
+        <translation>Code for USB</translation>
+    </message>
+    <message>
+        <source>Salva il concatenato</source>
+        <translation>Save the chain</translation>
+    </message>
+    <message>
+        <source>Svuota il concatenato</source>
+        <translation>Empty the chain</translation>
+    </message>
+    <message>
+        <source>Il progetto %1 non si può leggere:
+%2</source>
+        <translation>The project %1 cannot be read:
+%2</translation>
+    </message>
+    <message>
+        <source>Attenzione!
+Il concatenato contiene già %1 progetti.</source>
+        <translation>Warning!
+The chain already holds %1 projects.</translation>
+    </message>
+    <message>
+        <source>Attenzione!
+Il Progetto NON è compatibile con i precedenti</source>
+        <translation>Warning!
+The project is NOT compatible with the previous ones</translation>
+    </message>
+    <message>
+        <source>Nuovo concatenato</source>
+        <translation>New chain</translation>
+    </message>
+    <message>
+        <source>Salva con nome</source>
+        <translation>Save As</translation>
+    </message>
+    <message>
+        <source>File comandi concatenati (*.ocn)</source>
+        <translation>Chained command files (*.ocn)</translation>
+    </message>
+    <message>
+        <source>Il concatenato non è stato salvato in %1:
+%2</source>
+        <translation>The chain was not saved in %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Il concatenato %1 non si può aprire:
+%2</source>
+        <translation>The chain %1 cannot be opened:
+%2</translation>
+    </message>
+    <message>
+        <source>Il concatenato %1 contiene %2 progetti: se ne possono concatenare al massimo %3.</source>
+        <translation>The chain %1 holds %2 projects: at most %3 can be chained.</translation>
     </message>
 </context>
 <context>
@@ -804,6 +1514,52 @@ y</translation>
     <message>
         <source>Il processo server sta già eseguendo una richiesta: attendere che finisca.</source>
         <translation>The server process is already running a request: wait until it ends.</translation>
+    </message>
+</context>
+<context>
+    <name>QImportChain</name>
+    <message>
+        <source>Importa Disegno</source>
+        <translation>Import Drawing</translation>
+    </message>
+    <message>
+        <source>Il disegno non si può portare a %1 aghi x %2 ranghi.</source>
+        <translation>The drawing cannot be brought to %1 needles x %2 ranks.</translation>
+    </message>
+    <message>
+        <source>Memoria insufficiente per un disegno di %1 aghi x %2 ranghi.</source>
+        <translation>Not enough memory for a drawing of %1 needles x %2 ranks.</translation>
+    </message>
+</context>
+<context>
+    <name>QImportSource</name>
+    <message>
+        <source>Impossibile creare una cartella temporanea per convertire il disegno %1</source>
+        <translation>Cannot create a temporary folder to convert the drawing %1</translation>
+    </message>
+    <message>
+        <source>Impossibile convertire il disegno %1:
+%2</source>
+        <translation>Cannot convert the drawing %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Il file %1 non è un&apos;immagine Bmp/Jpg né un disegno Dis/Tpx/Pat</source>
+        <translation>The file %1 is neither a Bmp/Jpg picture nor a Dis/Tpx/Pat drawing</translation>
+    </message>
+    <message>
+        <source>L&apos;immagine %1 è troppo grande: %2 x %3</source>
+        <translation>The picture %1 is too large: %2 x %3</translation>
+    </message>
+    <message>
+        <source>Impossibile leggere l&apos;immagine %1:
+%2</source>
+        <translation>Cannot read the picture %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Memoria insufficiente per l&apos;immagine %1</source>
+        <translation>Not enough memory for the picture %1</translation>
     </message>
 </context>
 <context>
@@ -1984,6 +2740,10 @@ This session uses the demo machine; the stored folder stays set.</translation>
         <source>Codifica programma su dispositivo Usb</source>
         <translation>Code the program to a USB device</translation>
     </message>
+    <message>
+        <source>Ridimensionamento del disegno fallito</source>
+        <translation>Resizing the drawing failed</translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>
@@ -2155,22 +2915,22 @@ Do you want to save the changes?</translation>
     <message>
         <source>Il codificato è stato salvato in 
 %1</source>
-        <translation>The coded program was saved in 
+        <translation type="vanished">The coded program was saved in 
 %1</translation>
     </message>
     <message>
         <source>Errore scrittura file</source>
-        <translation>File write error</translation>
+        <translation type="vanished">File write error</translation>
     </message>
     <message>
         <source>Codifica su USB salvata in 
 %1</source>
-        <translation>USB codification saved in 
+        <translation type="vanished">USB codification saved in 
 %1</translation>
     </message>
     <message>
         <source>Impossibile leggere il file %1</source>
-        <translation>Cannot read the file %1</translation>
+        <translation type="vanished">Cannot read the file %1</translation>
     </message>
     <message>
         <source>La cartella archivio del progetto non è stata preparata.
@@ -2183,6 +2943,36 @@ The archive&apos;s files stay in the project.</translation>
     <message>
         <source>l&apos;immagine del piano non può essere creata</source>
         <translation>the plane&apos;s image cannot be made</translation>
+    </message>
+    <message>
+        <source>Importa Disegno</source>
+        <translation>Import Drawing</translation>
+    </message>
+    <message>
+        <source>Il disegno importato non è stato posato: il piano mostrato non è un piano da disegno (Cilindro, VellKnit, VellMap, VellShape).</source>
+        <translation>The imported drawing was not placed: the plane shown is not a drawing plane (Cylinder, VellKnit, VellMap, VellShape).</translation>
+    </message>
+    <message>
+        <source>Disegni (*.bmp *.jpg *.dis *.tpx *.pat)</source>
+        <translation>Drawings (*.bmp *.jpg *.dis *.tpx *.pat)</translation>
+    </message>
+    <message>
+        <source>il file di blocco non può essere creato nella cartella</source>
+        <translation>the lock file cannot be created in the folder</translation>
+    </message>
+    <message>
+        <source>Impossibile salvare il progetto
+%1
+%2</source>
+        <translation>Cannot save the project
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Il progetto &apos;%1&apos; mostra la vista sfasata e non può essere salvato così:
+togliere la vista sfasata e salvare.</source>
+        <translation>The project &apos;%1&apos; shows the shifted view and cannot be saved like this:
+turn the shifted view off and save.</translation>
     </message>
 </context>
 <context>
@@ -2252,7 +3042,7 @@ The archive&apos;s files stay in the project.</translation>
     </message>
     <message>
         <source>nome di modulo non valido</source>
-        <translation>invalid module name</translation>
+        <translation type="vanished">invalid module name</translation>
     </message>
     <message>
         <source>Salva con nome</source>
@@ -2509,19 +3299,153 @@ No change has been made.</translation>
     </message>
     <message>
         <source>Numero dei ranghi da eliminare non valido. </source>
-        <translation>Invalid number of ranks to delete. </translation>
+        <translation type="vanished">Invalid number of ranks to delete. </translation>
     </message>
     <message>
         <source>Sopra %1 di troppo. </source>
-        <translation>%1 too many above. </translation>
+        <translation type="vanished">%1 too many above. </translation>
     </message>
     <message>
         <source>Sotto %1 di troppo. </source>
-        <translation>%1 too many below. </translation>
+        <translation type="vanished">%1 too many below. </translation>
     </message>
     <message>
         <source>Un Bordo deve essere almeno di %1 passi !</source>
         <translation>A Welt must be at least %1 steps!</translation>
+    </message>
+</context>
+<context>
+    <name>QSchemeView</name>
+    <message>
+        <source>Linee: </source>
+        <translation>Lines: </translation>
+    </message>
+    <message>
+        <source>Blocchi: </source>
+        <translation>Blocks: </translation>
+    </message>
+    <message>
+        <source>Passi: </source>
+        <translation>Steps: </translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Elimina</source>
+        <translation>Delete</translation>
+    </message>
+</context>
+<context>
+    <name>QScsView</name>
+    <message>
+        <source>Zona</source>
+        <translation>Zone</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Elimina</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Dettagli</source>
+        <translation>Details</translation>
+    </message>
+    <message>
+        <source>Inserisci</source>
+        <translation>Insert</translation>
+    </message>
+    <message>
+        <source>Attenzione:
+ Nell&apos;ultimo passo del disegno:
+ -NON è possibile inserire una zona SCS!</source>
+        <translation>Warning:
+ In the last step of the drawing:
+ -an SCS zone can NOT be inserted!</translation>
+    </message>
+    <message>
+        <source>Attenzione:
+ Tra due zone SCS ci deve essere:
+ -Almeno 1 passo di distanza!</source>
+        <translation>Warning:
+ Between two SCS zones there must be:
+ -at least 1 step!</translation>
+    </message>
+</context>
+<context>
+    <name>QSideColumnFrame</name>
+    <message>
+        <source>Il progetto è protetto:
+schema, scheletro e zone SCS non si possono modificare.</source>
+        <translation>The project is protected:
+the scheme, the skeleton and the SCS zones cannot be changed.</translation>
+    </message>
+</context>
+<context>
+    <name>QSkelView</name>
+    <message>
+        <source>Passi: </source>
+        <translation>Steps: </translation>
+    </message>
+    <message>
+        <source>Guidafilo uncini: </source>
+        <translation>Hook yarn guide: </translation>
+    </message>
+    <message>
+        <source>Rientro par. uncini </source>
+        <translation>Partial hook return </translation>
+    </message>
+    <message>
+        <source>ritardo : </source>
+        <translation>delay : </translation>
+    </message>
+    <message>
+        <source>Doppio carico uncini</source>
+        <translation>Double hook load</translation>
+    </message>
+    <message>
+        <source>Carico uncini semplice</source>
+        <translation>Simple hook load</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Edit</translation>
+    </message>
+    <message>
+        <source>Passo fine ^ </source>
+        <translation>End step ^ </translation>
+    </message>
+    <message>
+        <source>Passo inizio v </source>
+        <translation>Start step v </translation>
+    </message>
+    <message>
+        <source>Passo fine v </source>
+        <translation>End step v </translation>
+    </message>
+    <message>
+        <source>Passo inizio ^ </source>
+        <translation>Start step ^ </translation>
+    </message>
+    <message>
+        <source>Elimina</source>
+        <translation>Delete</translation>
     </message>
 </context>
 </TS>

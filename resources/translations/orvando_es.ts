@@ -2,6 +2,68 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="it_IT">
 <context>
+    <name>QChildTitleClass</name>
+    <message>
+        <source>QChildTitle</source>
+        <translation>QChildTitle</translation>
+    </message>
+    <message>
+        <source>Piano Cilindro</source>
+        <translation>Plano cilindro</translation>
+    </message>
+    <message>
+        <source>VellKnit</source>
+        <translation>VellKnit</translation>
+    </message>
+    <message>
+        <source>VellMap</source>
+        <translation>VellMap</translation>
+    </message>
+    <message>
+        <source>VellShape</source>
+        <translation>VellShape</translation>
+    </message>
+    <message>
+        <source>Piano Maglia</source>
+        <translation>Plano de malla</translation>
+    </message>
+    <message>
+        <source>Piano Guidafili</source>
+        <translation>Plano de guiahilos</translation>
+    </message>
+</context>
+<context>
+    <name>QCodedExport</name>
+    <message>
+        <source>Il codificato è stato salvato in 
+%1</source>
+        <translation>El programa codificado se ha guardado en 
+%1</translation>
+    </message>
+    <message>
+        <source>Codifica su USB salvata in 
+%1</source>
+        <translation>Codificación en USB guardada en 
+%1</translation>
+    </message>
+    <message>
+        <source>Impossibile leggere il file %1</source>
+        <translation>No se puede leer el archivo %1</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>Errore</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Errore scrittura file</source>
+        <translation>Error al escribir el archivo</translation>
+    </message>
+</context>
+<context>
     <name>QCommandPanel</name>
     <message>
         <source>Help</source>
@@ -263,6 +325,333 @@ divisible por el n.º de caídas</translation>
     </message>
 </context>
 <context>
+    <name>QDlgImport</name>
+    <message>
+        <source>Importa Disegno</source>
+        <translation>Importar dibujo</translation>
+    </message>
+    <message>
+        <source>Da progetto
+Orvando</source>
+        <translation>Desde proyecto
+Orvando</translation>
+    </message>
+    <message>
+        <source>Da file
+Bmp/Jpg
+Dis/Tpx/Pat</source>
+        <translation>Desde archivo
+Bmp/Jpg
+Dis/Tpx/Pat</translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation>Ayuda  </translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation>Salir</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgImportColorsRemap</name>
+    <message>
+        <source>Importa Piano</source>
+        <translation>Importar plano</translation>
+    </message>
+    <message>
+        <source>Riduzione Colori</source>
+        <translation>Reducción de colores</translation>
+    </message>
+    <message>
+        <source>Sorgente</source>
+        <translation>Origen</translation>
+    </message>
+    <message>
+        <source>Aghi     </source>
+        <translation>Agujas   </translation>
+    </message>
+    <message>
+        <source>Ranghi</source>
+        <translation>Filas</translation>
+    </message>
+    <message>
+        <source>Destinazione</source>
+        <translation>Destino</translation>
+    </message>
+    <message>
+        <source>Piano Cilindro</source>
+        <translation>Plano cilindro</translation>
+    </message>
+    <message>
+        <source>Piano VellKnit</source>
+        <translation>Plano VellKnit</translation>
+    </message>
+    <message>
+        <source>Piano VellMap</source>
+        <translation>Plano VellMap</translation>
+    </message>
+    <message>
+        <source>Piano VellShape</source>
+        <translation>Plano VellShape</translation>
+    </message>
+    <message>
+        <source>Riduci a colori</source>
+        <translation>Reducir a colores</translation>
+    </message>
+    <message>
+        <source>Stessi colori</source>
+        <translation>Mismos colores</translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation>Ayuda  </translation>
+    </message>
+    <message>
+        <source>Esci   </source>
+        <translation>Salir   </translation>
+    </message>
+    <message>
+        <source>Colore %1 → colore macchina %2</source>
+        <translation>Color %1 → color de máquina %2</translation>
+    </message>
+    <message>
+        <source>Importazione Disegno</source>
+        <translation>Importación del dibujo</translation>
+    </message>
+    <message>
+        <source>Numero Colori di riduzione non valido</source>
+        <translation>Número de colores de reducción no válido</translation>
+    </message>
+    <message>
+        <source>Riduzione colori fallita</source>
+        <translation>Error en la reducción de colores</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgImportFile</name>
+    <message>
+        <source>Apri disegno da file</source>
+        <translation>Abrir dibujo desde archivo</translation>
+    </message>
+    <message>
+        <source>Cerca in:</source>
+        <translation>Buscar en:</translation>
+    </message>
+    <message>
+        <source>Cerca: </source>
+        <translation>Buscar: </translation>
+    </message>
+    <message>
+        <source>Interrompi</source>
+        <translation>Detener</translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation>Ayuda  </translation>
+    </message>
+    <message>
+        <source>Esci   </source>
+        <translation>Salir   </translation>
+    </message>
+    <message>
+        <source>Orvando</source>
+        <translation>Orvando</translation>
+    </message>
+    <message>
+        <source>File non trovato</source>
+        <translation>Archivo no encontrado</translation>
+    </message>
+    <message>
+        <source>Importa Disegno</source>
+        <translation>Importar dibujo</translation>
+    </message>
+    <message>
+        <source>Selezionare un progetto dalla lista</source>
+        <translation>Seleccione un proyecto de la lista</translation>
+    </message>
+    <message>
+        <source>Selezionare un file dalla lista</source>
+        <translation>Seleccione un archivo de la lista</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgImportOption</name>
+    <message>
+        <source>Opzioni per l&apos;importazione</source>
+        <translation>Opciones de importación</translation>
+    </message>
+    <message>
+        <source>Disegno sorgente</source>
+        <translation>Dibujo de origen</translation>
+    </message>
+    <message>
+        <source>Aghi</source>
+        <translation>Agujas</translation>
+    </message>
+    <message>
+        <source>Ranghi</source>
+        <translation>Filas</translation>
+    </message>
+    <message>
+        <source>Dimensioni utente</source>
+        <translation>Tamaño de usuario</translation>
+    </message>
+    <message>
+        <source>Mantieni proporzioni</source>
+        <translation>Mantener proporciones</translation>
+    </message>
+    <message>
+        <source>Dimensioni adattate</source>
+        <translation>Tamaño ajustado</translation>
+    </message>
+    <message>
+        <source>Adatta aghi/ranghi</source>
+        <translation>Ajustar agujas/filas</translation>
+    </message>
+    <message>
+        <source>Adatta aghi</source>
+        <translation>Ajustar agujas</translation>
+    </message>
+    <message>
+        <source>Adatta ranghi</source>
+        <translation>Ajustar filas</translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation>Ayuda  </translation>
+    </message>
+    <message>
+        <source>Esci   </source>
+        <translation>Salir   </translation>
+    </message>
+    <message>
+        <source>Dimensioni non valide: %1 aghi x %2 ranghi.
+Aghi da 1 a %3, ranghi da 1 a %4, al massimo %5 punti.</source>
+        <translation>Tamaño no válido: %1 agujas x %2 filas.
+Agujas de 1 a %3, filas de 1 a %4, como máximo %5 puntos.</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgImportPreview</name>
+    <message>
+        <source>Impossibile aprire il progetto %1:
+%2</source>
+        <translation>No se puede abrir el proyecto %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Anteprima importa disegno </source>
+        <translation>Vista previa de importación del dibujo </translation>
+    </message>
+    <message>
+        <source>Finezza</source>
+        <translation>Galga</translation>
+    </message>
+    <message>
+        <source>Cadute</source>
+        <translation>Caídas</translation>
+    </message>
+    <message>
+        <source>Aghi</source>
+        <translation>Agujas</translation>
+    </message>
+    <message>
+        <source>Ranghi</source>
+        <translation>Filas</translation>
+    </message>
+    <message>
+        <source>Disegno </source>
+        <translation>Dibujo </translation>
+    </message>
+    <message>
+        <source>Area   </source>
+        <translation>Área   </translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation>Ayuda  </translation>
+    </message>
+    <message>
+        <source>Esci   </source>
+        <translation>Salir   </translation>
+    </message>
+    <message>
+        <source>Il motore di disegno non accetta l&apos;immagine %1 (%2 x %3)</source>
+        <translation>El motor de dibujo no acepta la imagen %1 (%2 x %3)</translation>
+    </message>
+    <message>
+        <source>Il disegno del progetto %1 non si può leggere</source>
+        <translation>No se puede leer el dibujo del proyecto %1</translation>
+    </message>
+    <message>
+        <source>Nessun disegno da importare.</source>
+        <translation>Ningún dibujo que importar.</translation>
+    </message>
+    <message>
+        <source>Importa Disegno</source>
+        <translation>Importar dibujo</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgImportSelArea</name>
+    <message>
+        <source>Selezione area</source>
+        <translation>Selección de área</translation>
+    </message>
+    <message>
+        <source>Finezza</source>
+        <translation>Galga</translation>
+    </message>
+    <message>
+        <source>Aghi</source>
+        <translation>Agujas</translation>
+    </message>
+    <message>
+        <source>Ranghi</source>
+        <translation>Filas</translation>
+    </message>
+    <message>
+        <source>Cadute</source>
+        <translation>Caídas</translation>
+    </message>
+    <message>
+        <source>Selezione Area Ellittica</source>
+        <translation>Selección de Área Elíptica</translation>
+    </message>
+    <message>
+        <source>Selezione Area Circolare</source>
+        <translation>Selección de Área Circular</translation>
+    </message>
+    <message>
+        <source>Selezione mano libera</source>
+        <translation>Selección a mano alzada</translation>
+    </message>
+    <message>
+        <source>Selezione area da colore</source>
+        <translation>Selección de área por color</translation>
+    </message>
+    <message>
+        <source>Selezione aree da colore</source>
+        <translation>Selección de áreas por color</translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation>Ayuda  </translation>
+    </message>
+    <message>
+        <source>Esci   </source>
+        <translation>Salir   </translation>
+    </message>
+</context>
+<context>
+    <name>QDlgImportSelColor</name>
+    <message>
+        <source>Colori</source>
+        <translation>Colores</translation>
+    </message>
+</context>
+<context>
     <name>QDlgLanguageChooserClass</name>
     <message>
         <source>Selezionare la lingua</source>
@@ -393,6 +782,327 @@ es necesario completar todos los campos</translation>
     <message>
         <source>Più dettagli</source>
         <translation>Más detalles</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgProjectBrowserConc</name>
+    <message>
+        <source>Concatenamento progetti</source>
+        <translation>Concatenación de proyectos</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>Abrir carpeta</translation>
+    </message>
+    <message>
+        <source>Errore</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Il nome del concatenato &quot;%1&quot; non può essere il nome di un file.</source>
+        <translation>El nombre del concatenado &quot;%1&quot; no puede ser un nombre de archivo.</translation>
+    </message>
+    <message>
+        <source>Codifica del concatenato non riuscita:
+%1</source>
+        <translation>Error al codificar el concatenado:
+%1</translation>
+    </message>
+    <message>
+        <source>Collegamento con la macchina non disponibile.</source>
+        <translation>La conexión con la máquina no está disponible.</translation>
+    </message>
+    <message>
+        <source>Impossibile trasmettere il concatenato alla macchina:
+il programma di trasmissione non si avvia.</source>
+        <translation>No se puede enviar el concatenado a la máquina:
+el programa de transmisión no se inicia.</translation>
+    </message>
+    <message>
+        <source>Il concatenato %1 è stato trasmesso alla macchina.</source>
+        <translation>El concatenado %1 se envió a la máquina.</translation>
+    </message>
+    <message>
+        <source>La macchina non ha risposto: trasmissione del concatenato non confermata.</source>
+        <translation>La máquina no respondió: envío del concatenado no confirmado.</translation>
+    </message>
+    <message>
+        <source>Trasmissione del concatenato alla macchina non riuscita:
+%1</source>
+        <translation>Error al enviar el concatenado a la máquina:
+%1</translation>
+    </message>
+    <message>
+        <source>Attenzione!
+La Cartella è protetta dal Orvando e non è possibile aggiungere cartelle a questo livello!</source>
+        <translation>¡Atención!
+La carpeta está protegida por Orvando: no se pueden añadir carpetas en este nivel.</translation>
+    </message>
+    <message>
+        <source>La cartella %1 non esiste più.</source>
+        <translation>La carpeta %1 ya no existe.</translation>
+    </message>
+    <message>
+        <source>Nuova Cartella</source>
+        <translation>Nueva carpeta</translation>
+    </message>
+    <message>
+        <source>Attenzione!
+Il nome &quot;%1&quot; non è valido per una cartella:
+non può contenere / \ : né essere . o ..</source>
+        <translation>¡Atención!
+El nombre &quot;%1&quot; no es válido para una carpeta:
+no puede contener / \ : ni ser . o ..</translation>
+    </message>
+    <message>
+        <source>Attenzione!
+Esiste già una cartella con questo nome!</source>
+        <translation>¡Atención!
+Ya existe una carpeta con este nombre.</translation>
+    </message>
+    <message>
+        <source>Impossibile creare la cartella %1.</source>
+        <translation>No se puede crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>Attenzione!
+La Cartella è protetta dal Orvando e non è possibile rinominare cartelle a questo livello!</source>
+        <translation>¡Atención!
+La carpeta está protegida por Orvando: no se pueden renombrar carpetas en este nivel.</translation>
+    </message>
+    <message>
+        <source>Rinomina Cartella</source>
+        <translation>Renombrar carpeta</translation>
+    </message>
+    <message>
+        <source>Operazione di Rinomina directory fallita</source>
+        <translation>Error al renombrar la carpeta</translation>
+    </message>
+    <message>
+        <source>Attenzione!
+Il Progetto sarà eliminato dall&apos;archivio!
+Sei sicuro di volerlo eliminare ?</source>
+        <translation>¡Atención!
+¡El proyecto se eliminará del archivo!
+¿Seguro que desea eliminarlo?</translation>
+    </message>
+    <message>
+        <source>Il file %1 non è nell&apos;archivio dei concatenati.</source>
+        <translation>El archivo %1 no está en el archivo de concatenados.</translation>
+    </message>
+    <message>
+        <source>Impossibile eliminare %1:
+%2</source>
+        <translation>No se puede eliminar %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Attenzione!
+La Cartella è protetta dal Orvando e non è possibile cancellarla!</source>
+        <translation>¡Atención!
+La carpeta está protegida por Orvando y no se puede eliminar.</translation>
+    </message>
+    <message>
+        <source>Attenzione!
+La Cartella sarà eliminata con tutto il suo contenuto!
+Sei sicuro di volerla eliminare ?</source>
+        <translation>¡Atención!
+¡La carpeta se eliminará con todo su contenido!
+¿Seguro que desea eliminarla?</translation>
+    </message>
+    <message>
+        <source>La cartella %1 non è stata eliminata del tutto: rimane quanto non si è potuto eliminare.</source>
+        <translation>La carpeta %1 no se eliminó del todo: queda lo que no se pudo eliminar.</translation>
+    </message>
+    <message>
+        <source>Archivio corrente dei concatenati</source>
+        <translation>Archivo actual de concatenados</translation>
+    </message>
+    <message>
+        <source>Aggiungi percorso</source>
+        <translation>Añadir ruta</translation>
+    </message>
+    <message>
+        <source>Rimuovi percorso</source>
+        <translation>Quitar ruta</translation>
+    </message>
+    <message>
+        <source>Archivio corrente dei progetti</source>
+        <translation>Archivo actual de proyectos</translation>
+    </message>
+    <message>
+        <source>Informazioni sui file concatenati</source>
+        <translation>Información de los archivos concatenados</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Finezza:</source>
+        <translation>Galga:</translation>
+    </message>
+    <message>
+        <source>Diametro:</source>
+        <translation>Diámetro:</translation>
+    </message>
+    <message>
+        <source>Informazioni sui file dei progetti</source>
+        <translation>Información de los archivos de proyecto</translation>
+    </message>
+    <message>
+        <source>Cadute:</source>
+        <translation>Caídas:</translation>
+    </message>
+    <message>
+        <source>Aghi:</source>
+        <translation>Agujas:</translation>
+    </message>
+    <message>
+        <source>Ranghi:</source>
+        <translation>Filas:</translation>
+    </message>
+    <message>
+        <source> Concatenamento dei codificati </source>
+        <translation> Concatenación de los codificados </translation>
+    </message>
+    <message>
+        <source>Disabilita modifica contapezzi in macchina</source>
+        <translation>Bloquear los cuentapiezas en la máquina</translation>
+    </message>
+    <message>
+        <source>Contapezzi generale</source>
+        <translation>Cuentapiezas general</translation>
+    </message>
+    <message>
+        <source>Usa valori macchina</source>
+        <translation>Usar valores de la máquina</translation>
+    </message>
+    <message>
+        <source>Programmati</source>
+        <translation>Programados</translation>
+    </message>
+    <message>
+        <source>Operazione</source>
+        <translation>Operación</translation>
+    </message>
+    <message>
+        <source>Contapezzi cesta</source>
+        <translation>Cuentapiezas de cesta</translation>
+    </message>
+    <message>
+        <source>Cambio articolo</source>
+        <translation>Cambio de artículo</translation>
+    </message>
+    <message>
+        <source>Cesta</source>
+        <translation>Cesta</translation>
+    </message>
+    <message>
+        <source>Progetti da concatenare</source>
+        <translation>Proyectos a concatenar</translation>
+    </message>
+    <message>
+        <source>Mgl</source>
+        <translation>Mgl</translation>
+    </message>
+    <message>
+        <source>Ali</source>
+        <translation>Ali</translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation>Ayuda  </translation>
+    </message>
+    <message>
+        <source>Nuova 
+Cartella</source>
+        <translation>Nueva 
+Carpeta</translation>
+    </message>
+    <message>
+        <source>Rinomina
+Cartella</source>
+        <translation>Renombrar
+Carpeta</translation>
+    </message>
+    <message>
+        <source>Elimina</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Esci   </source>
+        <translation>Salir   </translation>
+    </message>
+    <message>
+        <source>Codifica per Hdd</source>
+        <translation>Codificar para el disco duro</translation>
+    </message>
+    <message>
+        <source>Codifica per M/c</source>
+        <translation>Codificar para la máquina</translation>
+    </message>
+    <message>
+        <source>Codifica per Usb</source>
+        <translation>Codificar para USB</translation>
+    </message>
+    <message>
+        <source>Salva il concatenato</source>
+        <translation>Guardar el concatenado</translation>
+    </message>
+    <message>
+        <source>Svuota il concatenato</source>
+        <translation>Vaciar el concatenado</translation>
+    </message>
+    <message>
+        <source>Il progetto %1 non si può leggere:
+%2</source>
+        <translation>No se puede leer el proyecto %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Attenzione!
+Il concatenato contiene già %1 progetti.</source>
+        <translation>¡Atención!
+El concatenado ya contiene %1 proyectos.</translation>
+    </message>
+    <message>
+        <source>Attenzione!
+Il Progetto NON è compatibile con i precedenti</source>
+        <translation>¡Atención!
+El proyecto NO es compatible con los anteriores</translation>
+    </message>
+    <message>
+        <source>Nuovo concatenato</source>
+        <translation>Nuevo concatenado</translation>
+    </message>
+    <message>
+        <source>Salva con nome</source>
+        <translation>Guardar como</translation>
+    </message>
+    <message>
+        <source>File comandi concatenati (*.ocn)</source>
+        <translation>Archivos de comandos concatenados (*.ocn)</translation>
+    </message>
+    <message>
+        <source>Il concatenato non è stato salvato in %1:
+%2</source>
+        <translation>El concatenado no se guardó en %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Il concatenato %1 non si può aprire:
+%2</source>
+        <translation>No se puede abrir el concatenado %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Il concatenato %1 contiene %2 progetti: se ne possono concatenare al massimo %3.</source>
+        <translation>El concatenado %1 contiene %2 proyectos: se pueden concatenar como máximo %3.</translation>
     </message>
 </context>
 <context>
@@ -806,6 +1516,52 @@ r</translation>
     <message>
         <source>Il processo server sta già eseguendo una richiesta: attendere che finisca.</source>
         <translation>El proceso servidor ya está ejecutando una petición: espere a que termine.</translation>
+    </message>
+</context>
+<context>
+    <name>QImportChain</name>
+    <message>
+        <source>Importa Disegno</source>
+        <translation>Importar dibujo</translation>
+    </message>
+    <message>
+        <source>Il disegno non si può portare a %1 aghi x %2 ranghi.</source>
+        <translation>El dibujo no se puede llevar a %1 agujas x %2 filas.</translation>
+    </message>
+    <message>
+        <source>Memoria insufficiente per un disegno di %1 aghi x %2 ranghi.</source>
+        <translation>Memoria insuficiente para un dibujo de %1 agujas x %2 filas.</translation>
+    </message>
+</context>
+<context>
+    <name>QImportSource</name>
+    <message>
+        <source>Impossibile creare una cartella temporanea per convertire il disegno %1</source>
+        <translation>No se puede crear una carpeta temporal para convertir el dibujo %1</translation>
+    </message>
+    <message>
+        <source>Impossibile convertire il disegno %1:
+%2</source>
+        <translation>No se puede convertir el dibujo %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Il file %1 non è un&apos;immagine Bmp/Jpg né un disegno Dis/Tpx/Pat</source>
+        <translation>El archivo %1 no es una imagen Bmp/Jpg ni un dibujo Dis/Tpx/Pat</translation>
+    </message>
+    <message>
+        <source>L&apos;immagine %1 è troppo grande: %2 x %3</source>
+        <translation>La imagen %1 es demasiado grande: %2 x %3</translation>
+    </message>
+    <message>
+        <source>Impossibile leggere l&apos;immagine %1:
+%2</source>
+        <translation>No se puede leer la imagen %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Memoria insufficiente per l&apos;immagine %1</source>
+        <translation>Memoria insuficiente para la imagen %1</translation>
     </message>
 </context>
 <context>
@@ -1986,6 +2742,10 @@ En esta sesión se usa la máquina de demostración; la carpeta guardada sigue c
         <source>Codifica programma su dispositivo Usb</source>
         <translation>Codificar el programa en un dispositivo USB</translation>
     </message>
+    <message>
+        <source>Ridimensionamento del disegno fallito</source>
+        <translation>Error al redimensionar el dibujo</translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>
@@ -2157,22 +2917,22 @@ Vuoi salvare le modifiche fatte ?</source>
     <message>
         <source>Il codificato è stato salvato in 
 %1</source>
-        <translation>El programa codificado se ha guardado en 
+        <translation type="vanished">El programa codificado se ha guardado en 
 %1</translation>
     </message>
     <message>
         <source>Errore scrittura file</source>
-        <translation>Error al escribir el archivo</translation>
+        <translation type="vanished">Error al escribir el archivo</translation>
     </message>
     <message>
         <source>Codifica su USB salvata in 
 %1</source>
-        <translation>Codificación en USB guardada en 
+        <translation type="vanished">Codificación en USB guardada en 
 %1</translation>
     </message>
     <message>
         <source>Impossibile leggere il file %1</source>
-        <translation>No se puede leer el archivo %1</translation>
+        <translation type="vanished">No se puede leer el archivo %1</translation>
     </message>
     <message>
         <source>La cartella archivio del progetto non è stata preparata.
@@ -2185,6 +2945,36 @@ Los archivos del archivo permanecen en el proyecto.</translation>
     <message>
         <source>l&apos;immagine del piano non può essere creata</source>
         <translation>no se puede crear la imagen del plano</translation>
+    </message>
+    <message>
+        <source>Importa Disegno</source>
+        <translation>Importar dibujo</translation>
+    </message>
+    <message>
+        <source>Il disegno importato non è stato posato: il piano mostrato non è un piano da disegno (Cilindro, VellKnit, VellMap, VellShape).</source>
+        <translation>El dibujo importado no se ha colocado: el plano mostrado no es un plano de dibujo (Cilindro, VellKnit, VellMap, VellShape).</translation>
+    </message>
+    <message>
+        <source>Disegni (*.bmp *.jpg *.dis *.tpx *.pat)</source>
+        <translation>Dibujos (*.bmp *.jpg *.dis *.tpx *.pat)</translation>
+    </message>
+    <message>
+        <source>il file di blocco non può essere creato nella cartella</source>
+        <translation>no se puede crear el archivo de bloqueo en la carpeta</translation>
+    </message>
+    <message>
+        <source>Impossibile salvare il progetto
+%1
+%2</source>
+        <translation>No se puede guardar el proyecto
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Il progetto &apos;%1&apos; mostra la vista sfasata e non può essere salvato così:
+togliere la vista sfasata e salvare.</source>
+        <translation>El proyecto &apos;%1&apos; muestra la vista desfasada y no se puede guardar así:
+quite la vista desfasada y guarde.</translation>
     </message>
 </context>
 <context>
@@ -2254,7 +3044,7 @@ Los archivos del archivo permanecen en el proyecto.</translation>
     </message>
     <message>
         <source>nome di modulo non valido</source>
-        <translation>nombre de módulo no válido</translation>
+        <translation type="vanished">nombre de módulo no válido</translation>
     </message>
     <message>
         <source>Salva con nome</source>
@@ -2511,19 +3301,153 @@ No se ha realizado ningún cambio.</translation>
     </message>
     <message>
         <source>Numero dei ranghi da eliminare non valido. </source>
-        <translation>Número de filas que eliminar no válido. </translation>
+        <translation type="vanished">Número de filas que eliminar no válido. </translation>
     </message>
     <message>
         <source>Sopra %1 di troppo. </source>
-        <translation>%1 de más arriba. </translation>
+        <translation type="vanished">%1 de más arriba. </translation>
     </message>
     <message>
         <source>Sotto %1 di troppo. </source>
-        <translation>%1 de más abajo. </translation>
+        <translation type="vanished">%1 de más abajo. </translation>
     </message>
     <message>
         <source>Un Bordo deve essere almeno di %1 passi !</source>
         <translation>¡Un borde debe tener al menos %1 pasos!</translation>
+    </message>
+</context>
+<context>
+    <name>QSchemeView</name>
+    <message>
+        <source>Linee: </source>
+        <translation>Líneas: </translation>
+    </message>
+    <message>
+        <source>Blocchi: </source>
+        <translation>Bloques: </translation>
+    </message>
+    <message>
+        <source>Passi: </source>
+        <translation>Pasos: </translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Elimina</source>
+        <translation>Eliminar</translation>
+    </message>
+</context>
+<context>
+    <name>QScsView</name>
+    <message>
+        <source>Zona</source>
+        <translation>Zona</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Elimina</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Dettagli</source>
+        <translation>Detalles</translation>
+    </message>
+    <message>
+        <source>Inserisci</source>
+        <translation>Insertar</translation>
+    </message>
+    <message>
+        <source>Attenzione:
+ Nell&apos;ultimo passo del disegno:
+ -NON è possibile inserire una zona SCS!</source>
+        <translation>Atención:
+ En el último paso del dibujo:
+ -¡NO es posible insertar una zona SCS!</translation>
+    </message>
+    <message>
+        <source>Attenzione:
+ Tra due zone SCS ci deve essere:
+ -Almeno 1 passo di distanza!</source>
+        <translation>Atención:
+ Entre dos zonas SCS debe haber:
+ -¡al menos 1 paso de distancia!</translation>
+    </message>
+</context>
+<context>
+    <name>QSideColumnFrame</name>
+    <message>
+        <source>Il progetto è protetto:
+schema, scheletro e zone SCS non si possono modificare.</source>
+        <translation>El proyecto está protegido:
+el esquema, el esqueleto y las zonas SCS no se pueden modificar.</translation>
+    </message>
+</context>
+<context>
+    <name>QSkelView</name>
+    <message>
+        <source>Passi: </source>
+        <translation>Pasos: </translation>
+    </message>
+    <message>
+        <source>Guidafilo uncini: </source>
+        <translation>Guiahilo de ganchos: </translation>
+    </message>
+    <message>
+        <source>Rientro par. uncini </source>
+        <translation>Retorno parcial de ganchos </translation>
+    </message>
+    <message>
+        <source>ritardo : </source>
+        <translation>retardo : </translation>
+    </message>
+    <message>
+        <source>Doppio carico uncini</source>
+        <translation>Carga doble de ganchos</translation>
+    </message>
+    <message>
+        <source>Carico uncini semplice</source>
+        <translation>Carga simple de ganchos</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>Modificar</translation>
+    </message>
+    <message>
+        <source>Passo fine ^ </source>
+        <translation>Paso final ^ </translation>
+    </message>
+    <message>
+        <source>Passo inizio v </source>
+        <translation>Paso inicial v </translation>
+    </message>
+    <message>
+        <source>Passo fine v </source>
+        <translation>Paso final v </translation>
+    </message>
+    <message>
+        <source>Passo inizio ^ </source>
+        <translation>Paso inicial ^ </translation>
+    </message>
+    <message>
+        <source>Elimina</source>
+        <translation>Eliminar</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,66 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="it_IT">
 <context>
+    <name>QChildTitleClass</name>
+    <message>
+        <source>QChildTitle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Piano Cilindro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VellKnit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VellMap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>VellShape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Piano Maglia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Piano Guidafili</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QCodedExport</name>
+    <message>
+        <source>Il codificato è stato salvato in 
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Codifica su USB salvata in 
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossibile leggere il file %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Errore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Errore scrittura file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QCommandPanel</name>
     <message>
         <source>Help</source>
@@ -257,6 +317,328 @@ divisibile con il N. delle cadute</source>
     </message>
 </context>
 <context>
+    <name>QDlgImport</name>
+    <message>
+        <source>Importa Disegno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Da progetto
+Orvando</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Da file
+Bmp/Jpg
+Dis/Tpx/Pat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDlgImportColorsRemap</name>
+    <message>
+        <source>Importa Piano</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Riduzione Colori</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorgente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aghi     </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ranghi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Destinazione</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Piano Cilindro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Piano VellKnit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Piano VellMap</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Piano VellShape</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Riduci a colori</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stessi colori</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esci   </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colore %1 → colore macchina %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importazione Disegno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Numero Colori di riduzione non valido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Riduzione colori fallita</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDlgImportFile</name>
+    <message>
+        <source>Apri disegno da file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cerca in:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cerca: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Interrompi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esci   </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvando</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File non trovato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importa Disegno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selezionare un progetto dalla lista</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selezionare un file dalla lista</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDlgImportOption</name>
+    <message>
+        <source>Opzioni per l&apos;importazione</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disegno sorgente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aghi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ranghi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dimensioni utente</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mantieni proporzioni</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dimensioni adattate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adatta aghi/ranghi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adatta aghi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Adatta ranghi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esci   </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dimensioni non valide: %1 aghi x %2 ranghi.
+Aghi da 1 a %3, ranghi da 1 a %4, al massimo %5 punti.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDlgImportPreview</name>
+    <message>
+        <source>Impossibile aprire il progetto %1:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Anteprima importa disegno </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finezza</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cadute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aghi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ranghi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disegno </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Area   </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esci   </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il motore di disegno non accetta l&apos;immagine %1 (%2 x %3)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il disegno del progetto %1 non si può leggere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nessun disegno da importare.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importa Disegno</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDlgImportSelArea</name>
+    <message>
+        <source>Selezione area</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finezza</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aghi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ranghi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cadute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selezione Area Ellittica</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selezione Area Circolare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selezione mano libera</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selezione area da colore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selezione aree da colore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esci   </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDlgImportSelColor</name>
+    <message>
+        <source>Colori</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QDlgLanguageChooserClass</name>
     <message>
         <source>Selezionare la lingua</source>
@@ -384,6 +766,306 @@ il nome completo sul display macchina !</source>
     </message>
     <message>
         <source>Più dettagli</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDlgProjectBrowserConc</name>
+    <message>
+        <source>Concatenamento progetti</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Errore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il nome del concatenato &quot;%1&quot; non può essere il nome di un file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Codifica del concatenato non riuscita:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Collegamento con la macchina non disponibile.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossibile trasmettere il concatenato alla macchina:
+il programma di trasmissione non si avvia.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il concatenato %1 è stato trasmesso alla macchina.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La macchina non ha risposto: trasmissione del concatenato non confermata.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Trasmissione del concatenato alla macchina non riuscita:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attenzione!
+La Cartella è protetta dal Orvando e non è possibile aggiungere cartelle a questo livello!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La cartella %1 non esiste più.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuova Cartella</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attenzione!
+Il nome &quot;%1&quot; non è valido per una cartella:
+non può contenere / \ : né essere . o ..</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attenzione!
+Esiste già una cartella con questo nome!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossibile creare la cartella %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attenzione!
+La Cartella è protetta dal Orvando e non è possibile rinominare cartelle a questo livello!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rinomina Cartella</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operazione di Rinomina directory fallita</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attenzione!
+Il Progetto sarà eliminato dall&apos;archivio!
+Sei sicuro di volerlo eliminare ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il file %1 non è nell&apos;archivio dei concatenati.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossibile eliminare %1:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attenzione!
+La Cartella è protetta dal Orvando e non è possibile cancellarla!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attenzione!
+La Cartella sarà eliminata con tutto il suo contenuto!
+Sei sicuro di volerla eliminare ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La cartella %1 non è stata eliminata del tutto: rimane quanto non si è potuto eliminare.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archivio corrente dei concatenati</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aggiungi percorso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rimuovi percorso</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Archivio corrente dei progetti</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Informazioni sui file concatenati</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Finezza:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Diametro:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Informazioni sui file dei progetti</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cadute:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aghi:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ranghi:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Concatenamento dei codificati </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disabilita modifica contapezzi in macchina</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contapezzi generale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usa valori macchina</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programmati</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Operazione</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Contapezzi cesta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cambio articolo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cesta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Progetti da concatenare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mgl</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ali</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuova 
+Cartella</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rinomina
+Cartella</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elimina</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esci   </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Codifica per Hdd</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Codifica per M/c</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Codifica per Usb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salva il concatenato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Svuota il concatenato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il progetto %1 non si può leggere:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attenzione!
+Il concatenato contiene già %1 progetti.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attenzione!
+Il Progetto NON è compatibile con i precedenti</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuovo concatenato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salva con nome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File comandi concatenati (*.ocn)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il concatenato non è stato salvato in %1:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il concatenato %1 non si può aprire:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il concatenato %1 contiene %2 progetti: se ne possono concatenare al massimo %3.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -764,6 +1446,50 @@ a</source>
     <name>QIMuvoShell</name>
     <message>
         <source>Il processo server sta già eseguendo una richiesta: attendere che finisca.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QImportChain</name>
+    <message>
+        <source>Importa Disegno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il disegno non si può portare a %1 aghi x %2 ranghi.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memoria insufficiente per un disegno di %1 aghi x %2 ranghi.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QImportSource</name>
+    <message>
+        <source>Impossibile creare una cartella temporanea per convertire il disegno %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossibile convertire il disegno %1:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il file %1 non è un&apos;immagine Bmp/Jpg né un disegno Dis/Tpx/Pat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;immagine %1 è troppo grande: %2 x %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossibile leggere l&apos;immagine %1:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Memoria insufficiente per l&apos;immagine %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1918,6 +2644,10 @@ Per questa sessione si usa la macchina dimostrativa; la cartella memorizzata res
         <source>Codifica programma su dispositivo Usb</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Ridimensionamento del disegno fallito</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>
@@ -2067,28 +2797,6 @@ Vuoi salvare le modifiche fatte ?</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Browse</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Il codificato è stato salvato in 
-%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Errore scrittura file</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Codifica su USB salvata in 
-%1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Impossibile leggere il file %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>La cartella archivio del progetto non è stata preparata.
 %1
 I file dell&apos;archivio restano nel progetto.</source>
@@ -2096,6 +2804,37 @@ I file dell&apos;archivio restano nel progetto.</source>
     </message>
     <message>
         <source>l&apos;immagine del piano non può essere creata</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importa Disegno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il disegno importato non è stato posato: il piano mostrato non è un piano da disegno (Cilindro, VellKnit, VellMap, VellShape).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disegni (*.bmp *.jpg *.dis *.tpx *.pat)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il file di blocco non può essere creato nella cartella</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossibile salvare il progetto
+%1
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il progetto &apos;%1&apos; mostra la vista sfasata e non può essere salvato così:
+togliere la vista sfasata e salvare.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2162,10 +2901,6 @@ I file dell&apos;archivio restano nel progetto.</source>
     </message>
     <message>
         <source>indice di associazione %1 non valido</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>nome di modulo non valido</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2413,19 +3148,136 @@ Nessuna modifica è stata fatta.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Numero dei ranghi da eliminare non valido. </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sopra %1 di troppo. </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Sotto %1 di troppo. </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Un Bordo deve essere almeno di %1 passi !</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QSchemeView</name>
+    <message>
+        <source>Linee: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Blocchi: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passi: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elimina</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QScsView</name>
+    <message>
+        <source>Zona</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elimina</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dettagli</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Inserisci</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attenzione:
+ Nell&apos;ultimo passo del disegno:
+ -NON è possibile inserire una zona SCS!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attenzione:
+ Tra due zone SCS ci deve essere:
+ -Almeno 1 passo di distanza!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QSideColumnFrame</name>
+    <message>
+        <source>Il progetto è protetto:
+schema, scheletro e zone SCS non si possono modificare.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QSkelView</name>
+    <message>
+        <source>Passi: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guidafilo uncini: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rientro par. uncini </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ritardo : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Doppio carico uncini</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carico uncini semplice</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passo fine ^ </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passo inizio v </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passo fine v </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passo inizio ^ </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elimina</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

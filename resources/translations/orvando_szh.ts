@@ -2,6 +2,68 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="it_IT">
 <context>
+    <name>QChildTitleClass</name>
+    <message>
+        <source>QChildTitle</source>
+        <translation>QChildTitle</translation>
+    </message>
+    <message>
+        <source>Piano Cilindro</source>
+        <translation>针筒平面</translation>
+    </message>
+    <message>
+        <source>VellKnit</source>
+        <translation>VellKnit</translation>
+    </message>
+    <message>
+        <source>VellMap</source>
+        <translation>VellMap</translation>
+    </message>
+    <message>
+        <source>VellShape</source>
+        <translation>VellShape</translation>
+    </message>
+    <message>
+        <source>Piano Maglia</source>
+        <translation>线圈平面</translation>
+    </message>
+    <message>
+        <source>Piano Guidafili</source>
+        <translation>导纱器平面</translation>
+    </message>
+</context>
+<context>
+    <name>QCodedExport</name>
+    <message>
+        <source>Il codificato è stato salvato in 
+%1</source>
+        <translation>编码程序已保存到 
+%1</translation>
+    </message>
+    <message>
+        <source>Codifica su USB salvata in 
+%1</source>
+        <translation>USB 编码已保存到 
+%1</translation>
+    </message>
+    <message>
+        <source>Impossibile leggere il file %1</source>
+        <translation>无法读取文件 %1</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>Errore</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Errore scrittura file</source>
+        <translation>文件写入错误</translation>
+    </message>
+</context>
+<context>
     <name>QCommandPanel</name>
     <message>
         <source>Help</source>
@@ -263,6 +325,333 @@ divisibile con il N. delle cadute</source>
     </message>
 </context>
 <context>
+    <name>QDlgImport</name>
+    <message>
+        <source>Importa Disegno</source>
+        <translation>导入图案</translation>
+    </message>
+    <message>
+        <source>Da progetto
+Orvando</source>
+        <translation>来自 Orvando
+项目</translation>
+    </message>
+    <message>
+        <source>Da file
+Bmp/Jpg
+Dis/Tpx/Pat</source>
+        <translation>来自文件
+Bmp/Jpg
+Dis/Tpx/Pat</translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation>帮助  </translation>
+    </message>
+    <message>
+        <source>Esci</source>
+        <translation>退出</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgImportColorsRemap</name>
+    <message>
+        <source>Importa Piano</source>
+        <translation>导入平面</translation>
+    </message>
+    <message>
+        <source>Riduzione Colori</source>
+        <translation>减色</translation>
+    </message>
+    <message>
+        <source>Sorgente</source>
+        <translation>源</translation>
+    </message>
+    <message>
+        <source>Aghi     </source>
+        <translation>针数     </translation>
+    </message>
+    <message>
+        <source>Ranghi</source>
+        <translation>行数</translation>
+    </message>
+    <message>
+        <source>Destinazione</source>
+        <translation>目标</translation>
+    </message>
+    <message>
+        <source>Piano Cilindro</source>
+        <translation>针筒平面</translation>
+    </message>
+    <message>
+        <source>Piano VellKnit</source>
+        <translation>VellKnit 平面</translation>
+    </message>
+    <message>
+        <source>Piano VellMap</source>
+        <translation>VellMap 平面</translation>
+    </message>
+    <message>
+        <source>Piano VellShape</source>
+        <translation>VellShape 平面</translation>
+    </message>
+    <message>
+        <source>Riduci a colori</source>
+        <translation>减少到颜色数</translation>
+    </message>
+    <message>
+        <source>Stessi colori</source>
+        <translation>相同颜色</translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation>帮助  </translation>
+    </message>
+    <message>
+        <source>Esci   </source>
+        <translation>退出   </translation>
+    </message>
+    <message>
+        <source>Colore %1 → colore macchina %2</source>
+        <translation>颜色 %1 → 机器颜色 %2</translation>
+    </message>
+    <message>
+        <source>Importazione Disegno</source>
+        <translation>图案导入</translation>
+    </message>
+    <message>
+        <source>Numero Colori di riduzione non valido</source>
+        <translation>减色数量无效</translation>
+    </message>
+    <message>
+        <source>Riduzione colori fallita</source>
+        <translation>减色失败</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgImportFile</name>
+    <message>
+        <source>Apri disegno da file</source>
+        <translation>从文件打开图案</translation>
+    </message>
+    <message>
+        <source>Cerca in:</source>
+        <translation>查找位置：</translation>
+    </message>
+    <message>
+        <source>Cerca: </source>
+        <translation>查找：</translation>
+    </message>
+    <message>
+        <source>Interrompi</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation>帮助  </translation>
+    </message>
+    <message>
+        <source>Esci   </source>
+        <translation>退出   </translation>
+    </message>
+    <message>
+        <source>Orvando</source>
+        <translation>Orvando</translation>
+    </message>
+    <message>
+        <source>File non trovato</source>
+        <translation>未找到文件</translation>
+    </message>
+    <message>
+        <source>Importa Disegno</source>
+        <translation>导入图案</translation>
+    </message>
+    <message>
+        <source>Selezionare un progetto dalla lista</source>
+        <translation>请从列表中选择一个项目</translation>
+    </message>
+    <message>
+        <source>Selezionare un file dalla lista</source>
+        <translation>请从列表中选择一个文件</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgImportOption</name>
+    <message>
+        <source>Opzioni per l&apos;importazione</source>
+        <translation>导入选项</translation>
+    </message>
+    <message>
+        <source>Disegno sorgente</source>
+        <translation>源图案</translation>
+    </message>
+    <message>
+        <source>Aghi</source>
+        <translation>针数</translation>
+    </message>
+    <message>
+        <source>Ranghi</source>
+        <translation>行数</translation>
+    </message>
+    <message>
+        <source>Dimensioni utente</source>
+        <translation>用户尺寸</translation>
+    </message>
+    <message>
+        <source>Mantieni proporzioni</source>
+        <translation>保持比例</translation>
+    </message>
+    <message>
+        <source>Dimensioni adattate</source>
+        <translation>适配尺寸</translation>
+    </message>
+    <message>
+        <source>Adatta aghi/ranghi</source>
+        <translation>适配针数/行数</translation>
+    </message>
+    <message>
+        <source>Adatta aghi</source>
+        <translation>适配针数</translation>
+    </message>
+    <message>
+        <source>Adatta ranghi</source>
+        <translation>适配行数</translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation>帮助  </translation>
+    </message>
+    <message>
+        <source>Esci   </source>
+        <translation>退出   </translation>
+    </message>
+    <message>
+        <source>Dimensioni non valide: %1 aghi x %2 ranghi.
+Aghi da 1 a %3, ranghi da 1 a %4, al massimo %5 punti.</source>
+        <translation>尺寸无效：%1 针 x %2 行。
+针数 1 至 %3，行数 1 至 %4，最多 %5 个点。</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgImportPreview</name>
+    <message>
+        <source>Impossibile aprire il progetto %1:
+%2</source>
+        <translation>无法打开项目 %1：
+%2</translation>
+    </message>
+    <message>
+        <source>Anteprima importa disegno </source>
+        <translation>导入图案预览 </translation>
+    </message>
+    <message>
+        <source>Finezza</source>
+        <translation>针距</translation>
+    </message>
+    <message>
+        <source>Cadute</source>
+        <translation>路数</translation>
+    </message>
+    <message>
+        <source>Aghi</source>
+        <translation>针数</translation>
+    </message>
+    <message>
+        <source>Ranghi</source>
+        <translation>行数</translation>
+    </message>
+    <message>
+        <source>Disegno </source>
+        <translation>图案 </translation>
+    </message>
+    <message>
+        <source>Area   </source>
+        <translation>区域   </translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation>帮助  </translation>
+    </message>
+    <message>
+        <source>Esci   </source>
+        <translation>退出   </translation>
+    </message>
+    <message>
+        <source>Il motore di disegno non accetta l&apos;immagine %1 (%2 x %3)</source>
+        <translation>绘图引擎不接受图像 %1（%2 x %3）</translation>
+    </message>
+    <message>
+        <source>Il disegno del progetto %1 non si può leggere</source>
+        <translation>无法读取项目 %1 的图案</translation>
+    </message>
+    <message>
+        <source>Nessun disegno da importare.</source>
+        <translation>没有可导入的图案。</translation>
+    </message>
+    <message>
+        <source>Importa Disegno</source>
+        <translation>导入图案</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgImportSelArea</name>
+    <message>
+        <source>Selezione area</source>
+        <translation>区域选择</translation>
+    </message>
+    <message>
+        <source>Finezza</source>
+        <translation>针距</translation>
+    </message>
+    <message>
+        <source>Aghi</source>
+        <translation>针数</translation>
+    </message>
+    <message>
+        <source>Ranghi</source>
+        <translation>行数</translation>
+    </message>
+    <message>
+        <source>Cadute</source>
+        <translation>路数</translation>
+    </message>
+    <message>
+        <source>Selezione Area Ellittica</source>
+        <translation>椭圆区域选择</translation>
+    </message>
+    <message>
+        <source>Selezione Area Circolare</source>
+        <translation>圆形区域选择</translation>
+    </message>
+    <message>
+        <source>Selezione mano libera</source>
+        <translation>手绘选择</translation>
+    </message>
+    <message>
+        <source>Selezione area da colore</source>
+        <translation>按颜色选择区域</translation>
+    </message>
+    <message>
+        <source>Selezione aree da colore</source>
+        <translation>按颜色选择多个区域</translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation>帮助  </translation>
+    </message>
+    <message>
+        <source>Esci   </source>
+        <translation>退出   </translation>
+    </message>
+</context>
+<context>
+    <name>QDlgImportSelColor</name>
+    <message>
+        <source>Colori</source>
+        <translation>颜色</translation>
+    </message>
+</context>
+<context>
     <name>QDlgLanguageChooserClass</name>
     <message>
         <source>Selezionare la lingua</source>
@@ -393,6 +782,327 @@ il nome completo sul display macchina !</source>
     <message>
         <source>Più dettagli</source>
         <translation>更多详细信息</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgProjectBrowserConc</name>
+    <message>
+        <source>Concatenamento progetti</source>
+        <translation>项目串联</translation>
+    </message>
+    <message>
+        <source>Open Directory</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message>
+        <source>Errore</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Il nome del concatenato &quot;%1&quot; non può essere il nome di un file.</source>
+        <translation>串联名称“%1”不能用作文件名。</translation>
+    </message>
+    <message>
+        <source>Codifica del concatenato non riuscita:
+%1</source>
+        <translation>串联编码失败：
+%1</translation>
+    </message>
+    <message>
+        <source>Collegamento con la macchina non disponibile.</source>
+        <translation>与机器的连接不可用。</translation>
+    </message>
+    <message>
+        <source>Impossibile trasmettere il concatenato alla macchina:
+il programma di trasmissione non si avvia.</source>
+        <translation>无法将串联发送到机器：
+传输程序无法启动。</translation>
+    </message>
+    <message>
+        <source>Il concatenato %1 è stato trasmesso alla macchina.</source>
+        <translation>串联 %1 已发送到机器。</translation>
+    </message>
+    <message>
+        <source>La macchina non ha risposto: trasmissione del concatenato non confermata.</source>
+        <translation>机器未响应：串联发送未得到确认。</translation>
+    </message>
+    <message>
+        <source>Trasmissione del concatenato alla macchina non riuscita:
+%1</source>
+        <translation>串联发送到机器失败：
+%1</translation>
+    </message>
+    <message>
+        <source>Attenzione!
+La Cartella è protetta dal Orvando e non è possibile aggiungere cartelle a questo livello!</source>
+        <translation>注意！
+该文件夹受 Orvando 保护，无法在此级别添加文件夹！</translation>
+    </message>
+    <message>
+        <source>La cartella %1 non esiste più.</source>
+        <translation>文件夹 %1 已不存在。</translation>
+    </message>
+    <message>
+        <source>Nuova Cartella</source>
+        <translation>新建文件夹</translation>
+    </message>
+    <message>
+        <source>Attenzione!
+Il nome &quot;%1&quot; non è valido per una cartella:
+non può contenere / \ : né essere . o ..</source>
+        <translation>注意！
+名称“%1”不能用作文件夹名：
+不能包含 / \ :，也不能是 . 或 ..</translation>
+    </message>
+    <message>
+        <source>Attenzione!
+Esiste già una cartella con questo nome!</source>
+        <translation>注意！
+已存在同名文件夹！</translation>
+    </message>
+    <message>
+        <source>Impossibile creare la cartella %1.</source>
+        <translation>无法创建文件夹 %1。</translation>
+    </message>
+    <message>
+        <source>Attenzione!
+La Cartella è protetta dal Orvando e non è possibile rinominare cartelle a questo livello!</source>
+        <translation>注意！
+该文件夹受 Orvando 保护，无法在此级别重命名文件夹！</translation>
+    </message>
+    <message>
+        <source>Rinomina Cartella</source>
+        <translation>重命名文件夹</translation>
+    </message>
+    <message>
+        <source>Operazione di Rinomina directory fallita</source>
+        <translation>重命名文件夹失败</translation>
+    </message>
+    <message>
+        <source>Attenzione!
+Il Progetto sarà eliminato dall&apos;archivio!
+Sei sicuro di volerlo eliminare ?</source>
+        <translation>注意！
+该项目将从档案中删除！
+确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>Il file %1 non è nell&apos;archivio dei concatenati.</source>
+        <translation>文件 %1 不在串联档案中。</translation>
+    </message>
+    <message>
+        <source>Impossibile eliminare %1:
+%2</source>
+        <translation>无法删除 %1：
+%2</translation>
+    </message>
+    <message>
+        <source>Attenzione!
+La Cartella è protetta dal Orvando e non è possibile cancellarla!</source>
+        <translation>注意！
+该文件夹受 Orvando 保护，无法删除！</translation>
+    </message>
+    <message>
+        <source>Attenzione!
+La Cartella sarà eliminata con tutto il suo contenuto!
+Sei sicuro di volerla eliminare ?</source>
+        <translation>注意！
+该文件夹及其全部内容将被删除！
+确定要删除吗？</translation>
+    </message>
+    <message>
+        <source>La cartella %1 non è stata eliminata del tutto: rimane quanto non si è potuto eliminare.</source>
+        <translation>文件夹 %1 未能完全删除：无法删除的内容仍保留。</translation>
+    </message>
+    <message>
+        <source>Archivio corrente dei concatenati</source>
+        <translation>当前串联档案</translation>
+    </message>
+    <message>
+        <source>Aggiungi percorso</source>
+        <translation>添加路径</translation>
+    </message>
+    <message>
+        <source>Rimuovi percorso</source>
+        <translation>移除路径</translation>
+    </message>
+    <message>
+        <source>Archivio corrente dei progetti</source>
+        <translation>当前项目档案</translation>
+    </message>
+    <message>
+        <source>Informazioni sui file concatenati</source>
+        <translation>串联文件信息</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>名称：</translation>
+    </message>
+    <message>
+        <source>Finezza:</source>
+        <translation>针距：</translation>
+    </message>
+    <message>
+        <source>Diametro:</source>
+        <translation>直径：</translation>
+    </message>
+    <message>
+        <source>Informazioni sui file dei progetti</source>
+        <translation>项目文件信息</translation>
+    </message>
+    <message>
+        <source>Cadute:</source>
+        <translation>路数：</translation>
+    </message>
+    <message>
+        <source>Aghi:</source>
+        <translation>针数：</translation>
+    </message>
+    <message>
+        <source>Ranghi:</source>
+        <translation>行数：</translation>
+    </message>
+    <message>
+        <source> Concatenamento dei codificati </source>
+        <translation> 已编码程序串联 </translation>
+    </message>
+    <message>
+        <source>Disabilita modifica contapezzi in macchina</source>
+        <translation>禁止在机器上修改计件器</translation>
+    </message>
+    <message>
+        <source>Contapezzi generale</source>
+        <translation>总计件器</translation>
+    </message>
+    <message>
+        <source>Usa valori macchina</source>
+        <translation>使用机器值</translation>
+    </message>
+    <message>
+        <source>Programmati</source>
+        <translation>已编程</translation>
+    </message>
+    <message>
+        <source>Operazione</source>
+        <translation>操作</translation>
+    </message>
+    <message>
+        <source>Contapezzi cesta</source>
+        <translation>篮计件器</translation>
+    </message>
+    <message>
+        <source>Cambio articolo</source>
+        <translation>款式更换</translation>
+    </message>
+    <message>
+        <source>Cesta</source>
+        <translation>篮</translation>
+    </message>
+    <message>
+        <source>Progetti da concatenare</source>
+        <translation>待串联项目</translation>
+    </message>
+    <message>
+        <source>Mgl</source>
+        <translation>线圈</translation>
+    </message>
+    <message>
+        <source>Ali</source>
+        <translation>给纱</translation>
+    </message>
+    <message>
+        <source>Help  </source>
+        <translation>帮助  </translation>
+    </message>
+    <message>
+        <source>Nuova 
+Cartella</source>
+        <translation>新建
+文件夹</translation>
+    </message>
+    <message>
+        <source>Rinomina
+Cartella</source>
+        <translation>重命名
+文件夹</translation>
+    </message>
+    <message>
+        <source>Elimina</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>New</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Esci   </source>
+        <translation>退出   </translation>
+    </message>
+    <message>
+        <source>Codifica per Hdd</source>
+        <translation>编码到硬盘</translation>
+    </message>
+    <message>
+        <source>Codifica per M/c</source>
+        <translation>编码到机器</translation>
+    </message>
+    <message>
+        <source>Codifica per Usb</source>
+        <translation>编码到 USB</translation>
+    </message>
+    <message>
+        <source>Salva il concatenato</source>
+        <translation>保存串联</translation>
+    </message>
+    <message>
+        <source>Svuota il concatenato</source>
+        <translation>清空串联</translation>
+    </message>
+    <message>
+        <source>Il progetto %1 non si può leggere:
+%2</source>
+        <translation>无法读取项目 %1：
+%2</translation>
+    </message>
+    <message>
+        <source>Attenzione!
+Il concatenato contiene già %1 progetti.</source>
+        <translation>注意！
+串联中已有 %1 个项目。</translation>
+    </message>
+    <message>
+        <source>Attenzione!
+Il Progetto NON è compatibile con i precedenti</source>
+        <translation>注意！
+该项目与之前的项目不兼容</translation>
+    </message>
+    <message>
+        <source>Nuovo concatenato</source>
+        <translation>新建串联</translation>
+    </message>
+    <message>
+        <source>Salva con nome</source>
+        <translation>另存为</translation>
+    </message>
+    <message>
+        <source>File comandi concatenati (*.ocn)</source>
+        <translation>串联命令文件 (*.ocn)</translation>
+    </message>
+    <message>
+        <source>Il concatenato non è stato salvato in %1:
+%2</source>
+        <translation>串联未能保存到 %1：
+%2</translation>
+    </message>
+    <message>
+        <source>Il concatenato %1 non si può aprire:
+%2</source>
+        <translation>无法打开串联 %1：
+%2</translation>
+    </message>
+    <message>
+        <source>Il concatenato %1 contiene %2 progetti: se ne possono concatenare al massimo %3.</source>
+        <translation>串联 %1 包含 %2 个项目：最多只能串联 %3 个。</translation>
     </message>
 </context>
 <context>
@@ -789,6 +1499,52 @@ a</source>
     <message>
         <source>Il processo server sta già eseguendo una richiesta: attendere che finisca.</source>
         <translation>服务器进程正在执行一个请求：请等待其完成。</translation>
+    </message>
+</context>
+<context>
+    <name>QImportChain</name>
+    <message>
+        <source>Importa Disegno</source>
+        <translation>导入图案</translation>
+    </message>
+    <message>
+        <source>Il disegno non si può portare a %1 aghi x %2 ranghi.</source>
+        <translation>无法将图案调整为 %1 针 x %2 行。</translation>
+    </message>
+    <message>
+        <source>Memoria insufficiente per un disegno di %1 aghi x %2 ranghi.</source>
+        <translation>内存不足，无法处理 %1 针 x %2 行的图案。</translation>
+    </message>
+</context>
+<context>
+    <name>QImportSource</name>
+    <message>
+        <source>Impossibile creare una cartella temporanea per convertire il disegno %1</source>
+        <translation>无法创建用于转换图案 %1 的临时文件夹</translation>
+    </message>
+    <message>
+        <source>Impossibile convertire il disegno %1:
+%2</source>
+        <translation>无法转换图案 %1：
+%2</translation>
+    </message>
+    <message>
+        <source>Il file %1 non è un&apos;immagine Bmp/Jpg né un disegno Dis/Tpx/Pat</source>
+        <translation>文件 %1 既不是 Bmp/Jpg 图像，也不是 Dis/Tpx/Pat 图案</translation>
+    </message>
+    <message>
+        <source>L&apos;immagine %1 è troppo grande: %2 x %3</source>
+        <translation>图像 %1 过大：%2 x %3</translation>
+    </message>
+    <message>
+        <source>Impossibile leggere l&apos;immagine %1:
+%2</source>
+        <translation>无法读取图像 %1：
+%2</translation>
+    </message>
+    <message>
+        <source>Memoria insufficiente per l&apos;immagine %1</source>
+        <translation>内存不足，无法处理图像 %1</translation>
     </message>
 </context>
 <context>
@@ -1969,6 +2725,10 @@ Per questa sessione si usa la macchina dimostrativa; la cartella memorizzata res
         <source>Codifica programma su dispositivo Usb</source>
         <translation>将程序编码到 USB 设备</translation>
     </message>
+    <message>
+        <source>Ridimensionamento del disegno fallito</source>
+        <translation>图案调整大小失败</translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>
@@ -2140,22 +2900,22 @@ Vuoi salvare le modifiche fatte ?</source>
     <message>
         <source>Il codificato è stato salvato in 
 %1</source>
-        <translation>编码程序已保存到 
+        <translation type="vanished">编码程序已保存到 
 %1</translation>
     </message>
     <message>
         <source>Errore scrittura file</source>
-        <translation>文件写入错误</translation>
+        <translation type="vanished">文件写入错误</translation>
     </message>
     <message>
         <source>Codifica su USB salvata in 
 %1</source>
-        <translation>USB 编码已保存到 
+        <translation type="vanished">USB 编码已保存到 
 %1</translation>
     </message>
     <message>
         <source>Impossibile leggere il file %1</source>
-        <translation>无法读取文件 %1</translation>
+        <translation type="vanished">无法读取文件 %1</translation>
     </message>
     <message>
         <source>La cartella archivio del progetto non è stata preparata.
@@ -2168,6 +2928,36 @@ I file dell&apos;archivio restano nel progetto.</source>
     <message>
         <source>l&apos;immagine del piano non può essere creata</source>
         <translation>无法生成平面的图像</translation>
+    </message>
+    <message>
+        <source>Importa Disegno</source>
+        <translation>导入图案</translation>
+    </message>
+    <message>
+        <source>Il disegno importato non è stato posato: il piano mostrato non è un piano da disegno (Cilindro, VellKnit, VellMap, VellShape).</source>
+        <translation>导入的图案未放置：当前显示的平面不是绘图平面（针筒、VellKnit、VellMap、VellShape）。</translation>
+    </message>
+    <message>
+        <source>Disegni (*.bmp *.jpg *.dis *.tpx *.pat)</source>
+        <translation>图案 (*.bmp *.jpg *.dis *.tpx *.pat)</translation>
+    </message>
+    <message>
+        <source>il file di blocco non può essere creato nella cartella</source>
+        <translation>无法在文件夹中创建锁定文件</translation>
+    </message>
+    <message>
+        <source>Impossibile salvare il progetto
+%1
+%2</source>
+        <translation>无法保存项目
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>Il progetto &apos;%1&apos; mostra la vista sfasata e non può essere salvato così:
+togliere la vista sfasata e salvare.</source>
+        <translation>项目“%1”正显示错位视图，无法这样保存：
+请关闭错位视图后再保存。</translation>
     </message>
 </context>
 <context>
@@ -2237,7 +3027,7 @@ I file dell&apos;archivio restano nel progetto.</source>
     </message>
     <message>
         <source>nome di modulo non valido</source>
-        <translation>模块名称无效</translation>
+        <translation type="vanished">模块名称无效</translation>
     </message>
     <message>
         <source>Salva con nome</source>
@@ -2494,19 +3284,153 @@ Nessuna modifica è stata fatta.</source>
     </message>
     <message>
         <source>Numero dei ranghi da eliminare non valido. </source>
-        <translation>要删除的行数无效。 </translation>
+        <translation type="vanished">要删除的行数无效。 </translation>
     </message>
     <message>
         <source>Sopra %1 di troppo. </source>
-        <translation>上方多出 %1。 </translation>
+        <translation type="vanished">上方多出 %1。 </translation>
     </message>
     <message>
         <source>Sotto %1 di troppo. </source>
-        <translation>下方多出 %1。 </translation>
+        <translation type="vanished">下方多出 %1。 </translation>
     </message>
     <message>
         <source>Un Bordo deve essere almeno di %1 passi !</source>
         <translation>边口至少需要 %1 步！</translation>
+    </message>
+</context>
+<context>
+    <name>QSchemeView</name>
+    <message>
+        <source>Linee: </source>
+        <translation>行：</translation>
+    </message>
+    <message>
+        <source>Blocchi: </source>
+        <translation>块：</translation>
+    </message>
+    <message>
+        <source>Passi: </source>
+        <translation>步：</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Elimina</source>
+        <translation>删除</translation>
+    </message>
+</context>
+<context>
+    <name>QScsView</name>
+    <message>
+        <source>Zona</source>
+        <translation>区域</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Elimina</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Dettagli</source>
+        <translation>详细信息</translation>
+    </message>
+    <message>
+        <source>Inserisci</source>
+        <translation>插入</translation>
+    </message>
+    <message>
+        <source>Attenzione:
+ Nell&apos;ultimo passo del disegno:
+ -NON è possibile inserire una zona SCS!</source>
+        <translation>注意：
+ 在图案的最后一步：
+ -不能插入 SCS 区域！</translation>
+    </message>
+    <message>
+        <source>Attenzione:
+ Tra due zone SCS ci deve essere:
+ -Almeno 1 passo di distanza!</source>
+        <translation>注意：
+ 两个 SCS 区域之间必须：
+ -至少相隔 1 步！</translation>
+    </message>
+</context>
+<context>
+    <name>QSideColumnFrame</name>
+    <message>
+        <source>Il progetto è protetto:
+schema, scheletro e zone SCS non si possono modificare.</source>
+        <translation>项目受保护：
+方案、骨架和 SCS 区域不能修改。</translation>
+    </message>
+</context>
+<context>
+    <name>QSkelView</name>
+    <message>
+        <source>Passi: </source>
+        <translation>步：</translation>
+    </message>
+    <message>
+        <source>Guidafilo uncini: </source>
+        <translation>钩针导纱器：</translation>
+    </message>
+    <message>
+        <source>Rientro par. uncini </source>
+        <translation>钩针部分退回 </translation>
+    </message>
+    <message>
+        <source>ritardo : </source>
+        <translation>延迟 ：</translation>
+    </message>
+    <message>
+        <source>Doppio carico uncini</source>
+        <translation>钩针双重装载</translation>
+    </message>
+    <message>
+        <source>Carico uncini semplice</source>
+        <translation>钩针单一装载</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Modifica</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>Passo fine ^ </source>
+        <translation>结束步 ^ </translation>
+    </message>
+    <message>
+        <source>Passo inizio v </source>
+        <translation>起始步 v </translation>
+    </message>
+    <message>
+        <source>Passo fine v </source>
+        <translation>结束步 v </translation>
+    </message>
+    <message>
+        <source>Passo inizio ^ </source>
+        <translation>起始步 ^ </translation>
+    </message>
+    <message>
+        <source>Elimina</source>
+        <translation>删除</translation>
     </message>
 </context>
 </TS>

@@ -85,6 +85,101 @@
     </message>
 </context>
 <context>
+    <name>QCodedConcatenation</name>
+    <message>
+        <source>Concatenato codificato non valido: %1 (byte %2)</source>
+        <translation>Invalid coded chain: %1 (byte %2)</translation>
+    </message>
+    <message>
+        <source>non è un concatenato codificato</source>
+        <translation>not a coded chain</translation>
+    </message>
+    <message>
+        <source>versione %1 più recente della versione %2 di questo programma</source>
+        <translation>version %1 newer than this program&apos;s version %2</translation>
+    </message>
+    <message>
+        <source>versione 0</source>
+        <translation>version 0</translation>
+    </message>
+    <message>
+        <source>fine del file mancante</source>
+        <translation>end of file missing</translation>
+    </message>
+    <message>
+        <source>somma di controllo errata</source>
+        <translation>wrong checksum</translation>
+    </message>
+    <message>
+        <source>intestazione troncata</source>
+        <translation>truncated header</translation>
+    </message>
+    <message>
+        <source>opzioni sconosciute (%1)</source>
+        <translation>unknown options (%1)</translation>
+    </message>
+    <message>
+        <source>finezza o diametro fuori dai limiti</source>
+        <translation>gauge or diameter out of range</translation>
+    </message>
+    <message>
+        <source>nome del file non valido</source>
+        <translation>invalid file name</translation>
+    </message>
+    <message>
+        <source>nomi non validi</source>
+        <translation>invalid names</translation>
+    </message>
+    <message>
+        <source>opzioni dei contapezzi non valide</source>
+        <translation>invalid piece counter options</translation>
+    </message>
+    <message>
+        <source>contapezzi troncati</source>
+        <translation>piece counters cut short</translation>
+    </message>
+    <message>
+        <source>numero di programmi non valido</source>
+        <translation>invalid number of programs</translation>
+    </message>
+    <message>
+        <source>programma %1: nome dell&apos;articolo non valido</source>
+        <translation>program %1: invalid article name</translation>
+    </message>
+    <message>
+        <source>programma %1: dati troncati</source>
+        <translation>program %1: data cut short</translation>
+    </message>
+    <message>
+        <source>programma %1: numero di pezzi %2 fuori dai limiti</source>
+        <translation>program %1: piece count %2 out of range</translation>
+    </message>
+    <message>
+        <source>programma %1: opzioni sconosciute</source>
+        <translation>program %1: unknown options</translation>
+    </message>
+    <message>
+        <source>programma %1: lunghezza non valida</source>
+        <translation>program %1: invalid length</translation>
+    </message>
+    <message>
+        <source>programma %1 a partire dal byte %2: %3</source>
+        <translation>program %1 from byte %2: %3</translation>
+    </message>
+    <message>
+        <source>byte in più dopo l&apos;ultimo programma</source>
+        <translation>extra bytes after the last program</translation>
+    </message>
+    <message>
+        <source>Concatenato codificato %1 non trovato</source>
+        <translation>Coded chain %1 not found</translation>
+    </message>
+    <message>
+        <source>Impossibile leggere %1: %2</source>
+        <translation>Cannot read %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>QCodedProgram</name>
     <message>
         <source>Programma codificato non valido: %1 (byte %2)</source>
@@ -575,6 +670,78 @@
     <message>
         <source>nessuna cartella macchina</source>
         <translation>no machine folder</translation>
+    </message>
+    <message>
+        <source>nome di progetto non valido: %1</source>
+        <translation>invalid project name: %1</translation>
+    </message>
+    <message>
+        <source>l&apos;archivio dei progetti %1 non esiste</source>
+        <translation>the project archive %1 does not exist</translation>
+    </message>
+    <message>
+        <source>progetto %1 non trovato nell&apos;archivio %2</source>
+        <translation>project %1 not found in the archive %2</translation>
+    </message>
+    <message>
+        <source>progetto %1 presente più volte nell&apos;archivio: %2</source>
+        <translation>project %1 is in the archive more than once: %2</translation>
+    </message>
+    <message>
+        <source>nome del concatenato non utilizzabile come nome di file: %1</source>
+        <translation>the chain&apos;s name cannot be a file name: %1</translation>
+    </message>
+    <message>
+        <source>il concatenato non contiene progetti</source>
+        <translation>the chain holds no project</translation>
+    </message>
+    <message>
+        <source>il concatenato contiene %1 progetti, al massimo %2</source>
+        <translation>the chain holds %1 projects, at most %2</translation>
+    </message>
+    <message>
+        <source>finezza %1 o diametro %2 del concatenato non validi</source>
+        <translation>invalid gauge %1 or diameter %2 of the chain</translation>
+    </message>
+    <message>
+        <source>nome troppo lungo: %1</source>
+        <translation>name too long: %1</translation>
+    </message>
+    <message>
+        <source>operazione del contapezzi troppo lunga</source>
+        <translation>piece counter operation too long</translation>
+    </message>
+    <message>
+        <source>riga %1 (%2)</source>
+        <translation>row %1 (%2)</translation>
+    </message>
+    <message>
+        <source>riga %1: nome di progetto non valido</source>
+        <translation>row %1: invalid project name</translation>
+    </message>
+    <message>
+        <source>%1: %2 pezzi programmati, ammessi da 0 a %3</source>
+        <translation>%1: %2 pieces programmed, 0 to %3 allowed</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 non si legge: %3</source>
+        <translation>%1: %2 cannot be read: %3</translation>
+    </message>
+    <message>
+        <source>%1: il progetto ha finezza %2 e diametro %3, il concatenato %4 e %5</source>
+        <translation>%1: the project has gauge %2 and diameter %3, the chain %4 and %5</translation>
+    </message>
+    <message>
+        <source>%1: il progetto non è elaborato; aprirlo e codificarlo prima</source>
+        <translation>%1: the project is not processed; open and code it first</translation>
+    </message>
+    <message>
+        <source>nessun concatenato</source>
+        <translation>no chain</translation>
     </message>
 </context>
 <context>

@@ -85,6 +85,101 @@
     </message>
 </context>
 <context>
+    <name>QCodedConcatenation</name>
+    <message>
+        <source>Concatenato codificato non valido: %1 (byte %2)</source>
+        <translation>Concatenado codificado no válido: %1 (byte %2)</translation>
+    </message>
+    <message>
+        <source>non è un concatenato codificato</source>
+        <translation>no es un concatenado codificado</translation>
+    </message>
+    <message>
+        <source>versione %1 più recente della versione %2 di questo programma</source>
+        <translation>versión %1 más reciente que la versión %2 de este programa</translation>
+    </message>
+    <message>
+        <source>versione 0</source>
+        <translation>versión 0</translation>
+    </message>
+    <message>
+        <source>fine del file mancante</source>
+        <translation>falta el final del archivo</translation>
+    </message>
+    <message>
+        <source>somma di controllo errata</source>
+        <translation>suma de control errónea</translation>
+    </message>
+    <message>
+        <source>intestazione troncata</source>
+        <translation>cabecera truncada</translation>
+    </message>
+    <message>
+        <source>opzioni sconosciute (%1)</source>
+        <translation>opciones desconocidas (%1)</translation>
+    </message>
+    <message>
+        <source>finezza o diametro fuori dai limiti</source>
+        <translation>galga o diámetro fuera de los límites</translation>
+    </message>
+    <message>
+        <source>nome del file non valido</source>
+        <translation>nombre de archivo no válido</translation>
+    </message>
+    <message>
+        <source>nomi non validi</source>
+        <translation>nombres no válidos</translation>
+    </message>
+    <message>
+        <source>opzioni dei contapezzi non valide</source>
+        <translation>opciones de cuentapiezas no válidas</translation>
+    </message>
+    <message>
+        <source>contapezzi troncati</source>
+        <translation>cuentapiezas truncados</translation>
+    </message>
+    <message>
+        <source>numero di programmi non valido</source>
+        <translation>número de programas no válido</translation>
+    </message>
+    <message>
+        <source>programma %1: nome dell&apos;articolo non valido</source>
+        <translation>programa %1: nombre de artículo no válido</translation>
+    </message>
+    <message>
+        <source>programma %1: dati troncati</source>
+        <translation>programa %1: datos truncados</translation>
+    </message>
+    <message>
+        <source>programma %1: numero di pezzi %2 fuori dai limiti</source>
+        <translation>programa %1: número de piezas %2 fuera de los límites</translation>
+    </message>
+    <message>
+        <source>programma %1: opzioni sconosciute</source>
+        <translation>programa %1: opciones desconocidas</translation>
+    </message>
+    <message>
+        <source>programma %1: lunghezza non valida</source>
+        <translation>programa %1: longitud no válida</translation>
+    </message>
+    <message>
+        <source>programma %1 a partire dal byte %2: %3</source>
+        <translation>programa %1 desde el byte %2: %3</translation>
+    </message>
+    <message>
+        <source>byte in più dopo l&apos;ultimo programma</source>
+        <translation>bytes de más tras el último programa</translation>
+    </message>
+    <message>
+        <source>Concatenato codificato %1 non trovato</source>
+        <translation>Concatenado codificado %1 no encontrado</translation>
+    </message>
+    <message>
+        <source>Impossibile leggere %1: %2</source>
+        <translation>No se puede leer %1: %2</translation>
+    </message>
+</context>
+<context>
     <name>QCodedProgram</name>
     <message>
         <source>Programma codificato non valido: %1 (byte %2)</source>
@@ -575,6 +670,78 @@
     <message>
         <source>nessuna cartella macchina</source>
         <translation>ninguna carpeta de máquina</translation>
+    </message>
+    <message>
+        <source>nome di progetto non valido: %1</source>
+        <translation>nombre de proyecto no válido: %1</translation>
+    </message>
+    <message>
+        <source>l&apos;archivio dei progetti %1 non esiste</source>
+        <translation>el archivo de proyectos %1 no existe</translation>
+    </message>
+    <message>
+        <source>progetto %1 non trovato nell&apos;archivio %2</source>
+        <translation>proyecto %1 no encontrado en el archivo %2</translation>
+    </message>
+    <message>
+        <source>progetto %1 presente più volte nell&apos;archivio: %2</source>
+        <translation>el proyecto %1 está varias veces en el archivo: %2</translation>
+    </message>
+    <message>
+        <source>nome del concatenato non utilizzabile come nome di file: %1</source>
+        <translation>el nombre del concatenado no puede ser un nombre de archivo: %1</translation>
+    </message>
+    <message>
+        <source>il concatenato non contiene progetti</source>
+        <translation>el concatenado no contiene proyectos</translation>
+    </message>
+    <message>
+        <source>il concatenato contiene %1 progetti, al massimo %2</source>
+        <translation>el concatenado contiene %1 proyectos, como máximo %2</translation>
+    </message>
+    <message>
+        <source>finezza %1 o diametro %2 del concatenato non validi</source>
+        <translation>galga %1 o diámetro %2 del concatenado no válidos</translation>
+    </message>
+    <message>
+        <source>nome troppo lungo: %1</source>
+        <translation>nombre demasiado largo: %1</translation>
+    </message>
+    <message>
+        <source>operazione del contapezzi troppo lunga</source>
+        <translation>operación del cuentapiezas demasiado larga</translation>
+    </message>
+    <message>
+        <source>riga %1 (%2)</source>
+        <translation>fila %1 (%2)</translation>
+    </message>
+    <message>
+        <source>riga %1: nome di progetto non valido</source>
+        <translation>fila %1: nombre de proyecto no válido</translation>
+    </message>
+    <message>
+        <source>%1: %2 pezzi programmati, ammessi da 0 a %3</source>
+        <translation>%1: %2 piezas programadas, se admiten de 0 a %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>%1: %2 non si legge: %3</source>
+        <translation>%1: no se puede leer %2: %3</translation>
+    </message>
+    <message>
+        <source>%1: il progetto ha finezza %2 e diametro %3, il concatenato %4 e %5</source>
+        <translation>%1: el proyecto tiene galga %2 y diámetro %3, el concatenado %4 y %5</translation>
+    </message>
+    <message>
+        <source>%1: il progetto non è elaborato; aprirlo e codificarlo prima</source>
+        <translation>%1: el proyecto no está elaborado; ábralo y codifíquelo antes</translation>
+    </message>
+    <message>
+        <source>nessun concatenato</source>
+        <translation>ningún concatenado</translation>
     </message>
 </context>
 <context>

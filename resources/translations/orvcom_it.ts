@@ -85,6 +85,101 @@
     </message>
 </context>
 <context>
+    <name>QCodedConcatenation</name>
+    <message>
+        <source>Concatenato codificato non valido: %1 (byte %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>non è un concatenato codificato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>versione %1 più recente della versione %2 di questo programma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>versione 0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>fine del file mancante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>somma di controllo errata</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>intestazione troncata</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>opzioni sconosciute (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>finezza o diametro fuori dai limiti</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nome del file non valido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nomi non validi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>opzioni dei contapezzi non valide</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>contapezzi troncati</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>numero di programmi non valido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>programma %1: nome dell&apos;articolo non valido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>programma %1: dati troncati</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>programma %1: numero di pezzi %2 fuori dai limiti</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>programma %1: opzioni sconosciute</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>programma %1: lunghezza non valida</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>programma %1 a partire dal byte %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>byte in più dopo l&apos;ultimo programma</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Concatenato codificato %1 non trovato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossibile leggere %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QCodedProgram</name>
     <message>
         <source>Programma codificato non valido: %1 (byte %2)</source>
@@ -570,6 +665,78 @@
     </message>
     <message>
         <source>nessuna cartella macchina</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nome di progetto non valido: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>l&apos;archivio dei progetti %1 non esiste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>progetto %1 non trovato nell&apos;archivio %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>progetto %1 presente più volte nell&apos;archivio: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nome del concatenato non utilizzabile come nome di file: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il concatenato non contiene progetti</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il concatenato contiene %1 progetti, al massimo %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>finezza %1 o diametro %2 del concatenato non validi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nome troppo lungo: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>operazione del contapezzi troppo lunga</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>riga %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>riga %1: nome di progetto non valido</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 pezzi programmati, ammessi da 0 a %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 non si legge: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: il progetto ha finezza %2 e diametro %3, il concatenato %4 e %5</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: il progetto non è elaborato; aprirlo e codificarlo prima</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nessun concatenato</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -85,6 +85,101 @@
     </message>
 </context>
 <context>
+    <name>QCodedConcatenation</name>
+    <message>
+        <source>Concatenato codificato non valido: %1 (byte %2)</source>
+        <translation>无效的已编码串联：%1（字节 %2）</translation>
+    </message>
+    <message>
+        <source>non è un concatenato codificato</source>
+        <translation>不是已编码的串联</translation>
+    </message>
+    <message>
+        <source>versione %1 più recente della versione %2 di questo programma</source>
+        <translation>版本 %1 比本程序的版本 %2 更新</translation>
+    </message>
+    <message>
+        <source>versione 0</source>
+        <translation>版本 0</translation>
+    </message>
+    <message>
+        <source>fine del file mancante</source>
+        <translation>缺少文件结尾</translation>
+    </message>
+    <message>
+        <source>somma di controllo errata</source>
+        <translation>校验和错误</translation>
+    </message>
+    <message>
+        <source>intestazione troncata</source>
+        <translation>文件头被截断</translation>
+    </message>
+    <message>
+        <source>opzioni sconosciute (%1)</source>
+        <translation>未知选项 (%1)</translation>
+    </message>
+    <message>
+        <source>finezza o diametro fuori dai limiti</source>
+        <translation>针距或直径超出范围</translation>
+    </message>
+    <message>
+        <source>nome del file non valido</source>
+        <translation>文件名无效</translation>
+    </message>
+    <message>
+        <source>nomi non validi</source>
+        <translation>名称无效</translation>
+    </message>
+    <message>
+        <source>opzioni dei contapezzi non valide</source>
+        <translation>计件器选项无效</translation>
+    </message>
+    <message>
+        <source>contapezzi troncati</source>
+        <translation>计件器数据被截断</translation>
+    </message>
+    <message>
+        <source>numero di programmi non valido</source>
+        <translation>程序数量无效</translation>
+    </message>
+    <message>
+        <source>programma %1: nome dell&apos;articolo non valido</source>
+        <translation>程序 %1：款式名称无效</translation>
+    </message>
+    <message>
+        <source>programma %1: dati troncati</source>
+        <translation>程序 %1：数据被截断</translation>
+    </message>
+    <message>
+        <source>programma %1: numero di pezzi %2 fuori dai limiti</source>
+        <translation>程序 %1：件数 %2 超出范围</translation>
+    </message>
+    <message>
+        <source>programma %1: opzioni sconosciute</source>
+        <translation>程序 %1：未知选项</translation>
+    </message>
+    <message>
+        <source>programma %1: lunghezza non valida</source>
+        <translation>程序 %1：长度无效</translation>
+    </message>
+    <message>
+        <source>programma %1 a partire dal byte %2: %3</source>
+        <translation>程序 %1（从字节 %2 起）：%3</translation>
+    </message>
+    <message>
+        <source>byte in più dopo l&apos;ultimo programma</source>
+        <translation>最后一个程序之后有多余字节</translation>
+    </message>
+    <message>
+        <source>Concatenato codificato %1 non trovato</source>
+        <translation>未找到已编码串联 %1</translation>
+    </message>
+    <message>
+        <source>Impossibile leggere %1: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+</context>
+<context>
     <name>QCodedProgram</name>
     <message>
         <source>Programma codificato non valido: %1 (byte %2)</source>
@@ -575,6 +670,78 @@
     <message>
         <source>nessuna cartella macchina</source>
         <translation>没有机器文件夹</translation>
+    </message>
+    <message>
+        <source>nome di progetto non valido: %1</source>
+        <translation>项目名称无效：%1</translation>
+    </message>
+    <message>
+        <source>l&apos;archivio dei progetti %1 non esiste</source>
+        <translation>项目档案 %1 不存在</translation>
+    </message>
+    <message>
+        <source>progetto %1 non trovato nell&apos;archivio %2</source>
+        <translation>在档案 %2 中未找到项目 %1</translation>
+    </message>
+    <message>
+        <source>progetto %1 presente più volte nell&apos;archivio: %2</source>
+        <translation>项目 %1 在档案中出现多次：%2</translation>
+    </message>
+    <message>
+        <source>nome del concatenato non utilizzabile come nome di file: %1</source>
+        <translation>串联名称不能用作文件名：%1</translation>
+    </message>
+    <message>
+        <source>il concatenato non contiene progetti</source>
+        <translation>串联中没有项目</translation>
+    </message>
+    <message>
+        <source>il concatenato contiene %1 progetti, al massimo %2</source>
+        <translation>串联包含 %1 个项目，最多 %2 个</translation>
+    </message>
+    <message>
+        <source>finezza %1 o diametro %2 del concatenato non validi</source>
+        <translation>串联的针距 %1 或直径 %2 无效</translation>
+    </message>
+    <message>
+        <source>nome troppo lungo: %1</source>
+        <translation>名称过长：%1</translation>
+    </message>
+    <message>
+        <source>operazione del contapezzi troppo lunga</source>
+        <translation>计件器操作过长</translation>
+    </message>
+    <message>
+        <source>riga %1 (%2)</source>
+        <translation>第 %1 行（%2）</translation>
+    </message>
+    <message>
+        <source>riga %1: nome di progetto non valido</source>
+        <translation>第 %1 行：项目名称无效</translation>
+    </message>
+    <message>
+        <source>%1: %2 pezzi programmati, ammessi da 0 a %3</source>
+        <translation>%1：已编程 %2 件，允许 0 到 %3</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>%1: %2 non si legge: %3</source>
+        <translation>%1：无法读取 %2：%3</translation>
+    </message>
+    <message>
+        <source>%1: il progetto ha finezza %2 e diametro %3, il concatenato %4 e %5</source>
+        <translation>%1：项目针距 %2、直径 %3，串联为 %4 和 %5</translation>
+    </message>
+    <message>
+        <source>%1: il progetto non è elaborato; aprirlo e codificarlo prima</source>
+        <translation>%1：项目尚未处理；请先打开并编码</translation>
+    </message>
+    <message>
+        <source>nessun concatenato</source>
+        <translation>没有串联</translation>
     </message>
 </context>
 <context>

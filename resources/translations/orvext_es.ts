@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Annulla</source>
-        <translation>Deshacer</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>Annulla</source>
-        <translation>Deshacer</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Elaborazione - in lavoro alle cadute: %1; uscita alle cadute: %2</source>
@@ -106,7 +106,7 @@
     </message>
     <message>
         <source>Annulla</source>
-        <translation>Deshacer</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Spostamento (aghi)</source>
@@ -308,7 +308,7 @@
     </message>
     <message>
         <source>Annulla</source>
-        <translation>Deshacer</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Guidafilo %1 (valore %2) - Ago %3 Rango %4</source>
@@ -373,7 +373,7 @@
     </message>
     <message>
         <source>Annulla</source>
-        <translation>Deshacer</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -442,7 +442,7 @@
     </message>
     <message>
         <source>Annulla</source>
-        <translation>Deshacer</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Cartella di destinazione</source>
@@ -606,7 +606,7 @@
     </message>
     <message>
         <source>Annulla</source>
-        <translation>Deshacer</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -637,7 +637,7 @@
     </message>
     <message>
         <source>Annulla</source>
-        <translation>Deshacer</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -672,7 +672,7 @@
     </message>
     <message>
         <source>Annulla</source>
-        <translation>Deshacer</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -703,11 +703,26 @@
     </message>
     <message>
         <source>Annulla</source>
-        <translation>Deshacer</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Lo step iniziale segue quello finale</source>
         <translation>El paso inicial va después del final</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgNewName</name>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Deshacer</translation>
     </message>
 </context>
 <context>
@@ -980,7 +995,7 @@
     </message>
     <message>
         <source>Annulla</source>
-        <translation>Deshacer</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>File non leggibile o danneggiato</source>
@@ -1011,7 +1026,7 @@ Filas %5</translation>
     </message>
     <message>
         <source>Annulla</source>
-        <translation>Deshacer</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1030,7 +1045,7 @@ Filas %5</translation>
     </message>
     <message>
         <source>Annulla</source>
-        <translation>Deshacer</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Progetto: %1</source>
@@ -1117,7 +1132,7 @@ Filas %5</translation>
     </message>
     <message>
         <source>Annulla</source>
-        <translation>Deshacer</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Cartella: %1</source>
@@ -1144,7 +1159,77 @@ Filas %5</translation>
     </message>
     <message>
         <source>Annulla</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgSchemeSelection</name>
+    <message>
+        <source>Nuovo elemento schema</source>
+        <translation>Nuevo elemento del esquema</translation>
+    </message>
+    <message>
+        <source>Modifica elemento schema</source>
+        <translation>Modificar elemento del esquema</translation>
+    </message>
+    <message>
+        <source>Organizzazione delle cadute:</source>
+        <translation>Organización de las caídas:</translation>
+    </message>
+    <message>
+        <source> (toglie l&apos;elemento)</source>
+        <translation> (quita el elemento)</translation>
+    </message>
+    <message>
+        <source>Opzione elemento</source>
+        <translation>Opción del elemento</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
         <translation>Deshacer</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgScsZone</name>
+    <message>
+        <source>Zona SCS</source>
+        <translation>Zona SCS</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Cadute abilitate</source>
+        <translation>Caídas habilitadas</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>alimentatore %1</source>
+        <translation>alimentador %1</translation>
+    </message>
+    <message>
+        <source>Caduta %1</source>
+        <translation>Caída %1</translation>
+    </message>
+    <message>
+        <source> (non disponibile per SCS)</source>
+        <translation> (no disponible para SCS)</translation>
+    </message>
+    <message>
+        <source>: nessun alimentatore la controlla</source>
+        <translation>: ningún alimentador la controla</translation>
     </message>
 </context>
 <context>
@@ -1163,7 +1248,7 @@ Filas %5</translation>
     </message>
     <message>
         <source>Annulla</source>
-        <translation>Deshacer</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1203,6 +1288,41 @@ Filas %5</translation>
     <message>
         <source>Caduta %1</source>
         <translation>Caída %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgSkelSelection</name>
+    <message>
+        <source>Elemento scheletro</source>
+        <translation>Elemento del esqueleto</translation>
+    </message>
+    <message>
+        <source>Elemento:</source>
+        <translation>Elemento:</translation>
+    </message>
+    <message>
+        <source>Uncini</source>
+        <translation>Ganchos</translation>
+    </message>
+    <message>
+        <source>Doppio carico uncini</source>
+        <translation>Carga doble de ganchos</translation>
+    </message>
+    <message>
+        <source>Guidafilo uncini</source>
+        <translation>Guiahilo de ganchos</translation>
+    </message>
+    <message>
+        <source>Rientro parziale uncini, ritardo in giri:</source>
+        <translation>Retorno parcial de ganchos, retardo en vueltas:</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1256,7 +1376,7 @@ Filas %5</translation>
     </message>
     <message>
         <source>Annulla</source>
-        <translation>Deshacer</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1278,7 +1398,7 @@ Filas %5</translation>
     </message>
     <message>
         <source>Annulla</source>
-        <translation>Deshacer</translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

@@ -711,6 +711,21 @@
     </message>
 </context>
 <context>
+    <name>QDlgNewName</name>
+    <message>
+        <source>Nome:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QDlgOpzioniFile</name>
     <message>
         <source>Orvando - Avvio</source>
@@ -1146,6 +1161,76 @@ Ranghi %5</source>
     </message>
 </context>
 <context>
+    <name>QDlgSchemeSelection</name>
+    <message>
+        <source>Nuovo elemento schema</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modifica elemento schema</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Organizzazione delle cadute:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (toglie l&apos;elemento)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Opzione elemento</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDlgScsZone</name>
+    <message>
+        <source>Zona SCS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cadute abilitate</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>alimentatore %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caduta %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> (non disponibile per SCS)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>: nessun alimentatore la controlla</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QDlgSelUsb</name>
     <message>
         <source>Dispositivo Usb</source>
@@ -1200,6 +1285,41 @@ Ranghi %5</source>
     </message>
     <message>
         <source>Caduta %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDlgSkelSelection</name>
+    <message>
+        <source>Elemento scheletro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elemento:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Uncini</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Doppio carico uncini</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guidafilo uncini</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rientro parziale uncini, ritardo in giri:</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>Annulla</source>
-        <translation>撤销</translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -64,7 +64,7 @@
     </message>
     <message>
         <source>Annulla</source>
-        <translation>撤销</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Elaborazione - in lavoro alle cadute: %1; uscita alle cadute: %2</source>
@@ -106,7 +106,7 @@
     </message>
     <message>
         <source>Annulla</source>
-        <translation>撤销</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Spostamento (aghi)</source>
@@ -308,7 +308,7 @@
     </message>
     <message>
         <source>Annulla</source>
-        <translation>撤销</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Guidafilo %1 (valore %2) - Ago %3 Rango %4</source>
@@ -373,7 +373,7 @@
     </message>
     <message>
         <source>Annulla</source>
-        <translation>撤销</translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -442,7 +442,7 @@
     </message>
     <message>
         <source>Annulla</source>
-        <translation>撤销</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Cartella di destinazione</source>
@@ -606,7 +606,7 @@
     </message>
     <message>
         <source>Annulla</source>
-        <translation>撤销</translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -637,7 +637,7 @@
     </message>
     <message>
         <source>Annulla</source>
-        <translation>撤销</translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -672,7 +672,7 @@
     </message>
     <message>
         <source>Annulla</source>
-        <translation>撤销</translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -703,11 +703,26 @@
     </message>
     <message>
         <source>Annulla</source>
-        <translation>撤销</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Lo step iniziale segue quello finale</source>
         <translation>起始步在结束步之后</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgNewName</name>
+    <message>
+        <source>Nome:</source>
+        <translation>名称：</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>撤销</translation>
     </message>
 </context>
 <context>
@@ -980,7 +995,7 @@
     </message>
     <message>
         <source>Annulla</source>
-        <translation>撤销</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>File non leggibile o danneggiato</source>
@@ -1011,7 +1026,7 @@ Ranghi %5</source>
     </message>
     <message>
         <source>Annulla</source>
-        <translation>撤销</translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -1030,7 +1045,7 @@ Ranghi %5</source>
     </message>
     <message>
         <source>Annulla</source>
-        <translation>撤销</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Progetto: %1</source>
@@ -1117,7 +1132,7 @@ Ranghi %5</source>
     </message>
     <message>
         <source>Annulla</source>
-        <translation>撤销</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Cartella: %1</source>
@@ -1144,7 +1159,77 @@ Ranghi %5</source>
     </message>
     <message>
         <source>Annulla</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgSchemeSelection</name>
+    <message>
+        <source>Nuovo elemento schema</source>
+        <translation>新建方案元素</translation>
+    </message>
+    <message>
+        <source>Modifica elemento schema</source>
+        <translation>修改方案元素</translation>
+    </message>
+    <message>
+        <source>Organizzazione delle cadute:</source>
+        <translation>路数组织：</translation>
+    </message>
+    <message>
+        <source> (toglie l&apos;elemento)</source>
+        <translation>（移除该元素）</translation>
+    </message>
+    <message>
+        <source>Opzione elemento</source>
+        <translation>元素选项</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
         <translation>撤销</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgScsZone</name>
+    <message>
+        <source>Zona SCS</source>
+        <translation>SCS 区域</translation>
+    </message>
+    <message>
+        <source>Nome:</source>
+        <translation>名称：</translation>
+    </message>
+    <message>
+        <source>Cadute abilitate</source>
+        <translation>启用的路数</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>alimentatore %1</source>
+        <translation>喂纱器 %1</translation>
+    </message>
+    <message>
+        <source>Caduta %1</source>
+        <translation>第 %1 路</translation>
+    </message>
+    <message>
+        <source> (non disponibile per SCS)</source>
+        <translation>（SCS 不可用）</translation>
+    </message>
+    <message>
+        <source>: nessun alimentatore la controlla</source>
+        <translation>：没有喂纱器控制它</translation>
     </message>
 </context>
 <context>
@@ -1163,7 +1248,7 @@ Ranghi %5</source>
     </message>
     <message>
         <source>Annulla</source>
-        <translation>撤销</translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -1203,6 +1288,41 @@ Ranghi %5</source>
     <message>
         <source>Caduta %1</source>
         <translation>第 %1 路</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgSkelSelection</name>
+    <message>
+        <source>Elemento scheletro</source>
+        <translation>骨架元素</translation>
+    </message>
+    <message>
+        <source>Elemento:</source>
+        <translation>元素：</translation>
+    </message>
+    <message>
+        <source>Uncini</source>
+        <translation>钩针</translation>
+    </message>
+    <message>
+        <source>Doppio carico uncini</source>
+        <translation>钩针双重装载</translation>
+    </message>
+    <message>
+        <source>Guidafilo uncini</source>
+        <translation>钩针导纱器</translation>
+    </message>
+    <message>
+        <source>Rientro parziale uncini, ritardo in giri:</source>
+        <translation>钩针部分退回，延迟圈数：</translation>
     </message>
     <message>
         <source>OK</source>
@@ -1256,7 +1376,7 @@ Ranghi %5</source>
     </message>
     <message>
         <source>Annulla</source>
-        <translation>撤销</translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -1278,7 +1398,7 @@ Ranghi %5</source>
     </message>
     <message>
         <source>Annulla</source>
-        <translation>撤销</translation>
+        <translation>取消</translation>
     </message>
 </context>
 <context>

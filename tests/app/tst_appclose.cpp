@@ -1,5 +1,6 @@
 // Closing the main window: the code folders emptied (files only), the
-// calling program started again with "NOINTRO" as one argument, and a close
+// calling program started again, detached, with "NOINTRO" as one argument,
+// the placement and the grid colour kept for the next start, and a close
 // refused with a message while the shell program still works.
 
 #include "support/demomachine.h"
@@ -12,7 +13,10 @@
 #include "qorvandomessagebox.h"
 #include "qorvandoregistry.h"
 
+#include <QAction>
 #include <QGraphicsScene>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <csignal>
 
@@ -25,6 +29,7 @@ private slots:
     void closeEmptiesCodeFoldersAndRelaunches_data();
     void closeEmptiesCodeFoldersAndRelaunches();
     void closeRefusedWhileTheShellWorks();
+    void placementAndGridColourKeptForTheNextStart();
 
 private:
     QTemporaryDir m_dir;
@@ -65,7 +70,7 @@ void TstAppClose::closeEmptiesCodeFoldersAndRelaunches()
         QVERIFY(QDir().mkpath(folder));
         QFile script(program);
         QVERIFY(script.open(QIODevice::WriteOnly));
-        script.write(QStringLiteral("#!/bin/sh\necho \"$# $1 $(pwd)\" > '%1'\n").arg(out).toUtf8());
+        script.write(QStringLiteral("#!/bin/sh\necho \"$# $1 $(pwd)|$PPID\" > '%1'\n").arg(out).toUtf8());
         script.close();
         script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
@@ -96,8 +101,61 @@ void TstAppClose::closeEmptiesCodeFoldersAndRelaunches()
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(out).size() > 0, 10000);
     QFile f(out);
     QVERIFY(f.open(QIODevice::ReadOnly));
+    const QStringList said = QString::fromUtf8(f.readAll()).trimmed().split(QLatin1Char('|'));
+    QCOMPARE(said.size(), 2);
     // One argument, "NOINTRO", in the program's own folder.
-    QCOMPARE(QString::fromUtf8(f.readAll()).trimmed(), QStringLiteral("1 NOINTRO ") + folder);
+    QCOMPARE(said.at(0), QStringLiteral("1 NOINTRO ") + folder);
+    // Detached: not a child of this program, which is about to end.
+    QVERIFY2(said.at(1).toLongLong() != QCoreApplication::applicationPid(), qPrintable(said.at(1)));
+}
+
+// The user closes the main window maximised, with another grid colour, and
+// starts the program again: the colour is there, the window maximised, and
+// the placement kept for restoring it is the one it had before.
+void TstAppClose::placementAndGridColourKeptForTheNextStart()
+{
+    const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+    int colour = -1;
+    QRect normal;
+    {
+        QOrvandoMainWindow w(&m_scene);
+        QVERIFY(w.init(QStringList()));
+        w.postInit();
+        for (int key : w.gridColorTable().keys())
+            if (key != w.gridColorIndex() && (colour < 0 || key < colour))
+                colour = key;
+        QVERIFY(colour >= 0);
+        QAction pick;
+        pick.setData(colour);
+        w.slot_changeGridColor(&pick);
+        w.setWindowState(Qt::WindowNoState);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        // The test screen is small: the window takes the least size it can.
+        w.resize(avail.size() * 3 / 4);
+        w.move(avail.topLeft() + QPoint(12, 16));
+        QCoreApplication::processEvents();
+        normal = QRect(w.pos(), w.size());
+        w.showMaximized();
+        QTRY_VERIFY(w.isMaximized());
+        QCOMPARE(w.normalGeometry().size(), normal.size());
+        QVERIFY(w.close());
+    }
+    QPoint pos;
+    QSize size;
+    QByteArray state;
+    QVERIFY(QOrvandoRegistry().loadMainWndPlacement(pos, size, state));
+    QCOMPARE(QRect(pos, size), normal);
+    QCOMPARE(QOrvandoRegistry().getGridColor(), colour);
+
+    QOrvandoMainWindow again(&m_scene);
+    QVERIFY(again.init(QStringList()));
+    again.postInit();
+    again.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&again));
+    QCOMPARE(again.gridColorIndex(), colour);
+    QTRY_VERIFY(again.isMaximized());
+    QVERIFY(again.close());
 }
 
 void TstAppClose::closeRefusedWhileTheShellWorks()

@@ -10,7 +10,9 @@
 #include "graphictools/qdockgrhtools.h"
 #include "projectwindow/qprojectchildwindow.h"
 
+#include "qdlgvellknitdata.h"
 #include "qorvandocom.h"
+#include "qorvandodoc.h"
 #include "qorvandomainwindow.h"
 #include "qorvandomdiarea.h"
 #include "qorvandomessagebox.h"
@@ -25,6 +27,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QApplication>
 #include <QScopedPointer>
@@ -44,6 +47,11 @@ private slots:
     void shiftedViewStaysOutOfTheFile();
     void shortcutsOfTheEditCommands_data();
     void shortcutsOfTheEditCommands();
+    void vellColoursLeaveTheCommandUnchecked_data();
+    void vellColoursLeaveTheCommandUnchecked();
+    void penUndoLeavesTheModifiedMark_data();
+    void penUndoLeavesTheModifiedMark();
+    void shiftedProjectClosedWithItsChangesSavedUnshifted();
 
 private:
     QProjectChildWindow *active() const { return qobject_cast<QProjectChildWindow *>(m_window->activeChild()); }
@@ -251,6 +259,124 @@ void TstAppEditing::shortcutsOfTheEditCommands()
     QAction *action = m_window->actionByText(text);
     QVERIFY(action);
     QVERIFY(action->shortcuts().contains(keys));
+}
+
+void TstAppEditing::vellColoursLeaveTheCommandUnchecked_data()
+{
+    QTest::addColumn<bool>("accept");
+    QTest::newRow("OK") << true;
+    QTest::newRow("cancelled") << false;
+}
+
+// "Assegna colori" runs its dialog and is done: its button is not left
+// pressed in the toolbar.
+void TstAppEditing::vellColoursLeaveTheCommandUnchecked()
+{
+    QFETCH(bool, accept);
+    if (!active())
+        m_window->loadProject(QOrvandoCom::projectFilesExt(), m_file);
+    QVERIFY(active());
+    active()->setPlane(1);
+    m_window->updateMenus(true);
+    QAction *assign = m_window->actionByText(QStringLiteral("Assegna colori"));
+    QVERIFY(assign && assign->isEnabled());
+    bool shown = false;
+    QDlgVellKnitData::setTestHook([&](QDlgVellKnitData &) {
+        shown = true;
+        return accept ? 1 : 0;
+    });
+    assign->trigger();
+    QDlgVellKnitData::setTestHook({});
+    QVERIFY(shown);
+    QVERIFY(!assign->isChecked());
+    active()->setPlane(0);
+    active()->setModified(false, 0);
+}
+
+void TstAppEditing::penUndoLeavesTheModifiedMark_data()
+{
+    QTest::addColumn<bool>("confirmedBefore"); // a confirmed stroke before the pending one
+    QTest::newRow("only the pending stroke: back to the saved drawing") << false;
+    QTest::newRow("a confirmed stroke stays") << true;
+}
+
+// Ctrl+Z on a pending pen stroke takes it back; the project stays marked
+// modified only when a change is left to undo.
+void TstAppEditing::penUndoLeavesTheModifiedMark()
+{
+    QFETCH(bool, confirmedBefore);
+    if (!active())
+        m_window->loadProject(QOrvandoCom::projectFilesExt(), m_file);
+    QVERIFY(active());
+    active()->setZoomLevel(kZoom);
+    view()->horizontalScrollBar()->setValue(0);
+    view()->verticalScrollBar()->setValue(0);
+    active()->setModified(false, 0);
+    view()->resetUndo();
+    const QImage before = plane();
+    m_window->slot_grhToolClicked(7); // the pen
+    auto stroke = [this](int row) {
+        mouse(QEvent::MouseButtonPress, {2, row}, Qt::LeftButton, Qt::LeftButton);
+        view()->viewport()->repaint(); // a painted frame lets the move through
+        mouse(QEvent::MouseMove, {9, row}, Qt::NoButton, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, {9, row}, Qt::LeftButton, Qt::NoButton);
+    };
+    if (confirmedBefore) {
+        stroke(5);
+        returnKey();
+        QVERIFY(plane() != before);
+    }
+    const QImage confirmed = plane();
+    stroke(3);
+    QCOMPARE(active()->isModified(), confirmedBefore); // pending, not yet a change
+    m_window->updateMenus(true);
+    // What the view reports, and what the window then shows: the main
+    // window's menu refresh alone must not be what clears the mark.
+    QSignalSpy reported(view(), &QProjectView::signalDocModified);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QVERIFY(!reported.isEmpty());
+    QCOMPARE(reported.last().at(0).toBool(), confirmedBefore);
+    QCOMPARE(active()->isModified(), confirmedBefore);
+    // The pending stroke is gone: confirming leaves the drawing as it was.
+    returnKey();
+    QCOMPARE(plane(), confirmed);
+    m_window->slot_grhToolClicked(1);
+    active()->setModified(false, 0);
+    m_window->closeProject();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// A project that shows the shifted view and has changes: "Chiudi progetto"
+// and the view toggle wait for a save, but the window's own close asks to
+// save and must write the drawing without the shift.
+void TstAppEditing::shiftedProjectClosedWithItsChangesSavedUnshifted()
+{
+    if (!active())
+        m_window->loadProject(QOrvandoCom::projectFilesExt(), m_file);
+    QVERIFY(active());
+    const int height = active()->projectDoc()->getHeight();
+    const QImage unshifted = plane();
+    m_window->slot_toggleView_8cad();
+    QCOMPARE(active()->projectDoc()->getHeight(), height + 8);
+    // A change while the shift is shown (of the Vell colours: it lasts
+    // without an undo history).
+    active()->setModified(true, QProjectChildWindow::eModVellColors);
+    m_window->updateMenus(true);
+    QVERIFY(!m_window->actionByText(QStringLiteral("Chiudi progetto"))->isEnabled());
+    QVERIFY(!m_window->actionByText(QStringLiteral("Vista Sfasata a 8 cadute"))->isEnabled());
+    QVERIFY(m_window->actionByText(QStringLiteral("Salva"))->isEnabled());
+
+    // The window's close button: the question is answered "Salva".
+    QVERIFY(active()->close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!active());
+    QProjectDoc reread;
+    QVERIFY(QOrvandoDoc::loadProjectFile(m_file, reread));
+    QCOMPARE(reread.getHeight(), height);
+    m_window->loadProject(QOrvandoCom::projectFilesExt(), m_file);
+    QVERIFY(active());
+    QCOMPARE(active()->projectDoc()->getHeight(), height);
+    QCOMPARE(plane(), unshifted);
 }
 
 QTEST_MAIN(TstAppEditing)

@@ -13,6 +13,7 @@
 #include "projectwindow/qdockoverview.h"
 #include "projectwindow/qprojectchildwindow.h"
 
+#include "qfilesharing.h"
 #include "qiconlabel.h"
 #include "qorvandocom.h"
 #include "qorvandomachine.h"
@@ -577,6 +578,7 @@ enum StateFlag {
     ElaDev = 0x80,
     AccConfirmed = 0x100,
     MemoOnly = 0x200,
+    ReadOnly = 0x400, // another program holds the file
 };
 }
 
@@ -623,6 +625,9 @@ void TstAppSurface::enablingFollowsTheProject_data()
     QTest::newRow("elaborated: codification")
         << 0 << int(Confirmed | ElaDev | AccConfirmed)
         << split("Codifica per &Hdd|Codifica per &M/c|Codifica per &Usb|Report progetto") << QStringList();
+    QTest::newRow("elaborated, opened read-only")
+        << 0 << int(Confirmed | ElaDev | AccConfirmed | ReadOnly) << split("Salva con nome|Report progetto")
+        << split("Codifica per &Hdd|Codifica per &M/c|Codifica per &Usb|Modalità Comandi Liberi bloccati");
     QTest::newRow("elaborated but modified")
         << 0 << int(Confirmed | ElaDev | Modified) << QStringList()
         << split("Codifica per &Hdd|Codifica per &M/c|Codifica per &Usb");
@@ -689,6 +694,21 @@ void TstAppSurface::enablingFollowsTheProject()
     if (flags & Shift4)
         w->projectImage()->sfasaVista(doc->getWidth() / 2, 4);
     w->projectView()->m_bCommandMode = flags & CommandMode;
+    QFileSharing other;
+    if (flags & ReadOnly) {
+        // The lock goes to another holder; the window takes the file again
+        // and gets it read-only.
+        w->fileLock()->close();
+        QVERIFY(other.open(w->currentFile()) && other.isLocked());
+        QVERIFY(w->openSharedFile(w->currentFile()));
+        QVERIFY(w->isSharedReadOnly());
+    }
+    auto lockBack = qScopeGuard([&]() {
+        if (!(flags & ReadOnly))
+            return;
+        other.close();
+        w->openSharedFile(w->currentFile());
+    });
     if (flags & Free) {
         // Free-command mode unlocks its actions only while the report is closed.
         QVERIFY(!w->isFreeCmdReportVisible());

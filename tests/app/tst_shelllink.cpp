@@ -80,6 +80,8 @@ private slots:
     void secondRequestRefusedAndKilledShellFails();
     void impossibleAnswersAreAFailure_data();
     void impossibleAnswersAreAFailure();
+    void everyAnswerSlotIsRead_data();
+    void everyAnswerSlotIsRead();
     void staleBlockDoesNotStopTheNextRequest_data();
     void staleBlockDoesNotStopTheNextRequest();
 
@@ -414,6 +416,35 @@ void TstShellLink::impossibleAnswersAreAFailure()
     MuvoraBlock::writeWord(block, MuvoraBlock::kAnswerCount, count);
     QString line = QStringLiteral("unchanged");
     QCOMPARE(m_link->readAnswer(line), 3);
+    QCOMPARE(line, QStringLiteral("unchanged"));
+}
+
+void TstShellLink::everyAnswerSlotIsRead_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::newRow("no answer") << 0;
+    QTest::newRow("one answer") << 1;
+    QTest::newRow("every slot") << int(MuvoraBlock::kTextSlots);
+}
+
+// Up to every slot of the block the answers are read, in order, then the
+// final status follows.
+void TstShellLink::everyAnswerSlotIsRead()
+{
+    QFETCH(int, count);
+    Peer peer;
+    uchar *block = peer.block();
+    QVERIFY(block);
+    for (int k = 0; k < count; ++k)
+        MuvoraBlock::writeText(MuvoraBlock::answerSlot(block, k), QStringLiteral("riga %1").arg(k));
+    MuvoraBlock::writeWord(block, MuvoraBlock::kAnswerCount, count);
+    for (int k = 0; k < count; ++k) {
+        QString line;
+        QCOMPARE(m_link->readAnswer(line), 2);
+        QCOMPARE(line, QStringLiteral("riga %1").arg(k));
+    }
+    QString line = QStringLiteral("unchanged");
+    QVERIFY(m_link->readAnswer(line) != 2);
     QCOMPARE(line, QStringLiteral("unchanged"));
 }
 

@@ -48,6 +48,13 @@ void TstTranslations::catalogueTranslates_data()
          "Elaboración completada", "处理完成"},
         {"orvext", "QDlgCmdDeviceVel", "Velocità - Step %1", "Speed - Step %1", "Velocidad - Paso %1",
          "速度 - 步 %1"},
+        // "Annulla": the edit command is Undo, a dialog's or a menu's button Cancel.
+        {"orvando", "QOrvandoMainWindow", "Annulla", "Undo", "Deshacer", "撤销"},
+        {"orvando", "QCommandView", "Annulla", "Cancel", "Cancelar", "取消"},
+        {"orvext", "QDlgSaveAs", "Annulla", "Cancel", "Cancelar", "取消"},
+        // The plane buttons of a project window's title strip.
+        {"orvando", "QChildTitleClass", "Piano Cilindro", "Cylinder Plane", "Plano cilindro", "针筒平面"},
+        {"orvando", "QChildTitleClass", "Piano Guidafili", "Yarn Guide Plane", "Plano de guiahilos", "导纱器平面"},
         {"orvcom", "QOrvDocFile", "il file è troppo corto", "the file is too short", "el archivo es demasiado corto",
          "文件太短"},
         {"orvcom", "QCodedProgram", "somma di controllo errata", "wrong checksum", "suma de control errónea",
@@ -59,7 +66,8 @@ void TstTranslations::catalogueTranslates_data()
          "库中缺少演示机器"},
     };
     for (const Known &k : known) {
-        const QString tag = QStringLiteral("%1/%2 ").arg(QLatin1String(k.domain), QLatin1String(k.context));
+        const QString tag = QStringLiteral("%1/%2/%3 ")
+                                .arg(QLatin1String(k.domain), QLatin1String(k.context), QString::fromUtf8(k.source));
         QTest::newRow(qPrintable(tag + QStringLiteral("es")))
             << 2 << QString::fromUtf8(k.context) << QString::fromUtf8(k.source) << QString::fromUtf8(k.es);
         QTest::newRow(qPrintable(tag + QStringLiteral("en")))

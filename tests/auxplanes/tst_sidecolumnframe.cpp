@@ -7,9 +7,11 @@
 #include "auxplanes/qclusterselection.h"
 #include "auxplanes/qsidecolumnframe.h"
 #include "auxplanes/qsidecolumnhistory.h"
+#include "auxplanes/qsidecolumnpicture.h"
 #include "auxplanes/qskelview.h"
 
 #include <QGraphicsScene>
+#include <QPainter>
 #include <QLabel>
 #include <QStandardPaths>
 #include <QTest>
@@ -32,6 +34,8 @@ private slots:
     void selectionPresses();
     void selectionToDrawingLines();
     void historyUndoRedo();
+    void historyIsBounded();
+    void pictureKeepsTiles();
     void stretchResamplesNearestLine();
     void viewFollowsScrollAndZoom();
 };
@@ -306,6 +310,68 @@ void TstSideColumnFrame::historyUndoRedo()
     QCOMPARE(history.undoCount(), 0);
     QVERIFY(!history.undo(&model));
     QCOMPARE(model.value, 2);
+}
+
+void TstSideColumnFrame::historyIsBounded()
+{
+    QSideColumnHistory<Model> history;
+    Model model;
+    const int kept = QSideColumnHistory<Model>::kMaxSteps;
+    for (int i = 0; i < kept + 10; ++i) {
+        model.value = i;
+        history.keep(model);
+    }
+    QCOMPARE(history.undoCount(), kept);
+    int undone = 0;
+    while (history.undo(&model))
+        ++undone;
+    QCOMPARE(undone, kept);
+    // The oldest copies went first.
+    QCOMPARE(model.value, 10);
+}
+
+void TstSideColumnFrame::pictureKeepsTiles()
+{
+    // Content row r painted in grey level r % 256, the tile's own painter.
+    QSideColumnPicture picture;
+    int renders = 0;
+    const auto render = [&](QPainter &p, int top, int height) {
+        ++renders;
+        for (int y = 0; y < height; ++y)
+            p.fillRect(0, y, 20, 1, QColor((top + y) % 256, 0, 0));
+    };
+    QImage target(20, 300, QImage::Format_RGB32);
+    auto paint = [&](int scroll, const QVector<qint64> &key) {
+        QPainter p(&target);
+        picture.paint(&p, QRect(0, 0, 20, 300), scroll, 20, key, render);
+    };
+    const int tile = QSideColumnPicture::kTileHeight;
+    paint(0, {1});
+    QCOMPARE(renders, 1); // rows 0..299: the first tile
+    QCOMPARE(target.pixelColor(0, 10).red(), 10);
+    // The same again, and a scroll within the tile kept: nothing rendered.
+    paint(0, {1});
+    paint(100, {1});
+    QCOMPARE(renders, 1);
+    QCOMPARE(target.pixelColor(0, 10).red(), 110);
+    // Across the tiles' border one more tile, drawn in its place.
+    paint(tile - 100, {1});
+    QCOMPARE(renders, 2);
+    QCOMPARE(target.pixelColor(0, 99).red(), (tile - 1) % 256);
+    QCOMPARE(target.pixelColor(0, 103).red(), 3);
+    QCOMPARE(picture.keptTiles(), 2);
+    // Rendering ahead: the tile below the rows shown, then nothing more.
+    QVERIFY(picture.lacksNeighbours(tile - 100, tile + 199));
+    QVERIFY(picture.prefetch(tile - 100, tile + 199, {1}, render));
+    QCOMPARE(renders, 3);
+    QVERIFY(!picture.lacksNeighbours(tile - 100, tile + 199));
+    QVERIFY(!picture.prefetch(tile - 100, tile + 199, {1}, render));
+    // Not for a key that is no longer shown.
+    QVERIFY(!picture.prefetch(3 * tile, 3 * tile + 10, {7}, render));
+    // Another key (the model or the zoom changed): painted anew.
+    paint(0, {2});
+    QCOMPARE(renders, 4);
+    QCOMPARE(picture.keptTiles(), 1);
 }
 
 void TstSideColumnFrame::stretchResamplesNearestLine()

@@ -10,9 +10,14 @@
 
 #include "qcommand.h"
 #include "qdlgcmdali.h"
+#include "qdlgcmdalifree.h"
 #include "qdlgcmddevicestep.h"
 #include "qdlgcmddevicevel.h"
 #include "qdlgcmdmotmgl.h"
+#include "qdlgcmdmotmglfree.h"
+#include "qmacdeviceinfo.h"
+#include "qprojectfreemode.h"
+#include "qprojectscs.h"
 #include "qorvandocom.h"
 #include "commands/qcommandview.h"
 #include "projectwindow/qprojectchildwindow.h"
@@ -45,7 +50,8 @@ private slots:
     void cleanup();
     void editThroughTheGrid_data();
     void editThroughTheGrid();
-    void protectedCommandIsOnlyShown();
+    void restrictedProjectOffersWhatItDoes_data();
+    void restrictedProjectOffersWhatItDoes();
     void leftClickOpensNoMenu();
     void rowsLabelsAndLayout();
     void pointRowsFollowTheCommands();
@@ -108,6 +114,8 @@ void TstCommandGrid::cleanup()
     QDlgCmdDeviceStep::setTestHook({});
     QDlgCmdMotMgl::setTestHook({});
     QDlgCmdAli::setTestHook({});
+    QDlgCmdMotMglFree::setTestHook({});
+    QDlgCmdAliFree::setTestHook({});
     m_pWindow.reset();
 }
 
@@ -259,26 +267,91 @@ void TstCommandGrid::editThroughTheGrid()
     QVERIFY(*reloaded.refCommands() == *commands());
 }
 
-void TstCommandGrid::protectedCommandIsOnlyShown()
+void TstCommandGrid::restrictedProjectOffersWhatItDoes_data()
 {
-    // The stitch motor is not editable in a protected project: a right click
-    // shows its command, and whatever the dialog is answered nothing changes.
-    preset(2, 0, 3, eUser);
-    m_pWindow->projectDoc()->setProtectedMode(true);
-    bool viewOnly = false;
-    bool quotaTaken = true;
-    QDlgCmdMotMgl::setTestHook([&](QDlgCmdMotMgl &d) {
-        viewOnly = d.isViewOnly();
-        quotaTaken = d.setQuota(0, 55, 66);
+    QTest::addColumn<bool>("freeMode"); // else a protected project outside free mode
+    QTest::addColumn<int>("type");      // strip type: 0 the stitch motor, 1 a feeder
+    QTest::addColumn<bool>("editable"); // the device may be edited when protected
+    QTest::addColumn<int>("preset");
+    QTest::addColumn<int>("choice");
+    QTest::addColumn<QList<int>>("entries"); // empty: no menu, the command only shown
+    QTest::addColumn<int>("value");          // -1: no command afterwards
+
+    const QList<int> insertMenu{0, 1};
+    const QList<int> fullMenu{0, 2, 3};
+    // Dialog answers: stitch-motor quota 10, feeder value 4; presets hold
+    // quota 1 and feeder value 1.
+    QTest::newRow("protected stitch motor: only shown") << false << 0 << false << int(eUser) << 2 << QList<int>()
+                                                        << 1;
+    QTest::newRow("protected, editable stitch motor") << false << 0 << true << int(eUser) << 2 << fullMenu << 10;
+    QTest::newRow("protected, editable feeder strip") << false << 1 << true << int(eUser) << 2 << fullMenu << 4;
+    QTest::newRow("SCS control, free mode: stitch motor only shown")
+        << true << 0 << false << int(eUser) << 2 << QList<int>() << 1;
+    QTest::newRow("SCS control, free mode: editable stitch motor") << true << 0 << true << int(eUser) << 2
+                                                                   << fullMenu << 10;
+    QTest::newRow("SCS control, free mode: stitch motor inserted") << true << 0 << true << int(eNone) << 1
+                                                                   << insertMenu << 10;
+    QTest::newRow("SCS control, free mode: editable feeder strip") << true << 1 << true << int(eUser) << 2
+                                                                   << fullMenu << 4;
+}
+
+// A protected project, or one in SCS control in free-command mode, offers
+// the edits the machine allows there, and an offered edit is done.
+void TstCommandGrid::restrictedProjectOffersWhatItDoes()
+{
+    QFETCH(bool, freeMode);
+    QFETCH(int, type);
+    QFETCH(bool, editable);
+    QFETCH(int, preset);
+    QFETCH(int, choice);
+    QFETCH(QList<int>, entries);
+    QFETCH(int, value);
+    const int step = 3;
+    this->preset(2, type, step, preset);
+    QMacDeviceInfo *device = testsupport::catalogue(m_pWindow.get())->refDeviceInfo(2, type);
+    QVERIFY(device);
+    (freeMode ? device->m_bEditProtectedFree : device->m_bEditProtected) = editable;
+    QProjectDoc *doc = m_pWindow->projectDoc();
+    if (freeMode) {
+        m_pWindow->snapshotFreeModeDoc();
+        QVERIFY(m_pWindow->enterFreeMode(false, true));
+        doc = m_pWindow->workProjectDoc();
+        for (QProjectScs *scs : {doc->refScs(), &doc->refFreeMode()->scs})
+            scs->flags |= QProjectScs::ScsControl;
+        m_pGrid->slot_changedZoom(8);
+        // Free mode shows the columns the dock's buttons ask for.
+        const int column = testsupport::columnOf(m_pWindow.get(), 2, type);
+        if (m_pGrid->isColumnHidden(column))
+            m_pGrid->slotShowColumnView(true, column);
+    } else {
+        doc->setProtectedMode(true);
+    }
+    m_nMenuChoice = choice;
+    QDlgCmdMotMgl::setTestHook([](QDlgCmdMotMgl &d) {
+        d.setQuota(0, 10, 20);
         return 1;
     });
+    QDlgCmdMotMglFree::setTestHook([](QDlgCmdMotMglFree &d) {
+        d.setQuota(0, 10, 20);
+        return 1;
+    });
+    auto feederAnswer = [](QDlgCmdAli &d) {
+        if (!d.isViewOnly()) {
+            d.clearRows();
+            d.addRow(1, kFeederOfTest, true, 4, 5);
+        }
+        return 1;
+    };
+    QDlgCmdAli::setTestHook(feederAnswer);
+    QDlgCmdAliFree::setTestHook([feederAnswer](QDlgCmdAliFree &d) { return feederAnswer(d); });
+
     QSignalSpy modified(m_pGrid, &QCommandView::signalCommandsModified);
-    testsupport::rightClick(m_pGrid, 3, testsupport::columnOf(m_pWindow.get(), 2, 0));
-    QVERIFY(!m_bMenuShown);
-    QVERIFY(viewOnly);
-    QVERIFY(!quotaTaken);
-    QCOMPARE(commands()->refCommandStrip(3)->getQuotaIni(0), 1);
-    QCOMPARE(modified.count(), 0);
+    testsupport::rightClick(m_pGrid, step, testsupport::columnOf(m_pWindow.get(), 2, type));
+    QCOMPARE(m_bMenuShown, !entries.isEmpty());
+    if (!entries.isEmpty())
+        QCOMPARE(m_menuEntries, entries);
+    QCOMPARE(valueOf(doc->refCommands(), 2, type, step), value);
+    QCOMPARE(modified.count() > 0, entries.size() > 0);
 }
 
 void TstCommandGrid::leftClickOpensNoMenu()

@@ -105,6 +105,8 @@ private slots:
     void paintsAsCellByCell();
     void changesShowAtOnce_data();
     void changesShowAtOnce();
+    void highlightShowsOverPictures_data();
+    void highlightShowsOverPictures();
 
 private:
     QCommand *commands() const { return m_doc->refProjectDoc()->refCommands(); }
@@ -356,6 +358,41 @@ void TstCommandGridPaint::changesShowAtOnce()
     const QImage after = painted(m_pGrid.get());
     QVERIFY2(after != before, "the change shows nothing on the grid");
     QCOMPARE(after, paintedCellByCell(m_pGrid.get()));
+}
+
+void TstCommandGridPaint::highlightShowsOverPictures_data()
+{
+    QTest::addColumn<int>("zoom");
+    QTest::newRow("colour pictures") << 1;
+    QTest::newRow("device icons") << 12;
+}
+
+// A highlighted column shows on every pixel of its cells, also where a
+// command's picture covers the cell.
+void TstCommandGridPaint::highlightShowsOverPictures()
+{
+    QFETCH(int, zoom);
+    m_pGrid->slot_changedZoom(zoom);
+    settle();
+    const int column = columnOf(3, 3);
+    const int step = shownStep([this](int s) { return commands()->refCommandStep(3, s) != nullptr; });
+    QVERIFY(step >= 0);
+    const int row = m_pGrid->rowCount() - 1 - step;
+    const QRect cell(m_pGrid->columnViewportPosition(column), m_pGrid->rowViewportPosition(row),
+                     m_pGrid->columnWidth(column) - 1, m_pGrid->rowHeight(row) - 1);
+    QVERIFY(m_pGrid->viewport()->rect().contains(cell));
+    const QImage before = painted(m_pGrid.get()).copy(cell);
+
+    m_doc->refProjectDoc()->highlightColumn = column;
+    m_pGrid->updateViews(column);
+    settle();
+    const QImage after = painted(m_pGrid.get()).copy(cell);
+    int unchanged = 0;
+    for (int y = 0; y < cell.height(); ++y)
+        for (int x = 0; x < cell.width(); ++x)
+            if (after.pixel(x, y) == before.pixel(x, y))
+                ++unchanged;
+    QCOMPARE(unchanged, 0);
 }
 
 QTEST_MAIN(TstCommandGridPaint)

@@ -38,6 +38,26 @@
 
 #include <memory>
 
+namespace {
+// Whether a device's label in a header row shows the highlight: its yellow
+// frame, as the user sees the label.
+bool looksHighlighted(QCommandPanel *panel, int device)
+{
+    QWidget *label = panel->cellWidget(0, device + 1);
+    if (!label)
+        return false;
+    const QImage shot = label->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int yellow = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const QRgb c = shot.pixel(x, y);
+            if (qRed(c) >= 240 && qGreen(c) >= 240 && qBlue(c) <= 40)
+                ++yellow;
+        }
+    return yellow >= 2 * shot.height();
+}
+} // namespace
+
 class TstCommandPlaneWindow : public QObject
 {
     Q_OBJECT
@@ -233,13 +253,13 @@ void TstCommandPlaneWindow::highlightFromTheHeaderRows()
 
     clickLabel(top, speed);
     QCOMPARE(work->highlightColumn, speed);
-    QVERIFY(top->isLabelHighlighted(speed) && bottom->isLabelHighlighted(speed));
+    QVERIFY(looksHighlighted(top, speed) && looksHighlighted(bottom, speed));
     clickLabel(bottom, stop);
     QCOMPARE(work->highlightColumn, stop);
-    QVERIFY(!top->isLabelHighlighted(speed) && top->isLabelHighlighted(stop));
+    QVERIFY(!looksHighlighted(top, speed) && looksHighlighted(top, stop));
     clickLabel(top, stop);
     QCOMPARE(work->highlightColumn, -1);
-    QVERIFY(!top->isLabelHighlighted(stop) && !bottom->isLabelHighlighted(stop));
+    QVERIFY(!looksHighlighted(top, stop) && !looksHighlighted(bottom, stop));
 
     // While the SCS strip is shown panel clicks do not highlight; a device
     // that may not be highlighted is refused outside free mode only.
@@ -277,8 +297,8 @@ void TstCommandPlaneWindow::moveColumnsWithTheMover()
     QCOMPARE(catalogue->refDeviceInfo(speed), right);
     // The highlight went with the column, in the data and on the labels.
     QCOMPARE(work->highlightColumn, speed + 1);
-    QVERIFY(w->commandPanel(0)->isLabelHighlighted(speed + 1));
-    QVERIFY(!w->commandPanel(0)->isLabelHighlighted(speed));
+    QVERIFY(looksHighlighted(w->commandPanel(0), speed + 1));
+    QVERIFY(!looksHighlighted(w->commandPanel(0), speed));
     // The grid paints the device of its new place.
     QCOMPARE(w->commandView()->itemDelegate(), w->commandView()->delegate());
 

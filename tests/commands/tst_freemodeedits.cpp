@@ -133,9 +133,12 @@ private slots:
     void reportPutsBackTheAutomaticCommand();
     void hookChainDeletionStopsSafely_data();
     void hookChainDeletionStopsSafely();
+    void hookChainSearchFromTheRecordedPlace_data();
+    void hookChainSearchFromTheRecordedPlace();
     void leavingWithoutCommitKeepsTheProject();
     void refusedCommitKeepsTheProject();
     void backupUndoesACommit();
+    void dockOkCommitsTheWorkCopy();
     void commitAlignsWithTheCommandSet();
     void resumeTakesTheCommittedData();
 
@@ -476,6 +479,46 @@ void TstFreeModeEdits::hookChainDeletionStopsSafely()
     QVERIFY(!work.hasCommandPoint(1, 10, 0));
 }
 
+void TstFreeModeEdits::hookChainSearchFromTheRecordedPlace_data()
+{
+    QTest::addColumn<int>("offset"); // needles from the recorded place to the cam
+    QTest::addColumn<bool>("found");
+    QTest::newRow("at its recorded place") << 0 << true;
+    QTest::newRow("three needles on") << 3 << true;
+    QTest::newRow("nine needles on, the last tried") << 9 << true;
+    QTest::newRow("ten needles on, out of reach") << 10 << false;
+    QTest::newRow("one needle back") << -1 << false;
+}
+
+// The second cam of a hook chain stands off the place it was recorded at:
+// the search goes one way only, up to ten needles, as the clamp search does.
+void TstFreeModeEdits::hookChainSearchFromTheRecordedPlace()
+{
+    QFETCH(int, offset);
+    QFETCH(bool, found);
+    QProjectChildWindow *w = newWindow();
+    QVERIFY(w);
+    QCommand *set = w->projectDoc()->refCommands();
+    QCommandDevice *first = device(1, 1, 20, 0, 8);
+    QCommandDevice *second = device(1, 1, 20 + offset, m_nFeeds, 8);
+    first->nextNeedle = 20 + offset;
+    first->nextLine = m_nFeeds;
+    second->linkNeedle = 20;
+    second->linkLine = 0;
+    second->refNeedle = 20;
+    second->refLine = m_nFeeds;
+    set->insertCommandPoint(1, 20, 0, first);
+    set->insertCommandPoint(1, 20 + offset, m_nFeeds, second);
+    w->snapshotFreeModeDoc();
+    QVERIFY(w->enterFreeMode(false, true));
+
+    const QCmdChangePointList changes = w->deleteCommandPointFreeMode(1, QPoint(20, 0));
+    const QCommand &work = *w->workProjectDoc()->refCommands();
+    QVERIFY(!work.hasCommandPoint(1, 20, 0));
+    QCOMPARE(work.hasCommandPoint(1, 20 + offset, m_nFeeds), !found);
+    QCOMPARE(changes.size(), found ? 2 : 1);
+}
+
 void TstFreeModeEdits::leavingWithoutCommitKeepsTheProject()
 {
     QProjectChildWindow *w = newWindow();
@@ -502,6 +545,25 @@ void TstFreeModeEdits::refusedCommitKeepsTheProject()
     QVERIFY(!w->commitFreeMode());
     QVERIFY(*w->projectDoc() == before);
     QVERIFY(!w->isModified());
+}
+
+// The command dock's OK in free mode: the plane commands confirmed, then the
+// work copy's free-mode data into the project, its revision counted once.
+void TstFreeModeEdits::dockOkCommitsTheWorkCopy()
+{
+    QProjectChildWindow *w = freeModeWindow();
+    QVERIFY(w);
+    QVERIFY(!w->insertCommandPointFreeMode(3, QPoint(60, 4)).isEmpty());
+    const QProjectFreeMode &P = *w->projectDoc()->refFreeMode();
+    const QProjectFreeMode &W = *w->workProjectDoc()->refFreeMode();
+    const int counter = P.saveCounter;
+    QVERIFY(!P.freeCommands.hasCommandPoint(3, 60, 4));
+    emit w->dockCommand()->signalSaveDockCommandFreeMode();
+    QVERIFY(P.hasData);
+    QVERIFY(P.freeCommands.hasCommandPoint(3, 60, 4));
+    QCOMPARE(P.saveCounter, counter + 1);
+    QCOMPARE(W.saveCounter, P.saveCounter);
+    QVERIFY(w->modificationKinds() & QProjectChildWindow::eModFreeMode);
 }
 
 void TstFreeModeEdits::backupUndoesACommit()

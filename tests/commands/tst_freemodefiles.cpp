@@ -16,8 +16,11 @@
 #include "qdlgfreemodedocimport.h"
 #include "qdlgrepositorybrowser.h"
 #include "qfreemodedoc.h"
+#include "qorvandoaut.h"
+#include "qorvandocom.h"
 #include "qorvdocfile.h"
 #include "qprojectfreemode.h"
+#include "qprojectsetup.h"
 #include "projectwindow/qprojectchildwindow.h"
 #include "qorvandomessagebox.h"
 #include "qprojectdoc.h"
@@ -49,9 +52,15 @@ private slots:
     void undoImportRestoresWhatItReplaced();
     void reconciliationOfClamps_data();
     void reconciliationOfClamps();
+    void demoGuidesKeepTheirLinks_data();
+    void demoGuidesKeepTheirLinks();
 
 private:
     QProjectChildWindow *newWindow();
+    // The demo sample as elaborated, in free mode, its commands committed;
+    // with feeders, its guides without a clamp get a feeder in the set-up
+    // first and the sample is elaborated again, its free mode started anew.
+    QProjectChildWindow *demoWindow(bool feeders);
     // Committed free-mode data in steps 2 and 3 (from 0) and one command in
     // step 1 that an export of steps 3..4 (from 1) leaves out.
     void fillCommitted();
@@ -125,6 +134,42 @@ QProjectChildWindow *TstFreeModeFiles::newWindow()
     return w;
 }
 
+QProjectChildWindow *TstFreeModeFiles::demoWindow(bool feeders)
+{
+    m_pMain.reset(new QMainWindow());
+    m_pMain->resize(1200, 800);
+    auto *w = new QProjectChildWindow(&m_scene, nullptr, m_pMain.get());
+    m_pMain->setCentralWidget(w);
+    w->connectMainWindow(m_pMain.get());
+    w->connectViews(m_pMain.get());
+    const QString path =
+        QOrvandoCom::makeConfigGaugeDiamPath(testsupport::machinePath() + QLatin1Char('/')
+                                                 + QOrvandoCom::projectsDefFolder(),
+                                             QStringLiteral("LIN7-8-4"), 28, 13)
+        + QStringLiteral("/DEMO-Rombi.orv");
+    if (!w->loadFile(path))
+        return nullptr;
+    if (feeders) {
+        QProjectGuiSetup *setup = w->projectDoc()->refProjectGuiSetup();
+        for (int feed : setup->listGuiSetupCads())
+            for (int guide : setup->listGuiSetupGuis(feed))
+                if (!setup->hasGuiPinza(feed, guide))
+                    setup->setGuiAlim(feed, guide, QProjectSetup::AlimUltr, 1);
+        QOrvandoAut aut(w->orvandoDoc());
+        if (!aut.projectElaborate(false))
+            return nullptr;
+        // Free-command mode starts afresh from the new elaboration, not
+        // from the sample's committed free-mode data.
+        *w->projectDoc()->refFreeMode() = QProjectFreeMode();
+    }
+    w->projectDoc()->setProjArchDir(m_archive);
+    w->snapshotFreeModeDoc();
+    if (!w->enterFreeMode(false, true))
+        return nullptr;
+    w->freeModeManager()->commitFreeMode();
+    return w;
+}
+
 void TstFreeModeFiles::fillCommitted()
 {
     QProjectDoc *project = m_window->projectDoc();
@@ -142,19 +187,27 @@ void TstFreeModeFiles::fillCommitted()
         }
     QCommand &S = P->freeCommands;
     S.clearCommands();
-    // A yarn guide of feed 2, set-up guide 1, that opens clamp 4 two lines up.
+    // Yarn guide 1 of feed 2, that opens clamp 4 two lines up: the set-up
+    // entry of a guide is its feed and guide number, as the elaboration
+    // makes it.
     QCommandDevice *guide = S.addCommandPoint(2, 5, 2 * f + 1);
+    guide->cmdKind = QCommandDevice::KindPoint;
+    guide->pointKind = 2;
+    guide->guideKind = 2;
     guide->line = 2 * f + 1;
     guide->needle = 5;
     guide->feed = 2;
-    guide->guide = 1;
+    guide->number = 1;
     guide->value = 11;
     guide->setPointPzAp(7, 2 * f + 3);
     QCommandDevice *clamp = S.addCommandPoint(3, 7, 2 * f + 3);
+    clamp->cmdKind = QCommandDevice::KindPoint;
+    clamp->pointKind = 1;
     clamp->line = 2 * f + 3;
     clamp->needle = 7;
     clamp->number = 4;
     clamp->side = 1;
+    clamp->linkedGuide = 1;
     // A stitch-motor point changed in free mode, a feeder, a step and strips.
     QCommandDevice *motor = S.addCommandPoint(0, 3, 3 * f);
     motor->line = 3 * f;
@@ -368,10 +421,13 @@ void TstFreeModeFiles::refusedFiles_data()
     QTest::addColumn<QString>("reason"); // a word of the reason shown
     QTest::newRow("truncated") << QStringLiteral("truncate") << QString();
     QTest::newRow("another machine") << QStringLiteral("machine") << QString();
+    QTest::newRow("another configuration") << QStringLiteral("configuration") << QStringLiteral("configurazione");
     QTest::newRow("another gauge") << QStringLiteral("gauge") << QStringLiteral("finezza");
+    QTest::newRow("another diameter") << QStringLiteral("diameter") << QStringLiteral("configurazione");
     QTest::newRow("another needle count") << QStringLiteral("needles") << QStringLiteral("aghi");
     QTest::newRow("cells of another size") << QStringLiteral("cells") << QStringLiteral("danneggiato");
     QTest::newRow("command beyond the file") << QStringLiteral("command") << QStringLiteral("danneggiato");
+    QTest::newRow("step command one past the file's steps") << QStringLiteral("step") << QStringLiteral("passi");
     QTest::newRow("association beyond the palette") << QStringLiteral("association") << QString();
 }
 
@@ -392,8 +448,14 @@ void TstFreeModeFiles::refusedFiles()
         QMachineInfo *info = doc.refMachineInfo();
         if (damage == QLatin1String("machine"))
             info->setMachineName(info->getMachineName() + QStringLiteral("X"));
+        else if (damage == QLatin1String("configuration"))
+            info->setNameCfg(info->getNameCfg() + QStringLiteral("X"));
         else if (damage == QLatin1String("gauge"))
             info->setGauge(info->getGauge() + 2);
+        else if (damage == QLatin1String("diameter"))
+            info->setDiameter(info->getDiameter() + 1);
+        else if (damage == QLatin1String("step"))
+            doc.refCommands()->addCommandStep(2, doc.getHeight() / feeds());
         else if (damage == QLatin1String("needles"))
             info->setNeedles(info->getNeedles() - 8);
         else if (damage == QLatin1String("cells"))
@@ -497,6 +559,95 @@ void TstFreeModeFiles::reconciliationOfClamps()
         QVERIFY(work()->refCommands()->hasCommandPoint(2, 5, 1));
         QVERIFY(!work()->refCommands()->hasCommandPoint(3, 7, 3));
         QVERIFY(!work()->refCommands()->refCommandPoint(2, 5, 1)->hasPointPinzaAp());
+    }
+}
+
+void TstFreeModeFiles::demoGuidesKeepTheirLinks_data()
+{
+    QTest::addColumn<bool>("feeder"); // a guide with a feeder exit, else one with clamps
+    QTest::newRow("guide with its clamp") << false;
+    QTest::newRow("guide with its feeder") << true;
+}
+
+// The elaborated guides of the demo sample travel with their clamp points
+// and feeders: the links stay on the commands they name, in the file and in
+// the project, and the project's own clamp or feeder number is taken.
+void TstFreeModeFiles::demoGuidesKeepTheirLinks()
+{
+    QFETCH(bool, feeder);
+    m_window = demoWindow(feeder);
+    QVERIFY(m_window);
+    const int f = feeds();
+    const int steps = work()->projectElaSteps();
+    const QProjectFreeMode *P = m_window->projectDoc()->refFreeMode();
+    const QProjectGuiSetup &setup = P->guiSetup;
+    const QCommand &S = P->freeCommands;
+
+    // A guide whose links lie in its step or the next, with room for two
+    // more steps after them: steps `step` and `step` + 1 are exported.
+    const QCommandDevice *source = nullptr;
+    for (const QCommand::LineNeedle &p : S.listCommandPoint(2)) {
+        const QCommandDevice *g = S.refCommandPoint(2, p.second, p.first);
+        const int first = p.first / f * f;
+        auto inside = [&](int line) { return line >= first && line < first + 2 * f; };
+        const bool linked = feeder ? setup.hasGuiAlim(g->feed, g->number) && g->hasPointAliExi()
+                                   : setup.hasGuiPinza(g->feed, g->number) && g->hasPointPinzaAp()
+                                         && g->hasPointPinzaCh() && inside(g->getLinePzAp())
+                                         && inside(g->getLinePzCh());
+        if (linked && p.first / f + 4 <= steps) {
+            source = g;
+            break;
+        }
+    }
+    QVERIFY2(source, "the demo sample has such a guide");
+    const int step = source->line / f;
+    const int d = step * f;
+    const int c = source->feed;
+    const int number = source->number;
+    const int type = setup.getGuiAlimTipo(c, number);
+
+    const QString path = exportSteps(step + 1, 2, QStringLiteral("guide.ofm"));
+    QVERIFY(!path.isEmpty());
+    QFreeModeDoc file;
+    QVERIFY(QOrvDocFile::loadFreeMode(path, file));
+    const QCommandDevice *g = file.refCommands()->refCommandPoint(2, source->needle, source->line - d);
+    QVERIFY(g);
+    if (feeder) {
+        QCOMPARE(g->getLineAliExi(), source->getLineAliExi() - d);
+        QVERIFY(file.refCommands()->hasCommandFeeder(type, g->getAgoAliExi(), g->getLineAliExi()));
+    } else {
+        QCOMPARE(g->getLinePzAp(), source->getLinePzAp() - d);
+        QCOMPARE(g->getLinePzCh(), source->getLinePzCh() - d);
+        QVERIFY(file.refCommands()->hasCommandPoint(3, g->getAgoPzAp(), g->getLinePzAp()));
+        QVERIFY(file.refCommands()->hasCommandPoint(3, g->getAgoPzCh(), g->getLinePzCh()));
+    }
+
+    // The project now uses another clamp or feeder number for that guide.
+    QProjectGuiSetup *H = work()->refProjectGuiSetup();
+    const int renumbered = feeder ? setup.getGuiAlim(c, number, type) + 1 : setup.getGuiPinza(c, number) + 1;
+    if (feeder)
+        H->setGuiAlim(c, number, type, renumbered);
+    else
+        H->setGuiPinza(c, number, renumbered);
+    QVERIFY(importFile(path, step + 3, 2));
+    const int target = (step + 2) * f;
+    const QCommand *D = work()->refCommands();
+    const QCommandDevice *imported = D->refCommandPoint(2, source->needle, source->line - d + target);
+    QVERIFY(imported);
+    if (feeder) {
+        QCOMPARE(imported->getLineAliExi(), source->getLineAliExi() - d + target);
+        const QCommandDevice *exit = D->refCommandFeeder(type, imported->getAgoAliExi(), imported->getLineAliExi());
+        QVERIFY(exit);
+        QCOMPARE(exit->number, renumbered);
+    } else {
+        QCOMPARE(imported->getLinePzAp(), source->getLinePzAp() - d + target);
+        QCOMPARE(imported->getLinePzCh(), source->getLinePzCh() - d + target);
+        for (QPoint at : {QPoint(imported->getAgoPzAp(), imported->getLinePzAp()),
+                          QPoint(imported->getAgoPzCh(), imported->getLinePzCh())}) {
+            const QCommandDevice *clamp = D->refCommandPoint(3, at.x(), at.y());
+            QVERIFY(clamp);
+            QCOMPARE(clamp->number, renumbered);
+        }
     }
 }
 

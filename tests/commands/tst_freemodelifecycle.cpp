@@ -6,10 +6,13 @@
 #include "support/commandplane.h"
 #include "support/demomachine.h"
 
+#include "app/qimuvoshell.h"
 #include "app/qorvandomainwindow.h"
+#include "app/qorvandoprompt.h"
 #include "commands/qcommandstepview.h"
 
 #include "qcommand.h"
+#include "qdlgprogressbarinfo.h"
 #include "qdlgcmddevice.h"
 #include "qdlgcmddevicevel.h"
 #include "qorvandocom.h"
@@ -20,6 +23,7 @@
 #include "qprojectdoc.h"
 #include "commands/qcommandview.h"
 
+#include <QFile>
 #include <QMainWindow>
 #include <QTemporaryDir>
 #include <QTest>
@@ -38,6 +42,7 @@ private slots:
     void savedInFreeModeReopensInIt();
     void closingAsksAboutFreeModeChanges_data();
     void closingAsksAboutFreeModeChanges();
+    void codificationAfterSaveAsShowsTheNewName();
 
 private:
     // A project file saved in free-command mode with a committed clamp
@@ -175,6 +180,46 @@ void TstFreeModeLifeCycle::closingAsksAboutFreeModeChanges()
     QVERIFY(QOrvandoDoc::loadProjectFile(path, reloaded));
     QVERIFY(reloaded.isFreeCmdMode());
     QCOMPARE(reloaded.refFreeMode()->freeCommands.refCommandStep(0, 2) != nullptr, saved);
+}
+
+// "Salva con nome" in free-command mode: the codification that follows
+// shows the project under its new name.
+void TstFreeModeLifeCycle::codificationAfterSaveAsShowsTheNewName()
+{
+    // The elaborated demo sample, in free-command mode with its commands
+    // confirmed, so that it can be codified.
+    const QString sample = QOrvandoCom::makeConfigGaugeDiamPath(testsupport::machinePath() + QLatin1Char('/')
+                                                                    + QOrvandoCom::projectsDefFolder(),
+                                                                QStringLiteral("LIN7-8-4"), 28, 13)
+                           + QStringLiteral("/DEMO-Rombi.orv");
+    const QString path = m_dir.filePath(QStringLiteral("Campione.orv"));
+    QFile::remove(path);
+    QVERIFY(QFile::copy(sample, path));
+    m_pWindow.reset(new QOrvandoMainWindow(&m_scene));
+    QVERIFY(m_pWindow->init(QStringList()));
+    m_pWindow->postInit();
+    m_pWindow->loadProject(QOrvandoCom::projectFilesExt(), path);
+    QProjectChildWindow *w = active();
+    QVERIFY(w);
+    if (!w->isFreeModeActive()) {
+        w->snapshotFreeModeDoc();
+        QVERIFY(w->enterFreeMode(false, true));
+    }
+    QVERIFY(w->commitFreeMode());
+
+    const QString renamed = m_dir.filePath(QStringLiteral("Rinominato.orv"));
+    QOrvandoPrompt::setTestHook([renamed](const QOrvandoPromptRequest &r) {
+        return r.kind == QOrvandoPromptRequest::eSaveFile ? QVariant(renamed) : QVariant();
+    });
+    const bool saved = w->saveAs();
+    QOrvandoPrompt::setTestHook({});
+    QVERIFY(saved);
+    QCOMPARE(w->currentFile(), renamed);
+    w->codifyFreeMode(0);
+    QCOMPARE(w->progressDialog()->windowTitle(), QStringLiteral("Codifica Progetto : Rinominato"));
+    if (m_pWindow->muvoShell())
+        m_pWindow->muvoShell()->waitForFinished(20000);
+    w->projectDoc()->deleteProjArch();
 }
 
 QTEST_MAIN(TstFreeModeLifeCycle)

@@ -95,6 +95,7 @@ private slots:
     void dragFromAnotherProcess_data();
     void dragFromAnotherProcess();
     void dragDataOutlivesExec();
+    void windowClosedDuringTheDrag();
     void rotationDialogHoldsTheArea_data();
     void rotationDialogHoldsTheArea();
 
@@ -317,6 +318,12 @@ void TstDragDrop::payloadReader_data()
     QByteArray oddName = be32(1) + utf16(QString::fromLatin1(kMime)) + be32(3) + be32(0) + be32(3) + "abc" + be32(0)
                          + be32(0);
     QTest::newRow("odd name length") << oddName << false << 1;
+    // The longest name the format allows, and one more character whose bytes
+    // are all there.
+    const QString longest(QDragDropData::kMaxNameLength, QLatin1Char('M'));
+    QTest::newRow("name of the longest length") << payloadBytes(1, 3, 0, longest, c, QByteArray()) << true << 1;
+    QTest::newRow("name one character too long")
+        << payloadBytes(1, 3, 0, longest + QLatin1Char('M'), c, QByteArray()) << false << 1;
     QTest::newRow("plane beyond the drawing planes") << payloadBytes(1, 3, 4, m, c, QByteArray()) << false << 1;
     QTest::newRow("negative plane") << payloadBytes(1, 3, -1, m, c, QByteArray()) << false << 1;
     QTest::newRow("another MIME type inside")
@@ -611,6 +618,28 @@ void TstDragDrop::dragDataOutlivesExec()
     QCOMPARE(payload.plane(), 0);
     QVERIFY(payload.matches(machineName(m_pA), configName(m_pA), 0));
     QVERIFY(fetched.data(QStringLiteral("application/x-orvando-area-picture")).startsWith("OTDG"));
+}
+
+void TstDragDrop::windowClosedDuringTheDrag()
+{
+    // The window goes while the drag runs (its project closed by another
+    // path): the press that started the drag touches nothing of it after.
+    selectRect(m_pA, kBlock.topLeft(), kBlock.bottomRight());
+    QPointer<QProjectChildWindow> closed(m_pA);
+    QProjectView::setDragExecHook([&](QDrag *) {
+        delete m_pA;
+        m_pA = nullptr;
+        return Qt::IgnoreAction;
+    });
+    QWidget *vp = closed->projectView()->viewport();
+    const QPointF local = viewPos(closed, {3, 3});
+    QMouseEvent press(QEvent::MouseButtonPress, local, vp->mapToGlobal(local), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(vp, &press);
+    QVERIFY(!closed);
+    // The other window still works.
+    activate(m_pB);
+    selectRect(m_pB, kBlock.topLeft(), kBlock.bottomRight());
 }
 
 void TstDragDrop::rotationDialogHoldsTheArea_data()

@@ -7,7 +7,9 @@
 #include "commands/qcommandview.h"
 #include "drawingview/qprojectview.h"
 
+#include "qcommand.h"
 #include "qorvandomainwindow.h"
+#include "qprojectscheme.h"
 #include "tools.h"
 #include "projectwindow/qprojectchildwindow.h"
 #include "qprojectdoc.h"
@@ -45,6 +47,7 @@ private slots:
     void resizeDocument();
     void crossesAndStatus();
     void busyLinesOnlyForRankTool();
+    void busyLinesShadeTheRefusedZone();
     void resetUndoBalancesCursor();
     void paintsThePlane();
     void fillWithPatternWithTheMainWindow();
@@ -332,6 +335,46 @@ void TstProjectView::busyLinesOnlyForRankTool()
     QVERIFY(view()->busyLines().isEmpty());
     view()->isLineBusy(ToolsId_ModifyRanks);
     QCOMPARE(view()->busyLines(), m_pWindow->orvandoDoc()->listLineRangesCommandBusy());
+}
+
+// The shading of the ranks that carry commands is the zone the rank tool
+// refuses, row for row.
+void TstProjectView::busyLinesShadeTheRefusedZone()
+{
+    QProjectDoc *p = m_pWindow->projectDoc();
+    const int feeds = p->projectFeeds();
+    QVERIFY(p->refScheme()->listSteps(1).size() > 8);
+    const int first = p->projectElaLineIniDis();
+    // Commands on the drawing's steps 0 (the first cluster), 3 and 6 to 7.
+    for (int line : {1, 3 * feeds, 6 * feeds, 7 * feeds + 1})
+        p->refCommands()->addCommandPoint(4, 10, first + line);
+    p->setProtectedMode(true);
+    m_pWindow->resize(900, 900);
+    m_pWindow->setZoomLevel(1);
+    view()->verticalScrollBar()->setValue(view()->verticalScrollBar()->maximum());
+    QCoreApplication::processEvents();
+    const QImage plain = view()->viewport()->grab().toImage();
+    view()->isLineBusy(ToolsId_ModifyRanks);
+    QVERIFY(!view()->busyLines().isEmpty());
+    const QImage shaded = view()->viewport()->grab().toImage();
+    QCOMPARE(shaded.size(), plain.size());
+
+    const int height = p->getHeight();
+    int compared = 0;
+    for (int t = 0; t < height; ++t) {
+        // Zoom 1: a row is a pixel; its top edge (a point half-way down a
+        // row rounds to the next pixel).
+        const int y = view()->mapFromScene(QPointF(0, t)).y();
+        if (y < 0 || y >= shaded.height())
+            continue;
+        bool differs = false;
+        for (int x = 0; x < shaded.width() && !differs; ++x)
+            differs = shaded.pixel(x, y) != plain.pixel(x, y);
+        int lo = 0, hi = 0;
+        QVERIFY2(differs == !view()->rankFreeZone(t, &lo, &hi), qPrintable(QStringLiteral("row %1").arg(t)));
+        ++compared;
+    }
+    QVERIFY(compared >= 10 * feeds);
 }
 
 void TstProjectView::resetUndoBalancesCursor()

@@ -4,6 +4,7 @@
 
 #include "graphictools/qdockcolorbutton.h"
 #include "graphictools/qdockcolorbuttoneater.h"
+#include "graphictools/qdockcolorlabel.h"
 #include "graphictools/qmapdockcolor.h"
 #include "graphictools/qmapdockcolors.h"
 
@@ -12,6 +13,7 @@
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
 
 class TstColorMaps : public QObject
 {
@@ -27,6 +29,9 @@ private slots:
     void lookups();
     void keysDoNotCollide();
     void releasedOnceAtZero();
+    void labelIndexColour_data();
+    void labelIndexColour();
+    void leavingTheLabelHidesItsTooltip();
 };
 
 void TstColorMaps::toggleStyleFlag_data()
@@ -178,6 +183,65 @@ void TstColorMaps::releasedOnceAtZero()
     QVERIFY(cell.isNull()); // deleted with its map, out of the grid first
     maps.release(QStringLiteral("M"), QStringLiteral("C"));
     QCOMPARE(clean.count(), 1);
+}
+
+void TstColorMaps::labelIndexColour_data()
+{
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<bool>("white");
+    QTest::newRow("sum 383: white") << QColor(127, 128, 128) << true;
+    QTest::newRow("sum 384: black") << QColor(128, 128, 128) << false;
+    QTest::newRow("transparent: white") << QColor(Qt::transparent) << true;
+}
+
+// The index over the left square is white on a colour whose red, green and
+// blue add up to less than 384, black otherwise; seen on the label.
+void TstColorMaps::labelIndexColour()
+{
+    QFETCH(QColor, colour);
+    QFETCH(bool, white);
+    QDockColorLabel label;
+    label.resize(238, 60);
+    label.setLeftColor(colour);
+    label.setLeftIndex(88);
+    const QImage shot = label.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(label.leftRect(), QRect(QPoint(6, 6), QPoint(53, 53)));
+    // The square's own colour where no text is, then the text's pixels.
+    const QRgb ground = shot.pixel(30, 48);
+    auto light = [](QRgb c) { return qRed(c) + qGreen(c) + qBlue(c); };
+    int lighter = 0, darker = 0;
+    for (int y = 6; y < 24; ++y) // inside the square, above its middle
+        for (int x = 6; x < 54; ++x) {
+            const int d = light(shot.pixel(x, y)) - light(ground);
+            if (d > 30)
+                ++lighter;
+            else if (d < -30)
+                ++darker;
+        }
+    QVERIFY2(lighter + darker > 5, "the index is drawn");
+    if (white)
+        QVERIFY2(lighter > 3 * darker, qPrintable(QStringLiteral("%1 lighter, %2 darker").arg(lighter).arg(darker)));
+    else
+        QVERIFY2(darker > 3 * lighter, qPrintable(QStringLiteral("%1 lighter, %2 darker").arg(lighter).arg(darker)));
+}
+
+void TstColorMaps::leavingTheLabelHidesItsTooltip()
+{
+    QDockColorLabel label;
+    label.resize(238, 60);
+    label.setLeftColor(Qt::red);
+    label.setLeftIndex(3);
+    label.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&label));
+    QSignalSpy highlight(&label, &QDockColorLabel::signal_highlightColor);
+    QTest::mouseMove(&label, label.leftRect().center());
+    QTRY_VERIFY(QToolTip::isVisible());
+    QCOMPARE(highlight.last().at(0).toInt(), 3);
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(&label, &leave);
+    // Gone at once, not when it would have expired by itself.
+    QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 2000);
+    QCOMPARE(highlight.last().at(1).toBool(), true); // every highlight taken away
 }
 
 QTEST_MAIN(TstColorMaps)

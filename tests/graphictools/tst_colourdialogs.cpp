@@ -12,6 +12,8 @@
 #include "graphictools/qmapdockcolors.h"
 
 #include "qmachineinfo.h"
+#include "qmacsetting.h"
+#include "qorvandomachine.h"
 #include "qwgtcolorass.h"
 #include "qorvandomainwindow.h"
 #include "tools.h"
@@ -39,6 +41,10 @@ private slots:
     void switchAppliesWhatItShows();
     void switchRefusals_data();
     void switchRefusals();
+    void switchHiddenWhenTheCommandsTakeTheView();
+    void pendingPairsGoOnEveryPlane_data();
+    void pendingPairsGoOnEveryPlane();
+    void stitchAndGuideColoursOncePerConfiguration();
 
     void attributeRows_data();
     void attributeRows();
@@ -284,6 +290,81 @@ void TstColourDialogs::switchRefusals()
     else
         QVERIFY2(shown.contains(message), qPrintable(shown));
     window->refreshToolSwitchColor(false);
+}
+
+void TstColourDialogs::switchHiddenWhenTheCommandsTakeTheView()
+{
+    QOrvandoMainWindow *window = m_demo.window();
+    m_demo.pickTool(16);
+    QVERIFY(dialog()->isVisible());
+    // Free-command mode and the article build put the command panels where
+    // the drawing panels were.
+    window->setFreeModePanels(true);
+    QVERIFY(!dialog()->isVisible());
+    window->setFreeModePanels(false);
+    m_demo.pickTool(1);
+}
+
+void TstColourDialogs::pendingPairsGoOnEveryPlane_data()
+{
+    QTest::addColumn<QString>("button"); // "reset" (Azzera) or "exit" (Esci)
+    QTest::addColumn<int>("shown");      // the plane the view shows meanwhile
+    QTest::newRow("Azzera on the cylinder") << "reset" << 0;
+    QTest::newRow("Azzera on the stitch plane") << "reset" << 5;
+    QTest::newRow("Esci on the cylinder") << "exit" << 0;
+    QTest::newRow("Esci on the yarn-guide plane") << "exit" << 6;
+}
+
+// Pairs chosen but not applied, on any drawing plane, are dropped by
+// "Azzera" and by "Esci": a later apply switches nothing the list does not
+// show.
+void TstColourDialogs::pendingPairsGoOnEveryPlane()
+{
+    QFETCH(QString, button);
+    QFETCH(int, shown);
+    QOrvandoMainWindow *window = m_demo.window();
+    const int doc = m_demo.doc();
+    m_demo.pickTool(16);
+    QVERIFY(dialog()->isVisible());
+    for (int plane = 0; plane < 4; ++plane) {
+        QCOMPARE(ToolsSwitchColor(doc, plane, uchar(1), uchar(2), 0), 0);
+        QCOMPARE(ToolsSwitchColorFind(doc, plane, uchar(1)), 2);
+    }
+    m_demo.active()->setViewPlane(shown, true);
+    QTest::mouseClick(button == QLatin1String("reset") ? dialog()->buttonReset() : dialog()->buttonExit(),
+                      Qt::LeftButton);
+    for (int plane = 0; plane < 4; ++plane)
+        QCOMPARE(ToolsSwitchColorFind(doc, plane, uchar(1)), 1);
+    m_demo.active()->setViewPlane(0, true);
+    window->refreshToolSwitchColor(false);
+    m_demo.pickTool(1);
+}
+
+// The stitch (5) and yarn-guide (6) colours of a configuration are in its
+// colour set once, however many of its projects are opened.
+void TstColourDialogs::stitchAndGuideColoursOncePerConfiguration()
+{
+    QOrvandoMainWindow *window = m_demo.window();
+    const QMachineInfo *info = m_demo.active()->projectDoc()->refMachineInfo();
+    const QMacSetting *settings = m_demo.active()->orvandoMachine()->refMacSetting();
+    auto userColours = [settings](int category) {
+        int n = 0;
+        for (int i = 0; i < settings->colorsCount(category); ++i) {
+            const int id = settings->colorId(category, i);
+            n += settings->isUserColor(category, i) && id >= 0 && id <= 255 ? 1 : 0;
+        }
+        return n;
+    };
+    for (int category : {5, 6}) {
+        QVERIFY(userColours(category) > 0);
+        QCOMPARE(colourMap()->buttonCount(category), userColours(category));
+    }
+    // A second project of the configuration takes a reference, no buttons.
+    window->loadDockColors(info->getMachineName(), info->nameCfgNoDescription(), settings);
+    for (int category : {0, 5, 6})
+        QCOMPARE(colourMap()->buttonCount(category), userColours(category));
+    window->mapDockColorsProject()->release(info->getMachineName(), info->nameCfgNoDescription());
+    QVERIFY(colourMap());
 }
 
 // ---- colour attributes

@@ -71,6 +71,9 @@ void TstDrawingSize::acceptedHeights_data()
     QTest::newRow("not a multiple of the feeds") << 0 << -2 << false;
     QTest::newRow("zero ranks") << 0 << 0 << false;
     QTest::newRow("below half the drawing") << 0 << -3 << false;
+    // On a drawing whose half is whole steps: the half is the least height.
+    QTest::newRow("exactly half the drawing") << 0 << -4 << true;
+    QTest::newRow("one step below half") << 0 << -5 << false;
 }
 
 void TstDrawingSize::acceptedHeights()
@@ -79,13 +82,30 @@ void TstDrawingSize::acceptedHeights()
     QFETCH(int, absolute);
     QFETCH(bool, ok);
     QProjectDoc *project = m_demo.active()->projectDoc();
-    const int h = project->getHeight();
     const int f = feeds();
+    if (absolute <= -4 && project->getHeight() % (2 * f) != 0) {
+        // First a drawing of a height whose half is whole steps, through the
+        // drawing-size command.
+        const int even = project->getHeight() / (2 * f) * (2 * f);
+        QDlgChangeDocSize::setTestHook([even](QDlgChangeDocSize &d) {
+            d.heightBox()->setValue(even);
+            d.buttonOk()->click();
+            return d.result();
+        });
+        m_demo.pickTool(20);
+        QDlgChangeDocSize::setTestHook({});
+        QCOMPARE(project->getHeight(), even);
+    }
+    const int h = project->getHeight();
     int height = h + feedsTimes * f;
     if (absolute == -2)
         height = h + 1;
     else if (absolute == -3)
         height = (h / 2 / f - 1) * f; // a multiple of the feeds below half
+    else if (absolute == -4)
+        height = h / 2;
+    else if (absolute == -5)
+        height = h / 2 - f;
     else if (absolute >= 0)
         height = absolute;
     QDlgChangeDocSize dialog(m_demo.active()->orvandoDoc(), false, m_demo.window());

@@ -10,6 +10,8 @@
 
 #include "app/qimuvoshell.h"
 #include "app/qorvandomainwindow.h"
+#include "app/qorvandoprompt.h"
+#include "projectwindow/qcodedexport.h"
 #include "qcodedprogram.h"
 #include "qcommand.h"
 #include "qdlgprogressbarinfo.h"
@@ -61,6 +63,7 @@ private:
     QProjectChildWindow *m_child = nullptr;
     QTemporaryDir m_targets;
     QStringList m_infos;
+    QList<QOrvandoPromptRequest> m_errors; // the error boxes shown
 };
 
 void TstCodify::initTestCase()
@@ -74,6 +77,11 @@ void TstCodify::initTestCase()
         if (r.advisor == QLatin1String("ShowInfoMessage"))
             m_infos.append(r.message);
         return int(r.defaultButton);
+    });
+    QOrvandoPrompt::setTestHook([this](const QOrvandoPromptRequest &r) {
+        if (r.kind == QOrvandoPromptRequest::eMessage && r.icon == QMessageBox::Critical)
+            m_errors.append(r);
+        return QVariant();
     });
     m_main = new QOrvandoMainWindow(&m_scene);
     m_main->postInit();
@@ -95,6 +103,7 @@ void TstCodify::cleanupTestCase()
     QProjectChildWindow::setFolderChooser({});
     QProjectChildWindow::clearUsbVolumes();
     QOrvandoMessageBox::setTestHook({});
+    QOrvandoPrompt::setTestHook({});
     if (m_main && m_main->muvoShell())
         m_main->muvoShell()->waitForFinished(10000);
     delete m_main;
@@ -103,6 +112,7 @@ void TstCodify::cleanupTestCase()
 void TstCodify::init()
 {
     m_infos.clear();
+    m_errors.clear();
     if (m_main->muvoShell()->isBusy())
         QVERIFY(m_main->muvoShell()->waitForFinished(10000));
 }
@@ -226,8 +236,8 @@ void TstCodify::failureCopiesNothing_data()
     QTest::addColumn<QString>("shown");
     QTest::newRow("shell program missing") << "noshell" << QProjectChildWindow::tr("Impossibile attivare il processo server");
     QTest::newRow("code folder cannot be written") << "nocodefolder" << QDlgProgressBarInfo::messageText(25);
-    QTest::newRow("target folder cannot be written") << "readonlytarget" << QDlgProgressBarInfo::messageText(20);
-    QTest::newRow("target name taken by a folder") << "takentarget" << QDlgProgressBarInfo::messageText(20);
+    QTest::newRow("target folder cannot be written") << "readonlytarget" << QProjectChildWindow::tr("Errore scrittura file");
+    QTest::newRow("target name taken by a folder") << "takentarget" << QProjectChildWindow::tr("Errore scrittura file");
     // The shell program's reason, naming the file, reaches the window.
     QTest::newRow("device drawing cannot be written") << "nodevdrawing" << "DEMO-Rombi.ddv";
 }
@@ -281,16 +291,22 @@ void TstCodify::failureCopiesNothing()
     QVERIFY2(lines.join('\n').contains(shown), qPrintable(lines.join('\n')));
     QCOMPARE(started, fault != QLatin1String("noshell"));
     QVERIFY(!written);
+    // Nothing reads as a success: the program is not said to be coded.
+    QVERIFY2(!lines.contains(QDlgProgressBarInfo::messageText(20)), qPrintable(lines.join('\n')));
     if (fault == QLatin1String("readonlytarget") || fault == QLatin1String("takentarget")) {
-        // The message says why, naming the file that could not be written.
+        // An error box says why, naming the file that could not be written,
+        // the progress window ends on the same error, and no box tells of a
+        // success.
         const QString file = QDir::toNativeSeparators(target + QStringLiteral("/DEMO-Rombi.cod"));
         bool told = false;
-        for (const QString &m : std::as_const(m_infos))
-            told = told || (m.startsWith(QProjectChildWindow::tr("Errore scrittura file")) && m.contains(file));
-        QVERIFY2(told, qPrintable(m_infos.join('|')));
+        for (const QOrvandoPromptRequest &r : std::as_const(m_errors))
+            told = told || (r.title == QCodedExport::tr("Errore")
+                            && r.text.startsWith(QCodedExport::tr("Errore scrittura file")) && r.text.contains(file));
+        QVERIFY2(told, qPrintable(QStringLiteral("%1 error boxes").arg(m_errors.size())));
+        QCOMPARE(m_infos, QStringList());
+        QVERIFY(m_child->progressDialog()->errorCount() > 0);
+        QVERIFY2(lines.last().startsWith(QCodedExport::tr("Errore scrittura file")), qPrintable(lines.last()));
         QVERIFY(QFileInfo::exists(codeCod() + QStringLiteral("DEMO-Rombi.cod"))); // stays for another try
-    } else {
-        QVERIFY(!lines.contains(QDlgProgressBarInfo::messageText(20)));
     }
 }
 
@@ -361,13 +377,14 @@ void TstCodify::deviceDrawingNotSentWhenItsCopyFails()
     // sent (the machine would take whatever stood there before).
     QVERIFY(QDir().mkpath(copy + QStringLiteral("/dentro")));
     m_infos.clear();
+    m_errors.clear();
     m_child->exportDisDevices();
     QVERIFY(!m_main->muvoShell()->isBusy());
     QVERIFY(!QFileInfo::exists(installed));
-    QCOMPARE(m_infos.size(), 1);
-    QVERIFY2(m_infos.first().startsWith(QProjectChildWindow::tr("Errore scrittura file"))
-                 && m_infos.first().contains(QDir::toNativeSeparators(copy)),
-             qPrintable(m_infos.first()));
+    QCOMPARE(m_errors.size(), 1);
+    QVERIFY2(m_errors.first().text.startsWith(QCodedExport::tr("Errore scrittura file"))
+                 && m_errors.first().text.contains(QDir::toNativeSeparators(copy)),
+             qPrintable(m_errors.first().text));
     QVERIFY(QDir(copy).removeRecursively());
 }
 

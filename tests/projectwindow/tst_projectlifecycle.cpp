@@ -73,6 +73,7 @@ private slots:
     void failedWriteKeepsTheOldFile();
     void undoHistoryFollowsTheWrite();
     void lockOfAnotherProgram();
+    void saveAsIntoAFolderThatRefusesSaysWhy();
     void archiveFolderThatCannotBeMadeIsTold();
     void loadRefusals_data();
     void loadRefusals();
@@ -533,7 +534,8 @@ void TstProjectLifeCycle::lockOfAnotherProgram()
     QVERIFY(QFileInfo::exists(QFileSharing::lockFilePath(path))); // never deleted
     bool told = false;
     for (const QOrvandoPromptRequest &r : m_prompts)
-        told = told || (r.kind == QOrvandoPromptRequest::eMessage && r.text.contains(QStringLiteral("Busy.orv")));
+        told = told || (r.kind == QOrvandoPromptRequest::eMessage && r.text.contains(QStringLiteral("Busy.orv"))
+                        && r.text.contains(QStringLiteral("aperto in un'altra finestra")));
     QVERIFY(told);
 
     // A Save As whose file cannot be written (the name is a folder) gives the
@@ -561,6 +563,37 @@ void TstProjectLifeCycle::lockOfAnotherProgram()
     w->projectDoc()->deleteProjArch();
     holder.kill();
     holder.waitForFinished();
+}
+
+// "Salva con nome" into a folder that cannot be written: the message gives
+// the folder's reason, not a project open elsewhere.
+void TstProjectLifeCycle::saveAsIntoAFolderThatRefusesSaysWhy()
+{
+    const QString path = m_dir.filePath(QStringLiteral("mine/Orig.orv"));
+    std::unique_ptr<QProjectChildWindow> w(savedProject(path));
+    QVERIFY(w);
+    const QString folder = m_dir.filePath(QStringLiteral("closed"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString target = folder + QStringLiteral("/Nuovo.orv");
+    m_prompts.clear();
+    {
+        testsupport::ReadOnlyFolder guard(folder);
+        QVERIFY2(guard.ok(), qPrintable(guard.error()));
+        m_saveAnswers << target;
+        QVERIFY(!w->saveAs());
+    }
+    QVERIFY(!QFileInfo::exists(target));
+    QCOMPARE(w->currentFile(), path);
+    QString shown;
+    for (const QOrvandoPromptRequest &r : std::as_const(m_prompts))
+        if (r.kind == QOrvandoPromptRequest::eMessage)
+            shown = r.title + QLatin1Char('|') + r.text;
+    QVERIFY2(shown.startsWith(QProjectChildWindow::tr("Errore") + QLatin1Char('|')), qPrintable(shown));
+    QVERIFY2(shown.contains(QDir::toNativeSeparators(target)), qPrintable(shown));
+    QVERIFY2(!shown.contains(QStringLiteral("aperto in un'altra finestra")), qPrintable(shown));
+    // The folder's own reason follows the name.
+    QVERIFY2(shown.section(QLatin1Char('\n'), -1).size() > 3, qPrintable(shown));
+    w->projectDoc()->deleteProjArch();
 }
 
 void TstProjectLifeCycle::archiveFolderThatCannotBeMadeIsTold()

@@ -172,6 +172,10 @@ void TstOrvCod::readerRefuses_data()
     badFamily.lines[2].commands[0].family = 99;
     QCodedProgram needleOutside = smallProgram();
     needleOutside.lines[2].commands[0].needle = 6;
+    QCodedProgram planeTwice = smallProgram();
+    planeTwice.planeIds = {5, 5};
+    QCodedProgram planeBeyond = smallProgram();
+    planeBeyond.planeIds = {0, 16};
 
     QTest::newRow("empty") << QByteArray() << QStringLiteral("non è un programma");
     QTest::newRow("truncated") << good.left(good.size() - 9) << QStringLiteral("fine del file");
@@ -183,6 +187,8 @@ void TstOrvCod::readerRefuses_data()
     QTest::newRow("runs short of the needles") << shortRuns.toBytes() << QStringLiteral("non coprono");
     QTest::newRow("unknown command family") << badFamily.toBytes() << QStringLiteral("comando non valido");
     QTest::newRow("command beyond the needles") << needleOutside.toBytes() << QStringLiteral("comando non valido");
+    QTest::newRow("one plane named twice") << planeTwice.toBytes() << QStringLiteral("piano non valido");
+    QTest::newRow("plane beyond the last") << planeBeyond.toBytes() << QStringLiteral("piano non valido");
     QTest::newRow("bytes after the last line") << resealed(good.left(good.size() - 8) + QByteArray(6, '\0')
                                                           + good.right(8))
                                                << QStringLiteral("byte in più");

@@ -423,6 +423,11 @@ void TstFormatVersions::damageSaysWhereAndWhy_data()
         << patched(schm + 4, 0x7ffffff0) << QStringList{QString::number(schm), QStringLiteral("lunghezza del blocco")};
 
     QOrvDocBlockList blocks = splitBlocks(body);
+    // The last block one byte longer than the bytes left after its head.
+    const qsizetype last = body.size() - 8 - blocks.last().payload.size();
+    QTest::newRow("last block one byte longer than the rest")
+        << patched(last + 4, quint32(blocks.last().payload.size() + 1))
+        << QStringList{QString::number(last), QStringLiteral("lunghezza del blocco")};
     QOrvDocBlockList twice = blocks;
     twice.append(blocks.at(3));
     QTest::newRow("block given twice") << joinBlocks(twice)

@@ -13,6 +13,7 @@ class TstPreview : public QObject
 private slots:
     void tracesARectangle();
     void zoomTakesUpThePicture();
+    void ellipseOutlineIsDrawn();
 };
 
 void TstPreview::tracesARectangle()
@@ -73,6 +74,50 @@ void TstPreview::zoomTakesUpThePicture()
     QVERIFY(!preview.bmpSelArea());
     preview.cleanImage();
     QVERIFY(preview.previewPixmap().isNull());
+}
+
+// What the user sees while cutting an ellipse: its outline over the picture.
+void TstPreview::ellipseOutlineIsDrawn()
+{
+    HBITMAP plane = OrvCreateDib(40, 30);
+    for (QRgb &c : plane->colors)
+        c = qRgb(255, 255, 255);
+    const int doc = ToolsAllocNewDocument(40, 30, 1, &plane, nullptr, 0, nullptr, 0, 0);
+    QVERIFY(doc > 0);
+    QGrhToolsAppSettings settings;
+    settings.setTP_idTool(ToolsId_SelectEllipse);
+    settings.setTP_areaOperation(TOOLS_AREA_ELLIPSE);
+    ToolsInitParameters(settings.toolParam(), 0, 0, 0);
+    QPreview preview;
+    preview.setPixmap(OrvPixmapFromHBITMAP(plane));
+    preview.setHBitmap(plane);
+    preview.m_fZoom = 4.0f;
+    preview.setPreviewType(1);
+    preview.setIndexToolDoc(doc);
+    preview.setAppSettings(&settings);
+    preview.setCtrlPointType(3);
+    // Cells 2..21 wide and 3..16 high.
+    QTest::mousePress(&preview, Qt::LeftButton, Qt::NoModifier, QPoint(2 * 4 + 1, 3 * 4 + 1));
+    QMouseEvent move(QEvent::MouseMove, QPointF(21 * 4 + 1, 16 * 4 + 1), QPointF(21 * 4 + 1, 16 * 4 + 1),
+                     Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&preview, &move);
+    QTest::mouseRelease(&preview, Qt::LeftButton, Qt::NoModifier, QPoint(21 * 4 + 1, 16 * 4 + 1));
+    QCOMPARE(ToolsGetControlPointsCount(doc, 3), 4);
+    const QImage shown = preview.grab().toImage();
+    auto redNear = [&shown](int x, int y) {
+        for (int dy = -2; dy <= 2; ++dy)
+            for (int dx = -2; dx <= 2; ++dx) {
+                const QColor c = shown.pixelColor(x + dx, y + dy);
+                if (c.red() > 200 && c.green() < 80 && c.blue() < 80)
+                    return true;
+            }
+        return false;
+    };
+    // Left and top of the ellipse, in view pixels; not at the box's corner.
+    QVERIFY(redNear(2 * 4, (3 * 4 + 17 * 4) / 2));
+    QVERIFY(redNear((2 * 4 + 22 * 4) / 2, 3 * 4));
+    QVERIFY(!redNear(2 * 4 + 2, 3 * 4 + 2));
+    ToolsDeallocDocument(doc);
 }
 
 QTEST_MAIN(TstPreview)

@@ -3,6 +3,11 @@
 // imports, the colour switch, protected and transparent colours.
 #include "toolstestutil.h"
 
+#include "bytemap.h"
+#include "region.h"
+
+#include <QRandomGenerator>
+
 namespace {
 QVector<QPoint> points(int doc, int set)
 {
@@ -58,6 +63,13 @@ private slots:
     void escapes();
     void importArea();
     void importEllipse();
+    void importKeepsTransparentColoursOut();
+    void selectionToOrigin_data();
+    void selectionToOrigin();
+    void byteMapAsPlain_data();
+    void byteMapAsPlain();
+    void rectRegionAsMask_data();
+    void rectRegionAsMask();
     void colourSwitch_data();
     void colourSwitch();
     void colourSwitchRefusals();
@@ -594,6 +606,148 @@ void TstToolsArea::importEllipse()
     QCOMPARE(r[1][1], QLatin1Char('2'));
     QCOMPARE(r[0][1], QLatin1Char('2'));
     QCOMPARE(r[5], QStringLiteral("........"));
+}
+
+void TstToolsArea::importKeepsTransparentColoursOut()
+{
+    Engine e(6, 2);
+    e.setRows({"555555", "555555"});
+    ToolsUpdateColorStyle(e.doc, 0, 3, 0, TOOLS_STYLE_TRANSPARENT);
+    // A rectangle cut out of a picture of indexes 2 and 3 (3 transparent on the plane).
+    HBITMAP pic = OrvCreateDib(5, 2, e.planes[0]->colors);
+    for (int x = 0; x < 5; ++x) {
+        OrvDibScanLine(pic, 0)[x] = uint8_t(2 + x % 2);
+        OrvDibScanLine(pic, 1)[x] = 2;
+    }
+    const int xy[16] = {1, 0, 2, 0, 3, 0, 3, 1, 3, 1, 2, 1, 1, 1, 1, 0};
+    QCOMPARE(ToolsImportArea(pic, e.doc, 8, 1, xy), 0);
+    DeleteObject(pic);
+    QCOMPARE(ToolsWORKINGAREA_GetPlaneDibSize(e.doc), 6);
+    pressReturn(e);
+    QCOMPARE(e.rows(), (QStringList{"525555", "222555"}));
+}
+
+void TstToolsArea::selectionToOrigin_data()
+{
+    QTest::addColumn<int>("tool");
+    QTest::addColumn<int>("area");
+    QTest::addColumn<int>("set");
+    QTest::addColumn<QPoint>("from");
+    QTest::addColumn<QPoint>("to");
+    QTest::newRow("rectangle") << int(ToolsId_SelectRect) << int(TOOLS_AREA_RECT) << 1 << QPoint(3, 2) << QPoint(7, 5);
+    QTest::newRow("ellipse") << int(ToolsId_SelectEllipse) << int(TOOLS_AREA_ELLIPSE) << 3 << QPoint(2, 1)
+                             << QPoint(9, 6);
+    QTest::newRow("ellipse past the edge") << int(ToolsId_SelectEllipse) << int(TOOLS_AREA_ELLIPSE) << 3
+                                           << QPoint(6, 3) << QPoint(14, 9);
+}
+
+void TstToolsArea::selectionToOrigin()
+{
+    QFETCH(int, tool);
+    QFETCH(int, area);
+    QFETCH(int, set);
+    QFETCH(QPoint, from);
+    QFETCH(QPoint, to);
+    Engine e(12, 8);
+    QStringList rows;
+    for (int y = 0; y < 8; ++y) {
+        QString r;
+        for (int x = 0; x < 12; ++x)
+            r += QLatin1Char(char('2' + (x + y) % 7));
+        rows << r;
+    }
+    e.setRows(rows);
+    e.tool(ToolsId(tool), area);
+    e.press(from);
+    e.move(to);
+    e.release(to);
+    // What tool 33 hands out, and the shape's points over it.
+    e.P.idTool = ToolsId_SelectionBitmap;
+    HBITMAP cut = ToolDrawOnLButtonDown(e.doc, &e.P);
+    e.P.idTool = tool;
+    QVERIFY(cut);
+    const QVector<QPoint> before = points(e.doc, set);
+    int dx = 0, dy = 0;
+    QCOMPARE(ToolsSelectionToOrigin(e.doc, &dx, &dy), 0);
+    const QVector<QPoint> after = points(e.doc, set);
+    QCOMPARE(after.size(), before.size());
+    for (int i = 0; i < after.size(); ++i)
+        QCOMPARE(after[i], before[i] + QPoint(dx, dy));
+    // The points now cut the same cells out of that bitmap, placed at 0, 0.
+    QVector<int> xy;
+    for (const QPoint &q : after)
+        xy << q.x() << q.y();
+    Engine target(12, 8);
+    QCOMPARE(ToolsImportArea(cut, target.doc, int(after.size()), set, xy.constData()), 0);
+    pressReturn(target);
+    const QStringList placed = target.rows();
+    int same = 0;
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 12; ++x)
+            if (placed[y][x] != QLatin1Char('.')) {
+                QCOMPARE(placed[y][x], rows[y - dy][x - dx]);
+                ++same;
+            }
+    QVERIFY(same > 4);
+    DeleteObject(cut);
+    e.escape();
+    e.escape();
+    QCOMPARE(ToolsSelectionToOrigin(e.doc, &dx, &dy), -1);
+}
+
+// A rectangle keeps a single row for all its rows: it must answer as the
+// same rectangle built cell by cell does.
+void TstToolsArea::rectRegionAsMask_data()
+{
+    QTest::addColumn<QRect>("box");
+    QTest::addColumn<QSize>("clip");
+    QTest::newRow("inside") << QRect(2, 3, 5, 4) << QSize(20, 20);
+    QTest::newRow("over the right and bottom") << QRect(15, 16, 10, 9) << QSize(20, 20);
+    QTest::newRow("over the left and top") << QRect(-3, -2, 6, 5) << QSize(20, 20);
+    QTest::newRow("one cell") << QRect(4, 4, 1, 1) << QSize(20, 20);
+    QTest::newRow("outside") << QRect(30, 30, 4, 4) << QSize(20, 20);
+}
+
+void TstToolsArea::rectRegionAsMask()
+{
+    QFETCH(QRect, box);
+    QFETCH(QSize, clip);
+    const Region rect = Region::fromRect(box);
+    const Region mask =
+        Region::fromMask(box, std::vector<uint8_t>(size_t(box.width()) * size_t(box.height()), 1));
+    QCOMPARE(rect.bounds(), mask.bounds());
+    QCOMPARE(rect.count(), mask.count());
+    for (int y = box.top() - 1; y <= box.bottom() + 1; ++y)
+        for (int x = box.left() - 1; x <= box.right() + 1; ++x)
+            QCOMPARE(rect.contains(x, y), mask.contains(x, y));
+    const Region a = rect.clipped(clip.width(), clip.height()), b = mask.clipped(clip.width(), clip.height());
+    QCOMPARE(a.bounds(), b.bounds());
+    QCOMPARE(a.count(), b.count());
+    for (int y = a.bounds().top(); y <= a.bounds().bottom(); ++y)
+        QVERIFY(std::equal(a.row(y), a.row(y) + a.bounds().width(), b.row(y)));
+}
+
+void TstToolsArea::byteMapAsPlain_data()
+{
+    QTest::addColumn<int>("length");
+    for (int n : {0, 1, 63, 64, 65, 127, 1000, 4099})
+        QTest::addRow("%d bytes", n) << n;
+}
+
+void TstToolsArea::byteMapAsPlain()
+{
+    QFETCH(int, length);
+    QRandomGenerator random(uint(length) + 7);
+    uint8_t table[256];
+    for (uint8_t &t : table)
+        t = uint8_t(random.bounded(256));
+    std::vector<uint8_t> src(size_t(length) + 1), wide(size_t(length) + 1, 0xee), plain(size_t(length) + 1, 0xee);
+    for (uint8_t &b : src)
+        b = uint8_t(random.bounded(256));
+    ByteMap::apply(src.data(), wide.data(), size_t(length), table);
+    ByteMap::applyPlain(src.data(), plain.data(), size_t(length), table);
+    QCOMPARE(wide, plain);
+    QCOMPARE(int(wide[size_t(length)]), 0xee);
 }
 
 void TstToolsArea::colourSwitch_data()

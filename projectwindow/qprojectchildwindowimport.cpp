@@ -1,0 +1,114 @@
+// Importing a drawing into the open project: the source chosen, the import
+// dialogs run on it, and their result handed to the drawing engine, which
+// floats it over the current plane as the selected area.
+
+#include "qprojectchildwindow.h"
+
+#include "qorvandomainwindow.h"
+#include "qorvandoprompt.h"
+
+#include "drawingview/qprojectview.h"
+#include "import/qdlgimport.h"
+#include "import/qdlgimportfile.h"
+#include "import/qdlgimportfilebrowse.h"
+
+#include "qdlgprojectbrowser.h"
+#include "qorvandoregistry.h"
+#include "qprojectimage.h"
+#include "tools.h"
+
+#include <QFileInfo>
+#include <QScrollBar>
+
+namespace {
+
+// The result of an accepted import placed as the floating, selected area of
+// the current plane. False (with a message) when the engine refuses it.
+bool placeImport(QProjectChildWindow *window, const QImportChain &chain)
+{
+    const QVector<QPoint> points = chain.controlPoints();
+    QVector<int> xy;
+    xy.reserve(points.size() * 2);
+    for (const QPoint &p : points)
+        xy << p.x() << p.y();
+    QProjectImage *image = window->projectImage();
+    QProjectView *view = window->projectView();
+    const int plane = window->currentPlane();
+    int placed = -1;
+    if (chain.resultBitmap() && image && view && plane >= 0 && plane < QProjectImage::DrawPlaneCount) {
+        // A painted frame tells the engine which plane the view shows.
+        view->viewport()->repaint();
+        placed = ToolsImportArea(chain.resultBitmap(), image->toolsDoc(), int(points.size()), chain.ctrlPointType,
+                                 xy.constData());
+    }
+    if (placed != 0) {
+        QOrvandoPrompt::message(window, QMessageBox::Warning, QProjectChildWindow::tr("Importa Disegno"),
+                                QProjectChildWindow::tr("Il disegno importato non è stato posato: il piano "
+                                                        "mostrato non è un piano da disegno (Cilindro, "
+                                                        "VellKnit, VellMap, VellShape)."));
+        return false;
+    }
+    // The picture floats at the drawing's first cell: shown there.
+    view->horizontalScrollBar()->setValue(0);
+    view->verticalScrollBar()->setValue(0);
+    // The area's shape becomes the selection tool.
+    if (QOrvandoMainWindow *main = window->mainWindow()) {
+        switch (chain.ctrlPointType) {
+        case 2: main->selectAreaFreeTool(); break;
+        case 3: main->selectAreaEllipseTool(); break;
+        case 4: main->selectAreaCircleTool(); break;
+        default: main->selectAreaRectTool(); break;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool QProjectChildWindow::importDrawing()
+{
+    for (;;) {
+        // Source choice.
+        QString path;
+        QDlgImport source(this);
+        if (source.exec() == 0)
+            return false;
+        if (source.chosenSource == QDlgImport::eSourceProject) {
+            bool back = false;
+            while (path.isEmpty()) {
+                QDlgProjectBrowser browser(QDlgProjectBrowser::eModePickSource, mainWindow());
+                browser.browse(QOrvandoRegistry().getProjectsPath());
+                if (browser.exec() == 0) {
+                    back = true;
+                    break;
+                }
+                path = browser.selectedProj();
+            }
+            if (back)
+                continue;
+            // Back in the colour step runs the same project again, from the preview.
+            for (;;) {
+                QDlgImportFile dialog(orvandoDoc(), QImportChain::eSourceProject, nullptr);
+                const int result = dialog.importFile(path);
+                if (result == QImportChain::eChainExit)
+                    break;
+                if (result == QImportChain::eChainAccepted)
+                    return placeImport(this, dialog);
+            }
+        } else if (source.chosenSource == QDlgImport::eSourceFile) {
+            QDlgImportFileBrowse dialog(orvandoDoc(), QImportChain::eSourcePicture, nullptr, Qt::WindowFlags());
+            path = QOrvandoPrompt::getOpenFileName(this, tr("Browse"), QOrvandoRegistry().getImportBmpPath(),
+                                                   tr("Disegni (*.bmp *.jpg *.dis *.tpx *.pat)"));
+            while (!path.isEmpty()) {
+                const int result = dialog.importFile(path);
+                if (result == QImportChain::eChainExit)
+                    break;
+                if (result == QImportChain::eChainAccepted) {
+                    const bool placed = placeImport(this, dialog);
+                    QOrvandoRegistry().setImportBmpPath(QFileInfo(path).absolutePath());
+                    return placed;
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,606 @@
+// The whole import as a user runs it on the demo project: "Importa disegno",
+// the source, the preview, a size or an area, the colour reduction, and the
+// picture floating over the drawing as the selected area until it is put
+// down. Every kind of source gives its expected plane: size, colour count
+// and the machine colours in their order.
+
+#include "importtestsupport.h"
+
+#include "app/qorvandoprompt.h"
+#include "drawingview/qprojectview.h"
+#include "graphictools/qdockcolorbutton.h"
+#include "graphictools/qdockgrhtools.h"
+#include "import/qdlgimport.h"
+#include "import/qdlgimportcolorsremap.h"
+#include "import/qdlgimportoption.h"
+#include "import/qdlgimportpreview.h"
+#include "import/qdlgimportselarea.h"
+#include "import/qdlgimportselcolor.h"
+#include "projectwindow/qprojectchildwindow.h"
+
+#include "qdlgprojectbrowser.h"
+#include "qorvandocom.h"
+#include "qorvandodoc.h"
+#include "qorvandomachine.h"
+#include "qorvandomainwindow.h"
+#include "qorvandomessagebox.h"
+#include "qorvandoregistry.h"
+#include "qorvextmodal.h"
+#include "qpreview.h"
+#include "qprojectdoc.h"
+#include "qprojectimage.h"
+#include "qwgtcolorass.h"
+#include "tools.h"
+
+#include <QDirIterator>
+#include <QGraphicsScene>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+
+// What a run of the chain did, as the hooks saw it.
+struct Run
+{
+    int previews = 0;
+    int remaps = 0;
+    QStringList rowColours;   // the machine colours the reduction handed out
+    QStringList startFolders; // where the file dialog opened
+    QStringList warnings;
+};
+
+Run &run()
+{
+    static Run r;
+    return r;
+}
+
+void dragOn(QWidget *on, QPoint from, QPoint to)
+{
+    QTest::mousePress(on, Qt::LeftButton, Qt::NoModifier, from);
+    QMouseEvent move(QEvent::MouseMove, QPointF(to), on->mapToGlobal(QPointF(to)), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QCoreApplication::sendEvent(on, &move);
+    QTest::mouseRelease(on, Qt::LeftButton, Qt::NoModifier, to);
+}
+
+} // namespace
+
+class TstImportChain : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+    void cleanup();
+    void cleanupTestCase();
+    void pictureSources_data();
+    void pictureSources();
+    void projectSourceSameColours();
+    void backRunsTheSameFileAgain();
+    void exitPlacesNothing();
+    void importFloatsOverAnOlderCopy();
+    void refusedByThePlaneSaysSo();
+    void putDownSavedAndReopened();
+    void planeImportOfTheRemapping();
+
+private:
+    QProjectChildWindow *active() const { return qobject_cast<QProjectChildWindow *>(m_window->activeChild()); }
+    int engineDoc() const { return active()->projectImage()->toolsDoc(); }
+    QImage plane() const;
+    QImage floating() const;
+    void openDemo();
+    // Hooks for one import: the source button, then each dialog's way.
+    void hookSource(const QList<const char *> &buttons);
+    void hookFile(const QString &path);
+    void hookPreviewSize(const QString &kindRadio, QSize userSize = QSize());
+    void hookPreviewArea(const char *toolButton, QPoint from, QPoint to);
+    void hookRemapReduce(int colours, int reassociateRow = -1, int toColour = -1);
+    void hookRemapSame();
+    void returnKey();
+    static QStringList archiveFiles();
+
+    QGraphicsScene m_scene;
+    QScopedPointer<QOrvandoMainWindow> m_window;
+    QString m_demo;
+    QTemporaryDir m_dir;
+};
+
+void TstImportChain::initTestCase()
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(m_dir.isValid());
+    QOrvandoRegistry().setMachinePath(QString());
+    QOrvandoMessageBox::setTestHook([](const QOrvandoAdvisorRequest &r) {
+        if (r.icon == QMessageBox::Warning || r.icon == QMessageBox::Information)
+            run().warnings << r.message;
+        return int(r.defaultButton);
+    });
+    m_window.reset(new QOrvandoMainWindow(&m_scene));
+    QVERIFY(m_window->init(QStringList()));
+    m_window->postInit();
+    m_demo = QOrvandoRegistry().getMachinePath() + QStringLiteral("/Projects/LIN7-8-4/28-GG/13-DIAM/DEMO-Rombi.orv");
+    QVERIFY2(QFile::exists(m_demo), qPrintable(m_demo));
+    m_window->resize(1200, 900);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.data()));
+}
+
+void TstImportChain::init()
+{
+    run() = Run();
+    QOrvandoPrompt::setTestHook([](const QOrvandoPromptRequest &r) {
+        if (r.kind == QOrvandoPromptRequest::eMessage)
+            run().warnings << r.text;
+        return QVariant();
+    });
+}
+
+void TstImportChain::cleanup()
+{
+    QOrvExtTestHook<QDlgImport>::set(nullptr);
+    QOrvExtTestHook<QDlgImportPreview>::set(nullptr);
+    QOrvExtTestHook<QDlgImportOption>::set(nullptr);
+    QOrvExtTestHook<QDlgImportSelArea>::set(nullptr);
+    QOrvExtTestHook<QDlgImportColorsRemap>::set(nullptr);
+    QOrvExtTestHook<QDlgImportSelColor>::set(nullptr);
+    QDlgProjectBrowser::setTestHook(nullptr);
+    QOrvandoPrompt::setTestHook(nullptr);
+    while (active()) {
+        active()->setModified(false, 0);
+        m_window->closeProject();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+void TstImportChain::cleanupTestCase()
+{
+    m_window.reset();
+    QOrvandoMessageBox::setTestHook(nullptr);
+}
+
+void TstImportChain::openDemo()
+{
+    m_window->loadProject(QOrvandoCom::projectFilesExt(), m_demo);
+    QVERIFY(active());
+    QApplication::setActiveWindow(m_window.data());
+    active()->projectView()->viewport()->repaint();
+}
+
+QImage TstImportChain::plane() const
+{
+    QProjectImage *image = active()->projectImage();
+    HBITMAP bmp = image->hBitmapPlane(0);
+    ToolsSyncPlaneDIB(image->toolsDoc(), 0, bmp);
+    return OrvDibToImage(bmp);
+}
+
+QImage TstImportChain::floating() const
+{
+    return OrvDibToImage(ToolsWORKINGAREA_GetPlaneDib(engineDoc(), 0));
+}
+
+void TstImportChain::returnKey()
+{
+    QKeyEvent event(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(active()->projectView(), &event);
+}
+
+QStringList TstImportChain::archiveFiles()
+{
+    QStringList files;
+    QDirIterator it(QOrvandoRegistry::machinePath() + QOrvandoCom::projectArchFolder(), QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext())
+        files << it.next();
+    files.sort();
+    return files;
+}
+
+void TstImportChain::hookSource(const QList<const char *> &buttons)
+{
+    // One answer per showing, the last one repeated.
+    auto answers = std::make_shared<QList<const char *>>(buttons);
+    QOrvExtTestHook<QDlgImport>::set([answers](QDlgImport &d) {
+        const char *button = answers->size() > 1 ? answers->takeFirst() : answers->first();
+        return importtest::press(d, button);
+    });
+}
+
+void TstImportChain::hookFile(const QString &path)
+{
+    QOrvandoPrompt::setTestHook([path](const QOrvandoPromptRequest &r) -> QVariant {
+        if (r.kind == QOrvandoPromptRequest::eOpenFile) {
+            run().startFolders << r.folder;
+            return path;
+        }
+        if (r.kind == QOrvandoPromptRequest::eMessage)
+            run().warnings << r.text;
+        return QVariant();
+    });
+}
+
+void TstImportChain::hookPreviewSize(const QString &kindRadio, QSize userSize)
+{
+    QOrvExtTestHook<QDlgImportPreview>::set([](QDlgImportPreview &p) {
+        ++run().previews;
+        return importtest::press(p, "butPattern");
+    });
+    QOrvExtTestHook<QDlgImportOption>::set([kindRadio, userSize](QDlgImportOption &o) {
+        if (userSize.isValid()) {
+            o.findChild<QLineEdit *>(QStringLiteral("ediUserAghiValue"))->setText(QString::number(userSize.width()));
+        } else {
+            o.findChild<QRadioButton *>(QStringLiteral("radAdattaDim"))->click();
+            o.findChild<QRadioButton *>(kindRadio)->click();
+        }
+        return importtest::press(o, "butOk");
+    });
+}
+
+void TstImportChain::hookPreviewArea(const char *toolButton, QPoint from, QPoint to)
+{
+    QOrvExtTestHook<QDlgImportPreview>::set([](QDlgImportPreview &p) {
+        ++run().previews;
+        return importtest::press(p, "butArea");
+    });
+    const QByteArray tool(toolButton);
+    QOrvExtTestHook<QDlgImportSelArea>::set([tool, from, to](QDlgImportSelArea &a) {
+        a.findChild<QToolButton *>(QString::fromLatin1(tool))->click();
+        dragOn(a.preview(), from, to);
+        return importtest::press(a, "butOk");
+    });
+}
+
+void TstImportChain::hookRemapReduce(int colours, int reassociateRow, int toColour)
+{
+    QOrvExtTestHook<QDlgImportColorsRemap>::set([colours, reassociateRow, toColour](QDlgImportColorsRemap &r) {
+        ++run().remaps;
+        r.findChild<QSpinBox *>(QStringLiteral("spinNColors"))->setValue(colours);
+        importtest::press(r, "butReduce");
+        if (reassociateRow >= 0 && reassociateRow < r.rows().size()) {
+            QOrvExtTestHook<QDlgImportSelColor>::set([toColour](QDlgImportSelColor &picker) {
+                for (QDockColorButton *b : picker.buttons())
+                    if (b->indexColor() == toColour)
+                        b->emitLeftSelection();
+                return picker.result();
+            });
+            QTest::mouseClick(r.rows().at(reassociateRow), Qt::LeftButton);
+        }
+        for (QWgtColorAss *row : r.rows())
+            run().rowColours << row->description();
+        return importtest::press(r, "butOk");
+    });
+}
+
+void TstImportChain::hookRemapSame()
+{
+    QOrvExtTestHook<QDlgImportColorsRemap>::set([](QDlgImportColorsRemap &r) {
+        ++run().remaps;
+        importtest::press(r, "butSameCol");
+        for (QWgtColorAss *row : r.rows())
+            run().rowColours << row->description();
+        return importtest::press(r, "butOk");
+    });
+}
+
+// ---------------------------------------------------------------- picture files
+
+void TstImportChain::pictureSources_data()
+{
+    QTest::addColumn<QString>("source");  // which fixture
+    QTest::addColumn<QString>("how");     // "adapt", "user", "ellipse", "rectangle"
+    QTest::addColumn<int>("colours");
+    QTest::addColumn<QSize>("size");      // expected floating area; (-1, -1): the drawing's size
+    QTest::addColumn<int>("tool");        // the selection tool made current
+    QTest::newRow("JPEG photograph, adapted to the drawing, 8 colours")
+        << "photo.jpg" << "adapt" << 8 << QSize(-1, -1) << int(ToolsId_SelectRect);
+    QTest::newRow("JPEG photograph, user size with proportions, 5 colours")
+        << "photo.JPG" << "user" << 5 << QSize(32, 24) << int(ToolsId_SelectRect);
+    QTest::newRow("8-bit BMP of four bands, an ellipse area, 4 colours")
+        << "bands.bmp" << "ellipse-bands" << 4 << QSize(0, 0) << int(ToolsId_SelectEllipse);
+    QTest::newRow("TPX drawing, an ellipse area, 3 colours")
+        << "drawing.tpx" << "ellipse" << 3 << QSize(0, 0) << int(ToolsId_SelectEllipse);
+    QTest::newRow("DIS drawing, a rectangle area, 3 colours")
+        << "drawing.dis" << "rectangle" << 3 << QSize(0, 0) << int(ToolsId_SelectRect);
+    QTest::newRow("PAT drawing, adapted needles, 3 colours")
+        << "drawing.pat" << "needles" << 3 << QSize(-1, 20) << int(ToolsId_SelectRect);
+}
+
+void TstImportChain::pictureSources()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, how);
+    QFETCH(int, colours);
+    QFETCH(QSize, size);
+    QFETCH(int, tool);
+    openDemo();
+    const int needles = active()->projectDoc()->getWidth();
+    const int ranks = active()->projectDoc()->getHeight();
+    if (size == QSize(-1, -1))
+        size = QSize(needles, ranks);
+    if (size.width() == -1)
+        size.setWidth(needles);
+
+    const QString folder = m_dir.filePath(QStringLiteral("pictures"));
+    QDir().mkpath(folder);
+    const QString file = folder + QLatin1Char('/') + source;
+    const QString suffix = QFileInfo(file).suffix().toLower();
+    QSize sourceSize(30, 20);
+    if (suffix == QLatin1String("jpg")) {
+        sourceSize = QSize(64, 48);
+        QVERIFY(importtest::photo(64, 48).save(file, "JPG"));
+    } else if (suffix == QLatin1String("bmp")) {
+        sourceSize = QSize(40, 16);
+        QVERIFY(importtest::bands(40, 16, {qRgb(250, 250, 250), qRgb(200, 30, 30), qRgb(30, 30, 200),
+                                           qRgb(20, 160, 20)})
+                    .save(file, "BMP"));
+    } else {
+        const QVector<QColor> palette{Qt::black, QColor(230, 20, 20), QColor(20, 200, 30), QColor(30, 30, 220)};
+        QVERIFY(importtest::writeTpx(file, 30, 20, palette, [](int x, int) { return 1 + x / 10; }));
+    }
+    const QStringList archiveBefore = archiveFiles();
+
+    hookSource({"butImportFile"});
+    hookFile(file);
+    if (how == QLatin1String("adapt"))
+        hookPreviewSize(QStringLiteral("radAdattaTutto"));
+    else if (how == QLatin1String("needles"))
+        hookPreviewSize(QStringLiteral("radAdattaAghi"));
+    else if (how == QLatin1String("user"))
+        hookPreviewSize(QString(), QSize(32, 24));
+    else if (how == QLatin1String("ellipse"))
+        hookPreviewArea("butSelEll", QPoint(2, 2), QPoint(25, 17));
+    else if (how == QLatin1String("ellipse-bands"))
+        hookPreviewArea("butSelEll", QPoint(3, 2), QPoint(33, 13));
+    else
+        hookPreviewArea("butSelRect", QPoint(5, 3), QPoint(24, 12));
+    hookRemapReduce(colours);
+
+    m_window->importImage();
+    QCOMPARE(m_window->statusBar()->currentMessage(), QStringLiteral("Disegno importato"));
+    QCOMPARE(run().previews, 1);
+    QCOMPARE(run().remaps, 1);
+    QVERIFY2(run().warnings.isEmpty(), qPrintable(run().warnings.join(QLatin1Char('\n'))));
+    // The reduction handed out machine colours in their fixed order: the
+    // demo machine's user colours 1 to 29 (31, 36, 41 are none of them).
+    const QStringList order{"1", "6", "11", "16", "21", "26", "2", "7"};
+    QCOMPARE(run().rowColours, order.mid(0, run().rowColours.size()));
+    QVERIFY(run().rowColours.size() <= colours);
+    QVERIFY(run().rowColours.size() >= qMin(colours, 3));
+
+    // The picture floats over the drawing as the selected area.
+    const QImage area = floating();
+    QVERIFY(!area.isNull());
+    if (size.isEmpty())
+        QVERIFY(area.width() <= sourceSize.width() && area.height() <= sourceSize.height()
+                && area.size() != sourceSize);
+    else
+        QCOMPARE(area.size(), size);
+    QSet<QString> used;
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x)
+            used.insert(QString::number(area.pixelIndex(x, y)));
+    for (const QString &u : used)
+        QVERIFY2(run().rowColours.contains(u), qPrintable(u));
+    QCOMPARE(m_window->currentTool(), tool);
+    QCOMPARE(int(m_window->grhToolsAppSettings()->idTool()), tool);
+    if (tool == ToolsId_SelectEllipse)
+        QCOMPARE(ToolsGetControlPointsCount(engineDoc(), 3), 4);
+
+    // Put down, the drawing has it.
+    const QImage before = plane();
+    returnKey();
+    QCOMPARE(ToolsWORKINGAREA_GetPlaneDibSize(engineDoc()), 0);
+    const QImage after = plane();
+    QVERIFY(after != before);
+    QVERIFY(active()->isModified());
+    // The folder is remembered for the next file dialog; the project
+    // archive is as it was.
+    QCOMPARE(QOrvandoRegistry().getImportBmpPath(), QFileInfo(file).absolutePath());
+    QCOMPARE(archiveFiles(), archiveBefore);
+}
+
+// ---------------------------------------------------------------- another project
+
+void TstImportChain::projectSourceSameColours()
+{
+    openDemo();
+    const QString other = QOrvandoRegistry().getMachinePath()
+                          + QStringLiteral("/Projects/LIN7-4-2/24-GG/11-DIAM/DEMO-Righe.orv");
+    QVERIFY(QFile::exists(other));
+    hookSource({"butImportProj"});
+    int browsed = 0;
+    QDlgProjectBrowser::setTestHook([&browsed, other](QDlgProjectBrowser &b) {
+        // The first time nothing chosen: the browser comes back.
+        if (browsed++ == 0)
+            return 1;
+        return b.selectProject(other) ? 1 : 0;
+    });
+    hookPreviewArea("butSelRect", QPoint(2, 3), QPoint(17, 12));
+    hookRemapSame();
+    QImage sourcePlane;
+    QOrvExtTestHook<QDlgImportPreview>::set([&sourcePlane](QDlgImportPreview &p) {
+        ++run().previews;
+        sourcePlane = p.image;
+        return importtest::press(p, "butArea");
+    });
+    const QString importFolder = QOrvandoRegistry().getImportBmpPath();
+
+    m_window->importImage();
+    QCOMPARE(m_window->statusBar()->currentMessage(), QStringLiteral("Disegno importato"));
+    QCOMPARE(browsed, 2);
+    QVERIFY(!sourcePlane.isNull());
+    const QImage area = floating();
+    QCOMPARE(area.size(), QSize(16, 10));
+    // The same colours: every cell keeps its source's colour (the same
+    // machine's palette) and index.
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x) {
+            QCOMPARE(area.pixel(x, y), sourcePlane.pixel(2 + x, 3 + y));
+            QCOMPARE(area.pixelIndex(x, y), sourcePlane.pixelIndex(2 + x, 3 + y));
+        }
+    QCOMPARE(QOrvandoRegistry().getImportBmpPath(), importFolder);
+    QCOMPARE(m_window->currentTool(), int(ToolsId_SelectRect));
+}
+
+// ---------------------------------------------------------------- the chain's ways
+
+void TstImportChain::backRunsTheSameFileAgain()
+{
+    openDemo();
+    const QString file = m_dir.filePath(QStringLiteral("again.jpg"));
+    QVERIFY(importtest::photo(20, 10).save(file, "JPG"));
+    hookSource({"butImportFile"});
+    hookFile(file);
+    hookPreviewSize(QStringLiteral("radAdattaTutto"));
+    QOrvExtTestHook<QDlgImportColorsRemap>::set([](QDlgImportColorsRemap &r) {
+        if (++run().remaps == 1)
+            return importtest::press(r, "butBack");
+        importtest::press(r, "butReduce");
+        return importtest::press(r, "butOk");
+    });
+    QVERIFY(active()->importDrawing());
+    QCOMPARE(run().previews, 2);
+    QCOMPARE(run().remaps, 2);
+    QCOMPARE(int(run().startFolders.size()), 1);
+}
+
+void TstImportChain::exitPlacesNothing()
+{
+    openDemo();
+    // Exit in the preview: back to the source choice, which is then left.
+    const QString file = m_dir.filePath(QStringLiteral("exit.jpg"));
+    QVERIFY(importtest::photo(20, 10).save(file, "JPG"));
+    hookSource({"butImportFile", "butExit"});
+    hookFile(file);
+    QOrvExtTestHook<QDlgImportPreview>::set([](QDlgImportPreview &p) {
+        ++run().previews;
+        return importtest::press(p, "butExit");
+    });
+    m_window->statusBar()->clearMessage();
+    m_window->importImage();
+    QCOMPARE(run().previews, 1);
+    QVERIFY(m_window->statusBar()->currentMessage().isEmpty());
+    QCOMPARE(ToolsWORKINGAREA_GetPlaneDibSize(engineDoc()), 0);
+    QVERIFY(!active()->isModified());
+}
+
+void TstImportChain::importFloatsOverAnOlderCopy()
+{
+    openDemo();
+    // An area copied earlier: the copy area holds it.
+    QProjectView *view = active()->projectView();
+    m_window->grhToolsAppSettings()->setTP_areaOperation(TOOLS_AREA_RECT);
+    m_window->setCurrentTool(ToolsId_SelectRect);
+    QMetaObject::invokeMethod(m_window.data(), "slot_grhToolClicked", Q_ARG(qint32, 0));
+    m_window->copy();
+    int source = -1;
+    QCOMPARE(ToolsGetCopyAreaSrcPlane(engineDoc(), &source), 0);
+    m_window->esc1();
+    m_window->esc2();
+    QCOMPARE(ToolsWORKINGAREA_GetPlaneDibSize(engineDoc()), 0);
+
+    const QString file = m_dir.filePath(QStringLiteral("small.bmp"));
+    QVERIFY(importtest::bands(12, 6, {qRgb(250, 0, 0), qRgb(0, 0, 250)}).save(file, "BMP"));
+    hookSource({"butImportFile"});
+    hookFile(file);
+    hookPreviewSize(QString(), QSize(12, 6));
+    hookRemapReduce(2);
+    m_window->importImage();
+    // What floats is the import, not the older copy.
+    QCOMPARE(floating().size(), QSize(12, 6));
+    view->viewport()->repaint();
+}
+
+void TstImportChain::refusedByThePlaneSaysSo()
+{
+    openDemo();
+    // The stitch plane takes no drawing.
+    active()->setViewPlane(5, false);
+    const QString file = m_dir.filePath(QStringLiteral("refused.bmp"));
+    QVERIFY(importtest::bands(8, 4, {qRgb(250, 0, 0), qRgb(0, 0, 250)}).save(file, "BMP"));
+    hookSource({"butImportFile"});
+    hookFile(file);
+    hookPreviewSize(QString(), QSize(8, 4));
+    hookRemapReduce(2);
+    m_window->statusBar()->clearMessage();
+    m_window->importImage();
+    QVERIFY(m_window->statusBar()->currentMessage().isEmpty());
+    QCOMPARE(int(run().warnings.size()), 1);
+    QVERIFY2(run().warnings.first().contains(QStringLiteral("non è stato posato")), qPrintable(run().warnings.first()));
+}
+
+void TstImportChain::putDownSavedAndReopened()
+{
+    openDemo();
+    const QString file = m_dir.filePath(QStringLiteral("saved.jpg"));
+    QVERIFY(importtest::photo(48, 32).save(file, "JPG"));
+    hookSource({"butImportFile"});
+    hookFile(file);
+    hookPreviewSize(QString(), QSize(48, 32));
+    // Row 2 goes to machine colour 29 instead.
+    hookRemapReduce(8, 2, 29);
+    m_window->importImage();
+    QCOMPARE(run().rowColours.value(2), QStringLiteral("29"));
+    const QImage area = floating();
+    const QImage before = plane();
+    returnKey();
+    const QImage drawn = plane();
+    // The demo machine's colour 1 is transparent (never carried) and 2
+    // protected (never overwritten).
+    bool has29 = false;
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x) {
+            const int carried = area.pixelIndex(x, y) == 1 || before.pixelIndex(x, y) == 2 ? before.pixelIndex(x, y)
+                                                                                            : area.pixelIndex(x, y);
+            QCOMPARE(drawn.pixelIndex(x, y), carried);
+            has29 |= drawn.pixelIndex(x, y) == 29;
+        }
+    QVERIFY(has29);
+    QVERIFY(active()->save());
+    m_window->closeProject();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    openDemo();
+    QCOMPARE(plane(), drawn);
+}
+
+void TstImportChain::planeImportOfTheRemapping()
+{
+    openDemo();
+    QOrvandoMachine *machine = active()->orvandoMachine();
+    QDlgImportColorsRemap planes(machine->refMacSetting(), active()->projectDoc(), active()->projectImage(), 0, true);
+    QCOMPARE(planes.windowTitle(), QStringLiteral("Importa Piano"));
+    auto radio = [&planes](const char *name) { return planes.findChild<QRadioButton *>(QString::fromLatin1(name)); };
+    QVERIFY(radio("raCilindro")->isChecked());
+    QVERIFY(!radio("raVellMap")->isEnabled());
+    QVERIFY(planes.findChild<QPushButton *>(QStringLiteral("butOk"))->isEnabled());
+    QVERIFY(planes.findChild<QSpinBox *>(QStringLiteral("spinNColors"))->isHidden());
+    // OK at once: a copy of the cylinder plane.
+    HBITMAP copy = planes.clonePlaneBitmap();
+    QCOMPARE(OrvDibToImage(copy), plane());
+    DeleteObject(copy);
+    QProjectSetup *feeders = active()->projectDoc()->refProjectSetup();
+    QCOMPARE(radio("raVellKnit")->isEnabled(), feeders->hasAlimSetup(1));
+    QCOMPARE(radio("raVellShape")->isEnabled(), feeders->hasAlimSetup(8));
+    for (const char *name : {"raVellKnit", "raVellShape"}) {
+        if (!radio(name)->isEnabled())
+            continue;
+        radio(name)->click();
+        const int p = planes.selectedPlane();
+        QVERIFY(p == 1 || p == 3);
+        HBITMAP vell = planes.clonePlaneBitmap();
+        QCOMPARE(OrvDibToImage(vell), OrvDibToImage(active()->projectImage()->hBitmapPlane(p)));
+        DeleteObject(vell);
+    }
+}
+
+QTEST_MAIN(TstImportChain)
+#include "tst_importchain.moc"

@@ -1,0 +1,561 @@
+// The archive browser of the concatenation dialog: the paths its trees give
+// (a deep tree, a folder named like the root), a project's data and preview,
+// the thumbnails of a folder, the folder commands on protected and free
+// levels with names that would leave the archive and links that point out
+// of it, the root lists, and expand-all walking the archive once.
+
+#include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
+#include "browsertestsupport.h"
+
+#include "qdocheader.h"
+#include "qorvdocfile.h"
+#include "qpreview.h"
+#include "projectsetup/qthumbnaildelegate.h"
+#include "qprojectlinkdoc.h"
+
+#include <QLabel>
+#include <QStyle>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTableWidget>
+
+using namespace browsertest;
+
+class TstArchiveBrowser : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+    void projectPathsFromTheTree_data();
+    void projectPathsFromTheTree();
+    void projectDataAndPreview();
+    void unreadableProjectKeepsThePanel();
+    void thumbnails_data();
+    void thumbnails();
+    void thumbnailClickFillsThePanel();
+    void protectedLevels_data();
+    void protectedLevels();
+    void newFolderNames_data();
+    void newFolderNames();
+    void renameIsARename_data();
+    void renameIsARename();
+    void deleteNeverFollowsLinks();
+    void deleteAFileAndDeclined();
+    void rootChecks_data();
+    void rootChecks();
+    void expandAllWalksOnce();
+
+private:
+    QString links() const { return machine() + QStringLiteral("/ProjectLink"); }
+    QString work() const { return m_work.path(); }
+    QTemporaryDir m_work;
+};
+
+void TstArchiveBrowser::initTestCase()
+{
+    QString error;
+    QVERIFY2(setUp(&error), qPrintable(error));
+    QVERIFY(m_work.isValid());
+}
+
+void TstArchiveBrowser::cleanupTestCase()
+{
+    removeHooks();
+}
+
+void TstArchiveBrowser::init()
+{
+    questions().clear();
+    QOrvandoRegistry settings;
+    settings.setProjectsPathList({machine() + QStringLiteral("/Projects")});
+    settings.setProjectsPath(machine() + QStringLiteral("/Projects"));
+    settings.setProjectLinkPathList({links()});
+    settings.setProjectLinkPath(links());
+    settings.setLastBrowserMode(0);
+    QOrvandoRegistry::setEnvironmentSwitch(QOrvandoRegistry::eEnvEnblBrowserExpand, false);
+}
+
+void TstArchiveBrowser::cleanup()
+{
+    QOrvandoRegistry::setEnvironmentSwitch(QOrvandoRegistry::eEnvEnblBrowserExpand, false);
+}
+
+void TstArchiveBrowser::projectPathsFromTheTree_data()
+{
+    QTest::addColumn<QString>("folders");
+    QTest::newRow("twelve levels deep") << "a/b/c/d/e/f/g/h/i/j/k/l";
+    // The root is "Projects": a folder of that name (any case) below it.
+    QTest::newRow("a folder named like the root") << "Projects/x";
+    QTest::newRow("the same in capitals") << "Clienti/PROJECTS";
+}
+
+void TstArchiveBrowser::projectPathsFromTheTree()
+{
+    QFETCH(QString, folders);
+    const QString root = machine() + QStringLiteral("/Projects");
+    const QString folder = root + QLatin1Char('/') + folders;
+    QVERIFY(QDir().mkpath(folder));
+    const QString project = folder + QStringLiteral("/Profondo.orv");
+    QFile::remove(project);
+    QVERIFY(QFile::copy(demoProject(), project));
+
+    auto dlg = open();
+    QVERIFY(clickProject(dlg.get(), project));
+    QCOMPARE(dlg->selectedProject(), project);
+    QCOMPARE(dlg->form().edrName->text(), QStringLiteral("DEMO-Rombi.orv")); // the name its header holds
+    // Double-clicking it puts that very project into the concatenation.
+    QVERIFY(clickProject(dlg.get(), project, true));
+    QCOMPARE(dlg->currentLinkDoc()->countProjects(), 1);
+    QCOMPARE(dlg->form().leArt[0]->text(), QStringLiteral("Profondo"));
+    QVERIFY(QDir(root + QLatin1Char('/') + folders.section(QLatin1Char('/'), 0, 0)).removeRecursively());
+}
+
+void TstArchiveBrowser::projectDataAndPreview()
+{
+    auto dlg = open();
+    QVERIFY(!dlg->isThumbnailMode());
+    QVERIFY(clickProject(dlg.get(), demoProject()));
+    const QDlgProjectBrowserConcForm &f = dlg->form();
+    QDocHeader header;
+    QVERIFY(QOrvDocFile::loadProjectHeader(demoProject(), header));
+    QCOMPARE(f.edrName->text(), header.getDocName());
+    QCOMPARE(f.edrGauge->text(), QStringLiteral("28"));
+    QCOMPARE(f.edrDiametro->text(), QStringLiteral("13"));
+    QCOMPARE(f.edrCad->text(), QStringLiteral("4/8"));
+    QCOMPARE(f.edrAghi->text(), QString::number(header.needles));
+    QCOMPARE(f.edrRanghi->text(), QString::number(header.ranks));
+
+    // The preview as the user sees it: the header's picture, at the left,
+    // centred in height, made smaller to fit when it is wider than the panel.
+    const QRect inside = f.labPlaneCyl->contentsRect();
+    QImage preview = header.refPreview();
+    QVERIFY(!preview.isNull());
+    if (preview.width() > inside.width() || preview.height() > inside.height())
+        preview = preview.scaled(inside.size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QImage seen = f.labPlaneCyl->grab().toImage();
+    const QPoint origin = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignLeft | Qt::AlignVCenter, preview.size(), inside)
+                              .topLeft();
+    int same = 0;
+    const int probes = 10;
+    for (int k = 0; k < probes; ++k) {
+        const QPoint p(preview.width() * (2 * k + 1) / (2 * probes), preview.height() * (2 * k + 1) / (2 * probes));
+        same += seen.pixelColor(origin + p).rgb() == preview.pixelColor(p).rgb();
+    }
+    QCOMPARE(same, probes);
+
+    // Another configuration shows its feeds otherwise; switching the mode
+    // empties the panel.
+    QVERIFY(clickProject(dlg.get(), otherProject()));
+    QCOMPARE(f.edrCad->text(), QStringLiteral(" 8 "));
+    QTest::mouseClick(f.butPreview, Qt::LeftButton);
+    QVERIFY(dlg->isThumbnailMode());
+    QCOMPARE(f.edrName->text(), QString());
+    QVERIFY(f.labPlaneCyl->previewPixmap().isNull());
+}
+
+void TstArchiveBrowser::unreadableProjectKeepsThePanel()
+{
+    const QString broken = m_work.filePath(QStringLiteral("Rotto.orv"));
+    QOrvandoRegistry settings;
+    settings.setProjectsPathList({work()});
+    settings.setProjectsPath(work());
+    QVERIFY(QFile::copy(demoProject(), m_work.filePath(QStringLiteral("Buono.orv"))));
+    QFile file(broken);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("non un progetto");
+    file.close();
+    auto dlg = open();
+    QVERIFY(clickProject(dlg.get(), m_work.filePath(QStringLiteral("Buono.orv"))));
+    QVERIFY(clickProject(dlg.get(), broken));
+    QCOMPARE(dlg->selectedProject(), QString());
+    QCOMPARE(dlg->form().edrName->text(), QStringLiteral("DEMO-Rombi.orv"));
+}
+
+void TstArchiveBrowser::thumbnails_data()
+{
+    QTest::addColumn<int>("files");
+    QTest::addColumn<int>("columns");
+    QTest::newRow("no project") << 0 << 0;
+    QTest::newRow("five") << 5 << 2;
+    QTest::newRow("eight") << 8 << 2;
+    QTest::newRow("nine") << 9 << 3;
+    QTest::newRow("twenty, more than the view holds") << 20 << 5;
+}
+
+void TstArchiveBrowser::thumbnails()
+{
+    QFETCH(int, files);
+    QFETCH(int, columns);
+    const QString folder = work() + QStringLiteral("/thumbs%1").arg(files);
+    QVERIFY(QDir().mkpath(folder));
+    for (int i = 0; i < files; ++i)
+        QVERIFY(QFile::copy(demoProject(), folder + QStringLiteral("/P%1.orv").arg(i, 2, 10, QLatin1Char('0'))));
+    // Other files are not thumbnails.
+    QFile other(folder + QStringLiteral("/note.txt"));
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.close();
+    QOrvandoRegistry settings;
+    settings.setProjectsPathList({work()});
+    settings.setProjectsPath(work());
+    settings.setLastBrowserMode(1);
+
+    auto dlg = open();
+    QVERIFY(dlg->isThumbnailMode());
+    QVERIFY(clickProject(dlg.get(), folder));
+    QTableWidget *table = dlg->form().tbwBrowsePrev;
+    QVERIFY(table->isVisible());
+    QCOMPARE(table->rowCount(), files ? 4 : 0);
+    QCOMPARE(table->columnCount(), columns);
+    QCOMPARE(dlg->thumbnailFiles().size(), files);
+    // The pictures out of view are read while the dialog is idle.
+    QTRY_VERIFY(!dlg->isFillingThumbnails());
+    for (int i = 0; i < files; ++i) {
+        const auto cell = QDlgProjectBrowserConc::thumbnailCell(i, 4);
+        QTableWidgetItem *item = table->item(cell.first, cell.second);
+        QVERIFY(item);
+        QCOMPARE(item->data(Qt::UserRole + 1).toInt(), i);
+        QCOMPARE(item->text(), QStringLiteral("P%1.orv").arg(i, 2, 10, QLatin1Char('0')));
+        QVERIFY(!item->data(Qt::DecorationRole).value<QPixmap>().isNull());
+    }
+    // Cells after the last file hold nothing that can be chosen.
+    for (int i = files; i < table->rowCount() * table->columnCount(); ++i) {
+        const auto cell = QDlgProjectBrowserConc::thumbnailCell(i, 4);
+        QVERIFY(!(table->item(cell.first, cell.second)->flags() & Qt::ItemIsEnabled));
+    }
+    if (files == 0)
+        return;
+
+    // The first thumbnail as the user sees it: the header's preview, scaled
+    // into its box with its proportions kept, the file's name below it.
+    QDocHeader header;
+    QVERIFY(QOrvDocFile::loadProjectHeader(demoProject(), header));
+    const QImage expected = header.refPreview().scaled(112, 120, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    table->scrollToTop();
+    table->clearSelection();
+    const QImage seen = table->viewport()->grab().toImage();
+    const QRect cell = table->visualRect(table->model()->index(0, 0));
+    const QRect box = QThumbnailDelegate::pictureBox(cell).adjusted(1, 1, -1, -1);
+    QCOMPARE(box.size(), QSize(112, 120));
+    const QPoint topLeft = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, expected.size(), box).topLeft();
+    for (const QPoint p : {QPoint(expected.width() / 2, expected.height() / 2), QPoint(1, 1),
+                           QPoint(expected.width() - 2, expected.height() - 2)})
+        QCOMPARE(seen.pixelColor(topLeft + p).rgb(), expected.pixelColor(p).rgb());
+    // Beside the picture (its proportions kept), the box's background.
+    QVERIFY(expected.width() < box.width() - 4 || expected.height() < box.height() - 4);
+    const QPoint beside = expected.width() < box.width() - 4 ? QPoint(box.left() + 1, box.center().y())
+                                                             : QPoint(box.center().x(), box.top() + 1);
+    QCOMPARE(seen.pixelColor(beside).rgb(), table->palette().color(QPalette::Window).rgb());
+    // The name is written below the box: text pixels there, none in an empty cell.
+    auto inked = [&seen](const QRect &r, QRgb background) {
+        int n = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                n += seen.pixel(x, y) != background;
+        return n;
+    };
+    const QRgb base = table->palette().color(QPalette::Base).rgb();
+    QVERIFY(inked(QThumbnailDelegate::nameBox(cell), base) > 20);
+    if (files < 8)
+        QCOMPARE(inked(QThumbnailDelegate::nameBox(table->visualRect(table->model()->index(3, 1))), base), 0);
+
+    // A click on an empty cell selects nothing.
+    if (files < 8) {
+        const QModelIndex empty = table->model()->index(3, 1);
+        emit table->clicked(empty);
+        QCOMPARE(dlg->selectedProject(), QString());
+    }
+}
+
+void TstArchiveBrowser::thumbnailClickFillsThePanel()
+{
+    QOrvandoRegistry().setLastBrowserMode(1);
+    auto dlg = open();
+    QVERIFY(clickProject(dlg.get(), demoFolder()));
+    QTableWidget *table = dlg->form().tbwBrowsePrev;
+    QCOMPARE(dlg->thumbnailFiles().size(), 1);
+    const QRect cell = table->visualRect(table->model()->index(0, 0));
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    QCOMPARE(dlg->selectedProject(), demoProject());
+    QCOMPARE(dlg->form().edrGauge->text(), QStringLiteral("28"));
+    // Hidden in this mode, the preview widget is left alone.
+    QVERIFY(dlg->form().labPlaneCyl->previewPixmap().isNull());
+    // A double-click hands it to the concatenation and keeps the mode.
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, cell.center());
+    QCOMPARE(dlg->form().leArt[0]->text(), QStringLiteral("DEMO-Rombi"));
+    QCOMPARE(QOrvandoRegistry().getLastBrowserMode(), 1);
+}
+
+void TstArchiveBrowser::protectedLevels_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("newAllowed");
+    QTest::addColumn<bool>("renameAllowed");
+    QTest::addColumn<bool>("deleteAllowed");
+    QTest::newRow("configuration") << "LIN7-8-4" << false << false << false;
+    QTest::newRow("gauge") << "Uno/12-GG" << false << false << false;
+    QTest::newRow("gauge of three digits") << "Uno/123-GG" << true << true << true;
+    QTest::newRow("diameter") << "Uno/14-DIAM" << true << false << false;
+    QTest::newRow("diameter of three digits") << "Uno/140-DIAM" << true << true << true;
+    QTest::newRow("below a demonstration") << "DEMOx/sotto" << false << false << false;
+    QTest::newRow("below a folder named Demo") << "Demo/sotto" << true << true << true;
+}
+
+void TstArchiveBrowser::protectedLevels()
+{
+    QFETCH(QString, folder);
+    QFETCH(bool, newAllowed);
+    QFETCH(bool, renameAllowed);
+    QFETCH(bool, deleteAllowed);
+    const QString path = links() + QLatin1Char('/') + folder;
+    QVERIFY(QDir().mkpath(path));
+    auto dlg = open();
+    const QDlgProjectBrowserConcForm &f = dlg->form();
+
+    // New folder.
+    QVERIFY(clickLink(dlg.get(), path));
+    QCOMPARE(dlg->selectedLinkFolder(), path);
+    questions().names = {QStringLiteral("Nuova")};
+    f.butFolder->click();
+    QCOMPARE(QFileInfo(path + QStringLiteral("/Nuova")).isDir(), newAllowed);
+    QCOMPARE(questions().warnings.size(), newAllowed ? 0 : 1);
+    if (!newAllowed)
+        QVERIFY(questions().warnings[0].contains(QStringLiteral("aggiungere cartelle")));
+    QDir(path + QStringLiteral("/Nuova")).removeRecursively();
+
+    // Rename.
+    questions().clear();
+    questions().names = {QStringLiteral("Rinominata")};
+    f.butRename->click();
+    const QString renamed = QFileInfo(path).absolutePath() + QStringLiteral("/Rinominata");
+    QCOMPARE(QFileInfo(renamed).isDir(), renameAllowed);
+    QCOMPARE(QFileInfo(path).isDir(), !renameAllowed);
+    QCOMPARE(questions().warnings.size(), renameAllowed ? 0 : 1);
+    if (renameAllowed) {
+        QCOMPARE(questions().presets, QStringList{QFileInfo(path).fileName()});
+        QCOMPARE(dlg->selectedLinkFolder(), renamed);
+        QVERIFY(QDir().rename(renamed, path));
+        QVERIFY(clickLink(dlg.get(), path));
+    }
+
+    // Delete.
+    questions().clear();
+    f.butCancel->click();
+    QCOMPARE(QFileInfo(path).isDir(), !deleteAllowed);
+    QCOMPARE(questions().asked.size(), deleteAllowed ? 1 : 0);
+    QCOMPARE(questions().warnings.size(), deleteAllowed ? 0 : 1);
+    if (!folder.startsWith(QLatin1String("LIN7")))
+        QVERIFY(QDir(links() + QLatin1Char('/') + folder.section(QLatin1Char('/'), 0, 0)).removeRecursively());
+    QVERIFY(questions().errors.isEmpty());
+}
+
+void TstArchiveBrowser::newFolderNames_data()
+{
+    QTest::addColumn<QStringList>("names");
+    QTest::addColumn<QString>("created");
+    QTest::addColumn<int>("warnings");
+    QTest::newRow("a plain name") << QStringList{QStringLiteral("Estate")} << "Estate" << 0;
+    QTest::newRow("leaving the archive, then a plain name")
+        << QStringList{QStringLiteral("../../Fuori"), QStringLiteral("Estate")} << "Estate" << 1;
+    QTest::newRow("parent folder") << QStringList{QStringLiteral("..")} << "" << 1;
+    QTest::newRow("a name taken, then cancelled") << QStringList{QStringLiteral("Presa")} << "" << 1;
+}
+
+void TstArchiveBrowser::newFolderNames()
+{
+    QFETCH(QStringList, names);
+    QFETCH(QString, created);
+    QFETCH(int, warnings);
+    const QString parent = links() + QStringLiteral("/Mie");
+    QVERIFY(QDir().mkpath(parent + QStringLiteral("/Presa")));
+    auto dlg = open();
+    QVERIFY(clickLink(dlg.get(), parent));
+    questions().names = names;
+    dlg->form().butFolder->click();
+    // Asked again after each refusal, until a name is given or the dialog cancelled.
+    QCOMPARE(questions().titles.size(), names.size() + (created.isEmpty() ? 1 : 0));
+    QCOMPARE(questions().titles.value(0), QDlgProjectBrowserConc::tr("Nuova Cartella"));
+    QCOMPARE(questions().warnings.size(), warnings);
+    QStringList entries = QDir(parent).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    entries.removeAll(QStringLiteral("Presa"));
+    QCOMPARE(entries, created.isEmpty() ? QStringList() : QStringList{created});
+    QVERIFY(!QFileInfo::exists(machine() + QStringLiteral("/Fuori")));
+    QVERIFY(!QFileInfo::exists(links() + QStringLiteral("/Fuori")));
+    QVERIFY(QDir(parent).removeRecursively());
+}
+
+void TstArchiveBrowser::renameIsARename_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("renamed");
+    QTest::addColumn<int>("warnings");
+    QTest::newRow("a new name") << "Inverno" << true << 0;
+    QTest::newRow("only the letter case") << "ESTATE" << false << 0;
+    QTest::newRow("a sibling's name") << "Altra" << false << 1;
+    QTest::newRow("leaving the archive") << "../Fuori" << false << 1;
+}
+
+void TstArchiveBrowser::renameIsARename()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, renamed);
+    QFETCH(int, warnings);
+    const QString folder = links() + QStringLiteral("/Estate");
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("/dentro/.nascosta")));
+    QVERIFY(QDir().mkpath(links() + QStringLiteral("/Altra")));
+    QFile hidden(folder + QStringLiteral("/.file"));
+    QVERIFY(hidden.open(QIODevice::WriteOnly));
+    hidden.close();
+#ifdef Q_OS_UNIX
+    struct stat before;
+    QVERIFY(::stat(QFile::encodeName(folder).constData(), &before) == 0);
+#endif
+    auto dlg = open();
+    QVERIFY(clickLink(dlg.get(), folder));
+    questions().names = {name};
+    dlg->form().butRename->click();
+    QCOMPARE(questions().warnings.size(), warnings);
+    const QString target = links() + QLatin1Char('/') + name;
+    if (renamed) {
+        // The same folder under its new name, with all it held.
+        QVERIFY(!QFileInfo::exists(folder));
+        QVERIFY(QFileInfo(target + QStringLiteral("/dentro/.nascosta")).isDir());
+        QVERIFY(QFileInfo(target + QStringLiteral("/.file")).isFile());
+#ifdef Q_OS_UNIX
+        struct stat after;
+        QVERIFY(::stat(QFile::encodeName(target).constData(), &after) == 0);
+        QCOMPARE(after.st_ino, before.st_ino);
+#endif
+        QCOMPARE(dlg->selectedLinkFolder(), target);
+        QVERIFY(QDir(target).removeRecursively());
+    } else {
+        QVERIFY(QFileInfo(folder + QStringLiteral("/.file")).isFile());
+        QVERIFY(!QFileInfo::exists(machine() + QStringLiteral("/Fuori")));
+        QVERIFY(QDir(folder).removeRecursively());
+    }
+    QVERIFY(QDir(links() + QStringLiteral("/Altra")).removeRecursively());
+}
+
+void TstArchiveBrowser::deleteNeverFollowsLinks()
+{
+    // Outside the archive: a folder with files, which a link inside points to.
+    const QString outside = work() + QStringLiteral("/fuori");
+    QVERIFY(QDir().mkpath(outside + QStringLiteral("/sotto")));
+    QFile keep(outside + QStringLiteral("/sotto/resta.txt"));
+    QVERIFY(keep.open(QIODevice::WriteOnly));
+    keep.close();
+    const QString folder = links() + QStringLiteral("/Vecchia");
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("/a/b")));
+    QVERIFY(QFile::link(outside, folder + QStringLiteral("/a/collegamento")));
+    QVERIFY(QFile::link(outside, links() + QStringLiteral("/Collegata")));
+
+    auto dlg = open();
+    // The folder holding a link: all of it goes, what the link points to stays.
+    QVERIFY(clickLink(dlg.get(), folder));
+    dlg->form().butCancel->click();
+    QCOMPARE(questions().asked.size(), 1);
+    QVERIFY(!QFileInfo::exists(folder));
+    QVERIFY(QFileInfo(outside + QStringLiteral("/sotto/resta.txt")).isFile());
+    QVERIFY(!dlg->form().butCancel->isEnabled());
+
+    // A link chosen itself: the link goes, not its folder.
+    QVERIFY(clickLink(dlg.get(), links() + QStringLiteral("/Collegata")));
+    dlg->form().butCancel->click();
+    QVERIFY(!QFileInfo(links() + QStringLiteral("/Collegata")).isSymLink());
+    QVERIFY(QFileInfo(outside + QStringLiteral("/sotto/resta.txt")).isFile());
+    QVERIFY(questions().errors.isEmpty());
+}
+
+void TstArchiveBrowser::deleteAFileAndDeclined()
+{
+    const QString folder = QOrvandoCom::makeConfigGaugeDiamPath(links(), QStringLiteral("LIN7-8-4"), 28, 13);
+    const QString file = folder + QStringLiteral("/Cancellami.ocn");
+    QVERIFY(QFile::copy(folder + QStringLiteral("/DEMO-Catena.ocn"), file));
+    auto dlg = open();
+    QVERIFY(clickLink(dlg.get(), folder)); // enables the buttons
+    QVERIFY(clickLink(dlg.get(), file));
+    QCOMPARE(dlg->selectedLinkFile(), file);
+    QCOMPARE(dlg->selectedLinkFolder(), folder);
+    // Declined: nothing changes.
+    questions().answer = QMessageBox::No;
+    dlg->form().butCancel->click();
+    QVERIFY(QFileInfo(file).isFile());
+    QCOMPARE(dlg->selectedLinkFile(), file);
+    // A file inside a gauge folder is deleted without a protection message.
+    questions().answer = QMessageBox::Yes;
+    dlg->form().butCancel->click();
+    QVERIFY(!QFileInfo::exists(file));
+    QCOMPARE(questions().warnings, QStringList());
+    QCOMPARE(dlg->selectedLinkFile(), QString());
+}
+
+void TstArchiveBrowser::rootChecks_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("advised");
+    const QString first = machine() + QStringLiteral("/Projects");
+    QString other = first;
+    other.replace(QLatin1Char('/'), QLatin1Char('\\'));
+    QTest::newRow("the first entry") << first << false;
+    QTest::newRow("the first entry, other slashes and case") << other.toUpper() << false;
+    QTest::newRow("a later entry in other case") << (work() + QStringLiteral("/Due")).toUpper() << true;
+    QTest::newRow("not listed") << work() + QStringLiteral("/Tre") << true;
+}
+
+void TstArchiveBrowser::rootChecks()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, advised);
+    const QString first = machine() + QStringLiteral("/Projects");
+    QOrvandoRegistry settings;
+    settings.setProjectsPathList({first, work() + QStringLiteral("/Due")});
+    settings.setProjectsPath(stored);
+    auto dlg = open();
+    QCOMPARE(questions().advisors.contains(QStringLiteral("execProjectDocAdvisor:2")), advised);
+    if (advised) {
+        QCOMPARE(dlg->projectsRoot(), first);
+        QCOMPARE(settings.getProjectsPath(), first);
+    }
+}
+
+void TstArchiveBrowser::expandAllWalksOnce()
+{
+    const QString root = work() + QStringLiteral("/albero");
+    int folders = 0;
+    for (int a = 0; a < 4; ++a)
+        for (int b = 0; b < 3; ++b) {
+            QVERIFY(QDir().mkpath(root + QStringLiteral("/A%1/B%2/C").arg(a).arg(b)));
+            folders += 2;
+        }
+    folders += 4;
+    QVERIFY(QDir().mkpath(root + QStringLiteral("/.nascosta/sotto")));
+    QOrvandoRegistry settings;
+    settings.setProjectsPathList({root});
+    settings.setProjectsPath(root);
+    QOrvandoRegistry::setEnvironmentSwitch(QOrvandoRegistry::eEnvEnblBrowserExpand, true);
+
+    auto dlg = open();
+    QTreeView *tree = dlg->form().trwBrowseProj;
+    // One walk over each archive: the project tree's folders, then the link tree's.
+    QVERIFY(dlg->expandedFolderCount() >= folders);
+    const QModelIndex deep = dlg->projectsModel()->index(root + QStringLiteral("/A3/B2/C"));
+    QVERIFY(tree->isExpanded(deep));
+    QVERIFY(tree->isExpanded(deep.parent()));
+    QVERIFY(!tree->isExpanded(dlg->projectsModel()->index(root + QStringLiteral("/.nascosta"))));
+    // The folders load afterwards, one by one; they walk nothing again.
+    const int walked = dlg->expandedFolderCount();
+    QTRY_COMPARE(dlg->projectsModel()->rowCount(deep.parent()), 1);
+    QTRY_COMPARE(dlg->projectsModel()->rowCount(dlg->projectsModel()->index(root + QStringLiteral("/A0/B0"))), 1);
+    QCOMPARE(dlg->expandedFolderCount(), walked);
+}
+
+QTEST_MAIN(TstArchiveBrowser)
+#include "tst_archivebrowser.moc"

@@ -1,0 +1,499 @@
+// The concatenation panel of the archive dialog: its rows, counters and
+// compatibility refusals, ".ocn" round trips (more than five rows, flags and
+// numbers the panel does not offer), and the codification sent to each
+// target through the real shell program, failures copying nothing.
+
+#include <QtTest>
+
+#include "browsertestsupport.h"
+
+#include "app/qimuvoshell.h"
+#include "app/qorvandomainwindow.h"
+#include "projectwindow/qcodedexport.h"
+#include "qcodedconcatenation.h"
+#include "qorvandodoc.h"
+#include "qprojectlinkdoc.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGraphicsScene>
+#include <QPushButton>
+#include <QTableWidget>
+
+using namespace browsertest;
+
+class TstConcatenation : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void rowsCountersAndRefusals();
+    void compatibilityOnTheRowsOwnHeader();
+    void clearAndNew();
+    void savedAndReopened();
+    void roundTripKeepsWhatThePanelDoesNotShow();
+    void moreThanFiveRefused();
+    void failedOpenOrSaveLeavesCodifyOff_data();
+    void failedOpenOrSaveLeavesCodifyOff();
+    void codifiedToEachTarget_data();
+    void codifiedToEachTarget();
+    void exportFailuresCopyNothing_data();
+    void exportFailuresCopyNothing();
+    void failedSendIsReported();
+
+private:
+    QString links() const { return machine() + QStringLiteral("/ProjectLink"); }
+    QString linkFolder() const
+    {
+        return QOrvandoCom::makeConfigGaugeDiamPath(links(), QStringLiteral("LIN7-8-4"), 28, 13);
+    }
+    QString shellPath() const
+    {
+        return machine() + QOrvandoCom::appExeFolder() + QOrvandoCom::appExeMshellFolder() + QLatin1Char('/')
+               + QOrvandoCom::muvoraShellProcess();
+    }
+    // A dialog with the demo project twice, counts 7 and 3, saved as name.
+    std::unique_ptr<QDlgProjectBrowserConc> savedConcatenation(const QString &name);
+    QString writeLink(const QString &name, const std::function<void(QProjectLinkDoc &)> &change);
+
+    QGraphicsScene m_scene;
+    QOrvandoMainWindow *m_main = nullptr;
+    QTemporaryDir m_targets;
+};
+
+void TstConcatenation::initTestCase()
+{
+    QString error;
+    QVERIFY2(setUp(&error), qPrintable(error));
+    QVERIFY(m_targets.isValid());
+    const QString shell = qEnvironmentVariable("ORVANDO_TEST_BIN") + QLatin1Char('/') + QOrvandoCom::muvoraShellProcess();
+    QFile::remove(shellPath());
+    QVERIFY2(QFile::copy(shell, shellPath()), qPrintable(shell));
+    m_main = new QOrvandoMainWindow(&m_scene);
+    m_main->postInit();
+    QVERIFY(m_main->muvoShell() && m_main->muvoShell()->isReady());
+    installHooks(); // after the main window's start-up
+}
+
+void TstConcatenation::cleanupTestCase()
+{
+    removeHooks();
+    QCodedExport::setFolderChooser({});
+    QCodedExport::clearUsbVolumes();
+    if (m_main && m_main->muvoShell())
+        m_main->muvoShell()->waitForFinished(10000);
+    delete m_main;
+}
+
+void TstConcatenation::init()
+{
+    questions().clear();
+    QCodedExport::setFolderChooser({});
+    QCodedExport::clearUsbVolumes();
+    QOrvandoRegistry settings;
+    settings.setProjectsPath(machine() + QStringLiteral("/Projects"));
+    settings.setProjectLinkPath(links());
+    settings.setLastBrowserMode(0);
+}
+
+std::unique_ptr<QDlgProjectBrowserConc> TstConcatenation::savedConcatenation(const QString &name)
+{
+    auto dlg = open(m_main);
+    const QDlgProjectBrowserConcForm &f = dlg->form();
+    questions().names = {name};
+    f.butNewConc->click();
+    clickProject(dlg.get(), demoProject(), true);
+    clickProject(dlg.get(), demoProject(), true);
+    QTest::keyClicks(f.lePrg[0], QStringLiteral("7"));
+    QTest::keyClicks(f.lePrg[1], QStringLiteral("3"));
+    questions().saveAs = {linkFolder() + QLatin1Char('/') + name + QStringLiteral(".ocn")};
+    f.butSaveConc->click();
+    return dlg;
+}
+
+QString TstConcatenation::writeLink(const QString &name, const std::function<void(QProjectLinkDoc &)> &change)
+{
+    QProjectLinkDoc link;
+    const QString demo = linkFolder() + QStringLiteral("/DEMO-Catena.ocn");
+    if (!QOrvandoDoc::loadProjectLink(demo, &link))
+        return QString();
+    link.name = name;
+    change(link);
+    const QString path = linkFolder() + QLatin1Char('/') + name + QStringLiteral(".ocn");
+    return QOrvandoDoc::saveProjectLink(path, &link) ? path : QString();
+}
+
+void TstConcatenation::rowsCountersAndRefusals()
+{
+    auto dlg = open(m_main);
+    const QDlgProjectBrowserConcForm &f = dlg->form();
+    QVERIFY(!f.butSaveConc->isEnabled());
+    QVERIFY(!f.butCodifyHdd->isEnabled());
+    QVERIFY(!f.lePrg[0]->isEnabled());
+
+    QVERIFY(clickProject(dlg.get(), demoProject(), true));
+    QCOMPARE(f.leArt[0]->text(), QStringLiteral("DEMO-Rombi"));
+    QCOMPARE(f.edrConcGauge->text(), QStringLiteral("28"));
+    QCOMPARE(f.edrConcDiam->text(), QStringLiteral("13"));
+    QVERIFY(f.lePrg[0]->isEnabled());
+    QVERIFY(f.butSaveConc->isEnabled());
+    QVERIFY(!f.butCodifyHdd->isEnabled());
+
+    // A project of another gauge and diameter is refused, and nothing changes.
+    QVERIFY(clickProject(dlg.get(), otherProject(), true));
+    QCOMPARE(questions().warnings.size(), 1);
+    QVERIFY(questions().warnings[0].contains(QStringLiteral("NON è compatibile")));
+    QCOMPARE(f.leArt[1]->text(), QString());
+    QCOMPARE(dlg->currentLinkDoc()->countProjects(), 1);
+
+    // Counts go straight into the document; a lone sign counts as 0.
+    QTest::keyClicks(f.lePrg[0], QStringLiteral("12"));
+    QCOMPARE(dlg->currentLinkDoc()->projectTarget(0), 12);
+    f.lePrg[0]->setText(QStringLiteral("-"));
+    QCOMPARE(dlg->currentLinkDoc()->projectTarget(0), 0);
+    QTest::keyClicks(f.lineEditGen, QStringLiteral("5"));
+    QCOMPARE(dlg->currentLinkDoc()->sockCountGenProgrammed, 5);
+    f.cboBag1->setCurrentIndex(2);
+    QCOMPARE(dlg->currentLinkDoc()->sockCountBagOperation(), QStringLiteral("C"));
+    QTest::mouseClick(f.ckBoxGen, Qt::LeftButton);
+    QVERIFY(dlg->currentLinkDoc()->sockCountGenUseMachine);
+    QVERIFY(!f.lineEditGen->isEnabled() && !f.cboGen->isEnabled());
+
+    // Rows fill from the top, up to five; a sixth is refused with a word.
+    for (int i = 1; i < 5; ++i)
+        QVERIFY(clickProject(dlg.get(), demoProject(), true));
+    QCOMPARE(dlg->currentLinkDoc()->countProjects(), 5);
+    questions().warnings.clear();
+    QVERIFY(clickProject(dlg.get(), demoProject(), true));
+    QCOMPARE(dlg->currentLinkDoc()->countProjects(), 5);
+    QCOMPARE(questions().warnings.size(), 1);
+}
+
+void TstConcatenation::compatibilityOnTheRowsOwnHeader()
+{
+    // The panel shows a compatible project; the one put into the row is not.
+    const QString folder = demoFolder() + QStringLiteral("/misti");
+    QVERIFY(QDir().mkpath(folder));
+    QVERIFY(QFile::copy(otherProject(), folder + QStringLiteral("/Altro.orv")));
+    QOrvandoRegistry().setLastBrowserMode(1);
+    auto dlg = open(m_main);
+    const QDlgProjectBrowserConcForm &f = dlg->form();
+    QVERIFY(clickProject(dlg.get(), demoFolder()));
+    QTableWidget *table = f.tbwBrowsePrev;
+    const QPoint first = table->visualRect(table->model()->index(0, 0)).center();
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, first);
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, first);
+    QCOMPARE(f.leArt[0]->text(), QStringLiteral("DEMO-Rombi"));
+    QVERIFY(clickProject(dlg.get(), folder));
+    // A double-click without the click before: the panel still shows DEMO-Rombi.
+    emit table->doubleClicked(table->model()->index(0, 0));
+    QCOMPARE(f.edrGauge->text(), QStringLiteral("28"));
+    QCOMPARE(f.leArt[1]->text(), QString());
+    QCOMPARE(questions().warnings.size(), 1);
+    QVERIFY(QDir(folder).removeRecursively());
+}
+
+void TstConcatenation::clearAndNew()
+{
+    auto dlg = open(m_main);
+    const QDlgProjectBrowserConcForm &f = dlg->form();
+    QVERIFY(clickProject(dlg.get(), demoProject(), true));
+    QTest::mouseClick(f.ckBoxGen, Qt::LeftButton);
+    QTest::keyClicks(f.lePrg[0], QStringLiteral("9"));
+    f.butConcClr->click();
+    QCOMPARE(f.leArt[0]->text(), QString());
+    QCOMPARE(f.lePrg[0]->text(), QStringLiteral("0"));
+    QVERIFY(!f.lePrg[0]->isEnabled());
+    QVERIFY(!f.ckBoxGen->isChecked() && f.lineEditGen->isEnabled());
+    QCOMPARE(dlg->currentLinkDoc()->countProjects(), 0);
+    QVERIFY(!f.butSaveConc->isEnabled() && !f.butCodifyHdd->isEnabled());
+
+    questions().names = {QStringLiteral("Primavera")};
+    f.butNewConc->click();
+    QCOMPARE(questions().titles, QStringList{QDlgProjectBrowserConc::tr("Nuovo concatenato")});
+    QCOMPARE(f.edrConcName->text(), QStringLiteral("Primavera"));
+    QVERIFY(!f.butSaveConc->isEnabled());
+    // Cancelling the save dialog leaves the concatenation unsaved.
+    QVERIFY(clickProject(dlg.get(), demoProject(), true));
+    f.butSaveConc->click();
+    QVERIFY(f.butSaveConc->isEnabled());
+    QVERIFY(!f.butCodifyHdd->isEnabled());
+}
+
+void TstConcatenation::savedAndReopened()
+{
+    const QString path = linkFolder() + QStringLiteral("/Estiva.ocn");
+    QFile::remove(path);
+    auto dlg = savedConcatenation(QStringLiteral("Estiva"));
+    const QDlgProjectBrowserConcForm &f = dlg->form();
+    QVERIFY(QFileInfo(path).isFile());
+    QVERIFY2(questions().errors.isEmpty(), qPrintable(questions().errors.join('|')));
+    QVERIFY(!f.butSaveConc->isEnabled());
+    QVERIFY(f.butCodifyHdd->isEnabled() && f.butCodifyMac->isEnabled() && f.butCodifyUsb->isEnabled());
+    // Any edit offers Save again and takes the codification away; undoing it gives them back.
+    QTest::keyClicks(f.lePrg[1], QStringLiteral("0"));
+    QVERIFY(f.butSaveConc->isEnabled() && !f.butCodifyHdd->isEnabled());
+    QTest::keyClick(f.lePrg[1], Qt::Key_Backspace);
+    QVERIFY(!f.butSaveConc->isEnabled() && f.butCodifyHdd->isEnabled());
+
+    auto again = open(m_main);
+    QVERIFY(clickLink(again.get(), path, true));
+    const QDlgProjectBrowserConcForm &g = again->form();
+    QCOMPARE(g.edrConcName->text(), QStringLiteral("Estiva"));
+    QCOMPARE(g.edrConcGauge->text(), QStringLiteral("28"));
+    QCOMPARE(g.leArt[0]->text(), QStringLiteral("DEMO-Rombi"));
+    QCOMPARE(g.lePrg[0]->text(), QStringLiteral("7"));
+    QCOMPARE(g.leArt[1]->text(), QStringLiteral("DEMO-Rombi"));
+    QCOMPARE(g.lePrg[1]->text(), QStringLiteral("3"));
+    QCOMPARE(g.leArt[2]->text(), QString());
+    QVERIFY(*again->currentLinkDoc() == *again->savedLinkDoc());
+    QVERIFY(!g.butSaveConc->isEnabled() && g.butCodifyHdd->isEnabled());
+}
+
+void TstConcatenation::roundTripKeepsWhatThePanelDoesNotShow()
+{
+    const QString path = writeLink(QStringLiteral("Speciale"), [](QProjectLinkDoc &l) {
+        l.clearProjects();
+        l.addProject(QStringLiteral("DEMO-Rombi"), 4, 2, true, false);
+        l.addProject(QStringLiteral("DEMO-Rombi"), 1, 5, false, true);
+        l.genOperation = QStringLiteral("D");
+        l.sockCountBagNumber = 7;
+    });
+    QVERIFY(!path.isEmpty());
+    QProjectLinkDoc written;
+    QVERIFY(QOrvandoDoc::loadProjectLink(path, &written));
+    auto dlg = open(m_main);
+    QVERIFY(clickLink(dlg.get(), path, true));
+    const QDlgProjectBrowserConcForm &f = dlg->form();
+    QCOMPARE(f.cboGen->currentIndex(), -1);
+    QCOMPARE(f.cboBag2->currentIndex(), -1);
+    QVERIFY(f.butCodifyHdd->isEnabled());
+    // Saved again after an edit: nothing the panel does not show is lost.
+    QTest::keyClicks(f.lineEditBag, QStringLiteral("4"));
+    questions().saveAs = {path};
+    f.butSaveConc->click();
+    QVERIFY2(questions().errors.isEmpty(), qPrintable(questions().errors.join('|')));
+    QProjectLinkDoc back;
+    QVERIFY(QOrvandoDoc::loadProjectLink(path, &back));
+    QCOMPARE(back.sockCountGenOperation(), QStringLiteral("D"));
+    QCOMPARE(back.sockCountBagNumber, 7);
+    QCOMPARE(back.projectKind(0), 4);
+    QVERIFY(back.projectModifyMgl(0) && !back.projectModifyAli(0));
+    QVERIFY(!back.projectModifyMgl(1) && back.projectModifyAli(1));
+    QCOMPARE(back.sockCountBagProgrammed, written.sockCountBagProgrammed * 10 + 4);
+    back.sockCountBagProgrammed = written.sockCountBagProgrammed;
+    QVERIFY(back == written);
+}
+
+void TstConcatenation::moreThanFiveRefused()
+{
+    const QString path = writeLink(QStringLiteral("Lunga"), [](QProjectLinkDoc &l) {
+        l.clearProjects();
+        for (int i = 0; i < 6; ++i)
+            l.addProject(QStringLiteral("DEMO-Rombi"), 1, i, false, false);
+    });
+    QVERIFY(!path.isEmpty());
+    const QByteArray before = [&] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    auto dlg = open(m_main);
+    QVERIFY(clickLink(dlg.get(), path, true));
+    QCOMPARE(questions().errors.size(), 1);
+    QVERIFY(questions().errors[0].contains(QStringLiteral("6")));
+    const QDlgProjectBrowserConcForm &f = dlg->form();
+    QCOMPARE(f.leArt[0]->text(), QString());
+    QVERIFY(!f.butCodifyHdd->isEnabled() && !f.butSaveConc->isEnabled());
+    QFile after(path);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), before);
+}
+
+void TstConcatenation::failedOpenOrSaveLeavesCodifyOff_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("damaged file opened") << "open";
+    QTest::newRow("saved where no file can be") << "save";
+}
+
+void TstConcatenation::failedOpenOrSaveLeavesCodifyOff()
+{
+    QFETCH(QString, fault);
+    auto dlg = open(m_main);
+    const QDlgProjectBrowserConcForm &f = dlg->form();
+    if (fault == QLatin1String("open")) {
+        const QString path = linkFolder() + QStringLiteral("/Rotta.ocn");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("OCN rotto");
+        file.close();
+        QVERIFY(clickLink(dlg.get(), path, true));
+        QFile::remove(path);
+        QVERIFY(!f.butSaveConc->isEnabled());
+    } else {
+        QVERIFY(clickProject(dlg.get(), demoProject(), true));
+        // The folder of the chosen file is a plain file.
+        const QString blocker = m_targets.filePath(QStringLiteral("unfile"));
+        QFile file(blocker);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        questions().saveAs = {blocker + QStringLiteral("/Catena.ocn")};
+        f.butSaveConc->click();
+        QVERIFY(f.butSaveConc->isEnabled());
+    }
+    QCOMPARE(questions().errors.size(), 1);
+    QVERIFY(!f.butCodifyHdd->isEnabled() && !f.butCodifyMac->isEnabled() && !f.butCodifyUsb->isEnabled());
+}
+
+void TstConcatenation::codifiedToEachTarget_data()
+{
+    QTest::addColumn<int>("target");
+    QTest::newRow("hard disk") << 0;
+    QTest::newRow("machine") << 1;
+    QTest::newRow("USB drive") << 2;
+}
+
+void TstConcatenation::codifiedToEachTarget()
+{
+    QFETCH(int, target);
+    auto dlg = savedConcatenation(QStringLiteral("Catena7e3"));
+    const QDlgProjectBrowserConcForm &f = dlg->form();
+    const QString name = QStringLiteral("Catena7e3.ccn");
+    const QString hdd = m_targets.filePath(QStringLiteral("hdd"));
+    const QString usb = m_targets.filePath(QStringLiteral("usb"));
+    const QString sys = m_targets.filePath(QStringLiteral("sys"));
+    QVERIFY(QDir().mkpath(hdd) && QDir().mkpath(usb) && QDir().mkpath(sys + QStringLiteral("/sdz")));
+    QFile flag(sys + QStringLiteral("/sdz/removable"));
+    QVERIFY(flag.open(QIODevice::WriteOnly));
+    flag.write("1\n");
+    flag.close();
+    QCodedExport::setUsbVolumes({{usb, QStringLiteral("/dev/sdz1"), QStringLiteral("vfat")}}, sys);
+    QString startSeen;
+    QCodedExport::setFolderChooser([&](const QString &start) {
+        startSeen = start;
+        return target == 0 ? hdd : usb;
+    });
+    QString destination;
+    if (target == 0) {
+        f.butCodifyHdd->click();
+        destination = hdd + QLatin1Char('/') + name;
+        QVERIFY(!QFileInfo::exists(machine() + QStringLiteral("/Code/Cod/") + name)); // moved
+    } else if (target == 2) {
+        f.butCodifyUsb->click();
+        QCOMPARE(startSeen, usb);
+        destination = usb + QLatin1Char('/') + name;
+        QVERIFY(!QFileInfo::exists(machine() + QStringLiteral("/Code/D3P/Cod/") + name));
+    } else {
+        destination = machine() + QStringLiteral("/Macchina/") + name;
+        QFile::remove(destination);
+        f.butCodifyMac->click();
+        QVERIFY(dlg->isSending());
+        QTRY_VERIFY_WITH_TIMEOUT(!dlg->isSending(), 20000);
+    }
+    QVERIFY2(questions().errors.isEmpty(), qPrintable(questions().errors.join('|')));
+    QCOMPARE(questions().infos.size(), 1);
+    QVERIFY2(questions().infos[0].contains(target == 1 ? name : QDir::toNativeSeparators(destination)),
+             qPrintable(questions().infos[0]));
+    QCodedConcatenation coded;
+    QString error;
+    QVERIFY2(coded.load(destination, &error), qPrintable(error));
+    QCOMPARE(coded.programs.size(), 2);
+    QCOMPARE(coded.programs[0].pieces, 7);
+    QCOMPARE(coded.programs[1].pieces, 3);
+    QFile::remove(destination);
+}
+
+void TstConcatenation::exportFailuresCopyNothing_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("a project of the concatenation is gone") << "missing";
+    QTest::newRow("a name read from the file leaves the folder") << "name";
+    QTest::newRow("the target name is taken by a folder") << "taken";
+    QTest::newRow("the chosen folder is the code folder") << "same";
+}
+
+void TstConcatenation::exportFailuresCopyNothing()
+{
+    QFETCH(QString, fault);
+    const QString target = m_targets.filePath(QStringLiteral("fail-") + fault);
+    QVERIFY(QDir().mkpath(target));
+    int chooserAsked = 0;
+    QCodedExport::setFolderChooser([&](const QString &) {
+        ++chooserAsked;
+        return fault == QLatin1String("same") ? machine() + QStringLiteral("/Code/Cod") : target;
+    });
+    std::unique_ptr<QDlgProjectBrowserConc> dlg;
+    const QString gone = demoFolder() + QStringLiteral("/Sparito.orv");
+    if (fault == QLatin1String("missing")) {
+        QVERIFY(QFile::copy(demoProject(), gone));
+        const QString path = writeLink(QStringLiteral("ConSparito"), [](QProjectLinkDoc &l) {
+            l.addProject(QStringLiteral("Sparito"), 1, 1, false, false);
+        });
+        QVERIFY(QFile::remove(gone));
+        dlg = open(m_main);
+        QVERIFY(clickLink(dlg.get(), path, true));
+    } else if (fault == QLatin1String("name")) {
+        const QString path = writeLink(QStringLiteral("Nome"), [](QProjectLinkDoc &l) { l.name = QStringLiteral("../../Fuori"); });
+        dlg = open(m_main);
+        QVERIFY(clickLink(dlg.get(), path, true));
+    } else {
+        dlg = savedConcatenation(QStringLiteral("Bloccata"));
+        if (fault == QLatin1String("taken"))
+            QVERIFY(QDir().mkpath(target + QStringLiteral("/Bloccata.ccn/dentro")));
+    }
+    QVERIFY(dlg->form().butCodifyHdd->isEnabled());
+    dlg->form().butCodifyHdd->click();
+
+    if (fault == QLatin1String("missing") || fault == QLatin1String("name")) {
+        // Nothing exported after a codification that failed.
+        QCOMPARE(chooserAsked, 0);
+        QCOMPARE(questions().errors.size(), 1);
+        QVERIFY(!QFileInfo::exists(machine() + QStringLiteral("/Fuori.ccn")));
+        QVERIFY(!QFileInfo::exists(links() + QStringLiteral("/Fuori.ccn")));
+    } else if (fault == QLatin1String("taken")) {
+        QCOMPARE(questions().errors.size(), 1);
+        QVERIFY(questions().errors[0].startsWith(QCodedExport::tr("Errore scrittura file")));
+        QCOMPARE(questions().infos, QStringList());
+        // The code stays in the code folder for another try.
+        QVERIFY(QFileInfo(machine() + QStringLiteral("/Code/Cod/Bloccata.ccn")).isFile());
+        QVERIFY(QFileInfo(target + QStringLiteral("/Bloccata.ccn")).isDir());
+    } else {
+        QCOMPARE(questions().errors, QStringList());
+        QCOMPARE(questions().infos, QStringList());
+        QVERIFY(QFileInfo(machine() + QStringLiteral("/Code/Cod/Bloccata.ccn")).isFile());
+    }
+    QCOMPARE(QDir(target).entryList(QDir::Files), QStringList());
+}
+
+void TstConcatenation::failedSendIsReported()
+{
+    auto dlg = savedConcatenation(QStringLiteral("Spedita"));
+    // The machine cannot be reached: its folder is a plain file.
+    const QString side = machine() + QStringLiteral("/Macchina");
+    QVERIFY(QDir(side).removeRecursively());
+    QFile blocker(side);
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    dlg->form().butCodifyMac->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!dlg->isSending(), 20000);
+    QFile::remove(side);
+    QVERIFY(QDir().mkpath(side));
+    QCOMPARE(questions().errors.size(), 1);
+    QVERIFY(questions().errors[0].contains(QStringLiteral("Impossibile raggiungere la macchina")));
+    QCOMPARE(questions().infos, QStringList());
+
+    // The shell program is missing: said at once.
+    questions().clear();
+    const QString away = shellPath() + QStringLiteral(".away");
+    QVERIFY(QFile::rename(shellPath(), away));
+    dlg->form().butCodifyMac->click();
+    QVERIFY(QFile::rename(away, shellPath()));
+    QVERIFY(!dlg->isSending());
+    QCOMPARE(questions().errors.size(), 1);
+}
+
+QTEST_MAIN(TstConcatenation)
+#include "tst_concatenation.moc"
