@@ -678,6 +678,10 @@ bool QOrvandoMainWindow::setCurrentTool(int toolId)
     m_grhToolsAppSettings.setTP_idTool(toolId);
     ToolsInitParameters(m_grhToolsAppSettings.toolParam(), 0, 0, 0);
     m_nCurrentTool = toolId;
+    // The dock shows the tool really in use; its echo of the palette id comes
+    // back through slot_grhToolClicked and tells the drawing views.
+    if (m_pDockGrhTools)
+        return m_pDockGrhTools->selectToolByCommand(toolId);
     return true;
 }
 

@@ -199,9 +199,16 @@ public:
     QGrhToolsAppSettings *grhToolsAppSettings() { return &m_grhToolsAppSettings; }
     // The current engine tool (a ToolsId).
     int currentTool() const { return m_nCurrentTool; }
-    // Makes an engine tool current in the shared parameters; false (and
-    // nothing changed) for an id the engine does not know.
+    // Makes an engine tool current in the shared parameters and shows it as
+    // chosen in the graphic-tools dock; false (and nothing changed) for an id
+    // the engine does not know.
     bool setCurrentTool(int toolId);
+    // Whether the active window's plane and mode let an engine tool draw;
+    // a selection tool allowed there starts from a reset area.
+    bool isToolAllowed(int toolId);
+    // Keeps the chosen tool where it is allowed, otherwise falls back to the
+    // remembered one or to no tool.
+    void validateCurrentTool();
     // The selection tool of a placed area's shape made current (drawing and
     // module import): the shape's area operation, the area floated (an
     // imported picture floats already and stays as it is), then the tool.
@@ -224,6 +231,8 @@ public:
     };
     const QHash<int, GridColorEntry> &gridColorTable() const { return m_gridColorTable; }
     int gridColorIndex() const { return m_nGridColorIndex; }
+    // The grid-colour id that shows no grid ("Nessuno").
+    static constexpr int kGridColorNone = 16;
     void currentGridColor(QColor &colour, QString &name) const;
     // The grid-colour button's icon for a colour (grid picture over a colour band).
     static QIcon gridColorIcon(const QColor &colour);

@@ -10,7 +10,9 @@
 #include "commands/qdockcommand.h"
 #include "commands/qprojectfreemodemanager.h"
 #include "drawingview/qprojectview.h"
+#include "graphictools/qdlgtoolswitchcolor.h"
 #include "graphictools/qdockcolor.h"
+#include "graphictools/qdockcolorbutton.h"
 #include "graphictools/qdockgrhtools.h"
 #include "projectwindow/qdockbuildart.h"
 #include "projectwindow/qprojectchildwindow.h"
@@ -203,7 +205,8 @@ QOrvandoMainWindow::MenuState QOrvandoMainWindow::menuState() const
     s.project = true;
     QProjectImage *image = child->projectImage();
     const int doc = image ? image->toolsDoc() : -1;
-    s.idle = controlPointsState() == 0;
+    // The colour switch holds the drawing as a selection does.
+    s.idle = controlPointsState() == 0 && !(m_pDlgToolSwitchColor && m_pDlgToolSwitchColor->isVisible());
     s.shift = image ? image->sfasaAmount() : 0;
     s.unshifted = s.shift == 0;
     s.plane = child->currentPlane();
@@ -302,7 +305,9 @@ void QOrvandoMainWindow::updateMenus(bool refresh)
     // actions and the tool palette; 7 the rest of the rules.
     applyMenuRules(s);
     updateEditActions(m_pDockGrhTools ? m_pDockGrhTools->m_nToolId : 0);
-    updateColourBarsState(s.project, !(s.scsOrProtected() && s.modified) && s.confirmed, s.scsOrProtected(), s.plane);
+    // Ranks and drawing size stay free unless a restricted project is
+    // modified or its commands are not confirmed.
+    updateColourBarsState(s.project, !s.scsOrProtected() || (!s.modified && s.confirmed), s.scsOrProtected(), s.plane);
 
     // 8. "Dimensioni relative" back to zero.
     const QString zero = tr("  X:%1  Y:%2  ").arg(0).arg(0);
@@ -432,6 +437,14 @@ void QOrvandoMainWindow::updateEditActions(int toolId)
     const int plane = child->currentPlane();
     EditState e;
     e.mask = QDockGrhTools::toolActionMask(toolId, plane);
+    // The colour actions show whether the plane's bar has protected or
+    // transparent colours.
+    if (QDockColor *bar = plane >= 0 && plane <= 3 ? dockColor(plane) : nullptr) {
+        setActionIcon(m_pProteggiColoriAct, bar->hasButtonWithFlags(QDockColorButton::eProtected)
+                                                ? QStringLiteral("ColoriPExist.png") : QStringLiteral("ColoriP.png"));
+        setActionIcon(m_pTrasparenzaAct, bar->hasButtonWithFlags(QDockColorButton::eTransparent)
+                                             ? QStringLiteral("ColoriTExist.png") : QStringLiteral("ColoriT.png"));
+    }
     e.state = controlPointsState();
     const bool protectArea = isProtectAreaActive();
     e.selected = e.state != 0 && !protectArea;

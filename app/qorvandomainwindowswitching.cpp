@@ -74,6 +74,8 @@ void QOrvandoMainWindow::onSubWindowActivated(QMdiSubWindow *window)
         if (QDockColor *bar = dockColor(plane))
             bar->syncWithActiveChild();
     showPanelsForView(child->viewPlane(), !child->isBuildArtOpen());
+    if (auto *last = qobject_cast<QProjectChildWindow *>(m_pLastActiveChild.data()); last && last->currentPlane() == 0)
+        validateCurrentTool();
     updateMenus(true);
     if (QProjectView *view = child->projectView())
         setZoomComboIndex(view->zoom());

@@ -124,6 +124,70 @@ void QOrvandoMainWindow::slot_grhToolClicked(qint32 paletteId)
         slot_triggeredChangeDocSize();
 }
 
+namespace {
+
+// Tools that draw on planes 0 to 3 of a project that is neither protected
+// nor under SCS control; the selections among them start from a reset area.
+bool isFreeDrawingTool(int tool, bool *selection)
+{
+    switch (tool) {
+    case ToolsId_SelectRect: case ToolsId_Pen: case ToolsId_Rectangle: case ToolsId_PickColor:
+    case ToolsId_FillColor: case ToolsId_SwitchColor: case ToolsId_ModifyRanks: case ToolsId_ModifyDocSize:
+        *selection = false;
+        return true;
+    case ToolsId_SelectFree: case ToolsId_SelectEllipse: case ToolsId_SelectCircle:
+    case ToolsId_SelectAreaColor: case ToolsId_SelectAreasColor:
+        *selection = true;
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Tools of the cylinder plane of a protected project or one under SCS
+// control; filling and switching colours need a protected area.
+bool isRestrictedDrawingTool(int tool, bool protectArea)
+{
+    if ((tool >= ToolsId_SelectRect && tool <= ToolsId_PickColor) || tool == ToolsId_Text
+        || (tool >= ToolsId_ProfileAll && tool <= ToolsId_ProfileRight) || tool == ToolsId_ModifyRanks
+        || tool == ToolsId_ModifyDocSize || tool == ToolsId_SelectEllipse || tool == ToolsId_SelectCircle
+        || tool == ToolsId_SelectAreaColor)
+        return true;
+    if (tool == ToolsId_FillColor || tool == ToolsId_SwitchColor)
+        return protectArea;
+    return false;
+}
+
+} // namespace
+
+bool QOrvandoMainWindow::isToolAllowed(int toolId)
+{
+    QChildWindow *child = activeChild();
+    QProjectDoc *doc = activeProjectDoc();
+    if (!child || !doc)
+        return false;
+    if (doc->isFreeCmdMode())
+        return toolId != ToolsId_None;
+    const int plane = child->currentPlane();
+    if (doc->modeScsCtrlOrProtected())
+        return plane == 0 && isRestrictedDrawingTool(toolId, isProtectAreaActive());
+    bool selection = false;
+    if (plane < 0 || plane > 3 || !isFreeDrawingTool(toolId, &selection))
+        return false;
+    if (selection)
+        esc2();
+    return true;
+}
+
+void QOrvandoMainWindow::validateCurrentTool()
+{
+    if (isToolAllowed(m_nCurrentTool))
+        m_nRememberedTool = m_nCurrentTool;
+    else if (!isToolAllowed(m_nRememberedTool))
+        m_nRememberedTool = ToolsId_None;
+    setCurrentTool(m_nRememberedTool);
+}
+
 void QOrvandoMainWindow::selectAreaPreset(int areaOperation, int engineTool)
 {
     m_grhToolsAppSettings.setTP_areaOperation(areaOperation);
@@ -138,9 +202,8 @@ void QOrvandoMainWindow::selectAreaPreset(int areaOperation, int engineTool)
         paste();
     // The engine's tool first: the dock's echo then changes nothing, and the
     // views keep the floating area.
+    // setCurrentTool shows the tool in the dock too.
     setCurrentTool(engineTool);
-    if (m_pDockGrhTools)
-        m_pDockGrhTools->selectToolByCommand(engineTool);
 }
 
 void QOrvandoMainWindow::selectAreaRectTool()

@@ -180,7 +180,11 @@ void QProjectView::drawToolFeedback(QPainter *painter)
 void QProjectView::drawGrid(QPainter *painter, const QRect &cells)
 {
     const int z = m_nZoom;
-    if (z < 3) {
+    QColor colour;
+    QString name;
+    if (m_pMainWindow)
+        m_pMainWindow->currentGridColor(colour, name);
+    if (z < 3 || (m_pMainWindow && m_pMainWindow->gridColorIndex() == QOrvandoMainWindow::kGridColorNone)) {
         m_bGridShown = false;
         return;
     }
@@ -193,7 +197,7 @@ void QProjectView::drawGrid(QPainter *painter, const QRect &cells)
         m_vGridLines.append(QLine(i * z, top, i * z, bottom));
     for (int j = cells.top(); j <= cells.bottom() + 1; ++j)
         m_vGridLines.append(QLine(left, j * z, right, j * z));
-    painter->setPen(QPen(QColor(Qt::gray), 0));
+    painter->setPen(QPen(colour, 0));
     painter->drawLines(m_vGridLines);
     m_bGridShown = true;
 }

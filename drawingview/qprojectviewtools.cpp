@@ -337,7 +337,8 @@ void QProjectView::mouseMoveEvent(QMouseEvent *event)
         settings->setTP_mousePos(pos.x(), pos.y());
         if ((buttons == Qt::LeftButton || buttons == Qt::RightButton) && m_pProjectImage) {
             quint32 flags = buttons == Qt::LeftButton ? TOOLS_MK_LBUTTON : TOOLS_MK_RBUTTON;
-            if (event->modifiers() & Qt::ShiftModifier)
+            // "Rende larghezza = altezza" holds Shift down for the user.
+            if ((event->modifiers() & Qt::ShiftModifier) || (m_pMainWindow && m_pMainWindow->isSameSizeChecked()))
                 flags |= TOOLS_MK_SHIFT;
             settings->setTP_flags(flags);
             initEngineView();

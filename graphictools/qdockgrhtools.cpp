@@ -6,6 +6,7 @@
 
 #include "qgrhtoolsappsettings.h"
 #include "qprojectdoc.h"
+#include "qprojectscheme.h"
 #include "qprojectimage.h"
 #include "tools.h"
 
@@ -418,6 +419,26 @@ bool QDockGrhTools::isSubToolEnabled(int group, int subTool) const
     return button && button->isEnabled();
 }
 
+namespace {
+
+bool schemeSplitsDrawing(QProjectDoc *doc)
+{
+    // A scheme whose items do not make one block of the whole drawing ties
+    // its clusters to the drawing's lines: the drawing keeps its size.
+    if (!doc)
+        return false;
+    QProjectScheme *scheme = doc->refScheme();
+    const QList<QProjectScheme::Range> items = scheme->listItems(QProjectScheme::SchemeDraw);
+    if (items.isEmpty())
+        return false;
+    if (items.size() > 1 || items.first().first != 1)
+        return true;
+    const unsigned lpc = unsigned(scheme->linesPerCluster);
+    return lpc == 0 || unsigned(items.first().second) != unsigned(doc->getHeight()) / lpc;
+}
+
+} // namespace
+
 void QDockGrhTools::updateToolsState(bool projectActive, bool ranksAllowed, bool restricted, int plane)
 {
     const bool D = plane >= 0 && plane <= 3;
@@ -476,7 +497,12 @@ void QDockGrhTools::updateToolsState(bool projectActive, bool ranksAllowed, bool
         } else {
             enable(eGroupResize, A && ranksAllowed);
             setSubToolEnabled(eGroupResize, 0, D);
-            setSubToolEnabled(eGroupResize, 1, D && !(doc && doc->isProtectedMode()) && !restricted);
+            const bool size = D && !(doc && doc->isProtectedMode()) && !restricted && !schemeSplitsDrawing(doc);
+            setSubToolEnabled(eGroupResize, 1, size);
+            // The drawing-size tool shown on the group button goes with it.
+            QToolButton *resize = m_mapGroupButton.value(eGroupResize);
+            if (!size && resize->toolTip() == m_mapTools[eGroupResize].toolTips.at(1))
+                resize->setEnabled(false);
         }
         m_pButPickColor->setEnabled(A);
         enable(eGroupProfiles, A);

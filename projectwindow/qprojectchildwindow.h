@@ -524,7 +524,6 @@ private:
     // document or, in command mode, on the article's elaboration.
     QVector<int> buildVellSim(QOrvandoDoc *doc, int source, bool commandMode);
     void leaveToolForDerivedPlane();
-    void restoreChosenTool();
     void undoLastEdit();
     QSize m_savedDrawingSize;
 };

@@ -62,26 +62,11 @@ void QProjectChildWindow::setViewPlane(int plane, bool showPanels)
         return;
     m_pProjectView->setPlane(plane);
     setPlane(plane);
-    if (plane >= eProjViewPlaneCyl && plane <= eProjViewPlaneVellShape)
-        restoreChosenTool();
+    if (plane >= eProjViewPlaneCyl && plane <= eProjViewPlaneVellShape && m_pMainWindow)
+        m_pMainWindow->validateCurrentTool();
     m_pTitle->setCurrentPlane(plane);
     if (m_pMainWindow)
         m_pMainWindow->showPanelsForView(plane, showPanels);
-}
-
-void QProjectChildWindow::restoreChosenTool()
-{
-    // The stitch and yarn-guide planes left the engine without a tool; the
-    // drawing planes get back the one the user had chosen.
-    if (!m_pMainWindow)
-        return;
-    _TOOL_PARAMETERS *params = m_pMainWindow->grhToolsAppSettings()->toolParam();
-    const int chosen = m_pMainWindow->currentTool();
-    if (!params || params->idTool != ToolsId_None || chosen == ToolsId_None)
-        return;
-    m_pMainWindow->setCurrentTool(chosen);
-    if (QDockGrhTools *dock = m_pMainWindow->dockGrhTools())
-        dock->selectToolByCommand(chosen);
 }
 
 void QProjectChildWindow::leaveToolForDerivedPlane()

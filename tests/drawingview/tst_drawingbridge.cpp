@@ -17,8 +17,11 @@
 #include "tools.h"
 #include "projectwindow/qprojectchildwindow.h"
 
+#include <QAction>
 #include <QGraphicsScene>
 #include <QKeyEvent>
+#include <QPainter>
+#include <QToolButton>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -47,6 +50,8 @@ private slots:
     void toolFamiliesDraw_data();
     void toolFamiliesDraw();
     void onlyTheFirstPressOfAPenStrokeCounts();
+    void sameSizeSwitchSquaresTheShape_data();
+    void sameSizeSwitchSquaresTheShape();
     void pendingDrawingKeptAtPlaneSwitch_data();
     void pendingDrawingKeptAtPlaneSwitch();
     void pendingPenConfirmedAtToolChange();
@@ -58,6 +63,8 @@ private slots:
     void rowSelectionTool();
     void rendering_data();
     void rendering();
+    void gridInTheChosenColour_data();
+    void gridInTheChosenColour();
     void pictureRefreshedOnlyWhereChanged();
 
 private:
@@ -225,6 +232,29 @@ void TstDrawingBridge::toolFamiliesDraw()
     for (const QPoint &c : drawn)
         QCOMPARE(cell(c), uchar(kBlank));
     QVERIFY(!ToolsDrawCanUndo(doc(), 0));
+}
+
+void TstDrawingBridge::sameSizeSwitchSquaresTheShape_data()
+{
+    QTest::addColumn<bool>("sameSize");
+    QTest::newRow("switch off") << false;
+    QTest::newRow("switch on") << true;
+}
+
+void TstDrawingBridge::sameSizeSwitchSquaresTheShape()
+{
+    QFETCH(bool, sameSize);
+    QAction *sameSizeAct = m_pMain->actionByText(QStringLiteral("Rende larghezza = altezza"));
+    QVERIFY(sameSizeAct && sameSizeAct->isCheckable());
+    sameSizeAct->setChecked(sameSize);
+    pickTool(10); // rectangle
+    drag({{2, 2}, {5, 4}, {8, 5}});
+    QCOMPARE(cell({8, 5}), uchar(1));
+    // Squared, the 6 x 3 drag becomes 6 x 6.
+    QCOMPARE(cell({2, 8}), uchar(sameSize ? 1 : kBlank));
+    QCOMPARE(cell({8, 8}), uchar(sameSize ? 1 : kBlank));
+    QCOMPARE(cell({5, 5}), uchar(sameSize ? kBlank : 1));
+    sameSizeAct->setChecked(false);
 }
 
 void TstDrawingBridge::onlyTheFirstPressOfAPenStrokeCounts()
@@ -421,6 +451,69 @@ void TstDrawingBridge::rendering()
             QVERIFY2((shot.pixel(at) | 0xff000000u) == want,
                      qPrintable(QStringLiteral("cell %1 at zoom %2").arg(cellText({x, y})).arg(zoom)));
         }
+}
+
+void TstDrawingBridge::gridInTheChosenColour_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("buttonPress"); // the grid-colour button itself, not its menu
+    QTest::addColumn<QColor>("grid");      // invalid: no grid
+
+    QTest::newRow("red") << 2 << false << QColor(255, 0, 0);
+    QTest::newRow("light grey") << 15 << false << QColor(192, 192, 192);
+    QTest::newRow("Nessuno from the menu") << 16 << false << QColor();
+    QTest::newRow("button turns the grid off") << 4 << true << QColor();
+}
+
+void TstDrawingBridge::gridInTheChosenColour()
+{
+    QFETCH(int, key);
+    QFETCH(bool, buttonPress);
+    QFETCH(QColor, grid);
+    constexpr int zoom = 5, cells = 6;
+    QProjectImage *image = m_pWindow->projectImage();
+    HBITMAP bmp = image->hBitmapPlane(0);
+    for (int y = 0; y < cells + 1; ++y)
+        for (int x = 0; x < cells + 1; ++x)
+            OrvDibScanLine(bmp, y)[x] = uchar((x + 2 * y) % 4);
+    ToolsSyncPlaneDIB(doc(), 0, bmp);
+    m_pWindow->setZoomLevel(zoom);
+    view()->horizontalScrollBar()->setValue(0);
+    view()->verticalScrollBar()->setValue(0);
+
+    auto *button = m_pMain->findChild<QToolButton *>(QStringLiteral("gridColorButton"));
+    QVERIFY(button);
+    QAction *choice = nullptr;
+    for (QAction *a : button->actions())
+        if (a->data().toInt() == key)
+            choice = a;
+    QVERIFY(choice);
+    choice->trigger();
+    if (buttonPress)
+        button->click();
+
+    // The reference: the cells in their colours, then the grid lines over them.
+    QImage want(cells * zoom + 1, cells * zoom + 1, QImage::Format_RGB32);
+    {
+        QPainter p(&want);
+        for (int y = 0; y <= cells; ++y)
+            for (int x = 0; x <= cells; ++x)
+                p.fillRect(x * zoom, y * zoom, zoom, zoom, QColor::fromRgb(bmp->colors[(x + 2 * y) % 4]));
+        if (grid.isValid()) {
+            p.setPen(QPen(grid, 0));
+            for (int i = 0; i <= cells; ++i) {
+                p.drawLine(i * zoom, 0, i * zoom, cells * zoom);
+                p.drawLine(0, i * zoom, cells * zoom, i * zoom);
+            }
+        }
+    }
+    const QImage shot = view()->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < want.height(); ++y)
+        for (int x = 0; x < want.width(); ++x)
+            QVERIFY2(shot.pixel(x, y) == want.pixel(x, y),
+                     qPrintable(QStringLiteral("pixel (%1,%2): %3, want %4")
+                                    .arg(x).arg(y)
+                                    .arg(QColor(shot.pixel(x, y)).name(), QColor(want.pixel(x, y)).name())));
 }
 
 void TstDrawingBridge::pictureRefreshedOnlyWhereChanged()
