@@ -163,8 +163,9 @@ HBITMAP QPreview::bmpSelArea()
 void QPreview::paintEvent(QPaintEvent *event)
 {
     // A picture only shown (no engine document, not zoomed) is the label's:
-    // its frame, and the picture placed by its alignment.
-    if (m_pixmap.isNull() || (m_toolDoc <= 0 && m_previewType == 0)) {
+    // its frame, and the picture placed by its alignment. One shown fitted
+    // (a zoom set by its dialog) is drawn at that zoom.
+    if (m_pixmap.isNull() || (m_toolDoc <= 0 && m_previewType == 0 && m_fZoom == 1.0f)) {
         QLabel::paintEvent(event);
         return;
     }

@@ -74,7 +74,7 @@
     <name>QCommandView</name>
     <message>
         <source>Annulla</source>
-        <translation>Undo</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Modifica Range</source>
@@ -2865,7 +2865,7 @@ Do you want to save the changes?</translation>
     </message>
     <message>
         <source>Annulla</source>
-        <translation>Undo</translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Codifica Progetto : %1</source>

@@ -74,7 +74,7 @@
     <name>QCommandView</name>
     <message>
         <source>Annulla</source>
-        <translation>Deshacer</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Modifica Range</source>
@@ -2867,7 +2867,7 @@ Vuoi salvare le modifiche fatte ?</source>
     </message>
     <message>
         <source>Annulla</source>
-        <translation>Deshacer</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Codifica Progetto : %1</source>

@@ -74,7 +74,7 @@
     <name>QCommandView</name>
     <message>
         <source>Annulla</source>
-        <translation>撤销</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Modifica Range</source>
@@ -2850,7 +2850,7 @@ Vuoi salvare le modifiche fatte ?</source>
     </message>
     <message>
         <source>Annulla</source>
-        <translation>撤销</translation>
+        <translation>取消</translation>
     </message>
     <message>
         <source>Codifica Progetto : %1</source>
