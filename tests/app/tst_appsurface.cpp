@@ -802,8 +802,9 @@ bool applyToken(MenuState &s, const QString &token)
 void TstAppSurface::enablingRules_data()
 {
     // Each row: an action, a state in which its rule enables it, and the
-    // changes of that state (one at a time) that each disable it. The rules
-    // as the specification's enabling tables give them.
+    // changes of that state (one at a time) that each disable it: the rules
+    // written out here apart from the program's own table, so that a wrong
+    // row there shows.
     QTest::addColumn<QString>("action");
     QTest::addColumn<QString>("on");
     QTest::addColumn<QString>("offBy");

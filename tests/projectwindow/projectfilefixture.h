@@ -31,7 +31,7 @@
 
 namespace mwtest {
 
-class MainWindowFixture
+class ProjectFileFixture
 {
 public:
     bool start(QString *error)

@@ -100,7 +100,7 @@ private:
     QPoint widgetPoint(QPoint fitPoint) const { return fitPoint + nav()->offset() + QPoint(1, 1); }
     void scrollTo(int h, int v);
 
-    mwtest::MainWindowFixture m_fixture;
+    mwtest::ProjectFileFixture m_fixture;
     QTemporaryDir m_dir;
     QString m_project;
     int m_vivid = 0;

@@ -115,7 +115,7 @@ private:
                            QPageLayout::Orientation orientation = QPageLayout::Portrait);
     QString statusNote() const { return m_fixture.window->statusBar()->currentMessage(); }
 
-    mwtest::MainWindowFixture m_fixture;
+    mwtest::ProjectFileFixture m_fixture;
     QTemporaryDir m_dir;
     PrintedPage m_printed;
     QStringList m_errors;
