@@ -1,11 +1,15 @@
 #pragma once
-// Rebuilds the free-command planes and commands of a project at its
-// unchanged size (after a change that invalidated them). Built on the
-// caller's stack.
+// Carries the user's free-mode edits (points, feeders, steps, strips, socks)
+// to a project whose size, dimensions or ranks changed, or rebuilds them at
+// the unchanged size. Built on the caller's stack for one run.
 
 #include <QObject>
 
+class QOrvandoAut;
 class QOrvandoDoc;
+class QProjectDoc;
+class QProjectFreeMode;
+class QProjectScs;
 
 class QProjectCreateSizeFreeCmd : public QObject
 {
@@ -15,17 +19,34 @@ public:
     explicit QProjectCreateSizeFreeCmd(QObject *parent = nullptr);
     ~QProjectCreateSizeFreeCmd() override;
 
-    // The window's document; the four further pointers are passed null.
-    void init(QOrvandoDoc *doc, void *, void *, void *, void *);
+    // The source copies are taken by the caller before the regeneration;
+    // none is owned. The article-build save passes null for all four.
+    void init(QOrvandoDoc *doc, QOrvandoAut *elaboration, QProjectDoc *sourceProject, QProjectScs *sourceScs,
+              QProjectFreeMode *sourceFreeMode);
     void setSizeParams(int oldDiameter, int oldNeedles, int oldRanks, int newDiameter, int newRanks);
-    // False while nothing was rebuilt.
+    // mode 0 new size, 1 resize, 2 insert ranks, 3 delete ranks.
+    void setResizeParams(int mode, int position, int countAbove, int countBelow, int lineFeeds);
+
+    // Each is false while nothing was carried, so that the caller can say so
+    // and the free-mode data stays as it was.
+    bool runCreateSize();
+    bool runResize();
     bool runSameSize();
 
 private:
     QOrvandoDoc *m_pDoc = nullptr;
+    QOrvandoAut *m_pAut = nullptr;
+    QProjectDoc *m_pSourceProject = nullptr;
+    QProjectScs *m_pSourceScs = nullptr;
+    QProjectFreeMode *m_pSourceFreeMode = nullptr;
     int m_nOldDiameter = 0;
     int m_nOldNeedles = 0;
     int m_nOldRanks = 0;
     int m_nNewDiameter = 0;
     int m_nNewRanks = 0;
+    int m_nMode = 0;
+    int m_nPosition = 0;
+    int m_nCountAbove = 0;
+    int m_nCountBelow = 0;
+    int m_nLineFeeds = 0;
 };
