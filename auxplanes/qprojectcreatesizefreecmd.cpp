@@ -1,5 +1,30 @@
 #include "qprojectcreatesizefreecmd.h"
 
+#include "qfreedatacarry.h"
+#include "qfreepointcarry.h"
+#include "qfreestepcarry.h"
+
+#include "qmacrulespeed.h"
+#include "qorvandoaut.h"
+#include "qorvandodoc.h"
+#include "qorvandomachine.h"
+#include "qprojectdataela.h"
+#include "qprojectdoc.h"
+#include "qprojectfreemode.h"
+#include "qprojectscheme.h"
+
+#include <memory>
+
+namespace {
+// The free mode's SCS when the source did not control sizes: the project's
+// zones, waiting for an acquisition.
+void takeScsForAcquisition(QProjectFreeMode &F, const QProjectScs &projectScs)
+{
+    F.scs = projectScs;
+    F.scs.setModeControl(false);
+}
+} // namespace
+
 QProjectCreateSizeFreeCmd::QProjectCreateSizeFreeCmd(QObject *parent)
     : QObject(parent)
 {
@@ -15,6 +40,7 @@ void QProjectCreateSizeFreeCmd::init(QOrvandoDoc *doc, QOrvandoAut *elaboration,
     m_pSourceProject = sourceProject;
     m_pSourceScs = sourceScs;
     m_pSourceFreeMode = sourceFreeMode;
+    m_nFeeds = project() ? qMax(1, project()->projectFeeds()) : 1;
 }
 
 void QProjectCreateSizeFreeCmd::setSizeParams(int oldDiameter, int oldNeedles, int oldRanks, int newDiameter,
@@ -25,6 +51,7 @@ void QProjectCreateSizeFreeCmd::setSizeParams(int oldDiameter, int oldNeedles, i
     m_nOldRanks = oldRanks;
     m_nNewDiameter = newDiameter;
     m_nNewRanks = newRanks;
+    m_nNewNeedles = project() ? project()->projectNeedles() : oldNeedles;
 }
 
 void QProjectCreateSizeFreeCmd::setResizeParams(int mode, int position, int countAbove, int countBelow,
@@ -37,18 +64,177 @@ void QProjectCreateSizeFreeCmd::setResizeParams(int mode, int position, int coun
     m_nLineFeeds = lineFeeds;
 }
 
-// The carry itself comes with the free-mode data derivation.
+QProjectDoc *QProjectCreateSizeFreeCmd::project() const
+{
+    return m_pDoc ? m_pDoc->refProjectDoc() : nullptr;
+}
+
+void QProjectCreateSizeFreeCmd::takeProjectState()
+{
+    QProjectDoc *P = project();
+    QProjectFreeMode &F = *P->refFreeMode();
+    F.autoCommands = *P->refCommands();
+    F.freeCommands = *P->refCommands();
+    // Free mode starts again from the regenerated project: what the
+    // commands and stitch cells were at the old size no longer fits.
+    F.startCommands = *P->refCommands();
+    const QVector<uchar> *cells = P->refMglPlane();
+    F.startStitchCells = cells ? *cells : QVector<uchar>();
+    F.stitchCells = F.startStitchCells;
+    F.buildStamp = P->mglPlaneStamp();
+    const QMatrixPixel &M = *P->refMatrixPixel();
+    F.matrixPixel.resizeMatrixPixel(P->getWidth(), P->getHeight());
+    F.matrixPixel.setPlaneData(0, M.planeData(0));
+    F.flags &= ~quint32(QProjectFreeMode::FlagReinit);
+    F.movedGenerated.clearCommands();
+    F.deletedGenerated.clearCommands();
+    F.modifiedGenerated.clearCommands();
+    F.carryNotes.clear();
+    m_notes.clear();
+}
+
+// Plane information of the elaboration and of free mode, and the free
+// stitch cells when modules are associated; built once the associations
+// they read are in place.
+void QProjectCreateSizeFreeCmd::buildPlanes(QOrvandoAut *aut, bool modules)
+{
+    QProjectDoc *P = project();
+    QProjectFreeMode &F = *P->refFreeMode();
+    F.planeInfo = P->refDataEla()->planeInfo;
+    if (aut) {
+        aut->buildMglPlaneInfoFreeMode(F.freePlaneInfo);
+        if (modules)
+            aut->buildMglPlaneFreeMode();
+    }
+    F.savedPlaneInfo = F.planeInfo;
+    F.savedFreePlaneInfo = F.freePlaneInfo;
+}
+
+bool QProjectCreateSizeFreeCmd::carryCommands(const QProjectFreeMode &source, const QFreeCarryMap &map,
+                                              int droppedKind, bool convertSpeed)
+{
+    QProjectDoc *P = project();
+    QProjectFreeMode &F = *P->refFreeMode();
+    QFreePointCarry points(source, F, map, m_notes);
+    bool carried = points.run();
+    QFreeStepCarry steps(source, F, map, m_notes);
+    steps.setDroppedKind(droppedKind);
+    const QOrvandoMachine *machine = m_pDoc->refMachine();
+    if (convertSpeed && machine && machine->refMacRuleSpeed()) {
+        const QMacRuleSpeed *rule = machine->refMacRuleSpeed();
+        const int newD = m_nNewDiameter;
+        const int oldD = m_nOldDiameter;
+        const int gauge = P->refMachineInfo()->getGauge();
+        steps.setSpeedRule([rule, newD, oldD, gauge](int v) { return rule->getCambioTagliaValue(newD, oldD, gauge, v); });
+    }
+    carried = steps.run() || carried;
+    QFreeStepCarry::requoteMotorPoints(F.freeCommands, m_nFeeds, P->refScheme());
+    QFreeStepCarry::completeFeederStrips(F.freeCommands, *P->refProjectSetup(), m_nFeeds);
+    return carried;
+}
+
+void QProjectCreateSizeFreeCmd::finish()
+{
+    QProjectFreeMode &F = *project()->refFreeMode();
+    F.carryNotes = m_notes;
+    F.hasData = true;
+}
+
 bool QProjectCreateSizeFreeCmd::runCreateSize()
 {
-    return false;
+    QProjectDoc *P = project();
+    if (!P || !m_pSourceFreeMode || !m_pSourceFreeMode->hasData)
+        return false;
+    const QProjectFreeMode &S = *m_pSourceFreeMode;
+    QProjectFreeMode &F = *P->refFreeMode();
+    // A resize of the drawing keeps the needles.
+    const int N0 = qMax(1, m_nOldNeedles);
+    const int N1 = m_nMode == 0 ? qMax(1, m_nNewNeedles) : N0;
+
+    F.elaStamp = S.elaStamp;
+    QFreeDataCarry::carryAssociationsNewSize(S, F, N0, N1);
+    takeProjectState();
+    buildPlanes(m_pAut, !S.listModuleMglAssociationIndex().isEmpty());
+    F.carico = *P->refCaricoDoc();
+    F.scarico = *P->refScaricoDoc();
+    F.guiSetup = S.guiSetup;
+    if (S.scs.isModeControl()) {
+        F.scs = S.scs;
+        QFreeDataCarry::scaleScsAbsorptions(F.scs, m_nFeeds, N0, N1);
+    } else {
+        takeScsForAcquisition(F, *P->refScs());
+    }
+
+    // A new diameter across the machine's threshold changes the step device
+    // that serves it: the other one's free-mode commands cannot follow.
+    int dropped = -1;
+    const QOrvandoMachine *machine = m_pDoc->refMachine();
+    if (m_nMode == 0 && machine) {
+        const int t = machine->m_nDiameterThreshold;
+        if (m_nOldDiameter >= t && m_nNewDiameter < t)
+            dropped = 6;
+        else if (m_nOldDiameter < t && m_nNewDiameter >= t)
+            dropped = 2;
+    }
+    const bool carried = carryCommands(S, QFreeCarryMap::newSize(N0, N1), dropped, true);
+    finish();
+    return carried;
 }
 
 bool QProjectCreateSizeFreeCmd::runResize()
 {
-    return false;
+    QProjectDoc *P = project();
+    if (!P || !m_pSourceFreeMode || !m_pSourceFreeMode->hasData || (m_nMode != 2 && m_nMode != 3))
+        return false;
+    const QProjectFreeMode &S = *m_pSourceFreeMode;
+    QProjectFreeMode &F = *P->refFreeMode();
+    const int feeds = m_nFeeds;
+    const int lineFeeds = qMax(1, m_nLineFeeds);
+    const int count = m_nCountAbove + m_nCountBelow;
+    // The scheme's elaborated line of a drawing line counts the loading
+    // lines already: adding them again would shift from a line too high.
+    const int lineStart = P->refScheme()->lineMglFromDis(m_nPosition).first;
+    const int lineCount = count * feeds / lineFeeds;
+    const int stepStart = lineStart / feeds;
+    const int stepCount = count / lineFeeds;
+    const bool insert = m_nMode == 2;
+
+    F.elaStamp = S.elaStamp;
+    QFreeDataCarry::carryAssociationsResize(S, F, insert, stepStart, stepCount, m_nCountAbove != 0,
+                                            m_nCountBelow != 0);
+    takeProjectState();
+    buildPlanes(m_pAut, !S.listModuleMglAssociationIndex().isEmpty());
+    F.carico = *P->refCaricoDoc();
+    F.scarico = *P->refScaricoDoc();
+    F.guiSetup = S.guiSetup;
+    if (S.scs.isModeControl()) {
+        const int shift = insert ? count / feeds : -(count / feeds);
+        QFreeDataCarry::carryScsResize(S.scs, *P->refScs(), F.scs, feeds, m_nPosition / feeds, shift);
+    } else {
+        takeScsForAcquisition(F, *P->refScs());
+    }
+
+    const QFreeCarryMap map =
+        QFreeCarryMap::resize(P->projectNeedles(), insert, lineStart, lineCount, stepStart, stepCount);
+    const bool carried = carryCommands(S, map, -1, false);
+    finish();
+    return carried;
 }
 
 bool QProjectCreateSizeFreeCmd::runSameSize()
 {
-    return false;
+    QProjectDoc *P = project();
+    if (!P || !P->refFreeMode()->hasData)
+        return false;
+    // Its own source and elaboration: the caller hands none.
+    const QProjectFreeMode S(*P->refFreeMode());
+    QOrvandoAut aut(m_pDoc, nullptr);
+    QProjectFreeMode &F = *P->refFreeMode();
+
+    takeProjectState();
+    buildPlanes(&aut, !S.listModuleMglAssociationIndex().isEmpty());
+    F.elaStamp = P->refDataEla()->elaStamp;
+    const bool carried = carryCommands(S, QFreeCarryMap::sameSize(P->projectNeedles()), -1, false);
+    finish();
+    return carried;
 }

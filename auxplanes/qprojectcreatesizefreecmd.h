@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+#include "qfreecarrymap.h"
+
 class QOrvandoAut;
 class QOrvandoDoc;
 class QProjectDoc;
@@ -28,12 +30,26 @@ public:
     void setResizeParams(int mode, int position, int countAbove, int countBelow, int lineFeeds);
 
     // Each is false while nothing was carried, so that the caller can say so
-    // and the free-mode data stays as it was.
+    // and the free-mode data stays as it was: without a document, without a
+    // source free mode that holds data, or with nothing of it carried (the
+    // free-mode data is then rebuilt on the regenerated commands all the
+    // same). Edits that could not be carried are in notCarried() and in the
+    // free-mode data's carry notes, with the reason.
     bool runCreateSize();
     bool runResize();
     bool runSameSize();
 
+    const QFreeCarryNotes &notCarried() const { return m_notes; }
+
 private:
+    QProjectDoc *project() const;
+    // The part every run shares: the regenerated commands, the pixel
+    // matrix and the start of free mode taken from the project.
+    void takeProjectState();
+    bool carryCommands(const QProjectFreeMode &source, const QFreeCarryMap &map, int droppedKind, bool convertSpeed);
+    void buildPlanes(QOrvandoAut *aut, bool modules);
+    void finish();
+
     QOrvandoDoc *m_pDoc = nullptr;
     QOrvandoAut *m_pAut = nullptr;
     QProjectDoc *m_pSourceProject = nullptr;
@@ -49,4 +65,7 @@ private:
     int m_nCountAbove = 0;
     int m_nCountBelow = 0;
     int m_nLineFeeds = 0;
+    int m_nNewNeedles = 0;
+    int m_nFeeds = 1;
+    QFreeCarryNotes m_notes;
 };

@@ -9,7 +9,9 @@ namespace {
 enum : quint32 {
     TagFreeCommands = orvDocTag("FDMC"),
     TagFreeScs = orvDocTag("FSCS"),
+    TagCarryNotes = orvDocTag("FCNT"),
 };
+constexpr quint32 kMaxCarryNotes = 1u << 20;
 
 void writeCommand(QOrvDocWriter &w, const QCommand &c)
 {
@@ -31,7 +33,8 @@ bool QProjectFreeMode::operator==(const QProjectFreeMode &o) const
            && startStitchCells == o.startStitchCells && planeInfo == o.planeInfo && freePlaneInfo == o.freePlaneInfo
            && savedPlaneInfo == o.savedPlaneInfo && savedFreePlaneInfo == o.savedFreePlaneInfo && scs == o.scs
            && buildStamp == o.buildStamp && elaStamp == o.elaStamp && flags == o.flags && carico == o.carico
-           && scarico == o.scarico && guiSetup == o.guiSetup && saveCounter == o.saveCounter && m_memo == o.m_memo;
+           && scarico == o.scarico && guiSetup == o.guiSetup && saveCounter == o.saveCounter && m_memo == o.m_memo
+           && carryNotes == o.carryNotes;
 }
 
 void QProjectFreeMode::clearFreeMode()
@@ -65,6 +68,14 @@ void QProjectFreeMode::write(QOrvDocWriter &w) const
     w.i32(saveCounter);
     w.string(m_memo);
     writeAssociations(w);
+    // Optional and last, so that data written before it existed reads alike.
+    if (!carryNotes.isEmpty())
+        w.writeBlock(TagCarryNotes, [this](QOrvDocWriter &b) {
+            b.u32(quint32(carryNotes.size()));
+            for (const CarryNote &n : carryNotes)
+                for (int v : {n.family, n.type, n.needle, n.line, n.change, n.reason})
+                    b.i32(v);
+        });
 }
 
 bool QProjectFreeMode::read(QOrvDocReader &r)
@@ -93,5 +104,22 @@ bool QProjectFreeMode::read(QOrvDocReader &r)
     saveCounter = r.i32();
     m_memo = r.string(1u << 20);
     readAssociations(r);
+    carryNotes.clear();
+    if (r.ok() && !r.atEnd())
+        r.readBlock(TagCarryNotes, [this](QOrvDocReader &b) {
+            const quint32 n = b.count(24, kMaxCarryNotes);
+            for (quint32 i = 0; i < n && b.ok(); ++i) {
+                CarryNote c;
+                c.family = b.i32();
+                c.type = b.i32();
+                c.needle = b.i32();
+                c.line = b.i32();
+                c.change = b.i32();
+                c.reason = b.intIn(CarryNote::NoRecord, CarryNote::UnknownMark);
+                carryNotes << c;
+            }
+            if (!b.ok())
+                carryNotes.clear();
+        });
     return r.ok();
 }

@@ -29,6 +29,32 @@ class ORVDOC_EXPORT QProjectFreeMode : public QStepAssociations
 public:
     enum Flags { FlagReinit = 0x8 };   // free mode must be initialised afresh
 
+    // A free-mode edit that could not follow a new size or inserted or
+    // deleted ranks: its family (1 point, 6 feeder, 3 step, 2 strip,
+    // 4 sock), type, old place (needle and line; for steps and strips the
+    // step in `line`, needle -1), free-mode mark and the reason.
+    struct CarryNote
+    {
+        enum Reason {
+            NoRecord = 1,     // the generated command it replaced was not recorded
+            NotRegenerated,   // no regenerated counterpart near its new place
+            DeviceDropped,    // its device does not serve the new diameter
+            RanksDeleted,     // it stood on deleted ranks
+            UnknownMark       // a free-mode mark the carry does not know
+        };
+        int family = 0;
+        int type = 0;
+        int needle = -1;
+        int line = 0;
+        int change = 0;
+        int reason = 0;
+        bool operator==(const CarryNote &o) const
+        {
+            return family == o.family && type == o.type && needle == o.needle && line == o.line
+                   && change == o.change && reason == o.reason;
+        }
+    };
+
     QProjectFreeMode() = default;
     bool operator==(const QProjectFreeMode &o) const;
     bool operator!=(const QProjectFreeMode &o) const { return !(*this == o); }
@@ -62,6 +88,8 @@ public:
     QMglScaricoDoc scarico;
     QProjectGuiSetup guiSetup;
     int saveCounter = 0;
+    // What the last carry could not take along (shown by the free-command report).
+    QList<CarryNote> carryNotes;
 
     void write(QOrvDocWriter &w) const;
     bool read(QOrvDocReader &r);

@@ -34,6 +34,39 @@ QString changeText(int change)
     }
 }
 
+// Why a free-mode edit did not follow a new size or inserted or deleted ranks.
+QString carryReasonText(int reason)
+{
+    switch (reason) {
+    case QProjectFreeMode::CarryNote::NoRecord:
+        return QDlgFreeCmdReport::tr("manca il comando automatico sostituito");
+    case QProjectFreeMode::CarryNote::NotRegenerated:
+        return QDlgFreeCmdReport::tr("nessun comando automatico corrispondente nella nuova posizione");
+    case QProjectFreeMode::CarryNote::DeviceDropped:
+        return QDlgFreeCmdReport::tr("dispositivo non usato con il nuovo diametro");
+    case QProjectFreeMode::CarryNote::RanksDeleted:
+        return QDlgFreeCmdReport::tr("su ranghi cancellati");
+    default:
+        return QDlgFreeCmdReport::tr("modifica sconosciuta");
+    }
+}
+
+QString familyText(int family)
+{
+    switch (family) {
+    case 1:
+        return QDlgFreeCmdReport::tr("Punto");
+    case 6:
+        return QDlgFreeCmdReport::tr("Alimentatore");
+    case 3:
+        return QDlgFreeCmdReport::tr("Passo");
+    case 2:
+        return QDlgFreeCmdReport::tr("Striscia");
+    default:
+        return QDlgFreeCmdReport::tr("Calza");
+    }
+}
+
 QString deviceName(QOrvandoMachine *machine, int kind, int type)
 {
     const QMacCommand *catalogue = machine ? machine->refMacCommand() : nullptr;
@@ -193,6 +226,13 @@ void QDlgFreeCmdReport::fillRows()
         for (int step : deleted.listCommandStrip(id))
             addRow(tr("Striscia"), deviceName(machine, 2, id), step + 1, 0, 0, tr("Cancellato"), 2, id, step, 0,
                    ChangeDeleted);
+    // Edits the last change of size could not carry: shown, never restorable.
+    for (const QProjectFreeMode::CarryNote &n : doc->refFreeMode()->carryNotes) {
+        const bool placed = n.family == 1 || n.family == 6;
+        const QString why = tr("Non riportato: %1").arg(carryReasonText(n.reason));
+        addRow(familyText(n.family), deviceName(machine, n.family, n.type), placed ? n.line / feeds + 1 : n.line + 1,
+               placed ? n.line + 1 : 0, placed ? n.needle + 1 : 0, why);
+    }
     m_pSummary->setText(m_pTable->rowCount() == 0
                             ? tr("Nessun comando modificato in Modalità Comandi Liberi.")
                             : tr("Comandi modificati in Modalità Comandi Liberi: %1").arg(m_pTable->rowCount()));

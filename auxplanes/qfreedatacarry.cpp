@@ -1,0 +1,143 @@
+#include "qfreedatacarry.h"
+
+#include "qmodulemglassociation.h"
+#include "qprojectfreemode.h"
+#include "qprojectscs.h"
+
+#include <cmath>
+
+namespace QFreeDataCarry {
+
+void rescaleModuleRanges(QModuleMglAssociation &assoc, int oldNeedles, int newNeedles)
+{
+    if (assoc.mode != QModuleMglAssociation::ModeNeedles)
+        return;
+    const qint64 N0 = qMax(1, oldNeedles);
+    const qint64 N1 = qMax(1, newNeedles);
+    const QList<QModuleMglAssociation::Range> ranges = assoc.listRanges();
+    // Built apart and put back at the end: a scaled range may equal a range
+    // not yet scaled, and the association keys its ranges by their bounds.
+    QList<QPair<QModuleMglAssociation::Range, QString>> scaled;
+    int prevOldEndNext = -1;
+    int prevNewEnd = 0;
+    for (const QModuleMglAssociation::Range &r : ranges) {
+        const int first = r.first;
+        const int last = r.second;
+        int nf = first == 1 ? 1 : int(first * N1 / N0);
+        const int nl = last == N0 ? int(N1) : int(last * N1 / N0);
+        if (first == prevOldEndNext)
+            nf = prevNewEnd + 1;
+        prevOldEndNext = last + 1;
+        prevNewEnd = nl;
+        scaled.append(qMakePair(QModuleMglAssociation::Range(nf, nl), assoc.modulesAssociated(r)));
+    }
+    for (const QModuleMglAssociation::Range &r : ranges)
+        assoc.removeRange(r);
+    for (const auto &s : scaled)
+        assoc.addModuleAssoc(s.first.first, s.first.second, s.second);
+}
+
+void carryAssociationsNewSize(const QProjectFreeMode &source, QProjectFreeMode &target, int oldNeedles,
+                              int newNeedles)
+{
+    target.setStepsAssociation(source.listStepsAssociation(), source.listStepsRgbAssociation());
+    target.clearModuleMglAssociation();
+    QList<int> modules;
+    QList<QRgb> colours;
+    const QList<QStepAssociations::Range> ranges = source.listStepsAssociationRanges(modules, colours);
+    for (int i = 0; i < ranges.size() && i < modules.size() && i < colours.size(); ++i)
+        target.setStepRangeAssociation(ranges[i].first, ranges[i].second, modules[i], colours[i]);
+    target.clearModuleMglAssociation();
+
+    QProjectFreeMode &src = const_cast<QProjectFreeMode &>(source); // refModuleMglAssociation is not const
+    for (int index : source.listModuleMglAssociationIndex()) {
+        const QModuleMglAssociation *a = src.refModuleMglAssociation(index);
+        if (!a)
+            continue;
+        auto *copy = new QModuleMglAssociation(*a);
+        rescaleModuleRanges(*copy, oldNeedles, newNeedles);
+        target.inserModuleMglAssociation(index, copy);
+    }
+}
+
+void carryAssociationsResize(const QProjectFreeMode &source, QProjectFreeMode &target, bool insert, int stepStart,
+                             int stepCount, bool countAbove, bool countBelow)
+{
+    target.setStepsAssociation(source.listStepsAssociation(), source.listStepsRgbAssociation());
+    if (insert) {
+        target.insertStepAssociation(stepStart, stepCount, 0, 0);
+    } else {
+        if (countAbove)
+            target.removeStepAssociation(stepStart, stepCount);
+        if (countBelow)
+            target.removeStepAssociation(stepStart - stepCount, stepCount);
+    }
+    target.clearModuleMglAssociation();
+    const QList<int> used = target.listStepsAssociation();
+    QProjectFreeMode &src = const_cast<QProjectFreeMode &>(source);
+    for (int index : source.listModuleMglAssociationIndex()) {
+        if (!used.contains(index))
+            continue;
+        if (const QModuleMglAssociation *a = src.refModuleMglAssociation(index))
+            target.inserModuleMglAssociation(index, new QModuleMglAssociation(*a));
+    }
+}
+
+void scaleScsAbsorptions(QProjectScs &scs, int feeds, int oldNeedles, int newNeedles)
+{
+    const double N0 = qMax(1, oldNeedles);
+    const double N1 = qMax(1, newNeedles);
+    for (int id : scs.listZone(QProjectScs::ScsEla)) {
+        QProjectScsZone *zone = scs.refZone(QProjectScs::ScsEla, id);
+        if (!zone)
+            continue;
+        for (int k = 0; k < zone->countZoneMgl(); ++k) {
+            QProjectScsZoneMgl *mgl = zone->refZoneMgl(k);
+            QVector<int> abs = mgl->getAssorbimenti();
+            // Only the feeds the list holds: a short list is not read past.
+            for (int f = 0; f < feeds && f < abs.size(); ++f)
+                if (abs[f] != -1)
+                    abs[f] = int(std::trunc(abs[f] * N1 / N0));
+            mgl->setAssorbimenti(abs);
+        }
+    }
+}
+
+void carryScsResize(const QProjectScs &source, const QProjectScs &project, QProjectScs &target, int feeds,
+                    int scsStep, int shift)
+{
+    target = project;
+    target.setModeControl(true);
+    QProjectScs src = source; // refZone is not const
+    const QList<int> from = src.listZone(QProjectScs::ScsEla);
+    const QList<int> to = target.listZone(QProjectScs::ScsEla);
+    // Paired by place; zones without a partner are left as they are.
+    for (int i = 0; i < from.size() && i < to.size(); ++i) {
+        const QProjectScsZone *s = src.refZone(QProjectScs::ScsEla, from[i]);
+        QProjectScsZone *t = target.refZone(QProjectScs::ScsEla, to[i]);
+        if (!s || !t)
+            continue;
+        t->clearZoneMgl();
+        for (int k = 0; k < s->countZoneMgl(); ++k) {
+            const QProjectScsZoneMgl *e = s->refZoneMgl(k);
+            QProjectScsZoneMgl *n = t->addZoneMgl();
+            *n = *e;
+            const int f = e->firstStep < scsStep ? e->firstStep : e->firstStep + shift;
+            const int l = e->lastStep < scsStep ? e->lastStep : e->lastStep + shift;
+            if (f == e->firstStep && l == e->lastStep)
+                continue;
+            n->firstStep = f;
+            n->lastStep = l;
+            // The drawing's width cancels out of the ratio of the spans.
+            const int oldSpan = e->lastStep - e->firstStep + 1;
+            const int newSpan = l - f + 1;
+            QVector<int> abs = n->getAssorbimenti();
+            for (int j = 0; j < feeds && j < abs.size(); ++j)
+                if (abs[j] != -1)
+                    abs[j] = oldSpan > 0 ? int(std::trunc(double(abs[j]) * newSpan / oldSpan)) : abs[j];
+            n->setAssorbimenti(abs);
+        }
+    }
+}
+
+} // namespace QFreeDataCarry

@@ -1,0 +1,387 @@
+#include "qfreepointcarry.h"
+
+#include "qcommand.h"
+#include "qprojectfreemode.h"
+
+#include <QHash>
+
+#include <memory>
+
+namespace {
+constexpr int kNearProbes = 5;
+constexpr int kClampType = 3;
+
+// Points and feeders are addressed the same way; one carry serves both.
+struct PlaceFamily
+{
+    bool feeder;
+
+    QList<int> ids(const QCommand &c) const { return feeder ? c.listCommandFeedersId() : c.listCommandPointsId(); }
+    QList<QCommand::LineNeedle> places(const QCommand &c, int t) const
+    {
+        return feeder ? c.listCommandFeeder(t) : c.listCommandPoint(t);
+    }
+    QCommandDevice *ref(const QCommand &c, int t, int n, int l) const
+    {
+        return feeder ? c.refCommandFeeder(t, n, l) : c.refCommandPoint(t, n, l);
+    }
+    bool has(const QCommand &c, int t, int n, int l) const
+    {
+        return feeder ? c.hasCommandFeeder(t, n, l) : c.hasCommandPoint(t, n, l);
+    }
+    // The copy stands where it is stored.
+    void insert(QCommand &c, int t, int n, int l, const QCommandDevice &d) const
+    {
+        auto *copy = new QCommandDevice(d);
+        copy->needle = n;
+        copy->line = l;
+        if (feeder)
+            c.insertCommandFeeder(t, n, l, copy);
+        else
+            c.insertCommandPoint(t, n, l, copy);
+    }
+    void clear(QCommand &c, int t, int n, int l) const
+    {
+        if (feeder)
+            c.clearCommandFeeder(t, n, l);
+        else
+            c.clearCommandPoint(t, n, l);
+    }
+};
+
+// The same device: for points number, kind, mode and variant; for feeders
+// number and kind, whichever way the search goes.
+bool sameDevice(const QCommandDevice &a, const QCommandDevice &b, bool feeder)
+{
+    if (a.deviceNumber != b.deviceNumber || a.kind != b.kind)
+        return false;
+    return feeder || (a.mode == b.mode && a.variant == b.variant);
+}
+
+// The place of the generated command a moved one replaced: the program
+// keeps it as the former place; the recorded place serves older data.
+QPair<int, int> counterpartPlace(const QCommandDevice &d)
+{
+    if (d.formerNeedle >= 0 && d.formerLine >= 0)
+        return qMakePair(d.formerNeedle, d.formerLine);
+    return qMakePair(d.refNeedle, d.refLine);
+}
+
+quint64 placeKey(int line, int needle)
+{
+    return (quint64(quint32(line)) << 32) | quint32(needle);
+}
+} // namespace
+
+QFreePointCarry::QFreePointCarry(const QProjectFreeMode &source, QProjectFreeMode &target, const QFreeCarryMap &map,
+                                 QFreeCarryNotes &notes)
+    : m_source(source)
+    , m_target(target)
+    , m_map(map)
+    , m_notes(notes)
+{
+}
+
+bool QFreePointCarry::run()
+{
+    bool carried = carryFamily(false);
+    carried = carryFamily(true) || carried;
+    relinkAll(m_target.freeCommands, m_source.freeCommands, true);
+    fixLinks();
+    carried = carryDeleted(false) || carried;
+    carried = carryDeleted(true) || carried;
+    relinkAll(m_target.deletedGenerated, m_source.deletedGenerated, false);
+    return carried;
+}
+
+bool QFreePointCarry::findNear(const QCommand &set, bool feeder, const QCommandDevice &probe, int type, int &needle,
+                               int line, bool regeneratedOnly) const
+{
+    const PlaceFamily f{feeder};
+    const int needles = m_map.newNeedles();
+    auto matches = [&](int g) {
+        const QCommandDevice *x = f.ref(set, type, g, line);
+        // An edit carried before is not the counterpart of another one.
+        return x && sameDevice(*x, probe, feeder) && !(regeneratedOnly && x->userFlag == 2);
+    };
+    // The last needle of the cylinder is a place like any other.
+    int g = needle;
+    for (int i = 0; i < kNearProbes && g < needles; ++i, ++g)
+        if (g >= 0 && matches(g)) {
+            needle = g;
+            return true;
+        }
+    g = needle - 1;
+    for (int i = 0; i < kNearProbes && g >= 0; ++i, --g)
+        if (g < needles && matches(g)) {
+            needle = g;
+            return true;
+        }
+    return false;
+}
+
+int QFreePointCarry::freeOffset(const QCommand &set, bool feeder, int type, int needle, int line) const
+{
+    const PlaceFamily f{feeder};
+    const int needles = m_map.newNeedles();
+    for (int j = 1; j < needles; ++j) {
+        if (needle - j >= 0 && needle - j < needles && !f.has(set, type, needle - j, line))
+            return -j;
+        if (needle + j >= 0 && needle + j < needles && !f.has(set, type, needle + j, line))
+            return j;
+    }
+    return 0;
+}
+
+void QFreePointCarry::note(bool feeder, int type, int needle, int line, int change, int reason)
+{
+    QFreeCarryNote n;
+    n.family = feeder ? 6 : 1;
+    n.type = type;
+    n.needle = needle;
+    n.line = line;
+    n.change = change;
+    n.reason = reason;
+    m_notes << n;
+}
+
+bool QFreePointCarry::carryFamily(bool feeder)
+{
+    const PlaceFamily f{feeder};
+    const QCommand &S = m_source.freeCommands;
+    QCommand &F = m_target.freeCommands;
+    const bool newSize = m_map.kind() == QFreeCarryMap::NewSize;
+    bool carried = false;
+
+    for (int t : f.ids(S)) {
+        const QList<QCommand::LineNeedle> places = f.places(S, t);
+        for (int i = places.size() - 1; i >= 0; --i) {
+            const int L = places[i].first;
+            const int n = places[i].second;
+            const QCommandDevice *d = f.ref(S, t, n, L);
+            if (!d || d->userFlag != 2)
+                continue;
+            if (m_map.lineDeleted(L)) {
+                note(feeder, t, n, L, d->change, QFreeCarryNote::RanksDeleted);
+                continue;
+            }
+            const int L2 = m_map.line(L);
+            QCommandDevice c(*d);
+            auto placeOf = [&]() {
+                int n2 = m_map.needle(n);
+                if (newSize && f.has(F, t, n2, L2))
+                    n2 += freeOffset(F, feeder, t, n2, L2);
+                return n2;
+            };
+
+            switch (d->change) {
+            case 1: {
+                const int n2 = placeOf();
+                if (m_map.kind() != QFreeCarryMap::SameSize) {
+                    if (c.refLine2 == c.refLine && c.refNeedle2 == c.refNeedle) {
+                        c.refLine2 = L2;
+                        c.refNeedle2 = n2;
+                    }
+                    c.refLine = L2;
+                    c.refNeedle = n2;
+                }
+                f.insert(F, t, n2, L2, c);
+                if (!feeder)
+                    m_moves.append(qMakePair(qMakePair(t, qMakePair(L, n)), qMakePair(L2, n2)));
+                carried = true;
+                break;
+            }
+            case 2: {
+                const int n2 = placeOf();
+                const QPair<int, int> at = counterpartPlace(*d);
+                const QCommandDevice *o = f.ref(m_source.movedGenerated, t, at.first, at.second);
+                if (!o) {
+                    note(feeder, t, n, L, d->change, QFreeCarryNote::NoRecord);
+                    continue;
+                }
+                int g = m_map.needle(at.first);
+                const int M = m_map.kind() == QFreeCarryMap::Resize ? at.second + L2 - L : at.second;
+                if (!findNear(F, feeder, *o, t, g, M)) {
+                    note(feeder, t, n, L, d->change, QFreeCarryNote::NotRegenerated);
+                    continue;
+                }
+                f.insert(m_target.movedGenerated, t, g, M, *o);
+                f.clear(F, t, g, M);
+                // The record keeps pointing at the counterpart, in the
+                // fields that held it.
+                const bool former = c.formerNeedle >= 0 && c.formerLine >= 0;
+                if (former) {
+                    c.formerLine = M;
+                    c.formerNeedle = g;
+                }
+                if (!former || (c.refNeedle >= 0 && c.refLine >= 0)) {
+                    c.refLine = M;
+                    c.refNeedle = g;
+                }
+                f.insert(F, t, n2, L2, c);
+                if (!feeder)
+                    m_moves.append(qMakePair(qMakePair(t, qMakePair(L, n)), qMakePair(L2, n2)));
+                carried = true;
+                break;
+            }
+            case 3: {
+                const QCommandDevice *o = f.ref(m_source.modifiedGenerated, t, n, L);
+                if (!o) {
+                    note(feeder, t, n, L, d->change, QFreeCarryNote::NoRecord);
+                    continue;
+                }
+                int g = m_map.needle(n);
+                if (!findNear(F, feeder, *o, t, g, L2)) {
+                    note(feeder, t, n, L, d->change, QFreeCarryNote::NotRegenerated);
+                    continue;
+                }
+                f.insert(m_target.modifiedGenerated, t, g, L2, *o);
+                f.clear(F, t, g, L2);
+                f.insert(F, t, g, L2, c);
+                if (!feeder)
+                    m_moves.append(qMakePair(qMakePair(t, qMakePair(L, n)), qMakePair(L2, g)));
+                carried = true;
+                break;
+            }
+            default:
+                note(feeder, t, n, L, d->change, QFreeCarryNote::UnknownMark);
+                break;
+            }
+        }
+    }
+    return carried;
+}
+
+void QFreePointCarry::relinkAll(QCommand &target, const QCommand &source, bool onlyEdits)
+{
+    for (int t : target.listCommandPointsId()) {
+        const QList<QCommand::LineNeedle> places = target.listCommandPoint(t);
+        for (int i = places.size() - 1; i >= 0; --i) {
+            const QCommandDevice *d = target.refCommandPoint(t, places[i].second, places[i].first);
+            if (!d)
+                continue;
+            if (onlyEdits && !(d->userFlag == 2 && (d->change == 1 || d->change == 2)))
+                continue;
+            relinkSubPoints(target, source, t, places[i].second, places[i].first);
+        }
+    }
+}
+
+void QFreePointCarry::relinkSubPoints(QCommand &A, const QCommand &B, int type, int needle, int line)
+{
+    QCommandDevice *d = A.refCommandPoint(type, needle, line);
+    if (!d)
+        return;
+    const QProjectGuiSetup &setup = m_target.guiSetup;
+    // The program keys a yarn guide's set-up by its feed and guide number.
+    const bool hasFeeder = setup.hasGuiAlim(d->feed, d->number);
+    const int feederType = hasFeeder ? setup.getGuiAlimTipo(d->feed, d->number) : 0;
+
+    struct Sub
+    {
+        bool present;
+        int needle, line;
+        bool feeder, slave;
+        void (QCommandDevice::*set)(int, int);
+    };
+    const Sub subs[] = {
+        {d->hasPointPinzaAp(), d->getAgoPzAp(), d->getLinePzAp(), false, false, &QCommandDevice::setPointPzAp},
+        {d->hasPointPinzaCh(), d->getAgoPzCh(), d->getLinePzCh(), false, false, &QCommandDevice::setPointPzCh},
+        {d->hasPointAliExi(), d->getAgoAliExi(), d->getLineAliExi(), true, false, &QCommandDevice::setPointAliExi},
+        {d->hasManualSlavePinAp(), d->getManualSlaveAgoPinAp(), d->getManualSlaveLinePinAp(), false, true,
+         &QCommandDevice::setManualSlavePointPinAp},
+        {d->hasManualSlavePinCh(), d->getManualSlaveAgoPinCh(), d->getManualSlaveLinePinCh(), false, true,
+         &QCommandDevice::setManualSlavePointPinCh},
+        {d->hasManualSlaveAliEx(), d->getManualSlaveAgoAliEx(), d->getManualSlaveLineAliEx(), true, true,
+         &QCommandDevice::setManualSlavePointAliEx},
+    };
+    for (const Sub &s : subs) {
+        if (!s.present || (s.feeder && !hasFeeder))
+            continue;
+        const int subType = s.feeder ? feederType : kClampType;
+        const QCommandDevice *o = s.feeder ? B.refCommandFeeder(subType, s.needle, s.line)
+                                           : B.refCommandPoint(subType, s.needle, s.line);
+        if (!o || m_map.lineDeleted(s.line))
+            continue;
+        int g = m_map.needle(s.needle);
+        const int M = m_map.line(s.line);
+        if (!findNear(A, s.feeder, *o, subType, g, M, false))
+            continue;
+        (d->*s.set)(g, M);
+        QCommandDevice *x = s.feeder ? A.refCommandFeeder(subType, g, M) : A.refCommandPoint(subType, g, M);
+        if (s.slave) {
+            x->slaveMasterLine = line;
+            x->slaveMasterNeedle = needle;
+        } else {
+            x->masterLine = line;
+            x->masterNeedle = needle;
+            if (x->linkNeedle >= 0 && x->linkLine >= 0) {
+                x->linkLine = line;
+                x->linkNeedle = needle;
+            }
+        }
+    }
+}
+
+// A carried point that names another by place (a cam's partner, the next
+// hook of a chain) names it at its new place: where that one was carried,
+// else where the map puts the regenerated one.
+void QFreePointCarry::fixLinks()
+{
+    if (m_map.kind() == QFreeCarryMap::SameSize || m_moves.isEmpty())
+        return;
+    QHash<quint64, QPair<int, int>> moved;
+    for (const auto &m : m_moves)
+        moved.insert(placeKey(m.first.second.first, m.first.second.second), m.second);
+    auto relocate = [&](int &l, int &n) {
+        if (l < 0 || n < 0)
+            return;
+        const auto it = moved.constFind(placeKey(l, n));
+        if (it != moved.constEnd()) {
+            l = it->first;
+            n = it->second;
+        } else {
+            n = m_map.needle(n);
+            l = m_map.line(l);
+        }
+    };
+    QCommand &F = m_target.freeCommands;
+    for (const auto &m : m_moves) {
+        QCommandDevice *d = F.refCommandPoint(m.first.first, m.second.second, m.second.first);
+        if (!d || d->userFlag != 2)
+            continue;
+        // A clamp's link to its guide is set by the relink when it is found.
+        if (m.first.first != kClampType)
+            relocate(d->linkLine, d->linkNeedle);
+        relocate(d->nextLine, d->nextNeedle);
+    }
+}
+
+bool QFreePointCarry::carryDeleted(bool feeder)
+{
+    const PlaceFamily f{feeder};
+    const QCommand &S = m_source.deletedGenerated;
+    QCommand &F = m_target.freeCommands;
+    bool carried = false;
+    for (int t : f.ids(S)) {
+        const QList<QCommand::LineNeedle> places = f.places(S, t);
+        for (int i = places.size() - 1; i >= 0; --i) {
+            const int L = places[i].first;
+            const int n = places[i].second;
+            const QCommandDevice *o = f.ref(S, t, n, L);
+            // On deleted ranks there is nothing left to delete.
+            if (!o || m_map.lineDeleted(L))
+                continue;
+            const int L2 = m_map.line(L);
+            int g = m_map.needle(n);
+            if (!findNear(F, feeder, *o, t, g, L2)) {
+                note(feeder, t, n, L, 0, QFreeCarryNote::NotRegenerated);
+                continue;
+            }
+            f.insert(m_target.deletedGenerated, t, g, L2, *o);
+            f.clear(F, t, g, L2);
+            carried = true;
+        }
+    }
+    return carried;
+}

@@ -1,0 +1,49 @@
+#pragma once
+// Carries the free-mode point and feeder commands, the generated commands
+// they replaced, the generated commands the user deleted and the links of
+// a yarn-guide point to its clamp and feeder sub-points, from the source
+// free mode into the rebuilt one, whose free commands already hold the
+// regenerated commands. Reads the source and never changes it.
+
+#include "qfreecarrymap.h"
+
+class QCommand;
+class QCommandDevice;
+class QProjectFreeMode;
+
+class QFreePointCarry
+{
+public:
+    // source: the free mode before the regeneration; target: the rebuilt one.
+    QFreePointCarry(const QProjectFreeMode &source, QProjectFreeMode &target, const QFreeCarryMap &map,
+                    QFreeCarryNotes &notes);
+
+    // Points, feeders, sub-point links, deleted generated commands, in
+    // that order; true when any edit was carried.
+    bool run();
+
+    // A command of set standing for the same device as probe on line `line`
+    // within five needles of `needle` (the place itself first, then up,
+    // then down); needle is updated to the place found. regeneratedOnly:
+    // the user's own free-mode commands do not count.
+    bool findNear(const QCommand &set, bool feeder, const QCommandDevice &probe, int type, int &needle, int line,
+                  bool regeneratedOnly = true) const;
+    // The offset of the nearest free needle of the line (left before right
+    // at equal distance); 0 when the whole line is taken.
+    int freeOffset(const QCommand &set, bool feeder, int type, int needle, int line) const;
+
+private:
+    bool carryFamily(bool feeder);
+    void relinkAll(QCommand &target, const QCommand &source, bool onlyEdits);
+    void relinkSubPoints(QCommand &target, const QCommand &source, int type, int needle, int line);
+    bool carryDeleted(bool feeder);
+    void fixLinks();
+    void note(bool feeder, int type, int needle, int line, int change, int reason);
+
+    const QProjectFreeMode &m_source;
+    QProjectFreeMode &m_target;
+    QFreeCarryMap m_map;
+    QFreeCarryNotes &m_notes;
+    // Where each carried point went: (type, old line, old needle) -> new (line, needle).
+    QList<QPair<QPair<int, QPair<int, int>>, QPair<int, int>>> m_moves;
+};
