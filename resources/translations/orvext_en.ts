@@ -542,6 +542,34 @@
         <source>Riporta il comando automatico dei comandi spostati, modificati o cancellati selezionati</source>
         <translation>Puts back the automatic command of the selected moved, modified or deleted commands</translation>
     </message>
+    <message>
+        <source>manca il comando automatico sostituito</source>
+        <translation>the automatic command it replaced is missing</translation>
+    </message>
+    <message>
+        <source>nessun comando automatico corrispondente nella nuova posizione</source>
+        <translation>no matching automatic command at the new place</translation>
+    </message>
+    <message>
+        <source>dispositivo non usato con il nuovo diametro</source>
+        <translation>device not used with the new diameter</translation>
+    </message>
+    <message>
+        <source>su ranghi cancellati</source>
+        <translation>on deleted ranks</translation>
+    </message>
+    <message>
+        <source>modifica sconosciuta</source>
+        <translation>unknown change</translation>
+    </message>
+    <message>
+        <source>Calza</source>
+        <translation>Sock</translation>
+    </message>
+    <message>
+        <source>Non riportato: %1</source>
+        <translation>Not carried over: %1</translation>
+    </message>
 </context>
 <context>
     <name>QDlgFreeCmdVerify</name>

@@ -542,6 +542,34 @@
         <source>Riporta il comando automatico dei comandi spostati, modificati o cancellati selezionati</source>
         <translation>Restablece el comando automático de los comandos movidos, modificados o borrados seleccionados</translation>
     </message>
+    <message>
+        <source>manca il comando automatico sostituito</source>
+        <translation>falta el comando automático sustituido</translation>
+    </message>
+    <message>
+        <source>nessun comando automatico corrispondente nella nuova posizione</source>
+        <translation>ningún comando automático correspondiente en la nueva posición</translation>
+    </message>
+    <message>
+        <source>dispositivo non usato con il nuovo diametro</source>
+        <translation>dispositivo no usado con el nuevo diámetro</translation>
+    </message>
+    <message>
+        <source>su ranghi cancellati</source>
+        <translation>en filas eliminadas</translation>
+    </message>
+    <message>
+        <source>modifica sconosciuta</source>
+        <translation>modificación desconocida</translation>
+    </message>
+    <message>
+        <source>Calza</source>
+        <translation>Calcetín</translation>
+    </message>
+    <message>
+        <source>Non riportato: %1</source>
+        <translation>No trasladado: %1</translation>
+    </message>
 </context>
 <context>
     <name>QDlgFreeCmdVerify</name>

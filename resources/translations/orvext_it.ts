@@ -542,6 +542,34 @@
         <source>Riporta il comando automatico dei comandi spostati, modificati o cancellati selezionati</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>manca il comando automatico sostituito</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nessun comando automatico corrispondente nella nuova posizione</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>dispositivo non usato con il nuovo diametro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>su ranghi cancellati</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>modifica sconosciuta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Calza</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Non riportato: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QDlgFreeCmdVerify</name>

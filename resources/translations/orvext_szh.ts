@@ -542,6 +542,34 @@
         <source>Riporta il comando automatico dei comandi spostati, modificati o cancellati selezionati</source>
         <translation>恢复所选已移动、已修改或已删除命令的自动命令</translation>
     </message>
+    <message>
+        <source>manca il comando automatico sostituito</source>
+        <translation>缺少被替换的自动命令</translation>
+    </message>
+    <message>
+        <source>nessun comando automatico corrispondente nella nuova posizione</source>
+        <translation>新位置没有对应的自动命令</translation>
+    </message>
+    <message>
+        <source>dispositivo non usato con il nuovo diametro</source>
+        <translation>新直径不使用该装置</translation>
+    </message>
+    <message>
+        <source>su ranghi cancellati</source>
+        <translation>位于已删除的行上</translation>
+    </message>
+    <message>
+        <source>modifica sconosciuta</source>
+        <translation>未知修改</translation>
+    </message>
+    <message>
+        <source>Calza</source>
+        <translation>袜子</translation>
+    </message>
+    <message>
+        <source>Non riportato: %1</source>
+        <translation>未转移：%1</translation>
+    </message>
 </context>
 <context>
     <name>QDlgFreeCmdVerify</name>
