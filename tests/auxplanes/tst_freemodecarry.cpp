@@ -33,6 +33,7 @@
 #include "qorvdocwriter.h"
 #include "qprojectdoc.h"
 #include "qprojectfreemode.h"
+#include "qprojectscheme.h"
 #include "qprojectsetup.h"
 
 #include <QGraphicsScene>
@@ -760,18 +761,22 @@ void TstFreeModeCarry::motorPointQuota_data()
     QTest::addColumn<int>("line");
     QTest::addColumn<int>("value");
     QTest::addColumn<int>("option"); // step of the reference
+    QTest::addColumn<bool>("slave");  // the line lies in a scheme item of half the feeds
     // Strips at steps 1 and 3 (the reference); quota ini = 10 x feed +
     // step, fin = ini + 500, offsets = 1000 + feed. Line 21 of 8 feeds is
     // step 2, feed index 5.
     const int absMgl = QCommandDevice::QuotaAbsCarMglUnc;
     const int abs = QCommandDevice::QuotaAbsCarUnc;
-    QTest::newRow("loading quota, mode 1") << absMgl << 1 << 21 << 1005 + 51 << 1;
-    QTest::newRow("loading quota, mode 0") << absMgl << 0 << 21 << 51 << 1;
-    QTest::newRow("absolute, reference after") << abs << 1 << 21 << 51 + 1005 << 3;
-    QTest::newRow("absolute, no reference before") << abs << 0 << 21 << 51 << 0;
-    QTest::newRow("absolute, reference on the step") << abs << 0 << 29 << 53 << 3;
-    QTest::newRow("absolute, no strip before") << abs << 0 << 5 << -1 << 0;
-    QTest::newRow("relative to the guide") << int(QCommandDevice::QuotaRelGuiMov) << 0 << 29 << 553 << 3;
+    QTest::newRow("loading quota, mode 1") << absMgl << 1 << 21 << 1005 + 51 << 1 << false;
+    QTest::newRow("loading quota, mode 0") << absMgl << 0 << 21 << 51 << 1 << false;
+    QTest::newRow("absolute, reference after") << abs << 1 << 21 << 51 + 1005 << 3 << false;
+    QTest::newRow("absolute, no reference before") << abs << 0 << 21 << 51 << 0 << false;
+    QTest::newRow("absolute, reference on the step") << abs << 0 << 29 << 53 << 3 << false;
+    QTest::newRow("absolute, no strip before") << abs << 0 << 5 << -1 << 0 << false;
+    QTest::newRow("relative to the guide") << int(QCommandDevice::QuotaRelGuiMov) << 0 << 29 << 553 << 3 << false;
+    // Lines 20..23 of step 2 are slaves of its first four feeds.
+    QTest::newRow("slave feed reads the next feed") << abs << 0 << 21 << 61 << 0 << true;
+    QTest::newRow("slave on the last feed") << abs << 0 << 23 << 71 << 0 << true;
 }
 
 void TstFreeModeCarry::motorPointQuota()
@@ -781,6 +786,13 @@ void TstFreeModeCarry::motorPointQuota()
     QFETCH(int, line);
     QFETCH(int, value);
     QFETCH(int, option);
+    QFETCH(bool, slave);
+    QProjectScheme scheme;
+    scheme.initScheme(64);
+    if (slave)
+        scheme.addItem(1, 8, 4, false);
+    scheme.buildSchemeEla(0, 0);
+    QCOMPARE(scheme.isLineFeedSlave(QProjectScheme::SchemeEla, line), slave);
     QCommand commands;
     for (int step : {1, 3}) {
         QCommandMotMgl *m = commands.addCommandStrip(step);
@@ -795,7 +807,7 @@ void TstFreeModeCarry::motorPointQuota()
     d->quotaKind = quotaKind;
     d->mode = mode;
     d->value = -1;
-    QFreeStepCarry::requoteMotorPoints(commands, 8, nullptr);
+    QFreeStepCarry::requoteMotorPoints(commands, 8, &scheme);
     QCOMPARE(d->value, value);
     QCOMPARE(d->getOption(QCommandDevice::OptMotMglStep), option);
 }
