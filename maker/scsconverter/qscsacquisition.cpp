@@ -1,0 +1,355 @@
+#include "qscsacquisition.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QtEndian>
+
+#include <zlib.h>
+
+#include <cstring>
+#include <limits>
+
+namespace {
+
+constexpr char kMagic[4] = {'O', 'S', 'A', 'Q'};
+constexpr int kHeaderBytes = 24;
+constexpr int kBlockHeadBytes = 8;
+constexpr int kRangeFixedBytes = 1 + 5 * 4;
+
+quint32 crcOf(const char *data, qint64 size)
+{
+    uLong crc = crc32(0L, Z_NULL, 0);
+    // zlib takes a 32-bit length per call.
+    while (size > 0) {
+        const uInt n = uInt(qMin<qint64>(size, 1 << 30));
+        crc = crc32(crc, reinterpret_cast<const Bytef *>(data), n);
+        data += n;
+        size -= n;
+    }
+    return quint32(crc);
+}
+
+// A bounded little-endian cursor over the bytes.
+class Cursor
+{
+public:
+    Cursor(const char *data, qint64 size, qint64 base)
+        : m_p(reinterpret_cast<const uchar *>(data))
+        , m_size(size)
+        , m_base(base)
+    {
+    }
+    qint64 left() const { return m_size - m_at; }
+    qint64 offset() const { return m_base + m_at; }
+    bool has(qint64 n) const { return n >= 0 && left() >= n; }
+    quint32 u32()
+    {
+        const quint32 v = qFromLittleEndian<quint32>(m_p + m_at);
+        m_at += 4;
+        return v;
+    }
+    qint32 i32() { return qint32(u32()); }
+    quint8 u8() { return m_p[m_at++]; }
+    const char *take(qint64 n)
+    {
+        const char *p = reinterpret_cast<const char *>(m_p + m_at);
+        m_at += n;
+        return p;
+    }
+
+private:
+    const uchar *m_p;
+    qint64 m_size;
+    qint64 m_at = 0;
+    qint64 m_base;
+};
+
+QString at(qint64 offset)
+{
+    return QStringLiteral(" (byte %1)").arg(offset);
+}
+
+bool validName(const char *p, int n)
+{
+    for (int i = 0; i < n; ++i)
+        if (uchar(p[i]) <= 0x20 || uchar(p[i]) >= 0x7f)
+            return false;
+    return true;
+}
+
+// What a read found: the header, the ranges and where the samples lie.
+struct Parsed
+{
+    quint32 projectVersion = 0;
+    int needles = 0;
+    int steps = 0;
+    int feeds = 0;
+    QVector<QScsAcquisition::Range> ranges;
+    const char *samples = nullptr;
+};
+
+bool parse(const QByteArray &bytes, Parsed *out, QString *error)
+{
+    auto fail = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return false;
+    };
+    const qint64 size = bytes.size();
+    if (size > QScsAcquisition::kMaxBytes)
+        return fail(QStringLiteral("File di acquisizione troppo grande: %1 byte").arg(size));
+    if (size < kHeaderBytes + 4 || std::memcmp(bytes.constData(), kMagic, 4) != 0)
+        return fail(QStringLiteral("Non è un file di acquisizione SCS"));
+    Cursor head(bytes.constData() + 4, kHeaderBytes - 4, 4);
+    const quint32 versions = head.u32();
+    const quint16 major = quint16(versions & 0xffff);
+    if (major != QScsAcquisition::kMajor)
+        return fail(QStringLiteral("Versione %1.%2 del file di acquisizione non supportata (questo convertitore legge la %3.%4)")
+                        .arg(major)
+                        .arg(versions >> 16)
+                        .arg(QScsAcquisition::kMajor)
+                        .arg(QScsAcquisition::kMinor));
+    const quint32 stored = qFromLittleEndian<quint32>(bytes.constData() + size - 4);
+    if (crcOf(bytes.constData(), size - 4) != stored)
+        return fail(QStringLiteral("File di acquisizione danneggiato: somma di controllo errata"));
+
+    Parsed p;
+    p.projectVersion = head.u32();
+    const quint32 needles = head.u32();
+    const quint32 steps = head.u32();
+    const quint32 feeds = head.u32();
+    if (needles < 1 || needles > quint32(QScsAcquisition::kMaxNeedles))
+        return fail(QStringLiteral("Numero di aghi non valido: %1").arg(needles) + at(12));
+    if (steps < 1 || steps > quint32(QScsAcquisition::kMaxSteps))
+        return fail(QStringLiteral("Numero di passi non valido: %1").arg(steps) + at(16));
+    if (feeds < 1 || feeds > quint32(QScsAcquisition::kMaxFeeds))
+        return fail(QStringLiteral("Numero di cadute non valido: %1").arg(feeds) + at(20));
+    p.needles = int(needles);
+    p.steps = int(steps);
+    p.feeds = int(feeds);
+
+    bool haveRanges = false;
+    Cursor c(bytes.constData() + kHeaderBytes, size - kHeaderBytes - 4, kHeaderBytes);
+    while (c.left() > 0) {
+        const qint64 blockAt = c.offset();
+        if (!c.has(kBlockHeadBytes))
+            return fail(QStringLiteral("Blocco troncato") + at(blockAt));
+        const QByteArray tag(c.take(4), 4);
+        const quint32 length = c.u32();
+        if (!c.has(length))
+            return fail(QStringLiteral("Blocco %1 più lungo del file").arg(QString::fromLatin1(tag.toHex())) + at(blockAt));
+        Cursor b(c.take(length), length, blockAt + kBlockHeadBytes);
+        if (tag == "RNGS") {
+            if (haveRanges)
+                return fail(QStringLiteral("Elenco delle zone ripetuto") + at(blockAt));
+            haveRanges = true;
+            if (!b.has(4))
+                return fail(QStringLiteral("Elenco delle zone troncato") + at(b.offset()));
+            const quint32 count = b.u32();
+            if (count > quint32(QScsAcquisition::kMaxRanges) || !b.has(qint64(count) * (kRangeFixedBytes + 1)))
+                return fail(QStringLiteral("Numero di zone non valido: %1").arg(count) + at(b.offset() - 4));
+            for (quint32 i = 0; i < count; ++i) {
+                const qint64 rangeAt = b.offset();
+                if (!b.has(1))
+                    return fail(QStringLiteral("Zona %1 troncata").arg(i + 1) + at(rangeAt));
+                const int n = b.u8();
+                if (n < 1 || n > QScsAcquisition::kMaxNameBytes || !b.has(n + kRangeFixedBytes - 1))
+                    return fail(QStringLiteral("Nome della zona %1 non valido").arg(i + 1) + at(rangeAt));
+                const char *name = b.take(n);
+                if (!validName(name, n))
+                    return fail(QStringLiteral("Nome della zona %1 non valido").arg(i + 1) + at(rangeAt));
+                QScsAcquisition::Range r;
+                r.name = QByteArray(name, n);
+                r.firstStep = b.i32();
+                r.lastStep = b.i32();
+                r.value1 = b.i32();
+                r.value2 = b.i32();
+                r.valueEnd = b.i32();
+                if (r.firstStep < 1 || r.firstStep > r.lastStep || r.lastStep > p.steps)
+                    return fail(QStringLiteral("Passi %1-%2 della zona %3 fuori dal programma di %4 passi")
+                                    .arg(r.firstStep)
+                                    .arg(r.lastStep)
+                                    .arg(i + 1)
+                                    .arg(p.steps)
+                                + at(rangeAt));
+                p.ranges.append(r);
+            }
+            if (b.left() != 0)
+                return fail(QStringLiteral("Elenco delle zone con byte in più") + at(b.offset()));
+        } else if (tag == "SMPL") {
+            if (p.samples)
+                return fail(QStringLiteral("Campioni ripetuti") + at(blockAt));
+            const qint64 expected = qint64(p.steps) * p.feeds * p.needles * 2;
+            if (qint64(length) != expected)
+                return fail(QStringLiteral("Campioni di %1 byte invece di %2").arg(length).arg(expected) + at(blockAt));
+            p.samples = b.take(length);
+        }
+        // Another tag: a block of a later version, skipped whole.
+    }
+    if (!haveRanges)
+        return fail(QStringLiteral("Elenco delle zone mancante"));
+    if (!p.samples)
+        return fail(QStringLiteral("Campioni mancanti"));
+    *out = std::move(p);
+    return true;
+}
+
+// Sum of each (step, feed) row of samples; rows of `needles` u16 values.
+template <class Load>
+QVector<qint64> rowSums(qsizetype rows, int needles, Load load)
+{
+    QVector<qint64> sums(rows);
+    for (qsizetype r = 0; r < rows; ++r) {
+        // 65535 x 65536 fits 32 bits unsigned only just: sum in 64.
+        quint64 s = 0;
+        const qsizetype base = r * needles;
+        for (int n = 0; n < needles; ++n)
+            s += load(base + n);
+        sums[r] = qint64(s);
+    }
+    return sums;
+}
+
+bool datOf(quint32 version, int feeds, const QVector<QScsAcquisition::Range> &ranges, const QVector<qint64> &sums,
+           QByteArray *dat, QString *error)
+{
+    QByteArray out;
+    out.reserve(32 + ranges.size() * 160);
+    out += "VERSIONE_SCS " + QByteArray::number(version) + "\r\n";
+    for (int r = 0; r < ranges.size(); ++r) {
+        const QScsAcquisition::Range &range = ranges.at(r);
+        out += "ZONA_SCS " + range.name + ' ' + QByteArray::number(range.value1) + ' '
+               + QByteArray::number(range.value2) + ' ';
+        for (int f = 0; f < QScsAcquisition::kDatFeeds; ++f) {
+            qint64 v = 0;
+            if (f < feeds)
+                for (int s = range.firstStep - 1; s < range.lastStep; ++s)
+                    v += sums.at(qsizetype(s) * feeds + f);
+            if (v > std::numeric_limits<qint32>::max()) {
+                if (error)
+                    *error = QStringLiteral("Assorbimento della zona %1 (%2), caduta %3 fuori scala: %4")
+                                 .arg(r + 1)
+                                 .arg(QString::fromLatin1(range.name))
+                                 .arg(f + 1)
+                                 .arg(v);
+                return false;
+            }
+            out += QByteArray::number(v) + ' ';
+        }
+        out += QByteArray::number(range.valueEnd) + " \r\n";
+    }
+    *dat = out;
+    return true;
+}
+
+} // namespace
+
+bool QScsAcquisition::fromBytes(const QByteArray &bytes, QString *error)
+{
+    Parsed p;
+    if (!parse(bytes, &p, error))
+        return false;
+    const qsizetype count = qsizetype(p.steps) * p.feeds * p.needles;
+    QVector<quint16> s(count);
+    if (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
+        std::memcpy(s.data(), p.samples, size_t(count) * 2);
+    } else {
+        for (qsizetype i = 0; i < count; ++i)
+            s[i] = qFromLittleEndian<quint16>(p.samples + 2 * i);
+    }
+    projectVersion = p.projectVersion;
+    needles = p.needles;
+    steps = p.steps;
+    feeds = p.feeds;
+    ranges = p.ranges;
+    samples = std::move(s);
+    return true;
+}
+
+QByteArray QScsAcquisition::toBytes() const
+{
+    QByteArray out;
+    auto u32 = [&out](quint32 v) {
+        char b[4];
+        qToLittleEndian(v, b);
+        out.append(b, 4);
+    };
+    out.append(kMagic, 4);
+    u32(quint32(kMajor) | (quint32(kMinor) << 16));
+    u32(projectVersion);
+    u32(quint32(needles));
+    u32(quint32(steps));
+    u32(quint32(feeds));
+
+    QByteArray r;
+    {
+        QByteArray keep;
+        keep.swap(out);
+        u32(quint32(ranges.size()));
+        for (const Range &range : ranges) {
+            out.append(char(range.name.size()));
+            out.append(range.name);
+            u32(quint32(range.firstStep));
+            u32(quint32(range.lastStep));
+            u32(quint32(range.value1));
+            u32(quint32(range.value2));
+            u32(quint32(range.valueEnd));
+        }
+        r.swap(out);
+        out.swap(keep);
+    }
+    out.append("RNGS", 4);
+    u32(quint32(r.size()));
+    out.append(r);
+    out.append("SMPL", 4);
+    u32(quint32(samples.size() * 2));
+    const qsizetype at = out.size();
+    out.resize(at + samples.size() * 2);
+    for (qsizetype i = 0; i < samples.size(); ++i)
+        qToLittleEndian(samples.at(i), out.data() + at + 2 * i);
+    u32(crcOf(out.constData(), out.size()));
+    return out;
+}
+
+bool QScsAcquisition::toDat(QByteArray *dat, QString *error) const
+{
+    const qsizetype rows = qsizetype(steps) * feeds;
+    if (needles < 1 || rows < 1 || samples.size() != rows * needles) {
+        if (error)
+            *error = QStringLiteral("Acquisizione incompleta");
+        return false;
+    }
+    const quint16 *s = samples.constData();
+    return datOf(projectVersion, feeds, ranges, rowSums(rows, needles, [s](qsizetype i) { return s[i]; }), dat, error);
+}
+
+bool QScsAcquisition::convertFile(const QString &inputPath, QByteArray *dat, QString *error)
+{
+    QFile f(inputPath);
+    const QFileInfo info(inputPath);
+    if (!info.isFile()) {
+        if (error)
+            *error = QStringLiteral("File di acquisizione %1 non trovato").arg(inputPath);
+        return false;
+    }
+    if (info.size() > kMaxBytes) {
+        if (error)
+            *error = QStringLiteral("File di acquisizione troppo grande: %1 byte").arg(info.size());
+        return false;
+    }
+    if (!f.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = QStringLiteral("Impossibile leggere %1 (%2)").arg(inputPath, f.errorString());
+        return false;
+    }
+    // Bounded: a file that grew since is cut at the limit and then fails
+    // its checksum.
+    const QByteArray bytes = f.read(kMaxBytes + 1);
+    Parsed p;
+    if (!parse(bytes, &p, error))
+        return false;
+    const uchar *raw = reinterpret_cast<const uchar *>(p.samples);
+    const QVector<qint64> sums = rowSums(qsizetype(p.steps) * p.feeds, p.needles,
+                                         [raw](qsizetype i) { return qFromLittleEndian<quint16>(raw + 2 * i); });
+    return datOf(p.projectVersion, p.feeds, p.ranges, sums, dat, error);
+}
