@@ -21,7 +21,7 @@
 //   24      ...   blocks, each: tag (4 ASCII bytes), length (u32), payload;
 //                 a block of an unknown tag is skipped, each known one must
 //                 appear once and be whole
-//   size-4  4     CRC-32 (zlib) of every byte before it
+//   size-4  4     CRC-32 (zlib's crc32) of every byte before it
 //
 //   "RNGS": count (u32, at most 4096), then per stitch range: name length
 //           (u8, 1 .. 64), name (printable ASCII, no blank), first step and
@@ -89,6 +89,8 @@ public:
     // The ".dat" text, or false with the reason.
     bool toDat(QByteArray *dat, QString *error) const;
 
+    // Acquisition bytes to ".dat" bytes, without keeping the samples.
+    static bool convert(const QByteArray &bytes, QByteArray *dat, QString *error);
     // Input file to ".dat" bytes: read (bounded), checked, converted.
     static bool convertFile(const QString &inputPath, QByteArray *dat, QString *error);
 };
