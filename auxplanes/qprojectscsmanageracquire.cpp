@@ -255,7 +255,8 @@ void QProjectScsManager::slotFinishedProcessScsImport(int exitCode, QProcess::Ex
     bool imported = false;
     QProjectScs *scs = m_pProjectDoc->refScs();
     if (scs->import(m_outputPath, int(projectVersion()))) {
-        m_pProgress->addDescription(30, true);
+        m_pProgress->addDescription(30, false);
+        m_pProgress->addDescription(tr("Acquisizione importata: le zone SCS sono in controllo taglia"), true);
         m_pProgress->enableClose(true);
         scs->setModeControl(true);
         m_pProjectDoc->setProtectedMode(false);

@@ -16,6 +16,7 @@ QDlgScsImport::QDlgScsImport(QWidget *parent)
     setWindowTitle(tr("SCS Importa Acquisizione"));
     QOrvExtModal::setHouseFrame(this);
     setModal(true);
+    setMinimumWidth(420);
 
     auto *layout = new QVBoxLayout(this);
     auto *text = new QLabel(tr("Da dove importare l'acquisizione SCS del progetto?"), this);

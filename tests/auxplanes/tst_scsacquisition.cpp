@@ -261,6 +261,7 @@ void TstScsAcquisition::fromUsb()
     QVERIFY(!m_child->projectDoc()->isProtectedMode());
     QVERIFY(m_child->isModified());
     QCOMPARE(manager()->progress()->errorCount(), 0);
+    QVERIFY(manager()->progress()->lines().last().contains(QStringLiteral("controllo taglia")));
     QVERIFY(manager()->progress()->isCloseEnabled());
     // The user's file is where it was, as it was; the working files are gone.
     QCOMPARE(readAll(file), bytes);
