@@ -4,8 +4,27 @@
 
 #include "qscsacquisition.h"
 
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <cstdint>
 #include <cstdlib>
+
+namespace {
+
+// The program's reader streams the file: it must agree with the one on bytes.
+bool convertAsFile(const QByteArray &bytes, QByteArray *dat, QString *error)
+{
+    static QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("input.scs"));
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+        abort();
+    f.close();
+    return QScsAcquisition::convertFile(path, dat, error);
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -15,6 +34,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QByteArray dat;
     QString convertError;
     const bool converted = QScsAcquisition::convert(bytes, &dat, &convertError);
+    QByteArray fileDat;
+    QString fileError;
+    if (convertAsFile(bytes, &fileDat, &fileError) != converted || fileDat != (converted ? dat : QByteArray())
+        || fileError != convertError)
+        abort();
     if (!a.fromBytes(bytes, &error)) {
         if (error.isEmpty() || converted || convertError != error)
             abort();

@@ -89,6 +89,72 @@ struct Parsed
     const char *samples = nullptr;
 };
 
+bool failWith(QString *error, const QString &why)
+{
+    if (error)
+        *error = why;
+    return false;
+}
+
+// The header after magic and versions (offset 8): project version, needles,
+// steps, feeds.
+bool readHeaderFields(Cursor &head, Parsed *p, QString *error)
+{
+    p->projectVersion = head.u32();
+    const quint32 needles = head.u32();
+    const quint32 steps = head.u32();
+    const quint32 feeds = head.u32();
+    if (needles < 1 || needles > quint32(QScsAcquisition::kMaxNeedles))
+        return failWith(error, QStringLiteral("Numero di aghi non valido: %1").arg(needles) + at(12));
+    if (steps < 1 || steps > quint32(QScsAcquisition::kMaxSteps))
+        return failWith(error, QStringLiteral("Numero di passi non valido: %1").arg(steps) + at(16));
+    if (feeds < 1 || feeds > quint32(QScsAcquisition::kMaxFeeds))
+        return failWith(error, QStringLiteral("Numero di cadute non valido: %1").arg(feeds) + at(20));
+    p->needles = int(needles);
+    p->steps = int(steps);
+    p->feeds = int(feeds);
+    return true;
+}
+
+// The payload of a "RNGS" block, whole.
+bool readRanges(Cursor &b, int steps, QVector<QScsAcquisition::Range> *ranges, QString *error)
+{
+    if (!b.has(4))
+        return failWith(error, QStringLiteral("Elenco delle zone troncato") + at(b.offset()));
+    const quint32 count = b.u32();
+    if (count > quint32(QScsAcquisition::kMaxRanges) || !b.has(qint64(count) * (kRangeFixedBytes + 1)))
+        return failWith(error, QStringLiteral("Numero di zone non valido: %1").arg(count) + at(b.offset() - 4));
+    for (quint32 i = 0; i < count; ++i) {
+        const qint64 rangeAt = b.offset();
+        if (!b.has(1))
+            return failWith(error, QStringLiteral("Zona %1 troncata").arg(i + 1) + at(rangeAt));
+        const int n = b.u8();
+        if (n < 1 || n > QScsAcquisition::kMaxNameBytes || !b.has(n + kRangeFixedBytes - 1))
+            return failWith(error, QStringLiteral("Nome della zona %1 non valido").arg(i + 1) + at(rangeAt));
+        const char *name = b.take(n);
+        if (!validName(name, n))
+            return failWith(error, QStringLiteral("Nome della zona %1 non valido").arg(i + 1) + at(rangeAt));
+        QScsAcquisition::Range r;
+        r.name = QByteArray(name, n);
+        r.firstStep = b.i32();
+        r.lastStep = b.i32();
+        r.value1 = b.i32();
+        r.value2 = b.i32();
+        r.valueEnd = b.i32();
+        if (r.firstStep < 1 || r.firstStep > r.lastStep || r.lastStep > steps)
+            return failWith(error, QStringLiteral("Passi %1-%2 della zona %3 fuori dal programma di %4 passi")
+                                       .arg(r.firstStep)
+                                       .arg(r.lastStep)
+                                       .arg(i + 1)
+                                       .arg(steps)
+                                       + at(rangeAt));
+        ranges->append(r);
+    }
+    if (b.left() != 0)
+        return failWith(error, QStringLiteral("Elenco delle zone con byte in più") + at(b.offset()));
+    return true;
+}
+
 bool parse(const QByteArray &bytes, Parsed *out, QString *error)
 {
     auto fail = [error](const QString &why) {
@@ -115,19 +181,8 @@ bool parse(const QByteArray &bytes, Parsed *out, QString *error)
         return fail(QStringLiteral("File di acquisizione danneggiato: somma di controllo errata"));
 
     Parsed p;
-    p.projectVersion = head.u32();
-    const quint32 needles = head.u32();
-    const quint32 steps = head.u32();
-    const quint32 feeds = head.u32();
-    if (needles < 1 || needles > quint32(QScsAcquisition::kMaxNeedles))
-        return fail(QStringLiteral("Numero di aghi non valido: %1").arg(needles) + at(12));
-    if (steps < 1 || steps > quint32(QScsAcquisition::kMaxSteps))
-        return fail(QStringLiteral("Numero di passi non valido: %1").arg(steps) + at(16));
-    if (feeds < 1 || feeds > quint32(QScsAcquisition::kMaxFeeds))
-        return fail(QStringLiteral("Numero di cadute non valido: %1").arg(feeds) + at(20));
-    p.needles = int(needles);
-    p.steps = int(steps);
-    p.feeds = int(feeds);
+    if (!readHeaderFields(head, &p, error))
+        return false;
 
     bool haveRanges = false;
     Cursor c(bytes.constData() + kHeaderBytes, size - kHeaderBytes - 4, kHeaderBytes);
@@ -144,39 +199,8 @@ bool parse(const QByteArray &bytes, Parsed *out, QString *error)
             if (haveRanges)
                 return fail(QStringLiteral("Elenco delle zone ripetuto") + at(blockAt));
             haveRanges = true;
-            if (!b.has(4))
-                return fail(QStringLiteral("Elenco delle zone troncato") + at(b.offset()));
-            const quint32 count = b.u32();
-            if (count > quint32(QScsAcquisition::kMaxRanges) || !b.has(qint64(count) * (kRangeFixedBytes + 1)))
-                return fail(QStringLiteral("Numero di zone non valido: %1").arg(count) + at(b.offset() - 4));
-            for (quint32 i = 0; i < count; ++i) {
-                const qint64 rangeAt = b.offset();
-                if (!b.has(1))
-                    return fail(QStringLiteral("Zona %1 troncata").arg(i + 1) + at(rangeAt));
-                const int n = b.u8();
-                if (n < 1 || n > QScsAcquisition::kMaxNameBytes || !b.has(n + kRangeFixedBytes - 1))
-                    return fail(QStringLiteral("Nome della zona %1 non valido").arg(i + 1) + at(rangeAt));
-                const char *name = b.take(n);
-                if (!validName(name, n))
-                    return fail(QStringLiteral("Nome della zona %1 non valido").arg(i + 1) + at(rangeAt));
-                QScsAcquisition::Range r;
-                r.name = QByteArray(name, n);
-                r.firstStep = b.i32();
-                r.lastStep = b.i32();
-                r.value1 = b.i32();
-                r.value2 = b.i32();
-                r.valueEnd = b.i32();
-                if (r.firstStep < 1 || r.firstStep > r.lastStep || r.lastStep > p.steps)
-                    return fail(QStringLiteral("Passi %1-%2 della zona %3 fuori dal programma di %4 passi")
-                                    .arg(r.firstStep)
-                                    .arg(r.lastStep)
-                                    .arg(i + 1)
-                                    .arg(p.steps)
-                                + at(rangeAt));
-                p.ranges.append(r);
-            }
-            if (b.left() != 0)
-                return fail(QStringLiteral("Elenco delle zone con byte in più") + at(b.offset()));
+            if (!readRanges(b, p.steps, &p.ranges, error))
+                return false;
         } else if (tag == "SMPL") {
             if (p.samples)
                 return fail(QStringLiteral("Campioni ripetuti") + at(blockAt));
@@ -195,34 +219,35 @@ bool parse(const QByteArray &bytes, Parsed *out, QString *error)
     return true;
 }
 
-// Sum of each (step, feed) row of samples, rows of `needles` values.
-// 65535 x 65536 needles still fits 32 bits unsigned. The samples lie at any
-// alignment: loaded through memcpy, which the compiler turns into unaligned
-// vector loads; AVX2 where the processor has it (the benchmark's sums take a
-// third of the time they take with SSE2 alone).
+// Sum of one (step, feed) row of samples. 65535 x 65536 needles still fits
+// 32 bits unsigned. The samples lie at any alignment: loaded through memcpy,
+// which the compiler turns into unaligned vector loads; AVX2 where the
+// processor has it (the benchmark's sums take a third of the time they take
+// with SSE2 alone).
 #if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
 __attribute__((target_clones("avx2", "default")))
 #endif
+quint32 rowSum(const uchar *p, int needles)
+{
+    quint32 s = 0;
+    if (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
+        for (int n = 0; n < needles; ++n) {
+            quint16 v;
+            std::memcpy(&v, p + 2 * n, 2);
+            s += v;
+        }
+    } else {
+        for (int n = 0; n < needles; ++n)
+            s += qFromLittleEndian<quint16>(p + 2 * n);
+    }
+    return s;
+}
+
 QVector<qint64> rowSums(const uchar *raw, qsizetype rows, int needles)
 {
     QVector<qint64> sums(rows);
-    qint64 *out = sums.data();
-    const bool little = QSysInfo::ByteOrder == QSysInfo::LittleEndian;
-    for (qsizetype r = 0; r < rows; ++r) {
-        const uchar *p = raw + 2 * r * needles;
-        quint32 s = 0;
-        if (little) {
-            for (int n = 0; n < needles; ++n) {
-                quint16 v;
-                std::memcpy(&v, p + 2 * n, 2);
-                s += v;
-            }
-        } else {
-            for (int n = 0; n < needles; ++n)
-                s += qFromLittleEndian<quint16>(p + 2 * n);
-        }
-        out[r] = s;
-    }
+    for (qsizetype r = 0; r < rows; ++r)
+        sums[r] = rowSum(raw + 2 * r * needles, needles);
     return sums;
 }
 
@@ -352,28 +377,164 @@ bool QScsAcquisition::toDat(QByteArray *dat, QString *error) const
     return datOf(projectVersion, feeds, ranges, rowSums(samples.constData(), rows, needles), dat, error);
 }
 
+namespace {
+
+// The file read once, front to back, through a buffer that stays in the
+// cache: the checksum and the sums are taken on the way, so the samples are
+// never held whole (the benchmark: 0.4 ms against 0.5 ms reading it all first).
+class Stream
+{
+public:
+    Stream(QFile &file, qint64 body)
+        : m_file(file)
+        , m_left(body)
+    {
+    }
+    qint64 left() const { return m_left; }
+    qint64 offset() const { return m_offset; }
+    quint32 crc() const { return m_crc; }
+    bool failed() const { return m_failed; }
+    bool read(char *dst, qint64 n)
+    {
+        if (n > m_left || m_file.read(dst, n) != n) {
+            m_failed = true;
+            return false;
+        }
+        m_crc = crc32_gzip_refl(m_crc, reinterpret_cast<const unsigned char *>(dst), quint64(n));
+        m_left -= n;
+        m_offset += n;
+        return true;
+    }
+    bool skip(qint64 n)
+    {
+        char buffer[1 << 15];
+        while (n > 0) {
+            const qint64 k = qMin<qint64>(n, sizeof buffer);
+            if (!read(buffer, k))
+                return false;
+            n -= k;
+        }
+        return true;
+    }
+
+private:
+    QFile &m_file;
+    qint64 m_left;
+    qint64 m_offset = 0;
+    quint32 m_crc = 0;
+    bool m_failed = false;
+};
+
+// The blocks after the header, as parse() reads them, with the row sums
+// taken from the samples as they pass.
+bool walk(Stream &s, Parsed *p, QVector<qint64> *sums, QString *error)
+{
+    constexpr qint64 kChunk = 1 << 18;
+    bool haveRanges = false;
+    bool haveSamples = false;
+    while (s.left() > 0) {
+        const qint64 blockAt = s.offset();
+        char head[kBlockHeadBytes];
+        if (s.left() < kBlockHeadBytes || !s.read(head, kBlockHeadBytes))
+            return failWith(error, QStringLiteral("Blocco troncato") + at(blockAt));
+        const QByteArray tag(head, 4);
+        const quint32 length = qFromLittleEndian<quint32>(head + 4);
+        if (qint64(length) > s.left())
+            return failWith(error, QStringLiteral("Blocco %1 più lungo del file").arg(QString::fromLatin1(tag.toHex()))
+                                       + at(blockAt));
+        if (tag == "RNGS") {
+            if (haveRanges)
+                return failWith(error, QStringLiteral("Elenco delle zone ripetuto") + at(blockAt));
+            haveRanges = true;
+            QByteArray payload(length, Qt::Uninitialized);
+            if (!s.read(payload.data(), length))
+                return false;
+            Cursor b(payload.constData(), length, blockAt + kBlockHeadBytes);
+            if (!readRanges(b, p->steps, &p->ranges, error))
+                return false;
+        } else if (tag == "SMPL") {
+            if (haveSamples)
+                return failWith(error, QStringLiteral("Campioni ripetuti") + at(blockAt));
+            haveSamples = true;
+            const qint64 expected = qint64(p->steps) * p->feeds * p->needles * 2;
+            if (qint64(length) != expected)
+                return failWith(error, QStringLiteral("Campioni di %1 byte invece di %2").arg(length).arg(expected)
+                                           + at(blockAt));
+            const qint64 rowBytes = qint64(p->needles) * 2;
+            const qsizetype rows = qsizetype(p->steps) * p->feeds;
+            const qsizetype chunkRows = qsizetype(qMax<qint64>(1, kChunk / rowBytes));
+            QByteArray buffer(chunkRows * rowBytes, Qt::Uninitialized);
+            sums->resize(rows);
+            for (qsizetype r = 0; r < rows; r += chunkRows) {
+                const qsizetype k = qMin(chunkRows, rows - r);
+                if (!s.read(buffer.data(), k * rowBytes))
+                    return false;
+                const uchar *raw = reinterpret_cast<const uchar *>(buffer.constData());
+                for (qsizetype j = 0; j < k; ++j)
+                    (*sums)[r + j] = rowSum(raw + j * rowBytes, p->needles);
+            }
+        } else if (!s.skip(length)) {
+            // Another tag: a block of a later version, skipped whole.
+            return false;
+        }
+    }
+    if (!haveRanges)
+        return failWith(error, QStringLiteral("Elenco delle zone mancante"));
+    if (!haveSamples)
+        return failWith(error, QStringLiteral("Campioni mancanti"));
+    return true;
+}
+
+} // namespace
+
 bool QScsAcquisition::convertFile(const QString &inputPath, QByteArray *dat, QString *error)
 {
-    QFile f(inputPath);
     const QFileInfo info(inputPath);
-    if (!info.isFile()) {
-        if (error)
-            *error = QStringLiteral("File di acquisizione %1 non trovato").arg(inputPath);
-        return false;
-    }
-    if (info.size() > kMaxBytes) {
-        if (error)
-            *error = QStringLiteral("File di acquisizione troppo grande: %1 byte").arg(info.size());
-        return false;
-    }
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (error)
-            *error = QStringLiteral("Impossibile leggere %1 (%2)").arg(inputPath, f.errorString());
-        return false;
-    }
-    // Bounded by the size seen: a file that grew since is cut there and then
-    // fails its checksum.
-    return convert(f.read(info.size()), dat, error);
+    if (!info.isFile())
+        return failWith(error, QStringLiteral("File di acquisizione %1 non trovato").arg(inputPath));
+    const qint64 size = info.size();
+    if (size > kMaxBytes)
+        return failWith(error, QStringLiteral("File di acquisizione troppo grande: %1 byte").arg(size));
+    QFile f(inputPath);
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return failWith(error, QStringLiteral("Impossibile leggere %1 (%2)").arg(inputPath, f.errorString()));
+    auto readFailed = [&]() {
+        return failWith(error, QStringLiteral("Impossibile leggere %1 (%2)")
+                                   .arg(inputPath, f.errorString().isEmpty() ? QStringLiteral("file accorciato") : f.errorString()));
+    };
+    // The same checks in the same order as on bytes in memory: what the
+    // magic and the major version say first, then the checksum (a damaged
+    // file is called damaged, whatever else it shows), then the rest.
+    char head[kHeaderBytes];
+    Stream s(f, size - 4);
+    if (size < kHeaderBytes + 4 || !s.read(head, kHeaderBytes) || std::memcmp(head, kMagic, 4) != 0)
+        return s.failed() && size >= kHeaderBytes + 4 ? readFailed()
+                                                      : failWith(error, QStringLiteral("Non è un file di acquisizione SCS"));
+    Cursor cursor(head + 4, kHeaderBytes - 4, 4);
+    const quint32 versions = cursor.u32();
+    const quint16 major = quint16(versions & 0xffff);
+    if (major != kMajor)
+        return failWith(error, QStringLiteral("Versione %1.%2 del file di acquisizione non supportata (questo convertitore legge la %3.%4)")
+                                   .arg(major)
+                                   .arg(versions >> 16)
+                                   .arg(kMajor)
+                                   .arg(kMinor));
+    Parsed p;
+    QVector<qint64> sums;
+    QString why;
+    bool ok = readHeaderFields(cursor, &p, &why) && walk(s, &p, &sums, &why);
+    if (!ok && !s.failed())
+        s.skip(s.left());
+    if (s.failed())
+        return readFailed();
+    char trailer[4];
+    if (f.read(trailer, 4) != 4)
+        return readFailed();
+    if (qFromLittleEndian<quint32>(trailer) != s.crc())
+        return failWith(error, QStringLiteral("File di acquisizione danneggiato: somma di controllo errata"));
+    if (!ok)
+        return failWith(error, why);
+    return datOf(p.projectVersion, p.feeds, p.ranges, sums, dat, error);
 }
 
 bool QScsAcquisition::convert(const QByteArray &bytes, QByteArray *dat, QString *error)

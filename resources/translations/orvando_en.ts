@@ -3160,6 +3160,10 @@ The import cannot be carried out!</translation>
         <source>File %1 non trovato</source>
         <translation>File %1 not found</translation>
     </message>
+    <message>
+        <source>Acquisizione importata: le zone SCS sono in controllo taglia</source>
+        <translation>Acquisition imported: the SCS zones are in size control</translation>
+    </message>
 </context>
 <context>
     <name>QProjectView</name>

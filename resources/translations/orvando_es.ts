@@ -3162,6 +3162,10 @@ Impossibile eseguire l&apos;importazione !</source>
         <source>File %1 non trovato</source>
         <translation>Archivo %1 no encontrado</translation>
     </message>
+    <message>
+        <source>Acquisizione importata: le zone SCS sono in controllo taglia</source>
+        <translation>Adquisición importada: las zonas SCS están en control de talla</translation>
+    </message>
 </context>
 <context>
     <name>QProjectView</name>

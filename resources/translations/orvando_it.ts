@@ -3014,6 +3014,10 @@ Impossibile eseguire l&apos;importazione !</source>
         <source>File %1 non trovato</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Acquisizione importata: le zone SCS sono in controllo taglia</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QProjectView</name>

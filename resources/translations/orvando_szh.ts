@@ -3145,6 +3145,10 @@ Impossibile eseguire l&apos;importazione !</source>
         <source>File %1 non trovato</source>
         <translation>未找到文件 %1</translation>
     </message>
+    <message>
+        <source>Acquisizione importata: le zone SCS sono in controllo taglia</source>
+        <translation>采集数据已导入：SCS 区域处于尺寸控制状态</translation>
+    </message>
 </context>
 <context>
     <name>QProjectView</name>

@@ -135,6 +135,15 @@ void TstScsConverter::laterVersionsRead()
     QByteArray dat;
     QVERIFY(a.toDat(&dat, &error));
     QCOMPARE(dat, readAll(fixture("acquisition-v1.0.dat")));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("acquisition.scs"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    QByteArray streamed;
+    QVERIFY2(QScsAcquisition::convertFile(path, &streamed, &error), qPrintable(error));
+    QCOMPARE(streamed, dat);
 }
 
 void TstScsConverter::damageRefused_data()
@@ -229,6 +238,17 @@ void TstScsConverter::damageRefused()
     }
     QVERIFY(!ok);
     QVERIFY2(error.contains(reason), qPrintable(error));
+
+    // The program reads the file as it streams by: the same refusal.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("acquisition.scs"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    QString fileError;
+    QVERIFY(!QScsAcquisition::convertFile(path, &dat, &fileError));
+    QCOMPARE(fileError, error);
 }
 
 void TstScsConverter::program_data()
