@@ -462,7 +462,7 @@ bool walk(Stream &s, Parsed *p, QVector<qint64> *sums, QString *error)
                                            + at(blockAt));
             const qint64 rowBytes = qint64(p->needles) * 2;
             const qsizetype rows = qsizetype(p->steps) * p->feeds;
-            const qsizetype chunkRows = qsizetype(qMax<qint64>(1, kChunk / rowBytes));
+            const qsizetype chunkRows = qMin(rows, qsizetype(qMax<qint64>(1, kChunk / rowBytes)));
             QByteArray buffer(chunkRows * rowBytes, Qt::Uninitialized);
             sums->resize(rows);
             for (qsizetype r = 0; r < rows; r += chunkRows) {
