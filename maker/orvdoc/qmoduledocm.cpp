@@ -13,11 +13,6 @@ enum : quint32 {
     TagCells = orvDocTag("MCEL"),
     TagDescription = orvDocTag("MDSC"),
 };
-
-QString trModule(const char *text)
-{
-    return QCoreApplication::translate("QModuleDocM", text);
-}
 } // namespace
 
 QModuleDocM::QModuleDocM(int width, int height)
@@ -97,7 +92,7 @@ void QModuleDocM::encode()
 bool QModuleDocM::decode(const QByteArray &bytes)
 {
     if (bytes.size() < qsizetype(sizeof kMagic) + 4 || !bytes.startsWith(QByteArray(kMagic, sizeof kMagic))) {
-        m_error = trModule("non è un modulo di maglia");
+        m_error = QCoreApplication::translate("QModuleDocM", "non è un modulo di maglia");
         return false;
     }
     QOrvDocReader r(bytes);
@@ -105,7 +100,7 @@ bool QModuleDocM::decode(const QByteArray &bytes)
     const int major = r.u16();
     r.u16();
     if (major != formatMajor()) {
-        m_error = trModule("versione del modulo non supportata (%1)").arg(major);
+        m_error = QCoreApplication::translate("QModuleDocM", "versione del modulo non supportata (%1)").arg(major);
         return false;
     }
     int width = 0, height = 0;
@@ -122,11 +117,11 @@ bool QModuleDocM::decode(const QByteArray &bytes)
          {TagDescription, [&](QOrvDocReader &b) { description = b.string(4096); }}},
         &unknown);
     if (!read || !r.finish()) {
-        m_error = trModule("modulo danneggiato: %1").arg(r.failureText());
+        m_error = QCoreApplication::translate("QModuleDocM", "modulo danneggiato: %1").arg(r.failureText());
         return false;
     }
     if (width <= 0 || height <= 0 || cells.size() != qsizetype(width) * height) {
-        m_error = trModule("modulo danneggiato: le celle non corrispondono alle dimensioni");
+        m_error = QCoreApplication::translate("QModuleDocM", "modulo danneggiato: le celle non corrispondono alle dimensioni");
         return false;
     }
     m_valid = true;
