@@ -166,8 +166,13 @@ void QDlgModuleBrowser::associate(QWgtColorAss *row, const QString &name)
 {
     if (!row || !m_listRows.contains(row))
         return;
+    // The band names the colour and, once it has one, its module.
+    if (!row->property("colourDescription").isValid())
+        row->setProperty("colourDescription", row->description());
+    const QString colour = row->property("colourDescription").toString();
     row->setModuleName(name);
-    row->setToolTip(name.isEmpty() ? row->description() : row->description() + QStringLiteral(" - ") + name);
+    row->setDescription(name.isEmpty() ? colour : colour + QStringLiteral("  \u2190  ") + name);
+    row->setToolTip(row->description());
     updateButtons();
 }
 
