@@ -17,7 +17,9 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
+#include <QGuiApplication>
 #include <QImageReader>
+#include <QStandardPaths>
 
 #include <vector>
 
@@ -81,6 +83,9 @@ QString QModuleManage::chooseFile(const QString &caption, const QString &filter)
 {
     if (const FileHook &hook = fileHook())
         return hook(caption, filter);
+    // Nothing may wait for a user who is not there.
+    if (QStandardPaths::isTestModeEnabled() || QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return QString();
     return QFileDialog::getOpenFileName(m_pParent, caption, QDir::homePath(), filter);
 }
 

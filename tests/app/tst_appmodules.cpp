@@ -12,6 +12,10 @@
 #include "projectwindow/qprojectchildwindow.h"
 
 #include "qdlgmodulebrowser.h"
+#include "qdlgmodulemanage.h"
+#include "qmoduledocc.h"
+#include "qmoduleassociations.h"
+#include "qwgtmoduleasscolor.h"
 #include "qdlgmodulemglmanage.h"
 #include "qdlgnewname.h"
 #include "qdlgopzionimod.h"
@@ -36,11 +40,15 @@
 #include <QDir>
 #include <QFile>
 #include <QGraphicsScene>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QScopedPointer>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -89,9 +97,13 @@ private slots:
     void selectionSavedAsModuleAndPastedBack();
     void failedModuleSaveSaysWhyAndLeavesTheProject();
     void moduleImportedAdaptedToTheNeedles();
+    void moduleFileImported_data();
+    void moduleFileImported();
     void colourZonesReplacedByAModule_data();
     void colourZonesReplacedByAModule();
     void stitchPatternMadeAndOpened();
+    void cylinderPatternMadeMirroredAndSaved();
+    void colourRowAssociatesAModule();
     void openWithoutAModuleMarksOnlyAChangedFolder_data();
     void openWithoutAModuleMarksOnlyAChangedFolder();
 
@@ -162,6 +174,7 @@ void TstAppModules::cleanup()
     QDlgNewName::setTestHook(nullptr);
     QOrvExtTestHook<QDlgImportOption>::set(nullptr);
     QOrvExtTestHook<QDlgImportColorsRemap>::set(nullptr);
+    QOrvExtTestHook<QDlgModuleManage>::set(nullptr);
     while (active()) {
         QDir(archive()).removeRecursively();
         active()->setModified(false, 0);
@@ -373,6 +386,41 @@ void TstAppModules::moduleImportedAdaptedToTheNeedles()
     QCOMPARE(m_window->currentTool(), int(ToolsId_SelectRect));
 }
 
+void TstAppModules::moduleFileImported_data()
+{
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<bool>("imported");
+    QTest::newRow("a PNG picture becomes a module") << QByteArray("png") << true;
+    QTest::newRow("a text file is refused") << QByteArray() << false;
+}
+
+void TstAppModules::moduleFileImported()
+{
+    QFETCH(QByteArray, format);
+    QFETCH(bool, imported);
+    QTemporaryDir outside;
+    const QString source = outside.filePath(QStringLiteral("disegno.png"));
+    if (format.isEmpty()) {
+        QFile f(source);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("not a picture");
+    } else {
+        QImage picture(6, 4, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QVERIFY(picture.save(source, format.constData()));
+    }
+    QModuleManage::setFileHook([source](const QString &, const QString &) { return source; });
+    QDlgOpzioniMod::setTestHook([](QDlgOpzioniMod &) { return int(QDlgOpzioniMod::eImport); });
+    m_window->actionByText(QStringLiteral("Gestione moduli"))->trigger();
+    QModuleManage::setFileHook(nullptr);
+    const QString target = archive() + QStringLiteral("/disegno.bmp");
+    QCOMPARE(QFile::exists(target), imported);
+    QCOMPARE(active()->isModified(), imported);
+    QCOMPARE(m_warnings.size(), imported ? 0 : 1);
+    if (imported)
+        QCOMPARE(QImage(target).pixel(5, 3) | 0xff000000u, QColor(Qt::red).rgb());
+}
+
 // ---- zone replacement
 
 void TstAppModules::colourZonesReplacedByAModule_data()
@@ -524,6 +572,81 @@ void TstAppModules::stitchPatternMadeAndOpened()
     QVERIFY(!QFile::exists(QFileInfo(archive()).dir().filePath(QStringLiteral("fuori.mmg"))));
     QVERIFY(!active()->isModified());
     QCOMPARE(m_warnings.size(), 1);
+}
+
+void TstAppModules::cylinderPatternMadeMirroredAndSaved()
+{
+    // A new cylinder pattern: 8 x 8 in the plane's background colour.
+    QDlgOpzioniPat::setTestHook([](QDlgOpzioniPat &d) { return d.kind() == 1 ? int(QDlgOpzioniPat::eNew) : 0; });
+    QDlgNewName::setTestHook([](QDlgNewName &d) {
+        d.nameEdit()->setText(QStringLiteral("fondo"));
+        return int(QDialog::Accepted);
+    });
+    QOrvExtTestHook<QDlgModuleManage>::set([](QDlgModuleManage &e) { return press(e, "m_btnOk"); });
+    QMetaObject::invokeMethod(m_window.data(), "slotManagePatC");
+    const QString path = archive() + QStringLiteral("/fondo.bmp");
+    QImage made(path);
+    QCOMPARE(made.size(), QSize(8, 8));
+    QCOMPARE(made.pixel(3, 3) | 0xff000000u, plane().color(0) | 0xff000000u);
+    QVERIFY(active()->isModified());
+
+    // Opened with a mark at its top left, mirrored left to right and kept.
+    made = made.convertToFormat(QImage::Format_Indexed8, plane().colorTable());
+    made.setPixel(0, 0, 8);
+    QVERIFY(made.save(path));
+    active()->setModified(false, 0);
+    QDlgOpzioniPat::setTestHook([](QDlgOpzioniPat &) { return int(QDlgOpzioniPat::eOpen); });
+    QDlgModuleBrowser::setTestHook([](QDlgModuleBrowser &b) {
+        b.selectFile(QStringLiteral("fondo.bmp"));
+        return int(QModuleManage::eOpenChosen);
+    });
+    QOrvExtTestHook<QDlgModuleManage>::set([](QDlgModuleManage &e) {
+        e.mirror(true);
+        return press(e, "m_btnOk");
+    });
+    QMetaObject::invokeMethod(m_window.data(), "slotManagePatC");
+    QOrvExtTestHook<QDlgModuleManage>::set(nullptr);
+    const QImage mirrored(path);
+    QCOMPARE(mirrored.pixel(7, 0) | 0xff000000u, plane().color(8) | 0xff000000u);
+    QCOMPARE(mirrored.pixel(0, 0) | 0xff000000u, plane().color(0) | 0xff000000u);
+    QVERIFY(active()->isModified());
+}
+
+void TstAppModules::colourRowAssociatesAModule()
+{
+    QImage module(4, 4, QImage::Format_Indexed8);
+    module.setColorTable(plane().colorTable());
+    module.fill(8);
+    QVERIFY(module.save(archive() + QStringLiteral("/pieno.bmp")));
+    QOrvandoDoc *doc = active()->orvandoDoc();
+    QWgtModuleAssColor row(doc, active()->orvandoMachine());
+    row.setIndexColor(6);
+    row.setRgb(plane().color(6));
+    row.setCboAssColorEnabled(true);
+    row.updateComboBox();
+    row.resize(400, 48);
+    QSignalSpy operations(&row, &QWgtModuleAssColor::signalWgtModuleAssOperation);
+    QComboBox *combo = row.comboBox();
+    const int at = combo->findText(QStringLiteral("pieno.bmp"));
+    QVERIFY(at > 0);
+    combo->setCurrentIndex(at);
+    emit combo->activated(at);
+    QVERIFY(row.refModuleDoc());
+    QCOMPARE(doc->refProjectDoc()->refModuleAssociations()->moduleAssoc(6), QStringLiteral("pieno.bmp"));
+    QCOMPARE(operations.size(), 1);
+    QCOMPARE(operations.first().first().toInt(), int(QWgtModuleAssColor::eAssociated));
+    // The preview shows the module's colour.
+    const QImage shown = row.previewLabel()->grab().toImage();
+    QCOMPARE(shown.pixel(shown.width() / 2, shown.height() / 2) | 0xff000000u, plane().color(8) | 0xff000000u);
+
+    // The empty entry removes it; a module that does not load leaves none.
+    combo->setCurrentIndex(0);
+    emit combo->activated(0);
+    QVERIFY(!row.refModuleDoc());
+    QVERIFY(doc->refProjectDoc()->refModuleAssociations()->moduleAssoc(6).isEmpty());
+    QCOMPARE(operations.last().first().toInt(), int(QWgtModuleAssColor::eRemoved));
+    QVERIFY(!row.associaModule(archive() + QStringLiteral("/manca.bmp")));
+    QVERIFY(!row.refModuleDoc());
 }
 
 void TstAppModules::openWithoutAModuleMarksOnlyAChangedFolder_data()
