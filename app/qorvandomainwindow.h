@@ -71,9 +71,11 @@ class QProcess;
 class QProjectChildWindow;
 class QProjectDoc;
 class QProjectImage;
+class QModuleManage;
 class QSharedMemory;
 class QSignalMapper;
 class QToolBar;
+class QWgtColorAss;
 
 class QOrvandoMainWindow : public QMainWindow
 {
@@ -396,6 +398,24 @@ public:
     // The "-a" program started again with "NOINTRO"; false when none is
     // named or the file is missing.
     bool relaunchCallingProgram();
+
+public slots:
+    // ---- pattern and module commands (qorvandomainwindowmodules.cpp)
+    void moduliPattern();
+
+public:
+    // The colour rows of the active project's cylinder colours that the
+    // drawing uses (no parent; the caller deletes them).
+    QList<QWgtColorAss *> moduleColourAssociations();
+    // The module chosen in the manager placed as the selected area, scaled
+    // and brought into the machine's colours; true when it was placed.
+    bool importModuleImage(QModuleManage *manager);
+    // The colour zones of the cylinder plane replaced by the modules the
+    // manager associated with their colours; the colours refused for
+    // holding too many zones.
+    QList<int> replaceModuleZones(QModuleManage *manager);
+    // Largest number of zones of one colour replaced by a module.
+    static constexpr int kModuleZoneLimit = 50;
 
 public slots:
     void slotCodifyHdd();

@@ -295,6 +295,8 @@ void QOrvandoMainWindow::slot_areaOperationTriggered(QAction *action)
         dragFill();
     } else if (action == m_pSavePatternAct) {
         savePattern();
+    } else if (action == m_pModulesAct) {
+        moduliPattern();
     } else if (action == m_pProteggiAreaAct) {
         proteggiArea();
     } else if (action == m_pInvertiSelAct) {

@@ -35,15 +35,3 @@ void QOrvandoMainWindow::slotVellPlaneImportPlane()
 {
     uncheckSender(sender());
 }
-
-// ---- Pattern and module commands
-
-void QOrvandoMainWindow::slotManagePatC()
-{
-    uncheckSender(sender());
-}
-
-void QOrvandoMainWindow::slotManagePatM()
-{
-    uncheckSender(sender());
-}

@@ -155,6 +155,7 @@ bool QOrvandoDoc::loadModuleM(QModuleDocM *module, const QString &path)
     if (data.size() != f.size())
         return false;
     module->setData(data);
+    module->setPathFileName(path);
     module->refDocInfo()->setName(QFileInfo(path).fileName());
     return true;
 }

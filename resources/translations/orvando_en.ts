@@ -2751,6 +2751,28 @@ This session uses the demo machine; the stored folder stays set.</translation>
         <source>Ridimensionamento del disegno fallito</source>
         <translation>Resizing the drawing failed</translation>
     </message>
+    <message>
+        <source>l&apos;immagine non si può codificare come %1</source>
+        <translation>the picture cannot be encoded as %1</translation>
+    </message>
+    <message>
+        <source>Moduli (*.bmp)</source>
+        <translation>Modules (*.bmp)</translation>
+    </message>
+    <message>
+        <source>nessun rettangolo selezionato</source>
+        <translation>no rectangle selected</translation>
+    </message>
+    <message>
+        <source>Il modulo %1 non è stato salvato: %2</source>
+        <translation>The module %1 was not saved: %2</translation>
+    </message>
+    <message>
+        <source>Annullata sostituzione modulo %1 sul colore %2 per raggiunto il limite massimo di %3 zone
+</source>
+        <translation>Replacement by module %1 on colour %2 cancelled: the limit of %3 zones was reached
+</translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>

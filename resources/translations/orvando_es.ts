@@ -2753,6 +2753,28 @@ En esta sesión se usa la máquina de demostración; la carpeta guardada sigue c
         <source>Ridimensionamento del disegno fallito</source>
         <translation>Error al redimensionar el dibujo</translation>
     </message>
+    <message>
+        <source>l&apos;immagine non si può codificare come %1</source>
+        <translation>la imagen no se puede codificar como %1</translation>
+    </message>
+    <message>
+        <source>Moduli (*.bmp)</source>
+        <translation>Módulos (*.bmp)</translation>
+    </message>
+    <message>
+        <source>nessun rettangolo selezionato</source>
+        <translation>ningún rectángulo seleccionado</translation>
+    </message>
+    <message>
+        <source>Il modulo %1 non è stato salvato: %2</source>
+        <translation>El módulo %1 no se ha guardado: %2</translation>
+    </message>
+    <message>
+        <source>Annullata sostituzione modulo %1 sul colore %2 per raggiunto il limite massimo di %3 zone
+</source>
+        <translation>Sustitución por el módulo %1 en el color %2 anulada: se alcanzó el límite de %3 zonas
+</translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>

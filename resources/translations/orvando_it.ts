@@ -2655,6 +2655,27 @@ Per questa sessione si usa la macchina dimostrativa; la cartella memorizzata res
         <source>Ridimensionamento del disegno fallito</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>l&apos;immagine non si può codificare come %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Moduli (*.bmp)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>nessun rettangolo selezionato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il modulo %1 non è stato salvato: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annullata sostituzione modulo %1 sul colore %2 per raggiunto il limite massimo di %3 zone
+</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>

@@ -2736,6 +2736,28 @@ Per questa sessione si usa la macchina dimostrativa; la cartella memorizzata res
         <source>Ridimensionamento del disegno fallito</source>
         <translation>图案调整大小失败</translation>
     </message>
+    <message>
+        <source>l&apos;immagine non si può codificare come %1</source>
+        <translation>图像无法编码为 %1</translation>
+    </message>
+    <message>
+        <source>Moduli (*.bmp)</source>
+        <translation>模块 (*.bmp)</translation>
+    </message>
+    <message>
+        <source>nessun rettangolo selezionato</source>
+        <translation>未选择矩形</translation>
+    </message>
+    <message>
+        <source>Il modulo %1 non è stato salvato: %2</source>
+        <translation>模块 %1 未保存：%2</translation>
+    </message>
+    <message>
+        <source>Annullata sostituzione modulo %1 sul colore %2 per raggiunto il limite massimo di %3 zone
+</source>
+        <translation>已取消在颜色 %2 上用模块 %1 替换：已达到 %3 个区域的上限
+</translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>

@@ -493,6 +493,25 @@
     </message>
 </context>
 <context>
+    <name>QModuleDocM</name>
+    <message>
+        <source>non è un modulo di maglia</source>
+        <translation>not a stitch module</translation>
+    </message>
+    <message>
+        <source>versione del modulo non supportata (%1)</source>
+        <translation>module version not supported (%1)</translation>
+    </message>
+    <message>
+        <source>modulo danneggiato: %1</source>
+        <translation>damaged module: %1</translation>
+    </message>
+    <message>
+        <source>modulo danneggiato: le celle non corrispondono alle dimensioni</source>
+        <translation>damaged module: the cells do not match the size</translation>
+    </message>
+</context>
+<context>
     <name>QOrvDocFile</name>
     <message>
         <source>il file è troppo corto</source>

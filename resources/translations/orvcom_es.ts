@@ -493,6 +493,25 @@
     </message>
 </context>
 <context>
+    <name>QModuleDocM</name>
+    <message>
+        <source>non è un modulo di maglia</source>
+        <translation>no es un módulo de malla</translation>
+    </message>
+    <message>
+        <source>versione del modulo non supportata (%1)</source>
+        <translation>versión del módulo no admitida (%1)</translation>
+    </message>
+    <message>
+        <source>modulo danneggiato: %1</source>
+        <translation>módulo dañado: %1</translation>
+    </message>
+    <message>
+        <source>modulo danneggiato: le celle non corrispondono alle dimensioni</source>
+        <translation>módulo dañado: las celdas no corresponden a las dimensiones</translation>
+    </message>
+</context>
+<context>
     <name>QOrvDocFile</name>
     <message>
         <source>il file è troppo corto</source>

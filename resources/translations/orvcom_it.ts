@@ -489,6 +489,25 @@
     </message>
 </context>
 <context>
+    <name>QModuleDocM</name>
+    <message>
+        <source>non è un modulo di maglia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>versione del modulo non supportata (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>modulo danneggiato: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>modulo danneggiato: le celle non corrispondono alle dimensioni</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QOrvDocFile</name>
     <message>
         <source>il file è troppo corto</source>

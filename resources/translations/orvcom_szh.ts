@@ -493,6 +493,25 @@
     </message>
 </context>
 <context>
+    <name>QModuleDocM</name>
+    <message>
+        <source>non è un modulo di maglia</source>
+        <translation>不是线圈模块</translation>
+    </message>
+    <message>
+        <source>versione del modulo non supportata (%1)</source>
+        <translation>不支持的模块版本 (%1)</translation>
+    </message>
+    <message>
+        <source>modulo danneggiato: %1</source>
+        <translation>模块已损坏：%1</translation>
+    </message>
+    <message>
+        <source>modulo danneggiato: le celle non corrispondono alle dimensioni</source>
+        <translation>模块已损坏：单元格与尺寸不符</translation>
+    </message>
+</context>
+<context>
     <name>QOrvDocFile</name>
     <message>
         <source>il file è troppo corto</source>

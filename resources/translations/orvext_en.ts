@@ -739,6 +739,163 @@
     </message>
 </context>
 <context>
+    <name>QDlgModuleBrowser</name>
+    <message>
+        <source>Gestione pat</source>
+        <translation>PAT management</translation>
+    </message>
+    <message>
+        <source>Gestione PAT maglia</source>
+        <translation>Stitch PAT management</translation>
+    </message>
+    <message>
+        <source>Gestione moduli</source>
+        <translation>Module management</translation>
+    </message>
+    <message>
+        <source>Colori del disegno e moduli associati</source>
+        <translation>Drawing colours and their modules</translation>
+    </message>
+    <message>
+        <source>Associa modulo al colore</source>
+        <translation>Associate the module with the colour</translation>
+    </message>
+    <message>
+        <source>Togli modulo</source>
+        <translation>Remove the module</translation>
+    </message>
+    <message>
+        <source>Incolla</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Importa come immagine</source>
+        <translation>Import as a picture</translation>
+    </message>
+    <message>
+        <source>Sostituisci zone</source>
+        <translation>Replace zones</translation>
+    </message>
+    <message>
+        <source>Apri</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Elimina</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Eliminare il file %1 ?</source>
+        <translation>Delete the file %1?</translation>
+    </message>
+    <message>
+        <source>Il file %1 non si può eliminare</source>
+        <translation>The file %1 cannot be deleted</translation>
+    </message>
+    <message>
+        <source>%1 aghi x %2 ranghi</source>
+        <translation>%1 needles x %2 ranks</translation>
+    </message>
+    <message>
+        <source>non è un&apos;immagine</source>
+        <translation>not a picture</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <translation>%1 x %2</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgModuleManage</name>
+    <message>
+        <source>Modulo: %1</source>
+        <translation>Module: %1</translation>
+    </message>
+    <message>
+        <source>Specchia orizzontale</source>
+        <translation>Mirror horizontally</translation>
+    </message>
+    <message>
+        <source>Specchia verticale</source>
+        <translation>Mirror vertically</translation>
+    </message>
+    <message>
+        <source>Ruota 90°</source>
+        <translation>Rotate 90°</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Dimensioni: %1 x %2</source>
+        <translation>Size: %1 x %2</translation>
+    </message>
+    <message>
+        <source>Il modulo %1 non è stato salvato: %2</source>
+        <translation>The module %1 was not saved: %2</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgModuleMglManage</name>
+    <message>
+        <source>PAT maglia: %1</source>
+        <translation>Stitch PAT: %1</translation>
+    </message>
+    <message>
+        <source>Aghi:</source>
+        <translation>Needles:</translation>
+    </message>
+    <message>
+        <source>Ranghi:</source>
+        <translation>Ranks:</translation>
+    </message>
+    <message>
+        <source>Punto:</source>
+        <translation>Stitch:</translation>
+    </message>
+    <message>
+        <source>Descrizione:</source>
+        <translation>Description:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Maglia</source>
+        <translation>Knit</translation>
+    </message>
+    <message>
+        <source>Ritenuta</source>
+        <translation>Tuck</translation>
+    </message>
+    <message>
+        <source>Flottante</source>
+        <translation>Float</translation>
+    </message>
+    <message>
+        <source>Il modulo %1 non è stato salvato: %2</source>
+        <translation>The module %1 was not saved: %2</translation>
+    </message>
+    <message>
+        <source>Il modulo %1 non si può aprire: %2</source>
+        <translation>The module %1 cannot be opened: %2</translation>
+    </message>
+</context>
+<context>
     <name>QDlgNewName</name>
     <message>
         <source>Nome:</source>
@@ -818,6 +975,68 @@
     <message>
         <source>Chiude Orvando</source>
         <translation>Close Orvando</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgOpzioniMod</name>
+    <message>
+        <source>Gestione moduli</source>
+        <translation>Module management</translation>
+    </message>
+    <message>
+        <source>Apri gestione moduli</source>
+        <translation>Open module management</translation>
+    </message>
+    <message>
+        <source>Importa modulo</source>
+        <translation>Import a module</translation>
+    </message>
+    <message>
+        <source>Salva selezione come modulo</source>
+        <translation>Save the selection as a module</translation>
+    </message>
+    <message>
+        <source>Selezionare prima un rettangolo del disegno</source>
+        <translation>Select a rectangle of the drawing first</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgOpzioniPat</name>
+    <message>
+        <source>Gestione PAT maglia</source>
+        <translation>Stitch PAT management</translation>
+    </message>
+    <message>
+        <source>Gestione pat</source>
+        <translation>PAT management</translation>
+    </message>
+    <message>
+        <source>Pattern di maglia del progetto</source>
+        <translation>The project&apos;s stitch patterns</translation>
+    </message>
+    <message>
+        <source>Pattern cilindro del progetto</source>
+        <translation>The project&apos;s cylinder patterns</translation>
+    </message>
+    <message>
+        <source>Nuovo</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Apri</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Importa</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -1469,6 +1688,57 @@ Ranks %5</translation>
     </message>
 </context>
 <context>
+    <name>QModuleManage</name>
+    <message>
+        <source>Il file %1 esiste già: sostituirlo ?</source>
+        <translation>The file %1 already exists: replace it?</translation>
+    </message>
+    <message>
+        <source>Nuovo PAT maglia</source>
+        <translation>New stitch PAT</translation>
+    </message>
+    <message>
+        <source>Nome del nuovo pattern di maglia</source>
+        <translation>Name of the new stitch pattern</translation>
+    </message>
+    <message>
+        <source>Nome non valido: %1</source>
+        <translation>Invalid name: %1</translation>
+    </message>
+    <message>
+        <source>Nuovo pat</source>
+        <translation>New PAT</translation>
+    </message>
+    <message>
+        <source>Nome del nuovo pattern cilindro</source>
+        <translation>Name of the new cylinder pattern</translation>
+    </message>
+    <message>
+        <source>PAT maglia (*.mmg)</source>
+        <translation>Stitch PAT (*.mmg)</translation>
+    </message>
+    <message>
+        <source>Immagini (*.bmp *.png *.jpg *.jpeg *.gif *.tif *.tiff)</source>
+        <translation>Pictures (*.bmp *.png *.jpg *.jpeg *.gif *.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>Importa</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>%1 non è un PAT maglia: %2</source>
+        <translation>%1 is not a stitch PAT: %2</translation>
+    </message>
+    <message>
+        <source>Il modulo %1 non è stato salvato: %2</source>
+        <translation>The module %1 was not saved: %2</translation>
+    </message>
+    <message>
+        <source>%1 non è un&apos;immagine</source>
+        <translation>%1 is not a picture</translation>
+    </message>
+</context>
+<context>
     <name>QWgtCmdPointInfo</name>
     <message>
         <source>Comando %1</source>
@@ -1588,6 +1858,41 @@ Ranks %5</translation>
     <message>
         <source>Guidafili dello scarico</source>
         <translation>Take-down yarn guides</translation>
+    </message>
+</context>
+<context>
+    <name>QWgtModuleAssColor</name>
+    <message>
+        <source>Modifica il modulo</source>
+        <translation>Edit the module</translation>
+    </message>
+    <message>
+        <source>Copia il modulo</source>
+        <translation>Copy the module</translation>
+    </message>
+    <message>
+        <source>Associa il modulo copiato</source>
+        <translation>Associate the copied module</translation>
+    </message>
+    <message>
+        <source>Sostituisce questo modulo in tutti i colori che lo usano</source>
+        <translation>Replaces this module in every colour that uses it</translation>
+    </message>
+    <message>
+        <source>%1: %2 x %3</source>
+        <translation>%1: %2 x %3</translation>
+    </message>
+    <message>
+        <source>Nessun modulo</source>
+        <translation>No module</translation>
+    </message>
+    <message>
+        <source>Colore %1: modulo %2</source>
+        <translation>Colour %1: module %2</translation>
+    </message>
+    <message>
+        <source>Colore %1: nessun modulo</source>
+        <translation>Colour %1: no module</translation>
     </message>
 </context>
 <context>

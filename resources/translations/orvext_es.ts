@@ -739,6 +739,163 @@
     </message>
 </context>
 <context>
+    <name>QDlgModuleBrowser</name>
+    <message>
+        <source>Gestione pat</source>
+        <translation>Gestión de PAT</translation>
+    </message>
+    <message>
+        <source>Gestione PAT maglia</source>
+        <translation>Gestión de PAT de malla</translation>
+    </message>
+    <message>
+        <source>Gestione moduli</source>
+        <translation>Gestión de módulos</translation>
+    </message>
+    <message>
+        <source>Colori del disegno e moduli associati</source>
+        <translation>Colores del dibujo y módulos asociados</translation>
+    </message>
+    <message>
+        <source>Associa modulo al colore</source>
+        <translation>Asociar el módulo al color</translation>
+    </message>
+    <message>
+        <source>Togli modulo</source>
+        <translation>Quitar el módulo</translation>
+    </message>
+    <message>
+        <source>Incolla</source>
+        <translation>Pegar</translation>
+    </message>
+    <message>
+        <source>Importa come immagine</source>
+        <translation>Importar como imagen</translation>
+    </message>
+    <message>
+        <source>Sostituisci zone</source>
+        <translation>Sustituir zonas</translation>
+    </message>
+    <message>
+        <source>Apri</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Elimina</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Eliminare il file %1 ?</source>
+        <translation>¿Eliminar el archivo %1?</translation>
+    </message>
+    <message>
+        <source>Il file %1 non si può eliminare</source>
+        <translation>El archivo %1 no se puede eliminar</translation>
+    </message>
+    <message>
+        <source>%1 aghi x %2 ranghi</source>
+        <translation>%1 agujas x %2 filas</translation>
+    </message>
+    <message>
+        <source>non è un&apos;immagine</source>
+        <translation>no es una imagen</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <translation>%1 x %2</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgModuleManage</name>
+    <message>
+        <source>Modulo: %1</source>
+        <translation>Módulo: %1</translation>
+    </message>
+    <message>
+        <source>Specchia orizzontale</source>
+        <translation>Reflejar horizontalmente</translation>
+    </message>
+    <message>
+        <source>Specchia verticale</source>
+        <translation>Reflejar verticalmente</translation>
+    </message>
+    <message>
+        <source>Ruota 90°</source>
+        <translation>Girar 90°</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Dimensioni: %1 x %2</source>
+        <translation>Dimensiones: %1 x %2</translation>
+    </message>
+    <message>
+        <source>Il modulo %1 non è stato salvato: %2</source>
+        <translation>El módulo %1 no se ha guardado: %2</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgModuleMglManage</name>
+    <message>
+        <source>PAT maglia: %1</source>
+        <translation>PAT de malla: %1</translation>
+    </message>
+    <message>
+        <source>Aghi:</source>
+        <translation>Agujas:</translation>
+    </message>
+    <message>
+        <source>Ranghi:</source>
+        <translation>Filas:</translation>
+    </message>
+    <message>
+        <source>Punto:</source>
+        <translation>Punto:</translation>
+    </message>
+    <message>
+        <source>Descrizione:</source>
+        <translation>Descripción:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Maglia</source>
+        <translation>Malla</translation>
+    </message>
+    <message>
+        <source>Ritenuta</source>
+        <translation>Retenida</translation>
+    </message>
+    <message>
+        <source>Flottante</source>
+        <translation>Flotante</translation>
+    </message>
+    <message>
+        <source>Il modulo %1 non è stato salvato: %2</source>
+        <translation>El módulo %1 no se ha guardado: %2</translation>
+    </message>
+    <message>
+        <source>Il modulo %1 non si può aprire: %2</source>
+        <translation>El módulo %1 no se puede abrir: %2</translation>
+    </message>
+</context>
+<context>
     <name>QDlgNewName</name>
     <message>
         <source>Nome:</source>
@@ -818,6 +975,68 @@
     <message>
         <source>Chiude Orvando</source>
         <translation>Cierra Orvando</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgOpzioniMod</name>
+    <message>
+        <source>Gestione moduli</source>
+        <translation>Gestión de módulos</translation>
+    </message>
+    <message>
+        <source>Apri gestione moduli</source>
+        <translation>Abrir la gestión de módulos</translation>
+    </message>
+    <message>
+        <source>Importa modulo</source>
+        <translation>Importar un módulo</translation>
+    </message>
+    <message>
+        <source>Salva selezione come modulo</source>
+        <translation>Guardar la selección como módulo</translation>
+    </message>
+    <message>
+        <source>Selezionare prima un rettangolo del disegno</source>
+        <translation>Seleccione primero un rectángulo del dibujo</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgOpzioniPat</name>
+    <message>
+        <source>Gestione PAT maglia</source>
+        <translation>Gestión de PAT de malla</translation>
+    </message>
+    <message>
+        <source>Gestione pat</source>
+        <translation>Gestión de PAT</translation>
+    </message>
+    <message>
+        <source>Pattern di maglia del progetto</source>
+        <translation>Patrones de malla del proyecto</translation>
+    </message>
+    <message>
+        <source>Pattern cilindro del progetto</source>
+        <translation>Patrones de cilindro del proyecto</translation>
+    </message>
+    <message>
+        <source>Nuovo</source>
+        <translation>Nuevo</translation>
+    </message>
+    <message>
+        <source>Apri</source>
+        <translation>Abrir</translation>
+    </message>
+    <message>
+        <source>Importa</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1469,6 +1688,57 @@ Filas %5</translation>
     </message>
 </context>
 <context>
+    <name>QModuleManage</name>
+    <message>
+        <source>Il file %1 esiste già: sostituirlo ?</source>
+        <translation>El archivo %1 ya existe: ¿sustituirlo?</translation>
+    </message>
+    <message>
+        <source>Nuovo PAT maglia</source>
+        <translation>Nuevo PAT de malla</translation>
+    </message>
+    <message>
+        <source>Nome del nuovo pattern di maglia</source>
+        <translation>Nombre del nuevo patrón de malla</translation>
+    </message>
+    <message>
+        <source>Nome non valido: %1</source>
+        <translation>Nombre no válido: %1</translation>
+    </message>
+    <message>
+        <source>Nuovo pat</source>
+        <translation>Nuevo PAT</translation>
+    </message>
+    <message>
+        <source>Nome del nuovo pattern cilindro</source>
+        <translation>Nombre del nuevo patrón de cilindro</translation>
+    </message>
+    <message>
+        <source>PAT maglia (*.mmg)</source>
+        <translation>PAT de malla (*.mmg)</translation>
+    </message>
+    <message>
+        <source>Immagini (*.bmp *.png *.jpg *.jpeg *.gif *.tif *.tiff)</source>
+        <translation>Imágenes (*.bmp *.png *.jpg *.jpeg *.gif *.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>Importa</source>
+        <translation>Importar</translation>
+    </message>
+    <message>
+        <source>%1 non è un PAT maglia: %2</source>
+        <translation>%1 no es un PAT de malla: %2</translation>
+    </message>
+    <message>
+        <source>Il modulo %1 non è stato salvato: %2</source>
+        <translation>El módulo %1 no se ha guardado: %2</translation>
+    </message>
+    <message>
+        <source>%1 non è un&apos;immagine</source>
+        <translation>%1 no es una imagen</translation>
+    </message>
+</context>
+<context>
     <name>QWgtCmdPointInfo</name>
     <message>
         <source>Comando %1</source>
@@ -1588,6 +1858,41 @@ Filas %5</translation>
     <message>
         <source>Guidafili dello scarico</source>
         <translation>Guiahilos de descarga</translation>
+    </message>
+</context>
+<context>
+    <name>QWgtModuleAssColor</name>
+    <message>
+        <source>Modifica il modulo</source>
+        <translation>Modificar el módulo</translation>
+    </message>
+    <message>
+        <source>Copia il modulo</source>
+        <translation>Copiar el módulo</translation>
+    </message>
+    <message>
+        <source>Associa il modulo copiato</source>
+        <translation>Asociar el módulo copiado</translation>
+    </message>
+    <message>
+        <source>Sostituisce questo modulo in tutti i colori che lo usano</source>
+        <translation>Sustituye este módulo en todos los colores que lo usan</translation>
+    </message>
+    <message>
+        <source>%1: %2 x %3</source>
+        <translation>%1: %2 x %3</translation>
+    </message>
+    <message>
+        <source>Nessun modulo</source>
+        <translation>Ningún módulo</translation>
+    </message>
+    <message>
+        <source>Colore %1: modulo %2</source>
+        <translation>Color %1: módulo %2</translation>
+    </message>
+    <message>
+        <source>Colore %1: nessun modulo</source>
+        <translation>Color %1: ningún módulo</translation>
     </message>
 </context>
 <context>

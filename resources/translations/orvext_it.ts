@@ -739,6 +739,163 @@
     </message>
 </context>
 <context>
+    <name>QDlgModuleBrowser</name>
+    <message>
+        <source>Gestione pat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gestione PAT maglia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gestione moduli</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colori del disegno e moduli associati</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Associa modulo al colore</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Togli modulo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Incolla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importa come immagine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sostituisci zone</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apri</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elimina</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Eliminare il file %1 ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il file %1 non si può eliminare</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 aghi x %2 ranghi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>non è un&apos;immagine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDlgModuleManage</name>
+    <message>
+        <source>Modulo: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specchia orizzontale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Specchia verticale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ruota 90°</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dimensioni: %1 x %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il modulo %1 non è stato salvato: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDlgModuleMglManage</name>
+    <message>
+        <source>PAT maglia: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Aghi:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ranghi:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Punto:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descrizione:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maglia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ritenuta</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flottante</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il modulo %1 non è stato salvato: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il modulo %1 non si può aprire: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QDlgNewName</name>
     <message>
         <source>Nome:</source>
@@ -817,6 +974,68 @@
     </message>
     <message>
         <source>Chiude Orvando</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDlgOpzioniMod</name>
+    <message>
+        <source>Gestione moduli</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apri gestione moduli</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importa modulo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salva selezione come modulo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selezionare prima un rettangolo del disegno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDlgOpzioniPat</name>
+    <message>
+        <source>Gestione PAT maglia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Gestione pat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern di maglia del progetto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pattern cilindro del progetto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuovo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apri</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annulla</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1467,6 +1686,57 @@ Ranghi %5</source>
     </message>
 </context>
 <context>
+    <name>QModuleManage</name>
+    <message>
+        <source>Il file %1 esiste già: sostituirlo ?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuovo PAT maglia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome del nuovo pattern di maglia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome non valido: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuovo pat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome del nuovo pattern cilindro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>PAT maglia (*.mmg)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Immagini (*.bmp *.png *.jpg *.jpeg *.gif *.tif *.tiff)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 non è un PAT maglia: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il modulo %1 non è stato salvato: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 non è un&apos;immagine</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QWgtCmdPointInfo</name>
     <message>
         <source>Comando %1</source>
@@ -1585,6 +1855,41 @@ Ranghi %5</source>
     <name>QWgtGuiMapSca</name>
     <message>
         <source>Guidafili dello scarico</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QWgtModuleAssColor</name>
+    <message>
+        <source>Modifica il modulo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Copia il modulo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Associa il modulo copiato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sostituisce questo modulo in tutti i colori che lo usano</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2 x %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nessun modulo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colore %1: modulo %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colore %1: nessun modulo</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

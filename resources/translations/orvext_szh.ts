@@ -739,6 +739,163 @@
     </message>
 </context>
 <context>
+    <name>QDlgModuleBrowser</name>
+    <message>
+        <source>Gestione pat</source>
+        <translation>PAT 管理</translation>
+    </message>
+    <message>
+        <source>Gestione PAT maglia</source>
+        <translation>线圈 PAT 管理</translation>
+    </message>
+    <message>
+        <source>Gestione moduli</source>
+        <translation>模块管理</translation>
+    </message>
+    <message>
+        <source>Colori del disegno e moduli associati</source>
+        <translation>图案颜色及其关联模块</translation>
+    </message>
+    <message>
+        <source>Associa modulo al colore</source>
+        <translation>将模块关联到颜色</translation>
+    </message>
+    <message>
+        <source>Togli modulo</source>
+        <translation>移除模块</translation>
+    </message>
+    <message>
+        <source>Incolla</source>
+        <translation>粘贴</translation>
+    </message>
+    <message>
+        <source>Importa come immagine</source>
+        <translation>作为图像导入</translation>
+    </message>
+    <message>
+        <source>Sostituisci zone</source>
+        <translation>替换区域</translation>
+    </message>
+    <message>
+        <source>Apri</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Elimina</source>
+        <translation>删除</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Eliminare il file %1 ?</source>
+        <translation>删除文件 %1？</translation>
+    </message>
+    <message>
+        <source>Il file %1 non si può eliminare</source>
+        <translation>无法删除文件 %1</translation>
+    </message>
+    <message>
+        <source>%1 aghi x %2 ranghi</source>
+        <translation>%1 针 x %2 行</translation>
+    </message>
+    <message>
+        <source>non è un&apos;immagine</source>
+        <translation>不是图像</translation>
+    </message>
+    <message>
+        <source>%1 x %2</source>
+        <translation>%1 x %2</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgModuleManage</name>
+    <message>
+        <source>Modulo: %1</source>
+        <translation>模块：%1</translation>
+    </message>
+    <message>
+        <source>Specchia orizzontale</source>
+        <translation>水平镜像</translation>
+    </message>
+    <message>
+        <source>Specchia verticale</source>
+        <translation>垂直镜像</translation>
+    </message>
+    <message>
+        <source>Ruota 90°</source>
+        <translation>旋转 90°</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Dimensioni: %1 x %2</source>
+        <translation>尺寸：%1 x %2</translation>
+    </message>
+    <message>
+        <source>Il modulo %1 non è stato salvato: %2</source>
+        <translation>模块 %1 未保存：%2</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgModuleMglManage</name>
+    <message>
+        <source>PAT maglia: %1</source>
+        <translation>线圈 PAT：%1</translation>
+    </message>
+    <message>
+        <source>Aghi:</source>
+        <translation>针数：</translation>
+    </message>
+    <message>
+        <source>Ranghi:</source>
+        <translation>行数：</translation>
+    </message>
+    <message>
+        <source>Punto:</source>
+        <translation>针法：</translation>
+    </message>
+    <message>
+        <source>Descrizione:</source>
+        <translation>描述：</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Maglia</source>
+        <translation>成圈</translation>
+    </message>
+    <message>
+        <source>Ritenuta</source>
+        <translation>集圈</translation>
+    </message>
+    <message>
+        <source>Flottante</source>
+        <translation>浮线</translation>
+    </message>
+    <message>
+        <source>Il modulo %1 non è stato salvato: %2</source>
+        <translation>模块 %1 未保存：%2</translation>
+    </message>
+    <message>
+        <source>Il modulo %1 non si può aprire: %2</source>
+        <translation>无法打开模块 %1：%2</translation>
+    </message>
+</context>
+<context>
     <name>QDlgNewName</name>
     <message>
         <source>Nome:</source>
@@ -818,6 +975,68 @@
     <message>
         <source>Chiude Orvando</source>
         <translation>关闭 Orvando</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgOpzioniMod</name>
+    <message>
+        <source>Gestione moduli</source>
+        <translation>模块管理</translation>
+    </message>
+    <message>
+        <source>Apri gestione moduli</source>
+        <translation>打开模块管理</translation>
+    </message>
+    <message>
+        <source>Importa modulo</source>
+        <translation>导入模块</translation>
+    </message>
+    <message>
+        <source>Salva selezione come modulo</source>
+        <translation>将所选区域保存为模块</translation>
+    </message>
+    <message>
+        <source>Selezionare prima un rettangolo del disegno</source>
+        <translation>请先选择图案中的一个矩形</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgOpzioniPat</name>
+    <message>
+        <source>Gestione PAT maglia</source>
+        <translation>线圈 PAT 管理</translation>
+    </message>
+    <message>
+        <source>Gestione pat</source>
+        <translation>PAT 管理</translation>
+    </message>
+    <message>
+        <source>Pattern di maglia del progetto</source>
+        <translation>项目的线圈图样</translation>
+    </message>
+    <message>
+        <source>Pattern cilindro del progetto</source>
+        <translation>项目的针筒图样</translation>
+    </message>
+    <message>
+        <source>Nuovo</source>
+        <translation>新建</translation>
+    </message>
+    <message>
+        <source>Apri</source>
+        <translation>打开</translation>
+    </message>
+    <message>
+        <source>Importa</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -1469,6 +1688,57 @@ Ranghi %5</source>
     </message>
 </context>
 <context>
+    <name>QModuleManage</name>
+    <message>
+        <source>Il file %1 esiste già: sostituirlo ?</source>
+        <translation>文件 %1 已存在：是否替换？</translation>
+    </message>
+    <message>
+        <source>Nuovo PAT maglia</source>
+        <translation>新建线圈 PAT</translation>
+    </message>
+    <message>
+        <source>Nome del nuovo pattern di maglia</source>
+        <translation>新线圈图样的名称</translation>
+    </message>
+    <message>
+        <source>Nome non valido: %1</source>
+        <translation>名称无效：%1</translation>
+    </message>
+    <message>
+        <source>Nuovo pat</source>
+        <translation>新建 PAT</translation>
+    </message>
+    <message>
+        <source>Nome del nuovo pattern cilindro</source>
+        <translation>新针筒图样的名称</translation>
+    </message>
+    <message>
+        <source>PAT maglia (*.mmg)</source>
+        <translation>线圈 PAT (*.mmg)</translation>
+    </message>
+    <message>
+        <source>Immagini (*.bmp *.png *.jpg *.jpeg *.gif *.tif *.tiff)</source>
+        <translation>图像 (*.bmp *.png *.jpg *.jpeg *.gif *.tif *.tiff)</translation>
+    </message>
+    <message>
+        <source>Importa</source>
+        <translation>导入</translation>
+    </message>
+    <message>
+        <source>%1 non è un PAT maglia: %2</source>
+        <translation>%1 不是线圈 PAT：%2</translation>
+    </message>
+    <message>
+        <source>Il modulo %1 non è stato salvato: %2</source>
+        <translation>模块 %1 未保存：%2</translation>
+    </message>
+    <message>
+        <source>%1 non è un&apos;immagine</source>
+        <translation>%1 不是图像</translation>
+    </message>
+</context>
+<context>
     <name>QWgtCmdPointInfo</name>
     <message>
         <source>Comando %1</source>
@@ -1588,6 +1858,41 @@ Ranghi %5</source>
     <message>
         <source>Guidafili dello scarico</source>
         <translation>牵拉导纱器</translation>
+    </message>
+</context>
+<context>
+    <name>QWgtModuleAssColor</name>
+    <message>
+        <source>Modifica il modulo</source>
+        <translation>编辑模块</translation>
+    </message>
+    <message>
+        <source>Copia il modulo</source>
+        <translation>复制模块</translation>
+    </message>
+    <message>
+        <source>Associa il modulo copiato</source>
+        <translation>关联已复制的模块</translation>
+    </message>
+    <message>
+        <source>Sostituisce questo modulo in tutti i colori che lo usano</source>
+        <translation>在所有使用此模块的颜色中替换它</translation>
+    </message>
+    <message>
+        <source>%1: %2 x %3</source>
+        <translation>%1：%2 x %3</translation>
+    </message>
+    <message>
+        <source>Nessun modulo</source>
+        <translation>无模块</translation>
+    </message>
+    <message>
+        <source>Colore %1: modulo %2</source>
+        <translation>颜色 %1：模块 %2</translation>
+    </message>
+    <message>
+        <source>Colore %1: nessun modulo</source>
+        <translation>颜色 %1：无模块</translation>
     </message>
 </context>
 <context>

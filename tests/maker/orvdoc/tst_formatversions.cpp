@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "orvdoctags.h"
+#include "qmoduledocm.h"
 #include "qfreemodedoc.h"
 #include "qorvdocfile.h"
 #include "qorvdocreader.h"
@@ -158,6 +159,11 @@ private slots:
     void readerKeepsTheFirstFailure();
     void zoneStitchRangeCountMeetsItsMinimum_data();
     void zoneStitchRangeCountMeetsItsMinimum();
+
+    void committedStitchModuleOpensAndIsWrittenAlike();
+    void stitchModuleKeepsNewerBlocksAndGrowsByItsCells();
+    void damagedStitchModuleHasNoGridButKeepsItsBytes_data();
+    void damagedStitchModuleHasNoGridButKeepsItsBytes();
 
 private:
     QTemporaryDir m_dir;
@@ -577,6 +583,113 @@ void TstFormatVersions::zoneStitchRangeCountMeetsItsMinimum()
         QCOMPARE(int(r.failure().cause), cause);
         QCOMPARE(r.failure().offset, qint64(countAt));
     }
+}
+
+// ---- stitch modules
+
+namespace {
+QByteArray moduleBlock(const char (&tag)[5], const QByteArray &payload)
+{
+    QOrvDocWriter w;
+    w.u32(orvDocTag(tag));
+    w.bytes(payload);
+    return w.data();
+}
+
+QByteArray moduleFile(int major, const QByteArray &blocks)
+{
+    QOrvDocWriter w;
+    w.raw(QByteArray("ORVMMG"));
+    w.u16(quint16(major));
+    w.u16(0);
+    return w.data() + blocks;
+}
+
+QByteArray sizePayload(quint32 width, quint32 height)
+{
+    QOrvDocWriter w;
+    w.u32(width);
+    w.u32(height);
+    return w.data();
+}
+
+QByteArray cellsPayload(const QByteArray &cells)
+{
+    QOrvDocWriter w;
+    w.bytes(cells);
+    return w.data();
+}
+} // namespace
+
+void TstFormatVersions::committedStitchModuleOpensAndIsWrittenAlike()
+{
+    const QByteArray file = readAll(fixture("v1.mmg"));
+    QVERIFY(!file.isEmpty());
+    QModuleDocM read;
+    read.setData(file);
+    QVERIFY2(read.isValid(), qPrintable(read.parseError()));
+    QCOMPARE(read.getWidth(), 3);
+    QCOMPARE(read.getHeight(), 2);
+    const quint8 expected[2][3] = {{0, 1, 2}, {2, 1, 0}};
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x)
+            QCOMPARE(read.cell(x, y), expected[y][x]);
+    QCOMPARE(read.description(), QStringLiteral("fixture"));
+
+    // The same grid built by hand is written byte for byte as the fixture.
+    QModuleDocM built(3, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 3; ++x)
+            built.setCell(x, y, expected[y][x]);
+    built.setDescription(QStringLiteral("fixture"));
+    QCOMPARE(built.data(), file);
+}
+
+void TstFormatVersions::stitchModuleKeepsNewerBlocksAndGrowsByItsCells()
+{
+    const QByteArray newer = moduleBlock("MZZZ", QByteArray("later"));
+    QModuleDocM m;
+    m.setData(readAll(fixture("v1.mmg")) + newer);
+    QVERIFY2(m.isValid(), qPrintable(m.parseError()));
+    m.setSize(4, 3);
+    QCOMPARE(m.cell(2, 0), quint8(2)); // kept where both grids overlap
+    QCOMPARE(m.cell(3, 2), quint8(0)); // new cells knit
+    QVERIFY(m.data().endsWith(newer));
+
+    QModuleDocM again;
+    again.setData(m.data());
+    QVERIFY(again.isValid());
+    QCOMPARE(again.getWidth(), 4);
+    QCOMPARE(again.getHeight(), 3);
+    QCOMPARE(again.cell(1, 1), quint8(1));
+}
+
+void TstFormatVersions::damagedStitchModuleHasNoGridButKeepsItsBytes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray size = moduleBlock("MSIZ", sizePayload(3, 2));
+    const QByteArray cells = moduleBlock("MCEL", cellsPayload(QByteArray(6, '\1')));
+    QTest::newRow("foreign bytes") << QByteArray("MODULE-A");
+    QTest::newRow("newer major") << moduleFile(2, size + cells);
+    QTest::newRow("truncated") << moduleFile(1, size + cells).chopped(2);
+    QTest::newRow("cells short of the size") << moduleFile(1, moduleBlock("MSIZ", sizePayload(4, 2)) + cells);
+    QTest::newRow("no size") << moduleFile(1, cells);
+    QTest::newRow("zero width") << moduleFile(1, moduleBlock("MSIZ", sizePayload(0, 2)) + cells);
+    QTest::newRow("size given twice") << moduleFile(1, size + size + cells);
+    QTest::newRow("size block too long") << moduleFile(1, moduleBlock("MSIZ", sizePayload(3, 2) + "x") + cells);
+}
+
+void TstFormatVersions::damagedStitchModuleHasNoGridButKeepsItsBytes()
+{
+    QFETCH(QByteArray, bytes);
+    QModuleDocM m;
+    m.setData(bytes);
+    QVERIFY(!m.isValid());
+    QCOMPARE(m.getWidth(), 0);
+    QVERIFY(!m.parseError().isEmpty());
+    QCOMPARE(m.data(), bytes); // an archive still carries it unchanged
+    m.setCell(0, 0, 1);
+    QCOMPARE(m.data(), bytes);
 }
 
 QTEST_GUILESS_MAIN(TstFormatVersions)

@@ -1,0 +1,694 @@
+// Patterns and modules through the main window on the demo project, as a
+// user does them: a selection saved as a module and pasted back, a module
+// imported as a picture, the zones of a colour replaced by a module, stitch
+// patterns made and opened; and the zone finder those replacements use.
+
+#include "support/demomachine.h"
+
+#include "app/qorvandoprompt.h"
+#include "drawingview/qprojectview.h"
+#include "import/qdlgimportcolorsremap.h"
+#include "import/qdlgimportoption.h"
+#include "projectwindow/qprojectchildwindow.h"
+
+#include "qdlgmodulebrowser.h"
+#include "qdlgmodulemanage.h"
+#include "qmoduledocc.h"
+#include "qmoduleassociations.h"
+#include "qwgtmoduleasscolor.h"
+#include "qdlgmodulemglmanage.h"
+#include "qdlgnewname.h"
+#include "qdlgopzionimod.h"
+#include "qdlgopzionipat.h"
+#include "qmoduledocm.h"
+#include "qmodulemanage.h"
+#include "qorvandocom.h"
+#include "qorvandodoc.h"
+#include "qorvandomainwindow.h"
+#include "qorvandomessagebox.h"
+#include "qorvandoregistry.h"
+#include "qorvextmodal.h"
+#include "qprojectdoc.h"
+#include "qprojectimage.h"
+#include "qwgtcolorass.h"
+#include "tools.h"
+
+#include <QAbstractButton>
+#include <QPushButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QGraphicsScene>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QMouseEvent>
+#include <QRadioButton>
+#include <QScopedPointer>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+constexpr int kZoom = 4;
+
+int press(QDialog &dialog, const char *button)
+{
+    if (auto *b = dialog.findChild<QAbstractButton *>(QString::fromLatin1(button)))
+        b->click();
+    return dialog.result();
+}
+
+// A plane of `index` blobs: k squares of 3 x 3 cells on a background of 0,
+// two cells apart so that no two touch.
+QImage blobs(int width, int height, int k, uchar index)
+{
+    QImage image(width, height, QImage::Format_Indexed8);
+    QVector<QRgb> grey(256);
+    for (int i = 0; i < 256; ++i)
+        grey[i] = qRgb(i, i, i);
+    image.setColorTable(grey);
+    image.fill(0);
+    int placed = 0;
+    for (int y = 1; y + 3 < height && placed < k; y += 5)
+        for (int x = 1; x + 3 < width && placed < k; x += 5, ++placed)
+            for (int dy = 0; dy < 3; ++dy)
+                for (int dx = 0; dx < 3; ++dx)
+                    image.setPixel(x + dx, y + dy, index);
+    return image;
+}
+} // namespace
+
+class TstAppModules : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+    void cleanup();
+
+    void zonesOfOneColour_data();
+    void zonesOfOneColour();
+
+    void selectionSavedAsModuleAndPastedBack();
+    void failedModuleSaveSaysWhyAndLeavesTheProject();
+    void moduleImportedAdaptedToTheNeedles();
+    void moduleFileImported_data();
+    void moduleFileImported();
+    void colourZonesReplacedByAModule_data();
+    void colourZonesReplacedByAModule();
+    void stitchPatternMadeAndOpened();
+    void cylinderPatternMadeMirroredAndSaved();
+    void colourRowAssociatesAModule();
+    void openWithoutAModuleMarksOnlyAChangedFolder_data();
+    void openWithoutAModuleMarksOnlyAChangedFolder();
+
+private:
+    QProjectChildWindow *active() const { return qobject_cast<QProjectChildWindow *>(m_window->activeChild()); }
+    QProjectView *view() const { return active()->projectView(); }
+    QString archive() const { return active()->projectDoc()->getProjArchDir(); }
+    QImage plane() const;
+    void setPlane(const QImage &indexes);
+    void selectRect(QPoint from, QPoint to);
+    void mouse(QEvent::Type type, QPoint cell, Qt::MouseButton button, Qt::MouseButtons buttons);
+    QRgb cellRgb(const QImage &p, int x, int y) const { return p.color(p.pixelIndex(x, y)) | 0xff000000u; }
+
+    QGraphicsScene m_scene;
+    QScopedPointer<QOrvandoMainWindow> m_window;
+    QString m_file;
+    QStringList m_warnings;
+    QString m_saveAnswer;
+};
+
+void TstAppModules::initTestCase()
+{
+    testsupport::isolate();
+    QOrvandoRegistry().setMachinePath(QString());
+    QOrvandoMessageBox::setTestHook([this](const QOrvandoAdvisorRequest &r) {
+        m_warnings << r.texts.join(QLatin1Char(' '));
+        return int(r.defaultButton);
+    });
+    QOrvandoPrompt::setTestHook([this](const QOrvandoPromptRequest &r) {
+        return r.kind == QOrvandoPromptRequest::eSaveFile ? QVariant(m_saveAnswer) : QVariant();
+    });
+    m_window.reset(new QOrvandoMainWindow(&m_scene));
+    QVERIFY(m_window->init(QStringList()));
+    m_window->postInit();
+    m_file = QOrvandoRegistry().getMachinePath()
+             + QStringLiteral("/Projects/LIN7-8-4/28-GG/13-DIAM/DEMO-Rombi.orv");
+    QVERIFY2(QFile::exists(m_file), qPrintable(m_file));
+    m_window->resize(1200, 900);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.data()));
+}
+
+void TstAppModules::cleanupTestCase()
+{
+    m_window.reset();
+    QOrvandoMessageBox::setTestHook(nullptr);
+    QOrvandoPrompt::setTestHook(nullptr);
+}
+
+void TstAppModules::init()
+{
+    m_window->loadProject(QOrvandoCom::projectFilesExt(), m_file);
+    QVERIFY(active());
+    active()->setZoomLevel(kZoom);
+    view()->horizontalScrollBar()->setValue(0);
+    view()->verticalScrollBar()->setValue(0);
+    QApplication::setActiveWindow(m_window.data());
+    QVERIFY(QDir().mkpath(archive()));
+    m_warnings.clear();
+}
+
+void TstAppModules::cleanup()
+{
+    QDlgOpzioniMod::setTestHook(nullptr);
+    QDlgOpzioniPat::setTestHook(nullptr);
+    QDlgModuleBrowser::setTestHook(nullptr);
+    QDlgModuleMglManage::setTestHook(nullptr);
+    QDlgNewName::setTestHook(nullptr);
+    QOrvExtTestHook<QDlgImportOption>::set(nullptr);
+    QOrvExtTestHook<QDlgImportColorsRemap>::set(nullptr);
+    QOrvExtTestHook<QDlgModuleManage>::set(nullptr);
+    while (active()) {
+        QDir(archive()).removeRecursively();
+        active()->setModified(false, 0);
+        m_window->closeProject();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+QImage TstAppModules::plane() const
+{
+    QProjectImage *image = active()->projectImage();
+    HBITMAP bmp = image->hBitmapPlane(0);
+    ToolsSyncPlaneDIB(image->toolsDoc(), 0, bmp);
+    return OrvDibToImage(bmp);
+}
+
+void TstAppModules::setPlane(const QImage &indexes)
+{
+    // As a plane import hands a plane over: the engine adopts the bitmap.
+    QProjectImage *image = active()->projectImage();
+    QImage withColours = indexes;
+    withColours.setColorTable(plane().colorTable());
+    HBITMAP bmp = OrvDibFromImage(withColours);
+    QVERIFY(image->setHBitmapPlane(0, bmp));
+    ToolsSyncPlaneDIB(image->toolsDoc(), 0, bmp);
+    QCOMPARE(plane().pixelIndex(2, 2), indexes.pixelIndex(2, 2));
+}
+
+void TstAppModules::mouse(QEvent::Type type, QPoint c, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    QWidget *vp = view()->viewport();
+    const QPointF local(c.x() * kZoom + kZoom / 2 + 1 - view()->horizontalScrollBar()->value(),
+                        c.y() * kZoom + kZoom / 2 + 1 - view()->verticalScrollBar()->value());
+    QMouseEvent event(type, local, vp->mapToGlobal(local), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(vp, &event);
+}
+
+void TstAppModules::selectRect(QPoint from, QPoint to)
+{
+    mouse(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    view()->viewport()->repaint(); // a painted frame lets the move through
+    mouse(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    m_window->updateMenus(true);
+}
+
+// ---- the zone finder
+
+void TstAppModules::zonesOfOneColour_data()
+{
+    QTest::addColumn<QImage>("plane");
+    QTest::addColumn<int>("index");
+    QTest::addColumn<int>("zones");
+    QTest::addColumn<bool>("overLimit");
+
+    QTest::newRow("no zone") << blobs(40, 40, 0, 3) << 3 << 0 << false;
+    QTest::newRow("seven blobs") << blobs(40, 40, 7, 3) << 3 << 7 << false;
+    QTest::newRow("49 blobs pass") << blobs(40, 40, 49, 3) << 3 << 49 << false;
+    QTest::newRow("50 blobs reach the limit") << blobs(40, 40, 50, 3) << 3 << 50 << true;
+    // The background is one zone, whatever lies on it: a white colour is
+    // found as often as any other (filling a copy white never clears it).
+    QTest::newRow("the background colour") << blobs(40, 40, 9, 3) << 0 << 1 << false;
+
+    // Cells touching at a corner only are two zones (4-connected, as the
+    // engine's fill takes them).
+    QImage diagonal = blobs(4, 4, 0, 0);
+    diagonal.setPixel(0, 0, 5);
+    diagonal.setPixel(1, 1, 5);
+    QTest::newRow("corner neighbours") << diagonal << 5 << 2 << false;
+
+    // A U whose arms meet only at the bottom is one zone, found at its top left.
+    QImage u = blobs(5, 4, 0, 0);
+    for (int y = 0; y < 4; ++y) {
+        u.setPixel(0, y, 2);
+        u.setPixel(4, y, 2);
+    }
+    for (int x = 0; x < 5; ++x)
+        u.setPixel(x, 3, 2);
+    QTest::newRow("U shape") << u << 2 << 1 << false;
+}
+
+void TstAppModules::zonesOfOneColour()
+{
+    QFETCH(QImage, plane);
+    QFETCH(int, index);
+    QFETCH(int, zones);
+    QFETCH(bool, overLimit);
+    const QModuleManage::Zones found = QModuleManage::findZones(
+        plane.constBits(), plane.bytesPerLine(), plane.width(), plane.height(), uchar(index),
+        QOrvandoMainWindow::kModuleZoneLimit);
+    QCOMPARE(found.starts.size(), zones);
+    QCOMPARE(found.overLimit, overLimit);
+    for (const QPoint &p : found.starts)
+        QCOMPARE(plane.pixelIndex(p), index);
+    // Each start is the first cell of its zone in row order.
+    if (zones > 1)
+        QVERIFY(found.starts.at(0).y() < found.starts.at(1).y()
+                || (found.starts.at(0).y() == found.starts.at(1).y() && found.starts.at(0).x() < found.starts.at(1).x()));
+}
+
+// ---- module save, paste and import
+
+void TstAppModules::selectionSavedAsModuleAndPastedBack()
+{
+    const QImage before = plane();
+    selectRect({3, 2}, {10, 6});
+    QCOMPARE(m_window->controlPointsState(), 1);
+    bool offered = false;
+    QDlgOpzioniMod::setTestHook([&offered](QDlgOpzioniMod &d) {
+        offered = d.moduleFromSelection() && d.buttonForCode(QDlgOpzioniMod::eSaveSelection)->isEnabled();
+        return int(QDlgOpzioniMod::eSaveSelection);
+    });
+    m_saveAnswer = archive() + QStringLiteral("/rombo.bmp");
+    QAction *modules = m_window->actionByText(QStringLiteral("Gestione moduli"));
+    QVERIFY(modules && modules->isEnabled());
+    modules->trigger();
+    QVERIFY(offered);
+    QVERIFY(!modules->isChecked());
+    QVERIFY(active()->isModified());
+
+    QImage saved(m_saveAnswer);
+    QCOMPARE(saved.size(), QSize(8, 5));
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 8; ++x)
+            QCOMPARE(saved.pixel(x, y) | 0xff000000u, cellRgb(before, 3 + x, 2 + y));
+
+    // Paste it back: it floats at the first cell as the selected area and
+    // goes down with Return.
+    QDlgOpzioniMod::setTestHook([](QDlgOpzioniMod &) { return int(QDlgOpzioniMod::eOpen); });
+    QStringList listed;
+    QDlgModuleBrowser::setTestHook([&listed](QDlgModuleBrowser &b) {
+        listed = b.files();
+        b.selectFile(QStringLiteral("rombo.bmp"));
+        return int(QModuleManage::eOpenPaste);
+    });
+    modules->trigger();
+    QCOMPARE(listed, QStringList{QStringLiteral("rombo.bmp")});
+    QCOMPARE(m_window->currentTool(), int(ToolsId_SelectRect));
+    QVERIFY(ToolsWORKINGAREA_GetPlaneDibSize(active()->projectImage()->toolsDoc()) > 0);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(view(), &enter);
+    const QImage after = plane();
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 8; ++x)
+            QCOMPARE(cellRgb(after, x, y), cellRgb(before, 3 + x, 2 + y));
+    QCOMPARE(cellRgb(after, 20, 20), cellRgb(before, 20, 20));
+}
+
+void TstAppModules::failedModuleSaveSaysWhyAndLeavesTheProject()
+{
+    selectRect({3, 2}, {10, 6});
+    QDlgOpzioniMod::setTestHook([](QDlgOpzioniMod &) { return int(QDlgOpzioniMod::eSaveSelection); });
+    m_saveAnswer = archive() + QStringLiteral("/no-such-folder/rombo.bmp");
+    m_window->actionByText(QStringLiteral("Gestione moduli"))->trigger();
+    QVERIFY(!active()->isModified());
+    QVERIFY(!QFile::exists(m_saveAnswer));
+    QCOMPARE(m_warnings.size(), 1);
+    QVERIFY2(m_warnings.first().contains(QStringLiteral("rombo.bmp")), qPrintable(m_warnings.first()));
+
+    // Without a rectangle the dialog offers no save, and a hook that asks
+    // for one anyway gets nothing.
+    active()->setModified(false, 0);
+    m_window->esc2();
+    bool offered = true;
+    QDlgOpzioniMod::setTestHook([&offered](QDlgOpzioniMod &d) {
+        offered = d.moduleFromSelection();
+        return int(QDlgOpzioniMod::eSaveSelection);
+    });
+    m_saveAnswer = archive() + QStringLiteral("/rombo.bmp");
+    m_window->actionByText(QStringLiteral("Gestione moduli"))->trigger();
+    QVERIFY(!offered);
+    QVERIFY(!QFile::exists(m_saveAnswer));
+}
+
+void TstAppModules::moduleImportedAdaptedToTheNeedles()
+{
+    // A 20 x 10 module adapted to the drawing's needles keeps its 10 ranks.
+    QImage module(20, 10, QImage::Format_Indexed8);
+    module.setColorTable(plane().colorTable());
+    module.fill(plane().pixelIndex(0, 0));
+    QVERIFY(module.save(archive() + QStringLiteral("/striscia.bmp")));
+    const int needles = active()->projectDoc()->getWidth();
+    QVERIFY(needles != 20);
+
+    QDlgOpzioniMod::setTestHook([](QDlgOpzioniMod &) { return int(QDlgOpzioniMod::eOpen); });
+    QDlgModuleBrowser::setTestHook([](QDlgModuleBrowser &b) {
+        b.selectFile(QStringLiteral("striscia.bmp"));
+        return int(QModuleManage::eOpenImportImage);
+    });
+    QSize offered;
+    QOrvExtTestHook<QDlgImportOption>::set([&offered](QDlgImportOption &o) {
+        offered = QSize(o.findChild<QLineEdit *>(QStringLiteral("ediUserAghiValue")) ? 1 : 0, 0);
+        o.findChild<QRadioButton *>(QStringLiteral("radAdattaDim"))->click();
+        o.findChild<QRadioButton *>(QStringLiteral("radAdattaAghi"))->click();
+        return press(o, "butOk");
+    });
+    int remaps = 0;
+    QOrvExtTestHook<QDlgImportColorsRemap>::set([&remaps](QDlgImportColorsRemap &r) {
+        ++remaps;
+        press(r, "butSameCol");
+        return press(r, "butOk");
+    });
+    m_window->actionByText(QStringLiteral("Gestione moduli"))->trigger();
+    QCOMPARE(remaps, 1);
+    const int doc = active()->projectImage()->toolsDoc();
+    HBITMAP floating = ToolsWORKINGAREA_GetPlaneDib(doc, 0);
+    QVERIFY(floating);
+    QCOMPARE(OrvDibToImage(floating).size(), QSize(needles, 10));
+    QCOMPARE(m_window->currentTool(), int(ToolsId_SelectRect));
+}
+
+void TstAppModules::moduleFileImported_data()
+{
+    QTest::addColumn<QByteArray>("format");
+    QTest::addColumn<bool>("imported");
+    QTest::newRow("a PNG picture becomes a module") << QByteArray("png") << true;
+    QTest::newRow("a text file is refused") << QByteArray() << false;
+}
+
+void TstAppModules::moduleFileImported()
+{
+    QFETCH(QByteArray, format);
+    QFETCH(bool, imported);
+    QTemporaryDir outside;
+    const QString source = outside.filePath(QStringLiteral("disegno.png"));
+    if (format.isEmpty()) {
+        QFile f(source);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("not a picture");
+    } else {
+        QImage picture(6, 4, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QVERIFY(picture.save(source, format.constData()));
+    }
+    QModuleManage::setFileHook([source](const QString &, const QString &) { return source; });
+    QDlgOpzioniMod::setTestHook([](QDlgOpzioniMod &) { return int(QDlgOpzioniMod::eImport); });
+    m_window->actionByText(QStringLiteral("Gestione moduli"))->trigger();
+    QModuleManage::setFileHook(nullptr);
+    const QString target = archive() + QStringLiteral("/disegno.bmp");
+    QCOMPARE(QFile::exists(target), imported);
+    QCOMPARE(active()->isModified(), imported);
+    QCOMPARE(m_warnings.size(), imported ? 0 : 1);
+    if (imported)
+        QCOMPARE(QImage(target).pixel(5, 3) | 0xff000000u, QColor(Qt::red).rgb());
+}
+
+// ---- zone replacement
+
+void TstAppModules::colourZonesReplacedByAModule_data()
+{
+    QTest::addColumn<int>("blobCount");
+    QTest::addColumn<bool>("replaced");
+    QTest::newRow("one zone") << 1 << true;
+    QTest::newRow("12 zones") << 12 << true;
+    QTest::newRow("49 zones") << 49 << true;
+    QTest::newRow("50 zones refused") << 50 << false;
+}
+
+void TstAppModules::colourZonesReplacedByAModule()
+{
+    QFETCH(int, blobCount);
+    QFETCH(bool, replaced);
+    const QImage demo = plane();
+    // The drawing's colours: a background, the blob colour and the two of
+    // the module, all taken from the demo palette.
+    const uchar background = uchar(demo.pixelIndex(0, 0));
+    uchar blob = 0, a = 0, b = 0;
+    QList<uchar> others;
+    for (int i = 1; i < 256 && others.size() < 3; ++i)
+        if (uchar(i) != background && demo.color(i) != demo.color(background)) {
+            bool distinct = true;
+            for (uchar o : std::as_const(others))
+                distinct = distinct && demo.color(i) != demo.color(o);
+            if (distinct)
+                others << uchar(i);
+        }
+    QCOMPARE(others.size(), 3);
+    blob = others[0];
+    a = others[1];
+    b = others[2];
+    QImage indexes = blobs(demo.width(), demo.height(), blobCount, blob);
+    indexes.setColorTable(demo.colorTable());
+    QImage filled = indexes;
+    filled.fill(background);
+    for (int y = 0; y < indexes.height(); ++y)
+        for (int x = 0; x < indexes.width(); ++x)
+            if (indexes.pixelIndex(x, y) == blob)
+                filled.setPixel(x, y, blob);
+    setPlane(filled);
+    const QImage before = plane();
+
+    // A 2 x 1 module of two colours.
+    QImage module(2, 1, QImage::Format_Indexed8);
+    module.setColorTable(demo.colorTable());
+    module.setPixel(0, 0, a);
+    module.setPixel(1, 0, b);
+    QVERIFY(module.save(archive() + QStringLiteral("/righe.bmp")));
+
+    QDlgOpzioniMod::setTestHook([](QDlgOpzioniMod &) { return int(QDlgOpzioniMod::eOpen); });
+    bool rowFound = false;
+    QDlgModuleBrowser::setTestHook([&rowFound, blob](QDlgModuleBrowser &browser) {
+        browser.selectFile(QStringLiteral("righe.bmp"));
+        for (QWgtColorAss *row : browser.rows())
+            if (row->indexColor() == blob) {
+                rowFound = true;
+                browser.associate(row, QStringLiteral("righe.bmp"));
+            }
+        return int(QModuleManage::eOpenReplaceZones);
+    });
+    m_window->actionByText(QStringLiteral("Gestione moduli"))->trigger();
+    QVERIFY(rowFound);
+    const QImage after = plane();
+    if (!replaced) {
+        QCOMPARE(after, before);
+        QCOMPARE(m_warnings.size(), 1);
+        QVERIFY2(m_warnings.first().contains(QStringLiteral("50 zone")), qPrintable(m_warnings.first()));
+        QVERIFY(m_warnings.first().contains(QStringLiteral("righe.bmp")));
+        return;
+    }
+    QVERIFY(m_warnings.isEmpty());
+    int changed = 0;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x) {
+            if (before.pixelIndex(x, y) != blob) {
+                QCOMPARE(cellRgb(after, x, y), cellRgb(before, x, y));
+                continue;
+            }
+            // Every blob starts its own tiling at its left column.
+            const int left = (x - 1) % 5;
+            QCOMPARE(cellRgb(after, x, y), demo.color(left % 2 == 0 ? a : b) | 0xff000000u);
+            ++changed;
+        }
+    QCOMPARE(changed, blobCount * 9);
+    QVERIFY(active()->isModified());
+    // The whole replacement is one step of the history.
+    m_window->updateMenus(true);
+    QTest::keySequence(m_window.data(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QCOMPARE(plane(), before);
+}
+
+// ---- stitch patterns
+
+void TstAppModules::stitchPatternMadeAndOpened()
+{
+    QDlgOpzioniPat::setTestHook([](QDlgOpzioniPat &d) {
+        return d.kind() == 2 ? int(QDlgOpzioniPat::eNew) : 0;
+    });
+    QDlgNewName::setTestHook([](QDlgNewName &d) {
+        d.nameEdit()->setText(QStringLiteral("costa"));
+        return int(QDialog::Accepted);
+    });
+    QDlgModuleMglManage::setTestHook([](QDlgModuleMglManage &e) {
+        e.setGridSize(4, 2);
+        e.setStitch(1, 0, QDlgModuleMglManage::eTuck);
+        e.setStitch(3, 1, QDlgModuleMglManage::eFloat);
+        return press(e, "m_btnOk");
+    });
+    QAction *patM = m_window->actionByText(QStringLiteral("Gestione PAT maglia"));
+    QVERIFY(patM);
+    QMetaObject::invokeMethod(m_window.data(), "slotManagePatM");
+    QVERIFY(!patM->isChecked());
+    QVERIFY(active()->isModified());
+    const QString path = archive() + QStringLiteral("/costa.mmg");
+    QModuleDocM stored;
+    QVERIFY(active()->orvandoDoc()->loadModuleM(&stored, path));
+    QVERIFY2(stored.isValid(), qPrintable(stored.parseError()));
+    QCOMPARE(QSize(stored.getWidth(), stored.getHeight()), QSize(4, 2));
+    QCOMPARE(stored.cell(1, 0), quint8(QDlgModuleMglManage::eTuck));
+    QCOMPARE(stored.cell(3, 1), quint8(QDlgModuleMglManage::eFloat));
+    QCOMPARE(stored.cell(0, 0), quint8(QDlgModuleMglManage::eKnit));
+
+    // Opened again, the editor shows it; leaving it with Cancel changes nothing.
+    active()->setModified(false, 0);
+    QDlgOpzioniPat::setTestHook([](QDlgOpzioniPat &) { return int(QDlgOpzioniPat::eOpen); });
+    QDlgModuleBrowser::setTestHook([](QDlgModuleBrowser &b) {
+        b.selectFile(QStringLiteral("costa.mmg"));
+        return int(QModuleManage::eOpenChosen);
+    });
+    QSize shown;
+    QDlgModuleMglManage::setTestHook([&shown](QDlgModuleMglManage &e) {
+        shown = QSize(e.edited().getWidth(), e.edited().getHeight());
+        return press(e, "m_btnCancel");
+    });
+    QMetaObject::invokeMethod(m_window.data(), "slotManagePatM");
+    QCOMPARE(shown, QSize(4, 2));
+    QVERIFY(!active()->isModified());
+
+    // A name that would leave the archive folder is refused.
+    QDlgOpzioniPat::setTestHook([](QDlgOpzioniPat &) { return int(QDlgOpzioniPat::eNew); });
+    QDlgNewName::setTestHook([](QDlgNewName &d) {
+        d.nameEdit()->setText(QStringLiteral("../fuori"));
+        return int(QDialog::Accepted);
+    });
+    QMetaObject::invokeMethod(m_window.data(), "slotManagePatM");
+    QVERIFY(!QFile::exists(QFileInfo(archive()).dir().filePath(QStringLiteral("fuori.mmg"))));
+    QVERIFY(!active()->isModified());
+    QCOMPARE(m_warnings.size(), 1);
+}
+
+void TstAppModules::cylinderPatternMadeMirroredAndSaved()
+{
+    // A new cylinder pattern: 8 x 8 in the plane's background colour.
+    QDlgOpzioniPat::setTestHook([](QDlgOpzioniPat &d) { return d.kind() == 1 ? int(QDlgOpzioniPat::eNew) : 0; });
+    QDlgNewName::setTestHook([](QDlgNewName &d) {
+        d.nameEdit()->setText(QStringLiteral("fondo"));
+        return int(QDialog::Accepted);
+    });
+    QOrvExtTestHook<QDlgModuleManage>::set([](QDlgModuleManage &e) { return press(e, "m_btnOk"); });
+    QMetaObject::invokeMethod(m_window.data(), "slotManagePatC");
+    const QString path = archive() + QStringLiteral("/fondo.bmp");
+    QImage made(path);
+    QCOMPARE(made.size(), QSize(8, 8));
+    QCOMPARE(made.pixel(3, 3) | 0xff000000u, plane().color(0) | 0xff000000u);
+    QVERIFY(active()->isModified());
+
+    // Opened with a mark at its top left, mirrored left to right and kept.
+    made = made.convertToFormat(QImage::Format_Indexed8, plane().colorTable());
+    made.setPixel(0, 0, 8);
+    QVERIFY(made.save(path));
+    active()->setModified(false, 0);
+    QDlgOpzioniPat::setTestHook([](QDlgOpzioniPat &) { return int(QDlgOpzioniPat::eOpen); });
+    QDlgModuleBrowser::setTestHook([](QDlgModuleBrowser &b) {
+        b.selectFile(QStringLiteral("fondo.bmp"));
+        return int(QModuleManage::eOpenChosen);
+    });
+    QOrvExtTestHook<QDlgModuleManage>::set([](QDlgModuleManage &e) {
+        e.mirror(true);
+        return press(e, "m_btnOk");
+    });
+    QMetaObject::invokeMethod(m_window.data(), "slotManagePatC");
+    QOrvExtTestHook<QDlgModuleManage>::set(nullptr);
+    const QImage mirrored(path);
+    QCOMPARE(mirrored.pixel(7, 0) | 0xff000000u, plane().color(8) | 0xff000000u);
+    QCOMPARE(mirrored.pixel(0, 0) | 0xff000000u, plane().color(0) | 0xff000000u);
+    QVERIFY(active()->isModified());
+}
+
+void TstAppModules::colourRowAssociatesAModule()
+{
+    QImage module(4, 4, QImage::Format_Indexed8);
+    module.setColorTable(plane().colorTable());
+    module.fill(8);
+    QVERIFY(module.save(archive() + QStringLiteral("/pieno.bmp")));
+    QOrvandoDoc *doc = active()->orvandoDoc();
+    QWgtModuleAssColor row(doc, active()->orvandoMachine());
+    row.setIndexColor(6);
+    row.setRgb(plane().color(6));
+    row.setCboAssColorEnabled(true);
+    row.updateComboBox();
+    row.resize(400, 48);
+    QSignalSpy operations(&row, &QWgtModuleAssColor::signalWgtModuleAssOperation);
+    QComboBox *combo = row.comboBox();
+    const int at = combo->findText(QStringLiteral("pieno.bmp"));
+    QVERIFY(at > 0);
+    combo->setCurrentIndex(at);
+    emit combo->activated(at);
+    QVERIFY(row.refModuleDoc());
+    QCOMPARE(doc->refProjectDoc()->refModuleAssociations()->moduleAssoc(6), QStringLiteral("pieno.bmp"));
+    QCOMPARE(operations.size(), 1);
+    QCOMPARE(operations.first().first().toInt(), int(QWgtModuleAssColor::eAssociated));
+    // The preview shows the module's colour.
+    const QImage shown = row.previewLabel()->grab().toImage();
+    QCOMPARE(shown.pixel(shown.width() / 2, shown.height() / 2) | 0xff000000u, plane().color(8) | 0xff000000u);
+
+    // The empty entry removes it; a module that does not load leaves none.
+    combo->setCurrentIndex(0);
+    emit combo->activated(0);
+    QVERIFY(!row.refModuleDoc());
+    QVERIFY(doc->refProjectDoc()->refModuleAssociations()->moduleAssoc(6).isEmpty());
+    QCOMPARE(operations.last().first().toInt(), int(QWgtModuleAssColor::eRemoved));
+    QVERIFY(!row.associaModule(archive() + QStringLiteral("/manca.bmp")));
+    QVERIFY(!row.refModuleDoc());
+}
+
+void TstAppModules::openWithoutAModuleMarksOnlyAChangedFolder_data()
+{
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<bool>("deleteOne");
+    QTest::newRow("modules, folder unchanged") << QStringLiteral("moduliPattern") << false;
+    QTest::newRow("modules, a file deleted") << QStringLiteral("moduliPattern") << true;
+    QTest::newRow("cylinder patterns, folder unchanged") << QStringLiteral("slotManagePatC") << false;
+    QTest::newRow("cylinder patterns, a file deleted") << QStringLiteral("slotManagePatC") << true;
+}
+
+void TstAppModules::openWithoutAModuleMarksOnlyAChangedFolder()
+{
+    QFETCH(QString, slot);
+    QFETCH(bool, deleteOne);
+    QImage module(2, 2, QImage::Format_Indexed8);
+    module.setColorTable(plane().colorTable());
+    module.fill(1);
+    for (const char *name : {"uno.bmp", "due.bmp"})
+        QVERIFY(module.save(archive() + QLatin1Char('/') + QLatin1String(name)));
+    QDlgOpzioniMod::setTestHook([](QDlgOpzioniMod &) { return int(QDlgOpzioniMod::eOpen); });
+    QDlgOpzioniPat::setTestHook([](QDlgOpzioniPat &) { return int(QDlgOpzioniPat::eOpen); });
+    // The deletion is confirmed (Yes) by the advisor hook's default... made explicit here.
+    QOrvandoMessageBox::setTestHook([this](const QOrvandoAdvisorRequest &r) {
+        m_warnings << r.texts.join(QLatin1Char(' '));
+        return int(r.buttons & QMessageBox::Yes ? QMessageBox::Yes : r.defaultButton);
+    });
+    QDlgModuleBrowser::setTestHook([deleteOne](QDlgModuleBrowser &b) {
+        b.selectFile(QStringLiteral("uno.bmp"));
+        if (deleteOne)
+            b.deleteSelected();
+        return int(QModuleManage::eOpenNone);
+    });
+    QMetaObject::invokeMethod(m_window.data(), qPrintable(slot));
+    QOrvandoMessageBox::setTestHook([this](const QOrvandoAdvisorRequest &r) {
+        m_warnings << r.texts.join(QLatin1Char(' '));
+        return int(r.defaultButton);
+    });
+    QCOMPARE(QFile::exists(archive() + QStringLiteral("/uno.bmp")), !deleteOne);
+    QCOMPARE(active()->isModified(), deleteOne);
+}
+
+QTEST_MAIN(TstAppModules)
+#include "tst_appmodules.moc"
