@@ -188,7 +188,14 @@ int main(int argc, char **argv)
     ToolsDefaultParameters(&params);
     QImage screen(kViewW, kViewH, QImage::Format_RGB32);
     QPainter painter(&screen);
-    const QImage reference(kViewW, kViewH, QImage::Format_RGB32);
+    // The cached viewport with real pixels: memory never written would be
+    // read from the system's one zero page, which no painted picture is.
+    QImage reference(kViewW, kViewH, QImage::Format_RGB32);
+    for (int y = 0; y < kViewH; ++y) {
+        QRgb *line = reinterpret_cast<QRgb *>(reference.scanLine(y));
+        for (int x = 0; x < kViewW; ++x)
+            line[x] = qRgb(x & 255, y & 255, (x ^ y) & 255);
+    }
     const QPoint scroll(0, 3000);
 
     for (int zoom : {1, 8, 32}) {
