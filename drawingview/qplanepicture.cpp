@@ -11,6 +11,7 @@ const uint8_t *bitmapRow(HBITMAP bmp, int y)
 
 void QPlanePicture::clear()
 {
+    ++m_version;
     m_image = QImage();
     m_indexes.reset();
     m_rowMade.clear();
@@ -98,6 +99,7 @@ bool QPlanePicture::update(HBITMAP bmp, const QRect &cells)
     for (int i = 0; i < 256 && samePalette; ++i)
         samePalette = m_palette[i] == (0xff000000u | bmp->colors[i]);
     if (m_image.isNull() || m_image.width() != bmp->width || m_image.height() != bmp->height || !samePalette) {
+        ++m_version;
         reset(bmp);
         if (m_image.isNull())
             return false;
@@ -118,7 +120,8 @@ bool QPlanePicture::update(HBITMAP bmp, const QRect &cells)
                 continue;
             convertSpan(src, y, r.left(), r.right());
         }
-        ++m_convertedRows;
+        if (m_convertedRows++ == 0)
+            ++m_version;
         if (!m_allChanged)
             m_changedRows.push_back(y);
     }

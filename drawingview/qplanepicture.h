@@ -26,6 +26,8 @@ public:
     void clear();
     // Rows converted by the last update (a measure for tests and benchmarks).
     int convertedRows() const { return m_convertedRows; }
+    // Grows whenever an update changed what the picture shows.
+    quint64 version() const { return m_version; }
     // The cells of `cells` at `zoom` pixels per cell (cells within the
     // picture). Kept too: the same cells at the same zoom are only re-scaled
     // in the rows the updates changed, so painting needs no scaling painter.
@@ -54,4 +56,5 @@ private:
     std::vector<bool> m_rowMade;     // rows made since the last reset
     QRgb m_palette[256] = {};
     int m_convertedRows = 0;
+    quint64 m_version = 0;
 };

@@ -11,6 +11,7 @@
 // signal_changedZoom; the project window makes the connections.
 
 #include "commands/freemodechanges.h"
+#include "drawingview/qoverlaypainter.h"
 #include "projectwindow/qrulerview.h"
 #include "qplanepicture.h"
 #include "qstripbandstack.h"
@@ -104,6 +105,8 @@ public:
     void setRowsSelected(int first, int last);
     QPair<int, int> rowsSelected() const { return qMakePair(m_nRowFirst, m_nRowLast); }
     bool setBlinkState(bool on, bool phase);
+    bool isBlinkOn() const { return m_bBlinkOn; }
+    bool blinkPhase() const { return m_bBlinkPhase; }
     void setBlendMode(bool on);
     bool isBlendMode() const { return m_bBlend; }
     void showModuleInfo(bool on);
@@ -198,6 +201,18 @@ public:
     // unless this is off: then one by one, as a layer-free reference for
     // comparisons.
     static void setStripsFlattened(bool on);
+
+    // ---- painting primitives of the selection feedback
+    // A marker frame (A, B, A) of `box` around the view position of a
+    // document cell.
+    void drawControlPointBox(QPainter *painter, const QColor &a, const QColor &b, QPoint cell, const QRect &box);
+    // The handle at the centre of the area being rotated.
+    void drawRotationHandle(QPainter *painter);
+    void drawCaret(QPainter *painter);
+    // The dither over the side of the selection that feedback kind `kind`
+    // keeps from the tools (2, 5, 8, 11 outside; 3, 6, 9, 12 inside), in the
+    // shown `cells`.
+    void drawAreaOperation(QPainter *painter, const QRect &cells, int kind);
 
     // ---- engine buffers (read by the painting)
     uchar *planeBuffer() const { return m_pPlaneBuffer; }
@@ -363,8 +378,28 @@ private:
     QSize selectionSize() const;
     void drawToolFeedback(QPainter *painter);
     void drawGrid(QPainter *painter, const QRect &cells);
-    void drawHighlights(QPainter *painter, const QRect &cells);
-    void drawCrosses(QPainter *painter);
+    void drawCrosses(QPainter *painter, const QRect &cells);
+    // Whether a grid is shown at this zoom, and its colour.
+    bool gridWanted(QColor *colour) const;
+    // The highlight bands in their painting order: step, column, row,
+    // scheme, skeleton, selected rows (scene pixels, not cut to the cells).
+    QVector<QComposedPlane::Fill> highlightFills() const;
+    // Paints the drawing plane with its pattern layers from the kept picture.
+    void drawComposedPlane(QPainter *painter, const QRect &cells);
+    // The region the area-operation shading covers in `cells`; null when
+    // nothing is shaded.
+    const QRegion *areaOperationShade(const QRect &cells);
+    // ---- selection feedback (qprojectviewselection.cpp)
+    // Scene pixel of the centre of a document cell.
+    QPoint sceneOfDocPoint(QPoint cell) const;
+    // The control-point set an engine tool shows under an area operation.
+    static int controlPointSetOf(int tool, int areaOperation);
+    void drawSelectionOutline(QPainter *painter);
+    void drawControlPoints(QPainter *painter);
+    QOverlayPainter::AreaShape areaShapeOf(int kind) const;
+    // Colour-bar blinking of planes 0 to 3: the palette indexes whose
+    // colour button blinks now.
+    QVector<int> colourBarBlinkEntries() const;
     // ---- command helpers
     struct StripItem;
     struct StripStyle;
@@ -495,6 +530,19 @@ private:
     bool m_bUndoBaseClean = false;
     // The shown plane with the legends' blinking applied (owned).
     HBITMAP m_blinkBitmap = nullptr;
+    // The shaded region of the last area-operation shading, kept while the
+    // selection, the shown cells and the zoom stay.
+    struct AreaShade
+    {
+        QOverlayPainter::AreaShape shape;
+        QRect cells;
+        int zoom = 0;
+        QRegion region;
+        quint64 serial = 0; // grows with every new region
+    };
+    AreaShade m_areaShade;
+    // The drawing plane with its shading, grid and highlights.
+    QComposedPlane m_composed;
     // Command pictures scaled to the zoom (pixmap key, zoom).
     QHash<QPair<qint64, int>, QPixmap> m_scaledCommandPixmaps;
     // Pictures of the command strips' labels.

@@ -9,9 +9,12 @@
 
 #include "qprojectview.h"
 
+#include "graphictools/qdockcolorbutton.h"
 #include "graphictools/qdockinfogui.h"
 #include "graphictools/qdockinfomgl.h"
 #include "graphictools/qdockinfosim.h"
+#include "graphictools/qmapdockcolor.h"
+#include "graphictools/qmapdockcolors.h"
 #include "projectwindow/qdockbuildart.h"
 #include "projectwindow/qprojectchildwindow.h"
 
@@ -19,6 +22,7 @@
 
 #include "qmaccommand.h"
 #include "qmacdeviceinfo.h"
+#include "qmachineinfo.h"
 #include "qmacsetting.h"
 #include "qorvandoaut.h"
 #include "qorvandodoc.h"
@@ -328,6 +332,27 @@ bool QProjectView::drawGuiMovCells(QPainter *painter)
     return true;
 }
 
+QVector<int> QProjectView::colourBarBlinkEntries() const
+{
+    QVector<int> entries;
+    const QProjectDoc *active = m_pMainWindow ? m_pMainWindow->activeProjectDoc() : nullptr;
+    if (!active || !isDrawingPlane(m_nPlane))
+        return entries;
+    const QMachineInfo *info = active->refMachineInfo();
+    const QMapDockColor *set =
+        m_pMainWindow->mapDockColorsProject()->find(info->getMachineName(), info->nameCfgNoDescription());
+    if (!set)
+        return entries;
+    for (int i = 0; i < set->buttonCount(m_nPlane); ++i) {
+        const QDockColorButton *button = set->buttonAt(m_nPlane, i);
+        // The palette index the button stands for, which need not be its
+        // position plus one.
+        if (button && (button->styleFlags() & QDockColorButton::eBlink) && button->isBlinkOn())
+            entries.append(button->indexColor());
+    }
+    return entries;
+}
+
 HBITMAP QProjectView::withLegendBlink(HBITMAP bitmap)
 {
     if (!bitmap || !m_bBlinkOn || !m_bBlinkPhase || !m_pMainWindow)
@@ -335,7 +360,9 @@ HBITMAP QProjectView::withLegendBlink(HBITMAP bitmap)
     const QMacSetting *setting = settingOf(m_pOrvandoDoc);
     QVector<int> entries;
     bool feedColouring = false;
-    if (m_nPlane == 5 && m_pMainWindow->dockInfoMgl() && setting) {
+    if (isDrawingPlane(m_nPlane)) {
+        entries = colourBarBlinkEntries();
+    } else if (m_nPlane == 5 && m_pMainWindow->dockInfoMgl() && setting) {
         for (int stitch : *m_pMainWindow->dockInfoMgl()->selectedStitches()) {
             const int colour = setting->getStitchColorFromStitchMgl(stitch);
             // A stitch without a colour has no entry to blink.

@@ -144,6 +144,7 @@ void QProjectView::drawCommandOverlays(QPainter *painter, const QRect &cells)
             drawCommandPoints(painter, cells);
     }
     drawCommandStrip(painter, cells);
+    drawCrosses(painter, cells);
     drawScsStrip(painter, cells);
 }
 

@@ -18,10 +18,17 @@
 #include <QPolygon>
 #include <QScrollBar>
 
+
 void QProjectView::drawForeground(QPainter *painter, const QRectF &rect)
 {
-    if (m_bResizing || !m_pProjectDoc)
+    if (m_bResizing)
         return;
+    if (!m_pProjectDoc) {
+        // A project window without its project has nothing to show.
+        if (m_pChildWindow)
+            m_pChildWindow->hide();
+        return;
+    }
     emit signal_viewPainted(this);
     HBITMAP shown = shownPlaneBitmap();
     if (!shown)
@@ -45,26 +52,68 @@ void QProjectView::drawForeground(QPainter *painter, const QRectF &rect)
         return;
     painter->save();
     painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
-    // Planes 5 and 6 show their cell views at high zoom instead of the picture.
-    if (!drawCellView(painter)) {
-        if (z == 1)
-            painter->drawImage(QPoint(c0, r0), m_picture.image(), cells);
-        else
-            painter->drawImage(QPoint(c0 * z, r0 * z), m_picture.scaled(cells, z));
-    }
-    drawSimHatching(painter, cells);
     if (params && params->idTool == ToolsId_Pen)
         m_bPenMoveReady = true;
-    if (isDrawingPlane(m_nPlane) && (!m_pChildWindow || m_pChildWindow->plane() == m_nPlane))
-        drawToolFeedback(painter);
-    drawGrid(painter, cells);
-    drawCommandOverlays(painter, cells);
-    drawHighlights(painter, cells);
+    const bool crosses =
+        m_pMainWindow && (m_pMainWindow->isRedCrossShown() || m_pMainWindow->isBlueCrossShown());
+    if (isDrawingPlane(m_nPlane) && !m_bCommandMode && !crosses) {
+        // The drawing planes: the plane with its shading, grid and highlights
+        // kept as one picture while none of them changes.
+        drawComposedPlane(painter, cells);
+    } else {
+        // Planes 5 and 6 show their cell views at high zoom instead of the picture.
+        if (!drawCellView(painter)) {
+            if (z == 1)
+                painter->drawImage(QPoint(c0, r0), m_picture.image(), cells);
+            else
+                painter->drawImage(QPoint(c0 * z, r0 * z), m_picture.scaled(cells, z));
+        }
+        drawSimHatching(painter, cells);
+        const QRegion *shade = areaOperationShade(cells);
+        if (shade)
+            QOverlayPainter::shadeRegion(painter, *shade);
+        drawGrid(painter, cells);
+        // In command mode the crosses lie between the command strip and the SCS strip.
+        if (m_bCommandMode)
+            drawCommandOverlays(painter, cells);
+        else
+            drawCrosses(painter, cells);
+        const QRect shown(cells.left() * z, cells.top() * z, cells.width() * z, cells.height() * z);
+        for (const QComposedPlane::Fill &fill : highlightFills())
+            painter->fillRect(fill.rect.intersected(shown), QBrush(QColor::fromRgb(fill.colour), fill.style));
+    }
     drawBusyLines(painter);
     drawModuleAssociations(painter);
     drawCommandBookmark(painter);
-    drawCrosses(painter);
+    // The selection's outline and markers lie over everything, so that they
+    // can always be seen and grabbed.
+    if (isDrawingPlane(m_nPlane) && (!m_pChildWindow || m_pChildWindow->plane() == m_nPlane))
+        drawToolFeedback(painter);
     painter->restore();
+}
+
+void QProjectView::drawComposedPlane(QPainter *painter, const QRect &cells)
+{
+    const int z = qMax(1, m_nZoom);
+    QComposedPlane::Layers layers;
+    layers.cells = cells;
+    layers.zoom = z;
+    layers.shade = areaOperationShade(cells);
+    layers.shadeSerial = m_areaShade.serial;
+    QColor gridColour(Qt::gray);
+    layers.grid = m_bGridShown = gridWanted(&gridColour);
+    layers.gridColour = gridColour.rgb();
+    layers.fills = highlightFills();
+    const QImage &base = z == 1 ? m_picture.image() : m_picture.scaled(cells, z);
+    layers.version = m_picture.version();
+    painter->drawImage(QPoint(cells.left() * z, cells.top() * z), m_composed.picture(base, layers));
+    if (layers.grid) {
+        // The lines along the far edges lie just outside the picture.
+        painter->setPen(QPen(gridColour, 0));
+        const int right = (cells.right() + 1) * z, bottom = (cells.bottom() + 1) * z;
+        painter->drawLine(right, cells.top() * z, right, bottom);
+        painter->drawLine(cells.left() * z, bottom, right, bottom);
+    }
 }
 
 HBITMAP QProjectView::shownPlaneBitmap()
@@ -80,13 +129,11 @@ HBITMAP QProjectView::shownPlaneBitmap()
         if (HBITMAP withTool = ToolDrawOnDrawTool(engineDocument(), params, bitmap))
             shown = withTool;
     }
-    // The legends' selections blink in a copy of the derived plane.
-    if (m_nPlane == 5 || m_nPlane == 6)
-        shown = withLegendBlink(shown);
-    return shown;
+    // Blinking colours are inverted in a copy of the shown plane's colours.
+    return withLegendBlink(shown);
 }
 
-void QProjectView::drawCrosses(QPainter *painter)
+void QProjectView::drawCrosses(QPainter *painter, const QRect &cells)
 {
     if (!m_pMainWindow || !m_pProjectDoc)
         return;
@@ -96,120 +143,74 @@ void QProjectView::drawCrosses(QPainter *painter)
         return;
     const int z = qMax(1, m_nZoom);
     const int width = drawingWidth();
-    const int height = rows();
+    const int height = m_bCommandMode ? m_pProjectDoc->heightShowPlane() : m_pProjectDoc->getHeight();
+    const QRect shown(cells.left() * z, cells.top() * z, cells.width() * z, cells.height() * z);
     painter->save();
     painter->setOpacity(QOrvandoCom::m_nOpacityHalf);
     auto cross = [&](QPoint cell, const QColor &colour) {
-        painter->fillRect(QRect(0, cell.y() * z, width * z, z), colour);
-        painter->fillRect(QRect(cell.x() * z, 0, z, height * z), colour);
+        QOverlayPainter::fillRows(painter, cell.y(), cell.y(), width, z, colour, shown);
+        QOverlayPainter::fillColumn(painter, cell.x(), height, z, colour, shown);
     };
     // Red lies over blue.
     if (blue)
         cross(m_ptBlueCross, Qt::blue);
     if (red)
         cross(m_ptRedCross, Qt::red);
+    painter->setOpacity(QOrvandoCom::m_nOpacityOne);
     painter->restore();
 }
 
-void QProjectView::drawToolFeedback(QPainter *painter)
+bool QProjectView::gridWanted(QColor *colour) const
 {
-    const int doc = engineDocument();
-    _TOOL_PARAMETERS *params = toolParameters();
-    if (doc < 0 || !params)
-        return;
-    const int z = qMax(1, m_nZoom);
-    const int tool = params->idTool;
-    // The outline of the selection follows the mouse (the cells stay as they are).
-    int set = 0;
-    if (tool == ToolsId_SelectRect || tool == ToolsId_SelectAreaColor || tool == ToolsId_SelectAreasColor)
-        set = 1;
-    else if (tool == ToolsId_SelectFree)
-        set = 2;
-    else if (tool == ToolsId_SelectEllipse)
-        set = 3;
-    else if (tool == ToolsId_SelectCircle)
-        set = 4;
-    m_nControlPointSet = 0;
-    if (set) {
-        const int n = ToolsGetControlPointsCount(doc, set);
-        QPen pen(Qt::black, 0, Qt::DashLine);
-        painter->setPen(pen);
-        painter->setBrush(Qt::NoBrush);
-        if (n > 0 && (set == 1 || set == 2)) {
-            QPolygon outline;
-            for (int i = 0; i < n; ++i) {
-                int x = 0, y = 0;
-                if (ToolsGetControlPointsAt(doc, set, i, &x, &y) == 0)
-                    outline << QPoint(x * z + z / 2, y * z + z / 2);
-            }
-            if (set == 1 && outline.size() >= 8)
-                painter->drawRect(QRect(outline[0], outline[4]).adjusted(-z / 2, -z / 2, z - z / 2, z - z / 2));
-            else
-                painter->drawPolygon(outline);
-            m_nControlPointSet = set;
-        } else if (n > 0) {
-            int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
-            if (ToolsGetCircleBounds(doc, set, &x1, &y1, &x2, &y2) == 0 || set == 3) {
-                if (set == 3 && n >= 4) {
-                    ToolsGetControlPointsAt(doc, 3, 0, &x1, &y1);
-                    ToolsGetControlPointsAt(doc, 3, 3, &x2, &y2);
-                }
-                painter->drawEllipse(QRect(QPoint(x1 * z, y1 * z), QPoint(x2 * z - 1, y2 * z - 1)));
-                m_nControlPointSet = set;
-            }
-        }
-    }
-    if (tool == ToolsId_Text) {
-        int x1 = 0, y1 = 0, x2 = 0, y2 = 0, angle = 0;
-        if (ToolsGetCaret(doc, &x1, &y1, &x2, &y2, &angle) == 0) {
-            m_nTextAngle = angle;
-            if (!m_bCaretPhase) {
-                const QPoint scroll(horizontalScrollBar()->value(), verticalScrollBar()->value());
-                painter->setPen(QPen(Qt::red, 2));
-                painter->drawLine(QPoint(x1, y1) + scroll, QPoint(x2, y2) + scroll);
-            }
-            m_bCaretPhase = !m_bCaretPhase;
-        }
-        if (m_pChildWindow)
-            m_pChildWindow->startBlinkTimer();
-    } else if (m_pChildWindow && m_nControlPointSet == 0) {
-        m_pChildWindow->stopBlinkTimer();
-    }
+    if (m_nZoom < 3 || (m_pMainWindow && m_pMainWindow->gridColorIndex() == QOrvandoMainWindow::kGridColorNone))
+        return false;
+    QString name;
+    if (m_pMainWindow)
+        m_pMainWindow->currentGridColor(*colour, name);
+    return true;
 }
 
 void QProjectView::drawGrid(QPainter *painter, const QRect &cells)
 {
-    const int z = m_nZoom;
-    QColor colour;
-    QString name;
-    if (m_pMainWindow)
-        m_pMainWindow->currentGridColor(colour, name);
-    if (z < 3 || (m_pMainWindow && m_pMainWindow->gridColorIndex() == QOrvandoMainWindow::kGridColorNone)) {
-        m_bGridShown = false;
-        return;
-    }
+    QColor colour(Qt::gray);
+    m_bGridShown = gridWanted(&colour);
     // Only the lines of the shown cells: a paint never walks the whole plane.
-    m_vGridLines.clear();
-    m_vGridLines.reserve(cells.width() + cells.height() + 2);
-    const int top = cells.top() * z, bottom = (cells.bottom() + 1) * z;
-    const int left = cells.left() * z, right = (cells.right() + 1) * z;
-    for (int i = cells.left(); i <= cells.right() + 1; ++i)
-        m_vGridLines.append(QLine(i * z, top, i * z, bottom));
-    for (int j = cells.top(); j <= cells.bottom() + 1; ++j)
-        m_vGridLines.append(QLine(left, j * z, right, j * z));
-    painter->setPen(QPen(colour, 0));
-    painter->drawLines(m_vGridLines);
-    m_bGridShown = true;
+    if (m_bGridShown)
+        QOverlayPainter::drawGrid(painter, m_vGridLines, cells, m_nZoom, colour);
 }
 
-void QProjectView::drawHighlights(QPainter *painter, const QRect &cells)
+QVector<QComposedPlane::Fill> QProjectView::highlightFills() const
 {
-    const int z = m_nZoom;
-    if (m_nRowFirst != -1 && m_nRowLast != -1) {
-        const int first = qMin(m_nRowFirst, m_nRowLast), last = qMax(m_nRowFirst, m_nRowLast);
-        const QRect band(0, first * z, drawingWidth() * z, (last - first + 1) * z);
-        painter->fillRect(band.intersected(QRect(cells.left() * z, cells.top() * z, cells.width() * z,
-                                                 cells.height() * z)),
-                          QBrush(QColor(0, 120, 215), Qt::Dense4Pattern));
+    QVector<QComposedPlane::Fill> fills;
+    const int z = qMax(1, m_nZoom);
+    const int width = drawingWidth();
+    const int nRows = rows();
+    auto band = [&](int first, int last, const QColor &colour, Qt::BrushStyle style) {
+        const int lo = qMin(first, last), hi = qMax(first, last);
+        fills.append({QRect(0, lo * z, width * z, (hi - lo + 1) * z), colour.rgb(), style});
+    };
+    // The step selected in the command grid: its feeds, counted from the top.
+    const int step = m_pProjectDoc ? m_pProjectDoc->selectedStepRow : -1;
+    if (step != -1) {
+        const int f = countCadLav();
+        band(step * f, (step + 1) * f - 1, QOrvandoCom::m_colorHighLightStep, Qt::Dense2Pattern);
     }
+    if (m_pChildWindow) {
+        const int column = m_pChildWindow->highlightedColumn();
+        if (column != -1)
+            fills.append({QRect(column * z, 0, z, nRows * z), QOrvandoCom::m_colorHighLightLine.rgb(),
+                          Qt::Dense2Pattern});
+        const int row = m_pChildWindow->highlightedRow();
+        if (row != -1)
+            band(row, row, QOrvandoCom::m_colorHighLightLine, Qt::Dense2Pattern);
+        const QPair<int, int> scheme = m_pChildWindow->schemeHighlight();
+        if (scheme.first != -1 && scheme.second != -1)
+            band(scheme.first, scheme.second, QOrvandoCom::m_colorHighLightScheme, Qt::Dense2Pattern);
+        const QPair<int, int> skel = m_pChildWindow->skelHighlight();
+        if (skel.first != -1 && skel.second != -1)
+            band(skel.first, skel.second, QOrvandoCom::m_colorHighLightSkel, Qt::Dense2Pattern);
+    }
+    if (m_nRowFirst != -1 && m_nRowLast != -1)
+        band(m_nRowFirst, m_nRowLast, QOrvandoCom::m_colorHighLightRows, Qt::Dense4Pattern);
+    return fills;
 }

@@ -4,7 +4,11 @@
 // pen stroke of 200 points (engine move plus repaint per point). The
 // reference is QPainter::drawImage of an RGB picture of the viewport held in
 // memory. "before" is the old painting: the whole plane turned into a new
-// image on every paint. Prints each time and the ratio (ours / reference).
+// image on every paint. The "overlays" rows add what the view paints over the
+// plane: every highlight band, the grid, and a rectangular selection with its
+// eight control-point markers, its outline and the dither of a protected
+// area. Prints each time and the ratio (ours / reference).
+#include "qoverlaypainter.h"
 #include "qplanepicture.h"
 #include "tools.h"
 #include "winbitmap.h"
@@ -78,6 +82,91 @@ void paintOurs(QPainter &p, QPlanePicture &picture, int doc, _TOOL_PARAMETERS *p
     p.restore();
 }
 
+// The view's paint of a drawing plane with its overlays: the kept picture
+// with the shading of a protected selection, the grid and the six highlight
+// bands composed once, then the selection's outline and its markers.
+struct Overlays
+{
+    QComposedPlane composed;
+    QOverlayPainter::AreaShape shape;
+    QRect shadeCells;
+    int shadeZoom = 0;
+    QRegion shade;
+    quint64 shadeSerial = 0;
+};
+
+void paintWithOverlays(QPainter &p, QPlanePicture &picture, Overlays &o, int doc, _TOOL_PARAMETERS *params,
+                       HBITMAP plane, int zoom, QPoint scroll)
+{
+    ToolsInitViewVariables(doc, 0, zoom, scroll.x(), scroll.y(), zoom >= 3);
+    HBITMAP shown = ToolDrawOnDrawTool(doc, params, plane);
+    const QRect cells = shownCells(zoom, scroll);
+    picture.update(shown ? shown : plane, cells);
+    // The protected rectangle's inside is dithered.
+    const int n = ToolsGetControlPointsCount(doc, 1);
+    QOverlayPainter::AreaShape shape;
+    shape.kind = QOverlayPainter::AreaShape::Polygon;
+    for (int i = 0; i < n; ++i) {
+        int x = 0, y = 0;
+        ToolsGetControlPointsAt(doc, 1, i, &x, &y);
+        shape.points << QPoint(x, y);
+    }
+    if (!(shape == o.shape) || cells != o.shadeCells || zoom != o.shadeZoom) {
+        o.shape = shape;
+        o.shadeCells = cells;
+        o.shadeZoom = zoom;
+        o.shade = QOverlayPainter::shadedRegion(shape, cells, zoom);
+        ++o.shadeSerial;
+    }
+    QComposedPlane::Layers layers;
+    layers.cells = cells;
+    layers.zoom = zoom;
+    layers.shade = &o.shade;
+    layers.shadeSerial = o.shadeSerial;
+    layers.grid = zoom >= 3;
+    layers.gridColour = qRgb(128, 128, 128);
+    const int r = cells.top() + cells.height() / 2;
+    auto band = [&](int first, int last, QRgb colour, Qt::BrushStyle style) {
+        layers.fills.append({QRect(0, first * zoom, kPlaneW * zoom, (last - first + 1) * zoom), colour, style});
+    };
+    band(r - 8, r - 1, qRgb(0, 170, 255), Qt::Dense2Pattern);
+    layers.fills.append({QRect((cells.left() + 5) * zoom, 0, zoom, kPlaneH * zoom), qRgb(255, 80, 80),
+                         Qt::Dense2Pattern});
+    band(r + 2, r + 2, qRgb(255, 80, 80), Qt::Dense2Pattern);
+    band(r + 4, r + 20, qRgb(120, 200, 120), Qt::Dense2Pattern);
+    band(r + 22, r + 30, qRgb(200, 120, 200), Qt::Dense2Pattern);
+    band(r - 20, r - 12, qRgb(255, 200, 0), Qt::Dense4Pattern);
+    const QImage &base = zoom == 1 ? picture.image() : picture.scaled(cells, zoom);
+    layers.version = picture.version();
+    p.save();
+    p.translate(-scroll);
+    p.drawImage(QPoint(cells.left() * zoom, cells.top() * zoom), o.composed.picture(base, layers));
+    if (layers.grid) {
+        p.setPen(QPen(QColor(128, 128, 128), 0));
+        const int right = (cells.right() + 1) * zoom, bottom = (cells.bottom() + 1) * zoom;
+        p.drawLine(right, cells.top() * zoom, right, bottom);
+        p.drawLine(cells.left() * zoom, bottom, right, bottom);
+    }
+    // Outline and markers.
+    QPen pen(Qt::black, 0, Qt::CustomDashLine);
+    pen.setDashPattern({4, 4});
+    const QRect box = QRect(shape.points[0], shape.points[4]).normalized();
+    const QRect outline(box.left() * zoom, box.top() * zoom, box.width() * zoom - 1, box.height() * zoom - 1);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Qt::white, 0));
+    p.drawRect(outline);
+    p.setPen(pen);
+    p.drawRect(outline);
+    const QRect marker = QOverlayPainter::markerBox(zoom, zoom >= 3);
+    for (int i = 0; i < n; ++i) {
+        int x = 0, y = 0;
+        ToolsDocToView(doc, shape.points[i].x(), shape.points[i].y(), &x, &y);
+        QOverlayPainter::drawControlPointBox(&p, Qt::black, i == 2 ? QColor(Qt::cyan) : QColor(Qt::white),
+                                             QPoint(x, y) + scroll, marker);
+    }
+    p.restore();
+}
+
 void paintBefore(QPainter &p, HBITMAP plane, int zoom, QPoint scroll)
 {
     const QImage image = OrvDibToImage(plane);
@@ -99,7 +188,14 @@ int main(int argc, char **argv)
     ToolsDefaultParameters(&params);
     QImage screen(kViewW, kViewH, QImage::Format_RGB32);
     QPainter painter(&screen);
-    const QImage reference(kViewW, kViewH, QImage::Format_RGB32);
+    // The cached viewport with real pixels: memory never written would be
+    // read from the system's one zero page, which no painted picture is.
+    QImage reference(kViewW, kViewH, QImage::Format_RGB32);
+    for (int y = 0; y < kViewH; ++y) {
+        QRgb *line = reinterpret_cast<QRgb *>(reference.scanLine(y));
+        for (int x = 0; x < kViewW; ++x)
+            line[x] = qRgb(x & 255, y & 255, (x ^ y) & 255);
+    }
     const QPoint scroll(0, 3000);
 
     for (int zoom : {1, 8, 32}) {
@@ -113,6 +209,40 @@ int main(int argc, char **argv)
         report(name, ours, ref);
         std::snprintf(name, sizeof name, "repaint zoom %2d (before)", zoom);
         report(name, before, ref);
+    }
+
+    // The same repaints with every overlay on: a rectangular selection over
+    // the middle of the shown cells, protected.
+    for (int zoom : {1, 8, 32}) {
+        const QRect cells = shownCells(zoom, scroll);
+        params.idTool = ToolsId_SelectRect;
+        params.areaOperation = TOOLS_AREA_RECT;
+        ToolsInitParameters(&params, 0, 0, 0);
+        ToolsInitViewVariables(doc, 0, zoom, scroll.x(), scroll.y(), 1);
+        const QPoint from((cells.width() / 4) * zoom, (cells.height() / 4) * zoom);
+        const QPoint to((cells.width() * 3 / 4) * zoom, (cells.height() * 3 / 4) * zoom);
+        params.mouseX = from.x();
+        params.mouseY = from.y();
+        params.flags = TOOLS_MK_LBUTTON;
+        if (HBITMAP b = ToolDrawOnLButtonDown(doc, &params))
+            DeleteObject(b);
+        params.mouseX = to.x();
+        params.mouseY = to.y();
+        ToolDrawOnMouseMove(doc, &params);
+        ToolDrawOnLButtonUp(doc, &params);
+        params.areaOperation = TOOLS_AREA_RECT_PROTECT;
+        ToolsInitParameters(&params, 0, 0, 0);
+        QPlanePicture picture;
+        Overlays overlays;
+        auto paint = [&] { paintWithOverlays(painter, picture, overlays, doc, &params, plane, zoom, scroll); };
+        paint();
+        const double ref = timeIt(31, [&] { painter.drawImage(0, 0, reference); });
+        const double ours = timeIt(31, paint);
+        char name[64];
+        std::snprintf(name, sizeof name, "repaint zoom %2d, overlays", zoom);
+        report(name, ours, ref);
+        ToolsEscapeCopyArea(doc, &params);
+        params.areaOperation = TOOLS_AREA_NONE;
     }
 
     // One pen stroke across the shown part of the plane at zoom 8.

@@ -387,6 +387,12 @@ void ToolsSetBlinkFlag(int doc, bool phase)
         d->setBlinkPhase(phase);
 }
 
+bool ToolsGetBlinkFlag(int doc)
+{
+    ToolsDocument *d = docOf(doc);
+    return d && d->blinkPhase();
+}
+
 void ToolsSetTextVertically(int doc, bool vertical)
 {
     if (ToolsDocument *d = docOf(doc))

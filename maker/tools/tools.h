@@ -132,6 +132,9 @@ TOOLS_EXPORT void ToolsInitParameters(_TOOL_PARAMETERS *p, quint32 machineHash, 
 TOOLS_EXPORT void ToolsInitViewVariables(int doc, int plane, int cellSize, int hScroll, int vScroll,
                                          uchar gridShown);
 TOOLS_EXPORT void ToolsSetBlinkFlag(int doc, bool phase);
+// The phase last set by ToolsSetBlinkFlag (false for an unknown document):
+// the selection outline moves with it.
+TOOLS_EXPORT bool ToolsGetBlinkFlag(int doc);
 TOOLS_EXPORT void ToolsSetTextVertically(int doc, bool vertical);
 
 // ---- events (plane = the plane of the last view variables) ---------------

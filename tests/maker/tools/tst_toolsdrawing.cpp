@@ -45,6 +45,7 @@ private slots:
     void shapeWithRightButtonUsesBackground();
     void penStrokeIsPendingUntilConfirmed();
     void penUndoRedoOfPendingStrokes();
+    void shownPlaneFollowsEveryFrame();
     void penThickness_data();
     void penThickness();
     void penPolyline();
@@ -162,6 +163,36 @@ void TstToolsDrawing::penUndoRedoOfPendingStrokes()
     QVERIFY(e.undo());
     QCOMPARE(e.rows(), blank(5, 3));
     QVERIFY(!e.undo());
+}
+
+// The view asks for the shown plane at every frame of a stroke: what a
+// frame showed and the next no longer has must go, and a plane changed in
+// between must show through.
+void TstToolsDrawing::shownPlaneFollowsEveryFrame()
+{
+    Engine e(6, 4);
+    e.tool(ToolsId_Pen);
+    e.press(QPoint(0, 0));
+    e.move(QPoint(5, 0));
+    QCOMPARE(e.shown(), (QStringList{"######", "......", "......", "......"}));
+    e.move(QPoint(5, 3));
+    QCOMPARE(e.shown(), (QStringList{"######", ".....#", ".....#", ".....#"}));
+    e.release(QPoint(5, 3));
+    QCOMPARE(ToolsPenUndo(e.doc, 0, &e.res), 1);
+    QCOMPARE(e.shown(), blank(6, 4));
+    // A shorter stroke elsewhere: nothing of the undone one is left.
+    e.press(QPoint(0, 2));
+    e.move(QPoint(3, 2));
+    QCOMPARE(e.shown(), (QStringList{"......", "......", "####..", "......"}));
+    e.release(QPoint(3, 2));
+    QVERIFY(e.confirmPen());
+    // The plane changed under the shown picture; the next stroke lies over it.
+    e.press(QPoint(2, 0));
+    e.move(QPoint(2, 3));
+    QCOMPARE(e.shown(), (QStringList{"..#...", "..#...", "####..", "..#..."}));
+    e.release(QPoint(2, 3));
+    QVERIFY(e.confirmPen());
+    QCOMPARE(e.rows(), (QStringList{"..#...", "..#...", "####..", "..#..."}));
 }
 
 void TstToolsDrawing::penThickness_data()

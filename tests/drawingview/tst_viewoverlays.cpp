@@ -1,0 +1,368 @@
+// What the drawing view paints over the plane, in pixels: the six highlight
+// bands against a reference painter, the dither of a protected or inverted
+// selection, the markers of the selection's control points by transform, the
+// rotation handle and a rotation made with the mouse, the colour-bar blinking
+// on a drawing plane, and a project window without its project.
+
+#include "support/demowindow.h"
+
+#include "drawingview/qprojectview.h"
+#include "graphictools/qdlggrhoptruota.h"
+#include "graphictools/qdockcolorbutton.h"
+#include "graphictools/qmapdockcolor.h"
+#include "graphictools/qmapdockcolors.h"
+#include "projectwindow/qprojectchildwindow.h"
+
+#include "qmachineinfo.h"
+#include "qorvandocom.h"
+#include "qorvandomainwindow.h"
+#include "qprojectdoc.h"
+#include "qprojectimage.h"
+#include "tools.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMainWindow>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+namespace {
+constexpr int kZoom = testsupport::DemoWindow::kZoom;
+
+QImage grabView(QProjectView *view)
+{
+    return view->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// The scene pixel of the centre of a cell.
+QPoint cellCentre(QPoint cell)
+{
+    return QPoint(cell.x() * kZoom + kZoom / 2, cell.y() * kZoom + kZoom / 2);
+}
+} // namespace
+
+class TstViewOverlays : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void highlights_data();
+    void highlights();
+    void areaShading_data();
+    void areaShading();
+    void markers_data();
+    void markers();
+    void rotationByTheHandle();
+    void colourBarBlinking();
+    void withoutProjectTheWindowHides();
+
+private:
+    QProjectView *view() const { return m_demo.view(); }
+    QPoint toViewport(QPoint scene) const { return view()->mapFromScene(QPointF(scene)); }
+    testsupport::DemoWindow m_demo;
+};
+
+void TstViewOverlays::initTestCase()
+{
+    QVERIFY(m_demo.start());
+}
+
+void TstViewOverlays::cleanupTestCase()
+{
+    m_demo.stop();
+}
+
+// Each highlight is its band of rows (or its column) in its colour and
+// pattern, over the plane and the grid.
+void TstViewOverlays::highlights_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QRect>("cells"); // the band; width or height -1: the whole plane
+    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<int>("style");
+    QTest::newRow("step") << "step" << QRect(0, 2, -1, 1) << QOrvandoCom::m_colorHighLightStep
+                          << int(Qt::Dense2Pattern);
+    QTest::newRow("column") << "column" << QRect(5, 0, 1, -1) << QOrvandoCom::m_colorHighLightLine
+                            << int(Qt::Dense2Pattern);
+    QTest::newRow("row") << "row" << QRect(0, 7, -1, 1) << QOrvandoCom::m_colorHighLightLine << int(Qt::Dense2Pattern);
+    QTest::newRow("scheme") << "scheme" << QRect(0, 3, -1, 7) << QOrvandoCom::m_colorHighLightScheme
+                            << int(Qt::Dense2Pattern);
+    QTest::newRow("skeleton") << "skeleton" << QRect(0, 10, -1, 5) << QOrvandoCom::m_colorHighLightSkel
+                              << int(Qt::Dense2Pattern);
+    QTest::newRow("selected rows") << "rows" << QRect(0, 4, -1, 9) << QOrvandoCom::m_colorHighLightRows
+                                   << int(Qt::Dense4Pattern);
+}
+
+void TstViewOverlays::highlights()
+{
+    QFETCH(QString, kind);
+    QFETCH(QRect, cells);
+    QFETCH(QColor, colour);
+    QFETCH(int, style);
+    QVERIFY(m_demo.open());
+    QProjectChildWindow *w = m_demo.active();
+    QProjectDoc *doc = w->projectDoc();
+    const QImage plain = grabView(view());
+    const int feeds = view()->countCadLav();
+    if (kind == QLatin1String("step")) {
+        // The step the command grid selects (its own tests cover the
+        // choosing): its rows are the feeds of that step.
+        doc->selectedStepRow = cells.top();
+        view()->refreshScene();
+        cells = QRect(0, cells.top() * feeds, -1, feeds);
+    } else if (kind == QLatin1String("column")) {
+        w->toggleHighlightColumn(cells.left());
+    } else if (kind == QLatin1String("row")) {
+        w->toggleHighlightRow(cells.top());
+    } else if (kind == QLatin1String("scheme")) {
+        w->setSchemeHighlight(cells.top(), cells.bottom());
+    } else if (kind == QLatin1String("skeleton")) {
+        w->setSkelHighlight(cells.top(), cells.bottom());
+    } else {
+        view()->setRowsSelected(cells.bottom(), cells.top()); // either order
+    }
+    if (cells.width() < 0)
+        cells.setWidth(doc->getWidth());
+    if (cells.height() < 0)
+        cells.setHeight(view()->rows());
+    const QImage shot = grabView(view());
+
+    QImage expected = plain;
+    {
+        QPainter p(&expected);
+        p.translate(toViewport(QPoint(0, 0)));
+        p.fillRect(QRect(cells.left() * kZoom, cells.top() * kZoom, cells.width() * kZoom, cells.height() * kZoom),
+                   QBrush(colour, Qt::BrushStyle(style)));
+    }
+    QVERIFY(shot != plain);
+    QCOMPARE(shot, expected);
+}
+
+// "Proteggi Area" dithers the inside of the selection, "Inverti Selezione"
+// the outside; the other side shows the plane as it is.
+void TstViewOverlays::areaShading_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("inside");
+    QTest::newRow("protect") << "Proteggi Area" << true;
+    QTest::newRow("invert") << "Inverti Selezione" << false;
+}
+
+void TstViewOverlays::areaShading()
+{
+    QFETCH(QString, action);
+    QFETCH(bool, inside);
+    QVERIFY(m_demo.open());
+    const QRect selection(QPoint(2, 2), QPoint(20, 14));
+    m_demo.selectRect(selection.topLeft(), selection.bottomRight());
+    const QImage selected = grabView(view());
+    QAction *act = m_demo.window()->actionByText(action);
+    QVERIFY(act);
+    QVERIFY(act->isEnabled());
+    act->trigger();
+    QVERIFY(act->isChecked());
+    const QImage shot = grabView(view());
+
+    QImage dithered = selected;
+    {
+        QPainter p(&dithered);
+        p.translate(toViewport(QPoint(0, 0)));
+        p.fillRect(dithered.rect().translated(-toViewport(QPoint(0, 0))), QBrush(Qt::black, Qt::Dense3Pattern));
+    }
+    // The cells well inside and well outside (the outline and the markers
+    // lie on the edge and are left out).
+    const int width = m_demo.active()->projectDoc()->getWidth();
+    int insideCompared = 0, outsideCompared = 0;
+    for (int y = 0; y < 24; ++y) {
+        for (int x = 0; x < qMin(width, 40); ++x) {
+            const bool in = selection.adjusted(2, 2, -2, -2).contains(x, y);
+            const bool out = !selection.adjusted(-2, -2, 2, 2).contains(x, y);
+            if (!in && !out)
+                continue;
+            const bool shaded = in == inside;
+            for (int dy = 0; dy < kZoom; ++dy)
+                for (int dx = 0; dx < kZoom; ++dx) {
+                    const QPoint px = toViewport(QPoint(x * kZoom + dx, y * kZoom + dy));
+                    if (!shot.rect().contains(px))
+                        continue;
+                    const QRgb want = shaded ? dithered.pixel(px) : selected.pixel(px);
+                    QVERIFY2(shot.pixel(px) == want,
+                             qPrintable(QStringLiteral("cell %1,%2 pixel %3,%4").arg(x).arg(y).arg(dx).arg(dy)));
+                }
+            ++(in ? insideCompared : outsideCompared);
+        }
+    }
+    QVERIFY(insideCompared > 100 && outsideCompared > 100);
+    // Back to a plain selection for the next case.
+    m_demo.window()->escapeCopyAreaAllChildren();
+    QVERIFY(!act->isChecked());
+}
+
+// Every control point of a rectangle gets a three-line frame: black (red
+// while a transform is active) outside and inside, white between, cyan for
+// the point being dragged.
+void TstViewOverlays::markers_data()
+{
+    QTest::addColumn<QString>("transform"); // an action of the transform group, or empty
+    QTest::addColumn<bool>("dragging");
+    QTest::addColumn<QColor>("outer");
+    QTest::newRow("plain") << QString() << false << QColor(Qt::black);
+    QTest::newRow("dragging a corner") << QString() << true << QColor(Qt::black);
+    QTest::newRow("transform") << QStringLiteral("Scala") << false << QColor(Qt::red);
+}
+
+void TstViewOverlays::markers()
+{
+    QFETCH(QString, transform);
+    QFETCH(bool, dragging);
+    QFETCH(QColor, outer);
+    QVERIFY(m_demo.open());
+    const QRect selection(QPoint(4, 4), QPoint(12, 10));
+    m_demo.selectRect(selection.topLeft(), selection.bottomRight());
+    QAction *act = nullptr;
+    if (!transform.isEmpty()) {
+        act = m_demo.window()->actionByText(transform);
+        QVERIFY(act && act->isEnabled());
+        act->trigger();
+        QVERIFY(m_demo.window()->isTransformActive());
+    }
+    const int doc = m_demo.doc();
+    QCOMPARE(ToolsGetControlPointsCount(doc, 1), 8);
+    if (dragging) {
+        // Press on the bottom-right corner and hold it.
+        m_demo.mouse(QEvent::MouseButtonPress, selection.bottomRight(), Qt::LeftButton, Qt::LeftButton);
+        QVERIFY(ToolsGetCurrentControlPoint(doc, 1) >= 0);
+    }
+    const int current = ToolsGetCurrentControlPoint(doc, 1);
+    const QImage shot = grabView(view());
+    // The frame for cells of 4 pixels with the grid on: a square of side 9
+    // (its outline covers 10 pixels), from 5 pixels left of and above the
+    // cell's centre.
+    for (int i = 0; i < 8; ++i) {
+        int x = 0, y = 0;
+        QCOMPARE(ToolsGetControlPointsAt(doc, 1, i, &x, &y), 0);
+        const QPoint corner = toViewport(cellCentre(QPoint(x, y)) - QPoint(5, 5));
+        const QColor inner = i == current ? QColor(Qt::cyan) : QColor(Qt::white);
+        QCOMPARE(shot.pixelColor(corner), outer);
+        QCOMPARE(shot.pixelColor(corner + QPoint(1, 1)), inner);
+        QCOMPARE(shot.pixelColor(corner + QPoint(2, 2)), outer);
+        QCOMPARE(shot.pixelColor(corner + QPoint(9, 9)), outer);
+        QCOMPARE(shot.pixelColor(corner + QPoint(8, 8)), inner);
+        QCOMPARE(shot.pixelColor(corner + QPoint(7, 7)), outer);
+    }
+    if (dragging) {
+        QCOMPARE(current, 4); // clockwise from the top-left corner
+        m_demo.mouse(QEvent::MouseButtonRelease, selection.bottomRight(), Qt::LeftButton, Qt::NoButton);
+    }
+    if (act)
+        m_demo.window()->uncheckAreaOperations();
+}
+
+// While the rotation dialog is open the handle stands at the centre of the
+// area instead of the markers, and dragging the mouse around it turns the
+// area: the dialog shows the angle and OK applies it as its button would.
+void TstViewOverlays::rotationByTheHandle()
+{
+    QVERIFY(m_demo.open());
+    QOrvandoMainWindow *window = m_demo.window();
+    const QImage before = m_demo.plane();
+    const QRect selection(QPoint(4, 4), QPoint(14, 12));
+    m_demo.selectRect(selection.topLeft(), selection.bottomRight());
+    QAction *ruota = window->actionByText(QStringLiteral("Ruota"));
+    QVERIFY(ruota && ruota->isEnabled());
+    ruota->trigger();
+    QDlgGrhOptRuota *dialog = window->rotationDialog();
+    QVERIFY(dialog->isVisible());
+    const QImage shot = grabView(view());
+    const QPoint centre = toViewport(cellCentre(QPoint(9, 8)));
+    // Three rings around the centre: black, white, black; inside white at
+    // half strength over the plane.
+    const int half = qMax(6, kZoom);
+    QCOMPARE(shot.pixelColor(centre - QPoint(half, 0)), QColor(Qt::black));
+    QCOMPARE(shot.pixelColor(centre - QPoint(half - 1, 0)), QColor(Qt::white));
+    QCOMPARE(shot.pixelColor(centre - QPoint(half - 2, 0)), QColor(Qt::black));
+    QVERIFY(shot.pixelColor(centre).lightness() > 100);
+    // No marker on the corners.
+    int x = 0, y = 0;
+    ToolsGetControlPointsAt(m_demo.doc(), 1, 0, &x, &y);
+    const QPoint corner = toViewport(cellCentre(QPoint(x, y)) - QPoint(5, 5));
+    QVERIFY(shot.pixelColor(corner + QPoint(1, 1)) != QColor(Qt::white)
+            || shot.pixelColor(corner) != QColor(Qt::black));
+
+    // A quarter turn with the mouse: from right of the centre to above it.
+    m_demo.mouse(QEvent::MouseButtonPress, QPoint(14, 8), Qt::LeftButton, Qt::LeftButton);
+    view()->viewport()->repaint();
+    m_demo.mouse(QEvent::MouseMove, QPoint(12, 6), Qt::NoButton, Qt::LeftButton);
+    view()->viewport()->repaint();
+    m_demo.mouse(QEvent::MouseMove, QPoint(9, 3), Qt::NoButton, Qt::LeftButton);
+    m_demo.mouse(QEvent::MouseButtonRelease, QPoint(9, 3), Qt::LeftButton, Qt::NoButton);
+    QCOMPARE(dialog->angleLabel()->text(), QStringLiteral("90"));
+    QCOMPARE(m_demo.plane(), before); // a preview only
+    QTest::mouseClick(dialog->buttonOk(), Qt::LeftButton);
+    QVERIFY(!dialog->isVisible());
+    const QImage byMouse = m_demo.plane();
+    QVERIFY(byMouse != before);
+
+    // The same turn with the dialog's button.
+    QVERIFY(m_demo.open());
+    m_demo.selectRect(selection.topLeft(), selection.bottomRight());
+    ruota->trigger();
+    QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("butRuotaSx")), Qt::LeftButton);
+    QTest::mouseClick(dialog->buttonOk(), Qt::LeftButton);
+    QCOMPARE(byMouse, m_demo.plane());
+}
+
+// A colour of the colour bar that blinks shows its cells inverted in the
+// blink phase and in their own colour out of it.
+void TstViewOverlays::colourBarBlinking()
+{
+    QVERIFY(m_demo.open());
+    QOrvandoMainWindow *window = m_demo.window();
+    QProjectChildWindow *w = m_demo.active();
+    const QImage plane = m_demo.plane();
+    const QPoint cell(3, 3);
+    HBITMAP bmp = w->projectImage()->hBitmapPlane(0);
+    const int paletteIndex = OrvDibConstScanLine(bmp, cell.y())[cell.x()];
+    const QMachineInfo *info = w->projectDoc()->refMachineInfo();
+    QMapDockColor *set = window->mapDockColorsProject()->find(info->getMachineName(), info->nameCfgNoDescription());
+    QVERIFY(set);
+    QDockColorButton *button = set->buttonById(0, quint8(paletteIndex));
+    QVERIFY(button);
+    const QRgb own = plane.pixel(cell) & 0xffffff;
+    const QPoint px = toViewport(cellCentre(cell));
+
+    button->setStyleFlag(QDockColorButton::eBlink);
+    emit window->signalBlinkColor(true, true);
+    w->setBlinkState(true, true);
+    QCOMPARE(grabView(view()).pixel(px) & 0xffffff, ~own & 0xffffff);
+    emit window->signalBlinkColor(true, false);
+    w->setBlinkState(true, false);
+    QCOMPARE(grabView(view()).pixel(px) & 0xffffff, own);
+    // A colour whose button does not blink keeps its colour in the phase.
+    button->clearStyleFlag(QDockColorButton::eBlink);
+    emit window->signalBlinkColor(true, true);
+    w->setBlinkState(true, true);
+    QCOMPARE(grabView(view()).pixel(px) & 0xffffff, own);
+    emit window->signalBlinkColor(false, false);
+    w->setBlinkState(false, false);
+}
+
+void TstViewOverlays::withoutProjectTheWindowHides()
+{
+    QGraphicsScene scene;
+    QMainWindow main;
+    QProjectChildWindow window(&scene, nullptr, &main);
+    window.resize(300, 200);
+    window.show();
+    QVERIFY(window.isVisible());
+    // Its first paint finds no project.
+    QTRY_VERIFY(window.isHidden());
+}
+
+QTEST_MAIN(TstViewOverlays)
+#include "tst_viewoverlays.moc"
