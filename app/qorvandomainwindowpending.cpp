@@ -25,17 +25,6 @@ void QOrvandoMainWindow::saveOnNewSize()
 {
 }
 
-// ---- Machine and free-command commands
-
-void QOrvandoMainWindow::slotOpenBuildArt()
-{
-}
-
-void QOrvandoMainWindow::slotVellPlaneImportPlane()
-{
-    uncheckSender(sender());
-}
-
 // ---- Pattern and module commands
 
 void QOrvandoMainWindow::slotManagePatC()
