@@ -28,9 +28,14 @@ void QOrvandoMainWindow::slotOpenBuildArt()
     if (!child || child->isBuildArtOpen())
         return;
     // The article build works on a copy of the saved project: unsaved
-    // drawing changes would be built without being kept.
-    if (child->isModified() && !child->isModifiedMemoOnly()) {
-        QOrvandoMessageBox::ShowInfoMessage(child->isModifiedForCommandPlane()
+    // drawing changes would be built without being kept. Drawing steps that
+    // can still be undone count as changes, as they do for Save.
+    bool drawn = false;
+    if (QProjectImage *image = child->projectImage())
+        for (int plane = 0; plane <= 3 && !drawn; ++plane)
+            drawn = ToolsDrawCanUndo(image->toolsDoc(), plane) != 0;
+    if (drawn || (child->isModified() && !child->isModifiedMemoOnly())) {
+        QOrvandoMessageBox::ShowInfoMessage(!drawn && child->isModifiedForCommandPlane()
                                                 ? tr("Prima di entrare nel piano comandi è necessario salvare il progetto !")
                                                 : tr("Prima di associare i pat è necessario salvare il progetto !"));
         return;

@@ -45,6 +45,7 @@ QDlgMglScarico::QDlgMglScarico(QOrvandoDoc *doc, bool newSetup, QWidget *parent)
     form->addRow(tr("Ranghi di scarico:"), m_pLabLines);
     layout->addLayout(form);
     QOrvExtModal::addOkCancelRow(this, layout, tr("OK"), tr("Annulla"));
+    setMinimumWidth(340); // the title stays readable
 
     int steps = p ? p->getScaricoSize() : 0;
     int feed = p ? p->refScaricoDoc()->getCadScarico() : 0;

@@ -13,6 +13,7 @@
 
 #include "commands/qcommandview.h"
 #include "commands/qdockcommand.h"
+#include "drawingview/qprojectview.h"
 #include "projectwindow/qbuildartcolourrow.h"
 #include "projectwindow/qdockbuildart.h"
 #include "projectwindow/qprojectchildwindow.h"
@@ -84,6 +85,7 @@ private slots:
 
     void openRefusedOnModifiedProject_data();
     void openRefusedOnModifiedProject();
+    void openRefusedAfterDrawing();
     void coloursWithoutModuleBlockTheSteps();
     void stepTable_data();
     void stepTable();
@@ -219,6 +221,23 @@ void TstBuildArt::openRefusedOnModifiedProject()
         QCOMPARE(m_demo.advisors.size(), 1);
         QVERIFY2(m_demo.advisors.first().contains(message), qPrintable(m_demo.advisors.first()));
     }
+    active()->setModified(false, 0);
+}
+
+// An area erased, as a user does it, is a change the article build
+// must not start from.
+void TstBuildArt::openRefusedAfterDrawing()
+{
+    const QImage before = m_demo.plane();
+    m_demo.selectRect({1, 1}, {6, 4});
+    m_demo.window()->updateMenus(true);
+    QAction *erase = m_demo.window()->actionByText(QStringLiteral("Cancella"));
+    QVERIFY(erase && erase->isEnabled());
+    erase->trigger();
+    QVERIFY(m_demo.plane() != before);
+    QVERIFY(!openBuildArt());
+    QCOMPARE(m_demo.advisors.size(), 1);
+    QVERIFY(m_demo.advisors.first().contains(QStringLiteral("Prima di associare i pat")));
     active()->setModified(false, 0);
 }
 
