@@ -320,7 +320,13 @@ void QDockBuildArt::setProject(QOrvandoDoc *workDoc, QProjectImage *image, QOrva
     connect(m_pAut, &QOrvandoAut::signalElaboraMsg, this, &QDockBuildArt::slotElaboraMsg);
     if (m_pProjectDoc->hasProjectAssociaPatConfirmed())
         m_pAut->setupGuiDataBldToDef();
-    resetWorkflow();
+    // Bound only for its engine (free-command mode, the command plane of a
+    // hidden dock), the workflow is left alone: its first step would clear
+    // the progress of a project whose module files are missing, and the
+    // free-mode save would keep that. Opening the article build shows the
+    // dock first and so resets it.
+    if (!isHidden())
+        resetWorkflow();
     setWindowTitle(tr("Costruzione articolo : ") + m_pProjectDoc->refDocInfo()->getName());
 }
 

@@ -18,6 +18,10 @@
 #include "projectwindow/qdockbuildart.h"
 #include "projectwindow/qprojectchildwindow.h"
 
+#include "import/qdlgimportcolorsremap.h"
+#include "qorvextmodal.h"
+#include "tools.h"
+
 #include "qdlgguiassoc.h"
 #include "qdlgguimap.h"
 #include "qdlgmaglia.h"
@@ -29,7 +33,9 @@
 #include "qorvandomainwindow.h"
 #include "qprojectdoc.h"
 
+#include <QAction>
 #include <QComboBox>
+#include <QStatusBar>
 #include <QLabel>
 #include <QPushButton>
 
@@ -95,6 +101,9 @@ private slots:
     void failingStepLeavesProjectAsBefore();
     void noStepStartsWhileOneRuns();
     void nextStepBlinksOnScreen();
+    void lockedGuideAssociationChangesNothing();
+    void cylinderPlaneImportedIntoVellPlane_data();
+    void cylinderPlaneImportedIntoVellPlane();
 
 private:
     QProjectChildWindow *active() const { return m_demo.active(); }
@@ -530,6 +539,56 @@ void TstBuildArt::nextStepBlinksOnScreen()
     press(dock, "butAssociaPat");
     QTRY_VERIFY_WITH_TIMEOUT(looksYellow(dock->button("butScaricoMaglia")), 2000);
     QVERIFY(!looksYellow(next));
+}
+
+// On a protected project the association is shown but cannot be changed:
+// OK confirms it as it is.
+void TstBuildArt::lockedGuideAssociationChangesNothing()
+{
+    QDockBuildArt *dock = openBuildArt();
+    QVERIFY(dock);
+    QProjectDoc *P = dock->projectDoc();
+    const QProjectGuiSetup before = *P->refProjectGuiSetup();
+    QDlgGuiAssoc dialog(dock->workDoc(), true, true);
+    QVERIFY(dialog.isLocked());
+    const int guide = dialog.guides().first();
+    dialog.setUse(1, guide, dialog.use(1, guide) == QDlgGuiAssoc::NotUsed ? QDlgGuiAssoc::Clamp1
+                                                                         : QDlgGuiAssoc::NotUsed);
+    dialog.accept();
+    QCOMPARE(dialog.result(), 1);
+    QVERIFY(*P->refProjectGuiSetup() == before);
+    // Unlocked, the same change is written.
+    QDlgGuiAssoc open(dock->workDoc(), false, false);
+    open.setUse(1, guide, QDlgGuiAssoc::Clamp2);
+    open.accept();
+    QVERIFY(P->refProjectGuiSetup()->hasGuiSetup(1, guide));
+    QCOMPARE(P->refProjectGuiSetup()->getGuiPinza(1, guide), 2);
+}
+
+void TstBuildArt::cylinderPlaneImportedIntoVellPlane_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("cancelled") << 0;
+    QTest::newRow("accepted") << 1;
+}
+
+void TstBuildArt::cylinderPlaneImportedIntoVellPlane()
+{
+    QFETCH(int, answer);
+    active()->setViewPlane(1, true);
+    QCOMPARE(active()->currentPlane(), 1);
+    QOrvExtTestHook<QDlgImportColorsRemap>::set([answer](QDlgImportColorsRemap &) { return answer; });
+    QMetaObject::invokeMethod(m_demo.window(), "slotVellPlaneImportPlane", Qt::DirectConnection);
+    QOrvExtTestHook<QDlgImportColorsRemap>::set(nullptr);
+    const QString note = m_demo.window()->statusBar()->currentMessage();
+    if (answer == 0) {
+        QVERIFY(note.isEmpty());
+    } else {
+        QCOMPARE(note, QStringLiteral("Disegno importato"));
+        QCOMPARE(m_demo.window()->currentTool(), int(ToolsId_SelectRect));
+    }
+    m_demo.window()->statusBar()->clearMessage();
+    active()->setViewPlane(0, true);
 }
 
 QTEST_MAIN(TstBuildArt)
