@@ -6,32 +6,9 @@
 
 #include "qorvandomainwindow.h"
 
-#include <QAction>
-#include <QActionGroup>
-
-namespace {
-// A checkable action stays unchecked while its command is not there: it
-// ran no dialog and holds no mode.
-void uncheckSender(QObject *sender)
-{
-    if (auto *action = qobject_cast<QAction *>(sender))
-        action->setChecked(false);
-}
-} // namespace
-
 // ---- Drawing size and new size
 
 void QOrvandoMainWindow::saveOnNewSize()
 {
 }
 
-// ---- Machine and free-command commands
-
-void QOrvandoMainWindow::slotOpenBuildArt()
-{
-}
-
-void QOrvandoMainWindow::slotVellPlaneImportPlane()
-{
-    uncheckSender(sender());
-}

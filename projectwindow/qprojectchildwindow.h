@@ -385,6 +385,10 @@ private:
     // What the last page painted for the print preview came to.
     bool m_bLastPagePrinted = false;
 
+    // The article-build save of a protected or SCS project re-derives its
+    // free commands at the same size (qprojectchildwindowcommands.cpp).
+    void carryFreeCommandsSameSize();
+
     // ---- codification and sending (qprojectchildwindowcodify.cpp)
 public:
     enum eCodifyKind { eCodifyNormal = 1, eCodifyFreeMode = 2, eCodifyCommon = 3 };

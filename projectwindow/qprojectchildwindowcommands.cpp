@@ -6,6 +6,8 @@
 
 #include "qprojectchildwindow.h"
 
+#include "auxplanes/qprojectcreatesizefreecmd.h"
+
 #include "commands/qcommandpanel.h"
 #include "commands/qcommandstepview.h"
 #include "commands/qcommandview.h"
@@ -236,8 +238,39 @@ void QProjectChildWindow::slotSaveBuildArt()
     QProjectDoc *work = workProjectDoc();
     if (project && work && project != work)
         *project = *work;
+    if (project && project->hasProjectCommandConfirmed()) {
+        // A new confirmation: free commands aligned to the old one are due
+        // for realignment.
+        ++project->refDataEla()->elaStamp;
+        if (project->refFreeMode()->hasData && project->modeScsCtrlOrProtected())
+            carryFreeCommandsSameSize();
+    }
+    if (m_pImage) {
+        const int plane = currentPlane();
+        if (plane >= 0 && !m_pImage->hBitmapPlane(plane)) {
+            if (plane == QProjectDoc::PlaneMgl || plane == QProjectDoc::PlaneGui)
+                m_pImage->updateShowHBitmapPlane(plane, -1);
+            else
+                m_pImage->updateDrawHBitmapPlane(plane);
+        }
+    }
     if (m_pMainWindow)
         m_pMainWindow->updateMenus(true);
+}
+
+void QProjectChildWindow::carryFreeCommandsSameSize()
+{
+    QProjectDoc *project = projectDoc();
+    if (!project || !m_pDoc)
+        return;
+    const int diameter = project->refMachineInfo()->getDiameter();
+    const int ranks = project->getHeight();
+    QProjectCreateSizeFreeCmd carry;
+    carry.init(m_pDoc, nullptr, nullptr, nullptr, nullptr);
+    carry.setSizeParams(diameter, project->getWidth(), ranks, diameter, ranks);
+    if (!carry.runSameSize())
+        QOrvandoMessageBox::ShowInfoMessage(
+            tr("I comandi liberi non sono stati riportati sull'articolo salvato: restano quelli di prima."));
 }
 
 void QProjectChildWindow::slotCloseBuildArt(bool)

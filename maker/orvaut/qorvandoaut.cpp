@@ -206,10 +206,7 @@ bool QOrvandoAut::projectElaborateMovXcgSele()
     return true;
 }
 
-bool QOrvandoAut::enterPlaneCommand() { return notAvailable("enterPlaneCommand"); }
-bool QOrvandoAut::applyPlaneCommands() { return notAvailable("applyPlaneCommands"); }
-bool QOrvandoAut::savePlaneCommand() { return notAvailable("savePlaneCommand"); }
-bool QOrvandoAut::closePlaneCommand() { return notAvailable("closePlaneCommand"); }
+// The command plane's enter, apply, save and close are in qorvandoautplanecmd.cpp.
 
 // ---- stitch plane views
 

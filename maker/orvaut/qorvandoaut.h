@@ -21,6 +21,7 @@
 #include <QVector>
 
 #include <functional>
+#include <memory>
 
 #include "qautengine.h"
 
@@ -70,11 +71,16 @@ public:
     bool projectElaborate(bool firstElab);
     // Carries the movement-exchange selections over to the elaborated lines.
     bool projectElaborateMovXcgSele();
-    // Command plane of the article build (next version).
+    // Command plane of the article build. enter keeps the commands as they
+    // are so that close can give them back (the user left without
+    // confirming); apply regenerates the automatic commands around the
+    // user's; save checks the plane and confirms it. Each needs the project
+    // elaborated for its drawing as it is now.
     bool enterPlaneCommand();
     bool applyPlaneCommands();
     bool savePlaneCommand();
     bool closePlaneCommand();
+    bool isPlaneCommandOpen() const { return bool(m_pPlaneCmdBackup); }
     // Yarn-guide data of the article build back to the machine defaults.
     void setupGuiDataBldToDef();
 
@@ -144,4 +150,9 @@ private:
     QProjectDoc *m_pSource = nullptr;
     QString m_lastError;
     QVector<uchar> m_drumUse;
+    // The commands as the command plane found them (open between enter and
+    // save or close). Shared so that only its own file needs the type.
+    struct PlaneCmdBackup;
+    std::shared_ptr<PlaneCmdBackup> m_pPlaneCmdBackup;
+    bool requireElaborated();
 };

@@ -704,6 +704,138 @@
     </message>
 </context>
 <context>
+    <name>QDlgGuiAssoc</name>
+    <message>
+        <source>Associazione guidafili</source>
+        <translation>Yarn-guide association</translation>
+    </message>
+    <message>
+        <source>Guidafili e pinze di ogni caduta (progetto bloccato, sola lettura):</source>
+        <translation>Yarn guides and clamps of each feed (project locked, read only):</translation>
+    </message>
+    <message>
+        <source>Guidafili e pinze di ogni caduta:</source>
+        <translation>Yarn guides and clamps of each feed:</translation>
+    </message>
+    <message>
+        <source>Guidafilo %1</source>
+        <translation>Yarn guide %1</translation>
+    </message>
+    <message>
+        <source>Caduta %1</source>
+        <translation>Feed %1</translation>
+    </message>
+    <message>
+        <source>Sì</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Pinza 1</source>
+        <translation>Clamp 1</translation>
+    </message>
+    <message>
+        <source>Pinza 2</source>
+        <translation>Clamp 2</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgGuiMap</name>
+    <message>
+        <source>Mappa guidafili</source>
+        <translation>Yarn-guide map</translation>
+    </message>
+    <message>
+        <source>Guidafili sui pannelli di ogni caduta durante carico e scarico:</source>
+        <translation>Yarn guides on the panels of each feed during loading and take-down:</translation>
+    </message>
+    <message>
+        <source>Carico pannello 1</source>
+        <translation>Loading panel 1</translation>
+    </message>
+    <message>
+        <source>Carico pannello 2</source>
+        <translation>Loading panel 2</translation>
+    </message>
+    <message>
+        <source>Scarico pannello 1</source>
+        <translation>Take-down panel 1</translation>
+    </message>
+    <message>
+        <source>Scarico pannello 2</source>
+        <translation>Take-down panel 2</translation>
+    </message>
+    <message>
+        <source>Caduta %1</source>
+        <translation>Feed %1</translation>
+    </message>
+    <message>
+        <source>Guidafilo %1</source>
+        <translation>Yarn guide %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgMaglia</name>
+    <message>
+        <source>Piano maglia</source>
+        <translation>Stitch plane</translation>
+    </message>
+    <message>
+        <source>Il piano maglia non è ancora elaborato.</source>
+        <translation>The stitch plane is not elaborated yet.</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgMglScarico</name>
+    <message>
+        <source>Scarico maglia</source>
+        <translation>Stitch take-down</translation>
+    </message>
+    <message>
+        <source>Passi di scarico:</source>
+        <translation>Take-down steps:</translation>
+    </message>
+    <message>
+        <source>Caduta %1</source>
+        <translation>Feed %1</translation>
+    </message>
+    <message>
+        <source>Caduta di scarico:</source>
+        <translation>Take-down feed:</translation>
+    </message>
+    <message>
+        <source>Ranghi di scarico:</source>
+        <translation>Take-down ranks:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>QDlgModRangeGui</name>
     <message>
         <source>Modifica Range Guidafili</source>

@@ -704,6 +704,138 @@
     </message>
 </context>
 <context>
+    <name>QDlgGuiAssoc</name>
+    <message>
+        <source>Associazione guidafili</source>
+        <translation>Asociación de guíahilos</translation>
+    </message>
+    <message>
+        <source>Guidafili e pinze di ogni caduta (progetto bloccato, sola lettura):</source>
+        <translation>Guíahilos y pinzas de cada caída (proyecto bloqueado, solo lectura):</translation>
+    </message>
+    <message>
+        <source>Guidafili e pinze di ogni caduta:</source>
+        <translation>Guíahilos y pinzas de cada caída:</translation>
+    </message>
+    <message>
+        <source>Guidafilo %1</source>
+        <translation>Guiahilos %1</translation>
+    </message>
+    <message>
+        <source>Caduta %1</source>
+        <translation>Caída %1</translation>
+    </message>
+    <message>
+        <source>Sì</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>Pinza 1</source>
+        <translation>Pinza 1</translation>
+    </message>
+    <message>
+        <source>Pinza 2</source>
+        <translation>Pinza 2</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgGuiMap</name>
+    <message>
+        <source>Mappa guidafili</source>
+        <translation>Mapa de guíahilos</translation>
+    </message>
+    <message>
+        <source>Guidafili sui pannelli di ogni caduta durante carico e scarico:</source>
+        <translation>Guíahilos en los paneles de cada caída durante carga y descarga:</translation>
+    </message>
+    <message>
+        <source>Carico pannello 1</source>
+        <translation>Carga panel 1</translation>
+    </message>
+    <message>
+        <source>Carico pannello 2</source>
+        <translation>Carga panel 2</translation>
+    </message>
+    <message>
+        <source>Scarico pannello 1</source>
+        <translation>Descarga panel 1</translation>
+    </message>
+    <message>
+        <source>Scarico pannello 2</source>
+        <translation>Descarga panel 2</translation>
+    </message>
+    <message>
+        <source>Caduta %1</source>
+        <translation>Caída %1</translation>
+    </message>
+    <message>
+        <source>Guidafilo %1</source>
+        <translation>Guiahilos %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgMaglia</name>
+    <message>
+        <source>Piano maglia</source>
+        <translation>Plano de malla</translation>
+    </message>
+    <message>
+        <source>Il piano maglia non è ancora elaborato.</source>
+        <translation>El plano de malla aún no está elaborado.</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>Cerrar</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgMglScarico</name>
+    <message>
+        <source>Scarico maglia</source>
+        <translation>Descarga de malla</translation>
+    </message>
+    <message>
+        <source>Passi di scarico:</source>
+        <translation>Pasos de descarga:</translation>
+    </message>
+    <message>
+        <source>Caduta %1</source>
+        <translation>Caída %1</translation>
+    </message>
+    <message>
+        <source>Caduta di scarico:</source>
+        <translation>Caída de descarga:</translation>
+    </message>
+    <message>
+        <source>Ranghi di scarico:</source>
+        <translation>Filas de descarga:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
     <name>QDlgModRangeGui</name>
     <message>
         <source>Modifica Range Guidafili</source>

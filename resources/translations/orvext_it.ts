@@ -704,6 +704,138 @@
     </message>
 </context>
 <context>
+    <name>QDlgGuiAssoc</name>
+    <message>
+        <source>Associazione guidafili</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guidafili e pinze di ogni caduta (progetto bloccato, sola lettura):</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guidafili e pinze di ogni caduta:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guidafilo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caduta %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sì</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pinza 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pinza 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDlgGuiMap</name>
+    <message>
+        <source>Mappa guidafili</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guidafili sui pannelli di ogni caduta durante carico e scarico:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carico pannello 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Carico pannello 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scarico pannello 1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scarico pannello 2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caduta %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Guidafilo %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDlgMaglia</name>
+    <message>
+        <source>Piano maglia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il piano maglia non è ancora elaborato.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDlgMglScarico</name>
+    <message>
+        <source>Scarico maglia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Passi di scarico:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caduta %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Caduta di scarico:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ranghi di scarico:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QDlgModRangeGui</name>
     <message>
         <source>Modifica Range Guidafili</source>

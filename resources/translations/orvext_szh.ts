@@ -704,6 +704,138 @@
     </message>
 </context>
 <context>
+    <name>QDlgGuiAssoc</name>
+    <message>
+        <source>Associazione guidafili</source>
+        <translation>导纱器关联</translation>
+    </message>
+    <message>
+        <source>Guidafili e pinze di ogni caduta (progetto bloccato, sola lettura):</source>
+        <translation>每路的导纱器和夹子（项目已锁定，只读）：</translation>
+    </message>
+    <message>
+        <source>Guidafili e pinze di ogni caduta:</source>
+        <translation>每路的导纱器和夹子：</translation>
+    </message>
+    <message>
+        <source>Guidafilo %1</source>
+        <translation>导纱器 %1</translation>
+    </message>
+    <message>
+        <source>Caduta %1</source>
+        <translation>第 %1 路</translation>
+    </message>
+    <message>
+        <source>Sì</source>
+        <translation>是</translation>
+    </message>
+    <message>
+        <source>Pinza 1</source>
+        <translation>夹子 1</translation>
+    </message>
+    <message>
+        <source>Pinza 2</source>
+        <translation>夹子 2</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgGuiMap</name>
+    <message>
+        <source>Mappa guidafili</source>
+        <translation>导纱器映射</translation>
+    </message>
+    <message>
+        <source>Guidafili sui pannelli di ogni caduta durante carico e scarico:</source>
+        <translation>起头和落布时每路面板上的导纱器：</translation>
+    </message>
+    <message>
+        <source>Carico pannello 1</source>
+        <translation>起头 面板 1</translation>
+    </message>
+    <message>
+        <source>Carico pannello 2</source>
+        <translation>起头 面板 2</translation>
+    </message>
+    <message>
+        <source>Scarico pannello 1</source>
+        <translation>落布 面板 1</translation>
+    </message>
+    <message>
+        <source>Scarico pannello 2</source>
+        <translation>落布 面板 2</translation>
+    </message>
+    <message>
+        <source>Caduta %1</source>
+        <translation>第 %1 路</translation>
+    </message>
+    <message>
+        <source>Guidafilo %1</source>
+        <translation>导纱器 %1</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgMaglia</name>
+    <message>
+        <source>Piano maglia</source>
+        <translation>线圈平面</translation>
+    </message>
+    <message>
+        <source>Il piano maglia non è ancora elaborato.</source>
+        <translation>线圈平面尚未处理。</translation>
+    </message>
+    <message>
+        <source>Chiudi</source>
+        <translation>关闭</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgMglScarico</name>
+    <message>
+        <source>Scarico maglia</source>
+        <translation>线圈落布</translation>
+    </message>
+    <message>
+        <source>Passi di scarico:</source>
+        <translation>落布步数：</translation>
+    </message>
+    <message>
+        <source>Caduta %1</source>
+        <translation>第 %1 路</translation>
+    </message>
+    <message>
+        <source>Caduta di scarico:</source>
+        <translation>落布路数：</translation>
+    </message>
+    <message>
+        <source>Ranghi di scarico:</source>
+        <translation>落布行数：</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
     <name>QDlgModRangeGui</name>
     <message>
         <source>Modifica Range Guidafili</source>

@@ -66,6 +66,9 @@ private slots:
     void codifyPreparesTheProject();
     void codifyFailsWithoutChange();
     void nextVersionCallsFail();
+    void planeCommandsNeedAnElaboration();
+    void planeCommandsLeftGiveBackTheCommands();
+    void planeCommandsAppliedAndSaved();
     void progressDialogKnowsEveryCode();
 
 private:
@@ -377,10 +380,6 @@ void TstElaborate::nextVersionCallsFail()
     QSignalSpy spy(&aut, &QOrvandoAut::signalElaboraMsg);
     QCommand commands;
     const QList<std::function<bool()>> calls = {
-        [&] { return aut.enterPlaneCommand(); },
-        [&] { return aut.applyPlaneCommands(); },
-        [&] { return aut.savePlaneCommand(); },
-        [&] { return aut.closePlaneCommand(); },
         [&] { return aut.projectElaborateOnCreateSize(&commands); },
         [&] { return aut.projectElaborateOnResize(&commands); },
         [&] { return aut.projectElaborateOnInsDel(&commands); },
@@ -393,6 +392,82 @@ void TstElaborate::nextVersionCallsFail()
         QCOMPARE(spy.first().at(0).toInt(), int(OrvAutMsg::KindError));
         QCOMPARE(spy.first().at(3).toInt(), int(OrvAutMsg::ErrNotAvailable));
     }
+}
+
+// The command plane opens only on a project elaborated for its drawing as
+// it is: never elaborated, or drawn on since, it fails with its reason and
+// changes nothing.
+void TstElaborate::planeCommandsNeedAnElaboration()
+{
+    makeProject(*m_doc, {"00", "00"}, 2, 0, 0, 1);
+    QOrvandoAut aut(m_doc.get());
+    QSignalSpy spy(&aut, &QOrvandoAut::signalElaboraMsg);
+    const QProjectDoc before(*m_doc->refProjectDoc());
+    QVERIFY(!aut.enterPlaneCommand());
+    QVERIFY(!aut.applyPlaneCommands());
+    QVERIFY(!aut.savePlaneCommand());
+    QVERIFY(!aut.lastError().isEmpty());
+    QCOMPARE(spy.size(), 3);
+    for (const auto &msg : spy) {
+        QCOMPARE(msg.at(0).toInt(), int(OrvAutMsg::KindError));
+        QCOMPARE(msg.at(3).toInt(), int(OrvAutMsg::ErrNotElaborated));
+    }
+    QVERIFY(*m_doc->refProjectDoc() == before);
+
+    QVERIFY2(aut.projectElaborate(true), qPrintable(aut.lastError()));
+    QVERIFY(aut.enterPlaneCommand());
+    QVERIFY(aut.closePlaneCommand());
+    // A cell drawn over after the elaboration: the plane is out of date.
+    m_doc->refProjectDoc()->refMatrixPixel()->setPixelPaletteIndex(0, 0, 3, QProjectDoc::PlaneCyl);
+    QVERIFY(!aut.enterPlaneCommand());
+    QVERIFY(!aut.isPlaneCommandOpen());
+}
+
+// Leaving without confirming gives back the commands the plane found, also
+// after an Apply.
+void TstElaborate::planeCommandsLeftGiveBackTheCommands()
+{
+    makeProject(*m_doc, {"00", "00", "00", "00"}, 2, 1, 1, 1);
+    QOrvandoAut aut(m_doc.get());
+    QVERIFY2(aut.projectElaborate(true), qPrintable(aut.lastError()));
+    QProjectDoc *p = m_doc->refProjectDoc();
+    const QCommand found = *p->refCommands();
+    QVERIFY(aut.enterPlaneCommand());
+    QVERIFY(aut.isPlaneCommandOpen());
+    QCommandDevice *speed = p->refCommands()->addCommandStep(0, 1);
+    speed->userFlag = 1;
+    speed->value = 55;
+    QVERIFY2(aut.applyPlaneCommands(), qPrintable(aut.lastError()));
+    QCOMPARE(p->refCommands()->refCommandStep(0, 1)->value, 55);
+    QVERIFY(aut.closePlaneCommand());
+    QVERIFY(!aut.isPlaneCommandOpen());
+    QVERIFY(*p->refCommands() == found);
+    // Closing again has nothing more to give back.
+    QVERIFY(aut.closePlaneCommand());
+    QVERIFY(*p->refCommands() == found);
+}
+
+// Saving confirms the plane with its automatic commands brought in line
+// with the user's, an edit not yet applied included; a later close keeps it.
+void TstElaborate::planeCommandsAppliedAndSaved()
+{
+    makeProject(*m_doc, {"00", "00", "00", "00"}, 2, 1, 1, 1);
+    QOrvandoAut aut(m_doc.get());
+    QVERIFY2(aut.projectElaborate(true), qPrintable(aut.lastError()));
+    QProjectDoc *p = m_doc->refProjectDoc();
+    QVERIFY(aut.enterPlaneCommand());
+    QCommandDevice *speed = p->refCommands()->addCommandStep(0, 1);
+    speed->userFlag = 1;
+    speed->value = 66;
+    // A stale automatic command the apply must drop.
+    p->refCommands()->addCommandPoint(5, 1, 1)->userFlag = 0;
+    QVERIFY2(aut.savePlaneCommand(), qPrintable(aut.lastError()));
+    QVERIFY(!aut.isPlaneCommandOpen());
+    QCOMPARE(p->refCommands()->refCommandStep(0, 1)->value, 66);
+    QVERIFY(!p->refCommands()->hasCommandPoint(5, 1, 1));
+    QCOMPARE(p->refCommands()->refCommandStep(0, 0)->value, 30);
+    QVERIFY(aut.closePlaneCommand());
+    QCOMPARE(p->refCommands()->refCommandStep(0, 1)->value, 66);
 }
 
 // Every message number OrvAut sends has its own text in the progress dialog.
