@@ -22,7 +22,7 @@
 
 #include <memory>
 
-#include "qbuildartcolourrow.h"
+#include "qwgtmoduleasscolor.h"
 
 class QDlgProgressBarInfo;
 class QLabel;
@@ -43,9 +43,8 @@ class QDockBuildArt : public QDockWidget
     Q_OBJECT
 
 public:
-    // The widget of one cylinder colour (the maker's module-association
-    // widget has the same members and signals).
-    using ColourWidget = QBuildArtColourRow;
+    // The widget of one cylinder colour.
+    using ColourWidget = QWgtModuleAssColor;
 
     // The article-build status bits this dock writes.
     enum Step : quint32 {

@@ -1,10 +1,14 @@
 #include "qwgtmoduleasscolor.h"
 
 #include "qdlgmodulemanage.h"
+#include "qmacsetting.h"
+#include "qmacstitches.h"
 #include "qmoduleassociations.h"
 #include "qmoduledocc.h"
 #include "qmodulemanage.h"
 #include "qorvandodoc.h"
+#include "qorvandomachine.h"
+#include "qorvandomessagebox.h"
 #include "qprojectdoc.h"
 
 #include <QComboBox>
@@ -18,6 +22,8 @@
 
 namespace {
 constexpr int kPreviewSide = 40;
+constexpr int kStitchModuleSide = 8; // a module made from a stitch: 8 x 8 cells
+constexpr int kStitchNameRole = Qt::UserRole + 1;
 } // namespace
 
 QWgtModuleAssColor::QWgtModuleAssColor(QOrvandoDoc *doc, QOrvandoMachine *machine, QWidget *parent)
@@ -72,7 +78,7 @@ QWgtModuleAssColor::QWgtModuleAssColor(QOrvandoDoc *doc, QOrvandoMachine *machin
         // The module chosen in the list takes the place of this colour's
         // module in every colour that uses it.
         const QString chosen = m_pCombo->currentText();
-        if (!m_pModule || chosen.isEmpty())
+        if (!m_pModule || m_pCombo->currentData().toInt() != eEntryFile)
             return;
         const QString pathNew = QDir(archiveDir()).filePath(chosen);
         const QString pathRef = m_pModule->getPathFileName();
@@ -156,14 +162,59 @@ void QWgtModuleAssColor::updateComboBox()
 {
     const QSignalBlocker block(m_pCombo);
     m_pCombo->clear();
-    m_pCombo->addItem(QString());
+    m_pCombo->addItem(QString(), eEntryNone);
     const QString dir = archiveDir();
+    QStringList files;
     if (!dir.isEmpty())
-        m_pCombo->addItems(QDir(dir).entryList({QModuleManage::fileFilter(QModuleManage::eKindCylinder)},
-                                               QDir::Files, QDir::Name));
-    if (!m_strModule.isEmpty() && m_pCombo->findText(m_strModule) < 0)
-        m_pCombo->addItem(m_strModule);
+        files = QDir(dir).entryList({QModuleManage::fileFilter(QModuleManage::eKindCylinder)}, QDir::Files, QDir::Name);
+    for (const QString &f : std::as_const(files))
+        addFileEntry(f);
+    if (!m_strModule.isEmpty())
+        addFileEntry(m_strModule);
+    // A stitch that has no module file yet can be chosen as one.
+    const QString ext = QModuleManage::fileExtension(QModuleManage::eKindCylinder);
+    if (const QMacStitches *stitches = m_pMachine ? m_pMachine->refMacStitches() : nullptr)
+        for (int code : stitches->listStitches()) {
+            const QString text = stitches->stitchText(code);
+            if (stitches->isStitchSelectionLav(code) || text.isEmpty() || files.contains(text + ext, Qt::CaseInsensitive))
+                continue;
+            m_pCombo->addItem(tr("%1 (nuovo modulo)").arg(text), eEntryStitch);
+            m_pCombo->setItemData(m_pCombo->count() - 1, text, kStitchNameRole);
+        }
     m_pCombo->setCurrentIndex(qMax(0, m_pCombo->findText(m_strModule)));
+}
+
+void QWgtModuleAssColor::addFileEntry(const QString &name)
+{
+    if (m_pCombo->findText(name) < 0)
+        m_pCombo->addItem(name, eEntryFile);
+}
+
+QString QWgtModuleAssColor::moduleFromStitch(const QString &stitch)
+{
+    const QString dir = archiveDir();
+    const QString name = QModuleManage::checkedName(stitch, QModuleManage::eKindCylinder);
+    if (dir.isEmpty() || name.isEmpty())
+        return QString();
+    const QString path = QDir(dir).filePath(name);
+    if (QFileInfo::exists(path))
+        return path;
+    // The module is the colour itself: a picture of its palette index.
+    QImage image(kStitchModuleSide, kStitchModuleSide, QImage::Format_Indexed8);
+    QVector<QRgb> table(256, 0xff000000u);
+    const QMacSetting *setting = m_pMachine ? m_pMachine->refMacSetting() : nullptr;
+    for (int i = 0; i < table.size(); ++i)
+        table[i] = setting ? (setting->colorRgb(0, i) | 0xff000000u) : qRgb(i, i, i);
+    image.setColorTable(table);
+    image.fill(uint(qBound(0, m_nIndex, 255)));
+    QModuleDocC module;
+    module.setImage(image);
+    QString error;
+    if (!module.save(path, &error)) {
+        QOrvandoMessageBox::ShowInfoMessage(tr("Il modulo %1 non può essere scritto: %2").arg(path, error), this);
+        return QString();
+    }
+    return path;
 }
 
 void QWgtModuleAssColor::setupUiGuiMap()
@@ -191,8 +242,8 @@ void QWgtModuleAssColor::replaceModuleGf(const QString &path)
 void QWgtModuleAssColor::replaceInsideModuleGf(const QString &path)
 {
     const QString name = QFileInfo(path).fileName();
-    if (!name.isEmpty() && m_pCombo->findText(name) < 0)
-        m_pCombo->addItem(name);
+    if (!name.isEmpty())
+        addFileEntry(name);
 }
 
 void QWgtModuleAssColor::storeAssociation()
@@ -203,8 +254,9 @@ void QWgtModuleAssColor::storeAssociation()
 
 void QWgtModuleAssColor::onComboChosen(int row)
 {
+    const int entry = m_pCombo->itemData(row).toInt();
     const QString name = m_pCombo->itemText(row);
-    if (name.isEmpty()) {
+    if (entry == eEntryNone) {
         const bool had = m_pModule != nullptr;
         m_pModule.reset();
         m_strModule.clear();
@@ -214,14 +266,19 @@ void QWgtModuleAssColor::onComboChosen(int row)
             emit signalWgtModuleAssOperation(eRemoved);
         return;
     }
-    if (name == m_strModule && m_pModule)
+    if (entry == eEntryFile && name == m_strModule && m_pModule)
         return;
-    if (!associaModule(QDir(archiveDir()).filePath(name))) {
-        setModuleName(QString());
+    const QString path = entry == eEntryStitch ? moduleFromStitch(m_pCombo->itemData(row, kStitchNameRole).toString())
+                                               : QDir(archiveDir()).filePath(name);
+    if (path.isEmpty() || !associaModule(path)) {
+        m_strModule.clear();
+        updateComboBox();
         updateModulePreview(false);
         return;
     }
     storeAssociation();
+    if (entry == eEntryStitch)
+        updateComboBox(); // the new file takes the stitch's place in the list
     updateModulePreview(false);
     emit signalWgtModuleAssOperation(eAssociated);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // One cylinder colour of the article-build dock and the module (a cylinder
 // pattern of the archive folder) associated with it: the colour, a combo box
-// of the folder's modules, a preview, and buttons to edit, copy and paste
-// the module.
+// of the folder's modules and of the machine's stitches, a preview, and
+// buttons to edit, copy and paste the module. A stitch chosen becomes a
+// module file of that name in the archive folder.
 //
 // Operations reported by signalWgtModuleAssOperation:
 //   0 a module was associated   1 the module was removed
@@ -30,6 +31,8 @@ class ORVEXT_EXPORT QWgtModuleAssColor : public QWidget
     Q_OBJECT
 
 public:
+    // What an entry of the combo box stands for (its item data).
+    enum eEntry { eEntryNone = 0, eEntryFile = 1, eEntryStitch = 2 };
     enum eOperation { eAssociated = 0, eRemoved = 1, eEdited = 2, eRefreshed = 6, eReplaced = 7 };
 
     QWgtModuleAssColor(QOrvandoDoc *doc, QOrvandoMachine *machine, QWidget *parent = nullptr);
@@ -46,7 +49,8 @@ public:
     // module) when it does not load.
     bool associaModule(const QString &path);
     void updateModulePreview(bool emitRefresh);
-    // The combo box lists the archive folder's modules again.
+    // The combo box lists the archive folder's modules and the machine's
+    // stitches that have no module file yet.
     void updateComboBox();
     QModuleDocC *refModuleDoc() const { return m_pModule.get(); }
     void setupUiGuiMap();
@@ -70,6 +74,9 @@ signals:
 private:
     QString archiveDir() const;
     void storeAssociation();
+    void addFileEntry(const QString &name);
+    // The module file made for a machine stitch; empty when it cannot be written.
+    QString moduleFromStitch(const QString &stitch);
     void onComboChosen(int row);
     void editModule();
 

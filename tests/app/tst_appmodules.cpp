@@ -13,6 +13,7 @@
 
 #include "qdlgmodulebrowser.h"
 #include "qdlgmodulemanage.h"
+#include "qmacsetting.h"
 #include "qmoduledocc.h"
 #include "qmoduleassociations.h"
 #include "qwgtmoduleasscolor.h"
@@ -24,6 +25,7 @@
 #include "qmodulemanage.h"
 #include "qorvandocom.h"
 #include "qorvandodoc.h"
+#include "qorvandomachine.h"
 #include "qorvandomainwindow.h"
 #include "qorvandomessagebox.h"
 #include "qorvandoregistry.h"
@@ -104,6 +106,7 @@ private slots:
     void stitchPatternMadeAndOpened();
     void cylinderPatternMadeMirroredAndSaved();
     void colourRowAssociatesAModule();
+    void colourRowMakesAModuleFromAStitch();
     void openWithoutAModuleMarksOnlyAChangedFolder_data();
     void openWithoutAModuleMarksOnlyAChangedFolder();
 
@@ -647,6 +650,46 @@ void TstAppModules::colourRowAssociatesAModule()
     QCOMPARE(operations.last().first().toInt(), int(QWgtModuleAssColor::eRemoved));
     QVERIFY(!row.associaModule(archive() + QStringLiteral("/manca.bmp")));
     QVERIFY(!row.refModuleDoc());
+}
+
+void TstAppModules::colourRowMakesAModuleFromAStitch()
+{
+    QOrvandoDoc *doc = active()->orvandoDoc();
+    QOrvandoMachine *machine = active()->orvandoMachine();
+    QWgtModuleAssColor row(doc, machine);
+    row.setIndexColor(6);
+    row.setRgb(machine->refMacSetting()->colorRgb(0, 6));
+    row.setCboAssColorEnabled(true);
+    row.updateComboBox();
+    row.resize(400, 48);
+    QSignalSpy operations(&row, &QWgtModuleAssColor::signalWgtModuleAssOperation);
+    QComboBox *combo = row.comboBox();
+    int at = -1;
+    for (int k = 0; k < combo->count() && at < 0; ++k)
+        if (combo->itemData(k).toInt() == QWgtModuleAssColor::eEntryStitch)
+            at = k;
+    QVERIFY(at > 0);
+    const QString stitch = combo->itemData(at, Qt::UserRole + 1).toString();
+    const QString file = stitch + QStringLiteral(".bmp");
+    QVERIFY(!QFileInfo::exists(archive() + QLatin1Char('/') + file));
+    combo->setCurrentIndex(at);
+    emit combo->activated(at);
+
+    // The stitch became a module file of the archive, associated and listed
+    // as a file from now on.
+    QVERIFY(row.refModuleDoc());
+    QVERIFY(QFileInfo::exists(archive() + QLatin1Char('/') + file));
+    QCOMPARE(doc->refProjectDoc()->refModuleAssociations()->moduleAssoc(6), file);
+    QCOMPARE(operations.size(), 1);
+    QCOMPARE(operations.first().first().toInt(), int(QWgtModuleAssColor::eAssociated));
+    QCOMPARE(combo->currentText(), file);
+    QCOMPARE(combo->currentData().toInt(), int(QWgtModuleAssColor::eEntryFile));
+    for (int k = 0; k < combo->count(); ++k)
+        QVERIFY(combo->itemData(k, Qt::UserRole + 1).toString() != stitch);
+    // Its cells are the colour itself.
+    const QImage shown = row.previewLabel()->grab().toImage();
+    QCOMPARE(shown.pixel(shown.width() / 2, shown.height() / 2) | 0xff000000u,
+             machine->refMacSetting()->colorRgb(0, 6) | 0xff000000u);
 }
 
 void TstAppModules::openWithoutAModuleMarksOnlyAChangedFolder_data()

@@ -14,12 +14,12 @@
 #include "commands/qcommandview.h"
 #include "commands/qdockcommand.h"
 #include "drawingview/qprojectview.h"
-#include "projectwindow/qbuildartcolourrow.h"
 #include "projectwindow/qdockbuildart.h"
 #include "projectwindow/qprojectchildwindow.h"
 
 #include "import/qdlgimportcolorsremap.h"
 #include "qorvextmodal.h"
+#include "qwgtmoduleasscolor.h"
 #include "tools.h"
 
 #include "qdlgguiassoc.h"
@@ -159,14 +159,15 @@ QDockBuildArt *TstBuildArt::openBuildArt()
 
 void TstBuildArt::associateAllColours(QDockBuildArt *dock)
 {
-    for (QBuildArtColourRow *row : dock->colourWidgets()) {
+    for (QWgtModuleAssColor *row : dock->colourWidgets()) {
         QComboBox *combo = row->comboBox();
         int stitch = -1;
         for (int k = 0; k < combo->count() && stitch < 0; ++k)
-            if (combo->itemData(k).toInt() == 2)
+            if (combo->itemData(k).toInt() == QWgtModuleAssColor::eEntryStitch)
                 stitch = k;
         QVERIFY(stitch >= 0);
-        QVERIFY(row->chooseModule(combo->itemText(stitch)));
+        combo->setCurrentIndex(stitch);
+        emit combo->activated(stitch);
         QVERIFY(row->refModuleDoc());
     }
 }
@@ -272,7 +273,7 @@ void TstBuildArt::coloursWithoutModuleBlockTheSteps()
     QCOMPARE(blinking(dock), QStringLiteral("butAssociaPat"));
     QVERIFY(dock->button("butSave")->isEnabled());
     // The work copy has the associations; the project only after Save.
-    QBuildArtColourRow *first = dock->colourWidgets().first();
+    QWgtModuleAssColor *first = dock->colourWidgets().first();
     const int colour = first->indexColor();
     QCOMPARE(dock->projectDoc()->refModuleAssociations()->moduleAssoc(colour), first->moduleName());
     QVERIFY(active()->projectDoc()->refModuleAssociations()->moduleAssoc(colour) != first->moduleName());
@@ -429,7 +430,7 @@ void TstBuildArt::walkToConfirmedCommandsAndReopen()
     QVERIFY(testsupport::activateSubWindow(m_demo.window(), active()));
     dock = openBuildArt();
     QVERIFY(dock);
-    for (QBuildArtColourRow *row : dock->colourWidgets())
+    for (QWgtModuleAssColor *row : dock->colourWidgets())
         QVERIFY2(row->refModuleDoc(), qPrintable(row->moduleName()));
     QCOMPARE(QString::number(dock->projectDoc()->getProjectStatus(), 16), QStringLiteral("1739"));
     QVERIFY(dock->button("butPianoComandi")->isEnabled());
