@@ -2026,6 +2026,14 @@ Ranks %5</translation>
         <source>Colore %1: nessun modulo</source>
         <translation>Colour %1: no module</translation>
     </message>
+    <message>
+        <source>%1 (nuovo modulo)</source>
+        <translation>%1 (new module)</translation>
+    </message>
+    <message>
+        <source>Il modulo %1 non può essere scritto: %2</source>
+        <translation>The module %1 cannot be written: %2</translation>
+    </message>
 </context>
 <context>
     <name>QWgtModuleInfo</name>

@@ -2026,6 +2026,14 @@ Filas %5</translation>
         <source>Colore %1: nessun modulo</source>
         <translation>Color %1: ningún módulo</translation>
     </message>
+    <message>
+        <source>%1 (nuovo modulo)</source>
+        <translation>%1 (nuevo módulo)</translation>
+    </message>
+    <message>
+        <source>Il modulo %1 non può essere scritto: %2</source>
+        <translation>El módulo %1 no se puede escribir: %2</translation>
+    </message>
 </context>
 <context>
     <name>QWgtModuleInfo</name>

@@ -2024,6 +2024,14 @@ Ranghi %5</source>
         <source>Colore %1: nessun modulo</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>%1 (nuovo modulo)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il modulo %1 non può essere scritto: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QWgtModuleInfo</name>

@@ -2026,6 +2026,14 @@ Ranghi %5</source>
         <source>Colore %1: nessun modulo</source>
         <translation>颜色 %1：无模块</translation>
     </message>
+    <message>
+        <source>%1 (nuovo modulo)</source>
+        <translation>%1（新模块）</translation>
+    </message>
+    <message>
+        <source>Il modulo %1 non può essere scritto: %2</source>
+        <translation>无法写入模块 %1：%2</translation>
+    </message>
 </context>
 <context>
     <name>QWgtModuleInfo</name>
