@@ -342,9 +342,11 @@ bool parseHead(const QByteArray &file, QOrvDocFile::Kind kind, Frame &out, qsize
         return false;
     }
     QOrvDocReader hr(file.constData() + kFrameBeforeHeader, qsizetype(hlen));
-    r.skip(qsizetype(hlen));
-    const quint32 hcrc = r.u32();
-    if (!r.ok() || hcrc != QOrvDocFile::crc32(file.constData(), kFrameBeforeHeader + qsizetype(hlen))) {
+    // The header and its CRC lie within the file (checked above): read in
+    // place, not copied out.
+    const qsizetype crcAt = kFrameBeforeHeader + qsizetype(hlen);
+    const quint32 hcrc = qFromLittleEndian<quint32>(file.constData() + crcAt);
+    if (hcrc != QOrvDocFile::crc32(file.constData(), crcAt)) {
         setError(error, QOrvDocFile::tr("la somma di controllo dell'intestazione non corrisponde"));
         return false;
     }
@@ -356,7 +358,7 @@ bool parseHead(const QByteArray &file, QOrvDocFile::Kind kind, Frame &out, qsize
         setError(error, QOrvDocFile::tr("il codice della macchina non corrisponde all'intestazione"));
         return false;
     }
-    at = r.pos();
+    at = crcAt + 4;
     return true;
 }
 

@@ -70,8 +70,6 @@ public:
     QString string(quint32 maxBytes = 1u << 20);
     QByteArray bytes(quint32 maxBytes);
     QByteArray raw(qsizetype n);
-    // Passes n bytes by (fails the reader when fewer are left).
-    void skip(qsizetype n) { take(n); }
     // A u32 element count whose elements need at least minElemBytes each and
     // that is at most maxCount.
     quint32 count(quint32 minElemBytes, quint32 maxCount = 0x7fffffff);
