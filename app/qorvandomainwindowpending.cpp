@@ -19,12 +19,6 @@ void uncheckSender(QObject *sender)
 }
 } // namespace
 
-// ---- Drawing size and new size
-
-void QOrvandoMainWindow::saveOnNewSize()
-{
-}
-
 // ---- Machine and free-command commands
 
 void QOrvandoMainWindow::slotOpenBuildArt()

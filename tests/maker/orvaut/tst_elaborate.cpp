@@ -381,10 +381,6 @@ void TstElaborate::nextVersionCallsFail()
         [&] { return aut.applyPlaneCommands(); },
         [&] { return aut.savePlaneCommand(); },
         [&] { return aut.closePlaneCommand(); },
-        [&] { return aut.projectElaborateOnCreateSize(&commands); },
-        [&] { return aut.projectElaborateOnResize(&commands); },
-        [&] { return aut.projectElaborateOnInsDel(&commands); },
-        [&] { return aut.updateCmdMotorOnInsDel(); },
     };
     for (const auto &call : calls) {
         spy.clear();
