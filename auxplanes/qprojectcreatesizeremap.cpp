@@ -80,12 +80,12 @@ bool QProjectCreateSize::remapForSize()
     // widened for them (that would move the take-down commands).
     remapLineIndexCommands();
     copyOuterCommands();
-    if (m_nMode == eNewSize)
-        m_pAut->projectElaborateOnCreateSize(m_pNewCommands.get());
-    else
-        m_pAut->projectElaborateOnResize(m_pNewCommands.get());
-    // The elaboration's failure shows in the checks: a derived project that
-    // lost a command is refused whatever the elaboration said.
+    const bool elaborated = m_nMode == eNewSize ? m_pAut->projectElaborateOnCreateSize(m_pNewCommands.get())
+                                                : m_pAut->projectElaborateOnResize(m_pNewCommands.get());
+    if (!elaborated)
+        return failAdvisor(m_nMode == eNewSize ? QOrvandoMessageBox::eCreateSizeBuildFailed
+                                               : QOrvandoMessageBox::eCreateDimensionsBuildFailed);
+    // A derived project that lost a command is refused.
     if (!checkMotorStrips() || !checkDeviceStrips() || !checkSteps())
         return false;
     if (m_pProjectDoc->scsIsModeControl()) {

@@ -69,7 +69,8 @@ bool QProjectCreateSize::insertDeleteLines()
     shiftPoints(*m_pAutoCommands, 0);
     shiftFeeders(*m_pAutoCommands, 0);
     shiftSteps(*m_pAutoCommands, 0);
-    m_pAut->projectElaborateOnInsDel(m_pAutoCommands.get());
+    if (!m_pAut->projectElaborateOnInsDel(m_pAutoCommands.get()))
+        return failAdvisor(QOrvandoMessageBox::eCreateDimensionsBuildFailed);
     if (!checkDeletedStrips() || !checkDeletedZones()) {
         QOrvandoMessageBox(tr("Le righe da eliminare portano comandi a striscia o l'inizio di una zona SCS: "
                               "eliminazione rifiutata, il progetto resta com'era."),
@@ -79,7 +80,8 @@ bool QProjectCreateSize::insertDeleteLines()
     }
     shiftStrips();
     shiftZoneRanges();
-    m_pAut->updateCmdMotorOnInsDel();
+    if (!m_pAut->updateCmdMotorOnInsDel())
+        return failAdvisor(QOrvandoMessageBox::eCreateDimensionsBuildFailed);
     mergePoints();
     mergeStepsAndSocks();
     carryFreeMode(lf);

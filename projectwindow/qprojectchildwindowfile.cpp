@@ -510,7 +510,7 @@ bool QProjectChildWindow::finishCreateSize(bool ok)
         m_pSkelView->alignClusters(project->getHeight());
     if (m_pScsView)
         m_pScsView->alignClusters(project->getHeight());
-    setModified(false, 0);
+    // The modified state stays: the snapshot may hold edits not yet saved.
     return false;
 }
 
