@@ -2717,11 +2717,11 @@ This session uses the demo machine; the stored folder stays set.</translation>
     </message>
     <message>
         <source>Il progetto è protetto: le dimensioni del disegno non si possono modificare senza spostare i comandi e le zone, cosa non ancora possibile.</source>
-        <translation>The project is protected: the drawing size cannot be changed without moving the commands and the zones, which is not possible yet.</translation>
+        <translation type="vanished">The project is protected: the drawing size cannot be changed without moving the commands and the zones, which is not possible yet.</translation>
     </message>
     <message>
         <source>Il progetto è sotto controllo SCS: le dimensioni del disegno non si possono modificare senza spostare i comandi e le zone, cosa non ancora possibile.</source>
-        <translation>The project is under SCS control: the drawing size cannot be changed without moving the commands and the zones, which is not possible yet.</translation>
+        <translation type="vanished">The project is under SCS control: the drawing size cannot be changed without moving the commands and the zones, which is not possible yet.</translation>
     </message>
     <message>
         <source>Codifica per &amp;Hdd</source>
@@ -3031,12 +3031,39 @@ turn the shifted view off and save.</translation>
         <source>Progetto: %1  -  Aghi: %2  -  Ranghi: %3  -  Piano: %4</source>
         <translation>Project: %1  -  Needles: %2  -  Ranks: %3  -  Plane: %4</translation>
     </message>
+    <message>
+        <source>Salva nuova taglia</source>
+        <translation>Save new size</translation>
+    </message>
+    <message>
+        <source>Impossibile caricare i parametri macchina !!</source>
+        <translation>Cannot load the machine parameters !!</translation>
+    </message>
+    <message>
+        <source>Salva nuove dimensioni</source>
+        <translation>Save new dimensions</translation>
+    </message>
 </context>
 <context>
     <name>QProjectChildWindowClass</name>
     <message>
         <source>QProjectChildWindow</source>
         <translation>QProjectChildWindow</translation>
+    </message>
+</context>
+<context>
+    <name>QProjectCreateSize</name>
+    <message>
+        <source>Elaborazione Progetto : %1</source>
+        <translation>Project Elaboration : %1</translation>
+    </message>
+    <message>
+        <source>I dati della modalità comandi liberi non sono stati adattati al progetto derivato: restano come erano.</source>
+        <translation>The free-command mode data were not adapted to the derived project: they stay as they were.</translation>
+    </message>
+    <message>
+        <source>Le righe da eliminare portano comandi a striscia o l&apos;inizio di una zona SCS: eliminazione rifiutata, il progetto resta com&apos;era.</source>
+        <translation>The ranks to delete carry strip commands or the start of an SCS zone: deletion refused, the project stays as it was.</translation>
     </message>
 </context>
 <context>
@@ -3394,7 +3421,7 @@ Select an unprotected zone.</translation>
 Il progetto è protetto o sotto controllo SCS.
 I ranghi non si possono inserire o eliminare: i comandi macchina non seguirebbero i ranghi spostati.
 Nessuna modifica è stata fatta.</source>
-        <translation>Warning:
+        <translation type="vanished">Warning:
 The project is protected or under SCS control.
 Ranks cannot be inserted or deleted: the machine commands would not follow the moved ranks.
 No change has been made.</translation>

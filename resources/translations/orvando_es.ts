@@ -2719,11 +2719,11 @@ En esta sesión se usa la máquina de demostración; la carpeta guardada sigue c
     </message>
     <message>
         <source>Il progetto è protetto: le dimensioni del disegno non si possono modificare senza spostare i comandi e le zone, cosa non ancora possibile.</source>
-        <translation>El proyecto está protegido: las dimensiones del dibujo no se pueden modificar sin desplazar los comandos y las zonas, algo que aún no es posible.</translation>
+        <translation type="vanished">El proyecto está protegido: las dimensiones del dibujo no se pueden modificar sin desplazar los comandos y las zonas, algo que aún no es posible.</translation>
     </message>
     <message>
         <source>Il progetto è sotto controllo SCS: le dimensioni del disegno non si possono modificare senza spostare i comandi e le zone, cosa non ancora possibile.</source>
-        <translation>El proyecto está bajo control SCS: las dimensiones del dibujo no se pueden modificar sin desplazar los comandos y las zonas, algo que aún no es posible.</translation>
+        <translation type="vanished">El proyecto está bajo control SCS: las dimensiones del dibujo no se pueden modificar sin desplazar los comandos y las zonas, algo que aún no es posible.</translation>
     </message>
     <message>
         <source>Codifica per &amp;Hdd</source>
@@ -3033,12 +3033,39 @@ quite la vista desfasada y guarde.</translation>
         <source>Progetto: %1  -  Aghi: %2  -  Ranghi: %3  -  Piano: %4</source>
         <translation>Proyecto: %1  -  Agujas: %2  -  Filas: %3  -  Plano: %4</translation>
     </message>
+    <message>
+        <source>Salva nuova taglia</source>
+        <translation>Guardar nueva talla</translation>
+    </message>
+    <message>
+        <source>Impossibile caricare i parametri macchina !!</source>
+        <translation>¡¡No se pueden cargar los parámetros de la máquina!!</translation>
+    </message>
+    <message>
+        <source>Salva nuove dimensioni</source>
+        <translation>Guardar nuevas dimensiones</translation>
+    </message>
 </context>
 <context>
     <name>QProjectChildWindowClass</name>
     <message>
         <source>QProjectChildWindow</source>
         <translation>QProjectChildWindow</translation>
+    </message>
+</context>
+<context>
+    <name>QProjectCreateSize</name>
+    <message>
+        <source>Elaborazione Progetto : %1</source>
+        <translation>Elaboración del proyecto : %1</translation>
+    </message>
+    <message>
+        <source>I dati della modalità comandi liberi non sono stati adattati al progetto derivato: restano come erano.</source>
+        <translation>Los datos del modo de comandos libres no se han adaptado al proyecto derivado: se quedan como estaban.</translation>
+    </message>
+    <message>
+        <source>Le righe da eliminare portano comandi a striscia o l&apos;inizio di una zona SCS: eliminazione rifiutata, il progetto resta com&apos;era.</source>
+        <translation>Las filas que se van a eliminar llevan comandos de franja o el inicio de una zona SCS: eliminación rechazada, el proyecto se queda como estaba.</translation>
     </message>
 </context>
 <context>
@@ -3396,7 +3423,7 @@ Seleccione una zona no protegida.</translation>
 Il progetto è protetto o sotto controllo SCS.
 I ranghi non si possono inserire o eliminare: i comandi macchina non seguirebbero i ranghi spostati.
 Nessuna modifica è stata fatta.</source>
-        <translation>Atención:
+        <translation type="vanished">Atención:
 El proyecto está protegido o bajo control SCS.
 No se pueden insertar ni eliminar filas: los comandos de la máquina no seguirían las filas desplazadas.
 No se ha realizado ningún cambio.</translation>

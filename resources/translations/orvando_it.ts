@@ -2620,14 +2620,6 @@ Per questa sessione si usa la macchina dimostrativa; la cartella memorizzata res
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Il progetto è protetto: le dimensioni del disegno non si possono modificare senza spostare i comandi e le zone, cosa non ancora possibile.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Il progetto è sotto controllo SCS: le dimensioni del disegno non si possono modificare senza spostare i comandi e le zone, cosa non ancora possibile.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Codifica per &amp;Hdd</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2893,11 +2885,38 @@ togliere la vista sfasata e salvare.</source>
         <source>Progetto: %1  -  Aghi: %2  -  Ranghi: %3  -  Piano: %4</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Salva nuova taglia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossibile caricare i parametri macchina !!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salva nuove dimensioni</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QProjectChildWindowClass</name>
     <message>
         <source>QProjectChildWindow</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QProjectCreateSize</name>
+    <message>
+        <source>Elaborazione Progetto : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I dati della modalità comandi liberi non sono stati adattati al progetto derivato: restano come erano.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le righe da eliminare portano comandi a striscia o l&apos;inizio di una zona SCS: eliminazione rifiutata, il progetto resta com&apos;era.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3236,13 +3255,6 @@ Rango:%1 - Ago:%2</source>
         <source>Attenzione:
 Le zone contrassegnate sono protette !
 Selezionare una zona non protetta.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Attenzione:
-Il progetto è protetto o sotto controllo SCS.
-I ranghi non si possono inserire o eliminare: i comandi macchina non seguirebbero i ranghi spostati.
-Nessuna modifica è stata fatta.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

@@ -2702,11 +2702,11 @@ Per questa sessione si usa la macchina dimostrativa; la cartella memorizzata res
     </message>
     <message>
         <source>Il progetto è protetto: le dimensioni del disegno non si possono modificare senza spostare i comandi e le zone, cosa non ancora possibile.</source>
-        <translation>项目受保护：不移动命令和区域就无法修改图案尺寸，而目前尚不支持此操作。</translation>
+        <translation type="vanished">项目受保护：不移动命令和区域就无法修改图案尺寸，而目前尚不支持此操作。</translation>
     </message>
     <message>
         <source>Il progetto è sotto controllo SCS: le dimensioni del disegno non si possono modificare senza spostare i comandi e le zone, cosa non ancora possibile.</source>
-        <translation>项目处于 SCS 控制下：不移动命令和区域就无法修改图案尺寸，而目前尚不支持此操作。</translation>
+        <translation type="vanished">项目处于 SCS 控制下：不移动命令和区域就无法修改图案尺寸，而目前尚不支持此操作。</translation>
     </message>
     <message>
         <source>Codifica per &amp;Hdd</source>
@@ -3016,12 +3016,39 @@ togliere la vista sfasata e salvare.</source>
         <source>Progetto: %1  -  Aghi: %2  -  Ranghi: %3  -  Piano: %4</source>
         <translation>项目：%1  -  针数：%2  -  行数：%3  -  平面：%4</translation>
     </message>
+    <message>
+        <source>Salva nuova taglia</source>
+        <translation>保存新尺寸</translation>
+    </message>
+    <message>
+        <source>Impossibile caricare i parametri macchina !!</source>
+        <translation>无法加载机器参数！！</translation>
+    </message>
+    <message>
+        <source>Salva nuove dimensioni</source>
+        <translation>保存新尺寸规格</translation>
+    </message>
 </context>
 <context>
     <name>QProjectChildWindowClass</name>
     <message>
         <source>QProjectChildWindow</source>
         <translation>QProjectChildWindow</translation>
+    </message>
+</context>
+<context>
+    <name>QProjectCreateSize</name>
+    <message>
+        <source>Elaborazione Progetto : %1</source>
+        <translation>项目处理：%1</translation>
+    </message>
+    <message>
+        <source>I dati della modalità comandi liberi non sono stati adattati al progetto derivato: restano come erano.</source>
+        <translation>自由命令模式的数据未适配到派生项目：保持原样。</translation>
+    </message>
+    <message>
+        <source>Le righe da eliminare portano comandi a striscia o l&apos;inizio di una zona SCS: eliminazione rifiutata, il progetto resta com&apos;era.</source>
+        <translation>要删除的行带有条带命令或 SCS 区域的起点：删除被拒绝，项目保持原样。</translation>
     </message>
 </context>
 <context>
@@ -3379,7 +3406,7 @@ Selezionare una zona non protetta.</source>
 Il progetto è protetto o sotto controllo SCS.
 I ranghi non si possono inserire o eliminare: i comandi macchina non seguirebbero i ranghi spostati.
 Nessuna modifica è stata fatta.</source>
-        <translation>注意：
+        <translation type="vanished">注意：
 项目受保护或处于 SCS 控制下。
 不能插入或删除行：机器命令不会跟随移动的行。
 未做任何修改。</translation>
