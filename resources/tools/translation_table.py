@@ -1366,3 +1366,18 @@ T.update({
 "Stampa non riuscita: \"%1\" non accetta la pagina.": ("Printing failed: \"%1\" does not take the page.", "La impresión ha fallado: \"%1\" no acepta la página.", "打印失败：“%1”不接受该页面。"),
 "Navigazione immagine": ("Image navigator", "Navegación de imagen", "图像导航"),
 })
+# Tool buttons and the option toolbars of the drawing tools.
+T.update({
+"Undo": ("Undo", "Deshacer", "撤销"),
+"Redo": ("Redo", "Rehacer", "重做"),
+"Undo painting operation": ("Undo painting operation", "Deshacer la operación de dibujo", "撤销绘图操作"),
+"Redo painting operation": ("Redo painting operation", "Rehacer la operación de dibujo", "重做绘图操作"),
+"Graphic Options": ("Graphic Options", "Opciones gráficas", "图形选项"),
+"Text Options": ("Text Options", "Opciones de texto", "文本选项"),
+"Grassetto": ("Bold", "Negrita", "粗体"),
+"Corsivo": ("Italic", "Cursiva", "斜体"),
+"Sottolineato": ("Underline", "Subrayado", "下划线"),
+"Testo orizzontale": ("Horizontal text", "Texto horizontal", "横排文字"),
+"Testo verticale": ("Vertical text", "Texto vertical", "竖排文字"),
+"%1 %": ("%1 %", "%1 %", "%1 %"),
+})
