@@ -229,17 +229,25 @@ void QOrvandoMainWindow::selectAreaFreeTool()
 void QOrvandoMainWindow::noFill()
 {
     m_grhToolsAppSettings.setTP_fillMode(0);
+    m_grhToolsAppSettings.setTP_floodMode(0);
     ToolsInitParameters(m_grhToolsAppSettings.toolParam(), 0, 0, 0);
+    slot_showFloodColor();
 }
 
 void QOrvandoMainWindow::fillForeground()
 {
     m_grhToolsAppSettings.setTP_fillMode(1);
+    // The colour bars show the fill colours a right click picks while
+    // filling with the foreground colour.
+    m_grhToolsAppSettings.setTP_floodMode(1);
     ToolsInitParameters(m_grhToolsAppSettings.toolParam(), 0, 0, 0);
+    slot_showFloodColor();
 }
 
 void QOrvandoMainWindow::fillBackground()
 {
     m_grhToolsAppSettings.setTP_fillMode(2);
+    m_grhToolsAppSettings.setTP_floodMode(0);
     ToolsInitParameters(m_grhToolsAppSettings.toolParam(), 0, 0, 0);
+    slot_showFloodColor();
 }

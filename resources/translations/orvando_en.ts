@@ -2751,6 +2751,50 @@ This session uses the demo machine; the stored folder stays set.</translation>
         <source>Ridimensionamento del disegno fallito</source>
         <translation>Resizing the drawing failed</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Undo painting operation</source>
+        <translation>Undo painting operation</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Redo painting operation</source>
+        <translation>Redo painting operation</translation>
+    </message>
+    <message>
+        <source>Graphic Options</source>
+        <translation>Graphic Options</translation>
+    </message>
+    <message>
+        <source>Text Options</source>
+        <translation>Text Options</translation>
+    </message>
+    <message>
+        <source>Grassetto</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>Corsivo</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>Sottolineato</source>
+        <translation>Underline</translation>
+    </message>
+    <message>
+        <source>Testo orizzontale</source>
+        <translation>Horizontal text</translation>
+    </message>
+    <message>
+        <source>Testo verticale</source>
+        <translation>Vertical text</translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>
@@ -3347,6 +3391,10 @@ No change has been made.</translation>
     <message>
         <source>Un Bordo deve essere almeno di %1 passi !</source>
         <translation>A Welt must be at least %1 steps!</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>

@@ -2753,6 +2753,50 @@ En esta sesión se usa la máquina de demostración; la carpeta guardada sigue c
         <source>Ridimensionamento del disegno fallito</source>
         <translation>Error al redimensionar el dibujo</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Undo painting operation</source>
+        <translation>Deshacer la operación de dibujo</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Redo painting operation</source>
+        <translation>Rehacer la operación de dibujo</translation>
+    </message>
+    <message>
+        <source>Graphic Options</source>
+        <translation>Opciones gráficas</translation>
+    </message>
+    <message>
+        <source>Text Options</source>
+        <translation>Opciones de texto</translation>
+    </message>
+    <message>
+        <source>Grassetto</source>
+        <translation>Negrita</translation>
+    </message>
+    <message>
+        <source>Corsivo</source>
+        <translation>Cursiva</translation>
+    </message>
+    <message>
+        <source>Sottolineato</source>
+        <translation>Subrayado</translation>
+    </message>
+    <message>
+        <source>Testo orizzontale</source>
+        <translation>Texto horizontal</translation>
+    </message>
+    <message>
+        <source>Testo verticale</source>
+        <translation>Texto vertical</translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>
@@ -3349,6 +3393,10 @@ No se ha realizado ningún cambio.</translation>
     <message>
         <source>Un Bordo deve essere almeno di %1 passi !</source>
         <translation>¡Un borde debe tener al menos %1 pasos!</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>

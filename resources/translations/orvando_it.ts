@@ -2655,6 +2655,50 @@ Per questa sessione si usa la macchina dimostrativa; la cartella memorizzata res
         <source>Ridimensionamento del disegno fallito</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo painting operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo painting operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graphic Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grassetto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corsivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sottolineato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Testo orizzontale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Testo verticale</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>
@@ -3184,6 +3228,10 @@ Nessuna modifica è stata fatta.</source>
     </message>
     <message>
         <source>Un Bordo deve essere almeno di %1 passi !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -2736,6 +2736,50 @@ Per questa sessione si usa la macchina dimostrativa; la cartella memorizzata res
         <source>Ridimensionamento del disegno fallito</source>
         <translation>图案调整大小失败</translation>
     </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Undo painting operation</source>
+        <translation>撤销绘图操作</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Redo painting operation</source>
+        <translation>重做绘图操作</translation>
+    </message>
+    <message>
+        <source>Graphic Options</source>
+        <translation>图形选项</translation>
+    </message>
+    <message>
+        <source>Text Options</source>
+        <translation>文本选项</translation>
+    </message>
+    <message>
+        <source>Grassetto</source>
+        <translation>粗体</translation>
+    </message>
+    <message>
+        <source>Corsivo</source>
+        <translation>斜体</translation>
+    </message>
+    <message>
+        <source>Sottolineato</source>
+        <translation>下划线</translation>
+    </message>
+    <message>
+        <source>Testo orizzontale</source>
+        <translation>横排文字</translation>
+    </message>
+    <message>
+        <source>Testo verticale</source>
+        <translation>竖排文字</translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>
@@ -3332,6 +3376,10 @@ Nessuna modifica è stata fatta.</source>
     <message>
         <source>Un Bordo deve essere almeno di %1 passi !</source>
         <translation>边口至少需要 %1 步！</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>

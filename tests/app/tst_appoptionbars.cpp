@@ -3,7 +3,7 @@
 // and style chosen on "Text Options", whose widgets serve the text tool only;
 // both option toolbars follow the plane shown; the picker puts the picked
 // colour into the colour bar and gives the drawing back to the tool held
-// before; Escape, Return, a double click and a tool change end a translation,
+// before; a right click while filling shows the fill colour in the bar; Escape, Return, a double click and a tool change end a translation,
 // and none of them ends a protected area.
 
 #include "support/demowindow.h"
@@ -76,6 +76,7 @@ private slots:
     void textToolWritesWithTheOptions();
     void pickedColourReachesTheColourBar_data();
     void pickedColourReachesTheColourBar();
+    void rightClickShowsTheFillColour();
     void protectedAreaOutlivesEscapeAndDoubleClick_data();
     void protectedAreaOutlivesEscapeAndDoubleClick();
     void translationEndsWithTheTool_data();
@@ -306,6 +307,34 @@ void TstAppOptionBars::pickedColourReachesTheColourBar()
     QCOMPARE(int(left ? p->frgndColorIndex[0] : p->bkgndColorIndex[0]), picked);
     QCOMPARE(p->idTool, int(ToolsId_Pen));
     QCOMPARE(main()->dockGrhTools()->m_nToolId, 7);
+}
+
+void TstAppOptionBars::rightClickShowsTheFillColour()
+{
+    // Filling with the foreground colour: a right click picks the colour the
+    // fill stops at, and the colour bar shows it behind its left square.
+    QVERIFY(m_demo.open());
+    QDockColorLabel *label = main()->dockColor(0)->colorLabel();
+    const QColor background = label->grab().toImage().pixel(2, 2);
+    m_demo.pickTool(10); // the rectangle shape offers the fill modes
+    QAction *fill = main()->actionByText(QStringLiteral("Riempie con colore tasto sinistro"));
+    QVERIFY(fill->isEnabled());
+    fill->trigger();
+    const QImage picture = m_demo.plane(0);
+    QPoint cell(-1, -1);
+    const QMacSetting *settings = m_demo.active()->orvandoDoc()->refMachine()->refMacSetting();
+    for (int y = 0; y < picture.height() && cell.x() < 0; ++y)
+        for (int x = 0; x < picture.width() && cell.x() < 0; ++x)
+            if (QColor::fromRgb(settings->colorRgb(0, picture.pixelIndex(x, y))) != background)
+                cell = QPoint(x, y);
+    QVERIFY(cell.x() >= 0);
+    const QColor flood = QColor::fromRgb(settings->colorRgb(0, picture.pixelIndex(cell.x(), cell.y())));
+    m_demo.mouse(QEvent::MouseButtonPress, cell, Qt::RightButton, Qt::RightButton);
+    m_demo.mouse(QEvent::MouseButtonRelease, cell, Qt::RightButton, Qt::NoButton);
+    QCOMPARE(QColor(label->grab().toImage().pixel(2, 2)), flood);
+    // Without filling, no fill colour is shown.
+    main()->actionByText(QStringLiteral("Nessun riempimento"))->trigger();
+    QCOMPARE(QColor(label->grab().toImage().pixel(2, 2)), background);
 }
 
 void TstAppOptionBars::protectedAreaOutlivesEscapeAndDoubleClick_data()
