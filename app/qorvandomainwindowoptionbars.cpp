@@ -60,8 +60,8 @@ void QOrvandoMainWindow::createToolButtons()
 void QOrvandoMainWindow::createOptionToolBars()
 {
     const QSize icon32(32, 32);
-    // Rows of their own: beside the other toolbars they would be folded away
-    // on a common screen.
+    // A row of their own: beside the other toolbars they would be folded
+    // away on a common screen.
     addToolBarBreak(Qt::TopToolBarArea);
     m_pToolBarGrhOptions = addToolBar(tr("Graphic Options"));
     m_pToolBarGrhOptions->setObjectName(QStringLiteral("GrhOptions"));
@@ -81,7 +81,6 @@ void QOrvandoMainWindow::createOptionToolBars()
     m_pToolBarGrhOptions->addSeparator();
     m_pToolBarGrhOptions->addActions({m_pProteggiAreaAct, m_pInvertiSelAct, m_pTogliSelAct});
 
-    addToolBarBreak(Qt::TopToolBarArea);
     m_pToolBarTextOptions = addToolBar(tr("Text Options"));
     m_pToolBarTextOptions->setObjectName(QStringLiteral("TxtOptions"));
     m_pToolBarTextOptions->setIconSize(icon32);
