@@ -12,6 +12,8 @@
 #include "qscsview.h"
 
 #include <QStringList>
+#include <QTemporaryDir>
+#include <QTimer>
 
 QProjectScsManager::QProjectScsManager(QObject *mainWindow, QProjectChildWindow *window)
     : QObject(window)
@@ -22,10 +24,18 @@ QProjectScsManager::QProjectScsManager(QObject *mainWindow, QProjectChildWindow 
         setDoc(m_pWindow->orvandoDoc());
     m_pProgress = new QDlgProgressBarInfo(window, qobject_cast<QWidget *>(mainWindow));
     m_pProgress->setModal(true);
+    connect(&m_process, &QProcess::finished, this, &QProjectScsManager::slotFinishedProcessScsImport);
+    connect(&m_process, &QProcess::errorOccurred, this, &QProjectScsManager::slotErrorProcessScsImport);
 }
 
 QProjectScsManager::~QProjectScsManager()
 {
+    // A converter still running is no longer waited for.
+    m_process.disconnect(this);
+    if (m_process.state() != QProcess::NotRunning) {
+        m_process.kill();
+        m_process.waitForFinished(1000);
+    }
     delete m_pProgress;
 }
 

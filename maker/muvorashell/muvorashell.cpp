@@ -210,19 +210,27 @@ int MuvoraShell::receive(const MuvoraBlock::Request &request, const QString &mac
         answer(QStringLiteral("Errore: destinazione della ricezione non valida"));
         return MuvoraBlock::StatusFailed;
     }
-    // The caller watches the log: it is written last, once the file stands.
-    const QString log = QDir::cleanPath(folder) + QLatin1Char('/') + QFileInfo(name).completeBaseName()
-                        + QStringLiteral(".log");
+    // The caller watches the transfer log, the received file's name + ".log":
+    // its first byte is 0 on success, else 1 and the reason follow. It is
+    // written last (once the file stands) and whole, so a log that exists is
+    // complete.
+    const QString log = dst + QStringLiteral(".log");
+    auto writeLog = [&log](bool ok, const QString &text, QString *error) {
+        QByteArray bytes(1, ok ? '\0' : '\1');
+        bytes += text.toUtf8();
+        *error = QOrvandoFileWriter::write(log, bytes, QOrvandoFileWriter::WorkingCopy);
+        return error->isEmpty();
+    };
     QString error;
     const QString src = childPath(machineSideFolder(machinePath), name);
     if (!copyAtomic(src, dst, &error)) {
         QString ignored;
-        writeText(log, QStringLiteral("ERRORE %1\n").arg(error), &ignored);
+        writeLog(false, error, &ignored);
         answer(error);
         return MuvoraBlock::StatusFailed;
     }
     // Without its log the caller never learns the file came.
-    if (!writeText(log, QStringLiteral("OK %1\n").arg(name), &error)) {
+    if (!writeLog(true, QStringLiteral("Ricevuto %1").arg(name), &error)) {
         answer(QStringLiteral("Errore: %1").arg(error));
         return MuvoraBlock::StatusFailed;
     }

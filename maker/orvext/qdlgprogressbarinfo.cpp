@@ -55,6 +55,12 @@ QString QDlgProgressBarInfo::messageText(int code)
     case 23: return tr("Codifica fallita: dati del progetto non validi");
     case 24: return tr("Codifica fallita: ambiente macchina non valido");
     case 25: return tr("Codifica interrotta per errore");
+    // ---- SCS acquisition import: 30 is the reading of the acquisition (done
+    // or failed), 31 its data that do not fit, 32 the conversion, 33 the end.
+    case 30: return tr("Lettura dell'acquisizione SCS");
+    case 31: return tr("I dati dell'acquisizione non corrispondono alle zone SCS del progetto");
+    case 32: return tr("Conversione dell'acquisizione SCS non riuscita");
+    case 33: return tr("Importazione annullata: le zone SCS del progetto non sono cambiate");
     // ---- elaboration (OrvAut; the numbers are those of orvautmessages.h)
     case 40: return tr("Elaborazione del progetto");
     case 41: return tr("Piano maglia costruito");

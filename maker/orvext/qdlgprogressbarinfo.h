@@ -7,7 +7,9 @@
 //
 // Message numbers of the codification: 20 program codified, 21, 23 and 24
 // the three failures the shell program reports, 22 no answer in time,
-// 25 the codification stopped on an error. 40-51 the steps and 60-71 the
+// 25 the codification stopped on an error. 30-33 the SCS acquisition
+// import (30 reading the acquisition, 31 data that do not fit the zones,
+// 32 conversion failed, 33 nothing imported). 40-51 the steps and 60-71 the
 // failures of the elaboration (OrvAut, orvautmessages.h).
 // OrvCod: 301 to 304 the steps of a codification, 305 to 309 its failures.
 

@@ -1381,3 +1381,22 @@ T.update({
 "Testo verticale": ("Vertical text", "Texto vertical", "竖排文字"),
 "%1 %": ("%1 %", "%1 %", "%1 %"),
 })
+# The SCS acquisition import.
+T.update({
+"SCS Importa Acquisizione": ("SCS Import Acquisition", "SCS Importar adquisición", "SCS 导入采集数据"),
+"Da dove importare l'acquisizione SCS del progetto?": ("Where should the project's SCS acquisition be imported from?", "¿Desde dónde importar la adquisición SCS del proyecto?", "从何处导入项目的 SCS 采集数据？"),
+"Da chiavetta USB": ("From a USB drive", "Desde memoria USB", "从 U 盘"),
+"Dalla macchina": ("From the machine", "Desde la máquina", "从机器"),
+"Lettura dell'acquisizione SCS": ("Reading the SCS acquisition", "Lectura de la adquisición SCS", "读取 SCS 采集数据"),
+"I dati dell'acquisizione non corrispondono alle zone SCS del progetto": ("The acquisition data do not match the project's SCS zones", "Los datos de la adquisición no corresponden a las zonas SCS del proyecto", "采集数据与项目的 SCS 区域不符"),
+"Conversione dell'acquisizione SCS non riuscita": ("Conversion of the SCS acquisition failed", "La conversión de la adquisición SCS ha fallado", "SCS 采集数据转换失败"),
+"Importazione annullata: le zone SCS del progetto non sono cambiate": ("Import cancelled: the project's SCS zones have not changed", "Importación cancelada: las zonas SCS del proyecto no han cambiado", "导入已取消：项目的 SCS 区域未改变"),
+"Un'acquisizione SCS è già in corso.\nAttendere che sia conclusa prima di importarne un'altra.": ("An SCS acquisition is already in progress.\nWait for it to finish before importing another.", "Ya hay una adquisición SCS en curso.\nEspere a que termine antes de importar otra.", "SCS 采集正在进行中。\n请等待其完成后再导入另一个。"),
+"Seleziona Archivio Usb": ("Select USB archive", "Seleccionar archivo USB", "选择 USB 存档"),
+"Nessun collegamento con il processo server.": ("No link to the server process.", "No hay conexión con el proceso servidor.", "与服务器进程没有连接。"),
+"Programma %1 non trovato.": ("Program %1 not found.", "Programa %1 no encontrado.", "未找到程序 %1。"),
+"Errore ricezione dati acquisizione dalla macchina.\nImpossibile eseguire l'importazione !": ("Error receiving the acquisition data from the machine.\nThe import cannot be carried out!", "Error al recibir los datos de adquisición de la máquina.\n¡No se puede realizar la importación!", "从机器接收采集数据时出错。\n无法执行导入！"),
+"Time Out ricezione dati acquisizione dalla macchina.\nImpossibile eseguire l'importazione !": ("Time-out receiving the acquisition data from the machine.\nThe import cannot be carried out!", "Tiempo agotado al recibir los datos de adquisición de la máquina.\n¡No se puede realizar la importación!", "从机器接收采集数据超时。\n无法执行导入！"),
+"File %1 non trovato": ("File %1 not found", "Archivo %1 no encontrado", "未找到文件 %1"),
+"Acquisizione importata: le zone SCS sono in controllo taglia": ("Acquisition imported: the SCS zones are in size control", "Adquisición importada: las zonas SCS están en control de talla", "采集数据已导入：SCS 区域处于尺寸控制状态"),
+})

@@ -3165,6 +3165,51 @@ turn the shifted view off and save.</translation>
     </message>
 </context>
 <context>
+    <name>QProjectScsManager</name>
+    <message>
+        <source>Un&apos;acquisizione SCS è già in corso.
+Attendere che sia conclusa prima di importarne un&apos;altra.</source>
+        <translation>An SCS acquisition is already in progress.
+Wait for it to finish before importing another.</translation>
+    </message>
+    <message>
+        <source>Seleziona Archivio Usb</source>
+        <translation>Select USB archive</translation>
+    </message>
+    <message>
+        <source>Nessun collegamento con il processo server.</source>
+        <translation>No link to the server process.</translation>
+    </message>
+    <message>
+        <source>Programma %1 non trovato.</source>
+        <translation>Program %1 not found.</translation>
+    </message>
+    <message>
+        <source>Errore ricezione dati acquisizione dalla macchina.
+Impossibile eseguire l&apos;importazione !</source>
+        <translation>Error receiving the acquisition data from the machine.
+The import cannot be carried out!</translation>
+    </message>
+    <message>
+        <source>Time Out ricezione dati acquisizione dalla macchina.
+Impossibile eseguire l&apos;importazione !</source>
+        <translation>Time-out receiving the acquisition data from the machine.
+The import cannot be carried out!</translation>
+    </message>
+    <message>
+        <source>SCS Importa Acquisizione</source>
+        <translation>SCS Import Acquisition</translation>
+    </message>
+    <message>
+        <source>File %1 non trovato</source>
+        <translation>File %1 not found</translation>
+    </message>
+    <message>
+        <source>Acquisizione importata: le zone SCS sono in controllo taglia</source>
+        <translation>Acquisition imported: the SCS zones are in size control</translation>
+    </message>
+</context>
+<context>
     <name>QProjectView</name>
     <message>
         <source>  X:%1  Y:%2  </source>

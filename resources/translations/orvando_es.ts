@@ -3167,6 +3167,51 @@ quite la vista desfasada y guarde.</translation>
     </message>
 </context>
 <context>
+    <name>QProjectScsManager</name>
+    <message>
+        <source>Un&apos;acquisizione SCS è già in corso.
+Attendere che sia conclusa prima di importarne un&apos;altra.</source>
+        <translation>Ya hay una adquisición SCS en curso.
+Espere a que termine antes de importar otra.</translation>
+    </message>
+    <message>
+        <source>Seleziona Archivio Usb</source>
+        <translation>Seleccionar archivo USB</translation>
+    </message>
+    <message>
+        <source>Nessun collegamento con il processo server.</source>
+        <translation>No hay conexión con el proceso servidor.</translation>
+    </message>
+    <message>
+        <source>Programma %1 non trovato.</source>
+        <translation>Programa %1 no encontrado.</translation>
+    </message>
+    <message>
+        <source>Errore ricezione dati acquisizione dalla macchina.
+Impossibile eseguire l&apos;importazione !</source>
+        <translation>Error al recibir los datos de adquisición de la máquina.
+¡No se puede realizar la importación!</translation>
+    </message>
+    <message>
+        <source>Time Out ricezione dati acquisizione dalla macchina.
+Impossibile eseguire l&apos;importazione !</source>
+        <translation>Tiempo agotado al recibir los datos de adquisición de la máquina.
+¡No se puede realizar la importación!</translation>
+    </message>
+    <message>
+        <source>SCS Importa Acquisizione</source>
+        <translation>SCS Importar adquisición</translation>
+    </message>
+    <message>
+        <source>File %1 non trovato</source>
+        <translation>Archivo %1 no encontrado</translation>
+    </message>
+    <message>
+        <source>Acquisizione importata: le zone SCS sono in controllo taglia</source>
+        <translation>Adquisición importada: las zonas SCS están en control de talla</translation>
+    </message>
+</context>
+<context>
     <name>QProjectView</name>
     <message>
         <source>  X:%1  Y:%2  </source>

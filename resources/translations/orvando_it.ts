@@ -3022,6 +3022,48 @@ togliere la vista sfasata e salvare.</source>
     </message>
 </context>
 <context>
+    <name>QProjectScsManager</name>
+    <message>
+        <source>Un&apos;acquisizione SCS è già in corso.
+Attendere che sia conclusa prima di importarne un&apos;altra.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seleziona Archivio Usb</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nessun collegamento con il processo server.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Programma %1 non trovato.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Errore ricezione dati acquisizione dalla macchina.
+Impossibile eseguire l&apos;importazione !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time Out ricezione dati acquisizione dalla macchina.
+Impossibile eseguire l&apos;importazione !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SCS Importa Acquisizione</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File %1 non trovato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Acquisizione importata: le zone SCS sono in controllo taglia</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QProjectView</name>
     <message>
         <source>  X:%1  Y:%2  </source>

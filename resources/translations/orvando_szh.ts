@@ -3150,6 +3150,51 @@ togliere la vista sfasata e salvare.</source>
     </message>
 </context>
 <context>
+    <name>QProjectScsManager</name>
+    <message>
+        <source>Un&apos;acquisizione SCS è già in corso.
+Attendere che sia conclusa prima di importarne un&apos;altra.</source>
+        <translation>SCS 采集正在进行中。
+请等待其完成后再导入另一个。</translation>
+    </message>
+    <message>
+        <source>Seleziona Archivio Usb</source>
+        <translation>选择 USB 存档</translation>
+    </message>
+    <message>
+        <source>Nessun collegamento con il processo server.</source>
+        <translation>与服务器进程没有连接。</translation>
+    </message>
+    <message>
+        <source>Programma %1 non trovato.</source>
+        <translation>未找到程序 %1。</translation>
+    </message>
+    <message>
+        <source>Errore ricezione dati acquisizione dalla macchina.
+Impossibile eseguire l&apos;importazione !</source>
+        <translation>从机器接收采集数据时出错。
+无法执行导入！</translation>
+    </message>
+    <message>
+        <source>Time Out ricezione dati acquisizione dalla macchina.
+Impossibile eseguire l&apos;importazione !</source>
+        <translation>从机器接收采集数据超时。
+无法执行导入！</translation>
+    </message>
+    <message>
+        <source>SCS Importa Acquisizione</source>
+        <translation>SCS 导入采集数据</translation>
+    </message>
+    <message>
+        <source>File %1 non trovato</source>
+        <translation>未找到文件 %1</translation>
+    </message>
+    <message>
+        <source>Acquisizione importata: le zone SCS sono in controllo taglia</source>
+        <translation>采集数据已导入：SCS 区域处于尺寸控制状态</translation>
+    </message>
+</context>
+<context>
     <name>QProjectView</name>
     <message>
         <source>  X:%1  Y:%2  </source>

@@ -958,6 +958,22 @@
         <source>Codifica: dimensioni o nome del progetto non validi</source>
         <translation>Codification: invalid project size or name</translation>
     </message>
+    <message>
+        <source>Lettura dell&apos;acquisizione SCS</source>
+        <translation>Reading the SCS acquisition</translation>
+    </message>
+    <message>
+        <source>I dati dell&apos;acquisizione non corrispondono alle zone SCS del progetto</source>
+        <translation>The acquisition data do not match the project&apos;s SCS zones</translation>
+    </message>
+    <message>
+        <source>Conversione dell&apos;acquisizione SCS non riuscita</source>
+        <translation>Conversion of the SCS acquisition failed</translation>
+    </message>
+    <message>
+        <source>Importazione annullata: le zone SCS del progetto non sono cambiate</source>
+        <translation>Import cancelled: the project&apos;s SCS zones have not changed</translation>
+    </message>
 </context>
 <context>
     <name>QDlgProjectBrowser</name>
@@ -1191,6 +1207,29 @@ Ranks %5</translation>
     <message>
         <source>Annulla</source>
         <translation>Undo</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgScsImport</name>
+    <message>
+        <source>SCS Importa Acquisizione</source>
+        <translation>SCS Import Acquisition</translation>
+    </message>
+    <message>
+        <source>Da dove importare l&apos;acquisizione SCS del progetto?</source>
+        <translation>Where should the project&apos;s SCS acquisition be imported from?</translation>
+    </message>
+    <message>
+        <source>Da chiavetta USB</source>
+        <translation>From a USB drive</translation>
+    </message>
+    <message>
+        <source>Dalla macchina</source>
+        <translation>From the machine</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

@@ -958,6 +958,22 @@
         <source>Codifica: dimensioni o nome del progetto non validi</source>
         <translation>Codificación: dimensiones o nombre del proyecto no válidos</translation>
     </message>
+    <message>
+        <source>Lettura dell&apos;acquisizione SCS</source>
+        <translation>Lectura de la adquisición SCS</translation>
+    </message>
+    <message>
+        <source>I dati dell&apos;acquisizione non corrispondono alle zone SCS del progetto</source>
+        <translation>Los datos de la adquisición no corresponden a las zonas SCS del proyecto</translation>
+    </message>
+    <message>
+        <source>Conversione dell&apos;acquisizione SCS non riuscita</source>
+        <translation>La conversión de la adquisición SCS ha fallado</translation>
+    </message>
+    <message>
+        <source>Importazione annullata: le zone SCS del progetto non sono cambiate</source>
+        <translation>Importación cancelada: las zonas SCS del proyecto no han cambiado</translation>
+    </message>
 </context>
 <context>
     <name>QDlgProjectBrowser</name>
@@ -1191,6 +1207,29 @@ Filas %5</translation>
     <message>
         <source>Annulla</source>
         <translation>Deshacer</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgScsImport</name>
+    <message>
+        <source>SCS Importa Acquisizione</source>
+        <translation>SCS Importar adquisición</translation>
+    </message>
+    <message>
+        <source>Da dove importare l&apos;acquisizione SCS del progetto?</source>
+        <translation>¿Desde dónde importar la adquisición SCS del proyecto?</translation>
+    </message>
+    <message>
+        <source>Da chiavetta USB</source>
+        <translation>Desde memoria USB</translation>
+    </message>
+    <message>
+        <source>Dalla macchina</source>
+        <translation>Desde la máquina</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>

@@ -958,6 +958,22 @@
         <source>Codifica: dimensioni o nome del progetto non validi</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Lettura dell&apos;acquisizione SCS</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I dati dell&apos;acquisizione non corrispondono alle zone SCS del progetto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Conversione dell&apos;acquisizione SCS non riuscita</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Importazione annullata: le zone SCS del progetto non sono cambiate</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QDlgProjectBrowser</name>
@@ -1184,6 +1200,29 @@ Ranghi %5</source>
     </message>
     <message>
         <source>OK</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QDlgScsImport</name>
+    <message>
+        <source>SCS Importa Acquisizione</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Da dove importare l&apos;acquisizione SCS del progetto?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Da chiavetta USB</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dalla macchina</source>
         <translation type="unfinished"></translation>
     </message>
     <message>

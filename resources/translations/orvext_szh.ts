@@ -958,6 +958,22 @@
         <source>Codifica: dimensioni o nome del progetto non validi</source>
         <translation>编码：项目尺寸或名称无效</translation>
     </message>
+    <message>
+        <source>Lettura dell&apos;acquisizione SCS</source>
+        <translation>读取 SCS 采集数据</translation>
+    </message>
+    <message>
+        <source>I dati dell&apos;acquisizione non corrispondono alle zone SCS del progetto</source>
+        <translation>采集数据与项目的 SCS 区域不符</translation>
+    </message>
+    <message>
+        <source>Conversione dell&apos;acquisizione SCS non riuscita</source>
+        <translation>SCS 采集数据转换失败</translation>
+    </message>
+    <message>
+        <source>Importazione annullata: le zone SCS del progetto non sono cambiate</source>
+        <translation>导入已取消：项目的 SCS 区域未改变</translation>
+    </message>
 </context>
 <context>
     <name>QDlgProjectBrowser</name>
@@ -1191,6 +1207,29 @@ Ranghi %5</source>
     <message>
         <source>Annulla</source>
         <translation>撤销</translation>
+    </message>
+</context>
+<context>
+    <name>QDlgScsImport</name>
+    <message>
+        <source>SCS Importa Acquisizione</source>
+        <translation>SCS 导入采集数据</translation>
+    </message>
+    <message>
+        <source>Da dove importare l&apos;acquisizione SCS del progetto?</source>
+        <translation>从何处导入项目的 SCS 采集数据？</translation>
+    </message>
+    <message>
+        <source>Da chiavetta USB</source>
+        <translation>从 U 盘</translation>
+    </message>
+    <message>
+        <source>Dalla macchina</source>
+        <translation>从机器</translation>
+    </message>
+    <message>
+        <source>Annulla</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>

@@ -270,13 +270,22 @@ void TstShellLink::sendReceiveAndDeviceDrawing()
     QCOMPARE(runToEnd(&answers), 1);
     QCodedProgram back;
     QVERIFY2(back.load(inbox + QStringLiteral("/Invio.cod"), &error), qPrintable(error));
-    QFile log(inbox + QStringLiteral("/Invio.log"));
+    // The transfer log: the received file's name + ".log", first byte 0.
+    QFile log(inbox + QStringLiteral("/Invio.cod.log"));
     QVERIFY(log.open(QIODevice::ReadOnly));
-    QVERIFY(log.readAll().startsWith("OK"));
+    QCOMPARE(log.read(1), QByteArray(1, '\0'));
+    log.close();
 
+    // A file the machine does not have: a log whose first byte is not 0,
+    // followed by the reason.
     answers.clear();
     QVERIFY(m_link->requestReceiveFromMachine(inbox, QStringLiteral("Manca.cod"), 2));
     QCOMPARE(runToEnd(&answers), 3);
+    QFile failed(inbox + QStringLiteral("/Manca.cod.log"));
+    QVERIFY(failed.open(QIODevice::ReadOnly));
+    const QByteArray failure = failed.readAll();
+    QVERIFY(!failure.isEmpty() && failure.at(0) != 0);
+    QVERIFY2(failure.contains("Manca.cod"), failure.constData());
 
     const QString devFolder = m_dir.filePath(QStringLiteral("dev"));
     answers.clear();
@@ -315,7 +324,7 @@ void TstShellLink::sideFileThatCannotBeWrittenFails()
         codifyRequest(QStringLiteral("Prova"), kEnv, 3);
         started = m_link->startShell();
     } else {
-        blocked = inbox + QStringLiteral("/Invio.log");
+        blocked = inbox + QStringLiteral("/Invio.cod.log");
         QVERIFY(QDir().mkpath(blocked + QStringLiteral("/dentro")));
         QVERIFY(QDir().mkpath(m_machine + QStringLiteral("/Macchina")));
         QVERIFY(stagedProgram(1).save(m_machine + QStringLiteral("/Macchina/Invio.cod"), &error));

@@ -1,0 +1,68 @@
+// The SCS converter on an acquisition of 200 needles x 1,000 steps on 8
+// feeds (3.2 MB of samples) with 40 stitch ranges: read the file, check it,
+// sum the ranges, make the ".dat" text (what the program does before its
+// write). Reference: reading the same file into memory. Prints both times
+// and the ratio (median of the rounds).
+
+#include "qscsacquisition.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    QScsAcquisition a;
+    a.projectVersion = 3;
+    a.needles = 200;
+    a.steps = 1000;
+    a.feeds = 8;
+    for (int r = 0; r < 40; ++r)
+        a.ranges.append({"Zona" + QByteArray::number(r), r * 25 + 1, r * 25 + 25, r, -r, 1});
+    a.samples.resize(qsizetype(a.steps) * a.feeds * a.needles);
+    for (qsizetype i = 0; i < a.samples.size(); ++i)
+        a.samples[i] = quint16((i * 2654435761u) >> 20);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Bench.scs"));
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly) || f.write(a.toBytes()) <= 0) {
+            std::fprintf(stderr, "cannot write the acquisition\n");
+            return 1;
+        }
+    }
+    const int rounds = 21;
+    std::vector<qint64> ours, reference;
+    qint64 fileBytes = 0;
+    for (int round = 0; round < rounds; ++round) {
+        QElapsedTimer t;
+        t.start();
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        const QByteArray bytes = f.readAll();
+        reference.push_back(t.nsecsElapsed());
+        fileBytes = bytes.size();
+
+        t.restart();
+        QByteArray dat;
+        QString error;
+        if (!QScsAcquisition::convertFile(path, &dat, &error)) {
+            std::fprintf(stderr, "conversion failed: %s\n", qPrintable(error));
+            return 1;
+        }
+        ours.push_back(t.nsecsElapsed());
+    }
+    std::sort(ours.begin(), ours.end());
+    std::sort(reference.begin(), reference.end());
+    const qint64 o = ours[rounds / 2], r = reference[rounds / 2];
+    std::printf("SCS converter 200 needles x 1000 steps x 8 feeds (%lld bytes): %.2f ms; reading the file: %.2f ms; "
+                "ratio %.2f (goal at most 2)\n",
+                static_cast<long long>(fileBytes), o / 1e6, r / 1e6, double(o) / double(r));
+    return 0;
+}

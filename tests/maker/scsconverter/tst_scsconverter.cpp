@@ -1,0 +1,310 @@
+// The SCS converter: the committed acquisition of version 1.0 converts to
+// the expected ".dat"; what the machine writes reads back; a later minor
+// version and unknown blocks are read; every kind of damage is refused with
+// its reason; and the program itself exits accordingly, writing its output
+// whole or not at all.
+
+#include "qscsacquisition.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+#include <zlib.h>
+
+namespace {
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QString fixture(const char *name)
+{
+    return QStringLiteral(SCS_FIXTURES "/") + QLatin1String(name);
+}
+
+// The acquisition of the committed fixture, built as the machine would.
+QScsAcquisition small()
+{
+    QScsAcquisition a;
+    a.projectVersion = 42;
+    a.needles = 4;
+    a.steps = 5;
+    a.feeds = 3;
+    a.ranges = {{"Maglia", 1, 2, 10, 20, 30}, {"Z2", 3, 5, -1, 0, 7}};
+    a.samples.resize(a.steps * a.feeds * a.needles);
+    for (int s = 0; s < a.steps; ++s)
+        for (int f = 0; f < a.feeds; ++f)
+            for (int n = 0; n < a.needles; ++n)
+                a.sample(s, f, n) = quint16(s * 100 + f * 10 + n);
+    return a;
+}
+
+// The checksum made right again after a change, so the check behind it is
+// the one that must refuse.
+QByteArray resealed(QByteArray bytes)
+{
+    const quint32 crc = quint32(crc32(0L, reinterpret_cast<const Bytef *>(bytes.constData()), uInt(bytes.size() - 4)));
+    qToLittleEndian(crc, bytes.data() + bytes.size() - 4);
+    return bytes;
+}
+
+void putU32(QByteArray &bytes, int at, quint32 v)
+{
+    qToLittleEndian(v, bytes.data() + at);
+}
+
+// Offsets in the bytes of small(): the range block follows the header.
+constexpr int kRangesAt = 24;
+constexpr int kFirstNameAt = kRangesAt + 8 + 4 + 1;
+
+} // namespace
+
+class TstScsConverter : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void fixtureConverts();
+    void writtenReadsBack();
+    void laterVersionsRead_data();
+    void laterVersionsRead();
+    void damageRefused_data();
+    void damageRefused();
+    void program_data();
+    void program();
+};
+
+void TstScsConverter::fixtureConverts()
+{
+    // The committed file, written by a separate implementation of the
+    // format: read and converted as the program converts it.
+    QByteArray dat;
+    QString error;
+    QVERIFY2(QScsAcquisition::convertFile(fixture("acquisition-v1.0.osaq"), &dat, &error), qPrintable(error));
+    QCOMPARE(dat, readAll(fixture("acquisition-v1.0.dat")));
+    QScsAcquisition read;
+    QVERIFY2(read.fromBytes(readAll(fixture("acquisition-v1.0.osaq")), &error), qPrintable(error));
+    QCOMPARE(read.toBytes(), readAll(fixture("acquisition-v1.0.osaq")));
+}
+
+void TstScsConverter::writtenReadsBack()
+{
+    const QScsAcquisition a = small();
+    QScsAcquisition b;
+    QString error;
+    QVERIFY2(b.fromBytes(a.toBytes(), &error), qPrintable(error));
+    QCOMPARE(b.projectVersion, a.projectVersion);
+    QCOMPARE(b.samples, a.samples);
+    QCOMPARE(b.ranges.size(), 2);
+    QCOMPARE(b.ranges.at(1).name, QByteArray("Z2"));
+    QCOMPARE(b.ranges.at(1).value1, -1);
+    QByteArray dat;
+    QVERIFY(b.toDat(&dat, &error));
+    QCOMPARE(dat, readAll(fixture("acquisition-v1.0.dat")));
+}
+
+void TstScsConverter::laterVersionsRead_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    const QByteArray base = small().toBytes();
+    QByteArray minor = base;
+    minor[6] = 7; // version 1.7
+    QTest::newRow("newer minor version") << resealed(minor);
+    // A block of a later version before the samples: skipped whole.
+    QByteArray extra = base;
+    const int smplAt = extra.indexOf("SMPL");
+    extra.insert(smplAt, QByteArray("NOTE\x03\x00\x00\x00xyz", 11));
+    QTest::newRow("unknown block") << resealed(extra);
+    QByteArray empty = base;
+    empty.insert(empty.indexOf("SMPL"), QByteArray("NOTE\x00\x00\x00\x00", 8));
+    QTest::newRow("empty unknown block") << resealed(empty);
+}
+
+void TstScsConverter::laterVersionsRead()
+{
+    QFETCH(QByteArray, bytes);
+    QScsAcquisition a;
+    QString error;
+    QVERIFY2(a.fromBytes(bytes, &error), qPrintable(error));
+    QByteArray dat;
+    QVERIFY(a.toDat(&dat, &error));
+    QCOMPARE(dat, readAll(fixture("acquisition-v1.0.dat")));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("acquisition.scs"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    QByteArray streamed;
+    QVERIFY2(QScsAcquisition::convertFile(path, &streamed, &error), qPrintable(error));
+    QCOMPARE(streamed, dat);
+}
+
+void TstScsConverter::damageRefused_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("reason");
+    const QByteArray base = small().toBytes();
+
+    QTest::newRow("empty") << QByteArray() << "Non è un file di acquisizione";
+    QTest::newRow("another file") << QByteArray("BM6\x00\x00\x00 not an acquisition at all", 32) << "Non è un file di acquisizione";
+    QTest::newRow("cut in the header") << base.left(20) << "Non è un file di acquisizione";
+    QTest::newRow("cut in the samples") << base.left(base.size() - 9) << "somma di controllo";
+    QByteArray flipped = base;
+    flipped[base.size() - 20] = char(flipped[base.size() - 20] ^ 0x01);
+    QTest::newRow("one sample bit flipped") << flipped << "somma di controllo";
+    QByteArray major = base;
+    major[4] = 2;
+    QTest::newRow("newer major version") << resealed(major) << "Versione 2.0 del file di acquisizione non supportata (questo convertitore legge la 1.0)";
+
+    QByteArray needles = base;
+    putU32(needles, 12, 0);
+    QTest::newRow("no needles") << resealed(needles) << "Numero di aghi non valido: 0";
+    QByteArray feeds = base;
+    putU32(feeds, 20, 17);
+    QTest::newRow("17 feeds") << resealed(feeds) << "Numero di cadute non valido: 17";
+    QByteArray steps = base;
+    putU32(steps, 16, 0x7fffffff);
+    QTest::newRow("steps out of range") << resealed(steps) << "Numero di passi non valido";
+
+    QScsAcquisition beyond = small();
+    beyond.ranges[1].lastStep = 6;
+    QTest::newRow("range beyond the last step") << beyond.toBytes() << "Passi 3-6 della zona 2 fuori dal programma di 5 passi";
+    QScsAcquisition reversed = small();
+    reversed.ranges[0].firstStep = 3;
+    QTest::newRow("range ending before it starts") << reversed.toBytes() << "della zona 1 fuori dal programma";
+    QScsAcquisition stepZero = small();
+    stepZero.ranges[0].firstStep = 0;
+    QTest::newRow("step 0") << stepZero.toBytes() << "della zona 1 fuori dal programma";
+    QByteArray blank = base;
+    blank[kFirstNameAt + 2] = ' ';
+    QTest::newRow("blank in a name") << resealed(blank) << "Nome della zona 1 non valido";
+    QByteArray longName = base;
+    longName[kFirstNameAt - 1] = char(200);
+    QTest::newRow("name longer than its block") << resealed(longName) << "Nome della zona 1 non valido";
+    QByteArray count = base;
+    putU32(count, kRangesAt + 8, 100000);
+    QTest::newRow("range count beyond the block") << resealed(count) << "Numero di zone non valido: 100000";
+
+    QByteArray noSamples = base;
+    noSamples.truncate(noSamples.indexOf("SMPL"));
+    noSamples.append(4, '\0');
+    QTest::newRow("samples missing") << resealed(noSamples) << "Campioni mancanti";
+    QByteArray twice = base;
+    const int smplAt = twice.indexOf("SMPL");
+    twice.insert(smplAt, twice.mid(kRangesAt, smplAt - kRangesAt));
+    QTest::newRow("ranges twice") << resealed(twice) << "Elenco delle zone ripetuto";
+    QByteArray shortSamples = base;
+    putU32(shortSamples, smplAt + 4, 2 * 5 * 3 * 4 - 2);
+    shortSamples.remove(shortSamples.size() - 6, 2);
+    QTest::newRow("samples short of the size") << resealed(shortSamples) << "Campioni di 118 byte invece di 120";
+    QByteArray longBlock = base;
+    putU32(longBlock, smplAt + 4, 0x7ffffff0);
+    QTest::newRow("block longer than the file") << resealed(longBlock) << "più lungo del file";
+    QByteArray tail = base;
+    tail.insert(tail.size() - 4, QByteArray("XY", 2));
+    QTest::newRow("bytes after the last block") << resealed(tail) << "Blocco troncato";
+
+    // 65535 on each of 65536 needles: beyond what a ".dat" number holds.
+    QScsAcquisition huge;
+    huge.needles = QScsAcquisition::kMaxNeedles;
+    huge.steps = 1;
+    huge.feeds = 1;
+    huge.ranges = {{"Tutto", 1, 1, 0, 0, 0}};
+    huge.samples.fill(65535, huge.needles);
+    QTest::newRow("absorption out of range") << huge.toBytes() << "caduta 1 fuori scala: 4294901760";
+}
+
+void TstScsConverter::damageRefused()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, reason);
+    QScsAcquisition a = small();
+    a.projectVersion = 7;
+    QString error;
+    QByteArray dat;
+    bool ok = a.fromBytes(bytes, &error);
+    if (ok) {
+        // Read whole: only the conversion can refuse it.
+        ok = a.toDat(&dat, &error);
+    } else {
+        QCOMPARE(a.projectVersion, 7u); // left as it was
+    }
+    QVERIFY(!ok);
+    QVERIFY2(error.contains(reason), qPrintable(error));
+
+    // The program reads the file as it streams by: the same refusal.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("acquisition.scs"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+    f.close();
+    QString fileError;
+    QVERIFY(!QScsAcquisition::convertFile(path, &dat, &fileError));
+    QCOMPARE(fileError, error);
+}
+
+void TstScsConverter::program_data()
+{
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QStringList>("extra");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("reason");
+    const QByteArray good = readAll(fixture("acquisition-v1.0.osaq"));
+    QByteArray bad = good;
+    bad[100] = char(bad[100] ^ 0x10);
+    QTest::newRow("converted") << good << QStringList{QStringLiteral("1")} << 0 << QString();
+    QTest::newRow("damaged") << bad << QStringList{QStringLiteral("1")} << 1 << "somma di controllo";
+    QTest::newRow("missing input") << QByteArray() << QStringList{QStringLiteral("1")} << 1 << "non trovato";
+    QTest::newRow("unknown mode") << good << QStringList{QStringLiteral("2")} << 2 << "Modo di conversione 2 sconosciuto";
+    QTest::newRow("no mode") << good << QStringList() << 2 << "Uso:";
+}
+
+void TstScsConverter::program()
+{
+    // The program as the SCS manager starts it: input, output, mode. A
+    // failure leaves an older output as it was.
+    QFETCH(QByteArray, input);
+    QFETCH(QStringList, extra);
+    QFETCH(int, exitCode);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString in = dir.filePath(QStringLiteral("FM_Prova.scs"));
+    const QString out = dir.filePath(QStringLiteral("Prova.dat"));
+    if (!input.isEmpty()) {
+        QFile f(in);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(input);
+    }
+    {
+        QFile old(out);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("older");
+    }
+    QProcess p;
+    p.start(qEnvironmentVariable("ORVANDO_TEST_BIN") + QStringLiteral("/scs-converter"), QStringList{in, out} + extra);
+    QVERIFY(p.waitForFinished(30000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    QCOMPARE(p.exitCode(), exitCode);
+    if (exitCode == 0) {
+        QCOMPARE(readAll(out), readAll(fixture("acquisition-v1.0.dat")));
+        QVERIFY(err.isEmpty());
+    } else {
+        QVERIFY2(err.contains(reason), qPrintable(err));
+        QCOMPARE(readAll(out), QByteArray("older"));
+    }
+    // The input is the caller's to remove.
+    QCOMPARE(QFileInfo::exists(in), !input.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TstScsConverter)
+#include "tst_scsconverter.moc"
