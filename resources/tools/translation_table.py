@@ -1480,6 +1480,21 @@ T.update({
 "Scarico pannello 2": ("Take-down panel 2", "Descarga panel 2", "落布 面板 2"),
 "Sì": ("Yes", "Sí", "是"),
 })
+# Tool buttons and the option toolbars of the drawing tools.
+T.update({
+"Undo": ("Undo", "Deshacer", "撤销"),
+"Redo": ("Redo", "Rehacer", "重做"),
+"Undo painting operation": ("Undo painting operation", "Deshacer la operación de dibujo", "撤销绘图操作"),
+"Redo painting operation": ("Redo painting operation", "Rehacer la operación de dibujo", "重做绘图操作"),
+"Graphic Options": ("Graphic Options", "Opciones gráficas", "图形选项"),
+"Text Options": ("Text Options", "Opciones de texto", "文本选项"),
+"Grassetto": ("Bold", "Negrita", "粗体"),
+"Corsivo": ("Italic", "Cursiva", "斜体"),
+"Sottolineato": ("Underline", "Subrayado", "下划线"),
+"Testo orizzontale": ("Horizontal text", "Texto horizontal", "横排文字"),
+"Testo verticale": ("Vertical text", "Texto vertical", "竖排文字"),
+"%1 %": ("%1 %", "%1 %", "%1 %"),
+})
 # The SCS acquisition import.
 T.update({
 "SCS Importa Acquisizione": ("SCS Import Acquisition", "SCS Importar adquisición", "SCS 导入采集数据"),
