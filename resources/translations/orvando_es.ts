@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="it_IT">
 <context>
+    <name>QBuildArtColourRow</name>
+    <message>
+        <source>Colore %1</source>
+        <translation>Color %1</translation>
+    </message>
+    <message>
+        <source>- nessun modulo -</source>
+        <translation>- ningún módulo -</translation>
+    </message>
+    <message>
+        <source>%1 (nuovo modulo)</source>
+        <translation>%1 (nuevo módulo)</translation>
+    </message>
+    <message>
+        <source>Il modulo %1 non può essere scritto: %2</source>
+        <translation>El módulo %1 no se puede escribir: %2</translation>
+    </message>
+</context>
+<context>
     <name>QChildTitleClass</name>
     <message>
         <source>QChildTitle</source>
@@ -1155,6 +1174,88 @@ El proyecto NO es compatible con los anteriores</translation>
     <message>
         <source>GENERAZIONE ARTICOLO</source>
         <translation>GENERACIÓN DEL ARTÍCULO</translation>
+    </message>
+    <message>
+        <source>Piano
+Maglia</source>
+        <translation>Plano
+malla</translation>
+    </message>
+    <message>
+        <source>Mappa
+Guidafili</source>
+        <translation>Mapa
+guíahilos</translation>
+    </message>
+    <message>
+        <source>Associa
+Guidafili</source>
+        <translation>Asociar
+guíahilos</translation>
+    </message>
+    <message>
+        <source>Piano
+Comandi</source>
+        <translation>Plano
+comandos</translation>
+    </message>
+    <message>
+        <source>      Elabora
+Associazione Pat</source>
+        <translation>     Elaborar
+asociación PAT</translation>
+    </message>
+    <message>
+        <source>Elabora
+Articolo</source>
+        <translation>Elaborar
+artículo</translation>
+    </message>
+    <message>
+        <source>Elabora Default
+      Articolo</source>
+        <translation>Elaborar por defecto
+      artículo</translation>
+    </message>
+    <message>
+        <source>Scarico maglia</source>
+        <translation>Descarga de malla</translation>
+    </message>
+    <message>
+        <source>Colori del Piano Cilindro</source>
+        <translation>Colores del plano cilindro</translation>
+    </message>
+    <message>
+        <source>Stampa</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Salva  </source>
+        <translation>Guardar  </translation>
+    </message>
+    <message>
+        <source>Esci    </source>
+        <translation>Salir    </translation>
+    </message>
+    <message>
+        <source>Costruzione articolo : </source>
+        <translation>Construcción del artículo : </translation>
+    </message>
+    <message>
+        <source>Attenzione: Associazione colori-PAT incompleta!</source>
+        <translation>Atención: ¡asociación colores-PAT incompleta!</translation>
+    </message>
+    <message>
+        <source>Elaborazione Progetto : %1</source>
+        <translation>Elaboración del proyecto : %1</translation>
+    </message>
+    <message>
+        <source>Rielaborazione Progetto : %1</source>
+        <translation>Reelaboración del proyecto : %1</translation>
     </message>
 </context>
 <context>
@@ -2775,6 +2876,58 @@ En esta sesión se usa la máquina de demostración; la carpeta guardada sigue c
         <translation>Sustitución por el módulo %1 en el color %2 anulada: se alcanzó el límite de %3 zonas
 </translation>
     </message>
+    <message>
+        <source>Prima di entrare nel piano comandi è necessario salvare il progetto !</source>
+        <translation>¡Antes de entrar en el plano de comandos es necesario guardar el proyecto!</translation>
+    </message>
+    <message>
+        <source>Prima di associare i pat è necessario salvare il progetto !</source>
+        <translation>¡Antes de asociar los PAT es necesario guardar el proyecto!</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Undo painting operation</source>
+        <translation>Deshacer la operación de dibujo</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Redo painting operation</source>
+        <translation>Rehacer la operación de dibujo</translation>
+    </message>
+    <message>
+        <source>Graphic Options</source>
+        <translation>Opciones gráficas</translation>
+    </message>
+    <message>
+        <source>Text Options</source>
+        <translation>Opciones de texto</translation>
+    </message>
+    <message>
+        <source>Grassetto</source>
+        <translation>Negrita</translation>
+    </message>
+    <message>
+        <source>Corsivo</source>
+        <translation>Cursiva</translation>
+    </message>
+    <message>
+        <source>Sottolineato</source>
+        <translation>Subrayado</translation>
+    </message>
+    <message>
+        <source>Testo orizzontale</source>
+        <translation>Texto horizontal</translation>
+    </message>
+    <message>
+        <source>Testo verticale</source>
+        <translation>Texto vertical</translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>
@@ -3044,6 +3197,10 @@ quite la vista desfasada y guarde.</translation>
     <message>
         <source>Salva nuove dimensioni</source>
         <translation>Guardar nuevas dimensiones</translation>
+    </message>
+    <message>
+        <source>I comandi liberi non sono stati riportati sull&apos;articolo salvato: restano quelli di prima.</source>
+        <translation>Los comandos libres no se han trasladado al artículo guardado: quedan los anteriores.</translation>
     </message>
 </context>
 <context>
@@ -3443,6 +3600,10 @@ No se ha realizado ningún cambio.</translation>
     <message>
         <source>Un Bordo deve essere almeno di %1 passi !</source>
         <translation>¡Un borde debe tener al menos %1 pasos!</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>
