@@ -91,6 +91,7 @@ QOrvandoMainWindow::~QOrvandoMainWindow()
     delete m_pHelpOrvando;
     delete m_pHelpFree;
     delete m_pHelpVell;
+    delete m_pHelpGrhTools;
     // The area-operation groups have no parent; their actions go with them.
     for (QActionGroup *group : {m_pFillGroup, m_pFlipGroup, m_pRotateGroup, m_pTranslateGroup, m_pTransformGroup,
                                 m_pProtectionGroup})
@@ -662,11 +663,6 @@ void QOrvandoMainWindow::setPanelsAllowed(bool allowed)
 }
 
 // ---- frame steps
-
-void QOrvandoMainWindow::createToolButtons()
-{
-    // Undo and redo tool buttons.
-}
 
 // ---- what the drawing views use of the main window
 

@@ -36,6 +36,8 @@
 #include <memory>
 
 class QAbstractButton;
+class QButtonGroup;
+class QFontComboBox;
 class QAction;
 class QActionGroup;
 class QDlgGrhOptCoordinate;
@@ -605,6 +607,12 @@ private:
     QToolBar *m_pToolBarTextOptions = nullptr;
     QAction *m_pGrhToolsHelpAct = nullptr;
     QList<QWidget *> m_listTextOptionWidgets;
+    // Tool buttons and option toolbars (qorvandomainwindowoptionbars.cpp).
+    QButtonGroup *m_pToolButtonGroup = nullptr;
+    QFontComboBox *m_pTextFontCombo = nullptr;
+    QComboBox *m_pTextSizeCombo = nullptr;
+    QOrvandoHelp *m_pHelpGrhTools = nullptr;
+    void createOptionToolBars();
 
     // actions, by table
     QAction *m_pNewAct = nullptr, *m_pOpenAct = nullptr, *m_pOpenLastAct = nullptr, *m_pSaveAct = nullptr,
@@ -651,6 +659,7 @@ public slots:
     void slotToggledButUnderline(bool on);
     void slotToggledButHorizontal();
     void slotToggledButVertical();
+    void helpTool();
 
 public:
     // The engine tool of a palette id of the graphic-tools dock and the area

@@ -18,6 +18,7 @@
 #include "graphictools/qdockcolor.h"
 #include "graphictools/qdockcolorbutton.h"
 #include "graphictools/qdockgrhtools.h"
+#include "projectsetup/qdlgnewproject.h"
 #include "projectwindow/qprojectchildwindow.h"
 
 #include "qorvandodoc.h"
@@ -202,6 +203,25 @@ void QOrvandoMainWindow::blinkColorsDialog()
 
 // ---- drawing size
 
+void QOrvandoMainWindow::saveOnNewSize()
+{
+    auto *child = qobject_cast<QProjectChildWindow *>(activeChild());
+    if (!child || !child->projectDoc())
+        return;
+    QDlgNewProject dialog(QDlgNewProject::eModeNewSize, child, this);
+    dialog.centreOnParent();
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const bool adapt = dialog.isAdjustRanks();
+    child->snapshotSourceDoc();
+    if (!child->createNewSize(dialog.projectName(), dialog.diameter(), dialog.needles(), adapt))
+        return;
+    QProjectDoc *project = child->projectDoc();
+    updateStatusBar(9, mainWindowXyText(project->getWidth(), project->getHeight()));
+    emit signal_updateViewsScrollSize();
+    updateMenus(true);
+}
+
 void QOrvandoMainWindow::slot_triggeredChangeDocSize()
 {
     auto *child = qobject_cast<QProjectChildWindow *>(activeChild());
@@ -209,17 +229,15 @@ void QOrvandoMainWindow::slot_triggeredChangeDocSize()
     QOrvandoDoc *doc = child ? child->orvandoDoc() : nullptr;
     if (!project || !doc)
         return;
-    // A protected or SCS-controlled drawing changes its ranks only together
-    // with its commands and zones; until that is possible the change is
-    // refused here, before anything (tool, dialog, drawing) has moved.
-    if (project->modeScsCtrlOrProtected()) {
-        const QString why = project->isProtectedMode()
-                                ? tr("Il progetto è protetto: le dimensioni del disegno non si possono modificare "
-                                     "senza spostare i comandi e le zone, cosa non ancora possibile.")
-                                : tr("Il progetto è sotto controllo SCS: le dimensioni del disegno non si possono "
-                                     "modificare senza spostare i comandi e le zone, cosa non ancora possibile.");
-        QOrvandoMessageBox(why, this).execWarningClose();
-        return;
+    // Ranks of a project under SCS control, or protected, change only with
+    // the size derivation, which moves the commands and zones along.
+    int answer = 0;
+    if (project->scsIsModeControl()) {
+        answer = QOrvandoMessageBox::execScsAdvisor(QOrvandoMessageBox::eScsDrawingSize, QString());
+        if (answer == QMessageBox::Abort)
+            return;
+    } else if (project->isProtectedMode()) {
+        answer = QMessageBox::Apply;
     }
     if (m_nCurrentTool == ToolsId_ModifyRanks) {
         if (QProjectView *view = child->projectView())
@@ -237,10 +255,20 @@ void QOrvandoMainWindow::slot_triggeredChangeDocSize()
     const int height = dialog.newHeight();
     if (width <= 0 || height <= 0 || (width == project->getWidth() && height == project->getHeight()))
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    m_grhToolsAppSettings.setTP_resizeDocStretch(true);
-    slot_changeDocSize(width, height, 0, 0, 1, true, false, true, false);
-    QApplication::restoreOverrideCursor();
+    if (project->modeScsCtrlOrProtected() && answer == QMessageBox::Apply) {
+        // Only the ranks change: the width is the machine's.
+        const int ranks = project->getHeight();
+        if (height != ranks) {
+            child->snapshotSourceDoc();
+            child->changeDimensions(ranks, 1, 0, height - ranks, 0);
+        }
+    } else {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        m_grhToolsAppSettings.setTP_resizeDocStretch(true);
+        slot_changeDocSize(width, height, 0, 0, 1, true, false, true, false);
+        QApplication::restoreOverrideCursor();
+    }
     // The size the drawing really has, also when the resize was refused.
     updateStatusBar(9, mainWindowXyText(project->getWidth(), project->getHeight()));
+    updateMenus(true);
 }

@@ -469,6 +469,7 @@ void QOrvandoMainWindow::updateEditActions(int toolId)
             enable(m_pFillBgAct, e.has(0x40000));
             if (!m_pFillGroup->checkedAction()) {
                 m_grhToolsAppSettings.setTP_fillMode(0);
+                m_grhToolsAppSettings.setTP_floodMode(0);
                 m_pFillNoAct->setChecked(true);
             }
         }

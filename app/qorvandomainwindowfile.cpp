@@ -417,6 +417,9 @@ void QOrvandoMainWindow::finishCloseProject(QProjectChildWindow *child)
             child->projectView()->resetRedCross();
         m_bCoordinateActive = false;
     }
+    // The last project going: no protected or inverted area outlives it.
+    if (m_pMdiArea && m_pMdiArea->subWindowList().size() == 1)
+        escapeCopyAreaAllChildren();
     QPointer<QProjectChildWindow> guard(child);
     if (!child->closeChild() && guard) {
         // The user kept the project: nothing of its state changes.

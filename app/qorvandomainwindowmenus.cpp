@@ -214,7 +214,7 @@ void QOrvandoMainWindow::createToolBars()
     m_pVellToolBar->addSeparator();
     m_pVellToolBar->addAction(m_pHelpVellAct);
 
-    // The graphic and text option toolbars come with the drawing commands.
+    createOptionToolBars();
 }
 
 QToolBar *QOrvandoMainWindow::toolBarByName(const QString &objectName) const

@@ -229,68 +229,25 @@ void QOrvandoMainWindow::selectAreaFreeTool()
 void QOrvandoMainWindow::noFill()
 {
     m_grhToolsAppSettings.setTP_fillMode(0);
+    m_grhToolsAppSettings.setTP_floodMode(0);
     ToolsInitParameters(m_grhToolsAppSettings.toolParam(), 0, 0, 0);
+    slot_showFloodColor();
 }
 
 void QOrvandoMainWindow::fillForeground()
 {
     m_grhToolsAppSettings.setTP_fillMode(1);
+    // The colour bars show the fill colours a right click picks while
+    // filling with the foreground colour.
+    m_grhToolsAppSettings.setTP_floodMode(1);
     ToolsInitParameters(m_grhToolsAppSettings.toolParam(), 0, 0, 0);
+    slot_showFloodColor();
 }
 
 void QOrvandoMainWindow::fillBackground()
 {
     m_grhToolsAppSettings.setTP_fillMode(2);
+    m_grhToolsAppSettings.setTP_floodMode(0);
     ToolsInitParameters(m_grhToolsAppSettings.toolParam(), 0, 0, 0);
-}
-
-void QOrvandoMainWindow::slotCurrentFontChangedGrhTxt(const QFont &font)
-{
-    m_grhToolsAppSettings.setTP_textFaceName(font.family());
-    ToolsInitParameters(m_grhToolsAppSettings.toolParam(), 0, 0, 0);
-}
-
-void QOrvandoMainWindow::slotCurrentFontSizeChanged(const QString &size)
-{
-    bool ok = false;
-    const int value = size.trimmed().toInt(&ok);
-    // A size typed into the editable box that is no number changes nothing.
-    if (!ok || value < 1 || value > 1000)
-        return;
-    m_grhToolsAppSettings.setTP_textFontSize(value);
-    ToolsInitParameters(m_grhToolsAppSettings.toolParam(), 0, 0, 0);
-}
-
-void QOrvandoMainWindow::slotToggledButBold(bool on)
-{
-    m_grhToolsAppSettings.setTP_textBold(on);
-    ToolsInitParameters(m_grhToolsAppSettings.toolParam(), 0, 0, 0);
-}
-
-void QOrvandoMainWindow::slotToggledButItalic(bool on)
-{
-    m_grhToolsAppSettings.setTP_textItalic(on);
-    ToolsInitParameters(m_grhToolsAppSettings.toolParam(), 0, 0, 0);
-}
-
-void QOrvandoMainWindow::slotToggledButUnderline(bool on)
-{
-    m_grhToolsAppSettings.setTP_textUnderline(on);
-    ToolsInitParameters(m_grhToolsAppSettings.toolParam(), 0, 0, 0);
-}
-
-void QOrvandoMainWindow::slotToggledButHorizontal()
-{
-    QChildWindow *child = activeChild();
-    QProjectView *view = child ? child->projectView() : nullptr;
-    if (view && view->projectImage())
-        m_grhToolsAppSettings.setTextVertically(view->projectImage()->toolsDoc(), false);
-}
-
-void QOrvandoMainWindow::slotToggledButVertical()
-{
-    QChildWindow *child = activeChild();
-    QProjectView *view = child ? child->projectView() : nullptr;
-    if (view && view->projectImage())
-        m_grhToolsAppSettings.setTextVertically(view->projectImage()->toolsDoc(), true);
+    slot_showFloodColor();
 }

@@ -1,11 +1,24 @@
 #include "qprojectcreatesize.h"
 
+#include "app/qorvandomainwindow.h"
+#include "auxplanes/qprojectcreatesizefreecmd.h"
+#include "auxplanes/qskelview.h"
 #include "projectwindow/qprojectchildwindow.h"
 
+#include "qcommand.h"
 #include "qdlgprogressbarinfo.h"
+#include "qgrhtoolsappsettings.h"
+#include "qorvandoaut.h"
 #include "qorvandodoc.h"
+#include "qorvandomessagebox.h"
+#include "qprojectdoc.h"
+#include "qprojectfreemode.h"
+#include "qprojectimage.h"
+#include "qprojectscs.h"
+#include "tools.h"
 
-#include <QMainWindow>
+#include <QFileInfo>
+#include <QImage>
 
 QProjectCreateSize::QProjectCreateSize(QObject *parent)
     : QObject(parent)
@@ -23,8 +36,27 @@ void QProjectCreateSize::setup(QProjectChildWindow *window)
     m_pDoc = window ? window->orvandoDoc() : nullptr;
     m_pProjectDoc = window ? window->projectDoc() : nullptr;
     m_pImage = window ? window->projectImage() : nullptr;
-    if (!m_pProgress && window)
+    if (!m_pProgress && window) {
         m_pProgress = new QDlgProgressBarInfo(window, window->mainWindowWidget());
+        m_pProgress->setModal(false);
+    }
+    // The source as it was before the derivation: the window's snapshot, or
+    // the live project when there is none (then nothing can be put back, but
+    // the derivation still reads a stable copy).
+    const QProjectDoc *source = window ? window->sourceProjectDoc() : nullptr;
+    if (!source)
+        source = m_pProjectDoc;
+    if (source) {
+        m_pSource.reset(new QProjectDoc(*source));
+        m_pSourceCommands.reset(new QCommand(*source->refCommands()));
+        m_pSourceScs.reset(new QProjectScs(*const_cast<QProjectDoc *>(source)->refScs()));
+        m_pSourceFreeMode.reset(new QProjectFreeMode(*const_cast<QProjectDoc *>(source)->refFreeMode()));
+    }
+    if (m_pAut)
+        disconnect(m_pAut.get(), &QOrvandoAut::signalElaboraMsg, this, &QProjectCreateSize::slotElaboraMsg);
+    m_pAut.reset(new QOrvandoAut(m_pDoc, m_pSource.get()));
+    connect(m_pAut.get(), &QOrvandoAut::signalElaboraMsg, this, &QProjectCreateSize::slotElaboraMsg);
+    m_nFeeds = m_pProjectDoc ? qMax(1, m_pProjectDoc->projectFeeds()) : 1;
 }
 
 void QProjectCreateSize::setSizeParams(const QString &name, int oldDiameter, int oldNeedles, int oldRanks,
@@ -36,6 +68,9 @@ void QProjectCreateSize::setSizeParams(const QString &name, int oldDiameter, int
     m_nOldRanks = oldRanks;
     m_nNewDiameter = newDiameter;
     m_nNewRanks = newRanks;
+    m_nNewNeedles = m_pProjectDoc ? m_pProjectDoc->refMachineInfo()->getNeedles() : oldNeedles;
+    if (m_nNewNeedles <= 0)
+        m_nNewNeedles = oldNeedles;
 }
 
 void QProjectCreateSize::setResizeParams(int mode, int position, int count1, int count2)
@@ -46,19 +81,308 @@ void QProjectCreateSize::setResizeParams(int mode, int position, int count1, int
     m_nCount2 = count2;
 }
 
-bool QProjectCreateSize::run()
+bool QProjectCreateSize::failAdvisor(int caseNo, const QString &text)
 {
-    // The derivation itself comes with the size-derivation rules; until
-    // then no derivation is reported as done.
+    QOrvandoMessageBox::execCreateSizeAdvisor(caseNo, text, 0);
     return false;
+}
+
+int QProjectCreateSize::loadingSteps() const
+{
+    return m_pProjectDoc ? m_pProjectDoc->getCaricoSize() : 0;
+}
+
+// ---------------------------------------------------------------- the rules
+
+int QProjectCreateSize::adaptedRanks(int ranks, int oldNeedles, int newNeedles, int feeds)
+{
+    if (oldNeedles <= 0 || newNeedles <= 0 || ranks <= 0)
+        return ranks;
+    const qint64 scaled = qint64(ranks) * newNeedles / oldNeedles;
+    if (feeds < 1)
+        return int(scaled);
+    const qint64 r = scaled % feeds;
+    return int(r > feeds / 2 ? scaled + feeds - r : scaled - r);
+}
+
+QVector<int> QProjectCreateSize::scaleLines(const QVector<int> &column, int newLines)
+{
+    QVector<int> out(qMax(0, newLines), 0);
+    const int oldLines = column.size();
+    if (oldLines == 0 || newLines <= 0)
+        return out;
+    // Qt's own nearest-line choice, taken from a picture of the line numbers
+    // (24 bits a line): the column itself holds ints, so a kind may have any
+    // number of commands.
+    QImage lines(1, oldLines, QImage::Format_RGB32);
+    for (int l = 0; l < oldLines; ++l)
+        lines.setPixel(0, l, 0xff000000u | uint(l));
+    const QImage scaled = lines.scaled(1, newLines, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    for (int j = 0; j < newLines; ++j)
+        out[j] = column[qBound(0, int(scaled.pixel(0, j) & 0xffffffu), oldLines - 1)];
+    return out;
+}
+
+int QProjectCreateSize::stepWinner(const QVector<int> &column, int first, int feeds)
+{
+    QMap<int, int> counts;
+    for (int k = first; k < first + feeds && k < column.size(); ++k)
+        ++counts[column[k]];
+    int winner = 0, best = 0;
+    // Ascending values: on a tie the later command wins.
+    for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+        if (it.value() >= best) {
+            best = it.value();
+            winner = it.key();
+        }
+    return winner;
+}
+
+bool QProjectCreateSize::repairCylinderPlane(uchar *pixels, int width, int height, int stride, int feeds,
+                                             const QVector<uchar> &scaled, const QVector<uchar> &remapped)
+{
+    if (!pixels || width <= 0 || height <= 0 || feeds < 1)
+        return true;
+    auto flagged = [&](int row) {
+        const int e = height - 1 - row;
+        return e < scaled.size() && e < remapped.size() && scaled[e] != remapped[e];
+    };
+    QVector<bool> rowFlag(height);
+    for (int r = 0; r < height; ++r)
+        rowFlag[r] = flagged(r);
+    // A group the height leaves incomplete is not repaired.
+    for (int g = 0; g + feeds <= height; g += feeds) {
+        bool any = false;
+        for (int r = g; r < g + feeds; ++r)
+            any = any || rowFlag[r];
+        if (!any)
+            continue;
+        for (int c = 0; c < width; ++c) {
+            const bool startUnflagged = !rowFlag[g];
+            int candidate = -1;
+            for (int r = g; r < g + feeds; ++r) {
+                if (rowFlag[r])
+                    continue;
+                if (startUnflagged || candidate < 0)
+                    candidate = pixels[qsizetype(r) * stride + c];
+            }
+            if (candidate < 0)
+                return false;
+            for (int r = g; r < g + feeds; ++r)
+                if (rowFlag[r])
+                    pixels[qsizetype(r) * stride + c] = uchar(candidate);
+        }
+    }
+    return true;
+}
+
+int QProjectCreateSize::nearestFreeNeedle(const QCommand &commands, int kind, int needle, int line, int needles)
+{
+    for (int j = 1; j < needles; ++j) {
+        if (needle - j >= 0 && needle - j < needles && !commands.hasCommandPoint(kind, needle - j, line))
+            return -j;
+        if (needle + j >= 0 && needle + j < needles && !commands.hasCommandPoint(kind, needle + j, line))
+            return j;
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------- image and planes
+
+bool QProjectCreateSize::resizeImage()
+{
+    if (!m_pProjectDoc || !m_pImage || !m_pWindow)
+        return false;
+    if (!m_pProjectDoc->resizeMatrixPixel(m_nNewNeedles, m_nNewRanks))
+        return failAdvisor(QOrvandoMessageBox::eCreateSizePixelMatrix);
+    const int doc = m_pImage->toolsDoc();
+    QOrvandoMainWindow *main = m_pWindow->mainWindow();
+    const int *fg = main ? main->grhToolsAppSettings()->frgndColorIndex() : nullptr;
+    quint32 out = 0;
+    if (ToolsResizeDocument(doc, m_nNewNeedles, m_nNewRanks, 0, 0, 1, true, m_pImage->arPlane, fg, false, true,
+                            false, &out)
+        != 0)
+        return failAdvisor(QOrvandoMessageBox::eCreateSizeEngineResize);
+    ToolsResetUndo(doc);
+    m_pWindow->setRulersRange(m_nNewNeedles, m_nNewRanks, int(out));
+
+    const bool linesChanged = m_nNewRanks != m_nOldRanks;
+    // The scheme follows the drawing like the skeleton (its items are by
+    // cluster of lines), so that the planes rebuilt next agree.
+    if (linesChanged)
+        m_pWindow->resizeSchemeView(m_nNewRanks, 0, true, false);
+    QVector<uchar> scaled, remapped;
+    if (QSkelView *skel = m_pWindow->skelView()) {
+        skel->resizeSkel(m_nNewRanks, 0, true, false);
+        scaled = skel->newLineBytes();
+        remapped = skel->remapBytes();
+    }
+
+    HBITMAP cyl = m_pImage->arPlane[0];
+    int stride = 0;
+    uchar *bits = ToolsGetDIBitsPointer(doc, cyl, &stride);
+    if (bits) {
+        const bool repaired =
+            repairCylinderPlane(bits, m_nNewNeedles, m_nNewRanks, stride, m_nFeeds, scaled, remapped);
+        if (!repaired) {
+            ToolsDeallocHBitmapBuffer(bits);
+            return failAdvisor(QOrvandoMessageBox::eCreateSizeAllStepsFlagged);
+        }
+        ToolsSaveHBitmapPlane(doc, 0, cyl, bits);
+        ToolsDeallocHBitmapBuffer(bits);
+    }
+    m_pImage->importImagePlane();
+
+    if (linesChanged) {
+        // The SCS zones follow the drawing as the SCS column resizes them.
+        m_pWindow->resizeScsView(m_nNewRanks, 0, true, false);
+        return checkZoneCount();
+    }
+    return true;
+}
+
+bool QProjectCreateSize::checkZoneCount()
+{
+    if (!m_pProjectDoc || !m_pProjectDoc->scsIsModeControl() || !m_pSourceScs)
+        return true;
+    if (m_pSourceScs->listZone(1).size() != m_pProjectDoc->refScs()->listZone(1).size())
+        return failAdvisor(QOrvandoMessageBox::eCreateSizeScsZones);
+    return true;
 }
 
 bool QProjectCreateSize::buildPlanes()
 {
+    if (!m_pProjectDoc || !m_pDoc || !m_pAut)
+        return false;
+    QProjectDoc *p = m_pProjectDoc;
+    m_pAut->setupGuiDataBldToDef();
+    p->refScheme()->buildSchemeMgl();
+    p->refSkel()->buildSkelMgl(p->refScheme());
+    p->refScs()->buildScsMgl(p->refScheme());
+    const int carico = p->getCaricoSize();
+    const int scarico = p->getScaricoSize();
+    p->refScheme()->buildSchemeEla(carico, scarico);
+    p->refSkel()->buildSkelEla(p->refScheme(), carico, scarico);
+    p->refScs()->buildScsEla(p->refScheme(), carico, scarico);
+    if (m_pSourceScs)
+        p->refScs()->importZoneData(3, m_pSourceScs.get());
+    m_pDoc->buildMatrixDisMgl();
+    if (!m_pAut->buildMglPlane(true) || !m_pAut->buildGuiPlane(true))
+        return false;
+    QStringList broken;
+    if (m_pAut->verifyModuleRules(broken))
+        return true;
+    if (!broken.isEmpty())
+        QOrvandoMessageBox::execModuleRulesAdvisor(broken);
     return false;
 }
 
-bool QProjectCreateSize::resizeImage()
+bool QProjectCreateSize::run()
 {
-    return false;
+    if (!m_pProjectDoc || !m_pAut)
+        return false;
+    if (m_pProgress) {
+        QString title = m_pProjectDoc->refDocInfo()->getName();
+        title.remove(QStringLiteral(".orv"));
+        m_pProgress->resetAll();
+        m_pProgress->setWindowTitle(tr("Elaborazione Progetto : %1").arg(title));
+        m_pProgress->setTitleLabel(title.toUpper());
+        if (!m_pProgress->isVisible() && (m_nMode == eNewSize || m_nMode == eResize)) {
+            m_pProgress->centerWindow();
+            m_pProgress->show();
+        }
+    }
+    bool ok = m_pAut->buildMglPlane(true) && m_pAut->buildGuiPlane(true);
+    if (ok) {
+        switch (m_nMode) {
+        case eNewSize:
+        case eResize:
+            ok = remapForSize();
+            break;
+        case eInsertRanks:
+        case eDeleteRanks:
+            ok = insertDeleteLines();
+            break;
+        default:
+            break;
+        }
+    }
+    disconnect(m_pAut.get(), &QOrvandoAut::signalElaboraMsg, this, &QProjectCreateSize::slotElaboraMsg);
+    if (m_pProgress && m_pProgress->isVisible() && ok)
+        m_pProgress->forceClose();
+    return ok;
+}
+
+void QProjectCreateSize::slotElaboraMsg(const int kind, const int a, const int b, const int c, const QString &text)
+{
+    if (!m_pProgress)
+        return;
+    switch (kind) {
+    case 1:
+        m_pProgress->setRange(0, a);
+        Q_FALLTHROUGH();
+    case 2:
+        m_pProgress->addDescription(c, false);
+        m_pProgress->setStep(b);
+        break;
+    case 3:
+        m_pProgress->addDescription(c, true);
+        m_pProgress->setStep(b);
+        m_pProgress->forceClose();
+        break;
+    case 4:
+        if (!text.isEmpty())
+            m_pProgress->addError(text);
+        else
+            m_pProgress->addError(c);
+        m_pProgress->enableClose(true);
+        break;
+    default:
+        m_pProgress->enableClose(true);
+        break;
+    }
+}
+
+// ---------------------------------------------------------------- both
+
+void QProjectCreateSize::mergePoints()
+{
+    QCommand *live = m_pProjectDoc->refCommands();
+    for (int kind : m_pNewCommands->listCommandPointsId())
+        for (const auto &ln : m_pNewCommands->listCommandPoint(kind))
+            live->insertCommandPoint(kind, ln.second, ln.first,
+                                     new QCommandDevice(*m_pNewCommands->refCommandPoint(kind, ln.second, ln.first)));
+}
+
+void QProjectCreateSize::mergeStepsAndSocks()
+{
+    QCommand *live = m_pProjectDoc->refCommands();
+    live->addCommandsStep(m_pNewCommands.get());
+    live->clearCommandsSock();
+    for (int id = 0; id < 4; ++id)
+        if (const QCommandDevice *sock = m_pSourceCommands->refCommandSock(id))
+            live->insertCommandSock(id, new QCommandDevice(*sock));
+}
+
+void QProjectCreateSize::carryFreeMode(int lineFeeds)
+{
+    m_bFreeModeKept = false;
+    if (!m_pSourceFreeMode || !m_pSourceFreeMode->hasData
+        || m_pSourceFreeMode->elaStamp != m_pProjectDoc->refDataEla()->elaStamp)
+        return;
+    QProjectCreateSizeFreeCmd carry;
+    carry.init(m_pDoc, m_pAut.get(), m_pSource.get(), m_pSourceScs.get(), m_pSourceFreeMode.get());
+    carry.setSizeParams(m_nOldDiameter, m_nOldNeedles, m_nOldRanks, m_nNewDiameter, m_nNewRanks);
+    carry.setResizeParams(m_nMode, m_nPosition, m_nCount1, m_nCount2, lineFeeds);
+    const bool carried = (m_nMode == eNewSize || m_nMode == eResize) ? carry.runCreateSize() : carry.runResize();
+    if (carried)
+        return;
+    // Nothing was carried: the free-mode data stay as they were, and the
+    // user learns that they do not follow the derived project.
+    *m_pProjectDoc->refFreeMode() = *m_pSourceFreeMode;
+    m_bFreeModeKept = true;
+    QOrvandoMessageBox(tr("I dati della modalità comandi liberi non sono stati adattati al progetto derivato: "
+                          "restano come erano."),
+                       m_pWindow)
+        .execWarningClose();
 }

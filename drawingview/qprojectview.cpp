@@ -544,6 +544,9 @@ void QProjectView::slot_toolChanging(QAbstractButton *current, QAbstractButton *
             ToolsResetCopyArea(doc, params);
         applyEngineResult(result);
     }
+    // The colour-switch dialog serves its own button only.
+    if (m_pMainWindow)
+        m_pMainWindow->refreshToolSwitchColor(current->objectName() == QLatin1String("ButtonGroupTools_SwitchColor"));
     refreshScene();
 }
 
@@ -558,9 +561,21 @@ void QProjectView::slot_grhToolChanging(ToolsId current, ToolsId previous)
             ToolsResetCopyArea(doc, params);
         quint32 result = 0;
         ToolsEndTool(doc, planeBitmap(m_nPlane), m_nPlane, &result);
+        // A transform or translation in course ends with the tool; without a
+        // selection left, no window keeps a pending copy either.
+        if (m_pMainWindow) {
+            m_pMainWindow->uncheckAreaOperations();
+            if (m_pMainWindow->controlPointsState() == 0)
+                m_pMainWindow->escapeCopyAreaAllChildren();
+        }
         // A curve or text left by the previous tool is now in the plane.
         applyEngineResult(result);
     }
+    // The picker gives the colour back to the tool chosen before it.
+    if (m_pMainWindow && current == ToolsId_PickColor && previous != ToolsId_PickColor)
+        m_pMainWindow->setToolBeforePickColor(previous);
+    if (m_pMainWindow)
+        m_pMainWindow->refreshToolSwitchColor(current == ToolsId_SwitchColor);
     if (current != previous && current != ToolsId_ModifyRanks && !m_listBusyLines.isEmpty())
         m_listBusyLines.clear();
     refreshScene();

@@ -376,6 +376,8 @@ private:
     void endTool(quint32 *result);
     void reportCursor(QPoint pos, Qt::MouseButtons buttons);
     QSize selectionSize() const;
+    // Status field 1: the colour (or value) of the cell under the cursor.
+    QString cellValueText(int c, int r) const;
     void drawToolFeedback(QPainter *painter);
     void drawGrid(QPainter *painter, const QRect &cells);
     void drawCrosses(QPainter *painter, const QRect &cells);

@@ -20,11 +20,14 @@
 #include "qorvandomachine.h"
 #include "qorvandomessagebox.h"
 #include "qprojectdoc.h"
+#include "qprojectfreemode.h"
 #include "qprojectimage.h"
 #include "qprojectscheme.h"
 #include "qprojectskel.h"
+#include "tools.h"
 
 #include <QKeyEvent>
+#include <QMessageBox>
 
 bool QProjectView::rankFreeZone(int t, int *lo, int *hi) const
 {
@@ -89,22 +92,37 @@ bool QProjectView::rankToolClick(QPoint cell)
             sendEscapeToEngine();
             return true;
         }
-        // The commands, zones and step associations of such a project must
-        // follow the new ranks, which needs the size derivation of the project
-        // window. Without it nothing is changed at all.
-        QOrvandoMessageBox box(tr("Attenzione:\nIl progetto è protetto o sotto controllo SCS.\n"
-                                  "I ranghi non si possono inserire o eliminare: i comandi macchina "
-                                  "non seguirebbero i ranghi spostati.\nNessuna modifica è stata fatta."),
-                               this);
-        box.execWarningClose();
-        sendEscapeToEngine();
-        return true;
     }
-
+    // A protected or SCS-controlled project records the change through the
+    // project window's size derivation, which moves its commands and zones.
+    int answer = 0;
+    if (m_pProjectDoc->modeScsCtrlOrProtected()) {
+        if (m_pProjectDoc->scsIsModeControl() || m_pProjectDoc->refFreeMode()->scsIsModeControl()) {
+            answer = QOrvandoMessageBox::execScsAdvisor(QOrvandoMessageBox::eScsDrawingSize, QString());
+            if (answer == QMessageBox::Abort) {
+                sendEscapeToEngine();
+                return true;
+            }
+        } else {
+            answer = QMessageBox::Apply;
+        }
+    }
+    const bool record = answer == QMessageBox::Apply && m_pChildWindow;
+    if (record) {
+        m_listBusyLines.clear();
+        if (m_pMainWindow)
+            m_pMainWindow->setCurrentTool(1);
+        refreshScene();
+        m_pChildWindow->snapshotSourceDoc();
+        if (m_pMainWindow)
+            m_pMainWindow->setCurrentTool(0);
+    }
     if (QGrhToolsAppSettings *settings = m_pMainWindow ? m_pMainWindow->grhToolsAppSettings() : nullptr)
         settings->setTP_resizeDocStretch(false);
     int mode = 0, up = 0, down = 0;
-    QDlgGrhOptChangeDim dialog(&mode, &up, &down, countCadLav(), false, t - lo, hi - t, this);
+    const int h0 = m_pProjectDoc->getHeight();
+    QDlgGrhOptChangeDim dialog(&mode, &up, &down, countCadLav(), m_pProjectDoc->modeScsCtrlOrProtected(), t - lo,
+                               hi - t, this);
     if (dialog.exec() != 1 || (mode != 1 && mode != 2)) {
         sendEscapeToEngine();
         return true;
@@ -151,6 +169,18 @@ bool QProjectView::rankToolClick(QPoint cell)
     emit updateStatusBarValue(9, QStringLiteral("  X:%1  Y:%2  ")
                                                  .arg(m_pProjectDoc->getWidth())
                                                  .arg(m_pProjectDoc->getHeight()));
+    if (record) {
+        // The project window puts the drawing back itself when it cannot
+        // record the change; the engine forgets the resize.
+        if (!m_pChildWindow->changeDimensions(h0, mode + 1, h0 - t, up, down)) {
+            ToolsResetUndo(m_pProjectImage ? m_pProjectImage->toolsDoc() : -1);
+            ToolsDenialRedo(m_pProjectImage ? m_pProjectImage->toolsDoc() : -1);
+            if (m_pMainWindow)
+                m_pMainWindow->updateMenus(true);
+        }
+        refreshScene();
+        return true;
+    }
     m_pProjectDoc->resetMovXcgSele();
     emit signalEnterGraphicTool();
     return true;

@@ -12,7 +12,9 @@
 #include "qorvandomainwindow.h"
 
 #include "qgrhtoolsappsettings.h"
+#include "qmacsetting.h"
 #include "qmatrixpixel.h"
+#include "qorvandomachine.h"
 #include "qorvandodoc.h"
 #include "qprojectdoc.h"
 #include "qprojectimage.h"
@@ -73,9 +75,11 @@ bool QProjectView::toolGateRefuses() const
 
 bool QProjectView::drawingAllowed() const
 {
-    // While the crosses measure, the mouse moves them and draws nothing.
+    // While the crosses measure, the mouse moves them and draws nothing; while
+    // the article is being built its dock edits the planes, not the mouse.
     return m_pProjectImage && isDrawingPlane(m_nPlane) && toolParameters()
-           && !(m_pMainWindow && m_pMainWindow->isCoordinateActive());
+           && !(m_pMainWindow && m_pMainWindow->isCoordinateActive())
+           && !(m_pChildWindow && m_pChildWindow->isBuildArtOpen());
 }
 
 bool QProjectView::moveCross(QPoint cell, Qt::MouseButtons buttons)
@@ -183,6 +187,28 @@ QSize QProjectView::selectionSize() const
     return w < 0 || h < 0 ? QSize(0, 0) : QSize(w, h);
 }
 
+QString QProjectView::cellValueText(int c, int r) const
+{
+    // In command mode the rows of the unloading strip come first.
+    const int row = m_bCommandMode ? r - m_pProjectDoc->getScaricoLines() : r;
+    if (m_nPlane == 4)
+        return tr("%1 %").arg(row < 0 || !m_pProjectImage ? 0 : m_pProjectImage->getVellSimColorValue(row, c));
+    int index = 0;
+    if (m_bCommandMode && m_bCmdShowColorId && m_pProjectImage && (m_nPlane == 5 || m_nPlane == 6))
+        index = m_nPlane == 5 ? m_pProjectImage->getPlaneStitchColorId(r, c) : m_pProjectImage->getPlaneFingerColorId(r, c);
+    else if (QMatrixPixel *matrix = m_pProjectDoc->refMatrixPixel(); matrix && row >= 0)
+        index = matrix->pixelPaletteIndex(row, c, m_nPlane);
+    const int palettePlane = m_pProjectImage ? m_pProjectImage->getPalettePlane(m_nPlane) : -1;
+    const QOrvandoMachine *machine = m_pOrvandoDoc ? m_pOrvandoDoc->refMachine() : nullptr;
+    const QMacSetting *settings = machine ? machine->refMacSetting() : nullptr;
+    if (palettePlane < 0 || !settings || index < 0)
+        return QString::number(index);
+    // The colour's id as the machine names it; an index the machine does not
+    // list shows as it is.
+    const int id = settings->colorId(palettePlane, index);
+    return tr("Colore %1").arg(id >= 0 ? id : index);
+}
+
 void QProjectView::reportCursor(QPoint pos, Qt::MouseButtons buttons)
 {
     if (!m_pProjectDoc)
@@ -205,11 +231,7 @@ void QProjectView::reportCursor(QPoint pos, Qt::MouseButtons buttons)
         if (moveCross(cell, buttons))
             refreshScene();
     const int c = cell.x(), r = cell.y();
-    int index = 0;
-    if (QMatrixPixel *matrix = m_pProjectDoc->refMatrixPixel())
-        if (isDrawingPlane(m_nPlane) && r < matrix->rows() && c < matrix->columns())
-            index = matrix->pixelPaletteIndex(r, c, m_nPlane);
-    emit updateStatusBarValue(eFieldValue, tr("Colore %1").arg(index));
+    emit updateStatusBarValue(eFieldValue, cellValueText(c, r));
     emit updateStatusBarValue(eFieldFeed, tr("Caduta %1").arg((h - r - 1) % qMax(1, countCadLav()) + 1));
     emit updateStatusBarValue(eFieldCell, xyText(c + 1, r + 1));
     emit updateStatusBarValue(eFieldCellFar, xyText(width - c, h - r));
@@ -311,6 +333,9 @@ void QProjectView::mousePressEvent(QMouseEvent *event)
                                         m_pProjectImage->hashCodeMachineConfig(), 1);
                 }
             }
+            // The colour bars show the colour a right-button fill now uses.
+            if (m_pMainWindow)
+                m_pMainWindow->slot_showFloodColor();
             storePlane(bitmap);
         }
     }
@@ -396,8 +421,10 @@ void QProjectView::mouseReleaseEvent(QMouseEvent *event)
                 emit signal_updateMenu();
                 break;
             case ToolsId_PickColor:
-                if (palettePlane >= 0 && isDrawingPlane(m_nPlane))
-                    settings->setTP_frgndColorIndex(params->frgndColorIndex[m_nPlane], m_nPlane);
+                // The colour bar takes the picked colour; the tool used
+                // before the pick comes back.
+                if (palettePlane >= 0 && isDrawingPlane(m_nPlane) && m_pMainWindow)
+                    m_pMainWindow->setCurrentColor(palettePlane, 1, params->frgndColorIndex[m_nPlane]);
                 break;
             case ToolsId_Point:
                 if (!m_pChildWindow || m_pChildWindow->plane() == m_nPlane)
@@ -418,8 +445,9 @@ void QProjectView::mouseReleaseEvent(QMouseEvent *event)
             ToolDrawOnRButtonUp(doc, params, &result);
             if (params->idTool == ToolsId_Pen || params->idTool == ToolsId_Line)
                 emit signal_updateMenu();
-            else if (params->idTool == ToolsId_PickColor && palettePlane >= 0 && isDrawingPlane(m_nPlane))
-                settings->setTP_bkgndColorIndex(params->bkgndColorIndex[m_nPlane], m_nPlane);
+            else if (params->idTool == ToolsId_PickColor && palettePlane >= 0 && isDrawingPlane(m_nPlane)
+                     && m_pMainWindow)
+                m_pMainWindow->setCurrentColor(palettePlane, 2, params->bkgndColorIndex[m_nPlane]);
         }
     }
     applyEngineResult(result);
@@ -436,7 +464,13 @@ void QProjectView::mouseDoubleClickEvent(QMouseEvent *event)
         return;
     }
     _TOOL_PARAMETERS *params = toolParameters();
-    if ((event->button() == Qt::LeftButton || event->button() == Qt::RightButton) && drawingAllowed()) {
+    const bool mouseButton = event->button() == Qt::LeftButton || event->button() == Qt::RightButton;
+    if (mouseButton && m_pMainWindow && m_pMainWindow->isProtectAreaActive()) {
+        // A protected or inverted area is not ended by a double click.
+        event->accept();
+        return;
+    }
+    if (mouseButton && drawingAllowed()) {
         event->accept();
         initEngineView();
         quint32 result = 0;
@@ -452,6 +486,8 @@ void QProjectView::mouseDoubleClickEvent(QMouseEvent *event)
             ToolsRestoreColorAreaProfile(doc, planeBitmap(m_nPlane));
         if (m_pMainWindow && m_pMainWindow->isRotationDialogVisible())
             m_pMainWindow->rotationDialog()->closeRotation(true);
+        if (m_pMainWindow)
+            m_pMainWindow->uncheckAreaOperations();
         if (result & TOOLS_RES_PLANE)
             emit signalEnterGraphicTool();
         applyEngineResult(result);
@@ -491,8 +527,10 @@ void QProjectView::keyPressEvent(QKeyEvent *event)
     settings->setTP_resizeOperation(1);
     const int doc = engineDocument();
     quint32 result = 0;
-    if (key == Qt::Key_Escape && m_pMainWindow && m_pMainWindow->isRotationDialogVisible()) {
-        // The rotation dialog's own buttons end a rotation.
+    if (key == Qt::Key_Escape && m_pMainWindow
+        && (m_pMainWindow->isRotationDialogVisible() || m_pMainWindow->isProtectAreaActive())) {
+        // The rotation dialog's own buttons end a rotation; a protected or
+        // inverted area stays until its action is taken back.
         event->accept();
         return;
     }
@@ -501,7 +539,12 @@ void QProjectView::keyPressEvent(QKeyEvent *event)
             m_pChildWindow->stopBlinkTimer();
         endTool(&result);
         settings->setTP_keyPressed(Qt::Key_Escape);
-        ToolsEscapeCopyArea(doc, params);
+        // A transform drops its copy only once it has made one.
+        const bool transform = m_pMainWindow && m_pMainWindow->isTransformActive();
+        if (!transform || ToolsGetModifyAreaDstPlaneDibSize(doc) >= 1)
+            ToolsEscapeCopyArea(doc, params);
+        if (m_pMainWindow)
+            m_pMainWindow->uncheckAreaOperations();
         applyEngineResult(result | TOOLS_RES_REPAINT | TOOLS_RES_MENUS);
         event->accept();
         return;
@@ -544,6 +587,7 @@ void QProjectView::keyPressEvent(QKeyEvent *event)
         endTool(&result);
         if (m_pMainWindow->isRotationDialogVisible())
             m_pMainWindow->rotationDialog()->closeRotation(true);
+        m_pMainWindow->uncheckAreaOperations();
     }
     if (result & TOOLS_RES_PLANE)
         emit signalEnterGraphicTool();

@@ -222,8 +222,20 @@ public:
     static void warnArchiveFolder(QWidget *parent, const QString &why);
     // End of a size derivation: the derived project written under the
     // derived file name, or (not ok, or not written) the document back to
-    // the size-source copy.
-    void finishCreateSize(bool ok);
+    // the size-source copy (with the machine layout it was made for). True
+    // when the derived project was written.
+    bool finishCreateSize(bool ok);
+    // The project derived for another diameter and needle count (ranks
+    // adapted to the needles or kept) and written under a new name; the
+    // source file is never written. True only when the derived project was
+    // written; otherwise the window shows the project as it was.
+    bool createNewSize(const QString &name, int newDiameter, int newNeedles, bool adaptRanks);
+    // The project with other ranks: mode 1 resized to ranks + count1, 2
+    // count1 + count2 ranks inserted, 3 deleted at position (a drawing line
+    // counted from the bottom); written under a name the user chooses. True
+    // only when written; otherwise the window shows the project as before
+    // the change (the caller's snapshot). Other modes answer false at once.
+    bool changeDimensions(int ranks, int mode, int position, int count1, int count2);
     // False when the command dock or the article build keeps the window.
     bool canClose();
     bool closeBuildArtIfOpen();

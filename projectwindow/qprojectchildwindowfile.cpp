@@ -479,23 +479,28 @@ bool QProjectChildWindow::writeProject(const QString &fileName)
     return true;
 }
 
-void QProjectChildWindow::finishCreateSize(bool ok)
+bool QProjectChildWindow::finishCreateSize(bool ok)
 {
     if (ok && !m_strDerivedFileName.isEmpty() && writeProject(m_strDerivedFileName)) {
         renameProjectArchive();
         const int kind = (m_pCreateSize && m_pCreateSize->m_nMode != 0) ? QOrvandoMessageBox::eCreateDimensionsDone
                                                                          : QOrvandoMessageBox::eCreateSizeDone;
         QOrvandoMessageBox::execCreateSizeAdvisor(kind, QString(), 0);
-        return;
+        return true;
     }
     if (QOrvandoRegistry::environmentEnblResizeShowErr() || !m_pSourceDoc)
-        return;
+        return false;
     // Reloading the planes replaces the engine document (the old one is
     // released there, once).
     *m_pDoc = *m_pSourceDoc;
-    if (!m_pImage->loadHBitmapPlanes())
-        return;
     QProjectDoc *project = projectDoc();
+    // The machine goes back to the layout the project was made for.
+    if (m_pMachine) {
+        m_pMachine->applyMachineInfo(*project->refMachineInfo());
+        m_pMachine->loadMachineLayout();
+    }
+    if (!m_pImage->loadHBitmapPlanes())
+        return false;
     if (m_pProjectView)
         m_pProjectView->resetSceneRect();
     setRulersRange(project->getWidth(), project->getHeight(), 0);
@@ -503,6 +508,10 @@ void QProjectChildWindow::finishCreateSize(bool ok)
         m_pSchemeView->alignClusters(project->getHeight());
     if (m_pSkelView)
         m_pSkelView->alignClusters(project->getHeight());
+    if (m_pScsView)
+        m_pScsView->alignClusters(project->getHeight());
+    // The modified state stays: the snapshot may hold edits not yet saved.
+    return false;
 }
 
 // ---------------------------------------------------------------- closing

@@ -198,6 +198,22 @@ int main(int argc, char **argv)
             paintOurs();
         return 0;
     }
+    // "--profile-scroll": only the columns' scroll steps at zoom 8 (each
+    // followed by the idle time that renders ahead), for a profiler.
+    if (app.arguments().contains(QStringLiteral("--profile-scroll"))) {
+        window->setZoomLevel(8);
+        app.processEvents();
+        int at = 0;
+        for (int i = 0; i < 60000; ++i) {
+            at = at + 3 * 8 * 8 > bar->maximum() ? 0 : at + 3 * 8 * 8;
+            window->schemeView()->slotDrawViewVScrollValueChanged(at);
+            window->skelView()->slotDrawViewVScrollValueChanged(at);
+            window->scsView()->slotDrawViewVScrollValueChanged(at);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+            app.processEvents();
+        }
+        return 0;
+    }
     const double reference = timeIt(200, paintReference);
     const double floor = timeIt(200, [&]() {
         for (FloorView *f : floors)
@@ -220,6 +236,21 @@ int main(int argc, char **argv)
         report(what, first, reference);
         std::snprintf(what, sizeof what, "zoom %d, repaint", zoom);
         report(what, timeIt(200, paintOurs), reference);
+        // The same paint asked for as a scroll asks (an update, painted
+        // with the window's other pending updates), without the scroll:
+        // what the widget machinery of the window adds.
+        const double updateReference = timeIt(200, [&]() {
+            for (Reference *r : references)
+                r->update();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+        });
+        std::snprintf(what, sizeof what, "zoom %d, update, unmoved", zoom);
+        report(what, timeIt(200, [&]() {
+                   for (QGraphicsView *c : columns)
+                       c->viewport()->update();
+                   QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+               }),
+               updateReference);
         // Scrolling down through the drawing a wheel step at a time: each
         // step one paint of each column.
         const int step = 3 * 8 * zoom;

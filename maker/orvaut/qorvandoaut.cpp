@@ -44,12 +44,6 @@ bool QOrvandoAut::failCodify(bool free, int code, const QString &text)
     return false;
 }
 
-bool QOrvandoAut::notAvailable(const char *call)
-{
-    return failElabora(OrvAutMsg::ErrNotAvailable,
-                       tr("Funzione non disponibile in questa versione: %1").arg(QString::fromLatin1(call)));
-}
-
 void QOrvandoAut::step(int step, int code)
 {
     emit signalElaboraMsg(OrvAutMsg::KindStep, 0, step, code, QString());
@@ -427,12 +421,125 @@ bool QOrvandoAut::okPlaneCommandsFreeMode()
     return true;
 }
 
-// ---- size derivation (their callers come with the next version)
+// ---- size derivation
 
-bool QOrvandoAut::projectElaborateOnCreateSize(QCommand *) { return notAvailable("projectElaborateOnCreateSize"); }
-bool QOrvandoAut::projectElaborateOnResize(QCommand *) { return notAvailable("projectElaborateOnResize"); }
-bool QOrvandoAut::projectElaborateOnInsDel(QCommand *) { return notAvailable("projectElaborateOnInsDel"); }
-bool QOrvandoAut::updateCmdMotorOnInsDel() { return notAvailable("updateCmdMotorOnInsDel"); }
+// The derived project's commands become the user commands given (the derivation
+// placed them) and the elaboration builds the automatic ones around them, as
+// projectElaborate does; the VellKnit and VellAli commands stay the project's.
+bool QOrvandoAut::elaborateAroundUser(QCommand *userCommands)
+{
+    QProjectDoc *p = project();
+    if (!p || !userCommands)
+        return failElabora(OrvAutMsg::ErrNoProject, tr("Nessun progetto da elaborare"));
+    emit signalElaboraMsg(OrvAutMsg::KindStart, 4, 0, OrvAutMsg::ElaStart, QString());
+    QCommand given(*userCommands);
+    given.copyCommandVellKnit(p->refCommands());
+    given.copyCommandVellAli(p->refCommands());
+    const QOrvandoMachine *m = machine();
+    if (!onCopy([&given, m](QProjectDoc &w, QAutEngine::Failure *why) {
+            *w.refCommands() = given;
+            return QAutEngine::elaborate(w, m, false, why);
+        }))
+        return false;
+    m_drumUse = QAutEngine::drumPlane(*project()->refMglPlane());
+    step(1, OrvAutMsg::ElaMglPlane);
+    step(2, OrvAutMsg::ElaGuiPlane);
+    step(3, OrvAutMsg::ElaCommands);
+    emit signalElaboraMsg(OrvAutMsg::KindDone, 4, 4, OrvAutMsg::ElaDone, QString());
+    return true;
+}
+
+bool QOrvandoAut::projectElaborateOnCreateSize(QCommand *userCommands)
+{
+    return elaborateAroundUser(userCommands);
+}
+
+bool QOrvandoAut::projectElaborateOnResize(QCommand *userCommands)
+{
+    return elaborateAroundUser(userCommands);
+}
+
+// Ranks inserted or deleted: the automatic points, feeders and steps come
+// shifted by the derivation; the strips and socks stay where they stood (the
+// derivation checks the deleted block against them and shifts them next).
+// Places the shift left empty (inserted ranks) get the automatic points and
+// feeders a fresh elaboration puts there.
+bool QOrvandoAut::projectElaborateOnInsDel(QCommand *autoCommands)
+{
+    QProjectDoc *p = project();
+    if (!p || !autoCommands)
+        return failElabora(OrvAutMsg::ErrNoProject, tr("Nessun progetto da elaborare"));
+    const QOrvandoMachine *m = machine();
+    QCommand given(*autoCommands);
+    if (!onCopy([&given, m](QProjectDoc &w, QAutEngine::Failure *why) {
+            const QCommand &live = *w.refCommands();
+            for (int id : live.listCommandStripsId())
+                for (int s : live.listCommandStrip(id)) {
+                    if (id == 0)
+                        given.insertCommandStrip(s, new QCommandMotMgl(*live.refCommandStrip(s)));
+                    else
+                        given.insertCommandStrip(id, s, new QCommandAlim(*live.refCommandStrip(id, s)));
+                }
+            for (int id : live.listCommandSocksId())
+                given.insertCommandSock(id, new QCommandDevice(*live.refCommandSock(id)));
+            given.copyCommandVellKnit(&live);
+            given.copyCommandVellAli(&live);
+            if (!QAutEngine::buildMglPlane(w, m, why) || !QAutEngine::buildGuiPlane(w, why))
+                return false;
+            QProjectDoc fresh(w);
+            fresh.refCommands()->clearCommands();
+            if (!QAutEngine::buildCommands(fresh, m, why))
+                return false;
+            const QCommand &made = *fresh.refCommands();
+            for (int type : made.listCommandPointsId())
+                for (const auto &ln : made.listCommandPoint(type))
+                    if (!given.hasCommandPoint(type, ln.second, ln.first))
+                        given.insertCommandPoint(type, ln.second, ln.first,
+                                                 new QCommandDevice(*made.refCommandPoint(type, ln.second, ln.first)));
+            for (int type : made.listCommandFeedersId())
+                for (const auto &ln : made.listCommandFeeder(type))
+                    if (!given.hasCommandFeeder(type, ln.second, ln.first))
+                        given.insertCommandFeeder(type, ln.second, ln.first,
+                                                  new QCommandDevice(*made.refCommandFeeder(type, ln.second, ln.first)));
+            *w.refCommands() = given;
+            const int c = w.getCaricoSize();
+            const int s = w.getScaricoSize();
+            w.refScheme()->buildSchemeEla(c, s);
+            w.refSkel()->buildSkelEla(w.refScheme(), c, s);
+            w.refScs()->buildScsEla(w.refScheme(), c, s);
+            return true;
+        }))
+        return false;
+    m_drumUse = QAutEngine::drumPlane(*project()->refMglPlane());
+    step(3, OrvAutMsg::ElaCommands);
+    return true;
+}
+
+// Each automatic stitch-motor point takes the quota of the stitch-motor strip
+// it now falls under, and refers to that strip's step.
+bool QOrvandoAut::updateCmdMotorOnInsDel()
+{
+    QProjectDoc *p = project();
+    if (!p)
+        return failElabora(OrvAutMsg::ErrNoProject, tr("Nessun progetto da elaborare"));
+    QCommand *c = p->refCommands();
+    const int feeds = p->projectFeeds();
+    for (const auto &ln : c->listCommandPoint(0)) {
+        QCommandDevice *d = c->refCommandPoint(0, ln.second, ln.first);
+        if (!d || d->userFlag != 0)
+            continue;
+        int at = -1;
+        const QCommandMotMgl *mm = c->refPrevEqualCommandMotMgl(ln.first / feeds, at);
+        if (!mm)
+            continue;
+        const int feed = ln.first % feeds;
+        if (mm->hasQuota(feed))
+            d->value = mm->getQuotaIni(feed);
+        d->setOption(QCommandDevice::OptMotMglStep, at);
+    }
+    m_lastError.clear();
+    return true;
+}
 
 // ---- codification
 

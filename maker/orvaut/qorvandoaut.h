@@ -119,7 +119,9 @@ public:
     // Checks the free-mode command plane and confirms it.
     bool okPlaneCommandsFreeMode();
 
-    // ---- size derivation (next version)
+    // ---- size derivation: the derived project's commands rebuilt around the
+    // user commands the derivation placed (new size, resize), or around the
+    // shifted automatic commands (ranks inserted or deleted).
     bool projectElaborateOnCreateSize(QCommand *userCommands);
     bool projectElaborateOnResize(QCommand *userCommands);
     bool projectElaborateOnInsDel(QCommand *autoCommands);
@@ -140,7 +142,7 @@ private:
     const QOrvandoMachine *machine() const;
     bool failElabora(int code, const QString &text);
     bool failCodify(bool free, int code, const QString &text);
-    bool notAvailable(const char *call);
+    bool elaborateAroundUser(QCommand *userCommands);
     void step(int step, int code);
     bool onCopy(const std::function<bool(QProjectDoc &, QAutEngine::Failure *)> &job);
     ChangeList insertLinkedCams(int mode, int line, int type, QCommandDevice *cmd, int count);

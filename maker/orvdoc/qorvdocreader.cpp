@@ -262,8 +262,13 @@ QImage QOrvDocReader::image(int maxSide)
         if (!p)
             return {};
         QRgb *line = reinterpret_cast<QRgb *>(img.scanLine(y));
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+        // The stored words are the picture's own pixels.
+        std::memcpy(line, p, size_t(w) * 4);
+#else
         for (quint32 x = 0; x < w; ++x)
             line[x] = qFromLittleEndian<quint32>(p + 4 * x);
+#endif
     }
     return m_ok ? img : QImage();
 }

@@ -380,6 +380,13 @@ T.update({
 "VellMap": ("VellMap", "VellMap", "VellMap"),
 "VellShape": ("VellShape", "VellShape", "VellShape"),
 "QChildTitle": ("QChildTitle", "QChildTitle", "QChildTitle"),
+# size derivation
+"Salva nuova taglia": ("Save new size", "Guardar nueva talla", "保存新尺寸"),
+"Salva nuove dimensioni": ("Save new dimensions", "Guardar nuevas dimensiones", "保存新尺寸规格"),
+"Impossibile caricare i parametri macchina !!": ("Cannot load the machine parameters !!", "¡¡No se pueden cargar los parámetros de la máquina!!", "无法加载机器参数！！"),
+"Elaborazione Progetto : %1": ("Project Elaboration : %1", "Elaboración del proyecto : %1", "项目处理：%1"),
+"I dati della modalità comandi liberi non sono stati adattati al progetto derivato: restano come erano.": ("The free-command mode data were not adapted to the derived project: they stay as they were.", "Los datos del modo de comandos libres no se han adaptado al proyecto derivado: se quedan como estaban.", "自由命令模式的数据未适配到派生项目：保持原样。"),
+"Le righe da eliminare portano comandi a striscia o l'inizio di una zona SCS: eliminazione rifiutata, il progetto resta com'era.": ("The ranks to delete carry strip commands or the start of an SCS zone: deletion refused, the project stays as it was.", "Las filas que se van a eliminar llevan comandos de franja o el inicio de una zona SCS: eliminación rechazada, el proyecto se queda como estaba.", "要删除的行带有条带命令或 SCS 区域的起点：删除被拒绝，项目保持原样。"),
 })
 T.update({
 "Orvando prepara i programmi della macchina circolare RX4-LIN7: si crea un progetto per una configurazione, si disegnano i piani, si elaborano i comandi e si codifica il programma per la macchina.": ("Orvando prepares the programs of the RX4-LIN7 circular machine: you create a project for a configuration, draw its planes, elaborate the commands and code the program for the machine.", "Orvando prepara los programas de la máquina circular RX4-LIN7: se crea un proyecto para una configuración, se dibujan los planos, se elaboran los comandos y se codifica el programa para la máquina.", "Orvando 用于编制 RX4-LIN7 圆机的程序：为某一配置创建项目，绘制各平面，处理命令，并为机器编码程序。"),
@@ -1472,6 +1479,21 @@ T.update({
 "Scarico pannello 1": ("Take-down panel 1", "Descarga panel 1", "落布 面板 1"),
 "Scarico pannello 2": ("Take-down panel 2", "Descarga panel 2", "落布 面板 2"),
 "Sì": ("Yes", "Sí", "是"),
+})
+# Tool buttons and the option toolbars of the drawing tools.
+T.update({
+"Undo": ("Undo", "Deshacer", "撤销"),
+"Redo": ("Redo", "Rehacer", "重做"),
+"Undo painting operation": ("Undo painting operation", "Deshacer la operación de dibujo", "撤销绘图操作"),
+"Redo painting operation": ("Redo painting operation", "Rehacer la operación de dibujo", "重做绘图操作"),
+"Graphic Options": ("Graphic Options", "Opciones gráficas", "图形选项"),
+"Text Options": ("Text Options", "Opciones de texto", "文本选项"),
+"Grassetto": ("Bold", "Negrita", "粗体"),
+"Corsivo": ("Italic", "Cursiva", "斜体"),
+"Sottolineato": ("Underline", "Subrayado", "下划线"),
+"Testo orizzontale": ("Horizontal text", "Texto horizontal", "横排文字"),
+"Testo verticale": ("Vertical text", "Texto vertical", "竖排文字"),
+"%1 %": ("%1 %", "%1 %", "%1 %"),
 })
 # The SCS acquisition import.
 T.update({

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="it_IT">
 <context>
+    <name>QBuildArtColourRow</name>
+    <message>
+        <source>Colore %1</source>
+        <translation>Colour %1</translation>
+    </message>
+    <message>
+        <source>- nessun modulo -</source>
+        <translation>- no module -</translation>
+    </message>
+    <message>
+        <source>%1 (nuovo modulo)</source>
+        <translation>%1 (new module)</translation>
+    </message>
+    <message>
+        <source>Il modulo %1 non può essere scritto: %2</source>
+        <translation>The module %1 cannot be written: %2</translation>
+    </message>
+</context>
+<context>
     <name>QChildTitleClass</name>
     <message>
         <source>QChildTitle</source>
@@ -1155,6 +1174,88 @@ The project is NOT compatible with the previous ones</translation>
     <message>
         <source>GENERAZIONE ARTICOLO</source>
         <translation>ARTICLE BUILD</translation>
+    </message>
+    <message>
+        <source>Piano
+Maglia</source>
+        <translation>Stitch
+plane</translation>
+    </message>
+    <message>
+        <source>Mappa
+Guidafili</source>
+        <translation>Yarn-guide
+map</translation>
+    </message>
+    <message>
+        <source>Associa
+Guidafili</source>
+        <translation>Associate
+yarn guides</translation>
+    </message>
+    <message>
+        <source>Piano
+Comandi</source>
+        <translation>Command
+plane</translation>
+    </message>
+    <message>
+        <source>      Elabora
+Associazione Pat</source>
+        <translation>   Elaborate
+PAT association</translation>
+    </message>
+    <message>
+        <source>Elabora
+Articolo</source>
+        <translation>Elaborate
+article</translation>
+    </message>
+    <message>
+        <source>Elabora Default
+      Articolo</source>
+        <translation>Default elaboration
+      of article</translation>
+    </message>
+    <message>
+        <source>Scarico maglia</source>
+        <translation>Stitch take-down</translation>
+    </message>
+    <message>
+        <source>Colori del Piano Cilindro</source>
+        <translation>Colours of the cylinder plane</translation>
+    </message>
+    <message>
+        <source>Stampa</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Salva  </source>
+        <translation>Save  </translation>
+    </message>
+    <message>
+        <source>Esci    </source>
+        <translation>Exit    </translation>
+    </message>
+    <message>
+        <source>Costruzione articolo : </source>
+        <translation>Article build : </translation>
+    </message>
+    <message>
+        <source>Attenzione: Associazione colori-PAT incompleta!</source>
+        <translation>Warning: colour-PAT association incomplete!</translation>
+    </message>
+    <message>
+        <source>Elaborazione Progetto : %1</source>
+        <translation>Elaborating project : %1</translation>
+    </message>
+    <message>
+        <source>Rielaborazione Progetto : %1</source>
+        <translation>Re-elaborating project : %1</translation>
     </message>
 </context>
 <context>
@@ -2717,11 +2818,11 @@ This session uses the demo machine; the stored folder stays set.</translation>
     </message>
     <message>
         <source>Il progetto è protetto: le dimensioni del disegno non si possono modificare senza spostare i comandi e le zone, cosa non ancora possibile.</source>
-        <translation>The project is protected: the drawing size cannot be changed without moving the commands and the zones, which is not possible yet.</translation>
+        <translation type="vanished">The project is protected: the drawing size cannot be changed without moving the commands and the zones, which is not possible yet.</translation>
     </message>
     <message>
         <source>Il progetto è sotto controllo SCS: le dimensioni del disegno non si possono modificare senza spostare i comandi e le zone, cosa non ancora possibile.</source>
-        <translation>The project is under SCS control: the drawing size cannot be changed without moving the commands and the zones, which is not possible yet.</translation>
+        <translation type="vanished">The project is under SCS control: the drawing size cannot be changed without moving the commands and the zones, which is not possible yet.</translation>
     </message>
     <message>
         <source>Codifica per &amp;Hdd</source>
@@ -2772,6 +2873,58 @@ This session uses the demo machine; the stored folder stays set.</translation>
 </source>
         <translation>Replacement by module %1 on colour %2 cancelled: the limit of %3 zones was reached
 </translation>
+    </message>
+    <message>
+        <source>Prima di entrare nel piano comandi è necessario salvare il progetto !</source>
+        <translation>Save the project before entering the command plane!</translation>
+    </message>
+    <message>
+        <source>Prima di associare i pat è necessario salvare il progetto !</source>
+        <translation>Save the project before associating the PATs!</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>Undo painting operation</source>
+        <translation>Undo painting operation</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Redo</translation>
+    </message>
+    <message>
+        <source>Redo painting operation</source>
+        <translation>Redo painting operation</translation>
+    </message>
+    <message>
+        <source>Graphic Options</source>
+        <translation>Graphic Options</translation>
+    </message>
+    <message>
+        <source>Text Options</source>
+        <translation>Text Options</translation>
+    </message>
+    <message>
+        <source>Grassetto</source>
+        <translation>Bold</translation>
+    </message>
+    <message>
+        <source>Corsivo</source>
+        <translation>Italic</translation>
+    </message>
+    <message>
+        <source>Sottolineato</source>
+        <translation>Underline</translation>
+    </message>
+    <message>
+        <source>Testo orizzontale</source>
+        <translation>Horizontal text</translation>
+    </message>
+    <message>
+        <source>Testo verticale</source>
+        <translation>Vertical text</translation>
     </message>
 </context>
 <context>
@@ -3031,12 +3184,43 @@ turn the shifted view off and save.</translation>
         <source>Progetto: %1  -  Aghi: %2  -  Ranghi: %3  -  Piano: %4</source>
         <translation>Project: %1  -  Needles: %2  -  Ranks: %3  -  Plane: %4</translation>
     </message>
+    <message>
+        <source>Salva nuova taglia</source>
+        <translation>Save new size</translation>
+    </message>
+    <message>
+        <source>Impossibile caricare i parametri macchina !!</source>
+        <translation>Cannot load the machine parameters !!</translation>
+    </message>
+    <message>
+        <source>Salva nuove dimensioni</source>
+        <translation>Save new dimensions</translation>
+    </message>
+    <message>
+        <source>I comandi liberi non sono stati riportati sull&apos;articolo salvato: restano quelli di prima.</source>
+        <translation>The free commands were not carried over to the saved article: the previous ones stay.</translation>
+    </message>
 </context>
 <context>
     <name>QProjectChildWindowClass</name>
     <message>
         <source>QProjectChildWindow</source>
         <translation>QProjectChildWindow</translation>
+    </message>
+</context>
+<context>
+    <name>QProjectCreateSize</name>
+    <message>
+        <source>Elaborazione Progetto : %1</source>
+        <translation>Project Elaboration : %1</translation>
+    </message>
+    <message>
+        <source>I dati della modalità comandi liberi non sono stati adattati al progetto derivato: restano come erano.</source>
+        <translation>The free-command mode data were not adapted to the derived project: they stay as they were.</translation>
+    </message>
+    <message>
+        <source>Le righe da eliminare portano comandi a striscia o l&apos;inizio di una zona SCS: eliminazione rifiutata, il progetto resta com&apos;era.</source>
+        <translation>The ranks to delete carry strip commands or the start of an SCS zone: deletion refused, the project stays as it was.</translation>
     </message>
 </context>
 <context>
@@ -3394,7 +3578,7 @@ Select an unprotected zone.</translation>
 Il progetto è protetto o sotto controllo SCS.
 I ranghi non si possono inserire o eliminare: i comandi macchina non seguirebbero i ranghi spostati.
 Nessuna modifica è stata fatta.</source>
-        <translation>Warning:
+        <translation type="vanished">Warning:
 The project is protected or under SCS control.
 Ranks cannot be inserted or deleted: the machine commands would not follow the moved ranks.
 No change has been made.</translation>
@@ -3414,6 +3598,10 @@ No change has been made.</translation>
     <message>
         <source>Un Bordo deve essere almeno di %1 passi !</source>
         <translation>A Welt must be at least %1 steps!</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="it_IT">
 <context>
+    <name>QBuildArtColourRow</name>
+    <message>
+        <source>Colore %1</source>
+        <translation>Color %1</translation>
+    </message>
+    <message>
+        <source>- nessun modulo -</source>
+        <translation>- ningún módulo -</translation>
+    </message>
+    <message>
+        <source>%1 (nuovo modulo)</source>
+        <translation>%1 (nuevo módulo)</translation>
+    </message>
+    <message>
+        <source>Il modulo %1 non può essere scritto: %2</source>
+        <translation>El módulo %1 no se puede escribir: %2</translation>
+    </message>
+</context>
+<context>
     <name>QChildTitleClass</name>
     <message>
         <source>QChildTitle</source>
@@ -1155,6 +1174,88 @@ El proyecto NO es compatible con los anteriores</translation>
     <message>
         <source>GENERAZIONE ARTICOLO</source>
         <translation>GENERACIÓN DEL ARTÍCULO</translation>
+    </message>
+    <message>
+        <source>Piano
+Maglia</source>
+        <translation>Plano
+malla</translation>
+    </message>
+    <message>
+        <source>Mappa
+Guidafili</source>
+        <translation>Mapa
+guíahilos</translation>
+    </message>
+    <message>
+        <source>Associa
+Guidafili</source>
+        <translation>Asociar
+guíahilos</translation>
+    </message>
+    <message>
+        <source>Piano
+Comandi</source>
+        <translation>Plano
+comandos</translation>
+    </message>
+    <message>
+        <source>      Elabora
+Associazione Pat</source>
+        <translation>     Elaborar
+asociación PAT</translation>
+    </message>
+    <message>
+        <source>Elabora
+Articolo</source>
+        <translation>Elaborar
+artículo</translation>
+    </message>
+    <message>
+        <source>Elabora Default
+      Articolo</source>
+        <translation>Elaborar por defecto
+      artículo</translation>
+    </message>
+    <message>
+        <source>Scarico maglia</source>
+        <translation>Descarga de malla</translation>
+    </message>
+    <message>
+        <source>Colori del Piano Cilindro</source>
+        <translation>Colores del plano cilindro</translation>
+    </message>
+    <message>
+        <source>Stampa</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>Salva  </source>
+        <translation>Guardar  </translation>
+    </message>
+    <message>
+        <source>Esci    </source>
+        <translation>Salir    </translation>
+    </message>
+    <message>
+        <source>Costruzione articolo : </source>
+        <translation>Construcción del artículo : </translation>
+    </message>
+    <message>
+        <source>Attenzione: Associazione colori-PAT incompleta!</source>
+        <translation>Atención: ¡asociación colores-PAT incompleta!</translation>
+    </message>
+    <message>
+        <source>Elaborazione Progetto : %1</source>
+        <translation>Elaboración del proyecto : %1</translation>
+    </message>
+    <message>
+        <source>Rielaborazione Progetto : %1</source>
+        <translation>Reelaboración del proyecto : %1</translation>
     </message>
 </context>
 <context>
@@ -2719,11 +2820,11 @@ En esta sesión se usa la máquina de demostración; la carpeta guardada sigue c
     </message>
     <message>
         <source>Il progetto è protetto: le dimensioni del disegno non si possono modificare senza spostare i comandi e le zone, cosa non ancora possibile.</source>
-        <translation>El proyecto está protegido: las dimensiones del dibujo no se pueden modificar sin desplazar los comandos y las zonas, algo que aún no es posible.</translation>
+        <translation type="vanished">El proyecto está protegido: las dimensiones del dibujo no se pueden modificar sin desplazar los comandos y las zonas, algo que aún no es posible.</translation>
     </message>
     <message>
         <source>Il progetto è sotto controllo SCS: le dimensioni del disegno non si possono modificare senza spostare i comandi e le zone, cosa non ancora possibile.</source>
-        <translation>El proyecto está bajo control SCS: las dimensiones del dibujo no se pueden modificar sin desplazar los comandos y las zonas, algo que aún no es posible.</translation>
+        <translation type="vanished">El proyecto está bajo control SCS: las dimensiones del dibujo no se pueden modificar sin desplazar los comandos y las zonas, algo que aún no es posible.</translation>
     </message>
     <message>
         <source>Codifica per &amp;Hdd</source>
@@ -2774,6 +2875,58 @@ En esta sesión se usa la máquina de demostración; la carpeta guardada sigue c
 </source>
         <translation>Sustitución por el módulo %1 en el color %2 anulada: se alcanzó el límite de %3 zonas
 </translation>
+    </message>
+    <message>
+        <source>Prima di entrare nel piano comandi è necessario salvare il progetto !</source>
+        <translation>¡Antes de entrar en el plano de comandos es necesario guardar el proyecto!</translation>
+    </message>
+    <message>
+        <source>Prima di associare i pat è necessario salvare il progetto !</source>
+        <translation>¡Antes de asociar los PAT es necesario guardar el proyecto!</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>Undo painting operation</source>
+        <translation>Deshacer la operación de dibujo</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Redo painting operation</source>
+        <translation>Rehacer la operación de dibujo</translation>
+    </message>
+    <message>
+        <source>Graphic Options</source>
+        <translation>Opciones gráficas</translation>
+    </message>
+    <message>
+        <source>Text Options</source>
+        <translation>Opciones de texto</translation>
+    </message>
+    <message>
+        <source>Grassetto</source>
+        <translation>Negrita</translation>
+    </message>
+    <message>
+        <source>Corsivo</source>
+        <translation>Cursiva</translation>
+    </message>
+    <message>
+        <source>Sottolineato</source>
+        <translation>Subrayado</translation>
+    </message>
+    <message>
+        <source>Testo orizzontale</source>
+        <translation>Texto horizontal</translation>
+    </message>
+    <message>
+        <source>Testo verticale</source>
+        <translation>Texto vertical</translation>
     </message>
 </context>
 <context>
@@ -3033,12 +3186,43 @@ quite la vista desfasada y guarde.</translation>
         <source>Progetto: %1  -  Aghi: %2  -  Ranghi: %3  -  Piano: %4</source>
         <translation>Proyecto: %1  -  Agujas: %2  -  Filas: %3  -  Plano: %4</translation>
     </message>
+    <message>
+        <source>Salva nuova taglia</source>
+        <translation>Guardar nueva talla</translation>
+    </message>
+    <message>
+        <source>Impossibile caricare i parametri macchina !!</source>
+        <translation>¡¡No se pueden cargar los parámetros de la máquina!!</translation>
+    </message>
+    <message>
+        <source>Salva nuove dimensioni</source>
+        <translation>Guardar nuevas dimensiones</translation>
+    </message>
+    <message>
+        <source>I comandi liberi non sono stati riportati sull&apos;articolo salvato: restano quelli di prima.</source>
+        <translation>Los comandos libres no se han trasladado al artículo guardado: quedan los anteriores.</translation>
+    </message>
 </context>
 <context>
     <name>QProjectChildWindowClass</name>
     <message>
         <source>QProjectChildWindow</source>
         <translation>QProjectChildWindow</translation>
+    </message>
+</context>
+<context>
+    <name>QProjectCreateSize</name>
+    <message>
+        <source>Elaborazione Progetto : %1</source>
+        <translation>Elaboración del proyecto : %1</translation>
+    </message>
+    <message>
+        <source>I dati della modalità comandi liberi non sono stati adattati al progetto derivato: restano come erano.</source>
+        <translation>Los datos del modo de comandos libres no se han adaptado al proyecto derivado: se quedan como estaban.</translation>
+    </message>
+    <message>
+        <source>Le righe da eliminare portano comandi a striscia o l&apos;inizio di una zona SCS: eliminazione rifiutata, il progetto resta com&apos;era.</source>
+        <translation>Las filas que se van a eliminar llevan comandos de franja o el inicio de una zona SCS: eliminación rechazada, el proyecto se queda como estaba.</translation>
     </message>
 </context>
 <context>
@@ -3396,7 +3580,7 @@ Seleccione una zona no protegida.</translation>
 Il progetto è protetto o sotto controllo SCS.
 I ranghi non si possono inserire o eliminare: i comandi macchina non seguirebbero i ranghi spostati.
 Nessuna modifica è stata fatta.</source>
-        <translation>Atención:
+        <translation type="vanished">Atención:
 El proyecto está protegido o bajo control SCS.
 No se pueden insertar ni eliminar filas: los comandos de la máquina no seguirían las filas desplazadas.
 No se ha realizado ningún cambio.</translation>
@@ -3416,6 +3600,10 @@ No se ha realizado ningún cambio.</translation>
     <message>
         <source>Un Bordo deve essere almeno di %1 passi !</source>
         <translation>¡Un borde debe tener al menos %1 pasos!</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>

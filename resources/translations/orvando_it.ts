@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="it_IT">
 <context>
+    <name>QBuildArtColourRow</name>
+    <message>
+        <source>Colore %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>- nessun modulo -</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 (nuovo modulo)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il modulo %1 non può essere scritto: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QChildTitleClass</name>
     <message>
         <source>QChildTitle</source>
@@ -1117,6 +1136,81 @@ Il Progetto NON è compatibile con i precedenti</source>
     <name>QDockBuildArt</name>
     <message>
         <source>GENERAZIONE ARTICOLO</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Piano
+Maglia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mappa
+Guidafili</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Associa
+Guidafili</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Piano
+Comandi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>      Elabora
+Associazione Pat</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elabora
+Articolo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elabora Default
+      Articolo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Scarico maglia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Colori del Piano Cilindro</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stampa</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salva  </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Esci    </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Costruzione articolo : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Attenzione: Associazione colori-PAT incompleta!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Elaborazione Progetto : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rielaborazione Progetto : %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2620,14 +2714,6 @@ Per questa sessione si usa la macchina dimostrativa; la cartella memorizzata res
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Il progetto è protetto: le dimensioni del disegno non si possono modificare senza spostare i comandi e le zone, cosa non ancora possibile.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Il progetto è sotto controllo SCS: le dimensioni del disegno non si possono modificare senza spostare i comandi e le zone, cosa non ancora possibile.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Codifica per &amp;Hdd</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2674,6 +2760,58 @@ Per questa sessione si usa la macchina dimostrativa; la cartella memorizzata res
     <message>
         <source>Annullata sostituzione modulo %1 sul colore %2 per raggiunto il limite massimo di %3 zone
 </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prima di entrare nel piano comandi è necessario salvare il progetto !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Prima di associare i pat è necessario salvare il progetto !</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Undo painting operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Redo painting operation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Graphic Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Text Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Grassetto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Corsivo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sottolineato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Testo orizzontale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Testo verticale</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2893,11 +3031,42 @@ togliere la vista sfasata e salvare.</source>
         <source>Progetto: %1  -  Aghi: %2  -  Ranghi: %3  -  Piano: %4</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Salva nuova taglia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossibile caricare i parametri macchina !!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Salva nuove dimensioni</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I comandi liberi non sono stati riportati sull&apos;articolo salvato: restano quelli di prima.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QProjectChildWindowClass</name>
     <message>
         <source>QProjectChildWindow</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QProjectCreateSize</name>
+    <message>
+        <source>Elaborazione Progetto : %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>I dati della modalità comandi liberi non sono stati adattati al progetto derivato: restano come erano.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le righe da eliminare portano comandi a striscia o l&apos;inizio di una zona SCS: eliminazione rifiutata, il progetto resta com&apos;era.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3239,14 +3408,11 @@ Selezionare una zona non protetta.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Attenzione:
-Il progetto è protetto o sotto controllo SCS.
-I ranghi non si possono inserire o eliminare: i comandi macchina non seguirebbero i ranghi spostati.
-Nessuna modifica è stata fatta.</source>
+        <source>Un Bordo deve essere almeno di %1 passi !</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Un Bordo deve essere almeno di %1 passi !</source>
+        <source>%1 %</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

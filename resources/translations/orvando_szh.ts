@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="it_IT">
 <context>
+    <name>QBuildArtColourRow</name>
+    <message>
+        <source>Colore %1</source>
+        <translation>颜色 %1</translation>
+    </message>
+    <message>
+        <source>- nessun modulo -</source>
+        <translation>- 无模块 -</translation>
+    </message>
+    <message>
+        <source>%1 (nuovo modulo)</source>
+        <translation>%1（新模块）</translation>
+    </message>
+    <message>
+        <source>Il modulo %1 non può essere scritto: %2</source>
+        <translation>无法写入模块 %1：%2</translation>
+    </message>
+</context>
+<context>
     <name>QChildTitleClass</name>
     <message>
         <source>QChildTitle</source>
@@ -1155,6 +1174,88 @@ Il Progetto NON è compatibile con i precedenti</source>
     <message>
         <source>GENERAZIONE ARTICOLO</source>
         <translation>生成款式</translation>
+    </message>
+    <message>
+        <source>Piano
+Maglia</source>
+        <translation>线圈
+平面</translation>
+    </message>
+    <message>
+        <source>Mappa
+Guidafili</source>
+        <translation>导纱器
+映射</translation>
+    </message>
+    <message>
+        <source>Associa
+Guidafili</source>
+        <translation>关联
+导纱器</translation>
+    </message>
+    <message>
+        <source>Piano
+Comandi</source>
+        <translation>命令
+平面</translation>
+    </message>
+    <message>
+        <source>      Elabora
+Associazione Pat</source>
+        <translation>  处理
+PAT 关联</translation>
+    </message>
+    <message>
+        <source>Elabora
+Articolo</source>
+        <translation>处理
+款式</translation>
+    </message>
+    <message>
+        <source>Elabora Default
+      Articolo</source>
+        <translation>默认处理
+      款式</translation>
+    </message>
+    <message>
+        <source>Scarico maglia</source>
+        <translation>线圈落布</translation>
+    </message>
+    <message>
+        <source>Colori del Piano Cilindro</source>
+        <translation>针筒平面的颜色</translation>
+    </message>
+    <message>
+        <source>Stampa</source>
+        <translation>打印</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>帮助</translation>
+    </message>
+    <message>
+        <source>Salva  </source>
+        <translation>保存  </translation>
+    </message>
+    <message>
+        <source>Esci    </source>
+        <translation>退出    </translation>
+    </message>
+    <message>
+        <source>Costruzione articolo : </source>
+        <translation>款式生成 : </translation>
+    </message>
+    <message>
+        <source>Attenzione: Associazione colori-PAT incompleta!</source>
+        <translation>注意：颜色-PAT 关联不完整！</translation>
+    </message>
+    <message>
+        <source>Elaborazione Progetto : %1</source>
+        <translation>处理项目 : %1</translation>
+    </message>
+    <message>
+        <source>Rielaborazione Progetto : %1</source>
+        <translation>重新处理项目 : %1</translation>
     </message>
 </context>
 <context>
@@ -2702,11 +2803,11 @@ Per questa sessione si usa la macchina dimostrativa; la cartella memorizzata res
     </message>
     <message>
         <source>Il progetto è protetto: le dimensioni del disegno non si possono modificare senza spostare i comandi e le zone, cosa non ancora possibile.</source>
-        <translation>项目受保护：不移动命令和区域就无法修改图案尺寸，而目前尚不支持此操作。</translation>
+        <translation type="vanished">项目受保护：不移动命令和区域就无法修改图案尺寸，而目前尚不支持此操作。</translation>
     </message>
     <message>
         <source>Il progetto è sotto controllo SCS: le dimensioni del disegno non si possono modificare senza spostare i comandi e le zone, cosa non ancora possibile.</source>
-        <translation>项目处于 SCS 控制下：不移动命令和区域就无法修改图案尺寸，而目前尚不支持此操作。</translation>
+        <translation type="vanished">项目处于 SCS 控制下：不移动命令和区域就无法修改图案尺寸，而目前尚不支持此操作。</translation>
     </message>
     <message>
         <source>Codifica per &amp;Hdd</source>
@@ -2757,6 +2858,58 @@ Per questa sessione si usa la macchina dimostrativa; la cartella memorizzata res
 </source>
         <translation>已取消在颜色 %2 上用模块 %1 替换：已达到 %3 个区域的上限
 </translation>
+    </message>
+    <message>
+        <source>Prima di entrare nel piano comandi è necessario salvare il progetto !</source>
+        <translation>进入命令平面之前必须保存项目！</translation>
+    </message>
+    <message>
+        <source>Prima di associare i pat è necessario salvare il progetto !</source>
+        <translation>关联 PAT 之前必须保存项目！</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>撤销</translation>
+    </message>
+    <message>
+        <source>Undo painting operation</source>
+        <translation>撤销绘图操作</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>重做</translation>
+    </message>
+    <message>
+        <source>Redo painting operation</source>
+        <translation>重做绘图操作</translation>
+    </message>
+    <message>
+        <source>Graphic Options</source>
+        <translation>图形选项</translation>
+    </message>
+    <message>
+        <source>Text Options</source>
+        <translation>文本选项</translation>
+    </message>
+    <message>
+        <source>Grassetto</source>
+        <translation>粗体</translation>
+    </message>
+    <message>
+        <source>Corsivo</source>
+        <translation>斜体</translation>
+    </message>
+    <message>
+        <source>Sottolineato</source>
+        <translation>下划线</translation>
+    </message>
+    <message>
+        <source>Testo orizzontale</source>
+        <translation>横排文字</translation>
+    </message>
+    <message>
+        <source>Testo verticale</source>
+        <translation>竖排文字</translation>
     </message>
 </context>
 <context>
@@ -3016,12 +3169,43 @@ togliere la vista sfasata e salvare.</source>
         <source>Progetto: %1  -  Aghi: %2  -  Ranghi: %3  -  Piano: %4</source>
         <translation>项目：%1  -  针数：%2  -  行数：%3  -  平面：%4</translation>
     </message>
+    <message>
+        <source>Salva nuova taglia</source>
+        <translation>保存新尺寸</translation>
+    </message>
+    <message>
+        <source>Impossibile caricare i parametri macchina !!</source>
+        <translation>无法加载机器参数！！</translation>
+    </message>
+    <message>
+        <source>Salva nuove dimensioni</source>
+        <translation>保存新尺寸规格</translation>
+    </message>
+    <message>
+        <source>I comandi liberi non sono stati riportati sull&apos;articolo salvato: restano quelli di prima.</source>
+        <translation>自由命令未转移到已保存的款式：保留原来的命令。</translation>
+    </message>
 </context>
 <context>
     <name>QProjectChildWindowClass</name>
     <message>
         <source>QProjectChildWindow</source>
         <translation>QProjectChildWindow</translation>
+    </message>
+</context>
+<context>
+    <name>QProjectCreateSize</name>
+    <message>
+        <source>Elaborazione Progetto : %1</source>
+        <translation>项目处理：%1</translation>
+    </message>
+    <message>
+        <source>I dati della modalità comandi liberi non sono stati adattati al progetto derivato: restano come erano.</source>
+        <translation>自由命令模式的数据未适配到派生项目：保持原样。</translation>
+    </message>
+    <message>
+        <source>Le righe da eliminare portano comandi a striscia o l&apos;inizio di una zona SCS: eliminazione rifiutata, il progetto resta com&apos;era.</source>
+        <translation>要删除的行带有条带命令或 SCS 区域的起点：删除被拒绝，项目保持原样。</translation>
     </message>
 </context>
 <context>
@@ -3379,7 +3563,7 @@ Selezionare una zona non protetta.</source>
 Il progetto è protetto o sotto controllo SCS.
 I ranghi non si possono inserire o eliminare: i comandi macchina non seguirebbero i ranghi spostati.
 Nessuna modifica è stata fatta.</source>
-        <translation>注意：
+        <translation type="vanished">注意：
 项目受保护或处于 SCS 控制下。
 不能插入或删除行：机器命令不会跟随移动的行。
 未做任何修改。</translation>
@@ -3399,6 +3583,10 @@ Nessuna modifica è stata fatta.</source>
     <message>
         <source>Un Bordo deve essere almeno di %1 passi !</source>
         <translation>边口至少需要 %1 步！</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
     </message>
 </context>
 <context>

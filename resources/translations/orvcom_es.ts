@@ -645,7 +645,7 @@
     <name>QOrvandoAut</name>
     <message>
         <source>Funzione non disponibile in questa versione: %1</source>
-        <translation>Función no disponible en esta versión: %1</translation>
+        <translation type="vanished">Función no disponible en esta versión: %1</translation>
     </message>
     <message>
         <source>Nessun progetto da elaborare</source>

@@ -640,10 +640,6 @@
 <context>
     <name>QOrvandoAut</name>
     <message>
-        <source>Funzione non disponibile in questa versione: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Nessun progetto da elaborare</source>
         <translation type="unfinished"></translation>
     </message>

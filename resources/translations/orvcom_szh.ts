@@ -645,7 +645,7 @@
     <name>QOrvandoAut</name>
     <message>
         <source>Funzione non disponibile in questa versione: %1</source>
-        <translation>此版本不提供该功能：%1</translation>
+        <translation type="vanished">此版本不提供该功能：%1</translation>
     </message>
     <message>
         <source>Nessun progetto da elaborare</source>

@@ -321,12 +321,13 @@ void TstAppSurface::shortcutsAreUnique()
 
 void TstAppSurface::helpTextsAndGroups()
 {
-    // The four help actions: a label or the plain "Help", the status tips fixed.
+    // The five help actions (the graphic tools' one on "Text Options"
+    // included): a label or the plain "Help", the status tips fixed.
     QStringList tips;
     for (QAction *a : m_window->findChildren<QAction *>())
         if (a->icon().cacheKey() && (a->statusTip() == QStringLiteral("Help") || a->statusTip() == QStringLiteral("Help lavorazioni")))
             tips << a->statusTip();
-    QCOMPARE(tips.count(QStringLiteral("Help")), 3);
+    QCOMPARE(tips.count(QStringLiteral("Help")), 4);
     QCOMPARE(tips.count(QStringLiteral("Help lavorazioni")), 1);
 
     // The ten recent-file actions exist hidden until a file fills them.

@@ -368,10 +368,12 @@ void TstDrawingBridge::paletteIdsReachTheEngine_data()
     QTest::newRow("rect selection") << 1 << int(ToolsId_SelectRect) << int(ToolsId_SelectRect) << 1;
     QTest::newRow("ellipse selection") << 2 << int(ToolsId_SelectEllipse) << int(ToolsId_SelectEllipse) << 7;
     QTest::newRow("areas of a colour") << 6 << int(ToolsId_SelectAreasColor) << int(ToolsId_SelectAreasColor) << 16;
-    QTest::newRow("pen") << 7 << int(ToolsId_Pen) << int(ToolsId_Pen) << 4;
-    QTest::newRow("fill colour") << 14 << int(ToolsId_FillColor) << int(ToolsId_FillColor) << 4;
-    QTest::newRow("profile right") << 25 << int(ToolsId_ProfileRight) << int(ToolsId_ProfileRight) << 4;
-    QTest::newRow("pick colour") << 26 << int(ToolsId_PickColor) << int(ToolsId_PickColor) << 4;
+    // No area is selected: the change of tool drops every pending copy, and
+    // the area operation follows the new tool (none for a drawing tool).
+    QTest::newRow("pen") << 7 << int(ToolsId_Pen) << int(ToolsId_Pen) << 0;
+    QTest::newRow("fill colour") << 14 << int(ToolsId_FillColor) << int(ToolsId_FillColor) << 0;
+    QTest::newRow("profile right") << 25 << int(ToolsId_ProfileRight) << int(ToolsId_ProfileRight) << 0;
+    QTest::newRow("pick colour") << 26 << int(ToolsId_PickColor) << int(ToolsId_PickColor) << 0;
     QTest::newRow("27 changes nothing") << 27 << int(ToolsId_SelectFree) << int(ToolsId_SelectFree) << 4;
     QTest::newRow("unknown id keeps the engine tool") << 99 << int(ToolsId_SelectFree) << 0 << 4;
 }

@@ -3,8 +3,8 @@
 // the ranks inserted or deleted above and below the clicked one, on every
 // drawing plane, as one undo step. The dialog takes no deletion past the
 // ranks above or below the clicked one, and a border made too short is
-// refused with a message; a protected or SCS-controlled project is refused
-// before the dialog, with nothing changed.
+// refused with a message; a protected project records the change through
+// the size derivation, or gets its drawing back.
 
 #include "support/demomachine.h"
 #include "support/mainwindowfixture.h"
@@ -22,6 +22,7 @@
 #include "tools.h"
 #include "projectwindow/qprojectchildwindow.h"
 #include "qorvandomessagebox.h"
+#include "qorvandoprompt.h"
 #include "qprojectdoc.h"
 #include "qprojectimage.h"
 
@@ -32,6 +33,7 @@
 #include <QRadioButton>
 #include <QCheckBox>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QApplication>
 
@@ -55,8 +57,8 @@ private slots:
     void refusedCounts();
     void oneUndoStepOnEveryPlane();
     void cancelChangesNothing();
-    void protectedProjectIsRefused_data();
-    void protectedProjectIsRefused();
+    void protectedProjectRecordsTheChange_data();
+    void protectedProjectRecordsTheChange();
 
 private:
     QProjectView *view() const { return m_pWindow->projectView(); }
@@ -305,31 +307,42 @@ void TstRankEdit::cancelChangesNothing()
     QVERIFY(!ToolsDrawCanUndo(doc(), 0));
 }
 
-void TstRankEdit::protectedProjectIsRefused_data()
+void TstRankEdit::protectedProjectRecordsTheChange_data()
 {
-    QTest::addColumn<bool>("scs");
-    QTest::newRow("protected") << false;
-    QTest::newRow("SCS control") << true;
+    QTest::addColumn<bool>("save");
+    QTest::addColumn<QString>("message");
+    // The fixture's new project has no yarn guides: its planes cannot be
+    // built, so the derivation fails after the name was chosen. (The demo
+    // project derived and saved: tst_createsize.)
+    QTest::newRow("planes cannot be built") << true << "Impossibile costruire i piani delle nuove dimensioni.";
+    QTest::newRow("save name cancelled") << false << "";
 }
 
-void TstRankEdit::protectedProjectIsRefused()
+// A protected project takes the ranks through the project window's size
+// derivation; when that fails the drawing is put back and nothing written.
+void TstRankEdit::protectedProjectRecordsTheChange()
 {
-    QFETCH(bool, scs);
-    if (scs)
-        m_pWindow->projectDoc()->refScs()->setModeControl(true);
-    else
-        m_pWindow->projectDoc()->setProtectedMode(true);
-    QVERIFY(m_pWindow->projectDoc()->modeScsCtrlOrProtected());
+    QFETCH(bool, save);
+    QFETCH(QString, message);
+    QTemporaryDir out;
+    const QString target = out.filePath(QStringLiteral("ranks.orv"));
+    int asked = 0;
+    QOrvandoPrompt::setTestHook([&](const QOrvandoPromptRequest &r) {
+        asked += r.kind == QOrvandoPromptRequest::eSaveFile;
+        return r.kind == QOrvandoPromptRequest::eSaveFile && save ? QVariant(target) : QVariant(QString());
+    });
+    m_pWindow->projectDoc()->setProtectedMode(true);
     const QVector<int> before = column0();
     answer(1, 8, 0, false);
     click(20);
-    QCOMPARE(m_nDialogs, 0);
-    QCOMPARE(m_messages.size(), 1);
-    QVERIFY2(m_messages.first().contains(QStringLiteral("protetto o sotto controllo SCS")), qPrintable(m_messages.first()));
+    QOrvandoPrompt::setTestHook({});
+    QCOMPARE(m_nDialogs, 1);
+    QCOMPARE(asked, 1);
+    QCOMPARE(m_messages, message.isEmpty() ? QStringList() : QStringList{message});
     QCOMPARE(column0(), before);
     QCOMPARE(m_pWindow->projectDoc()->getHeight(), kRows);
-    QVERIFY(!ToolsDrawCanUndo(doc(), 0));
-    QVERIFY(!m_pWindow->isModified());
+    QVERIFY(m_pWindow->projectDoc()->isProtectedMode());
+    QVERIFY(!QFile::exists(target));
 }
 
 QTEST_MAIN(TstRankEdit)

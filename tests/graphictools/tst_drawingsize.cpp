@@ -1,7 +1,7 @@
 // The drawing-size dialog and command: which heights it accepts, that OK
 // takes exactly what it shows, a resize that is one step back on every
-// plane, and the refusal, before anything moves, in a protected or
-// SCS-controlled project.
+// plane, and in a protected or SCS-controlled project only the ranks,
+// through the size derivation.
 
 #include "support/demowindow.h"
 
@@ -18,7 +18,11 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
+#include "qorvandomessagebox.h"
+#include "qorvandoprompt.h"
 
 class TstDrawingSize : public QObject
 {
@@ -34,8 +38,8 @@ private slots:
     void exitTakesNothing();
     void resizeIsOneStep_data();
     void resizeIsOneStep();
-    void refusedWhenGuarded_data();
-    void refusedWhenGuarded();
+    void guardedTakesRanksOnly_data();
+    void guardedTakesRanksOnly();
 
 private:
     int feeds() const { return m_demo.active()->orvandoMachine()->refMacParameter()->countCadLav(); }
@@ -182,28 +186,44 @@ void TstDrawingSize::resizeIsOneStep()
         QCOMPARE(m_demo.plane(p).height(), target);
 }
 
-void TstDrawingSize::refusedWhenGuarded_data()
+void TstDrawingSize::guardedTakesRanksOnly_data()
 {
     QTest::addColumn<bool>("protectedMode");
-    QTest::addColumn<QString>("why");
-    QTest::newRow("protected project") << true << "protetto";
-    QTest::newRow("SCS-controlled project") << false << "controllo SCS";
+    QTest::addColumn<int>("advisorAnswer"); // SCS control: the advisor's answer
+    QTest::addColumn<bool>("derived");
+    QTest::newRow("protected project") << true << 0 << true;
+    QTest::newRow("SCS control, Abort") << false << int(QMessageBox::Abort) << false;
 }
 
-void TstDrawingSize::refusedWhenGuarded()
+// A protected or SCS-controlled project changes only its ranks, through the
+// size derivation, saved under a new name; Abort on the SCS advisor changes
+// nothing.
+void TstDrawingSize::guardedTakesRanksOnly()
 {
     QFETCH(bool, protectedMode);
-    QFETCH(QString, why);
+    QFETCH(int, advisorAnswer);
+    QFETCH(bool, derived);
     QProjectDoc *project = m_demo.active()->projectDoc();
+    const QString source = project->getPathFileName();
+    QFile sourceFile(source);
+    QVERIFY(sourceFile.open(QIODevice::ReadOnly));
+    const QByteArray sourceBytes = sourceFile.readAll();
+    sourceFile.close();
     if (protectedMode)
         project->setProtectedMode(true);
     else
         project->refScs()->setModeControl(true);
-    QVERIFY(project->modeScsCtrlOrProtected());
+    QOrvandoMessageBox::setTestHook([&](const QOrvandoAdvisorRequest &r) {
+        return r.advisor == QLatin1String("execScsAdvisor") ? advisorAnswer : int(r.defaultButton);
+    });
+    QTemporaryDir out;
+    const QString target = out.filePath(QStringLiteral("taller.orv"));
+    QOrvandoPrompt::setTestHook([&](const QOrvandoPromptRequest &r) {
+        return QVariant(r.kind == QOrvandoPromptRequest::eSaveFile ? target : QString());
+    });
     const int h = project->getHeight();
+    const int w = project->getWidth();
     const QImage before = m_demo.plane();
-    m_demo.pickTool(19); // the rank tool is current: the refusal leaves it so
-    const int tool = m_demo.window()->currentTool();
     bool dialogRan = false;
     QDlgChangeDocSize::setTestHook([&](QDlgChangeDocSize &d) {
         dialogRan = true;
@@ -212,16 +232,21 @@ void TstDrawingSize::refusedWhenGuarded()
         return d.result();
     });
     m_demo.window()->slot_triggeredChangeDocSize();
-    QVERIFY(!dialogRan);
-    QCOMPARE(project->getHeight(), h);
-    QCOMPARE(m_demo.plane(), before);
-    QCOMPARE(m_demo.window()->currentTool(), tool);
-    QCOMPARE(m_demo.advisors.size(), 1);
-    QVERIFY2(m_demo.advisors.first().contains(why), qPrintable(m_demo.advisors.first()));
-    if (protectedMode)
-        project->setProtectedMode(false);
-    else
-        project->refScs()->setModeControl(false);
+    QOrvandoPrompt::setTestHook([](const QOrvandoPromptRequest &) { return QVariant(); });
+    QOrvandoMessageBox::setTestHook([this](const QOrvandoAdvisorRequest &r) {
+        m_demo.advisors << (r.advisor + QLatin1Char(':') + r.message);
+        return int(r.defaultButton);
+    });
+    QCOMPARE(dialogRan, derived);
+    project = m_demo.active() ? m_demo.active()->projectDoc() : nullptr;
+    QVERIFY(project);
+    QCOMPARE(QFile::exists(target), derived);
+    QCOMPARE(project->getHeight(), derived ? h + feeds() : h);
+    QCOMPARE(project->getWidth(), w);
+    if (!derived)
+        QCOMPARE(m_demo.plane(), before);
+    QVERIFY(sourceFile.open(QIODevice::ReadOnly));
+    QCOMPARE(sourceFile.readAll(), sourceBytes);
 }
 
 QTEST_MAIN(TstDrawingSize)

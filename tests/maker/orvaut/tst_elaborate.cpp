@@ -65,10 +65,10 @@ private slots:
     void feedersAtWork();
     void codifyPreparesTheProject();
     void codifyFailsWithoutChange();
-    void nextVersionCallsFail();
     void planeCommandsNeedAnElaboration();
     void planeCommandsLeftGiveBackTheCommands();
     void planeCommandsAppliedAndSaved();
+    void sizeDerivationElaborations();
     void progressDialogKnowsEveryCode();
 
 private:
@@ -373,27 +373,6 @@ void TstElaborate::codifyFailsWithoutChange()
     QCOMPARE(spy.last().at(3).toInt(), int(OrvAutMsg::ErrColorNoGuide));
 }
 
-void TstElaborate::nextVersionCallsFail()
-{
-    makeProject(*m_doc, {"00", "00"}, 2, 0, 0, 1);
-    QOrvandoAut aut(m_doc.get());
-    QSignalSpy spy(&aut, &QOrvandoAut::signalElaboraMsg);
-    QCommand commands;
-    const QList<std::function<bool()>> calls = {
-        [&] { return aut.projectElaborateOnCreateSize(&commands); },
-        [&] { return aut.projectElaborateOnResize(&commands); },
-        [&] { return aut.projectElaborateOnInsDel(&commands); },
-        [&] { return aut.updateCmdMotorOnInsDel(); },
-    };
-    for (const auto &call : calls) {
-        spy.clear();
-        QVERIFY(!call());
-        QCOMPARE(spy.size(), 1);
-        QCOMPARE(spy.first().at(0).toInt(), int(OrvAutMsg::KindError));
-        QCOMPARE(spy.first().at(3).toInt(), int(OrvAutMsg::ErrNotAvailable));
-    }
-}
-
 // The command plane opens only on a project elaborated for its drawing as
 // it is: never elaborated, or drawn on since, it fails with its reason and
 // changes nothing.
@@ -468,6 +447,56 @@ void TstElaborate::planeCommandsAppliedAndSaved()
     QCOMPARE(p->refCommands()->refCommandStep(0, 0)->value, 30);
     QVERIFY(aut.closePlaneCommand());
     QCOMPARE(p->refCommands()->refCommandStep(0, 1)->value, 66);
+}
+
+// The derivation hands the elaboration the user commands it placed (new
+// size, resize) or the shifted automatic commands (ranks inserted or
+// deleted): those stay where the derivation put them, the rest is rebuilt.
+void TstElaborate::sizeDerivationElaborations()
+{
+    makeProject(*m_doc, {"00", "00", "00", "00"}, 2, 1, 1, 1);
+    QProjectDoc *p = m_doc->refProjectDoc();
+    QOrvandoAut aut(m_doc.get());
+    QVERIFY2(aut.projectElaborate(true), qPrintable(aut.lastError()));
+    const QCommand elaborated = *p->refCommands();
+
+    // New size / resize: a user speed where the elaboration puts its own.
+    QCommand user;
+    QCommandDevice *speed = user.addCommandStep(0, 1);
+    speed->userFlag = 1;
+    speed->value = 77;
+    for (const bool resize : {false, true}) {
+        QVERIFY(resize ? aut.projectElaborateOnResize(&user) : aut.projectElaborateOnCreateSize(&user));
+        const QCommand &c = *p->refCommands();
+        QCOMPARE(c.refCommandStep(0, 1)->value, 77);
+        QCOMPARE(c.refCommandStep(0, 0)->value, 30);
+        QCOMPARE(c.listCommandStrip(0), elaborated.listCommandStrip(0));
+        QCOMPARE(c.listCommandPoint(0), elaborated.listCommandPoint(0));
+    }
+
+    // Ranks: the automatic commands given stay as given, the strips where
+    // they stood; a place the shift left empty gets its automatic point.
+    QCommand shifted = QAutEngine::automaticOnly(elaborated);
+    shifted.clearCommandPoint(0, 0, 2);
+    QCommandDevice *moved = shifted.addCommandPoint(2, 1, 3);
+    moved->value = 9;
+    const QList<int> strips = p->refCommands()->listCommandStrip(0);
+    QVERIFY(aut.projectElaborateOnInsDel(&shifted));
+    QCommand &c = *p->refCommands();
+    QCOMPARE(c.refCommandPoint(2, 1, 3)->value, 9);
+    QVERIFY(c.hasCommandPoint(0, 0, 2));
+    QCOMPARE(c.listCommandStrip(0), strips);
+    // The stitch-motor points take the quota of the strip they fall under.
+    c.refCommandStrip(strips.first())->setQuota(0, 123, 123);
+    QVERIFY(aut.updateCmdMotorOnInsDel());
+    QCOMPARE(c.refCommandPoint(0, 0, 0)->value, 123);
+    QCOMPARE(c.refCommandPoint(0, 0, 0)->getOption(QCommandDevice::OptMotMglStep), strips.first());
+
+    // A project the elaboration cannot serve is left as it was.
+    p->refProjectGuiSetup()->clear();
+    const QProjectDoc unserviceable(*p);
+    QVERIFY(!aut.projectElaborateOnCreateSize(&user));
+    QVERIFY(*p == unserviceable);
 }
 
 // Every message number OrvAut sends has its own text in the progress dialog.

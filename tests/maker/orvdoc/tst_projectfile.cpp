@@ -12,6 +12,9 @@
 
 #include <QtEndian>
 #include <memory>
+#include <random>
+
+#include <zlib.h>
 
 #include "../orvcom/fulldisk.h"
 #ifdef Q_OS_UNIX
@@ -38,6 +41,8 @@ private slots:
     void smallestRecordsRoundTrip_data();
     void smallestRecordsRoundTrip();
     void headerAndMachineTagReadAlone();
+    void checksumIsZlibsCrc_data();
+    void checksumIsZlibsCrc();
     void copiesAreIndependent();
     void damagedFilesAreRefused_data();
     void damagedFilesAreRefused();
@@ -299,6 +304,31 @@ void TstProjectFile::smallestRecordsRoundTrip()
     QOrvandoDoc back(m_machine.get());
     QVERIFY2(back.loadProject(path), qPrintable(back.lastError()));
     QVERIFY(*back.refProjectDoc()->refScs() == bare);
+}
+
+// The files' CRC-32 is computed by a folding implementation with its own
+// paths for short runs, tails and unaligned starts; every file written
+// before holds zlib's value.
+void TstProjectFile::checksumIsZlibsCrc_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("offset");
+    for (int length : {0, 1, 3, 15, 16, 17, 63, 64, 65, 255, 256, 257, 4096, 1000003})
+        for (int offset : {0, 1, 3, 8})
+            QTest::addRow("%d bytes at %d", length, offset) << length << offset;
+}
+
+void TstProjectFile::checksumIsZlibsCrc()
+{
+    QFETCH(int, length);
+    QFETCH(int, offset);
+    std::mt19937 random(uint(length * 31 + offset));
+    QByteArray bytes(length + offset, Qt::Uninitialized);
+    for (char &c : bytes)
+        c = char(random());
+    const char *data = bytes.constData() + offset;
+    QCOMPARE(QOrvDocFile::crc32(data, length),
+             quint32(::crc32(0, reinterpret_cast<const Bytef *>(data), uInt(length))));
 }
 
 void TstProjectFile::headerAndMachineTagReadAlone()

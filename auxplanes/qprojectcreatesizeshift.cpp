@@ -1,0 +1,233 @@
+// Ranks inserted or deleted: the commands at and above the change move with
+// the drawing, those of a deleted block go with it (a strip command or the
+// start of an SCS zone in the block refuses the deletion).
+#include "qprojectcreatesize.h"
+
+#include "projectwindow/qprojectchildwindow.h"
+
+#include "qcommand.h"
+#include "qorvandoaut.h"
+#include "qorvandomessagebox.h"
+#include "qprojectdoc.h"
+#include "qprojectscheme.h"
+#include "qprojectscs.h"
+#include "qprojectscszone.h"
+#include "qprojectscszonemgl.h"
+
+namespace {
+
+// New place of a position at or above its threshold; -1 when it lies in the
+// deleted block and goes with it.
+int moved(int at, int threshold, int shift, bool insert)
+{
+    if (at < threshold)
+        return at;
+    if (insert)
+        return at + shift;
+    if (at < threshold + shift)
+        return -1;
+    return at - shift;
+}
+
+} // namespace
+
+// The elaborated line (counted from the first drawing line) of a drawing line.
+int QProjectCreateSize::drawingLineOfPosition(int position) const
+{
+    const QProjectScheme *scheme = m_pProjectDoc->refScheme();
+    return scheme->lineMglFromDis(position).first - scheme->lineMglFromDis(0).first;
+}
+
+bool QProjectCreateSize::insertDeleteLines()
+{
+    m_pNewCommands.reset(new QCommand);
+    if (m_nMode == eDeleteRanks && m_nCount2 != 0) {
+        m_nPosition -= m_nCount2;
+        m_nCount1 += m_nCount2;
+        m_nCount2 = 0;
+    }
+    const int n = m_nCount1 + m_nCount2;
+    // Our elaboration knits one drawing line into one elaborated line and
+    // makes a step of every `feeds` lines, whatever the scheme's variable-feed
+    // items: commands are shifted in those units. A step moves when its first
+    // line lies at or above the change.
+    const int lf = m_nFeeds;
+    const int carico = loadingSteps();
+    const int first = drawingLineOfPosition(m_nPosition);
+    const int firstStep = (qMax(0, m_nPosition) + m_nFeeds - 1) / m_nFeeds;
+    m_shift.insert = m_nMode == eInsertRanks;
+    m_shift.lineThreshold = m_pProjectDoc->getCaricoLines() + first;
+    m_shift.lineShift = n * m_nFeeds / lf;
+    m_shift.stepThreshold = firstStep + carico;
+    m_shift.stripThreshold = firstStep + carico;
+    m_shift.rangeThreshold = firstStep;
+    m_shift.stepShift = n / lf;
+
+    shiftPoints(*m_pNewCommands, 1);
+    shiftSteps(*m_pNewCommands, 1);
+    m_pAutoCommands.reset(new QCommand);
+    shiftPoints(*m_pAutoCommands, 0);
+    shiftFeeders(*m_pAutoCommands, 0);
+    shiftSteps(*m_pAutoCommands, 0);
+    if (!m_pAut->projectElaborateOnInsDel(m_pAutoCommands.get()))
+        return failAdvisor(QOrvandoMessageBox::eCreateDimensionsBuildFailed);
+    if (!checkDeletedStrips() || !checkDeletedZones()) {
+        QOrvandoMessageBox(tr("Le righe da eliminare portano comandi a striscia o l'inizio di una zona SCS: "
+                              "eliminazione rifiutata, il progetto resta com'era."),
+                           m_pWindow)
+            .execWarningClose();
+        return false;
+    }
+    shiftStrips();
+    shiftZoneRanges();
+    if (!m_pAut->updateCmdMotorOnInsDel())
+        return failAdvisor(QOrvandoMessageBox::eCreateDimensionsBuildFailed);
+    mergePoints();
+    mergeStepsAndSocks();
+    carryFreeMode(lf);
+    return true;
+}
+
+void QProjectCreateSize::shiftPoints(QCommand &target, int flag)
+{
+    const QCommand &src = *m_pSourceCommands;
+    for (int kind : src.listCommandPointsId()) {
+        const auto places = src.listCommandPoint(kind);
+        for (int k = 0; k < places.size(); ++k) {
+            const auto &ln = places[m_shift.insert ? places.size() - 1 - k : k];
+            const QCommandDevice *d = src.refCommandPoint(kind, ln.second, ln.first);
+            if (!d || d->userFlag != flag)
+                continue;
+            const int line = moved(ln.first, m_shift.lineThreshold, m_shift.lineShift, m_shift.insert);
+            if (line < 0)
+                continue;
+            auto *copy = new QCommandDevice(*d);
+            if (copy->hasOrigin())
+                copy->originLine += line - ln.first;
+            copy->line = line;
+            target.insertCommandPoint(kind, ln.second, line, copy);
+        }
+    }
+}
+
+void QProjectCreateSize::shiftFeeders(QCommand &target, int flag)
+{
+    const QCommand &src = *m_pSourceCommands;
+    for (int kind : src.listCommandFeedersId()) {
+        const auto places = src.listCommandFeeder(kind);
+        for (int k = 0; k < places.size(); ++k) {
+            const auto &ln = places[m_shift.insert ? places.size() - 1 - k : k];
+            const QCommandDevice *d = src.refCommandFeeder(kind, ln.second, ln.first);
+            if (!d || d->userFlag != flag)
+                continue;
+            const int line = moved(ln.first, m_shift.lineThreshold, m_shift.lineShift, m_shift.insert);
+            if (line < 0)
+                continue;
+            auto *copy = new QCommandDevice(*d);
+            if (copy->hasOrigin())
+                copy->originLine += line - ln.first;
+            copy->line = line;
+            target.insertCommandFeeder(kind, ln.second, line, copy);
+        }
+    }
+}
+
+void QProjectCreateSize::shiftSteps(QCommand &target, int flag)
+{
+    const QCommand &src = *m_pSourceCommands;
+    for (int kind : src.listCommandStepsId()) {
+        const QList<int> steps = src.listCommandStep(kind);
+        for (int k = 0; k < steps.size(); ++k) {
+            const int s = steps[m_shift.insert ? steps.size() - 1 - k : k];
+            const QCommandDevice *d = src.refCommandStep(kind, s);
+            if (!d || d->userFlag != flag)
+                continue;
+            const int at = moved(s, m_shift.stepThreshold, m_shift.stepShift, m_shift.insert);
+            if (at < 0)
+                continue;
+            target.insertCommandStep(kind, at, new QCommandDevice(*d));
+        }
+    }
+}
+
+bool QProjectCreateSize::checkDeletedStrips()
+{
+    if (m_nMode != eDeleteRanks)
+        return true;
+    // The steps whose first line is deleted.
+    const int first = m_shift.stripThreshold;
+    const int last = first + m_shift.stepShift;
+    const QCommand &live = *m_pProjectDoc->refCommands();
+    for (int id = 0; id <= 10; ++id)
+        for (int s : live.listCommandStrip(id))
+            if (first <= s && s < last)
+                return false;
+    return true;
+}
+
+bool QProjectCreateSize::checkDeletedZones()
+{
+    if (m_nMode != eDeleteRanks || !m_pSourceScs)
+        return true;
+    const int p = m_nPosition / m_nFeeds, b = m_nCount2 / m_nFeeds, c = m_nCount1 / m_nFeeds;
+    for (int k : m_pSourceScs->listZone(1))
+        if (p - b <= k - 1 && k - 1 < p + c)
+            return false;
+    return true;
+}
+
+void QProjectCreateSize::shiftStrips()
+{
+    QCommand *live = m_pProjectDoc->refCommands();
+    const QCommand &src = *m_pSourceCommands;
+    // The elaboration left the strips where they stood: they come again from
+    // the source, moved.
+    for (int id = 0; id <= 10; ++id)
+        for (int s : live->listCommandStrip(id))
+            live->clearCommandStrip(id, s);
+    for (int id = 0; id <= 10; ++id) {
+        const QList<int> steps = src.listCommandStrip(id);
+        for (int k = 0; k < steps.size(); ++k) {
+            const int s = steps[m_shift.insert ? steps.size() - 1 - k : k];
+            const int at = moved(s, m_shift.stripThreshold, m_shift.stepShift, m_shift.insert);
+            if (at < 0)
+                continue;
+            if (id == 0)
+                live->insertCommandStrip(at, new QCommandMotMgl(*src.refCommandStrip(s)));
+            else
+                live->insertCommandStrip(id, at, new QCommandAlim(*src.refCommandStrip(id, s)));
+        }
+    }
+}
+
+void QProjectCreateSize::shiftZoneRanges()
+{
+    QProjectScs *scs = m_pProjectDoc->refScs();
+    const int w = m_pProjectDoc->getWidth();
+    for (int id : scs->listZone(3)) {
+        QProjectScsZone *zone = scs->refZone(3, id);
+        if (!zone)
+            continue;
+        for (int k = 0; k < zone->countZoneMgl(); ++k) {
+            QProjectScsZoneMgl *r = zone->refZoneMgl(k);
+            const int f = r->firstStep, l = r->lastStep;
+            int f2 = moved(f, m_shift.rangeThreshold, m_shift.stepShift, m_shift.insert);
+            int l2 = moved(l, m_shift.rangeThreshold, m_shift.stepShift, m_shift.insert);
+            // A range end inside the deleted block comes to the block's start.
+            if (f2 < 0)
+                f2 = m_shift.rangeThreshold;
+            if (l2 < 0)
+                l2 = qMax(f2, m_shift.rangeThreshold - 1);
+            if (f2 == f && l2 == l)
+                continue;
+            r->firstStep = f2;
+            r->lastStep = l2;
+            const double den = double(w) * (l - f + 1);
+            for (int feed = 0; feed < m_nFeeds; ++feed) {
+                const int m = r->getAssorbimento(feed);
+                if (m != -1 && den != 0)
+                    r->setAssorbimento(feed, int(m * (double(w) * (l2 - f2 + 1)) / den));
+            }
+        }
+    }
+}

@@ -1,0 +1,172 @@
+// Size derivation from the project window: a new size ("Salva nuova
+// taglia") and new dimensions ("Salva nuove dimensioni"). The caller takes
+// the size-source snapshot first; a derivation that fails anywhere puts the
+// document, the machine layout and the planes back from it and writes
+// nothing, so the source file is never touched.
+#include "qprojectchildwindow.h"
+
+#include "auxplanes/qprojectcreatesize.h"
+#include "drawingview/qprojectview.h"
+#include "projectfilerules.h"
+
+#include "qfilesharing.h"
+#include "qmacparameter.h"
+#include "qmachineinfo.h"
+#include "qorvandodoc.h"
+#include "qorvandomachine.h"
+#include "qorvandomessagebox.h"
+#include "qorvandoprompt.h"
+#include "qprojectdoc.h"
+#include "qprojectfreemode.h"
+
+#include <QApplication>
+#include <QFileInfo>
+
+namespace {
+
+// The file lock goes back to the file the window stands for when the derived
+// name was not written.
+void releaseDerivedName(QFileSharing *lock, const QString &lockedBefore)
+{
+    if (!lock)
+        return;
+    if (!lockedBefore.isEmpty())
+        lock->open(lockedBefore);
+    else
+        lock->close();
+}
+
+} // namespace
+
+bool QProjectChildWindow::createNewSize(const QString &name, int newDiameter, int newNeedles, bool adaptRanks)
+{
+    QProjectDoc *project = projectDoc();
+    if (!project || !m_pMachine || newDiameter <= 0 || newNeedles <= 0)
+        return false;
+    QMachineInfo *info = project->refMachineInfo();
+    const int oldDiameter = info->getDiameter();
+    const int oldNeedles = info->getNeedles() > 0 ? info->getNeedles() : project->getWidth();
+    const int oldRanks = project->getHeight();
+    const int feeds = m_pMachine->refMacParameter() ? m_pMachine->refMacParameter()->countCadLav() : 1;
+    m_strDerivedFileName.clear();
+    const int newRanks = adaptRanks ? QProjectCreateSize::adaptedRanks(oldRanks, oldNeedles, newNeedles, feeds)
+                                    : oldRanks;
+
+    const QString lockedBefore = m_pFileLock ? m_pFileLock->path() : QString();
+    QString target;
+    if (!askSaveFileName(tr("Salva nuova taglia"), ProjectFileRules::configPart(info->getNameCfg()),
+                         ProjectFileRules::gaugePart(info->getGauge()), ProjectFileRules::diameterPart(newDiameter),
+                         target, false))
+        return false;
+
+    if (project->scsIsModeControl() || project->refFreeMode()->scsIsModeControl())
+        QOrvandoMessageBox::execCreateSizeAdvisor(QOrvandoMessageBox::eCreateSizeScsControl, QString(), 0);
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    info->setDiameter(newDiameter);
+    info->setNeedles(newNeedles);
+    project->refCaricoDoc()->machineInfo = *info;
+    project->refScaricoDoc()->machineInfo = *info;
+    m_pMachine->applyMachineInfo(*info);
+    if (!m_pMachine->loadMachineLayout()) {
+        QApplication::restoreOverrideCursor();
+        QOrvandoPrompt::message(m_pMainWidget, QMessageBox::Critical, tr("Errore"),
+                                tr("Impossibile caricare i parametri macchina !!"));
+        finishCreateSize(false);
+        releaseDerivedName(m_pFileLock, lockedBefore);
+        return false;
+    }
+
+    delete m_pCreateSize;
+    m_pCreateSize = new QProjectCreateSize;
+    m_pCreateSize->setup(this);
+    m_pCreateSize->setSizeParams(name, oldDiameter, oldNeedles, oldRanks, newDiameter, newRanks);
+    m_pCreateSize->setResizeParams(QProjectCreateSize::eNewSize, 0, 0, 0);
+    bool ok = m_pCreateSize->resizeImage();
+    if (ok) {
+        project->refFreeMode()->clearFreeMode();
+        ok = m_pCreateSize->buildPlanes();
+        if (!ok)
+            QOrvandoMessageBox::execCreateSizeAdvisor(QOrvandoMessageBox::eCreateSizeBuildFailed, QString(), 0);
+    }
+    if (ok) {
+        project->newSizeMovXcgSele(oldNeedles, newNeedles);
+        m_strDerivedFileName = target;
+        ok = m_pCreateSize->run();
+    }
+    QApplication::restoreOverrideCursor();
+    if (ok && !project->scsIsModeControl())
+        project->setProtectedMode(true);
+    // A half-derived project is never left open: Save would write it over
+    // the source.
+    const bool written = finishCreateSize(ok);
+    if (!written)
+        releaseDerivedName(m_pFileLock, lockedBefore);
+    if (m_pProjectView)
+        emit m_pProjectView->signal_updateMenu();
+    return written;
+}
+
+bool QProjectChildWindow::changeDimensions(int ranks, int mode, int position, int count1, int count2)
+{
+    QProjectDoc *project = projectDoc();
+    if (!project || mode < QProjectCreateSize::eResize || mode > QProjectCreateSize::eDeleteRanks)
+        return false;
+    const QMachineInfo *info = project->refMachineInfo();
+    const int diameter = info->getDiameter();
+    const int needles = info->getNeedles() > 0 ? info->getNeedles() : project->getWidth();
+    int newRanks = ranks + count1;
+    if (mode == QProjectCreateSize::eInsertRanks)
+        newRanks = ranks + count1 + count2;
+    else if (mode == QProjectCreateSize::eDeleteRanks)
+        newRanks = ranks - count1 - count2;
+    m_strDerivedFileName.clear();
+
+    const QString lockedBefore = m_pFileLock ? m_pFileLock->path() : QString();
+    QString target;
+    if (newRanks <= 0
+        || !askSaveFileName(tr("Salva nuove dimensioni"), ProjectFileRules::configPart(info->getNameCfg()),
+                            ProjectFileRules::gaugePart(info->getGauge()), QString(), target, true)) {
+        // Ranks the drawing view already inserted or deleted go back.
+        if (mode != QProjectCreateSize::eResize)
+            finishCreateSize(false);
+        return false;
+    }
+    project->refDocInfo()->setName(QFileInfo(target).fileName());
+    project->setPathFileName(target);
+
+    delete m_pCreateSize;
+    m_pCreateSize = new QProjectCreateSize;
+    m_pCreateSize->setup(this);
+    m_pCreateSize->setSizeParams(target, diameter, needles, ranks, diameter, newRanks);
+    m_pCreateSize->setResizeParams(mode, position, count1, count2);
+    bool ok = mode != QProjectCreateSize::eResize || m_pCreateSize->resizeImage();
+    if (ok) {
+        if (m_pProjectView)
+            m_pProjectView->resetSceneRect();
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        ok = m_pCreateSize->buildPlanes();
+        if (ok) {
+            const int sign = mode == QProjectCreateSize::eDeleteRanks ? -1 : 1;
+            project->remapMovXcgSele(project->getCaricoLines() + position, sign * count1, sign * count2);
+            m_strDerivedFileName = target;
+            ok = m_pCreateSize->run();
+            if (ok)
+                setModified(false, 0);
+        } else {
+            QOrvandoMessageBox::execCreateSizeAdvisor(QOrvandoMessageBox::eCreateDimensionsBuildFailed, QString(),
+                                                      0);
+        }
+        QApplication::restoreOverrideCursor();
+    }
+    const bool written = finishCreateSize(ok);
+    if (!written) {
+        releaseDerivedName(m_pFileLock, lockedBefore);
+        return false;
+    }
+    if (m_pProjectView) {
+        m_pProjectView->resetUndo();
+        emit m_pProjectView->signal_updateMenu();
+    }
+    return true;
+}

@@ -1,0 +1,442 @@
+// The option toolbars and the tool hooks of the drawing view, as a user
+// drives them on the demo project: the text tool writes with the font size
+// and style chosen on "Text Options", whose widgets serve the text tool only;
+// both option toolbars follow the plane shown; the picker puts the picked
+// colour into the colour bar and gives the drawing back to the tool held
+// before; a right click while filling shows the fill colour in the bar; Escape, Return, a double click and a tool change end a translation,
+// and none of them ends a protected area.
+
+#include "support/demowindow.h"
+#include "support/mainwindowfixture.h"
+
+#include "drawingview/qprojectview.h"
+#include "graphictools/qdockcolor.h"
+#include "graphictools/qdockcolorlabel.h"
+#include "graphictools/qdockgrhtools.h"
+#include "projectwindow/qprojectchildwindow.h"
+
+#include "qmacsetting.h"
+#include "qorvandodoc.h"
+#include "qorvandomachine.h"
+#include "qorvandomainwindow.h"
+#include "qprojectdoc.h"
+#include "qprojectimage.h"
+#include "tools.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFontComboBox>
+#include <QKeyEvent>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+// The cells of plane 0 that differ between two pictures of it, and the box
+// around them.
+struct Change
+{
+    int cells = 0;
+    QRect box;
+};
+
+Change changeBetween(const QImage &before, const QImage &after)
+{
+    Change c;
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x)
+            if (before.pixelIndex(x, y) != after.pixelIndex(x, y)) {
+                ++c.cells;
+                c.box |= QRect(x, y, 1, 1);
+            }
+    return c;
+}
+
+const char *const kTextWidgets[] = {"TxtFontCombo", "TxtSizeCombo", "TxtBold",    "TxtItalic",
+                                    "TxtUnderline", "TxtHorizontal", "TxtVertical"};
+
+} // namespace
+
+class TstAppOptionBars : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void toolButtonsAndOptionBarsMade();
+    void optionBarsFollowThePlane_data();
+    void optionBarsFollowThePlane();
+    void textWidgetsServeTheTextTool_data();
+    void textWidgetsServeTheTextTool();
+    void textToolWritesWithTheOptions();
+    void pickedColourReachesTheColourBar_data();
+    void pickedColourReachesTheColourBar();
+    void rightClickShowsTheFillColour();
+    void protectedAreaOutlivesEscapeAndDoubleClick_data();
+    void protectedAreaOutlivesEscapeAndDoubleClick();
+    void translationEndsWithTheTool_data();
+    void translationEndsWithTheTool();
+    void statusShowsTheCellValue_data();
+    void statusShowsTheCellValue();
+
+private:
+    QOrvandoMainWindow *main() const { return m_demo.window(); }
+    QProjectView *view() const { return m_demo.view(); }
+    QWidget *textWidget(const char *name) const;
+    bool showPlane(int plane);
+    void protect();
+    void key(int key, const QString &text = QString());
+    void writeText(QPoint at, const QString &text);
+    Change textChange(bool bold, const QString &size);
+
+    testsupport::DemoWindow m_demo;
+};
+
+void TstAppOptionBars::initTestCase()
+{
+    QVERIFY(m_demo.start());
+}
+
+void TstAppOptionBars::cleanupTestCase()
+{
+    m_demo.stop();
+}
+
+QWidget *TstAppOptionBars::textWidget(const char *name) const
+{
+    QToolBar *bar = main()->toolBarByName(QStringLiteral("TxtOptions"));
+    return bar ? bar->findChild<QWidget *>(QLatin1String(name)) : nullptr;
+}
+
+bool TstAppOptionBars::showPlane(int plane)
+{
+    return QMetaObject::invokeMethod(m_demo.active(), "slotActionDrawView",
+                                     Q_ARG(enProjViewPlane, enProjViewPlane(plane)))
+           && m_demo.active()->currentPlane() == plane;
+}
+
+void TstAppOptionBars::protect()
+{
+    // The text tool serves protected projects (and free commands) only.
+    main()->actionByText(QStringLiteral("Modalità Protetta"))->trigger();
+    QVERIFY(m_demo.active()->projectDoc()->isProtectedMode());
+}
+
+void TstAppOptionBars::key(int k, const QString &text)
+{
+    QKeyEvent press(QEvent::KeyPress, k, Qt::NoModifier, text);
+    QApplication::sendEvent(view(), &press);
+}
+
+void TstAppOptionBars::writeText(QPoint at, const QString &text)
+{
+    m_demo.mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    m_demo.mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    for (const QChar ch : text)
+        key(ch.unicode(), QString(ch));
+    key(Qt::Key_Return);
+}
+
+Change TstAppOptionBars::textChange(bool bold, const QString &size)
+{
+    if (!m_demo.open())
+        return {};
+    protect();
+    main()->dockGrhTools()->textButton()->click();
+    auto *boldButton = qobject_cast<QToolButton *>(textWidget("TxtBold"));
+    auto *sizes = qobject_cast<QComboBox *>(textWidget("TxtSizeCombo"));
+    if (!boldButton || !sizes || !boldButton->isEnabled() || sizes->findText(size) < 0)
+        return {};
+    if (boldButton->isChecked() != bold)
+        boldButton->click();
+    sizes->setCurrentIndex(sizes->findText(size));
+    const QImage before = m_demo.plane(0);
+    writeText(QPoint(2, 2), QStringLiteral("HI"));
+    return changeBetween(before, m_demo.plane(0));
+}
+
+void TstAppOptionBars::toolButtonsAndOptionBarsMade()
+{
+    // As the program starts: the painting undo and redo in the "Tools" bar,
+    // "Graphic Options" with the drawing commands, "Text Options" with the
+    // text widgets and the tool help.
+    QToolBar *tools = main()->toolBarByName(QStringLiteral("Tools"));
+    QVERIFY(tools);
+    for (const char *name : {"ButtonGroupTools_Undo", "ButtonGroupTools_Redo"}) {
+        auto *button = tools->findChild<QToolButton *>(QLatin1String(name));
+        QVERIFY2(button, name);
+        QVERIFY(button->autoExclusive());
+        QVERIFY(!button->icon().isNull());
+    }
+    QToolBar *graphic = main()->toolBarByName(QStringLiteral("GrhOptions"));
+    QVERIFY(graphic);
+    QStringList texts;
+    for (QAction *a : graphic->actions())
+        if (!a->isSeparator())
+            texts << a->text();
+    QCOMPARE(texts.first(), main()->actionByText(QStringLiteral("Sposta"))->text());
+    QCOMPARE(texts.last(), main()->actionByText(QStringLiteral("Togli Selezione"))->text());
+    QVERIFY(texts.contains(main()->actionByText(QStringLiteral("Rende larghezza = altezza"))->text()));
+    QVERIFY(main()->toolBarByName(QStringLiteral("TxtOptions")));
+    for (const char *name : kTextWidgets)
+        QVERIFY2(textWidget(name), name);
+    QVERIFY(qobject_cast<QRadioButton *>(textWidget("TxtHorizontal"))->isChecked());
+    QVERIFY(!qobject_cast<QRadioButton *>(textWidget("TxtVertical"))->isChecked());
+    // The size list offers the font's sizes; the engine writes at the one shown.
+    auto *sizes = qobject_cast<QComboBox *>(textWidget("TxtSizeCombo"));
+    QVERIFY(sizes->count() > 0);
+    QCOMPARE(QString::number(main()->grhToolsAppSettings()->toolParam()->textFontSize), sizes->currentText());
+}
+
+void TstAppOptionBars::optionBarsFollowThePlane_data()
+{
+    QTest::addColumn<int>("plane");
+    QTest::addColumn<bool>("shown");
+
+    QTest::newRow("cylinder") << 0 << true;
+    QTest::newRow("knit plane") << 1 << true;
+    QTest::newRow("stitch plane") << 5 << false;
+}
+
+void TstAppOptionBars::optionBarsFollowThePlane()
+{
+    QFETCH(int, plane);
+    QFETCH(bool, shown);
+
+    QVERIFY(m_demo.open());
+    if (plane != 0)
+        QVERIFY(showPlane(plane));
+    for (const char *name : {"GrhOptions", "TxtOptions"})
+        QCOMPARE(main()->toolBarByName(QLatin1String(name))->isVisible(), shown);
+    QVERIFY(showPlane(0));
+    for (const char *name : {"GrhOptions", "TxtOptions"})
+        QVERIFY(main()->toolBarByName(QLatin1String(name))->isVisible());
+}
+
+void TstAppOptionBars::textWidgetsServeTheTextTool_data()
+{
+    QTest::addColumn<QString>("tool");
+    QTest::addColumn<bool>("enabled");
+
+    QTest::newRow("text") << "text" << true;
+    QTest::newRow("pen") << "pen" << false;
+    QTest::newRow("picker") << "picker" << false;
+    QTest::newRow("text, then the pen") << "text pen" << false;
+}
+
+void TstAppOptionBars::textWidgetsServeTheTextTool()
+{
+    QFETCH(QString, tool);
+    QFETCH(bool, enabled);
+
+    QVERIFY(m_demo.open());
+    protect();
+    QDockGrhTools *dock = main()->dockGrhTools();
+    for (const QString &t : tool.split(QLatin1Char(' '))) {
+        if (t == QLatin1String("text"))
+            dock->textButton()->click();
+        else if (t == QLatin1String("picker"))
+            dock->pickColorButton()->click();
+        else
+            m_demo.pickTool(7);
+    }
+    for (const char *name : kTextWidgets)
+        QVERIFY2(textWidget(name)->isEnabled() == enabled, name);
+}
+
+void TstAppOptionBars::textToolWritesWithTheOptions()
+{
+    const Change plain = textChange(false, QStringLiteral("12"));
+    QVERIFY(plain.cells > 0);
+    // Bold: thicker strokes in the same box.
+    const Change bold = textChange(true, QStringLiteral("12"));
+    QVERIFY2(bold.cells > plain.cells, qPrintable(QStringLiteral("%1 vs %2").arg(bold.cells).arg(plain.cells)));
+    // Twice the size: twice as high.
+    const Change large = textChange(false, QStringLiteral("24"));
+    QVERIFY2(large.box.height() >= plain.box.height() * 3 / 2,
+             qPrintable(QStringLiteral("%1 vs %2").arg(large.box.height()).arg(plain.box.height())));
+}
+
+void TstAppOptionBars::pickedColourReachesTheColourBar_data()
+{
+    QTest::addColumn<bool>("left");
+
+    QTest::newRow("left button") << true;
+    QTest::newRow("right button") << false;
+}
+
+void TstAppOptionBars::pickedColourReachesTheColourBar()
+{
+    QFETCH(bool, left);
+
+    QVERIFY(m_demo.open());
+    m_demo.pickTool(7); // the pen, held before the picker
+    QDockColor *bar = main()->dockColor(0);
+    QDockColorLabel *label = bar->colorLabel();
+    const int shown = left ? label->leftIndex() : label->rightIndex();
+    // A cell of another colour than the one the bar shows for that button.
+    const QImage picture = m_demo.plane(0);
+    QPoint cell(-1, -1);
+    for (int y = 0; y < picture.height() && cell.x() < 0; ++y)
+        for (int x = 0; x < picture.width() && cell.x() < 0; ++x)
+            if (picture.pixelIndex(x, y) != shown)
+                cell = QPoint(x, y);
+    QVERIFY(cell.x() >= 0);
+    const int picked = picture.pixelIndex(cell.x(), cell.y());
+
+    main()->dockGrhTools()->pickColorButton()->click();
+    QCOMPARE(main()->grhToolsAppSettings()->toolParam()->idTool, int(ToolsId_PickColor));
+    const Qt::MouseButton button = left ? Qt::LeftButton : Qt::RightButton;
+    m_demo.mouse(QEvent::MouseButtonPress, cell, button, button);
+    m_demo.mouse(QEvent::MouseButtonRelease, cell, button, Qt::NoButton);
+
+    QCOMPARE(int(left ? label->leftIndex() : label->rightIndex()), picked);
+    // The bar shows the colour in its square, as the user sees it.
+    const QMacSetting *settings = m_demo.active()->orvandoDoc()->refMachine()->refMacSetting();
+    const QImage shot = label->grab().toImage();
+    const int y = (label->height() - 48) / 2 + 44;
+    const int x = left ? 6 + 4 : label->width() - 54 + 4;
+    QCOMPARE(QColor(shot.pixel(x, y)).rgb(), QColor::fromRgb(settings->colorRgb(0, picked)).rgb());
+    // The engine draws with it, and the pen comes back.
+    const _TOOL_PARAMETERS *p = main()->grhToolsAppSettings()->toolParam();
+    QCOMPARE(int(left ? p->frgndColorIndex[0] : p->bkgndColorIndex[0]), picked);
+    QCOMPARE(p->idTool, int(ToolsId_Pen));
+    QCOMPARE(main()->dockGrhTools()->m_nToolId, 7);
+}
+
+void TstAppOptionBars::rightClickShowsTheFillColour()
+{
+    // Filling with the foreground colour: a right click picks the colour the
+    // fill stops at, and the colour bar shows it behind its left square.
+    QVERIFY(m_demo.open());
+    QDockColorLabel *label = main()->dockColor(0)->colorLabel();
+    const QColor background = label->grab().toImage().pixel(2, 2);
+    m_demo.pickTool(10); // the rectangle shape offers the fill modes
+    QAction *fill = main()->actionByText(QStringLiteral("Riempie con colore tasto sinistro"));
+    QVERIFY(fill->isEnabled());
+    fill->trigger();
+    const QImage picture = m_demo.plane(0);
+    QPoint cell(-1, -1);
+    const QMacSetting *settings = m_demo.active()->orvandoDoc()->refMachine()->refMacSetting();
+    for (int y = 0; y < picture.height() && cell.x() < 0; ++y)
+        for (int x = 0; x < picture.width() && cell.x() < 0; ++x)
+            if (QColor::fromRgb(settings->colorRgb(0, picture.pixelIndex(x, y))) != background)
+                cell = QPoint(x, y);
+    QVERIFY(cell.x() >= 0);
+    const QColor flood = QColor::fromRgb(settings->colorRgb(0, picture.pixelIndex(cell.x(), cell.y())));
+    m_demo.mouse(QEvent::MouseButtonPress, cell, Qt::RightButton, Qt::RightButton);
+    m_demo.mouse(QEvent::MouseButtonRelease, cell, Qt::RightButton, Qt::NoButton);
+    QCOMPARE(QColor(label->grab().toImage().pixel(2, 2)), flood);
+    // Without filling, no fill colour is shown.
+    main()->actionByText(QStringLiteral("Nessun riempimento"))->trigger();
+    QCOMPARE(QColor(label->grab().toImage().pixel(2, 2)), background);
+}
+
+void TstAppOptionBars::protectedAreaOutlivesEscapeAndDoubleClick_data()
+{
+    QTest::addColumn<bool>("protectArea");
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<bool>("kept");
+
+    QTest::newRow("Escape, plain selection") << false << "escape" << false;
+    QTest::newRow("Escape, protected area") << true << "escape" << true;
+    QTest::newRow("double click, protected area") << true << "double click" << true;
+}
+
+void TstAppOptionBars::protectedAreaOutlivesEscapeAndDoubleClick()
+{
+    QFETCH(bool, protectArea);
+    QFETCH(QString, event);
+    QFETCH(bool, kept);
+
+    QVERIFY(m_demo.open());
+    m_demo.selectRect(QPoint(2, 2), QPoint(8, 8));
+    const int state = main()->controlPointsState();
+    QVERIFY(state != 0);
+    if (protectArea) {
+        QAction *protect = main()->actionByText(QStringLiteral("Proteggi Area"));
+        QVERIFY(protect->isEnabled());
+        protect->trigger();
+        QVERIFY(main()->isProtectAreaActive());
+    }
+    QSignalSpy menus(view(), &QProjectView::signal_updateMenu);
+    if (event == QLatin1String("escape")) {
+        key(Qt::Key_Escape);
+    } else {
+        m_demo.mouse(QEvent::MouseButtonDblClick, QPoint(4, 4), Qt::LeftButton, Qt::LeftButton);
+        // Nothing at all happens, not even a menu refresh.
+        QCOMPARE(menus.count(), 0);
+    }
+    QCOMPARE(main()->controlPointsState() != 0, kept);
+    if (protectArea)
+        QVERIFY(main()->isProtectAreaActive());
+}
+
+void TstAppOptionBars::translationEndsWithTheTool_data()
+{
+    QTest::addColumn<QString>("event");
+
+    QTest::newRow("Escape") << "escape";
+    QTest::newRow("Return") << "return";
+    QTest::newRow("double click") << "double click";
+    QTest::newRow("another tool") << "tool";
+}
+
+void TstAppOptionBars::translationEndsWithTheTool()
+{
+    QFETCH(QString, event);
+
+    QVERIFY(m_demo.open());
+    m_demo.selectRect(QPoint(2, 2), QPoint(8, 8));
+    QAction *translate = main()->actionByText(QStringLiteral("Trasla Orizzontale"));
+    QVERIFY(translate->isEnabled());
+    translate->trigger();
+    QVERIFY(translate->isChecked());
+    if (event == QLatin1String("escape"))
+        key(Qt::Key_Escape);
+    else if (event == QLatin1String("return"))
+        key(Qt::Key_Return);
+    else if (event == QLatin1String("double click"))
+        m_demo.mouse(QEvent::MouseButtonDblClick, QPoint(4, 4), Qt::LeftButton, Qt::LeftButton);
+    else
+        m_demo.pickTool(7);
+    QVERIFY(!translate->isChecked());
+}
+
+void TstAppOptionBars::statusShowsTheCellValue_data()
+{
+    QTest::addColumn<int>("plane");
+    QTest::addColumn<QString>("pattern");
+
+    QTest::newRow("cylinder: the colour's id") << 0 << "^Colore \\d+$";
+    QTest::newRow("simulation plane: a percentage") << 4 << "^\\d+ %$";
+}
+
+void TstAppOptionBars::statusShowsTheCellValue()
+{
+    QFETCH(int, plane);
+    QFETCH(QString, pattern);
+
+    QVERIFY(m_demo.open());
+    // The simulation plane is reached from a Vell plane.
+    if (plane == 4)
+        QVERIFY(showPlane(1));
+    if (plane != 0)
+        QVERIFY(showPlane(plane));
+    m_demo.mouse(QEvent::MouseMove, QPoint(3, 3), Qt::NoButton, Qt::NoButton);
+    const QString text = main()->statusFieldText(1);
+    QVERIFY2(QRegularExpression(pattern).match(text).hasMatch(), qPrintable(text));
+    if (plane == 0) {
+        const QMacSetting *settings = m_demo.active()->orvandoDoc()->refMachine()->refMacSetting();
+        const int index = m_demo.plane(0).pixelIndex(3, 3);
+        QCOMPARE(text, QStringLiteral("Colore %1").arg(settings->colorId(0, index)));
+    }
+}
+
+QTEST_MAIN(TstAppOptionBars)
+#include "tst_appoptionbars.moc"

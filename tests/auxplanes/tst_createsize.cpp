@@ -1,0 +1,636 @@
+// Size derivation: the rules (adapted ranks, line scaling as a bitmap is
+// scaled, the step a line index wins, the cylinder-plane repair, the nearest
+// free needle), the demo project derived to other sizes and saved under a
+// new name (drawing, side columns and commands at their scaled places, the
+// source file byte for byte unchanged, the result reopened), ranks inserted
+// and deleted on a protected project with the commands following their
+// lines, and the failures that leave document, machine and files as before.
+
+#include "support/demowindow.h"
+
+#include "auxplanes/qprojectcreatesize.h"
+#include "projectwindow/qprojectchildwindow.h"
+
+#include "qcommand.h"
+#include "qmacparameter.h"
+#include "qorvandodoc.h"
+#include "qorvandomachine.h"
+#include "qorvandomainwindow.h"
+#include "qorvandoprompt.h"
+#include "qprojectdoc.h"
+#include "qprojectfreemode.h"
+#include "qprojectimage.h"
+#include "qprojectscheme.h"
+#include "qprojectskel.h"
+#include "qprojectscs.h"
+#include "tools.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+QByteArray digest(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
+}
+
+// The files of a folder tree with their digests.
+QMap<QString, QByteArray> treeDigest(const QString &root)
+{
+    QMap<QString, QByteArray> out;
+    QDir dir(root);
+    // Lock files come and go with the window that holds a project.
+    for (const QString &f : dir.entryList(QDir::Files | QDir::NoDotAndDotDot)) {
+        if (f.endsWith(QLatin1String(".lck")))
+            continue;
+        out.insert(f, digest(dir.filePath(f)));
+    }
+    for (const QString &d : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const auto sub = treeDigest(dir.filePath(d));
+        for (auto it = sub.cbegin(); it != sub.cend(); ++it)
+            out.insert(d + QLatin1Char('/') + it.key(), it.value());
+    }
+    return out;
+}
+
+// User commands of every family as (family, kind, line or step, needle).
+QList<QVector<int>> userCommands(const QCommand &c)
+{
+    QList<QVector<int>> out;
+    for (int t : c.listCommandPointsId())
+        for (const auto &ln : c.listCommandPoint(t))
+            if (c.refCommandPoint(t, ln.second, ln.first)->userFlag)
+                out << QVector<int>{1, t, ln.first, ln.second};
+    for (int k : c.listCommandStepsId())
+        for (int s : c.listCommandStep(k))
+            if (c.refCommandStep(k, s)->userFlag)
+                out << QVector<int>{2, k, s, 0};
+    for (int id : c.listCommandStripsId())
+        for (int s : c.listCommandStrip(id))
+            if (id == 0 ? c.refCommandStrip(s)->userFlag : c.refCommandStrip(id, s)->userFlag)
+                out << QVector<int>{3, id, s, 0};
+    return out;
+}
+
+} // namespace
+
+class TstCreateSize : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    void adaptedRanks_data();
+    void adaptedRanks();
+    void scaleLinesAsBitmap_data();
+    void scaleLinesAsBitmap();
+    void stepWinner_data();
+    void stepWinner();
+    void repairCylinderPlane_data();
+    void repairCylinderPlane();
+    void nearestFreeNeedle_data();
+    void nearestFreeNeedle();
+
+    void newSizeOfDemo_data();
+    void newSizeOfDemo();
+    void adaptedRanksByDirectCall();
+    void ranksOnProtectedProject_data();
+    void ranksOnProtectedProject();
+    void drawingSizeOfProtectedProject();
+    void failuresLeaveSourceUntouched_data();
+    void failuresLeaveSourceUntouched();
+
+private:
+    QProjectChildWindow *child() const { return m_demo.active(); }
+    QProjectDoc *project() const { return child()->projectDoc(); }
+    QString demoFile() const { return child()->projectDoc()->getPathFileName(); }
+    // The save-name prompt answers with `path` (empty: cancelled).
+    void answerSaveWith(const QString &path);
+    // Marks the demo project protected and saves it as a copy of its own, the
+    // way the user makes a protected project to work on.
+    QString protectedCopy();
+
+    testsupport::DemoWindow m_demo;
+    QTemporaryDir m_out;
+    QStringList m_saveTitles;
+    QStringList m_messages;
+};
+
+void TstCreateSize::initTestCase()
+{
+    QVERIFY(m_demo.start());
+    QVERIFY(m_out.isValid());
+}
+
+void TstCreateSize::cleanupTestCase()
+{
+    QOrvandoPrompt::setTestHook({});
+    m_demo.stop();
+}
+
+void TstCreateSize::init()
+{
+    // The rules need no project.
+    static const QStringList rules{"adaptedRanks", "scaleLinesAsBitmap", "stepWinner", "repairCylinderPlane",
+                                   "nearestFreeNeedle"};
+    if (!rules.contains(QString::fromLatin1(QTest::currentTestFunction())))
+        QVERIFY(m_demo.open());
+    m_saveTitles.clear();
+    answerSaveWith(QString());
+}
+
+void TstCreateSize::answerSaveWith(const QString &path)
+{
+    m_saveTitles.clear();
+    m_messages.clear();
+    // A name the window refuses is asked again: the second time, cancelled.
+    QOrvandoPrompt::setTestHook([this, path](const QOrvandoPromptRequest &r) {
+        if (r.kind == QOrvandoPromptRequest::eMessage)
+            m_messages << r.text;
+        if (r.kind == QOrvandoPromptRequest::eSaveFile) {
+            m_saveTitles << r.title;
+            return QVariant(m_saveTitles.size() == 1 ? path : QString());
+        }
+        return QVariant();
+    });
+}
+
+// ---------------------------------------------------------------- rules
+
+void TstCreateSize::adaptedRanks_data()
+{
+    QTest::addColumn<int>("ranks");
+    QTest::addColumn<int>("oldNeedles");
+    QTest::addColumn<int>("newNeedles");
+    QTest::addColumn<int>("feeds");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("1000 to 1200 needles") << 1000 << 1000 << 1200 << 8 << 1200;
+    QTest::newRow("exact half goes down") << 1000 << 1000 << 1100 << 8 << 1096;
+    QTest::newRow("above half goes up") << 1000 << 1000 << 1110 << 8 << 1112;
+    QTest::newRow("below half goes down") << 1000 << 1000 << 1105 << 8 << 1104;
+    QTest::newRow("375 with 4 feeds") << 300 << 400 << 500 << 4 << 376;
+    QTest::newRow("374 with 4 feeds") << 374 << 500 << 500 << 4 << 372;
+    QTest::newRow("no old needles") << 200 << 0 << 1344 << 8 << 200;
+    QTest::newRow("demo to 1344") << 200 << 1152 << 1344 << 8 << 232;
+}
+
+void TstCreateSize::adaptedRanks()
+{
+    QFETCH(int, ranks);
+    QFETCH(int, oldNeedles);
+    QFETCH(int, newNeedles);
+    QFETCH(int, feeds);
+    QFETCH(int, expected);
+    QCOMPARE(QProjectCreateSize::adaptedRanks(ranks, oldNeedles, newNeedles, feeds), expected);
+}
+
+void TstCreateSize::scaleLinesAsBitmap_data()
+{
+    QTest::addColumn<int>("oldLines");
+    QTest::addColumn<int>("newLines");
+    QTest::newRow("8 to 12") << 8 << 12;
+    QTest::newRow("12 to 8") << 12 << 8;
+    QTest::newRow("100 to 132") << 100 << 132;
+    QTest::newRow("200 to 232") << 200 << 232;
+    QTest::newRow("7 to 3") << 7 << 3;
+    QTest::newRow("same") << 16 << 16;
+}
+
+// The line-index column scales as Qt scales a one-column picture of it.
+void TstCreateSize::scaleLinesAsBitmap()
+{
+    QFETCH(int, oldLines);
+    QFETCH(int, newLines);
+    QVector<int> column(oldLines);
+    QImage picture(1, oldLines, QImage::Format_Indexed8);
+    QVector<QRgb> table;
+    for (int i = 0; i < 256; ++i)
+        table << qRgb(i, i, i);
+    picture.setColorTable(table);
+    for (int l = 0; l < oldLines; ++l) {
+        column[l] = l % 256;
+        picture.setPixel(0, l, uint(l % 256));
+    }
+    const QImage scaled = picture.scaled(1, newLines, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    const QVector<int> ours = QProjectCreateSize::scaleLines(column, newLines);
+    QCOMPARE(ours.size(), newLines);
+    for (int j = 0; j < newLines; ++j)
+        QCOMPARE(ours[j], qRed(scaled.pixel(0, j)));
+    // The documented column: one command at the drawing's step 2 of 8 lines.
+    if (oldLines == 8 && newLines == 12) {
+        const QVector<int> col{0, 0, 0, 0, 1, 1, 1, 1};
+        QCOMPARE(QProjectCreateSize::scaleLines(col, 12), (QVector<int>{0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1}));
+    }
+}
+
+void TstCreateSize::stepWinner_data()
+{
+    QTest::addColumn<QVector<int>>("column");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("feeds");
+    QTest::addColumn<int>("winner");
+    QTest::newRow("no command") << QVector<int>{0, 0, 1, 1} << 0 << 2 << 0;
+    QTest::newRow("0 then 3: the command") << QVector<int>{0, 3} << 0 << 2 << 3;
+    QTest::newRow("0 then 17: the command") << QVector<int>{0, 17} << 0 << 2 << 17;
+    QTest::newRow("majority") << QVector<int>{2, 2, 5, 0} << 0 << 3 << 2;
+    QTest::newRow("tie: the later command") << QVector<int>{4, 4, 9, 9} << 0 << 4 << 9;
+    QTest::newRow("more than 255 commands") << QVector<int>{300, 301, 301, 302} << 0 << 4 << 301;
+    QTest::newRow("second step") << QVector<int>{1, 1, 2, 2} << 2 << 2 << 2;
+}
+
+void TstCreateSize::stepWinner()
+{
+    QFETCH(QVector<int>, column);
+    QFETCH(int, first);
+    QFETCH(int, feeds);
+    QFETCH(int, winner);
+    QCOMPARE(QProjectCreateSize::stepWinner(column, first, feeds), winner);
+}
+
+void TstCreateSize::repairCylinderPlane_data()
+{
+    // Columns of one pixel, rows top first; the flags are per row (the
+    // vectors hold them bottom first, as the skeleton gives them).
+    QTest::addColumn<QByteArray>("pixels");
+    QTest::addColumn<QByteArray>("flags");
+    QTest::addColumn<int>("feeds");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("nothing flagged") << QByteArray("\1\2\3\4") << QByteArray("0000") << 2 << true
+                                     << QByteArray("\1\2\3\4");
+    QTest::newRow("start unflagged: last unflagged colour")
+        << QByteArray("\1\2\3\4") << QByteArray("0010") << 4 << true << QByteArray("\1\2\4\4");
+    QTest::newRow("start flagged: first unflagged colour")
+        << QByteArray("\1\2\3\4") << QByteArray("1001") << 4 << true << QByteArray("\2\2\3\2");
+    QTest::newRow("a step all flagged fails") << QByteArray("\1\2\3\4") << QByteArray("0011") << 2 << false
+                                              << QByteArray();
+    QTest::newRow("one line per step: never repaired") << QByteArray("\1\2\3") << QByteArray("000") << 1 << true
+                                                       << QByteArray("\1\2\3");
+    QTest::newRow("incomplete last step left") << QByteArray("\1\2\3") << QByteArray("001") << 2 << true
+                                               << QByteArray("\1\2\3");
+}
+
+void TstCreateSize::repairCylinderPlane()
+{
+    QFETCH(QByteArray, pixels);
+    QFETCH(QByteArray, flags);
+    QFETCH(int, feeds);
+    QFETCH(bool, ok);
+    QFETCH(QByteArray, expected);
+    const int height = pixels.size();
+    const int stride = 4;
+    QByteArray buffer(height * stride, '\x7f');
+    for (int r = 0; r < height; ++r)
+        buffer[r * stride] = pixels[r];
+    QVector<uchar> scaled(height, 0), remapped(height, 0);
+    for (int r = 0; r < height; ++r)
+        remapped[height - 1 - r] = flags[r] == '1' ? 1 : 0;
+    const bool result = QProjectCreateSize::repairCylinderPlane(reinterpret_cast<uchar *>(buffer.data()), 1, height,
+                                                                stride, feeds, scaled, remapped);
+    QCOMPARE(result, ok);
+    if (!ok)
+        return;
+    for (int r = 0; r < height; ++r) {
+        QCOMPARE(int(uchar(buffer[r * stride])), int(uchar(expected[r])));
+        QCOMPARE(buffer[r * stride + 1], '\x7f'); // the padding is not touched
+    }
+}
+
+void TstCreateSize::nearestFreeNeedle_data()
+{
+    QTest::addColumn<QList<int>>("taken"); // needles taken on line 0
+    QTest::addColumn<int>("needle");
+    QTest::addColumn<int>("needles");
+    QTest::addColumn<int>("offset");
+    QTest::newRow("lower first at equal distance") << QList<int>{5} << 5 << 10 << -1;
+    QTest::newRow("lower taken: upper") << QList<int>{4, 5} << 5 << 10 << 1;
+    QTest::newRow("at needle 0") << QList<int>{0} << 0 << 10 << 1;
+    QTest::newRow("at the last needle") << QList<int>{9} << 9 << 10 << -1;
+    QTest::newRow("two away, the lower taken") << QList<int>{3, 4, 5, 6} << 5 << 10 << 2;
+    QTest::newRow("every needle taken") << QList<int>{0, 1, 2, 3} << 2 << 4 << 0;
+}
+
+void TstCreateSize::nearestFreeNeedle()
+{
+    QFETCH(QList<int>, taken);
+    QFETCH(int, needle);
+    QFETCH(int, needles);
+    QFETCH(int, offset);
+    QCommand c;
+    for (int n : taken)
+        c.insertCommandPoint(11, n, 0, new QCommandDevice);
+    c.insertCommandPoint(11, needle == 0 ? 1 : 0, 8, new QCommandDevice); // another line does not count
+    QCOMPARE(QProjectCreateSize::nearestFreeNeedle(c, 11, needle, 0, needles), offset);
+}
+
+// ---------------------------------------------------------------- the demo project
+
+void TstCreateSize::newSizeOfDemo_data()
+{
+    QTest::addColumn<int>("diameter");
+    QTest::addColumn<int>("needles");
+    QTest::newRow("15 inch, 1344 needles") << 15 << 1344;
+    QTest::newRow("14 inch, 1248 needles") << 14 << 1248;
+}
+
+void TstCreateSize::newSizeOfDemo()
+{
+    QFETCH(int, diameter);
+    QFETCH(int, needles);
+    const QString source = demoFile();
+    const QString sourceDir = QFileInfo(source).absolutePath();
+    const auto sourceTree = treeDigest(sourceDir);
+    const QProjectDoc before(*project());
+    const int oldNeedles = before.getWidth();
+    const QString target = m_out.filePath(QStringLiteral("Rombi-%1.orv").arg(diameter));
+    answerSaveWith(target);
+
+    child()->snapshotSourceDoc();
+    QVERIFY(child()->createNewSize(QStringLiteral("DEMO-Rombi-%1").arg(diameter), diameter, needles, false));
+    QCOMPARE(m_saveTitles, QStringList{QStringLiteral("Salva nuova taglia")});
+
+    // The source is untouched, the derived project written and open.
+    QCOMPARE(treeDigest(sourceDir), sourceTree);
+    QVERIFY(QFile::exists(target));
+    QProjectDoc *p = project();
+    QCOMPARE(p->getWidth(), needles);
+    QCOMPARE(p->getHeight(), before.getHeight());
+    QCOMPARE(p->refMachineInfo()->getDiameter(), diameter);
+    QCOMPARE(child()->orvandoMachine()->m_nNeedles, needles);
+    QVERIFY(p->isProtectedMode());
+    QVERIFY(!child()->isModified());
+    QVERIFY(m_demo.advisors.join(QLatin1Char('\n')).contains(QStringLiteral("Nuova taglia creata.")));
+
+    // The drawing: every needle column of the source drawn at its scaled place.
+    const QImage drawing = m_demo.plane(0);
+    QCOMPARE(drawing.width(), needles);
+    const QByteArray src = before.refMatrixPixel()->planeData(QProjectDoc::PlaneCyl);
+    const QByteArray now = p->refMatrixPixel()->planeData(QProjectDoc::PlaneCyl);
+    for (int row = 0; row < before.getHeight(); row += 37)
+        for (int n = 0; n < needles; n += 97) {
+            const int from = int(qint64(n) * oldNeedles / needles);
+            QVERIFY(qAbs(from - int(qint64(n) * oldNeedles / needles)) <= 1);
+            // The engine scales needles by the nearest source column.
+            const int a = uchar(now[row * needles + n]);
+            bool found = false;
+            for (int d = -1; d <= 1 && !found; ++d) {
+                const int c = qBound(0, from + d, oldNeedles - 1);
+                found = uchar(src[row * oldNeedles + c]) == a;
+            }
+            QVERIFY2(found, qPrintable(QStringLiteral("row %1 needle %2").arg(row).arg(n)));
+        }
+
+    // Side columns: ranks unchanged, so the scheme and skeleton are the source's.
+    QCOMPARE(p->refSkel()->listItems(1), const_cast<QProjectDoc &>(before).refSkel()->listItems(1));
+    QCOMPARE(const_cast<QProjectDoc &>(before).refScheme()->listItems(1), p->refScheme()->listItems(1));
+
+    // Commands: user points at their scaled needles on their lines, user steps
+    // at their steps, except the step device the new diameter does not use.
+    const QCommand &was = *before.refCommands();
+    const QCommand &is = *p->refCommands();
+    for (const QVector<int> &u : userCommands(was)) {
+        if (u[0] == 1) {
+            const int n = int(qint64(u[3]) * needles / oldNeedles);
+            QVERIFY2(is.refCommandPoint(u[1], n, u[2]) && is.refCommandPoint(u[1], n, u[2])->userFlag == 1,
+                     qPrintable(QStringLiteral("point %1 at %2,%3").arg(u[1]).arg(n).arg(u[2])));
+        } else if (u[0] == 2) {
+            const int threshold = child()->orvandoMachine()->m_nDiameterThreshold;
+            const bool dropped = u[1] == 2 && before.refMachineInfo()->getDiameter() < threshold && threshold <= diameter;
+            QCOMPARE(is.hasCommandStep(u[1], u[2]), !dropped);
+        }
+    }
+    QVERIFY(!userCommands(was).isEmpty());
+    // The automatic commands are there again: one stitch-motor point per step.
+    QCOMPARE(is.listCommandPoint(0).size(), was.listCommandPoint(0).size());
+    QCOMPARE(is.listCommandStrip(0), was.listCommandStrip(0));
+
+    // The free-mode data could not be carried: kept as they were, and said.
+    QCOMPARE(*p->refFreeMode(), *const_cast<QProjectDoc &>(before).refFreeMode());
+    QVERIFY(m_demo.advisors.join(QLatin1Char('\n')).contains(QStringLiteral("comandi liberi")));
+
+    // Reopened, the file holds what the window shows.
+    QProjectDoc reread;
+    QString why;
+    QVERIFY2(QOrvandoDoc::loadProjectFile(target, reread, &why), qPrintable(why));
+    QCOMPARE(reread.getSize(), p->getSize());
+    QCOMPARE(*reread.refCommands(), *p->refCommands());
+    QCOMPARE(reread.refSkel()->listItems(1), p->refSkel()->listItems(1));
+    QCOMPARE(reread.refMachineInfo()->getNeedles(), needles);
+}
+
+// "Adatta i ranghi" is hidden in the set-up dialog; the window's path is
+// reached by a direct call.
+void TstCreateSize::adaptedRanksByDirectCall()
+{
+    const QProjectDoc before(*project());
+    const int ranks = QProjectCreateSize::adaptedRanks(before.getHeight(), before.getWidth(), 1344, 8);
+    const QString target = m_out.filePath(QStringLiteral("Rombi-adapted.orv"));
+    answerSaveWith(target);
+    child()->snapshotSourceDoc();
+    QVERIFY(child()->createNewSize(QStringLiteral("DEMO-Rombi-adapted"), 15, 1344, true));
+    QProjectDoc *p = project();
+    QCOMPARE(p->getHeight(), ranks);
+    QCOMPARE(m_demo.plane(0).height(), ranks);
+    // Side columns follow the drawing.
+    QCOMPARE(p->refSkel()->lines(1), ranks);
+    QCOMPARE(p->refScs()->lines(1), ranks);
+    // The user step command of the drawing goes to its scaled step.
+    const QCommand &was = *before.refCommands();
+    const QCommand &is = *p->refCommands();
+    QCOMPARE(is.listCommandStrip(0).size(), was.listCommandStrip(0).size());
+    QCOMPARE(is.listCommandStep(0).size(), was.listCommandStep(0).size());
+    // The take-down moved by the steps added.
+    const int added = ranks / 8 - before.getHeight() / 8;
+    QCOMPARE(is.listCommandStrip(0).last(), was.listCommandStrip(0).last() + added);
+    QProjectDoc reread;
+    QVERIFY(QOrvandoDoc::loadProjectFile(target, reread, nullptr));
+    QCOMPARE(reread.getHeight(), ranks);
+}
+
+QString TstCreateSize::protectedCopy()
+{
+    const QString copy = m_out.filePath(QStringLiteral("protected-%1.orv").arg(QTest::currentDataTag()));
+    project()->setProtectedMode(true);
+    child()->setModified(true, 0x1);
+    answerSaveWith(copy);
+    if (!child()->saveAs())
+        return QString();
+    answerSaveWith(QString());
+    return copy;
+}
+
+void TstCreateSize::ranksOnProtectedProject_data()
+{
+    QTest::addColumn<int>("mode"); // 2 insert, 3 delete
+    QTest::addColumn<int>("row");  // the clicked rank, from the top
+    QTest::addColumn<int>("up");
+    QTest::addColumn<int>("down");
+    QTest::newRow("insert 8 above rank 100") << 2 << 100 << 8 << 0;
+    QTest::newRow("insert 16 above rank 40") << 2 << 40 << 16 << 0;
+    QTest::newRow("delete 8 above rank 100") << 3 << 100 << 8 << 0;
+}
+
+// As the rank tool does it: the drawing view resizes the planes, then the
+// project window records the change with the commands following.
+void TstCreateSize::ranksOnProtectedProject()
+{
+    QFETCH(int, mode);
+    QFETCH(int, row);
+    QFETCH(int, up);
+    QFETCH(int, down);
+    const QString copy = protectedCopy();
+    QVERIFY(!copy.isEmpty());
+    const QByteArray copyDigest = digest(copy);
+    const QProjectDoc before(*project());
+    const int h0 = before.getHeight();
+    const int feeds = before.projectFeeds();
+    const int carico = before.getCaricoSize();
+    const int position = h0 - row;
+    child()->snapshotSourceDoc();
+    if (mode == 2)
+        m_demo.window()->slot_changeDocSize(before.getWidth(), h0 + up, row, up, 5, false, false, true, false);
+    else
+        m_demo.window()->slot_changeDocSize(before.getWidth(), h0 - up, row - up, up, 7, false, false, true, false);
+    const QString target = m_out.filePath(QStringLiteral("ranks-%1.orv").arg(QTest::currentDataTag()));
+    answerSaveWith(target);
+    QVERIFY(child()->changeDimensions(h0, mode, position, up, down));
+    QCOMPARE(m_saveTitles.last(), QStringLiteral("Salva nuove dimensioni"));
+    QCOMPARE(digest(copy), copyDigest);
+    QProjectDoc *p = project();
+    const int sign = mode == 2 ? 1 : -1;
+    QCOMPARE(p->getHeight(), h0 + sign * up);
+    QVERIFY(!child()->isModified());
+
+    // Every command at or above the change moved with its lines, those below
+    // stayed; commands inside a deleted block are gone.
+    const int lineThreshold = before.getCaricoLines() + position;
+    const int stepThreshold = (position + feeds - 1) / feeds + carico;
+    const int lines = sign * up, steps = sign * up / feeds;
+    const QCommand &was = *before.refCommands();
+    const QCommand &is = *p->refCommands();
+    for (int t : was.listCommandPointsId())
+        for (const auto &ln : was.listCommandPoint(t)) {
+            const QCommandDevice *d = was.refCommandPoint(t, ln.second, ln.first);
+            if (!d->userFlag)
+                continue;
+            if (mode == 3 && ln.first >= lineThreshold && ln.first < lineThreshold + up) {
+                QVERIFY(!is.hasCommandPoint(t, ln.second, ln.first));
+                continue;
+            }
+            const int line = ln.first >= lineThreshold ? ln.first + lines : ln.first;
+            QVERIFY2(is.hasCommandPoint(t, ln.second, line), qPrintable(QString::number(line)));
+        }
+    for (int k : was.listCommandStepsId())
+        for (int s : was.listCommandStep(k)) {
+            if (!was.refCommandStep(k, s)->userFlag)
+                continue;
+            QVERIFY(is.hasCommandStep(k, s >= stepThreshold ? s + steps : s));
+        }
+    // Strips: every one of the source, at its moved step.
+    for (int id : was.listCommandStripsId()) {
+        QList<int> expected;
+        for (int s : was.listCommandStrip(id))
+            expected << (s >= stepThreshold ? s + steps : s);
+        QCOMPARE(is.listCommandStrip(id), expected);
+    }
+    // Reopened, the file is what the window shows.
+    QProjectDoc reread;
+    QVERIFY(QOrvandoDoc::loadProjectFile(target, reread, nullptr));
+    QCOMPARE(reread.getHeight(), p->getHeight());
+    QCOMPARE(*reread.refCommands(), is);
+}
+
+// The drawing-size command on a protected project changes only the ranks,
+// through the same derivation.
+void TstCreateSize::drawingSizeOfProtectedProject()
+{
+    QVERIFY(!protectedCopy().isEmpty());
+    const int h0 = project()->getHeight();
+    const int w0 = project()->getWidth();
+    const QString target = m_out.filePath(QStringLiteral("resized.orv"));
+    answerSaveWith(target);
+    m_demo.window()->slot_triggeredChangeDocSize();
+    // The dialog answered by its default (no hook): nothing asked, nothing changed.
+    QCOMPARE(project()->getHeight(), h0);
+    QVERIFY(!QFile::exists(target));
+
+    child()->snapshotSourceDoc();
+    QVERIFY(child()->changeDimensions(h0, 1, 0, 16, 0));
+    QCOMPARE(project()->getHeight(), h0 + 16);
+    QCOMPARE(project()->getWidth(), w0);
+    QCOMPARE(m_demo.plane(0).height(), h0 + 16);
+    QVERIFY(QFile::exists(target));
+    QCOMPARE(project()->refSkel()->lines(1), h0 + 16);
+}
+
+void TstCreateSize::failuresLeaveSourceUntouched_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("save name cancelled") << "cancel";
+    QTest::newRow("machine layout not loadable") << "layout";
+    QTest::newRow("deletion over a strip command") << "strip";
+    QTest::newRow("ranks inserted, save name cancelled") << "ranks";
+}
+
+void TstCreateSize::failuresLeaveSourceUntouched()
+{
+    QFETCH(QString, failure);
+    const QString source = demoFile();
+    const QString sourceDir = QFileInfo(source).absolutePath();
+    const auto sourceTree = treeDigest(sourceDir);
+    const auto outTree = treeDigest(m_out.path());
+    const QProjectDoc before(*project());
+    const QImage plane = m_demo.plane(0);
+    const int machineNeedles = child()->orvandoMachine()->m_nNeedles;
+    QString target = m_out.filePath(QStringLiteral("failed-%1.orv").arg(failure));
+    const bool cancel = failure == QLatin1String("cancel") || failure == QLatin1String("ranks");
+    answerSaveWith(cancel ? QString() : target);
+
+    child()->snapshotSourceDoc();
+    bool result = true;
+    if (failure == QLatin1String("layout")) {
+        result = child()->createNewSize(QStringLiteral("x"), 15, 1345, false);
+    } else if (failure == QLatin1String("strip")) {
+        project()->setProtectedMode(true);
+        child()->snapshotSourceDoc();
+        // The first drawing step carries the stitch-motor strip.
+        const int h0 = project()->getHeight();
+        const int row = h0 - 8;
+        m_demo.window()->slot_changeDocSize(project()->getWidth(), h0 - 8, row, 8, 7, false, false, true, false);
+        result = child()->changeDimensions(h0, 3, 0, 8, 0);
+    } else if (failure == QLatin1String("ranks")) {
+        project()->setProtectedMode(true);
+        child()->snapshotSourceDoc();
+        const int h0 = project()->getHeight();
+        m_demo.window()->slot_changeDocSize(project()->getWidth(), h0 + 8, 100, 8, 5, false, false, true, false);
+        result = child()->changeDimensions(h0, 2, h0 - 100, 8, 0);
+    } else {
+        result = child()->createNewSize(QStringLiteral("x"), 15, 1344, false);
+    }
+    QVERIFY(!result);
+    QProjectDoc *p = project();
+    p->setProtectedMode(before.isProtectedMode());
+    QCOMPARE(p->getSize(), before.getSize());
+    QCOMPARE(*p->refCommands(), *before.refCommands());
+    QCOMPARE(p->refMachineInfo()->getNeedles(), before.refMachineInfo()->getNeedles());
+    QCOMPARE(child()->orvandoMachine()->m_nNeedles, machineNeedles);
+    QCOMPARE(m_demo.plane(0), plane);
+    QCOMPARE(treeDigest(sourceDir), sourceTree);
+    QCOMPARE(treeDigest(m_out.path()), outTree);
+    if (!cancel)
+        QVERIFY(!m_demo.advisors.isEmpty() || !m_messages.isEmpty());
+}
+
+QTEST_MAIN(TstCreateSize)
+#include "tst_createsize.moc"
