@@ -415,9 +415,11 @@ void TstCreateSize::newSizeOfDemo()
     QCOMPARE(is.listCommandPoint(0).size(), was.listCommandPoint(0).size());
     QCOMPARE(is.listCommandStrip(0), was.listCommandStrip(0));
 
-    // The free-mode data could not be carried: kept as they were, and said.
-    QCOMPARE(*p->refFreeMode(), *const_cast<QProjectDoc &>(before).refFreeMode());
-    QVERIFY(m_demo.advisors.join(QLatin1Char('\n')).contains(QStringLiteral("comandi liberi")));
+    // The user's free-mode edits follow the derived project, with nothing
+    // to warn about; where each lands is the carry's own tests' business.
+    QVERIFY(p->refFreeMode()->hasData);
+    QVERIFY(!(*p->refFreeMode() == *const_cast<QProjectDoc &>(before).refFreeMode()));
+    QVERIFY(!m_demo.advisors.join(QLatin1Char('\n')).contains(QStringLiteral("comandi liberi")));
 
     // Reopened, the file holds what the window shows.
     QProjectDoc reread;
