@@ -5,19 +5,19 @@
     <name>QBuildArtColourRow</name>
     <message>
         <source>Colore %1</source>
-        <translation>Colour %1</translation>
+        <translation type="vanished">Colour %1</translation>
     </message>
     <message>
         <source>- nessun modulo -</source>
-        <translation>- no module -</translation>
+        <translation type="vanished">- no module -</translation>
     </message>
     <message>
         <source>%1 (nuovo modulo)</source>
-        <translation>%1 (new module)</translation>
+        <translation type="vanished">%1 (new module)</translation>
     </message>
     <message>
         <source>Il modulo %1 non può essere scritto: %2</source>
-        <translation>The module %1 cannot be written: %2</translation>
+        <translation type="vanished">The module %1 cannot be written: %2</translation>
     </message>
 </context>
 <context>

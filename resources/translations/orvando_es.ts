@@ -5,19 +5,19 @@
     <name>QBuildArtColourRow</name>
     <message>
         <source>Colore %1</source>
-        <translation>Color %1</translation>
+        <translation type="vanished">Color %1</translation>
     </message>
     <message>
         <source>- nessun modulo -</source>
-        <translation>- ningún módulo -</translation>
+        <translation type="vanished">- ningún módulo -</translation>
     </message>
     <message>
         <source>%1 (nuovo modulo)</source>
-        <translation>%1 (nuevo módulo)</translation>
+        <translation type="vanished">%1 (nuevo módulo)</translation>
     </message>
     <message>
         <source>Il modulo %1 non può essere scritto: %2</source>
-        <translation>El módulo %1 no se puede escribir: %2</translation>
+        <translation type="vanished">El módulo %1 no se puede escribir: %2</translation>
     </message>
 </context>
 <context>

@@ -2,25 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="it_IT">
 <context>
-    <name>QBuildArtColourRow</name>
-    <message>
-        <source>Colore %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>- nessun modulo -</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>%1 (nuovo modulo)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Il modulo %1 non può essere scritto: %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>QChildTitleClass</name>
     <message>
         <source>QChildTitle</source>

@@ -5,19 +5,19 @@
     <name>QBuildArtColourRow</name>
     <message>
         <source>Colore %1</source>
-        <translation>颜色 %1</translation>
+        <translation type="vanished">颜色 %1</translation>
     </message>
     <message>
         <source>- nessun modulo -</source>
-        <translation>- 无模块 -</translation>
+        <translation type="vanished">- 无模块 -</translation>
     </message>
     <message>
         <source>%1 (nuovo modulo)</source>
-        <translation>%1（新模块）</translation>
+        <translation type="vanished">%1（新模块）</translation>
     </message>
     <message>
         <source>Il modulo %1 non può essere scritto: %2</source>
-        <translation>无法写入模块 %1：%2</translation>
+        <translation type="vanished">无法写入模块 %1：%2</translation>
     </message>
 </context>
 <context>
