@@ -88,48 +88,54 @@ bool QProjectCreateSize::insertDeleteLines()
     return true;
 }
 
-void QProjectCreateSize::shiftPoints(QCommand &target, int flag)
+namespace {
+
+// Points and feeders are kept alike, each kind by needle and line: one walk
+// serves both, through the set's own calls for the kind.
+struct PlacedKind {
+    QList<int> (QCommand::*ids)() const;
+    QList<QCommand::LineNeedle> (QCommand::*places)(int) const;
+    QCommandDevice *(QCommand::*ref)(int, int, int) const;
+    void (QCommand::*insert)(int, int, int, QCommandDevice *);
+};
+
+const PlacedKind kPoints = {&QCommand::listCommandPointsId, &QCommand::listCommandPoint, &QCommand::refCommandPoint,
+                            &QCommand::insertCommandPoint};
+const PlacedKind kFeeders = {&QCommand::listCommandFeedersId, &QCommand::listCommandFeeder,
+                             &QCommand::refCommandFeeder, &QCommand::insertCommandFeeder};
+
+void shiftPlaced(const QCommand &src, QCommand &target, int flag, const PlacedKind &kind, int threshold, int shift,
+                 bool insert)
 {
-    const QCommand &src = *m_pSourceCommands;
-    for (int kind : src.listCommandPointsId()) {
-        const auto places = src.listCommandPoint(kind);
+    for (int id : (src.*kind.ids)()) {
+        const auto places = (src.*kind.places)(id);
         for (int k = 0; k < places.size(); ++k) {
-            const auto &ln = places[m_shift.insert ? places.size() - 1 - k : k];
-            const QCommandDevice *d = src.refCommandPoint(kind, ln.second, ln.first);
+            const auto &ln = places[insert ? places.size() - 1 - k : k];
+            const QCommandDevice *d = (src.*kind.ref)(id, ln.second, ln.first);
             if (!d || d->userFlag != flag)
                 continue;
-            const int line = moved(ln.first, m_shift.lineThreshold, m_shift.lineShift, m_shift.insert);
+            const int line = moved(ln.first, threshold, shift, insert);
             if (line < 0)
                 continue;
             auto *copy = new QCommandDevice(*d);
             if (copy->hasOrigin())
                 copy->originLine += line - ln.first;
             copy->line = line;
-            target.insertCommandPoint(kind, ln.second, line, copy);
+            (target.*kind.insert)(id, ln.second, line, copy);
         }
     }
 }
 
+} // namespace
+
+void QProjectCreateSize::shiftPoints(QCommand &target, int flag)
+{
+    shiftPlaced(*m_pSourceCommands, target, flag, kPoints, m_shift.lineThreshold, m_shift.lineShift, m_shift.insert);
+}
+
 void QProjectCreateSize::shiftFeeders(QCommand &target, int flag)
 {
-    const QCommand &src = *m_pSourceCommands;
-    for (int kind : src.listCommandFeedersId()) {
-        const auto places = src.listCommandFeeder(kind);
-        for (int k = 0; k < places.size(); ++k) {
-            const auto &ln = places[m_shift.insert ? places.size() - 1 - k : k];
-            const QCommandDevice *d = src.refCommandFeeder(kind, ln.second, ln.first);
-            if (!d || d->userFlag != flag)
-                continue;
-            const int line = moved(ln.first, m_shift.lineThreshold, m_shift.lineShift, m_shift.insert);
-            if (line < 0)
-                continue;
-            auto *copy = new QCommandDevice(*d);
-            if (copy->hasOrigin())
-                copy->originLine += line - ln.first;
-            copy->line = line;
-            target.insertCommandFeeder(kind, ln.second, line, copy);
-        }
-    }
+    shiftPlaced(*m_pSourceCommands, target, flag, kFeeders, m_shift.lineThreshold, m_shift.lineShift, m_shift.insert);
 }
 
 void QProjectCreateSize::shiftSteps(QCommand &target, int flag)
