@@ -90,9 +90,11 @@ void QPlanePicture::reset(HBITMAP bmp)
     m_changedRows.clear();
 }
 
-bool QPlanePicture::update(HBITMAP bmp, const QRect &cells)
+bool QPlanePicture::update(HBITMAP bmp, const QRect &cells, QRect *changed)
 {
     m_convertedRows = 0;
+    if (changed)
+        *changed = QRect();
     if (!bmp || !bmp->bits || bmp->width <= 0 || bmp->height <= 0)
         return false;
     bool samePalette = true;
@@ -108,22 +110,40 @@ bool QPlanePicture::update(HBITMAP bmp, const QRect &cells)
     if (r.isEmpty())
         return true;
     const size_t n = size_t(r.width());
+    int left = bmp->width, right = -1, top = -1, bottom = -1;
     for (int y = r.top(); y <= r.bottom(); ++y) {
         const uint8_t *src = bitmapRow(bmp, y);
+        int x1 = 0, x2 = bmp->width - 1;
         if (!m_rowMade[size_t(y)]) {
             // A row first shown: made whole, so that its shadow holds.
-            convertSpan(src, y, 0, bmp->width - 1);
+            convertSpan(src, y, x1, x2);
             m_rowMade[size_t(y)] = true;
         } else {
             const uint8_t *shadow = m_indexes.get() + size_t(y) * size_t(bmp->width);
             if (std::memcmp(src + r.left(), shadow + r.left(), n) == 0)
                 continue;
-            convertSpan(src, y, r.left(), r.right());
+            // Only the cells between the first and the last that differ: a
+            // stroke changes a few cells of a row, and their repaint is all
+            // that the view needs.
+            x1 = r.left();
+            while (src[x1] == shadow[x1])
+                ++x1;
+            x2 = r.right();
+            while (src[x2] == shadow[x2])
+                --x2;
+            convertSpan(src, y, x1, x2);
         }
+        left = qMin(left, x1);
+        right = qMax(right, x2);
+        if (top < 0)
+            top = y;
+        bottom = y;
         if (m_convertedRows++ == 0)
             ++m_version;
         if (!m_allChanged)
             m_changedRows.push_back(y);
     }
+    if (changed && top >= 0)
+        *changed = QRect(QPoint(left, top), QPoint(right, bottom));
     return true;
 }

@@ -21,7 +21,9 @@ class QPlanePicture
 public:
     // Brings the cells of `cells` (clipped to the bitmap) in step with bmp
     // (plane plus pending drawing). Answers false without a usable bitmap.
-    bool update(HBITMAP bmp, const QRect &cells);
+    // `changed`, when given, gets the cells whose picture changed (their
+    // bounding rectangle; empty when nothing did).
+    bool update(HBITMAP bmp, const QRect &cells, QRect *changed = nullptr);
     const QImage &image() const { return m_image; }
     void clear();
     // Rows converted by the last update (a measure for tests and benchmarks).

@@ -363,6 +363,9 @@ private:
     // pending drawing (engine-owned) or the legends' blinking (view-owned);
     // null without a plane.
     HBITMAP shownPlaneBitmap();
+    // Brings the kept picture in step with the plane and repaints only the
+    // cells that changed (a pen stroke touches a few cells per move).
+    void repaintChangedCells();
     bool isOnlyProjectWindow() const;
     // ---- tool bridge helpers
     QPoint cursorInView() const;          // frame-corrected cursor position

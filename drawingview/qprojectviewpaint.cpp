@@ -116,6 +116,27 @@ void QProjectView::drawComposedPlane(QPainter *painter, const QRect &cells)
     }
 }
 
+void QProjectView::repaintChangedCells()
+{
+    HBITMAP shown = m_nPicturePlane == m_nPlane ? shownPlaneBitmap() : nullptr;
+    const int z = qMax(1, m_nZoom);
+    const QRect scene = mapToScene(viewport()->rect()).boundingRect().toAlignedRect();
+    const int c0 = qMax(0, scene.left() / z), r0 = qMax(0, scene.top() / z);
+    const QRect visible(c0, r0, scene.right() / z + 1 - c0, scene.bottom() / z + 1 - r0);
+    QRect changed;
+    if (!shown || !m_picture.update(shown, visible, &changed)) {
+        viewport()->repaint();
+        return;
+    }
+    if (changed.isEmpty()) {
+        // Nothing to show: the next move may go to the engine at once.
+        m_bPenMoveReady = true;
+        return;
+    }
+    const QRectF cells(changed.left() * z, changed.top() * z, changed.width() * z, changed.height() * z);
+    viewport()->repaint(mapFromScene(cells).boundingRect());
+}
+
 HBITMAP QProjectView::shownPlaneBitmap()
 {
     HBITMAP bitmap = planeBitmap(m_nPlane);

@@ -377,7 +377,16 @@ void QProjectView::mouseMoveEvent(QMouseEvent *event)
             // A rotation by the mouse shows its angle in the rotation dialog.
             if (m_pMainWindow->isRotationDialogVisible() && params->rotationState == 1)
                 m_pMainWindow->rotationDialog()->setMouseAngle(params->rotationAngle);
-            viewport()->repaint();
+            // The pen shows no outline or markers: only the cells its
+            // stroke changed need painting. The engine's call for a repaint
+            // is answered by that; a full update queued now would repaint
+            // the whole view with the next move.
+            if (pen) {
+                repaintChangedCells();
+                result &= ~quint32(TOOLS_RES_REPAINT);
+            } else {
+                viewport()->repaint();
+            }
         }
     }
     reportCursor(pos, buttons);

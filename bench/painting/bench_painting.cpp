@@ -4,7 +4,8 @@
 // pen stroke of 200 points (engine move plus repaint per point). The
 // reference is QPainter::drawImage of an RGB picture of the viewport held in
 // memory. "before" is the old painting: the whole plane turned into a new
-// image on every paint. The "overlays" rows add what the view paints over the
+// image on every paint; "whole viewport" the pen's repaint of every shown
+// cell at each point, before it repainted only the cells the move changed. The "overlays" rows add what the view paints over the
 // plane: every highlight band, the grid, and a rectangular selection with its
 // eight control-point markers, its outline and the dither of a protected
 // area. Prints each time and the ratio (ours / reference).
@@ -177,6 +178,34 @@ void paintBefore(QPainter &p, HBITMAP plane, int zoom, QPoint scroll)
                 cells);
     p.restore();
 }
+
+// The view's paint of the drawing plane with its grid for the cells `cells`
+// (the repaint of what a pen move changed, or the whole viewport), the
+// painter clipped to them as a partial repaint's is.
+void paintComposed(QPainter &p, QPlanePicture &picture, QComposedPlane &composed, HBITMAP shown, const QRect &cells,
+                   int zoom, QPoint scroll)
+{
+    picture.update(shown, cells);
+    QComposedPlane::Layers layers;
+    layers.cells = cells;
+    layers.zoom = zoom;
+    layers.grid = zoom >= 3;
+    layers.gridColour = qRgb(128, 128, 128);
+    const QImage &base = zoom == 1 ? picture.image() : picture.scaled(cells, zoom);
+    layers.version = picture.version();
+    const QRect pixels(cells.left() * zoom, cells.top() * zoom, cells.width() * zoom, cells.height() * zoom);
+    p.save();
+    p.translate(-scroll);
+    p.setClipRect(pixels.adjusted(0, 0, 1, 1));
+    p.drawImage(pixels.topLeft(), composed.picture(base, layers));
+    if (layers.grid) {
+        p.setPen(QPen(QColor(128, 128, 128), 0));
+        const int right = (cells.right() + 1) * zoom, bottom = (cells.bottom() + 1) * zoom;
+        p.drawLine(right, cells.top() * zoom, right, bottom);
+        p.drawLine(cells.left() * zoom, bottom, right, bottom);
+    }
+    p.restore();
+}
 } // namespace
 
 int main(int argc, char **argv)
@@ -245,21 +274,27 @@ int main(int argc, char **argv)
         params.areaOperation = TOOLS_AREA_NONE;
     }
 
-    // One pen stroke across the shown part of the plane at zoom 8.
+    // One pen stroke across the shown part of the plane at zoom 8, with the
+    // grid: the engine's move, the picture brought in step with the shown
+    // cells and a repaint of the cells that changed, as the view does. Also
+    // the full repaint per point the view did before, and the old painting.
     {
         const int zoom = 8;
+        const QRect shownRect = shownCells(zoom, QPoint(0, 0));
         QPlanePicture picture;
-        paintOurs(painter, picture, doc, &params, plane, zoom, QPoint(0, 0));
+        QComposedPlane composed;
+        paintComposed(painter, picture, composed, plane, shownRect, zoom, QPoint(0, 0));
         params.idTool = ToolsId_Pen;
-        params.frgndColorIndex[0] = 5;
-        ToolsInitParameters(&params, 0, 0, 0);
         const double ref = timeIt(31, [&] { painter.drawImage(0, 0, reference); });
-        std::vector<double> perPoint;
-        std::vector<double> beforePoint;
-        for (int round = 0; round < 2; ++round) {
+        enum Way { ChangedCells, WholeViewport, Before };
+        double perPoint[3] = {};
+        for (int way : {ChangedCells, WholeViewport, Before}) {
+            // Each way in its own colour, so that each changes the cells.
+            params.frgndColorIndex[0] = 5 + way;
+            ToolsInitParameters(&params, 0, 0, 0);
             QElapsedTimer timer;
             timer.start();
-            ToolsInitViewVariables(doc, 0, zoom, 0, 0, 0);
+            ToolsInitViewVariables(doc, 0, zoom, 0, 0, 1);
             params.mouseX = 10;
             params.mouseY = 10;
             params.flags = TOOLS_MK_LBUTTON;
@@ -269,18 +304,29 @@ int main(int argc, char **argv)
                 params.mouseX = 10 + i * 6;
                 params.mouseY = 10 + (i * 4) % 800;
                 ToolDrawOnMouseMove(doc, &params);
-                if (round == 0)
-                    paintOurs(painter, picture, doc, &params, plane, zoom, QPoint(0, 0));
-                else
-                    paintBefore(painter, ToolDrawOnDrawTool(doc, &params, plane), zoom, QPoint(0, 0));
+                HBITMAP shown = ToolDrawOnDrawTool(doc, &params, plane);
+                if (!shown)
+                    shown = plane;
+                if (way == ChangedCells) {
+                    QRect changed;
+                    picture.update(shown, shownRect, &changed);
+                    if (!changed.isEmpty())
+                        paintComposed(painter, picture, composed, shown, changed, zoom, QPoint(0, 0));
+                } else if (way == WholeViewport) {
+                    paintComposed(painter, picture, composed, shown, shownRect, zoom, QPoint(0, 0));
+                } else {
+                    paintBefore(painter, shown, zoom, QPoint(0, 0));
+                }
             }
             ToolDrawOnLButtonUp(doc, &params);
-            (round == 0 ? perPoint : beforePoint).push_back(timer.nsecsElapsed() / 1e6 / 200.0);
+            perPoint[way] = timer.nsecsElapsed() / 1e6 / 200.0;
             quint32 result = 0;
             ToolsEndTool(doc, plane, 0, &result);
+            paintComposed(painter, picture, composed, plane, shownRect, zoom, QPoint(0, 0));
         }
-        report("pen stroke, per point (engine + repaint)", perPoint[0], ref);
-        report("pen stroke, per point (before)", beforePoint[0], ref);
+        report("pen stroke, per point (engine + repaint)", perPoint[ChangedCells], ref);
+        report("pen stroke, per point (whole viewport)", perPoint[WholeViewport], ref);
+        report("pen stroke, per point (before)", perPoint[Before], ref);
     }
     painter.end();
     ToolsDeallocDocument(doc);

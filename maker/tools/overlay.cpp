@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <new>
 
 void Overlay::setSize(int width, int height)
 {
@@ -12,12 +13,11 @@ void Overlay::setSize(int width, int height)
     m_height = height;
     m_x1 = m_y1 = 0;
     m_x2 = m_y2 = -1;
-    m_set.clear();
-    m_value.clear();
+    m_set.reset();
+    m_value.reset();
+    m_cells = 0;
     m_rowMin.clear();
     m_rowMax.clear();
-    m_set.shrink_to_fit();
-    m_value.shrink_to_fit();
     m_rowMin.shrink_to_fit();
     m_rowMax.shrink_to_fit();
 }
@@ -25,9 +25,16 @@ void Overlay::setSize(int width, int height)
 void Overlay::ensure()
 {
     const size_t n = size_t(m_width) * size_t(m_height);
-    if (m_set.size() != n) {
-        m_set.assign(n, 0);
-        m_value.assign(n, 0);
+    if (m_cells != n) {
+        m_set.reset(static_cast<uint8_t *>(std::calloc(n, 1)));
+        m_value.reset(static_cast<uint8_t *>(std::calloc(n, 1)));
+        if (!m_set || !m_value) {
+            m_set.reset();
+            m_value.reset();
+            m_cells = 0;
+            throw std::bad_alloc();
+        }
+        m_cells = n;
         m_rowMin.assign(size_t(m_height), INT_MAX);
         m_rowMax.assign(size_t(m_height), -1);
         m_x1 = m_y1 = INT_MAX;
@@ -47,7 +54,7 @@ void Overlay::clear()
     for (int y = m_y1; y <= m_y2; ++y) {
         const int a = m_rowMin[size_t(y)], b = m_rowMax[size_t(y)];
         if (b >= a)
-            std::memset(m_set.data() + size_t(y) * size_t(m_width) + size_t(a), 0, size_t(b - a + 1));
+            std::memset(m_set.get() + size_t(y) * size_t(m_width) + size_t(a), 0, size_t(b - a + 1));
         m_rowMin[size_t(y)] = INT_MAX;
         m_rowMax[size_t(y)] = -1;
     }
@@ -72,8 +79,8 @@ void Overlay::span(int y, int x1, int x2)
             m_value[o + i] = m_colour;
         }
     } else {
-        std::memset(m_set.data() + o, 1, n);
-        std::memset(m_value.data() + o, m_colour, n);
+        std::memset(m_set.get() + o, 1, n);
+        std::memset(m_value.get() + o, m_colour, n);
     }
     touch(y, x1, x2);
 }
@@ -102,8 +109,8 @@ void Overlay::setRow(int y, int x, const uint8_t *values, const uint8_t *mask, i
         return;
     ensure();
     // x may lie left of the plane: index from the row start.
-    uint8_t *set = m_set.data() + size_t(y) * size_t(m_width);
-    uint8_t *val = m_value.data() + size_t(y) * size_t(m_width);
+    uint8_t *set = m_set.get() + size_t(y) * size_t(m_width);
+    uint8_t *val = m_value.get() + size_t(y) * size_t(m_width);
     for (int i = from; i < to; ++i)
         if (mask[i]) {
             set[x + i] = 1;

@@ -1,11 +1,16 @@
 #pragma once
 // Pending drawing of a tool over a plane: for every cell whether it is set
 // and its new index. Allocated on first use, cleared only where it was used.
+// The cells come zeroed from the system (calloc) and take memory only where
+// a stroke touches them: the first press on a large plane writes no
+// megabytes of zeros.
 
 #include "rasteriser.h"
 
 #include <QRect>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <vector>
 
 class Overlay : public Rasteriser::SpanSink
@@ -35,8 +40,8 @@ public:
     void setRow(int y, int x, const uint8_t *values, const uint8_t *mask, int n);
     bool isSet(int x, int y) const { return m_set[size_t(y) * size_t(m_width) + size_t(x)] != 0; }
     uint8_t value(int x, int y) const { return m_value[size_t(y) * size_t(m_width) + size_t(x)]; }
-    const uint8_t *setRow(int y) const { return m_set.data() + size_t(y) * size_t(m_width); }
-    const uint8_t *valueRow(int y) const { return m_value.data() + size_t(y) * size_t(m_width); }
+    const uint8_t *setRow(int y) const { return m_set.get() + size_t(y) * size_t(m_width); }
+    const uint8_t *valueRow(int y) const { return m_value.get() + size_t(y) * size_t(m_width); }
 
 private:
     void ensure();
@@ -54,6 +59,11 @@ private:
     int m_width = 0, m_height = 0;
     uint8_t m_colour = 0;
     int m_x1 = 0, m_y1 = 0, m_x2 = -1, m_y2 = -1;
-    std::vector<uint8_t> m_set, m_value;
+    struct FreeBytes
+    {
+        void operator()(uint8_t *p) const { std::free(p); }
+    };
+    std::unique_ptr<uint8_t[], FreeBytes> m_set, m_value;
+    size_t m_cells = 0; // allocated in m_set and m_value
     std::vector<int> m_rowMin, m_rowMax;
 };

@@ -2,10 +2,12 @@
 // bands against a reference painter, the dither of a protected or inverted
 // selection, the markers of the selection's control points by transform, the
 // rotation handle and a rotation made with the mouse, the colour-bar blinking
-// on a drawing plane, and a project window without its project.
+// on a drawing plane, a pen stroke (repainted cell by cell) against a full
+// repaint, and a project window without its project.
 
 #include "support/demowindow.h"
 
+#include "commands/qcommandview.h"
 #include "drawingview/qprojectview.h"
 #include "graphictools/qdlggrhoptruota.h"
 #include "graphictools/qdockcolorbutton.h"
@@ -21,12 +23,19 @@
 #include "tools.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMainWindow>
+#include <QMessageBox>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+
+#include <iterator>
 
 namespace {
 constexpr int kZoom = testsupport::DemoWindow::kZoom;
@@ -59,6 +68,8 @@ private slots:
     void markers();
     void rotationByTheHandle();
     void colourBarBlinking();
+    void penStrokeShowsWhatAFullRepaintShows_data();
+    void penStrokeShowsWhatAFullRepaintShows();
     void withoutProjectTheWindowHides();
 
 private:
@@ -107,14 +118,34 @@ void TstViewOverlays::highlights()
     QVERIFY(m_demo.open());
     QProjectChildWindow *w = m_demo.active();
     QProjectDoc *doc = w->projectDoc();
+    const bool step = kind == QLatin1String("step");
+    if (step) {
+        // The step is chosen in the command grid, which free-command mode
+        // shows; the user unlocks the mode and enters it from the menu.
+        m_demo.answers.insert(QStringLiteral("execFreeCmdModeAdvisor:0"), QMessageBox::Yes);
+        m_demo.window()->actionByText(QStringLiteral("Modalità Comandi Liberi bloccati"))->trigger();
+        m_demo.answers.clear();
+        QAction *enter = m_demo.window()->actionByText(QStringLiteral("Passa in Modalità Comandi &Liberi"));
+        QVERIFY(enter && enter->isEnabled());
+        enter->trigger();
+        QVERIFY(w->isCommandMode());
+        QVERIFY(w->commandView()->isVisible());
+        doc = view()->projectDoc();
+        // The grid scrolled to its first steps; the drawing follows it.
+        QScrollBar *bar = w->commandView()->verticalScrollBar();
+        bar->setValue(bar->minimum());
+        QCoreApplication::processEvents();
+    }
     const QImage plain = grabView(view());
     const int feeds = view()->countCadLav();
-    if (kind == QLatin1String("step")) {
-        // The step the command grid selects (its own tests cover the
-        // choosing): its rows are the feeds of that step.
-        doc->selectedStepRow = cells.top();
-        view()->refreshScene();
-        cells = QRect(0, cells.top() * feeds, -1, feeds);
+    if (step) {
+        // A click on the step's header in the command grid; its rows in the
+        // drawing are the feeds of that step.
+        QHeaderView *header = w->commandView()->verticalHeader();
+        const int row = cells.top();
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->width() / 2, header->sectionViewportPosition(row) + header->sectionSize(row) / 2));
+        cells = QRect(0, row * feeds, -1, feeds);
     } else if (kind == QLatin1String("column")) {
         w->toggleHighlightColumn(cells.left());
     } else if (kind == QLatin1String("row")) {
@@ -132,15 +163,26 @@ void TstViewOverlays::highlights()
         cells.setHeight(view()->rows());
     const QImage shot = grabView(view());
 
+    // The command plane has a zoom of its own.
+    const int z = view()->zoom();
     QImage expected = plain;
     {
         QPainter p(&expected);
         p.translate(toViewport(QPoint(0, 0)));
-        p.fillRect(QRect(cells.left() * kZoom, cells.top() * kZoom, cells.width() * kZoom, cells.height() * kZoom),
+        p.fillRect(QRect(cells.left() * z, cells.top() * z, cells.width() * z, cells.height() * z),
                    QBrush(colour, Qt::BrushStyle(style)));
     }
     QVERIFY(shot != plain);
     QCOMPARE(shot, expected);
+    if (step) {
+        // Back to automatic mode, dropping what the mode changed.
+        for (int pending : {3, 4, 5})
+            m_demo.answers.insert(QStringLiteral("execFreeCmdModeAdvisor:%1").arg(pending), QMessageBox::Yes);
+        m_demo.answers.insert(QStringLiteral("execFreeCmdModeAdvisor:2"), QMessageBox::No);
+        m_demo.window()->actionByText(QStringLiteral("Passa in Modalità &Automatica"))->trigger();
+        m_demo.answers.clear();
+        QVERIFY2(!w->isCommandMode(), qPrintable(m_demo.advisors.join(QLatin1Char('\n'))));
+    }
 }
 
 // "Proteggi Area" dithers the inside of the selection, "Inverti Selezione"
@@ -350,6 +392,65 @@ void TstViewOverlays::colourBarBlinking()
     QCOMPARE(grabView(view()).pixel(px) & 0xffffff, own);
     emit window->signalBlinkColor(false, false);
     w->setBlinkState(false, false);
+}
+
+// A pen move repaints only the cells it changed. What the screen holds after
+// a stroke (the window's own pixels, not a fresh rendering) must be what a
+// repaint of the whole view paints: at every zoom, with the grid, scrolled
+// by part of a cell, under highlight patterns anchored to the scene.
+void TstViewOverlays::penStrokeShowsWhatAFullRepaintShows_data()
+{
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<QPoint>("scroll");
+    QTest::addColumn<bool>("highlights");
+    QTest::newRow("zoom 4, grid") << 4 << QPoint(0, 0) << false;
+    QTest::newRow("zoom 1") << 1 << QPoint(0, 0) << false;
+    QTest::newRow("zoom 7, scrolled by part of a cell") << 7 << QPoint(45, 59) << false;
+    QTest::newRow("zoom 4, under highlights") << 4 << QPoint(6, 10) << true;
+}
+
+void TstViewOverlays::penStrokeShowsWhatAFullRepaintShows()
+{
+    QFETCH(int, zoom);
+    QFETCH(QPoint, scroll);
+    QFETCH(bool, highlights);
+    QVERIFY(m_demo.open());
+    QProjectChildWindow *w = m_demo.active();
+    QVERIFY(w->setZoomLevel(zoom));
+    view()->horizontalScrollBar()->setValue(scroll.x());
+    view()->verticalScrollBar()->setValue(scroll.y());
+    QCOMPARE(QPoint(view()->horizontalScrollBar()->value(), view()->verticalScrollBar()->value()), scroll);
+    const QPoint first = scroll / zoom;
+    if (highlights) {
+        w->toggleHighlightColumn(first.x() + 12);
+        w->toggleHighlightRow(first.y() + 9);
+        w->setSchemeHighlight(first.y() + 14, first.y() + 20);
+    }
+    m_demo.pickTool(7);
+    QWidget *vp = view()->viewport();
+    QWidget *top = m_demo.window();
+    const QRect onWindow(vp->mapTo(top, QPoint(0, 0)), vp->size());
+    auto onScreen = [&] {
+        return top->screen()->grabWindow(top->winId()).toImage().copy(onWindow).convertToFormat(QImage::Format_RGB32);
+    };
+    auto pen = [&](QEvent::Type type, QPoint cell, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        const QPointF local(cell.x() * zoom + zoom / 2 + 1 - scroll.x(), cell.y() * zoom + zoom / 2 + 1 - scroll.y());
+        QMouseEvent event(type, local, vp->mapToGlobal(local), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(vp, &event);
+    };
+    vp->repaint();
+    const QImage before = onScreen();
+    QCOMPARE(before, grabView(view()));
+    // A zigzag of long and short segments, with no event loop between the
+    // moves: what is on screen is what the moves repainted.
+    pen(QEvent::MouseButtonPress, first + QPoint(3, 3), Qt::LeftButton, Qt::LeftButton);
+    const QPoint points[] = {{4, 3}, {5, 4}, {30, 8}, {31, 25}, {10, 12}, {11, 12}, {40, 30}, {2, 29}, {3, 2}};
+    for (const QPoint &p : points)
+        pen(QEvent::MouseMove, first + p, Qt::NoButton, Qt::LeftButton);
+    const QImage stroke = onScreen();
+    QVERIFY(stroke != before);
+    QCOMPARE(stroke, grabView(view()));
+    pen(QEvent::MouseButtonRelease, first + points[std::size(points) - 1], Qt::LeftButton, Qt::NoButton);
 }
 
 void TstViewOverlays::withoutProjectTheWindowHides()

@@ -38,7 +38,7 @@ bool DemoWindow::start()
     QOrvandoRegistry().setMachinePath(QString());
     QOrvandoMessageBox::setTestHook([this](const QOrvandoAdvisorRequest &r) {
         advisors << (r.advisor + QLatin1Char(':') + r.message + r.texts.join(QLatin1Char('|')));
-        return int(r.defaultButton);
+        return answers.value(r.advisor + QLatin1Char(':') + QString::number(r.caseNo), int(r.defaultButton));
     });
     QOrvandoPrompt::setTestHook([](const QOrvandoPromptRequest &) { return QVariant(); });
     m_window.reset(new QOrvandoMainWindow(&m_scene));

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QGraphicsScene>
 #include <QImage>
+#include <QMap>
 #include <QPoint>
 #include <QScopedPointer>
 #include <QString>
@@ -28,6 +29,9 @@ public:
 
     // Every advisor the window shows is recorded here.
     QStringList advisors;
+    // Answers given instead of the default button, by advisor and case
+    // ("execFreeCmdModeAdvisor:0"); kept until cleared.
+    QMap<QString, int> answers;
 
     bool start();
     void stop();
