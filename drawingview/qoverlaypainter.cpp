@@ -72,6 +72,47 @@ void QOverlayPainter::drawControlPointBox(QPainter *painter, const QColor &a, co
     painter->drawRect(r.adjusted(2, 2, -2, -2));
 }
 
+void QOverlayPainter::drawControlPointBoxes(QPainter *painter, const QColor &a, const QVector<QPoint> &centres,
+                                            const QVector<QColor> &inner, const QRect &box)
+{
+    const int n = int(qMin(centres.size(), inner.size()));
+    // A frame's outline covers one pixel more than its rectangle.
+    const QRect cover = box.adjusted(0, 0, 1, 1);
+    bool apart = true;
+    for (int i = 0; i < n && apart; ++i)
+        for (int j = i + 1; j < n && apart; ++j)
+            apart = !cover.translated(centres[i]).intersects(cover.translated(centres[j]));
+    if (!apart) {
+        for (int i = 0; i < n; ++i)
+            drawControlPointBox(painter, a, inner[i], centres[i], box);
+        return;
+    }
+    // Frames that do not meet: the order between them changes no pixel.
+    QVector<QRect> rects;
+    rects.reserve(2 * n);
+    for (int i = 0; i < n; ++i) {
+        const QRect r = box.translated(centres[i]);
+        rects << r << r.adjusted(2, 2, -2, -2);
+    }
+    painter->setBrush(Qt::NoBrush);
+    painter->setPen(QPen(a, 0));
+    painter->drawRects(rects);
+    for (int i = 0; i < n; ++i) {
+        // One call per colour of B.
+        bool first = true;
+        for (int k = 0; k < i; ++k)
+            first = first && inner[k] != inner[i];
+        if (!first)
+            continue;
+        rects.resize(0);
+        for (int k = i; k < n; ++k)
+            if (inner[k] == inner[i])
+                rects << box.translated(centres[k]).adjusted(1, 1, -1, -1);
+        painter->setPen(QPen(inner[i], 0));
+        painter->drawRects(rects);
+    }
+}
+
 void QOverlayPainter::drawRotationHandle(QPainter *painter, QPoint centre, const QRect &base)
 {
     const QRect r = base.translated(centre);

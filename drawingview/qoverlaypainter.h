@@ -38,6 +38,11 @@ public:
     // between.
     static void drawControlPointBox(QPainter *painter, const QColor &a, const QColor &b, QPoint centre,
                                     const QRect &box);
+    // The same frame for every centre, B of each from `inner`; as many
+    // frames drawn one after another would paint, with two pen changes for
+    // all of them when no two frames meet (each one's own order otherwise).
+    static void drawControlPointBoxes(QPainter *painter, const QColor &a, const QVector<QPoint> &centres,
+                                      const QVector<QColor> &inner, const QRect &box);
     // Three circles in `base` moved to `centre`: black, white, black with a
     // half-transparent white fill.
     static void drawRotationHandle(QPainter *painter, QPoint centre, const QRect &base);

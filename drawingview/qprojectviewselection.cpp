@@ -192,8 +192,18 @@ void QProjectView::drawControlPoints(QPainter *painter)
             mark(current, Qt::cyan);
         return;
     }
-    for (int i = 0; i < n; ++i)
-        mark(i, i == current ? QColor(Qt::cyan) : b);
+    QVector<QPoint> centres;
+    QVector<QColor> inner;
+    centres.reserve(n);
+    inner.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        int x = 0, y = 0;
+        if (ToolsGetControlPointsAt(doc, set, i, &x, &y) != 0)
+            continue;
+        centres << sceneOfDocPoint(QPoint(x, y));
+        inner << (i == current ? QColor(Qt::cyan) : b);
+    }
+    QOverlayPainter::drawControlPointBoxes(painter, a, centres, inner, box);
 }
 
 QOverlayPainter::AreaShape QProjectView::areaShapeOf(int kind) const

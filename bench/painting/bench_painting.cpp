@@ -159,12 +159,15 @@ void paintWithOverlays(QPainter &p, QPlanePicture &picture, Overlays &o, int doc
     p.setPen(pen);
     p.drawRect(outline);
     const QRect marker = QOverlayPainter::markerBox(zoom, zoom >= 3);
+    QVector<QPoint> centres;
+    QVector<QColor> inner;
     for (int i = 0; i < n; ++i) {
         int x = 0, y = 0;
         ToolsDocToView(doc, shape.points[i].x(), shape.points[i].y(), &x, &y);
-        QOverlayPainter::drawControlPointBox(&p, Qt::black, i == 2 ? QColor(Qt::cyan) : QColor(Qt::white),
-                                             QPoint(x, y) + scroll, marker);
+        centres << QPoint(x, y) + scroll;
+        inner << (i == 2 ? QColor(Qt::cyan) : QColor(Qt::white));
     }
+    QOverlayPainter::drawControlPointBoxes(&p, Qt::black, centres, inner, marker);
     p.restore();
 }
 
