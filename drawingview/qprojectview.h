@@ -508,6 +508,9 @@ private:
     bool m_bBlinkOn = false;
     bool m_bBlinkPhase = false;
     bool m_bPenMoveReady = false;
+    // The shown plane a pen move just brought the picture in step with,
+    // for the repaint that follows at once (the engine composes it once).
+    HBITMAP m_pPenShown = nullptr;
     bool m_bStitchViewSpecial = false;
     int m_nStitchViewMinZoom = 0;
     bool m_bGuiMovPlaneShown = false;

@@ -30,7 +30,7 @@ void QProjectView::drawForeground(QPainter *painter, const QRectF &rect)
         return;
     }
     emit signal_viewPainted(this);
-    HBITMAP shown = shownPlaneBitmap();
+    HBITMAP shown = m_pPenShown ? m_pPenShown : shownPlaneBitmap();
     if (!shown)
         return;
     _TOOL_PARAMETERS *params = toolParameters();
@@ -134,7 +134,9 @@ void QProjectView::repaintChangedCells()
         return;
     }
     const QRectF cells(changed.left() * z, changed.top() * z, changed.width() * z, changed.height() * z);
+    m_pPenShown = shown;
     viewport()->repaint(mapFromScene(cells).boundingRect());
+    m_pPenShown = nullptr;
 }
 
 HBITMAP QProjectView::shownPlaneBitmap()
