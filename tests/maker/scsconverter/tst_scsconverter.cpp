@@ -15,6 +15,8 @@
 
 #include <zlib.h>
 
+#include <limits>
+
 namespace {
 
 QByteArray readAll(const QString &path)
@@ -59,6 +61,31 @@ void putU32(QByteArray &bytes, int at, quint32 v)
     qToLittleEndian(v, bytes.data() + at);
 }
 
+// A wider acquisition: every feed, an odd needle count (rows that fill no
+// whole vector and lie at odd offsets), samples up to 65535, overlapping,
+// single-step and whole-program ranges, the longest names and the extreme
+// values. Its ".dat" was written by an earlier converter and must stay the
+// same byte for byte whatever the conversion's inside becomes.
+QScsAcquisition wide()
+{
+    QScsAcquisition a;
+    a.projectVersion = 4000000000u;
+    a.needles = 61;
+    a.steps = 90;
+    a.feeds = QScsAcquisition::kMaxFeeds;
+    const QByteArray longest(QScsAcquisition::kMaxNameBytes, 'N');
+    a.ranges = {{"Tutto", 1, 90, 0, 0, 0},
+                {longest, 1, 1, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), -1},
+                {"Ultimo", 90, 90, -7, 7, std::numeric_limits<qint32>::min()},
+                {"A-sovrapposta", 10, 40, 123456, -654321, 99}};
+    for (int r = 0; r < 20; ++r)
+        a.ranges.append({"Z" + QByteArray::number(r), r * 4 + 1, r * 4 + 7, r, -r, r * 1000});
+    a.samples.resize(qsizetype(a.steps) * a.feeds * a.needles);
+    for (qsizetype i = 0; i < a.samples.size(); ++i)
+        a.samples[i] = (i % 97) < 5 ? quint16(65535) : quint16((quint32(i) * 2654435761u) >> 17);
+    return a;
+}
+
 // Offsets in the bytes of small(): the range block follows the header.
 constexpr int kRangesAt = 24;
 constexpr int kFirstNameAt = kRangesAt + 8 + 4 + 1;
@@ -72,6 +99,7 @@ class TstScsConverter : public QObject
 private slots:
     void fixtureConverts();
     void writtenReadsBack();
+    void wideConvertsAsBefore();
     void laterVersionsRead_data();
     void laterVersionsRead();
     void damageRefused_data();
@@ -107,6 +135,30 @@ void TstScsConverter::writtenReadsBack()
     QByteArray dat;
     QVERIFY(b.toDat(&dat, &error));
     QCOMPARE(dat, readAll(fixture("acquisition-v1.0.dat")));
+}
+
+void TstScsConverter::wideConvertsAsBefore()
+{
+    const QByteArray bytes = wide().toBytes();
+    const QByteArray expected = readAll(fixture("acquisition-wide.dat"));
+    QVERIFY(!expected.isEmpty());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("wide.scs"));
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(bytes), bytes.size());
+    }
+    QByteArray dat;
+    QString error;
+    QVERIFY2(QScsAcquisition::convertFile(path, &dat, &error), qPrintable(error));
+    QCOMPARE(dat, expected);
+    QVERIFY2(QScsAcquisition::convert(bytes, &dat, &error), qPrintable(error));
+    QCOMPARE(dat, expected);
+    QScsAcquisition read;
+    QVERIFY2(read.fromBytes(bytes, &error), qPrintable(error));
+    QVERIFY2(read.toDat(&dat, &error), qPrintable(error));
+    QCOMPARE(dat, expected);
 }
 
 void TstScsConverter::laterVersionsRead_data()
