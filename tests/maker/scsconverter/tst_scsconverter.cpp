@@ -100,6 +100,8 @@ private slots:
     void fixtureConverts();
     void writtenReadsBack();
     void wideConvertsAsBefore();
+    void longBlocksStream_data();
+    void longBlocksStream();
     void laterVersionsRead_data();
     void laterVersionsRead();
     void damageRefused_data();
@@ -158,6 +160,50 @@ void TstScsConverter::wideConvertsAsBefore()
     QScsAcquisition read;
     QVERIFY2(read.fromBytes(bytes, &error), qPrintable(error));
     QVERIFY2(read.toDat(&dat, &error), qPrintable(error));
+    QCOMPARE(dat, expected);
+}
+
+void TstScsConverter::longBlocksStream_data()
+{
+    // Blocks and rows longer than the program's read buffer, and rows that
+    // straddle its refills: the streaming reader must agree with the reader
+    // of bytes in memory.
+    QTest::addColumn<QByteArray>("bytes");
+    QScsAcquisition zones = small();
+    zones.ranges.clear();
+    for (int r = 0; r < QScsAcquisition::kMaxRanges; ++r)
+        zones.ranges.append({QByteArray::number(r).rightJustified(QScsAcquisition::kMaxNameBytes, 'Z'), 1 + r % 5, 5, r, -r, r});
+    QTest::newRow("longest zone list") << zones.toBytes();
+    QByteArray unknown = small().toBytes();
+    unknown.insert(unknown.indexOf("SMPL"), QByteArray("NOTE", 4) + QByteArray("\x40\x42\x0f\x00", 4) + QByteArray(1000000, 'x'));
+    QTest::newRow("unknown block of 1 MB") << resealed(unknown);
+    QScsAcquisition rows;
+    rows.projectVersion = 1;
+    rows.needles = QScsAcquisition::kMaxNeedles - 3;
+    rows.steps = 3;
+    rows.feeds = 3;
+    rows.ranges = {{"A", 1, 3, 0, 0, 0}, {"B", 2, 2, 0, 0, 0}};
+    rows.samples.resize(qsizetype(rows.steps) * rows.feeds * rows.needles);
+    for (qsizetype i = 0; i < rows.samples.size(); ++i)
+        rows.samples[i] = quint16(i % 4099);
+    QTest::newRow("rows of 65533 needles") << rows.toBytes();
+}
+
+void TstScsConverter::longBlocksStream()
+{
+    QFETCH(QByteArray, bytes);
+    QByteArray expected;
+    QString error;
+    QVERIFY2(QScsAcquisition::convert(bytes, &expected, &error), qPrintable(error));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("long.scs"));
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(bytes), bytes.size());
+    }
+    QByteArray dat;
+    QVERIFY2(QScsAcquisition::convertFile(path, &dat, &error), qPrintable(error));
     QCOMPARE(dat, expected);
 }
 
