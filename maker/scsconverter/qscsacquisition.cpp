@@ -270,21 +270,24 @@ QVector<qint64> rowSums(const quint16 *samples, qsizetype rows, int needles)
 }
 
 // The ".dat" text, written straight into one buffer (no number or line of
-// its own allocation). The absorptions come from running totals per feed, so
-// a long range costs what a short one does.
-bool datOf(quint32 version, int feeds, const QVector<QScsAcquisition::Range> &ranges, const QVector<qint64> &sums,
+// its own allocation). The row sums become running totals per feed, in
+// place, so a long range costs what a short one does.
+bool datOf(quint32 version, int feeds, const QVector<QScsAcquisition::Range> &ranges, QVector<qint64> sums,
            QByteArray *dat, QString *error)
 {
     const qsizetype steps = feeds > 0 ? sums.size() / feeds : 0;
-    QVector<qint64> totals((steps + 1) * feeds, 0);
-    for (qsizetype i = 0; i < steps * feeds; ++i)
-        totals[i + feeds] = totals.at(i) + sums.at(i);
+    qint64 *totals = sums.data();
+    for (qsizetype i = feeds; i < steps * feeds; ++i)
+        totals[i] += totals[i - feeds];
 
     // "ZONA_SCS " name, two values, 16 absorptions, the closing value, each
     // number at most 20 characters and a blank, then CR LF.
     constexpr qsizetype kNumber = 21;
-    constexpr qsizetype kLine = 9 + QScsAcquisition::kMaxNameBytes + 1 + (2 + QScsAcquisition::kDatFeeds + 1) * kNumber + 2;
-    QByteArray out(13 + kNumber + 2 + ranges.size() * kLine, Qt::Uninitialized);
+    constexpr qsizetype kLine = 9 + 1 + (2 + QScsAcquisition::kDatFeeds + 1) * kNumber + 2;
+    qsizetype size = 13 + kNumber + 2;
+    for (const QScsAcquisition::Range &range : ranges)
+        size += kLine + range.name.size();
+    QByteArray out(size, Qt::Uninitialized);
     char *w = out.data();
     char *const limit = out.data() + out.size();
     auto text = [&w](const char *s, size_t n) {
@@ -311,10 +314,10 @@ bool datOf(quint32 version, int feeds, const QVector<QScsAcquisition::Range> &ra
         *w++ = ' ';
         number(range.value2);
         *w++ = ' ';
-        const qint64 *before = totals.constData() + qsizetype(range.firstStep - 1) * feeds;
-        const qint64 *after = totals.constData() + qsizetype(range.lastStep) * feeds;
+        const qint64 *before = range.firstStep > 1 ? totals + qsizetype(range.firstStep - 2) * feeds : nullptr;
+        const qint64 *last = totals + qsizetype(range.lastStep - 1) * feeds;
         for (int f = 0; f < QScsAcquisition::kDatFeeds; ++f) {
-            const qint64 v = f < feeds ? after[f] - before[f] : 0;
+            const qint64 v = f < feeds ? last[f] - (before ? before[f] : 0) : 0;
             if (v > std::numeric_limits<qint32>::max()) {
                 if (error)
                     *error = QStringLiteral("Assorbimento della zona %1 (%2), caduta %3 fuori scala: %4")
@@ -654,7 +657,7 @@ bool QScsAcquisition::convertFile(const QString &inputPath, QByteArray *dat, QSt
         return failWith(error, QStringLiteral("File di acquisizione danneggiato: somma di controllo errata"));
     if (!ok)
         return failWith(error, why);
-    return datOf(p.projectVersion, p.feeds, p.ranges, sums, dat, error);
+    return datOf(p.projectVersion, p.feeds, p.ranges, std::move(sums), dat, error);
 }
 
 bool QScsAcquisition::convert(const QByteArray &bytes, QByteArray *dat, QString *error)
@@ -662,6 +665,6 @@ bool QScsAcquisition::convert(const QByteArray &bytes, QByteArray *dat, QString 
     Parsed p;
     if (!parse(bytes, &p, error))
         return false;
-    const QVector<qint64> sums = rowSums(reinterpret_cast<const uchar *>(p.samples), qsizetype(p.steps) * p.feeds, p.needles);
-    return datOf(p.projectVersion, p.feeds, p.ranges, sums, dat, error);
+    return datOf(p.projectVersion, p.feeds, p.ranges,
+                 rowSums(reinterpret_cast<const uchar *>(p.samples), qsizetype(p.steps) * p.feeds, p.needles), dat, error);
 }

@@ -137,6 +137,12 @@ void TstScsConverter::writtenReadsBack()
     QByteArray dat;
     QVERIFY(b.toDat(&dat, &error));
     QCOMPARE(dat, readAll(fixture("acquisition-v1.0.dat")));
+
+    // Built in memory, nothing has checked the ranges: one past the last
+    // step is refused, not read beyond the sums.
+    b.ranges[1].lastStep = b.steps + 1;
+    QVERIFY(!b.toDat(&dat, &error));
+    QVERIFY2(error.contains(QStringLiteral("Passi 3-6 della zona 2 fuori dal programma di 5 passi")), qPrintable(error));
 }
 
 void TstScsConverter::wideConvertsAsBefore()
