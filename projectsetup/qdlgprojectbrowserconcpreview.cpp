@@ -169,11 +169,12 @@ void QDlgProjectBrowserConc::loadThumbnail(int index)
     QDocHeader header;
     QString why;
     if (QOrvDocFile::loadProjectHeader(m_thumbFiles.at(index).absoluteFilePath(), header, &why)) {
-        QImage preview = header.takePreview();
+        QImage preview = header.refPreview();
+        header = QDocHeader();
         if (!preview.isNull()) {
             // Smooth scaling works on premultiplied pixels: converted here in
-            // place (the only reference), the scaling does not convert a
-            // copy. The same conversion, so the same pixels.
+            // place (the header let go of its reference), the scaling does
+            // not convert a copy. The same conversion, so the same pixels.
             preview.convertTo(QImage::Format_ARGB32_Premultiplied);
             item->setData(Qt::DecorationRole,
                           QPixmap::fromImage(preview.scaled(QThumbnailDelegate::pictureSize(), Qt::KeepAspectRatio,

@@ -250,9 +250,11 @@ int main(int argc, char **argv)
         return true;
     });
     report("  of which the headers read", readOnly, "their header bytes, raw", refHeaders);
+    // As the dialog scales them: premultiplied already, converted in place.
+    const QImage premultiplied = h.refPreview().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const Timing scaleOnly = bestOf(runs, [&] {
         for (int i = 0; i < Projects; ++i)
-            if (h.refPreview().scaled(112, 120, Qt::KeepAspectRatio, Qt::SmoothTransformation).isNull())
+            if (premultiplied.scaled(112, 120, Qt::KeepAspectRatio, Qt::SmoothTransformation).isNull())
                 return false;
         return true;
     });

@@ -33,14 +33,6 @@ void QDocHeader::write(QOrvDocWriter &w) const
 
 bool QDocHeader::read(QOrvDocReader &r)
 {
-    if (!readFields(r))
-        return false;
-    m_preview = r.image(previewMaxSide());
-    return r.ok();
-}
-
-bool QDocHeader::readFields(QOrvDocReader &r)
-{
     docName = r.string(4096);
     machineName = r.string(4096);
     nameCfg = r.string(4096);
@@ -49,5 +41,6 @@ bool QDocHeader::readFields(QOrvDocReader &r)
     needles = r.u32();
     ranks = r.u32();
     feeds = r.u32();
+    m_preview = r.image(previewMaxSide());
     return r.ok();
 }

@@ -19,9 +19,6 @@ public:
     QString getMachineName() const { return machineName; }
     QString getNameCfg() const { return nameCfg; }
     const QImage &refPreview() const { return m_preview; }
-    // Hands the preview over (the header keeps none): the caller owns the
-    // only reference and may convert it in place.
-    QImage takePreview() { return std::move(m_preview); }
     void setPreview(const QImage &preview);
 
     QString docName;
@@ -35,8 +32,6 @@ public:
 
     void write(QOrvDocWriter &w) const;
     bool read(QOrvDocReader &r);
-    // The names and numbers alone, up to the preview (read() reads both).
-    bool readFields(QOrvDocReader &r);
 
     // The largest side a stored preview keeps (larger ones are scaled down).
     static int previewMaxSide() { return 512; }

@@ -630,8 +630,17 @@ bool QOrvDocFile::loadProjectHeader(const QString &path, QDocHeader &header, QSt
     if (head.size() == probe && checkOpening(head, KindProject, frame, nullptr)) {
         QOrvDocReader fields(head.constData() + kFrameBeforeHeader,
                              qMin<qsizetype>(qsizetype(hlen), probe - kFrameBeforeHeader));
+        // The header record's fields before its picture, as QDocHeader::read
+        // reads them.
         QDocHeader h;
-        h.readFields(fields);
+        h.docName = fields.string(4096);
+        h.machineName = fields.string(4096);
+        h.nameCfg = fields.string(4096);
+        h.gauge = fields.u32();
+        h.diameter = fields.u32();
+        h.needles = fields.u32();
+        h.ranks = fields.u32();
+        h.feeds = fields.u32();
         const quint32 w = fields.u32();
         const quint32 ht = fields.u32();
         const qsizetype pixelsAt = kFrameBeforeHeader + fields.pos();
