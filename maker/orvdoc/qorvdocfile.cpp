@@ -146,6 +146,8 @@
 
 #include "qorvandofilewriter.h"
 
+#include <utility>
+
 #include <QDir>
 #include <QFile>
 #include <QFileDevice>
@@ -526,7 +528,8 @@ bool parseDocument(const QByteArray &file, QOrvDocFile::Kind kind, Doc &doc, con
         return false;
     }
     keepHeader(fresh, frame.header);
-    doc = fresh;
+    // Moved, not copied: a project's commands are one object each.
+    doc = std::move(fresh);
     return true;
 }
 

@@ -208,8 +208,24 @@ HBITMAP QProjectImage::buildPlane(int plane) const
     return bitmapFrom(width, int(gui->size() / width), m_palettes[plane], cells.constData());
 }
 
+void QProjectImage::buildPending(int plane) const
+{
+    if (plane < 0 || plane >= PlaneCount || !m_pending[plane])
+        return;
+    auto *self = const_cast<QProjectImage *>(this);
+    self->replacePlane(plane, buildPlane(plane));
+    self->countHistogram(plane);
+}
+
+void QProjectImage::buildAllPending()
+{
+    for (int plane = DrawPlaneCount; plane < PlaneCount; ++plane)
+        buildPending(plane);
+}
+
 void QProjectImage::replacePlane(int plane, HBITMAP bmp)
 {
+    m_pending[plane] = false;
     if (arPlane[plane] != bmp)
         DeleteObject(arPlane[plane]);
     arPlane[plane] = bmp;
@@ -241,7 +257,7 @@ bool QProjectImage::loadHBitmapPlanes()
     if (m_palettes[0].isEmpty())
         loadMacColor();
     HBITMAP planes[PlaneCount] = {};
-    for (int i = 0; i < PlaneCount; ++i)
+    for (int i = 0; i < DrawPlaneCount; ++i)
         planes[i] = buildPlane(i);
     bool ok = true;
     for (int i = 0; i < DrawPlaneCount; ++i)
@@ -267,11 +283,12 @@ bool QProjectImage::loadHBitmapPlanes()
     m_toolsDoc = doc;
     for (int i = 0; i < PlaneCount; ++i) {
         replacePlane(i, planes[i]);
-        // The drawing planes were counted for the engine just now.
+        // The drawing planes were counted for the engine just now; the
+        // others are built and counted when first asked for.
         if (i < DrawPlaneCount)
             std::memcpy(m_hist[i], hist[i], sizeof m_hist[i]);
         else
-            countHistogram(i);
+            m_pending[i] = true;
     }
     return true;
 }
@@ -311,6 +328,7 @@ bool QProjectImage::createDrawHBitmapPlane(int plane)
 
 HBITMAP QProjectImage::hBitmapPlane(int plane) const
 {
+    buildPending(plane);
     return plane >= 0 && plane < PlaneCount ? arPlane[plane] : nullptr;
 }
 
@@ -386,10 +404,17 @@ void QProjectImage::countHistogram(int plane)
     countIndexes(arPlane[plane], m_hist[plane]);
 }
 
+quint32 *QProjectImage::getPlaneHistogram()
+{
+    buildAllPending();
+    return &m_hist[0][0];
+}
+
 quint32 *QProjectImage::getHistogram(int plane)
 {
     if (plane < 0 || plane >= PlaneCount)
         return nullptr;
+    buildPending(plane);
     followEngine(plane);
     countHistogram(plane);
     return m_hist[plane];
@@ -397,14 +422,18 @@ quint32 *QProjectImage::getHistogram(int plane)
 
 void QProjectImage::resetHistogram(int plane)
 {
-    if (plane >= 0 && plane < PlaneCount)
+    if (plane >= 0 && plane < PlaneCount) {
+        buildPending(plane);
         std::memset(m_hist[plane], 0, sizeof m_hist[plane]);
+    }
 }
 
 void QProjectImage::updateHistogramValue(int plane, int index)
 {
-    if (plane >= 0 && plane < PlaneCount && index >= 0 && index < 256)
+    if (plane >= 0 && plane < PlaneCount && index >= 0 && index < 256) {
+        buildPending(plane);
         ++m_hist[plane][index];
+    }
 }
 
 QList<int> QProjectImage::scanHBitmapPlaneColors(int plane)
@@ -472,12 +501,14 @@ int QProjectImage::getVellSimColorValue(int row, int col) const
 
 int QProjectImage::getPlaneStitchColorId(int row, int col) const
 {
+    buildPending(PlaneMgl);
     const uint8_t *line = OrvDibConstScanLine(arPlane[PlaneMgl], row);
     return line && col >= 0 && col < arPlane[PlaneMgl]->width ? line[col] : -1;
 }
 
 int QProjectImage::getPlaneFingerColorId(int row, int col) const
 {
+    buildPending(PlaneGui);
     const uint8_t *line = OrvDibConstScanLine(arPlane[PlaneGui], row);
     return line && col >= 0 && col < arPlane[PlaneGui]->width ? line[col] : -1;
 }
@@ -536,6 +567,7 @@ bool QProjectImage::saveHBitmap()
         return false;
     QVector<QImage> *store = m_doc->refBitmapStore();
     store->clear();
+    buildAllPending();
     for (int plane = 0; plane < PlaneCount; ++plane) {
         followEngine(plane);
         store->append(OrvDibToImage(arPlane[plane]));
