@@ -10,8 +10,9 @@
 //    it (the drawing view's resize, then changeDimensions writing the
 //    project under its new name).
 // Reference: reading the project's file in the same run (QOrvandoDoc::
-// loadProjectFile, what opening it reads), and the raw read of its bytes
-// beside it. Every figure is the best of the runs, its worst beside it.
+// loadProjectFile, what opening it reads: the window saves compressed, so
+// the raw bytes are few and say nothing). Every figure is the best of the
+// runs, its worst beside it.
 // The window is opened afresh before each run, outside the timing.
 // "--profile new|insert" runs only that derivation, for a profiler.
 
@@ -242,10 +243,6 @@ int main(int argc, char **argv)
         QProjectDoc back;
         return QOrvandoDoc::loadProjectFile(source, back, nullptr);
     };
-    auto rawRead = [&]() {
-        QFile f(source);
-        return f.open(QIODevice::ReadOnly) && f.readAll().size() == bytes;
-    };
 
     if (profile == QLatin1String("new") || profile == QLatin1String("insert")) {
         const bool isNew = profile == QLatin1String("new");
@@ -266,13 +263,10 @@ int main(int argc, char **argv)
     if (inserted.best < 0)
         std::fprintf(stderr, "insertion failed: %s\n", qPrintable(demo.advisors.join(QLatin1Char('|'))));
     const Timing reference = bestOf(runs, nullptr, read);
-    const Timing raw = bestOf(runs, nullptr, rawRead);
     std::printf("Project %d x %d, 20000 user points, saved by the window: %lld bytes; new size %d needles, %d ranks\n",
                 Width, Height, bytes, NewNeedles, adapted);
     report("new size, ranks adapted", derived, "read the project", reference);
-    report("new size, ranks adapted", derived, "raw read", raw);
     report("8 ranks inserted, protected", inserted, "read the project", reference);
-    report("8 ranks inserted, protected", inserted, "raw read", raw);
     demo.stop();
     return derived.best < 0 || inserted.best < 0 || reference.best < 0 ? 1 : 0;
 }
