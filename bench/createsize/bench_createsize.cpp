@@ -12,7 +12,7 @@
 // Reference: reading the project's file in the same run (QOrvandoDoc::
 // loadProjectFile, what opening it reads: the window saves compressed, so
 // the raw bytes are few and say nothing). Every figure is the best of the
-// runs, its worst beside it.
+// runs, its worst beside it, and the least processor time of the runs.
 // The window is opened afresh before each run, outside the timing.
 // "--profile new|insert" runs only that derivation, for a profiler.
 
@@ -46,6 +46,8 @@
 #include <functional>
 #include <random>
 
+#include <sys/resource.h>
+
 namespace {
 
 constexpr int Width = 1152;
@@ -58,7 +60,17 @@ struct Timing
 {
     double best = 1e300;
     double worst = 0;
+    double cpu = 1e300; // the least processor time of the runs (all threads)
 };
+
+// Processor time used by this process so far, in milliseconds.
+double processorMs()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3
+           + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+}
 
 // `prepare` runs before each timed call, outside the timing.
 Timing bestOf(int runs, const std::function<bool()> &prepare, const std::function<bool()> &fn)
@@ -66,22 +78,28 @@ Timing bestOf(int runs, const std::function<bool()> &prepare, const std::functio
     Timing t;
     for (int i = 0; i < runs; ++i) {
         if (prepare && !prepare())
-            return Timing{-1, -1};
+            return Timing{-1, -1, -1};
         QElapsedTimer timer;
+        const double cpu0 = processorMs();
         timer.start();
         if (!fn())
-            return Timing{-1, -1};
+            return Timing{-1, -1, -1};
         const double ms = timer.nsecsElapsed() / 1e6;
+        t.cpu = std::min(t.cpu, processorMs() - cpu0);
         t.best = std::min(t.best, ms);
         t.worst = std::max(t.worst, ms);
     }
     return t;
 }
 
+// On a busy machine the clock also counts the waits for a processor: the
+// processor times and their ratio are printed beside.
 void report(const char *what, Timing ours, const char *reference, Timing theirs)
 {
-    std::printf("%-34s %8.1f ms (worst %7.1f)   %-22s %8.1f ms (worst %7.1f)   ratio %.2f\n", what, ours.best,
-                ours.worst, reference, theirs.best, theirs.worst, ours.best / theirs.best);
+    std::printf("%-30s %7.1f ms (worst %7.1f)  %-18s %6.1f ms (worst %6.1f)  ratio %.2f   processor %7.1f / %6.1f ms"
+                "  ratio %.2f\n",
+                what, ours.best, ours.worst, reference, theirs.best, theirs.worst, ours.best / theirs.best, ours.cpu,
+                theirs.cpu, ours.cpu / theirs.cpu);
 }
 
 // The demo project grown to 1152 x 8000 the way a user grows it (the

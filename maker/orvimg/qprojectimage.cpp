@@ -336,7 +336,8 @@ void QProjectImage::updateMatrixPixel(int plane)
     QMatrixPixel *m = p->refMatrixPixel();
     if ((bmp->width != m->columns() || bmp->height != m->rows()) && !m->resizeMatrixPixel(bmp->width, bmp->height))
         return;
-    QByteArray data(qsizetype(bmp->width) * bmp->height, '\0');
+    // Every byte is written below: no fill first.
+    QByteArray data(qsizetype(bmp->width) * bmp->height, Qt::Uninitialized);
     for (int y = 0; y < bmp->height; ++y)
         std::memcpy(data.data() + qsizetype(y) * bmp->width, OrvDibConstScanLine(bmp, y), size_t(bmp->width));
     m->setPlaneData(plane, data);
