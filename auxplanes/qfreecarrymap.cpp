@@ -39,26 +39,62 @@ int QFreeCarryMap::needle(int n) const
     return int(qint64(n) * m_newNeedles / m_oldNeedles);
 }
 
+void QFreeCarryMap::setBlockBelow(int line, int lineCount, int step, int stepCount)
+{
+    m_lineLow = line;
+    m_lineBelow = qMax(0, lineCount);
+    m_stepLow = step;
+    m_stepBelow = qMax(0, stepCount);
+}
+
+namespace {
+// One block: -1 on a deleted place.
+int shiftOnce(int at, int start, int count, bool insert)
+{
+    if (at < start || count == 0)
+        return at;
+    if (insert)
+        return at + count;
+    return at < start + count ? -1 : at - count;
+}
+// One block, a deleted place shifted all the same (lineDeleted and
+// stepDeleted tell those).
+int shiftPast(int at, int start, int count, bool insert)
+{
+    if (at < start)
+        return at;
+    return insert ? at + count : at - count;
+}
+} // namespace
+
 int QFreeCarryMap::line(int l) const
 {
-    if (m_kind != Resize || l < m_lineStart)
+    if (m_kind != Resize)
         return l;
-    return m_insert ? l + m_lineCount : l - m_lineCount;
+    const int high = shiftPast(l, m_lineStart, m_lineCount, m_insert);
+    return shiftPast(high, m_insert ? m_lineLow : m_lineLow - m_lineBelow, m_lineBelow, m_insert);
 }
 
 int QFreeCarryMap::step(int s) const
 {
-    if (m_kind != Resize || s < m_stepStart)
+    if (m_kind != Resize)
         return s;
-    return m_insert ? s + m_stepCount : s - m_stepCount;
+    const int high = shiftPast(s, m_stepStart, m_stepCount, m_insert);
+    return shiftPast(high, m_insert ? m_stepLow : m_stepLow - m_stepBelow, m_stepBelow, m_insert);
 }
 
 bool QFreeCarryMap::lineDeleted(int l) const
 {
-    return m_kind == Resize && !m_insert && l >= m_lineStart && l < m_lineStart + m_lineCount;
+    if (m_kind != Resize || m_insert)
+        return false;
+    const int high = shiftOnce(l, m_lineStart, m_lineCount, false);
+    return high < 0 || shiftOnce(high, m_lineLow - m_lineBelow, m_lineBelow, false) < 0;
 }
 
 bool QFreeCarryMap::stepDeleted(int s) const
 {
-    return m_kind == Resize && !m_insert && s >= m_stepStart && s < m_stepStart + m_stepCount;
+    if (m_kind != Resize || m_insert)
+        return false;
+    const int high = shiftOnce(s, m_stepStart, m_stepCount, false);
+    return high < 0 || shiftOnce(high, m_stepLow - m_stepBelow, m_stepBelow, false) < 0;
 }

@@ -24,6 +24,11 @@ public:
     // insert: true for inserted ranks (mode 2), false for deleted (mode 3).
     static QFreeCarryMap resize(int needles, bool insert, int lineStart, int lineCount, int stepStart,
                                 int stepCount);
+    // Ranks inserted or deleted below the clicked rank as well: a second
+    // block at the clicked rank's line and step, which moves the clicked
+    // rank by its own count (applied after the block above, which lies
+    // higher). A deletion takes the `lineCount` lines under `line`.
+    void setBlockBelow(int line, int lineCount, int step, int stepCount);
 
     Kind kind() const { return m_kind; }
     int oldNeedles() const { return m_oldNeedles; }
@@ -51,6 +56,10 @@ private:
     int m_lineCount = 0;
     int m_stepStart = 0;
     int m_stepCount = 0;
+    int m_lineLow = 0;
+    int m_lineBelow = 0;
+    int m_stepLow = 0;
+    int m_stepBelow = 0;
 };
 
 typedef QList<QFreeCarryNote> QFreeCarryNotes;

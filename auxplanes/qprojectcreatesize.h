@@ -146,15 +146,26 @@ private:
     int m_nCount2 = 0;
     std::array<bool, 20> m_userPointKinds{};
     bool m_bFreeModeKept = false;
-    // What ranks inserted or deleted move, in the units of each family.
+public:
+    // What ranks inserted or deleted move, in the units of each family: a
+    // block of `above` at `high` (the first unit above the clicked rank) and
+    // one of `below` at `low` (the clicked rank's first unit).
     struct ShiftRule
     {
+        enum Family { Lines = 0, Steps = 1, Ranges = 2 }; // elaborated lines, step positions, SCS range steps
+        struct Thresholds
+        {
+            int high = 0;
+            int low = 0;
+            int above = 0;
+            int below = 0;
+        };
         bool insert = true;
-        int lineThreshold = 0;  // elaborated line
-        int lineShift = 0;
-        int stepThreshold = 0;  // step position, steps
-        int stripThreshold = 0; // step position, strips
-        int rangeThreshold = 0; // step of the SCS stitch ranges
-        int stepShift = 0;
-    } m_shift;
+        std::array<Thresholds, 3> family{};
+        // The new place of `at`, or -1 when a deletion takes it.
+        int map(int at, Family f) const;
+    };
+
+private:
+    ShiftRule m_shift;
 };

@@ -194,7 +194,6 @@ bool QProjectCreateSizeFreeCmd::runResize()
     // The scheme's elaborated line of a drawing line counts the loading
     // lines already: adding them again would shift from a line too high.
     const int lineStart = P->refScheme()->lineMglFromDis(m_nPosition).first;
-    const int lineCount = count * feeds / lineFeeds;
     const int stepStart = lineStart / feeds;
     const int stepCount = count / lineFeeds;
     const bool insert = m_nMode == 2;
@@ -214,8 +213,12 @@ bool QProjectCreateSizeFreeCmd::runResize()
         takeScsForAcquisition(F, *P->refScs());
     }
 
-    const QFreeCarryMap map =
-        QFreeCarryMap::resize(P->projectNeedles(), insert, lineStart, lineCount, stepStart, stepCount);
+    // The count above goes in over the clicked rank, the count below under
+    // it: the clicked rank moves by the count below only.
+    QFreeCarryMap map = QFreeCarryMap::resize(P->projectNeedles(), insert, lineStart,
+                                              m_nCountAbove * feeds / lineFeeds, stepStart, m_nCountAbove / lineFeeds);
+    map.setBlockBelow(lineStart - 1, m_nCountBelow * feeds / lineFeeds, (lineStart - 1) / feeds,
+                      m_nCountBelow / lineFeeds);
     const bool carried = carryCommands(S, map, -1, false);
     finish();
     return carried;

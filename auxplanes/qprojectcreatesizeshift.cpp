@@ -18,7 +18,7 @@ namespace {
 
 // New place of a position at or above its threshold; -1 when it lies in the
 // deleted block and goes with it.
-int moved(int at, int threshold, int shift, bool insert)
+int movedOnce(int at, int threshold, int shift, bool insert)
 {
     if (at < threshold)
         return at;
@@ -31,6 +31,20 @@ int moved(int at, int threshold, int shift, bool insert)
 
 } // namespace
 
+// The ranks above the clicked one move by both counts, the clicked rank by
+// the count below it, those under the block below stay. Applied as two
+// blocks, the upper one first: its threshold lies above the clicked rank,
+// so the lower block sees the upper one's result unchanged below it. A
+// deletion below the clicked rank takes the ranks under it.
+int QProjectCreateSize::ShiftRule::map(int at, Family f) const
+{
+    const Thresholds &t = family[f];
+    const int high = movedOnce(at, t.high, t.above, insert);
+    if (high < 0)
+        return -1;
+    return movedOnce(high, insert ? t.low : t.low - t.below, t.below, insert);
+}
+
 // The elaborated line (counted from the first drawing line) of a drawing line.
 int QProjectCreateSize::drawingLineOfPosition(int position) const
 {
@@ -41,27 +55,24 @@ int QProjectCreateSize::drawingLineOfPosition(int position) const
 bool QProjectCreateSize::insertDeleteLines()
 {
     m_pNewCommands.reset(new QCommand);
-    if (m_nMode == eDeleteRanks && m_nCount2 != 0) {
-        m_nPosition -= m_nCount2;
-        m_nCount1 += m_nCount2;
-        m_nCount2 = 0;
-    }
-    const int n = m_nCount1 + m_nCount2;
     // Our elaboration knits one drawing line into one elaborated line and
     // makes a step of every `feeds` lines, whatever the scheme's variable-feed
-    // items: commands are shifted in those units. A step moves when its first
-    // line lies at or above the change.
+    // items: commands are shifted in those units. A step moves with a block
+    // when its first line lies at or above the block's threshold. The
+    // position is the drawing line above the clicked rank: the count above
+    // (count1) goes in there, the count below (count2) under the clicked
+    // rank, which moves with it.
     const int lf = m_nFeeds;
     const int carico = loadingSteps();
     const int first = drawingLineOfPosition(m_nPosition);
-    const int firstStep = (qMax(0, m_nPosition) + m_nFeeds - 1) / m_nFeeds;
+    const int clicked = qMax(0, m_nPosition - 1);
+    const int stepHigh = (qMax(0, m_nPosition) + m_nFeeds - 1) / m_nFeeds;
+    const int stepLow = (clicked + m_nFeeds - 1) / m_nFeeds;
     m_shift.insert = m_nMode == eInsertRanks;
-    m_shift.lineThreshold = m_pProjectDoc->getCaricoLines() + first;
-    m_shift.lineShift = n * m_nFeeds / lf;
-    m_shift.stepThreshold = firstStep + carico;
-    m_shift.stripThreshold = firstStep + carico;
-    m_shift.rangeThreshold = firstStep;
-    m_shift.stepShift = n / lf;
+    const int lineHigh = m_pProjectDoc->getCaricoLines() + first;
+    m_shift.family[ShiftRule::Lines] = {lineHigh, lineHigh - 1, m_nCount1, m_nCount2};
+    m_shift.family[ShiftRule::Steps] = {stepHigh + carico, stepLow + carico, m_nCount1 / lf, m_nCount2 / lf};
+    m_shift.family[ShiftRule::Ranges] = {stepHigh, stepLow, m_nCount1 / lf, m_nCount2 / lf};
 
     shiftPoints(*m_pNewCommands, 1);
     shiftSteps(*m_pNewCommands, 1);
@@ -104,9 +115,10 @@ const PlacedKind kPoints = {&QCommand::listCommandPointsId, &QCommand::listComma
 const PlacedKind kFeeders = {&QCommand::listCommandFeedersId, &QCommand::listCommandFeeder,
                              &QCommand::refCommandFeeder, &QCommand::insertCommandFeeder};
 
-void shiftPlaced(const QCommand &src, QCommand &target, int flag, const PlacedKind &kind, int threshold, int shift,
-                 bool insert)
+void shiftPlaced(const QCommand &src, QCommand &target, int flag, const PlacedKind &kind,
+                 const QProjectCreateSize::ShiftRule &rule)
 {
+    const bool insert = rule.insert;
     for (int id : (src.*kind.ids)()) {
         const auto places = (src.*kind.places)(id);
         for (int k = 0; k < places.size(); ++k) {
@@ -114,7 +126,7 @@ void shiftPlaced(const QCommand &src, QCommand &target, int flag, const PlacedKi
             const QCommandDevice *d = (src.*kind.ref)(id, ln.second, ln.first);
             if (!d || d->userFlag != flag)
                 continue;
-            const int line = moved(ln.first, threshold, shift, insert);
+            const int line = rule.map(ln.first, QProjectCreateSize::ShiftRule::Lines);
             if (line < 0)
                 continue;
             auto *copy = new QCommandDevice(*d);
@@ -130,12 +142,12 @@ void shiftPlaced(const QCommand &src, QCommand &target, int flag, const PlacedKi
 
 void QProjectCreateSize::shiftPoints(QCommand &target, int flag)
 {
-    shiftPlaced(*m_pSourceCommands, target, flag, kPoints, m_shift.lineThreshold, m_shift.lineShift, m_shift.insert);
+    shiftPlaced(*m_pSourceCommands, target, flag, kPoints, m_shift);
 }
 
 void QProjectCreateSize::shiftFeeders(QCommand &target, int flag)
 {
-    shiftPlaced(*m_pSourceCommands, target, flag, kFeeders, m_shift.lineThreshold, m_shift.lineShift, m_shift.insert);
+    shiftPlaced(*m_pSourceCommands, target, flag, kFeeders, m_shift);
 }
 
 void QProjectCreateSize::shiftSteps(QCommand &target, int flag)
@@ -148,7 +160,7 @@ void QProjectCreateSize::shiftSteps(QCommand &target, int flag)
             const QCommandDevice *d = src.refCommandStep(kind, s);
             if (!d || d->userFlag != flag)
                 continue;
-            const int at = moved(s, m_shift.stepThreshold, m_shift.stepShift, m_shift.insert);
+            const int at = m_shift.map(s, ShiftRule::Steps);
             if (at < 0)
                 continue;
             target.insertCommandStep(kind, at, new QCommandDevice(*d));
@@ -160,13 +172,11 @@ bool QProjectCreateSize::checkDeletedStrips()
 {
     if (m_nMode != eDeleteRanks)
         return true;
-    // The steps whose first line is deleted.
-    const int first = m_shift.stripThreshold;
-    const int last = first + m_shift.stepShift;
+    // A strip on a step whose first line is deleted.
     const QCommand &live = *m_pProjectDoc->refCommands();
     for (int id = 0; id <= 10; ++id)
         for (int s : live.listCommandStrip(id))
-            if (first <= s && s < last)
+            if (m_shift.map(s, ShiftRule::Steps) < 0)
                 return false;
     return true;
 }
@@ -175,9 +185,9 @@ bool QProjectCreateSize::checkDeletedZones()
 {
     if (m_nMode != eDeleteRanks || !m_pSourceScs)
         return true;
-    const int p = m_nPosition / m_nFeeds, b = m_nCount2 / m_nFeeds, c = m_nCount1 / m_nFeeds;
+    // A zone starting on a deleted step (zone k starts at step k - 1).
     for (int k : m_pSourceScs->listZone(1))
-        if (p - b <= k - 1 && k - 1 < p + c)
+        if (m_shift.map(k - 1, ShiftRule::Ranges) < 0)
             return false;
     return true;
 }
@@ -195,7 +205,7 @@ void QProjectCreateSize::shiftStrips()
         const QList<int> steps = src.listCommandStrip(id);
         for (int k = 0; k < steps.size(); ++k) {
             const int s = steps[m_shift.insert ? steps.size() - 1 - k : k];
-            const int at = moved(s, m_shift.stripThreshold, m_shift.stepShift, m_shift.insert);
+            const int at = m_shift.map(s, ShiftRule::Steps);
             if (at < 0)
                 continue;
             if (id == 0)
@@ -210,6 +220,13 @@ void QProjectCreateSize::shiftZoneRanges()
 {
     QProjectScs *scs = m_pProjectDoc->refScs();
     const int w = m_pProjectDoc->getWidth();
+    // Where the first step kept after a deleted one lands.
+    auto firstKeptAfter = [this](int s) {
+        int kept = -1;
+        while (kept < 0)
+            kept = m_shift.map(++s, ShiftRule::Ranges);
+        return kept;
+    };
     for (int id : scs->listZone(3)) {
         QProjectScsZone *zone = scs->refZone(3, id);
         if (!zone)
@@ -217,13 +234,14 @@ void QProjectCreateSize::shiftZoneRanges()
         for (int k = 0; k < zone->countZoneMgl(); ++k) {
             QProjectScsZoneMgl *r = zone->refZoneMgl(k);
             const int f = r->firstStep, l = r->lastStep;
-            int f2 = moved(f, m_shift.rangeThreshold, m_shift.stepShift, m_shift.insert);
-            int l2 = moved(l, m_shift.rangeThreshold, m_shift.stepShift, m_shift.insert);
-            // A range end inside the deleted block comes to the block's start.
+            int f2 = m_shift.map(f, ShiftRule::Ranges);
+            int l2 = m_shift.map(l, ShiftRule::Ranges);
+            // An end inside a deleted block comes to where the block was:
+            // the first step after it, the last before it.
             if (f2 < 0)
-                f2 = m_shift.rangeThreshold;
+                f2 = firstKeptAfter(f);
             if (l2 < 0)
-                l2 = qMax(f2, m_shift.rangeThreshold - 1);
+                l2 = qMax(f2, firstKeptAfter(l) - 1);
             if (f2 == f && l2 == l)
                 continue;
             r->firstStep = f2;

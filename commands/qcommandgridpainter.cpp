@@ -135,12 +135,35 @@ const QCommandGridPainter::Picture &QCommandGridPainter::cellPicture(int shownCo
             m.picture.image = image;
             m.picture.bits = m.picture.image.constBits();
             m.picture.stride = m.picture.image.bytesPerLine();
+            findSameLines(m.picture);
             m_pictures.insert(key, m.picture);
             m_pictureBytes += image.sizeInBytes();
         }
     }
     memo.append(m);
     return memo.constLast().picture;
+}
+
+void QCommandGridPainter::findSameLines(Picture &picture)
+{
+    const int height = picture.image.height();
+    const size_t bytes = size_t(picture.image.width()) * sizeof(QRgb);
+    picture.sameLines.resize(height);
+    int *same = picture.sameLines.data();
+    // The lines that differ from every line above them; a cell has few.
+    QVarLengthArray<int, 16> distinct;
+    for (int y = 0; y < height; ++y) {
+        const uchar *line = picture.bits + y * picture.stride;
+        same[y] = y;
+        for (int d : distinct)
+            if (std::memcmp(picture.bits + d * picture.stride, line, bytes) == 0) {
+                same[y] = d;
+                break;
+            }
+        if (same[y] == y)
+            distinct.append(y);
+    }
+    picture.same = picture.sameLines.constData();
 }
 
 QCommandGridPainter::Frame &QCommandGridPainter::frameFor(int rowHeight)
@@ -225,6 +248,7 @@ bool QCommandGridPainter::composeRow(QImage &frame, const Row &row, const Slot *
         int x, count;
         const uchar *bits;
         qsizetype stride;
+        const int *same;
     };
     QVarLengthArray<Piece, 64> pieces;
     bool inPlace = false;
@@ -233,7 +257,7 @@ bool QCommandGridPainter::composeRow(QImage &frame, const Row &row, const Slot *
             inPlace = true;
         const int x0 = qMax(0, x), x1 = qMin(width, x + w);
         if (x1 > x0)
-            pieces.append({x0, x1 - x0, picture.bits + size_t(x0 - x) * sizeof(QRgb), picture.stride});
+            pieces.append({x0, x1 - x0, picture.bits + size_t(x0 - x) * sizeof(QRgb), picture.stride, picture.same});
     };
     // Left of the first column, the bottom line alone.
     const int left = m_layout.columns.isEmpty() ? m_layout.right : m_layout.columns.constFirst().x;
@@ -272,15 +296,49 @@ bool QCommandGridPainter::composeRow(QImage &frame, const Row &row, const Slot *
         for (const Column &column : m_layout.columns)
             covered = qMax(covered, qMin(width, column.x + column.width));
     }
+    // The pieces as runs of adjacent ones: a line equal to one above it in
+    // every piece is copied from the frame's line in a call per run.
+    struct Run
+    {
+        int x, count;
+    };
+    QVarLengthArray<Run, 4> runs;
+    for (const Piece &p : pieces) {
+        if (!runs.isEmpty() && runs.last().x + runs.last().count == p.x)
+            runs.last().count += p.count;
+        else
+            runs.append({p.x, p.count});
+    }
     uchar *bits = m_frameBits;
     const qsizetype stride = m_frameStride;
     for (int y = firstLine; y <= lastLine; ++y) {
         QRgb *line = reinterpret_cast<QRgb *>(bits + y * stride);
-        const qsizetype local = y - row.top;
+        const int local = y - row.top;
+        // The line above that equals this one in every piece, if any: the
+        // latest first line among the pieces' own, when it is composed
+        // already and matches in every piece.
+        int earlier = 0;
+        for (const Piece &p : pieces)
+            earlier = qMax(earlier, p.same[local]);
+        bool copied = false;
+        if (earlier < local && row.top + earlier >= firstLine) {
+            copied = true;
+            for (const Piece &p : pieces)
+                if (p.same[earlier] != p.same[local]) {
+                    copied = false;
+                    break;
+                }
+            if (copied) {
+                const QRgb *from = reinterpret_cast<const QRgb *>(bits + (row.top + earlier) * stride);
+                for (const Run &r : runs)
+                    std::memcpy(line + r.x, from + r.x, size_t(r.count) * sizeof(QRgb));
+            }
+        }
         // The pictures' lines are read in place: a call per piece and line
         // costs as much as its copy.
-        for (const Piece &p : pieces)
-            std::memcpy(line + p.x, p.bits + local * p.stride, size_t(p.count) * sizeof(QRgb));
+        if (!copied)
+            for (const Piece &p : pieces)
+                std::memcpy(line + p.x, p.bits + local * p.stride, size_t(p.count) * sizeof(QRgb));
         if (lead > 0)
             std::fill(line, line + lead, m_baseFill);
         if (covered < width)

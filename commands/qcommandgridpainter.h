@@ -107,7 +107,12 @@ private:
         QImage image; // null: no picture (the cell is painted in its row)
         const uchar *bits = nullptr;
         qsizetype stride = 0;
+        // Per line, the first line of the picture with the same pixels: a
+        // cell is mostly its background, above and below its icon.
+        QVector<int> sameLines;
+        const int *same = nullptr;
     };
+    static void findSameLines(Picture &picture);
     // A row the frame shows: its place, whether it is selected, and its
     // codes by shown column (codes[first], codes[first + 1], ...). A cell's
     // picture follows from its column, code and highlight at the frame's

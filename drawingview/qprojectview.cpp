@@ -148,9 +148,24 @@ void QProjectView::allocBuffer(uchar *&buffer, int &size, HBITMAP bitmap, int do
         size = got;
 }
 
+uchar *QProjectView::planeBuffer()
+{
+    if (!m_pPlaneBuffer && m_nPlaneBufferPlane >= 0 && m_pProjectImage) {
+        allocBuffer(m_pPlaneBuffer, m_nPlaneBufferSize, planeBitmap(m_nPlaneBufferPlane), engineDocument());
+        // Without an engine buffer the view still works: it paints from the
+        // plane bitmap itself and the rulers, crosses and scroll range work.
+        if (!m_pPlaneBuffer)
+            qWarning("QProjectView::planeBuffer: the drawing engine gave no buffer for plane %d",
+                     m_nPlaneBufferPlane);
+        m_nPlaneBufferPlane = -1;
+    }
+    return m_pPlaneBuffer;
+}
+
 void QProjectView::freeBuffers()
 {
     m_pPaintBuffer = nullptr;
+    m_nPlaneBufferPlane = -1;
     freeBuffer(m_pPlaneBuffer);
     freeBuffer(m_pShowPlaneBuffer);
     freeBuffer(m_pSimPlaneBuffer);
@@ -180,12 +195,7 @@ void QProjectView::initView(QOrvandoDoc *doc, QProjectImage *image)
     setViewportUpdateMode(QGraphicsView::BoundingRectViewportUpdate);
     setDocument(doc, image);
     freeBuffer(m_pPlaneBuffer);
-    if (m_pProjectImage)
-        allocBuffer(m_pPlaneBuffer, m_nPlaneBufferSize, planeBitmap(0), engineDocument());
-    // Without an engine buffer the view still gets ready: it paints from the
-    // plane bitmap itself and the rulers, crosses and scroll range work.
-    if (!m_pPlaneBuffer)
-        qWarning("QProjectView::initView: the drawing engine gave no buffer for the cylinder plane");
+    m_nPlaneBufferPlane = m_pProjectImage ? 0 : -1;
     if (!m_pixArrowUp.load(QStringLiteral(":/Orvando/Resources/ButArrowUp.png")))
         qWarning("QProjectView::initView: the arrow picture is missing");
     createCommandActions();
@@ -242,8 +252,7 @@ void QProjectView::resizeDocument(int width, int height, int flags)
         return;
     m_bResizing = true;
     freeBuffers();
-    if (isDrawingPlane(m_nPlane) && m_pProjectImage)
-        allocBuffer(m_pPlaneBuffer, m_nPlaneBufferSize, planeBitmap(m_nPlane), engineDocument());
+    m_nPlaneBufferPlane = isDrawingPlane(m_nPlane) && m_pProjectImage ? m_nPlane : -1;
     m_vGridLines.resize(width + height + 2);
     m_bResizing = false;
     applyEngineResult(quint32(flags));

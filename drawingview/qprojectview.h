@@ -215,7 +215,10 @@ public:
     void drawAreaOperation(QPainter *painter, const QRect &cells, int kind);
 
     // ---- engine buffers (read by the painting)
-    uchar *planeBuffer() const { return m_pPlaneBuffer; }
+    // The engine's copy of the shown drawing plane is made when first asked
+    // for: nothing paints from it, and for a large drawing it costs as much
+    // memory as the plane, on the way to the first shown window.
+    uchar *planeBuffer();
     uchar *showPlaneBuffer() const { return m_pShowPlaneBuffer; }
     uchar *simPlaneBuffer() const { return m_pSimPlaneBuffer; }
     int gridLineCapacity() const { return m_vGridLines.size(); }
@@ -481,6 +484,7 @@ private:
     uchar *m_pShowPlaneBuffer = nullptr;
     uchar *m_pSimPlaneBuffer = nullptr;
     int m_nPlaneBufferSize = 0;
+    int m_nPlaneBufferPlane = -1; // the plane planeBuffer() copies when asked, -1 none
     int m_nShowPlaneBufferSize = 0;
     int m_nSimPlaneBufferSize = 0;
     uchar *m_pPaintBuffer = nullptr;

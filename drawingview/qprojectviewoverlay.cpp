@@ -189,8 +189,15 @@ void QProjectView::drawCommandPoints(QPainter *painter, const QRect &cells)
         const int line = it.key().first, needle = it.key().second;
         if (line > lineHigh)
             break;
-        if (needle < needleLow || needle > needleHigh)
+        // The marks of a line lie in needle order: those outside the
+        // painted needles are passed over in one search, not one by one.
+        if (needle < needleLow || needle > needleHigh) {
+            it = marks.lowerBound(needle < needleLow ? MarkKey(line, needleLow) : MarkKey(line + 1, needleLow));
+            if (it == marks.constEnd())
+                break;
+            --it;
             continue;
+        }
         int only = -1;
         int counted = 0;
         for (const QMacDeviceInfo *d : it.value()) {

@@ -216,22 +216,15 @@ QModelIndex QDlgProjectBrowserConc::rootTree(QTreeView *tree, QFileSystemModel *
 void QDlgProjectBrowserConc::expandAll(QTreeView *tree, QFileSystemModel *model, const QString &root)
 {
     const QScopedValueRollback<bool> guard(m_bExpandingAll, true);
-    // One walk of the archive: folders whose names begin with "." are left
-    // out with everything below them, and links are not followed.
-    QStringList pending(QFileInfo(root).absoluteFilePath());
-    while (!pending.isEmpty()) {
-        const QString folder = pending.takeLast();
-        QDirIterator it(folder, QDir::AllDirs | QDir::NoDotAndDotDot | QDir::Hidden);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            const QFileInfo &info = it.fileInfo();
-            if (info.fileName().startsWith(QLatin1Char('.')))
-                continue;
-            tree->expand(model->index(path));
-            ++m_nExpanded;
-            if (!info.isSymLink())
-                pending.append(path);
-        }
+    // One walk of the archive, by one iterator: without QDir::Hidden and
+    // AllDirs it neither lists nor enters folders whose names begin with
+    // ".", and without FollowSymlinks a link is listed but not entered. A
+    // folder comes before the folders inside it.
+    QDirIterator it(QFileInfo(root).absoluteFilePath(), QDir::Dirs | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        tree->expand(model->index(it.next()));
+        ++m_nExpanded;
     }
 }
 

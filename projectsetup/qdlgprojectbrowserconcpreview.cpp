@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPixmap>
 #include <QScrollBar>
@@ -23,6 +24,10 @@
 #include <QTableWidget>
 
 namespace {
+
+// About a frame: the longest the dialog leaves the user waiting between
+// slices of pictures read while idle.
+constexpr qint64 kThumbSliceMs = 16;
 
 int thumbnailRows(const QTableWidget *table)
 {
@@ -121,21 +126,23 @@ void QDlgProjectBrowserConc::fillPreviewTable()
             table->setColumnCount(columns);
             for (int r = 0; r < rows; ++r)
                 table->setRowHeight(r, QThumbnailDelegate::kCellHeight);
+            // Each item is made whole before the table takes it: filled in
+            // place, every field would tell the view of a change.
             for (int c = 0; c < columns; ++c) {
                 table->setColumnWidth(c, QThumbnailDelegate::kCellWidth);
                 for (int r = 0; r < rows; ++r) {
                     const int i = c * rows + r;
                     auto *item = new QTableWidgetItem(0);
-                    table->setItem(r, c, item);
                     if (i >= count) {
                         item->setFlags(item->flags() & ~(Qt::ItemIsSelectable | Qt::ItemIsEditable | Qt::ItemIsEnabled));
-                        continue;
+                    } else {
+                        item->setFlags(item->flags() & ~Qt::ItemIsEditable);
+                        item->setData(Qt::UserRole, 1);
+                        item->setData(Qt::UserRole + 1, i);
+                        item->setText(m_thumbFiles.at(i).fileName());
+                        m_thumbPending.append(i);
                     }
-                    item->setFlags(item->flags() & ~Qt::ItemIsEditable);
-                    item->setData(Qt::UserRole, 1);
-                    item->setData(Qt::UserRole + 1, i);
-                    item->setText(m_thumbFiles.at(i).fileName());
-                    m_thumbPending.append(i);
+                    table->setItem(r, c, item);
                 }
             }
             table->scrollToTop();
@@ -153,20 +160,26 @@ void QDlgProjectBrowserConc::fillPreviewTable()
 
 void QDlgProjectBrowserConc::loadThumbnail(int index)
 {
+    m_thumbPending.removeOne(index);
     const int rows = thumbnailRows(m_ui.tbwBrowsePrev);
     QTableWidgetItem *item = m_ui.tbwBrowsePrev->item(index % rows, index / rows);
     if (!item || index >= m_thumbFiles.size())
         return;
-    m_thumbPending.removeOne(index);
     // The picture the project's header carries: no project is loaded.
     QDocHeader header;
     QString why;
     if (QOrvDocFile::loadProjectHeader(m_thumbFiles.at(index).absoluteFilePath(), header, &why)) {
-        const QImage &preview = header.refPreview();
-        if (!preview.isNull())
-            item->setData(Qt::DecorationRole, QPixmap::fromImage(preview.scaled(QThumbnailDelegate::pictureSize(),
-                                                                                 Qt::KeepAspectRatio,
-                                                                                 Qt::SmoothTransformation)));
+        QImage preview = header.refPreview();
+        header = QDocHeader();
+        if (!preview.isNull()) {
+            // Smooth scaling works on premultiplied pixels: converted here in
+            // place (the header let go of its reference), the scaling does
+            // not convert a copy. The same conversion, so the same pixels.
+            preview.convertTo(QImage::Format_ARGB32_Premultiplied);
+            item->setData(Qt::DecorationRole,
+                          QPixmap::fromImage(preview.scaled(QThumbnailDelegate::pictureSize(), Qt::KeepAspectRatio,
+                                                            Qt::SmoothTransformation)));
+        }
     } else {
         item->setToolTip(why);
     }
@@ -188,9 +201,16 @@ void QDlgProjectBrowserConc::loadVisibleThumbnails()
 
 void QDlgProjectBrowserConc::loadPendingThumbnails()
 {
-    // A few at a time, so the dialog answers the user in between.
-    for (int k = 0; k < 8 && !m_thumbPending.isEmpty(); ++k)
+    // As many as a short slice of time allows, so the dialog answers the
+    // user in between and is painted once per slice, not once per few
+    // pictures.
+    QElapsedTimer slice;
+    slice.start();
+    while (!m_thumbPending.isEmpty()) {
         loadThumbnail(m_thumbPending.first());
+        if (slice.elapsed() >= kThumbSliceMs)
+            break;
+    }
     if (m_thumbPending.isEmpty())
         m_pThumbTimer->stop();
 }

@@ -148,7 +148,11 @@ bool QProjectChildWindow::changeDimensions(int ranks, int mode, int position, in
         ok = m_pCreateSize->buildPlanes();
         if (ok) {
             const int sign = mode == QProjectCreateSize::eDeleteRanks ? -1 : 1;
-            project->remapMovXcgSele(project->getCaricoLines() + position, sign * count1, sign * count2);
+            // The ranks above the clicked one move by both counts, the
+            // clicked rank by the count below: two blocks, the upper first.
+            const int above = project->getCaricoLines() + position;
+            project->remapMovXcgSele(above, sign * count1, 0);
+            project->remapMovXcgSele(sign > 0 ? above - 1 : above - 1 - count2, 0, sign * count2);
             m_strDerivedFileName = target;
             ok = m_pCreateSize->run();
             if (ok)

@@ -7,7 +7,9 @@
 //   file, as the header reader does); then where the time of all goes;
 // - opening the dialog on an archive of 1,000 folders with the whole tree
 //   expanded, against walking the same tree with QDirIterator.
-// Every figure is the best of the runs, its worst beside it.
+// Ours and the reference run in turns (15 runs, 25 for the archive); every
+// figure is the median of the runs, the best, the worst and the median
+// processor time beside it. The ratio is of the medians.
 
 #include "projectsetup/qdlgprojectbrowserconc.h"
 #include "qorvandoregistry.h"
@@ -25,8 +27,11 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -37,30 +42,93 @@ constexpr int Projects = 100;
 struct Timing
 {
     double best = 1e300;
+    double median = 0;
     double worst = 0;
+    double cpu = 0; // median processor time of the process, all its threads
 };
+
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return -1;
+    std::sort(v.begin(), v.end());
+    return v.size() % 2 ? v[v.size() / 2] : (v[v.size() / 2 - 1] + v[v.size() / 2]) / 2;
+}
+
+Timing summary(const std::vector<double> &ms, const std::vector<double> &cpu)
+{
+    if (ms.empty())
+        return Timing{-1, -1, -1, -1};
+    Timing t;
+    t.best = *std::min_element(ms.begin(), ms.end());
+    t.worst = *std::max_element(ms.begin(), ms.end());
+    t.median = median(ms);
+    t.cpu = median(cpu);
+    return t;
+}
+
+double processorMs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
+}
+
+// Wall and processor time of one run; wall < 0 when the run failed.
+std::pair<double, double> timed(const std::function<bool()> &fn)
+{
+    const double cpu = processorMs();
+    QElapsedTimer timer;
+    timer.start();
+    if (!fn())
+        return {-1, -1};
+    return {timer.nsecsElapsed() / 1e6, processorMs() - cpu};
+}
 
 Timing bestOf(int runs, const std::function<bool()> &fn)
 {
-    Timing t;
+    std::vector<double> ms, cpu;
     for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        if (!fn()) {
+        const auto [wall, proc] = timed(fn);
+        if (wall < 0) {
             std::printf("a run failed\n");
-            return Timing{-1, -1};
+            return Timing{-1, -1, -1, -1};
         }
-        const double ms = timer.nsecsElapsed() / 1e6;
-        t.best = std::min(t.best, ms);
-        t.worst = std::max(t.worst, ms);
+        ms.push_back(wall);
+        cpu.push_back(proc);
     }
-    return t;
+    return summary(ms, cpu);
+}
+
+// Ours and the reference in turns, so that both meet the same load and the
+// same warm caches. The median of the runs is the figure: on a loaded
+// machine the best of a few runs of either side is mostly luck. Processor
+// time (of every thread of the process) is given beside the wall time: it
+// leaves out the time spent waiting for a processor.
+std::pair<Timing, Timing> inTurns(int runs, const std::function<bool()> &ours, const std::function<bool()> &reference)
+{
+    std::vector<double> a, b, ac, bc;
+    for (int i = 0; i < runs; ++i) {
+        const auto [tb, cb] = timed(reference);
+        const auto [ta, ca] = timed(ours);
+        if (ta < 0 || tb < 0) {
+            std::printf("a run failed\n");
+            return {Timing{-1, -1, -1, -1}, Timing{-1, -1, -1, -1}};
+        }
+        a.push_back(ta);
+        b.push_back(tb);
+        ac.push_back(ca);
+        bc.push_back(cb);
+    }
+    return {summary(a, ac), summary(b, bc)};
 }
 
 void report(const char *what, Timing ours, const char *reference, Timing theirs)
 {
-    std::printf("%-34s %8.2f ms (worst %7.2f)   %-30s %8.2f ms (worst %7.2f)   ratio %.2f\n", what, ours.best,
-                ours.worst, reference, theirs.best, theirs.worst, ours.best / theirs.best);
+    std::printf("%-34s %7.2f ms (best %6.2f, worst %7.2f, cpu %7.2f)   %-24s %7.2f ms (best %6.2f, worst %7.2f, "
+                "cpu %7.2f)   ratio %.2f (best %.2f, cpu %.2f)\n",
+                what, ours.median, ours.best, ours.worst, ours.cpu, reference, theirs.median, theirs.best,
+                theirs.worst, theirs.cpu, ours.median / theirs.median, ours.best / theirs.best, ours.cpu / theirs.cpu);
 }
 
 // A project of 1152 x 8000 whose preview is made as the program makes it:
@@ -117,7 +185,9 @@ int main(int argc, char **argv)
     QDir().mkpath(links);
     settings.setProjectLinkPathList({links});
     settings.setProjectLinkPath(links);
-    const int runs = 7;
+    // A second argument sets the runs (many, so a profile sees mostly them).
+    const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 15;
+    const int expandRuns = 25;
     if (only != QLatin1String("expand")) {
     const QString folder = dir.filePath(QStringLiteral("progetti/cartella"));
     QDir().mkpath(folder);
@@ -155,20 +225,20 @@ int main(int argc, char **argv)
     QDlgProjectBrowserConc thumbs;
     thumbs.initDialog();
     thumbs.show();
-    const Timing refHeaders = bestOf(runs, rawHeaders);
+    rawHeaders(); // both sides start on files in the page cache
     // The folder clicked: its thumbnails in view are drawn from their
     // headers at once, the others while the dialog is idle.
-    const Timing fill = bestOf(runs, [&] {
+    const auto [fill, refFill] = inTurns(runs, [&] {
         thumbs.pressProjectItem(folder);
         return thumbs.thumbnailFiles().size() == Projects && thumbs.form().tbwBrowsePrev->columnCount() == Projects / 4;
-    });
-    const Timing fillAll = bestOf(runs, [&] {
+    }, rawHeaders);
+    const auto [fillAll, refHeaders] = inTurns(runs, [&] {
         thumbs.pressProjectItem(folder);
         while (thumbs.isFillingThumbnails())
             QCoreApplication::processEvents();
         return thumbs.thumbnailFiles().size() == Projects;
-    });
-    report("thumbnails of 100 projects, in view", fill, "their header bytes, raw", refHeaders);
+    }, rawHeaders);
+    report("thumbnails of 100 projects, in view", fill, "their header bytes, raw", refFill);
     report("thumbnails of 100 projects, all", fillAll, "their header bytes, raw", refHeaders);
     // Where the time goes: the headers read (checked and decoded), and their
     // previews scaled into the cells.
@@ -180,9 +250,11 @@ int main(int argc, char **argv)
         return true;
     });
     report("  of which the headers read", readOnly, "their header bytes, raw", refHeaders);
+    // As the dialog scales them: premultiplied already, converted in place.
+    const QImage premultiplied = h.refPreview().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const Timing scaleOnly = bestOf(runs, [&] {
         for (int i = 0; i < Projects; ++i)
-            if (h.refPreview().scaled(112, 120, Qt::KeepAspectRatio, Qt::SmoothTransformation).isNull())
+            if (premultiplied.scaled(112, 120, Qt::KeepAspectRatio, Qt::SmoothTransformation).isNull())
                 return false;
         return true;
     });
@@ -213,20 +285,19 @@ int main(int argc, char **argv)
     settings.setLastBrowserMode(0);
     QOrvandoRegistry::setEnvironmentSwitch(QOrvandoRegistry::eEnvEnblBrowserExpand, true);
     std::printf("archive of %d folders\n", folders);
-    const Timing refWalk = bestOf(runs, walk);
     int expanded = 0;
-    const Timing openAll = bestOf(runs, [&] {
+    const auto [openAll, refWalk] = inTurns(expandRuns, [&] {
         QDlgProjectBrowserConc dlg;
         dlg.initDialog();
         expanded = dlg.expandedFolderCount();
         return expanded == folders;
-    });
-    const Timing build = bestOf(runs, [&] {
+    }, walk);
+    const Timing build = bestOf(expandRuns, [&] {
         QDlgProjectBrowserConc dlg;
         return true;
     });
     report("open, whole archive expanded", openAll, "QDirIterator walk", refWalk);
     std::printf("(of which building the dialog's widgets: %.2f ms; the opening without them, ratio %.2f)\n",
-                build.best, (openAll.best - build.best) / refWalk.best);
+                build.median, (openAll.median - build.median) / refWalk.median);
     return 0;
 }

@@ -3,12 +3,17 @@
 // sum the ranges, make the ".dat" text (what the program does before its
 // write). Reference: reading the same file into memory. Prints both times
 // and the ratio (median of the rounds).
+//
+// Then, for information, the program as the SCS manager runs it: a whole run
+// on the same file, and a run that stops at its arguments (the start-up of a
+// process that loads Qt), median of a few runs each.
 
 #include "qscsacquisition.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -64,5 +69,23 @@ int main(int argc, char *argv[])
     std::printf("SCS converter 200 needles x 1000 steps x 8 feeds (%lld bytes): %.2f ms; reading the file: %.2f ms; "
                 "ratio %.2f (goal at most 2)\n",
                 static_cast<long long>(fileBytes), o / 1e6, r / 1e6, double(o) / double(r));
+
+    auto runMs = [](const QStringList &args) {
+        std::vector<qint64> times;
+        for (int round = 0; round < 9; ++round) {
+            QElapsedTimer t;
+            t.start();
+            QProcess p;
+            p.start(QStringLiteral(SCS_CONVERTER), args);
+            p.waitForFinished(60000);
+            times.push_back(t.nsecsElapsed());
+        }
+        std::sort(times.begin(), times.end());
+        return times[times.size() / 2] / 1e6;
+    };
+    const double whole = runMs({path, dir.filePath(QStringLiteral("Bench.dat")), QStringLiteral("1")});
+    const double startUp = runMs({});
+    std::printf("the program as a process: a whole conversion %.1f ms, start-up alone (no arguments) %.1f ms\n", whole,
+                startUp);
     return 0;
 }

@@ -27,11 +27,18 @@ bool QMatrixPixel::resizeMatrixPixel(int width, int height)
     if (width == m_cols && height == m_rows)
         return true;
     for (QByteArray &plane : m_planes) {
-        QByteArray next(qsizetype(width) * height, '\0');
+        // Only the cells no old cell covers are cleared: a fill of the whole
+        // plane first would write every byte twice.
+        QByteArray next(qsizetype(width) * height, Qt::Uninitialized);
         const int rows = qMin(height, m_rows);
-        const int cols = qMin(width, m_cols);
-        for (int r = 0; r < rows; ++r)
-            std::memcpy(next.data() + qsizetype(r) * width, plane.constData() + qsizetype(r) * m_cols, size_t(cols));
+        const int cols = plane.isEmpty() ? 0 : qMin(width, m_cols);
+        for (int r = 0; r < rows; ++r) {
+            char *row = next.data() + qsizetype(r) * width;
+            if (cols > 0)
+                std::memcpy(row, plane.constData() + qsizetype(r) * m_cols, size_t(cols));
+            std::memset(row + cols, 0, size_t(width - cols));
+        }
+        std::memset(next.data() + qsizetype(rows) * width, 0, size_t(qsizetype(height - rows) * width));
         plane = next;
     }
     m_cols = width;

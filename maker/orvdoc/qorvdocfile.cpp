@@ -146,6 +146,8 @@
 
 #include "qorvandofilewriter.h"
 
+#include <utility>
+
 #include <QDir>
 #include <QFile>
 #include <QFileDevice>
@@ -157,6 +159,7 @@
 #include <isa-l/crc.h>
 #include <zlib.h>
 
+#include <cstring>
 #include <functional>
 #include <memory>
 
@@ -301,9 +304,8 @@ bool writeFrame(const QString &path, QOrvDocFile::Kind kind, const QDocHeader &h
     return failed.isEmpty();
 }
 
-// Checks the frame up to and with the header; on success `at` is the offset
-// just after the header CRC.
-bool parseHead(const QByteArray &file, QOrvDocFile::Kind kind, Frame &out, qsizetype &at, QString *error)
+// The frame's opening (tag, magic, version, flags): its checks.
+bool checkOpening(const QByteArray &file, QOrvDocFile::Kind kind, Frame &out, QString *error)
 {
     QOrvDocReader r(file.constData(), file.size());
     out.tag = r.u32();
@@ -336,6 +338,16 @@ bool parseHead(const QByteArray &file, QOrvDocFile::Kind kind, Frame &out, qsize
         setError(error, QOrvDocFile::tr("opzioni di formato sconosciute (%1)").arg(flags, 4, 16, QLatin1Char('0')));
         return false;
     }
+    return true;
+}
+
+// Checks the frame up to and with the header; on success `at` is the offset
+// just after the header CRC.
+bool parseHead(const QByteArray &file, QOrvDocFile::Kind kind, Frame &out, qsizetype &at, QString *error)
+{
+    if (!checkOpening(file, kind, out, error))
+        return false;
+    QOrvDocReader r(file.constData() + 12, file.size() - 12);
     const quint32 hlen = r.u32();
     if (!r.ok() || hlen > kMaxHeaderBytes || qsizetype(hlen) + 4 > r.left()) {
         setError(error, QOrvDocFile::tr("lunghezza dell'intestazione non valida"));
@@ -516,7 +528,8 @@ bool parseDocument(const QByteArray &file, QOrvDocFile::Kind kind, Doc &doc, con
         return false;
     }
     keepHeader(fresh, frame.header);
-    doc = fresh;
+    // Moved, not copied: a project's commands are one object each.
+    doc = std::move(fresh);
     return true;
 }
 
@@ -596,8 +609,6 @@ bool QOrvDocFile::loadProjectHeader(const QString &path, QDocHeader &header, QSt
         setError(error, tr("non è un file che si possa leggere"));
         return false;
     }
-    // One buffer, read into in place: the archive browser reads a header
-    // for every thumbnail.
     QByteArray head(kFrameBeforeHeader, Qt::Uninitialized);
     if (f.read(head.data(), kFrameBeforeHeader) != kFrameBeforeHeader) {
         setError(error, tr("il file è troppo corto"));
@@ -608,14 +619,74 @@ bool QOrvDocFile::loadProjectHeader(const QString &path, QDocHeader &header, QSt
         setError(error, tr("lunghezza dell'intestazione non valida"));
         return false;
     }
-    head.resize(kFrameBeforeHeader + qsizetype(hlen) + 4);
-    const qint64 got = f.read(head.data() + kFrameBeforeHeader, qint64(hlen) + 4);
+    // The archive browser reads a header for every thumbnail, so each byte
+    // is read once into its place: first the names and numbers (a few
+    // hundred bytes), then the preview's pixels straight into the picture,
+    // then the CRC. Anything unusual is left to the general check below.
+    const qsizetype total = kFrameBeforeHeader + qsizetype(hlen) + 4;
+    const qsizetype probe = qMin<qsizetype>(total, kFrameBeforeHeader + 4096);
+    head.resize(probe);
+    const qint64 got = f.read(head.data() + kFrameBeforeHeader, probe - kFrameBeforeHeader);
     head.resize(kFrameBeforeHeader + qsizetype(qMax<qint64>(0, got)));
     Frame frame;
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    if (head.size() == probe && checkOpening(head, KindProject, frame, nullptr)) {
+        QOrvDocReader fields(head.constData() + kFrameBeforeHeader,
+                             qMin<qsizetype>(qsizetype(hlen), probe - kFrameBeforeHeader));
+        // The header record's fields before its picture, as QDocHeader::read
+        // reads them.
+        QDocHeader h;
+        h.docName = fields.string(4096);
+        h.machineName = fields.string(4096);
+        h.nameCfg = fields.string(4096);
+        h.gauge = fields.u32();
+        h.diameter = fields.u32();
+        h.needles = fields.u32();
+        h.ranks = fields.u32();
+        h.feeds = fields.u32();
+        const quint32 w = fields.u32();
+        const quint32 ht = fields.u32();
+        const qsizetype pixelsAt = kFrameBeforeHeader + fields.pos();
+        const qsizetype pixelBytes = qsizetype(w) * qsizetype(ht) * 4;
+        const int side = QDocHeader::previewMaxSide();
+        if (fields.ok() && w > 0 && ht > 0 && w <= quint32(side) && ht <= quint32(side)
+            && pixelsAt + pixelBytes + 4 == total) {
+            QImage picture(int(w), int(ht), QImage::Format_ARGB32);
+            uchar *bits = picture.isNull() || picture.bytesPerLine() != qsizetype(w) * 4 ? nullptr : picture.bits();
+            if (bits) {
+                // The stored words are the picture's own pixels.
+                const qsizetype have = qMin(head.size() - pixelsAt, pixelBytes);
+                std::memcpy(bits, head.constData() + pixelsAt, size_t(have));
+                char tail[4];
+                const qsizetype tailHave = head.size() - pixelsAt - have;
+                std::memcpy(tail, head.constData() + pixelsAt + have, size_t(tailHave));
+                if (f.read(reinterpret_cast<char *>(bits) + have, pixelBytes - have) == pixelBytes - have
+                    && f.read(tail + tailHave, 4 - tailHave) == 4 - tailHave) {
+                    const quint32 crc = crcUpdate(crcUpdate(0, head.constData(), pixelsAt),
+                                                  reinterpret_cast<const char *>(bits), pixelBytes);
+                    if (crc == qFromLittleEndian<quint32>(tail) && frame.tag == machineTag(h.machineName)) {
+                        h.setPreview(picture);
+                        header = std::move(h);
+                        return true;
+                    }
+                }
+            }
+        }
+    }
+#endif
+    // The whole header in one buffer, checked in place.
+    if (!f.seek(head.size())) {
+        setError(error, tr("il file è troppo corto"));
+        return false;
+    }
+    const qsizetype had = head.size();
+    head.resize(total);
+    const qint64 more = f.read(head.data() + had, total - had);
+    head.resize(had + qsizetype(qMax<qint64>(0, more)));
     qsizetype at = 0;
     if (!parseHead(head, KindProject, frame, at, error))
         return false;
-    header = frame.header;
+    header = std::move(frame.header);
     return true;
 }
 

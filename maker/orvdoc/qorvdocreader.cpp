@@ -218,12 +218,9 @@ QVector<uchar> QOrvDocReader::byteVector(quint32 maxCount)
     const uchar *p = take(qsizetype(n));
     if (!p)
         return QVector<uchar>();
-    // One copy of the block (planes run to megabytes), not a cell at a time.
-    QVector<uchar> v;
-    v.resize(qsizetype(n));
-    if (n)
-        std::memcpy(v.data(), p, n);
-    return v;
+    // One copy of the block (planes run to megabytes), not a cell at a time,
+    // and no zero fill before it.
+    return QVector<uchar>(p, p + n);
 }
 
 QVector<ushort> QOrvDocReader::u16Vector(quint32 maxCount)

@@ -1,6 +1,7 @@
 #include "qprojectimage.h"
 
 #include "orvfnv.h"
+#include "qdocheader.h"
 #include "qmacsetting.h"
 #include "qorvandomachine.h"
 #include "qprojectdoc.h"
@@ -208,8 +209,24 @@ HBITMAP QProjectImage::buildPlane(int plane) const
     return bitmapFrom(width, int(gui->size() / width), m_palettes[plane], cells.constData());
 }
 
+void QProjectImage::buildPending(int plane) const
+{
+    if (plane < 0 || plane >= PlaneCount || !m_pending[plane])
+        return;
+    auto *self = const_cast<QProjectImage *>(this);
+    self->replacePlane(plane, buildPlane(plane));
+    self->countHistogram(plane);
+}
+
+void QProjectImage::buildAllPending()
+{
+    for (int plane = DrawPlaneCount; plane < PlaneCount; ++plane)
+        buildPending(plane);
+}
+
 void QProjectImage::replacePlane(int plane, HBITMAP bmp)
 {
+    m_pending[plane] = false;
     if (arPlane[plane] != bmp)
         DeleteObject(arPlane[plane]);
     arPlane[plane] = bmp;
@@ -241,7 +258,7 @@ bool QProjectImage::loadHBitmapPlanes()
     if (m_palettes[0].isEmpty())
         loadMacColor();
     HBITMAP planes[PlaneCount] = {};
-    for (int i = 0; i < PlaneCount; ++i)
+    for (int i = 0; i < DrawPlaneCount; ++i)
         planes[i] = buildPlane(i);
     bool ok = true;
     for (int i = 0; i < DrawPlaneCount; ++i)
@@ -267,11 +284,12 @@ bool QProjectImage::loadHBitmapPlanes()
     m_toolsDoc = doc;
     for (int i = 0; i < PlaneCount; ++i) {
         replacePlane(i, planes[i]);
-        // The drawing planes were counted for the engine just now.
+        // The drawing planes were counted for the engine just now; the
+        // others are built and counted when first asked for.
         if (i < DrawPlaneCount)
             std::memcpy(m_hist[i], hist[i], sizeof m_hist[i]);
         else
-            countHistogram(i);
+            m_pending[i] = true;
     }
     return true;
 }
@@ -311,6 +329,7 @@ bool QProjectImage::createDrawHBitmapPlane(int plane)
 
 HBITMAP QProjectImage::hBitmapPlane(int plane) const
 {
+    buildPending(plane);
     return plane >= 0 && plane < PlaneCount ? arPlane[plane] : nullptr;
 }
 
@@ -335,7 +354,8 @@ void QProjectImage::updateMatrixPixel(int plane)
     QMatrixPixel *m = p->refMatrixPixel();
     if ((bmp->width != m->columns() || bmp->height != m->rows()) && !m->resizeMatrixPixel(bmp->width, bmp->height))
         return;
-    QByteArray data(qsizetype(bmp->width) * bmp->height, '\0');
+    // Every byte is written below: no fill first.
+    QByteArray data(qsizetype(bmp->width) * bmp->height, Qt::Uninitialized);
     for (int y = 0; y < bmp->height; ++y)
         std::memcpy(data.data() + qsizetype(y) * bmp->width, OrvDibConstScanLine(bmp, y), size_t(bmp->width));
     m->setPlaneData(plane, data);
@@ -347,6 +367,54 @@ void QProjectImage::importImagePlane()
         updateMatrixPixel(plane);
 }
 
+namespace {
+
+// The cells Qt's fast scaling reads for each of `m` pixels out of `n`,
+// taken from Qt itself (a picture of the cell numbers scaled the same way):
+// each axis of a fast scaling is sampled on its own.
+std::vector<int> fastScalePicks(int n, int m, bool horizontal)
+{
+    QImage cells(horizontal ? n : 1, horizontal ? 1 : n, QImage::Format_RGB32);
+    for (int i = 0; i < n; ++i)
+        cells.setPixel(horizontal ? i : 0, horizontal ? 0 : i, 0xff000000u | uint(i));
+    const QImage scaled =
+        cells.scaled(horizontal ? m : 1, horizontal ? 1 : m, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    std::vector<int> out(size_t(m), 0);
+    for (int j = 0; j < m && !scaled.isNull(); ++j)
+        out[size_t(j)] = qBound(0, int(scaled.pixel(horizontal ? j : 0, horizontal ? 0 : j) & 0xffffffu), n - 1);
+    return out;
+}
+
+// The header's preview of an indexed picture: what converting the whole
+// picture to RGB and letting the header shrink it gives, pixel for pixel,
+// without the full-size RGB copy (37 MB for 1152 x 8000, most of a save's
+// time on a large project).
+QImage previewOf(const QImage &image, int maxSide)
+{
+    if (image.format() != QImage::Format_Indexed8 || (image.width() <= maxSide && image.height() <= maxSide))
+        return image.convertToFormat(QImage::Format_RGB32);
+    QSize target = image.size().scaled(maxSide, maxSide, Qt::KeepAspectRatio);
+    target = target.expandedTo(QSize(1, 1));
+    QImage out(target, QImage::Format_RGB32);
+    if (out.isNull())
+        return QImage();
+    const std::vector<int> xs = fastScalePicks(image.width(), target.width(), true);
+    const std::vector<int> ys = fastScalePicks(image.height(), target.height(), false);
+    QRgb palette[256];
+    const QVector<QRgb> table = image.colorTable();
+    for (int i = 0; i < 256; ++i)
+        palette[i] = 0xff000000u | (i < table.size() ? table[i] : 0u);
+    for (int y = 0; y < target.height(); ++y) {
+        const uchar *src = image.constScanLine(ys[size_t(y)]);
+        QRgb *dst = reinterpret_cast<QRgb *>(out.scanLine(y));
+        for (int x = 0; x < target.width(); ++x)
+            dst[x] = palette[src[xs[size_t(x)]]];
+    }
+    return out;
+}
+
+} // namespace
+
 void QProjectImage::createPreview()
 {
     QProjectDoc *p = project();
@@ -355,7 +423,7 @@ void QProjectImage::createPreview()
     HBITMAP own = arPlane[0] ? nullptr : buildPlane(0);
     const QImage image = OrvDibToImage(arPlane[0] ? arPlane[0] : own);
     DeleteObject(own);
-    p->setPreview(image.convertToFormat(QImage::Format_RGB32));
+    p->setPreview(previewOf(image, QDocHeader::previewMaxSide()));
 }
 
 QImage QProjectImage::createPlaneStitchPreview(const QVector<uchar> &cells, int needles, int lines) const
@@ -386,10 +454,17 @@ void QProjectImage::countHistogram(int plane)
     countIndexes(arPlane[plane], m_hist[plane]);
 }
 
+quint32 *QProjectImage::getPlaneHistogram()
+{
+    buildAllPending();
+    return &m_hist[0][0];
+}
+
 quint32 *QProjectImage::getHistogram(int plane)
 {
     if (plane < 0 || plane >= PlaneCount)
         return nullptr;
+    buildPending(plane);
     followEngine(plane);
     countHistogram(plane);
     return m_hist[plane];
@@ -397,14 +472,18 @@ quint32 *QProjectImage::getHistogram(int plane)
 
 void QProjectImage::resetHistogram(int plane)
 {
-    if (plane >= 0 && plane < PlaneCount)
+    if (plane >= 0 && plane < PlaneCount) {
+        buildPending(plane);
         std::memset(m_hist[plane], 0, sizeof m_hist[plane]);
+    }
 }
 
 void QProjectImage::updateHistogramValue(int plane, int index)
 {
-    if (plane >= 0 && plane < PlaneCount && index >= 0 && index < 256)
+    if (plane >= 0 && plane < PlaneCount && index >= 0 && index < 256) {
+        buildPending(plane);
         ++m_hist[plane][index];
+    }
 }
 
 QList<int> QProjectImage::scanHBitmapPlaneColors(int plane)
@@ -472,12 +551,14 @@ int QProjectImage::getVellSimColorValue(int row, int col) const
 
 int QProjectImage::getPlaneStitchColorId(int row, int col) const
 {
+    buildPending(PlaneMgl);
     const uint8_t *line = OrvDibConstScanLine(arPlane[PlaneMgl], row);
     return line && col >= 0 && col < arPlane[PlaneMgl]->width ? line[col] : -1;
 }
 
 int QProjectImage::getPlaneFingerColorId(int row, int col) const
 {
+    buildPending(PlaneGui);
     const uint8_t *line = OrvDibConstScanLine(arPlane[PlaneGui], row);
     return line && col >= 0 && col < arPlane[PlaneGui]->width ? line[col] : -1;
 }
@@ -536,6 +617,7 @@ bool QProjectImage::saveHBitmap()
         return false;
     QVector<QImage> *store = m_doc->refBitmapStore();
     store->clear();
+    buildAllPending();
     for (int plane = 0; plane < PlaneCount; ++plane) {
         followEngine(plane);
         store->append(OrvDibToImage(arPlane[plane]));

@@ -85,7 +85,7 @@ public:
     void resetHistogram(int plane);
     void updateHistogramValue(int plane, int index);
     // All seven histograms, 7 x 256 counts (as the engine takes them).
-    quint32 *getPlaneHistogram() { return &m_hist[0][0]; }
+    quint32 *getPlaneHistogram();
     // Palette indexes that occur in the plane, ascending.
     QList<int> scanHBitmapPlaneColors(int plane);
 
@@ -123,12 +123,17 @@ private:
     void syncEngine(int plane);
     void followEngine(int plane);
     void countHistogram(int plane);
+    // The stitch, yarn-guide and simulation planes of an opened project are
+    // built when first asked for (a window opens on a drawing plane).
+    void buildPending(int plane) const;
+    void buildAllPending();
     void shiftColumnsUp(int fromColumn, int rows);
 
     QPointer<QOrvandoDoc> m_doc;
     int m_toolsDoc = -1;
     QVector<QRgb> m_palettes[PlaneCount];
     quint32 m_hist[PlaneCount][256] = {};
+    mutable bool m_pending[PlaneCount] = {};
     QVector<int> m_vsim;
     int m_vsimSource = 1;
     int m_sfasaHalf = 0;

@@ -6,6 +6,7 @@
 
 #include <isa-l/crc.h>
 
+#include <charconv>
 #include <cstring>
 #include <limits>
 
@@ -219,35 +220,38 @@ bool parse(const QByteArray &bytes, Parsed *out, QString *error)
     return true;
 }
 
-// Sum of one (step, feed) row of samples. 65535 x 65536 needles still fits
-// 32 bits unsigned. The samples lie at any alignment: loaded through memcpy,
-// which the compiler turns into unaligned vector loads; AVX2 where the
-// processor has it (the benchmark's sums take a third of the time they take
-// with SSE2 alone).
+// Sums of rows of samples, each (step, feed) row over its needles. 65535 x
+// 65536 needles still fits 32 bits unsigned. The samples lie at any
+// alignment: loaded through memcpy, which the compiler turns into unaligned
+// vector loads. One call for many rows, and AVX-512 or AVX2 where the
+// processor has them: a call and a dispatch per row of 200 needles cost
+// more than its sum (the benchmark's sums took twice the time row by row).
 #if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
-__attribute__((target_clones("avx2", "default")))
+__attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
 #endif
-quint32 rowSum(const uchar *p, int needles)
+void sumRows(const uchar *raw, qsizetype rows, int needles, qint64 *out)
 {
-    quint32 s = 0;
-    if (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
-        for (int n = 0; n < needles; ++n) {
-            quint16 v;
-            std::memcpy(&v, p + 2 * n, 2);
-            s += v;
+    for (qsizetype r = 0; r < rows; ++r) {
+        const uchar *p = raw + 2 * r * needles;
+        quint32 s = 0;
+        if (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
+            for (int n = 0; n < needles; ++n) {
+                quint16 v;
+                std::memcpy(&v, p + 2 * n, 2);
+                s += v;
+            }
+        } else {
+            for (int n = 0; n < needles; ++n)
+                s += qFromLittleEndian<quint16>(p + 2 * n);
         }
-    } else {
-        for (int n = 0; n < needles; ++n)
-            s += qFromLittleEndian<quint16>(p + 2 * n);
+        out[r] = s;
     }
-    return s;
 }
 
 QVector<qint64> rowSums(const uchar *raw, qsizetype rows, int needles)
 {
     QVector<qint64> sums(rows);
-    for (qsizetype r = 0; r < rows; ++r)
-        sums[r] = rowSum(raw + 2 * r * needles, needles);
+    sumRows(raw, rows, needles, sums.data());
     return sums;
 }
 
@@ -265,21 +269,55 @@ QVector<qint64> rowSums(const quint16 *samples, qsizetype rows, int needles)
     return sums;
 }
 
-bool datOf(quint32 version, int feeds, const QVector<QScsAcquisition::Range> &ranges, const QVector<qint64> &sums,
+// The ".dat" text, written straight into one buffer (no number or line of
+// its own allocation). The row sums become running totals per feed, in
+// place, so a long range costs what a short one does.
+bool datOf(quint32 version, int feeds, const QVector<QScsAcquisition::Range> &ranges, QVector<qint64> sums,
            QByteArray *dat, QString *error)
 {
-    QByteArray out;
-    out.reserve(32 + ranges.size() * 160);
-    out += "VERSIONE_SCS " + QByteArray::number(version) + "\r\n";
+    const qsizetype steps = feeds > 0 ? sums.size() / feeds : 0;
+    qint64 *totals = sums.data();
+    for (qsizetype i = feeds; i < steps * feeds; ++i)
+        totals[i] += totals[i - feeds];
+
+    // "ZONA_SCS " name, two values, 16 absorptions, the closing value, each
+    // number at most 20 characters and a blank, then CR LF.
+    constexpr qsizetype kNumber = 21;
+    constexpr qsizetype kLine = 9 + 1 + (2 + QScsAcquisition::kDatFeeds + 1) * kNumber + 2;
+    qsizetype size = 13 + kNumber + 2;
+    for (const QScsAcquisition::Range &range : ranges)
+        size += kLine + range.name.size();
+    QByteArray out(size, Qt::Uninitialized);
+    char *w = out.data();
+    char *const limit = out.data() + out.size();
+    auto text = [&w](const char *s, size_t n) {
+        std::memcpy(w, s, n);
+        w += n;
+    };
+    auto number = [&w, limit](qint64 v) { w = std::to_chars(w, limit, v).ptr; };
+    text("VERSIONE_SCS ", 13);
+    number(version);
+    text("\r\n", 2);
     for (int r = 0; r < ranges.size(); ++r) {
         const QScsAcquisition::Range &range = ranges.at(r);
-        out += "ZONA_SCS " + range.name + ' ' + QByteArray::number(range.value1) + ' '
-               + QByteArray::number(range.value2) + ' ';
+        // The reader has checked them; an acquisition built in memory may not be.
+        if (range.firstStep < 1 || range.firstStep > range.lastStep || range.lastStep > steps)
+            return failWith(error, QStringLiteral("Passi %1-%2 della zona %3 fuori dal programma di %4 passi")
+                                       .arg(range.firstStep)
+                                       .arg(range.lastStep)
+                                       .arg(r + 1)
+                                       .arg(steps));
+        text("ZONA_SCS ", 9);
+        text(range.name.constData(), size_t(range.name.size()));
+        *w++ = ' ';
+        number(range.value1);
+        *w++ = ' ';
+        number(range.value2);
+        *w++ = ' ';
+        const qint64 *before = range.firstStep > 1 ? totals + qsizetype(range.firstStep - 2) * feeds : nullptr;
+        const qint64 *last = totals + qsizetype(range.lastStep - 1) * feeds;
         for (int f = 0; f < QScsAcquisition::kDatFeeds; ++f) {
-            qint64 v = 0;
-            if (f < feeds)
-                for (int s = range.firstStep - 1; s < range.lastStep; ++s)
-                    v += sums.at(qsizetype(s) * feeds + f);
+            const qint64 v = f < feeds ? last[f] - (before ? before[f] : 0) : 0;
             if (v > std::numeric_limits<qint32>::max()) {
                 if (error)
                     *error = QStringLiteral("Assorbimento della zona %1 (%2), caduta %3 fuori scala: %4")
@@ -289,11 +327,14 @@ bool datOf(quint32 version, int feeds, const QVector<QScsAcquisition::Range> &ra
                                  .arg(v);
                 return false;
             }
-            out += QByteArray::number(v) + ' ';
+            number(v);
+            *w++ = ' ';
         }
-        out += QByteArray::number(range.valueEnd) + " \r\n";
+        number(range.valueEnd);
+        text(" \r\n", 3);
     }
-    *dat = out;
+    out.truncate(w - out.data());
+    *dat = std::move(out);
     return true;
 }
 
@@ -379,63 +420,134 @@ bool QScsAcquisition::toDat(QByteArray *dat, QString *error) const
 
 namespace {
 
-// The file read once, front to back, through a buffer that stays in the
-// cache: the checksum and the sums are taken on the way, so the samples are
-// never held whole (the benchmark: 0.4 ms against 0.5 ms reading it all first).
+// The file read once, front to back, through one buffer: a handful of large
+// reads (a read costs microseconds), every field taken in place, the
+// checksum taken on the bytes as they are handed out, so the samples are
+// summed where the checksum has just left them in the cache and never held
+// whole.
 class Stream
 {
 public:
-    Stream(QFile &file, qint64 body)
+    // Holds a row of the most needles (128 KiB), so a row is always taken
+    // whole. Larger costs more than it saves in the program: every page of a
+    // fresh buffer is a fault (about 55 us each on the build machine; 1 MiB
+    // cost the program 14 ms), every read about 2 us.
+    static constexpr qint64 kCapacity = qint64(1) << 18;
+
+    Stream(QFile &file, qint64 size)
         : m_file(file)
-        , m_left(body)
+        , m_unread(size)
+        , m_left(size - 4)
+        , m_capacity(qBound<qint64>(4, size, kCapacity))
+        , m_buffer(m_capacity, Qt::Uninitialized)
     {
     }
+    // Bytes of the body (all before the checksum) not yet taken.
     qint64 left() const { return m_left; }
     qint64 offset() const { return m_offset; }
+    // Body bytes already in the buffer.
+    qint64 buffered() const { return qMin(m_end - m_pos, m_left); }
+    // The most taken at once: kCapacity, or the whole of a smaller file.
+    qint64 capacity() const { return m_capacity; }
     quint32 crc() const { return m_crc; }
     bool failed() const { return m_failed; }
-    bool read(char *dst, qint64 n)
+
+    // The next n bytes of the body (n <= capacity()), checksummed; null when
+    // they cannot be read.
+    const char *take(qint64 n)
     {
-        if (n > m_left || m_file.read(dst, n) != n) {
+        if (n > m_left || !fill(n)) {
             m_failed = true;
-            return false;
+            return nullptr;
         }
-        m_crc = crc32_gzip_refl(m_crc, reinterpret_cast<const unsigned char *>(dst), quint64(n));
+        const char *p = m_buffer.constData() + m_pos;
+        m_crc = crc32_gzip_refl(m_crc, reinterpret_cast<const unsigned char *>(p), quint64(n));
+        m_pos += n;
         m_left -= n;
         m_offset += n;
+        return p;
+    }
+    bool read(char *dst, qint64 n)
+    {
+        while (n > 0) {
+            const qint64 k = qMin(n, m_capacity);
+            const char *p = take(k);
+            if (!p)
+                return false;
+            std::memcpy(dst, p, size_t(k));
+            dst += k;
+            n -= k;
+        }
         return true;
     }
     bool skip(qint64 n)
     {
-        char buffer[1 << 15];
         while (n > 0) {
-            const qint64 k = qMin<qint64>(n, sizeof buffer);
-            if (!read(buffer, k))
+            const qint64 k = qMin(n, m_capacity);
+            if (!take(k))
                 return false;
             n -= k;
         }
         return true;
     }
+    // The four bytes after the body.
+    bool trailer(char out[4])
+    {
+        if (m_left != 0 || !fill(4)) {
+            m_failed = true;
+            return false;
+        }
+        std::memcpy(out, m_buffer.constData() + m_pos, 4);
+        m_pos += 4;
+        return true;
+    }
 
 private:
+    // At least n bytes in the buffer from m_pos, reading as much as fits.
+    bool fill(qint64 n)
+    {
+        if (m_end - m_pos >= n)
+            return true;
+        char *b = m_buffer.data();
+        std::memmove(b, b + m_pos, size_t(m_end - m_pos));
+        m_end -= m_pos;
+        m_pos = 0;
+        while (m_end < n) {
+            const qint64 want = qMin(m_capacity - m_end, m_unread);
+            const qint64 got = want > 0 ? m_file.read(b + m_end, want) : 0;
+            if (got <= 0)
+                return false;
+            m_end += got;
+            m_unread -= got;
+        }
+        return true;
+    }
+
     QFile &m_file;
+    qint64 m_unread;
     qint64 m_left;
+    qint64 m_capacity;
     qint64 m_offset = 0;
+    qint64 m_pos = 0;
+    qint64 m_end = 0;
     quint32 m_crc = 0;
     bool m_failed = false;
+    QByteArray m_buffer;
 };
 
 // The blocks after the header, as parse() reads them, with the row sums
 // taken from the samples as they pass.
 bool walk(Stream &s, Parsed *p, QVector<qint64> *sums, QString *error)
 {
-    constexpr qint64 kChunk = 1 << 18;
+    // Rows are checksummed and summed in pieces that stay in the first-level
+    // cache between the two.
+    constexpr qint64 kPiece = qint64(1) << 15;
     bool haveRanges = false;
     bool haveSamples = false;
     while (s.left() > 0) {
         const qint64 blockAt = s.offset();
-        char head[kBlockHeadBytes];
-        if (s.left() < kBlockHeadBytes || !s.read(head, kBlockHeadBytes))
+        const char *head = s.left() >= kBlockHeadBytes ? s.take(kBlockHeadBytes) : nullptr;
+        if (!head)
             return failWith(error, QStringLiteral("Blocco troncato") + at(blockAt));
         const QByteArray tag(head, 4);
         const quint32 length = qFromLittleEndian<quint32>(head + 4);
@@ -446,10 +558,19 @@ bool walk(Stream &s, Parsed *p, QVector<qint64> *sums, QString *error)
             if (haveRanges)
                 return failWith(error, QStringLiteral("Elenco delle zone ripetuto") + at(blockAt));
             haveRanges = true;
-            QByteArray payload(length, Qt::Uninitialized);
-            if (!s.read(payload.data(), length))
+            // Longer than the buffer (a list of thousands of zones): read
+            // through a copy.
+            QByteArray payload;
+            const char *in = nullptr;
+            if (qint64(length) <= s.capacity()) {
+                in = s.take(length);
+            } else {
+                payload.resize(length);
+                in = s.read(payload.data(), length) ? payload.constData() : nullptr;
+            }
+            if (!in)
                 return false;
-            Cursor b(payload.constData(), length, blockAt + kBlockHeadBytes);
+            Cursor b(in, length, blockAt + kBlockHeadBytes);
             if (!readRanges(b, p->steps, &p->ranges, error))
                 return false;
         } else if (tag == "SMPL") {
@@ -462,16 +583,18 @@ bool walk(Stream &s, Parsed *p, QVector<qint64> *sums, QString *error)
                                            + at(blockAt));
             const qint64 rowBytes = qint64(p->needles) * 2;
             const qsizetype rows = qsizetype(p->steps) * p->feeds;
-            const qsizetype chunkRows = qMin(rows, qsizetype(qMax<qint64>(1, kChunk / rowBytes)));
-            QByteArray buffer(chunkRows * rowBytes, Qt::Uninitialized);
+            const qsizetype pieceRows = qMax<qint64>(1, kPiece / rowBytes);
             sums->resize(rows);
-            for (qsizetype r = 0; r < rows; r += chunkRows) {
-                const qsizetype k = qMin(chunkRows, rows - r);
-                if (!s.read(buffer.data(), k * rowBytes))
+            qint64 *out = sums->data();
+            for (qsizetype r = 0; r < rows;) {
+                // What the buffer holds, else a piece (the buffer refills whole).
+                const qsizetype inBuffer = s.buffered() / rowBytes;
+                const qsizetype k = qMin(rows - r, inBuffer > 0 ? qMin(inBuffer, pieceRows) : pieceRows);
+                const uchar *raw = reinterpret_cast<const uchar *>(s.take(k * rowBytes));
+                if (!raw)
                     return false;
-                const uchar *raw = reinterpret_cast<const uchar *>(buffer.constData());
-                for (qsizetype j = 0; j < k; ++j)
-                    (*sums)[r + j] = rowSum(raw + j * rowBytes, p->needles);
+                sumRows(raw, k, p->needles, out + r);
+                r += k;
             }
         } else if (!s.skip(length)) {
             // Another tag: a block of a later version, skipped whole.
@@ -505,9 +628,9 @@ bool QScsAcquisition::convertFile(const QString &inputPath, QByteArray *dat, QSt
     // The same checks in the same order as on bytes in memory: what the
     // magic and the major version say first, then the checksum (a damaged
     // file is called damaged, whatever else it shows), then the rest.
-    char head[kHeaderBytes];
-    Stream s(f, size - 4);
-    if (size < kHeaderBytes + 4 || !s.read(head, kHeaderBytes) || std::memcmp(head, kMagic, 4) != 0)
+    Stream s(f, size);
+    const char *head = size >= kHeaderBytes + 4 ? s.take(kHeaderBytes) : nullptr;
+    if (!head || std::memcmp(head, kMagic, 4) != 0)
         return s.failed() && size >= kHeaderBytes + 4 ? readFailed()
                                                       : failWith(error, QStringLiteral("Non è un file di acquisizione SCS"));
     Cursor cursor(head + 4, kHeaderBytes - 4, 4);
@@ -528,13 +651,13 @@ bool QScsAcquisition::convertFile(const QString &inputPath, QByteArray *dat, QSt
     if (s.failed())
         return readFailed();
     char trailer[4];
-    if (f.read(trailer, 4) != 4)
+    if (!s.trailer(trailer))
         return readFailed();
     if (qFromLittleEndian<quint32>(trailer) != s.crc())
         return failWith(error, QStringLiteral("File di acquisizione danneggiato: somma di controllo errata"));
     if (!ok)
         return failWith(error, why);
-    return datOf(p.projectVersion, p.feeds, p.ranges, sums, dat, error);
+    return datOf(p.projectVersion, p.feeds, p.ranges, std::move(sums), dat, error);
 }
 
 bool QScsAcquisition::convert(const QByteArray &bytes, QByteArray *dat, QString *error)
@@ -542,6 +665,6 @@ bool QScsAcquisition::convert(const QByteArray &bytes, QByteArray *dat, QString 
     Parsed p;
     if (!parse(bytes, &p, error))
         return false;
-    const QVector<qint64> sums = rowSums(reinterpret_cast<const uchar *>(p.samples), qsizetype(p.steps) * p.feeds, p.needles);
-    return datOf(p.projectVersion, p.feeds, p.ranges, sums, dat, error);
+    return datOf(p.projectVersion, p.feeds, p.ranges,
+                 rowSums(reinterpret_cast<const uchar *>(p.samples), qsizetype(p.steps) * p.feeds, p.needles), dat, error);
 }

@@ -8,7 +8,10 @@
 
 #include "support/demowindow.h"
 
+#include "graphictools/qdlggrhoptchangedim.h"
+
 #include "auxplanes/qprojectcreatesize.h"
+#include "drawingview/qprojectview.h"
 #include "projectwindow/qprojectchildwindow.h"
 
 #include "qcommand.h"
@@ -17,6 +20,7 @@
 #include "qorvandomachine.h"
 #include "qorvandomainwindow.h"
 #include "qorvandoprompt.h"
+#include "qorvextmodal.h"
 #include "qprojectdoc.h"
 #include "qprojectfreemode.h"
 #include "qprojectimage.h"
@@ -25,7 +29,13 @@
 #include "qprojectscs.h"
 #include "tools.h"
 
+#include <QCheckBox>
+#include <climits>
 #include <QCryptographicHash>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -108,6 +118,8 @@ private slots:
     void ranksOnProtectedProject_data();
     void ranksOnProtectedProject();
     void drawingSizeOfProtectedProject();
+    void clickedRankCommandsFollow_data();
+    void clickedRankCommandsFollow();
     void failuresLeaveSourceUntouched_data();
     void failuresLeaveSourceUntouched();
 
@@ -574,6 +586,158 @@ void TstCreateSize::drawingSizeOfProtectedProject()
     QCOMPARE(m_demo.plane(0).height(), h0 + 16);
     QVERIFY(QFile::exists(target));
     QCOMPARE(project()->refSkel()->lines(1), h0 + 16);
+}
+
+void TstCreateSize::clickedRankCommandsFollow_data()
+{
+    QTest::addColumn<int>("mode"); // 1 insert, 2 delete, as the dialog says
+    QTest::addColumn<int>("up");
+    QTest::addColumn<int>("down");
+    QTest::newRow("insert 8 below") << 1 << 0 << 8;
+    QTest::newRow("insert 8 above") << 1 << 8 << 0;
+    QTest::newRow("delete 8 below") << 2 << 0 << 8;
+    QTest::newRow("delete 8 above") << 2 << 8 << 0;
+}
+
+// The rank tool on a protected project: ranks inserted or deleted above the
+// clicked rank move what lies above it, ranks below it move the clicked rank
+// too (its step's strips and step commands); a user point stays on its
+// rank's pixels.
+void TstCreateSize::clickedRankCommandsFollow()
+{
+    QFETCH(int, mode);
+    QFETCH(int, up);
+    QFETCH(int, down);
+    QVERIFY(!protectedCopy().isEmpty());
+    const QProjectDoc before(*project());
+    const int h0 = before.getHeight();
+    const int loading = before.getCaricoLines();
+    const int feeds = before.projectFeeds();
+    const int carico = before.getCaricoSize();
+    const QCommand &was = *before.refCommands();
+    const QImage planeBefore = m_demo.plane(0);
+    m_demo.window()->slot_grhToolClicked(19); // the rank tool
+    // The clicked rank: the first line of a step, where the tool lets the
+    // counts in (on a protected project the ranks that hold points belong
+    // to marked zones it refuses).
+    int clicked = -1;
+    for (int d = 16; clicked < 0 && d + 16 < h0; d += feeds) {
+        int lo = 0, hi = 0;
+        const int t = h0 - 1 - d;
+        if (!m_demo.view()->rankFreeZone(t, &lo, &hi) || t - lo < up || hi - t < down)
+            continue;
+        // Nor may a deletion leave a border of the skeleton too short.
+        bool shortBorder = false;
+        for (const auto &b : project()->refSkel()->listItems(1))
+            shortBorder = shortBorder || (mode == 2 && b.first <= d / feeds + 1 && d / feeds + 1 <= b.second);
+        if (!shortBorder)
+            clicked = d;
+    }
+    QVERIFY(clicked > 0);
+    const int row = h0 - 1 - clicked;
+    // What stands on the clicked rank there: a step command, the demo's own
+    // user step put on the clicked rank's step.
+    int stepKind = -1, userStep = -1;
+    for (int k : was.listCommandStepsId())
+        for (int st : was.listCommandStep(k))
+            if (userStep < 0 && was.refCommandStep(k, st)->userFlag) {
+                stepKind = k;
+                userStep = st;
+            }
+    QVERIFY(userStep >= 0);
+    const int clickedStep = clicked / feeds + carico;
+    QVERIFY(!was.hasCommandStep(stepKind, clickedStep));
+    project()->refCommands()->insertCommandStep(
+        stepKind, clickedStep, new QCommandDevice(*was.refCommandStep(stepKind, userStep)));
+    const QProjectDoc withStep(*project());
+    const QCommand &was2 = *withStep.refCommands();
+
+    QOrvExtTestHook<QDlgGrhOptChangeDim>::set([=](QDlgGrhOptChangeDim &d) {
+        d.findChild<QRadioButton *>(mode == 1 ? "radioInsert" : "radioDelete")->click();
+        if (mode == 1)
+            d.findChild<QCheckBox *>("chkKeepRankColors")->setChecked(false);
+        d.findChild<QLineEdit *>(mode == 1 ? "LineEditInsertUp" : "LineEditDeleteUp")
+            ->setText(up ? QString::number(up) : QString());
+        if (down)
+            d.findChild<QLineEdit *>(mode == 1 ? "LineEditInsertDw" : "LineEditDeleteDw")
+                ->setText(QString::number(down));
+        auto *ok = d.findChild<QPushButton *>("butOk");
+        if (!ok->isEnabled())
+            return 0;
+        ok->click();
+        return d.result();
+    });
+    const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+    const QString target = m_out.filePath(QStringLiteral("clicked-%1.orv").arg(tag));
+    answerSaveWith(target);
+    m_demo.view()->verticalScrollBar()->setValue(qMax(0, row * testsupport::DemoWindow::kZoom - 200));
+    m_demo.mouse(QEvent::MouseButtonPress, QPoint(10, row), Qt::LeftButton, Qt::LeftButton);
+    m_demo.mouse(QEvent::MouseButtonRelease, QPoint(10, row), Qt::LeftButton, Qt::NoButton);
+    QOrvExtTestHook<QDlgGrhOptChangeDim>::set({});
+    QVERIFY2(QFile::exists(target), qPrintable(m_messages.join(QLatin1Char('|')) + m_demo.advisors.join('|')));
+    const int sign = mode == 1 ? 1 : -1;
+    QCOMPARE(project()->getHeight(), h0 + sign * (up + down));
+
+    // Where a drawing line goes (kGone: deleted): the clicked rank moves by
+    // the count below it, the ranks above it by both.
+    constexpr int kGone = INT_MIN;
+    auto expected = [&](int d) {
+        if (mode == 1)
+            return d < clicked ? d : d == clicked ? d + down : d + up + down;
+        if (d < clicked - down)
+            return d;
+        if (d < clicked)
+            return kGone;
+        if (d == clicked)
+            return d - down;
+        if (d <= clicked + up)
+            return kGone;
+        return d - up - down;
+    };
+    const QImage planeAfter = m_demo.plane(0);
+    const int h1 = project()->getHeight();
+    const QCommand &is = *project()->refCommands();
+    // The clicked rank's step command moved with the ranks below it.
+    QVERIFY(is.hasCommandStep(stepKind, clickedStep + sign * down / feeds));
+    for (int t : was2.listCommandPointsId())
+        for (const auto &ln : was2.listCommandPoint(t)) {
+            if (!was2.refCommandPoint(t, ln.second, ln.first)->userFlag)
+                continue;
+            const int d = ln.first - loading;
+            const int to = expected(d);
+            if (to == kGone) {
+                QVERIFY(!is.hasCommandPoint(t, ln.second, ln.first));
+                continue;
+            }
+            const QString where = QStringLiteral("kind %1 line %2 to %3").arg(t).arg(d).arg(to);
+            QVERIFY2(is.hasCommandPoint(t, ln.second, loading + to), qPrintable(where));
+            // On its rank's pixels (rows are top first).
+            if (d >= 0 && d < h0)
+                QVERIFY2(std::equal(planeBefore.constScanLine(h0 - 1 - d),
+                                    planeBefore.constScanLine(h0 - 1 - d) + planeBefore.width(),
+                                    planeAfter.constScanLine(h1 - 1 - to)),
+                         qPrintable(where));
+        }
+    // A step moves with a block when its first line lies at or above it.
+    for (int k : was2.listCommandStepsId())
+        for (int s : was2.listCommandStep(k)) {
+            if (!was2.refCommandStep(k, s)->userFlag)
+                continue;
+            const int first = (s - carico) * feeds;
+            const int d = expected(first);
+            if (d != kGone)
+                QVERIFY2(is.hasCommandStep(k, s + (d - first) / feeds), qPrintable(QStringLiteral("step %1").arg(s)));
+        }
+    for (int id : was2.listCommandStripsId()) {
+        QList<int> moved;
+        for (int s : was2.listCommandStrip(id)) {
+            const int first = (s - carico) * feeds;
+            const int d = expected(first);
+            if (d != kGone)
+                moved << s + (d - first) / feeds;
+        }
+        QCOMPARE(is.listCommandStrip(id), moved);
+    }
 }
 
 void TstCreateSize::failuresLeaveSourceUntouched_data()

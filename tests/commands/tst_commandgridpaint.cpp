@@ -113,6 +113,8 @@ private slots:
     void highlightShowsOverPictures();
     void scrollsOnScreen_data();
     void scrollsOnScreen();
+    void scrolledPaintEqualsFresh_data();
+    void scrolledPaintEqualsFresh();
 
 private:
     QCommand *commands() const { return m_doc->refProjectDoc()->refCommands(); }
@@ -473,6 +475,63 @@ void TstCommandGridPaint::scrollsOnScreen()
     const QRect viewport(m_pGrid->viewport()->mapTo(m_pGrid.get(), QPoint(0, 0)), m_pGrid->viewport()->size());
     const QImage after = window.copy(viewport).convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QVERIFY(after != before);
+    QCOMPARE(after, paintedCellByCell(m_pGrid.get()));
+}
+
+// A grid that painted one place and then scrolled reuses what it painted
+// there (cells, and lines repeated within a cell): what it shows after the
+// scroll is what a grid that never painted before shows at that place.
+void TstCommandGridPaint::scrolledPaintEqualsFresh_data()
+{
+    QTest::addColumn<int>("zoom");
+    QTest::addColumn<int>("rows"); // scrolled by, down (less than 0: up)
+    QTest::addColumn<bool>("marked"); // a highlighted column and a selected step where it lands
+
+    QTest::newRow("zoom 2, one row down") << 2 << 1 << false;
+    QTest::newRow("zoom 2, far up, marked") << 2 << -25 << true;
+    QTest::newRow("zoom 8, half a viewport down") << 8 << 4 << false;
+    QTest::newRow("zoom 8, far away, marked") << 8 << 40 << true;
+    QTest::newRow("zoom 12, icons, one row up") << 12 << -1 << false;
+    QTest::newRow("zoom 20, icons, far away, marked") << 20 << 25 << true;
+}
+
+void TstCommandGridPaint::scrolledPaintEqualsFresh()
+{
+    QFETCH(int, zoom);
+    QFETCH(int, rows);
+    QFETCH(bool, marked);
+
+    m_pGrid->slot_changedZoom(zoom);
+    QScrollBar *bar = m_pGrid->verticalScrollBar();
+    bar->setValue(bar->maximum() / 2);
+    settle();
+    const QImage before = painted(m_pGrid.get());
+    bar->setValue(bar->value() + rows);
+    if (marked) {
+        QProjectDoc *project = m_doc->refProjectDoc();
+        project->highlightColumn = columnOf(3, 3);
+        m_pGrid->updateViews(project->highlightColumn);
+        m_pGrid->slot_selectStep(qMax(0, m_pGrid->rowAt(0)) + 1);
+    }
+    settle();
+    const QImage after = painted(m_pGrid.get());
+    QVERIFY(after != before);
+
+    QCommandView fresh;
+    QVERIFY(fresh.init(m_doc.get(), nullptr, 33));
+    for (int c = 0; c < fresh.columnCount(); ++c)
+        if (fresh.isColumnHidden(c) != m_pGrid->isColumnHidden(c))
+            fresh.slotShowColumnView(!m_pGrid->isColumnHidden(c), c);
+    fresh.resize(m_pGrid->size());
+    fresh.slot_changedZoom(zoom);
+    fresh.setFixedHeight(m_pGrid->height());
+    fresh.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&fresh));
+    fresh.verticalScrollBar()->setValue(bar->value());
+    settle();
+    QCOMPARE(fresh.viewport()->size(), m_pGrid->viewport()->size());
+    QCOMPARE(fresh.rowAt(0), m_pGrid->rowAt(0));
+    QCOMPARE(after, painted(&fresh));
     QCOMPARE(after, paintedCellByCell(m_pGrid.get()));
 }
 

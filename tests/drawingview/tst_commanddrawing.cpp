@@ -94,6 +94,7 @@ private slots:
     void tooltipOnItsCell_data();
     void tooltipOnItsCell();
     void overlayCellColours();
+    void partialPaintShowsItsPoints();
     void stripLabelsFollowTheirData_data();
     void stripLabelsFollowTheirData();
     void flattenedStripsPaintWhatBandsOneByOnePaint_data();
@@ -563,6 +564,48 @@ void TstCommandDrawing::tooltipOnItsCell()
 }
 
 // ---------------------------------------------------------------- painting
+
+// A paint of part of the view shows the command points of its cells as a
+// paint of a wider part does there, with commands beside the painted
+// needles on the same lines, left and right.
+void TstCommandDrawing::partialPaintShowsItsPoints()
+{
+    QVERIFY(openCommandPlane(96));
+    QProjectDoc *project = m_pWindow->workProjectDoc();
+    const int first = project->getCaricoLines() + 10;
+    const int low = project->getWidth() / 2, high = low + 4; // the painted needles
+    // Lines with commands on both sides and inside, between lines with
+    // commands only left or only right of the painted needles.
+    const QList<QList<int>> needles{{low - 20, low - 2, low, low + 2, high, high + 2, high + 25},
+                                    {low - 20},
+                                    {low - 20, low - 2, low + 1, high + 25},
+                                    {high + 2},
+                                    {low - 2, high, high + 25}};
+    for (int k = 0; k < needles.size(); ++k)
+        for (int needle : needles.at(k))
+            insertPoint(commands(), k % 2 ? kCam : kLin, needle, first + k, 1, 0);
+    QProjectView *v = view();
+    v->collectCommandLists();
+    QVERIFY(m_pWindow->setZoomLevel(QOrvandoCom::m_nCmdPlaneMinZoomLevel + 4));
+    const int z = v->zoom();
+    const QRect cells = QRect(v->cellOfCommand(QPoint(high, first + 4)), v->cellOfCommand(QPoint(low, first)))
+                            .normalized();
+    const QRect wide = cells.adjusted(-30, -3, 30, 3);
+    auto paint = [&](const QRect &area) {
+        QImage image(wide.size() * z, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter p(&image);
+        p.translate(-wide.left() * z, -wide.top() * z);
+        v->drawCommandOverlays(&p, area);
+        p.end();
+        return image.copy(QRect((cells.topLeft() - wide.topLeft()) * z, cells.size() * z));
+    };
+    const QImage part = paint(cells);
+    QImage blank(part.size(), part.format());
+    blank.fill(Qt::transparent);
+    QVERIFY(part != blank);
+    QCOMPARE(part, paint(wide));
+}
 
 void TstCommandDrawing::overlayCellColours()
 {

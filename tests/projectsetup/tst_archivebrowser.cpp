@@ -246,9 +246,10 @@ void TstArchiveBrowser::thumbnails()
     const QRect box = QThumbnailDelegate::pictureBox(cell).adjusted(1, 1, -1, -1);
     QCOMPARE(box.size(), QSize(112, 120));
     const QPoint topLeft = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, expected.size(), box).topLeft();
-    for (const QPoint p : {QPoint(expected.width() / 2, expected.height() / 2), QPoint(1, 1),
-                           QPoint(expected.width() - 2, expected.height() - 2)})
-        QCOMPARE(seen.pixelColor(topLeft + p).rgb(), expected.pixelColor(p).rgb());
+    // Every pixel of the picture, as Qt's own smooth scaling of the preview
+    // gives it.
+    const QImage shown = seen.copy(QRect(topLeft, expected.size())).convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(shown, expected.convertToFormat(QImage::Format_RGB32));
     // Beside the picture (its proportions kept), the box's background.
     QVERIFY(expected.width() < box.width() - 4 || expected.height() < box.height() - 4);
     const QPoint beside = expected.width() < box.width() - 4 ? QPoint(box.left() + 1, box.center().y())

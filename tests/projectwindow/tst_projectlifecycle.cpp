@@ -72,6 +72,8 @@ private slots:
     void saveAsRefusesBadNames();
     void failedWriteKeepsTheOldFile();
     void undoHistoryFollowsTheWrite();
+    void openedProjectWritesItsOwnBytes_data();
+    void openedProjectWritesItsOwnBytes();
     void lockOfAnotherProgram();
     void saveAsIntoAFolderThatRefusesSaysWhy();
     void archiveFolderThatCannotBeMadeIsTold();
@@ -498,6 +500,86 @@ void TstProjectLifeCycle::undoHistoryFollowsTheWrite()
     QVERIFY(w->save());
     QVERIFY(!w->isModified());
     QVERIFY(!ToolsDrawCanUndo(doc, 0));
+    w->projectDoc()->deleteProjArch();
+}
+
+void TstProjectLifeCycle::openedProjectWritesItsOwnBytes_data()
+{
+    QTest::addColumn<bool>("compressed");
+    QTest::newRow("plain") << false;
+    QTest::newRow("compressed") << true;
+}
+
+// What an opened window holds is what its file holds: written again (after
+// a line drawn and taken back) it gives the file's bytes, and the stitch
+// plane it shows when asked is the one the program builds from a document.
+void TstProjectLifeCycle::openedProjectWritesItsOwnBytes()
+{
+    QFETCH(bool, compressed);
+    const QString path = m_dir.filePath(QStringLiteral("bytes/%1.orv").arg(compressed ? "Packed" : "Plain"));
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    std::unique_ptr<QProjectChildWindow> maker(newWindow());
+    QVERIFY(testsupport::openDemoProject(maker.get(), 24));
+    QProjectDoc *made = maker->projectDoc();
+    const int cells = made->getWidth() * made->getHeight();
+    QVector<uchar> stitches(cells);
+    for (int i = 0; i < cells; ++i)
+        stitches[i] = uchar((i * 7 + i / made->getWidth()) % 5);
+    made->setMglPlane(stitches, 3);
+    maker->projectDoc()->setPlaneDisMgl(stitches);
+    QVERIFY(maker->projectImage()->updateDrawHBitmapPlane(QProjectImage::PlaneMgl));
+    const QImage stitchPicture = OrvDibToImage(maker->projectImage()->hBitmapPlane(QProjectImage::PlaneMgl));
+    QVERIFY(!stitchPicture.isNull());
+    // An opened project is named after its file.
+    made->refDocInfo()->setName(QFileInfo(path).fileName());
+    QString error;
+    QVERIFY2(QOrvDocFile::saveProject(path, *made, compressed, &error), qPrintable(error));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    file.close();
+
+    std::unique_ptr<QProjectChildWindow> w(newWindow());
+    QVERIFY(w->loadFile(path));
+    QVERIFY(w->savedDoc());
+    QCOMPARE(OrvDibToImage(w->projectImage()->hBitmapPlane(QProjectImage::PlaneMgl)), stitchPicture);
+
+    w->connectViews(&m_main);
+    w->refreshViews();
+    QProjectView *view = w->projectView();
+    const int doc = w->projectImage()->toolsDoc();
+    const uchar before = w->projectDoc()->refMatrixPixel()->pixelPaletteIndex(2, 2, 0);
+    _TOOL_PARAMETERS params;
+    ToolsDefaultParameters(&params);
+    params.idTool = ToolsId_Line;
+    params.frgndColorIndex[0] = before == 1 ? 2 : 1;
+    ToolsInitParameters(&params, 0, 0, 0);
+    ToolsInitViewVariables(doc, 0, 1, 0, 0, 0);
+    quint32 result = 0;
+    params.mouseX = 0;
+    params.mouseY = 2;
+    params.flags = TOOLS_MK_LBUTTON;
+    if (HBITMAP b = ToolDrawOnLButtonDown(doc, &params, &result))
+        DeleteObject(b);
+    params.mouseX = 6;
+    ToolDrawOnMouseMove(doc, &params, &result);
+    ToolDrawOnLButtonUp(doc, &params, &result);
+    QVERIFY(ToolsSyncPlaneDIB(doc, 0, w->projectImage()->arPlane[0]) >= 0);
+    view->applyEngineResult(result, 0);
+    QVERIFY(w->projectDoc()->refMatrixPixel()->pixelPaletteIndex(2, 2, 0) != before);
+    // Taken back through the engine's undo, as the view's Undo does.
+    HBITMAP back = ToolsUndoEngine_Undo(doc, 0, &result);
+    QVERIFY(back);
+    QVERIFY(w->projectImage()->setHBitmapPlane(0, back));
+    w->projectImage()->updateMatrixPixel(0);
+    QCOMPARE(w->projectDoc()->refMatrixPixel()->pixelPaletteIndex(2, 2, 0), before);
+
+    const QString again = path + QStringLiteral(".again");
+    QVERIFY2(QOrvDocFile::saveProject(again, *w->projectDoc(), compressed, &error), qPrintable(error));
+    QFile written(again);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    QCOMPARE(written.readAll(), bytes);
+    QVERIFY(*w->savedDoc()->refProjectDoc() == *w->projectDoc());
     w->projectDoc()->deleteProjArch();
 }
 

@@ -23,6 +23,8 @@
 #include <unistd.h>
 #endif
 
+Q_DECLARE_METATYPE(QDocHeader)
+
 class TstProjectFile : public QObject
 {
     Q_OBJECT
@@ -41,6 +43,8 @@ private slots:
     void smallestRecordsRoundTrip_data();
     void smallestRecordsRoundTrip();
     void headerAndMachineTagReadAlone();
+    void headerAloneIsChecked_data();
+    void headerAloneIsChecked();
     void checksumIsZlibsCrc_data();
     void checksumIsZlibsCrc();
     void copiesAreIndependent();
@@ -349,6 +353,86 @@ void TstProjectFile::headerAndMachineTagReadAlone()
     QVERIFY(QOrvDocFile::readMachineTag(path, tag));
     QCOMPARE(tag, QOrvandoDoc::machineFileTag(m_machine->getName()));
     QVERIFY(tag != QOrvandoDoc::machineFileTag(QStringLiteral("ALTRA")));
+}
+
+// The header read alone (as the archive browser's thumbnails read it, the
+// preview's pixels straight into the picture) gives what the whole file's
+// parse gives, and refuses what the whole file's parse refuses.
+void TstProjectFile::headerAloneIsChecked_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<bool>("readable");
+    QTest::addColumn<QDocHeader>("expected");
+    const QByteArray good = savedProject(false);
+    QVERIFY(!good.isEmpty());
+    const quint32 hlen = qFromLittleEndian<quint32>(good.constData() + 12);
+    const qsizetype bodyAt = 28 + qsizetype(hlen);
+    const QByteArray body = good.mid(bodyAt, good.size() - bodyAt - 4);
+    QDocHeader header;
+    {
+        QProjectDoc tmp;
+        QVERIFY(QOrvDocFile::parseProject(good, tmp));
+        header = *tmp.refDocHeader();
+    }
+    QVERIFY(!header.refPreview().isNull());
+    const qsizetype pixelsAt = 16 + qsizetype(hlen) - qsizetype(header.refPreview().sizeInBytes());
+    auto flip = [&good](qsizetype at) {
+        QByteArray b = good;
+        b[at] = char(b[at] ^ 0x04);
+        return b;
+    };
+    const QDocHeader none;
+    QTest::newRow("intact") << good << true << header;
+    QTest::newRow("flipped name byte") << flip(20) << false << none;
+    QTest::newRow("flipped first pixel") << flip(pixelsAt) << false << none;
+    QTest::newRow("flipped last pixel") << flip(16 + qsizetype(hlen) - 1) << false << none;
+    QTest::newRow("flipped header checksum") << flip(16 + qsizetype(hlen) + 2) << false << none;
+    QTest::newRow("flipped body byte (not the header's)") << flip(bodyAt + 40) << true << header;
+    QTest::newRow("cut inside the preview") << good.left(pixelsAt + 100) << false << none;
+    QTest::newRow("cut inside the header checksum") << good.left(16 + qsizetype(hlen) + 2) << false << none;
+    QTest::newRow("cut after the header") << good.left(bodyAt) << true << header;
+    QByteArray tag = good;
+    tag[0] = char(tag[0] ^ 0xff);
+    QTest::newRow("tag of another machine") << tag << false << none;
+    QByteArray magic = good;
+    magic[4] = 'X';
+    QTest::newRow("foreign magic") << magic << false << none;
+    // Names long enough that the picture's size lies past the first read.
+    QDocHeader longNames = header;
+    longNames.docName = QString(3000, QLatin1Char('n'));
+    longNames.nameCfg = QString(2000, QLatin1Char('c'));
+    QTest::newRow("long names")
+        << QOrvDocFile::encode(QOrvDocFile::KindProject, longNames, body, false) << true << longNames;
+    QDocHeader noPreview = header;
+    noPreview.setPreview(QImage());
+    QTest::newRow("no preview") << QOrvDocFile::encode(QOrvDocFile::KindProject, noPreview, body, false) << true
+                                << noPreview;
+    QDocHeader onePixel = header;
+    onePixel.setPreview(header.refPreview().copy(0, 0, 1, 1));
+    QTest::newRow("one pixel") << QOrvDocFile::encode(QOrvDocFile::KindProject, onePixel, body, false) << true
+                               << onePixel;
+}
+
+void TstProjectFile::headerAloneIsChecked()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(bool, readable);
+    const QString path = m_dir.filePath(QStringLiteral("testata-sola.orv"));
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(f.write(file), file.size());
+    }
+    QDocHeader alone;
+    QString why;
+    QCOMPARE(QOrvDocFile::loadProjectHeader(path, alone, &why), readable);
+    QCOMPARE(why.isEmpty(), readable);
+    if (!readable)
+        return;
+    QFETCH(QDocHeader, expected);
+    QVERIFY(alone == expected);
+    if (!expected.refPreview().isNull())
+        QCOMPARE(alone.refPreview().format(), QImage::Format_ARGB32);
 }
 
 void TstProjectFile::copiesAreIndependent()

@@ -26,6 +26,8 @@ private slots:
     void bitmapStoreRoundTrip();
     void staggeredViewMovesBack();
     void previewAndHistogram();
+    void previewOfLargePlane_data();
+    void previewOfLargePlane();
     void toolSettings();
 
 private:
@@ -214,6 +216,41 @@ void TstProjectImage::previewAndHistogram()
     QVERIFY(m_image->createPlaneStitchPreview(QVector<uchar>(3, 1), 24, 2).isNull());
     QVERIFY(m_image->hashCodeMachine() != 0);
     QVERIFY(m_image->hashCodeMachineConfig() != m_image->hashCodeMachine());
+}
+
+void TstProjectImage::previewOfLargePlane_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("tall, 1152 x 8000") << QSize(1152, 8000);
+    QTest::newRow("wide, 5000 x 300") << QSize(5000, 300);
+    QTest::newRow("just over, 700 x 513") << QSize(700, 513);
+    QTest::newRow("a line high when shrunk") << QSize(20000, 37);
+    QTest::newRow("small, kept") << QSize(300, 200);
+}
+
+// The preview a save stores is the whole cylinder plane in RGB, shrunk by
+// the header: the same pixels whatever way they are made.
+void TstProjectImage::previewOfLargePlane()
+{
+    QFETCH(QSize, size);
+    QVERIFY(m_doc->createProjectDoc(m_dir.filePath(QStringLiteral("large.orv")), size.height()));
+    m_image->createMatrixPixelColorDef(size.width(), size.height());
+    QVERIFY(m_image->loadHBitmapPlanes());
+    HBITMAP plane = m_image->hBitmapPlane(0);
+    QCOMPARE(QSize(plane->width, plane->height), size);
+    quint32 seed = 7;
+    for (int y = 0; y < size.height(); ++y) {
+        uchar *row = OrvDibScanLine(plane, y);
+        for (int x = 0; x < size.width(); ++x) {
+            seed = seed * 1664525u + 1013904223u;
+            row[x] = uchar(seed >> 29); // the first eight colours
+        }
+    }
+    m_image->createPreview();
+    QProjectDoc expected;
+    expected.setPreview(OrvDibToImage(plane).convertToFormat(QImage::Format_RGB32));
+    QVERIFY(!m_doc->refProjectDoc()->refPreview().isNull());
+    QCOMPARE(m_doc->refProjectDoc()->refPreview(), expected.refPreview());
 }
 
 void TstProjectImage::toolSettings()

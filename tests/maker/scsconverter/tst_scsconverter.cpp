@@ -15,6 +15,8 @@
 
 #include <zlib.h>
 
+#include <limits>
+
 namespace {
 
 QByteArray readAll(const QString &path)
@@ -59,6 +61,31 @@ void putU32(QByteArray &bytes, int at, quint32 v)
     qToLittleEndian(v, bytes.data() + at);
 }
 
+// A wider acquisition: every feed, an odd needle count (rows that fill no
+// whole vector and lie at odd offsets), samples up to 65535, overlapping,
+// single-step and whole-program ranges, the longest names and the extreme
+// values. Its ".dat" was written by an earlier converter and must stay the
+// same byte for byte whatever the conversion's inside becomes.
+QScsAcquisition wide()
+{
+    QScsAcquisition a;
+    a.projectVersion = 4000000000u;
+    a.needles = 61;
+    a.steps = 90;
+    a.feeds = QScsAcquisition::kMaxFeeds;
+    const QByteArray longest(QScsAcquisition::kMaxNameBytes, 'N');
+    a.ranges = {{"Tutto", 1, 90, 0, 0, 0},
+                {longest, 1, 1, std::numeric_limits<qint32>::min(), std::numeric_limits<qint32>::max(), -1},
+                {"Ultimo", 90, 90, -7, 7, std::numeric_limits<qint32>::min()},
+                {"A-sovrapposta", 10, 40, 123456, -654321, 99}};
+    for (int r = 0; r < 20; ++r)
+        a.ranges.append({"Z" + QByteArray::number(r), r * 4 + 1, r * 4 + 7, r, -r, r * 1000});
+    a.samples.resize(qsizetype(a.steps) * a.feeds * a.needles);
+    for (qsizetype i = 0; i < a.samples.size(); ++i)
+        a.samples[i] = (i % 97) < 5 ? quint16(65535) : quint16((quint32(i) * 2654435761u) >> 17);
+    return a;
+}
+
 // Offsets in the bytes of small(): the range block follows the header.
 constexpr int kRangesAt = 24;
 constexpr int kFirstNameAt = kRangesAt + 8 + 4 + 1;
@@ -72,6 +99,9 @@ class TstScsConverter : public QObject
 private slots:
     void fixtureConverts();
     void writtenReadsBack();
+    void wideConvertsAsBefore();
+    void longBlocksStream_data();
+    void longBlocksStream();
     void laterVersionsRead_data();
     void laterVersionsRead();
     void damageRefused_data();
@@ -107,6 +137,80 @@ void TstScsConverter::writtenReadsBack()
     QByteArray dat;
     QVERIFY(b.toDat(&dat, &error));
     QCOMPARE(dat, readAll(fixture("acquisition-v1.0.dat")));
+
+    // Built in memory, nothing has checked the ranges: one past the last
+    // step is refused, not read beyond the sums.
+    b.ranges[1].lastStep = b.steps + 1;
+    QVERIFY(!b.toDat(&dat, &error));
+    QVERIFY2(error.contains(QStringLiteral("Passi 3-6 della zona 2 fuori dal programma di 5 passi")), qPrintable(error));
+}
+
+void TstScsConverter::wideConvertsAsBefore()
+{
+    const QByteArray bytes = wide().toBytes();
+    const QByteArray expected = readAll(fixture("acquisition-wide.dat"));
+    QVERIFY(!expected.isEmpty());
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("wide.scs"));
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(bytes), bytes.size());
+    }
+    QByteArray dat;
+    QString error;
+    QVERIFY2(QScsAcquisition::convertFile(path, &dat, &error), qPrintable(error));
+    QCOMPARE(dat, expected);
+    QVERIFY2(QScsAcquisition::convert(bytes, &dat, &error), qPrintable(error));
+    QCOMPARE(dat, expected);
+    QScsAcquisition read;
+    QVERIFY2(read.fromBytes(bytes, &error), qPrintable(error));
+    QVERIFY2(read.toDat(&dat, &error), qPrintable(error));
+    QCOMPARE(dat, expected);
+}
+
+void TstScsConverter::longBlocksStream_data()
+{
+    // Blocks and rows longer than the program's read buffer, and rows that
+    // straddle its refills: the streaming reader must agree with the reader
+    // of bytes in memory.
+    QTest::addColumn<QByteArray>("bytes");
+    QScsAcquisition zones = small();
+    zones.ranges.clear();
+    for (int r = 0; r < QScsAcquisition::kMaxRanges; ++r)
+        zones.ranges.append({QByteArray::number(r).rightJustified(QScsAcquisition::kMaxNameBytes, 'Z'), 1 + r % 5, 5, r, -r, r});
+    QTest::newRow("longest zone list") << zones.toBytes();
+    QByteArray unknown = small().toBytes();
+    unknown.insert(unknown.indexOf("SMPL"), QByteArray("NOTE", 4) + QByteArray("\x40\x42\x0f\x00", 4) + QByteArray(1000000, 'x'));
+    QTest::newRow("unknown block of 1 MB") << resealed(unknown);
+    QScsAcquisition rows;
+    rows.projectVersion = 1;
+    rows.needles = QScsAcquisition::kMaxNeedles - 3;
+    rows.steps = 3;
+    rows.feeds = 3;
+    rows.ranges = {{"A", 1, 3, 0, 0, 0}, {"B", 2, 2, 0, 0, 0}};
+    rows.samples.resize(qsizetype(rows.steps) * rows.feeds * rows.needles);
+    for (qsizetype i = 0; i < rows.samples.size(); ++i)
+        rows.samples[i] = quint16(i % 4099);
+    QTest::newRow("rows of 65533 needles") << rows.toBytes();
+}
+
+void TstScsConverter::longBlocksStream()
+{
+    QFETCH(QByteArray, bytes);
+    QByteArray expected;
+    QString error;
+    QVERIFY2(QScsAcquisition::convert(bytes, &expected, &error), qPrintable(error));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("long.scs"));
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(bytes), bytes.size());
+    }
+    QByteArray dat;
+    QVERIFY2(QScsAcquisition::convertFile(path, &dat, &error), qPrintable(error));
+    QCOMPARE(dat, expected);
 }
 
 void TstScsConverter::laterVersionsRead_data()
