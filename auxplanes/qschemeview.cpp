@@ -12,8 +12,11 @@
 #include "qorvandomessagebox.h"
 #include "qprojectdoc.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace {
 // The article item the scheme's stretch lays over the lower part of a
@@ -29,6 +32,7 @@ QSchemeView::QSchemeView(QGraphicsScene *scene, QProjectChildWindow *window, int
     , m_nItemX(itemX)
     , m_nItemWidth(itemWidth)
     , m_font(QSideColumnFrame::labelFont())
+    , m_nTextHeight(QFontMetrics(m_font).height())
 {
     m_frame.setContent([this](QPainter &p, const QRectF &r) { paintColumn(p, r); });
 }
@@ -177,9 +181,7 @@ QVector<qint64> QSchemeView::paintKey() const
     QVector<qint64> key = m_frame.baseKey();
     const int mode = schemeMode();
     key << m_nResources << mode << m_pModel->lines(mode) << m_pModel->clusters(mode) << m_pModel->linesPerCluster
-        << m_frame.linesPerCluster() << m_pModel->defaultItemId << m_pModel->feedsNoItem << m_pModel->feedsItem;
-    for (const QProjectScheme::Range &item : m_pModel->listItems(mode))
-        key << item.first << item.second << m_pModel->itemFeedsOrg(mode, item);
+        << m_frame.linesPerCluster() << m_revision.of(m_pModel);
     if (m_pWindow) {
         const QPair<int, int> range = m_pWindow->schemeHighlight();
         key << range.first << range.second << m_pWindow->isCommandMode() << m_pWindow->currentPlane();
@@ -270,32 +272,48 @@ void QSchemeView::paintItems(QPainter &painter, const QRectF &rect)
         m_frame.paintLoadingBands(painter, QSideColumnFrame::bandsDocument(m_pWindow), viewport()->width());
 }
 
-void QSchemeView::paintStepRuler(QPainter &painter, const QRectF &rect)
+const QVector<QSideColumnFrame::ClusterLine> &QSchemeView::stepRulerMarks()
 {
     const int mode = schemeMode();
+    // The steps follow from the model, their ends from the zoom.
+    const QVector<qint64> key = {mode, qint64(m_frame.zoom() * 1024.0f), m_revision.of(m_pModel)};
+    if (key == m_rulerKey)
+        return m_ruler;
+    m_rulerKey = key;
+    m_ruler.clear();
     const float zoom = m_frame.zoom();
-    const int vs = m_frame.vScroll();
     const QVector<QProjectScheme::Range> steps = m_pModel->listSteps(mode);
-    const int n = steps.size();
+    m_ruler.reserve(steps.size());
+    // The highest step first, at the top; each band as high as its step.
+    int y = 0;
+    for (int k = int(steps.size()); k >= 1; --k) {
+        const QProjectScheme::Range &s = steps.at(k - 1);
+        y = static_cast<int>((s.second - s.first + 1) * zoom + y);
+        m_ruler.append({y, k});
+    }
+    return m_ruler;
+}
+
+void QSchemeView::paintStepRuler(QPainter &painter, const QRectF &rect)
+{
+    const int vs = m_frame.vScroll();
+    const QVector<QSideColumnFrame::ClusterLine> &marks = stepRulerMarks();
     const int x1 = static_cast<int>(rect.x());
     const int x2 = static_cast<int>(rect.x() + rect.width() - m_nItemWidth);
     const bool numbers = m_frame.numbersShown();
-    const int textHeight = numbers ? QFontMetrics(m_font).height() : 0;
+    const int textHeight = numbers ? m_nTextHeight : 0;
     painter.setPen(Qt::black);
-    painter.setFont(m_font);
-    // The highest step first, at the top; each band as high as its step.
-    int y = 0;
-    for (int k = n; k >= 1; --k) {
-        const QProjectScheme::Range &s = steps.at(k - 1);
-        y = static_cast<int>((s.second - s.first + 1) * zoom + y);
-        const int at = y - vs;
-        if (at < rect.top() - 1)
-            continue;
+    // The ends grow downwards: the first one shown is found by halving.
+    const qreal from = rect.top() - 1;
+    auto it = std::lower_bound(marks.begin(), marks.end(), from,
+                               [vs](const QSideColumnFrame::ClusterLine &m, qreal at) { return m.y - vs < at; });
+    for (; it != marks.end(); ++it) {
+        const int at = it->y - vs;
         if (at > rect.bottom() + textHeight + 1)
             break;
         painter.drawLine(x1, at, x2, at);
         if (numbers)
-            painter.drawText(QPoint(x1 + 1, at - 1), QString::number(k));
+            m_frame.paintNumber(painter, x1 + 1, at - 1, it->number);
     }
 }
 

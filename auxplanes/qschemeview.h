@@ -16,6 +16,7 @@
 #include "qprojectscheme.h"
 #include "qsidecolumnframe.h"
 #include "qsidecolumnhistory.h"
+#include "qsidecolumnrevision.h"
 
 #include <QColor>
 #include <QFont>
@@ -102,6 +103,10 @@ private:
     void paintColumn(QPainter &painter, const QRectF &rect);
     void paintItems(QPainter &painter, const QRectF &rect);
     void paintStepRuler(QPainter &painter, const QRectF &rect);
+    // The step ruler's lines (content y, from the drawing's top) and the
+    // numbers above them, laid out again only when the steps or the zoom
+    // change.
+    const QVector<QSideColumnFrame::ClusterLine> &stepRulerMarks();
     QVector<qint64> paintKey() const;
     QString toolTipAt(qreal y) const;
     int lpc() const { return m_pModel ? m_pModel->linesPerCluster : 0; }
@@ -114,6 +119,10 @@ private:
     int m_nItemX = 24;
     int m_nItemWidth = 32;
     QFont m_font;
+    int m_nTextHeight = 0;
+    QVector<QSideColumnFrame::ClusterLine> m_ruler;
+    QVector<qint64> m_rulerKey;
+    mutable QSideColumnRevision<QProjectScheme> m_revision;
     QClusterSelection m_selection;
     QSideColumnHistory<QProjectScheme> m_history;
     QMap<int, QPixmap> m_icons;

@@ -165,11 +165,8 @@ QVector<qint64> QScsView::paintKey() const
 {
     QVector<qint64> key = m_frame.baseKey();
     const int fw = scsFramework();
-    key << m_nResources << fw << m_pModel->lines(fw) << m_pModel->clusters(fw) << m_frame.linesPerCluster();
-    for (const QProjectScs::Range &zone : m_pModel->listZoneItems(fw)) {
-        const QProjectScsZone *z = m_pModel->refZone(fw, zone.first);
-        key << (qint64(zone.first) << 32 | zone.second) << (z && z->hasFeedsEnabled());
-    }
+    key << m_nResources << fw << m_pModel->lines(fw) << m_pModel->clusters(fw) << m_frame.linesPerCluster()
+        << m_revision.of(m_pModel);
     return key;
 }
 

@@ -15,6 +15,7 @@
 #include "qprojectscs.h"
 #include "qsidecolumnframe.h"
 #include "qsidecolumnhistory.h"
+#include "qsidecolumnrevision.h"
 
 #include <QColor>
 #include <QGraphicsView>
@@ -103,6 +104,7 @@ private:
     QProjectScs *m_pModel = nullptr;
     QSideColumnFrame m_frame;
     QSideColumnHistory<QProjectScs> m_history;
+    mutable QSideColumnRevision<QProjectScs> m_revision;
     QPixmap m_icon;
     QVector<QRgb> m_colors;
     QString m_strImage;

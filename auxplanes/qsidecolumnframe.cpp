@@ -143,8 +143,8 @@ QVector<QSideColumnFrame::ClusterLine> QSideColumnFrame::clusterLines(int total,
 QVector<qint64> QSideColumnFrame::baseKey() const
 {
     QVector<qint64> key;
-    // Room for a column's usual items without growing.
-    key.reserve(256);
+    // Room for what a column adds without growing.
+    key.reserve(32);
     key << qint64(m_fZoom * 1024.0f);
     if (m_pView) {
         const QWidget *port = m_pView->viewport();
@@ -215,7 +215,8 @@ void QSideColumnFrame::paintClusterLines(QPainter &painter, const QRectF &rect, 
     const int n = total / step;
     const int first = total % step;
     // Only the lines (and the numbers standing above them) that show.
-    const int textHeight = numbers ? QFontMetrics(labelFont()).height() : 0;
+    static const int labelHeight = QFontMetrics(labelFont()).height();
+    const int textHeight = numbers ? labelHeight : 0;
     const int from = qMax(0, (static_cast<int>(rect.top()) - 1 + m_nVScroll - first) / step);
     const int to = qMin(n, (static_cast<int>(rect.bottom()) + textHeight + 1 + m_nVScroll - first) / step + 1);
     painter.setPen(Qt::black);

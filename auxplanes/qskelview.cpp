@@ -190,9 +190,8 @@ QVector<qint64> QSkelView::paintKey() const
 {
     QVector<qint64> key = m_frame.baseKey();
     const int mode = skelMode();
-    key << m_nResources << mode << m_pModel->lines(mode) << m_pModel->clusters(mode) << m_pModel->linesPerCluster;
-    for (const QProjectSkel::Range &item : m_pModel->listItems(mode))
-        key << item.first << item.second << m_pModel->itemId(mode, item);
+    key << m_nResources << mode << m_pModel->lines(mode) << m_pModel->clusters(mode) << m_pModel->linesPerCluster
+        << m_revision.of(m_pModel);
     if (m_pWindow) {
         const QPair<int, int> range = m_pWindow->skelHighlight();
         key << range.first << range.second;

@@ -16,6 +16,7 @@
 #include "qprojectskel.h"
 #include "qsidecolumnframe.h"
 #include "qsidecolumnhistory.h"
+#include "qsidecolumnrevision.h"
 
 #include <QColor>
 #include <QFont>
@@ -131,6 +132,7 @@ private:
     QFont m_font;
     QClusterSelection m_selection;
     QSideColumnHistory<QProjectSkel> m_history;
+    mutable QSideColumnRevision<QProjectSkel> m_revision;
     QMap<int, QPixmap> m_icons;
     QMap<int, QColor> m_colors1;
     QMap<int, QColor> m_colors2;

@@ -5,7 +5,8 @@
 // three widgets of the columns' sizes with QPainter::drawImage of an RGB
 // picture held in memory, through the same repaint. Prints each time (median
 // of the runs, the three columns together) and the ratio (ours / reference).
-// "first paint" is a paint with nothing kept (after a zoom change).
+// "first paint" is a paint with nothing kept (after a zoom change), timed
+// once with the whole window's paint and once for the columns alone.
 #include "support/demomachine.h"
 
 #include "auxplanes/qschemeview.h"
@@ -214,6 +215,16 @@ int main(int argc, char **argv)
         }
         return 0;
     }
+    // "--profile-zoom": only first paints after a zoom change, for a
+    // profiler.
+    if (app.arguments().contains(QStringLiteral("--profile-zoom"))) {
+        bar->setValue(bar->maximum() / 2);
+        for (int i = 0; i < 2000; ++i) {
+            window->setZoomLevel(i % 2 ? 8 : 7);
+            paintOurs();
+        }
+        return 0;
+    }
     const double reference = timeIt(200, paintReference);
     const double floor = timeIt(200, [&]() {
         for (FloorView *f : floors)
@@ -231,9 +242,30 @@ int main(int argc, char **argv)
         window->setZoomLevel(zoom == 1 ? 2 : 1);
         window->setZoomLevel(zoom);
         bar->setValue(bar->maximum() / 2);
+        // The window's paint after the zoom change: the drawing view, its
+        // rulers and scroll bars repaint in the same pass as the columns.
         const double first = timeIt(1, paintOurs);
-        std::snprintf(what, sizeof what, "zoom %d, first paint", zoom);
+        std::snprintf(what, sizeof what, "zoom %d, first paint, whole window", zoom);
         report(what, first, reference);
+        // The columns' own part: the rest of the window painted, only the
+        // columns' zoom changed and back, so that they keep nothing for
+        // this zoom (median of several).
+        app.processEvents();
+        auto columnsZoom = [&](int z) {
+            window->schemeView()->slotDrawViewChangedZoom(z);
+            window->skelView()->slotDrawViewChangedZoom(z);
+            window->scsView()->slotDrawViewChangedZoom(z);
+        };
+        std::vector<double> firsts;
+        for (int i = 0; i < 9; ++i) {
+            columnsZoom(zoom == 1 ? 2 : 1);
+            paintOurs();
+            columnsZoom(zoom);
+            firsts.push_back(timeIt(1, paintOurs));
+        }
+        std::sort(firsts.begin(), firsts.end());
+        std::snprintf(what, sizeof what, "zoom %d, first paint, columns", zoom);
+        report(what, firsts[firsts.size() / 2], reference);
         std::snprintf(what, sizeof what, "zoom %d, repaint", zoom);
         report(what, timeIt(200, paintOurs), reference);
         // The same paint asked for as a scroll asks (an update, painted

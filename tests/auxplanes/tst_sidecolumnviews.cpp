@@ -19,6 +19,8 @@
 #include <QLabel>
 #include <QTemporaryDir>
 
+#include <memory>
+
 using sctest::Fixture;
 
 namespace {
@@ -53,6 +55,8 @@ private slots:
     void numbersAndIcons();
     void stepRuler();
     void oneScrollOnePaint();
+    void keptPaintEqualsFresh_data();
+    void keptPaintEqualsFresh();
     void tooltips();
 
     void presses_data();
@@ -75,6 +79,7 @@ private:
     QGraphicsView *column(Column c) const;
     void layOut();
     QList<Band> bandsOf(Column c) const;
+    QImage freshColumn(Column c) const;
 
     Fixture *m_f = nullptr;
     sctest::Advisors m_advisors;
@@ -336,6 +341,112 @@ void TstSideColumnViews::oneScrollOnePaint()
     QCOMPARE(m_f->window->skelView()->frame().picture().renderedTiles(), tiles);
     for (Counter *counter : counters)
         counter->parent()->removeEventFilter(counter);
+}
+
+enum Change { ZoomChange, ScrollChange, ItemEdit };
+Q_DECLARE_METATYPE(Change)
+
+// The column as a new one paints it, with nothing kept: a column of the
+// same kind on the same window and models, at the live column's zoom,
+// scroll and size.
+QImage TstSideColumnViews::freshColumn(Column c) const
+{
+    QProjectChildWindow *w = m_f->window;
+    QProjectDoc *p = m_f->project();
+    std::unique_ptr<QGraphicsView> view;
+    switch (c) {
+    case Scheme: {
+        auto *v = new QSchemeView(&m_f->scene, w, 24, 32);
+        v->loadSchemeResources(p->refScheme(), w->schemeView()->drawingSize());
+        v->slotDrawViewChangedZoom(qint32(w->schemeView()->zoom()));
+        v->slotDrawViewVScrollValueChanged(w->schemeView()->vScroll());
+        view.reset(v);
+        break;
+    }
+    case Skel: {
+        auto *v = new QSkelView(&m_f->scene, w);
+        v->loadSkelResources(p->refSkel(), w->skelView()->drawingSize());
+        v->slotDrawViewChangedZoom(qint32(w->skelView()->zoom()));
+        v->slotDrawViewVScrollValueChanged(w->skelView()->vScroll());
+        view.reset(v);
+        break;
+    }
+    default: {
+        auto *v = new QScsView(&m_f->scene, w);
+        v->loadScsResources(p->refScs(), w->scsView()->drawingSize());
+        v->slotDrawViewChangedZoom(qint32(w->scsView()->zoom()));
+        v->slotDrawViewVScrollValueChanged(w->scsView()->vScroll());
+        view.reset(v);
+        break;
+    }
+    }
+    view->setFixedSize(column(c)->size());
+    return Fixture::grab(view.get());
+}
+
+void TstSideColumnViews::keptPaintEqualsFresh_data()
+{
+    QTest::addColumn<Column>("col");
+    QTest::addColumn<Change>("change");
+    const struct
+    {
+        Column col;
+        const char *name;
+    } columns[] = {{Scheme, "scheme"}, {Skel, "skeleton"}, {Scs, "zones"}};
+    for (const auto &c : columns) {
+        QTest::addRow("%s, zoom change", c.name) << c.col << ZoomChange;
+        QTest::addRow("%s, scroll", c.name) << c.col << ScrollChange;
+        QTest::addRow("%s, item edited", c.name) << c.col << ItemEdit;
+    }
+}
+
+// What a column paints from its kept pictures and laid-out numbers after a
+// change is what a new column paints.
+void TstSideColumnViews::keptPaintEqualsFresh()
+{
+    QFETCH(Column, col);
+    QFETCH(Change, change);
+    layOut();
+    QProjectDoc *p = m_f->project();
+    // A zone in view whose feeds the edit takes away.
+    auto *shown = new QProjectScsZone;
+    shown->setFeedsEnabled({2});
+    QVERIFY(p->refScs()->insertZone(30, shown));
+    m_f->zoom(8);
+    m_f->scroll(1000);
+    QGraphicsView *live = column(col);
+    // Laid out and painted once, with the neighbouring pictures rendered
+    // ahead.
+    QCoreApplication::processEvents();
+    const QImage before = Fixture::grab(live);
+    QCoreApplication::processEvents();
+    QCOMPARE(before, freshColumn(col));
+    switch (change) {
+    case ZoomChange:
+        m_f->zoom(5);
+        break;
+    case ScrollChange:
+        m_f->scroll(1400);
+        break;
+    case ItemEdit:
+        // In view at this scroll: rows 1000 on are lines 125 on, clusters
+        // 35 down (8 lines a cluster, counted from the bottom of 50).
+        if (col == Scheme) {
+            // Another item, other steps: the ruler changes too.
+            QVERIFY(p->refScheme()->addItem(28, 32, 3, false));
+        } else if (col == Skel) {
+            QVERIFY(p->refSkel()->addItem(26, 28, 2));
+        } else {
+            // The zone keeps its range, loses its feeds: another colour.
+            QProjectScsZone *zone = p->refScs()->refZone(QProjectScs::ScsDraw, 30);
+            QVERIFY(zone);
+            zone->setFeedsEnabled({});
+        }
+        break;
+    }
+    const QImage after = Fixture::grab(live);
+    QVERIFY2(after != before, "the change shows");
+    QCOMPARE(after, freshColumn(col));
 }
 
 void TstSideColumnViews::tooltips()
