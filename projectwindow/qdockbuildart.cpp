@@ -101,6 +101,24 @@ public:
     }
     bool started() const { return m_started; }
     void commit() { m_committed = true; }
+    // Keeps the step's work and moves the workflow on past `step`.
+    void complete(quint32 step)
+    {
+        commit();
+        m_dock->setStep(step, 0);
+        m_dock->markModified();
+    }
+    // The stitch plane the view and yarn-guide steps read; on failure, the wait
+    // cursor goes before the reason is shown.
+    bool buildStitchPlane(BuildArtWaitCursor *wait = nullptr)
+    {
+        if (m_dock->m_pAut->buildMglPlane(!m_dock->m_pProjectDoc->hasProjectElaboraConfirmed()))
+            return true;
+        if (wait)
+            wait->restore();
+        m_dock->reportEngineFailure();
+        return false;
+    }
 
 private:
     QDockBuildArt *m_dock;
@@ -595,9 +613,7 @@ void QDockBuildArt::onButAssociaPatClicked()
     QStringList broken;
     if (m_pAut->verifyModuleRules(broken)) {
         wait.restore();
-        run.commit();
-        setStep(StepAssociaPat, 0);
-        markModified();
+        run.complete(StepAssociaPat);
         setStep(StepAssociaPatNext, 0);
         markModified();
         return;
@@ -615,20 +631,14 @@ void QDockBuildArt::onButScaricoMagliaClicked()
     QDlgMglScarico dialog(m_pWorkDoc, !m_pProjectDoc->hasProjectScaricoConfirmed());
     if (dialog.exec() != 1)
         return;
-    run.commit();
-    setStep(StepScarico, 0);
-    markModified();
+    run.complete(StepScarico);
 }
 
 void QDockBuildArt::onButPianoMagliaClicked()
 {
     StepRun run(this);
-    if (!run.started())
+    if (!run.started() || !run.buildStitchPlane())
         return;
-    if (!m_pAut->buildMglPlane(!m_pProjectDoc->hasProjectElaboraConfirmed())) {
-        reportEngineFailure();
-        return;
-    }
     // Only a view: the stitch plane built for it stays, nothing is marked.
     run.commit();
     const QVector<uchar> cells = m_pProjectDoc->refDataEla()->stitchData;
@@ -642,11 +652,8 @@ void QDockBuildArt::onButMappaGuidafiliClicked()
     if (!run.started())
         return;
     BuildArtWaitCursor wait;
-    if (!m_pAut->buildMglPlane(!m_pProjectDoc->hasProjectElaboraConfirmed())) {
-        wait.restore();
-        reportEngineFailure();
+    if (!run.buildStitchPlane(&wait))
         return;
-    }
     QDlgGuiMap dialog(m_pWorkDoc, m_pAut, !m_pProjectDoc->hasProjectGuiConfirmed());
     wait.restore();
     if (dialog.exec() == 0)
@@ -655,29 +662,21 @@ void QDockBuildArt::onButMappaGuidafiliClicked()
         reportEngineFailure();
         return;
     }
-    run.commit();
-    setStep(StepGuiMap, 0);
-    markModified();
+    run.complete(StepGuiMap);
 }
 
 void QDockBuildArt::onButAssociaGuidafiliClicked()
 {
     StepRun run(this);
-    if (!run.started())
+    if (!run.started() || !run.buildStitchPlane())
         return;
-    if (!m_pAut->buildMglPlane(!m_pProjectDoc->hasProjectElaboraConfirmed())) {
-        reportEngineFailure();
-        return;
-    }
     const bool newSetup = !m_pProjectDoc->hasProjectAssociaAccConfirmed();
     if (newSetup)
         m_pAut->cleanGuiSetup();
     QDlgGuiAssoc dialog(m_pWorkDoc, newSetup, m_pProjectDoc->modeScsCtrlOrProtected());
     if (dialog.exec() == 0)
         return;
-    run.commit();
-    setStep(StepGuiAssoc, 0);
-    markModified();
+    run.complete(StepGuiAssoc);
 }
 
 void QDockBuildArt::prepareProgress(const QString &windowTitle, const QString &titleLabel)
@@ -774,9 +773,7 @@ void QDockBuildArt::onButRielaboraClicked()
     m_pProjectDoc->resetMovXcgSele();
     if (!m_pAut->projectElaborate(true))
         return;
-    run.commit();
-    setStep(StepElaboraDef, 0);
-    markModified();
+    run.complete(StepElaboraDef);
 }
 
 void QDockBuildArt::onButPianoComandiClicked()

@@ -1,5 +1,5 @@
 // The zones of one colour found for a module replacement (QModuleManage::
-// findZones, with its visited mask) against OpenCV's connectedComponents
+// findZones, row runs joined by union-find) against OpenCV's connectedComponents
 // (4-connected) on the same 2000 x 2000 plane holding 50 blobs of that
 // colour among blobs of others. Prints each time and the ratio (ours /
 // reference; below 1 is faster). Goal: at most 1.

@@ -1,69 +1,36 @@
 #include "qdlgguiassoc.h"
 
+#include "qfeedguidetable.h"
 #include "qorvextmodal.h"
 
-#include "qmacyarngroup.h"
-#include "qmacyarns.h"
 #include "qorvandodoc.h"
-#include "qorvandomachine.h"
 #include "qprojectdoc.h"
 
 #include <QComboBox>
-#include <QHeaderView>
-#include <QLabel>
 #include <QTableWidget>
-#include <QVBoxLayout>
-
-#include <algorithm>
-
-namespace {
-QList<int> guiAssocMachineGuides(const QOrvandoDoc *doc)
-{
-    QList<int> out;
-    const QMacYarns *yarns = doc && doc->refMachine() ? doc->refMachine()->refMacYarns() : nullptr;
-    if (yarns)
-        for (int id : yarns->listYarnGroups())
-            if (const QMacYarnGroup *g = yarns->refYarnGroup(id))
-                for (int guide : g->m_vGuides)
-                    if (guide > 0 && !out.contains(guide))
-                        out.append(guide);
-    if (out.isEmpty())
-        for (int g = 1; g <= 16; ++g)
-            out.append(g);
-    std::sort(out.begin(), out.end());
-    return out;
-}
-} // namespace
 
 QDlgGuiAssoc::QDlgGuiAssoc(QOrvandoDoc *doc, bool newSetup, bool locked, QWidget *parent)
     : QDialog(parent)
     , m_pDoc(doc)
     , m_bNewSetup(newSetup)
     , m_bLocked(locked)
-    , m_guides(guiAssocMachineGuides(doc))
+    , m_guides(QFeedGuideTable::machineGuides(doc))
 {
-    setObjectName(QStringLiteral("QDlgGuiAssocClass"));
-    setWindowTitle(tr("Associazione guidafili"));
-    QOrvExtModal::setHouseFrame(this);
-    setModal(true);
-
     QProjectDoc *p = doc ? doc->refProjectDoc() : nullptr;
     const int feedCount = p ? p->projectFeeds() : 0;
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(locked ? tr("Guidafili e pinze di ogni caduta (progetto bloccato, sola lettura):")
-                                        : tr("Guidafili e pinze di ogni caduta:"),
-                                 this));
-    m_pTable = new QTableWidget(feedCount, m_guides.size(), this);
-    m_pTable->setObjectName(QStringLiteral("tabGuiAssoc"));
     QStringList columns;
     for (int g : m_guides)
         columns << tr("Guidafilo %1").arg(g);
-    m_pTable->setHorizontalHeaderLabels(columns);
-    QStringList rows;
-    for (int f = 1; f <= feedCount; ++f)
-        rows << tr("Caduta %1").arg(f);
-    m_pTable->setVerticalHeaderLabels(rows);
-    m_pTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    const QFeedGuideTable::Frame frame{"QDlgGuiAssocClass",
+                                       "tabGuiAssoc",
+                                       tr("Associazione guidafili"),
+                                       locked ? tr("Guidafili e pinze di ogni caduta (progetto bloccato, sola lettura):")
+                                              : tr("Guidafili e pinze di ogni caduta:"),
+                                       columns,
+                                       tr("Caduta %1"),
+                                       tr("OK"),
+                                       tr("Annulla")};
+    m_pTable = QFeedGuideTable::setUp(this, frame, feedCount);
     const QProjectGuiSetup *setup = p ? p->refProjectGuiSetup() : nullptr;
     // A new set-up proposes, on a feed without guides, one guide per colour
     // of the drawing (the user changes what does not suit).
@@ -85,9 +52,7 @@ QDlgGuiAssoc::QDlgGuiAssoc(QOrvandoDoc *doc, bool newSetup, bool locked, QWidget
                 setUse(f, g, NoClamp);
         }
     }
-    layout->addWidget(m_pTable, 1);
-    QOrvExtModal::addOkCancelRow(this, layout, tr("OK"), tr("Annulla"));
-    resize(760, 380);
+    QFeedGuideTable::finish(this, frame, m_pTable, QSize(760, 380));
 }
 
 QDlgGuiAssoc::~QDlgGuiAssoc() = default;

@@ -1,65 +1,34 @@
 #include "qdlgguimap.h"
 
+#include "qfeedguidetable.h"
 #include "qorvextmodal.h"
 
-#include "qmacyarngroup.h"
-#include "qmacyarns.h"
 #include "qorvandodoc.h"
-#include "qorvandomachine.h"
 #include "qprojectdoc.h"
 
 #include <QComboBox>
-#include <QHeaderView>
-#include <QLabel>
 #include <QTableWidget>
-#include <QVBoxLayout>
 
 #include <algorithm>
-
-namespace {
-// The machine's guides; a machine that lists none has the usual sixteen.
-QList<int> guiMapMachineGuides(const QOrvandoDoc *doc)
-{
-    QList<int> out;
-    const QMacYarns *yarns = doc && doc->refMachine() ? doc->refMachine()->refMacYarns() : nullptr;
-    if (yarns)
-        for (int id : yarns->listYarnGroups())
-            if (const QMacYarnGroup *g = yarns->refYarnGroup(id))
-                for (int guide : g->m_vGuides)
-                    if (guide > 0 && !out.contains(guide))
-                        out.append(guide);
-    if (out.isEmpty())
-        for (int g = 1; g <= 16; ++g)
-            out.append(g);
-    std::sort(out.begin(), out.end());
-    return out;
-}
-} // namespace
 
 QDlgGuiMap::QDlgGuiMap(QOrvandoDoc *doc, QOrvandoAut *aut, bool newSetup, QWidget *parent)
     : QDialog(parent)
     , m_pDoc(doc)
     , m_pAut(aut)
-    , m_guides(guiMapMachineGuides(doc))
+    , m_guides(QFeedGuideTable::machineGuides(doc))
 {
-    setObjectName(QStringLiteral("QDlgGuiMapClass"));
-    setWindowTitle(tr("Mappa guidafili"));
-    QOrvExtModal::setHouseFrame(this);
-    setModal(true);
-
     QProjectDoc *p = doc ? doc->refProjectDoc() : nullptr;
     const int feedCount = p ? p->projectFeeds() : 0;
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(tr("Guidafili sui pannelli di ogni caduta durante carico e scarico:"), this));
-    m_pTable = new QTableWidget(feedCount, 4, this);
-    m_pTable->setObjectName(QStringLiteral("tabGuiMap"));
-    m_pTable->setHorizontalHeaderLabels(
-        {tr("Carico pannello 1"), tr("Carico pannello 2"), tr("Scarico pannello 1"), tr("Scarico pannello 2")});
-    QStringList rows;
-    for (int f = 1; f <= feedCount; ++f)
-        rows << tr("Caduta %1").arg(f);
-    m_pTable->setVerticalHeaderLabels(rows);
-    m_pTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    const QFeedGuideTable::Frame frame{
+        "QDlgGuiMapClass",
+        "tabGuiMap",
+        tr("Mappa guidafili"),
+        tr("Guidafili sui pannelli di ogni caduta durante carico e scarico:"),
+        {tr("Carico pannello 1"), tr("Carico pannello 2"), tr("Scarico pannello 1"), tr("Scarico pannello 2")},
+        tr("Caduta %1"),
+        tr("OK"),
+        tr("Annulla")};
+    m_pTable = QFeedGuideTable::setUp(this, frame, feedCount);
     for (int f = 1; f <= feedCount; ++f) {
         for (int c = 0; c < 4; ++c) {
             auto *combo = new QComboBox(m_pTable);
@@ -81,9 +50,7 @@ QDlgGuiMap::QDlgGuiMap(QOrvandoDoc *doc, QOrvandoAut *aut, bool newSetup, QWidge
             setGuide(f, Scarico, panel, sca ? sca->getGuiPanel(panel) : (panel == 1 ? proposal : 0));
         }
     }
-    layout->addWidget(m_pTable, 1);
-    QOrvExtModal::addOkCancelRow(this, layout, tr("OK"), tr("Annulla"));
-    resize(640, 380);
+    QFeedGuideTable::finish(this, frame, m_pTable, QSize(640, 380));
 }
 
 QDlgGuiMap::~QDlgGuiMap() = default;

@@ -21,6 +21,11 @@
 #include <QImageReader>
 #include <QStandardPaths>
 
+#include <QtAlgorithms>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cstring>
 #include <vector>
 
 namespace {
@@ -31,6 +36,31 @@ QModuleManage::FileHook &fileHook()
 }
 
 constexpr int kNewModuleSide = 8;
+
+// The end (first other cell) of the run of `index` that goes on at x: eight
+// cells at a time, the first differing byte of a word being its lowest.
+int runEnd(const uchar *row, int x, int width, uchar index)
+{
+    const quint64 all = 0x0101010101010101ull * index;
+    for (; x + 8 <= width; x += 8) {
+        const quint64 differ = qFromLittleEndian<quint64>(row + x) ^ all;
+        if (differ)
+            return x + int(qCountTrailingZeroBits(differ) / 8);
+    }
+    while (x < width && row[x] == index)
+        ++x;
+    return x;
+}
+
+// The root of a label's set (path halving on the way).
+int rootLabel(std::vector<int> &parent, int i)
+{
+    while (parent[size_t(i)] != i) {
+        parent[size_t(i)] = parent[size_t(parent[size_t(i)])];
+        i = parent[size_t(i)];
+    }
+    return i;
+}
 } // namespace
 
 QModuleManage::QModuleManage(QOrvandoDoc *doc, QOrvandoMachine *machine, QWidget *parent)
@@ -117,22 +147,30 @@ void QModuleManage::setSelectedModule(const QString &path)
     m_nHeight = qMax(0, size.height());
 }
 
-QString QModuleManage::newModuleMgl(bool fromProject, int mode)
+QString QModuleManage::askNewPatternPath(const QString &title, const QString &label, int kind, QString *name)
 {
     const QString dir = archiveDir();
     if (dir.isEmpty() || !QDir().mkpath(dir))
         return QString();
-    QDlgNewName ask(tr("Nuovo PAT maglia"), tr("Nome del nuovo pattern di maglia"), m_pParent);
+    QDlgNewName ask(title, label, m_pParent);
     if (ask.exec() != QDialog::Accepted)
         return QString();
-    const QString name = checkedName(ask.newName(), eKindStitch);
-    if (name.isEmpty()) {
+    *name = checkedName(ask.newName(), kind);
+    if (name->isEmpty()) {
         m_strError = tr("Nome non valido: %1").arg(ask.newName());
         QOrvandoMessageBox(m_strError, m_pParent).execWarningOk();
         return QString();
     }
-    const QString path = QDir(dir).filePath(name);
-    if (!confirmOverwrite(path))
+    const QString path = QDir(dir).filePath(*name);
+    return confirmOverwrite(path) ? path : QString();
+}
+
+QString QModuleManage::newModuleMgl(bool fromProject, int mode)
+{
+    QString name;
+    const QString path =
+        askNewPatternPath(tr("Nuovo PAT maglia"), tr("Nome del nuovo pattern di maglia"), eKindStitch, &name);
+    if (path.isEmpty())
         return QString();
     QModuleDocM module(kNewModuleSide, kNewModuleSide);
     module.setPathFileName(path);
@@ -147,20 +185,10 @@ QString QModuleManage::newModuleMgl(bool fromProject, int mode)
 QString QModuleManage::newModuleCyl(bool fromProject, int mode)
 {
     Q_UNUSED(fromProject);
-    const QString dir = archiveDir();
-    if (dir.isEmpty() || !QDir().mkpath(dir))
-        return QString();
-    QDlgNewName ask(tr("Nuovo pat"), tr("Nome del nuovo pattern cilindro"), m_pParent);
-    if (ask.exec() != QDialog::Accepted)
-        return QString();
-    const QString name = checkedName(ask.newName(), eKindCylinder);
-    if (name.isEmpty()) {
-        m_strError = tr("Nome non valido: %1").arg(ask.newName());
-        QOrvandoMessageBox(m_strError, m_pParent).execWarningOk();
-        return QString();
-    }
-    const QString path = QDir(dir).filePath(name);
-    if (!confirmOverwrite(path))
+    QString name;
+    const QString path =
+        askNewPatternPath(tr("Nuovo pat"), tr("Nome del nuovo pattern cilindro"), eKindCylinder, &name);
+    if (path.isEmpty())
         return QString();
     // A new pattern starts in the plane's background colour.
     QImage image(kNewModuleSide, kNewModuleSide, QImage::Format_Indexed8);
@@ -262,48 +290,59 @@ QModuleManage::Zones QModuleManage::findZones(const uchar *bits, qsizetype strid
     Zones zones;
     if (!bits || width <= 0 || height <= 0)
         return zones;
-    // visited: cells already given to a zone. Each zone is grown by runs
-    // (scanline fill) so that every cell is pushed at most once per row run.
-    std::vector<uchar> visited(size_t(width) * size_t(height), 0);
-    std::vector<QPoint> stack;
-    auto at = [&](int x, int y) { return bits[qsizetype(y) * stride + x]; };
-    auto seen = [&](int x, int y) -> uchar & { return visited[size_t(y) * size_t(width) + size_t(x)]; };
+    // Run-length labelling: a run of `index` in a row takes the label of the
+    // runs above it that it shares a column with, joining their labels
+    // (union-find); a run with none above starts a new label. Labels are
+    // made in row order and a set's root is its lowest, so the roots, in
+    // label order, are the zones, each with the first cell it was made at.
+    // Only two rows of runs are kept: no plane-sized memory.
+    struct Run
+    {
+        int x0, x1, label; // cells [x0, x1)
+    };
+    std::vector<Run> above, here;
+    above.reserve(size_t(width / 2 + 1));
+    here.reserve(size_t(width / 2 + 1));
+    std::vector<int> parent;
+    std::vector<QPoint> first;
     for (int y = 0; y < height; ++y) {
         const uchar *row = bits + qsizetype(y) * stride;
-        for (int x = 0; x < width; ++x) {
-            if (row[x] != index || seen(x, y))
-                continue;
-            zones.starts.append(QPoint(x, y));
-            if (limit > 0 && zones.starts.size() >= limit) {
-                zones.overLimit = true;
-                return zones;
-            }
-            stack.clear();
-            stack.push_back(QPoint(x, y));
-            while (!stack.empty()) {
-                const QPoint p = stack.back();
-                stack.pop_back();
-                if (seen(p.x(), p.y()))
-                    continue;
-                int left = p.x(), right = p.x();
-                while (left > 0 && at(left - 1, p.y()) == index && !seen(left - 1, p.y()))
-                    --left;
-                while (right + 1 < width && at(right + 1, p.y()) == index && !seen(right + 1, p.y()))
-                    ++right;
-                for (int i = left; i <= right; ++i)
-                    seen(i, p.y()) = 1;
-                for (int ny : {p.y() - 1, p.y() + 1}) {
-                    if (ny < 0 || ny >= height)
-                        continue;
-                    bool inRun = false;
-                    for (int i = left; i <= right; ++i) {
-                        const bool take = at(i, ny) == index && !seen(i, ny);
-                        if (take && !inRun)
-                            stack.push_back(QPoint(i, ny));
-                        inRun = take;
-                    }
+        here.clear();
+        size_t a = 0; // first run above that may reach the next run here
+        for (int x = 0; x < width;) {
+            const void *hit = std::memchr(row + x, index, size_t(width - x));
+            if (!hit)
+                break;
+            const int x0 = int(static_cast<const uchar *>(hit) - row);
+            x = runEnd(row, x0 + 1, width, index);
+            while (a < above.size() && above[a].x1 <= x0)
+                ++a;
+            int label = -1;
+            for (size_t k = a; k < above.size() && above[k].x0 < x; ++k) {
+                const int r = rootLabel(parent, above[k].label);
+                if (label < 0) {
+                    label = r;
+                } else if (r != label) {
+                    parent[size_t(std::max(r, label))] = std::min(r, label);
+                    label = std::min(r, label);
                 }
             }
+            if (label < 0) {
+                label = int(parent.size());
+                parent.push_back(label);
+                first.push_back(QPoint(x0, y));
+            }
+            here.push_back({x0, x, label});
+        }
+        std::swap(above, here);
+    }
+    for (size_t i = 0; i < parent.size(); ++i) {
+        if (parent[i] != int(i))
+            continue;
+        zones.starts.append(first[i]);
+        if (limit > 0 && zones.starts.size() >= limit) {
+            zones.overLimit = true;
+            break;
         }
     }
     return zones;

@@ -7,7 +7,8 @@
 // plain file name, no separators, no "..".
 //
 // The zone finder of the module replacement lives here too: the 4-connected
-// regions of one palette index of a plane, each found once (visited mask).
+// regions of one palette index of a plane, each found once (row runs joined
+// by union-find).
 
 #include "orvextglobal.h"
 
@@ -81,6 +82,9 @@ public:
     static Zones findZones(const uchar *bits, qsizetype stride, int width, int height, uchar index, int limit);
 
 private:
+    // Asks the name of a new pattern of a kind in the archive folder: its
+    // path (name set), or empty when refused, cancelled or not to overwrite.
+    QString askNewPatternPath(const QString &title, const QString &label, int kind, QString *name);
     bool confirmOverwrite(const QString &path) const;
     QString chooseFile(const QString &caption, const QString &filter) const;
 

@@ -48,6 +48,7 @@
 #include <QSignalSpy>
 #include <QMouseEvent>
 #include <QRadioButton>
+#include <QRandomGenerator>
 #include <QScopedPointer>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -79,6 +80,47 @@ QImage blobs(int width, int height, int k, uchar index)
             for (int dy = 0; dy < 3; ++dy)
                 for (int dx = 0; dx < 3; ++dx)
                     image.setPixel(x + dx, y + dy, index);
+    return image;
+}
+
+// The plain flood fill the zone finder must agree with: in row order, every
+// cell of `index` not yet reached starts a zone, filled through its four
+// neighbours; the scan stops when `limit` zones are found.
+QModuleManage::Zones floodFillZones(const QImage &plane, int index, int limit)
+{
+    QModuleManage::Zones zones;
+    QVector<bool> reached(plane.width() * plane.height(), false);
+    for (int y = 0; y < plane.height(); ++y)
+        for (int x = 0; x < plane.width(); ++x) {
+            if (plane.pixelIndex(x, y) != index || reached[y * plane.width() + x])
+                continue;
+            zones.starts.append(QPoint(x, y));
+            if (limit > 0 && zones.starts.size() >= limit) {
+                zones.overLimit = true;
+                return zones;
+            }
+            QVector<QPoint> todo{QPoint(x, y)};
+            reached[y * plane.width() + x] = true;
+            while (!todo.isEmpty()) {
+                const QPoint p = todo.takeLast();
+                for (const QPoint &n : {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1), p - QPoint(0, 1)})
+                    if (plane.valid(n) && plane.pixelIndex(n) == index && !reached[n.y() * plane.width() + n.x()]) {
+                        reached[n.y() * plane.width() + n.x()] = true;
+                        todo.append(n);
+                    }
+            }
+        }
+    return zones;
+}
+
+// A plane drawn from rows of text: '.' is 0, a digit is that index.
+QImage drawn(const QStringList &rows)
+{
+    QImage image = blobs(int(rows.first().size()), int(rows.size()), 0, 0);
+    for (int y = 0; y < rows.size(); ++y)
+        for (int x = 0; x < rows.at(y).size(); ++x)
+            if (rows.at(y).at(x).isDigit())
+                image.setPixel(x, y, uint(rows.at(y).at(x).digitValue()));
     return image;
 }
 } // namespace
@@ -257,6 +299,51 @@ void TstAppModules::zonesOfOneColour_data()
     for (int x = 0; x < 5; ++x)
         u.setPixel(x, 3, 2);
     QTest::newRow("U shape") << u << 2 << 1 << false;
+
+    // Shapes whose parts meet only rows after they start; -1: as many as
+    // the plain flood fill finds.
+    QTest::newRow("comb joined at the bottom") << drawn({"4.4.4.4", "4.4.4.4", "4444444"}) << 4 << 1 << false;
+    QTest::newRow("spiral") << drawn({"1111111", "1.....1", "1.111.1", "1.1.1.1", "1.1...1", "1.11111"}) << 1 << 1
+                            << false;
+    QTest::newRow("nested U shapes")
+        << drawn({"3.3.3..3", "3.3.3..3", "3.333..3", "3.3....3", "33333333"}) << 3 << 1 << false;
+    QTest::newRow("diagonal staircase") << drawn({"5....", ".5...", "..5..", "...5.", "....5"}) << 5 << 5 << false;
+    QTest::newRow("rising staircase") << drawn({"....5", "...5.", "..5..", ".5...", "5...."}) << 5 << 5 << false;
+    QStringList apart;
+    for (int y = 0; y < 13; ++y)
+        apart << (y % 2 ? QStringLiteral(".............") : QStringLiteral("6.6.6.6.6.6.6"));
+    QTest::newRow("one-cell blobs, 49") << drawn(apart) << 6 << 49 << false;
+    QStringList checker;
+    for (int y = 0; y < 10; ++y)
+        checker << (y % 2 ? QStringLiteral(".6.6.6.6.6") : QStringLiteral("6.6.6.6.6."));
+    QTest::newRow("checkerboard, 50 single cells") << drawn(checker) << 6 << 50 << true;
+    // Runs that end on and around a multiple of eight cells, and blobs on
+    // every border of a row that is no multiple of eight wide.
+    QTest::newRow("blobs at the borders")
+        << drawn({"8.88888888.8888888.88", "8...................8", ".....................",
+                  "8888888..88888888.888", "8...................8"})
+        << 8 << 7 << false;
+    QTest::newRow("the whole plane") << drawn(QStringList(6, QStringLiteral("2222222222222"))) << 2 << 1 << false;
+    QTest::newRow("one row") << drawn({"7.77.777.7777"}) << 7 << 4 << false;
+    QTest::newRow("one column") << drawn({"7", "7", ".", "7", ".", "7"}) << 7 << 3 << false;
+
+    // Padding bytes after each row hold the index: a finder that read past
+    // the row's width would join the two cells of the last column.
+    QImage padded = drawn({"............9", ".............", "............9"});
+    QVERIFY(padded.bytesPerLine() > padded.width());
+    for (int y = 0; y < padded.height(); ++y)
+        memset(padded.scanLine(y) + padded.width(), 9, size_t(padded.bytesPerLine() - padded.width()));
+    QTest::newRow("index in the row padding") << padded << 9 << 2 << false;
+
+    // Random planes of a few colours: every kind of contact at once.
+    for (int seed : {7, 21}) {
+        QImage noise = blobs(61, 37, 0, 0);
+        QRandomGenerator random{quint32(seed)};
+        for (int y = 0; y < noise.height(); ++y)
+            for (int x = 0; x < noise.width(); ++x)
+                noise.setPixel(x, y, random.bounded(3u));
+        QTest::newRow(qPrintable(QStringLiteral("random plane %1").arg(seed))) << noise << 1 << -1 << true;
+    }
 }
 
 void TstAppModules::zonesOfOneColour()
@@ -268,8 +355,18 @@ void TstAppModules::zonesOfOneColour()
     const QModuleManage::Zones found = QModuleManage::findZones(
         plane.constBits(), plane.bytesPerLine(), plane.width(), plane.height(), uchar(index),
         QOrvandoMainWindow::kModuleZoneLimit);
-    QCOMPARE(found.starts.size(), zones);
-    QCOMPARE(found.overLimit, overLimit);
+    const QModuleManage::Zones filled = floodFillZones(plane, index, QOrvandoMainWindow::kModuleZoneLimit);
+    QCOMPARE(found.starts, filled.starts);
+    QCOMPARE(found.overLimit, filled.overLimit);
+    // And with no limit, every zone.
+    QCOMPARE(QModuleManage::findZones(plane.constBits(), plane.bytesPerLine(), plane.width(), plane.height(),
+                                      uchar(index), 0)
+                 .starts,
+             floodFillZones(plane, index, 0).starts);
+    if (zones >= 0) {
+        QCOMPARE(found.starts.size(), zones);
+        QCOMPARE(found.overLimit, overLimit);
+    }
     for (const QPoint &p : found.starts)
         QCOMPARE(plane.pixelIndex(p), index);
     // Each start is the first cell of its zone in row order.
