@@ -47,6 +47,28 @@ struct Step
     int kinds;
 };
 
+// A line drawn on plane 0 of an engine document, as a pen press, move and
+// release do; returns the engine's result flags.
+quint32 drawEngineLine(int doc, int colour, int y, int x0, int x1)
+{
+    _TOOL_PARAMETERS params;
+    ToolsDefaultParameters(&params);
+    params.idTool = ToolsId_Line;
+    params.frgndColorIndex[0] = colour;
+    ToolsInitParameters(&params, 0, 0, 0);
+    ToolsInitViewVariables(doc, 0, 1, 0, 0, 0);
+    quint32 result = 0;
+    params.mouseX = x0;
+    params.mouseY = y;
+    params.flags = TOOLS_MK_LBUTTON;
+    if (HBITMAP b = ToolDrawOnLButtonDown(doc, &params, &result))
+        DeleteObject(b);
+    params.mouseX = x1;
+    ToolDrawOnMouseMove(doc, &params, &result);
+    ToolDrawOnLButtonUp(doc, &params, &result);
+    return result;
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(QList<Step>)
@@ -463,21 +485,7 @@ void TstProjectLifeCycle::undoHistoryFollowsTheWrite()
 
     // A line drawn on the cylinder plane of the view's own engine document:
     // one undo step there.
-    _TOOL_PARAMETERS params;
-    ToolsDefaultParameters(&params);
-    params.idTool = ToolsId_Line;
-    params.frgndColorIndex[0] = 1;
-    ToolsInitParameters(&params, 0, 0, 0);
-    ToolsInitViewVariables(doc, 0, 1, 0, 0, 0);
-    quint32 result = 0;
-    params.mouseX = 1;
-    params.mouseY = 1;
-    params.flags = TOOLS_MK_LBUTTON;
-    if (HBITMAP b = ToolDrawOnLButtonDown(doc, &params, &result))
-        DeleteObject(b);
-    params.mouseX = 6;
-    ToolDrawOnMouseMove(doc, &params, &result);
-    ToolDrawOnLButtonUp(doc, &params, &result);
+    const quint32 result = drawEngineLine(doc, 1, 1, 1, 6);
     QVERIFY(result & TOOLS_RES_PLANE);
     QVERIFY(ToolsSyncPlaneDIB(doc, 0, w->projectImage()->arPlane[0]) >= 0);
     view->applyEngineResult(result, 0);
@@ -549,21 +557,7 @@ void TstProjectLifeCycle::openedProjectWritesItsOwnBytes()
     QProjectView *view = w->projectView();
     const int doc = w->projectImage()->toolsDoc();
     const uchar before = w->projectDoc()->refMatrixPixel()->pixelPaletteIndex(2, 2, 0);
-    _TOOL_PARAMETERS params;
-    ToolsDefaultParameters(&params);
-    params.idTool = ToolsId_Line;
-    params.frgndColorIndex[0] = before == 1 ? 2 : 1;
-    ToolsInitParameters(&params, 0, 0, 0);
-    ToolsInitViewVariables(doc, 0, 1, 0, 0, 0);
-    quint32 result = 0;
-    params.mouseX = 0;
-    params.mouseY = 2;
-    params.flags = TOOLS_MK_LBUTTON;
-    if (HBITMAP b = ToolDrawOnLButtonDown(doc, &params, &result))
-        DeleteObject(b);
-    params.mouseX = 6;
-    ToolDrawOnMouseMove(doc, &params, &result);
-    ToolDrawOnLButtonUp(doc, &params, &result);
+    quint32 result = drawEngineLine(doc, before == 1 ? 2 : 1, 2, 0, 6);
     QVERIFY(ToolsSyncPlaneDIB(doc, 0, w->projectImage()->arPlane[0]) >= 0);
     view->applyEngineResult(result, 0);
     QVERIFY(w->projectDoc()->refMatrixPixel()->pixelPaletteIndex(2, 2, 0) != before);
