@@ -65,7 +65,7 @@ int main(int argc, char *argv[])
     // Many short rounds: each is a fraction of a millisecond, and the
     // median of a few is at the mercy of the machine's other work.
     const int rounds = 201;
-    std::vector<qint64> ours, reference, oursCpu, referenceCpu;
+    std::vector<qint64> ours, reference, oursCpu, referenceCpu, pieces;
     qint64 fileBytes = 0;
     for (int round = 0; round < rounds; ++round) {
         QElapsedTimer t;
@@ -92,6 +92,18 @@ int main(int argc, char *argv[])
         }
         ours.push_back(t.nsecsElapsed());
         oursCpu.push_back(threadCpuNs() - cpu);
+
+        // For information: the converter's reads alone (256 KiB at a time,
+        // no checksum, no sums), the part of its time no computing saves.
+        t.restart();
+        {
+            QFile f(path);
+            f.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+            QByteArray buffer(qint64(1) << 18, Qt::Uninitialized);
+            while (f.read(buffer.data(), buffer.size()) > 0) {
+            }
+        }
+        pieces.push_back(t.nsecsElapsed());
     }
     const qint64 o = median(ours), r = median(reference);
     const qint64 oc = median(oursCpu), rc = median(referenceCpu);
@@ -99,6 +111,8 @@ int main(int argc, char *argv[])
                 "ratio %.2f (goal at most 2); processor time %.3f ms against %.3f ms, ratio %.2f\n",
                 static_cast<long long>(fileBytes), o / 1e6, r / 1e6, double(o) / double(r), oc / 1e6, rc / 1e6,
                 double(oc) / double(rc));
+    std::printf("for information: its reads alone, 256 KiB at a time, %.3f ms (ratio %.2f)\n", median(pieces) / 1e6,
+                double(median(pieces)) / double(r));
 
     auto runMs = [](const QStringList &args) {
         std::vector<qint64> times;
