@@ -12,6 +12,7 @@
 #endif
 #include <cstring>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -308,17 +309,30 @@ void sumRows(const uchar *raw, qsizetype rows, int needles, qint64 *out)
     sumRowsPortable(raw, rows, needles, out);
 }
 
-QVector<qint64> rowSums(const uchar *raw, qsizetype rows, int needles)
+// Row sums in a buffer of their own, not zero-filled first: every row is
+// written (a 64 KiB fill was a percent of the benchmark's conversion).
+struct RowSums
 {
-    QVector<qint64> sums(rows);
-    sumRows(raw, rows, needles, sums.data());
+    explicit RowSums(qsizetype rows = 0)
+        : data(rows > 0 ? new qint64[size_t(rows)] : nullptr)
+        , size(qMax<qsizetype>(0, rows))
+    {
+    }
+    std::unique_ptr<qint64[]> data;
+    qsizetype size;
+};
+
+RowSums rowSums(const uchar *raw, qsizetype rows, int needles)
+{
+    RowSums sums(rows);
+    sumRows(raw, rows, needles, sums.data.get());
     return sums;
 }
 
-QVector<qint64> rowSums(const quint16 *samples, qsizetype rows, int needles)
+RowSums rowSums(const quint16 *samples, qsizetype rows, int needles)
 {
-    QVector<qint64> sums(rows);
-    qint64 *out = sums.data();
+    RowSums sums(rows);
+    qint64 *out = sums.data.get();
     for (qsizetype r = 0; r < rows; ++r) {
         const quint16 *p = samples + r * needles;
         quint32 s = 0;
@@ -332,11 +346,11 @@ QVector<qint64> rowSums(const quint16 *samples, qsizetype rows, int needles)
 // The ".dat" text, written straight into one buffer (no number or line of
 // its own allocation). The row sums become running totals per feed, in
 // place, so a long range costs what a short one does.
-bool datOf(quint32 version, int feeds, const QVector<QScsAcquisition::Range> &ranges, QVector<qint64> sums,
-           QByteArray *dat, QString *error)
+bool datOf(quint32 version, int feeds, const QVector<QScsAcquisition::Range> &ranges, RowSums sums, QByteArray *dat,
+           QString *error)
 {
-    const qsizetype steps = feeds > 0 ? sums.size() / feeds : 0;
-    qint64 *totals = sums.data();
+    const qsizetype steps = feeds > 0 ? sums.size / feeds : 0;
+    qint64 *totals = sums.data.get();
     for (qsizetype i = feeds; i < steps * feeds; ++i)
         totals[i] += totals[i - feeds];
 
@@ -597,7 +611,7 @@ private:
 
 // The blocks after the header, as parse() reads them, with the row sums
 // taken from the samples as they pass.
-bool walk(Stream &s, Parsed *p, QVector<qint64> *sums, QString *error)
+bool walk(Stream &s, Parsed *p, RowSums *sums, QString *error)
 {
     // Rows are checksummed and summed in pieces that stay in the first-level
     // cache between the two.
@@ -644,8 +658,8 @@ bool walk(Stream &s, Parsed *p, QVector<qint64> *sums, QString *error)
             const qint64 rowBytes = qint64(p->needles) * 2;
             const qsizetype rows = qsizetype(p->steps) * p->feeds;
             const qsizetype pieceRows = qMax<qint64>(1, kPiece / rowBytes);
-            sums->resize(rows);
-            qint64 *out = sums->data();
+            *sums = RowSums(rows);
+            qint64 *out = sums->data.get();
             for (qsizetype r = 0; r < rows;) {
                 // What the buffer holds, else a piece (the buffer refills whole).
                 const qsizetype inBuffer = s.buffered() / rowBytes;
@@ -703,7 +717,7 @@ bool QScsAcquisition::convertFile(const QString &inputPath, QByteArray *dat, QSt
                                    .arg(kMajor)
                                    .arg(kMinor));
     Parsed p;
-    QVector<qint64> sums;
+    RowSums sums;
     QString why;
     bool ok = readHeaderFields(cursor, &p, &why) && walk(s, &p, &sums, &why);
     if (!ok && !s.failed())
