@@ -249,6 +249,40 @@ int main(int argc, char **argv)
             f->viewport()->repaint();
     });
     report("floor: a graphics view, one drawImage", floor, reference);
+    {
+        // The same floor views in the window, each over a column (its
+        // sibling, same place and size): what the window's widget machinery
+        // adds to an update of a column-sized graphics view, against the
+        // reference's update, interleaved. Then taken away again.
+        QList<FloorView *> inWindow;
+        for (QGraphicsView *c : columns) {
+            auto *f = new FloorView(&scene, c->parentWidget(), c->viewport()->size());
+            f->move(c->pos());
+            f->show();
+            f->raise();
+            inWindow << f;
+        }
+        app.processEvents();
+        std::vector<double> floorWall, refWall;
+        for (int i = 0; i < 300; ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            for (FloorView *f : inWindow)
+                f->viewport()->update();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+            floorWall.push_back(timer.nsecsElapsed() / 1e6);
+            app.processEvents();
+            timer.restart();
+            for (Reference *r : references)
+                r->update();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+            refWall.push_back(timer.nsecsElapsed() / 1e6);
+            app.processEvents();
+        }
+        report("floor in the window, update, interleaved", median(floorWall), median(refWall));
+        qDeleteAll(inWindow);
+        app.processEvents();
+    }
 
     for (int zoom : {1, 8}) {
         window->setZoomLevel(zoom);
