@@ -127,7 +127,11 @@ int QSideColumnFrame::countClusters(int lpc)
 
 void QSideColumnFrame::followVScroll(int value)
 {
-    if (value != m_nVScroll)
+    // A hidden column's next paint (once shown) may follow any change: it
+    // takes no shortcut.
+    if (m_pView && !m_pView->isVisible())
+        markChanged();
+    else if (value != m_nVScroll)
         m_bScrolled = true;
     m_nVScroll = value;
     // Only this column: the drawing view, the rulers and the other columns
