@@ -120,7 +120,9 @@ public:
     QOrvandoDoc *workDoc() const { return m_pWorkDoc; }
     QOrvandoDoc *refWorkDoc() const { return m_pWorkDoc; }
     QProjectDoc *workProjectDoc() const;
-    QOrvandoDoc *savedDoc() const { return m_pSavedDoc; }
+    // The document as last saved or opened (taken when first asked for or
+    // once the window is idle).
+    QOrvandoDoc *savedDoc() const;
     QOrvandoDoc *sourceDoc() const { return m_pSourceDoc; }
     QProjectDoc *sourceProjectDoc() const;
     QDockBuildArt *dockBuildArt() const;
@@ -501,7 +503,9 @@ private:
     QCommandPanel *m_pPanelBottom = nullptr;
     QCommandStepView *m_pStepView = nullptr;
     QOrvandoDoc *m_pWorkDoc = nullptr;
-    QOrvandoDoc *m_pSavedDoc = nullptr;
+    mutable QOrvandoDoc *m_pSavedDoc = nullptr;
+    // A copy of the document as saved is still to be taken.
+    mutable bool m_bSavedDocPending = false;
     QOrvandoDoc *m_pSourceDoc = nullptr;
     bool m_bUntitled = false;
     QDlgProgressBarInfo *m_pProgress = nullptr;

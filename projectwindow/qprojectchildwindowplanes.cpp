@@ -28,6 +28,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <QTimerEvent>
 
 #include <new>
@@ -267,7 +268,7 @@ void QProjectChildWindow::refreshViews()
     if (!project)
         return;
     const QSize size(project->getWidth(), project->getHeight());
-    if (!m_pSavedDoc)
+    if (!m_pSavedDoc && !m_bSavedDocPending)
         m_savedDrawingSize = size;
     m_pRulers[eRulerTop]->setRange(size, QRulerView::eTop, feeds);
     m_pRulers[eRulerBottom]->setRange(size, QRulerView::eBottom, feeds);
@@ -497,17 +498,28 @@ void QProjectChildWindow::snapshotFreeModeDoc()
 void QProjectChildWindow::snapshotSavedDoc()
 {
     delete m_pSavedDoc;
-    m_pSavedDoc = copyOfDocument();
-    // The size is kept apart: the SCS check needs it even when the copy
-    // could not be made.
+    m_pSavedDoc = nullptr;
+    // The size is what the SCS check needs, kept here as it is now. The
+    // whole copy costs about as much as reading the file (every command
+    // copied): it waits until the window has shown the project, or until
+    // it is asked for.
     if (QProjectDoc *project = projectDoc())
         m_savedDrawingSize = QSize(project->getWidth(), project->getHeight());
+    m_bSavedDocPending = true;
+    QTimer::singleShot(0, this, [this]() { savedDoc(); });
+}
+
+QOrvandoDoc *QProjectChildWindow::savedDoc() const
+{
+    if (m_bSavedDocPending) {
+        m_bSavedDocPending = false;
+        m_pSavedDoc = copyOfDocument();
+    }
+    return m_pSavedDoc;
 }
 
 QSize QProjectChildWindow::savedDrawingSize() const
 {
-    if (m_pSavedDoc && m_pSavedDoc->refProjectDoc())
-        return QSize(m_pSavedDoc->refProjectDoc()->getWidth(), m_pSavedDoc->refProjectDoc()->getHeight());
     return m_savedDrawingSize;
 }
 

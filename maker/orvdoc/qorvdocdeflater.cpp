@@ -1,6 +1,7 @@
 #include "qorvdocdeflater.h"
 
 #include "orvmemory.h"
+#include "qorvdocinflater.h"
 
 #include <QFuture>
 #include <QThread>
@@ -351,22 +352,13 @@ QByteArray QOrvDocDeflater::compress(const QByteArray &body, qsizetype pieceSize
 bool QOrvDocDeflater::inflate(const char *packed, qsizetype packedSize, quint32 unpacked, QByteArray &out)
 {
     out.clear();
-    if (packedSize < 4 || qFromBigEndian<quint32>(packed) != unpacked || packedSize - 4 > qsizetype(0xffffffffu))
+    QOrvDocInflater in(packed, packedSize, unpacked);
+    if (!in.ok())
         return false;
     out = QByteArray(qsizetype(unpacked), Qt::Uninitialized);
     // A large body is filled once, front to back, and soon dropped.
     OrvAdviseLargePages(out.data(), out.size());
-    if (unpacked == 0)
-        return packedSize == 4;
-    z_stream zs{};
-    if (inflateInit(&zs) != Z_OK)
-        return false;
-    zs.next_in = reinterpret_cast<Bytef *>(const_cast<char *>(packed + 4));
-    zs.avail_in = uInt(packedSize - 4);
-    zs.next_out = reinterpret_cast<Bytef *>(out.data());
-    zs.avail_out = uInt(unpacked);
-    const bool ok = ::inflate(&zs, Z_FINISH) == Z_STREAM_END && zs.avail_out == 0;
-    inflateEnd(&zs);
+    const bool ok = in.next(out.data(), unpacked) && in.finish();
     if (!ok)
         out.clear();
     return ok;

@@ -137,8 +137,11 @@
 #include "qorvdocfile.h"
 
 #include "orvfnv.h"
+#include "orvmemory.h"
 #include "qfreemodedoc.h"
+#include "orvdoctags.h"
 #include "qorvdocdeflater.h"
+#include "qorvdocinflater.h"
 #include "qorvdocreader.h"
 #include "qorvdocwriter.h"
 #include "qprojectdoc.h"
@@ -199,6 +202,8 @@ struct Frame
     int minor = 0;
     QDocHeader header;
     QByteArray inflated;
+    // The values of `inflated` unpacked into buffers of their own.
+    std::shared_ptr<QOrvDocAside> aside;
     // The body: within the file read, or within `inflated`.
     const char *body = nullptr;
     qsizetype bodySize = 0;
@@ -374,6 +379,83 @@ bool parseHead(const QByteArray &file, QOrvDocFile::Kind kind, Frame &out, qsize
     return true;
 }
 
+// Unpacks a compressed body into body. A project's planes (the drawing
+// planes of MTRX, the stitch, yarn-guide and colour planes of PLNS) go
+// straight into buffers of their own, put aside for the reader, so the
+// body never holds them: no second copy of every plane, and the body's
+// pages there are never touched. Only where the block's own lengths say so;
+// anything else is unpacked in place and the reader judges it as ever.
+bool inflateBody(const QByteArray &raw, quint32 size, QOrvDocFile::Kind kind, QByteArray &body, QOrvDocAside &aside)
+{
+    QOrvDocInflater in(raw.constData(), raw.size(), size);
+    if (!in.ok())
+        return false;
+    body = QByteArray(qsizetype(size), Qt::Uninitialized);
+    OrvAdviseLargePages(body.data(), body.size());
+    char *const data = body.data();
+    qsizetype at = 0;
+    const auto inPlace = [&](qsizetype n) {
+        if (!in.next(data + at, n))
+            return false;
+        at += n;
+        return true;
+    };
+    // A u32 unpacked in place, when end leaves room for it.
+    const auto word = [&](qsizetype end, quint32 &v) {
+        if (end - at < 4 || !inPlace(4))
+            return false;
+        v = qFromLittleEndian<quint32>(data + at - 4);
+        return true;
+    };
+    // n elements of C's kind put aside, when they end by end.
+    const auto putAside = [&](auto kindOf, qsizetype n, qsizetype end) {
+        using C = decltype(kindOf);
+        const qsizetype bytes = n * qsizetype(sizeof(typename C::value_type));
+        if (n < 0 || bytes > end - at)
+            return false;
+        if (n == 0)
+            return true;
+        if (!in.next(aside.add<C>(data + at, n), bytes))
+            return false;
+        at += bytes;
+        return true;
+    };
+    // A vec<T>: its count in place, its elements aside.
+    const auto vectorAside = [&](auto kindOf, qsizetype end) {
+        quint32 n = 0;
+        return word(end, n) && putAside(kindOf, qsizetype(n), end);
+    };
+    constexpr quint32 matrixTag = orvDocTag("MTRX");
+    constexpr quint32 planesTag = orvDocTag("PLNS");
+    constexpr int matrixPlanes = 4;
+    while (kind == QOrvDocFile::KindProject && qsizetype(size) - at >= 8) {
+        quint32 tag = 0, length = 0;
+        if (!word(size, tag) || !word(size, length))
+            return false;
+        if (qsizetype(length) > qsizetype(size) - at)
+            break;
+        const qsizetype end = at + qsizetype(length);
+        if (tag == matrixTag) {
+            quint32 rows = 0, columns = 0;
+            if (word(end, rows) && word(end, columns) && rows <= (1u << 24) && columns <= (1u << 24)
+                && qint64(rows) * columns * matrixPlanes == end - at)
+                for (int p = 0; p < matrixPlanes && in.ok(); ++p)
+                    putAside(QByteArray(), qsizetype(rows) * columns, end);
+        } else if (tag == planesTag) {
+            quint32 stamp = 0;
+            if (vectorAside(QVector<uchar>(), end) && word(end, stamp)) {
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+                if (vectorAside(QVector<ushort>(), end))
+                    vectorAside(QVector<uchar>(), end);
+#endif
+            }
+        }
+        if (!in.ok() || !inPlace(end - at))
+            return false;
+    }
+    return inPlace(qsizetype(size) - at) && in.finish();
+}
+
 bool parseFrame(const QByteArray &file, QOrvDocFile::Kind kind, Frame &out, QString *error)
 {
     qsizetype at = 0;
@@ -411,8 +493,11 @@ bool parseFrame(const QByteArray &file, QOrvDocFile::Kind kind, Frame &out, QStr
         return false;
     }
     out.inflated.clear();
-    if (unpacked && !QOrvDocDeflater::inflate(raw.constData(), raw.size(), unpacked, out.inflated)) {
+    out.aside = std::make_shared<QOrvDocAside>();
+    if (!inflateBody(raw, unpacked, kind, out.inflated, *out.aside)) {
         setError(error, QOrvDocFile::tr("il contenuto compresso è danneggiato"));
+        out.inflated.clear();
+        out.aside.reset();
         return false;
     }
     out.body = out.inflated.constData();
@@ -488,6 +573,7 @@ template <typename Doc>
 bool readBody(const Frame &frame, Doc &doc, QString *error)
 {
     QOrvDocReader r(frame.body, frame.bodySize);
+    r.setAside(frame.aside);
     const int major = frame.major;
     if (!readRecord(r, doc, major) || !r.finish()) {
         setError(error, QOrvDocFile::tr("contenuto danneggiato: %1").arg(r.failureText()));

@@ -1,8 +1,97 @@
 #include "qorvdocreader.h"
 
+#include "orvmemory.h"
+
 #include <QStringList>
 #include <QtEndian>
+#include <algorithm>
 #include <cstring>
+
+namespace {
+// A buffer of n elements, its contents not yet set. Planes run to tens of
+// megabytes: their fresh memory is asked for in large pages before it is
+// first written (a fault per 4 KB costs more than the copy).
+template <typename C>
+C freshBuffer(qsizetype n)
+{
+    C c;
+    c.reserve(n);
+    OrvAdviseLargePages(c.data(), n * qsizetype(sizeof(typename C::value_type)));
+    c.resize(n);
+    return c;
+}
+
+template <>
+QByteArray freshBuffer<QByteArray>(qsizetype n)
+{
+    QByteArray c(n, Qt::Uninitialized);
+    OrvAdviseLargePages(c.data(), n);
+    return c;
+}
+} // namespace
+
+// ---- values put aside
+
+template <typename C>
+char *QOrvDocAside::add(char *at, qsizetype n)
+{
+    C buffer = freshBuffer<C>(n);
+    char *bytes = reinterpret_cast<char *>(buffer.data());
+    m_values.push_back(Value{at, n * qsizetype(sizeof(typename C::value_type)), std::move(buffer)});
+    bounds();
+    return bytes;
+}
+
+template <typename C>
+bool QOrvDocAside::take(const char *at, qsizetype bytes, C &out)
+{
+    for (auto v = m_values.begin(); v != m_values.end(); ++v) {
+        if (v->at != at)
+            continue;
+        C *buffer = std::get_if<C>(&v->buffer);
+        if (!buffer || v->bytes != bytes)
+            return false;
+        out = std::move(*buffer);
+        m_values.erase(v);
+        bounds();
+        return true;
+    }
+    return false;
+}
+
+template char *QOrvDocAside::add<QByteArray>(char *, qsizetype);
+template char *QOrvDocAside::add<QVector<uchar>>(char *, qsizetype);
+template char *QOrvDocAside::add<QVector<ushort>>(char *, qsizetype);
+template bool QOrvDocAside::take<QByteArray>(const char *, qsizetype, QByteArray &);
+template bool QOrvDocAside::take<QVector<uchar>>(const char *, qsizetype, QVector<uchar> &);
+template bool QOrvDocAside::take<QVector<ushort>>(const char *, qsizetype, QVector<ushort> &);
+
+void QOrvDocAside::restoreOverlapping(const char *at, qsizetype bytes)
+{
+    for (auto v = m_values.begin(); v != m_values.end();) {
+        if (v->at < at + bytes && at < v->at + v->bytes) {
+            std::visit([&v](const auto &buffer) { std::memcpy(v->at, buffer.constData(), size_t(v->bytes)); },
+                       v->buffer);
+            v = m_values.erase(v);
+        } else {
+            ++v;
+        }
+    }
+    bounds();
+}
+
+void QOrvDocAside::bounds()
+{
+    m_low = m_high = nullptr;
+    for (const Value &v : m_values) {
+        if (!m_low || v.at < m_low)
+            m_low = v.at;
+        if (!m_high || v.at + v.bytes > m_high)
+            m_high = v.at + v.bytes;
+    }
+}
+
+// ---- the reader
 
 QOrvDocReader::QOrvDocReader(const QByteArray &bytes)
     : m_keep(bytes), m_data(m_keep.constData()), m_size(m_keep.size())
@@ -94,8 +183,19 @@ const uchar *QOrvDocReader::take(qsizetype n)
         return nullptr;
     }
     const uchar *p = reinterpret_cast<const uchar *>(m_data) + m_pos;
+    if (m_aside)
+        m_aside->restore(m_data + m_pos, n);
     m_pos += n;
     return p;
+}
+
+template <typename C>
+bool QOrvDocReader::takeAside(qsizetype n, C &out)
+{
+    if (!m_aside || !m_ok || n <= 0 || n > m_size - m_pos || !m_aside->take(m_data + m_pos, n, out))
+        return false;
+    m_pos += n;
+    return true;
 }
 
 quint8 QOrvDocReader::u8()
@@ -159,8 +259,15 @@ QByteArray QOrvDocReader::bytes(quint32 maxBytes)
 
 QByteArray QOrvDocReader::raw(qsizetype n)
 {
+    QByteArray out;
+    if (takeAside(n, out))
+        return out;
     const uchar *p = take(n);
-    return p ? QByteArray(reinterpret_cast<const char *>(p), n) : QByteArray();
+    if (!p)
+        return QByteArray();
+    out = freshBuffer<QByteArray>(n);
+    std::memcpy(out.data(), p, size_t(n));
+    return out;
 }
 
 QString QOrvDocReader::string(quint32 maxBytes)
@@ -187,11 +294,11 @@ template <typename T, typename V>
 QVector<V> QOrvDocReader::takeArray(quint32 n)
 {
     static_assert(sizeof(T) == sizeof(V), "file and memory elements differ in size");
+    QVector<V> v;
     const uchar *p = take(qsizetype(n) * qsizetype(sizeof(T)));
     if (!p)
         return {};
-    QVector<V> v;
-    v.resize(qsizetype(n));
+    v = freshBuffer<QVector<V>>(qsizetype(n));
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
     if (n)
         std::memcpy(v.data(), p, size_t(n) * sizeof(T));
@@ -215,17 +322,28 @@ QVector<uint> QOrvDocReader::uintVector(quint32 maxCount)
 QVector<uchar> QOrvDocReader::byteVector(quint32 maxCount)
 {
     const quint32 n = count(1, maxCount);
+    QVector<uchar> v;
+    if (takeAside(qsizetype(n), v))
+        return v;
     const uchar *p = take(qsizetype(n));
     if (!p)
         return QVector<uchar>();
-    // One copy of the block (planes run to megabytes), not a cell at a time,
-    // and no zero fill before it.
-    return QVector<uchar>(p, p + n);
+    // One copy of the block (planes run to megabytes), not a cell at a time.
+    v = freshBuffer<QVector<uchar>>(qsizetype(n));
+    if (n)
+        std::memcpy(v.data(), p, size_t(n));
+    return v;
 }
 
 QVector<ushort> QOrvDocReader::u16Vector(quint32 maxCount)
 {
-    return takeArray<quint16, ushort>(count(2, maxCount));
+    const quint32 n = count(2, maxCount);
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    QVector<ushort> v;
+    if (takeAside(qsizetype(n) * 2, v))
+        return v;
+#endif
+    return takeArray<quint16, ushort>(n);
 }
 
 QStringList QOrvDocReader::stringList(quint32 maxCount)
@@ -288,6 +406,7 @@ QOrvDocReader QOrvDocReader::block(quint32 tag)
     QOrvDocReader sub(m_data + m_pos, qsizetype(len));
     sub.m_base = m_base + m_pos;
     sub.m_tag = tag;
+    sub.m_aside = m_aside;
     m_pos += len;
     return sub;
 }
@@ -332,6 +451,8 @@ bool QOrvDocReader::readBlocks(const QList<QPair<quint32, BlockFn>> &known, QOrv
             }
             spans[k] = Span{m_pos, len};
         } else {
+            if (m_aside)
+                m_aside->restore(m_data + m_pos, qsizetype(len));
             others.append(QOrvDocBlock{t, QByteArray(m_data + m_pos, qsizetype(len))});
         }
         m_pos += len;
@@ -342,6 +463,7 @@ bool QOrvDocReader::readBlocks(const QList<QPair<quint32, BlockFn>> &known, QOrv
         QOrvDocReader sub(m_data + spans[k].at, qsizetype(spans[k].len));
         sub.m_base = m_base + spans[k].at;
         sub.m_tag = known[k].first;
+        sub.m_aside = m_aside;
         known[k].second(sub);
         if (!sub.finish())
             adoptFailure(sub);

@@ -14,12 +14,54 @@
 #include <QCoreApplication>
 #include <QList>
 #include <functional>
+#include <memory>
+#include <variant>
+#include <vector>
 
 #include <QByteArray>
 #include <QImage>
 #include <QMap>
 #include <QString>
 #include <QVector>
+
+// Large values of a body that its inflater unpacked straight into buffers
+// of their own (a document's planes), each known by where it lies in the
+// body; the body's bytes there were never written. A reader hands such a
+// buffer over when the value is read whole at its place, and copies it back
+// into the body first when those bytes are read any other way, so what a
+// reader gives never depends on it.
+class ORVDOC_EXPORT QOrvDocAside
+{
+public:
+    using Buffer = std::variant<QByteArray, QVector<uchar>, QVector<ushort>>;
+    // A fresh buffer of n elements, not yet filled, for the value at `at`
+    // (n elements of the buffer's kind there); its bytes to fill.
+    template <typename C>
+    char *add(char *at, qsizetype n);
+    // The value of this kind that lies exactly at [at, at + bytes), moved
+    // into out; false when none does.
+    template <typename C>
+    bool take(const char *at, qsizetype bytes, C &out);
+    // Copies back every value that [at, at + bytes) overlaps.
+    void restore(const char *at, qsizetype bytes)
+    {
+        if (at < m_high && at + bytes > m_low)
+            restoreOverlapping(at, bytes);
+    }
+
+private:
+    struct Value
+    {
+        char *at = nullptr;
+        qsizetype bytes = 0;
+        Buffer buffer;
+    };
+    void restoreOverlapping(const char *at, qsizetype bytes);
+    void bounds();
+    std::vector<Value> m_values;
+    const char *m_low = nullptr;
+    const char *m_high = nullptr;
+};
 
 class ORVDOC_EXPORT QOrvDocReader
 {
@@ -118,8 +160,15 @@ public:
     using BlockFn = std::function<void(QOrvDocReader &)>;
     bool readBlocks(const QList<QPair<quint32, BlockFn>> &known, QOrvDocBlockList *unknown);
 
+    // The values of this reader's bytes its inflater put aside (see
+    // QOrvDocAside); blocks read from it share them.
+    void setAside(std::shared_ptr<QOrvDocAside> aside) { m_aside = std::move(aside); }
+
 private:
     const uchar *take(qsizetype n);
+    // The value put aside at the current position, n bytes long, into out.
+    template <typename C>
+    bool takeAside(qsizetype n, C &out);
     template <typename T, typename V>
     QVector<V> takeArray(quint32 n);
     void adoptFailure(const QOrvDocReader &inner);
@@ -134,4 +183,5 @@ private:
     qint64 m_base = 0;
     quint32 m_tag = 0;
     Failure m_failure;
+    std::shared_ptr<QOrvDocAside> m_aside;
 };

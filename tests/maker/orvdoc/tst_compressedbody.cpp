@@ -8,6 +8,8 @@
 #include "qorvandomachine.h"
 #include "qorvdocdeflater.h"
 #include "qorvdocfile.h"
+#include "qorvdocreader.h"
+#include "orvdoctags.h"
 #include "qorvdocwriter.h"
 #include "qprojectdoc.h"
 
@@ -140,6 +142,12 @@ private slots:
     void heldBuffersGiveTheSameStream_data();
     void heldBuffersGiveTheSameStream();
     void writerHandsSharedArraysWhole();
+    void damagedStreamsAreRefused_data();
+    void damagedStreamsAreRefused();
+    void valuesPutAsideReadAsTheBodyHolds_data();
+    void valuesPutAsideReadAsTheBodyHolds();
+    void planesUnpackedApartOpenAsPlainOnes_data();
+    void planesUnpackedApartOpenAsPlainOnes();
 };
 
 void TstCompressedBody::piecesReadBackAsOneStream_data()
@@ -383,6 +391,194 @@ void TstCompressedBody::writerHandsSharedArraysWhole()
     QVERIFY(w.finish());
     QVERIFY(streamed == memory.data());
     QCOMPARE(held, (QList<const char *>{big.constData(), reinterpret_cast<const char *>(vector.constData())}));
+}
+
+// The inflate of a body checks the stream to its end: its length against
+// the size stated, and its Adler-32.
+void TstCompressedBody::damagedStreamsAreRefused_data()
+{
+    QTest::addColumn<QByteArray>("packed");
+    QTest::addColumn<qint64>("stated");
+    const QByteArray body = bodyOf(200000);
+    const QByteArray packed = deflated(body, 4096, 4);
+    QTest::newRow("sound") << packed << qint64(body.size());
+    QByteArray sum = packed;
+    sum[sum.size() - 1] = char(sum[sum.size() - 1] ^ 0x10);
+    QTest::newRow("checksum wrong") << sum << qint64(-1);
+    QTest::newRow("checksum missing") << packed.left(packed.size() - 4) << qint64(-1);
+    QTest::newRow("stream cut short") << packed.left(packed.size() / 2) << qint64(-1);
+    const auto stating = [&packed](quint32 size) {
+        QByteArray b = packed;
+        qToBigEndian(size, b.data());
+        return b;
+    };
+    QTest::newRow("stream longer than stated") << stating(quint32(body.size() - 1)) << qint64(-1);
+    QTest::newRow("stream shorter than stated") << stating(quint32(body.size() + 1)) << qint64(-1);
+    QByteArray header = packed;
+    header[4] = char(0x79); // the header's check bits no longer add up
+    QTest::newRow("header not zlib's") << header << qint64(-1);
+    QTest::newRow("empty body, no stream") << stating(0).left(4) << qint64(0);
+    QTest::newRow("empty body stated, a stream given") << stating(0) << qint64(-1);
+}
+
+void TstCompressedBody::damagedStreamsAreRefused()
+{
+    QFETCH(QByteArray, packed);
+    QFETCH(qint64, stated);
+    const quint32 size = qFromBigEndian<quint32>(packed.constData());
+    QByteArray back("left over");
+    const bool ok = QOrvDocDeflater::inflate(packed.constData(), packed.size(), size, back);
+    QCOMPARE(ok, stated >= 0);
+    if (ok)
+        QVERIFY(back == bodyOf(stated));
+    else
+        QVERIFY(back.isEmpty());
+}
+
+// A value its inflater put aside reads as the body's own bytes would,
+// whichever way the reader comes to those bytes: whole at its place (the
+// buffer handed over), or any other way (copied back first).
+void TstCompressedBody::valuesPutAsideReadAsTheBodyHolds_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("whole, as a plane is read") << QStringLiteral("whole");
+    QTest::newRow("a byte at a time") << QStringLiteral("bytes");
+    QTest::newRow("from within it") << QStringLiteral("within");
+    QTest::newRow("as words") << QStringLiteral("words");
+    QTest::newRow("as a block not known") << QStringLiteral("unknown");
+}
+
+void TstCompressedBody::valuesPutAsideReadAsTheBodyHolds()
+{
+    QFETCH(QString, way);
+    constexpr quint32 tag = orvDocTag("TEST");
+    QVector<uchar> cells(5000);
+    for (int i = 0; i < cells.size(); ++i)
+        cells[i] = uchar(i * 7 + i / 13);
+    QOrvDocWriter w;
+    w.writeBlock(tag, [&cells](QOrvDocWriter &b) {
+        b.u32(99);
+        b.byteVector(cells);
+        b.u32(77);
+    });
+    const QByteArray body = w.data();
+    // The cells lie after the block's tag and length, the u32 and the count.
+    const qsizetype cellsAt = 16;
+
+    // What each way reads from the body as it is.
+    const auto readOut = [&way, &cells](QOrvDocReader &r) {
+        QByteArray seen;
+        if (way == QLatin1String("unknown")) {
+            QOrvDocBlockList unknown;
+            if (r.readBlocks({}, &unknown) && unknown.size() == 1)
+                seen = unknown.first().payload;
+            return seen;
+        }
+        QOrvDocReader b = r.block(tag);
+        seen += QByteArray::number(b.u32()) + ':';
+        if (way == QLatin1String("whole")) {
+            const QVector<uchar> v = b.byteVector();
+            seen += QByteArray(reinterpret_cast<const char *>(v.constData()), v.size());
+        } else if (way == QLatin1String("bytes")) {
+            const quint32 n = b.u32();
+            for (quint32 i = 0; i < n; ++i)
+                seen += char(b.u8());
+        } else if (way == QLatin1String("within")) {
+            b.u32();
+            b.u8();
+            seen += b.raw(cells.size() - 1);
+        } else {
+            b.u32();
+            for (int i = 0; i < cells.size() / 4; ++i)
+                seen += QByteArray::number(b.u32()) + ',';
+        }
+        seen += ':' + QByteArray::number(b.u32());
+        b.finish();
+        return seen;
+    };
+    QOrvDocReader plain(body);
+    const QByteArray expected = readOut(plain);
+    QVERIFY(plain.ok());
+    QVERIFY(expected.size() > cells.size());
+
+    // The body an inflater leaves: the cells never written there.
+    QByteArray holed = body;
+    std::memset(holed.data() + cellsAt, 0x5a, size_t(cells.size()));
+    auto aside = std::make_shared<QOrvDocAside>();
+    std::memcpy(aside->add<QVector<uchar>>(holed.data() + cellsAt, cells.size()), cells.constData(),
+                size_t(cells.size()));
+    QOrvDocReader r(holed.constData(), holed.size());
+    r.setAside(aside);
+    QCOMPARE(readOut(r), expected);
+    QVERIFY(r.ok());
+}
+
+// Planes unpacked straight into their own buffers: a project opens as the
+// same document whether its file is compressed or not, with and without
+// each plane.
+void TstCompressedBody::planesUnpackedApartOpenAsPlainOnes_data()
+{
+    QTest::addColumn<bool>("stitches");
+    QTest::addColumn<bool>("guides");
+    QTest::addColumn<bool>("colours");
+    QTest::newRow("every plane") << true << true << true;
+    QTest::newRow("no stitch plane") << false << true << true;
+    QTest::newRow("no yarn-guide plane") << true << false << true;
+    QTest::newRow("drawing planes only") << false << false << false;
+}
+
+void TstCompressedBody::planesUnpackedApartOpenAsPlainOnes()
+{
+    QFETCH(bool, stitches);
+    QFETCH(bool, guides);
+    QFETCH(bool, colours);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString error;
+    std::unique_ptr<QOrvandoMachine> machine(OrvDocTest::demoMachine(dir, &error));
+    QVERIFY2(machine, qPrintable(error));
+    QOrvandoDoc doc(machine.get());
+    QVERIFY(doc.createProjectDoc(dir.filePath(QStringLiteral("piani.orv")), 300));
+    QProjectDoc *p = doc.refProjectDoc();
+    OrvDocTest::fillProject(*p);
+    const qsizetype cells = qsizetype(p->getWidth()) * p->getHeight();
+    quint32 seed = 11;
+    const auto next = [&seed]() {
+        seed = seed * 1103515245u + 12345u;
+        return seed >> 20;
+    };
+    for (int plane = 0; plane < 4; ++plane)
+        for (int r = 0; r < p->getHeight(); ++r)
+            for (int c = 0; c < p->getWidth(); ++c)
+                p->refMatrixPixel()->setPixelPaletteIndex(r, c, uchar(next() % 9), plane);
+    QVector<uchar> mgl(stitches ? cells : 0), dis(colours ? cells : 0);
+    QVector<ushort> gui(guides ? cells : 0);
+    for (uchar &v : mgl)
+        v = uchar(next());
+    for (uchar &v : dis)
+        v = uchar(next());
+    for (ushort &v : gui)
+        v = ushort(next());
+    p->setMglPlane(mgl, 5);
+    p->setGuiMovPlane(gui);
+    p->setPlaneDisMgl(dis);
+    p->compileHeader();
+
+    const QString packedPath = dir.filePath(QStringLiteral("compresso.orv"));
+    const QString plainPath = dir.filePath(QStringLiteral("piano.orv"));
+    QVERIFY2(QOrvDocFile::saveProject(packedPath, *p, true, &error), qPrintable(error));
+    QVERIFY2(QOrvDocFile::saveProject(plainPath, *p, false, &error), qPrintable(error));
+    QProjectDoc fromPacked, fromPlain;
+    QVERIFY2(QOrvDocFile::loadProject(packedPath, fromPacked, QString(), &error), qPrintable(error));
+    QVERIFY2(QOrvDocFile::loadProject(plainPath, fromPlain, QString(), &error), qPrintable(error));
+    QVERIFY(fromPacked == *p);
+    QVERIFY(fromPlain == *p);
+    // The planes themselves, not only what the comparison looks at.
+    QCOMPARE(fromPacked.refMglPlane() ? *fromPacked.refMglPlane() : QVector<uchar>(), mgl);
+    QCOMPARE(fromPacked.refGuiMovPlane() ? *fromPacked.refGuiMovPlane() : QVector<ushort>(), gui);
+    QCOMPARE(fromPacked.getPlaneDisMgl(), dis);
+    for (int plane = 0; plane < 4; ++plane)
+        QCOMPARE(fromPacked.refMatrixPixel()->planeData(plane), p->refMatrixPixel()->planeData(plane));
 }
 
 QTEST_MAIN(TstCompressedBody)

@@ -1,0 +1,71 @@
+#include "qorvdocinflater.h"
+
+#include <QtEndian>
+
+#include <isa-l/igzip_lib.h>
+
+QOrvDocInflater::QOrvDocInflater(const char *packed, qsizetype packedSize, quint32 unpacked)
+    : m_state(std::make_unique<inflate_state>()), m_left(unpacked)
+{
+    if (!packed || packedSize < 4 || qFromBigEndian<quint32>(packed) != unpacked
+        || packedSize - 4 > qsizetype(0xffffffffu))
+        return;
+    isal_inflate_init(m_state.get());
+    m_state->crc_flag = ISAL_ZLIB;
+    m_state->next_in = reinterpret_cast<uint8_t *>(const_cast<char *>(packed + 4));
+    m_state->avail_in = uint32_t(packedSize - 4);
+    // An empty body has no stream at all.
+    m_empty = unpacked == 0;
+    m_ok = !m_empty || packedSize == 4;
+}
+
+QOrvDocInflater::~QOrvDocInflater() = default;
+
+bool QOrvDocInflater::next(void *to, qint64 n)
+{
+    if (!m_ok || n < 0 || n > m_left) {
+        m_ok = false;
+        return false;
+    }
+    auto *out = static_cast<uint8_t *>(to);
+    while (n > 0) {
+        const uint32_t ask = uint32_t(qMin<qint64>(n, 1 << 30));
+        m_state->next_out = out;
+        m_state->avail_out = ask;
+        const uint32_t inBefore = m_state->avail_in;
+        const int r = isal_inflate(m_state.get());
+        const uint32_t given = ask - m_state->avail_out;
+        if (r != ISAL_DECOMP_OK || (given == 0 && (m_state->avail_in == inBefore || m_state->block_state == ISAL_BLOCK_FINISH))) {
+            // Damaged, or ended (or stuck) before the bytes asked for.
+            m_ok = false;
+            return false;
+        }
+        out += given;
+        n -= given;
+        m_left -= given;
+    }
+    return true;
+}
+
+bool QOrvDocInflater::finish()
+{
+    if (!m_ok || m_left != 0)
+        return m_ok = false;
+    if (m_empty)
+        return true;
+    // One byte of room: the stream must end (trailer read, checksum right)
+    // without giving anything more.
+    for (;;) {
+        uint8_t spare = 0;
+        m_state->next_out = &spare;
+        m_state->avail_out = 1;
+        const uint32_t inBefore = m_state->avail_in;
+        const int r = isal_inflate(m_state.get());
+        if (r != ISAL_DECOMP_OK || m_state->avail_out != 1)
+            return m_ok = false;
+        if (m_state->block_state == ISAL_BLOCK_FINISH)
+            return true;
+        if (m_state->avail_in == inBefore)
+            return m_ok = false;
+    }
+}

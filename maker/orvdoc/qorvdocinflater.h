@@ -1,0 +1,44 @@
+#pragma once
+// Reads a compressed body (the layout QOrvDocDeflater writes: the unpacked
+// size as a big-endian u32, then one zlib stream) a piece at a time, each
+// piece into memory the caller chooses: a document's planes are unpacked
+// straight into their own buffers, not into the body and copied out.
+//
+// ISA-L's inflate, about twice as fast as zlib's on these bodies (bench
+// /opening); it reads the zlib header and checks the Adler-32 at the end.
+// The stream must give exactly the size it states.
+
+#include "orvdocglobal.h"
+
+#include <QtGlobal>
+
+#include <memory>
+
+struct inflate_state;
+
+class ORVDOC_EXPORT QOrvDocInflater
+{
+public:
+    // packed: the whole compressed body, size prefix included, which must
+    // state unpacked (ok() false otherwise).
+    QOrvDocInflater(const char *packed, qsizetype packedSize, quint32 unpacked);
+    QOrvDocInflater(const QOrvDocInflater &) = delete;
+    QOrvDocInflater &operator=(const QOrvDocInflater &) = delete;
+    ~QOrvDocInflater();
+
+    bool ok() const { return m_ok; }
+    // Bytes of the body still to come.
+    qint64 left() const { return m_left; }
+    // The next n bytes of the body into to; false (and ok() false from then
+    // on) when the stream is damaged or ends before them.
+    bool next(void *to, qint64 n);
+    // True when the whole body has come out and the stream ends there, its
+    // checksum right.
+    bool finish();
+
+private:
+    std::unique_ptr<inflate_state> m_state;
+    qint64 m_left = 0;
+    bool m_ok = false;
+    bool m_empty = false;
+};
