@@ -292,7 +292,9 @@ bool QProjectCreateSize::run()
             m_pProgress->show();
         }
     }
-    bool ok = m_pAut->buildMglPlane(true) && m_pAut->buildGuiPlane(true);
+    // buildPlanes made the planes a moment ago and nothing they come from
+    // changed since: they stand for the rebuild.
+    bool ok = m_pAut->reuseBuiltPlanes() || (m_pAut->buildMglPlane(true) && m_pAut->buildGuiPlane(true));
     if (ok) {
         switch (m_nMode) {
         case eNewSize:

@@ -101,11 +101,10 @@ void QProjectCreateSizeFreeCmd::buildPlanes(QOrvandoAut *aut, bool modules)
     QProjectDoc *P = project();
     QProjectFreeMode &F = *P->refFreeMode();
     F.planeInfo = P->refDataEla()->planeInfo;
-    if (aut) {
+    // The free stitch plane's build makes the words of its cells too; the
+    // words of the plain cells only when there is no such build or it fails.
+    if (aut && (!modules || !aut->buildMglPlaneFreeMode()))
         aut->buildMglPlaneInfoFreeMode(F.freePlaneInfo);
-        if (modules)
-            aut->buildMglPlaneFreeMode();
-    }
     F.savedPlaneInfo = F.planeInfo;
     F.savedFreePlaneInfo = F.freePlaneInfo;
 }

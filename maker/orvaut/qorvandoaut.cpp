@@ -99,6 +99,7 @@ bool QOrvandoAut::buildMglPlane(bool rebuild)
     if (!onCopy([m](QProjectDoc &w, QAutEngine::Failure *why) { return QAutEngine::buildMglPlane(w, m, why); }))
         return false;
     m_drumUse = QAutEngine::drumPlane(*project()->refMglPlane());
+    m_mglStamp = project()->mglPlaneStamp();
     step(1, OrvAutMsg::ElaMglPlane);
     return true;
 }
@@ -119,6 +120,51 @@ bool QOrvandoAut::buildGuiPlane(bool rebuild)
             return QAutEngine::buildGuiPlane(w, why);
         }))
         return false;
+    // Both planes built here, one after the other, from the same project.
+    if (project()->mglPlaneStamp() == m_mglStamp)
+        noteBuiltPlanes();
+    step(2, OrvAutMsg::ElaGuiPlane);
+    return true;
+}
+
+void QOrvandoAut::noteBuiltPlanes()
+{
+    QProjectDoc *p = project();
+    m_built = BuiltPlanes();
+    if (!p || !p->refMglPlane() || !p->refGuiMovPlane())
+        return;
+    m_built.stamp = p->mglPlaneStamp();
+    m_built.width = p->getWidth();
+    m_built.height = p->getHeight();
+    m_built.feeds = p->projectFeeds();
+    m_built.carico = p->getCaricoLines();
+    m_built.scarico = p->getScaricoLines();
+    m_built.cylinder = p->refMatrixPixel()->planeData(QProjectDoc::PlaneCyl).constData();
+    m_built.mgl = p->refMglPlane()->constData();
+    m_built.gui = p->refGuiMovPlane()->constData();
+}
+
+bool QOrvandoAut::planesStillBuilt() const
+{
+    QProjectDoc *p = project();
+    if (!p || m_built.stamp < 0 || !p->refMglPlane() || !p->refGuiMovPlane())
+        return false;
+    return m_built.stamp == p->mglPlaneStamp() && m_built.width == p->getWidth() && m_built.height == p->getHeight()
+           && m_built.feeds == p->projectFeeds() && m_built.carico == p->getCaricoLines()
+           && m_built.scarico == p->getScaricoLines()
+           && m_built.cylinder == p->refMatrixPixel()->planeData(QProjectDoc::PlaneCyl).constData()
+           && m_built.mgl == p->refMglPlane()->constData() && m_built.gui == p->refGuiMovPlane()->constData();
+}
+
+bool QOrvandoAut::reuseBuiltPlanes()
+{
+    if (!planesStillBuilt())
+        return false;
+    QAutEngine::restampMglPlane(*project());
+    m_mglStamp = project()->mglPlaneStamp();
+    noteBuiltPlanes();
+    m_lastError.clear();
+    step(1, OrvAutMsg::ElaMglPlane);
     step(2, OrvAutMsg::ElaGuiPlane);
     return true;
 }
@@ -436,12 +482,18 @@ bool QOrvandoAut::elaborateAroundUser(QCommand *userCommands)
     given.copyCommandVellKnit(p->refCommands());
     given.copyCommandVellAli(p->refCommands());
     const QOrvandoMachine *m = machine();
-    if (!onCopy([&given, m](QProjectDoc &w, QAutEngine::Failure *why) {
+    // The planes do not come from the commands: those built a moment ago
+    // for the derived project stand.
+    const bool built = planesStillBuilt();
+    if (!onCopy([&given, m, built](QProjectDoc &w, QAutEngine::Failure *why) {
             *w.refCommands() = given;
-            return QAutEngine::elaborate(w, m, false, why);
+            return QAutEngine::elaborate(w, m, false, why, built);
         }))
         return false;
-    m_drumUse = QAutEngine::drumPlane(*project()->refMglPlane());
+    if (!built)
+        m_drumUse = QAutEngine::drumPlane(*project()->refMglPlane());
+    m_mglStamp = project()->mglPlaneStamp();
+    noteBuiltPlanes();
     step(1, OrvAutMsg::ElaMglPlane);
     step(2, OrvAutMsg::ElaGuiPlane);
     step(3, OrvAutMsg::ElaCommands);
@@ -471,7 +523,8 @@ bool QOrvandoAut::projectElaborateOnInsDel(QCommand *autoCommands)
         return failElabora(OrvAutMsg::ErrNoProject, tr("Nessun progetto da elaborare"));
     const QOrvandoMachine *m = machine();
     QCommand given(*autoCommands);
-    if (!onCopy([&given, m](QProjectDoc &w, QAutEngine::Failure *why) {
+    const bool built = planesStillBuilt();
+    if (!onCopy([&given, m, built](QProjectDoc &w, QAutEngine::Failure *why) {
             const QCommand &live = *w.refCommands();
             for (int id : live.listCommandStripsId())
                 for (int s : live.listCommandStrip(id)) {
@@ -484,7 +537,9 @@ bool QOrvandoAut::projectElaborateOnInsDel(QCommand *autoCommands)
                 given.insertCommandSock(id, new QCommandDevice(*live.refCommandSock(id)));
             given.copyCommandVellKnit(&live);
             given.copyCommandVellAli(&live);
-            if (!QAutEngine::buildMglPlane(w, m, why) || !QAutEngine::buildGuiPlane(w, why))
+            if (built)
+                QAutEngine::restampMglPlane(w);
+            else if (!QAutEngine::buildMglPlane(w, m, why) || !QAutEngine::buildGuiPlane(w, why))
                 return false;
             QProjectDoc fresh(w);
             fresh.refCommands()->clearCommands();
@@ -510,7 +565,10 @@ bool QOrvandoAut::projectElaborateOnInsDel(QCommand *autoCommands)
             return true;
         }))
         return false;
-    m_drumUse = QAutEngine::drumPlane(*project()->refMglPlane());
+    if (!built)
+        m_drumUse = QAutEngine::drumPlane(*project()->refMglPlane());
+    m_mglStamp = project()->mglPlaneStamp();
+    noteBuiltPlanes();
     step(3, OrvAutMsg::ElaCommands);
     return true;
 }

@@ -61,6 +61,12 @@ public:
     bool buildMglPlane(bool rebuild);
     // Yarn-guide movement plane from the stitch plane and the guide set-up.
     bool buildGuiPlane(bool rebuild);
+    // The stitch and yarn-guide planes this elaboration built last (with
+    // buildMglPlane, then buildGuiPlane) stand for a rebuild: the caller
+    // changed nothing they are made from since. Reports the two build steps
+    // and moves the stamp on as the rebuild would; false (nothing done) when
+    // the project's planes are no longer those of that build.
+    bool reuseBuiltPlanes();
     // Yarn-guide plane as the command plane shows it (simulation).
     bool buildGuiPlaneSim();
     // Drops the accessory associations of the yarn-guide set-up.
@@ -143,6 +149,10 @@ private:
     bool failElabora(int code, const QString &text);
     bool failCodify(bool free, int code, const QString &text);
     bool elaborateAroundUser(QCommand *userCommands);
+    // True while the project's planes are the ones buildGuiPlane last built
+    // here (same stamp, sizes and drawing).
+    bool planesStillBuilt() const;
+    void noteBuiltPlanes();
     void step(int step, int code);
     bool onCopy(const std::function<bool(QProjectDoc &, QAutEngine::Failure *)> &job);
     ChangeList insertLinkedCams(int mode, int line, int type, QCommandDevice *cmd, int count);
@@ -152,6 +162,21 @@ private:
     QProjectDoc *m_pSource = nullptr;
     QString m_lastError;
     QVector<uchar> m_drumUse;
+    // The planes of the last plane build made here, to know them again.
+    struct BuiltPlanes
+    {
+        int stamp = -1;
+        int width = 0;
+        int height = 0;
+        int feeds = 0;
+        int carico = 0;
+        int scarico = 0;
+        const char *cylinder = nullptr;
+        const uchar *mgl = nullptr;
+        const ushort *gui = nullptr;
+    };
+    BuiltPlanes m_built;
+    int m_mglStamp = -1;
     // The commands as the command plane found them (open between enter and
     // save or close). Shared so that only its own file needs the type.
     struct PlaneCmdBackup;
