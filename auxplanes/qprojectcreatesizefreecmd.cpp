@@ -83,7 +83,18 @@ void QProjectCreateSizeFreeCmd::takeProjectState()
     F.stitchCells = F.startStitchCells;
     F.buildStamp = P->mglPlaneStamp();
     const QMatrixPixel &M = *P->refMatrixPixel();
-    F.matrixPixel.resizeMatrixPixel(P->getWidth(), P->getHeight());
+    if (F.matrixPixel.rows() == 0 && F.matrixPixel.columns() == 0 && M.rows() == P->getHeight()
+        && M.columns() == P->getWidth()) {
+        // From nothing, the other planes are empty: one cleared plane
+        // shared by them (a resize clears each).
+        QMatrixPixel fresh = M;
+        const QByteArray empty(qsizetype(M.rows()) * M.columns(), '\0');
+        for (int plane = 1; plane < QMatrixPixel::PlaneCount; ++plane)
+            fresh.setPlaneData(plane, empty);
+        F.matrixPixel = fresh;
+    } else {
+        F.matrixPixel.resizeMatrixPixel(P->getWidth(), P->getHeight());
+    }
     F.matrixPixel.setPlaneData(0, M.planeData(0));
     F.flags &= ~quint32(QProjectFreeMode::FlagReinit);
     F.movedGenerated.clearCommands();

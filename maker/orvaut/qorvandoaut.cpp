@@ -404,9 +404,14 @@ bool QOrvandoAut::buildMglPlaneInfoFreeMode(QVector<unsigned int> &freePlaneInfo
 
 bool QOrvandoAut::buildMglPlaneFreeMode()
 {
-    const QOrvandoMachine *m = machine();
-    if (!onCopy([m](QProjectDoc &w, QAutEngine::Failure *why) { return QAutEngine::buildFreeMglPlane(w, m, why); }))
-        return false;
+    QProjectDoc *p = project();
+    if (!p)
+        return failElabora(OrvAutMsg::ErrNoProject, tr("Nessun progetto da elaborare"));
+    // No copy: the build changes the project only once it cannot fail.
+    QAutEngine::Failure why;
+    if (!QAutEngine::buildFreeMglPlane(*p, machine(), &why))
+        return failElabora(why.code, why.text);
+    m_lastError.clear();
     m_drumUse = QAutEngine::drumPlane(*project()->refMglPlane());
     step(1, OrvAutMsg::ElaFreeMode);
     return true;

@@ -7,8 +7,9 @@
 // The rules are written down once, at the top of qorvandoaut.cpp.
 //
 // Every build works on a copy of the project and swaps it in only when it
-// succeeded: a set-up the elaboration cannot serve leaves the project as it
-// was and says why through the progress signals (see orvautmessages.h).
+// succeeded (or, the free stitch plane's, changes the project only once it
+// cannot fail): a set-up the elaboration cannot serve leaves the project as
+// it was and says why through the progress signals (see orvautmessages.h).
 #include "orvautglobal.h"
 
 #include <QList>
