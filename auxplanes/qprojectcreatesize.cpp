@@ -55,6 +55,8 @@ void QProjectCreateSize::setup(QProjectChildWindow *window)
     if (m_pAut)
         disconnect(m_pAut.get(), &QOrvandoAut::signalElaboraMsg, this, &QProjectCreateSize::slotElaboraMsg);
     m_pAut.reset(new QOrvandoAut(m_pDoc, m_pSource.get()));
+    // The planes buildPlanes makes serve the run's steps.
+    m_pAut->setReusePlanes(true);
     connect(m_pAut.get(), &QOrvandoAut::signalElaboraMsg, this, &QProjectCreateSize::slotElaboraMsg);
     m_nFeeds = m_pProjectDoc ? qMax(1, m_pProjectDoc->projectFeeds()) : 1;
 }

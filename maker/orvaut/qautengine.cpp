@@ -764,10 +764,16 @@ static QVector<unsigned int> freeWords(const QAutEngine::Size &s, const QVector<
         const int step = (E - 1 - r) / s.feeds;
         const unsigned int a = unsigned(qBound(0, assoc.value(step, 0), 255)) << 8;
         const qsizetype base = qsizetype(r) * W;
-        for (int c = 0; c < W; ++c) {
-            const uchar v = in[base + c];
-            const bool changed = from && from[base + c] != v;
-            to[base + c] = unsigned(v) | a | (changed ? 0x10000u : 0u);
+        const uchar *row = in + base;
+        unsigned int *words = to + base;
+        // Two plain loops the compiler vectorises.
+        if (from) {
+            const uchar *was = from + base;
+            for (int c = 0; c < W; ++c)
+                words[c] = unsigned(row[c]) | a | (unsigned(was[c] != row[c]) << 16);
+        } else {
+            for (int c = 0; c < W; ++c)
+                words[c] = unsigned(row[c]) | a;
         }
     }
     return out;

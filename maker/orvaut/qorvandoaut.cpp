@@ -98,7 +98,7 @@ bool QOrvandoAut::buildMglPlane(bool rebuild)
     const QOrvandoMachine *m = machine();
     if (!onCopy([m](QProjectDoc &w, QAutEngine::Failure *why) { return QAutEngine::buildMglPlane(w, m, why); }))
         return false;
-    m_drumUse = QAutEngine::drumPlane(*project()->refMglPlane());
+    m_drumUse.clear();
     m_mglStamp = project()->mglPlaneStamp();
     step(1, OrvAutMsg::ElaMglPlane);
     return true;
@@ -131,7 +131,7 @@ void QOrvandoAut::noteBuiltPlanes()
 {
     QProjectDoc *p = project();
     m_built = BuiltPlanes();
-    if (!p || !p->refMglPlane() || !p->refGuiMovPlane())
+    if (!m_bReusePlanes || !p || !p->refMglPlane() || !p->refGuiMovPlane())
         return;
     m_built.stamp = p->mglPlaneStamp();
     m_built.width = p->getWidth();
@@ -139,9 +139,13 @@ void QOrvandoAut::noteBuiltPlanes()
     m_built.feeds = p->projectFeeds();
     m_built.carico = p->getCaricoLines();
     m_built.scarico = p->getScaricoLines();
-    m_built.cylinder = p->refMatrixPixel()->planeData(QProjectDoc::PlaneCyl).constData();
-    m_built.mgl = p->refMglPlane()->constData();
-    m_built.gui = p->refGuiMovPlane()->constData();
+    m_built.cylinder = p->refMatrixPixel()->planeData(QProjectDoc::PlaneCyl);
+    m_built.mgl = *p->refMglPlane();
+    m_built.gui = *p->refGuiMovPlane();
+    m_built.machine = machine();
+    m_built.guiSetup = *p->refProjectGuiSetup();
+    m_built.guiMap = *p->refGuiMap();
+    m_built.modules = *p->refModuleAssociations();
 }
 
 bool QOrvandoAut::planesStillBuilt() const
@@ -152,8 +156,18 @@ bool QOrvandoAut::planesStillBuilt() const
     return m_built.stamp == p->mglPlaneStamp() && m_built.width == p->getWidth() && m_built.height == p->getHeight()
            && m_built.feeds == p->projectFeeds() && m_built.carico == p->getCaricoLines()
            && m_built.scarico == p->getScaricoLines()
-           && m_built.cylinder == p->refMatrixPixel()->planeData(QProjectDoc::PlaneCyl).constData()
-           && m_built.mgl == p->refMglPlane()->constData() && m_built.gui == p->refGuiMovPlane()->constData();
+           && m_built.cylinder.constData() == p->refMatrixPixel()->planeData(QProjectDoc::PlaneCyl).constData()
+           && m_built.mgl.constData() == p->refMglPlane()->constData()
+           && m_built.gui.constData() == p->refGuiMovPlane()->constData()
+           && m_built.machine == machine() && m_built.guiSetup == *p->refProjectGuiSetup()
+           && m_built.guiMap == *p->refGuiMap() && m_built.modules == *p->refModuleAssociations();
+}
+
+void QOrvandoAut::setReusePlanes(bool on)
+{
+    m_bReusePlanes = on;
+    if (!on)
+        m_built = BuiltPlanes();
 }
 
 bool QOrvandoAut::reuseBuiltPlanes()
@@ -223,7 +237,7 @@ bool QOrvandoAut::projectElaborate(bool firstElab)
             return QAutEngine::elaborate(w, m, firstElab, why);
         }))
         return false;
-    m_drumUse = QAutEngine::drumPlane(*project()->refMglPlane());
+    m_drumUse.clear();
     step(1, OrvAutMsg::ElaMglPlane);
     step(2, OrvAutMsg::ElaGuiPlane);
     step(3, OrvAutMsg::ElaCommands);
@@ -254,6 +268,8 @@ QVector<uchar> *QOrvandoAut::refPlaneDrumUse()
 {
     QProjectDoc *p = project();
     const QVector<uchar> *mgl = p ? p->refMglPlane() : nullptr;
+    // Made on the first look after a build of the stitch plane (a build
+    // clears it): the size derivation builds planes nobody looks at so.
     if (mgl && m_drumUse.size() != mgl->size())
         m_drumUse = QAutEngine::drumPlane(*mgl);
     return m_drumUse.isEmpty() ? nullptr : &m_drumUse;
@@ -412,7 +428,7 @@ bool QOrvandoAut::buildMglPlaneFreeMode()
     if (!QAutEngine::buildFreeMglPlane(*p, machine(), &why))
         return failElabora(why.code, why.text);
     m_lastError.clear();
-    m_drumUse = QAutEngine::drumPlane(*project()->refMglPlane());
+    m_drumUse.clear();
     step(1, OrvAutMsg::ElaFreeMode);
     return true;
 }
@@ -496,7 +512,7 @@ bool QOrvandoAut::elaborateAroundUser(QCommand *userCommands)
         }))
         return false;
     if (!built)
-        m_drumUse = QAutEngine::drumPlane(*project()->refMglPlane());
+        m_drumUse.clear();
     m_mglStamp = project()->mglPlaneStamp();
     noteBuiltPlanes();
     step(1, OrvAutMsg::ElaMglPlane);
@@ -571,7 +587,7 @@ bool QOrvandoAut::projectElaborateOnInsDel(QCommand *autoCommands)
         }))
         return false;
     if (!built)
-        m_drumUse = QAutEngine::drumPlane(*project()->refMglPlane());
+        m_drumUse.clear();
     m_mglStamp = project()->mglPlaneStamp();
     noteBuiltPlanes();
     step(3, OrvAutMsg::ElaCommands);
@@ -641,7 +657,7 @@ bool QOrvandoAut::prepareCodify(bool free)
                 fm->stitchCells = *work.refMglPlane();
         }
         *p = work;
-        m_drumUse = QAutEngine::drumPlane(*p->refMglPlane());
+        m_drumUse.clear();
     }
     send(tStep, 3, 1, OrvAutMsg::ElaCommands);
     if (m_pDoc)
