@@ -7,8 +7,10 @@
 #include "qorvandodoc.h"
 #include "qorvandomachine.h"
 #include "qprojectdoc.h"
+#include "qprojectfreemode.h"
 
 #include <algorithm>
+#include <utility>
 
 QOrvandoAut::QOrvandoAut(QOrvandoDoc *doc, QProjectDoc *source, QObject *parent)
     : QObject(parent), m_pDoc(doc), m_pSource(source)
@@ -64,6 +66,32 @@ bool QOrvandoAut::onCopy(const std::function<bool(QProjectDoc &, QAutEngine::Fai
     return true;
 }
 
+// As onCopy, for the plane builds, which neither read nor change the command
+// sets (the project's and free mode's): those wait aside instead of being
+// copied twice (a large project holds hundreds of thousands of commands).
+bool QOrvandoAut::onCopyPlanes(const std::function<bool(QProjectDoc &, QAutEngine::Failure *)> &job)
+{
+    QProjectDoc *p = project();
+    if (!p)
+        return failElabora(OrvAutMsg::ErrNoProject, tr("Nessun progetto da elaborare"));
+    QCommand commands = std::exchange(*p->refCommands(), QCommand());
+    QProjectFreeMode freeMode = std::exchange(*p->refFreeMode(), QProjectFreeMode());
+    auto putBack = [&]() {
+        *p->refCommands() = std::move(commands);
+        *p->refFreeMode() = std::move(freeMode);
+    };
+    QProjectDoc work(*p);
+    QAutEngine::Failure why;
+    if (!job(work, &why)) {
+        putBack();
+        return failElabora(why.code, why.text);
+    }
+    *p = work;
+    putBack();
+    m_lastError.clear();
+    return true;
+}
+
 // ---- article build
 
 bool QOrvandoAut::buildMglPlanePatInfo()
@@ -96,7 +124,7 @@ bool QOrvandoAut::buildMglPlane(bool rebuild)
     if (!rebuild && p && p->refMglPlane() && QAutEngine::isConsistent(*p, machine()))
         return true;
     const QOrvandoMachine *m = machine();
-    if (!onCopy([m](QProjectDoc &w, QAutEngine::Failure *why) { return QAutEngine::buildMglPlane(w, m, why); }))
+    if (!onCopyPlanes([m](QProjectDoc &w, QAutEngine::Failure *why) { return QAutEngine::buildMglPlane(w, m, why); }))
         return false;
     m_drumUse.clear();
     m_mglStamp = project()->mglPlaneStamp();
@@ -110,7 +138,7 @@ bool QOrvandoAut::buildGuiPlane(bool rebuild)
     if (!rebuild && p && p->refGuiMovPlane() && QAutEngine::isConsistent(*p, machine()))
         return true;
     const QOrvandoMachine *m = machine();
-    if (!onCopy([m](QProjectDoc &w, QAutEngine::Failure *why) {
+    if (!onCopyPlanes([m](QProjectDoc &w, QAutEngine::Failure *why) {
             const QVector<uchar> *mgl = w.refMglPlane();
             QAutEngine::Size s;
             if (!QAutEngine::elaboratedSize(w, s, why))

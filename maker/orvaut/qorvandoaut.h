@@ -165,6 +165,7 @@ private:
     void noteBuiltPlanes();
     void step(int step, int code);
     bool onCopy(const std::function<bool(QProjectDoc &, QAutEngine::Failure *)> &job);
+    bool onCopyPlanes(const std::function<bool(QProjectDoc &, QAutEngine::Failure *)> &job);
     ChangeList insertLinkedCams(int mode, int line, int type, QCommandDevice *cmd, int count);
     bool prepareCodify(bool free);
 
