@@ -337,10 +337,6 @@ bool QAutEngine::buildGuiPlane(QProjectDoc &p, Failure *why)
         return fail(why, OrvAutMsg::ErrNotElaborated, tr("Manca il piano maglia del progetto"));
 
     const QList<int> colors = cylinderColors(p);
-    std::array<int, 256> rankOf{};
-    rankOf.fill(-1);
-    for (int k = 0; k < colors.size(); ++k)
-        rankOf[colors[k]] = k;
     // guide of (feed, rank), feeds from 1
     QVector<QVector<int>> guides(F + 1);
     for (int f = 1; f <= F; ++f) {
@@ -348,8 +344,19 @@ bool QAutEngine::buildGuiPlane(QProjectDoc &p, Failure *why)
         for (int k = 0; k < colors.size(); ++k)
             guides[f][k] = guideOf(p, f, k);
     }
-    const ushort noGuide = 0;
     auto bit = [](int guide) -> ushort { return guide >= 1 && guide <= 16 ? ushort(1u << (guide - 1)) : ushort(0); };
+
+    // Per feed and colour: the guide's mask, and whether no guide serves it.
+    QVector<std::array<ushort, 256>> masks(F + 1);
+    QVector<std::array<uchar, 256>> unserved(F + 1);
+    for (int f = 1; f <= F; ++f) {
+        masks[f].fill(0);
+        unserved[f].fill(0);
+        for (int k = 0; k < colors.size(); ++k) {
+            masks[f][colors[k]] = bit(guides[f][k]);
+            unserved[f][colors[k]] = guides[f][k] == 0;
+        }
+    }
 
     QProjectGuiMap *map = p.refGuiMap();
     const QByteArray cyl = cylinder(p);
@@ -370,13 +377,20 @@ bool QAutEngine::buildGuiPlane(QProjectDoc &p, Failure *why)
             continue;
         }
         const uchar *src = reinterpret_cast<const uchar *>(cyl.constData()) + qsizetype(r - s.scarico) * W;
+        const std::array<ushort, 256> &maskOf = masks[f];
+        const std::array<uchar, 256> &noneOf = unserved[f];
+        uchar none = 0;
         for (int c = 0; c < W; ++c) {
-            const int g = guides[f][rankOf[src[c]]];
-            if (!g)
-                return fail(why, OrvAutMsg::ErrColorNoGuide,
-                            tr("Il colore %1 non ha un guidafilo sulla caduta %2 (rango %3)")
-                                .arg(src[c]).arg(f).arg(L - s.carico + 1));
-            row[c] = bit(g);
+            row[c] = maskOf[src[c]];
+            none |= noneOf[src[c]];
+        }
+        if (none) {
+            int c = 0;
+            while (!noneOf[src[c]])
+                ++c;
+            return fail(why, OrvAutMsg::ErrColorNoGuide,
+                        tr("Il colore %1 non ha un guidafilo sulla caduta %2 (rango %3)")
+                            .arg(src[c]).arg(f).arg(L - s.carico + 1));
         }
     }
     p.setGuiMovPlane(cells);
