@@ -55,6 +55,8 @@ void QProjectCreateSize::setup(QProjectChildWindow *window)
     if (m_pAut)
         disconnect(m_pAut.get(), &QOrvandoAut::signalElaboraMsg, this, &QProjectCreateSize::slotElaboraMsg);
     m_pAut.reset(new QOrvandoAut(m_pDoc, m_pSource.get()));
+    // The planes buildPlanes makes serve the run's steps.
+    m_pAut->setReusePlanes(true);
     connect(m_pAut.get(), &QOrvandoAut::signalElaboraMsg, this, &QProjectCreateSize::slotElaboraMsg);
     m_nFeeds = m_pProjectDoc ? qMax(1, m_pProjectDoc->projectFeeds()) : 1;
 }
@@ -292,7 +294,9 @@ bool QProjectCreateSize::run()
             m_pProgress->show();
         }
     }
-    bool ok = m_pAut->buildMglPlane(true) && m_pAut->buildGuiPlane(true);
+    // buildPlanes made the planes a moment ago and nothing they come from
+    // changed since: they stand for the rebuild.
+    bool ok = m_pAut->reuseBuiltPlanes() || (m_pAut->buildMglPlane(true) && m_pAut->buildGuiPlane(true));
     if (ok) {
         switch (m_nMode) {
         case eNewSize:

@@ -83,7 +83,18 @@ void QProjectCreateSizeFreeCmd::takeProjectState()
     F.stitchCells = F.startStitchCells;
     F.buildStamp = P->mglPlaneStamp();
     const QMatrixPixel &M = *P->refMatrixPixel();
-    F.matrixPixel.resizeMatrixPixel(P->getWidth(), P->getHeight());
+    if (F.matrixPixel.rows() == 0 && F.matrixPixel.columns() == 0 && M.rows() == P->getHeight()
+        && M.columns() == P->getWidth()) {
+        // From nothing, the other planes are empty: one cleared plane
+        // shared by them (a resize clears each).
+        QMatrixPixel fresh = M;
+        const QByteArray empty(qsizetype(M.rows()) * M.columns(), '\0');
+        for (int plane = 1; plane < QMatrixPixel::PlaneCount; ++plane)
+            fresh.setPlaneData(plane, empty);
+        F.matrixPixel = fresh;
+    } else {
+        F.matrixPixel.resizeMatrixPixel(P->getWidth(), P->getHeight());
+    }
     F.matrixPixel.setPlaneData(0, M.planeData(0));
     F.flags &= ~quint32(QProjectFreeMode::FlagReinit);
     F.movedGenerated.clearCommands();
@@ -101,11 +112,10 @@ void QProjectCreateSizeFreeCmd::buildPlanes(QOrvandoAut *aut, bool modules)
     QProjectDoc *P = project();
     QProjectFreeMode &F = *P->refFreeMode();
     F.planeInfo = P->refDataEla()->planeInfo;
-    if (aut) {
+    // The free stitch plane's build makes the words of its cells too; the
+    // words of the plain cells only when there is no such build or it fails.
+    if (aut && (!modules || !aut->buildMglPlaneFreeMode()))
         aut->buildMglPlaneInfoFreeMode(F.freePlaneInfo);
-        if (modules)
-            aut->buildMglPlaneFreeMode();
-    }
     F.savedPlaneInfo = F.planeInfo;
     F.savedFreePlaneInfo = F.freePlaneInfo;
 }

@@ -86,6 +86,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <type_traits>
 
 namespace {
 
@@ -106,6 +107,19 @@ bool fail(QAutEngine::Failure *why, int code, const QString &text)
 }
 
 QProjectDoc &mut(const QProjectDoc &p) { return const_cast<QProjectDoc &>(p); }
+
+// A plane-sized array the caller writes whole: not cleared first (a plane
+// of words is tens of megabytes; Qt 6.4 has no resize for overwriting).
+template <typename T>
+QVector<T> unfilled(qsizetype n)
+{
+    static_assert(std::is_trivial_v<T>);
+    QArrayDataPointer<T> d(QTypedArrayData<T>::allocate(n), 0);
+    if (!d.data() && n > 0)
+        return QVector<T>(n); // Qt's own failure
+    d.size = n;
+    return QVector<T>(std::move(d));
+}
 
 // Cylinder palette index of every drawing cell, rows from the top.
 QByteArray cylinder(const QProjectDoc &p) { return p.refMatrixPixel()->planeData(QProjectDoc::PlaneCyl); }
@@ -216,9 +230,11 @@ QVector<uchar> QAutEngine::drumPlane(const QVector<uchar> &stitches)
     std::array<uchar, 256> table{};
     for (int s = 0; s < 256; ++s)
         table[s] = drumOfStitch(s);
-    QVector<uchar> out(stitches.size());
+    QVector<uchar> out = unfilled<uchar>(stitches.size());
+    const uchar *in = stitches.constData();
+    uchar *to = out.data();
     for (qsizetype i = 0; i < stitches.size(); ++i)
-        out[i] = table[stitches[i]];
+        to[i] = table[in[i]];
     return out;
 }
 
@@ -241,7 +257,7 @@ bool QAutEngine::buildMglPlane(QProjectDoc &p, const QOrvandoMachine *m, Failure
     const int W = s.width;
     const int E = s.lines();
     const QByteArray cyl = cylinder(p);
-    QVector<uchar> cells(qsizetype(W) * E);
+    QVector<uchar> cells = unfilled<uchar>(qsizetype(W) * E);
     uchar *out = cells.data();
     for (int r = 0; r < E; ++r) {
         uchar *row = out + qsizetype(r) * W;
@@ -321,10 +337,6 @@ bool QAutEngine::buildGuiPlane(QProjectDoc &p, Failure *why)
         return fail(why, OrvAutMsg::ErrNotElaborated, tr("Manca il piano maglia del progetto"));
 
     const QList<int> colors = cylinderColors(p);
-    std::array<int, 256> rankOf{};
-    rankOf.fill(-1);
-    for (int k = 0; k < colors.size(); ++k)
-        rankOf[colors[k]] = k;
     // guide of (feed, rank), feeds from 1
     QVector<QVector<int>> guides(F + 1);
     for (int f = 1; f <= F; ++f) {
@@ -332,12 +344,24 @@ bool QAutEngine::buildGuiPlane(QProjectDoc &p, Failure *why)
         for (int k = 0; k < colors.size(); ++k)
             guides[f][k] = guideOf(p, f, k);
     }
-    const ushort noGuide = 0;
     auto bit = [](int guide) -> ushort { return guide >= 1 && guide <= 16 ? ushort(1u << (guide - 1)) : ushort(0); };
+
+    // Per feed and colour: the guide's mask, and whether no guide serves it.
+    QVector<std::array<ushort, 256>> masks(F + 1);
+    QVector<std::array<uchar, 256>> unserved(F + 1);
+    for (int f = 1; f <= F; ++f) {
+        masks[f].fill(0);
+        unserved[f].fill(0);
+        for (int k = 0; k < colors.size(); ++k) {
+            masks[f][colors[k]] = bit(guides[f][k]);
+            unserved[f][colors[k]] = guides[f][k] == 0;
+        }
+    }
 
     QProjectGuiMap *map = p.refGuiMap();
     const QByteArray cyl = cylinder(p);
-    QVector<ushort> cells(qsizetype(W) * E, noGuide);
+    // Every row is written below (or the build fails).
+    QVector<ushort> cells = unfilled<ushort>(qsizetype(W) * E);
     for (int r = 0; r < E; ++r) {
         const int L = E - 1 - r;
         const int f = L % F + 1;
@@ -353,13 +377,20 @@ bool QAutEngine::buildGuiPlane(QProjectDoc &p, Failure *why)
             continue;
         }
         const uchar *src = reinterpret_cast<const uchar *>(cyl.constData()) + qsizetype(r - s.scarico) * W;
+        const std::array<ushort, 256> &maskOf = masks[f];
+        const std::array<uchar, 256> &noneOf = unserved[f];
+        uchar none = 0;
         for (int c = 0; c < W; ++c) {
-            const int g = guides[f][rankOf[src[c]]];
-            if (!g)
-                return fail(why, OrvAutMsg::ErrColorNoGuide,
-                            tr("Il colore %1 non ha un guidafilo sulla caduta %2 (rango %3)")
-                                .arg(src[c]).arg(f).arg(L - s.carico + 1));
-            row[c] = bit(g);
+            row[c] = maskOf[src[c]];
+            none |= noneOf[src[c]];
+        }
+        if (none) {
+            int c = 0;
+            while (!noneOf[src[c]])
+                ++c;
+            return fail(why, OrvAutMsg::ErrColorNoGuide,
+                        tr("Il colore %1 non ha un guidafilo sulla caduta %2 (rango %3)")
+                            .arg(src[c]).arg(f).arg(L - s.carico + 1));
         }
     }
     p.setGuiMovPlane(cells);
@@ -664,13 +695,23 @@ bool QAutEngine::buildCommands(QProjectDoc &p, const QOrvandoMachine *m, Failure
     return true;
 }
 
-bool QAutEngine::elaborate(QProjectDoc &p, const QOrvandoMachine *m, bool firstElab, Failure *why)
+void QAutEngine::restampMglPlane(QProjectDoc &p)
+{
+    if (const QVector<uchar> *cells = p.refMglPlane())
+        p.setMglPlane(*cells, p.mglPlaneStamp() + 1);
+}
+
+bool QAutEngine::elaborate(QProjectDoc &p, const QOrvandoMachine *m, bool firstElab, Failure *why, bool planesBuilt)
 {
     if (!m)
         return fail(why, OrvAutMsg::ErrNoMachine, tr("Nessuna macchina per l'elaborazione"));
     if (!m->refMacCommand() || m->refMacCommand()->countDeviceInfo() == 0)
         return fail(why, OrvAutMsg::ErrNoCatalogue, tr("Il catalogo dei comandi della macchina è vuoto"));
-    if (!buildMglPlane(p, m, why) || !buildGuiPlane(p, why) || !buildCommands(p, m, why))
+    if (planesBuilt)
+        restampMglPlane(p);
+    else if (!buildMglPlane(p, m, why) || !buildGuiPlane(p, why))
+        return false;
+    if (!buildCommands(p, m, why))
         return false;
     QProjectDataEla *ela = p.refDataEla();
     if (firstElab)
@@ -719,33 +760,50 @@ QStringList QAutEngine::moduleRuleFaults(QProjectDoc &p)
     return faults;
 }
 
+// The free-mode words of `cells` (the free stitch cells of a project of
+// size s, or its stitch plane), against the cells free mode started from.
+static QVector<unsigned int> freeWords(const QAutEngine::Size &s, const QVector<uchar> &cells,
+                                       const QProjectFreeMode &fm)
+{
+    const int W = s.width;
+    const int E = s.lines();
+    const qsizetype n = qsizetype(W) * E;
+    const QVector<uchar> &start = fm.startStitchCells;
+    const uchar *from = start.size() == n ? start.constData() : nullptr;
+    const uchar *in = cells.constData();
+    const QList<int> assoc = fm.listStepsAssociation();
+    QVector<unsigned int> out = unfilled<unsigned int>(n);
+    unsigned int *to = out.data();
+    for (int r = 0; r < E; ++r) {
+        const int step = (E - 1 - r) / s.feeds;
+        const unsigned int a = unsigned(qBound(0, assoc.value(step, 0), 255)) << 8;
+        const qsizetype base = qsizetype(r) * W;
+        const uchar *row = in + base;
+        unsigned int *words = to + base;
+        // Two plain loops the compiler vectorises.
+        if (from) {
+            const uchar *was = from + base;
+            for (int c = 0; c < W; ++c)
+                words[c] = unsigned(row[c]) | a | (unsigned(was[c] != row[c]) << 16);
+        } else {
+            for (int c = 0; c < W; ++c)
+                words[c] = unsigned(row[c]) | a;
+        }
+    }
+    return out;
+}
+
 bool QAutEngine::buildFreePlaneInfo(QProjectDoc &p, QVector<unsigned int> &info, Failure *why)
 {
     Size s;
     if (!elaboratedSize(p, s, why))
         return false;
-    const int W = s.width;
-    const int E = s.lines();
-    const qsizetype n = qsizetype(W) * E;
+    const qsizetype n = qsizetype(s.width) * s.lines();
     QProjectFreeMode *fm = p.refFreeMode();
     const QVector<uchar> *cells = fm->stitchCells.size() == n ? &fm->stitchCells : p.refMglPlane();
     if (!cells || cells->size() != n)
         return fail(why, OrvAutMsg::ErrNotElaborated, tr("Manca il piano maglia del progetto"));
-    const QVector<uchar> &start = fm->startStitchCells;
-    const bool hasStart = start.size() == n;
-    const QList<int> assoc = fm->listStepsAssociation();
-    QVector<unsigned int> out(n);
-    for (int r = 0; r < E; ++r) {
-        const int step = (E - 1 - r) / s.feeds;
-        const unsigned int a = unsigned(qBound(0, assoc.value(step, 0), 255)) << 8;
-        const qsizetype base = qsizetype(r) * W;
-        for (int c = 0; c < W; ++c) {
-            const uchar v = cells->at(base + c);
-            const bool changed = hasStart && start.at(base + c) != v;
-            out[base + c] = unsigned(v) | a | (changed ? 0x10000u : 0u);
-        }
-    }
-    info = out;
+    info = freeWords(s, *cells, *fm);
     return true;
 }
 
@@ -794,9 +852,11 @@ bool QAutEngine::buildFreeMglPlane(QProjectDoc &p, const QOrvandoMachine *m, Fai
             }
         }
     }
+    // Nothing of p changes before here: a failure leaves it as it was.
+    fm->freePlaneInfo = freeWords(s, cells, *fm);
     fm->stitchCells = cells;
     p.setMglPlane(cells, p.mglPlaneStamp());
-    return buildFreePlaneInfo(p, fm->freePlaneInfo, why);
+    return true;
 }
 
 QCommand QAutEngine::automaticOnly(const QCommand &c)

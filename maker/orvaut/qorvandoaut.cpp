@@ -7,8 +7,10 @@
 #include "qorvandodoc.h"
 #include "qorvandomachine.h"
 #include "qprojectdoc.h"
+#include "qprojectfreemode.h"
 
 #include <algorithm>
+#include <utility>
 
 QOrvandoAut::QOrvandoAut(QOrvandoDoc *doc, QProjectDoc *source, QObject *parent)
     : QObject(parent), m_pDoc(doc), m_pSource(source)
@@ -64,6 +66,32 @@ bool QOrvandoAut::onCopy(const std::function<bool(QProjectDoc &, QAutEngine::Fai
     return true;
 }
 
+// As onCopy, for the plane builds, which neither read nor change the command
+// sets (the project's and free mode's): those wait aside instead of being
+// copied twice (a large project holds hundreds of thousands of commands).
+bool QOrvandoAut::onCopyPlanes(const std::function<bool(QProjectDoc &, QAutEngine::Failure *)> &job)
+{
+    QProjectDoc *p = project();
+    if (!p)
+        return failElabora(OrvAutMsg::ErrNoProject, tr("Nessun progetto da elaborare"));
+    QCommand commands = std::exchange(*p->refCommands(), QCommand());
+    QProjectFreeMode freeMode = std::exchange(*p->refFreeMode(), QProjectFreeMode());
+    auto putBack = [&]() {
+        *p->refCommands() = std::move(commands);
+        *p->refFreeMode() = std::move(freeMode);
+    };
+    QProjectDoc work(*p);
+    QAutEngine::Failure why;
+    if (!job(work, &why)) {
+        putBack();
+        return failElabora(why.code, why.text);
+    }
+    *p = work;
+    putBack();
+    m_lastError.clear();
+    return true;
+}
+
 // ---- article build
 
 bool QOrvandoAut::buildMglPlanePatInfo()
@@ -96,9 +124,10 @@ bool QOrvandoAut::buildMglPlane(bool rebuild)
     if (!rebuild && p && p->refMglPlane() && QAutEngine::isConsistent(*p, machine()))
         return true;
     const QOrvandoMachine *m = machine();
-    if (!onCopy([m](QProjectDoc &w, QAutEngine::Failure *why) { return QAutEngine::buildMglPlane(w, m, why); }))
+    if (!onCopyPlanes([m](QProjectDoc &w, QAutEngine::Failure *why) { return QAutEngine::buildMglPlane(w, m, why); }))
         return false;
-    m_drumUse = QAutEngine::drumPlane(*project()->refMglPlane());
+    m_drumUse.clear();
+    m_mglStamp = project()->mglPlaneStamp();
     step(1, OrvAutMsg::ElaMglPlane);
     return true;
 }
@@ -109,7 +138,7 @@ bool QOrvandoAut::buildGuiPlane(bool rebuild)
     if (!rebuild && p && p->refGuiMovPlane() && QAutEngine::isConsistent(*p, machine()))
         return true;
     const QOrvandoMachine *m = machine();
-    if (!onCopy([m](QProjectDoc &w, QAutEngine::Failure *why) {
+    if (!onCopyPlanes([m](QProjectDoc &w, QAutEngine::Failure *why) {
             const QVector<uchar> *mgl = w.refMglPlane();
             QAutEngine::Size s;
             if (!QAutEngine::elaboratedSize(w, s, why))
@@ -119,6 +148,65 @@ bool QOrvandoAut::buildGuiPlane(bool rebuild)
             return QAutEngine::buildGuiPlane(w, why);
         }))
         return false;
+    // Both planes built here, one after the other, from the same project.
+    if (project()->mglPlaneStamp() == m_mglStamp)
+        noteBuiltPlanes();
+    step(2, OrvAutMsg::ElaGuiPlane);
+    return true;
+}
+
+void QOrvandoAut::noteBuiltPlanes()
+{
+    QProjectDoc *p = project();
+    m_built = BuiltPlanes();
+    if (!m_bReusePlanes || !p || !p->refMglPlane() || !p->refGuiMovPlane())
+        return;
+    m_built.stamp = p->mglPlaneStamp();
+    m_built.width = p->getWidth();
+    m_built.height = p->getHeight();
+    m_built.feeds = p->projectFeeds();
+    m_built.carico = p->getCaricoLines();
+    m_built.scarico = p->getScaricoLines();
+    m_built.cylinder = p->refMatrixPixel()->planeData(QProjectDoc::PlaneCyl);
+    m_built.mgl = *p->refMglPlane();
+    m_built.gui = *p->refGuiMovPlane();
+    m_built.machine = machine();
+    m_built.guiSetup = *p->refProjectGuiSetup();
+    m_built.guiMap = *p->refGuiMap();
+    m_built.modules = *p->refModuleAssociations();
+}
+
+bool QOrvandoAut::planesStillBuilt() const
+{
+    QProjectDoc *p = project();
+    if (!p || m_built.stamp < 0 || !p->refMglPlane() || !p->refGuiMovPlane())
+        return false;
+    return m_built.stamp == p->mglPlaneStamp() && m_built.width == p->getWidth() && m_built.height == p->getHeight()
+           && m_built.feeds == p->projectFeeds() && m_built.carico == p->getCaricoLines()
+           && m_built.scarico == p->getScaricoLines()
+           && m_built.cylinder.constData() == p->refMatrixPixel()->planeData(QProjectDoc::PlaneCyl).constData()
+           && m_built.mgl.constData() == p->refMglPlane()->constData()
+           && m_built.gui.constData() == p->refGuiMovPlane()->constData()
+           && m_built.machine == machine() && m_built.guiSetup == *p->refProjectGuiSetup()
+           && m_built.guiMap == *p->refGuiMap() && m_built.modules == *p->refModuleAssociations();
+}
+
+void QOrvandoAut::setReusePlanes(bool on)
+{
+    m_bReusePlanes = on;
+    if (!on)
+        m_built = BuiltPlanes();
+}
+
+bool QOrvandoAut::reuseBuiltPlanes()
+{
+    if (!planesStillBuilt())
+        return false;
+    QAutEngine::restampMglPlane(*project());
+    m_mglStamp = project()->mglPlaneStamp();
+    noteBuiltPlanes();
+    m_lastError.clear();
+    step(1, OrvAutMsg::ElaMglPlane);
     step(2, OrvAutMsg::ElaGuiPlane);
     return true;
 }
@@ -177,7 +265,7 @@ bool QOrvandoAut::projectElaborate(bool firstElab)
             return QAutEngine::elaborate(w, m, firstElab, why);
         }))
         return false;
-    m_drumUse = QAutEngine::drumPlane(*project()->refMglPlane());
+    m_drumUse.clear();
     step(1, OrvAutMsg::ElaMglPlane);
     step(2, OrvAutMsg::ElaGuiPlane);
     step(3, OrvAutMsg::ElaCommands);
@@ -208,6 +296,8 @@ QVector<uchar> *QOrvandoAut::refPlaneDrumUse()
 {
     QProjectDoc *p = project();
     const QVector<uchar> *mgl = p ? p->refMglPlane() : nullptr;
+    // Made on the first look after a build of the stitch plane (a build
+    // clears it): the size derivation builds planes nobody looks at so.
     if (mgl && m_drumUse.size() != mgl->size())
         m_drumUse = QAutEngine::drumPlane(*mgl);
     return m_drumUse.isEmpty() ? nullptr : &m_drumUse;
@@ -358,10 +448,15 @@ bool QOrvandoAut::buildMglPlaneInfoFreeMode(QVector<unsigned int> &freePlaneInfo
 
 bool QOrvandoAut::buildMglPlaneFreeMode()
 {
-    const QOrvandoMachine *m = machine();
-    if (!onCopy([m](QProjectDoc &w, QAutEngine::Failure *why) { return QAutEngine::buildFreeMglPlane(w, m, why); }))
-        return false;
-    m_drumUse = QAutEngine::drumPlane(*project()->refMglPlane());
+    QProjectDoc *p = project();
+    if (!p)
+        return failElabora(OrvAutMsg::ErrNoProject, tr("Nessun progetto da elaborare"));
+    // No copy: the build changes the project only once it cannot fail.
+    QAutEngine::Failure why;
+    if (!QAutEngine::buildFreeMglPlane(*p, machine(), &why))
+        return failElabora(why.code, why.text);
+    m_lastError.clear();
+    m_drumUse.clear();
     step(1, OrvAutMsg::ElaFreeMode);
     return true;
 }
@@ -436,12 +531,18 @@ bool QOrvandoAut::elaborateAroundUser(QCommand *userCommands)
     given.copyCommandVellKnit(p->refCommands());
     given.copyCommandVellAli(p->refCommands());
     const QOrvandoMachine *m = machine();
-    if (!onCopy([&given, m](QProjectDoc &w, QAutEngine::Failure *why) {
+    // The planes do not come from the commands: those built a moment ago
+    // for the derived project stand.
+    const bool built = planesStillBuilt();
+    if (!onCopy([&given, m, built](QProjectDoc &w, QAutEngine::Failure *why) {
             *w.refCommands() = given;
-            return QAutEngine::elaborate(w, m, false, why);
+            return QAutEngine::elaborate(w, m, false, why, built);
         }))
         return false;
-    m_drumUse = QAutEngine::drumPlane(*project()->refMglPlane());
+    if (!built)
+        m_drumUse.clear();
+    m_mglStamp = project()->mglPlaneStamp();
+    noteBuiltPlanes();
     step(1, OrvAutMsg::ElaMglPlane);
     step(2, OrvAutMsg::ElaGuiPlane);
     step(3, OrvAutMsg::ElaCommands);
@@ -471,7 +572,8 @@ bool QOrvandoAut::projectElaborateOnInsDel(QCommand *autoCommands)
         return failElabora(OrvAutMsg::ErrNoProject, tr("Nessun progetto da elaborare"));
     const QOrvandoMachine *m = machine();
     QCommand given(*autoCommands);
-    if (!onCopy([&given, m](QProjectDoc &w, QAutEngine::Failure *why) {
+    const bool built = planesStillBuilt();
+    if (!onCopy([&given, m, built](QProjectDoc &w, QAutEngine::Failure *why) {
             const QCommand &live = *w.refCommands();
             for (int id : live.listCommandStripsId())
                 for (int s : live.listCommandStrip(id)) {
@@ -484,7 +586,9 @@ bool QOrvandoAut::projectElaborateOnInsDel(QCommand *autoCommands)
                 given.insertCommandSock(id, new QCommandDevice(*live.refCommandSock(id)));
             given.copyCommandVellKnit(&live);
             given.copyCommandVellAli(&live);
-            if (!QAutEngine::buildMglPlane(w, m, why) || !QAutEngine::buildGuiPlane(w, why))
+            if (built)
+                QAutEngine::restampMglPlane(w);
+            else if (!QAutEngine::buildMglPlane(w, m, why) || !QAutEngine::buildGuiPlane(w, why))
                 return false;
             QProjectDoc fresh(w);
             fresh.refCommands()->clearCommands();
@@ -510,7 +614,10 @@ bool QOrvandoAut::projectElaborateOnInsDel(QCommand *autoCommands)
             return true;
         }))
         return false;
-    m_drumUse = QAutEngine::drumPlane(*project()->refMglPlane());
+    if (!built)
+        m_drumUse.clear();
+    m_mglStamp = project()->mglPlaneStamp();
+    noteBuiltPlanes();
     step(3, OrvAutMsg::ElaCommands);
     return true;
 }
@@ -578,7 +685,7 @@ bool QOrvandoAut::prepareCodify(bool free)
                 fm->stitchCells = *work.refMglPlane();
         }
         *p = work;
-        m_drumUse = QAutEngine::drumPlane(*p->refMglPlane());
+        m_drumUse.clear();
     }
     send(tStep, 3, 1, OrvAutMsg::ElaCommands);
     if (m_pDoc)

@@ -15,6 +15,7 @@
 #include "projectwindow/qprojectchildwindow.h"
 
 #include "qcommand.h"
+#include "qorvdocwriter.h"
 #include "qmacparameter.h"
 #include "qorvandodoc.h"
 #include "qorvandomachine.h"
@@ -41,6 +42,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 namespace {
 
@@ -90,6 +92,36 @@ QList<QVector<int>> userCommands(const QCommand &c)
     return out;
 }
 
+// What a derivation leaves, part by part: each top-level block of the
+// project as its file holds it, and the window's plane pictures. A digest a
+// part, so that a difference names the part.
+QMap<QString, QString> derivedParts(const QProjectDoc &p, const testsupport::DemoWindow &demo)
+{
+    QMap<QString, QString> out;
+    auto put = [&out](const QString &part, const QByteArray &bytes) {
+        out.insert(part, QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().left(20)));
+    };
+    QOrvDocWriter w;
+    p.write(w);
+    const QByteArray &all = w.data();
+    for (qsizetype at = 0; at + 8 <= all.size();) {
+        const QByteArray tag = all.mid(at, 4);
+        const quint32 length = qFromLittleEndian<quint32>(all.constData() + at + 4);
+        put(QString::fromLatin1(tag), all.mid(at + 8, length));
+        at += 8 + qsizetype(length);
+    }
+    for (int plane = 0; plane < QProjectImage::PlaneCount; ++plane) {
+        const QImage image = demo.plane(plane);
+        QByteArray rows;
+        for (int y = 0; y < image.height(); ++y)
+            rows.append(reinterpret_cast<const char *>(image.constScanLine(y)),
+                        qsizetype(image.width()) * image.depth() / 8);
+        rows.append(QByteArray::number(image.width()) + 'x' + QByteArray::number(image.height()));
+        put(QStringLiteral("picture %1").arg(plane), rows);
+    }
+    return out;
+}
+
 } // namespace
 
 class TstCreateSize : public QObject
@@ -122,6 +154,8 @@ private slots:
     void clickedRankCommandsFollow();
     void failuresLeaveSourceUntouched_data();
     void failuresLeaveSourceUntouched();
+    void derivedAsRecorded_data();
+    void derivedAsRecorded();
 
 private:
     QProjectChildWindow *child() const { return m_demo.active(); }
@@ -796,6 +830,91 @@ void TstCreateSize::failuresLeaveSourceUntouched()
     QCOMPARE(treeDigest(m_out.path()), outTree);
     if (!cancel)
         QVERIFY(!m_demo.advisors.isEmpty() || !m_messages.isEmpty());
+}
+
+// The derivations of the demo project give, part by part, what they gave
+// when the record was made: a change made for speed that moves a command,
+// a cell or a side-column item shows here. A change meant to alter the
+// result records again: run this test with CREATESIZE_RECORD=1 and review
+// the record's difference.
+void TstCreateSize::derivedAsRecorded_data()
+{
+    QTest::addColumn<int>("mode");  // 0 new size, 1 drawing size, 2 insert, 3 delete
+    QTest::addColumn<int>("a");     // new size: diameter; ranks: the clicked rank from the top
+    QTest::addColumn<int>("b");     // new size: needles; ranks: the count above
+    QTest::addColumn<int>("c");     // new size: ranks adapted; ranks: the count below
+    QTest::newRow("new size 15 / 1344") << 0 << 15 << 1344 << 0;
+    QTest::newRow("new size 15 / 1344, ranks adapted") << 0 << 15 << 1344 << 1;
+    QTest::newRow("new size 14 / 1248") << 0 << 14 << 1248 << 0;
+    QTest::newRow("drawing 16 ranks higher") << 1 << 0 << 16 << 0;
+    QTest::newRow("insert 8 above rank 100") << 2 << 100 << 8 << 0;
+    QTest::newRow("delete 8 above rank 100") << 3 << 100 << 8 << 0;
+}
+
+void TstCreateSize::derivedAsRecorded()
+{
+    QFETCH(int, mode);
+    QFETCH(int, a);
+    QFETCH(int, b);
+    QFETCH(int, c);
+    const QString tag = QString::fromLatin1(QTest::currentDataTag());
+    const QString target = m_out.filePath(QStringLiteral("recorded-%1.orv").arg(mode * 100 + a + b + c));
+    if (mode == 0) {
+        answerSaveWith(target);
+        child()->snapshotSourceDoc();
+        QVERIFY(child()->createNewSize(QStringLiteral("DEMO-Rombi-%1").arg(a), a, b, c != 0));
+    } else {
+        QVERIFY(!protectedCopy().isEmpty());
+        const int h0 = project()->getHeight();
+        const int w0 = project()->getWidth();
+        child()->snapshotSourceDoc();
+        answerSaveWith(target);
+        if (mode == 1) {
+            QVERIFY(child()->changeDimensions(h0, 1, 0, b, 0));
+        } else {
+            if (mode == 2)
+                m_demo.window()->slot_changeDocSize(w0, h0 + b + c, a, b + c, 5, false, false, true, false);
+            else
+                m_demo.window()->slot_changeDocSize(w0, h0 - b - c, a - b, b + c, 7, false, false, true, false);
+            QVERIFY(child()->changeDimensions(h0, mode, h0 - a, b, c));
+        }
+    }
+    QVERIFY(QFile::exists(target));
+    const QMap<QString, QString> parts = derivedParts(*project(), m_demo);
+
+    const QString record = QStringLiteral(CREATESIZE_RECORD);
+    if (qEnvironmentVariableIsSet("CREATESIZE_RECORD")) {
+        // Rows are recorded one by one, each replacing its own lines.
+        QStringList lines;
+        QFile in(record);
+        if (in.open(QIODevice::ReadOnly | QIODevice::Text))
+            for (const QString &l : QString::fromUtf8(in.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+                if (!l.startsWith(tag + QLatin1Char('\t')))
+                    lines << l;
+        for (auto it = parts.cbegin(); it != parts.cend(); ++it)
+            lines << tag + QLatin1Char('\t') + it.key() + QLatin1Char('\t') + it.value();
+        QFile out(record);
+        QVERIFY(out.open(QIODevice::WriteOnly | QIODevice::Text | QIODevice::Truncate));
+        out.write(lines.join(QLatin1Char('\n')).toUtf8() + '\n');
+        return;
+    }
+    QFile in(record);
+    QVERIFY2(in.open(QIODevice::ReadOnly | QIODevice::Text), qPrintable(record));
+    QMap<QString, QString> recorded;
+    for (const QString &l : QString::fromUtf8(in.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QStringList f = l.split(QLatin1Char('\t'));
+        if (f.size() == 3 && f[0] == tag)
+            recorded.insert(f[1], f[2]);
+    }
+    QVERIFY2(!recorded.isEmpty(), qPrintable(QStringLiteral("no record for %1").arg(tag)));
+    QStringList differ;
+    for (auto it = recorded.cbegin(); it != recorded.cend(); ++it)
+        if (parts.value(it.key()) != it.value())
+            differ << it.key();
+    for (auto it = parts.cbegin(); it != parts.cend(); ++it)
+        if (!recorded.contains(it.key()))
+            differ << it.key();
+    QVERIFY2(differ.isEmpty(), qPrintable(QStringLiteral("differs from the record: %1").arg(differ.join(QStringLiteral(", ")))));
 }
 
 QTEST_MAIN(TstCreateSize)

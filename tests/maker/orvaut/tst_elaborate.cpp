@@ -69,6 +69,8 @@ private slots:
     void planeCommandsLeftGiveBackTheCommands();
     void planeCommandsAppliedAndSaved();
     void sizeDerivationElaborations();
+    void builtPlanesReusedOnlyUnchanged_data();
+    void builtPlanesReusedOnlyUnchanged();
     void progressDialogKnowsEveryCode();
 
 private:
@@ -497,6 +499,50 @@ void TstElaborate::sizeDerivationElaborations()
     const QProjectDoc unserviceable(*p);
     QVERIFY(!aut.projectElaborateOnCreateSize(&user));
     QVERIFY(*p == unserviceable);
+}
+
+// The size derivation builds the planes once and lets its later steps take
+// them: only while nothing they are made from changed, and then with the
+// result the plain rebuilds give (a fresh elaboration of a copy).
+void TstElaborate::builtPlanesReusedOnlyUnchanged_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<bool>("reused");
+    QTest::newRow("nothing") << "" << true;
+    QTest::newRow("a drawing cell, in place") << "cell" << false;
+    QTest::newRow("the yarn-guide set-up") << "guides" << false;
+    QTest::newRow("a colour's module") << "module" << false;
+}
+
+void TstElaborate::builtPlanesReusedOnlyUnchanged()
+{
+    QFETCH(QString, change);
+    QFETCH(bool, reused);
+    makeProject(*m_doc, {"0120", "2100", "0012", "1200"}, 2, 1, 2, 3);
+    QProjectDoc *p = m_doc->refProjectDoc();
+    QOrvandoAut aut(m_doc.get());
+    aut.setReusePlanes(true);
+    QVERIFY(aut.buildMglPlane(true) && aut.buildGuiPlane(true));
+    if (change == QLatin1String("cell"))
+        p->refMatrixPixel()->setPixelPaletteIndex(0, 3, 2, QProjectDoc::PlaneCyl);
+    else if (change == QLatin1String("guides"))
+        p->refProjectGuiSetup()->addGuiSetup(1, 4);
+    else if (change == QLatin1String("module"))
+        p->refModuleAssociations()->setModuleAssoc(2, QStringLiteral("Rib"));
+    QOrvandoDoc plainDoc(*m_doc);
+    QOrvandoAut plain(&plainDoc);
+
+    QCOMPARE(aut.reuseBuiltPlanes(), reused);
+    if (!reused)
+        QVERIFY(aut.buildMglPlane(true) && aut.buildGuiPlane(true));
+    // The copy has the first build already.
+    QVERIFY(plain.buildMglPlane(true) && plain.buildGuiPlane(true));
+    QCommand user;
+    user.addCommandStep(0, 1)->userFlag = 1;
+    QVERIFY(aut.projectElaborateOnCreateSize(&user));
+    QVERIFY(plain.projectElaborateOnCreateSize(&user));
+    QVERIFY(*p == *plainDoc.refProjectDoc());
+    QCOMPARE(*aut.refPlaneDrumUse(), *plain.refPlaneDrumUse());
 }
 
 // Every message number OrvAut sends has its own text in the progress dialog.
