@@ -50,6 +50,13 @@ ORV_BLEND_CLONES void translucentBytes(uchar *bytes, qsizetype count, qsizetype 
                 const quint16 t = quint16(bytes[i + k] * inverse + 128);
                 bytes[i + k] = uchar(pattern[k] + ((quint32(t) * 257) >> 16));
             }
+        // What is left of a row in blocks of 16 (a row of the viewport
+        // seldom ends on 64): the scalar loop only for the last pixels.
+        for (; i + 16 <= count; i += 16)
+            for (int k = 0; k < 16; ++k) {
+                const quint16 t = quint16(bytes[i + k] * inverse + 128);
+                bytes[i + k] = uchar(pattern[k] + ((quint32(t) * 257) >> 16));
+            }
         for (; i < count; ++i) {
             const quint16 t = quint16(bytes[i] * inverse + 128);
             bytes[i] = uchar(pattern[i & 3] + ((quint32(t) * 257) >> 16));
@@ -128,6 +135,10 @@ bool QDirectRaster::begin(QPainter *painter)
         m_clip &= own.translated(m_offset);
     }
     m_image = image;
+    m_bits = image->bits();
+    m_stride = image->bytesPerLine();
+    m_oneClip = m_clip.rectCount() == 1;
+    m_clipRect = m_clip.boundingRect();
     return true;
 }
 
@@ -164,6 +175,21 @@ bool QDirectRaster::copyOpaque(const QPoint &logical, const QImage &tile)
         return false;
     // An opaque pixel is the same word in both formats the picture may have.
     const QRect target(logical + m_offset, tile.size());
+    if (m_oneClip) {
+        // The common case (one clip rectangle, small tiles by the hundred):
+        // rows copied without a look at the region or the tile per row.
+        const QRect r = target & m_clipRect;
+        if (r.isEmpty())
+            return true;
+        const qsizetype from = tile.bytesPerLine();
+        const uchar *source = tile.constBits() + (r.top() - target.top()) * from
+                              + qsizetype(r.left() - target.left()) * qsizetype(sizeof(QRgb));
+        uchar *line = m_bits + r.top() * m_stride + qsizetype(r.left()) * qsizetype(sizeof(QRgb));
+        const size_t bytes = size_t(r.width()) * sizeof(QRgb);
+        for (int y = r.top(); y <= r.bottom(); ++y, source += from, line += m_stride)
+            std::memcpy(line, source, bytes);
+        return true;
+    }
     eachRow(target, [&](QRgb *pixels, const QRect &r, int y) {
         std::memcpy(pixels, reinterpret_cast<const QRgb *>(tile.constScanLine(y - target.top())) + r.left() - target.left(),
                     size_t(r.width()) * sizeof(QRgb));

@@ -58,6 +58,10 @@ private:
     void eachRow(const QRect &target, Row row) const;
 
     QImage *m_image = nullptr;
+    uchar *m_bits = nullptr;
+    qsizetype m_stride = 0;
     QPoint m_offset;
     QRegion m_clip;
+    bool m_oneClip = false;
+    QRect m_clipRect;
 };

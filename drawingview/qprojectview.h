@@ -38,6 +38,7 @@ class QAction;
 class QDrag;
 class QDragDropData;
 class QMimeData;
+class QCommand;
 class QCommandDevice;
 class QContextMenuEvent;
 class QMenu;
@@ -435,7 +436,18 @@ private:
     void setSelectionHighlights(bool shift);
     void applyChangeMarks(const QCmdChangePointList &list, bool add);
     void moveCommandPointByDialog(QMacDeviceInfo *device);
-    QPixmap scaledCommandPixmap(const QPixmap &pixmap);
+    // A command picture scaled to the zoom, also as an image the paint may
+    // copy straight; kept while the picture and the zoom stay.
+    struct ScaledCommandPicture
+    {
+        QPixmap pixmap;
+        QImage image;
+    };
+    const ScaledCommandPicture &scaledCommandPicture(const QPixmap &pixmap);
+    QPixmap scaledCommandPixmap(const QPixmap &pixmap) { return scaledCommandPicture(pixmap).pixmap; }
+    // The steps a strip's commands stand on (family 0: steps, 1: strips),
+    // listed again only when the set's steps change.
+    const QList<int> &stripKeys(const QCommand *commands, int family, int type);
     // Esc to the view itself, for the edit commands that stand for it.
     void sendEscape();
     // ---- undo and redo helpers
@@ -508,6 +520,27 @@ private:
     // Device kinds shown at each command position (row, needle); the
     // device infos belong to the machine.
     QMap<MarkKey, QList<QMacDeviceInfo *>> m_mapCommandPoints;
+    // The same table laid out flat for the paint (a search in a map of a
+    // hundred thousand marks misses the cache at every level): the marks in
+    // (line, needle) order, where each line's marks start, their devices.
+    // Built again at the first paint after the table changed.
+    struct FlatMarks
+    {
+        struct Mark
+        {
+            int needle;
+            int firstDevice;
+            int devices;
+        };
+        quint64 revision = ~quint64(0);
+        QVector<Mark> marks;
+        QVector<int> lineStart; // line -> index of its first mark; one more at the end
+        int firstLine = 0;
+        QVector<const QMacDeviceInfo *> devices;
+    };
+    const FlatMarks &flatMarks();
+    quint64 m_nMarksRevision = 0;
+    FlatMarks m_flatMarks;
     QAction *m_pCommandActions[12] = {};
     bool m_bBlinkOn = false;
     bool m_bBlinkPhase = false;
@@ -556,7 +589,15 @@ private:
     // The drawing plane with its shading, grid and highlights.
     QComposedPlane m_composed;
     // Command pictures scaled to the zoom (pixmap key, zoom).
-    QHash<QPair<qint64, int>, QPixmap> m_scaledCommandPixmaps;
+    QHash<QPair<qint64, int>, ScaledCommandPicture> m_scaledCommandPixmaps;
+    struct StripKeys
+    {
+        quint64 stamp = 0;
+        int family = -1;
+        int type = -1;
+        QList<int> keys;
+    };
+    StripKeys m_stripKeys;
     // Pictures of the command strips' labels.
     QStripLabelCache m_stripLabels;
     // The strips' bands of a paint, flattened.

@@ -70,6 +70,7 @@ QPoint QProjectView::commandOfCell(QPoint cell) const
 void QProjectView::addCommandMark(QPoint position, QMacDeviceInfo *device)
 {
     m_mapCommandPoints[MarkKey(position.y(), position.x())].append(device);
+    ++m_nMarksRevision;
 }
 
 bool QProjectView::removeCommandMark(QPoint position, QMacDeviceInfo *device)
@@ -83,12 +84,42 @@ bool QProjectView::removeCommandMark(QPoint position, QMacDeviceInfo *device)
     it->removeAt(i);
     if (it->isEmpty())
         m_mapCommandPoints.erase(it);
+    ++m_nMarksRevision;
     return true;
 }
 
 void QProjectView::clearCommandMarks()
 {
     m_mapCommandPoints.clear();
+    ++m_nMarksRevision;
+}
+
+const QProjectView::FlatMarks &QProjectView::flatMarks()
+{
+    FlatMarks &f = m_flatMarks;
+    if (f.revision == m_nMarksRevision)
+        return f;
+    f.revision = m_nMarksRevision;
+    f.marks.clear();
+    f.devices.clear();
+    f.lineStart.clear();
+    f.firstLine = 0;
+    if (m_mapCommandPoints.isEmpty())
+        return f;
+    f.marks.reserve(m_mapCommandPoints.size());
+    f.firstLine = m_mapCommandPoints.firstKey().first;
+    const int lines = m_mapCommandPoints.lastKey().first - f.firstLine + 1;
+    f.lineStart.reserve(lines + 1);
+    for (auto it = m_mapCommandPoints.constBegin(); it != m_mapCommandPoints.constEnd(); ++it) {
+        const int line = it.key().first - f.firstLine;
+        while (f.lineStart.size() <= line)
+            f.lineStart.append(int(f.marks.size()));
+        f.marks.append({it.key().second, int(f.devices.size()), int(it.value().size())});
+        for (const QMacDeviceInfo *d : it.value())
+            f.devices.append(d);
+    }
+    f.lineStart.append(int(f.marks.size()));
+    return f;
 }
 
 void QProjectView::applyChangeMarks(const QCmdChangePointList &list, bool add)

@@ -35,6 +35,9 @@
 #include <QPainter>
 #include <QScrollBar>
 
+#include <algorithm>
+#include <vector>
+
 struct QProjectView::StripItem
 {
     int firstLine = 0;
@@ -117,20 +120,33 @@ void QProjectView::setStripsFlattened(bool on)
     stripsFlattened() = on;
 }
 
-QPixmap QProjectView::scaledCommandPixmap(const QPixmap &pixmap)
+const QProjectView::ScaledCommandPicture &QProjectView::scaledCommandPicture(const QPixmap &pixmap)
 {
     const int z = qMax(1, m_nZoom);
-    if (pixmap.width() == z && pixmap.height() == z)
-        return pixmap;
     const QPair<qint64, int> key(pixmap.cacheKey(), z);
     auto it = m_scaledCommandPixmaps.constFind(key);
     if (it != m_scaledCommandPixmaps.constEnd())
         return *it;
     if (m_scaledCommandPixmaps.size() > 512)
         m_scaledCommandPixmaps.clear();
-    const QPixmap scaled = pixmap.scaled(z, z, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    m_scaledCommandPixmaps.insert(key, scaled);
-    return scaled;
+    ScaledCommandPicture scaled;
+    scaled.pixmap = pixmap.width() == z && pixmap.height() == z
+                        ? pixmap
+                        : pixmap.scaled(z, z, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    scaled.image = scaled.pixmap.toImage();
+    return *m_scaledCommandPixmaps.insert(key, scaled);
+}
+
+const QList<int> &QProjectView::stripKeys(const QCommand *commands, int family, int type)
+{
+    StripKeys &k = m_stripKeys;
+    if (k.stamp != commands->stepKeysStamp() || k.family != family || k.type != type) {
+        k.keys = family == 0 ? commands->listCommandStep(type) : commands->listCommandStrip(type);
+        k.stamp = commands->stepKeysStamp();
+        k.family = family;
+        k.type = type;
+    }
+    return k.keys;
 }
 
 void QProjectView::drawCommandOverlays(QPainter *painter, const QRect &cells)
@@ -167,71 +183,73 @@ void QProjectView::drawCommandPoints(QPainter *painter, const QRect &cells)
     const int needleHigh = width - cells.left() - 1;
     // Each picture met in this paint, scaled to the zoom once; opaque ones
     // are copied straight into the painter's picture where it allows.
-    struct Tile
-    {
-        QPixmap pixmap;
-        QImage image;
-    };
-    QVector<Tile> tiles;
+    // Copies (shared, not deep): the kept pictures' table may grow meanwhile.
+    QVector<ScaledCommandPicture> tiles;
     QHash<QPair<const QMacDeviceInfo *, qint64>, int> tileOf;
     auto tileFor = [&](const QPixmap &picture) {
-        Tile t;
-        t.pixmap = scaledCommandPixmap(picture);
-        t.image = t.pixmap.toImage();
-        tiles.append(t);
+        tiles.append(scaledCommandPicture(picture));
         return int(tiles.size()) - 1;
+    };
+    // The marks come in (line, needle) order: each device's commands are
+    // looked up in that order too, by a cursor of its own.
+    std::vector<std::pair<const QMacDeviceInfo *, QCommand::PlaceCursor>> cursors;
+    auto cursorOf = [&](const QMacDeviceInfo *d) -> QCommand::PlaceCursor & {
+        for (auto &c : cursors)
+            if (c.first == d)
+                return c.second;
+        cursors.emplace_back(d, d->kind() == QMacDeviceInfo::eKindFeeder ? commands->feederCursor(d->type())
+                                                                            : commands->pointCursor(d->type()));
+        return cursors.back().second;
     };
     int arrow = -1;
     QDirectRaster direct;
     const bool straight = direct.begin(painter);
-    const auto &marks = m_mapCommandPoints;
-    for (auto it = marks.lowerBound(MarkKey(lineLow, needleLow)); it != marks.constEnd(); ++it) {
-        const int line = it.key().first, needle = it.key().second;
-        if (line > lineHigh)
-            break;
-        // The marks of a line lie in needle order: those outside the
-        // painted needles are passed over in one search, not one by one.
-        if (needle < needleLow || needle > needleHigh) {
-            it = marks.lowerBound(needle < needleLow ? MarkKey(line, needleLow) : MarkKey(line + 1, needleLow));
-            if (it == marks.constEnd())
-                break;
-            --it;
-            continue;
-        }
-        int only = -1;
-        int counted = 0;
-        for (const QMacDeviceInfo *d : it.value()) {
-            const QCommandDevice *c = nullptr;
-            if (d->kind() == QMacDeviceInfo::eKindFeeder)
-                c = commands->refCommandFeeder(d->type(), needle, line);
-            else if (d->m_bPointFlag1 && d->m_bPointFlag2)
-                c = commands->refCommandPoint(d->type(), needle, line);
-            if (!c)
-                continue;
-            if (filtered && d->m_bFilter && !d->hasFilterActive((uint(c->value0) << 16) | uint(line % feeds)))
-                continue;
-            const int state = valueOfMode(c);
-            const QPair<const QMacDeviceInfo *, qint64> key(d, (qint64(c->userFlag) << 32) | quint32(state));
-            auto found = tileOf.constFind(key);
-            if (found == tileOf.constEnd()) {
-                const QPixmap pixmap = pictureOf(d, c, state);
-                found = tileOf.insert(key, pixmap.isNull() ? -1 : tileFor(pixmap));
+    const FlatMarks &flat = flatMarks();
+    const int lineFrom = qMax(lineLow, flat.firstLine);
+    const int lineTo = qMin(lineHigh, flat.firstLine + int(flat.lineStart.size()) - 2);
+    for (int line = lineFrom; line <= lineTo; ++line) {
+        // The marks of a line lie in needle order: the first painted one
+        // is found by a search, the rest follow it.
+        const FlatMarks::Mark *first = flat.marks.constData() + flat.lineStart.at(line - flat.firstLine);
+        const FlatMarks::Mark *last = flat.marks.constData() + flat.lineStart.at(line - flat.firstLine + 1);
+        first = std::lower_bound(first, last, needleLow,
+                                 [](const FlatMarks::Mark &m, int needle) { return m.needle < needle; });
+        for (const FlatMarks::Mark *mark = first; mark != last && mark->needle <= needleHigh; ++mark) {
+            const int needle = mark->needle;
+            int only = -1;
+            int counted = 0;
+            for (int k = 0; k < mark->devices; ++k) {
+                const QMacDeviceInfo *d = flat.devices.at(mark->firstDevice + k);
+                const QCommandDevice *c = nullptr;
+                if (d->kind() == QMacDeviceInfo::eKindFeeder || (d->m_bPointFlag1 && d->m_bPointFlag2))
+                    c = cursorOf(d).at(needle, line);
+                if (!c)
+                    continue;
+                if (filtered && d->m_bFilter && !d->hasFilterActive((uint(c->value0) << 16) | uint(line % feeds)))
+                    continue;
+                const int state = valueOfMode(c);
+                const QPair<const QMacDeviceInfo *, qint64> key(d, (qint64(c->userFlag) << 32) | quint32(state));
+                auto found = tileOf.constFind(key);
+                if (found == tileOf.constEnd()) {
+                    const QPixmap pixmap = pictureOf(d, c, state);
+                    found = tileOf.insert(key, pixmap.isNull() ? -1 : tileFor(pixmap));
+                }
+                if (*found < 0)
+                    continue;
+                if (++counted == 1)
+                    only = *found;
+                else
+                    break;
             }
-            if (*found < 0)
+            if (counted == 0)
                 continue;
-            if (++counted == 1)
-                only = *found;
-            else
-                break;
+            if (counted > 1 && arrow < 0)
+                arrow = tileFor(m_pixArrowUp);
+            const ScaledCommandPicture &tile = tiles.at(counted == 1 ? only : arrow);
+            const QPoint at((width - needle - 1) * z, (rowsShown - line - 1) * z);
+            if (!straight || !direct.copyOpaque(at, tile.image))
+                painter->drawPixmap(at, tile.pixmap);
         }
-        if (counted == 0)
-            continue;
-        if (counted > 1 && arrow < 0)
-            arrow = tileFor(m_pixArrowUp);
-        const Tile &tile = tiles.at(counted == 1 ? only : arrow);
-        const QPoint at((width - needle - 1) * z, (rowsShown - line - 1) * z);
-        if (!straight || !direct.copyOpaque(at, tile.image))
-            painter->drawPixmap(at, tile.pixmap);
     }
 }
 
@@ -306,7 +324,7 @@ void QProjectView::drawCommandStrip(QPainter *painter, const QRect &cells)
             return;
         QMacDeviceInfo *speed = deviceInfo(3, 0);
         const QString shortName = speed ? speed->nameShort() : d->nameShort();
-        count = layOutStrip(commands->listCommandStep(0), f, 0, end,
+        count = layOutStrip(stripKeys(commands, 0, 0), f, 0, end,
                             [commands](int step) { return commands->refCommandStep(0, step) != nullptr; }, items);
         label = [commands, shortName](StripItem &item) {
             const QCommandDevice *c = commands->refCommandStep(0, item.key);
@@ -325,7 +343,7 @@ void QProjectView::drawCommandStrip(QPainter *painter, const QRect &cells)
         style.name = d->nameShort().leftJustified(qMax(style.startCaption.size(), style.endCaption.size()));
         style.endMarker = QOrvandoCom::cmdStripBlendEndVal();
         style.threeLines = true;
-        count = layOutStrip(commands->listCommandStrip(type), f, 0, end,
+        count = layOutStrip(stripKeys(commands, 1, type), f, 0, end,
                             [commands, type](int step) {
                                 return type == 0 ? commands->refCommandStrip(step) != nullptr
                                                  : commands->refCommandStrip(type, step) != nullptr;

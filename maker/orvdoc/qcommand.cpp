@@ -1,5 +1,7 @@
 #include "qcommand.h"
 
+#include <atomic>
+
 #include "qorvdocreader.h"
 #include "qorvdocwriter.h"
 
@@ -324,7 +326,23 @@ bool readSteps(QOrvDocReader &r, std::map<int, std::unique_ptr<T>> &m, quint32 m
 }
 } // namespace
 
-QCommand::QCommand() = default;
+namespace {
+quint64 nextStepKeysStamp()
+{
+    static std::atomic<quint64> last(0);
+    return ++last;
+}
+} // namespace
+
+void QCommand::touchStepKeys()
+{
+    m_stepKeysStamp = nextStepKeysStamp();
+}
+
+QCommand::QCommand()
+{
+    touchStepKeys();
+}
 
 QCommand::QCommand(const QCommand &other)
 {
@@ -338,10 +356,38 @@ QCommand &QCommand::operator=(const QCommand &other)
     return *this;
 }
 
+// Both sets change: each gets a stamp of its own.
+QCommand::QCommand(QCommand &&other) noexcept
+    : m_points(std::move(other.m_points)), m_feeders(std::move(other.m_feeders)), m_steps(std::move(other.m_steps)),
+      m_motMgl(std::move(other.m_motMgl)), m_alim(std::move(other.m_alim)), m_socks(std::move(other.m_socks)),
+      m_vellKnit(std::move(other.m_vellKnit)), m_vellAli(std::move(other.m_vellAli))
+{
+    touchStepKeys();
+    other.touchStepKeys();
+}
+
+QCommand &QCommand::operator=(QCommand &&other) noexcept
+{
+    if (this != &other) {
+        m_points = std::move(other.m_points);
+        m_feeders = std::move(other.m_feeders);
+        m_steps = std::move(other.m_steps);
+        m_motMgl = std::move(other.m_motMgl);
+        m_alim = std::move(other.m_alim);
+        m_socks = std::move(other.m_socks);
+        m_vellKnit = std::move(other.m_vellKnit);
+        m_vellAli = std::move(other.m_vellAli);
+        touchStepKeys();
+        other.touchStepKeys();
+    }
+    return *this;
+}
+
 QCommand::~QCommand() = default;
 
 void QCommand::copyFrom(const QCommand &o)
 {
+    touchStepKeys();
     m_points = cloneFamily(o.m_points);
     m_feeders = cloneFamily(o.m_feeders);
     m_steps = cloneFamily(o.m_steps);
@@ -362,6 +408,7 @@ bool QCommand::operator==(const QCommand &o) const
 
 void QCommand::clearCommands()
 {
+    touchStepKeys();
     m_points.clear();
     m_feeders.clear();
     m_steps.clear();
@@ -429,6 +476,48 @@ QList<LineNeedle> QCommand::clearCommandPointRange(int type, const QList<int> &l
     return placesClear(m_points, type, inList(lines));
 }
 
+QCommand::PlaceCursor QCommand::pointCursor(int type) const
+{
+    PlaceCursor c;
+    auto it = m_points.find(type);
+    if (it != m_points.end())
+        c.m_map = &it->second;
+    return c;
+}
+
+QCommand::PlaceCursor QCommand::feederCursor(int type) const
+{
+    PlaceCursor c;
+    auto it = m_feeders.find(type);
+    if (it != m_feeders.end())
+        c.m_map = &it->second;
+    return c;
+}
+
+QCommandDevice *QCommand::PlaceCursor::at(int needle, int line)
+{
+    if (!m_map)
+        return nullptr;
+    // m_it is the first place at or after the last one asked: a place
+    // further on is a few steps ahead, or found by a search from scratch.
+    const LineNeedle key(line, needle);
+    bool found = false;
+    if (m_started && !(key < m_last)) {
+        for (int step = 0; step < 4; ++step) {
+            if (m_it == m_map->end() || !(m_it->first < key)) {
+                found = true;
+                break;
+            }
+            ++m_it;
+        }
+    }
+    if (!found)
+        m_it = m_map->lower_bound(key);
+    m_last = key;
+    m_started = true;
+    return m_it != m_map->end() && m_it->first == key ? m_it->second.get() : nullptr;
+}
+
 // Feeders
 
 QList<int> QCommand::listCommandFeedersId() const { return typesOf(m_feeders); }
@@ -494,12 +583,14 @@ QCommandDevice *QCommand::refCommandStep(int kind, int step) const
 
 void QCommand::insertCommandStep(int kind, int step, QCommandDevice *cmd)
 {
+    touchStepKeys();
     if (cmd)
         adopt(m_steps[kind][step], cmd);
 }
 
 void QCommand::clearCommandStep(int kind, int step)
 {
+    touchStepKeys();
     auto it = m_steps.find(kind);
     if (it == m_steps.end())
         return;
@@ -509,11 +600,13 @@ void QCommand::clearCommandStep(int kind, int step)
 
 void QCommand::clearCommandStep(int kind)
 {
+    touchStepKeys();
     m_steps.erase(kind);
 }
 
 QCommandDevice *QCommand::addCommandStep(int kind, int step)
 {
+    touchStepKeys();
     auto &slot = m_steps[kind][step];
     if (!slot)
         slot = std::make_unique<QCommandDevice>();
@@ -533,6 +626,7 @@ bool QCommand::hasCommandStepUser(int kind) const
 
 void QCommand::addCommandsStep(const QCommand *other)
 {
+    touchStepKeys();
     if (!other || other == this)
         return;
     for (const auto &k : other->m_steps)
@@ -542,6 +636,7 @@ void QCommand::addCommandsStep(const QCommand *other)
 
 QList<int> QCommand::copyCommandStepRange(int kind, const QCommand *source, int first, int last, int offset)
 {
+    touchStepKeys();
     if (!source)
         return {};
     auto it = source->m_steps.find(kind);
@@ -555,6 +650,7 @@ QList<int> QCommand::copyCommandStepRange(int kind, const QCommand *source, int 
 
 QList<int> QCommand::clearCommandStepRange(int kind, int first, int last)
 {
+    touchStepKeys();
     auto it = m_steps.find(kind);
     if (it == m_steps.end())
         return {};
@@ -600,12 +696,14 @@ bool QCommand::hasCommandStrip(int id, int step) const
 
 void QCommand::insertCommandStrip(int step, QCommandMotMgl *cmd)
 {
+    touchStepKeys();
     if (cmd)
         adopt(m_motMgl[step], cmd);
 }
 
 void QCommand::insertCommandStrip(int id, int step, QCommandAlim *cmd)
 {
+    touchStepKeys();
     if (id == 0) {
         delete cmd;
         return;
@@ -614,10 +712,15 @@ void QCommand::insertCommandStrip(int id, int step, QCommandAlim *cmd)
         adopt(m_alim[id][step], cmd);
 }
 
-void QCommand::clearCommandStrip(int step) { m_motMgl.erase(step); }
+void QCommand::clearCommandStrip(int step)
+{
+    touchStepKeys();
+    m_motMgl.erase(step);
+}
 
 void QCommand::clearCommandStrip(int id, int step)
 {
+    touchStepKeys();
     if (id == 0) {
         clearCommandStrip(step);
         return;
@@ -631,6 +734,7 @@ void QCommand::clearCommandStrip(int id, int step)
 
 QCommandMotMgl *QCommand::addCommandStrip(int step)
 {
+    touchStepKeys();
     auto &slot = m_motMgl[step];
     if (!slot)
         slot = std::make_unique<QCommandMotMgl>();
@@ -639,6 +743,7 @@ QCommandMotMgl *QCommand::addCommandStrip(int step)
 
 QCommandAlim *QCommand::addCommandStrip(int id, int step)
 {
+    touchStepKeys();
     if (id == 0)
         return nullptr;
     auto &slot = m_alim[id][step];
@@ -649,6 +754,7 @@ QCommandAlim *QCommand::addCommandStrip(int id, int step)
 
 QList<int> QCommand::copyCommandStripRange(int id, const QCommand *source, int first, int last, int offset)
 {
+    touchStepKeys();
     if (!source)
         return {};
     if (id == 0) {
@@ -666,6 +772,7 @@ QList<int> QCommand::copyCommandStripRange(int id, const QCommand *source, int f
 
 QList<int> QCommand::clearCommandStripRange(int id, int first, int last)
 {
+    touchStepKeys();
     if (id == 0)
         return stepsClear(m_motMgl, first, last);
     auto it = m_alim.find(id);

@@ -39,9 +39,15 @@ public:
     QCommand(const QCommand &other);
     QCommand &operator=(const QCommand &other);
     // Moved, the commands change owner: no copy of them is made.
-    QCommand(QCommand &&other) noexcept = default;
-    QCommand &operator=(QCommand &&other) noexcept = default;
+    QCommand(QCommand &&other) noexcept;
+    QCommand &operator=(QCommand &&other) noexcept;
     ~QCommand();
+
+    // A number that changes whenever a step or strip command may have been
+    // added or removed (never the same for two sets, nor for one set before
+    // and after): what lists of their steps are kept against. A command's
+    // values are not covered.
+    quint64 stepKeysStamp() const { return m_stepKeysStamp; }
 
     bool operator==(const QCommand &o) const;
     bool operator!=(const QCommand &o) const { return !(*this == o); }
@@ -163,8 +169,27 @@ public:
     typedef std::map<int, Owned<QCommandDevice>> StepMap;
     typedef std::map<int, PlaceMap> PlaceFamily;
 
+    // The commands of one point or feeder type at places asked in
+    // ascending (line, needle) order, each found by stepping on from the
+    // last one instead of a whole search. Valid while the set is unchanged.
+    class ORVDOC_EXPORT PlaceCursor
+    {
+    public:
+        QCommandDevice *at(int needle, int line);
+
+    private:
+        friend class QCommand;
+        const PlaceMap *m_map = nullptr;
+        PlaceMap::const_iterator m_it;
+        LineNeedle m_last;
+        bool m_started = false;
+    };
+    PlaceCursor pointCursor(int type) const;
+    PlaceCursor feederCursor(int type) const;
+
 private:
     void copyFrom(const QCommand &other);
+    void touchStepKeys();
 
     PlaceFamily m_points;
     PlaceFamily m_feeders;
@@ -174,4 +199,5 @@ private:
     StepMap m_socks;
     PlaceFamily m_vellKnit;
     PlaceFamily m_vellAli;
+    quint64 m_stepKeysStamp = 0;
 };

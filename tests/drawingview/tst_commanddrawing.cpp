@@ -459,8 +459,14 @@ void TstCommandDrawing::marksFollowTheCommands()
     QCOMPARE(spy.count(), 0);
     const QCmdChangePoint lin(qMakePair(1, kLin), QPoint(10, line));
     const QCmdChangePoint moved(qMakePair(1, kLin), QPoint(12, line));
+    // The drawing follows the table that changes after a paint (the paint
+    // keeps a copy of it laid out flat).
+    QVERIFY(!cellPainted(12, line, 14));
+    commands()->clearCommandPoint(kLin, 10, line);
+    insertPoint(commands(), kLin, 12, line, 1, 1);
     view()->updateCommandPointMarks({moved}, {lin});
     QCOMPARE(spy.count(), 1);
+    QVERIFY(cellPainted(12, line, 14));
     QCOMPARE(view()->commandMarks().value(both), QList<QMacDeviceInfo *>{device(1, kCam)});
     QCOMPARE(view()->commandMarks().value(qMakePair(line, 12)), QList<QMacDeviceInfo *>{device(1, kLin)});
 }
@@ -685,6 +691,10 @@ void TstCommandDrawing::stripLabelsFollowTheirData_data()
     QTest::newRow("zoomed in") << "zoom";
     QTest::newRow("scrolled") << "scroll";
     QTest::newRow("another device") << "device";
+    // The strip's steps are kept between paints: a step command more or
+    // less changes them.
+    QTest::newRow("a speed command added") << "add";
+    QTest::newRow("a speed command removed") << "remove";
 }
 
 void TstCommandDrawing::stripLabelsFollowTheirData()
@@ -720,6 +730,10 @@ void TstCommandDrawing::stripLabelsFollowTheirData()
         speed->value3 = 151;
     else if (change == QLatin1String("zoom"))
         QVERIFY(m_pWindow->setZoomLevel(QOrvandoCom::m_nCmdPlaneMinZoomLevel * 3));
+    else if (change == QLatin1String("add"))
+        commands()->addCommandStep(0, 4)->value3 = 130;
+    else if (change == QLatin1String("remove"))
+        commands()->clearCommandStep(0, 5);
     else if (change == QLatin1String("scroll"))
         view()->verticalScrollBar()->setValue(view()->verticalScrollBar()->value() - 5 * view()->zoom());
     else

@@ -2,6 +2,8 @@
 // nearest stitch-motor strip, copies.
 #include <QtTest>
 
+#include <functional>
+
 #include "orvdoctestdata.h"
 #include "qcommand.h"
 
@@ -22,6 +24,10 @@ private slots:
     void stepAndStripRanges();
     void nearestStitchMotorStrip();
     void copiesAreDeepAndEqual();
+    void cursorFindsWhatASearchFinds_data();
+    void cursorFindsWhatASearchFinds();
+    void stepKeysStampChangesWithTheSteps_data();
+    void stepKeysStampChangesWithTheSteps();
 };
 
 static QCommandDevice *dev(int value)
@@ -221,6 +227,104 @@ void TstCommands::copiesAreDeepAndEqual()
     vell.copyCommandVellKnit(&a);
     QCOMPARE(vell.listCommandVellKnit(0).size(), 1);
     QVERIFY(vell.listCommandPointsId().isEmpty());
+}
+
+// A cursor steps on from the last place asked: asked in any order, at
+// places with and without a command, near and far, it answers what a
+// search answers.
+void TstCommands::cursorFindsWhatASearchFinds_data()
+{
+    QTest::addColumn<QList<LN>>("asked");
+    QList<LN> every, sparse, gaps;
+    for (int line = 0; line < 12; ++line)
+        for (int needle = 0; needle < 40; ++needle)
+            every << LN(line, needle);
+    for (int line = 0; line < 12; line += 5)
+        for (int needle = 3; needle < 40; needle += 11)
+            sparse << LN(line, needle);
+    gaps << LN(0, 0) << LN(0, 1) << LN(11, 39) << LN(11, 39) << LN(12, 0);
+    QTest::newRow("every place in order") << every;
+    QTest::newRow("far apart") << sparse;
+    QTest::newRow("to the end and past it") << gaps;
+    QTest::newRow("backwards") << (QList<LN>{{9, 30}, {9, 2}, {4, 17}, {4, 18}, {0, 0}, {10, 9}});
+}
+
+void TstCommands::cursorFindsWhatASearchFinds()
+{
+    QFETCH(QList<LN>, asked);
+    QCommand c;
+    // Three points a line, needles moving along; feeders of their own.
+    for (int line = 0; line < 12; ++line)
+        for (int k = 0; k < 3; ++k) {
+            c.insertCommandPoint(4, (line * 7 + k * 13) % 40, line, dev(line * 10 + k));
+            c.insertCommandFeeder(4, (line * 3 + k * 5) % 40, line, dev(-line));
+        }
+    QCommand::PlaceCursor points = c.pointCursor(4);
+    QCommand::PlaceCursor feeders = c.feederCursor(4);
+    QCommand::PlaceCursor none = c.pointCursor(9);
+    for (const LN &at : asked) {
+        QCOMPARE(points.at(at.second, at.first), c.refCommandPoint(4, at.second, at.first));
+        QCOMPARE(feeders.at(at.second, at.first), c.refCommandFeeder(4, at.second, at.first));
+        QVERIFY(!none.at(at.second, at.first));
+    }
+}
+
+// Lists of steps are kept against the stamp: every change of which steps
+// or strips hold commands changes it.
+void TstCommands::stepKeysStampChangesWithTheSteps_data()
+{
+    QTest::addColumn<std::function<void(QCommand &)>>("change");
+    QCommand other;
+    OrvDocTest::fillCommands(other, 1);
+    other.addCommandStep(0, 40);
+    QTest::newRow("step added") << std::function<void(QCommand &)>([](QCommand &c) { c.addCommandStep(0, 20); });
+    QTest::newRow("step inserted")
+        << std::function<void(QCommand &)>([](QCommand &c) { c.insertCommandStep(0, 21, dev(1)); });
+    QTest::newRow("step cleared") << std::function<void(QCommand &)>([](QCommand &c) { c.clearCommandStep(0, 2); });
+    QTest::newRow("steps of a kind cleared")
+        << std::function<void(QCommand &)>([](QCommand &c) { c.clearCommandStep(0); });
+    QTest::newRow("step range cleared")
+        << std::function<void(QCommand &)>([](QCommand &c) { c.clearCommandStepRange(0, 0, 100); });
+    QTest::newRow("step range copied") << std::function<void(QCommand &)>(
+        [other](QCommand &c) { c.copyCommandStepRange(0, &other, 0, 100, 50); });
+    QTest::newRow("steps merged")
+        << std::function<void(QCommand &)>([other](QCommand &c) { c.addCommandsStep(&other); });
+    QTest::newRow("motor strip added") << std::function<void(QCommand &)>([](QCommand &c) { c.addCommandStrip(30); });
+    QTest::newRow("feeder strip added")
+        << std::function<void(QCommand &)>([](QCommand &c) { c.addCommandStrip(5, 30); });
+    QTest::newRow("motor strip inserted")
+        << std::function<void(QCommand &)>([](QCommand &c) { c.insertCommandStrip(31, new QCommandMotMgl); });
+    QTest::newRow("feeder strip inserted")
+        << std::function<void(QCommand &)>([](QCommand &c) { c.insertCommandStrip(5, 31, new QCommandAlim); });
+    QTest::newRow("motor strip cleared") << std::function<void(QCommand &)>([](QCommand &c) { c.clearCommandStrip(1); });
+    QTest::newRow("feeder strip cleared")
+        << std::function<void(QCommand &)>([](QCommand &c) { c.clearCommandStrip(5, 1); });
+    QTest::newRow("strip range copied") << std::function<void(QCommand &)>(
+        [other](QCommand &c) { c.copyCommandStripRange(5, &other, 0, 100, 40); });
+    QTest::newRow("strip range cleared")
+        << std::function<void(QCommand &)>([](QCommand &c) { c.clearCommandStripRange(0, 0, 100); });
+    QTest::newRow("all cleared") << std::function<void(QCommand &)>([](QCommand &c) { c.clearCommands(); });
+    QTest::newRow("copied over") << std::function<void(QCommand &)>([other](QCommand &c) { c = other; });
+    QTest::newRow("moved over") << std::function<void(QCommand &)>([other](QCommand &c) {
+        QCommand moved(other);
+        c = std::move(moved);
+    });
+}
+
+void TstCommands::stepKeysStampChangesWithTheSteps()
+{
+    QFETCH(std::function<void(QCommand &)>, change);
+    QCommand c;
+    OrvDocTest::fillCommands(c, 0);
+    const quint64 before = c.stepKeysStamp();
+    change(c);
+    QVERIFY(c.stepKeysStamp() != before);
+    // Two sets never share a stamp, nor does a set moved from.
+    QCommand copy(c);
+    QVERIFY(copy.stepKeysStamp() != c.stepKeysStamp());
+    QCommand moved(std::move(copy));
+    QVERIFY(moved.stepKeysStamp() != copy.stepKeysStamp());
+    QVERIFY(moved.stepKeysStamp() != c.stepKeysStamp());
 }
 
 QTEST_MAIN(TstCommands)
