@@ -14,6 +14,7 @@
 
 #include <QFontMetrics>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -35,6 +36,7 @@ QSchemeView::QSchemeView(QGraphicsScene *scene, QProjectChildWindow *window, int
     , m_nTextHeight(QFontMetrics(m_font).height())
 {
     m_frame.setContent([this](QPainter &p, const QRectF &r) { paintColumn(p, r); });
+    m_frame.setKey([this]() { return paintKey(); });
 }
 
 QSchemeView::~QSchemeView() = default;
@@ -46,6 +48,7 @@ int QSchemeView::schemeMode() const
 
 void QSchemeView::changed()
 {
+    m_frame.markChanged();
     viewport()->update();
 }
 
@@ -194,13 +197,23 @@ QVector<qint64> QSchemeView::paintKey() const
     return key;
 }
 
+void QSchemeView::paintEvent(QPaintEvent *event)
+{
+    // The kept pictures cover the whole viewport: the scene's background
+    // and items under them are not drawn first. The view is never
+    // transformed and its scene rectangle is a pixel at its top left, so
+    // view and scene coordinates are the same.
+    QPainter painter(viewport());
+    drawForeground(&painter, QRectF(event->rect()));
+}
+
 void QSchemeView::drawForeground(QPainter *painter, const QRectF &rect)
 {
     if (!m_pModel) {
         m_frame.paintEmpty(painter, rect);
         return;
     }
-    m_frame.paintKept(painter, rect, paintKey());
+    m_frame.paintKept(painter, rect);
 }
 
 void QSchemeView::paintColumn(QPainter &painter, const QRectF &rect)

@@ -92,6 +92,7 @@ public slots:
     void slotDrawViewChangedZoom(const qint32 zoom);
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void drawForeground(QPainter *painter, const QRectF &rect) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;

@@ -12,6 +12,7 @@
 #include "qprojectscszone.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <memory>
@@ -26,6 +27,7 @@ QScsView::QScsView(QGraphicsScene *scene, QProjectChildWindow *window)
     , m_frame(this)
 {
     m_frame.setContent([this](QPainter &p, const QRectF &r) { paintColumn(p, r); });
+    m_frame.setKey([this]() { return paintKey(); });
 }
 
 QScsView::~QScsView() = default;
@@ -37,6 +39,7 @@ int QScsView::scsFramework() const
 
 void QScsView::changed()
 {
+    m_frame.markChanged();
     viewport()->update();
 }
 
@@ -170,13 +173,23 @@ QVector<qint64> QScsView::paintKey() const
     return key;
 }
 
+void QScsView::paintEvent(QPaintEvent *event)
+{
+    // The kept pictures cover the whole viewport: the scene's background
+    // and items under them are not drawn first. The view is never
+    // transformed and its scene rectangle is a pixel at its top left, so
+    // view and scene coordinates are the same.
+    QPainter painter(viewport());
+    drawForeground(&painter, QRectF(event->rect()));
+}
+
 void QScsView::drawForeground(QPainter *painter, const QRectF &rect)
 {
     if (!m_pModel) {
         m_frame.paintEmpty(painter, rect);
         return;
     }
-    m_frame.paintKept(painter, rect, paintKey());
+    m_frame.paintKept(painter, rect);
 }
 
 void QScsView::paintColumn(QPainter &painter, const QRectF &rect)

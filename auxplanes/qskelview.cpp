@@ -18,6 +18,7 @@
 #include "qprojectdoc.h"
 
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace {
@@ -45,6 +46,7 @@ QSkelView::QSkelView(QGraphicsScene *scene, QProjectChildWindow *window)
     , m_font(QSideColumnFrame::labelFont())
 {
     m_frame.setContent([this](QPainter &p, const QRectF &r) { paintColumn(p, r); });
+    m_frame.setKey([this]() { return paintKey(); });
 }
 
 QSkelView::~QSkelView() = default;
@@ -56,6 +58,7 @@ int QSkelView::skelMode() const
 
 void QSkelView::changed()
 {
+    m_frame.markChanged();
     viewport()->update();
 }
 
@@ -202,13 +205,23 @@ QVector<qint64> QSkelView::paintKey() const
     return key;
 }
 
+void QSkelView::paintEvent(QPaintEvent *event)
+{
+    // The kept pictures cover the whole viewport: the scene's background
+    // and items under them are not drawn first. The view is never
+    // transformed and its scene rectangle is a pixel at its top left, so
+    // view and scene coordinates are the same.
+    QPainter painter(viewport());
+    drawForeground(&painter, QRectF(event->rect()));
+}
+
 void QSkelView::drawForeground(QPainter *painter, const QRectF &rect)
 {
     if (!m_pModel) {
         m_frame.paintEmpty(painter, rect);
         return;
     }
-    m_frame.paintKept(painter, rect, paintKey());
+    m_frame.paintKept(painter, rect);
 }
 
 void QSkelView::paintColumn(QPainter &painter, const QRectF &rect)

@@ -112,14 +112,27 @@ QProjectChildWindow::~QProjectChildWindow()
     delete m_pSplitter.data();
     forgetViews();
 
-    // The docks live on in the main window: they must not keep pointers to
-    // this window's documents.
+    // The docks sit in the main window's dock area: they forget this window's
+    // documents at once and go with it, or every project opened would leave
+    // two hidden docks behind. Deleted later, since this window may be closing
+    // from one of their own signals; the main window's layout lets go of a
+    // deleted dock by itself.
     if (m_pDockCommand) {
         m_pDockCommand->hideDock();
         m_pDockCommand->setupDock(nullptr, false);
     }
     if (m_pDockBuildArt)
         m_pDockBuildArt->setProject(nullptr, nullptr, nullptr);
+    for (QDockWidget *dock : {static_cast<QDockWidget *>(m_pDockCommand.data()),
+                              static_cast<QDockWidget *>(m_pDockBuildArt.data())}) {
+        if (!dock)
+            continue;
+        // Only a whole main window of ours can be asked: it deletes its
+        // project windows first, before its own parts go.
+        if (m_pMainWindow)
+            m_pMainWindow->removeDockWidget(dock);
+        dock->deleteLater();
+    }
 
     delete m_pProgress;
     delete m_pMachine;

@@ -31,6 +31,7 @@
 #include "qorvandomessagebox.h"
 #include "qorvandoregistry.h"
 #include "qprojectdoc.h"
+#include "qprojectfreemode.h"
 #include "qprojectimage.h"
 #include "tools.h"
 
@@ -415,8 +416,22 @@ bool QProjectChildWindow::writeProject(const QString &fileName)
 
     QProjectDoc *project = projectDoc();
     // What the preparation changes in the project comes back when the file
-    // cannot be written: the project stays as it was, and modified.
+    // cannot be written: the project stays as it was, and modified. Only
+    // the trimming below changes the commands and the free-mode data, the
+    // parts of a large project that copy deep (one object per command): the
+    // copy leaves them out otherwise, and they stay where they are.
+    const bool trimCommands = project->hasProjectCommandConfirmed() && !(m_nModificationKinds & eModPlane);
+    QCommand heldCommands;
+    QProjectFreeMode heldFreeMode;
+    auto swapHeld = [&]() {
+        if (trimCommands)
+            return;
+        std::swap(heldCommands, *project->refCommands());
+        std::swap(heldFreeMode, *project->refFreeMode());
+    };
+    swapHeld();
     const QProjectDoc before(*project);
+    swapHeld();
 
     const QString name = strippedName(fileName);
     project->refDocInfo()->setName(name);
@@ -427,7 +442,7 @@ bool QProjectChildWindow::writeProject(const QString &fileName)
     project->compileHeader();
     m_pImage->createPreview();
     project->importProjArch();
-    if (project->hasProjectCommandConfirmed() && !(m_nModificationKinds & eModPlane))
+    if (trimCommands)
         ProjectFileRules::trimCommandsToElaboratedSize(*project);
     if (isModified()) {
         if (!project->isFreeCmdMode() && !project->scsIsModeControl())
@@ -445,7 +460,9 @@ bool QProjectChildWindow::writeProject(const QString &fileName)
         status->clearMessage();
     if (!written) {
         const QString reason = m_pDoc->lastError();
+        swapHeld();
         *project = before;
+        swapHeld();
         m_bDoNotAskScs = doNotAskScs;
         QApplication::restoreOverrideCursor();
         QOrvandoPrompt::message(m_pMainWidget, QMessageBox::Critical, tr("Errore"),

@@ -9,6 +9,9 @@
 //  - 8 ranks inserted on it as a protected project, as the rank tool does
 //    it (the drawing view's resize, then changeDimensions writing the
 //    project under its new name).
+//  - the write both end with, alone: the window writing the large project
+//    under a new name, against the same bytes through the same durable
+//    writer, and against the read.
 // Reference: reading the project's file in the same run (QOrvandoDoc::
 // loadProjectFile, what opening it reads: the window saves compressed, so
 // the raw bytes are few and say nothing). Every figure is the best of the
@@ -28,6 +31,7 @@
 #include "qorvandodoc.h"
 #include "qorvandomainwindow.h"
 #include "qorvdocfile.h"
+#include "qorvandofilewriter.h"
 #include "qprojectdoc.h"
 #include "qprojectimage.h"
 #include "qmatrixpixel.h"
@@ -285,6 +289,29 @@ int main(int argc, char **argv)
                 Width, Height, bytes, NewNeedles, adapted);
     report("new size, ranks adapted", derived, "read the project", reference);
     report("8 ranks inserted, protected", inserted, "read the project", reference);
+
+    // The write both derivations end with, alone: the window writing the
+    // large project under a new name (preview, planes into the document,
+    // packing, checksums, the synced replace), against the same bytes
+    // written by the same durable writer.
+    const Timing written = bestOf(runs, openSource, [&]() {
+        QProjectChildWindow *c = demo.active();
+        c->setModified(true, 0x1);
+        return c->writeProject(target);
+    });
+    QByteArray bytesWritten;
+    {
+        QFile f(target);
+        if (f.open(QIODevice::ReadOnly))
+            bytesWritten = f.readAll();
+    }
+    const QString rawTarget = out.filePath(QStringLiteral("raw.orv"));
+    const Timing rawWrite = bestOf(runs, nullptr, [&]() {
+        return !bytesWritten.isEmpty() && QOrvandoFileWriter::write(rawTarget, bytesWritten).isEmpty();
+    });
+    report("write the project (window)", written, "durable raw write", rawWrite);
+    report("write the project (window)", written, "read the project", reference);
     demo.stop();
-    return derived.best < 0 || inserted.best < 0 || reference.best < 0 ? 1 : 0;
+    return derived.best < 0 || inserted.best < 0 || reference.best < 0 || written.best < 0 || rawWrite.best < 0 ? 1
+                                                                                                               : 0;
 }

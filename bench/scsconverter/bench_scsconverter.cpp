@@ -2,7 +2,9 @@
 // feeds (3.2 MB of samples) with 40 stitch ranges: read the file, check it,
 // sum the ranges, make the ".dat" text (what the program does before its
 // write). Reference: reading the same file into memory. Prints both times
-// and the ratio (median of the rounds).
+// and the ratio (median of the rounds), and beside them the processor time
+// of each (median, the calling thread's: all the work is on it), which
+// leaves out the time spent waiting for a processor on a loaded machine.
 //
 // Then, for information, the program as the SCS manager runs it: a whole run
 // on the same file, and a run that stops at its arguments (the start-up of a
@@ -17,8 +19,26 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <vector>
+
+namespace {
+
+qint64 threadCpuNs()
+{
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
+
+qint64 median(std::vector<qint64> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+} // namespace
 
 int main(int argc, char *argv[])
 {
@@ -42,33 +62,57 @@ int main(int argc, char *argv[])
             return 1;
         }
     }
-    const int rounds = 21;
-    std::vector<qint64> ours, reference;
+    // Many short rounds: each is a fraction of a millisecond, and the
+    // median of a few is at the mercy of the machine's other work.
+    const int rounds = 201;
+    std::vector<qint64> ours, reference, oursCpu, referenceCpu, pieces;
     qint64 fileBytes = 0;
     for (int round = 0; round < rounds; ++round) {
         QElapsedTimer t;
+        qint64 cpu = threadCpuNs();
         t.start();
-        QFile f(path);
-        f.open(QIODevice::ReadOnly);
-        const QByteArray bytes = f.readAll();
+        {
+            QFile f(path);
+            f.open(QIODevice::ReadOnly);
+            const QByteArray bytes = f.readAll();
+            fileBytes = bytes.size();
+        }
         reference.push_back(t.nsecsElapsed());
-        fileBytes = bytes.size();
+        referenceCpu.push_back(threadCpuNs() - cpu);
 
+        cpu = threadCpuNs();
         t.restart();
-        QByteArray dat;
-        QString error;
-        if (!QScsAcquisition::convertFile(path, &dat, &error)) {
-            std::fprintf(stderr, "conversion failed: %s\n", qPrintable(error));
-            return 1;
+        {
+            QByteArray dat;
+            QString error;
+            if (!QScsAcquisition::convertFile(path, &dat, &error)) {
+                std::fprintf(stderr, "conversion failed: %s\n", qPrintable(error));
+                return 1;
+            }
         }
         ours.push_back(t.nsecsElapsed());
+        oursCpu.push_back(threadCpuNs() - cpu);
+
+        // For information: the converter's reads alone (256 KiB at a time,
+        // no checksum, no sums), the part of its time no computing saves.
+        t.restart();
+        {
+            QFile f(path);
+            f.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+            QByteArray buffer(qint64(1) << 18, Qt::Uninitialized);
+            while (f.read(buffer.data(), buffer.size()) > 0) {
+            }
+        }
+        pieces.push_back(t.nsecsElapsed());
     }
-    std::sort(ours.begin(), ours.end());
-    std::sort(reference.begin(), reference.end());
-    const qint64 o = ours[rounds / 2], r = reference[rounds / 2];
-    std::printf("SCS converter 200 needles x 1000 steps x 8 feeds (%lld bytes): %.2f ms; reading the file: %.2f ms; "
-                "ratio %.2f (goal at most 2)\n",
-                static_cast<long long>(fileBytes), o / 1e6, r / 1e6, double(o) / double(r));
+    const qint64 o = median(ours), r = median(reference);
+    const qint64 oc = median(oursCpu), rc = median(referenceCpu);
+    std::printf("SCS converter 200 needles x 1000 steps x 8 feeds (%lld bytes): %.3f ms; reading the file: %.3f ms; "
+                "ratio %.2f (goal at most 2); processor time %.3f ms against %.3f ms, ratio %.2f\n",
+                static_cast<long long>(fileBytes), o / 1e6, r / 1e6, double(o) / double(r), oc / 1e6, rc / 1e6,
+                double(oc) / double(rc));
+    std::printf("for information: its reads alone, 256 KiB at a time, %.3f ms (ratio %.2f)\n", median(pieces) / 1e6,
+                double(median(pieces)) / double(r));
 
     auto runMs = [](const QStringList &args) {
         std::vector<qint64> times;

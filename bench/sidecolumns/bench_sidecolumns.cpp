@@ -7,6 +7,9 @@
 // of the runs, the three columns together) and the ratio (ours / reference).
 // "first paint" is a paint with nothing kept (after a zoom change), timed
 // once with the whole window's paint and once for the columns alone.
+// "after a scroll, interleaved" times the reference's paint right after each
+// of our scroll steps (both after the idle time between two steps, both
+// under the same load of the machine) and prints processor time as well.
 #include "support/demomachine.h"
 
 #include "auxplanes/qschemeview.h"
@@ -34,6 +37,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -51,6 +55,20 @@ double timeIt(int runs, const std::function<void()> &f)
     }
     std::sort(t.begin(), t.end());
     return t[t.size() / 2];
+}
+
+// Processor time of this thread, in ms.
+double threadMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
 }
 
 void report(const char *what, double ours, double reference)
@@ -231,6 +249,40 @@ int main(int argc, char **argv)
             f->viewport()->repaint();
     });
     report("floor: a graphics view, one drawImage", floor, reference);
+    {
+        // The same floor views in the window, each over a column (its
+        // sibling, same place and size): what the window's widget machinery
+        // adds to an update of a column-sized graphics view, against the
+        // reference's update, interleaved. Then taken away again.
+        QList<FloorView *> inWindow;
+        for (QGraphicsView *c : columns) {
+            auto *f = new FloorView(&scene, c->parentWidget(), c->viewport()->size());
+            f->move(c->pos());
+            f->show();
+            f->raise();
+            inWindow << f;
+        }
+        app.processEvents();
+        std::vector<double> floorWall, refWall;
+        for (int i = 0; i < 300; ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            for (FloorView *f : inWindow)
+                f->viewport()->update();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+            floorWall.push_back(timer.nsecsElapsed() / 1e6);
+            app.processEvents();
+            timer.restart();
+            for (Reference *r : references)
+                r->update();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+            refWall.push_back(timer.nsecsElapsed() / 1e6);
+            app.processEvents();
+        }
+        report("floor in the window, update, interleaved", median(floorWall), median(refWall));
+        qDeleteAll(inWindow);
+        app.processEvents();
+    }
 
     for (int zoom : {1, 8}) {
         window->setZoomLevel(zoom);
@@ -321,6 +373,34 @@ int main(int argc, char **argv)
         report(what, scrolled, scrolledReference);
         std::printf("%-40s then idle, rendering ahead and the rest of the event loop: mean %.3f ms a step\n", "",
                     ahead / 300);
+        // The same scroll steps with the reference's paint right after each
+        // of ours, so that both see the same load of the machine; wall and
+        // processor time.
+        std::vector<double> oursWall, oursCpu, refWall, refCpu;
+        for (int i = 0; i < 300; ++i) {
+            at = at + step > bar->maximum() ? 0 : at + step;
+            QElapsedTimer timer;
+            double cpu = threadMs();
+            timer.start();
+            window->schemeView()->slotDrawViewVScrollValueChanged(at);
+            window->skelView()->slotDrawViewVScrollValueChanged(at);
+            window->scsView()->slotDrawViewVScrollValueChanged(at);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+            oursWall.push_back(timer.nsecsElapsed() / 1e6);
+            oursCpu.push_back(threadMs() - cpu);
+            app.processEvents();
+            cpu = threadMs();
+            timer.restart();
+            for (Reference *r : references)
+                r->update();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
+            refWall.push_back(timer.nsecsElapsed() / 1e6);
+            refCpu.push_back(threadMs() - cpu);
+        }
+        std::snprintf(what, sizeof what, "zoom %d, after a scroll, interleaved", zoom);
+        report(what, median(oursWall), median(refWall));
+        std::printf("%-40s processor time: ours %8.3f ms  reference %8.3f ms  ratio %.2f\n", "", median(oursCpu),
+                    median(refCpu), median(oursCpu) / median(refCpu));
     }
     return 0;
 }

@@ -132,15 +132,42 @@ void QOrvDocWriter::bytes(const QByteArray &b)
     put(b.constData(), b.size());
 }
 
+namespace {
+
+// A large array already in file order (a little-endian host) goes to a held
+// sink as it is, a share of it keeping it alive: the free-mode plane
+// information runs to four bytes a cell, tens of megabytes each.
+constexpr bool kFileOrder = Q_BYTE_ORDER == Q_LITTLE_ENDIAN;
+
+template <typename T>
+std::shared_ptr<const QVector<T>> shareOf(const QVector<T> &v)
+{
+    return std::make_shared<const QVector<T>>(v);
+}
+
+} // namespace
+
 void QOrvDocWriter::intVector(const QVector<int> &v)
 {
     u32(quint32(v.size()));
+    const qsizetype bytes = v.size() * qsizetype(sizeof(qint32));
+    if (kFileOrder && m_mode == Streaming && m_held && bytes >= ChunkSize) {
+        const auto kept = shareOf(v);
+        putHeld(reinterpret_cast<const char *>(kept->constData()), bytes, kept);
+        return;
+    }
     putArray(reinterpret_cast<const qint32 *>(v.constData()), v.size());
 }
 
 void QOrvDocWriter::uintVector(const QVector<uint> &v)
 {
     u32(quint32(v.size()));
+    const qsizetype bytes = v.size() * qsizetype(sizeof(quint32));
+    if (kFileOrder && m_mode == Streaming && m_held && bytes >= ChunkSize) {
+        const auto kept = shareOf(v);
+        putHeld(reinterpret_cast<const char *>(kept->constData()), bytes, kept);
+        return;
+    }
     putArray(reinterpret_cast<const quint32 *>(v.constData()), v.size());
 }
 
@@ -158,6 +185,12 @@ void QOrvDocWriter::byteVector(const QVector<uchar> &v)
 void QOrvDocWriter::u16Vector(const QVector<ushort> &v)
 {
     u32(quint32(v.size()));
+    const qsizetype bytes = v.size() * qsizetype(sizeof(quint16));
+    if (kFileOrder && m_mode == Streaming && m_held && bytes >= ChunkSize) {
+        const auto kept = shareOf(v);
+        putHeld(reinterpret_cast<const char *>(kept->constData()), bytes, kept);
+        return;
+    }
     putArray(reinterpret_cast<const quint16 *>(v.constData()), v.size());
 }
 

@@ -342,23 +342,47 @@ bool QProjectImage::setHBitmapPlane(int plane, HBITMAP bmp)
     return true;
 }
 
+namespace {
+
+// A plane bitmap's cells into the matrix, the matrix first brought to the
+// bitmap's size.
+void storePlane(QMatrixPixel *m, HBITMAP bmp, int plane)
+{
+    if ((bmp->width != m->columns() || bmp->height != m->rows()) && !m->resizeMatrixPixel(bmp->width, bmp->height))
+        return;
+    // A plane that already holds the bitmap's cells is left alone: every
+    // save imports all planes, mostly unchanged, and a fresh copy of each
+    // costs its allocation and page faults (and unshares it from the
+    // document's snapshots).
+    const QByteArray held = m->planeData(plane);
+    const size_t width = size_t(bmp->width);
+    int same = 0;
+    if (held.size() == qsizetype(bmp->width) * bmp->height)
+        while (same < bmp->height
+               && std::memcmp(held.constData() + qsizetype(same) * bmp->width, OrvDibConstScanLine(bmp, same), width)
+                      == 0)
+            ++same;
+    if (same == bmp->height)
+        return;
+    // Every byte is written below: no fill first.
+    QByteArray data(qsizetype(bmp->width) * bmp->height, Qt::Uninitialized);
+    if (same > 0)
+        std::memcpy(data.data(), held.constData(), size_t(same) * width);
+    for (int y = same; y < bmp->height; ++y)
+        std::memcpy(data.data() + qsizetype(y) * bmp->width, OrvDibConstScanLine(bmp, y), width);
+    m->setPlaneData(plane, data);
+}
+
+} // namespace
+
 void QProjectImage::updateMatrixPixel(int plane)
 {
     QProjectDoc *p = project();
     if (!p || plane < 0 || plane >= DrawPlaneCount)
         return;
     followEngine(plane);
-    HBITMAP bmp = arPlane[plane];
-    if (!bmp)
-        return;
-    QMatrixPixel *m = p->refMatrixPixel();
-    if ((bmp->width != m->columns() || bmp->height != m->rows()) && !m->resizeMatrixPixel(bmp->width, bmp->height))
-        return;
-    // Every byte is written below: no fill first.
-    QByteArray data(qsizetype(bmp->width) * bmp->height, Qt::Uninitialized);
-    for (int y = 0; y < bmp->height; ++y)
-        std::memcpy(data.data() + qsizetype(y) * bmp->width, OrvDibConstScanLine(bmp, y), size_t(bmp->width));
-    m->setPlaneData(plane, data);
+    if (arPlane[plane])
+        storePlane(p->refMatrixPixel(), arPlane[plane], plane);
 }
 
 void QProjectImage::importImagePlane()
@@ -388,29 +412,40 @@ std::vector<int> fastScalePicks(int n, int m, bool horizontal)
 // The header's preview of an indexed picture: what converting the whole
 // picture to RGB and letting the header shrink it gives, pixel for pixel,
 // without the full-size RGB copy (37 MB for 1152 x 8000, most of a save's
-// time on a large project).
-QImage previewOf(const QImage &image, int maxSide)
+// time on a large project). `rowAt(y)` gives row y's indexes from the top.
+template <typename RowAt>
+QImage previewOfRows(int width, int height, const QRgb *colors, int maxSide, RowAt rowAt)
 {
-    if (image.format() != QImage::Format_Indexed8 || (image.width() <= maxSide && image.height() <= maxSide))
-        return image.convertToFormat(QImage::Format_RGB32);
-    QSize target = image.size().scaled(maxSide, maxSide, Qt::KeepAspectRatio);
+    QSize target = QSize(width, height).scaled(maxSide, maxSide, Qt::KeepAspectRatio);
     target = target.expandedTo(QSize(1, 1));
     QImage out(target, QImage::Format_RGB32);
     if (out.isNull())
         return QImage();
-    const std::vector<int> xs = fastScalePicks(image.width(), target.width(), true);
-    const std::vector<int> ys = fastScalePicks(image.height(), target.height(), false);
+    const std::vector<int> xs = fastScalePicks(width, target.width(), true);
+    const std::vector<int> ys = fastScalePicks(height, target.height(), false);
     QRgb palette[256];
-    const QVector<QRgb> table = image.colorTable();
     for (int i = 0; i < 256; ++i)
-        palette[i] = 0xff000000u | (i < table.size() ? table[i] : 0u);
+        palette[i] = 0xff000000u | colors[i];
     for (int y = 0; y < target.height(); ++y) {
-        const uchar *src = image.constScanLine(ys[size_t(y)]);
+        const uchar *src = rowAt(ys[size_t(y)]);
         QRgb *dst = reinterpret_cast<QRgb *>(out.scanLine(y));
         for (int x = 0; x < target.width(); ++x)
             dst[x] = palette[src[xs[size_t(x)]]];
     }
     return out;
+}
+
+// A plane bitmap's preview, sampled straight from the bitmap: a large plane
+// is never copied whole into a picture (9 MB for 1152 x 8000) only to be
+// sampled.
+QImage previewOf(HBITMAP bmp, int maxSide)
+{
+    if (!bmp || bmp->width <= 0 || bmp->height <= 0)
+        return QImage();
+    if (bmp->width <= maxSide && bmp->height <= maxSide)
+        return OrvDibToImage(bmp).convertToFormat(QImage::Format_RGB32);
+    return previewOfRows(bmp->width, bmp->height, bmp->colors, maxSide,
+                         [bmp](int y) { return OrvDibConstScanLine(bmp, y); });
 }
 
 } // namespace
@@ -421,9 +456,9 @@ void QProjectImage::createPreview()
     if (!p)
         return;
     HBITMAP own = arPlane[0] ? nullptr : buildPlane(0);
-    const QImage image = OrvDibToImage(arPlane[0] ? arPlane[0] : own);
+    const QImage preview = previewOf(arPlane[0] ? arPlane[0] : own, QDocHeader::previewMaxSide());
     DeleteObject(own);
-    p->setPreview(previewOf(image, QDocHeader::previewMaxSide()));
+    p->setPreview(preview);
 }
 
 QImage QProjectImage::createPlaneStitchPreview(const QVector<uchar> &cells, int needles, int lines) const

@@ -7,8 +7,12 @@
 #include <isa-l/crc.h>
 
 #include <charconv>
+#if defined(__GNUC__) && defined(__x86_64__)
+#include <immintrin.h>
+#endif
 #include <cstring>
 #include <limits>
+#include <memory>
 
 namespace {
 
@@ -223,13 +227,13 @@ bool parse(const QByteArray &bytes, Parsed *out, QString *error)
 // Sums of rows of samples, each (step, feed) row over its needles. 65535 x
 // 65536 needles still fits 32 bits unsigned. The samples lie at any
 // alignment: loaded through memcpy, which the compiler turns into unaligned
-// vector loads. One call for many rows, and AVX-512 or AVX2 where the
-// processor has them: a call and a dispatch per row of 200 needles cost
+// vector loads. One call for many rows: a call per row of 200 needles cost
 // more than its sum (the benchmark's sums took twice the time row by row).
+// The portable form; the processor's own below where it has them.
 #if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
-__attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
+__attribute__((target_clones("avx2", "default")))
 #endif
-void sumRows(const uchar *raw, qsizetype rows, int needles, qint64 *out)
+void sumRowsPortable(const uchar *raw, qsizetype rows, int needles, qint64 *out)
 {
     for (qsizetype r = 0; r < rows; ++r) {
         const uchar *p = raw + 2 * r * needles;
@@ -248,17 +252,87 @@ void sumRows(const uchar *raw, qsizetype rows, int needles, qint64 *out)
     }
 }
 
-QVector<qint64> rowSums(const uchar *raw, qsizetype rows, int needles)
+#if defined(__GNUC__) && defined(__x86_64__)
+#define SCS_HAVE_AVX512_SUMS 1
+#if !defined(__clang__)
+// GCC 12's AVX-512 intrinsics start their results from an undefined vector
+// and warn about it where they are inlined.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+// Written by hand: what the compiler makes of the loop above widens every
+// sample to 32 bits and ends each row of 200 needles in a scalar tail; it
+// cost about 0.6 of the file's read in the benchmark, this a fifth of that.
+// Each sample biased by -32768 becomes a signed 16-bit value that vpmaddwd
+// adds in pairs into 32-bit lanes; the bias is given back at the end. All
+// in 32 bits modulo 2^32, which is exact as the true sum fits 32 bits. The
+// last part of a row is a masked load, which never touches the bytes past
+// the mask (a row may end where the buffer ends).
+__attribute__((target("avx512f,avx512bw"))) void sumRowsAvx512(const uchar *raw, qsizetype rows, int needles,
+                                                                 qint64 *out)
 {
-    QVector<qint64> sums(rows);
-    sumRows(raw, rows, needles, sums.data());
+    const __m512i bias = _mm512_set1_epi16(qint16(-32768));
+    const __m512i ones = _mm512_set1_epi16(1);
+    const int whole = needles / 32;
+    const int tail = needles % 32;
+    const __mmask32 tailMask = __mmask32((quint64(1) << tail) - 1);
+    // Masked-off lanes load as 0 and count -32768 as the others do.
+    const quint32 given = quint32(whole + (tail ? 1 : 0)) * 32u * 32768u;
+    for (qsizetype r = 0; r < rows; ++r) {
+        const uchar *p = raw + 2 * r * needles;
+        __m512i acc = _mm512_setzero_si512();
+        for (int i = 0; i < whole; ++i) {
+            const __m512i v = _mm512_loadu_si512(p + 64 * i);
+            acc = _mm512_add_epi32(acc, _mm512_madd_epi16(_mm512_xor_si512(v, bias), ones));
+        }
+        if (tail) {
+            const __m512i v = _mm512_maskz_loadu_epi16(tailMask, p + 64 * whole);
+            acc = _mm512_add_epi32(acc, _mm512_madd_epi16(_mm512_xor_si512(v, bias), ones));
+        }
+        out[r] = quint32(_mm512_reduce_add_epi32(acc)) + given;
+    }
+}
+#if !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+#endif
+
+void sumRows(const uchar *raw, qsizetype rows, int needles, qint64 *out)
+{
+#ifdef SCS_HAVE_AVX512_SUMS
+    static const bool avx512 = __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512f");
+    if (avx512) {
+        sumRowsAvx512(raw, rows, needles, out);
+        return;
+    }
+#endif
+    sumRowsPortable(raw, rows, needles, out);
+}
+
+// Row sums in a buffer of their own, not zero-filled first: every row is
+// written (a 64 KiB fill was a percent of the benchmark's conversion).
+struct RowSums
+{
+    explicit RowSums(qsizetype rows = 0)
+        : data(rows > 0 ? new qint64[size_t(rows)] : nullptr)
+        , size(qMax<qsizetype>(0, rows))
+    {
+    }
+    std::unique_ptr<qint64[]> data;
+    qsizetype size;
+};
+
+RowSums rowSums(const uchar *raw, qsizetype rows, int needles)
+{
+    RowSums sums(rows);
+    sumRows(raw, rows, needles, sums.data.get());
     return sums;
 }
 
-QVector<qint64> rowSums(const quint16 *samples, qsizetype rows, int needles)
+RowSums rowSums(const quint16 *samples, qsizetype rows, int needles)
 {
-    QVector<qint64> sums(rows);
-    qint64 *out = sums.data();
+    RowSums sums(rows);
+    qint64 *out = sums.data.get();
     for (qsizetype r = 0; r < rows; ++r) {
         const quint16 *p = samples + r * needles;
         quint32 s = 0;
@@ -272,11 +346,11 @@ QVector<qint64> rowSums(const quint16 *samples, qsizetype rows, int needles)
 // The ".dat" text, written straight into one buffer (no number or line of
 // its own allocation). The row sums become running totals per feed, in
 // place, so a long range costs what a short one does.
-bool datOf(quint32 version, int feeds, const QVector<QScsAcquisition::Range> &ranges, QVector<qint64> sums,
-           QByteArray *dat, QString *error)
+bool datOf(quint32 version, int feeds, const QVector<QScsAcquisition::Range> &ranges, RowSums sums, QByteArray *dat,
+           QString *error)
 {
-    const qsizetype steps = feeds > 0 ? sums.size() / feeds : 0;
-    qint64 *totals = sums.data();
+    const qsizetype steps = feeds > 0 ? sums.size / feeds : 0;
+    qint64 *totals = sums.data.get();
     for (qsizetype i = feeds; i < steps * feeds; ++i)
         totals[i] += totals[i - feeds];
 
@@ -537,7 +611,7 @@ private:
 
 // The blocks after the header, as parse() reads them, with the row sums
 // taken from the samples as they pass.
-bool walk(Stream &s, Parsed *p, QVector<qint64> *sums, QString *error)
+bool walk(Stream &s, Parsed *p, RowSums *sums, QString *error)
 {
     // Rows are checksummed and summed in pieces that stay in the first-level
     // cache between the two.
@@ -584,8 +658,8 @@ bool walk(Stream &s, Parsed *p, QVector<qint64> *sums, QString *error)
             const qint64 rowBytes = qint64(p->needles) * 2;
             const qsizetype rows = qsizetype(p->steps) * p->feeds;
             const qsizetype pieceRows = qMax<qint64>(1, kPiece / rowBytes);
-            sums->resize(rows);
-            qint64 *out = sums->data();
+            *sums = RowSums(rows);
+            qint64 *out = sums->data.get();
             for (qsizetype r = 0; r < rows;) {
                 // What the buffer holds, else a piece (the buffer refills whole).
                 const qsizetype inBuffer = s.buffered() / rowBytes;
@@ -643,7 +717,7 @@ bool QScsAcquisition::convertFile(const QString &inputPath, QByteArray *dat, QSt
                                    .arg(kMajor)
                                    .arg(kMinor));
     Parsed p;
-    QVector<qint64> sums;
+    RowSums sums;
     QString why;
     bool ok = readHeaderFields(cursor, &p, &why) && walk(s, &p, &sums, &why);
     if (!ok && !s.failed())

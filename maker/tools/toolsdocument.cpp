@@ -545,6 +545,10 @@ bool ToolsDocument::resize(int w, int h, int rowAt, int count, int operation, bo
     const bool merge = openResizeGroup != 0;
     const int group = merge ? openResizeGroup : nextGroup++;
     int copyRow = m_tools->clickedRank();
+    // The old planes are only read: read through the const rows, which never
+    // take a plane out of the block it shares with the caller's bitmap (a
+    // whole copy of each plane only to be read and thrown away).
+    const ToolsDocument &old = *this;
     for (int p = 0; p < kDrawPlanes; ++p) {
         if (!hasPlane(p))
             continue;
@@ -561,7 +565,7 @@ bool ToolsDocument::resize(int w, int h, int rowAt, int count, int operation, bo
             for (int x = 0; x < w; ++x)
                 xs[size_t(x)] = int(int64_t(x) * sw / w);
             for (int y = 0; y < h; ++y) {
-                const uint8_t *s = row(p, int(int64_t(y) * sh / h));
+                const uint8_t *s = old.row(p, int(int64_t(y) * sh / h));
                 uint8_t *d = dstRow(y);
                 for (int x = 0; x < w; ++x)
                     d[x] = s[xs[size_t(x)]];
@@ -570,6 +574,10 @@ bool ToolsDocument::resize(int w, int h, int rowAt, int count, int operation, bo
             const std::vector<int> plan = rowPlan(sh, h, rowAt, count, operation);
             const int clicked = std::clamp(copyRow >= 0 ? copyRow : std::min(rowAt, sh - 1), 0, sh - 1);
             const int dx = w - sw;  // keep the right edge (needle 1)
+            // Destination columns [from, to) hold source columns from - dx on;
+            // the rest is the background.
+            const int from = std::clamp(dx, 0, w);
+            const int to = std::clamp(sw + dx, from, w);
             for (int y = 0; y < h; ++y) {
                 uint8_t *d = dstRow(y);
                 const int sy = plan[size_t(y)] == -2 ? clicked : plan[size_t(y)];
@@ -577,11 +585,10 @@ bool ToolsDocument::resize(int w, int h, int rowAt, int count, int operation, bo
                     std::memset(d, fill, size_t(w));
                     continue;
                 }
-                const uint8_t *s = row(p, sy);
-                for (int x = 0; x < w; ++x) {
-                    const int sx = x - dx;
-                    d[x] = sx >= 0 && sx < sw ? s[sx] : fill;
-                }
+                const uint8_t *s = old.row(p, sy);
+                std::memset(d, fill, size_t(from));
+                std::memcpy(d + from, s + (from - dx), size_t(to - from));
+                std::memset(d + to, fill, size_t(w - to));
             }
         }
         replacePlane(p, dst, group, record, merge);

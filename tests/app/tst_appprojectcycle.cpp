@@ -9,6 +9,8 @@
 #include "projectsetup/qdlgnewproject.h"
 #include "projectwindow/qprojectchildwindow.h"
 
+#include "commands/qdockcommand.h"
+#include "projectwindow/qdockbuildart.h"
 #include "qdlgexport.h"
 #include "qdlgopzionifile.h"
 #include "qdlgsaveas.h"
@@ -23,7 +25,9 @@
 #include "qorvandoregistry.h"
 #include "qprojectdoc.h"
 
+#include <QDockWidget>
 #include <QGraphicsScene>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -215,9 +219,19 @@ void TstAppProjectCycle::closeAndReopenFromRecentFiles()
     QVERIFY(w);
     const QString archive = w->projectDoc()->getProjArchDir();
     QVERIFY(QFileInfo(archive).isDir());
+    const QPointer<QDockWidget> commandDock = w->dockCommand();
+    const QPointer<QDockWidget> buildArtDock = w->dockBuildArt();
+    QVERIFY(commandDock && buildArtDock);
+    const int docks = m_window->findChildren<QDockWidget *>().size();
     m_window->closeProject();
     settle();
     QVERIFY(m_window->mdiArea()->subWindowList().isEmpty());
+    // A project's docks go with it, or every project opened would leave two
+    // hidden docks in the main window. They are deleted later, once the
+    // window itself has gone.
+    settle();
+    QVERIFY(!commandDock && !buildArtDock);
+    QCOMPARE(m_window->findChildren<QDockWidget *>().size(), docks - 2);
     QVERIFY(m_window->startDialog()->isVisible());
     QVERIFY(!QFileInfo::exists(archive));
     QCOMPARE(QFileSharing().TstFileLocked(m_firstFile), int(QFileSharing::eLockFree));

@@ -17,6 +17,7 @@
 #include "tools.h"
 
 #include <QLabel>
+#include <QScreen>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -343,12 +344,24 @@ void TstSideColumnViews::oneScrollOnePaint()
         counter->parent()->removeEventFilter(counter);
 }
 
-enum Change { ZoomChange, ScrollChange, ItemEdit };
+enum Change { ZoomChange, ScrollChange, ItemEdit, ScrollAndUnannouncedEdit };
 Q_DECLARE_METATYPE(Change)
 
 // The column as a new one paints it, with nothing kept: a column of the
 // same kind on the same window and models, at the live column's zoom,
 // scroll and size.
+// What the screen shows of a column (the part inside its window): the
+// window's backing store, read without painting again.
+static QImage onScreen(QGraphicsView *column)
+{
+    QWidget *port = column->viewport();
+    const QRect in = QRect(port->mapTo(port->window(), QPoint(0, 0)), port->size()) & port->window()->rect();
+    return port->screen()
+        ->grabWindow(port->window()->winId(), in.x(), in.y(), in.width(), in.height())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
+}
+
 QImage TstSideColumnViews::freshColumn(Column c) const
 {
     QProjectChildWindow *w = m_f->window;
@@ -397,6 +410,7 @@ void TstSideColumnViews::keptPaintEqualsFresh_data()
         QTest::addRow("%s, zoom change", c.name) << c.col << ZoomChange;
         QTest::addRow("%s, scroll", c.name) << c.col << ScrollChange;
         QTest::addRow("%s, item edited", c.name) << c.col << ItemEdit;
+        QTest::addRow("%s, scroll and an edit nobody announced", c.name) << c.col << ScrollAndUnannouncedEdit;
     }
 }
 
@@ -421,14 +435,7 @@ void TstSideColumnViews::keptPaintEqualsFresh()
     const QImage before = Fixture::grab(live);
     QCoreApplication::processEvents();
     QCOMPARE(before, freshColumn(col));
-    switch (change) {
-    case ZoomChange:
-        m_f->zoom(5);
-        break;
-    case ScrollChange:
-        m_f->scroll(1400);
-        break;
-    case ItemEdit:
+    auto edit = [&]() {
         // In view at this scroll: rows 1000 on are lines 125 on, clusters
         // 35 down (8 lines a cluster, counted from the bottom of 50).
         if (col == Scheme) {
@@ -442,11 +449,44 @@ void TstSideColumnViews::keptPaintEqualsFresh()
             QVERIFY(zone);
             zone->setFeedsEnabled({});
         }
+    };
+    switch (change) {
+    case ZoomChange:
+        m_f->zoom(5);
+        break;
+    case ScrollChange:
+        m_f->scroll(1400);
+        break;
+    case ItemEdit:
+        edit();
+        break;
+    case ScrollAndUnannouncedEdit:
+        // The model changed behind the column's back and a scroll within
+        // the pictures kept, before anything is painted: the scroll's paint
+        // takes the kept pictures, the check when idle finds the change.
+        m_f->scroll(1200);
+        edit();
         break;
     }
-    const QImage after = Fixture::grab(live);
-    QVERIFY2(after != before, "the change shows");
-    QCOMPARE(after, freshColumn(col));
+    if (QTest::currentTestFailed())
+        return;
+    if (change != ScrollAndUnannouncedEdit) {
+        const QImage after = Fixture::grab(live);
+        QVERIFY2(after != before, "the change shows");
+        QCOMPARE(after, freshColumn(col));
+    }
+    if (change == ItemEdit)
+        return;
+    // And on the screen once the program is idle, painted as the window
+    // paints (a scroll's update), not by a grab.
+    for (int round = 0; round < 3; ++round) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+    // (the part of the column inside the window)
+    const QImage screen = onScreen(live);
+    QVERIFY(screen.width() > 8 && screen.height() > 100);
+    QCOMPARE(screen, freshColumn(col).convertToFormat(QImage::Format_RGB32).copy(screen.rect()));
 }
 
 void TstSideColumnViews::tooltips()

@@ -52,6 +52,8 @@ private slots:
     void scsConfirmation();
     void doNotAskHoldsForSameSizeOnly();
     void resizeIsOneStepOnEveryPlane();
+    void resizeKeepsTheMatrixOnThePlanes_data();
+    void resizeKeepsTheMatrixOnThePlanes();
 
 private:
     QProjectView *view() const { return m_pWindow->projectView(); }
@@ -395,6 +397,63 @@ void TstPlanesViews::resizeIsOneStepOnEveryPlane()
         QCOMPARE(plane(p), after[p]);
     // The pixel matrix follows the redo too.
     QCOMPARE(project->refMatrixPixel()->rows(), kRows + 8);
+}
+
+void TstPlanesViews::resizeKeepsTheMatrixOnThePlanes_data()
+{
+    QTest::addColumn<int>("dw");
+    QTest::addColumn<int>("dh");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<bool>("temporary");
+    QTest::newRow("taller") << 0 << 8 << 0 << 0 << int(TOOLS_RESIZE_PLAIN) << false;
+    QTest::newRow("narrower and shorter") << -3 << -5 << 0 << 0 << int(TOOLS_RESIZE_PLAIN) << false;
+    QTest::newRow("wider") << 5 << 0 << 0 << 0 << int(TOOLS_RESIZE_PLAIN) << false;
+    QTest::newRow("blank ranks inserted") << 0 << 4 << 10 << 4 << int(TOOLS_RESIZE_INSERT_BLANK) << false;
+    QTest::newRow("ranks deleted") << 0 << -4 << 10 << 4 << int(TOOLS_RESIZE_DELETE) << false;
+    QTest::newRow("temporary, the old cells carried") << 2 << 8 << 0 << 0 << int(TOOLS_RESIZE_PLAIN) << true;
+}
+
+// After a lasting resize every plane of the pixel matrix holds what its
+// drawing plane shows; a temporary one only carries the old cells into the
+// new size (the planes come back before it lasts).
+void TstPlanesViews::resizeKeepsTheMatrixOnThePlanes()
+{
+    QFETCH(int, dw);
+    QFETCH(int, dh);
+    QFETCH(int, row);
+    QFETCH(int, count);
+    QFETCH(int, operation);
+    QFETCH(bool, temporary);
+    QProjectDoc *project = m_pWindow->projectDoc();
+    QProjectImage *image = m_pWindow->projectImage();
+    QMatrixPixel *m = project->refMatrixPixel();
+    const int w = project->getWidth(), h = project->getHeight();
+    // Every plane different, every row of it too.
+    for (int p = 0; p < 4; ++p) {
+        QByteArray cells(qsizetype(w) * h, Qt::Uninitialized);
+        for (qsizetype i = 0; i < cells.size(); ++i)
+            cells[i] = char(1 + (i / w * 3 + i % w + p) % 7);
+        QVERIFY(m->setPlaneData(p, cells));
+        QVERIFY(image->updateDrawHBitmapPlane(p));
+    }
+    QMatrixPixel carried = *m;
+    QVERIFY(carried.resizeMatrixPixel(w + dw, h + dh));
+    m_pMain->slot_changeDocSize(w + dw, h + dh, row, count, operation, false, false, true, temporary);
+    QCOMPARE(project->getSize(), QSize(w + dw, h + dh));
+    for (int p = 0; p < 4; ++p) {
+        if (temporary) {
+            QCOMPARE(m->planeData(p), carried.planeData(p));
+            continue;
+        }
+        const QImage shown = plane(p);
+        QCOMPARE(shown.size(), QSize(w + dw, h + dh));
+        QByteArray expected;
+        for (int y = 0; y < shown.height(); ++y)
+            expected.append(reinterpret_cast<const char *>(shown.constScanLine(y)), shown.width());
+        QCOMPARE(m->planeData(p), expected);
+    }
 }
 
 QTEST_MAIN(TstPlanesViews)

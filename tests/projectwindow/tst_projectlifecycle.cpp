@@ -11,6 +11,8 @@
 #include "commands/qprojectfreemodemanager.h"
 #include "drawingview/qprojectview.h"
 
+#include "qcommand.h"
+#include "qcommanddevice.h"
 #include "qdlgprojectmemo.h"
 #include "qdlgreport.h"
 #include "qfilesharing.h"
@@ -25,6 +27,7 @@
 #include "qorvandomessagebox.h"
 #include "qorvandoregistry.h"
 #include "qprojectdoc.h"
+#include "qprojectfreemode.h"
 
 #include <QFile>
 #include <QGraphicsScene>
@@ -93,6 +96,8 @@ private slots:
     void saveAsStartFolder();
     void saveAsRefusesBadNames();
     void failedWriteKeepsTheOldFile();
+    void failedWriteKeepsTheProject_data();
+    void failedWriteKeepsTheProject();
     void undoHistoryFollowsTheWrite();
     void openedProjectWritesItsOwnBytes_data();
     void openedProjectWritesItsOwnBytes();
@@ -465,6 +470,56 @@ void TstProjectLifeCycle::failedWriteKeepsTheOldFile()
     QVERIFY(!w->isModified());
     QCOMPARE(w->projectDoc()->projectRevision(), revision + 1);
     w->projectDoc()->deleteProjArch();
+}
+
+void TstProjectLifeCycle::failedWriteKeepsTheProject_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<bool>("confirmed");
+    QTest::newRow("a drawing edit") << int(QProjectChildWindow::eModPlane) << false;
+    QTest::newRow("commands confirmed, trimmed to the elaborated lines")
+        << int(QProjectChildWindow::eModScheme) << true;
+}
+
+// A save that cannot write gives back the project the preparation changed,
+// commands and all, whether or not the save trims them.
+void TstProjectLifeCycle::failedWriteKeepsTheProject()
+{
+    QFETCH(int, kind);
+    QFETCH(bool, confirmed);
+    const QString path = m_dir.filePath(QStringLiteral("keptdoc/%1.orv").arg(confirmed ? "Trim" : "Edit"));
+    std::unique_ptr<QProjectChildWindow> w(savedProject(path));
+    QVERIFY(w);
+    QProjectDoc *project = w->projectDoc();
+    if (confirmed)
+        project->addProjectStatus(QProjectDoc::StatusCommand);
+    // A point beyond the elaborated lines: the one a trimming save drops.
+    auto *late = new QCommandDevice;
+    late->cmdKind = QCommandDevice::KindPoint;
+    late->line = project->projectElaLines() + 2;
+    late->needle = 3;
+    late->userFlag = 1;
+    project->refCommands()->insertCommandPoint(0, late->needle, late->line, late);
+    // And one of free mode's own.
+    auto *free = new QCommandDevice(*late);
+    free->line = 4;
+    project->refFreeMode()->freeCommands.insertCommandPoint(0, free->needle, free->line, free);
+    w->setModified(true, kind);
+    const QProjectDoc before(*project);
+    {
+        testsupport::ReadOnlyFolder guard(QFileInfo(path).absolutePath());
+        QVERIFY2(guard.ok(), qPrintable(guard.error()));
+        QVERIFY(!w->save());
+    }
+    QVERIFY(*project == before);
+    QVERIFY(project->refCommands()->hasCommandPoint(0, 3, before.projectElaLines() + 2));
+    QVERIFY(project->refFreeMode()->freeCommands.hasCommandPoint(0, 3, 4));
+    QVERIFY(w->isModified());
+
+    // Once the folder can be written again the same save works.
+    QVERIFY(w->save());
+    QVERIFY(!w->isModified());
+    project->deleteProjArch();
 }
 
 void TstProjectLifeCycle::undoHistoryFollowsTheWrite()

@@ -102,6 +102,8 @@ private slots:
     void wideConvertsAsBefore();
     void longBlocksStream_data();
     void longBlocksStream();
+    void rowWidthsSum_data();
+    void rowWidthsSum();
     void laterVersionsRead_data();
     void laterVersionsRead();
     void damageRefused_data();
@@ -211,6 +213,57 @@ void TstScsConverter::longBlocksStream()
     QByteArray dat;
     QVERIFY2(QScsAcquisition::convertFile(path, &dat, &error), qPrintable(error));
     QCOMPARE(dat, expected);
+}
+
+void TstScsConverter::rowWidthsSum_data()
+{
+    // The row sums are taken a vector at a time with the last part of a row
+    // masked: widths on either side of the vector sizes, rows that start at
+    // odd offsets, and samples at the top of their range (the sums are
+    // biased inside and must come back exact).
+    QTest::addColumn<int>("needles");
+    QTest::addColumn<int>("top");
+    for (int needles : {1, 7, 15, 16, 17, 31, 32, 33, 63, 64, 65, 200})
+        QTest::addRow("%d needles", needles) << needles << 0;
+    QTest::newRow("200 needles at 65535") << 200 << 200;
+    QTest::newRow("33 needles at 65535") << 33 << 33;
+    QTest::newRow("32768 needles at 65535") << 32768 << 32768;
+}
+
+void TstScsConverter::rowWidthsSum()
+{
+    QFETCH(int, needles);
+    QFETCH(int, top);
+    QScsAcquisition a;
+    a.projectVersion = 9;
+    a.needles = needles;
+    a.steps = 5;
+    a.feeds = 3;
+    a.ranges = {{"Primo", 1, 1, 0, 0, 0}, {"Pieno", 2, 2, 1, 2, 3}, {"Ultimi", 3, 5, 0, 0, 0}};
+    // Every absorption must still fit a ".dat" number: only step 2 is full,
+    // and the widest rows take smaller samples elsewhere.
+    const int spread = needles > 1000 ? 4096 : 65536;
+    a.samples.resize(qsizetype(a.steps) * a.feeds * a.needles);
+    for (int s = 0; s < a.steps; ++s)
+        for (int f = 0; f < a.feeds; ++f)
+            for (int n = 0; n < a.needles; ++n)
+                a.sample(s, f, n) = n < top && s == 1 ? quint16(65535) : quint16((s * 7919 + f * 104729 + n * 31) % spread);
+    QByteArray plain;
+    QString error;
+    QVERIFY2(a.toDat(&plain, &error), qPrintable(error));
+    const QByteArray bytes = a.toBytes();
+    QByteArray dat;
+    QVERIFY2(QScsAcquisition::convert(bytes, &dat, &error), qPrintable(error));
+    QCOMPARE(dat, plain);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("widths.scs"));
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(bytes), bytes.size());
+    }
+    QVERIFY2(QScsAcquisition::convertFile(path, &dat, &error), qPrintable(error));
+    QCOMPARE(dat, plain);
 }
 
 void TstScsConverter::laterVersionsRead_data()
