@@ -46,6 +46,8 @@ QDlgProjectBrowserConc::QDlgProjectBrowserConc(QWidget *parent)
     QOrvExtModal::setHouseFrame(this);
     setModal(true);
     m_ui.setupUi(this);
+    m_projModel.setIconProvider(&m_folderIcons);
+    m_linkModel.setIconProvider(&m_folderIcons);
 
     const QString key = QStringLiteral("QDlgProjBrowserConc");
     m_pHelp = new QOrvandoHelp(key);

@@ -28,6 +28,7 @@
 #include <memory>
 
 #include "qdlgprojectbrowserconcform.h"
+#include "qfoldericonprovider.h"
 
 class QComboBox;
 class QDocHeader;
@@ -191,6 +192,7 @@ private:
 
     bool m_bBrowserMode = false; // false preview, true thumbnails
     QString m_strProjRoot;
+    QFolderIconProvider m_folderIcons; // outlives both models
     QFileSystemModel m_projModel;
     QModelIndex m_projRootIndex;
     QString m_strProjRootName;

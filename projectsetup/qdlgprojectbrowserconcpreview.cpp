@@ -165,21 +165,14 @@ void QDlgProjectBrowserConc::loadThumbnail(int index)
     QTableWidgetItem *item = m_ui.tbwBrowsePrev->item(index % rows, index / rows);
     if (!item || index >= m_thumbFiles.size())
         return;
-    // The picture the project's header carries: no project is loaded.
+    // The thumbnail the project's header carries (scaled from its preview
+    // for files older than it): no project is loaded.
     QDocHeader header;
     QString why;
-    if (QOrvDocFile::loadProjectHeader(m_thumbFiles.at(index).absoluteFilePath(), header, &why)) {
-        QImage preview = header.refPreview();
-        header = QDocHeader();
-        if (!preview.isNull()) {
-            // Smooth scaling works on premultiplied pixels: converted here in
-            // place (the header let go of its reference), the scaling does
-            // not convert a copy. The same conversion, so the same pixels.
-            preview.convertTo(QImage::Format_ARGB32_Premultiplied);
-            item->setData(Qt::DecorationRole,
-                          QPixmap::fromImage(preview.scaled(QThumbnailDelegate::pictureSize(), Qt::KeepAspectRatio,
-                                                            Qt::SmoothTransformation)));
-        }
+    if (QOrvDocFile::loadProjectThumbnail(m_thumbFiles.at(index).absoluteFilePath(), header, &why)) {
+        const QImage thumbnail = header.thumbnail();
+        if (!thumbnail.isNull())
+            item->setData(Qt::DecorationRole, QPixmap::fromImage(thumbnail));
     } else {
         item->setToolTip(why);
     }

@@ -4,6 +4,8 @@
 // below it, centred. The item holds both (decoration and display roles), so
 // a folder of many projects needs no widget per cell.
 
+#include "qdocheader.h"
+
 #include <QStyledItemDelegate>
 
 class QThumbnailDelegate : public QStyledItemDelegate
@@ -13,7 +15,7 @@ class QThumbnailDelegate : public QStyledItemDelegate
 public:
     static constexpr int kCellWidth = 132;
     static constexpr int kCellHeight = 160;
-    static QSize pictureSize() { return QSize(112, 120); }
+    static QSize pictureSize() { return QDocHeader::thumbnailBox(); }
     // The framed box of the picture, and the name's place, in a cell.
     static QRect pictureBox(const QRect &cell);
     static QRect nameBox(const QRect &cell);

@@ -1,7 +1,8 @@
 // The archive browser of the concatenation dialog, each figure against a
 // reference measured in the same run:
 // - the thumbnails of a folder of 100 projects of 1152 x 8000 (their
-//   previews as the program stores them), filled by a click on the folder:
+//   headers as the program saves them, preview and thumbnail), filled by a
+//   click on the folder:
 //   the ones in view at once, and all of them (the rest read while idle),
 //   against reading all the header bytes raw (QFile, open and two reads per
 //   file, as the header reader does); then where the time of all goes;
@@ -200,8 +201,9 @@ int main(int argc, char **argv)
         QFile::copy(first, folder + QStringLiteral("/P%1.orv").arg(i, 3, 10, QLatin1Char('0')));
     QDocHeader header;
     QOrvDocFile::loadProjectHeader(first, header);
-    std::printf("%d projects of %d x %d, preview %d x %d, %lld bytes each\n", Projects, Width, Height,
-                header.refPreview().width(), header.refPreview().height(), QFileInfo(first).size());
+    std::printf("%d projects of %d x %d, preview %d x %d, thumbnail %d x %d, %lld bytes each\n", Projects, Width,
+                Height, header.refPreview().width(), header.refPreview().height(), header.thumbnail().width(),
+                header.thumbnail().height(), QFileInfo(first).size());
 
     const QStringList files = QDir(folder).entryList({QStringLiteral("*.orv")}, QDir::Files, QDir::Name);
     auto rawHeaders = [&] {
@@ -240,25 +242,26 @@ int main(int argc, char **argv)
     }, rawHeaders);
     report("thumbnails of 100 projects, in view", fill, "their header bytes, raw", refFill);
     report("thumbnails of 100 projects, all", fillAll, "their header bytes, raw", refHeaders);
-    // Where the time goes: the headers read (checked and decoded), and their
-    // previews scaled into the cells.
+    // Where the time goes: the headers read as the dialog reads them (the
+    // names and the stored thumbnail, checked), and, for files older than
+    // the stored thumbnail, the scaling their previews need instead.
     QDocHeader h;
     const Timing readOnly = bestOf(runs, [&] {
         for (const QString &f : files)
-            if (!QOrvDocFile::loadProjectHeader(folder + QLatin1Char('/') + f, h))
+            if (!QOrvDocFile::loadProjectThumbnail(folder + QLatin1Char('/') + f, h) || h.thumbnail().isNull())
                 return false;
         return true;
     });
     report("  of which the headers read", readOnly, "their header bytes, raw", refHeaders);
-    // As the dialog scales them: premultiplied already, converted in place.
-    const QImage premultiplied = h.refPreview().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QDocHeader whole;
+    QOrvDocFile::loadProjectHeader(first, whole);
     const Timing scaleOnly = bestOf(runs, [&] {
         for (int i = 0; i < Projects; ++i)
-            if (premultiplied.scaled(112, 120, Qt::KeepAspectRatio, Qt::SmoothTransformation).isNull())
+            if (QDocHeader::thumbnailOf(whole.refPreview()).isNull())
                 return false;
         return true;
     });
-    report("  of which the previews scaled", scaleOnly, "their header bytes, raw", refHeaders);
+    report("  (older files: previews scaled)", scaleOnly, "their header bytes, raw", refHeaders);
     }
     if (only == QLatin1String("thumbnails"))
         return 0;

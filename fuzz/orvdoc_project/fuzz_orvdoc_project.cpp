@@ -27,6 +27,19 @@ bool parse(const QByteArray &file, QProjectDoc &d)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
+    {
+        // The archive browser's read of the fields and the thumbnail alone.
+        QDocHeader h;
+        qsizetype need = 0;
+        const QByteArray head = QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size));
+        if (QOrvDocFile::parseProjectThumbnail(head, h, &need)) {
+            const QImage t = h.thumbnail();
+            OrvDocFuzz::check(t.width() <= QDocHeader::thumbnailBox().width()
+                              && t.height() <= QDocHeader::thumbnailBox().height());
+        } else {
+            OrvDocFuzz::check(need == 0 || need > head.size());
+        }
+    }
     OrvDocFuzz::roundTrip<QProjectDoc>(data, size, parse, [](const QProjectDoc &d) {
         QOrvDocWriter body;
         d.write(body);

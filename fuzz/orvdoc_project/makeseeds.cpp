@@ -67,7 +67,8 @@ int main(int argc, char **argv)
     doc.refFreeMode()->addModuleMglAssociation(1)->addModuleAssoc(1, 8, QStringLiteral("m.mgl"));
     commands(doc.refFreeMode()->freeCommands);
     doc.refProjectArchive()->addFile(QStringLiteral("a.pat"), "xy");
-    QImage preview(2, 2, QImage::Format_ARGB32);
+    // Tall and narrow, as previews of projects are: its thumbnail stays small.
+    QImage preview(2, 16, QImage::Format_ARGB32);
     preview.fill(Qt::red);
     doc.setPreview(preview);
     bool ok = QOrvDocFile::saveProject(project + QStringLiteral("/plain.orv"), doc, false)

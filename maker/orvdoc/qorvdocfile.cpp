@@ -20,13 +20,15 @@
 // versions. Format 1 (major 1) had the same project and free-command blocks
 // in a fixed order and read the same; its concatenation body was one record
 // (the fields of MINF, CNTR and LIST one after the other, no blocks).
+// Formats 1 and 2 had no thumbnail in the header record (fields, then the
+// preview); a browser scales their preview instead.
 // Committed fixtures of every version (tests/maker/orvdoc/fixtures/formats)
 // are opened by the tests and never regenerated.
 //
 // File frame (all three kinds)
 //   0        u32   machine tag: FNV-1a 32 of the UTF-8 machine name
 //   4        4     magic "ORVP" project, "ORVF" free-command, "ORVC" concatenation
-//   8        u8    format major version, 2
+//   8        u8    format major version, 3
 //   9        u8    format minor version, 0 (format 1 wrote u16 1 here: 1.0)
 //   10       u16   flags: 0x1 body compressed; other bits must be 0
 //   12       u32   H, header length
@@ -47,7 +49,11 @@
 //
 // Header record: str document name, str machine name, str configuration
 //   name, u32 gauge, u32 diameter, u32 needles, u32 ranks, u32 feeds, img
-//   preview (at most 512 x 512).
+//   thumbnail (the preview scaled smoothly, on premultiplied pixels, to fit
+//   112 x 120 with its proportions kept; 0 x 0 without a preview), u32
+//   CRC-32 of the record's bytes from its start to the thumbnail's end (the
+//   archive browser reads and checks only this far), img preview (at most
+//   512 x 512).
 //
 // Machine values (MINF): str machine, str configuration, i32 gauge, i32
 //   diameter, i32 needles, i32 feeds, bool variable feeds, u32 n, n x (i32
@@ -367,7 +373,7 @@ bool parseHead(const QByteArray &file, QOrvDocFile::Kind kind, Frame &out, qsize
         setError(error, QOrvDocFile::tr("la somma di controllo dell'intestazione non corrisponde"));
         return false;
     }
-    if (!out.header.read(hr) || !hr.finish()) {
+    if (!out.header.read(hr, out.major) || !hr.finish()) {
         setError(error, QOrvDocFile::tr("intestazione danneggiata: %1").arg(hr.failureText()));
         return false;
     }
@@ -716,7 +722,8 @@ bool QOrvDocFile::loadProjectHeader(const QString &path, QDocHeader &header, QSt
     head.resize(kFrameBeforeHeader + qsizetype(qMax<qint64>(0, got)));
     Frame frame;
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
-    if (head.size() == probe && checkOpening(head, KindProject, frame, nullptr)) {
+    // The preview last in the record: formats before the thumbnail.
+    if (head.size() == probe && checkOpening(head, KindProject, frame, nullptr) && frame.major < 3) {
         QOrvDocReader fields(head.constData() + kFrameBeforeHeader,
                              qMin<qsizetype>(qsizetype(hlen), probe - kFrameBeforeHeader));
         // The header record's fields before its picture, as QDocHeader::read
@@ -774,6 +781,73 @@ bool QOrvDocFile::loadProjectHeader(const QString &path, QDocHeader &header, QSt
         return false;
     header = std::move(frame.header);
     return true;
+}
+
+bool QOrvDocFile::parseProjectThumbnail(const QByteArray &head, QDocHeader &header, qsizetype *need)
+{
+    *need = 0;
+    Frame frame;
+    if (head.size() < kFrameBeforeHeader || !checkOpening(head, KindProject, frame, nullptr) || frame.major < 3)
+        return false;
+    const quint32 hlen = qFromLittleEndian<quint32>(head.constData() + 12);
+    if (hlen > kMaxHeaderBytes)
+        return false;
+    const qsizetype have = qMin<qsizetype>(head.size() - kFrameBeforeHeader, qsizetype(hlen));
+    QOrvDocReader r(head.constData() + kFrameBeforeHeader, have);
+    QDocHeader h;
+    if (h.readToThumbnail(r) && frame.tag == machineTag(h.machineName)) {
+        header = std::move(h);
+        return true;
+    }
+    // Cut short by the bytes given, not by the record: ask for the rest of
+    // the thumbnail, whose size is known once the fields are read (or for
+    // the whole record when not even they are here).
+    const qsizetype record = kFrameBeforeHeader + qsizetype(hlen);
+    if (!r.ok() && have < qsizetype(hlen)) {
+        QOrvDocReader sizes(head.constData() + kFrameBeforeHeader, have);
+        for (int i = 0; i < 3; ++i)
+            sizes.string(4096);
+        for (int i = 0; i < 5; ++i)
+            sizes.u32();
+        const quint32 w = sizes.u32();
+        const quint32 ht = sizes.u32();
+        const QSize box = QDocHeader::thumbnailBox();
+        if (!sizes.ok())
+            *need = record;
+        else if (w <= quint32(box.width()) && ht <= quint32(box.height()))
+            *need = qMin(record, kFrameBeforeHeader + sizes.pos() + qsizetype(w) * qsizetype(ht) * 4 + 4);
+        if (*need <= head.size())
+            *need = 0; // all it wanted is here, and it failed
+    }
+    return false;
+}
+
+bool QOrvDocFile::loadProjectThumbnail(const QString &path, QDocHeader &header, QString *error)
+{
+    {
+        QFile f(path);
+        if (openRegular(f)) {
+            // The fields and a thumbnail of up to about 17 x 120 in one read.
+            constexpr qsizetype kProbe = 12 * 1024;
+            QByteArray head(kProbe, Qt::Uninitialized);
+            head.resize(qsizetype(qMax<qint64>(0, f.read(head.data(), kProbe))));
+            qsizetype need = 0;
+            for (int round = 0; round < 3; ++round) {
+                if (parseProjectThumbnail(head, header, &need))
+                    return true;
+                if (need <= head.size())
+                    break;
+                const qsizetype had = head.size();
+                head.resize(need);
+                head.resize(had + qsizetype(qMax<qint64>(0, f.read(head.data() + had, need - had))));
+                if (head.size() < need)
+                    break;
+            }
+        }
+    }
+    // An older format, or anything unusual: the whole header, whose reader
+    // says what is wrong; the thumbnail then comes from the preview.
+    return loadProjectHeader(path, header, error);
 }
 
 // ---- free-command file

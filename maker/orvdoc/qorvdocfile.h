@@ -28,7 +28,7 @@ public:
     enum Kind { KindProject, KindFreeMode, KindLink };
     // The format this build writes. A file of a newer minor version opens
     // (its unknown blocks are kept); a newer major version is refused.
-    enum { FormatMajor = 2, FormatMinor = 0 };
+    enum { FormatMajor = 3, FormatMinor = 0 };
 
     // The four bytes a file starts with: FNV-1a (32 bit) of the machine
     // name's UTF-8, little-endian. The archive browser compares it.
@@ -44,6 +44,16 @@ public:
                              QString *error = nullptr);
     // Only the header (names, sizes, preview): reads the start of the file.
     static bool loadProjectHeader(const QString &path, QDocHeader &header, QString *error = nullptr);
+    // The header's names and numbers and its thumbnail (QDocHeader::thumbnail),
+    // its preview left out where the file lets it: a file of format 3 on is
+    // read only up to its thumbnail; an older one has its whole header read
+    // and the thumbnail is scaled from its preview.
+    static bool loadProjectThumbnail(const QString &path, QDocHeader &header, QString *error = nullptr);
+    // The same on the first bytes of a file (at least the frame's first 16):
+    // true when they hold the fields and a checked thumbnail; false, with
+    // *need the bytes wanted when more would do (0 when they never will:
+    // an older format or a damaged file, left to the general reader).
+    static bool parseProjectThumbnail(const QByteArray &head, QDocHeader &header, qsizetype *need);
 
     static bool saveFreeMode(const QString &path, const QFreeModeDoc &doc, bool compress, QString *error = nullptr);
     static bool loadFreeMode(const QString &path, QFreeModeDoc &doc, const QString &expectMachine = QString(),

@@ -99,6 +99,12 @@ public:
     qsizetype left() const { return m_ok ? m_size - m_pos : 0; }
     bool atEnd() const { return left() == 0; }
     qsizetype pos() const { return m_pos; }
+    // The bytes read from position `from` to the current one (to check a
+    // stored checksum against); not a copy.
+    QByteArrayView readSince(qsizetype from) const
+    {
+        return from >= 0 && from <= m_pos ? QByteArrayView(m_data + from, m_pos - from) : QByteArrayView();
+    }
 
     quint8 u8();
     bool boolean();                    // only 0 and 1 are valid

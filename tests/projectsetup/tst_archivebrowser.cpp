@@ -16,8 +16,10 @@
 #include "qorvdocfile.h"
 #include "qpreview.h"
 #include "projectsetup/qthumbnaildelegate.h"
+#include "qprojectdoc.h"
 #include "qprojectlinkdoc.h"
 
+#include <QAbstractFileIconProvider>
 #include <QLabel>
 #include <QStyle>
 #include <QPushButton>
@@ -184,21 +186,37 @@ void TstArchiveBrowser::thumbnails_data()
 {
     QTest::addColumn<int>("files");
     QTest::addColumn<int>("columns");
-    QTest::newRow("no project") << 0 << 0;
-    QTest::newRow("five") << 5 << 2;
-    QTest::newRow("eight") << 8 << 2;
-    QTest::newRow("nine") << 9 << 3;
-    QTest::newRow("twenty, more than the view holds") << 20 << 5;
+    // The demo project is of a format before stored thumbnails (its preview
+    // is scaled); saved by this build, its header carries the thumbnail.
+    QTest::addColumn<bool>("savedNow");
+    QTest::newRow("no project") << 0 << 0 << false;
+    QTest::newRow("five") << 5 << 2 << false;
+    QTest::newRow("five, saved by this build") << 5 << 2 << true;
+    QTest::newRow("eight") << 8 << 2 << false;
+    QTest::newRow("nine") << 9 << 3 << false;
+    QTest::newRow("twenty, more than the view holds") << 20 << 5 << false;
 }
 
 void TstArchiveBrowser::thumbnails()
 {
     QFETCH(int, files);
     QFETCH(int, columns);
-    const QString folder = work() + QStringLiteral("/thumbs%1").arg(files);
+    QFETCH(bool, savedNow);
+    const QString folder = work() + QStringLiteral("/thumbs%1%2").arg(files).arg(savedNow ? "new" : "");
     QVERIFY(QDir().mkpath(folder));
+    QString source = demoProject();
+    if (savedNow) {
+        QProjectDoc doc;
+        QString error;
+        QVERIFY2(QOrvDocFile::loadProject(demoProject(), doc, QString(), &error), qPrintable(error));
+        source = work() + QStringLiteral("/salvato.orv");
+        QVERIFY2(QOrvDocFile::saveProject(source, doc, true, &error), qPrintable(error));
+        QDocHeader stored;
+        QVERIFY(QOrvDocFile::loadProjectThumbnail(source, stored));
+        QVERIFY(stored.refPreview().isNull()); // the thumbnail read, not the preview
+    }
     for (int i = 0; i < files; ++i)
-        QVERIFY(QFile::copy(demoProject(), folder + QStringLiteral("/P%1.orv").arg(i, 2, 10, QLatin1Char('0'))));
+        QVERIFY(QFile::copy(source, folder + QStringLiteral("/P%1.orv").arg(i, 2, 10, QLatin1Char('0'))));
     // Other files are not thumbnails.
     QFile other(folder + QStringLiteral("/note.txt"));
     QVERIFY(other.open(QIODevice::WriteOnly));
@@ -235,7 +253,8 @@ void TstArchiveBrowser::thumbnails()
         return;
 
     // The first thumbnail as the user sees it: the header's preview, scaled
-    // into its box with its proportions kept, the file's name below it.
+    // into its box with its proportions kept, the file's name below it (the
+    // same pixels whether the header stores the thumbnail or not).
     QDocHeader header;
     QVERIFY(QOrvDocFile::loadProjectHeader(demoProject(), header));
     const QImage expected = header.refPreview().scaled(112, 120, Qt::KeepAspectRatio, Qt::SmoothTransformation);
@@ -556,6 +575,16 @@ void TstArchiveBrowser::expandAllWalksOnce()
     QTRY_COMPARE(dlg->projectsModel()->rowCount(deep.parent()), 1);
     QTRY_COMPARE(dlg->projectsModel()->rowCount(dlg->projectsModel()->index(root + QStringLiteral("/A0/B0"))), 1);
     QCOMPARE(dlg->expandedFolderCount(), walked);
+    // Each folder, made by the walk or loaded afterwards, shows the icon and
+    // type Qt's own lookup gives it.
+    const QAbstractFileIconProvider plain;
+    for (const QString &path : {root + QStringLiteral("/A3/B2/C"), root + QStringLiteral("/A0/B0/C"), root}) {
+        const QModelIndex index = dlg->projectsModel()->index(path);
+        QVERIFY(index.isValid());
+        const QIcon expected = plain.icon(QFileInfo(path));
+        QCOMPARE(dlg->projectsModel()->fileIcon(index).pixmap(16).toImage(), expected.pixmap(16).toImage());
+        QCOMPARE(dlg->projectsModel()->type(index), plain.type(QFileInfo(path)));
+    }
 }
 
 QTEST_MAIN(TstArchiveBrowser)

@@ -1,8 +1,9 @@
 // Wrote the committed format fixtures (tests/maker/orvdoc/fixtures/formats,
 // renamed v<major>.orv, .ofm, .ocn after the run: v1 by format 1.0, v2 by
-// format 2.0): a project, a free-command file and a concatenation with every
-// block filled. Run once when a format version is made; never again for that
-// version, so that the tests keep opening the bytes users already have on disk.
+// format 2.0, v3 by format 3.0): a project, a free-command file and a
+// concatenation with every block filled. Run once when a format version is
+// made; never again for that version, so that the tests keep opening the
+// bytes users already have on disk.
 #include "orvdoctestdata.h"
 #include "qfreemodedoc.h"
 #include "qmoduledocm.h"

@@ -152,6 +152,10 @@ private slots:
     void blocksInAnyOrderAndMissingOnesTakeTheirDefault();
     void versions_data();
     void versions();
+    void thumbnailFromTheHeader_data();
+    void thumbnailFromTheHeader();
+    void damagedThumbnailIsRefused_data();
+    void damagedThumbnailIsRefused();
     void damageSaysWhereAndWhy_data();
     void damageSaysWhereAndWhy();
 
@@ -178,7 +182,7 @@ void TstFormatVersions::initTestCase()
 static void fixtureRows(const char *extension)
 {
     QTest::addColumn<QString>("path");
-    for (const char *version : {"v1", "v2"})
+    for (const char *version : {"v1", "v2", "v3"})
         QTest::newRow(version) << fixture(qPrintable(QLatin1String(version) + QLatin1String(extension)));
 }
 
@@ -336,13 +340,13 @@ void TstFormatVersions::blocksInAnyOrderAndMissingOnesTakeTheirDefault()
     QDocHeader header;
     QVERIFY(loadFixture(QOrvDocFile::KindProject, body, header));
     QProjectDoc full;
-    QVERIFY(QOrvDocFile::parseProject(framed(QOrvDocFile::KindProject, header, body, 2, 0), full));
+    QVERIFY(QOrvDocFile::parseProject(framed(QOrvDocFile::KindProject, header, body, QOrvDocFile::FormatMajor, 0), full));
 
     QOrvDocBlockList blocks = splitBlocks(body);
     std::reverse(blocks.begin(), blocks.end());
     QProjectDoc reversed;
     QString error;
-    QVERIFY2(QOrvDocFile::parseProject(framed(QOrvDocFile::KindProject, header, joinBlocks(blocks), 2, 0),
+    QVERIFY2(QOrvDocFile::parseProject(framed(QOrvDocFile::KindProject, header, joinBlocks(blocks), QOrvDocFile::FormatMajor, 0),
                                        reversed, QString(), &error),
              qPrintable(error));
     QVERIFY(reversed == full);
@@ -351,7 +355,7 @@ void TstFormatVersions::blocksInAnyOrderAndMissingOnesTakeTheirDefault()
     // Read over a document that holds those blocks: they still go back to
     // their default.
     QProjectDoc missing = full;
-    QVERIFY2(QOrvDocFile::parseProject(framed(QOrvDocFile::KindProject, header, joinBlocks(blocks), 2, 0), missing,
+    QVERIFY2(QOrvDocFile::parseProject(framed(QOrvDocFile::KindProject, header, joinBlocks(blocks), QOrvDocFile::FormatMajor, 0), missing,
                                        QString(), &error),
              qPrintable(error));
     QVERIFY(*missing.refDataVellKnit() == QDataVellKnit());
@@ -367,10 +371,13 @@ void TstFormatVersions::versions_data()
     QTest::addColumn<int>("minor");
     QTest::addColumn<bool>("opens");
     QTest::addColumn<QStringList>("named");
-    QTest::newRow("this version") << 2 << 0 << true << QStringList();
-    QTest::newRow("newer minor") << 2 << 9 << true << QStringList();
-    QTest::newRow("newer major") << 3 << 1 << false << QStringList{QStringLiteral("3.1"), QStringLiteral("2.0")};
-    QTest::newRow("far newer major") << 255 << 0 << false << QStringList{QStringLiteral("255.0"), QStringLiteral("2.0")};
+    const int major = QOrvDocFile::FormatMajor;
+    const QString current = QStringLiteral("%1.0").arg(major);
+    QTest::newRow("this version") << major << 0 << true << QStringList();
+    QTest::newRow("newer minor") << major << 9 << true << QStringList();
+    QTest::newRow("newer major") << major + 1 << 1 << false
+                                 << QStringList{QStringLiteral("%1.1").arg(major + 1), current};
+    QTest::newRow("far newer major") << 255 << 0 << false << QStringList{QStringLiteral("255.0"), current};
     QTest::newRow("no version") << 0 << 0 << false << QStringList{QStringLiteral("0.0")};
 }
 
@@ -400,6 +407,91 @@ void TstFormatVersions::versions()
     f.close();
     QDocHeader read;
     QCOMPARE(QOrvDocFile::loadProjectHeader(path, read), opens);
+}
+
+void TstFormatVersions::thumbnailFromTheHeader_data()
+{
+    fixtureRows(".orv");
+}
+
+// The archive browser's thumbnail of every committed project: the same
+// pixels as scaling the file's preview, read from the stored thumbnail
+// (its preview never read) where the file has one.
+void TstFormatVersions::thumbnailFromTheHeader()
+{
+    QFETCH(QString, path);
+    QDocHeader whole;
+    QString error;
+    QVERIFY2(QOrvDocFile::loadProjectHeader(path, whole, &error), qPrintable(error));
+    QVERIFY(!whole.refPreview().isNull());
+    const QImage expected = whole.refPreview()
+                                .convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                                .scaled(112, 120, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QDocHeader h;
+    QVERIFY2(QOrvDocFile::loadProjectThumbnail(path, h, &error), qPrintable(error));
+    QCOMPARE(h.thumbnail().convertToFormat(QImage::Format_ARGB32), expected.convertToFormat(QImage::Format_ARGB32));
+    QCOMPARE(h.docName, whole.docName);
+    QCOMPARE(h.machineName, whole.machineName);
+    QCOMPARE(h.nameCfg, whole.nameCfg);
+    QCOMPARE(h.needles, whole.needles);
+    QCOMPARE(h.ranks, whole.ranks);
+    const bool stored = readAll(path).at(8) >= 3;
+    QCOMPARE(h.refPreview().isNull(), stored);
+}
+
+void TstFormatVersions::damagedThumbnailIsRefused_data()
+{
+    QTest::addColumn<int>("damage");
+    QTest::addColumn<QString>("named");
+    QTest::newRow("a thumbnail byte, header checksum made right") << 0 << QStringLiteral("intestazione danneggiata");
+    QTest::newRow("a thumbnail byte") << 1 << QStringLiteral("somma di controllo dell'intestazione");
+    QTest::newRow("cut inside the thumbnail") << 2 << QStringLiteral("lunghezza dell'intestazione");
+    QTest::newRow("thumbnail wider than its box") << 3 << QStringLiteral("intestazione danneggiata");
+}
+
+// A damaged thumbnail is never shown: the header's own reader refuses the
+// file and says why.
+void TstFormatVersions::damagedThumbnailIsRefused()
+{
+    QFETCH(int, damage);
+    QFETCH(QString, named);
+    QByteArray file = readAll(fixture("v3.orv"));
+    QVERIFY(file.size() > 64);
+    QDocHeader whole;
+    QVERIFY(QOrvDocFile::loadProjectHeader(fixture("v3.orv"), whole));
+    // The thumbnail's words start after the names and five numbers.
+    qsizetype at = 16;
+    for (const QString &name : {whole.docName, whole.machineName, whole.nameCfg})
+        at += 4 + name.toUtf8().size();
+    at += 5 * 4;
+    const int width = int(qFromLittleEndian<quint32>(file.constData() + at));
+    QCOMPARE(width, whole.thumbnail().width());
+    const qsizetype hcrcAt = 16 + qsizetype(qFromLittleEndian<quint32>(file.constData() + 12));
+    switch (damage) {
+    case 0:
+    case 1:
+        file[at + 8 + 5] = char(file.at(at + 8 + 5) ^ 0x40);
+        if (damage == 0)
+            qToLittleEndian<quint32>(QOrvDocFile::crc32(file.constData(), hcrcAt), file.data() + hcrcAt);
+        break;
+    case 2:
+        file.truncate(at + 8 + 40);
+        break;
+    case 3:
+        qToLittleEndian<quint32>(113, file.data() + at);
+        qToLittleEndian<quint32>(QOrvDocFile::crc32(file.constData(), hcrcAt), file.data() + hcrcAt);
+        break;
+    }
+    const QString path = m_dir.filePath(QStringLiteral("miniatura.orv"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(file);
+    f.close();
+    QDocHeader h;
+    QString error;
+    QVERIFY(!QOrvDocFile::loadProjectThumbnail(path, h, &error));
+    QVERIFY2(error.contains(named), qPrintable(error));
+    QVERIFY(h.thumbnail().isNull());
 }
 
 void TstFormatVersions::damageSaysWhereAndWhy_data()
@@ -455,7 +547,7 @@ void TstFormatVersions::damageSaysWhereAndWhy()
     QVERIFY(loadFixture(QOrvDocFile::KindProject, good, header));
     QProjectDoc doc;
     QString error;
-    QVERIFY(!QOrvDocFile::parseProject(framed(QOrvDocFile::KindProject, header, body, 2, 0), doc, QString(), &error));
+    QVERIFY(!QOrvDocFile::parseProject(framed(QOrvDocFile::KindProject, header, body, QOrvDocFile::FormatMajor, 0), doc, QString(), &error));
     for (const QString &text : named)
         QVERIFY2(error.contains(text), qPrintable(error));
 }
