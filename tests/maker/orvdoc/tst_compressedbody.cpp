@@ -124,6 +124,29 @@ QByteArray withStoredBody(const QByteArray &file, const QByteArray &stored)
     out.append(word, 4);
     return out;
 }
+// A project of the demo machine with every part filled, in a folder of its
+// own; the members go in reverse order, the document before its machine.
+struct FilledProject
+{
+    QTemporaryDir dir;
+    std::unique_ptr<QOrvandoMachine> machine;
+    std::unique_ptr<QOrvandoDoc> doc;
+    QString error;
+
+    bool make(const QString &name, int rows)
+    {
+        if (!dir.isValid())
+            return false;
+        machine.reset(OrvDocTest::demoMachine(dir, &error));
+        if (!machine)
+            return false;
+        doc = std::make_unique<QOrvandoDoc>(machine.get());
+        if (!doc->createProjectDoc(dir.filePath(name), rows))
+            return false;
+        OrvDocTest::fillProject(*doc->refProjectDoc());
+        return true;
+    }
+};
 } // namespace
 
 class TstCompressedBody : public QObject
@@ -234,15 +257,10 @@ void TstCompressedBody::projectOpensWhicheverWayItWasDeflated_data()
 void TstCompressedBody::projectOpensWhicheverWayItWasDeflated()
 {
     QFETCH(int, way);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
+    FilledProject project;
+    QVERIFY2(project.make(QStringLiteral("grande.orv"), 10000), qPrintable(project.error));
+    QProjectDoc *p = project.doc->refProjectDoc();
     QString error;
-    std::unique_ptr<QOrvandoMachine> machine(OrvDocTest::demoMachine(dir, &error));
-    QVERIFY2(machine, qPrintable(error));
-    QOrvandoDoc doc(machine.get());
-    QVERIFY(doc.createProjectDoc(dir.filePath(QStringLiteral("grande.orv")), 10000));
-    QProjectDoc *p = doc.refProjectDoc();
-    OrvDocTest::fillProject(*p);
     quint32 seed = 7;
     for (int r = 0; r < p->getHeight(); ++r)
         for (int c = 0; c < p->getWidth(); ++c) {
@@ -532,15 +550,10 @@ void TstCompressedBody::planesUnpackedApartOpenAsPlainOnes()
     QFETCH(bool, stitches);
     QFETCH(bool, guides);
     QFETCH(bool, colours);
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
+    FilledProject project;
+    QVERIFY2(project.make(QStringLiteral("piani.orv"), 300), qPrintable(project.error));
+    QProjectDoc *p = project.doc->refProjectDoc();
     QString error;
-    std::unique_ptr<QOrvandoMachine> machine(OrvDocTest::demoMachine(dir, &error));
-    QVERIFY2(machine, qPrintable(error));
-    QOrvandoDoc doc(machine.get());
-    QVERIFY(doc.createProjectDoc(dir.filePath(QStringLiteral("piani.orv")), 300));
-    QProjectDoc *p = doc.refProjectDoc();
-    OrvDocTest::fillProject(*p);
     const qsizetype cells = qsizetype(p->getWidth()) * p->getHeight();
     quint32 seed = 11;
     const auto next = [&seed]() {
@@ -564,8 +577,8 @@ void TstCompressedBody::planesUnpackedApartOpenAsPlainOnes()
     p->setPlaneDisMgl(dis);
     p->compileHeader();
 
-    const QString packedPath = dir.filePath(QStringLiteral("compresso.orv"));
-    const QString plainPath = dir.filePath(QStringLiteral("piano.orv"));
+    const QString packedPath = project.dir.filePath(QStringLiteral("compresso.orv"));
+    const QString plainPath = project.dir.filePath(QStringLiteral("piano.orv"));
     QVERIFY2(QOrvDocFile::saveProject(packedPath, *p, true, &error), qPrintable(error));
     QVERIFY2(QOrvDocFile::saveProject(plainPath, *p, false, &error), qPrintable(error));
     QProjectDoc fromPacked, fromPlain;

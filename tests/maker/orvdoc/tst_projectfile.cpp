@@ -61,7 +61,17 @@ private slots:
     void archiveExtractionFailureSaysWhy();
 
 private:
+    // A plain project saved by the program, with where its parts lie.
+    struct SavedFrame
+    {
+        QByteArray file;
+        qsizetype headerLength = 0; // the header record's, as the frame states it
+        qsizetype bodyAt = 0;
+        QByteArray body;
+        QDocHeader header; // as the whole file's parse reads it
+    };
     QByteArray savedProject(bool compress);
+    bool savedFrame(SavedFrame *frame);
     std::unique_ptr<QOrvandoDoc> newDoc();
 
     QTemporaryDir m_dir;
@@ -100,6 +110,23 @@ QByteArray TstProjectFile::savedProject(bool compress)
         return {};
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool TstProjectFile::savedFrame(SavedFrame *frame)
+{
+    frame->file = savedProject(false);
+    if (frame->file.size() < 28)
+        return false;
+    frame->headerLength = qFromLittleEndian<quint32>(frame->file.constData() + 12);
+    frame->bodyAt = 28 + frame->headerLength;
+    if (frame->bodyAt + 4 > frame->file.size())
+        return false;
+    frame->body = frame->file.mid(frame->bodyAt, frame->file.size() - frame->bodyAt - 4);
+    QProjectDoc parsed;
+    if (!QOrvDocFile::parseProject(frame->file, parsed))
+        return false;
+    frame->header = *parsed.refDocHeader();
+    return true;
 }
 
 void TstProjectFile::newProjectHasTheMachineSize()
@@ -363,17 +390,13 @@ void TstProjectFile::headerAloneIsChecked_data()
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<bool>("readable");
     QTest::addColumn<QDocHeader>("expected");
-    const QByteArray good = savedProject(false);
-    QVERIFY(!good.isEmpty());
-    const quint32 hlen = qFromLittleEndian<quint32>(good.constData() + 12);
-    const qsizetype bodyAt = 28 + qsizetype(hlen);
-    const QByteArray body = good.mid(bodyAt, good.size() - bodyAt - 4);
-    QDocHeader header;
-    {
-        QProjectDoc tmp;
-        QVERIFY(QOrvDocFile::parseProject(good, tmp));
-        header = *tmp.refDocHeader();
-    }
+    SavedFrame frame;
+    QVERIFY(savedFrame(&frame));
+    const QByteArray &good = frame.file;
+    const qsizetype hlen = frame.headerLength;
+    const qsizetype bodyAt = frame.bodyAt;
+    const QByteArray &body = frame.body;
+    const QDocHeader &header = frame.header;
     QVERIFY(!header.refPreview().isNull());
     const qsizetype pixelsAt = 16 + qsizetype(hlen) - qsizetype(header.refPreview().sizeInBytes());
     auto flip = [&good](qsizetype at) {
@@ -474,17 +497,12 @@ void TstProjectFile::copiesAreIndependent()
 void TstProjectFile::damagedFilesAreRefused_data()
 {
     QTest::addColumn<QByteArray>("file");
-    const QByteArray good = savedProject(false);
-    QVERIFY(!good.isEmpty());
-    const quint32 hlen = qFromLittleEndian<quint32>(good.constData() + 12);
-    const qsizetype bodyAt = 28 + qsizetype(hlen);
-    const QByteArray body = good.mid(bodyAt, good.size() - bodyAt - 4);
-    QDocHeader header;
-    {
-        QProjectDoc tmp;
-        QVERIFY(QOrvDocFile::parseProject(good, tmp));
-        header = *tmp.refDocHeader();
-    }
+    SavedFrame frame;
+    QVERIFY(savedFrame(&frame));
+    const QByteArray &good = frame.file;
+    const qsizetype bodyAt = frame.bodyAt;
+    const QByteArray &body = frame.body;
+    const QDocHeader &header = frame.header;
     auto reframe = [&header](const QByteArray &b) {
         return QOrvDocFile::encode(QOrvDocFile::KindProject, header, b, false);
     };

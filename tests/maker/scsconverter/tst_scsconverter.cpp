@@ -25,6 +25,19 @@ QByteArray readAll(const QString &path)
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+// Converts bytes from a file, as the program does: the streaming path.
+bool convertedFromFile(const QByteArray &bytes, QByteArray *dat, QString *error)
+{
+    QTemporaryDir dir;
+    QFile f(dir.filePath(QStringLiteral("acquisition.scs")));
+    if (!dir.isValid() || !f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) {
+        *error = QStringLiteral("the test could not write its file");
+        return false;
+    }
+    f.close();
+    return QScsAcquisition::convertFile(f.fileName(), dat, error);
+}
+
 QString fixture(const char *name)
 {
     return QStringLiteral(SCS_FIXTURES "/") + QLatin1String(name);
@@ -152,16 +165,9 @@ void TstScsConverter::wideConvertsAsBefore()
     const QByteArray bytes = wide().toBytes();
     const QByteArray expected = readAll(fixture("acquisition-wide.dat"));
     QVERIFY(!expected.isEmpty());
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("wide.scs"));
-    {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        QCOMPARE(f.write(bytes), bytes.size());
-    }
     QByteArray dat;
     QString error;
-    QVERIFY2(QScsAcquisition::convertFile(path, &dat, &error), qPrintable(error));
+    QVERIFY2(convertedFromFile(bytes, &dat, &error), qPrintable(error));
     QCOMPARE(dat, expected);
     QVERIFY2(QScsAcquisition::convert(bytes, &dat, &error), qPrintable(error));
     QCOMPARE(dat, expected);
@@ -203,15 +209,8 @@ void TstScsConverter::longBlocksStream()
     QByteArray expected;
     QString error;
     QVERIFY2(QScsAcquisition::convert(bytes, &expected, &error), qPrintable(error));
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("long.scs"));
-    {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        QCOMPARE(f.write(bytes), bytes.size());
-    }
     QByteArray dat;
-    QVERIFY2(QScsAcquisition::convertFile(path, &dat, &error), qPrintable(error));
+    QVERIFY2(convertedFromFile(bytes, &dat, &error), qPrintable(error));
     QCOMPARE(dat, expected);
 }
 
@@ -255,14 +254,7 @@ void TstScsConverter::rowWidthsSum()
     QByteArray dat;
     QVERIFY2(QScsAcquisition::convert(bytes, &dat, &error), qPrintable(error));
     QCOMPARE(dat, plain);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("widths.scs"));
-    {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        QCOMPARE(f.write(bytes), bytes.size());
-    }
-    QVERIFY2(QScsAcquisition::convertFile(path, &dat, &error), qPrintable(error));
+    QVERIFY2(convertedFromFile(bytes, &dat, &error), qPrintable(error));
     QCOMPARE(dat, plain);
 }
 
@@ -292,14 +284,8 @@ void TstScsConverter::laterVersionsRead()
     QByteArray dat;
     QVERIFY(a.toDat(&dat, &error));
     QCOMPARE(dat, readAll(fixture("acquisition-v1.0.dat")));
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("acquisition.scs"));
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-    f.close();
     QByteArray streamed;
-    QVERIFY2(QScsAcquisition::convertFile(path, &streamed, &error), qPrintable(error));
+    QVERIFY2(convertedFromFile(bytes, &streamed, &error), qPrintable(error));
     QCOMPARE(streamed, dat);
 }
 
@@ -397,14 +383,8 @@ void TstScsConverter::damageRefused()
     QVERIFY2(error.contains(reason), qPrintable(error));
 
     // The program reads the file as it streams by: the same refusal.
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("acquisition.scs"));
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-    f.close();
     QString fileError;
-    QVERIFY(!QScsAcquisition::convertFile(path, &dat, &fileError));
+    QVERIFY(!convertedFromFile(bytes, &dat, &fileError));
     QCOMPARE(fileError, error);
 }
 
