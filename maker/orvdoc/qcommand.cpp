@@ -326,23 +326,13 @@ bool readSteps(QOrvDocReader &r, std::map<int, std::unique_ptr<T>> &m, quint32 m
 }
 } // namespace
 
-namespace {
-quint64 nextStepKeysStamp()
+quint64 QCommand::StepKeysStamp::next()
 {
     static std::atomic<quint64> last(0);
     return ++last;
 }
-} // namespace
 
-void QCommand::touchStepKeys()
-{
-    m_stepKeysStamp = nextStepKeysStamp();
-}
-
-QCommand::QCommand()
-{
-    touchStepKeys();
-}
+QCommand::QCommand() = default;
 
 QCommand::QCommand(const QCommand &other)
 {
@@ -356,33 +346,8 @@ QCommand &QCommand::operator=(const QCommand &other)
     return *this;
 }
 
-// Both sets change: each gets a stamp of its own.
-QCommand::QCommand(QCommand &&other) noexcept
-    : m_points(std::move(other.m_points)), m_feeders(std::move(other.m_feeders)), m_steps(std::move(other.m_steps)),
-      m_motMgl(std::move(other.m_motMgl)), m_alim(std::move(other.m_alim)), m_socks(std::move(other.m_socks)),
-      m_vellKnit(std::move(other.m_vellKnit)), m_vellAli(std::move(other.m_vellAli))
-{
-    touchStepKeys();
-    other.touchStepKeys();
-}
-
-QCommand &QCommand::operator=(QCommand &&other) noexcept
-{
-    if (this != &other) {
-        m_points = std::move(other.m_points);
-        m_feeders = std::move(other.m_feeders);
-        m_steps = std::move(other.m_steps);
-        m_motMgl = std::move(other.m_motMgl);
-        m_alim = std::move(other.m_alim);
-        m_socks = std::move(other.m_socks);
-        m_vellKnit = std::move(other.m_vellKnit);
-        m_vellAli = std::move(other.m_vellAli);
-        touchStepKeys();
-        other.touchStepKeys();
-    }
-    return *this;
-}
-
+QCommand::QCommand(QCommand &&other) noexcept = default;
+QCommand &QCommand::operator=(QCommand &&other) noexcept = default;
 QCommand::~QCommand() = default;
 
 void QCommand::copyFrom(const QCommand &o)

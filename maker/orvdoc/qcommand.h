@@ -47,7 +47,7 @@ public:
     // added or removed (never the same for two sets, nor for one set before
     // and after): what lists of their steps are kept against. A command's
     // values are not covered.
-    quint64 stepKeysStamp() const { return m_stepKeysStamp; }
+    quint64 stepKeysStamp() const { return m_stepKeysStamp.value(); }
 
     bool operator==(const QCommand &o) const;
     bool operator!=(const QCommand &o) const { return !(*this == o); }
@@ -189,7 +189,34 @@ public:
 
 private:
     void copyFrom(const QCommand &other);
-    void touchStepKeys();
+    void touchStepKeys() { m_stepKeysStamp.touch(); }
+
+    // Takes a new number whenever its set is made, copied or moved (both
+    // sides of a move: the set moved from has changed too).
+    class StepKeysStamp
+    {
+    public:
+        StepKeysStamp() : m_value(next()) {}
+        StepKeysStamp(const StepKeysStamp &) : m_value(next()) {}
+        StepKeysStamp(StepKeysStamp &&other) noexcept : m_value(next()) { other.touch(); }
+        StepKeysStamp &operator=(const StepKeysStamp &)
+        {
+            touch();
+            return *this;
+        }
+        StepKeysStamp &operator=(StepKeysStamp &&other) noexcept
+        {
+            touch();
+            other.touch();
+            return *this;
+        }
+        void touch() { m_value = next(); }
+        quint64 value() const { return m_value; }
+
+    private:
+        static quint64 next();
+        quint64 m_value;
+    };
 
     PlaceFamily m_points;
     PlaceFamily m_feeders;
@@ -199,5 +226,5 @@ private:
     StepMap m_socks;
     PlaceFamily m_vellKnit;
     PlaceFamily m_vellAli;
-    quint64 m_stepKeysStamp = 0;
+    StepKeysStamp m_stepKeysStamp;
 };
