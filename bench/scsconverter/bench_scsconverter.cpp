@@ -18,7 +18,14 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <isa-l/crc.h>
+#include <isa-l/igzip_lib.h>
+#include <xxhash.h>
+#define XXH_DISPATCH_DISABLE_REPLACE
+#include <xxh_x86dispatch.h>
+
 #include <algorithm>
+#include <functional>
 #include <ctime>
 #include <cstdio>
 #include <vector>
@@ -65,6 +72,30 @@ int main(int argc, char *argv[])
     // Many short rounds: each is a fraction of a millisecond, and the
     // median of a few is at the mercy of the machine's other work.
     const int rounds = 201;
+    // Checksum candidates for the format, each as begin / update / end.
+    struct Candidate
+    {
+        const char *name;
+        std::function<void()> begin;
+        std::function<void(const uchar *, size_t)> update;
+        std::function<quint64()> end;
+    };
+    quint32 crc = 0;
+    quint32 adler = 1;
+    XXH3_state_t *xxh = XXH3_createState();
+    std::vector<Candidate> candidates = {
+        {"ISA-L crc32 (zlib's)", [&] { crc = 0; },
+         [&](const uchar *p, size_t n) { crc = crc32_gzip_refl(crc, p, n); }, [&] { return quint64(crc); }},
+        {"ISA-L adler32", [&] { adler = 1; }, [&](const uchar *p, size_t n) { adler = isal_adler32(adler, p, n); },
+         [&] { return quint64(adler); }},
+        {"xxHash XXH3 64-bit", [&] { XXH3_64bits_reset(xxh); },
+         [&](const uchar *p, size_t n) { XXH3_64bits_update(xxh, p, n); }, [&] { return quint64(XXH3_64bits_digest(xxh)); }},
+        {"xxHash XXH3 64-bit dispatched", [&] { XXH3_64bits_reset(xxh); },
+         [&](const uchar *p, size_t n) { XXH3_64bits_update_dispatch(xxh, p, n); },
+         [&] { return quint64(XXH3_64bits_digest(xxh)); }},
+    };
+    std::vector<std::vector<qint64>> candidateTimes(candidates.size());
+    quint64 sink = 0;
     std::vector<qint64> ours, reference, oursCpu, referenceCpu, pieces;
     qint64 fileBytes = 0;
     for (int round = 0; round < rounds; ++round) {
@@ -104,6 +135,28 @@ int main(int argc, char *argv[])
             }
         }
         pieces.push_back(t.nsecsElapsed());
+
+        // For information: the same reads with a checksum candidate on each
+        // 32 KiB as it arrives (the converter's piece size).
+        for (size_t c = 0; c < candidates.size(); ++c) {
+            t.restart();
+            quint64 state = 0;
+            {
+                QFile f(path);
+                f.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+                QByteArray buffer(qint64(1) << 18, Qt::Uninitialized);
+                qint64 got = 0;
+                candidates[c].begin();
+                while ((got = f.read(buffer.data(), buffer.size())) > 0) {
+                    for (qint64 at = 0; at < got; at += qint64(1) << 15)
+                        candidates[c].update(reinterpret_cast<const uchar *>(buffer.constData()) + at,
+                                             size_t(qMin<qint64>(got - at, qint64(1) << 15)));
+                }
+                state = candidates[c].end();
+            }
+            candidateTimes[c].push_back(t.nsecsElapsed());
+            sink ^= state;
+        }
     }
     const qint64 o = median(ours), r = median(reference);
     const qint64 oc = median(oursCpu), rc = median(referenceCpu);
@@ -113,6 +166,14 @@ int main(int argc, char *argv[])
                 double(oc) / double(rc));
     std::printf("for information: its reads alone, 256 KiB at a time, %.3f ms (ratio %.2f)\n", median(pieces) / 1e6,
                 double(median(pieces)) / double(r));
+    for (size_t c = 0; c < candidates.size(); ++c) {
+        const qint64 m = median(candidateTimes[c]);
+        std::printf("for information: those reads with %s on each 32 KiB, %.3f ms (ratio %.2f; the checksum about %.0f us)\n",
+                    candidates[c].name, m / 1e6, double(m) / double(r), (m - median(pieces)) / 1e3);
+    }
+    XXH3_freeState(xxh);
+    if (sink == 42)
+        std::printf(" \n");
 
     auto runMs = [](const QStringList &args) {
         std::vector<qint64> times;
