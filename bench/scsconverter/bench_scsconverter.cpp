@@ -6,6 +6,15 @@
 // of each (median, the calling thread's: all the work is on it), which
 // leaves out the time spent waiting for a processor on a loaded machine.
 //
+// For information, in rounds of their own after those: the conversion of the
+// same acquisition in format 1.0 (CRC-32 of every byte) beside 2.0 (the
+// samples checked in the sums' pass), and the converter's reads with each
+// library checksum candidate (ISA-L's CRC-32 and Adler-32, xxHash's XXH3 as
+// built and as dispatched to the processor's vectors) on each 32 KiB: what a
+// library's own pass over the samples would add. The format's sample check
+// is hand-written because the fastest of them costs several times what it
+// adds to the sums.
+//
 // Then, for information, the program as the SCS manager runs it: a whole run
 // on the same file, and a run that stops at its arguments (the start-up of a
 // process that loads Qt), median of a few runs each.
@@ -17,6 +26,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <isa-l/crc.h>
 #include <isa-l/igzip_lib.h>
@@ -69,6 +79,23 @@ int main(int argc, char *argv[])
             return 1;
         }
     }
+    // The same acquisition in version 1.0 (no sample check, the CRC-32 over
+    // every byte), for the figure of the format change.
+    const QString oldPath = dir.filePath(QStringLiteral("Bench-v1.scs"));
+    {
+        QByteArray bytes = a.toBytes();
+        bytes[4] = 1;
+        const qsizetype smpl = bytes.indexOf("SMPL");
+        qToLittleEndian(qFromLittleEndian<quint32>(bytes.constData() + smpl + 4) - 8, bytes.data() + smpl + 4);
+        bytes.remove(smpl + 8, 8);
+        qToLittleEndian(crc32_gzip_refl(0, reinterpret_cast<const uchar *>(bytes.constData()), quint64(bytes.size() - 4)),
+                        bytes.data() + bytes.size() - 4);
+        QFile f(oldPath);
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) <= 0) {
+            std::fprintf(stderr, "cannot write the acquisition\n");
+            return 1;
+        }
+    }
     // Many short rounds: each is a fraction of a millisecond, and the
     // median of a few is at the mercy of the machine's other work.
     const int rounds = 201;
@@ -96,7 +123,7 @@ int main(int argc, char *argv[])
     };
     std::vector<std::vector<qint64>> candidateTimes(candidates.size());
     quint64 sink = 0;
-    std::vector<qint64> ours, reference, oursCpu, referenceCpu, pieces;
+    std::vector<qint64> ours, reference, oursCpu, referenceCpu, pieces, oldFormat, newFormat;
     qint64 fileBytes = 0;
     for (int round = 0; round < rounds; ++round) {
         QElapsedTimer t;
@@ -135,6 +162,28 @@ int main(int argc, char *argv[])
             }
         }
         pieces.push_back(t.nsecsElapsed());
+    }
+    // The rows for information in rounds of their own, after: the rows
+    // above are measured as they always were.
+    for (int round = 0; round < rounds; ++round) {
+        QElapsedTimer t;
+        t.restart();
+        {
+            QByteArray dat;
+            QString error;
+            if (!QScsAcquisition::convertFile(oldPath, &dat, &error)) {
+                std::fprintf(stderr, "conversion of version 1.0 failed: %s\n", qPrintable(error));
+                return 1;
+            }
+        }
+        oldFormat.push_back(t.nsecsElapsed());
+        t.restart();
+        {
+            QByteArray dat;
+            QString error;
+            QScsAcquisition::convertFile(path, &dat, &error);
+        }
+        newFormat.push_back(t.nsecsElapsed());
 
         // For information: the same reads with a checksum candidate on each
         // 32 KiB as it arrives (the converter's piece size).
@@ -164,6 +213,9 @@ int main(int argc, char *argv[])
                 "ratio %.2f (goal at most 2); processor time %.3f ms against %.3f ms, ratio %.2f\n",
                 static_cast<long long>(fileBytes), o / 1e6, r / 1e6, double(o) / double(r), oc / 1e6, rc / 1e6,
                 double(oc) / double(rc));
+    std::printf("for information, in rounds of their own: the conversion %.3f ms; the same acquisition in version 1.0 "
+                "(CRC-32 of every byte, no sample check) %.3f ms\n",
+                median(newFormat) / 1e6, median(oldFormat) / 1e6);
     std::printf("for information: its reads alone, 256 KiB at a time, %.3f ms (ratio %.2f)\n", median(pieces) / 1e6,
                 double(median(pieces)) / double(r));
     for (size_t c = 0; c < candidates.size(); ++c) {
