@@ -726,8 +726,8 @@ private:
 // first fault's reason is kept. False when anything was refused.
 bool walk(Stream &s, bool checkedSamples, Parsed *p, RowSums *sums, QString *error, bool failed)
 {
-    // Rows are checksummed and summed in pieces that stay in the first-level
-    // cache between the two.
+    // Rows are read and summed (and checked) in pieces that stay in the
+    // first-level cache between the two.
     constexpr qint64 kPiece = qint64(1) << 15;
     bool haveRanges = false;
     bool haveSamples = false;

@@ -35,10 +35,16 @@
 //           by feed, within a feed needle by needle; the length is exactly
 //           8 + 2 x steps x feeds x needles.
 //           A = sum of w(i), B = sum of (i + 1) x w(i), both modulo 2^32
-//           (a Fletcher sum over 16-bit words). It detects any change of a
-//           single sample and reordered ones; it is what the row sums of the
-//           conversion compute in the same pass over the samples, where the
-//           fastest library checksum cost about the file's read again.
+//           (a Fletcher sum over 16-bit words). It detects any change of one
+//           sample, two samples swapped less than 131072 places apart, a
+//           run of samples zeroed or cut; like any Fletcher sum it misses
+//           changes that cancel in both sums (rare by accident, not a
+//           defence against a forger). It is computed by the conversion's
+//           row sums in the same pass over the samples, for about a tenth
+//           of the file's read; the fastest library checksum (ISA-L's
+//           CRC-32) cost over half of it (the benchmark's rows).
+//   The CRC-32's gap is found by the blocks' tags and lengths alone, as a
+//   reader meets them, before any block is judged.
 //
 // Version 1.0 differs in two points only: the "SMPL" payload is the samples
 // alone (length 2 x steps x feeds x needles, no sample check), and the CRC-32
