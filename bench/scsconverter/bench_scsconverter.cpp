@@ -79,50 +79,9 @@ int main(int argc, char *argv[])
             return 1;
         }
     }
-    // The same acquisition in version 1.0 (no sample check, the CRC-32 over
-    // every byte), for the figure of the format change.
-    const QString oldPath = dir.filePath(QStringLiteral("Bench-v1.scs"));
-    {
-        QByteArray bytes = a.toBytes();
-        bytes[4] = 1;
-        const qsizetype smpl = bytes.indexOf("SMPL");
-        qToLittleEndian(qFromLittleEndian<quint32>(bytes.constData() + smpl + 4) - 8, bytes.data() + smpl + 4);
-        bytes.remove(smpl + 8, 8);
-        qToLittleEndian(crc32_gzip_refl(0, reinterpret_cast<const uchar *>(bytes.constData()), quint64(bytes.size() - 4)),
-                        bytes.data() + bytes.size() - 4);
-        QFile f(oldPath);
-        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) <= 0) {
-            std::fprintf(stderr, "cannot write the acquisition\n");
-            return 1;
-        }
-    }
     // Many short rounds: each is a fraction of a millisecond, and the
     // median of a few is at the mercy of the machine's other work.
     const int rounds = 201;
-    // Checksum candidates for the format, each as begin / update / end.
-    struct Candidate
-    {
-        const char *name;
-        std::function<void()> begin;
-        std::function<void(const uchar *, size_t)> update;
-        std::function<quint64()> end;
-    };
-    quint32 crc = 0;
-    quint32 adler = 1;
-    XXH3_state_t *xxh = XXH3_createState();
-    std::vector<Candidate> candidates = {
-        {"ISA-L crc32 (zlib's)", [&] { crc = 0; },
-         [&](const uchar *p, size_t n) { crc = crc32_gzip_refl(crc, p, n); }, [&] { return quint64(crc); }},
-        {"ISA-L adler32", [&] { adler = 1; }, [&](const uchar *p, size_t n) { adler = isal_adler32(adler, p, n); },
-         [&] { return quint64(adler); }},
-        {"xxHash XXH3 64-bit", [&] { XXH3_64bits_reset(xxh); },
-         [&](const uchar *p, size_t n) { XXH3_64bits_update(xxh, p, n); }, [&] { return quint64(XXH3_64bits_digest(xxh)); }},
-        {"xxHash XXH3 64-bit dispatched", [&] { XXH3_64bits_reset(xxh); },
-         [&](const uchar *p, size_t n) { XXH3_64bits_update_dispatch(xxh, p, n); },
-         [&] { return quint64(XXH3_64bits_digest(xxh)); }},
-    };
-    std::vector<std::vector<qint64>> candidateTimes(candidates.size());
-    quint64 sink = 0;
     std::vector<qint64> ours, reference, oursCpu, referenceCpu, pieces, oldFormat, newFormat;
     qint64 fileBytes = 0;
     for (int round = 0; round < rounds; ++round) {
@@ -163,8 +122,52 @@ int main(int argc, char *argv[])
         }
         pieces.push_back(t.nsecsElapsed());
     }
-    // The rows for information in rounds of their own, after: the rows
-    // above are measured as they always were.
+    // The rows for information in rounds of their own, after, and all they
+    // need made after too: the rows above are measured as they always were
+    // (a second file or the candidates' set-up made before them slowed the
+    // reference's read by about a tenth).
+    //
+    // The same acquisition in version 1.0 (no sample check, the CRC-32 over
+    // every byte), for the figure of the format change.
+    const QString oldPath = dir.filePath(QStringLiteral("Bench-v1.scs"));
+    {
+        QByteArray bytes = a.toBytes();
+        bytes[4] = 1;
+        const qsizetype smpl = bytes.indexOf("SMPL");
+        qToLittleEndian(qFromLittleEndian<quint32>(bytes.constData() + smpl + 4) - 8, bytes.data() + smpl + 4);
+        bytes.remove(smpl + 8, 8);
+        qToLittleEndian(crc32_gzip_refl(0, reinterpret_cast<const uchar *>(bytes.constData()), quint64(bytes.size() - 4)),
+                        bytes.data() + bytes.size() - 4);
+        QFile f(oldPath);
+        if (!f.open(QIODevice::WriteOnly) || f.write(bytes) <= 0) {
+            std::fprintf(stderr, "cannot write the acquisition\n");
+            return 1;
+        }
+    }
+    // Checksum candidates for the format, each as begin / update / end.
+    struct Candidate
+    {
+        const char *name;
+        std::function<void()> begin;
+        std::function<void(const uchar *, size_t)> update;
+        std::function<quint64()> end;
+    };
+    quint32 crc = 0;
+    quint32 adler = 1;
+    XXH3_state_t *xxh = XXH3_createState();
+    std::vector<Candidate> candidates = {
+        {"ISA-L crc32 (zlib's)", [&] { crc = 0; },
+         [&](const uchar *p, size_t n) { crc = crc32_gzip_refl(crc, p, n); }, [&] { return quint64(crc); }},
+        {"ISA-L adler32", [&] { adler = 1; }, [&](const uchar *p, size_t n) { adler = isal_adler32(adler, p, n); },
+         [&] { return quint64(adler); }},
+        {"xxHash XXH3 64-bit", [&] { XXH3_64bits_reset(xxh); },
+         [&](const uchar *p, size_t n) { XXH3_64bits_update(xxh, p, n); }, [&] { return quint64(XXH3_64bits_digest(xxh)); }},
+        {"xxHash XXH3 64-bit dispatched", [&] { XXH3_64bits_reset(xxh); },
+         [&](const uchar *p, size_t n) { XXH3_64bits_update_dispatch(xxh, p, n); },
+         [&] { return quint64(XXH3_64bits_digest(xxh)); }},
+    };
+    std::vector<std::vector<qint64>> candidateTimes(candidates.size());
+    quint64 sink = 0;
     for (int round = 0; round < rounds; ++round) {
         QElapsedTimer t;
         t.restart();
