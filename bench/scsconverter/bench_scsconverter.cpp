@@ -124,8 +124,8 @@ int main(int argc, char *argv[])
     }
     // The rows for information in rounds of their own, after, and all they
     // need made after too: the rows above are measured as they always were
-    // (a second file or the candidates' set-up made before them slowed the
-    // reference's read by about a tenth).
+    // (with a second file and the candidates' set-up made before them, the
+    // reference's read measured slower than the earlier bench's).
     //
     // The same acquisition in version 1.0 (no sample check, the CRC-32 over
     // every byte), for the figure of the format change.
