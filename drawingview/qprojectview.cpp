@@ -171,14 +171,6 @@ void QProjectView::freeBuffers()
     freeBuffer(m_pSimPlaneBuffer);
 }
 
-void QProjectView::lowerHorizontalMaximumInCommandMode(int planeRows)
-{
-    if (m_bCommandMode && viewport()->height() < planeRows * m_nZoom) {
-        QScrollBar *bar = horizontalScrollBar();
-        bar->setMaximum(qMax(bar->minimum(), bar->maximum() - 17));
-    }
-}
-
 void QProjectView::sendCellStatus(QPoint cell)
 {
     emit updateStatusBarValue(eFieldCell, xyText(cell.x() + 1, cell.y() + 1));
@@ -318,7 +310,9 @@ void QProjectView::zoomAt(int direction, bool moveCursor, bool usePoint, QPoint 
     nRows = rows();
     setSceneRectFor(nRows);
     const QPoint target(anchor.x() * m_nZoom + m_nZoom / 2, anchor.y() * m_nZoom + m_nZoom / 2);
-    lowerHorizontalMaximumInCommandMode(nRows);
+    // The horizontal range stays Qt's own, in command mode too: the view's
+    // vertical bar is off there and nothing covers its right edge, so a range
+    // cut short would put needle 0 and its commands out of reach for good.
     emit signal_horizontalScroll(isActiveWindow());
     emit signal_changedZoom(m_nZoom);
     centerOn(target);
@@ -397,7 +391,6 @@ void QProjectView::resizeEvent(QResizeEvent *event)
     QGraphicsView::resizeEvent(event);
     if (!m_pProjectDoc)
         return;
-    lowerHorizontalMaximumInCommandMode(m_pProjectDoc->heightPlane(m_nPlane));
     emit updateStatusBarValue(eFieldDocSize, xyText(m_pProjectDoc->getWidth(), m_pProjectDoc->getHeight()));
 }
 

@@ -354,7 +354,6 @@ private:
 private:
     void setSceneRectFor(int rows);
     void sendCellStatus(QPoint cell);
-    void lowerHorizontalMaximumInCommandMode(int planeRows);
     void freeBuffers();
     static void freeBuffer(uchar *&buffer);
     // Frees buffer and takes the engine's image of bitmap into it; the size

@@ -99,6 +99,7 @@ private slots:
     void partialPaintShowsItsPoints();
     void drawingAndMarksOnTheirLines_data();
     void drawingAndMarksOnTheirLines();
+    void lastNeedleInReach();
     void stripLabelsFollowTheirData_data();
     void stripLabelsFollowTheirData();
     void flattenedStripsPaintWhatBandsOneByOnePaint_data();
@@ -692,6 +693,47 @@ void TstCommandDrawing::drawingAndMarksOnTheirLines()
     pos = showCommandCell(needle, line);
     QCOMPARE(colourAt(pos), cell.pixelColor(z / 2, z / 2));
     QVERIFY(colourAt(pos) != plane);
+}
+
+void TstCommandDrawing::lastNeedleInReach()
+{
+    // Rows taller than the view, scrolled to the right end: needle 0 (the
+    // rightmost column) and a command on it must be on screen.
+    const QString demo = testsupport::machinePath() + QStringLiteral("/Projects/LIN7-8-4/28-GG/13-DIAM/DEMO-Rombi.orv");
+    const QString file = m_dir.filePath(QStringLiteral("demo-needle0.orv"));
+    QFile::remove(file);
+    QVERIFY2(QFile::copy(demo, file), qPrintable(demo));
+    QVERIFY(openCommandPlane(0, file));
+    QProjectView *v = view();
+    QVERIFY(m_pWindow->setZoomLevel(QOrvandoCom::m_nCmdPlaneMinZoomLevel + 4));
+    // A window large enough for a grab of the whole viewport.
+    m_pMain->resize(2400, 1400);
+    QTRY_COMPARE(v->viewport()->grab().size(), v->viewport()->size());
+    const int z = v->zoom();
+    QVERIFY(v->viewport()->height() < v->rows() * z);
+    int line = m_pWindow->workProjectDoc()->getCaricoLines();
+    while (v->commandMarks().contains(qMakePair(line, 0)))
+        ++line;
+    const QPoint cell = v->cellOfCommand(QPoint(0, line));
+    v->horizontalScrollBar()->setValue(v->horizontalScrollBar()->maximum());
+    v->verticalScrollBar()->setValue(cell.y() * z - v->viewport()->height() / 2);
+    const QPoint pos(cell.x() * z + z / 2 - v->horizontalScrollBar()->value(),
+                     cell.y() * z + z / 2 - v->verticalScrollBar()->value());
+    QVERIFY2(v->viewport()->rect().contains(pos), qPrintable(QStringLiteral("needle 0 at x %1 of a viewport %2 wide")
+                                                             .arg(pos.x()).arg(v->viewport()->width())));
+    auto colourAt = [v](const QPoint &at) {
+        v->viewport()->repaint();
+        return v->viewport()->grab().toImage().pixelColor(at);
+    };
+    const QColor plane = colourAt(pos);
+    insertPoint(commands(), kLin, 0, line, 1, 0);
+    v->collectCommandLists();
+    QImage expected(z, z, QImage::Format_ARGB32_Premultiplied);
+    expected.fill(plane);
+    QPainter p(&expected);
+    p.drawPixmap(0, 0, device(1, kLin)->pixmap(1, -1).scaled(z, z, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    p.end();
+    QCOMPARE(colourAt(pos), expected.pixelColor(z / 2, z / 2));
 }
 
 void TstCommandDrawing::overlayCellColours()
