@@ -13,6 +13,10 @@
 #include "qprojectfreemode.h"
 #include "qprojectscheme.h"
 
+#include "orvmemory.h"
+
+#include <cstring>
+
 #include <memory>
 
 namespace {
@@ -88,7 +92,10 @@ void QProjectCreateSizeFreeCmd::takeProjectState()
         // From nothing, the other planes are empty: one cleared plane
         // shared by them (a resize clears each).
         QMatrixPixel fresh = M;
-        const QByteArray empty(qsizetype(M.rows()) * M.columns(), '\0');
+        const qsizetype cells = qsizetype(M.rows()) * M.columns();
+        QByteArray empty(cells, Qt::Uninitialized);
+        OrvAdviseLargePages(empty.data(), cells);
+        std::memset(empty.data(), 0, size_t(cells));
         for (int plane = 1; plane < QMatrixPixel::PlaneCount; ++plane)
             fresh.setPlaneData(plane, empty);
         F.matrixPixel = fresh;

@@ -71,6 +71,7 @@
 #include "qautengine.h"
 
 #include "orvautmessages.h"
+#include "orvmemory.h"
 #include "qcommand.h"
 #include "qcommandalim.h"
 #include "qcommanddevice.h"
@@ -86,6 +87,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstring>
 #include <type_traits>
 
 namespace {
@@ -109,7 +111,9 @@ bool fail(QAutEngine::Failure *why, int code, const QString &text)
 QProjectDoc &mut(const QProjectDoc &p) { return const_cast<QProjectDoc &>(p); }
 
 // A plane-sized array the caller writes whole: not cleared first (a plane
-// of words is tens of megabytes; Qt 6.4 has no resize for overwriting).
+// of words is tens of megabytes; Qt 6.4 has no resize for overwriting), on
+// large pages where the system gives them (its first write is most of what
+// a plane build costs otherwise).
 template <typename T>
 QVector<T> unfilled(qsizetype n)
 {
@@ -117,8 +121,19 @@ QVector<T> unfilled(qsizetype n)
     QArrayDataPointer<T> d(QTypedArrayData<T>::allocate(n), 0);
     if (!d.data() && n > 0)
         return QVector<T>(n); // Qt's own failure
+    OrvAdviseLargePages(d.data(), n * qsizetype(sizeof(T)));
     d.size = n;
     return QVector<T>(std::move(d));
+}
+
+// A copy of a plane-sized array, on large pages as unfilled.
+template <typename T, typename Source>
+QVector<T> planeCopy(const Source &from)
+{
+    QVector<T> out = unfilled<T>(from.size());
+    if (!from.isEmpty())
+        std::memcpy(out.data(), from.constData(), size_t(from.size()) * sizeof(T));
+    return out;
 }
 
 // Cylinder palette index of every drawing cell, rows from the top.
@@ -277,7 +292,7 @@ bool QAutEngine::buildMglPlane(QProjectDoc &p, const QOrvandoMachine *m, Failure
     ela->elaLineIniSca = s.carico + s.drawing;
     ela->stitchData = cells;
     p.setMglPlane(cells, p.mglPlaneStamp() + 1);
-    p.setPlaneDisMgl(QVector<uchar>(cyl.cbegin(), cyl.cend()));
+    p.setPlaneDisMgl(planeCopy<uchar>(cyl));
     // A yarn-guide plane of another size no longer belongs to this one.
     if (p.refGuiMovPlane() && p.refGuiMovPlane()->size() != cells.size())
         p.setGuiMovPlane(QVector<ushort>());
@@ -845,6 +860,10 @@ bool QAutEngine::buildFreeMglPlane(QProjectDoc &p, const QOrvandoMachine *m, Fai
             }
             lo = qBound(1, lo, W);
             hi = qBound(1, hi, W);
+            // The cells are shared with the start cells or the stitch plane
+            // until the first write: the copy goes on large pages.
+            if (!cells.isDetached())
+                cells = planeCopy<uchar>(cells);
             for (int L = step * F; L < qMin(E, step * F + F); ++L) {
                 uchar *row = cells.data() + qsizetype(E - 1 - L) * W;
                 for (int needle = lo - 1; needle <= hi - 1; ++needle)
