@@ -149,13 +149,24 @@ void forRowBlocks(int rows, const Fn &fn)
                               [&fn](const QPair<int, int> &b) { fn(b.first, b.second); });
 }
 
-// A copy of a plane-sized array, on large pages as unfilled.
+// A copy of a plane-sized array, on large pages as unfilled, copied in
+// pages of 4 KB over the thread pool (most of a copy into fresh memory is
+// the system's work of giving the pages, which threads share).
 template <typename T, typename Source>
 QVector<T> planeCopy(const Source &from)
 {
     QVector<T> out = unfilled<T>(from.size());
-    if (!from.isEmpty())
-        std::memcpy(out.data(), from.constData(), size_t(from.size()) * sizeof(T));
+    const qsizetype bytes = from.size() * qsizetype(sizeof(T));
+    const char *in = reinterpret_cast<const char *>(from.constData());
+    if (bytes == 0)
+        return out;
+    char *to = reinterpret_cast<char *>(out.data());
+    constexpr qsizetype kPiece = 4096;
+    forRowBlocks(int((bytes + kPiece - 1) / kPiece), [&](int first, int last) {
+        const qsizetype begin = first * kPiece;
+        const qsizetype end = qMin(bytes, last * kPiece);
+        std::memcpy(to + begin, in + begin, size_t(end - begin));
+    });
     return out;
 }
 
