@@ -431,6 +431,10 @@ bool QAutEngine::buildGuiPlane(QProjectDoc &p, Failure *why)
     // the top, that has a colour no guide serves).
     QVector<ushort> cells = unfilled<ushort>(qsizetype(W) * E);
     ushort *out = cells.data();
+    // Read only below, from several threads.
+    const QVector<std::array<ushort, 256>> &maskTables = masks;
+    const QVector<std::array<uchar, 256>> &unservedTables = unserved;
+    const QVector<std::array<ushort, 2>> &outerMasks = outerMask;
     std::atomic<int> firstUnserved{E};
     forRowBlocks(E, [&](int from, int to) {
         for (int r = from; r < to && r < firstUnserved.load(std::memory_order_relaxed); ++r) {
@@ -438,12 +442,12 @@ bool QAutEngine::buildGuiPlane(QProjectDoc &p, Failure *why)
             const int f = L % F + 1;
             ushort *row = out + qsizetype(r) * W;
             if (L < s.carico || L >= s.carico + s.drawing) {
-                std::fill(row, row + W, outerMask[f][L < s.carico ? 0 : 1]);
+                std::fill(row, row + W, outerMasks[f][L < s.carico ? 0 : 1]);
                 continue;
             }
             const uchar *src = reinterpret_cast<const uchar *>(cyl.constData()) + qsizetype(r - s.scarico) * W;
-            const std::array<ushort, 256> &maskOf = masks[f];
-            const std::array<uchar, 256> &noneOf = unserved[f];
+            const std::array<ushort, 256> &maskOf = maskTables[f];
+            const std::array<uchar, 256> &noneOf = unservedTables[f];
             uchar none = 0;
             for (int c = 0; c < W; ++c) {
                 row[c] = maskOf[src[c]];
