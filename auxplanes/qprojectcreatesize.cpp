@@ -268,7 +268,7 @@ bool QProjectCreateSize::buildPlanes()
     p->refScs()->buildScsEla(p->refScheme(), carico, scarico);
     if (m_pSourceScs)
         p->refScs()->importZoneData(3, m_pSourceScs.get());
-    m_pDoc->buildMatrixDisMgl();
+    // The stitch plane's build sets the drawing plane it was built from.
     if (!m_pAut->buildMglPlane(true) || !m_pAut->buildGuiPlane(true))
         return false;
     QStringList broken;

@@ -13,6 +13,10 @@
 #include "qprojectfreemode.h"
 #include "qprojectscheme.h"
 
+#include "orvmemory.h"
+
+#include <cstring>
+
 #include <memory>
 
 namespace {
@@ -22,6 +26,21 @@ void takeScsForAcquisition(QProjectFreeMode &F, const QProjectScs &projectScs)
 {
     F.scs = projectScs;
     F.scs.setModeControl(false);
+}
+
+// Whether every plane but the drawing's holds only zeros.
+bool otherPlanesBlank(const QMatrixPixel &matrix)
+{
+    for (int plane = 1; plane < QMatrixPixel::PlaneCount; ++plane) {
+        const QByteArray cells = matrix.planeData(plane);
+        const char *at = cells.constData();
+        char any = 0;
+        for (qsizetype i = 0; i < cells.size(); ++i)
+            any |= at[i];
+        if (any)
+            return false;
+    }
+    return true;
 }
 } // namespace
 
@@ -83,12 +102,16 @@ void QProjectCreateSizeFreeCmd::takeProjectState()
     F.stitchCells = F.startStitchCells;
     F.buildStamp = P->mglPlaneStamp();
     const QMatrixPixel &M = *P->refMatrixPixel();
-    if (F.matrixPixel.rows() == 0 && F.matrixPixel.columns() == 0 && M.rows() == P->getHeight()
-        && M.columns() == P->getWidth()) {
-        // From nothing, the other planes are empty: one cleared plane
-        // shared by them (a resize clears each).
+    if (((F.matrixPixel.rows() == 0 && F.matrixPixel.columns() == 0) || otherPlanesBlank(F.matrixPixel))
+        && M.rows() == P->getHeight() && M.columns() == P->getWidth()) {
+        // From nothing, or from planes that hold nothing, the other planes
+        // are empty: one cleared plane shared by them (a resize would make
+        // and clear each).
         QMatrixPixel fresh = M;
-        const QByteArray empty(qsizetype(M.rows()) * M.columns(), '\0');
+        const qsizetype cells = qsizetype(M.rows()) * M.columns();
+        QByteArray empty(cells, Qt::Uninitialized);
+        OrvAdviseLargePages(empty.data(), cells);
+        std::memset(empty.data(), 0, size_t(cells));
         for (int plane = 1; plane < QMatrixPixel::PlaneCount; ++plane)
             fresh.setPlaneData(plane, empty);
         F.matrixPixel = fresh;

@@ -71,6 +71,7 @@
 #include "qautengine.h"
 
 #include "orvautmessages.h"
+#include "orvmemory.h"
 #include "qcommand.h"
 #include "qcommandalim.h"
 #include "qcommanddevice.h"
@@ -82,10 +83,14 @@
 #include "qprojectdoc.h"
 
 #include <QRegularExpression>
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <climits>
+#include <cstring>
 #include <type_traits>
 
 namespace {
@@ -109,7 +114,9 @@ bool fail(QAutEngine::Failure *why, int code, const QString &text)
 QProjectDoc &mut(const QProjectDoc &p) { return const_cast<QProjectDoc &>(p); }
 
 // A plane-sized array the caller writes whole: not cleared first (a plane
-// of words is tens of megabytes; Qt 6.4 has no resize for overwriting).
+// of words is tens of megabytes; Qt 6.4 has no resize for overwriting), on
+// large pages where the system gives them (its first write is most of what
+// a plane build costs otherwise).
 template <typename T>
 QVector<T> unfilled(qsizetype n)
 {
@@ -117,8 +124,50 @@ QVector<T> unfilled(qsizetype n)
     QArrayDataPointer<T> d(QTypedArrayData<T>::allocate(n), 0);
     if (!d.data() && n > 0)
         return QVector<T>(n); // Qt's own failure
+    OrvAdviseLargePages(d.data(), n * qsizetype(sizeof(T)));
     d.size = n;
     return QVector<T>(std::move(d));
+}
+
+// Rows 0..rows-1 of a plane in blocks over the global thread pool, fn(from,
+// to) for each block. Every row is made from its own inputs only, so the
+// result is the one a single loop gives; small planes stay on this thread.
+template <typename Fn>
+void forRowBlocks(int rows, const Fn &fn)
+{
+    constexpr int kMinBlock = 16;
+    constexpr int kBlocks = 32;
+    const int block = qMax(kMinBlock, (rows + kBlocks - 1) / kBlocks);
+    if (rows < 2 * block) {
+        fn(0, rows);
+        return;
+    }
+    QVector<QPair<int, int>> blocks;
+    for (int r = 0; r < rows; r += block)
+        blocks.append(qMakePair(r, qMin(rows, r + block)));
+    QtConcurrent::blockingMap(QThreadPool::globalInstance(), blocks,
+                              [&fn](const QPair<int, int> &b) { fn(b.first, b.second); });
+}
+
+// A copy of a plane-sized array, on large pages as unfilled, copied in
+// pages of 4 KB over the thread pool (most of a copy into fresh memory is
+// the system's work of giving the pages, which threads share).
+template <typename T, typename Source>
+QVector<T> planeCopy(const Source &from)
+{
+    QVector<T> out = unfilled<T>(from.size());
+    const qsizetype bytes = from.size() * qsizetype(sizeof(T));
+    const char *in = reinterpret_cast<const char *>(from.constData());
+    if (bytes == 0)
+        return out;
+    char *to = reinterpret_cast<char *>(out.data());
+    constexpr qsizetype kPiece = 4096;
+    forRowBlocks(int((bytes + kPiece - 1) / kPiece), [&](int first, int last) {
+        const qsizetype begin = first * kPiece;
+        const qsizetype end = qMin(bytes, last * kPiece);
+        std::memcpy(to + begin, in + begin, size_t(end - begin));
+    });
+    return out;
 }
 
 // Cylinder palette index of every drawing cell, rows from the top.
@@ -259,25 +308,27 @@ bool QAutEngine::buildMglPlane(QProjectDoc &p, const QOrvandoMachine *m, Failure
     const QByteArray cyl = cylinder(p);
     QVector<uchar> cells = unfilled<uchar>(qsizetype(W) * E);
     uchar *out = cells.data();
-    for (int r = 0; r < E; ++r) {
-        uchar *row = out + qsizetype(r) * W;
-        if (r < s.scarico) {
-            std::fill(row, row + W, uchar(StitchScarico));
-        } else if (r >= s.scarico + s.drawing) {
-            std::fill(row, row + W, uchar(StitchCarico));
-        } else {
-            const uchar *src = reinterpret_cast<const uchar *>(cyl.constData()) + qsizetype(r - s.scarico) * W;
-            for (int c = 0; c < W; ++c)
-                row[c] = stitchOf[src[c]];
+    forRowBlocks(E, [&](int from, int to) {
+        for (int r = from; r < to; ++r) {
+            uchar *row = out + qsizetype(r) * W;
+            if (r < s.scarico) {
+                std::fill(row, row + W, uchar(StitchScarico));
+            } else if (r >= s.scarico + s.drawing) {
+                std::fill(row, row + W, uchar(StitchCarico));
+            } else {
+                const uchar *src = reinterpret_cast<const uchar *>(cyl.constData()) + qsizetype(r - s.scarico) * W;
+                for (int c = 0; c < W; ++c)
+                    row[c] = stitchOf[src[c]];
+            }
         }
-    }
+    });
     QProjectDataEla *ela = p.refDataEla();
     ela->elaLines = E;
     ela->elaLineIniDis = s.carico;
     ela->elaLineIniSca = s.carico + s.drawing;
     ela->stitchData = cells;
     p.setMglPlane(cells, p.mglPlaneStamp() + 1);
-    p.setPlaneDisMgl(QVector<uchar>(cyl.cbegin(), cyl.cend()));
+    p.setPlaneDisMgl(planeCopy<uchar>(cyl));
     // A yarn-guide plane of another size no longer belongs to this one.
     if (p.refGuiMovPlane() && p.refGuiMovPlane()->size() != cells.size())
         p.setGuiMovPlane(QVector<ushort>());
@@ -295,7 +346,9 @@ bool QAutEngine::buildPlaneInfo(QProjectDoc &p, Failure *why)
     const QVector<ushort> *gui = p.refGuiMovPlane();
     const bool hasGui = gui && gui->size() == qsizetype(W) * E;
     QVector<unsigned int> info(E);
-    for (int L = 0; L < E; ++L) {
+    unsigned int *words = info.data();
+    forRowBlocks(E, [&](int from, int to) {
+    for (int L = from; L < to; ++L) {
         const int r = E - 1 - L;
         unsigned int kind = InfoKindDrawing;
         int count = 0;
@@ -318,8 +371,9 @@ bool QAutEngine::buildPlaneInfo(QProjectDoc &p, Failure *why)
             for (int c = 0; c < W; ++c)
                 mask |= g[c];
         }
-        info[L] = unsigned((L % s.feeds) + 1) | (kind << 8) | (unsigned(qMin(count, 63)) << 10) | (mask << 16);
+        words[L] = unsigned((L % s.feeds) + 1) | (kind << 8) | (unsigned(qMin(count, 63)) << 10) | (mask << 16);
     }
+    });
     p.refDataEla()->planeInfo = info;
     return true;
 }
@@ -358,33 +412,61 @@ bool QAutEngine::buildGuiPlane(QProjectDoc &p, Failure *why)
         }
     }
 
+    // The loading (take-down) mask of each feed: its yarn-guide map's
+    // guides, else the feed's first guide.
     QProjectGuiMap *map = p.refGuiMap();
-    const QByteArray cyl = cylinder(p);
-    // Every row is written below (or the build fails).
-    QVector<ushort> cells = unfilled<ushort>(qsizetype(W) * E);
-    for (int r = 0; r < E; ++r) {
-        const int L = E - 1 - r;
-        const int f = L % F + 1;
-        ushort *row = cells.data() + qsizetype(r) * W;
-        if (L < s.carico || L >= s.carico + s.drawing) {
-            const QCadGuiCfg *cfg = L < s.carico ? map->refCaricoCadGuiCfg(f) : map->refScaricoCadGuiCfg(f);
+    QVector<std::array<ushort, 2>> outerMask(F + 1);
+    for (int f = 1; f <= F; ++f)
+        for (int side = 0; side < 2; ++side) {
+            const QCadGuiCfg *cfg = side == 0 ? map->refCaricoCadGuiCfg(f) : map->refScaricoCadGuiCfg(f);
             ushort mask = 0;
             if (cfg)
                 mask = bit(cfg->getGuiPanel(1)) | bit(cfg->getGuiPanel(2));
             if (!mask)
                 mask = bit(guideOf(p, f, 0));
-            std::fill(row, row + W, mask);
-            continue;
+            outerMask[f][side] = mask;
         }
+    const QByteArray cyl = cylinder(p);
+    // Every row is written below (or the build fails at the first row, from
+    // the top, that has a colour no guide serves).
+    QVector<ushort> cells = unfilled<ushort>(qsizetype(W) * E);
+    ushort *out = cells.data();
+    // Read only below, from several threads.
+    const QVector<std::array<ushort, 256>> &maskTables = masks;
+    const QVector<std::array<uchar, 256>> &unservedTables = unserved;
+    const QVector<std::array<ushort, 2>> &outerMasks = outerMask;
+    std::atomic<int> firstUnserved{E};
+    forRowBlocks(E, [&](int from, int to) {
+        for (int r = from; r < to && r < firstUnserved.load(std::memory_order_relaxed); ++r) {
+            const int L = E - 1 - r;
+            const int f = L % F + 1;
+            ushort *row = out + qsizetype(r) * W;
+            if (L < s.carico || L >= s.carico + s.drawing) {
+                std::fill(row, row + W, outerMasks[f][L < s.carico ? 0 : 1]);
+                continue;
+            }
+            const uchar *src = reinterpret_cast<const uchar *>(cyl.constData()) + qsizetype(r - s.scarico) * W;
+            const std::array<ushort, 256> &maskOf = maskTables[f];
+            const std::array<uchar, 256> &noneOf = unservedTables[f];
+            uchar none = 0;
+            for (int c = 0; c < W; ++c) {
+                row[c] = maskOf[src[c]];
+                none |= noneOf[src[c]];
+            }
+            if (none) {
+                int seen = firstUnserved.load(std::memory_order_relaxed);
+                while (r < seen && !firstUnserved.compare_exchange_weak(seen, r, std::memory_order_relaxed)) {
+                }
+                return;
+            }
+        }
+    });
+    if (const int r = firstUnserved.load(); r < E) {
+        const int L = E - 1 - r;
+        const int f = L % F + 1;
         const uchar *src = reinterpret_cast<const uchar *>(cyl.constData()) + qsizetype(r - s.scarico) * W;
-        const std::array<ushort, 256> &maskOf = masks[f];
         const std::array<uchar, 256> &noneOf = unserved[f];
-        uchar none = 0;
-        for (int c = 0; c < W; ++c) {
-            row[c] = maskOf[src[c]];
-            none |= noneOf[src[c]];
-        }
-        if (none) {
+        {
             int c = 0;
             while (!noneOf[src[c]])
                 ++c;
@@ -774,22 +856,24 @@ static QVector<unsigned int> freeWords(const QAutEngine::Size &s, const QVector<
     const QList<int> assoc = fm.listStepsAssociation();
     QVector<unsigned int> out = unfilled<unsigned int>(n);
     unsigned int *to = out.data();
-    for (int r = 0; r < E; ++r) {
-        const int step = (E - 1 - r) / s.feeds;
-        const unsigned int a = unsigned(qBound(0, assoc.value(step, 0), 255)) << 8;
-        const qsizetype base = qsizetype(r) * W;
-        const uchar *row = in + base;
-        unsigned int *words = to + base;
-        // Two plain loops the compiler vectorises.
-        if (from) {
-            const uchar *was = from + base;
-            for (int c = 0; c < W; ++c)
-                words[c] = unsigned(row[c]) | a | (unsigned(was[c] != row[c]) << 16);
-        } else {
-            for (int c = 0; c < W; ++c)
-                words[c] = unsigned(row[c]) | a;
+    forRowBlocks(E, [&](int first, int last) {
+        for (int r = first; r < last; ++r) {
+            const int step = (E - 1 - r) / s.feeds;
+            const unsigned int a = unsigned(qBound(0, assoc.value(step, 0), 255)) << 8;
+            const qsizetype base = qsizetype(r) * W;
+            const uchar *row = in + base;
+            unsigned int *words = to + base;
+            // Two plain loops the compiler vectorises.
+            if (from) {
+                const uchar *was = from + base;
+                for (int c = 0; c < W; ++c)
+                    words[c] = unsigned(row[c]) | a | (unsigned(was[c] != row[c]) << 16);
+            } else {
+                for (int c = 0; c < W; ++c)
+                    words[c] = unsigned(row[c]) | a;
+            }
         }
-    }
+    });
     return out;
 }
 
@@ -845,6 +929,10 @@ bool QAutEngine::buildFreeMglPlane(QProjectDoc &p, const QOrvandoMachine *m, Fai
             }
             lo = qBound(1, lo, W);
             hi = qBound(1, hi, W);
+            // The cells are shared with the start cells or the stitch plane
+            // until the first write: the copy goes on large pages.
+            if (!cells.isDetached())
+                cells = planeCopy<uchar>(cells);
             for (int L = step * F; L < qMin(E, step * F + F); ++L) {
                 uchar *row = cells.data() + qsizetype(E - 1 - L) * W;
                 for (int needle = lo - 1; needle <= hi - 1; ++needle)

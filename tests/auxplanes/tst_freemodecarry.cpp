@@ -91,6 +91,8 @@ private slots:
     void editsThatCannotFollowAreNoted();
     void insertedAndDeletedRanks_data();
     void insertedAndDeletedRanks();
+    void freeDrawingFollowsTheRanks_data();
+    void freeDrawingFollowsTheRanks();
     void sameSizeKeepsEveryPlace();
     void diameterThresholdDropsTheOtherDevice_data();
     void diameterThresholdDropsTheOtherDevice();
@@ -576,6 +578,55 @@ void TstFreeModeCarry::insertedAndDeletedRanks()
     QCOMPARE(stop->change, 1);
     // The sample's edits below the ranks stay where they were.
     QVERIFY(free.hasCommandPoint(1, 24, (p->getCaricoSize() + 8) * F));
+}
+
+void TstFreeModeCarry::freeDrawingFollowsTheRanks_data()
+{
+    QTest::addColumn<bool>("drawn"); // a cell of the free mode's plane 2 set
+    QTest::newRow("other planes empty") << false;
+    QTest::newRow("a cell on plane 2") << true;
+}
+
+// After inserted ranks the free mode's drawing has the project's size: the
+// project's plane 0, and the other planes keep their cells where they were
+// (empty planes stay empty, whether made anew or kept).
+void TstFreeModeCarry::freeDrawingFollowsTheRanks()
+{
+    QFETCH(bool, drawn);
+    QProjectChildWindow *w = freeModeWindow();
+    QVERIFY(w);
+    QProjectDoc *p = w->projectDoc();
+    QMatrixPixel &before = p->refFreeMode()->matrixPixel;
+    const int rows = p->getHeight();
+    const int W = p->getWidth();
+    if (before.rows() != rows || before.columns() != W)
+        QVERIFY(before.resizeMatrixPixel(W, rows));
+    for (int plane = 1; plane < QMatrixPixel::PlaneCount; ++plane)
+        QVERIFY(before.setPlaneData(plane, QByteArray(qsizetype(W) * rows, '\0')));
+    if (drawn)
+        before.setPixelPaletteIndex(3, 5, 7, 2);
+    QProjectFreeMode source(*p->refFreeMode());
+    const int count = 2 * m_nFeeds;
+    const int position = 14 * m_nFeeds;
+    QVERIFY(regenerate(w, p->projectNeedles(), position, count));
+    *p->refFreeMode() = source;
+
+    QProjectCreateSizeFreeCmd carry;
+    carry.init(w->orvandoDoc(), nullptr, p, p->refScs(), &source);
+    carry.setSizeParams(0, p->projectNeedles(), rows, 0, p->getHeight());
+    carry.setResizeParams(2, position, count, 0, m_nFeeds);
+    carry.runResize();
+
+    const QMatrixPixel &after = p->refFreeMode()->matrixPixel;
+    QCOMPARE(after.rows(), rows + count);
+    QCOMPARE(after.columns(), W);
+    QCOMPARE(after.planeData(0), p->refMatrixPixel()->planeData(0));
+    for (int plane = 1; plane < QMatrixPixel::PlaneCount; ++plane) {
+        QByteArray expected(qsizetype(W) * (rows + count), '\0');
+        if (drawn && plane == 2)
+            expected[qsizetype(3) * W + 5] = 7;
+        QVERIFY2(after.planeData(plane) == expected, qPrintable(QStringLiteral("plane %1").arg(plane)));
+    }
 }
 
 void TstFreeModeCarry::sameSizeKeepsEveryPlace()

@@ -71,6 +71,8 @@ private slots:
     void sizeDerivationElaborations();
     void builtPlanesReusedOnlyUnchanged_data();
     void builtPlanesReusedOnlyUnchanged();
+    void tallPlanesRepeatTheSmallOnes();
+    void tallPlaneFailsAtItsTopmostUnservedRow();
     void progressDialogKnowsEveryCode();
 
 private:
@@ -546,6 +548,72 @@ void TstElaborate::builtPlanesReusedOnlyUnchanged()
 }
 
 // Every message number OrvAut sends has its own text in the progress dialog.
+// A tall project's planes are built in blocks of rows on several threads:
+// a drawing that repeats a small one must give, row for row, the small
+// one's planes (built in one go) and its plane information.
+void TstElaborate::tallPlanesRepeatTheSmallOnes()
+{
+    const QStringList pattern{"0120", "2100", "0012", "1200"};
+    const int repeats = 100;
+    const int feeds = 2, carico = 1, scarico = 2;
+    QStringList tallRows;
+    for (int i = 0; i < repeats; ++i)
+        tallRows += pattern;
+    QOrvandoDoc smallDoc(m_machine.get());
+    makeProject(smallDoc, pattern, feeds, carico, scarico, 3);
+    makeProject(*m_doc, tallRows, feeds, carico, scarico, 3);
+    for (QOrvandoDoc *doc : {&smallDoc, m_doc.get()}) {
+        QOrvandoAut aut(doc);
+        QVERIFY2(aut.buildMglPlane(true) && aut.buildGuiPlane(true), qPrintable(aut.lastError()));
+    }
+    QProjectDoc *small = smallDoc.refProjectDoc();
+    QProjectDoc *tall = m_doc->refProjectDoc();
+    const int W = pattern[0].size();
+    const int top = scarico * feeds;
+    const int smallE = small->refDataEla()->planeInfo.size();
+    const int tallE = tall->refDataEla()->planeInfo.size();
+    QCOMPARE(tallE, smallE + (repeats - 1) * pattern.size());
+    QCOMPARE(tall->refMglPlane()->size(), qsizetype(tallE) * W);
+    // Rows from the top: take-down, drawing, loading.
+    auto smallRow = [&](int r) {
+        if (r < top + pattern.size() * repeats)
+            return r < top ? r : top + (r - top) % int(pattern.size());
+        return r - (repeats - 1) * int(pattern.size());
+    };
+    for (int r = 0; r < tallE; ++r) {
+        const int s = smallRow(r);
+        QVERIFY2(std::equal(tall->refMglPlane()->cbegin() + qsizetype(r) * W,
+                            tall->refMglPlane()->cbegin() + qsizetype(r + 1) * W,
+                            small->refMglPlane()->cbegin() + qsizetype(s) * W),
+                 qPrintable(QStringLiteral("stitch row %1").arg(r)));
+        QVERIFY2(std::equal(tall->refGuiMovPlane()->cbegin() + qsizetype(r) * W,
+                            tall->refGuiMovPlane()->cbegin() + qsizetype(r + 1) * W,
+                            small->refGuiMovPlane()->cbegin() + qsizetype(s) * W),
+                 qPrintable(QStringLiteral("yarn-guide row %1").arg(r)));
+        QCOMPARE(tall->refDataEla()->planeInfo.at(tallE - 1 - r), small->refDataEla()->planeInfo.at(smallE - 1 - s));
+    }
+}
+
+// Colours no yarn guide serves, near the top and far below: the build names
+// the one nearest the top, as a single pass from the top would.
+void TstElaborate::tallPlaneFailsAtItsTopmostUnservedRow()
+{
+    auto failure = [this](const QList<int> &unservedRows) {
+        QStringList rows(400, QStringLiteral("0000"));
+        for (int r : unservedRows)
+            rows[r] = QStringLiteral("0010");
+        makeProject(*m_doc, rows, 2, 1, 1, 1);
+        QOrvandoAut aut(m_doc.get());
+        if (!aut.buildMglPlane(true) || aut.buildGuiPlane(true))
+            return QString();
+        return aut.lastError();
+    };
+    const QString both = failure({7, 350});
+    QVERIFY(!both.isEmpty());
+    QCOMPARE(both, failure({7}));
+    QVERIFY(both != failure({350}));
+}
+
 void TstElaborate::progressDialogKnowsEveryCode()
 {
     const QList<int> codes = {

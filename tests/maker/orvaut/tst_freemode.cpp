@@ -9,6 +9,7 @@
 #include "qorvandodoc.h"
 #include "qorvandomachine.h"
 #include "qprojectdoc.h"
+#include "qprojectfreemode.h"
 #include "qprojectelaboratevellali.h"
 #include "qprojectelaboratevellknit.h"
 
@@ -25,6 +26,7 @@ private slots:
     void init();
 
     void freeStitchPlaneFollowsTheAssociations();
+    void freeWordsOfATallProject();
     void applyKeepsWhatTheUserRemoved();
     void okChecksTheCommandPlane();
     void camChains_data();
@@ -85,6 +87,49 @@ void TstFreeMode::freeStitchPlaneFollowsTheAssociations()
     // The drum use follows the free cells.
     QVERIFY(aut.buildDrumPlaneUse());
     QCOMPARE(aut.refPlaneDrumUse()->at(1), uchar(2));
+}
+
+// A tall project's words are made in blocks of rows on several threads:
+// each word still holds its own cell, the association of its own step and
+// whether the cell changed, across every block boundary.
+void TstFreeMode::freeWordsOfATallProject()
+{
+    QStringList rows;
+    for (int r = 0; r < 300; ++r)
+        rows << (r % 3 ? QStringLiteral("00110011") : QStringLiteral("01010101"));
+    makeProject(*m_doc, rows, 2, 1, 1, 2);
+    QOrvandoAut elaboration(m_doc.get());
+    QVERIFY2(elaboration.projectElaborate(true), qPrintable(elaboration.lastError()));
+    QProjectDoc *p = m_doc->refProjectDoc();
+    QProjectFreeMode *fm = p->refFreeMode();
+    fm->initStepsAssociation(p->projectElaSteps());
+    fm->setStepRangeAssociation(10, 30, 1, qRgb(1, 2, 3));
+    fm->setStepRangeAssociation(100, 140, 2, qRgb(4, 5, 6));
+    fm->addModuleMglAssociation(1)->addModuleAssoc(2, 3, QStringLiteral("Tuck"));
+    fm->addModuleMglAssociation(2)->addModuleAssoc(5, 8, QStringLiteral("Tuck"));
+    fm->startStitchCells = *p->refMglPlane();
+    QOrvandoAut aut(m_doc.get());
+    QVERIFY2(aut.buildMglPlaneFreeMode(), qPrintable(aut.lastError()));
+
+    const int W = p->getWidth();
+    const int E = p->refDataEla()->elaLines;
+    const QList<int> steps = fm->listStepsAssociation();
+    QCOMPARE(fm->freePlaneInfo.size(), qsizetype(W) * E);
+    int changed = 0;
+    for (int r = 0; r < E; ++r) {
+        const int step = (E - 1 - r) / 2;
+        for (int c = 0; c < W; ++c) {
+            const qsizetype i = qsizetype(r) * W + c;
+            const bool differs = fm->stitchCells[i] != fm->startStitchCells[i];
+            changed += differs;
+            const unsigned int word = fm->stitchCells[i] | (unsigned(steps.value(step)) << 8) | (differs ? 0x10000u : 0u);
+            QVERIFY2(fm->freePlaneInfo[i] == word, qPrintable(QStringLiteral("row %1 needle %2").arg(r).arg(c)));
+        }
+    }
+    QVERIFY(changed > 0);
+    QVector<unsigned int> plain;
+    QVERIFY(aut.buildMglPlaneInfoFreeMode(plain));
+    QCOMPARE(plain, fm->freePlaneInfo);
 }
 
 void TstFreeMode::applyKeepsWhatTheUserRemoved()
