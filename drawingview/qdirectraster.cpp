@@ -39,10 +39,13 @@ ORV_BLEND_CLONES void translucentBytes(uchar *bytes, qsizetype count, qsizetype 
                                        quint16 inverse)
 {
     // The colour's four bytes repeated over a block the width of the
-    // widest vector.
-    uchar pattern[64];
-    for (int k = 0; k < 64; ++k)
-        pattern[k] = colour[k & 3];
+    // widest vector, set as words: a loop over its bytes costs more than
+    // blending a narrow piece, and a strip has hundreds of them.
+    alignas(64) uchar pattern[64];
+    quint32 word;
+    std::memcpy(&word, colour, sizeof word);
+    for (int k = 0; k < 16; ++k)
+        std::memcpy(pattern + 4 * k, &word, sizeof word);
     for (int row = 0; row < rows; ++row, bytes += stride) {
         qsizetype i = 0;
         for (; i + 64 <= count; i += 64)
@@ -159,6 +162,14 @@ void QDirectRaster::fill(const QRect &logical, QRgb colour)
     if (!m_image || qAlpha(colour) == 0)
         return;
     const QRect target = logical.translated(m_offset);
+    if (m_oneClip) {
+        // The common case: one clip rectangle, pieces by the hundred.
+        const QRect r = target & m_clipRect;
+        if (!r.isEmpty())
+            blendRows(m_bits + r.top() * m_stride + qsizetype(r.left()) * qsizetype(sizeof(QRgb)), m_stride,
+                      r.width(), r.height(), colour);
+        return;
+    }
     const qsizetype stride = m_image->bytesPerLine();
     uchar *bits = m_image->bits();
     for (const QRect &c : m_clip) {

@@ -419,7 +419,10 @@ private:
     // strip has, and puts in `items` only those on the lines shown.
     int layOutStrip(const QList<int> &keys, int linesPerKey, int keyOffset, int end,
                     const std::function<bool(int)> &valid, QList<StripItem> &items) const;
+    // `source` (may be null) puts in an item the numbers its label is made
+    // of, `label` its texts (from those numbers where there are).
     void drawStripLabels(QPainter *painter, QList<StripItem> &items, int count, const StripStyle &style,
+                         const std::function<void(StripItem &)> &source,
                          const std::function<void(StripItem &)> &label, const QRect &cells);
     // Paints the bands flattened and then their labels; false (nothing
     // painted) where that would not paint what the bands one by one paint.
