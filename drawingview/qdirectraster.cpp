@@ -53,13 +53,23 @@ ORV_BLEND_CLONES void translucentBytes(uchar *bytes, qsizetype count, qsizetype 
                 const quint16 t = quint16(bytes[i + k] * inverse + 128);
                 bytes[i + k] = uchar(pattern[k] + ((quint32(t) * 257) >> 16));
             }
-        // What is left of a row in blocks of 16 (a row of the viewport
-        // seldom ends on 64): the scalar loop only for the last pixels.
-        for (; i + 16 <= count; i += 16)
-            for (int k = 0; k < 16; ++k) {
-                const quint16 t = quint16(bytes[i + k] * inverse + 128);
-                bytes[i + k] = uchar(pattern[k] + ((quint32(t) * 257) >> 16));
+        if (i == count)
+            continue;
+        // What is left of a row (a row of the viewport seldom ends on 64):
+        // the last 64 bytes of the row once more, keeping those already
+        // blended; the compiler leaves a shorter loop scalar, a byte at a
+        // time. Rows are whole pixels, so the colour's bytes stay in step.
+        if (count >= 64) {
+            uchar *last = bytes + count - 64;
+            const qsizetype done = i - (count - 64);
+            for (int k = 0; k < 64; ++k) {
+                const quint16 t = quint16(last[k] * inverse + 128);
+                const uchar blended = uchar(pattern[k] + ((quint32(t) * 257) >> 16));
+                last[k] = k < done ? last[k] : blended;
             }
+            continue;
+        }
+        // A narrow piece (a band's side): a few pixels.
         for (; i < count; ++i) {
             const quint16 t = quint16(bytes[i] * inverse + 128);
             bytes[i] = uchar(pattern[i & 3] + ((quint32(t) * 257) >> 16));

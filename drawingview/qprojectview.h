@@ -427,7 +427,7 @@ private:
     // Paints the bands flattened and then their labels; false (nothing
     // painted) where that would not paint what the bands one by one paint.
     struct StripBandPaint;
-    bool drawStripsFlat(QPainter *painter, const QVector<StripBandPaint> &bands, const QPen &outline);
+    bool drawStripsFlat(QPainter *painter, QVector<StripBandPaint> &bands, const QPen &outline);
     QMacDeviceInfo *deviceInfo(int kind, int type) const;
     QMacDeviceInfo *currentCommandDevice() const;
     bool isFreeCommandMode() const;
@@ -605,4 +605,5 @@ private:
     QStripLabelCache m_stripLabels;
     // The strips' bands of a paint, flattened.
     QStripBandStack m_stripBands;
+    QVector<bool> m_stripPlain; // drawStripsFlat's, kept between paints
 };

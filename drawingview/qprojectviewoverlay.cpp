@@ -562,7 +562,7 @@ void QProjectView::drawStripLabels(QPainter *painter, QList<StripItem> &items, i
     painter->restore();
 }
 
-bool QProjectView::drawStripsFlat(QPainter *painter, const QVector<StripBandPaint> &bands, const QPen &outline)
+bool QProjectView::drawStripsFlat(QPainter *painter, QVector<StripBandPaint> &bands, const QPen &outline)
 {
     // Bands painted one by one blend their outline over their fill and the
     // next band's outline over both: flattened, each pixel is blended once.
@@ -574,15 +574,16 @@ bool QProjectView::drawStripsFlat(QPainter *painter, const QVector<StripBandPain
     if (count == 0 || !stripsFlattened() || !QStripBand::isPlain(painter, outline)
         || painter->compositionMode() != QPainter::CompositionMode_SourceOver)
         return false;
-    QVector<QStripLabelCache::Placed> labels(count);
-    QVector<bool> plain(count);
+    m_stripPlain.resize(count);
+    QVector<bool> &plain = m_stripPlain;
     for (int i = 0; i < count; ++i) {
-        const StripBandPaint &b = bands.at(i);
+        StripBandPaint &b = bands[i];
         plain[i] = b.shown.width() >= 3 && b.shown.height() >= 3;
-        if (b.pictured)
-            labels[i] = b.label;
-        else if (!m_stripLabels.picture(painter, b.box, b.flags, b.text, &labels[i]))
-            return false;
+        if (!b.pictured) {
+            if (!m_stripLabels.picture(painter, b.box, b.flags, b.text, &b.label))
+                return false;
+            b.pictured = true;
+        }
     }
     // The pixels of the later bands of the run a label belongs to.
     QRect later;
@@ -591,7 +592,7 @@ bool QProjectView::drawStripsFlat(QPainter *painter, const QVector<StripBandPain
             later = QRect();
             continue;
         }
-        if (labels.at(i).ink.intersects(later))
+        if (bands.at(i).label.ink.intersects(later))
             return false;
         later |= bands.at(i).shown.adjusted(-1, -1, 2, 2);
     }
@@ -607,8 +608,8 @@ bool QProjectView::drawStripsFlat(QPainter *painter, const QVector<StripBandPain
             painter->setOpacity(QOrvandoCom::m_nOpacityHalf);
             QStripBand::paint(painter, b.shown, b.fill, outline);
             painter->setOpacity(QOrvandoCom::m_nOpacityOne);
-            if (!labels.at(first).image.isNull())
-                painter->drawImage(labels.at(first).at, labels.at(first).image);
+            if (!bands.at(first).label.image.isNull())
+                painter->drawImage(bands.at(first).label.at, bands.at(first).label.image);
             ++first;
             continue;
         }
@@ -620,8 +621,8 @@ bool QProjectView::drawStripsFlat(QPainter *painter, const QVector<StripBandPain
         painter->setOpacity(QOrvandoCom::m_nOpacityOne);
         m_stripBands.paint(painter);
         for (int i = first; i < end; ++i)
-            if (!labels.at(i).image.isNull())
-                painter->drawImage(labels.at(i).at, labels.at(i).image);
+            if (!bands.at(i).label.image.isNull())
+                painter->drawImage(bands.at(i).label.at, bands.at(i).label.image);
         first = end;
     }
     return true;

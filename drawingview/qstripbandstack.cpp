@@ -51,16 +51,19 @@ void QStripBandStack::addBand(const QRect &band, const QColor &fill, const QColo
 QRgb QStripBandStack::cachedPremultipliedOf(const QColor &colour, qreal opacity)
 {
     const QPair<quint64, qreal> key(quint64(colour.rgba64()), opacity);
-    if (key == m_lastPremultipliedKey)
-        return m_lastPremultiplied;
+    for (int i = 0; i < 2; ++i)
+        if (key == m_recentKeys[i])
+            return m_recent[i];
     auto it = m_premultiplied.constFind(key);
     if (it == m_premultiplied.constEnd()) {
         if (m_premultiplied.size() > 1024)
             m_premultiplied.clear();
         it = m_premultiplied.insert(key, premultipliedOf(colour, opacity));
     }
-    m_lastPremultipliedKey = key;
-    m_lastPremultiplied = *it;
+    m_recentKeys[1] = m_recentKeys[0];
+    m_recent[1] = m_recent[0];
+    m_recentKeys[0] = key;
+    m_recent[0] = *it;
     return *it;
 }
 

@@ -125,8 +125,9 @@ private:
     QRect m_clip;
     // The engine's premultiplied colours asked so far (rgba64, opacity).
     QHash<QPair<quint64, qreal>, QRgb> m_premultiplied;
-    // The last one asked: a strip asks for the same outline band after band.
-    QPair<quint64, qreal> m_lastPremultipliedKey{0, -1};
-    QRgb m_lastPremultiplied = 0;
+    // The last two asked: a strip asks for its fill and its outline band
+    // after band.
+    QPair<quint64, qreal> m_recentKeys[2] = {{0, -1}, {0, -1}};
+    QRgb m_recent[2] = {0, 0};
     mutable QVector<Piece> m_pieces; // paint()'s, kept between paints
 };
