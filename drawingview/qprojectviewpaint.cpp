@@ -36,7 +36,11 @@ void QProjectView::drawForeground(QPainter *painter, const QRectF &rect)
     _TOOL_PARAMETERS *params = toolParameters();
     const int z = qMax(1, m_nZoom);
     const int cols = qMin(drawingWidth(), shown->width);
-    const int nRows = qMin(rows(), shown->height);
+    // In command mode the rows are the command lines: a plane of the
+    // drawing's rows alone lies below the unloading lines, and the overlays
+    // cover the loading and unloading lines too.
+    const int top = m_bCommandMode && shown->height < rows() ? m_pProjectDoc->getScaricoLines() : 0;
+    const int nRows = m_bCommandMode ? rows() : qMin(rows(), shown->height);
     const int c0 = qMax(0, int(rect.left()) / z);
     const int r0 = qMax(0, int(rect.top()) / z);
     const int c1 = qMin(cols, int(rect.right()) / z + 1);
@@ -44,11 +48,12 @@ void QProjectView::drawForeground(QPainter *painter, const QRectF &rect)
     if (c1 <= c0 || r1 <= r0)
         return;
     const QRect cells(c0, r0, c1 - c0, r1 - r0);
+    const QRect pictureCells = cells.translated(0, -top).intersected(QRect(0, 0, cols, shown->height));
     if (m_nPicturePlane != m_nPlane) {
         m_picture.clear();
         m_nPicturePlane = m_nPlane;
     }
-    if (!m_picture.update(shown, cells))
+    if (!m_picture.update(shown, pictureCells))
         return;
     painter->save();
     painter->setRenderHint(QPainter::SmoothPixmapTransform, false);
@@ -62,16 +67,19 @@ void QProjectView::drawForeground(QPainter *painter, const QRectF &rect)
         drawComposedPlane(painter, cells);
     } else {
         // Planes 5 and 6 show their cell views at high zoom instead of the picture.
-        if (!drawCellView(painter)) {
+        painter->translate(0, top * z);
+        if (!pictureCells.isEmpty() && !drawCellView(painter)) {
+            const QPoint at(pictureCells.left() * z, pictureCells.top() * z);
             if (z == 1)
-                painter->drawImage(QPoint(c0, r0), m_picture.image(), cells);
+                painter->drawImage(at, m_picture.image(), pictureCells);
             else
-                painter->drawImage(QPoint(c0 * z, r0 * z), m_picture.scaled(cells, z));
+                painter->drawImage(at, m_picture.scaled(pictureCells, z));
         }
-        drawSimHatching(painter, cells);
-        const QRegion *shade = areaOperationShade(cells);
+        drawSimHatching(painter, pictureCells);
+        const QRegion *shade = pictureCells.isEmpty() ? nullptr : areaOperationShade(pictureCells);
         if (shade)
             QOverlayPainter::shadeRegion(painter, *shade);
+        painter->translate(0, -top * z);
         drawGrid(painter, cells);
         // In command mode the crosses lie between the command strip and the SCS strip.
         if (m_bCommandMode)

@@ -3,7 +3,7 @@
 # Usage: scripts/setup.sh [extra packages...]
 set -euo pipefail
 pkgs=(cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
-      libgl-dev zlib1g-dev libisal-dev pkgconf qt6-translations-l10n ccache poppler-utils "$@")
+      libgl-dev zlib1g-dev libisal-dev libxxhash-dev pkgconf qt6-translations-l10n ccache poppler-utils "$@")
 missing=()
 for p in "${pkgs[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

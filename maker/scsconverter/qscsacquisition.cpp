@@ -83,6 +83,166 @@ bool validName(const char *p, int n)
     return true;
 }
 
+// The samples' own check of format 2 (see the header): A the sum of the
+// samples, B the sum of each times its place in the block (1 for the
+// first), both modulo 2^32.
+struct SampleCheck
+{
+    quint32 a = 0;
+    quint32 b = 0;
+};
+
+// Sums of rows of samples, each (step, feed) row over its needles, and the
+// sample check carried over them (rows from firstRow of the block). 65535 x
+// 65536 needles still fits 32 bits unsigned. The samples lie at any
+// alignment: loaded through memcpy, which the compiler turns into unaligned
+// vector loads. One call for many rows: a call per row of 200 needles cost
+// more than its sum (the benchmark's sums took twice the time row by row).
+// The portable form; the processor's own below where it has them.
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void sumRowsPortable(const uchar *raw, qsizetype rows, int needles, qint64 *out, qsizetype firstRow,
+                     SampleCheck *check)
+{
+    for (qsizetype r = 0; r < rows; ++r) {
+        const uchar *p = raw + 2 * r * needles;
+        quint32 s = 0;
+        quint32 t = 0;
+        for (int n = 0; n < needles; ++n) {
+            quint16 v;
+            if (QSysInfo::ByteOrder == QSysInfo::LittleEndian)
+                std::memcpy(&v, p + 2 * n, 2);
+            else
+                v = qFromLittleEndian<quint16>(p + 2 * n);
+            s += v;
+            t += quint32(n) * v;
+        }
+        out[r] = s;
+        // Sample i = row x needles + n weighs i + 1.
+        check->a += s;
+        check->b += (quint32(quint64(firstRow + r) * quint64(needles)) + 1u) * s + t;
+    }
+}
+
+#if defined(__GNUC__) && defined(__x86_64__)
+#define SCS_HAVE_AVX512_SUMS 1
+#if !defined(__clang__)
+// GCC 12's AVX-512 intrinsics start their results from an undefined vector
+// and warn about it where they are inlined.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#pragma GCC diagnostic ignored "-Wuninitialized"
+#endif
+// Written by hand: what the compiler makes of the loop above widens every
+// sample to 32 bits and ends each row of 200 needles in a scalar tail; it
+// cost about 0.6 of the file's read in the benchmark, this a fifth of that.
+// Each sample biased by -32768 becomes a signed 16-bit value that vpmaddwd
+// adds in pairs into 32-bit lanes; the bias is given back at the end. All
+// in 32 bits modulo 2^32, which is exact as the true sum fits 32 bits. The
+// last part of a row is a masked load, which never touches the bytes past
+// the mask (a row may end where the buffer ends).
+//
+// The sample check rides on the same loads (a second vpmaddwd by the lane's
+// place, and a running sum for the place of the vector in its row), so it
+// costs a fraction of a pass of its own; the benchmark's rows show the
+// library checksums at about the read's cost. Place in the row j = 32k + l
+// for vector k, lane l: sum of j x v = 32 x sum of k x S(k) + sum of l x v,
+// and sum of k x S(k) = (K - 1) x S - P, P the sum over k of the row's sum
+// before vector k. Both lane sums are kept across rows (they only add up)
+// and taken once per call.
+__attribute__((target("avx512f,avx512bw"))) void sumRowsAvx512(const uchar *raw, qsizetype rows, int needles,
+                                                                 qint64 *out, qsizetype firstRow, SampleCheck *check)
+{
+    const __m512i bias = _mm512_set1_epi16(qint16(-32768));
+    const __m512i ones = _mm512_set1_epi16(1);
+    const __m512i lanes = _mm512_set_epi16(31, 30, 29, 28, 27, 26, 25, 24, 23, 22, 21, 20, 19, 18, 17, 16, 15, 14, 13,
+                                           12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0);
+    const int whole = needles / 32;
+    const int tail = needles % 32;
+    const __mmask32 tailMask = __mmask32((quint64(1) << tail) - 1);
+    const quint32 vectors = quint32(whole + (tail ? 1 : 0));
+    // Masked-off lanes load as 0 and count -32768 as the others do.
+    const quint32 given = vectors * 32u * 32768u;
+    __m512i places = _mm512_setzero_si512();
+    __m512i before = _mm512_setzero_si512();
+    quint32 a = 0;
+    quint32 rowTerms = 0;
+    for (qsizetype r = 0; r < rows; ++r) {
+        const uchar *p = raw + 2 * r * needles;
+        __m512i acc = _mm512_setzero_si512();
+        for (int i = 0; i < whole; ++i) {
+            const __m512i v = _mm512_xor_si512(_mm512_loadu_si512(p + 64 * i), bias);
+            before = _mm512_add_epi32(before, acc);
+            acc = _mm512_add_epi32(acc, _mm512_madd_epi16(v, ones));
+            places = _mm512_add_epi32(places, _mm512_madd_epi16(v, lanes));
+        }
+        if (tail) {
+            const __m512i v = _mm512_xor_si512(_mm512_maskz_loadu_epi16(tailMask, p + 64 * whole), bias);
+            before = _mm512_add_epi32(before, acc);
+            acc = _mm512_add_epi32(acc, _mm512_madd_epi16(v, ones));
+            places = _mm512_add_epi32(places, _mm512_madd_epi16(v, lanes));
+        }
+        const quint32 s = quint32(_mm512_reduce_add_epi32(acc)) + given;
+        out[r] = s;
+        a += s;
+        rowTerms += (quint32(quint64(firstRow + r) * quint64(needles)) + 1u) * s;
+    }
+    // The biased sums of all rows, then the places within rows unbiased:
+    // every lane's place j counted -32768 x j.
+    const quint32 biased = a - quint32(rows) * given;
+    const quint32 p = quint32(_mm512_reduce_add_epi32(before));
+    const quint32 l = quint32(_mm512_reduce_add_epi32(places));
+    const quint32 lanesInRow = vectors * 32u;
+    const quint32 placesSum = quint32(quint64(lanesInRow) * (lanesInRow - 1) / 2);
+    const quint32 inRows = 32u * ((vectors - 1) * biased - p) + l + quint32(rows) * 32768u * placesSum;
+    check->a += a;
+    check->b += rowTerms + inRows;
+}
+#if !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+#endif
+
+void sumRows(const uchar *raw, qsizetype rows, int needles, qint64 *out, qsizetype firstRow, SampleCheck *check)
+{
+#ifdef SCS_HAVE_AVX512_SUMS
+    static const bool avx512 = __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512f");
+    if (avx512) {
+        sumRowsAvx512(raw, rows, needles, out, firstRow, check);
+        return;
+    }
+#endif
+    sumRowsPortable(raw, rows, needles, out, firstRow, check);
+}
+
+// Row sums in a buffer of their own, not zero-filled first: every row is
+// written (a 64 KiB fill was a percent of the benchmark's conversion).
+struct RowSums
+{
+    explicit RowSums(qsizetype rows = 0)
+        : data(rows > 0 ? new qint64[size_t(rows)] : nullptr)
+        , size(qMax<qsizetype>(0, rows))
+    {
+    }
+    std::unique_ptr<qint64[]> data;
+    qsizetype size;
+};
+
+RowSums rowSums(const quint16 *samples, qsizetype rows, int needles)
+{
+    RowSums sums(rows);
+    qint64 *out = sums.data.get();
+    for (qsizetype r = 0; r < rows; ++r) {
+        const quint16 *p = samples + r * needles;
+        quint32 s = 0;
+        for (int n = 0; n < needles; ++n)
+            s += p[n];
+        out[r] = s;
+    }
+    return sums;
+}
+
 // What a read found: the header, the ranges and where the samples lie.
 struct Parsed
 {
@@ -91,7 +251,9 @@ struct Parsed
     int steps = 0;
     int feeds = 0;
     QVector<QScsAcquisition::Range> ranges;
+    // The samples in the bytes, and their row sums.
     const char *samples = nullptr;
+    RowSums sums;
 };
 
 bool failWith(QString *error, const QString &why)
@@ -160,6 +322,48 @@ bool readRanges(Cursor &b, int steps, QVector<QScsAcquisition::Range> *ranges, Q
     return true;
 }
 
+// The major version a reader knows, or false with the reason.
+bool knownMajor(quint32 versions, QString *error)
+{
+    const quint16 major = quint16(versions & 0xffff);
+    if (major >= QScsAcquisition::kOldestMajor && major <= QScsAcquisition::kMajor)
+        return true;
+    return failWith(error, QStringLiteral("Versione %1.%2 del file di acquisizione non supportata (questo convertitore legge "
+                                          "dalla %3.0 alla %4.%5)")
+                               .arg(major)
+                               .arg(versions >> 16)
+                               .arg(QScsAcquisition::kOldestMajor)
+                               .arg(QScsAcquisition::kMajor)
+                               .arg(QScsAcquisition::kMinor));
+}
+
+constexpr char kDamaged[] = "File di acquisizione danneggiato: somma di controllo errata";
+constexpr char kSamplesDamaged[] = "File di acquisizione danneggiato: somma di controllo dei campioni errata";
+
+// Where the samples that the CRC-32 leaves to their own check lie in a file
+// of format 2: the first "SMPL" block of 8 bytes or more, after its check,
+// found by the blocks' tags and lengths alone (what a streaming reader can
+// know before it judges anything). Empty (at 0) when there is none.
+struct Hole
+{
+    qint64 at = 0;
+    qint64 size = 0;
+};
+
+Hole samplesHole(const char *data, qint64 end)
+{
+    qint64 pos = kHeaderBytes;
+    while (end - pos >= kBlockHeadBytes) {
+        const quint32 length = qFromLittleEndian<quint32>(data + pos + 4);
+        if (qint64(length) > end - pos - kBlockHeadBytes)
+            break;
+        if (std::memcmp(data + pos, "SMPL", 4) == 0 && length >= 8)
+            return {pos + kBlockHeadBytes + 8, qint64(length) - 8};
+        pos += kBlockHeadBytes + length;
+    }
+    return {};
+}
+
 bool parse(const QByteArray &bytes, Parsed *out, QString *error)
 {
     auto fail = [error](const QString &why) {
@@ -174,16 +378,17 @@ bool parse(const QByteArray &bytes, Parsed *out, QString *error)
         return fail(QStringLiteral("Non è un file di acquisizione SCS"));
     Cursor head(bytes.constData() + 4, kHeaderBytes - 4, 4);
     const quint32 versions = head.u32();
-    const quint16 major = quint16(versions & 0xffff);
-    if (major != QScsAcquisition::kMajor)
-        return fail(QStringLiteral("Versione %1.%2 del file di acquisizione non supportata (questo convertitore legge la %3.%4)")
-                        .arg(major)
-                        .arg(versions >> 16)
-                        .arg(QScsAcquisition::kMajor)
-                        .arg(QScsAcquisition::kMinor));
+    if (!knownMajor(versions, error))
+        return false;
+    const bool checkedSamples = (versions & 0xffff) >= 2;
     const quint32 stored = qFromLittleEndian<quint32>(bytes.constData() + size - 4);
-    if (crcOf(bytes.constData(), size - 4) != stored)
-        return fail(QStringLiteral("File di acquisizione danneggiato: somma di controllo errata"));
+    const Hole hole = checkedSamples ? samplesHole(bytes.constData(), size - 4) : Hole();
+    quint32 crc = crcOf(bytes.constData(), hole.size ? hole.at : size - 4);
+    if (hole.size)
+        crc = crc32_gzip_refl(crc, reinterpret_cast<const unsigned char *>(bytes.constData()) + hole.at + hole.size,
+                              quint64(size - 4 - hole.at - hole.size));
+    if (crc != stored)
+        return fail(QString::fromUtf8(kDamaged));
 
     Parsed p;
     if (!readHeaderFields(head, &p, error))
@@ -209,10 +414,21 @@ bool parse(const QByteArray &bytes, Parsed *out, QString *error)
         } else if (tag == "SMPL") {
             if (p.samples)
                 return fail(QStringLiteral("Campioni ripetuti") + at(blockAt));
-            const qint64 expected = qint64(p.steps) * p.feeds * p.needles * 2;
+            const qsizetype rows = qsizetype(p.steps) * p.feeds;
+            const qint64 expected = qint64(rows) * p.needles * 2 + (checkedSamples ? 8 : 0);
             if (qint64(length) != expected)
                 return fail(QStringLiteral("Campioni di %1 byte invece di %2").arg(length).arg(expected) + at(blockAt));
-            p.samples = b.take(length);
+            SampleCheck want;
+            if (checkedSamples) {
+                want.a = b.u32();
+                want.b = b.u32();
+            }
+            p.samples = b.take(b.left());
+            p.sums = RowSums(rows);
+            SampleCheck got;
+            sumRows(reinterpret_cast<const uchar *>(p.samples), rows, p.needles, p.sums.data.get(), 0, &got);
+            if (checkedSamples && (got.a != want.a || got.b != want.b))
+                return fail(QString::fromUtf8(kSamplesDamaged));
         }
         // Another tag: a block of a later version, skipped whole.
     }
@@ -222,125 +438,6 @@ bool parse(const QByteArray &bytes, Parsed *out, QString *error)
         return fail(QStringLiteral("Campioni mancanti"));
     *out = std::move(p);
     return true;
-}
-
-// Sums of rows of samples, each (step, feed) row over its needles. 65535 x
-// 65536 needles still fits 32 bits unsigned. The samples lie at any
-// alignment: loaded through memcpy, which the compiler turns into unaligned
-// vector loads. One call for many rows: a call per row of 200 needles cost
-// more than its sum (the benchmark's sums took twice the time row by row).
-// The portable form; the processor's own below where it has them.
-#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
-__attribute__((target_clones("avx2", "default")))
-#endif
-void sumRowsPortable(const uchar *raw, qsizetype rows, int needles, qint64 *out)
-{
-    for (qsizetype r = 0; r < rows; ++r) {
-        const uchar *p = raw + 2 * r * needles;
-        quint32 s = 0;
-        if (QSysInfo::ByteOrder == QSysInfo::LittleEndian) {
-            for (int n = 0; n < needles; ++n) {
-                quint16 v;
-                std::memcpy(&v, p + 2 * n, 2);
-                s += v;
-            }
-        } else {
-            for (int n = 0; n < needles; ++n)
-                s += qFromLittleEndian<quint16>(p + 2 * n);
-        }
-        out[r] = s;
-    }
-}
-
-#if defined(__GNUC__) && defined(__x86_64__)
-#define SCS_HAVE_AVX512_SUMS 1
-#if !defined(__clang__)
-// GCC 12's AVX-512 intrinsics start their results from an undefined vector
-// and warn about it where they are inlined.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#endif
-// Written by hand: what the compiler makes of the loop above widens every
-// sample to 32 bits and ends each row of 200 needles in a scalar tail; it
-// cost about 0.6 of the file's read in the benchmark, this a fifth of that.
-// Each sample biased by -32768 becomes a signed 16-bit value that vpmaddwd
-// adds in pairs into 32-bit lanes; the bias is given back at the end. All
-// in 32 bits modulo 2^32, which is exact as the true sum fits 32 bits. The
-// last part of a row is a masked load, which never touches the bytes past
-// the mask (a row may end where the buffer ends).
-__attribute__((target("avx512f,avx512bw"))) void sumRowsAvx512(const uchar *raw, qsizetype rows, int needles,
-                                                                 qint64 *out)
-{
-    const __m512i bias = _mm512_set1_epi16(qint16(-32768));
-    const __m512i ones = _mm512_set1_epi16(1);
-    const int whole = needles / 32;
-    const int tail = needles % 32;
-    const __mmask32 tailMask = __mmask32((quint64(1) << tail) - 1);
-    // Masked-off lanes load as 0 and count -32768 as the others do.
-    const quint32 given = quint32(whole + (tail ? 1 : 0)) * 32u * 32768u;
-    for (qsizetype r = 0; r < rows; ++r) {
-        const uchar *p = raw + 2 * r * needles;
-        __m512i acc = _mm512_setzero_si512();
-        for (int i = 0; i < whole; ++i) {
-            const __m512i v = _mm512_loadu_si512(p + 64 * i);
-            acc = _mm512_add_epi32(acc, _mm512_madd_epi16(_mm512_xor_si512(v, bias), ones));
-        }
-        if (tail) {
-            const __m512i v = _mm512_maskz_loadu_epi16(tailMask, p + 64 * whole);
-            acc = _mm512_add_epi32(acc, _mm512_madd_epi16(_mm512_xor_si512(v, bias), ones));
-        }
-        out[r] = quint32(_mm512_reduce_add_epi32(acc)) + given;
-    }
-}
-#if !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
-#endif
-
-void sumRows(const uchar *raw, qsizetype rows, int needles, qint64 *out)
-{
-#ifdef SCS_HAVE_AVX512_SUMS
-    static const bool avx512 = __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512f");
-    if (avx512) {
-        sumRowsAvx512(raw, rows, needles, out);
-        return;
-    }
-#endif
-    sumRowsPortable(raw, rows, needles, out);
-}
-
-// Row sums in a buffer of their own, not zero-filled first: every row is
-// written (a 64 KiB fill was a percent of the benchmark's conversion).
-struct RowSums
-{
-    explicit RowSums(qsizetype rows = 0)
-        : data(rows > 0 ? new qint64[size_t(rows)] : nullptr)
-        , size(qMax<qsizetype>(0, rows))
-    {
-    }
-    std::unique_ptr<qint64[]> data;
-    qsizetype size;
-};
-
-RowSums rowSums(const uchar *raw, qsizetype rows, int needles)
-{
-    RowSums sums(rows);
-    sumRows(raw, rows, needles, sums.data.get());
-    return sums;
-}
-
-RowSums rowSums(const quint16 *samples, qsizetype rows, int needles)
-{
-    RowSums sums(rows);
-    qint64 *out = sums.data.get();
-    for (qsizetype r = 0; r < rows; ++r) {
-        const quint16 *p = samples + r * needles;
-        quint32 s = 0;
-        for (int n = 0; n < needles; ++n)
-            s += p[n];
-        out[r] = s;
-    }
-    return sums;
 }
 
 // The ".dat" text, written straight into one buffer (no number or line of
@@ -471,13 +568,24 @@ QByteArray QScsAcquisition::toBytes() const
     out.append("RNGS", 4);
     u32(quint32(r.size()));
     out.append(r);
+    // The sample check as the format defines it, sample by sample (the
+    // reader's is the vector form).
+    SampleCheck check;
+    for (qsizetype i = 0; i < samples.size(); ++i) {
+        check.a += samples.at(i);
+        check.b += quint32(i + 1) * samples.at(i);
+    }
     out.append("SMPL", 4);
-    u32(quint32(samples.size() * 2));
-    const qsizetype at = out.size();
-    out.resize(at + samples.size() * 2);
+    u32(quint32(8 + samples.size() * 2));
+    u32(check.a);
+    u32(check.b);
+    const qsizetype samplesAt = out.size();
+    out.resize(samplesAt + samples.size() * 2);
     for (qsizetype i = 0; i < samples.size(); ++i)
-        qToLittleEndian(samples.at(i), out.data() + at + 2 * i);
-    u32(crcOf(out.constData(), out.size()));
+        qToLittleEndian(samples.at(i), out.data() + samplesAt + 2 * i);
+    // Every byte but the samples.
+    quint32 crc = crcOf(out.constData(), samplesAt);
+    u32(crc);
     return out;
 }
 
@@ -526,16 +634,18 @@ public:
     quint32 crc() const { return m_crc; }
     bool failed() const { return m_failed; }
 
-    // The next n bytes of the body (n <= capacity()), checksummed; null when
-    // they cannot be read.
-    const char *take(qint64 n)
+    // The next n bytes of the body (n <= capacity()), checksummed unless
+    // they are samples with a check of their own; null when they cannot be
+    // read.
+    const char *take(qint64 n, bool crc = true)
     {
         if (n > m_left || !fill(n)) {
             m_failed = true;
             return nullptr;
         }
         const char *p = m_buffer.constData() + m_pos;
-        m_crc = crc32_gzip_refl(m_crc, reinterpret_cast<const unsigned char *>(p), quint64(n));
+        if (crc)
+            m_crc = crc32_gzip_refl(m_crc, reinterpret_cast<const unsigned char *>(p), quint64(n));
         m_pos += n;
         m_left -= n;
         m_offset += n;
@@ -554,11 +664,11 @@ public:
         }
         return true;
     }
-    bool skip(qint64 n)
+    bool skip(qint64 n, bool crc = true)
     {
         while (n > 0) {
             const qint64 k = qMin(n, m_capacity);
-            if (!take(k))
+            if (!take(k, crc))
                 return false;
             n -= k;
         }
@@ -610,27 +720,57 @@ private:
 };
 
 // The blocks after the header, as parse() reads them, with the row sums
-// taken from the samples as they pass.
-bool walk(Stream &s, Parsed *p, RowSums *sums, QString *error)
+// taken from the samples as they pass. After the first fault (or with
+// failed already set) only the blocks' tags and lengths are followed, to
+// the end, so the CRC-32 leaves out the samples samplesHole() would; the
+// first fault's reason is kept. False when anything was refused.
+bool walk(Stream &s, bool checkedSamples, Parsed *p, RowSums *sums, QString *error, bool failed)
 {
-    // Rows are checksummed and summed in pieces that stay in the first-level
-    // cache between the two.
+    // Rows are read and summed (and checked) in pieces that stay in the
+    // first-level cache between the two.
     constexpr qint64 kPiece = qint64(1) << 15;
     bool haveRanges = false;
     bool haveSamples = false;
-    while (s.left() > 0) {
+    bool holeTaken = false;
+    auto fault = [&](const QString &why) {
+        if (!failed && error)
+            *error = why;
+        failed = true;
+    };
+    while (s.left() > 0 && !s.failed()) {
         const qint64 blockAt = s.offset();
         const char *head = s.left() >= kBlockHeadBytes ? s.take(kBlockHeadBytes) : nullptr;
-        if (!head)
-            return failWith(error, QStringLiteral("Blocco troncato") + at(blockAt));
+        if (!head) {
+            fault(QStringLiteral("Blocco troncato") + at(blockAt));
+            s.skip(s.left());
+            break;
+        }
         const QByteArray tag(head, 4);
         const quint32 length = qFromLittleEndian<quint32>(head + 4);
-        if (qint64(length) > s.left())
-            return failWith(error, QStringLiteral("Blocco %1 più lungo del file").arg(QString::fromLatin1(tag.toHex()))
-                                       + at(blockAt));
-        if (tag == "RNGS") {
-            if (haveRanges)
-                return failWith(error, QStringLiteral("Elenco delle zone ripetuto") + at(blockAt));
+        if (qint64(length) > s.left()) {
+            fault(QStringLiteral("Blocco %1 più lungo del file").arg(QString::fromLatin1(tag.toHex())) + at(blockAt));
+            s.skip(s.left());
+            break;
+        }
+        const bool hole = checkedSamples && !holeTaken && tag == "SMPL" && length >= 8;
+        holeTaken = holeTaken || hole;
+        // Past a fault, or a block it cannot read: the bytes, as they count.
+        auto pass = [&]() {
+            if (hole) {
+                if (s.skip(8))
+                    s.skip(length - 8, false);
+            } else {
+                s.skip(length);
+            }
+        };
+        if (failed) {
+            pass();
+        } else if (tag == "RNGS") {
+            if (haveRanges) {
+                fault(QStringLiteral("Elenco delle zone ripetuto") + at(blockAt));
+                pass();
+                continue;
+            }
             haveRanges = true;
             // Longer than the buffer (a list of thousands of zones): read
             // through a copy.
@@ -645,41 +785,58 @@ bool walk(Stream &s, Parsed *p, RowSums *sums, QString *error)
             if (!in)
                 return false;
             Cursor b(in, length, blockAt + kBlockHeadBytes);
-            if (!readRanges(b, p->steps, &p->ranges, error))
-                return false;
+            QString why;
+            if (!readRanges(b, p->steps, &p->ranges, &why))
+                fault(why);
         } else if (tag == "SMPL") {
-            if (haveSamples)
-                return failWith(error, QStringLiteral("Campioni ripetuti") + at(blockAt));
-            haveSamples = true;
-            const qint64 expected = qint64(p->steps) * p->feeds * p->needles * 2;
-            if (qint64(length) != expected)
-                return failWith(error, QStringLiteral("Campioni di %1 byte invece di %2").arg(length).arg(expected)
-                                           + at(blockAt));
             const qint64 rowBytes = qint64(p->needles) * 2;
             const qsizetype rows = qsizetype(p->steps) * p->feeds;
+            const qint64 expected = rows * rowBytes + (checkedSamples ? 8 : 0);
+            if (haveSamples) {
+                fault(QStringLiteral("Campioni ripetuti") + at(blockAt));
+                pass();
+                continue;
+            }
+            haveSamples = true;
+            if (qint64(length) != expected) {
+                fault(QStringLiteral("Campioni di %1 byte invece di %2").arg(length).arg(expected) + at(blockAt));
+                pass();
+                continue;
+            }
+            SampleCheck want;
+            if (checkedSamples) {
+                const char *c = s.take(8);
+                if (!c)
+                    return false;
+                want.a = qFromLittleEndian<quint32>(c);
+                want.b = qFromLittleEndian<quint32>(c + 4);
+            }
             const qsizetype pieceRows = qMax<qint64>(1, kPiece / rowBytes);
             *sums = RowSums(rows);
             qint64 *out = sums->data.get();
+            SampleCheck got;
             for (qsizetype r = 0; r < rows;) {
                 // What the buffer holds, else a piece (the buffer refills whole).
                 const qsizetype inBuffer = s.buffered() / rowBytes;
                 const qsizetype k = qMin(rows - r, inBuffer > 0 ? qMin(inBuffer, pieceRows) : pieceRows);
-                const uchar *raw = reinterpret_cast<const uchar *>(s.take(k * rowBytes));
+                const uchar *raw = reinterpret_cast<const uchar *>(s.take(k * rowBytes, !checkedSamples));
                 if (!raw)
                     return false;
-                sumRows(raw, k, p->needles, out + r);
+                sumRows(raw, k, p->needles, out + r, r, &got);
                 r += k;
             }
-        } else if (!s.skip(length)) {
+            if (checkedSamples && (got.a != want.a || got.b != want.b))
+                fault(QString::fromUtf8(kSamplesDamaged));
+        } else {
             // Another tag: a block of a later version, skipped whole.
-            return false;
+            s.skip(length);
         }
     }
     if (!haveRanges)
-        return failWith(error, QStringLiteral("Elenco delle zone mancante"));
-    if (!haveSamples)
-        return failWith(error, QStringLiteral("Campioni mancanti"));
-    return true;
+        fault(QStringLiteral("Elenco delle zone mancante"));
+    else if (!haveSamples)
+        fault(QStringLiteral("Campioni mancanti"));
+    return !failed;
 }
 
 } // namespace
@@ -700,7 +857,7 @@ bool QScsAcquisition::convertFile(const QString &inputPath, QByteArray *dat, QSt
                                    .arg(inputPath, f.errorString().isEmpty() ? QStringLiteral("file accorciato") : f.errorString()));
     };
     // The same checks in the same order as on bytes in memory: what the
-    // magic and the major version say first, then the checksum (a damaged
+    // magic and the major version say first, then the checksums (a damaged
     // file is called damaged, whatever else it shows), then the rest.
     Stream s(f, size);
     const char *head = size >= kHeaderBytes + 4 ? s.take(kHeaderBytes) : nullptr;
@@ -709,26 +866,20 @@ bool QScsAcquisition::convertFile(const QString &inputPath, QByteArray *dat, QSt
                                                       : failWith(error, QStringLiteral("Non è un file di acquisizione SCS"));
     Cursor cursor(head + 4, kHeaderBytes - 4, 4);
     const quint32 versions = cursor.u32();
-    const quint16 major = quint16(versions & 0xffff);
-    if (major != kMajor)
-        return failWith(error, QStringLiteral("Versione %1.%2 del file di acquisizione non supportata (questo convertitore legge la %3.%4)")
-                                   .arg(major)
-                                   .arg(versions >> 16)
-                                   .arg(kMajor)
-                                   .arg(kMinor));
+    if (!knownMajor(versions, error))
+        return false;
     Parsed p;
     RowSums sums;
     QString why;
-    bool ok = readHeaderFields(cursor, &p, &why) && walk(s, &p, &sums, &why);
-    if (!ok && !s.failed())
-        s.skip(s.left());
+    const bool headerOk = readHeaderFields(cursor, &p, &why);
+    const bool ok = walk(s, (versions & 0xffff) >= 2, &p, &sums, &why, !headerOk) && headerOk;
     if (s.failed())
         return readFailed();
     char trailer[4];
     if (!s.trailer(trailer))
         return readFailed();
     if (qFromLittleEndian<quint32>(trailer) != s.crc())
-        return failWith(error, QStringLiteral("File di acquisizione danneggiato: somma di controllo errata"));
+        return failWith(error, QString::fromUtf8(kDamaged));
     if (!ok)
         return failWith(error, why);
     return datOf(p.projectVersion, p.feeds, p.ranges, std::move(sums), dat, error);
@@ -739,6 +890,5 @@ bool QScsAcquisition::convert(const QByteArray &bytes, QByteArray *dat, QString 
     Parsed p;
     if (!parse(bytes, &p, error))
         return false;
-    return datOf(p.projectVersion, p.feeds, p.ranges,
-                 rowSums(reinterpret_cast<const uchar *>(p.samples), qsizetype(p.steps) * p.feeds, p.needles), dat, error);
+    return datOf(p.projectVersion, p.feeds, p.ranges, std::move(p.sums), dat, error);
 }

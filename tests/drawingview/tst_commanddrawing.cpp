@@ -24,6 +24,8 @@
 #include "qorvandodoc.h"
 #include "qorvandomessagebox.h"
 #include "qprojectdoc.h"
+#include "qprojectimage.h"
+#include "winbitmap.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -96,6 +98,8 @@ private slots:
     void tooltipOnItsCell();
     void overlayCellColours();
     void partialPaintShowsItsPoints();
+    void drawingAndMarksOnTheirLines_data();
+    void drawingAndMarksOnTheirLines();
     void stripLabelsFollowTheirData_data();
     void stripLabelsFollowTheirData();
     void flattenedStripsPaintWhatBandsOneByOnePaint_data();
@@ -612,6 +616,83 @@ void TstCommandDrawing::partialPaintShowsItsPoints()
     blank.fill(Qt::transparent);
     QVERIFY(part != blank);
     QCOMPARE(part, paint(wide));
+}
+
+// The command plane's rows are the command lines, the unloading lines on
+// top and the loading lines at the bottom: on the demo project, as its
+// window shows its article's command plane, the drawing's cells stand on
+// their own lines and a command on any line, a loading or unloading line
+// too, shows its mark.
+void TstCommandDrawing::drawingAndMarksOnTheirLines_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::newRow("first loading line") << "first";
+    QTest::newRow("last loading line") << "loading";
+    QTest::newRow("first drawing line") << "drawing";
+    QTest::newRow("last drawing line") << "drawn";
+    QTest::newRow("last unloading line") << "top";
+}
+
+void TstCommandDrawing::drawingAndMarksOnTheirLines()
+{
+    QFETCH(QString, where);
+    const QString demo = testsupport::machinePath() + QStringLiteral("/Projects/LIN7-8-4/28-GG/13-DIAM/DEMO-Rombi.orv");
+    const QString file = m_dir.filePath(QStringLiteral("demo-lines.orv"));
+    QFile::remove(file);
+    QVERIFY2(QFile::copy(demo, file), qPrintable(demo));
+    QVERIFY(openCommandPlane(0, file));
+    QProjectDoc *work = m_pWindow->workProjectDoc();
+    const int loading = work->getCaricoLines();
+    const int height = work->getHeight();
+    const int lines = work->heightShowPlane();
+    QVERIFY(loading > 0 && work->getScaricoLines() > 0);
+    QCOMPARE(lines, loading + height + work->getScaricoLines());
+    const int line = where == QLatin1String("first")     ? 0
+                     : where == QLatin1String("loading") ? loading - 1
+                     : where == QLatin1String("drawing") ? loading
+                     : where == QLatin1String("drawn")   ? loading + height - 1
+                                                         : lines - 1;
+    // A needle without marks of the demo's own commands, and one beside it.
+    int needle = 40;
+    while (view()->commandMarks().contains(qMakePair(line, needle))
+           || view()->commandMarks().contains(qMakePair(line, needle + 2)))
+        needle += 3;
+    QVERIFY(m_pWindow->setZoomLevel(QOrvandoCom::m_nCmdPlaneMinZoomLevel + 4));
+    // A window large enough to show the whole viewport, the bottom row too.
+    m_pMain->resize(2400, 1400);
+    QApplication::processEvents();
+    QProjectView *v = view();
+    const QSize grabbed = v->viewport()->grab().size();
+    QCOMPARE(grabbed, v->viewport()->size());
+    auto colourAt = [v](const QPoint &pos) {
+        v->viewport()->repaint();
+        return v->viewport()->grab().toImage().pixelColor(pos);
+    };
+    QPoint pos = showCommandCell(needle, line);
+    QVERIFY(v->viewport()->rect().contains(pos));
+    const QColor plane = colourAt(pos);
+    if (line >= loading && line < loading + height) {
+        // The drawing's row of that line, as the plane's picture has it.
+        HBITMAP bitmap = m_pWindow->projectImage()->hBitmapPlane(v->plane());
+        QVERIFY(bitmap && bitmap->height == height);
+        const int row = height - 1 - (line - loading);
+        const int column = work->getWidth() - needle - 1;
+        const uint8_t index = bitmap->bits[size_t(bitmap->height - 1 - row) * size_t(bitmap->stride) + size_t(column)];
+        QCOMPARE(plane, QColor(QRgb(0xff000000u | bitmap->colors[index])));
+    }
+
+    // A command on that line: its picture over the cell.
+    insertPoint(commands(), kLin, needle, line, 1, 0);
+    v->collectCommandLists();
+    const int z = v->zoom();
+    QImage cell(z, z, QImage::Format_ARGB32_Premultiplied);
+    cell.fill(plane);
+    QPainter p(&cell);
+    p.drawPixmap(0, 0, device(1, kLin)->pixmap(1, -1).scaled(z, z, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    p.end();
+    pos = showCommandCell(needle, line);
+    QCOMPARE(colourAt(pos), cell.pixelColor(z / 2, z / 2));
+    QVERIFY(colourAt(pos) != plane);
 }
 
 void TstCommandDrawing::overlayCellColours()

@@ -1,8 +1,8 @@
-// The SCS converter: the committed acquisition of version 1.0 converts to
-// the expected ".dat"; what the machine writes reads back; a later minor
-// version and unknown blocks are read; every kind of damage is refused with
-// its reason; and the program itself exits accordingly, writing its output
-// whole or not at all.
+// The SCS converter: the committed acquisitions of versions 1.0 and 2.0
+// convert to the expected ".dat"; what the machine writes (2.0) reads back;
+// a later minor version and unknown blocks are read; every kind of damage is
+// refused with its reason; and the program itself exits accordingly, writing
+// its output whole or not at all.
 
 #include "qscsacquisition.h"
 
@@ -60,13 +60,47 @@ QScsAcquisition small()
     return a;
 }
 
-// The checksum made right again after a change, so the check behind it is
-// the one that must refuse.
+quint32 zlibCrc(quint32 crc, const char *data, qint64 size)
+{
+    return quint32(crc32(crc, reinterpret_cast<const Bytef *>(data), uInt(size)));
+}
+
+// The file's CRC-32 made right again after a change, so the check behind it
+// is the one that must refuse. Version 2 leaves out the samples of the first
+// "SMPL" block of 8 bytes or more, found by the blocks' lengths.
 QByteArray resealed(QByteArray bytes)
 {
-    const quint32 crc = quint32(crc32(0L, reinterpret_cast<const Bytef *>(bytes.constData()), uInt(bytes.size() - 4)));
-    qToLittleEndian(crc, bytes.data() + bytes.size() - 4);
+    const qint64 end = bytes.size() - 4;
+    qint64 holeAt = end;
+    qint64 holeEnd = end;
+    if (qFromLittleEndian<quint16>(bytes.constData() + 4) >= 2) {
+        for (qint64 pos = 24; end - pos >= 8;) {
+            const quint32 length = qFromLittleEndian<quint32>(bytes.constData() + pos + 4);
+            if (length > end - pos - 8)
+                break;
+            if (bytes.mid(pos, 4) == "SMPL" && length >= 8) {
+                holeAt = pos + 16;
+                holeEnd = pos + 8 + length;
+                break;
+            }
+            pos += 8 + length;
+        }
+    }
+    quint32 crc = zlibCrc(0, bytes.constData(), holeAt);
+    crc = zlibCrc(crc, bytes.constData() + holeEnd, end - holeEnd);
+    qToLittleEndian(crc, bytes.data() + end);
     return bytes;
+}
+
+// The same acquisition in version 1.0: no sample check, a CRC-32 of all.
+QByteArray asVersion1(QByteArray bytes)
+{
+    bytes[4] = 1;
+    bytes[5] = 0;
+    const qint64 smpl = bytes.indexOf("SMPL");
+    qToLittleEndian(qFromLittleEndian<quint32>(bytes.constData() + smpl + 4) - 8, bytes.data() + smpl + 4);
+    bytes.remove(smpl + 8, 8);
+    return resealed(bytes);
 }
 
 void putU32(QByteArray &bytes, int at, quint32 v)
@@ -110,8 +144,10 @@ class TstScsConverter : public QObject
     Q_OBJECT
 
 private slots:
+    void fixtureConverts_data();
     void fixtureConverts();
     void writtenReadsBack();
+    void wideConvertsAsBefore_data();
     void wideConvertsAsBefore();
     void longBlocksStream_data();
     void longBlocksStream();
@@ -125,17 +161,27 @@ private slots:
     void program();
 };
 
+void TstScsConverter::fixtureConverts_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("version 1.0") << fixture("acquisition-v1.0.osaq");
+    QTest::newRow("version 2.0") << fixture("acquisition-v2.0.osaq");
+}
+
 void TstScsConverter::fixtureConverts()
 {
-    // The committed file, written by a separate implementation of the
-    // format: read and converted as the program converts it.
+    // The committed files, written by a separate implementation of the
+    // format (2.0 by fixtures/write_acquisition.py): read and converted as
+    // the program converts them. Either one written again is the 2.0 file.
+    QFETCH(QString, file);
     QByteArray dat;
     QString error;
-    QVERIFY2(QScsAcquisition::convertFile(fixture("acquisition-v1.0.osaq"), &dat, &error), qPrintable(error));
-    QCOMPARE(dat, readAll(fixture("acquisition-v1.0.dat")));
+    QVERIFY2(QScsAcquisition::convertFile(file, &dat, &error), qPrintable(error));
+    QCOMPARE(dat, readAll(fixture("acquisition-small.dat")));
     QScsAcquisition read;
-    QVERIFY2(read.fromBytes(readAll(fixture("acquisition-v1.0.osaq")), &error), qPrintable(error));
-    QCOMPARE(read.toBytes(), readAll(fixture("acquisition-v1.0.osaq")));
+    QVERIFY2(read.fromBytes(readAll(file), &error), qPrintable(error));
+    QCOMPARE(read.samples, small().samples);
+    QCOMPARE(read.toBytes(), readAll(fixture("acquisition-v2.0.osaq")));
 }
 
 void TstScsConverter::writtenReadsBack()
@@ -151,7 +197,7 @@ void TstScsConverter::writtenReadsBack()
     QCOMPARE(b.ranges.at(1).value1, -1);
     QByteArray dat;
     QVERIFY(b.toDat(&dat, &error));
-    QCOMPARE(dat, readAll(fixture("acquisition-v1.0.dat")));
+    QCOMPARE(dat, readAll(fixture("acquisition-small.dat")));
 
     // Built in memory, nothing has checked the ranges: one past the last
     // step is refused, not read beyond the sums.
@@ -160,9 +206,16 @@ void TstScsConverter::writtenReadsBack()
     QVERIFY2(error.contains(QStringLiteral("Passi 3-6 della zona 2 fuori dal programma di 5 passi")), qPrintable(error));
 }
 
+void TstScsConverter::wideConvertsAsBefore_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("version 2.0") << wide().toBytes();
+    QTest::newRow("version 1.0") << asVersion1(wide().toBytes());
+}
+
 void TstScsConverter::wideConvertsAsBefore()
 {
-    const QByteArray bytes = wide().toBytes();
+    QFETCH(QByteArray, bytes);
     const QByteArray expected = readAll(fixture("acquisition-wide.dat"));
     QVERIFY(!expected.isEmpty());
     QByteArray dat;
@@ -261,18 +314,25 @@ void TstScsConverter::rowWidthsSum()
 void TstScsConverter::laterVersionsRead_data()
 {
     QTest::addColumn<QByteArray>("bytes");
-    const QByteArray base = small().toBytes();
-    QByteArray minor = base;
-    minor[6] = 7; // version 1.7
-    QTest::newRow("newer minor version") << resealed(minor);
-    // A block of a later version before the samples: skipped whole.
-    QByteArray extra = base;
-    const int smplAt = extra.indexOf("SMPL");
-    extra.insert(smplAt, QByteArray("NOTE\x03\x00\x00\x00xyz", 11));
-    QTest::newRow("unknown block") << resealed(extra);
-    QByteArray empty = base;
-    empty.insert(empty.indexOf("SMPL"), QByteArray("NOTE\x00\x00\x00\x00", 8));
-    QTest::newRow("empty unknown block") << resealed(empty);
+    for (int major : {1, 2}) {
+        const QByteArray base = major == 1 ? asVersion1(small().toBytes()) : small().toBytes();
+        QByteArray minor = base;
+        minor[6] = 7;
+        QTest::addRow("newer minor version %d.7", major) << resealed(minor);
+        // A block of a later version before the samples (an odd length, so
+        // the samples lie at an odd offset): skipped whole.
+        QByteArray extra = base;
+        const int smplAt = extra.indexOf("SMPL");
+        extra.insert(smplAt, QByteArray("NOTE\x03\x00\x00\x00xyz", 11));
+        QTest::addRow("unknown block, version %d", major) << resealed(extra);
+        QByteArray empty = base;
+        empty.insert(empty.indexOf("SMPL"), QByteArray("NOTE\x00\x00\x00\x00", 8));
+        QTest::addRow("empty unknown block, version %d", major) << resealed(empty);
+        // After the samples: the samples' own check still ends where they do.
+        QByteArray after = base;
+        after.insert(after.size() - 4, QByteArray("NOTE\x02\x00\x00\x00" "ab", 10));
+        QTest::addRow("unknown block after the samples, version %d", major) << resealed(after);
+    }
 }
 
 void TstScsConverter::laterVersionsRead()
@@ -283,7 +343,7 @@ void TstScsConverter::laterVersionsRead()
     QVERIFY2(a.fromBytes(bytes, &error), qPrintable(error));
     QByteArray dat;
     QVERIFY(a.toDat(&dat, &error));
-    QCOMPARE(dat, readAll(fixture("acquisition-v1.0.dat")));
+    QCOMPARE(dat, readAll(fixture("acquisition-small.dat")));
     QByteArray streamed;
     QVERIFY2(convertedFromFile(bytes, &streamed, &error), qPrintable(error));
     QCOMPARE(streamed, dat);
@@ -301,10 +361,31 @@ void TstScsConverter::damageRefused_data()
     QTest::newRow("cut in the samples") << base.left(base.size() - 9) << "somma di controllo";
     QByteArray flipped = base;
     flipped[base.size() - 20] = char(flipped[base.size() - 20] ^ 0x01);
-    QTest::newRow("one sample bit flipped") << flipped << "somma di controllo";
+    // The samples' own check (the file's CRC-32 leaves them out).
+    const QString samplesDamaged = QStringLiteral("somma di controllo dei campioni errata");
+    QTest::newRow("one sample bit flipped") << flipped << samplesDamaged;
+    QByteArray swapped = base;
+    for (int i = 0; i < 2; ++i)
+        std::swap(swapped.data()[base.size() - 20 + i], swapped.data()[base.size() - 18 + i]);
+    QTest::newRow("two samples swapped") << swapped << samplesDamaged;
+    QByteArray zeroed = base;
+    zeroed.replace(base.size() - 44, 40, QByteArray(40, '\0'));
+    QTest::newRow("samples zeroed") << zeroed << samplesDamaged;
+    QByteArray checkChanged = base;
+    const int checkAt = base.indexOf("SMPL") + 8;
+    checkChanged[checkAt] = char(checkChanged[checkAt] ^ 0x04);
+    QTest::newRow("sample check changed") << checkChanged << "somma di controllo errata";
+    QByteArray old = asVersion1(base);
+    old[old.size() - 20] = char(old[old.size() - 20] ^ 0x01);
+    QTest::newRow("version 1.0, one sample bit flipped") << old << "somma di controllo errata";
     QByteArray major = base;
-    major[4] = 2;
-    QTest::newRow("newer major version") << resealed(major) << "Versione 2.0 del file di acquisizione non supportata (questo convertitore legge la 1.0)";
+    major[4] = 3;
+    QTest::newRow("newer major version") << resealed(major)
+                                         << "Versione 3.0 del file di acquisizione non supportata (questo convertitore legge "
+                                            "dalla 1.0 alla 2.0)";
+    QByteArray zero = base;
+    zero[4] = 0;
+    QTest::newRow("major version 0") << resealed(zero) << "Versione 0.0 del file di acquisizione non supportata";
 
     QByteArray needles = base;
     putU32(needles, 12, 0);
@@ -344,9 +425,12 @@ void TstScsConverter::damageRefused_data()
     twice.insert(smplAt, twice.mid(kRangesAt, smplAt - kRangesAt));
     QTest::newRow("ranges twice") << resealed(twice) << "Elenco delle zone ripetuto";
     QByteArray shortSamples = base;
-    putU32(shortSamples, smplAt + 4, 2 * 5 * 3 * 4 - 2);
+    putU32(shortSamples, smplAt + 4, 8 + 2 * 5 * 3 * 4 - 2);
     shortSamples.remove(shortSamples.size() - 6, 2);
-    QTest::newRow("samples short of the size") << resealed(shortSamples) << "Campioni di 118 byte invece di 120";
+    QTest::newRow("samples short of the size") << resealed(shortSamples) << "Campioni di 126 byte invece di 128";
+    QByteArray noCheck = base.left(smplAt + 4);
+    noCheck.append(QByteArray("\x04\x00\x00\x00" "abcd" "CRC!", 12));
+    QTest::newRow("samples block shorter than its check") << resealed(noCheck) << "Campioni di 4 byte invece di 128";
     QByteArray longBlock = base;
     putU32(longBlock, smplAt + 4, 0x7ffffff0);
     QTest::newRow("block longer than the file") << resealed(longBlock) << "più lungo del file";
@@ -394,11 +478,13 @@ void TstScsConverter::program_data()
     QTest::addColumn<QStringList>("extra");
     QTest::addColumn<int>("exitCode");
     QTest::addColumn<QString>("reason");
-    const QByteArray good = readAll(fixture("acquisition-v1.0.osaq"));
+    const QByteArray good = readAll(fixture("acquisition-v2.0.osaq"));
     QByteArray bad = good;
-    bad[100] = char(bad[100] ^ 0x10);
+    bad[150] = char(bad[150] ^ 0x10);
     QTest::newRow("converted") << good << QStringList{QStringLiteral("1")} << 0 << QString();
-    QTest::newRow("damaged") << bad << QStringList{QStringLiteral("1")} << 1 << "somma di controllo";
+    QTest::newRow("version 1.0 converted") << readAll(fixture("acquisition-v1.0.osaq")) << QStringList{QStringLiteral("1")}
+                                           << 0 << QString();
+    QTest::newRow("damaged") << bad << QStringList{QStringLiteral("1")} << 1 << "somma di controllo dei campioni errata";
     QTest::newRow("missing input") << QByteArray() << QStringList{QStringLiteral("1")} << 1 << "non trovato";
     QTest::newRow("unknown mode") << good << QStringList{QStringLiteral("2")} << 2 << "Modo di conversione 2 sconosciuto";
     QTest::newRow("no mode") << good << QStringList() << 2 << "Uso:";
@@ -433,7 +519,7 @@ void TstScsConverter::program()
     const QString err = QString::fromUtf8(p.readAllStandardError());
     QCOMPARE(p.exitCode(), exitCode);
     if (exitCode == 0) {
-        QCOMPARE(readAll(out), readAll(fixture("acquisition-v1.0.dat")));
+        QCOMPARE(readAll(out), readAll(fixture("acquisition-small.dat")));
         QVERIFY(err.isEmpty());
     } else {
         QVERIFY2(err.contains(reason), qPrintable(err));
