@@ -39,10 +39,13 @@ ORV_BLEND_CLONES void translucentBytes(uchar *bytes, qsizetype count, qsizetype 
                                        quint16 inverse)
 {
     // The colour's four bytes repeated over a block the width of the
-    // widest vector.
-    uchar pattern[64];
-    for (int k = 0; k < 64; ++k)
-        pattern[k] = colour[k & 3];
+    // widest vector, set as words: a loop over its bytes costs more than
+    // blending a narrow piece, and a strip has hundreds of them.
+    alignas(64) uchar pattern[64];
+    quint32 word;
+    std::memcpy(&word, colour, sizeof word);
+    for (int k = 0; k < 16; ++k)
+        std::memcpy(pattern + 4 * k, &word, sizeof word);
     for (int row = 0; row < rows; ++row, bytes += stride) {
         qsizetype i = 0;
         for (; i + 64 <= count; i += 64)
@@ -50,13 +53,23 @@ ORV_BLEND_CLONES void translucentBytes(uchar *bytes, qsizetype count, qsizetype 
                 const quint16 t = quint16(bytes[i + k] * inverse + 128);
                 bytes[i + k] = uchar(pattern[k] + ((quint32(t) * 257) >> 16));
             }
-        // What is left of a row in blocks of 16 (a row of the viewport
-        // seldom ends on 64): the scalar loop only for the last pixels.
-        for (; i + 16 <= count; i += 16)
-            for (int k = 0; k < 16; ++k) {
-                const quint16 t = quint16(bytes[i + k] * inverse + 128);
-                bytes[i + k] = uchar(pattern[k] + ((quint32(t) * 257) >> 16));
+        if (i == count)
+            continue;
+        // What is left of a row (a row of the viewport seldom ends on 64):
+        // the last 64 bytes of the row once more, keeping those already
+        // blended; the compiler leaves a shorter loop scalar, a byte at a
+        // time. Rows are whole pixels, so the colour's bytes stay in step.
+        if (count >= 64) {
+            uchar *last = bytes + count - 64;
+            const qsizetype done = i - (count - 64);
+            for (int k = 0; k < 64; ++k) {
+                const quint16 t = quint16(last[k] * inverse + 128);
+                const uchar blended = uchar(pattern[k] + ((quint32(t) * 257) >> 16));
+                last[k] = k < done ? last[k] : blended;
             }
+            continue;
+        }
+        // A narrow piece (a band's side): a few pixels.
         for (; i < count; ++i) {
             const quint16 t = quint16(bytes[i] * inverse + 128);
             bytes[i] = uchar(pattern[i & 3] + ((quint32(t) * 257) >> 16));
@@ -159,6 +172,14 @@ void QDirectRaster::fill(const QRect &logical, QRgb colour)
     if (!m_image || qAlpha(colour) == 0)
         return;
     const QRect target = logical.translated(m_offset);
+    if (m_oneClip) {
+        // The common case: one clip rectangle, pieces by the hundred.
+        const QRect r = target & m_clipRect;
+        if (!r.isEmpty())
+            blendRows(m_bits + r.top() * m_stride + qsizetype(r.left()) * qsizetype(sizeof(QRgb)), m_stride,
+                      r.width(), r.height(), colour);
+        return;
+    }
     const qsizetype stride = m_image->bytesPerLine();
     uchar *bits = m_image->bits();
     for (const QRect &c : m_clip) {

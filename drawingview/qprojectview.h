@@ -418,12 +418,15 @@ private:
     // strip has, and puts in `items` only those on the lines shown.
     int layOutStrip(const QList<int> &keys, int linesPerKey, int keyOffset, int end,
                     const std::function<bool(int)> &valid, QList<StripItem> &items) const;
+    // `source` (may be null) puts in an item the numbers its label is made
+    // of, `label` its texts (from those numbers where there are).
     void drawStripLabels(QPainter *painter, QList<StripItem> &items, int count, const StripStyle &style,
+                         const std::function<void(StripItem &)> &source,
                          const std::function<void(StripItem &)> &label, const QRect &cells);
     // Paints the bands flattened and then their labels; false (nothing
     // painted) where that would not paint what the bands one by one paint.
     struct StripBandPaint;
-    bool drawStripsFlat(QPainter *painter, const QVector<StripBandPaint> &bands, const QPen &outline);
+    bool drawStripsFlat(QPainter *painter, QVector<StripBandPaint> &bands, const QPen &outline);
     QMacDeviceInfo *deviceInfo(int kind, int type) const;
     QMacDeviceInfo *currentCommandDevice() const;
     bool isFreeCommandMode() const;
@@ -601,4 +604,5 @@ private:
     QStripLabelCache m_stripLabels;
     // The strips' bands of a paint, flattened.
     QStripBandStack m_stripBands;
+    QVector<bool> m_stripPlain; // drawStripsFlat's, kept between paints
 };

@@ -47,6 +47,7 @@ struct QProjectView::StripItem
     QVector<int> startValues;
     QVector<int> endValues;
     QVector<QString> labels;
+    QStripLabelCache::Source source; // what the labels are made of
 };
 
 // A band of a strip as painted: the band and its label.
@@ -57,6 +58,8 @@ struct QProjectView::StripBandPaint
     QRect box; // the label's
     int flags;
     QString text;
+    QStripLabelCache::Placed label; // its picture, where `pictured`
+    bool pictured = false;
 };
 
 struct QProjectView::StripStyle
@@ -65,6 +68,7 @@ struct QProjectView::StripStyle
     QString endCaption;
     QString name;
     QString endMarker;
+    QString words; // what else the labels are made of
     QColor fill;
     bool threeLines = false;
 };
@@ -318,20 +322,21 @@ void QProjectView::drawCommandStrip(QPainter *painter, const QRect &cells)
     // Every command counts for the shading; only the bands on the lines
     // shown are laid out, and only the labels of those painted are built.
     int count = 0;
-    std::function<void(StripItem &)> label;
+    std::function<void(StripItem &)> source, label;
     if (d->kind() == QMacDeviceInfo::eKindStep) {
         if (d->type() != 0)
             return;
         QMacDeviceInfo *speed = deviceInfo(3, 0);
         const QString shortName = speed ? speed->nameShort() : d->nameShort();
+        style.words = QStringLiteral("speed ") + shortName;
         count = layOutStrip(stripKeys(commands, 0, 0), f, 0, end,
                             [commands](int step) { return commands->refCommandStep(0, step) != nullptr; }, items);
-        label = [commands, shortName](StripItem &item) {
-            const QCommandDevice *c = commands->refCommandStep(0, item.key);
-            // Built on every paint for every band shown: no pattern to parse.
-            item.labels << QLatin1Char(' ') + shortName + QLatin1Char(' ') + QString::number(c->value3);
-            item.startValues << c->value3;
-            item.endValues << c->value3;
+        source = [commands](StripItem &item) { item.source << commands->refCommandStep(0, item.key)->value3; };
+        label = [shortName](StripItem &item) {
+            const int value = item.source.at(0);
+            item.labels << QLatin1Char(' ') + shortName + QLatin1Char(' ') + QString::number(value);
+            item.startValues << value;
+            item.endValues << value;
         };
     } else if (d->kind() == QMacDeviceInfo::eKindStrip) {
         const int type = d->type();
@@ -350,37 +355,51 @@ void QProjectView::drawCommandStrip(QPainter *painter, const QRect &cells)
                             },
                             items);
         if (type == 0) {
-            label = [commands](StripItem &item) {
+            style.words = QStringLiteral("motor");
+            // Per cylinder: its number, start and end.
+            source = [commands](StripItem &item) {
                 const QCommandMotMgl *c = commands->refCommandStrip(item.key);
-                for (int e : c->listCadCyl()) {
-                    item.labels << QStringLiteral(" CAD.%1").arg(e + 1);
-                    item.startValues << c->getQuotaIni(e);
-                    item.endValues << c->getQuotaFin(e);
+                for (int e : c->listCadCyl())
+                    item.source << e << c->getQuotaIni(e) << c->getQuotaFin(e);
+            };
+            label = [](StripItem &item) {
+                for (qsizetype i = 0; i + 2 < item.source.size(); i += 3) {
+                    item.labels << QStringLiteral(" CAD.%1").arg(item.source.at(i) + 1);
+                    item.startValues << item.source.at(i + 1);
+                    item.endValues << item.source.at(i + 2);
                 }
             };
         } else {
-            label = [commands, type](StripItem &item) {
+            style.words = QStringLiteral("feeder");
+            // Per feeder in use: its feed, its number, start and end.
+            source = [commands, type](StripItem &item) {
                 const QCommandAlim *c = commands->refCommandStrip(type, item.key);
                 for (int feed : c->listCad())
                     for (int g : c->listAlim(feed)) {
                         if (!c->hasAlim(feed, g))
                             continue;
-                        item.labels << QStringLiteral(" %1CAD.%2").arg(g + 1).arg(feed + 1);
+                        item.source << feed << g;
                         if (c->isStatusWork(feed, g)) {
-                            item.startValues << c->getValueIni(feed, g);
-                            item.endValues << c->getValueFin(feed, g);
+                            item.source << c->getValueIni(feed, g) << c->getValueFin(feed, g);
                         } else {
                             const int v = c->isStatusRelax(feed, g) ? 0 : -1;
-                            item.startValues << v;
-                            item.endValues << v;
+                            item.source << v << v;
                         }
                     }
+            };
+            label = [](StripItem &item) {
+                for (qsizetype i = 0; i + 3 < item.source.size(); i += 4) {
+                    item.labels
+                        << QStringLiteral(" %1CAD.%2").arg(item.source.at(i + 1) + 1).arg(item.source.at(i) + 1);
+                    item.startValues << item.source.at(i + 2);
+                    item.endValues << item.source.at(i + 3);
+                }
             };
         }
     } else {
         return;
     }
-    drawStripLabels(painter, items, count, style, label, cells);
+    drawStripLabels(painter, items, count, style, source, label, cells);
 }
 
 void QProjectView::drawScsStrip(QPainter *painter, const QRect &cells)
@@ -398,7 +417,7 @@ void QProjectView::drawScsStrip(QPainter *painter, const QRect &cells)
     StripStyle style;
     style.fill = QOrvandoCom::m_colorStripSCS;
     drawStripLabels(
-        painter, items, count, style,
+        painter, items, count, style, {},
         [scs](StripItem &item) {
             const QProjectScsZone *zone = scs->refZone(QProjectScs::ScsEla, item.key);
             item.labels << QStringLiteral(" %1 %2").arg(zone->getName(), scs->getValueRef(zone->refIndex));
@@ -445,6 +464,7 @@ int QProjectView::layOutStrip(const QList<int> &keys, int linesPerKey, int keyOf
 }
 
 void QProjectView::drawStripLabels(QPainter *painter, QList<StripItem> &items, int count, const StripStyle &style,
+                                   const std::function<void(StripItem &)> &source,
                                    const std::function<void(StripItem &)> &label, const QRect &cells)
 {
     if (items.isEmpty() || count <= 0 || !m_pProjectDoc)
@@ -472,7 +492,15 @@ void QProjectView::drawStripLabels(QPainter *painter, QList<StripItem> &items, i
     painter->setPen(pen);
     const int rowsShown = m_pProjectDoc->heightShowPlane();
     const int alphaStep = 255 / count;
+    // Labels are looked up by what they are made of, without building
+    // their texts, where they will be drawn from their pictures.
+    const bool flat = stripsFlattened() && QStripBand::isPlain(painter, wide)
+                      && painter->compositionMode() == QPainter::CompositionMode_SourceOver;
+    if (source)
+        m_stripLabels.setSourceContext(painter, {style.name, style.startCaption, style.endCaption, style.endMarker,
+                                                 style.words, QString::number(style.threeLines)});
     QVector<StripBandPaint> painted;
+    painted.reserve(items.size());
     for (StripItem &item : items) {
         QColor fill = style.fill;
         fill.setAlpha(qMax(0, style.fill.alpha() - (item.order + 1) * alphaStep));
@@ -484,6 +512,15 @@ void QProjectView::drawStripLabels(QPainter *painter, QList<StripItem> &items, i
         const QRect box(m_rcStripLabels.left(), band.top(), m_rcStripLabels.width(), band.height());
         if (!shown.adjusted(-2, -2, 2, 2).intersects(exposed) && !box.intersects(exposed))
             continue;
+        StripBandPaint paint{shown, fill, box, 0, QString(), {}, false};
+        if (source) {
+            source(item);
+            if (m_stripLabels.pictureBySource(item.source, box, &paint.label, &paint.flags)) {
+                paint.pictured = true;
+                painted.append(paint);
+                continue;
+            }
+        }
         if (label)
             label(item);
         QString labelLine = style.name, startLine = style.startCaption, endLine = style.endCaption;
@@ -503,20 +540,29 @@ void QProjectView::drawStripLabels(QPainter *painter, QList<StripItem> &items, i
                                               : labelLine;
         const Qt::Alignment horizontal
             = box.width() < pointSize * (labelLine.size() + 2) ? Qt::AlignRight : Qt::AlignHCenter;
-        painted.append({shown, fill, box, int((horizontal | Qt::AlignVCenter).toInt()), text});
+        paint.flags = int((horizontal | Qt::AlignVCenter).toInt());
+        paint.text = text;
+        if (source && flat && m_stripLabels.picture(painter, box, paint.flags, text, &paint.label)) {
+            paint.pictured = true;
+            m_stripLabels.keepBySource(item.source, box, paint.flags, paint.label);
+        }
+        painted.append(paint);
     }
     if (!drawStripsFlat(painter, painted, wide)) {
         for (const StripBandPaint &b : painted) {
             painter->setOpacity(QOrvandoCom::m_nOpacityHalf);
             QStripBand::paint(painter, b.shown, b.fill, wide);
             painter->setOpacity(QOrvandoCom::m_nOpacityOne);
-            m_stripLabels.drawText(painter, b.box, b.flags, b.text);
+            if (!b.pictured)
+                m_stripLabels.drawText(painter, b.box, b.flags, b.text);
+            else if (!b.label.image.isNull())
+                painter->drawImage(b.label.at, b.label.image);
         }
     }
     painter->restore();
 }
 
-bool QProjectView::drawStripsFlat(QPainter *painter, const QVector<StripBandPaint> &bands, const QPen &outline)
+bool QProjectView::drawStripsFlat(QPainter *painter, QVector<StripBandPaint> &bands, const QPen &outline)
 {
     // Bands painted one by one blend their outline over their fill and the
     // next band's outline over both: flattened, each pixel is blended once.
@@ -528,13 +574,16 @@ bool QProjectView::drawStripsFlat(QPainter *painter, const QVector<StripBandPain
     if (count == 0 || !stripsFlattened() || !QStripBand::isPlain(painter, outline)
         || painter->compositionMode() != QPainter::CompositionMode_SourceOver)
         return false;
-    QVector<QStripLabelCache::Placed> labels(count);
-    QVector<bool> plain(count);
+    m_stripPlain.resize(count);
+    QVector<bool> &plain = m_stripPlain;
     for (int i = 0; i < count; ++i) {
-        const StripBandPaint &b = bands.at(i);
+        StripBandPaint &b = bands[i];
         plain[i] = b.shown.width() >= 3 && b.shown.height() >= 3;
-        if (!m_stripLabels.picture(painter, b.box, b.flags, b.text, &labels[i]))
-            return false;
+        if (!b.pictured) {
+            if (!m_stripLabels.picture(painter, b.box, b.flags, b.text, &b.label))
+                return false;
+            b.pictured = true;
+        }
     }
     // The pixels of the later bands of the run a label belongs to.
     QRect later;
@@ -543,7 +592,7 @@ bool QProjectView::drawStripsFlat(QPainter *painter, const QVector<StripBandPain
             later = QRect();
             continue;
         }
-        if (labels.at(i).ink.intersects(later))
+        if (bands.at(i).label.ink.intersects(later))
             return false;
         later |= bands.at(i).shown.adjusted(-1, -1, 2, 2);
     }
@@ -559,8 +608,8 @@ bool QProjectView::drawStripsFlat(QPainter *painter, const QVector<StripBandPain
             painter->setOpacity(QOrvandoCom::m_nOpacityHalf);
             QStripBand::paint(painter, b.shown, b.fill, outline);
             painter->setOpacity(QOrvandoCom::m_nOpacityOne);
-            if (!labels.at(first).image.isNull())
-                painter->drawImage(labels.at(first).at, labels.at(first).image);
+            if (!bands.at(first).label.image.isNull())
+                painter->drawImage(bands.at(first).label.at, bands.at(first).label.image);
             ++first;
             continue;
         }
@@ -572,8 +621,8 @@ bool QProjectView::drawStripsFlat(QPainter *painter, const QVector<StripBandPain
         painter->setOpacity(QOrvandoCom::m_nOpacityOne);
         m_stripBands.paint(painter);
         for (int i = first; i < end; ++i)
-            if (!labels.at(i).image.isNull())
-                painter->drawImage(labels.at(i).at, labels.at(i).image);
+            if (!bands.at(i).label.image.isNull())
+                painter->drawImage(bands.at(i).label.at, bands.at(i).label.image);
         first = end;
     }
     return true;

@@ -11,49 +11,181 @@
 
 void QStripBandStack::add(const QRect &rect, QRgb colour)
 {
+    bandsToRects();
+    addRect(rect, colour);
+}
+
+void QStripBandStack::addRect(const QRect &rect, QRgb colour)
+{
     const QRect kept = m_clip.isNull() ? rect : rect & m_clip;
     if (!kept.isEmpty() && qAlpha(colour) != 0)
         m_rects.append({kept, colour, int(m_rects.size())});
 }
 
+void QStripBandStack::addBandRects(const Band &band)
+{
+    const QRect clip = m_clip;
+    m_clip = band.clip;
+    addRect(band.rect, band.fill);
+    for (const QRect &r : QStripBand::outlineRects(band.rect))
+        addRect(r, band.stroke);
+    m_clip = clip;
+}
+
+void QStripBandStack::bandsToRects()
+{
+    for (const Band &b : std::as_const(m_bands))
+        addBandRects(b);
+    m_bands.clear();
+}
+
 void QStripBandStack::addBand(const QRect &band, const QColor &fill, const QColor &outline, qreal opacity)
 {
-    add(band, cachedPremultipliedOf(fill, opacity));
-    const QRgb stroke = cachedPremultipliedOf(outline, opacity);
-    for (const QRect &r : QStripBand::outlineRects(band))
-        add(r, stroke);
+    const Band b{band, cachedPremultipliedOf(fill, opacity), cachedPremultipliedOf(outline, opacity), m_clip};
+    if (m_rects.isEmpty())
+        m_bands.append(b);
+    else
+        addBandRects(b);
 }
 
 QRgb QStripBandStack::cachedPremultipliedOf(const QColor &colour, qreal opacity)
 {
     const QPair<quint64, qreal> key(quint64(colour.rgba64()), opacity);
+    for (int i = 0; i < 2; ++i)
+        if (key == m_recentKeys[i])
+            return m_recent[i];
     auto it = m_premultiplied.constFind(key);
-    if (it != m_premultiplied.constEnd())
-        return *it;
-    if (m_premultiplied.size() > 1024)
-        m_premultiplied.clear();
-    const QRgb value = premultipliedOf(colour, opacity);
-    m_premultiplied.insert(key, value);
-    return value;
+    if (it == m_premultiplied.constEnd()) {
+        if (m_premultiplied.size() > 1024)
+            m_premultiplied.clear();
+        it = m_premultiplied.insert(key, premultipliedOf(colour, opacity));
+    }
+    m_recentKeys[1] = m_recentKeys[0];
+    m_recent[1] = m_recent[0];
+    m_recentKeys[0] = key;
+    m_recent[0] = *it;
+    return *it;
 }
 
 QVector<QStripBandStack::Piece> QStripBandStack::flatten() const
 {
     QVector<Piece> pieces;
-    if (m_rects.isEmpty())
-        return pieces;
-    pieces.reserve(m_rects.size() * 2);
+    flattenInto(pieces);
+    return pieces;
+}
+
+void QStripBandStack::flattenInto(QVector<Piece> &pieces) const
+{
+    pieces.clear();
+    if (!m_bands.isEmpty() && bandsStacked()) {
+        flattenStacked(pieces);
+        return;
+    }
+    if (m_bands.isEmpty()) {
+        sweep(m_rects.constData(), m_rects.constData() + m_rects.size(), m_scratch, pieces);
+        return;
+    }
+    QStripBandStack all;
+    all.m_clip = m_clip;
+    for (const Band &b : m_bands)
+        all.addBandRects(b);
+    sweep(all.m_rects.constData(), all.m_rects.constData() + all.m_rects.size(), m_scratch, pieces);
+}
+
+QVector<QStripBandStack::Piece> QStripBandStack::flattenRects() const
+{
+    QStripBandStack all;
+    all.m_rects = m_rects;
+    for (const Band &b : m_bands)
+        all.addBandRects(b);
+    QVector<Piece> pieces;
+    sweep(all.m_rects.constData(), all.m_rects.constData() + all.m_rects.size(), m_scratch, pieces);
+    return pieces;
+}
+
+bool QStripBandStack::bandsStacked() const
+{
+    const Band &first = m_bands.first();
+    for (qsizetype i = 0; i < m_bands.size(); ++i) {
+        const Band &b = m_bands.at(i);
+        if (b.clip != first.clip || b.rect.left() != first.rect.left() || b.rect.width() != first.rect.width()
+            || b.rect.width() < 3 || b.rect.height() < 3)
+            return false;
+        if (i > 0 && b.rect.top() != m_bands.at(i - 1).rect.bottom() + 1)
+            return false;
+    }
+    return true;
+}
+
+const QVector<QStripBandStack::Piece> &QStripBandStack::pattern(const PatternKey &key) const
+{
+    auto it = m_patterns.constFind(key);
+    if (it != m_patterns.constEnd())
+        return *it;
+    if (m_patterns.size() > 4096)
+        m_patterns.clear();
+    // The band at (0, 0) with the rectangles of its neighbours that reach
+    // into its rows (their size does not matter), in the order painted.
+    QStripBandStack local;
+    const QRect band(0, 0, key.width, key.height);
+    if (key.above) {
+        const auto above = QStripBand::outlineRects(QRect(0, -3, key.width, 3));
+        local.addRect(above[5], key.stroke);
+        local.addRect(above[6], key.stroke);
+    }
+    local.addRect(band, key.fill);
+    for (const QRect &r : QStripBand::outlineRects(band))
+        local.addRect(r, key.stroke);
+    if (key.below)
+        local.addRect(QStripBand::outlineRects(QRect(0, key.height, key.width, 3))[0], key.stroke);
+    QVector<Piece> all;
+    Scratch scratch;
+    sweep(local.m_rects.constData(), local.m_rects.constData() + local.m_rects.size(), scratch, all);
+    // The rows the band owns: its own, and those of its outline that no
+    // neighbour owns.
+    const int first = key.above ? 0 : -1;
+    const int last = key.below ? key.height - 1 : key.height + 1;
+    QVector<Piece> owned;
+    for (Piece p : std::as_const(all)) {
+        p.rect.setTop(qMax(p.rect.top(), first));
+        p.rect.setBottom(qMin(p.rect.bottom(), last));
+        if (!p.rect.isEmpty())
+            owned.append(p);
+    }
+    return *m_patterns.insert(key, owned);
+}
+
+void QStripBandStack::flattenStacked(QVector<Piece> &pieces) const
+{
+    const qsizetype count = m_bands.size();
+    const QRect clip = m_bands.first().clip;
+    for (qsizetype i = 0; i < count; ++i) {
+        const Band &b = m_bands.at(i);
+        const PatternKey key{b.rect.width(), b.rect.height(), b.fill, b.stroke, i > 0, i + 1 < count};
+        const QPoint at = b.rect.topLeft();
+        for (const Piece &p : pattern(key)) {
+            const QRect r = clip.isNull() ? p.rect.translated(at) : p.rect.translated(at) & clip;
+            if (!r.isEmpty())
+                pieces.append({r, p.colour});
+        }
+    }
+}
+
+void QStripBandStack::sweep(const Entry *begin, const Entry *end, Scratch &b, QVector<Piece> &pieces)
+{
+    if (begin == end)
+        return;
+    pieces.reserve(pieces.size() + (end - begin) * 2);
     // Sweep the rows: between two consecutive edges the same rectangles
     // cover a row; between two consecutive edges of those the same ones
     // cover a pixel. The buffers are kept: this runs on every paint.
-    Scratch &b = m_scratch;
-    b.byTop.assign(m_rects.cbegin(), m_rects.cend());
+    b.byTop.assign(begin, end);
     std::stable_sort(b.byTop.begin(), b.byTop.end(),
                      [](const Entry &x, const Entry &y) { return x.rect.top() < y.rect.top(); });
     b.ys.clear();
-    for (const Entry &e : m_rects) {
-        b.ys.push_back(e.rect.top());
-        b.ys.push_back(e.rect.bottom() + 1);
+    for (const Entry *e = begin; e != end; ++e) {
+        b.ys.push_back(e->rect.top());
+        b.ys.push_back(e->rect.bottom() + 1);
     }
     std::sort(b.ys.begin(), b.ys.end());
     b.ys.erase(std::unique(b.ys.begin(), b.ys.end()), b.ys.end());
@@ -123,12 +255,12 @@ QVector<QStripBandStack::Piece> QStripBandStack::flatten() const
     }
     for (const Piece &p : b.open)
         pieces.append(p);
-    return pieces;
 }
 
 void QStripBandStack::paint(QPainter *painter) const
 {
-    const QVector<Piece> pieces = flatten();
+    flattenInto(m_pieces);
+    const QVector<Piece> &pieces = m_pieces;
     QDirectRaster direct;
     if (direct.begin(painter)) {
         for (const Piece &p : pieces)

@@ -13,6 +13,11 @@ size_t qHash(const QStripLabelCache::Key &key, size_t seed) noexcept
                       key.dpiY, key.ratio);
 }
 
+size_t qHash(const QStripLabelCache::SourceKey &key, size_t seed) noexcept
+{
+    return qHashMulti(seed, qHashRange(key.source.cbegin(), key.source.cend()), key.box.width(), key.box.height());
+}
+
 QStripLabelCache::QStripLabelCache(int maxBytes)
     : m_cache(qMax(1, maxBytes))
 {
@@ -128,4 +133,55 @@ void QStripLabelCache::drawText(QPainter *painter, const QRect &box, int flags, 
     }
     if (!placed.image.isNull())
         painter->drawImage(placed.at, placed.image);
+}
+
+void QStripLabelCache::setSourceContext(QPainter *painter, const QStringList &context)
+{
+    const QPaintDevice *device = painter->device();
+    m_bySourceUsable = device && copiesPixelForPixel(painter->deviceTransform());
+    if (!device)
+        return;
+    const QRgb colour = painter->pen().color().rgba();
+    const int dpiX = device->logicalDpiX(), dpiY = device->logicalDpiY();
+    const qreal ratio = device->devicePixelRatioF();
+    if (colour == m_sourceColour && dpiX == m_sourceDpiX && dpiY == m_sourceDpiY && ratio == m_sourceRatio
+        && context == m_sourceContext && painter->font() == m_sourceFont)
+        return;
+    m_bySource.clear();
+    m_bySourceBytes = 0;
+    m_sourceColour = colour;
+    m_sourceDpiX = dpiX;
+    m_sourceDpiY = dpiY;
+    m_sourceRatio = ratio;
+    m_sourceContext = context;
+    m_sourceFont = painter->font();
+}
+
+bool QStripLabelCache::pictureBySource(const Source &source, const QRect &box, Placed *placed, int *flags) const
+{
+    if (!m_bySourceUsable)
+        return false;
+    auto it = m_bySource.constFind(SourceKey{source, box.size()});
+    if (it == m_bySource.constEnd())
+        return false;
+    placed->image = it->image;
+    placed->at = box.topLeft() + it->offset;
+    placed->ink = it->ink.translated(box.topLeft());
+    *flags = it->flags;
+    return true;
+}
+
+void QStripLabelCache::keepBySource(const Source &source, const QRect &box, int flags, const Placed &placed)
+{
+    if (!m_bySourceUsable)
+        return;
+    // Kept pictures outlive the cache's: a bound of their own.
+    const qsizetype bytes = placed.image.sizeInBytes() + 64;
+    if (m_bySourceBytes + bytes > m_cache.maxCost() / 2) {
+        m_bySource.clear();
+        m_bySourceBytes = 0;
+    }
+    m_bySource.insert(SourceKey{source, box.size()},
+                      Sourced{placed.image, placed.at - box.topLeft(), placed.ink.translated(-box.topLeft()), flags});
+    m_bySourceBytes += bytes;
 }

@@ -11,7 +11,10 @@
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <QHash>
 #include <QString>
+#include <QStringList>
+#include <QVarLengthArray>
 
 class QPainter;
 
@@ -36,7 +39,12 @@ public:
         QRect ink;
     };
     bool picture(QPainter *painter, const QRect &box, int flags, const QString &text, Placed *placed);
-    void clear() { m_cache.clear(); }
+    void clear()
+    {
+        m_cache.clear();
+        m_bySource.clear();
+        m_bySourceBytes = 0;
+    }
     int count() const { return m_cache.count(); }
 
     struct Key
@@ -56,6 +64,26 @@ public:
         }
     };
 
+    // Labels known by the numbers their text is made of, so that a paint
+    // finds a label's picture without building its text and its key.
+    // `context` is what else the texts are made of (captions, names); the
+    // labels kept are dropped when it, or the painter's font, pen or
+    // device, changes. Nothing is found while the painter would not copy
+    // pictures pixel for pixel.
+    using Source = QVarLengthArray<int, 16>;
+    void setSourceContext(QPainter *painter, const QStringList &context);
+    // The picture and the flags of the label of `source` in `box`, as
+    // kept by keepBySource.
+    bool pictureBySource(const Source &source, const QRect &box, Placed *placed, int *flags) const;
+    void keepBySource(const Source &source, const QRect &box, int flags, const Placed &placed);
+
+    struct SourceKey
+    {
+        Source source;
+        QSize box;
+        bool operator==(const SourceKey &o) const { return box == o.box && source == o.source; }
+    };
+
 private:
     struct Picture
     {
@@ -66,6 +94,24 @@ private:
     QCache<Key, Picture> m_cache;
     QFont m_keyedFont;
     QString m_fontKey;
+
+    struct Sourced
+    {
+        QImage image;
+        QPoint offset; // from the box's top left
+        QRect ink;     // from the box's top left
+        int flags = 0;
+    };
+    QHash<SourceKey, Sourced> m_bySource;
+    qsizetype m_bySourceBytes = 0;
+    bool m_bySourceUsable = false;
+    QFont m_sourceFont;
+    QRgb m_sourceColour = 0;
+    int m_sourceDpiX = 0, m_sourceDpiY = 0;
+    qreal m_sourceRatio = 0;
+    QStringList m_sourceContext;
 };
+
+size_t qHash(const QStripLabelCache::SourceKey &key, size_t seed = 0) noexcept;
 
 size_t qHash(const QStripLabelCache::Key &key, size_t seed = 0) noexcept;

@@ -14,6 +14,7 @@
 
 #include "qcommand.h"
 #include "qcommanddevice.h"
+#include "qcommandmotmgl.h"
 #include "qdlgcmddevice.h"
 #include "qmacdeviceinfo.h"
 #include "qorvandocom.h"
@@ -811,6 +812,10 @@ void TstCommandDrawing::stripLabelsFollowTheirData_data()
 {
     QTest::addColumn<QString>("change");
     QTest::newRow("another speed") << "value";
+    // Labels are kept by what they are made of: two bands of the same
+    // speed share one, a quota's label follows its quota.
+    QTest::newRow("the speed of the band below") << "same value";
+    QTest::newRow("another quota of the stitch motor") << "quota";
     QTest::newRow("zoomed in") << "zoom";
     QTest::newRow("scrolled") << "scroll";
     QTest::newRow("another device") << "device";
@@ -831,6 +836,14 @@ void TstCommandDrawing::stripLabelsFollowTheirData()
     speed->value3 = 150;
     commands()->addCommandStep(0, 5)->value3 = 120;
     const int f = view()->countCadLav();
+    QCommandMotMgl *motor = nullptr;
+    if (change == QLatin1String("quota")) {
+        work->currentCommandDevice = testsupport::columnOf(m_pWindow, 2, 0);
+        motor = commands()->addCommandStrip(2);
+        motor->setQuota(0, 30, 40);
+        motor->setQuota(2, 10, 20);
+        commands()->addCommandStrip(5)->setQuota(0, 30, 40);
+    }
     // The band of the first speed command in sight.
     showCommandCell(work->getWidth() / 2, 3 * f);
 
@@ -851,6 +864,10 @@ void TstCommandDrawing::stripLabelsFollowTheirData()
     const QImage before = paint(view());
     if (change == QLatin1String("value"))
         speed->value3 = 151;
+    else if (change == QLatin1String("same value"))
+        speed->value3 = 120;
+    else if (change == QLatin1String("quota"))
+        motor->setQuota(2, 10, 25);
     else if (change == QLatin1String("zoom"))
         QVERIFY(m_pWindow->setZoomLevel(QOrvandoCom::m_nCmdPlaneMinZoomLevel * 3));
     else if (change == QLatin1String("add"))

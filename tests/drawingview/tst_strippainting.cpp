@@ -20,6 +20,8 @@
 #include <QTest>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace {
 
 struct Label
@@ -104,6 +106,8 @@ private slots:
     void bandPaintsWhatDrawRectPaints();
     void flattenedBandsPaintWhatALayerPaints_data();
     void flattenedBandsPaintWhatALayerPaints();
+    void keptBandPiecesPaintWhatTheSweepPaints_data();
+    void keptBandPiecesPaintWhatTheSweepPaints();
     void colourOfFillsExactly();
     void translucentFillIsTheEnginesFill_data();
     void translucentFillIsTheEnginesFill();
@@ -196,6 +200,71 @@ void TstStripPainting::flattenedBandsPaintWhatALayerPaints()
     QString where;
     QVERIFY2(samePicture(flat, direct, &where), qPrintable(where));
     QVERIFY(flat != background());
+}
+
+// Bands one right below the other are flattened from pieces kept per band;
+// anything else is swept rectangle by rectangle. Both paint the same
+// pixels, also when the same stack is filled again for the next paint
+// (scrolled: the kept pieces laid at other places).
+void TstStripPainting::keptBandPiecesPaintWhatTheSweepPaints_data()
+{
+    QTest::addColumn<Bands>("first");
+    QTest::addColumn<Bands>("second");
+    QTest::addColumn<bool>("clipped");
+
+    auto strip = [](int top, int height, int count, int alpha, int step) {
+        Bands bands;
+        for (int i = 0; i < count; ++i)
+            bands.append({QRect(0, top + i * height, 320, height), QColor(91, 229, 114, qMax(0, alpha - i * step))});
+        return bands;
+    };
+    const Bands scrolled = strip(-4, 8, 13, 255, 0);
+    QTest::newRow("one fill, scrolled by half a band") << strip(4, 8, 12, 255, 0) << scrolled << false;
+    QTest::newRow("each band its own fill") << strip(4, 8, 12, 255, 21) << strip(12, 8, 11, 234, 21) << false;
+    QTest::newRow("one band") << Bands{{QRect(20, 30, 100, 40), QColor(200, 100, 50)}}
+                              << Bands{{QRect(20, 50, 100, 40), QColor(200, 100, 50)}} << false;
+    QTest::newRow("three pixels high") << strip(10, 3, 20, 255, 12) << strip(7, 3, 21, 255, 12) << false;
+    QTest::newRow("cut to the image") << strip(-20, 24, 8, 255, 30) << strip(-7, 24, 8, 255, 30) << true;
+    Bands gap = strip(4, 8, 6, 255, 30);
+    gap[3].rect.translate(0, 5);
+    gap[4].rect.translate(0, 5);
+    gap[5].rect.translate(0, 5);
+    QTest::newRow("a gap between two bands") << gap << strip(4, 8, 6, 255, 30) << false;
+    Bands narrow = strip(4, 12, 6, 255, 30);
+    narrow[2].rect.setWidth(200);
+    QTest::newRow("a narrower band") << narrow << strip(4, 12, 6, 255, 30) << false;
+    Bands upwards = strip(4, 10, 6, 255, 30);
+    std::reverse(upwards.begin(), upwards.end());
+    QTest::newRow("painted bottom to top") << upwards << strip(4, 10, 6, 255, 30) << false;
+    Bands overlapping = strip(4, 10, 6, 255, 30);
+    overlapping[3].rect.translate(0, -1);
+    QTest::newRow("two bands sharing a row") << overlapping << strip(4, 10, 6, 255, 30) << false;
+}
+
+void TstStripPainting::keptBandPiecesPaintWhatTheSweepPaints()
+{
+    QFETCH(Bands, first);
+    QFETCH(Bands, second);
+    QFETCH(bool, clipped);
+    auto paint = [](const QVector<QStripBandStack::Piece> &pieces) {
+        QImage image = background();
+        QPainter p(&image);
+        p.translate(0, 20);
+        for (const QStripBandStack::Piece &piece : pieces)
+            p.fillRect(piece.rect, QStripBandStack::colourOf(piece.colour));
+        return image;
+    };
+    QStripBandStack stack;
+    if (clipped)
+        stack.setClip(background().rect().translated(0, -20));
+    for (const Bands &bands : {first, second, first}) {
+        stack.clear();
+        for (const Band &b : bands)
+            stack.addBand(b.rect, b.fill, Qt::black, 0.5);
+        const QImage kept = paint(stack.flatten());
+        QCOMPARE(kept, paint(stack.flattenRects()));
+        QVERIFY(kept != background());
+    }
 }
 
 // Every premultiplied colour a piece can have comes out of the engine's
