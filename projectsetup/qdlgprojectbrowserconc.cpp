@@ -206,9 +206,11 @@ void QDlgProjectBrowserConc::initConcBrowser()
 QModelIndex QDlgProjectBrowserConc::rootTree(QTreeView *tree, QFileSystemModel *model, const QString &root)
 {
     const QString path = root.isEmpty() ? QString() : QFileInfo(root).absoluteFilePath();
-    const QModelIndex index = model->setRootPath(path);
+    // The view takes the model before the model starts listing: connecting
+    // to it waits on the model's lock while the listing thread signals.
     if (tree->model() != model)
         tree->setModel(model);
+    const QModelIndex index = model->setRootPath(path);
     tree->setRootIndex(index);
     tree->setColumnHidden(1, true);
     tree->setColumnHidden(2, true);

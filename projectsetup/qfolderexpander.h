@@ -24,8 +24,9 @@ public:
     QFolderExpander(QTreeView *tree, QFileSystemModel *model);
 
     // Walks the folders below root (not those whose names begin with ".",
-    // links listed but not entered) and expands them, the leaves now or when
-    // their parent's listing arrives. Returns the folders walked.
+    // links to folders listed but not entered) and expands them, those
+    // without subfolders when their parent's listing arrives. Returns the
+    // folders walked.
     int expandAll(const QString &root);
     // The model has listed path: its leaves waiting for it are expanded.
     void folderLoaded(const QString &path);
