@@ -43,9 +43,20 @@ HBITMAP bitmapFrom(int width, int height, const QVector<QRgb> &palette, const uc
     return bmp;
 }
 
+// Eight bytes as one word, in memory order.
+inline quint64 word8(const uint8_t *p)
+{
+    quint64 w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+}
+
 // 256 counts of the palette indexes of bmp (all 0 for none). Four tables
 // counted side by side: one table alone waits on every count it just made
-// when neighbouring cells share an index, as drawings' cells mostly do.
+// when neighbouring cells share an index, as drawings' cells mostly do. A
+// run of 32 or 8 cells of one index, the usual case in a drawing, is counted
+// at once: the count of a plane is asked for on every save and on every change
+// of the colour bars, and a large plane holds millions of cells.
 void countIndexes(HBITMAP bmp, quint32 *counts)
 {
     std::memset(counts, 0, 256 * sizeof *counts);
@@ -53,9 +64,33 @@ void countIndexes(HBITMAP bmp, quint32 *counts)
         return;
     std::vector<quint32> tables(4 * 256, 0);
     quint32 *t = tables.data();
+    constexpr quint64 kOnes = 0x0101010101010101ull;
     for (int y = 0; y < bmp->height; ++y) {
         const uint8_t *row = OrvDibConstScanLine(bmp, y);
         int x = 0;
+        for (; x + 32 <= bmp->width; x += 32) {
+            const uint8_t *at = row + x;
+            const quint64 same = kOnes * at[0];
+            if (((word8(at) ^ same) | (word8(at + 8) ^ same) | (word8(at + 16) ^ same) | (word8(at + 24) ^ same))
+                == 0) {
+                t[at[0]] += 32;
+                continue;
+            }
+            for (int i = 0; i < 32; i += 8) {
+                if (word8(at + i) == kOnes * at[i]) {
+                    t[at[i]] += 8;
+                    continue;
+                }
+                ++t[at[i]];
+                ++t[256 + at[i + 1]];
+                ++t[512 + at[i + 2]];
+                ++t[768 + at[i + 3]];
+                ++t[at[i + 4]];
+                ++t[256 + at[i + 5]];
+                ++t[512 + at[i + 6]];
+                ++t[768 + at[i + 7]];
+            }
+        }
         for (; x + 4 <= bmp->width; x += 4) {
             ++t[row[x]];
             ++t[256 + row[x + 1]];
