@@ -7,6 +7,10 @@
 #include "qprojectdoc.h"
 #include "tools.h"
 
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentMap>
+
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -51,21 +55,15 @@ inline quint64 word8(const uint8_t *p)
     return w;
 }
 
-// 256 counts of the palette indexes of bmp (all 0 for none). Four tables
-// counted side by side: one table alone waits on every count it just made
+// Counts the palette indexes of rows [first, last) of bmp into four tables
+// of 256 side by side: one table alone waits on every count it just made
 // when neighbouring cells share an index, as drawings' cells mostly do. A
 // run of 32 or 8 cells of one index, the usual case in a drawing, is counted
-// at once: the count of a plane is asked for on every save and on every change
-// of the colour bars, and a large plane holds millions of cells.
-void countIndexes(HBITMAP bmp, quint32 *counts)
+// at once.
+void countRows(HBITMAP bmp, int first, int last, quint32 *t)
 {
-    std::memset(counts, 0, 256 * sizeof *counts);
-    if (!bmp)
-        return;
-    std::vector<quint32> tables(4 * 256, 0);
-    quint32 *t = tables.data();
     constexpr quint64 kOnes = 0x0101010101010101ull;
-    for (int y = 0; y < bmp->height; ++y) {
+    for (int y = first; y < last; ++y) {
         const uint8_t *row = OrvDibConstScanLine(bmp, y);
         int x = 0;
         for (; x + 32 <= bmp->width; x += 32) {
@@ -100,8 +98,38 @@ void countIndexes(HBITMAP bmp, quint32 *counts)
         for (; x < bmp->width; ++x)
             ++t[row[x]];
     }
-    for (int i = 0; i < 256; ++i)
-        counts[i] = t[i] + t[256 + i] + t[512 + i] + t[768 + i];
+}
+
+// 256 counts of the palette indexes of bmp (all 0 for none). The count of a
+// plane is asked for on every save and on every change of the colour bars:
+// a large plane, millions of cells, is counted in row blocks over the
+// thread pool, each block in tables of its own.
+void countIndexes(HBITMAP bmp, quint32 *counts)
+{
+    std::memset(counts, 0, 256 * sizeof *counts);
+    if (!bmp)
+        return;
+    constexpr qsizetype kBlockCells = qsizetype(1) << 20;
+    const qsizetype cells = qsizetype(bmp->width) * bmp->height;
+    const qsizetype perBlock = bmp->width > 0 ? kBlockCells / bmp->width : 1;
+    const int rowsPerBlock = int(std::clamp<qsizetype>(perBlock, 1, qMax(1, bmp->height)));
+    const int blocks = qMax(1, (bmp->height + rowsPerBlock - 1) / rowsPerBlock);
+    std::vector<quint32> tables(size_t(blocks) * 1024, 0);
+    if (blocks == 1 || cells < 2 * kBlockCells) {
+        countRows(bmp, 0, bmp->height, tables.data());
+    } else {
+        QVector<int> firsts;
+        for (int b = 0; b < blocks; ++b)
+            firsts.append(b);
+        QtConcurrent::blockingMap(QThreadPool::globalInstance(), firsts, [&](int b) {
+            countRows(bmp, b * rowsPerBlock, qMin(bmp->height, (b + 1) * rowsPerBlock), tables.data() + size_t(b) * 1024);
+        });
+    }
+    for (int b = 0; b < blocks; ++b) {
+        const quint32 *t = tables.data() + size_t(b) * 1024;
+        for (int i = 0; i < 256; ++i)
+            counts[i] += t[i] + t[256 + i] + t[512 + i] + t[768 + i];
+    }
 }
 
 int lowestGuide(ushort mask)

@@ -220,9 +220,10 @@ void TstProjectImage::previewAndHistogram()
     QVERIFY(m_image->hashCodeMachineConfig() != m_image->hashCodeMachine());
 }
 
-// Runs of one index are counted whole: a run that breaks anywhere in a
-// block, at its first or last cell, or a row shorter than a block is counted
-// cell by cell all the same.
+// Runs of one index are counted whole, large planes in row blocks: a run
+// that breaks anywhere in a run, at its first or last cell, a row shorter
+// than a run or the last rows of a plane are counted cell by cell all the
+// same.
 void TstProjectImage::histogramCountsEveryCell_data()
 {
     QTest::addColumn<int>("width");
@@ -239,6 +240,9 @@ void TstProjectImage::histogramCountsEveryCell_data()
     QTest::newRow("runs of 255 and 256") << 1344 << 3 << "runs256";
     QTest::newRow("every cell its own") << 333 << 13 << "random";
     QTest::newRow("index 255 and 0 alternating blocks") << 1024 << 4 << "blocks";
+    // Large planes are counted in row blocks on several threads.
+    QTest::newRow("large, every cell its own") << 1344 << 2000 << "random";
+    QTest::newRow("large, odd cells") << 1344 << 1601 << "odd31";
 }
 
 void TstProjectImage::histogramCountsEveryCell()
