@@ -1,6 +1,7 @@
 #include "qprojectimage.h"
 
 #include "orvfnv.h"
+#include "orvmemory.h"
 #include "qdocheader.h"
 #include "qmacsetting.h"
 #include "qorvandomachine.h"
@@ -427,12 +428,30 @@ void storePlane(QMatrixPixel *m, HBITMAP bmp, int plane)
             ++same;
     if (same == bmp->height)
         return;
-    // Every byte is written below: no fill first.
-    QByteArray data(qsizetype(bmp->width) * bmp->height, Qt::Uninitialized);
+    // Every byte is written below: no fill first. A large plane's fresh
+    // pages are most of the cost: large pages, rows in blocks over the
+    // thread pool.
+    const qsizetype cells = qsizetype(bmp->width) * bmp->height;
+    QByteArray data(cells, Qt::Uninitialized);
+    OrvAdviseLargePages(data.data(), cells);
     if (same > 0)
         std::memcpy(data.data(), held.constData(), size_t(same) * width);
-    for (int y = same; y < bmp->height; ++y)
-        std::memcpy(data.data() + qsizetype(y) * bmp->width, OrvDibConstScanLine(bmp, y), width);
+    char *to = data.data();
+    auto copyRows = [&](int first, int last) {
+        for (int y = first; y < last; ++y)
+            std::memcpy(to + qsizetype(y) * bmp->width, OrvDibConstScanLine(bmp, y), width);
+    };
+    constexpr qsizetype kBlockCells = qsizetype(1) << 20;
+    const int block = int(std::clamp<qsizetype>(kBlockCells / qMax(1, bmp->width), 1, qMax(1, bmp->height)));
+    if (qsizetype(bmp->height - same) * bmp->width < 2 * kBlockCells) {
+        copyRows(same, bmp->height);
+    } else {
+        QVector<int> firsts;
+        for (int y = same; y < bmp->height; y += block)
+            firsts.append(y);
+        QtConcurrent::blockingMap(QThreadPool::globalInstance(), firsts,
+                                  [&](int first) { copyRows(first, qMin(bmp->height, first + block)); });
+    }
     m->setPlaneData(plane, data);
 }
 

@@ -5,6 +5,8 @@
 #include "qgrhtoolsappsettings.h"
 #include "qorvandodoc.h"
 #include "qorvandomachine.h"
+#include "qmatrixpixel.h"
+#include "qprojectdoc.h"
 #include "qprojectimage.h"
 #include "tools.h"
 
@@ -27,6 +29,8 @@ private slots:
     void staggeredViewMovesBack();
     void previewAndHistogram();
     void histogramCountsEveryCell_data();
+    void importedPlanesReachTheMatrix_data();
+    void importedPlanesReachTheMatrix();
     void histogramCountsEveryCell();
     void previewOfLargePlane_data();
     void previewOfLargePlane();
@@ -284,6 +288,52 @@ void TstProjectImage::histogramCountsEveryCell()
     QVERIFY(h);
     for (int i = 0; i < 256; ++i)
         QVERIFY2(h[i] == plain[i], qPrintable(QStringLiteral("index %1: %2, not %3").arg(i).arg(h[i]).arg(plain[i])));
+}
+
+// The matrix takes every cell of the planes' bitmaps, a large plane in row
+// blocks on several threads, a plane changed from some row on from there.
+void TstProjectImage::importedPlanesReachTheMatrix_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("changedRow"); // the first row changed before the second import
+    QTest::newRow("small") << QSize(24, 16) << 5;
+    QTest::newRow("large, changed from the first row") << QSize(1344, 2000) << 0;
+    QTest::newRow("large, changed in the middle") << QSize(1344, 2000) << 777;
+    QTest::newRow("large, only the last row changed") << QSize(1344, 2000) << 1999;
+}
+
+void TstProjectImage::importedPlanesReachTheMatrix()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, changedRow);
+    m_image->createMatrixPixelColorDef(size.width(), size.height());
+    QVERIFY(m_image->loadHBitmapPlanes());
+    quint32 seed = 5;
+    auto fill = [&](int plane, int fromRow) {
+        HBITMAP b = m_image->hBitmapPlane(plane);
+        for (int y = fromRow; y < size.height(); ++y) {
+            uint8_t *row = OrvDibScanLine(b, y);
+            for (int x = 0; x < size.width(); ++x)
+                row[x] = uint8_t((seed = seed * 1103515245u + 12345u) >> 24);
+        }
+    };
+    auto bitmapBytes = [&](int plane) {
+        QByteArray out;
+        HBITMAP b = m_image->hBitmapPlane(plane);
+        for (int y = 0; y < size.height(); ++y)
+            out.append(reinterpret_cast<const char *>(OrvDibConstScanLine(b, y)), size.width());
+        return out;
+    };
+    const QMatrixPixel *matrix = m_doc->refProjectDoc()->refMatrixPixel();
+    for (int plane = 0; plane < 4; ++plane)
+        fill(plane, 0);
+    m_image->importImagePlane();
+    for (int plane = 0; plane < 4; ++plane)
+        QVERIFY(matrix->planeData(plane) == bitmapBytes(plane));
+    fill(1, changedRow);
+    m_image->importImagePlane();
+    for (int plane = 0; plane < 4; ++plane)
+        QVERIFY(matrix->planeData(plane) == bitmapBytes(plane));
 }
 
 void TstProjectImage::previewOfLargePlane_data()
