@@ -46,6 +46,18 @@ bool QMatrixPixel::resizeMatrixPixel(int width, int height)
     return true;
 }
 
+bool QMatrixPixel::resetMatrixPixel(int width, int height)
+{
+    if (width <= 0 || height <= 0 || qint64(width) * height > maxCells())
+        return false;
+    const QByteArray cleared(qsizetype(width) * height, '\0');
+    for (QByteArray &plane : m_planes)
+        plane = cleared;
+    m_cols = width;
+    m_rows = height;
+    return true;
+}
+
 void QMatrixPixel::clear()
 {
     m_rows = m_cols = 0;

@@ -23,6 +23,11 @@ public:
     // New size; the cells both sizes share keep their indexes, new cells are 0.
     // False (nothing changed) for a non-positive or too large size.
     bool resizeMatrixPixel(int width, int height);
+    // New size with every cell 0, nothing kept: one cleared array that the
+    // planes share until each is written, for a caller about to write them
+    // all (a large drawing's old cells are not copied for nothing). False
+    // (nothing changed) as for resizeMatrixPixel.
+    bool resetMatrixPixel(int width, int height);
     void clear();
 
     // 0 outside the matrix or for a plane that has no matrix.

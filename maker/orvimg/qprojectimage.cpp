@@ -1,12 +1,17 @@
 #include "qprojectimage.h"
 
 #include "orvfnv.h"
+#include "orvmemory.h"
 #include "qdocheader.h"
 #include "qmacsetting.h"
 #include "qorvandomachine.h"
 #include "qprojectdoc.h"
 #include "tools.h"
 
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentMap>
+
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -43,19 +48,48 @@ HBITMAP bitmapFrom(int width, int height, const QVector<QRgb> &palette, const uc
     return bmp;
 }
 
-// 256 counts of the palette indexes of bmp (all 0 for none). Four tables
-// counted side by side: one table alone waits on every count it just made
-// when neighbouring cells share an index, as drawings' cells mostly do.
-void countIndexes(HBITMAP bmp, quint32 *counts)
+// Eight bytes as one word, in memory order.
+inline quint64 word8(const uint8_t *p)
 {
-    std::memset(counts, 0, 256 * sizeof *counts);
-    if (!bmp)
-        return;
-    std::vector<quint32> tables(4 * 256, 0);
-    quint32 *t = tables.data();
-    for (int y = 0; y < bmp->height; ++y) {
+    quint64 w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+}
+
+// Counts the palette indexes of rows [first, last) of bmp into four tables
+// of 256 side by side: one table alone waits on every count it just made
+// when neighbouring cells share an index, as drawings' cells mostly do. A
+// run of 32 or 8 cells of one index, the usual case in a drawing, is counted
+// at once.
+void countRows(HBITMAP bmp, int first, int last, quint32 *t)
+{
+    constexpr quint64 kOnes = 0x0101010101010101ull;
+    for (int y = first; y < last; ++y) {
         const uint8_t *row = OrvDibConstScanLine(bmp, y);
         int x = 0;
+        for (; x + 32 <= bmp->width; x += 32) {
+            const uint8_t *at = row + x;
+            const quint64 same = kOnes * at[0];
+            if (((word8(at) ^ same) | (word8(at + 8) ^ same) | (word8(at + 16) ^ same) | (word8(at + 24) ^ same))
+                == 0) {
+                t[at[0]] += 32;
+                continue;
+            }
+            for (int i = 0; i < 32; i += 8) {
+                if (word8(at + i) == kOnes * at[i]) {
+                    t[at[i]] += 8;
+                    continue;
+                }
+                ++t[at[i]];
+                ++t[256 + at[i + 1]];
+                ++t[512 + at[i + 2]];
+                ++t[768 + at[i + 3]];
+                ++t[at[i + 4]];
+                ++t[256 + at[i + 5]];
+                ++t[512 + at[i + 6]];
+                ++t[768 + at[i + 7]];
+            }
+        }
         for (; x + 4 <= bmp->width; x += 4) {
             ++t[row[x]];
             ++t[256 + row[x + 1]];
@@ -65,8 +99,38 @@ void countIndexes(HBITMAP bmp, quint32 *counts)
         for (; x < bmp->width; ++x)
             ++t[row[x]];
     }
-    for (int i = 0; i < 256; ++i)
-        counts[i] = t[i] + t[256 + i] + t[512 + i] + t[768 + i];
+}
+
+// 256 counts of the palette indexes of bmp (all 0 for none). The count of a
+// plane is asked for on every save and on every change of the colour bars:
+// a large plane, millions of cells, is counted in row blocks over the
+// thread pool, each block in tables of its own.
+void countIndexes(HBITMAP bmp, quint32 *counts)
+{
+    std::memset(counts, 0, 256 * sizeof *counts);
+    if (!bmp)
+        return;
+    constexpr qsizetype kBlockCells = qsizetype(1) << 20;
+    const qsizetype cells = qsizetype(bmp->width) * bmp->height;
+    const qsizetype perBlock = bmp->width > 0 ? kBlockCells / bmp->width : 1;
+    const int rowsPerBlock = int(std::clamp<qsizetype>(perBlock, 1, qMax(1, bmp->height)));
+    const int blocks = qMax(1, (bmp->height + rowsPerBlock - 1) / rowsPerBlock);
+    std::vector<quint32> tables(size_t(blocks) * 1024, 0);
+    if (blocks == 1 || cells < 2 * kBlockCells) {
+        countRows(bmp, 0, bmp->height, tables.data());
+    } else {
+        QVector<int> firsts;
+        for (int b = 0; b < blocks; ++b)
+            firsts.append(b);
+        QtConcurrent::blockingMap(QThreadPool::globalInstance(), firsts, [&](int b) {
+            countRows(bmp, b * rowsPerBlock, qMin(bmp->height, (b + 1) * rowsPerBlock), tables.data() + size_t(b) * 1024);
+        });
+    }
+    for (int b = 0; b < blocks; ++b) {
+        const quint32 *t = tables.data() + size_t(b) * 1024;
+        for (int i = 0; i < 256; ++i)
+            counts[i] += t[i] + t[256 + i] + t[512 + i] + t[768 + i];
+    }
 }
 
 int lowestGuide(ushort mask)
@@ -364,12 +428,30 @@ void storePlane(QMatrixPixel *m, HBITMAP bmp, int plane)
             ++same;
     if (same == bmp->height)
         return;
-    // Every byte is written below: no fill first.
-    QByteArray data(qsizetype(bmp->width) * bmp->height, Qt::Uninitialized);
+    // Every byte is written below: no fill first. A large plane's fresh
+    // pages are most of the cost: large pages, rows in blocks over the
+    // thread pool.
+    const qsizetype cells = qsizetype(bmp->width) * bmp->height;
+    QByteArray data(cells, Qt::Uninitialized);
+    OrvAdviseLargePages(data.data(), cells);
     if (same > 0)
         std::memcpy(data.data(), held.constData(), size_t(same) * width);
-    for (int y = same; y < bmp->height; ++y)
-        std::memcpy(data.data() + qsizetype(y) * bmp->width, OrvDibConstScanLine(bmp, y), width);
+    char *to = data.data();
+    auto copyRows = [&](int first, int last) {
+        for (int y = first; y < last; ++y)
+            std::memcpy(to + qsizetype(y) * bmp->width, OrvDibConstScanLine(bmp, y), width);
+    };
+    constexpr qsizetype kBlockCells = qsizetype(1) << 20;
+    const int block = int(std::clamp<qsizetype>(kBlockCells / qMax(1, bmp->width), 1, qMax(1, bmp->height)));
+    if (qsizetype(bmp->height - same) * bmp->width < 2 * kBlockCells) {
+        copyRows(same, bmp->height);
+    } else {
+        QVector<int> firsts;
+        for (int y = same; y < bmp->height; y += block)
+            firsts.append(y);
+        QtConcurrent::blockingMap(QThreadPool::globalInstance(), firsts,
+                                  [&](int first) { copyRows(first, qMin(bmp->height, first + block)); });
+    }
     m->setPlaneData(plane, data);
 }
 

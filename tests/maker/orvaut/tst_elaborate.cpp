@@ -74,6 +74,8 @@ private slots:
     void tallPlanesRepeatTheSmallOnes();
     void tallPlaneFailsAtItsTopmostUnservedRow();
     void progressDialogKnowsEveryCode();
+    void cylinderColorsFindEveryColour_data();
+    void cylinderColorsFindEveryColour();
 
 private:
     QTemporaryDir m_dir;
@@ -612,6 +614,57 @@ void TstElaborate::tallPlaneFailsAtItsTopmostUnservedRow()
     QVERIFY(!both.isEmpty());
     QCOMPARE(both, failure({7}));
     QVERIFY(both != failure({350}));
+}
+
+// The colours of the drawing are looked for in runs and in pieces over
+// threads: a colour of one cell anywhere (first, last, inside a run, on a
+// piece's edge) is found all the same, and nothing else.
+void TstElaborate::cylinderColorsFindEveryColour_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<qsizetype>("odd"); // where one cell of colour 7 goes, -1 none
+    QTest::newRow("empty drawing") << 0 << 0 << "plain" << qsizetype(-1);
+    QTest::newRow("small, one colour") << 24 << 16 << "plain" << qsizetype(-1);
+    QTest::newRow("small, odd cell last") << 24 << 16 << "plain" << qsizetype(24 * 16 - 1);
+    QTest::newRow("large, odd cell first") << 1344 << 2000 << "plain" << qsizetype(0);
+    QTest::newRow("large, odd cell last") << 1344 << 2000 << "plain" << qsizetype(1344 * 2000 - 1);
+    QTest::newRow("large, odd cell inside a run") << 1344 << 2000 << "plain" << qsizetype(1344 * 1000 + 17);
+    QTest::newRow("large, odd cell before a piece's edge") << 1344 << 2000 << "plain" << qsizetype(65536 * 9 - 1);
+    QTest::newRow("large, odd cell on a piece's edge") << 1344 << 2000 << "plain" << qsizetype(65536 * 9);
+    QTest::newRow("large, odd width, stripes") << 1001 << 1500 << "stripes" << qsizetype(-1);
+    QTest::newRow("large, every byte") << 1152 << 1000 << "random" << qsizetype(-1);
+}
+
+void TstElaborate::cylinderColorsFindEveryColour()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(QString, pattern);
+    QFETCH(qsizetype, odd);
+    QProjectDoc p;
+    // A new document has no drawing yet: the empty case is that one.
+    if (width > 0)
+        QVERIFY(p.resizeMatrixPixel(width, height));
+    QByteArray cells(qsizetype(width) * height, char(3));
+    quint32 seed = 99;
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        if (pattern == QLatin1String("stripes"))
+            cells[i] = char(i % width < 40 ? 1 : i % width < 900 ? 2 : 200);
+        else if (pattern == QLatin1String("random"))
+            cells[i] = char((seed = seed * 1103515245u + 12345u) >> 24);
+    }
+    if (odd >= 0)
+        cells[odd] = char(7);
+    if (width > 0)
+        QVERIFY(p.refMatrixPixel()->setPlaneData(QProjectDoc::PlaneCyl, cells));
+    QCOMPARE(p.refMatrixPixel()->planeData(QProjectDoc::PlaneCyl).size(), cells.size());
+    QList<int> plain;
+    for (int c = 0; c < 256; ++c)
+        if (cells.contains(char(c)))
+            plain.append(c);
+    QCOMPARE(QAutEngine::cylinderColors(p), plain);
 }
 
 void TstElaborate::progressDialogKnowsEveryCode()

@@ -5,6 +5,8 @@
 #include "qgrhtoolsappsettings.h"
 #include "qorvandodoc.h"
 #include "qorvandomachine.h"
+#include "qmatrixpixel.h"
+#include "qprojectdoc.h"
 #include "qprojectimage.h"
 #include "tools.h"
 
@@ -26,6 +28,10 @@ private slots:
     void bitmapStoreRoundTrip();
     void staggeredViewMovesBack();
     void previewAndHistogram();
+    void histogramCountsEveryCell_data();
+    void importedPlanesReachTheMatrix_data();
+    void importedPlanesReachTheMatrix();
+    void histogramCountsEveryCell();
     void previewOfLargePlane_data();
     void previewOfLargePlane();
     void toolSettings();
@@ -216,6 +222,118 @@ void TstProjectImage::previewAndHistogram()
     QVERIFY(m_image->createPlaneStitchPreview(QVector<uchar>(3, 1), 24, 2).isNull());
     QVERIFY(m_image->hashCodeMachine() != 0);
     QVERIFY(m_image->hashCodeMachineConfig() != m_image->hashCodeMachine());
+}
+
+// Runs of one index are counted whole, large planes in row blocks: a run
+// that breaks anywhere in a run, at its first or last cell, a row shorter
+// than a run or the last rows of a plane are counted cell by cell all the
+// same.
+void TstProjectImage::histogramCountsEveryCell_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<QString>("pattern");
+    QTest::newRow("one index everywhere") << 1344 << 40 << "uniform";
+    QTest::newRow("narrower than a block") << 31 << 9 << "uniform";
+    QTest::newRow("one cell wide") << 1 << 7 << "random";
+    QTest::newRow("odd cell at a block's first cell") << 96 << 5 << "odd0";
+    QTest::newRow("odd cell at a block's last cell") << 96 << 5 << "odd31";
+    QTest::newRow("odd cell in a block's middle") << 100 << 5 << "odd17";
+    QTest::newRow("runs of 32 off the blocks") << 1000 << 12 << "runs32+5";
+    QTest::newRow("runs of 7") << 517 << 11 << "runs7";
+    QTest::newRow("runs of 255 and 256") << 1344 << 3 << "runs256";
+    QTest::newRow("every cell its own") << 333 << 13 << "random";
+    QTest::newRow("index 255 and 0 alternating blocks") << 1024 << 4 << "blocks";
+    // Large planes are counted in row blocks on several threads.
+    QTest::newRow("large, every cell its own") << 1344 << 2000 << "random";
+    QTest::newRow("large, odd cells") << 1344 << 1601 << "odd31";
+}
+
+void TstProjectImage::histogramCountsEveryCell()
+{
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QFETCH(QString, pattern);
+    m_image->createMatrixPixelColorDef(width, height);
+    QVERIFY(m_image->loadHBitmapPlanes());
+    HBITMAP plane = m_image->hBitmapPlane(0);
+    QVERIFY(plane);
+    QCOMPARE(plane->width, width);
+    quint32 seed = 12345;
+    auto next = [&seed]() { return seed = seed * 1103515245u + 12345u; };
+    for (int y = 0; y < height; ++y) {
+        uint8_t *row = OrvDibScanLine(plane, y);
+        for (int x = 0; x < width; ++x) {
+            uchar v = 9;
+            if (pattern == QLatin1String("random"))
+                v = uchar(next() >> 24);
+            else if (pattern.startsWith(QLatin1String("odd")))
+                v = x % 32 == pattern.mid(3).toInt() && (x / 32 + y) % 2 == 0 ? 200 : 9;
+            else if (pattern == QLatin1String("runs32+5"))
+                v = uchar(((x + 5) / 32 + y) % 3);
+            else if (pattern == QLatin1String("runs7"))
+                v = uchar((x / 7) * 31 + y);
+            else if (pattern == QLatin1String("runs256"))
+                v = uchar(x < 255 ? 1 : x < 511 ? 2 : 3 + y);
+            else if (pattern == QLatin1String("blocks"))
+                v = (x / 32) % 2 ? 255 : 0;
+            row[x] = v;
+        }
+    }
+    quint32 plain[256] = {};
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            ++plain[OrvDibConstScanLine(plane, y)[x]];
+    const quint32 *h = m_image->getHistogram(0);
+    QVERIFY(h);
+    for (int i = 0; i < 256; ++i)
+        QVERIFY2(h[i] == plain[i], qPrintable(QStringLiteral("index %1: %2, not %3").arg(i).arg(h[i]).arg(plain[i])));
+}
+
+// The matrix takes every cell of the planes' bitmaps, a large plane in row
+// blocks on several threads, a plane changed from some row on from there.
+void TstProjectImage::importedPlanesReachTheMatrix_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("changedRow"); // the first row changed before the second import
+    QTest::newRow("small") << QSize(24, 16) << 5;
+    QTest::newRow("large, changed from the first row") << QSize(1344, 2000) << 0;
+    QTest::newRow("large, changed in the middle") << QSize(1344, 2000) << 777;
+    QTest::newRow("large, only the last row changed") << QSize(1344, 2000) << 1999;
+}
+
+void TstProjectImage::importedPlanesReachTheMatrix()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, changedRow);
+    m_image->createMatrixPixelColorDef(size.width(), size.height());
+    QVERIFY(m_image->loadHBitmapPlanes());
+    quint32 seed = 5;
+    auto fill = [&](int plane, int fromRow) {
+        HBITMAP b = m_image->hBitmapPlane(plane);
+        for (int y = fromRow; y < size.height(); ++y) {
+            uint8_t *row = OrvDibScanLine(b, y);
+            for (int x = 0; x < size.width(); ++x)
+                row[x] = uint8_t((seed = seed * 1103515245u + 12345u) >> 24);
+        }
+    };
+    auto bitmapBytes = [&](int plane) {
+        QByteArray out;
+        HBITMAP b = m_image->hBitmapPlane(plane);
+        for (int y = 0; y < size.height(); ++y)
+            out.append(reinterpret_cast<const char *>(OrvDibConstScanLine(b, y)), size.width());
+        return out;
+    };
+    const QMatrixPixel *matrix = m_doc->refProjectDoc()->refMatrixPixel();
+    for (int plane = 0; plane < 4; ++plane)
+        fill(plane, 0);
+    m_image->importImagePlane();
+    for (int plane = 0; plane < 4; ++plane)
+        QVERIFY(matrix->planeData(plane) == bitmapBytes(plane));
+    fill(1, changedRow);
+    m_image->importImagePlane();
+    for (int plane = 0; plane < 4; ++plane)
+        QVERIFY(matrix->planeData(plane) == bitmapBytes(plane));
 }
 
 void TstProjectImage::previewOfLargePlane_data()
