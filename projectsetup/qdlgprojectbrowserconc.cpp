@@ -254,20 +254,8 @@ void QDlgProjectBrowserConc::refreshConcBrowser()
         expandAll(*m_linkExpander, m_strLinkRoot);
 }
 
-// The trees are set up when rooted, and a folder loaded later walks
-// nothing again: it only expands the folders without subfolders that the
-// walk left for its listing.
-void QDlgProjectBrowserConc::onDirProjLoaded(const QString &path)
-{
-    const QScopedValueRollback<bool> guard(m_bExpandingAll, true);
-    m_projExpander->folderLoaded(path);
-}
-
-void QDlgProjectBrowserConc::onDirConcLoaded(const QString &path)
-{
-    const QScopedValueRollback<bool> guard(m_bExpandingAll, true);
-    m_linkExpander->folderLoaded(path);
-}
+void QDlgProjectBrowserConc::onDirProjLoaded(const QString &) {}
+void QDlgProjectBrowserConc::onDirConcLoaded(const QString &) {}
 
 void QDlgProjectBrowserConc::onCollapsedBrowseProj(const QModelIndex &) {}
 void QDlgProjectBrowserConc::onCollapsedBrowseConc(const QModelIndex &) {}

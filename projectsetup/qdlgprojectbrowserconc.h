@@ -71,7 +71,7 @@ public:
     // True while the send of the code to the machine is followed.
     bool isSending() const;
     // Folders the last expand-all pass walked (each tree walks its archive
-    // once): expanded, or left to expand when their parent is listed.
+    // once), every one expanded.
     int expandedFolderCount() const { return m_nExpanded; }
 
     // Whether a folder command may act on folder (its path): the archive's
