@@ -120,7 +120,8 @@ private:
     int m_nCountdown = 0;
     QDlgProgressBarInfo *m_pProgress = nullptr;
     int m_nPollMsecs = 1000;
-    // The working copy of a USB acquisition lives here until the import ends.
+    // The working copy of a USB acquisition, or the file and transfer log
+    // fetched from the machine, live here until the import ends.
     std::unique_ptr<QTemporaryDir> m_pWorkDir;
     bool m_bConverting = false;
     bool m_bAcquiring = false;

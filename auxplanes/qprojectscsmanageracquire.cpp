@@ -133,19 +133,27 @@ bool QProjectScsManager::importAcquisition()
 
     if (answer == QDlgScsImport::eMachine) {
         const QString name = acquisitionName(QOrvandoCom::codeFilesExt());
-        const QString temp = QDir::tempPath();
+        // A folder of its own in the temporary folder: the temporary folder
+        // is shared by every program of every user, and another editor
+        // fetching the same project's acquisition would otherwise take (and
+        // delete) this one's file and log, or this one theirs.
+        m_pWorkDir.reset(new QTemporaryDir(QDir::tempPath() + QStringLiteral("/OrvandoScs-XXXXXX")));
+        const QString temp = m_pWorkDir->path();
         m_inputPath = temp + QLatin1Char('/') + name;
         m_sourcePath = m_inputPath;
         QFile::remove(m_inputPath + QStringLiteral(".log"));
         QIMuvoShell *shell = m_pMainWindow ? m_pMainWindow->muvoShell() : nullptr;
         QString reason;
-        if (!shell)
+        if (!m_pWorkDir->isValid())
+            reason = m_pWorkDir->errorString();
+        else if (!shell)
             reason = tr("Nessun collegamento con il processo server.");
         else if (shell->isBusy())
             reason = QIMuvoShell::busyText();
         else if (!shell->requestReceiveFromMachine(temp, name, 2))
             reason = tr("Programma %1 non trovato.").arg(QDir::toNativeSeparators(shell->programPath()));
         if (!reason.isEmpty()) {
+            m_pWorkDir.reset();
             warnReceive(tr("Errore ricezione dati acquisizione dalla macchina.\nImpossibile eseguire l'importazione !"), reason);
             return false;
         }
@@ -302,7 +310,8 @@ void QProjectScsManager::warnReceive(const QString &text, const QString &reason)
 void QProjectScsManager::removeWorkFiles()
 {
     // The input is a working copy (or the file fetched from the machine into
-    // the temporary folder); the user's own file is never among them.
+    // the import's own temporary folder); the user's own file is never among
+    // them.
     if (!m_inputPath.isEmpty())
         QFile::remove(m_inputPath);
     if (!m_outputPath.isEmpty())

@@ -2,9 +2,11 @@
 // program and the real converter: from a USB folder (stored or asked for)
 // and from the machine, the zones then hold the acquisition, control mode is
 // on, protected mode off, and the file on the drive is still there as it
-// was. Failures show as failures (damaged, missing, not the project's zones,
-// no converter, nothing on the machine, no shell program), a second import
-// while one runs is refused, and the simulation fills every range.
+// was. Another program fetching the same acquisition into the shared
+// temporary folder neither spoils the import nor loses its files. Failures
+// show as failures (damaged, missing, not the project's zones, no converter,
+// nothing on the machine, no shell program), a second import while one runs
+// is refused, and the simulation fills every range.
 
 #include "app/qimuvoshell.h"
 #include "app/qorvandomainwindow.h"
@@ -71,6 +73,8 @@ private slots:
     void fromUsb_data();
     void fromUsb();
     void fromMachine();
+    void othersTransfer_data();
+    void othersTransfer();
     void failures_data();
     void failures();
     void secondImportRefused();
@@ -97,6 +101,9 @@ private:
     QProjectChildWindow *m_child = nullptr;
     QProjectScs m_scsLoaded;
     QTemporaryDir m_usb;
+    // The temporary folder the program sees: its own, so that what another
+    // program leaves in it is what the test puts there.
+    QTemporaryDir m_tmp;
     QStringList m_warnings;
     QStringList m_folderAsks;
     QString m_folderAnswer;
@@ -107,6 +114,9 @@ void TstScsAcquisition::initTestCase()
     QString error;
     QVERIFY2(testsupport::setUpDemoMachine(&error), qPrintable(error));
     QVERIFY(m_usb.isValid());
+    QVERIFY(m_tmp.isValid());
+    qputenv("TMPDIR", QFile::encodeName(m_tmp.path()));
+    QCOMPARE(QDir::tempPath(), QDir(m_tmp.path()).canonicalPath());
     // The helper programs as an installation puts them beside the machine.
     for (const QString &exe : {QOrvandoCom::muvoraShellProcess(), QOrvandoCom::scsImportProcess()}) {
         const QString dst = shellFolder() + QLatin1Char('/') + exe;
@@ -169,6 +179,9 @@ void TstScsAcquisition::init()
     QDir().mkpath(m_usb.path());
     QFile::remove(machineSide());
     QFile::remove(output());
+    // What another program left in the temporary folder in a case that failed.
+    QFile::remove(QDir::tempPath() + QStringLiteral("/DEMO-Rombi.cod"));
+    QFile::remove(QDir::tempPath() + QStringLiteral("/DEMO-Rombi.cod.log"));
 }
 
 QList<const QProjectScsZoneMgl *> TstScsAcquisition::ranges() const
@@ -283,10 +296,59 @@ void TstScsAcquisition::fromMachine()
         QCOMPARE(got[r]->getAssorbimenti(), expected(a, r));
     QVERIFY(scs()->isModeControl());
     QVERIFY(!m_child->projectDoc()->isProtectedMode());
-    QCOMPARE(manager()->inputPath(), QDir::tempPath() + QStringLiteral("/DEMO-Rombi.cod"));
-    QVERIFY(!QFileInfo::exists(manager()->inputPath()));
-    QVERIFY(!QFileInfo::exists(manager()->inputPath() + QStringLiteral(".log")));
+    // Fetched into a folder of its own in the temporary folder, gone with
+    // the file and the log once imported.
+    const QFileInfo input(manager()->inputPath());
+    QCOMPARE(input.fileName(), QStringLiteral("DEMO-Rombi.cod"));
+    QCOMPARE(QFileInfo(input.absolutePath()).absolutePath(), QDir::tempPath());
+    QVERIFY(!QFileInfo::exists(input.absolutePath()));
     QVERIFY(m_warnings.isEmpty());
+}
+
+void TstScsAcquisition::othersTransfer_data()
+{
+    QTest::addColumn<bool>("fetched");
+    QTest::newRow("the other program fetched it") << true;
+    QTest::newRow("the other program's fetch failed") << false;
+}
+
+void TstScsAcquisition::othersTransfer()
+{
+    // Another editor (another user's, another copy of the program) fetches
+    // the same project's acquisition, from another machine, into the shared
+    // temporary folder under the same name; its transfer ends after this
+    // program's own.
+    QFETCH(bool, fetched);
+    const QScsAcquisition a = acquisition();
+    QVERIFY(writeAll(machineSide(), a.toBytes()));
+    QScsAcquisition theirs = a;
+    theirs.projectVersion += 1;
+    const QByteArray theirBytes = theirs.toBytes();
+    const QByteArray theirLog = fetched ? QByteArray(1, '\0') + "Ricevuto DEMO-Rombi.cod"
+                                        : QByteArray(1, '\1') + "Impossibile trovare il file";
+    const QString theirFile = QDir::tempPath() + QStringLiteral("/DEMO-Rombi.cod");
+
+    // Looked for only when the test asks.
+    manager()->setPollInterval(3600 * 1000);
+    QDlgScsImport::setTestHook([](QDlgScsImport &) { return int(QDlgScsImport::eMachine); });
+    QSignalSpy ended(manager(), &QProjectScsManager::acquisitionEnded);
+    QVERIFY(manager()->importAcquisition());
+    QVERIFY(m_main->muvoShell()->waitForFinished(30000));
+    if (fetched)
+        QVERIFY(writeAll(theirFile, theirBytes));
+    QVERIFY(writeAll(theirFile + QStringLiteral(".log"), theirLog));
+    manager()->slotSendOrvandoTimer();
+    QVERIFY(!ended.isEmpty() || ended.wait(30000));
+    QVERIFY2(ended.first().first().toBool(),
+             qPrintable(manager()->progress()->lines().join('|') + m_warnings.join('|')));
+    const QList<const QProjectScsZoneMgl *> got = ranges();
+    for (int r = 0; r < got.size(); ++r)
+        QCOMPARE(got[r]->getAssorbimenti(), expected(a, r));
+    // Their files are theirs: neither read nor deleted.
+    QCOMPARE(readAll(theirFile + QStringLiteral(".log")), theirLog);
+    QCOMPARE(QFileInfo::exists(theirFile), fetched);
+    if (fetched)
+        QCOMPARE(readAll(theirFile), theirBytes);
 }
 
 void TstScsAcquisition::failures_data()
