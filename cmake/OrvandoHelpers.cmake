@@ -14,10 +14,11 @@ function(orvando_add_test name)
                                   -P ${PROJECT_SOURCE_DIR}/cmake/RunQtTest.cmake)
     set(home ${CMAKE_BINARY_DIR}/testhome/${name})
     set_tests_properties(${name} PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share;XDG_CACHE_HOME=${home}/.cache;XDG_RUNTIME_DIR=${home}/run;ORVANDO_TEST_BIN=${CMAKE_BINARY_DIR}/bin"
+        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share;XDG_CACHE_HOME=${home}/.cache;XDG_RUNTIME_DIR=${home}/run;TMPDIR=${home}/tmp;ORVANDO_TEST_BIN=${CMAKE_BINARY_DIR}/bin"
         TIMEOUT 300)
     # Each run starts from an empty home (Qt also wants its runtime folder
-    # to exist and be private).
+    # to exist and be private) and a temporary folder of its own: programs
+    # running side by side never meet in the system's one.
     add_test(NAME ${name}_home COMMAND ${CMAKE_COMMAND} -DHOME_DIR=${home} -P ${PROJECT_SOURCE_DIR}/cmake/FreshTestHome.cmake)
     set_tests_properties(${name}_home PROPERTIES FIXTURES_SETUP ${name}_home)
     set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED ${name}_home)
