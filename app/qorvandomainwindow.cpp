@@ -718,7 +718,11 @@ void QOrvandoMainWindow::slot_changeDocSize(qint32 width, qint32 height, qint32 
         return;
     const int oldWidth = project->getWidth();
     const int oldHeight = project->getHeight();
-    if (!project->resizeMatrixPixel(width, height)) {
+    // A lasting resize takes the engine's planes into the pixel matrix at
+    // once, at their new size: the matrix is not resized before (its cells
+    // would all be replaced). A temporary one resizes it alone.
+    const bool sizeOk = qint64(width) * height <= QMatrixPixel::maxCells();
+    if (!sizeOk || (temporary && !project->resizeMatrixPixel(width, height))) {
         QOrvandoMessageBox::ShowErrorMessage(QStringLiteral("QOrvandoMainWindow"), QStringLiteral("slot_changeDocSize"),
                                              tr("Ridimensionamento matrice pixel fallito"), this);
         return;
@@ -741,6 +745,8 @@ void QOrvandoMainWindow::slot_changeDocSize(qint32 width, qint32 height, qint32 
     }
     if (temporary)
         result &= ~quint32(TOOLS_RES_PLANE);
+    else
+        image->importImagePlane();
     child->setRulersRange(width, height, int(result));
     // The engine records a resize in its undo history (not one made by its
     // undo or redo, nor a temporary one), and joins it with the next one

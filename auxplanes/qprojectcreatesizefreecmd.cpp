@@ -116,7 +116,15 @@ void QProjectCreateSizeFreeCmd::takeProjectState()
             fresh.setPlaneData(plane, empty);
         F.matrixPixel = fresh;
     } else {
-        F.matrixPixel.resizeMatrixPixel(P->getWidth(), P->getHeight());
+        // The other planes keep their cells as a resize keeps them; the
+        // drawing's plane is the project's (set below), so it is not resized.
+        QByteArray planes[QMatrixPixel::PlaneCount];
+        planes[0] = M.planeData(0);
+        for (int plane = 1; plane < QMatrixPixel::PlaneCount; ++plane)
+            planes[plane] = QMatrixPixel::resizedPlane(F.matrixPixel.planeData(plane), F.matrixPixel.columns(),
+                                                       F.matrixPixel.rows(), M.columns(), M.rows());
+        if (!F.matrixPixel.setPlanes(M.columns(), M.rows(), planes))
+            F.matrixPixel.resizeMatrixPixel(P->getWidth(), P->getHeight());
     }
     F.matrixPixel.setPlaneData(0, M.planeData(0));
     F.flags &= ~quint32(QProjectFreeMode::FlagReinit);

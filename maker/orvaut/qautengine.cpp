@@ -71,6 +71,7 @@
 #include "qautengine.h"
 
 #include "orvautmessages.h"
+#include "orvcellruns.h"
 #include "orvmemory.h"
 #include "qcommand.h"
 #include "qcommandalim.h"
@@ -208,8 +209,23 @@ QList<int> QAutEngine::cylinderColors(const QProjectDoc &p)
 {
     const QByteArray cells = cylinder(p);
     std::array<bool, 256> used{};
-    for (char c : cells)
-        used[uchar(c)] = true;
+    const auto *at = reinterpret_cast<const uchar *>(cells.constData());
+    const qsizetype n = cells.size();
+    qsizetype i = 0;
+    if (n > 0) {
+        // A block that repeats the last index seen adds nothing.
+        uchar last = at[0];
+        used[last] = true;
+        for (; i + OrvRunBlock <= n; i += OrvRunBlock) {
+            if (OrvBlockIsRun(at + i, last))
+                continue;
+            for (int k = 0; k < OrvRunBlock; ++k)
+                used[at[i + k]] = true;
+            last = at[i + OrvRunBlock - 1];
+        }
+    }
+    for (; i < n; ++i)
+        used[at[i]] = true;
     QList<int> out;
     for (int i = 0; i < 256; ++i)
         if (used[i])

@@ -61,7 +61,7 @@ bool QOrvandoAut::onCopy(const std::function<bool(QProjectDoc &, QAutEngine::Fai
     QAutEngine::Failure why;
     if (!job(work, &why))
         return failElabora(why.code, why.text);
-    *p = work;
+    *p = std::move(work);
     m_lastError.clear();
     return true;
 }
@@ -590,7 +590,13 @@ bool QOrvandoAut::projectElaborateOnInsDel(QCommand *autoCommands)
                 QAutEngine::restampMglPlane(w);
             else if (!QAutEngine::buildMglPlane(w, m, why) || !QAutEngine::buildGuiPlane(w, why))
                 return false;
+            // The fresh elaboration starts from no commands and reads no
+            // free-mode data: both wait aside instead of being copied.
+            QCommand held = std::exchange(*w.refCommands(), QCommand());
+            QProjectFreeMode heldFree = std::exchange(*w.refFreeMode(), QProjectFreeMode());
             QProjectDoc fresh(w);
+            *w.refCommands() = std::move(held);
+            *w.refFreeMode() = std::move(heldFree);
             fresh.refCommands()->clearCommands();
             if (!QAutEngine::buildCommands(fresh, m, why))
                 return false;

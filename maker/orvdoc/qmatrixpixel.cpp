@@ -1,5 +1,6 @@
 #include "qmatrixpixel.h"
 
+#include "orvmemory.h"
 #include "qorvdocreader.h"
 #include "qorvdocwriter.h"
 
@@ -20,27 +21,53 @@ bool QMatrixPixel::operator==(const QMatrixPixel &o) const
     return true;
 }
 
+QByteArray QMatrixPixel::resizedPlane(const QByteArray &plane, int cols, int rows, int width, int height)
+{
+    // Only the cells no old cell covers are cleared: a fill of the whole
+    // plane first would write every byte twice.
+    const qsizetype cells = qsizetype(width) * height;
+    if (width == cols && height == rows && plane.size() == cells)
+        return plane;
+    QByteArray next(cells, Qt::Uninitialized);
+    OrvAdviseLargePages(next.data(), cells);
+    const int keptRows = qMin(height, rows);
+    const int keptCols = plane.isEmpty() ? 0 : qMin(width, cols);
+    if (keptCols == width && cols == width) {
+        std::memcpy(next.data(), plane.constData(), size_t(qsizetype(keptRows) * width));
+    } else {
+        for (int r = 0; r < keptRows; ++r) {
+            char *row = next.data() + qsizetype(r) * width;
+            if (keptCols > 0)
+                std::memcpy(row, plane.constData() + qsizetype(r) * cols, size_t(keptCols));
+            std::memset(row + keptCols, 0, size_t(width - keptCols));
+        }
+    }
+    std::memset(next.data() + qsizetype(keptRows) * width, 0, size_t(qsizetype(height - keptRows) * width));
+    return next;
+}
+
 bool QMatrixPixel::resizeMatrixPixel(int width, int height)
 {
     if (width <= 0 || height <= 0 || qint64(width) * height > maxCells())
         return false;
     if (width == m_cols && height == m_rows)
         return true;
-    for (QByteArray &plane : m_planes) {
-        // Only the cells no old cell covers are cleared: a fill of the whole
-        // plane first would write every byte twice.
-        QByteArray next(qsizetype(width) * height, Qt::Uninitialized);
-        const int rows = qMin(height, m_rows);
-        const int cols = plane.isEmpty() ? 0 : qMin(width, m_cols);
-        for (int r = 0; r < rows; ++r) {
-            char *row = next.data() + qsizetype(r) * width;
-            if (cols > 0)
-                std::memcpy(row, plane.constData() + qsizetype(r) * m_cols, size_t(cols));
-            std::memset(row + cols, 0, size_t(width - cols));
-        }
-        std::memset(next.data() + qsizetype(rows) * width, 0, size_t(qsizetype(height - rows) * width));
-        plane = next;
-    }
+    for (QByteArray &plane : m_planes)
+        plane = resizedPlane(plane, m_cols, m_rows, width, height);
+    m_cols = width;
+    m_rows = height;
+    return true;
+}
+
+bool QMatrixPixel::setPlanes(int width, int height, const QByteArray (&planes)[PlaneCount])
+{
+    if (width <= 0 || height <= 0 || qint64(width) * height > maxCells())
+        return false;
+    for (const QByteArray &plane : planes)
+        if (plane.size() != qsizetype(width) * height)
+            return false;
+    for (int p = 0; p < PlaneCount; ++p)
+        m_planes[p] = planes[p];
     m_cols = width;
     m_rows = height;
     return true;

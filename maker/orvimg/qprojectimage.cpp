@@ -1,6 +1,8 @@
 #include "qprojectimage.h"
 
+#include "orvcellruns.h"
 #include "orvfnv.h"
+#include "orvmemory.h"
 #include "qdocheader.h"
 #include "qmacsetting.h"
 #include "qorvandomachine.h"
@@ -56,6 +58,23 @@ void countIndexes(HBITMAP bmp, quint32 *counts)
     for (int y = 0; y < bmp->height; ++y) {
         const uint8_t *row = OrvDibConstScanLine(bmp, y);
         int x = 0;
+        if (bmp->width > 0) {
+            // A block that repeats the last index seen is counted at once.
+            uchar last = row[0];
+            for (; x + OrvRunBlock <= bmp->width; x += OrvRunBlock) {
+                if (OrvBlockIsRun(row + x, last)) {
+                    t[last] += OrvRunBlock;
+                    continue;
+                }
+                for (int k = 0; k < OrvRunBlock; k += 4) {
+                    ++t[row[x + k]];
+                    ++t[256 + row[x + k + 1]];
+                    ++t[512 + row[x + k + 2]];
+                    ++t[768 + row[x + k + 3]];
+                }
+                last = row[x + OrvRunBlock - 1];
+            }
+        }
         for (; x + 4 <= bmp->width; x += 4) {
             ++t[row[x]];
             ++t[256 + row[x + 1]];
@@ -387,8 +406,35 @@ void QProjectImage::updateMatrixPixel(int plane)
 
 void QProjectImage::importImagePlane()
 {
+    QProjectDoc *p = project();
+    if (!p)
+        return;
     for (int plane = 0; plane < DrawPlaneCount; ++plane)
-        updateMatrixPixel(plane);
+        followEngine(plane);
+    // Planes of a new size come in whole and at once: one plane at a time,
+    // the first would resize the matrix, copying every plane's old cells
+    // only for them to be replaced.
+    QMatrixPixel *m = p->refMatrixPixel();
+    const HBITMAP first = arPlane[0];
+    bool resized = first && (first->width != m->columns() || first->height != m->rows());
+    for (int plane = 0; plane < DrawPlaneCount && resized; ++plane)
+        resized = arPlane[plane] && arPlane[plane]->width == first->width && arPlane[plane]->height == first->height;
+    if (resized) {
+        static_assert(int(DrawPlaneCount) == int(QMatrixPixel::PlaneCount), "a bitmap for every matrix plane");
+        QByteArray planes[QMatrixPixel::PlaneCount];
+        const qsizetype width = first->width;
+        for (int plane = 0; plane < DrawPlaneCount; ++plane) {
+            planes[plane] = QByteArray(width * first->height, Qt::Uninitialized);
+            OrvAdviseLargePages(planes[plane].data(), planes[plane].size());
+            for (int y = 0; y < first->height; ++y)
+                std::memcpy(planes[plane].data() + y * width, OrvDibConstScanLine(arPlane[plane], y), size_t(width));
+        }
+        if (m->setPlanes(first->width, first->height, planes))
+            return;
+    }
+    for (int plane = 0; plane < DrawPlaneCount; ++plane)
+        if (arPlane[plane])
+            storePlane(m, arPlane[plane], plane);
 }
 
 namespace {
