@@ -743,6 +743,7 @@ void QOrvandoMainWindow::slot_changeDocSize(qint32 width, qint32 height, qint32 
                                              tr("Ridimensionamento del disegno fallito"), this);
         return;
     }
+    // The side columns follow below; they leave the drawing's planes alone.
     if (temporary)
         result &= ~quint32(TOOLS_RES_PLANE);
     else
@@ -759,8 +760,6 @@ void QOrvandoMainWindow::slot_changeDocSize(qint32 width, qint32 height, qint32 
         child->resizeSkelView(height, row, stretch, keepUndo);
         child->resizeScsView(height, row, stretch, keepUndo);
     }
-    if (!temporary)
-        image->importImagePlane();
     updateMenus(true);
     slot_updateSwitchColor();
     emit signal_updateViewsScrollSize();

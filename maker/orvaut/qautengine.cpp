@@ -83,6 +83,7 @@
 #include "qorvandomachine.h"
 #include "qprojectdoc.h"
 
+#include <QMutex>
 #include <QRegularExpression>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
@@ -208,6 +209,18 @@ bool QAutEngine::elaboratedSize(const QProjectDoc &p, Size &size, Failure *why)
 QList<int> QAutEngine::cylinderColors(const QProjectDoc &p)
 {
     const QByteArray cells = cylinder(p);
+    // The builds and checks of one elaboration ask in turn about the same
+    // plane: the last answer is kept with the plane's buffer, which holds
+    // still while the cache shares it (an owner that writes to its plane
+    // gets a copy of its own first).
+    static QMutex lastMutex;
+    static QByteArray lastCells;
+    static QList<int> lastColors;
+    {
+        const QMutexLocker lock(&lastMutex);
+        if (!cells.isEmpty() && lastCells.isSharedWith(cells))
+            return lastColors;
+    }
     std::array<bool, 256> used{};
     const auto *at = reinterpret_cast<const uchar *>(cells.constData());
     const qsizetype n = cells.size();
@@ -230,6 +243,9 @@ QList<int> QAutEngine::cylinderColors(const QProjectDoc &p)
     for (int i = 0; i < 256; ++i)
         if (used[i])
             out.append(i);
+    const QMutexLocker lock(&lastMutex);
+    lastCells = cells;
+    lastColors = out;
     return out;
 }
 

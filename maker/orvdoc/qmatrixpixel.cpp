@@ -4,6 +4,10 @@
 #include "qorvdocreader.h"
 #include "qorvdocwriter.h"
 
+#include <QThreadPool>
+#include <QVector>
+#include <QtConcurrent/QtConcurrentMap>
+
 #include <cstring>
 
 qint64 QMatrixPixel::maxCells()
@@ -32,8 +36,31 @@ QByteArray QMatrixPixel::resizedPlane(const QByteArray &plane, int cols, int row
     OrvAdviseLargePages(next.data(), cells);
     const int keptRows = qMin(height, rows);
     const int keptCols = plane.isEmpty() ? 0 : qMin(width, cols);
-    if (keptCols == width && cols == width) {
-        std::memcpy(next.data(), plane.constData(), size_t(qsizetype(keptRows) * width));
+    if (keptCols == 0 || (keptCols == width && cols == width)) {
+        // Whole rows: the old cells, then zeros. A large plane is written in
+        // pieces over the thread pool: most of writing into fresh memory is
+        // the system's work of giving the pages, which threads share.
+        const qsizetype copied = keptCols == 0 ? 0 : qsizetype(keptRows) * width;
+        char *to = next.data();
+        const char *from = plane.constData();
+        auto fill = [=](qsizetype begin, qsizetype end) {
+            const qsizetype split = qBound(begin, copied, end);
+            if (split > begin)
+                std::memcpy(to + begin, from + begin, size_t(split - begin));
+            if (end > split)
+                std::memset(to + split, 0, size_t(end - split));
+        };
+        constexpr qsizetype kPiece = qsizetype(256) * 1024;
+        if (cells < 4 * kPiece) {
+            fill(0, cells);
+            return next;
+        }
+        QVector<qsizetype> pieces;
+        for (qsizetype at = 0; at < cells; at += kPiece)
+            pieces.append(at);
+        QtConcurrent::blockingMap(QThreadPool::globalInstance(), pieces,
+                                  [&fill, cells](qsizetype at) { fill(at, qMin(cells, at + kPiece)); });
+        return next;
     } else {
         for (int r = 0; r < keptRows; ++r) {
             char *row = next.data() + qsizetype(r) * width;

@@ -15,6 +15,7 @@
 #include "qorvandomachine.h"
 #include "qprojectdoc.h"
 
+#include <array>
 #include <memory>
 
 using namespace OrvAutTest;
@@ -74,6 +75,9 @@ private slots:
     void tallPlanesRepeatTheSmallOnes();
     void tallPlaneFailsAtItsTopmostUnservedRow();
     void progressDialogKnowsEveryCode();
+    void cylinderColoursOfEveryCell_data();
+    void cylinderColoursOfEveryCell();
+    void cylinderColoursFollowEdits();
 
 private:
     QTemporaryDir m_dir;
@@ -634,4 +638,77 @@ void TstElaborate::progressDialogKnowsEveryCode()
 }
 
 QTEST_GUILESS_MAIN(TstElaborate)
+// Plane cells made of runs and breaks where the scan passes over runs: at a
+// block's start and end, in the plane's short tail, 0 and 255.
+void TstElaborate::cylinderColoursOfEveryCell_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("pattern");
+    for (int width : {1, 31, 32, 33, 1152}) {
+        const QByteArray w = QByteArray::number(width);
+        QTest::newRow("one index, " + w) << width << 9 << QStringLiteral("one");
+        QTest::newRow("a break at a block's edges, " + w) << width << 9 << QStringLiteral("edges");
+        QTest::newRow("a last cell alone, " + w) << width << 9 << QStringLiteral("last");
+        QTest::newRow("alternating, " + w) << width << 9 << QStringLiteral("alternate");
+        QTest::newRow("0 and 255, " + w) << width << 9 << QStringLiteral("extremes");
+    }
+    QTest::newRow("a plane of one cell") << 1 << 1 << QStringLiteral("last");
+}
+
+void TstElaborate::cylinderColoursOfEveryCell()
+{
+    QFETCH(int, width);
+    QFETCH(int, rows);
+    QFETCH(QString, pattern);
+    QProjectDoc p;
+    QVERIFY(p.resizeMatrixPixel(width, rows));
+    QByteArray cells(qsizetype(width) * rows, char(5));
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        if (pattern == QLatin1String("edges") && (i % 32 == 0 || i % 32 == 31))
+            cells[i] = char(9 + i % 3);
+        else if (pattern == QLatin1String("last") && i == cells.size() - 1)
+            cells[i] = char(200);
+        else if (pattern == QLatin1String("alternate"))
+            cells[i] = char(i % 2 ? 3 : 4);
+        else if (pattern == QLatin1String("extremes"))
+            cells[i] = char((i / 40) % 2 ? 255 : 0);
+    }
+    QVERIFY(p.refMatrixPixel()->setPlaneData(0, cells));
+    std::array<bool, 256> used{};
+    for (char c : cells)
+        used[uchar(c)] = true;
+    QList<int> want;
+    for (int i = 0; i < 256; ++i)
+        if (used[i])
+            want << i;
+    QCOMPARE(QAutEngine::cylinderColors(p), want);
+}
+
+// The colours come from the plane as it is now: an edit in place, a plane
+// set anew, another project sharing the old plane each get their own.
+void TstElaborate::cylinderColoursFollowEdits()
+{
+    QProjectDoc p;
+    QVERIFY(p.resizeMatrixPixel(64, 40));
+    p.refMatrixPixel()->fillPlane(0, 2);
+    QCOMPARE(QAutEngine::cylinderColors(p), QList<int>{2});
+    const QProjectDoc copy(p);
+    QCOMPARE(QAutEngine::cylinderColors(copy), QList<int>{2});
+    p.refMatrixPixel()->setPixelPaletteIndex(39, 63, 7, 0);
+    QCOMPARE(QAutEngine::cylinderColors(p), (QList<int>{2, 7}));
+    p.refMatrixPixel()->setPixelPaletteIndex(0, 0, 4, 0);
+    QCOMPARE(QAutEngine::cylinderColors(p), (QList<int>{2, 4, 7}));
+    QCOMPARE(QAutEngine::cylinderColors(copy), QList<int>{2});
+    QByteArray other(64 * 40, char(1));
+    QVERIFY(p.refMatrixPixel()->setPlaneData(0, other));
+    QCOMPARE(QAutEngine::cylinderColors(p), QList<int>{1});
+    other[5] = char(3);
+    QCOMPARE(QAutEngine::cylinderColors(p), QList<int>{1});
+    QVERIFY(p.refMatrixPixel()->setPlaneData(0, other));
+    QCOMPARE(QAutEngine::cylinderColors(p), (QList<int>{1, 3}));
+    QProjectDoc empty;
+    QVERIFY(QAutEngine::cylinderColors(empty).isEmpty());
+}
+
 #include "tst_elaborate.moc"

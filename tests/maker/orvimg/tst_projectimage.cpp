@@ -26,6 +26,10 @@ private slots:
     void bitmapStoreRoundTrip();
     void staggeredViewMovesBack();
     void previewAndHistogram();
+    void histogramCountsEveryCell_data();
+    void histogramCountsEveryCell();
+    void resizedPlanesReachTheMatrixAtOnce_data();
+    void resizedPlanesReachTheMatrixAtOnce();
     void previewOfLargePlane_data();
     void previewOfLargePlane();
     void toolSettings();
@@ -216,6 +220,114 @@ void TstProjectImage::previewAndHistogram()
     QVERIFY(m_image->createPlaneStitchPreview(QVector<uchar>(3, 1), 24, 2).isNull());
     QVERIFY(m_image->hashCodeMachine() != 0);
     QVERIFY(m_image->hashCodeMachineConfig() != m_image->hashCodeMachine());
+}
+
+// Plane rows made of runs and breaks where the counting passes over runs:
+// at a block's start, end and just after, in a row's short tail.
+void TstProjectImage::histogramCountsEveryCell_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("pattern");
+    for (int width : {24, 31, 32, 33, 64, 95, 1152}) {
+        const QByteArray w = QByteArray::number(width);
+        QTest::newRow("one index, " + w) << width << QStringLiteral("one");
+        QTest::newRow("a break at every block's edge, " + w) << width << QStringLiteral("edges");
+        QTest::newRow("a last cell alone, " + w) << width << QStringLiteral("last");
+        QTest::newRow("alternating, " + w) << width << QStringLiteral("alternate");
+        QTest::newRow("0 and 255 in runs, " + w) << width << QStringLiteral("extremes");
+        QTest::newRow("runs across rows, " + w) << width << QStringLiteral("across");
+    }
+}
+
+void TstProjectImage::histogramCountsEveryCell()
+{
+    QFETCH(int, width);
+    QFETCH(QString, pattern);
+    constexpr int rows = 12;
+    m_image->createMatrixPixelColorDef(width, rows);
+    QProjectDoc *p = m_doc->refProjectDoc();
+    QMatrixPixel *m = p->refMatrixPixel();
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < width; ++c) {
+            uchar v = 5;
+            if (pattern == QLatin1String("edges"))
+                v = (c % 32 == 0 || c % 32 == 31) ? uchar(9 + r % 3) : uchar(5);
+            else if (pattern == QLatin1String("last"))
+                v = c == width - 1 ? uchar(200) : uchar(5);
+            else if (pattern == QLatin1String("alternate"))
+                v = uchar((c + r) % 2 ? 3 : 4);
+            else if (pattern == QLatin1String("extremes"))
+                v = (c / 40) % 2 ? uchar(255) : uchar(0);
+            else if (pattern == QLatin1String("across"))
+                v = uchar((r * width + c) / 50 % 7);
+            m->setPixelPaletteIndex(r, c, v, 0);
+        }
+    QVERIFY(m_image->loadHBitmapPlanes());
+    quint32 want[256] = {};
+    const QByteArray cells = m->planeData(0);
+    for (char c : cells)
+        ++want[uchar(c)];
+    const quint32 *got = m_image->getHistogram(0);
+    QVERIFY(got);
+    for (int i = 0; i < 256; ++i)
+        QVERIFY2(got[i] == want[i], qPrintable(QStringLiteral("index %1: %2, not %3").arg(i).arg(got[i]).arg(want[i])));
+    QList<int> colours;
+    for (int i = 0; i < 256; ++i)
+        if (want[i])
+            colours << i;
+    QCOMPARE(m_image->scanHBitmapPlaneColors(0), colours);
+}
+
+// The engine's resize, then the planes into the matrix: taken at once at the
+// new size, or one at a time into a matrix resized first, the same cells.
+void TstProjectImage::resizedPlanesReachTheMatrixAtOnce_data()
+{
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("operation");
+    QTest::newRow("insert at the first rank") << 24 << 0 << 8 << int(TOOLS_RESIZE_INSERT_BLANK);
+    QTest::newRow("insert at the last rank") << 24 << 15 << 8 << int(TOOLS_RESIZE_INSERT_BLANK);
+    QTest::newRow("insert copies in the middle") << 20 << 7 << 4 << int(TOOLS_RESIZE_INSERT_COPY);
+    QTest::newRow("delete at the top") << 12 << 0 << 4 << int(TOOLS_RESIZE_DELETE);
+    QTest::newRow("delete at the bottom") << 12 << 12 << 4 << int(TOOLS_RESIZE_DELETE);
+    QTest::newRow("plain, taller") << 30 << 0 << 0 << int(TOOLS_RESIZE_PLAIN);
+    QTest::newRow("plain, lower") << 10 << 0 << 0 << int(TOOLS_RESIZE_PLAIN);
+}
+
+void TstProjectImage::resizedPlanesReachTheMatrixAtOnce()
+{
+    QFETCH(int, height);
+    QFETCH(int, row);
+    QFETCH(int, count);
+    QFETCH(int, operation);
+    QProjectDoc *p = m_doc->refProjectDoc();
+    QMatrixPixel *m = p->refMatrixPixel();
+    for (int plane = 0; plane < 4; ++plane)
+        for (int r = 0; r < 16; ++r)
+            for (int c = 0; c < 24; ++c)
+                m->setPixelPaletteIndex(r, c, uchar((r * 5 + c + plane * 3) % 9 + 1), plane);
+    QVERIFY(m_image->loadHBitmapPlanes());
+    quint32 result = 0;
+    const int fg[4] = {2, 2, 2, 2};
+    QCOMPARE(ToolsResizeDocument(m_image->toolsDoc(), 24, height, row, count, operation, false, m_image->arPlane, fg,
+                                 false, true, false, &result),
+             0);
+    const QMatrixPixel before = *m;
+    m_image->importImagePlane();
+    const QMatrixPixel atOnce = *m;
+    *m = before;
+    QVERIFY(m->resizeMatrixPixel(24, height));
+    m_image->importImagePlane();
+    QCOMPARE(atOnce.rows(), height);
+    QCOMPARE(atOnce.columns(), 24);
+    QVERIFY(atOnce == *m);
+    for (int plane = 0; plane < 4; ++plane) {
+        const HBITMAP b = m_image->hBitmapPlane(plane);
+        for (int r = 0; r < height; ++r)
+            QCOMPARE(QByteArray(reinterpret_cast<const char *>(OrvDibConstScanLine(b, r)), 24),
+                     atOnce.planeData(plane).mid(qsizetype(r) * 24, 24));
+    }
 }
 
 void TstProjectImage::previewOfLargePlane_data()
