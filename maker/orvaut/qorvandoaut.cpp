@@ -573,7 +573,10 @@ bool QOrvandoAut::projectElaborateOnInsDel(QCommand *autoCommands)
     const QOrvandoMachine *m = machine();
     QCommand given(*autoCommands);
     const bool built = planesStillBuilt();
-    if (!onCopy([&given, m, built](QProjectDoc &w, QAutEngine::Failure *why) {
+    // Nothing here reads or changes the free-mode data (three command sets
+    // of its own): they wait aside instead of being copied twice.
+    QProjectFreeMode heldFree = std::exchange(*p->refFreeMode(), QProjectFreeMode());
+    const bool done = onCopy([&given, m, built](QProjectDoc &w, QAutEngine::Failure *why) {
             const QCommand &live = *w.refCommands();
             for (int id : live.listCommandStripsId())
                 for (int s : live.listCommandStrip(id)) {
@@ -590,13 +593,11 @@ bool QOrvandoAut::projectElaborateOnInsDel(QCommand *autoCommands)
                 QAutEngine::restampMglPlane(w);
             else if (!QAutEngine::buildMglPlane(w, m, why) || !QAutEngine::buildGuiPlane(w, why))
                 return false;
-            // The fresh elaboration starts from no commands and reads no
-            // free-mode data: both wait aside instead of being copied.
+            // The fresh elaboration starts from no commands: they wait aside
+            // instead of being copied.
             QCommand held = std::exchange(*w.refCommands(), QCommand());
-            QProjectFreeMode heldFree = std::exchange(*w.refFreeMode(), QProjectFreeMode());
             QProjectDoc fresh(w);
             *w.refCommands() = std::move(held);
-            *w.refFreeMode() = std::move(heldFree);
             fresh.refCommands()->clearCommands();
             if (!QAutEngine::buildCommands(fresh, m, why))
                 return false;
@@ -611,14 +612,16 @@ bool QOrvandoAut::projectElaborateOnInsDel(QCommand *autoCommands)
                     if (!given.hasCommandFeeder(type, ln.second, ln.first))
                         given.insertCommandFeeder(type, ln.second, ln.first,
                                                   new QCommandDevice(*made.refCommandFeeder(type, ln.second, ln.first)));
-            *w.refCommands() = given;
+            *w.refCommands() = std::move(given);
             const int c = w.getCaricoSize();
             const int s = w.getScaricoSize();
             w.refScheme()->buildSchemeEla(c, s);
             w.refSkel()->buildSkelEla(w.refScheme(), c, s);
             w.refScs()->buildScsEla(w.refScheme(), c, s);
             return true;
-        }))
+        });
+    *p->refFreeMode() = std::move(heldFree);
+    if (!done)
         return false;
     if (!built)
         m_drumUse.clear();
