@@ -9,6 +9,10 @@
 #include "qprojectdoc.h"
 #include "tools.h"
 
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentMap>
+
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -423,12 +427,31 @@ void QProjectImage::importImagePlane()
         static_assert(int(DrawPlaneCount) == int(QMatrixPixel::PlaneCount), "a bitmap for every matrix plane");
         QByteArray planes[QMatrixPixel::PlaneCount];
         const qsizetype width = first->width;
+        const int height = first->height;
         for (int plane = 0; plane < DrawPlaneCount; ++plane) {
-            planes[plane] = QByteArray(width * first->height, Qt::Uninitialized);
+            planes[plane] = QByteArray(width * height, Qt::Uninitialized);
             OrvAdviseLargePages(planes[plane].data(), planes[plane].size());
-            for (int y = 0; y < first->height; ++y)
-                std::memcpy(planes[plane].data() + y * width, OrvDibConstScanLine(arPlane[plane], y), size_t(width));
         }
+        // Blocks of rows of every plane over the thread pool: most of a copy
+        // into fresh memory is the system's work of giving the pages, which
+        // threads share.
+        const int block = int(qMax<qsizetype>(1, qsizetype(256) * 1024 / qMax<qsizetype>(1, width)));
+        QVector<QPair<int, int>> pieces;
+        for (int plane = 0; plane < DrawPlaneCount; ++plane)
+            for (int y = 0; y < height; y += block)
+                pieces.append(qMakePair(plane, y));
+        char *to[DrawPlaneCount];
+        for (int plane = 0; plane < DrawPlaneCount; ++plane)
+            to[plane] = planes[plane].data();
+        auto copy = [&](const QPair<int, int> &piece) {
+            const int plane = piece.first;
+            for (int y = piece.second; y < qMin(height, piece.second + block); ++y)
+                std::memcpy(to[plane] + y * width, OrvDibConstScanLine(arPlane[plane], y), size_t(width));
+        };
+        if (pieces.size() < 8)
+            std::for_each(pieces.cbegin(), pieces.cend(), copy);
+        else
+            QtConcurrent::blockingMap(QThreadPool::globalInstance(), pieces, copy);
         if (m->setPlanes(first->width, first->height, planes))
             return;
     }

@@ -282,51 +282,90 @@ void TstProjectImage::histogramCountsEveryCell()
 // new size, or one at a time into a matrix resized first, the same cells.
 void TstProjectImage::resizedPlanesReachTheMatrixAtOnce_data()
 {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("rows");
     QTest::addColumn<int>("height");
-    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("row"); // counted from the top
     QTest::addColumn<int>("count");
     QTest::addColumn<int>("operation");
-    QTest::newRow("insert at the first rank") << 24 << 0 << 8 << int(TOOLS_RESIZE_INSERT_BLANK);
-    QTest::newRow("insert at the last rank") << 24 << 15 << 8 << int(TOOLS_RESIZE_INSERT_BLANK);
-    QTest::newRow("insert copies in the middle") << 20 << 7 << 4 << int(TOOLS_RESIZE_INSERT_COPY);
-    QTest::newRow("delete at the top") << 12 << 0 << 4 << int(TOOLS_RESIZE_DELETE);
-    QTest::newRow("delete at the bottom") << 12 << 12 << 4 << int(TOOLS_RESIZE_DELETE);
-    QTest::newRow("plain, taller") << 30 << 0 << 0 << int(TOOLS_RESIZE_PLAIN);
-    QTest::newRow("plain, lower") << 10 << 0 << 0 << int(TOOLS_RESIZE_PLAIN);
+    const int blank = TOOLS_RESIZE_INSERT_BLANK;
+    const int del = TOOLS_RESIZE_DELETE;
+    QTest::newRow("insert at the first rank") << 24 << 16 << 24 << 0 << 8 << blank;
+    QTest::newRow("insert at the last rank") << 24 << 16 << 24 << 16 << 8 << blank;
+    QTest::newRow("insert copies in the middle") << 24 << 16 << 20 << 7 << 4 << int(TOOLS_RESIZE_INSERT_COPY);
+    QTest::newRow("delete at the first rank") << 24 << 16 << 12 << 0 << 4 << del;
+    QTest::newRow("delete at the last rank") << 24 << 16 << 12 << 12 << 4 << del;
+    QTest::newRow("plain, taller") << 24 << 16 << 30 << 0 << 0 << int(TOOLS_RESIZE_PLAIN);
+    QTest::newRow("plain, lower") << 24 << 16 << 10 << 0 << 0 << int(TOOLS_RESIZE_PLAIN);
+    // Planes large enough to be made and taken in blocks over the thread pool.
+    QTest::newRow("large, insert in the middle") << 1152 << 1200 << 1208 << 600 << 8 << blank;
+    QTest::newRow("large, insert at the first rank") << 1152 << 1200 << 1208 << 0 << 8 << blank;
+    QTest::newRow("large, insert at the last rank") << 1152 << 1200 << 1208 << 1200 << 8 << blank;
+    QTest::newRow("large, delete in the middle") << 1152 << 1200 << 1192 << 597 << 8 << del;
+    QTest::newRow("large, delete at the last rank") << 1152 << 1200 << 1192 << 1192 << 8 << del;
+    QTest::newRow("large, odd width") << 1001 << 1400 << 1403 << 700 << 3 << blank;
 }
 
+// The engine's resize, then the planes into the matrix: taken at once at the
+// new size, or one at a time into a matrix resized first, the same cells;
+// each row the old row the resize says, inserted rows all alike.
 void TstProjectImage::resizedPlanesReachTheMatrixAtOnce()
 {
+    QFETCH(int, width);
+    QFETCH(int, rows);
     QFETCH(int, height);
     QFETCH(int, row);
     QFETCH(int, count);
     QFETCH(int, operation);
+    m_image->createMatrixPixelColorDef(width, rows);
     QProjectDoc *p = m_doc->refProjectDoc();
     QMatrixPixel *m = p->refMatrixPixel();
     for (int plane = 0; plane < 4; ++plane)
-        for (int r = 0; r < 16; ++r)
-            for (int c = 0; c < 24; ++c)
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < width; ++c)
                 m->setPixelPaletteIndex(r, c, uchar((r * 5 + c + plane * 3) % 9 + 1), plane);
     QVERIFY(m_image->loadHBitmapPlanes());
+    const QMatrixPixel old = *m;
     quint32 result = 0;
     const int fg[4] = {2, 2, 2, 2};
-    QCOMPARE(ToolsResizeDocument(m_image->toolsDoc(), 24, height, row, count, operation, false, m_image->arPlane, fg,
-                                 false, true, false, &result),
+    QCOMPARE(ToolsResizeDocument(m_image->toolsDoc(), width, height, row, count, operation, false, m_image->arPlane,
+                                 fg, false, true, false, &result),
              0);
-    const QMatrixPixel before = *m;
     m_image->importImagePlane();
     const QMatrixPixel atOnce = *m;
-    *m = before;
-    QVERIFY(m->resizeMatrixPixel(24, height));
+    *m = old;
+    QVERIFY(m->resizeMatrixPixel(width, height));
     m_image->importImagePlane();
     QCOMPARE(atOnce.rows(), height);
-    QCOMPARE(atOnce.columns(), 24);
+    QCOMPARE(atOnce.columns(), width);
     QVERIFY(atOnce == *m);
     for (int plane = 0; plane < 4; ++plane) {
         const HBITMAP b = m_image->hBitmapPlane(plane);
-        for (int r = 0; r < height; ++r)
-            QCOMPARE(QByteArray(reinterpret_cast<const char *>(OrvDibConstScanLine(b, r)), 24),
-                     atOnce.planeData(plane).mid(qsizetype(r) * 24, 24));
+        QByteArray inserted;
+        for (int r = 0; r < height; ++r) {
+            const QByteArray got = atOnce.planeData(plane).mid(qsizetype(r) * width, width);
+            QCOMPARE(QByteArray(reinterpret_cast<const char *>(OrvDibConstScanLine(b, r)), width), got);
+            if (operation == TOOLS_RESIZE_PLAIN)
+                continue;
+            // The old row the resize keeps there.
+            int source = r;
+            if (operation == TOOLS_RESIZE_DELETE)
+                source = r < row ? r : r + count;
+            else if (r >= row + count)
+                source = r - count;
+            else if (r >= row)
+                source = -1;
+            if (source < 0) {
+                if (operation == TOOLS_RESIZE_INSERT_BLANK) {
+                    if (inserted.isEmpty())
+                        inserted = got;
+                    QCOMPARE(got, inserted);
+                    QCOMPARE(got, QByteArray(width, got.at(0)));
+                }
+                continue;
+            }
+            QCOMPARE(got, old.planeData(plane).mid(qsizetype(source) * width, width));
+        }
     }
 }
 
