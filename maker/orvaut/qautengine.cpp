@@ -221,24 +221,37 @@ QList<int> QAutEngine::cylinderColors(const QProjectDoc &p)
         if (!cells.isEmpty() && lastCells.isSharedWith(cells))
             return lastColors;
     }
-    std::array<bool, 256> used{};
+    // Pieces of the plane over the thread pool, each noting its own.
     const auto *at = reinterpret_cast<const uchar *>(cells.constData());
     const qsizetype n = cells.size();
-    qsizetype i = 0;
-    if (n > 0) {
-        // A block that repeats the last index seen adds nothing.
-        uchar last = at[0];
-        used[last] = true;
-        for (; i + OrvRunBlock <= n; i += OrvRunBlock) {
-            if (OrvBlockIsRun(at + i, last))
-                continue;
-            for (int k = 0; k < OrvRunBlock; ++k)
-                used[at[i + k]] = true;
-            last = at[i + OrvRunBlock - 1];
+    constexpr qsizetype kPiece = 64 * 1024;
+    const int pieces = int((n + kPiece - 1) / kPiece);
+    std::vector<std::array<bool, 256>> seen(static_cast<size_t>(pieces));
+    forRowBlocks(pieces, [&](int first, int last) {
+        for (int k = first; k < last; ++k) {
+            std::array<bool, 256> &used = seen[size_t(k)];
+            used.fill(false);
+            const uchar *from = at + k * kPiece;
+            const qsizetype size = qMin(kPiece, n - k * kPiece);
+            // A block that repeats the last index seen adds nothing.
+            qsizetype i = 0;
+            uchar last = from[0];
+            used[last] = true;
+            for (; i + OrvRunBlock <= size; i += OrvRunBlock) {
+                if (OrvBlockIsRun(from + i, last))
+                    continue;
+                for (int b = 0; b < OrvRunBlock; ++b)
+                    used[from[i + b]] = true;
+                last = from[i + OrvRunBlock - 1];
+            }
+            for (; i < size; ++i)
+                used[from[i]] = true;
         }
-    }
-    for (; i < n; ++i)
-        used[at[i]] = true;
+    });
+    std::array<bool, 256> used{};
+    for (const std::array<bool, 256> &piece : seen)
+        for (int i = 0; i < 256; ++i)
+            used[i] = used[i] || piece[i];
     QList<int> out;
     for (int i = 0; i < 256; ++i)
         if (used[i])

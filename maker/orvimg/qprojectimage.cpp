@@ -49,25 +49,20 @@ HBITMAP bitmapFrom(int width, int height, const QVector<QRgb> &palette, const uc
     return bmp;
 }
 
-// 256 counts of the palette indexes of bmp (all 0 for none). Four tables
+// The counts of rows [first, last) of bmp added to t (4 x 256 tables,
 // counted side by side: one table alone waits on every count it just made
-// when neighbouring cells share an index, as drawings' cells mostly do.
-void countIndexes(HBITMAP bmp, quint32 *counts)
+// when neighbouring cells share an index, as drawings' cells mostly do).
+void countRows(HBITMAP bmp, int first, int last, quint32 *t)
 {
-    std::memset(counts, 0, 256 * sizeof *counts);
-    if (!bmp)
-        return;
-    std::vector<quint32> tables(4 * 256, 0);
-    quint32 *t = tables.data();
-    for (int y = 0; y < bmp->height; ++y) {
+    for (int y = first; y < last; ++y) {
         const uint8_t *row = OrvDibConstScanLine(bmp, y);
         int x = 0;
         if (bmp->width > 0) {
             // A block that repeats the last index seen is counted at once.
-            uchar last = row[0];
+            uchar run = row[0];
             for (; x + OrvRunBlock <= bmp->width; x += OrvRunBlock) {
-                if (OrvBlockIsRun(row + x, last)) {
-                    t[last] += OrvRunBlock;
+                if (OrvBlockIsRun(row + x, run)) {
+                    t[run] += OrvRunBlock;
                     continue;
                 }
                 for (int k = 0; k < OrvRunBlock; k += 4) {
@@ -76,7 +71,7 @@ void countIndexes(HBITMAP bmp, quint32 *counts)
                     ++t[512 + row[x + k + 2]];
                     ++t[768 + row[x + k + 3]];
                 }
-                last = row[x + OrvRunBlock - 1];
+                run = row[x + OrvRunBlock - 1];
             }
         }
         for (; x + 4 <= bmp->width; x += 4) {
@@ -88,8 +83,32 @@ void countIndexes(HBITMAP bmp, quint32 *counts)
         for (; x < bmp->width; ++x)
             ++t[row[x]];
     }
-    for (int i = 0; i < 256; ++i)
-        counts[i] = t[i] + t[256 + i] + t[512 + i] + t[768 + i];
+}
+
+// 256 counts of the palette indexes of bmp (all 0 for none). A large plane
+// is counted in blocks of rows over the thread pool, each block in tables
+// of its own, added up after.
+void countIndexes(HBITMAP bmp, quint32 *counts)
+{
+    std::memset(counts, 0, 256 * sizeof *counts);
+    if (!bmp)
+        return;
+    const int block = int(qMax<qsizetype>(1, qsizetype(512) * 1024 / qMax(1, bmp->width)));
+    QVector<int> pieces;
+    for (int y = 0; y < bmp->height; y += block)
+        pieces.append(int(pieces.size()));
+    std::vector<quint32> tables(size_t(qMax<qsizetype>(1, pieces.size())) * 4 * 256, 0);
+    auto count = [&](int piece) {
+        const int first = piece * block;
+        countRows(bmp, first, qMin(bmp->height, first + block), tables.data() + size_t(piece) * 4 * 256);
+    };
+    if (pieces.size() < 4)
+        std::for_each(pieces.cbegin(), pieces.cend(), count);
+    else
+        QtConcurrent::blockingMap(QThreadPool::globalInstance(), pieces, count);
+    for (size_t t = 0; t < tables.size(); t += 256)
+        for (int i = 0; i < 256; ++i)
+            counts[i] += tables[t + size_t(i)];
 }
 
 int lowestGuide(ushort mask)

@@ -654,6 +654,9 @@ void TstElaborate::cylinderColoursOfEveryCell_data()
         QTest::newRow("0 and 255, " + w) << width << 9 << QStringLiteral("extremes");
     }
     QTest::newRow("a plane of one cell") << 1 << 1 << QStringLiteral("last");
+    // Planes large enough to be scanned in pieces over the thread pool.
+    for (const char *pattern : {"one", "edges", "last", "alternate", "extremes"})
+        QTest::addRow("large, %s", pattern) << 1152 << 2000 << QString::fromLatin1(pattern);
 }
 
 void TstElaborate::cylinderColoursOfEveryCell()

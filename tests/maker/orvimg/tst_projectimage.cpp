@@ -227,23 +227,28 @@ void TstProjectImage::previewAndHistogram()
 void TstProjectImage::histogramCountsEveryCell_data()
 {
     QTest::addColumn<int>("width");
+    QTest::addColumn<int>("rows");
     QTest::addColumn<QString>("pattern");
-    for (int width : {24, 31, 32, 33, 64, 95, 1152}) {
-        const QByteArray w = QByteArray::number(width);
-        QTest::newRow("one index, " + w) << width << QStringLiteral("one");
-        QTest::newRow("a break at every block's edge, " + w) << width << QStringLiteral("edges");
-        QTest::newRow("a last cell alone, " + w) << width << QStringLiteral("last");
-        QTest::newRow("alternating, " + w) << width << QStringLiteral("alternate");
-        QTest::newRow("0 and 255 in runs, " + w) << width << QStringLiteral("extremes");
-        QTest::newRow("runs across rows, " + w) << width << QStringLiteral("across");
-    }
+    // The tallest planes are counted in blocks of rows over the thread pool.
+    for (int width : {24, 31, 32, 33, 64, 95, 1152})
+        for (int rows : {12, 2000}) {
+            if (rows > 12 && width != 1152 && width != 33)
+                continue;
+            const QByteArray w = QByteArray::number(width) + " x " + QByteArray::number(rows);
+            QTest::newRow("one index, " + w) << width << rows << QStringLiteral("one");
+            QTest::newRow("a break at every block's edge, " + w) << width << rows << QStringLiteral("edges");
+            QTest::newRow("a last cell alone, " + w) << width << rows << QStringLiteral("last");
+            QTest::newRow("alternating, " + w) << width << rows << QStringLiteral("alternate");
+            QTest::newRow("0 and 255 in runs, " + w) << width << rows << QStringLiteral("extremes");
+            QTest::newRow("runs across rows, " + w) << width << rows << QStringLiteral("across");
+        }
 }
 
 void TstProjectImage::histogramCountsEveryCell()
 {
     QFETCH(int, width);
+    QFETCH(int, rows);
     QFETCH(QString, pattern);
-    constexpr int rows = 12;
     m_image->createMatrixPixelColorDef(width, rows);
     QProjectDoc *p = m_doc->refProjectDoc();
     QMatrixPixel *m = p->refMatrixPixel();
