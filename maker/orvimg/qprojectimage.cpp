@@ -386,6 +386,37 @@ bool QProjectImage::setHBitmapPlane(int plane, HBITMAP bmp)
 
 namespace {
 
+// How many rows from the top the matrix plane `held` and bmp have alike (0
+// for a plane of another size). A large plane is compared in blocks of rows
+// over the thread pool: the first block with a row unlike gives it.
+int sameRows(const QByteArray &held, HBITMAP bmp)
+{
+    const qsizetype width = bmp->width;
+    const int height = bmp->height;
+    if (held.size() != width * height)
+        return 0;
+    auto firstUnlike = [&](int first, int last) {
+        for (int y = first; y < last; ++y)
+            if (std::memcmp(held.constData() + y * width, OrvDibConstScanLine(bmp, y), size_t(width)) != 0)
+                return y;
+        return last;
+    };
+    const int block = int(qMax<qsizetype>(1, qsizetype(512) * 1024 / qMax<qsizetype>(1, width)));
+    if (height < 4 * block)
+        return firstUnlike(0, height);
+    QVector<int> pieces;
+    for (int y = 0; y < height; y += block)
+        pieces.append(int(pieces.size()));
+    std::vector<int> unlike(size_t(pieces.size()));
+    QtConcurrent::blockingMap(QThreadPool::globalInstance(), pieces, [&](int piece) {
+        unlike[size_t(piece)] = firstUnlike(piece * block, qMin(height, (piece + 1) * block));
+    });
+    for (int piece = 0; piece < pieces.size(); ++piece)
+        if (unlike[size_t(piece)] < qMin(height, (piece + 1) * block))
+            return unlike[size_t(piece)];
+    return height;
+}
+
 // A plane bitmap's cells into the matrix, the matrix first brought to the
 // bitmap's size.
 void storePlane(QMatrixPixel *m, HBITMAP bmp, int plane)
@@ -398,12 +429,7 @@ void storePlane(QMatrixPixel *m, HBITMAP bmp, int plane)
     // document's snapshots).
     const QByteArray held = m->planeData(plane);
     const size_t width = size_t(bmp->width);
-    int same = 0;
-    if (held.size() == qsizetype(bmp->width) * bmp->height)
-        while (same < bmp->height
-               && std::memcmp(held.constData() + qsizetype(same) * bmp->width, OrvDibConstScanLine(bmp, same), width)
-                      == 0)
-            ++same;
+    const int same = sameRows(held, bmp);
     if (same == bmp->height)
         return;
     // Every byte is written below: no fill first.

@@ -303,12 +303,16 @@ void TstProjectImage::resizedPlanesReachTheMatrixAtOnce_data()
     QTest::newRow("plain, taller") << 24 << 16 << 30 << 0 << 0 << int(TOOLS_RESIZE_PLAIN);
     QTest::newRow("plain, lower") << 24 << 16 << 10 << 0 << 0 << int(TOOLS_RESIZE_PLAIN);
     // Planes large enough to be made and taken in blocks over the thread pool.
-    QTest::newRow("large, insert in the middle") << 1152 << 1200 << 1208 << 600 << 8 << blank;
-    QTest::newRow("large, insert at the first rank") << 1152 << 1200 << 1208 << 0 << 8 << blank;
-    QTest::newRow("large, insert at the last rank") << 1152 << 1200 << 1208 << 1200 << 8 << blank;
-    QTest::newRow("large, delete in the middle") << 1152 << 1200 << 1192 << 597 << 8 << del;
-    QTest::newRow("large, delete at the last rank") << 1152 << 1200 << 1192 << 1192 << 8 << del;
-    QTest::newRow("large, odd width") << 1001 << 1400 << 1403 << 700 << 3 << blank;
+    // Planes large enough to be made, compared and taken in blocks over the
+    // thread pool; the rows a resize moves start in the first, a middle or
+    // the last block.
+    QTest::newRow("large, insert in the middle") << 1152 << 2400 << 2408 << 1200 << 8 << blank;
+    QTest::newRow("large, insert at the first rank") << 1152 << 2400 << 2408 << 0 << 8 << blank;
+    QTest::newRow("large, insert at the last rank") << 1152 << 2400 << 2408 << 2400 << 8 << blank;
+    QTest::newRow("large, delete in the middle") << 1152 << 2400 << 2392 << 1197 << 8 << del;
+    QTest::newRow("large, delete at the last rank") << 1152 << 2400 << 2392 << 2392 << 8 << del;
+    QTest::newRow("large, delete near the end") << 1152 << 2400 << 2399 << 2398 << 1 << del;
+    QTest::newRow("large, odd width") << 1001 << 2400 << 2403 << 700 << 3 << blank;
 }
 
 // The engine's resize, then the planes into the matrix: taken at once at the
