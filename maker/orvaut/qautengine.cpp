@@ -338,7 +338,7 @@ QPair<int, int> QAutEngine::clampNeedles(int needle, int clamp)
     return qMakePair(needle + 4, needle + 12);
 }
 
-bool QAutEngine::buildMglPlane(QProjectDoc &p, const QOrvandoMachine *m, Failure *why)
+bool QAutEngine::buildMglPlane(QProjectDoc &p, const QOrvandoMachine *m, Failure *why, bool withInfo)
 {
     Size s;
     if (!elaboratedSize(p, s, why))
@@ -377,7 +377,7 @@ bool QAutEngine::buildMglPlane(QProjectDoc &p, const QOrvandoMachine *m, Failure
     // A yarn-guide plane of another size no longer belongs to this one.
     if (p.refGuiMovPlane() && p.refGuiMovPlane()->size() != cells.size())
         p.setGuiMovPlane(QVector<ushort>());
-    return buildPlaneInfo(p, why);
+    return !withInfo || buildPlaneInfo(p, why);
 }
 
 bool QAutEngine::buildPlaneInfo(QProjectDoc &p, Failure *why)

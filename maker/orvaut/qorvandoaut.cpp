@@ -118,13 +118,15 @@ bool QOrvandoAut::verifyModuleRules(QStringList &list)
     return true;
 }
 
-bool QOrvandoAut::buildMglPlane(bool rebuild)
+bool QOrvandoAut::buildMglPlane(bool rebuild, bool withInfo)
 {
     QProjectDoc *p = project();
     if (!rebuild && p && p->refMglPlane() && QAutEngine::isConsistent(*p, machine()))
         return true;
     const QOrvandoMachine *m = machine();
-    if (!onCopyPlanes([m](QProjectDoc &w, QAutEngine::Failure *why) { return QAutEngine::buildMglPlane(w, m, why); }))
+    if (!onCopyPlanes([m, withInfo](QProjectDoc &w, QAutEngine::Failure *why) {
+            return QAutEngine::buildMglPlane(w, m, why, withInfo);
+        }))
         return false;
     m_drumUse.clear();
     m_mglStamp = project()->mglPlaneStamp();

@@ -78,6 +78,8 @@ private slots:
     void cylinderColoursOfEveryCell_data();
     void cylinderColoursOfEveryCell();
     void cylinderColoursFollowEdits();
+    void planeInformationMadeOnceMatches_data();
+    void planeInformationMadeOnceMatches();
 
 private:
     QTemporaryDir m_dir;
@@ -712,6 +714,42 @@ void TstElaborate::cylinderColoursFollowEdits()
     QCOMPARE(QAutEngine::cylinderColors(p), (QList<int>{1, 3}));
     QProjectDoc empty;
     QVERIFY(QAutEngine::cylinderColors(empty).isEmpty());
+}
+
+void TstElaborate::planeInformationMadeOnceMatches_data()
+{
+    QTest::addColumn<QStringList>("drawing");
+    QTest::addColumn<QString>("before"); // the planes the project holds before the builds
+    QTest::newRow("no planes before") << QStringList{"0120", "2100", "0012", "1200"} << QString();
+    QTest::newRow("planes of another drawing")
+        << QStringList{"0120", "2100", "0012", "1200"} << QStringLiteral("other");
+    QTest::newRow("stale plane information") << QStringList{"01", "21", "00", "12"} << QStringLiteral("stale");
+}
+
+// The stitch plane built without the plane information, the yarn-guide
+// plane next: the same project as both builds making it.
+void TstElaborate::planeInformationMadeOnceMatches()
+{
+    QFETCH(QStringList, drawing);
+    QFETCH(QString, before);
+    makeProject(*m_doc, drawing, 2, 1, 2, 3);
+    QProjectDoc *p = m_doc->refProjectDoc();
+    if (!before.isEmpty()) {
+        QOrvandoAut first(m_doc.get());
+        QVERIFY(first.buildMglPlane(true) && first.buildGuiPlane(true));
+        if (before == QLatin1String("other"))
+            p->refMatrixPixel()->setPixelPaletteIndex(1, 1, 0, QProjectDoc::PlaneCyl);
+        else
+            p->refDataEla()->planeInfo.fill(0xabcdu);
+    }
+    QOrvandoDoc plainDoc(*m_doc);
+    QOrvandoAut plain(&plainDoc);
+    QOrvandoAut once(m_doc.get());
+    QVERIFY(plain.buildMglPlane(true) && plain.buildGuiPlane(true));
+    QVERIFY(once.buildMglPlane(true, false) && once.buildGuiPlane(true));
+    QVERIFY(!p->refDataEla()->planeInfo.isEmpty());
+    QCOMPARE(p->refDataEla()->planeInfo, plainDoc.refProjectDoc()->refDataEla()->planeInfo);
+    QVERIFY(*p == *plainDoc.refProjectDoc());
 }
 
 #include "tst_elaborate.moc"
