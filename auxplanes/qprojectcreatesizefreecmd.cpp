@@ -15,6 +15,8 @@
 
 #include "orvmemory.h"
 
+#include <QtConcurrent/QtConcurrentRun>
+
 #include <cstring>
 
 #include <memory>
@@ -92,11 +94,16 @@ void QProjectCreateSizeFreeCmd::takeProjectState()
 {
     QProjectDoc *P = project();
     QProjectFreeMode &F = *P->refFreeMode();
-    F.autoCommands = *P->refCommands();
-    F.freeCommands = *P->refCommands();
     // Free mode starts again from the regenerated project: what the
-    // commands and stitch cells were at the old size no longer fits.
-    F.startCommands = *P->refCommands();
+    // commands and stitch cells were at the old size no longer fits. Three
+    // copies of one object per command each, made side by side over the
+    // thread pool (most of a copy is allocation, which threads do apart).
+    const QCommand &commands = *P->refCommands();
+    QFuture<void> autoCopy = QtConcurrent::run([&F, &commands] { F.autoCommands = commands; });
+    QFuture<void> freeCopy = QtConcurrent::run([&F, &commands] { F.freeCommands = commands; });
+    F.startCommands = commands;
+    autoCopy.waitForFinished();
+    freeCopy.waitForFinished();
     const QVector<uchar> *cells = P->refMglPlane();
     F.startStitchCells = cells ? *cells : QVector<uchar>();
     F.stitchCells = F.startStitchCells;
