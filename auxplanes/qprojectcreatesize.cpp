@@ -195,7 +195,14 @@ bool QProjectCreateSize::resizeImage()
 {
     if (!m_pProjectDoc || !m_pImage || !m_pWindow)
         return false;
-    if (!m_pProjectDoc->resizeMatrixPixel(m_nNewNeedles, m_nNewRanks))
+    // Every drawing plane with its bitmap is written into the matrix from
+    // the stretched bitmap below: its old cells need not be kept.
+    bool everyPlane = true;
+    for (int plane = 0; plane < QProjectImage::DrawPlaneCount; ++plane)
+        everyPlane = everyPlane && m_pImage->arPlane[plane];
+    QMatrixPixel *matrix = m_pProjectDoc->refMatrixPixel();
+    if (!(everyPlane ? matrix->resetMatrixPixel(m_nNewNeedles, m_nNewRanks)
+                     : matrix->resizeMatrixPixel(m_nNewNeedles, m_nNewRanks)))
         return failAdvisor(QOrvandoMessageBox::eCreateSizePixelMatrix);
     const int doc = m_pImage->toolsDoc();
     QOrvandoMainWindow *main = m_pWindow->mainWindow();

@@ -16,7 +16,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
-#include <QDirIterator>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -27,6 +26,8 @@
 #include <QStackedWidget>
 #include <QTableWidget>
 #include <QTreeView>
+
+#include <utility>
 
 #include "app/qorvandoprompt.h"
 
@@ -48,6 +49,8 @@ QDlgProjectBrowserConc::QDlgProjectBrowserConc(QWidget *parent)
     m_ui.setupUi(this);
     m_projModel.setIconProvider(&m_folderIcons);
     m_linkModel.setIconProvider(&m_folderIcons);
+    m_projExpander = std::make_unique<QFolderExpander>(m_ui.trwBrowseProj, &m_projModel);
+    m_linkExpander = std::make_unique<QFolderExpander>(m_ui.trwBrowseConc, &m_linkModel);
 
     const QString key = QStringLiteral("QDlgProjBrowserConc");
     m_pHelp = new QOrvandoHelp(key);
@@ -63,9 +66,10 @@ QDlgProjectBrowserConc::QDlgProjectBrowserConc(QWidget *parent)
 
 QDlgProjectBrowserConc::~QDlgProjectBrowserConc()
 {
-    // The views go before the models they show (members die after the form's widgets).
-    m_ui.trwBrowseProj->setModel(nullptr);
-    m_ui.trwBrowseConc->setModel(nullptr);
+    // The views go before the models they show (members die after the
+    // form's widgets); deleting them costs less than emptying them first.
+    delete std::exchange(m_ui.trwBrowseProj, nullptr);
+    delete std::exchange(m_ui.trwBrowseConc, nullptr);
     delete m_pHelp;
 }
 
@@ -202,9 +206,11 @@ void QDlgProjectBrowserConc::initConcBrowser()
 QModelIndex QDlgProjectBrowserConc::rootTree(QTreeView *tree, QFileSystemModel *model, const QString &root)
 {
     const QString path = root.isEmpty() ? QString() : QFileInfo(root).absoluteFilePath();
-    const QModelIndex index = model->setRootPath(path);
+    // The view takes the model before the model starts listing: connecting
+    // to it waits on the model's lock while the listing thread signals.
     if (tree->model() != model)
         tree->setModel(model);
+    const QModelIndex index = model->setRootPath(path);
     tree->setRootIndex(index);
     tree->setColumnHidden(1, true);
     tree->setColumnHidden(2, true);
@@ -215,19 +221,10 @@ QModelIndex QDlgProjectBrowserConc::rootTree(QTreeView *tree, QFileSystemModel *
     return index;
 }
 
-void QDlgProjectBrowserConc::expandAll(QTreeView *tree, QFileSystemModel *model, const QString &root)
+void QDlgProjectBrowserConc::expandAll(QFolderExpander &expander, const QString &root)
 {
     const QScopedValueRollback<bool> guard(m_bExpandingAll, true);
-    // One walk of the archive, by one iterator: without QDir::Hidden and
-    // AllDirs it neither lists nor enters folders whose names begin with
-    // ".", and without FollowSymlinks a link is listed but not entered. A
-    // folder comes before the folders inside it.
-    QDirIterator it(QFileInfo(root).absoluteFilePath(), QDir::Dirs | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        tree->expand(model->index(it.next()));
-        ++m_nExpanded;
-    }
+    m_nExpanded += expander.expandAll(root);
 }
 
 void QDlgProjectBrowserConc::refreshProjBrowser()
@@ -241,7 +238,7 @@ void QDlgProjectBrowserConc::refreshProjBrowser()
     m_projRootIndex = rootTree(m_ui.trwBrowseProj, &m_projModel, m_strProjRoot);
     m_strProjRootName = m_projModel.data(m_projRootIndex).toString();
     if (QOrvandoRegistry::environmentEnblBrowserExpand() && !m_strProjRoot.isEmpty())
-        expandAll(m_ui.trwBrowseProj, &m_projModel, m_strProjRoot);
+        expandAll(*m_projExpander, m_strProjRoot);
     fillPreviewTable();
     refreshConcBrowser();
 }
@@ -254,13 +251,23 @@ void QDlgProjectBrowserConc::refreshConcBrowser()
     m_linkRootIndex = rootTree(m_ui.trwBrowseConc, &m_linkModel, m_strLinkRoot);
     m_strLinkRootName = m_linkModel.data(m_linkRootIndex).toString();
     if (QOrvandoRegistry::environmentEnblBrowserExpand() && !m_strLinkRoot.isEmpty())
-        expandAll(m_ui.trwBrowseConc, &m_linkModel, m_strLinkRoot);
+        expandAll(*m_linkExpander, m_strLinkRoot);
 }
 
 // The trees are set up when rooted, and a folder loaded later walks
-// nothing again: these only keep the signals' places.
-void QDlgProjectBrowserConc::onDirProjLoaded(const QString &) {}
-void QDlgProjectBrowserConc::onDirConcLoaded(const QString &) {}
+// nothing again: it only expands the folders without subfolders that the
+// walk left for its listing.
+void QDlgProjectBrowserConc::onDirProjLoaded(const QString &path)
+{
+    const QScopedValueRollback<bool> guard(m_bExpandingAll, true);
+    m_projExpander->folderLoaded(path);
+}
+
+void QDlgProjectBrowserConc::onDirConcLoaded(const QString &path)
+{
+    const QScopedValueRollback<bool> guard(m_bExpandingAll, true);
+    m_linkExpander->folderLoaded(path);
+}
 
 void QDlgProjectBrowserConc::onCollapsedBrowseProj(const QModelIndex &) {}
 void QDlgProjectBrowserConc::onCollapsedBrowseConc(const QModelIndex &) {}

@@ -28,6 +28,7 @@
 #include <memory>
 
 #include "qdlgprojectbrowserconcform.h"
+#include "qfolderexpander.h"
 #include "qfoldericonprovider.h"
 
 class QComboBox;
@@ -69,7 +70,8 @@ public:
     const QDlgProjectBrowserConcForm &form() const { return m_ui; }
     // True while the send of the code to the machine is followed.
     bool isSending() const;
-    // Folders the last expand-all pass expanded (each tree walks its archive once).
+    // Folders the last expand-all pass walked (each tree walks its archive
+    // once): expanded, or left to expand when their parent is listed.
     int expandedFolderCount() const { return m_nExpanded; }
 
     // Whether a folder command may act on folder (its path): the archive's
@@ -149,8 +151,8 @@ private:
     void setUpTree(QTreeView *tree);
     // Roots tree at root: the model's root path and index, the view's root.
     QModelIndex rootTree(QTreeView *tree, QFileSystemModel *model, const QString &root);
-    // Expands every folder below root in tree, in one walk of the archive.
-    void expandAll(QTreeView *tree, QFileSystemModel *model, const QString &root);
+    // Expands every folder below root in its tree, in one walk of the archive.
+    void expandAll(QFolderExpander &expander, const QString &root);
     // Fills a root combo from the stored entries; the stored root must be
     // one of them (advisor code 2 and the first entry otherwise).
     QString fillRootCombo(QComboBox *combo, const QStringList &entries, const QString &root, bool *corrected);
@@ -202,6 +204,8 @@ private:
     QModelIndex m_linkRootIndex;
     QString m_strLinkRootName;
     QStringList m_linkNameFilters;
+    std::unique_ptr<QFolderExpander> m_projExpander;
+    std::unique_ptr<QFolderExpander> m_linkExpander;
     int m_nExpanded = 0;
     bool m_bExpandingAll = false;
 

@@ -1,5 +1,6 @@
 #include "qdlgprojectbrowserconcform.h"
 
+#include "qorvextmodal.h"
 #include "qpreview.h"
 
 #include <QCheckBox>
@@ -24,7 +25,7 @@ const char kFormResources[] = ":/Orvando/Resources/";
 
 QIcon formIcon(const char *file)
 {
-    return QIcon(QLatin1String(kFormResources) + QLatin1String(file));
+    return QOrvExtModal::resourceIcon(QLatin1String(kFormResources) + QLatin1String(file));
 }
 
 template <class W>
@@ -80,7 +81,7 @@ void QDlgProjectBrowserConcForm::setupUi(QDialog *dialog)
     dialog->resize(1775, 825);
     dialog->setMinimumSize(1775, 825);
     dialog->setMaximumSize(1775, 825);
-    dialog->setWindowIcon(QIcon(QStringLiteral(":/Orvando/Resources/Orvando.PNG")));
+    dialog->setWindowIcon(formIcon("Orvando.PNG"));
 
     verticalLayoutWidget = formMake<QWidget>(dialog, "verticalLayoutWidget");
     verticalLayoutWidget->setGeometry(0, 0, 1771, 821);

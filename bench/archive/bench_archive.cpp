@@ -175,6 +175,14 @@ bool writeProject(const QString &path)
 
 int main(int argc, char **argv)
 {
+    // A home of its own: the settings the runs write never touch the user's.
+    QTemporaryDir home;
+    if (!home.isValid())
+        return 1;
+    qputenv("HOME", home.path().toLocal8Bit());
+    for (const char *v : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_CACHE_HOME", "XDG_STATE_HOME"})
+        qputenv(v, QDir(home.path()).filePath(QString::fromLatin1(v)).toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", home.path().toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     // "thumbnails" or "expand" runs that part alone (for a profiler).

@@ -71,7 +71,6 @@
 #include "qautengine.h"
 
 #include "orvautmessages.h"
-#include "orvcellruns.h"
 #include "orvmemory.h"
 #include "qcommand.h"
 #include "qcommandalim.h"
@@ -206,6 +205,33 @@ bool QAutEngine::elaboratedSize(const QProjectDoc &p, Size &size, Failure *why)
     return true;
 }
 
+// Marks in used the bytes of cells [from, to); a run of 32 equal bytes, the
+// usual case in a drawing, once.
+static void markBytes(const uchar *cells, qsizetype from, qsizetype to, std::array<bool, 256> &used)
+{
+    constexpr quint64 kOnes = 0x0101010101010101ull;
+    auto word = [](const uchar *at) {
+        quint64 w;
+        std::memcpy(&w, at, sizeof w);
+        return w;
+    };
+    qsizetype i = from;
+    for (; i + 32 <= to; i += 32) {
+        const uchar *at = cells + i;
+        const quint64 same = kOnes * at[0];
+        if (((word(at) ^ same) | (word(at + 8) ^ same) | (word(at + 16) ^ same) | (word(at + 24) ^ same)) == 0) {
+            used[at[0]] = true;
+            continue;
+        }
+        for (int k = 0; k < 32; ++k)
+            used[at[k]] = true;
+    }
+    for (; i < to; ++i)
+        used[cells[i]] = true;
+}
+
+// Asked for several times by each plane build of a large drawing: in
+// pieces over the thread pool.
 QList<int> QAutEngine::cylinderColors(const QProjectDoc &p)
 {
     const QByteArray cells = cylinder(p);
@@ -221,40 +247,20 @@ QList<int> QAutEngine::cylinderColors(const QProjectDoc &p)
         if (!cells.isEmpty() && lastCells.isSharedWith(cells))
             return lastColors;
     }
-    // Pieces of the plane over the thread pool, each noting its own.
-    const auto *at = reinterpret_cast<const uchar *>(cells.constData());
-    const qsizetype n = cells.size();
+    const uchar *at = reinterpret_cast<const uchar *>(cells.constData());
     constexpr qsizetype kPiece = 64 * 1024;
-    const int pieces = int((n + kPiece - 1) / kPiece);
-    std::vector<std::array<bool, 256>> seen(static_cast<size_t>(pieces));
+    const int pieces = int((cells.size() + kPiece - 1) / kPiece);
+    std::array<std::atomic<bool>, 256> seen{};
     forRowBlocks(pieces, [&](int first, int last) {
-        for (int k = first; k < last; ++k) {
-            std::array<bool, 256> &used = seen[size_t(k)];
-            used.fill(false);
-            const uchar *from = at + k * kPiece;
-            const qsizetype size = qMin(kPiece, n - k * kPiece);
-            // A block that repeats the last index seen adds nothing.
-            qsizetype i = 0;
-            uchar last = from[0];
-            used[last] = true;
-            for (; i + OrvRunBlock <= size; i += OrvRunBlock) {
-                if (OrvBlockIsRun(from + i, last))
-                    continue;
-                for (int b = 0; b < OrvRunBlock; ++b)
-                    used[from[i + b]] = true;
-                last = from[i + OrvRunBlock - 1];
-            }
-            for (; i < size; ++i)
-                used[from[i]] = true;
-        }
-    });
-    std::array<bool, 256> used{};
-    for (const std::array<bool, 256> &piece : seen)
+        std::array<bool, 256> used{};
+        markBytes(at, first * kPiece, qMin(cells.size(), last * kPiece), used);
         for (int i = 0; i < 256; ++i)
-            used[i] = used[i] || piece[i];
+            if (used[i])
+                seen[i].store(true, std::memory_order_relaxed);
+    });
     QList<int> out;
     for (int i = 0; i < 256; ++i)
-        if (used[i])
+        if (seen[i].load(std::memory_order_relaxed))
             out.append(i);
     const QMutexLocker lock(&lastMutex);
     lastCells = cells;

@@ -536,11 +536,20 @@ bool QOrvandoAut::elaborateAroundUser(QCommand *userCommands)
     // The planes do not come from the commands: those built a moment ago
     // for the derived project stand.
     const bool built = planesStillBuilt();
-    if (!onCopy([&given, m, built](QProjectDoc &w, QAutEngine::Failure *why) {
-            *w.refCommands() = given;
-            return QAutEngine::elaborate(w, m, false, why, built);
-        }))
-        return false;
+    // As onCopy, the copy made without the project's commands, which the
+    // given ones replace whole (a large project holds tens of thousands).
+    QProjectDoc work = [p]() {
+        QCommand held = std::exchange(*p->refCommands(), QCommand());
+        QProjectDoc copy(*p);
+        *p->refCommands() = std::move(held);
+        return copy;
+    }();
+    *work.refCommands() = std::move(given);
+    QAutEngine::Failure why;
+    if (!QAutEngine::elaborate(work, m, false, &why, built))
+        return failElabora(why.code, why.text);
+    *p = std::move(work);
+    m_lastError.clear();
     if (!built)
         m_drumUse.clear();
     m_mglStamp = project()->mglPlaneStamp();

@@ -100,6 +100,28 @@ bool QMatrixPixel::setPlanes(int width, int height, const QByteArray (&planes)[P
     return true;
 }
 
+bool QMatrixPixel::resetMatrixPixel(int width, int height)
+{
+    if (width <= 0 || height <= 0 || qint64(width) * height > maxCells())
+        return false;
+    const QByteArray cleared(qsizetype(width) * height, '\0');
+    for (QByteArray &plane : m_planes)
+        plane = cleared;
+    m_cols = width;
+    m_rows = height;
+    return true;
+}
+
+bool QMatrixPixel::planesCleared() const
+{
+    if (m_planes[0].isEmpty())
+        return false;
+    for (int p = 1; p < PlaneCount; ++p)
+        if (!m_planes[p].isSharedWith(m_planes[0]))
+            return false;
+    return true;
+}
+
 void QMatrixPixel::clear()
 {
     m_rows = m_cols = 0;

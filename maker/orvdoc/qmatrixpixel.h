@@ -31,6 +31,15 @@ public:
     // (nothing changed) for a size resizeMatrixPixel refuses or a plane of
     // another size.
     bool setPlanes(int width, int height, const QByteArray (&planes)[PlaneCount]);
+    // New size with every cell 0, nothing kept: one cleared array that the
+    // planes share until each is written, for a caller about to write them
+    // all (a large drawing's old cells are not copied for nothing). False
+    // (nothing changed) as for resizeMatrixPixel.
+    bool resetMatrixPixel(int width, int height);
+    // Whether every plane is still the one cleared array resetMatrixPixel
+    // left (nothing written since): a caller about to write them all keeps
+    // nothing by writing them one at a time.
+    bool planesCleared() const;
     void clear();
 
     // 0 outside the matrix or for a plane that has no matrix.

@@ -3,6 +3,8 @@
 #include "qorvandomessagebox.h"
 
 #include <QBoxLayout>
+#include <QCoreApplication>
+#include <QHash>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -38,7 +40,36 @@ void QOrvExtModal::setHouseFrame(QDialog *dialog)
 {
     dialog->setWindowFlags((dialog->windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
                            & ~(Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint));
-    dialog->setWindowIcon(QIcon(QStringLiteral(":/Orvando/Resources/Orvando.PNG")));
+    dialog->setWindowIcon(resourceIcon(QStringLiteral(":/Orvando/Resources/Orvando.PNG")));
+}
+
+namespace {
+
+QHash<QString, QIcon> &resourceIcons()
+{
+    static QHash<QString, QIcon> icons;
+    return icons;
+}
+
+// Their pixmaps may not outlive the application object.
+void forgetResourceIcons()
+{
+    resourceIcons().clear();
+}
+
+} // namespace
+
+QIcon QOrvExtModal::resourceIcon(const QString &path)
+{
+    QHash<QString, QIcon> &icons = resourceIcons();
+    const auto at = icons.constFind(path);
+    if (at != icons.cend())
+        return at.value();
+    // The routines run once and are forgotten: the first icon after (or
+    // before) an application object registers it again.
+    if (icons.isEmpty())
+        qAddPostRoutine(forgetResourceIcons);
+    return icons.insert(path, QIcon(path)).value();
 }
 
 QPushButton *QOrvExtModal::addOkCancelRow(QDialog *dialog, QBoxLayout *layout, const QString &okText,

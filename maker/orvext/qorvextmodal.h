@@ -16,6 +16,7 @@
 #include "orvextglobal.h"
 
 #include <QDialog>
+#include <QIcon>
 #include <QString>
 
 #include <functional>
@@ -30,6 +31,11 @@ public:
     static int run(QDialog *dialog, const QString &className, const std::function<int()> &ownHook);
 
     static void setHouseFrame(QDialog *dialog);
+
+    // An icon of the program's resources (":/..."), read once: a dialog
+    // that builds a dozen of them otherwise reads and decodes every file
+    // again each time it opens. Kept until the application object goes.
+    static QIcon resourceIcon(const QString &path);
 
     // Appends a right-aligned row to layout: OK ("m_btnOk", connected to the
     // dialog's accept()) and, unless cancelText is empty, a cancel button

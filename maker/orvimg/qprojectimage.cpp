@@ -1,6 +1,5 @@
 #include "qprojectimage.h"
 
-#include "orvcellruns.h"
 #include "orvfnv.h"
 #include "orvmemory.h"
 #include "qdocheader.h"
@@ -49,29 +48,46 @@ HBITMAP bitmapFrom(int width, int height, const QVector<QRgb> &palette, const uc
     return bmp;
 }
 
-// The counts of rows [first, last) of bmp added to t (4 x 256 tables,
-// counted side by side: one table alone waits on every count it just made
-// when neighbouring cells share an index, as drawings' cells mostly do).
+// Eight bytes as one word, in memory order.
+inline quint64 word8(const uint8_t *p)
+{
+    quint64 w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+}
+
+// Counts the palette indexes of rows [first, last) of bmp into four tables
+// of 256 side by side: one table alone waits on every count it just made
+// when neighbouring cells share an index, as drawings' cells mostly do. A
+// run of 32 or 8 cells of one index, the usual case in a drawing, is counted
+// at once.
 void countRows(HBITMAP bmp, int first, int last, quint32 *t)
 {
+    constexpr quint64 kOnes = 0x0101010101010101ull;
     for (int y = first; y < last; ++y) {
         const uint8_t *row = OrvDibConstScanLine(bmp, y);
         int x = 0;
-        if (bmp->width > 0) {
-            // A block that repeats the last index seen is counted at once.
-            uchar run = row[0];
-            for (; x + OrvRunBlock <= bmp->width; x += OrvRunBlock) {
-                if (OrvBlockIsRun(row + x, run)) {
-                    t[run] += OrvRunBlock;
+        for (; x + 32 <= bmp->width; x += 32) {
+            const uint8_t *at = row + x;
+            const quint64 same = kOnes * at[0];
+            if (((word8(at) ^ same) | (word8(at + 8) ^ same) | (word8(at + 16) ^ same) | (word8(at + 24) ^ same))
+                == 0) {
+                t[at[0]] += 32;
+                continue;
+            }
+            for (int i = 0; i < 32; i += 8) {
+                if (word8(at + i) == kOnes * at[i]) {
+                    t[at[i]] += 8;
                     continue;
                 }
-                for (int k = 0; k < OrvRunBlock; k += 4) {
-                    ++t[row[x + k]];
-                    ++t[256 + row[x + k + 1]];
-                    ++t[512 + row[x + k + 2]];
-                    ++t[768 + row[x + k + 3]];
-                }
-                run = row[x + OrvRunBlock - 1];
+                ++t[at[i]];
+                ++t[256 + at[i + 1]];
+                ++t[512 + at[i + 2]];
+                ++t[768 + at[i + 3]];
+                ++t[at[i + 4]];
+                ++t[256 + at[i + 5]];
+                ++t[512 + at[i + 6]];
+                ++t[768 + at[i + 7]];
             }
         }
         for (; x + 4 <= bmp->width; x += 4) {
@@ -85,30 +101,36 @@ void countRows(HBITMAP bmp, int first, int last, quint32 *t)
     }
 }
 
-// 256 counts of the palette indexes of bmp (all 0 for none). A large plane
-// is counted in blocks of rows over the thread pool, each block in tables
-// of its own, added up after.
+// 256 counts of the palette indexes of bmp (all 0 for none). The count of a
+// plane is asked for on every save and on every change of the colour bars:
+// a large plane, millions of cells, is counted in row blocks over the
+// thread pool, each block in tables of its own.
 void countIndexes(HBITMAP bmp, quint32 *counts)
 {
     std::memset(counts, 0, 256 * sizeof *counts);
     if (!bmp)
         return;
-    const int block = int(qMax<qsizetype>(1, qsizetype(512) * 1024 / qMax(1, bmp->width)));
-    QVector<int> pieces;
-    for (int y = 0; y < bmp->height; y += block)
-        pieces.append(int(pieces.size()));
-    std::vector<quint32> tables(size_t(qMax<qsizetype>(1, pieces.size())) * 4 * 256, 0);
-    auto count = [&](int piece) {
-        const int first = piece * block;
-        countRows(bmp, first, qMin(bmp->height, first + block), tables.data() + size_t(piece) * 4 * 256);
-    };
-    if (pieces.size() < 4)
-        std::for_each(pieces.cbegin(), pieces.cend(), count);
-    else
-        QtConcurrent::blockingMap(QThreadPool::globalInstance(), pieces, count);
-    for (size_t t = 0; t < tables.size(); t += 256)
+    constexpr qsizetype kBlockCells = qsizetype(1) << 20;
+    const qsizetype cells = qsizetype(bmp->width) * bmp->height;
+    const qsizetype perBlock = bmp->width > 0 ? kBlockCells / bmp->width : 1;
+    const int rowsPerBlock = int(std::clamp<qsizetype>(perBlock, 1, qMax(1, bmp->height)));
+    const int blocks = qMax(1, (bmp->height + rowsPerBlock - 1) / rowsPerBlock);
+    std::vector<quint32> tables(size_t(blocks) * 1024, 0);
+    if (blocks == 1 || cells < 2 * kBlockCells) {
+        countRows(bmp, 0, bmp->height, tables.data());
+    } else {
+        QVector<int> firsts;
+        for (int b = 0; b < blocks; ++b)
+            firsts.append(b);
+        QtConcurrent::blockingMap(QThreadPool::globalInstance(), firsts, [&](int b) {
+            countRows(bmp, b * rowsPerBlock, qMin(bmp->height, (b + 1) * rowsPerBlock), tables.data() + size_t(b) * 1024);
+        });
+    }
+    for (int b = 0; b < blocks; ++b) {
+        const quint32 *t = tables.data() + size_t(b) * 1024;
         for (int i = 0; i < 256; ++i)
-            counts[i] += tables[t + size_t(i)];
+            counts[i] += t[i] + t[256 + i] + t[512 + i] + t[768 + i];
+    }
 }
 
 int lowestGuide(ushort mask)
@@ -432,12 +454,30 @@ void storePlane(QMatrixPixel *m, HBITMAP bmp, int plane)
     const int same = sameRows(held, bmp);
     if (same == bmp->height)
         return;
-    // Every byte is written below: no fill first.
-    QByteArray data(qsizetype(bmp->width) * bmp->height, Qt::Uninitialized);
+    // Every byte is written below: no fill first. A large plane's fresh
+    // pages are most of the cost: large pages, rows in blocks over the
+    // thread pool.
+    const qsizetype cells = qsizetype(bmp->width) * bmp->height;
+    QByteArray data(cells, Qt::Uninitialized);
+    OrvAdviseLargePages(data.data(), cells);
     if (same > 0)
         std::memcpy(data.data(), held.constData(), size_t(same) * width);
-    for (int y = same; y < bmp->height; ++y)
-        std::memcpy(data.data() + qsizetype(y) * bmp->width, OrvDibConstScanLine(bmp, y), width);
+    char *to = data.data();
+    auto copyRows = [&](int first, int last) {
+        for (int y = first; y < last; ++y)
+            std::memcpy(to + qsizetype(y) * bmp->width, OrvDibConstScanLine(bmp, y), width);
+    };
+    constexpr qsizetype kBlockCells = qsizetype(1) << 20;
+    const int block = int(std::clamp<qsizetype>(kBlockCells / qMax(1, bmp->width), 1, qMax(1, bmp->height)));
+    if (qsizetype(bmp->height - same) * bmp->width < 2 * kBlockCells) {
+        copyRows(same, bmp->height);
+    } else {
+        QVector<int> firsts;
+        for (int y = same; y < bmp->height; y += block)
+            firsts.append(y);
+        QtConcurrent::blockingMap(QThreadPool::globalInstance(), firsts,
+                                  [&](int first) { copyRows(first, qMin(bmp->height, first + block)); });
+    }
     m->setPlaneData(plane, data);
 }
 
@@ -462,10 +502,12 @@ void QProjectImage::importImagePlane()
         followEngine(plane);
     // Planes of a new size come in whole and at once: one plane at a time,
     // the first would resize the matrix, copying every plane's old cells
-    // only for them to be replaced.
+    // only for them to be replaced. So do planes into a matrix just cleared
+    // at the new size: one at a time, each would first be compared with
+    // its zeros.
     QMatrixPixel *m = p->refMatrixPixel();
     const HBITMAP first = arPlane[0];
-    bool resized = first && (first->width != m->columns() || first->height != m->rows());
+    bool resized = first && (first->width != m->columns() || first->height != m->rows() || m->planesCleared());
     for (int plane = 0; plane < DrawPlaneCount && resized; ++plane)
         resized = arPlane[plane] && arPlane[plane]->width == first->width && arPlane[plane]->height == first->height;
     if (resized) {

@@ -7,6 +7,10 @@
 
 #include "toolcontroller.h"
 
+#include <QThreadPool>
+#include <QVector>
+#include <QtConcurrent/QtConcurrentMap>
+
 #include <algorithm>
 #include <climits>
 #include <cstring>
@@ -538,6 +542,25 @@ std::vector<int> rowPlan(int srcH, int height, int row, int count, int operation
 }
 } // namespace
 
+namespace {
+// Rows [0, rows) of `width` cells in blocks of about a megabyte over the
+// global thread pool, fn(first, last) for each; small planes on this thread.
+template <typename Fn>
+void stretchRowBlocks(int rows, int width, const Fn &fn)
+{
+    const int block = std::max(1, (1 << 20) / std::max(1, width));
+    if (rows < 2 * block) {
+        fn(0, rows);
+        return;
+    }
+    QVector<int> firsts;
+    for (int y = 0; y < rows; y += block)
+        firsts.append(y);
+    QtConcurrent::blockingMap(QThreadPool::globalInstance(), firsts,
+                              [&](int first) { fn(first, std::min(rows, first + block)); });
+}
+} // namespace
+
 bool ToolsDocument::resize(int w, int h, int rowAt, int count, int operation, bool stretch, bool record,
                            bool endOfStep)
 {
@@ -567,12 +590,22 @@ bool ToolsDocument::resize(int w, int h, int rowAt, int count, int operation, bo
             std::vector<int> xs(static_cast<size_t>(w));
             for (int x = 0; x < w; ++x)
                 xs[size_t(x)] = int(int64_t(x) * sw / w);
-            for (int y = 0; y < h; ++y) {
-                const uint8_t *s = old.row(p, int(int64_t(y) * sh / h));
-                uint8_t *d = dstRow(y);
-                for (int x = 0; x < w; ++x)
-                    d[x] = s[xs[size_t(x)]];
-            }
+            // A drawing stretched to a new size is millions of cells: rows
+            // in blocks over the thread pool; a row of the same source row
+            // as the one before is a copy of it.
+            auto sourceRow = [&](int y) { return int(int64_t(y) * sh / h); };
+            stretchRowBlocks(h, w, [&](int first, int last) {
+                for (int y = first; y < last; ++y) {
+                    uint8_t *d = dstRow(y);
+                    if (y > first && sourceRow(y) == sourceRow(y - 1)) {
+                        std::memcpy(d, dstRow(y - 1), size_t(w));
+                        continue;
+                    }
+                    const uint8_t *s = old.row(p, sourceRow(y));
+                    for (int x = 0; x < w; ++x)
+                        d[x] = s[xs[size_t(x)]];
+                }
+            });
         } else {
             const std::vector<int> plan = rowPlan(sh, h, rowAt, count, operation);
             const int clicked = std::clamp(copyRow >= 0 ? copyRow : std::min(rowAt, sh - 1), 0, sh - 1);

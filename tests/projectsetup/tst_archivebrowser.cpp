@@ -567,8 +567,9 @@ void TstArchiveBrowser::expandAllWalksOnce()
     // One walk over each archive: the project tree's folders, then the link tree's.
     QVERIFY(dlg->expandedFolderCount() >= folders);
     const QModelIndex deep = dlg->projectsModel()->index(root + QStringLiteral("/A3/B2/C"));
-    QVERIFY(tree->isExpanded(deep));
+    // A folder without subfolders opens once its parent is listed.
     QVERIFY(tree->isExpanded(deep.parent()));
+    QTRY_VERIFY(tree->isExpanded(deep));
     QVERIFY(!tree->isExpanded(dlg->projectsModel()->index(root + QStringLiteral("/.nascosta"))));
     // The folders load afterwards, one by one; they walk nothing again.
     const int walked = dlg->expandedFolderCount();

@@ -641,24 +641,38 @@ void TstElaborate::progressDialogKnowsEveryCode()
 
 QTEST_GUILESS_MAIN(TstElaborate)
 // Plane cells made of runs and breaks where the scan passes over runs: at a
-// block's start and end, in the plane's short tail, 0 and 255.
+// block's start and end, in the plane's short tail, 0 and 255. The colours
+// are looked for in pieces over threads: a colour of one cell anywhere
+// (first, last, inside a run, on a piece's edge) is found all the same, and
+// nothing else.
 void TstElaborate::cylinderColoursOfEveryCell_data()
 {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("rows");
     QTest::addColumn<QString>("pattern");
+    QTest::addColumn<qsizetype>("odd"); // where one cell of colour 7 goes, -1 none
     for (int width : {1, 31, 32, 33, 1152}) {
         const QByteArray w = QByteArray::number(width);
-        QTest::newRow("one index, " + w) << width << 9 << QStringLiteral("one");
-        QTest::newRow("a break at a block's edges, " + w) << width << 9 << QStringLiteral("edges");
-        QTest::newRow("a last cell alone, " + w) << width << 9 << QStringLiteral("last");
-        QTest::newRow("alternating, " + w) << width << 9 << QStringLiteral("alternate");
-        QTest::newRow("0 and 255, " + w) << width << 9 << QStringLiteral("extremes");
+        QTest::newRow("one index, " + w) << width << 9 << QStringLiteral("one") << qsizetype(-1);
+        QTest::newRow("a break at a block's edges, " + w) << width << 9 << QStringLiteral("edges") << qsizetype(-1);
+        QTest::newRow("a last cell alone, " + w) << width << 9 << QStringLiteral("last") << qsizetype(-1);
+        QTest::newRow("alternating, " + w) << width << 9 << QStringLiteral("alternate") << qsizetype(-1);
+        QTest::newRow("0 and 255, " + w) << width << 9 << QStringLiteral("extremes") << qsizetype(-1);
     }
-    QTest::newRow("a plane of one cell") << 1 << 1 << QStringLiteral("last");
+    QTest::newRow("a plane of one cell") << 1 << 1 << QStringLiteral("last") << qsizetype(-1);
     // Planes large enough to be scanned in pieces over the thread pool.
     for (const char *pattern : {"one", "edges", "last", "alternate", "extremes"})
-        QTest::addRow("large, %s", pattern) << 1152 << 2000 << QString::fromLatin1(pattern);
+        QTest::addRow("large, %s", pattern) << 1152 << 2000 << QString::fromLatin1(pattern) << qsizetype(-1);
+    QTest::newRow("empty drawing") << 0 << 0 << "plain" << qsizetype(-1);
+    QTest::newRow("small, one colour") << 24 << 16 << "plain" << qsizetype(-1);
+    QTest::newRow("small, odd cell last") << 24 << 16 << "plain" << qsizetype(24 * 16 - 1);
+    QTest::newRow("large, odd cell first") << 1344 << 2000 << "plain" << qsizetype(0);
+    QTest::newRow("large, odd cell last") << 1344 << 2000 << "plain" << qsizetype(1344 * 2000 - 1);
+    QTest::newRow("large, odd cell inside a run") << 1344 << 2000 << "plain" << qsizetype(1344 * 1000 + 17);
+    QTest::newRow("large, odd cell before a piece's edge") << 1344 << 2000 << "plain" << qsizetype(65536 * 9 - 1);
+    QTest::newRow("large, odd cell on a piece's edge") << 1344 << 2000 << "plain" << qsizetype(65536 * 9);
+    QTest::newRow("large, odd width, stripes") << 1001 << 1500 << "stripes" << qsizetype(-1);
+    QTest::newRow("large, every byte") << 1152 << 1000 << "random" << qsizetype(-1);
 }
 
 void TstElaborate::cylinderColoursOfEveryCell()
@@ -666,10 +680,19 @@ void TstElaborate::cylinderColoursOfEveryCell()
     QFETCH(int, width);
     QFETCH(int, rows);
     QFETCH(QString, pattern);
+    QFETCH(qsizetype, odd);
     QProjectDoc p;
-    QVERIFY(p.resizeMatrixPixel(width, rows));
-    QByteArray cells(qsizetype(width) * rows, char(5));
+    // A new document has no drawing yet: the empty case is that one.
+    if (width > 0)
+        QVERIFY(p.resizeMatrixPixel(width, rows));
+    const bool plain = pattern == QLatin1String("plain");
+    QByteArray cells(qsizetype(width) * rows, char(plain ? 3 : 5));
+    quint32 seed = 99;
     for (qsizetype i = 0; i < cells.size(); ++i) {
+        if (pattern == QLatin1String("stripes"))
+            cells[i] = char(i % width < 40 ? 1 : i % width < 900 ? 2 : 200);
+        else if (pattern == QLatin1String("random"))
+            cells[i] = char((seed = seed * 1103515245u + 12345u) >> 24);
         if (pattern == QLatin1String("edges") && (i % 32 == 0 || i % 32 == 31))
             cells[i] = char(9 + i % 3);
         else if (pattern == QLatin1String("last") && i == cells.size() - 1)
@@ -679,7 +702,11 @@ void TstElaborate::cylinderColoursOfEveryCell()
         else if (pattern == QLatin1String("extremes"))
             cells[i] = char((i / 40) % 2 ? 255 : 0);
     }
-    QVERIFY(p.refMatrixPixel()->setPlaneData(0, cells));
+    if (odd >= 0)
+        cells[odd] = char(7);
+    if (width > 0)
+        QVERIFY(p.refMatrixPixel()->setPlaneData(QProjectDoc::PlaneCyl, cells));
+    QCOMPARE(p.refMatrixPixel()->planeData(QProjectDoc::PlaneCyl).size(), cells.size());
     std::array<bool, 256> used{};
     for (char c : cells)
         used[uchar(c)] = true;

@@ -27,6 +27,7 @@ private slots:
     void matrixResizeKeepsTheSharedCells();
     void matrixResizeMatchesCellByCell_data();
     void matrixResizeMatchesCellByCell();
+    void matrixResetClearsEveryPlane();
 };
 
 void TstSideModels::schemeStepsFollowTheItems()
@@ -353,6 +354,34 @@ void TstSideModels::matrixResizeMatchesCellByCell()
     QVERIFY(refused == m);
     QVERIFY(!refused.setPlanes(0, height, planes));
     QVERIFY(refused == m);
+}
+
+// The planes of a reset matrix share one cleared array: a cell written in
+// one plane shows in no other.
+void TstSideModels::matrixResetClearsEveryPlane()
+{
+    QMatrixPixel m;
+    QVERIFY(m.resizeMatrixPixel(4, 3));
+    for (int plane = 0; plane < QMatrixPixel::PlaneCount; ++plane)
+        m.fillPlane(plane, uchar(5 + plane));
+    QVERIFY(!m.resetMatrixPixel(0, 5));
+    QVERIFY(!m.resetMatrixPixel(100000, 100000));
+    QCOMPARE(m.columns(), 4);
+    QCOMPARE(m.pixelPaletteIndex(1, 1, 2), uchar(7));
+    QVERIFY(m.resetMatrixPixel(6, 5));
+    QCOMPARE(m.columns(), 6);
+    QCOMPARE(m.rows(), 5);
+    for (int plane = 0; plane < QMatrixPixel::PlaneCount; ++plane)
+        QCOMPARE(m.planeData(plane), QByteArray(30, '\0'));
+    QVERIFY(m.planesCleared());
+    m.setPixelPaletteIndex(4, 5, 9, 1);
+    QVERIFY(!m.planesCleared());
+    m.fillPlane(3, 2);
+    QCOMPARE(m.pixelPaletteIndex(4, 5, 1), uchar(9));
+    QCOMPARE(m.planeData(0), QByteArray(30, '\0'));
+    QCOMPARE(m.planeData(2), QByteArray(30, '\0'));
+    QCOMPARE(m.planeData(3), QByteArray(30, '\2'));
+    QCOMPARE(m.pixelPaletteIndex(4, 5, 0), uchar(0));
 }
 
 QTEST_MAIN(TstSideModels)

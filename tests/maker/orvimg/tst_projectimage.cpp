@@ -5,6 +5,8 @@
 #include "qgrhtoolsappsettings.h"
 #include "qorvandodoc.h"
 #include "qorvandomachine.h"
+#include "qmatrixpixel.h"
+#include "qprojectdoc.h"
 #include "qprojectimage.h"
 #include "tools.h"
 
@@ -30,6 +32,8 @@ private slots:
     void histogramCountsEveryCell();
     void resizedPlanesReachTheMatrixAtOnce_data();
     void resizedPlanesReachTheMatrixAtOnce();
+    void importedPlanesReachTheMatrix_data();
+    void importedPlanesReachTheMatrix();
     void previewOfLargePlane_data();
     void previewOfLargePlane();
     void toolSettings();
@@ -222,12 +226,14 @@ void TstProjectImage::previewAndHistogram()
     QVERIFY(m_image->hashCodeMachineConfig() != m_image->hashCodeMachine());
 }
 
-// Plane rows made of runs and breaks where the counting passes over runs:
-// at a block's start, end and just after, in a row's short tail.
+// Runs of one index are counted whole, large planes in row blocks: a run
+// that breaks anywhere in a run, at its first or last cell or just after, a
+// row shorter than a run, runs across rows or the last rows of a plane are
+// counted cell by cell all the same.
 void TstProjectImage::histogramCountsEveryCell_data()
 {
     QTest::addColumn<int>("width");
-    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("height");
     QTest::addColumn<QString>("pattern");
     // The tallest planes are counted in blocks of rows over the thread pool.
     for (int width : {24, 31, 32, 33, 64, 95, 1152})
@@ -242,17 +248,34 @@ void TstProjectImage::histogramCountsEveryCell_data()
             QTest::newRow("0 and 255 in runs, " + w) << width << rows << QStringLiteral("extremes");
             QTest::newRow("runs across rows, " + w) << width << rows << QStringLiteral("across");
         }
+    QTest::newRow("one index everywhere") << 1344 << 40 << "uniform";
+    QTest::newRow("narrower than a block") << 31 << 9 << "uniform";
+    QTest::newRow("one cell wide") << 1 << 7 << "random";
+    QTest::newRow("odd cell at a block's first cell") << 96 << 5 << "odd0";
+    QTest::newRow("odd cell at a block's last cell") << 96 << 5 << "odd31";
+    QTest::newRow("odd cell in a block's middle") << 100 << 5 << "odd17";
+    QTest::newRow("runs of 32 off the blocks") << 1000 << 12 << "runs32+5";
+    QTest::newRow("runs of 7") << 517 << 11 << "runs7";
+    QTest::newRow("runs of 255 and 256") << 1344 << 3 << "runs256";
+    QTest::newRow("every cell its own") << 333 << 13 << "random";
+    QTest::newRow("index 255 and 0 alternating blocks") << 1024 << 4 << "blocks";
+    // Large planes are counted in row blocks on several threads.
+    QTest::newRow("large, every cell its own") << 1344 << 2000 << "random";
+    QTest::newRow("large, odd cells") << 1344 << 1601 << "odd31";
 }
 
 void TstProjectImage::histogramCountsEveryCell()
 {
     QFETCH(int, width);
-    QFETCH(int, rows);
+    QFETCH(int, height);
     QFETCH(QString, pattern);
-    m_image->createMatrixPixelColorDef(width, rows);
+    m_image->createMatrixPixelColorDef(width, height);
     QProjectDoc *p = m_doc->refProjectDoc();
     QMatrixPixel *m = p->refMatrixPixel();
-    for (int r = 0; r < rows; ++r)
+    QByteArray cells(qsizetype(width) * height, Qt::Uninitialized);
+    quint32 seed = 12345;
+    auto next = [&seed]() { return seed = seed * 1103515245u + 12345u; };
+    for (int r = 0; r < height; ++r)
         for (int c = 0; c < width; ++c) {
             uchar v = 5;
             if (pattern == QLatin1String("edges"))
@@ -265,13 +288,31 @@ void TstProjectImage::histogramCountsEveryCell()
                 v = (c / 40) % 2 ? uchar(255) : uchar(0);
             else if (pattern == QLatin1String("across"))
                 v = uchar((r * width + c) / 50 % 7);
-            m->setPixelPaletteIndex(r, c, v, 0);
+            else if (pattern == QLatin1String("uniform"))
+                v = 9;
+            else if (pattern == QLatin1String("random"))
+                v = uchar(next() >> 24);
+            else if (pattern.startsWith(QLatin1String("odd")))
+                v = c % 32 == pattern.mid(3).toInt() && (c / 32 + r) % 2 == 0 ? 200 : 9;
+            else if (pattern == QLatin1String("runs32+5"))
+                v = uchar(((c + 5) / 32 + r) % 3);
+            else if (pattern == QLatin1String("runs7"))
+                v = uchar((c / 7) * 31 + r);
+            else if (pattern == QLatin1String("runs256"))
+                v = uchar(c < 255 ? 1 : c < 511 ? 2 : 3 + r);
+            else if (pattern == QLatin1String("blocks"))
+                v = (c / 32) % 2 ? 255 : 0;
+            cells[qsizetype(r) * width + c] = char(v);
         }
+    QVERIFY(m->setPlaneData(0, cells));
     QVERIFY(m_image->loadHBitmapPlanes());
+    const HBITMAP plane = m_image->hBitmapPlane(0);
+    QVERIFY(plane);
+    QCOMPARE(plane->width, width);
     quint32 want[256] = {};
-    const QByteArray cells = m->planeData(0);
-    for (char c : cells)
-        ++want[uchar(c)];
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            ++want[OrvDibConstScanLine(plane, y)[x]];
     const quint32 *got = m_image->getHistogram(0);
     QVERIFY(got);
     for (int i = 0; i < 256; ++i)
@@ -284,7 +325,8 @@ void TstProjectImage::histogramCountsEveryCell()
 }
 
 // The engine's resize, then the planes into the matrix: taken at once at the
-// new size, or one at a time into a matrix resized first, the same cells.
+// new size, one at a time into a matrix resized first, or into one cleared
+// at the new size, the same cells.
 void TstProjectImage::resizedPlanesReachTheMatrixAtOnce_data()
 {
     QTest::addColumn<int>("width");
@@ -348,6 +390,12 @@ void TstProjectImage::resizedPlanesReachTheMatrixAtOnce()
     QCOMPARE(atOnce.rows(), height);
     QCOMPARE(atOnce.columns(), width);
     QVERIFY(atOnce == *m);
+    // Into a matrix cleared at the new size, as a new size leaves it.
+    *m = old;
+    QVERIFY(m->resetMatrixPixel(width, height));
+    m_image->importImagePlane();
+    QVERIFY(!m->planesCleared());
+    QVERIFY(atOnce == *m);
     for (int plane = 0; plane < 4; ++plane) {
         const HBITMAP b = m_image->hBitmapPlane(plane);
         QByteArray inserted;
@@ -376,6 +424,52 @@ void TstProjectImage::resizedPlanesReachTheMatrixAtOnce()
             QCOMPARE(got, old.planeData(plane).mid(qsizetype(source) * width, width));
         }
     }
+}
+
+// The matrix takes every cell of the planes' bitmaps, a large plane in row
+// blocks on several threads, a plane changed from some row on from there.
+void TstProjectImage::importedPlanesReachTheMatrix_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("changedRow"); // the first row changed before the second import
+    QTest::newRow("small") << QSize(24, 16) << 5;
+    QTest::newRow("large, changed from the first row") << QSize(1344, 2000) << 0;
+    QTest::newRow("large, changed in the middle") << QSize(1344, 2000) << 777;
+    QTest::newRow("large, only the last row changed") << QSize(1344, 2000) << 1999;
+}
+
+void TstProjectImage::importedPlanesReachTheMatrix()
+{
+    QFETCH(QSize, size);
+    QFETCH(int, changedRow);
+    m_image->createMatrixPixelColorDef(size.width(), size.height());
+    QVERIFY(m_image->loadHBitmapPlanes());
+    quint32 seed = 5;
+    auto fill = [&](int plane, int fromRow) {
+        HBITMAP b = m_image->hBitmapPlane(plane);
+        for (int y = fromRow; y < size.height(); ++y) {
+            uint8_t *row = OrvDibScanLine(b, y);
+            for (int x = 0; x < size.width(); ++x)
+                row[x] = uint8_t((seed = seed * 1103515245u + 12345u) >> 24);
+        }
+    };
+    auto bitmapBytes = [&](int plane) {
+        QByteArray out;
+        HBITMAP b = m_image->hBitmapPlane(plane);
+        for (int y = 0; y < size.height(); ++y)
+            out.append(reinterpret_cast<const char *>(OrvDibConstScanLine(b, y)), size.width());
+        return out;
+    };
+    const QMatrixPixel *matrix = m_doc->refProjectDoc()->refMatrixPixel();
+    for (int plane = 0; plane < 4; ++plane)
+        fill(plane, 0);
+    m_image->importImagePlane();
+    for (int plane = 0; plane < 4; ++plane)
+        QVERIFY(matrix->planeData(plane) == bitmapBytes(plane));
+    fill(1, changedRow);
+    m_image->importImagePlane();
+    for (int plane = 0; plane < 4; ++plane)
+        QVERIFY(matrix->planeData(plane) == bitmapBytes(plane));
 }
 
 void TstProjectImage::previewOfLargePlane_data()

@@ -32,6 +32,8 @@ private slots:
     void planesKeepTheirOwnHistory();
     void resize_data();
     void resize();
+    void stretchOfLargePlanes_data();
+    void stretchOfLargePlanes();
     void rankInsertAboveAndBelowIsOneStep();
     void rankDelete();
     void editAfterResizeOnAnotherPlane();
@@ -177,6 +179,59 @@ void TstToolsUndo::resize()
     QCOMPARE(docSize(e.doc, 3), size);
     QCOMPARE(e.rows(0), expected);
     QCOMPARE(e.rows(1), expected);
+}
+
+// A stretched plane takes each cell from the source cell its place scales
+// to, large planes in row blocks on several threads and repeated rows as
+// copies: every cell is the one a plain loop takes.
+void TstToolsUndo::stretchOfLargePlanes_data()
+{
+    QTest::addColumn<QSize>("from");
+    QTest::addColumn<QSize>("to");
+    QTest::newRow("grown as a new size") << QSize(1152, 2000) << QSize(1344, 2334);
+    QTest::newRow("shrunk") << QSize(1344, 2334) << QSize(1152, 2000);
+    QTest::newRow("taller only") << QSize(777, 1500) << QSize(777, 4001);
+    QTest::newRow("one row to many") << QSize(3000, 1) << QSize(2000, 1700);
+    QTest::newRow("small, on this thread") << QSize(7, 5) << QSize(11, 13);
+}
+
+void TstToolsUndo::stretchOfLargePlanes()
+{
+    QFETCH(QSize, from);
+    QFETCH(QSize, to);
+    Engine e(from.width(), from.height(), 2);
+    quint32 seed = 7;
+    for (int p = 0; p < 2; ++p) {
+        HBITMAP b = OrvCloneDib(e.planes[p]);
+        for (int y = 0; y < from.height(); ++y) {
+            uint8_t *row = OrvDibScanLine(b, y);
+            for (int x = 0; x < from.width(); ++x)
+                row[x] = uint8_t((seed = seed * 1103515245u + 12345u) >> 24);
+        }
+        e.store(b, p);
+        QCOMPARE(ToolsSyncPlaneDIB(e.doc, p, e.planes[p]), 0);
+    }
+    // Cells as bytes: every index, not only those the text of rows shows.
+    auto bytesOf = [](HBITMAP b) {
+        QByteArray out;
+        for (int y = 0; y < b->height; ++y)
+            out.append(reinterpret_cast<const char *>(OrvDibConstScanLine(b, y)), b->width);
+        return out;
+    };
+    const QByteArray before[2] = {bytesOf(e.planes[0]), bytesOf(e.planes[1])};
+    QCOMPARE(ToolsResizeDocument(e.doc, to.width(), to.height(), 0, 0, TOOLS_RESIZE_PLAIN, true, e.planes, nullptr,
+                                 false, true, false, &e.res),
+             0);
+    for (int p = 0; p < 2; ++p) {
+        QCOMPARE(docSize(e.doc, p), to);
+        QByteArray plain;
+        for (int y = 0; y < to.height(); ++y) {
+            const qsizetype sy = qint64(y) * from.height() / to.height();
+            for (int x = 0; x < to.width(); ++x)
+                plain.append(before[p][sy * from.width() + qint64(x) * from.width() / to.width()]);
+        }
+        QVERIFY(bytesOf(e.planes[p]) == plain);
+    }
 }
 
 void TstToolsUndo::rankInsertAboveAndBelowIsOneStep()
