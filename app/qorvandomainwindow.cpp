@@ -718,7 +718,11 @@ void QOrvandoMainWindow::slot_changeDocSize(qint32 width, qint32 height, qint32 
         return;
     const int oldWidth = project->getWidth();
     const int oldHeight = project->getHeight();
-    if (!project->resizeMatrixPixel(width, height)) {
+    // A lasting resize takes the engine's planes into the pixel matrix at
+    // once, at their new size: the matrix is not resized before (its cells
+    // would all be replaced). A temporary one resizes it alone.
+    const bool sizeOk = qint64(width) * height <= QMatrixPixel::maxCells();
+    if (!sizeOk || (temporary && !project->resizeMatrixPixel(width, height))) {
         QOrvandoMessageBox::ShowErrorMessage(QStringLiteral("QOrvandoMainWindow"), QStringLiteral("slot_changeDocSize"),
                                              tr("Ridimensionamento matrice pixel fallito"), this);
         return;
@@ -739,8 +743,11 @@ void QOrvandoMainWindow::slot_changeDocSize(qint32 width, qint32 height, qint32 
                                              tr("Ridimensionamento del disegno fallito"), this);
         return;
     }
+    // The side columns follow below; they leave the drawing's planes alone.
     if (temporary)
         result &= ~quint32(TOOLS_RES_PLANE);
+    else
+        image->importImagePlane();
     child->setRulersRange(width, height, int(result));
     // The engine records a resize in its undo history (not one made by its
     // undo or redo, nor a temporary one), and joins it with the next one
@@ -753,8 +760,6 @@ void QOrvandoMainWindow::slot_changeDocSize(qint32 width, qint32 height, qint32 
         child->resizeSkelView(height, row, stretch, keepUndo);
         child->resizeScsView(height, row, stretch, keepUndo);
     }
-    if (!temporary)
-        image->importImagePlane();
     updateMenus(true);
     slot_updateSwitchColor();
     emit signal_updateViewsScrollSize();

@@ -275,8 +275,9 @@ bool QProjectCreateSize::buildPlanes()
     p->refScs()->buildScsEla(p->refScheme(), carico, scarico);
     if (m_pSourceScs)
         p->refScs()->importZoneData(3, m_pSourceScs.get());
-    // The stitch plane's build sets the drawing plane it was built from.
-    if (!m_pAut->buildMglPlane(true) || !m_pAut->buildGuiPlane(true))
+    // The stitch plane's build sets the drawing plane it was built from; the
+    // plane information comes with the yarn-guide plane.
+    if (!m_pAut->buildMglPlane(true, false) || !m_pAut->buildGuiPlane(true))
         return false;
     QStringList broken;
     if (m_pAut->verifyModuleRules(broken))
@@ -303,7 +304,7 @@ bool QProjectCreateSize::run()
     }
     // buildPlanes made the planes a moment ago and nothing they come from
     // changed since: they stand for the rebuild.
-    bool ok = m_pAut->reuseBuiltPlanes() || (m_pAut->buildMglPlane(true) && m_pAut->buildGuiPlane(true));
+    bool ok = m_pAut->reuseBuiltPlanes() || (m_pAut->buildMglPlane(true, false) && m_pAut->buildGuiPlane(true));
     if (ok) {
         switch (m_nMode) {
         case eNewSize:

@@ -15,6 +15,8 @@
 
 #include "orvmemory.h"
 
+#include <QtConcurrent/QtConcurrentRun>
+
 #include <cstring>
 
 #include <memory>
@@ -92,11 +94,16 @@ void QProjectCreateSizeFreeCmd::takeProjectState()
 {
     QProjectDoc *P = project();
     QProjectFreeMode &F = *P->refFreeMode();
-    F.autoCommands = *P->refCommands();
-    F.freeCommands = *P->refCommands();
     // Free mode starts again from the regenerated project: what the
-    // commands and stitch cells were at the old size no longer fits.
-    F.startCommands = *P->refCommands();
+    // commands and stitch cells were at the old size no longer fits. Three
+    // copies of one object per command each, made side by side over the
+    // thread pool (most of a copy is allocation, which threads do apart).
+    const QCommand &commands = *P->refCommands();
+    QFuture<void> autoCopy = QtConcurrent::run([&F, &commands] { F.autoCommands = commands; });
+    QFuture<void> freeCopy = QtConcurrent::run([&F, &commands] { F.freeCommands = commands; });
+    F.startCommands = commands;
+    autoCopy.waitForFinished();
+    freeCopy.waitForFinished();
     const QVector<uchar> *cells = P->refMglPlane();
     F.startStitchCells = cells ? *cells : QVector<uchar>();
     F.stitchCells = F.startStitchCells;
@@ -116,7 +123,15 @@ void QProjectCreateSizeFreeCmd::takeProjectState()
             fresh.setPlaneData(plane, empty);
         F.matrixPixel = fresh;
     } else {
-        F.matrixPixel.resizeMatrixPixel(P->getWidth(), P->getHeight());
+        // The other planes keep their cells as a resize keeps them; the
+        // drawing's plane is the project's (set below), so it is not resized.
+        QByteArray planes[QMatrixPixel::PlaneCount];
+        planes[0] = M.planeData(0);
+        for (int plane = 1; plane < QMatrixPixel::PlaneCount; ++plane)
+            planes[plane] = QMatrixPixel::resizedPlane(F.matrixPixel.planeData(plane), F.matrixPixel.columns(),
+                                                       F.matrixPixel.rows(), M.columns(), M.rows());
+        if (!F.matrixPixel.setPlanes(M.columns(), M.rows(), planes))
+            F.matrixPixel.resizeMatrixPixel(P->getWidth(), P->getHeight());
     }
     F.matrixPixel.setPlaneData(0, M.planeData(0));
     F.flags &= ~quint32(QProjectFreeMode::FlagReinit);

@@ -198,7 +198,41 @@ void trimCommandSet(QCommand &commands, int lines, int steps)
     }
 }
 
+// The last of each family is the one the trim looks at first.
+bool commandSetBeyond(const QCommand &commands, int lines, int steps)
+{
+    for (int type : commands.listCommandPointsId()) {
+        const QList<QCommand::LineNeedle> points = commands.listCommandPoint(type);
+        if (!points.isEmpty() && points.constLast().first >= lines)
+            return true;
+    }
+    for (int kind : commands.listCommandStepsId()) {
+        const QList<int> list = commands.listCommandStep(kind);
+        if (!list.isEmpty() && list.constLast() >= steps)
+            return true;
+    }
+    for (int id : commands.listCommandStripsId()) {
+        const QList<int> list = commands.listCommandStrip(id);
+        if (!list.isEmpty() && list.constLast() >= steps)
+            return true;
+    }
+    return false;
+}
+
 } // namespace
+
+bool hasCommandsBeyondElaboratedSize(const QProjectDoc &doc)
+{
+    const int lines = doc.projectElaLines();
+    const int steps = doc.projectElaSteps();
+    // The document offers its free-mode data for writing only; nothing is changed here.
+    const QProjectFreeMode *free = const_cast<QProjectDoc &>(doc).refFreeMode();
+    if (commandSetBeyond(*doc.refCommands(), lines, steps)
+        || commandSetBeyond(free->freeCommands, lines, steps))
+        return true;
+    const QList<QStepAssociations::Range> ranges = free->listStepsAssociationRanges();
+    return !ranges.isEmpty() && ranges.constLast().second >= steps;
+}
 
 void trimCommandsToElaboratedSize(QProjectDoc &doc)
 {

@@ -72,6 +72,8 @@ QVector<int> scsFeedStates(const QVector<int> &before, const QVector<int> &now, 
 // and in its free-mode data, and the free-mode step associations from the
 // last range that reaches that size.
 void trimCommandsToElaboratedSize(QProjectDoc &doc);
+// Whether trimCommandsToElaboratedSize would drop anything.
+bool hasCommandsBeyondElaboratedSize(const QProjectDoc &doc);
 
 // ---- archive folder
 // The number after the last "_arch" of a folder name; -1 when none.

@@ -420,7 +420,8 @@ bool QProjectChildWindow::writeProject(const QString &fileName)
     // the trimming below changes the commands and the free-mode data, the
     // parts of a large project that copy deep (one object per command): the
     // copy leaves them out otherwise, and they stay where they are.
-    const bool trimCommands = project->hasProjectCommandConfirmed() && !(m_nModificationKinds & eModPlane);
+    const bool trimCommands = project->hasProjectCommandConfirmed() && !(m_nModificationKinds & eModPlane)
+                              && ProjectFileRules::hasCommandsBeyondElaboratedSize(*project);
     QCommand heldCommands;
     QProjectFreeMode heldFreeMode;
     auto swapHeld = [&]() {

@@ -82,6 +82,7 @@
 #include "qorvandomachine.h"
 #include "qprojectdoc.h"
 
+#include <QMutex>
 #include <QRegularExpression>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentMap>
@@ -234,6 +235,18 @@ static void markBytes(const uchar *cells, qsizetype from, qsizetype to, std::arr
 QList<int> QAutEngine::cylinderColors(const QProjectDoc &p)
 {
     const QByteArray cells = cylinder(p);
+    // The builds and checks of one elaboration ask in turn about the same
+    // plane: the last answer is kept with the plane's buffer, which holds
+    // still while the cache shares it (an owner that writes to its plane
+    // gets a copy of its own first).
+    static QMutex lastMutex;
+    static QByteArray lastCells;
+    static QList<int> lastColors;
+    {
+        const QMutexLocker lock(&lastMutex);
+        if (!cells.isEmpty() && lastCells.isSharedWith(cells))
+            return lastColors;
+    }
     const uchar *at = reinterpret_cast<const uchar *>(cells.constData());
     constexpr qsizetype kPiece = 64 * 1024;
     const int pieces = int((cells.size() + kPiece - 1) / kPiece);
@@ -249,6 +262,9 @@ QList<int> QAutEngine::cylinderColors(const QProjectDoc &p)
     for (int i = 0; i < 256; ++i)
         if (seen[i].load(std::memory_order_relaxed))
             out.append(i);
+    const QMutexLocker lock(&lastMutex);
+    lastCells = cells;
+    lastColors = out;
     return out;
 }
 
@@ -328,7 +344,7 @@ QPair<int, int> QAutEngine::clampNeedles(int needle, int clamp)
     return qMakePair(needle + 4, needle + 12);
 }
 
-bool QAutEngine::buildMglPlane(QProjectDoc &p, const QOrvandoMachine *m, Failure *why)
+bool QAutEngine::buildMglPlane(QProjectDoc &p, const QOrvandoMachine *m, Failure *why, bool withInfo)
 {
     Size s;
     if (!elaboratedSize(p, s, why))
@@ -367,7 +383,7 @@ bool QAutEngine::buildMglPlane(QProjectDoc &p, const QOrvandoMachine *m, Failure
     // A yarn-guide plane of another size no longer belongs to this one.
     if (p.refGuiMovPlane() && p.refGuiMovPlane()->size() != cells.size())
         p.setGuiMovPlane(QVector<ushort>());
-    return buildPlaneInfo(p, why);
+    return !withInfo || buildPlaneInfo(p, why);
 }
 
 bool QAutEngine::buildPlaneInfo(QProjectDoc &p, Failure *why)

@@ -64,8 +64,10 @@ public:
     // Yarn guide of the colour of rank `rank` on feed `feed` (from 1); 0 none.
     static int guideOf(const QProjectDoc &p, int feed, int rank);
 
-    // Stitch plane, drum use and the elaborated size into p.
-    static bool buildMglPlane(QProjectDoc &p, const QOrvandoMachine *m, Failure *why);
+    // Stitch plane, drum use and the elaborated size into p, and the plane
+    // information unless `withInfo` is false (a yarn-guide plane's build
+    // follows, which makes it).
+    static bool buildMglPlane(QProjectDoc &p, const QOrvandoMachine *m, Failure *why, bool withInfo = true);
     // Plane information from the drawing alone (guide masks 0).
     static bool buildPlaneInfo(QProjectDoc &p, Failure *why);
     // Yarn-guide movement plane and the guide masks of the plane information.

@@ -118,13 +118,15 @@ bool QOrvandoAut::verifyModuleRules(QStringList &list)
     return true;
 }
 
-bool QOrvandoAut::buildMglPlane(bool rebuild)
+bool QOrvandoAut::buildMglPlane(bool rebuild, bool withInfo)
 {
     QProjectDoc *p = project();
     if (!rebuild && p && p->refMglPlane() && QAutEngine::isConsistent(*p, machine()))
         return true;
     const QOrvandoMachine *m = machine();
-    if (!onCopyPlanes([m](QProjectDoc &w, QAutEngine::Failure *why) { return QAutEngine::buildMglPlane(w, m, why); }))
+    if (!onCopyPlanes([m, withInfo](QProjectDoc &w, QAutEngine::Failure *why) {
+            return QAutEngine::buildMglPlane(w, m, why, withInfo);
+        }))
         return false;
     m_drumUse.clear();
     m_mglStamp = project()->mglPlaneStamp();
@@ -582,7 +584,10 @@ bool QOrvandoAut::projectElaborateOnInsDel(QCommand *autoCommands)
     const QOrvandoMachine *m = machine();
     QCommand given(*autoCommands);
     const bool built = planesStillBuilt();
-    if (!onCopy([&given, m, built](QProjectDoc &w, QAutEngine::Failure *why) {
+    // Nothing here reads or changes the free-mode data (three command sets
+    // of its own): they wait aside instead of being copied twice.
+    QProjectFreeMode heldFree = std::exchange(*p->refFreeMode(), QProjectFreeMode());
+    const bool done = onCopy([&given, m, built](QProjectDoc &w, QAutEngine::Failure *why) {
             const QCommand &live = *w.refCommands();
             for (int id : live.listCommandStripsId())
                 for (int s : live.listCommandStrip(id)) {
@@ -599,7 +604,11 @@ bool QOrvandoAut::projectElaborateOnInsDel(QCommand *autoCommands)
                 QAutEngine::restampMglPlane(w);
             else if (!QAutEngine::buildMglPlane(w, m, why) || !QAutEngine::buildGuiPlane(w, why))
                 return false;
+            // The fresh elaboration starts from no commands: they wait aside
+            // instead of being copied.
+            QCommand held = std::exchange(*w.refCommands(), QCommand());
             QProjectDoc fresh(w);
+            *w.refCommands() = std::move(held);
             fresh.refCommands()->clearCommands();
             if (!QAutEngine::buildCommands(fresh, m, why))
                 return false;
@@ -614,14 +623,16 @@ bool QOrvandoAut::projectElaborateOnInsDel(QCommand *autoCommands)
                     if (!given.hasCommandFeeder(type, ln.second, ln.first))
                         given.insertCommandFeeder(type, ln.second, ln.first,
                                                   new QCommandDevice(*made.refCommandFeeder(type, ln.second, ln.first)));
-            *w.refCommands() = given;
+            *w.refCommands() = std::move(given);
             const int c = w.getCaricoSize();
             const int s = w.getScaricoSize();
             w.refScheme()->buildSchemeEla(c, s);
             w.refSkel()->buildSkelEla(w.refScheme(), c, s);
             w.refScs()->buildScsEla(w.refScheme(), c, s);
             return true;
-        }))
+        });
+    *p->refFreeMode() = std::move(heldFree);
+    if (!done)
         return false;
     if (!built)
         m_drumUse.clear();

@@ -63,7 +63,9 @@ public:
     // Checks the module rules; false with one line per broken rule in list.
     bool verifyModuleRules(QStringList &list);
     // Stitch plane (and the elaborated size); rebuild = also when one exists.
-    bool buildMglPlane(bool rebuild);
+    // withInfo false leaves the plane information to buildGuiPlane, called
+    // next.
+    bool buildMglPlane(bool rebuild, bool withInfo = true);
     // Yarn-guide movement plane from the stitch plane and the guide set-up.
     bool buildGuiPlane(bool rebuild);
     // The stitch and yarn-guide planes this elaboration built last (with

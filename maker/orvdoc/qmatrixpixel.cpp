@@ -1,7 +1,12 @@
 #include "qmatrixpixel.h"
 
+#include "orvmemory.h"
 #include "qorvdocreader.h"
 #include "qorvdocwriter.h"
+
+#include <QThreadPool>
+#include <QVector>
+#include <QtConcurrent/QtConcurrentMap>
 
 #include <cstring>
 
@@ -20,27 +25,76 @@ bool QMatrixPixel::operator==(const QMatrixPixel &o) const
     return true;
 }
 
+QByteArray QMatrixPixel::resizedPlane(const QByteArray &plane, int cols, int rows, int width, int height)
+{
+    // Only the cells no old cell covers are cleared: a fill of the whole
+    // plane first would write every byte twice.
+    const qsizetype cells = qsizetype(width) * height;
+    if (width == cols && height == rows && plane.size() == cells)
+        return plane;
+    QByteArray next(cells, Qt::Uninitialized);
+    OrvAdviseLargePages(next.data(), cells);
+    const int keptRows = qMin(height, rows);
+    const int keptCols = plane.isEmpty() ? 0 : qMin(width, cols);
+    if (keptCols == 0 || (keptCols == width && cols == width)) {
+        // Whole rows: the old cells, then zeros. A large plane is written in
+        // pieces over the thread pool: most of writing into fresh memory is
+        // the system's work of giving the pages, which threads share.
+        const qsizetype copied = keptCols == 0 ? 0 : qsizetype(keptRows) * width;
+        char *to = next.data();
+        const char *from = plane.constData();
+        auto fill = [=](qsizetype begin, qsizetype end) {
+            const qsizetype split = qBound(begin, copied, end);
+            if (split > begin)
+                std::memcpy(to + begin, from + begin, size_t(split - begin));
+            if (end > split)
+                std::memset(to + split, 0, size_t(end - split));
+        };
+        constexpr qsizetype kPiece = qsizetype(256) * 1024;
+        if (cells < 4 * kPiece) {
+            fill(0, cells);
+            return next;
+        }
+        QVector<qsizetype> pieces;
+        for (qsizetype at = 0; at < cells; at += kPiece)
+            pieces.append(at);
+        QtConcurrent::blockingMap(QThreadPool::globalInstance(), pieces,
+                                  [&fill, cells](qsizetype at) { fill(at, qMin(cells, at + kPiece)); });
+        return next;
+    } else {
+        for (int r = 0; r < keptRows; ++r) {
+            char *row = next.data() + qsizetype(r) * width;
+            if (keptCols > 0)
+                std::memcpy(row, plane.constData() + qsizetype(r) * cols, size_t(keptCols));
+            std::memset(row + keptCols, 0, size_t(width - keptCols));
+        }
+    }
+    std::memset(next.data() + qsizetype(keptRows) * width, 0, size_t(qsizetype(height - keptRows) * width));
+    return next;
+}
+
 bool QMatrixPixel::resizeMatrixPixel(int width, int height)
 {
     if (width <= 0 || height <= 0 || qint64(width) * height > maxCells())
         return false;
     if (width == m_cols && height == m_rows)
         return true;
-    for (QByteArray &plane : m_planes) {
-        // Only the cells no old cell covers are cleared: a fill of the whole
-        // plane first would write every byte twice.
-        QByteArray next(qsizetype(width) * height, Qt::Uninitialized);
-        const int rows = qMin(height, m_rows);
-        const int cols = plane.isEmpty() ? 0 : qMin(width, m_cols);
-        for (int r = 0; r < rows; ++r) {
-            char *row = next.data() + qsizetype(r) * width;
-            if (cols > 0)
-                std::memcpy(row, plane.constData() + qsizetype(r) * m_cols, size_t(cols));
-            std::memset(row + cols, 0, size_t(width - cols));
-        }
-        std::memset(next.data() + qsizetype(rows) * width, 0, size_t(qsizetype(height - rows) * width));
-        plane = next;
-    }
+    for (QByteArray &plane : m_planes)
+        plane = resizedPlane(plane, m_cols, m_rows, width, height);
+    m_cols = width;
+    m_rows = height;
+    return true;
+}
+
+bool QMatrixPixel::setPlanes(int width, int height, const QByteArray (&planes)[PlaneCount])
+{
+    if (width <= 0 || height <= 0 || qint64(width) * height > maxCells())
+        return false;
+    for (const QByteArray &plane : planes)
+        if (plane.size() != qsizetype(width) * height)
+            return false;
+    for (int p = 0; p < PlaneCount; ++p)
+        m_planes[p] = planes[p];
     m_cols = width;
     m_rows = height;
     return true;
@@ -55,6 +109,16 @@ bool QMatrixPixel::resetMatrixPixel(int width, int height)
         plane = cleared;
     m_cols = width;
     m_rows = height;
+    return true;
+}
+
+bool QMatrixPixel::planesCleared() const
+{
+    if (m_planes[0].isEmpty())
+        return false;
+    for (int p = 1; p < PlaneCount; ++p)
+        if (!m_planes[p].isSharedWith(m_planes[0]))
+            return false;
     return true;
 }
 

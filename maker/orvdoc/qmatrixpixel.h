@@ -23,11 +23,23 @@ public:
     // New size; the cells both sizes share keep their indexes, new cells are 0.
     // False (nothing changed) for a non-positive or too large size.
     bool resizeMatrixPixel(int width, int height);
+    // One plane of `cols` x `rows` as resizeMatrixPixel brings it to
+    // `width` x `height` (an empty plane gives zeros).
+    static QByteArray resizedPlane(const QByteArray &plane, int cols, int rows, int width, int height);
+    // A new size and every plane at once: what resizeMatrixPixel and a
+    // setPlaneData of each plane leave, without the resize's copy. False
+    // (nothing changed) for a size resizeMatrixPixel refuses or a plane of
+    // another size.
+    bool setPlanes(int width, int height, const QByteArray (&planes)[PlaneCount]);
     // New size with every cell 0, nothing kept: one cleared array that the
     // planes share until each is written, for a caller about to write them
     // all (a large drawing's old cells are not copied for nothing). False
     // (nothing changed) as for resizeMatrixPixel.
     bool resetMatrixPixel(int width, int height);
+    // Whether every plane is still the one cleared array resetMatrixPixel
+    // left (nothing written since): a caller about to write them all keeps
+    // nothing by writing them one at a time.
+    bool planesCleared() const;
     void clear();
 
     // 0 outside the matrix or for a plane that has no matrix.

@@ -39,11 +39,15 @@ QProjectDoc &QProjectDoc::operator=(QProjectDoc &&other)
 {
     if (this == &other)
         return *this;
-    // The commands are what copies deep (one object per command): moved.
+    // The commands and the free-mode data (three command sets of its own)
+    // are what copies deep (one object per command): moved.
     QCommand commands = std::move(other.m_commands);
     other.m_commands = QCommand();
+    QProjectFreeMode freeMode = std::move(other.m_freeMode);
+    other.m_freeMode = QProjectFreeMode();
     copyFrom(other);
     m_commands = std::move(commands);
+    m_freeMode = std::move(freeMode);
     return *this;
 }
 

@@ -79,8 +79,8 @@ public:
     QProjectDoc();
     QProjectDoc(const QProjectDoc &other);
     QProjectDoc &operator=(const QProjectDoc &other);
-    // Takes the other's commands over instead of copying them (a project
-    // just read), and copies the rest.
+    // Takes the other's commands and free-mode data over instead of copying
+    // them (a project just read), and copies the rest.
     QProjectDoc &operator=(QProjectDoc &&other);
     ~QProjectDoc();
 

@@ -408,6 +408,37 @@ bool QProjectImage::setHBitmapPlane(int plane, HBITMAP bmp)
 
 namespace {
 
+// How many rows from the top the matrix plane `held` and bmp have alike (0
+// for a plane of another size). A large plane is compared in blocks of rows
+// over the thread pool: the first block with a row unlike gives it.
+int sameRows(const QByteArray &held, HBITMAP bmp)
+{
+    const qsizetype width = bmp->width;
+    const int height = bmp->height;
+    if (held.size() != width * height)
+        return 0;
+    auto firstUnlike = [&](int first, int last) {
+        for (int y = first; y < last; ++y)
+            if (std::memcmp(held.constData() + y * width, OrvDibConstScanLine(bmp, y), size_t(width)) != 0)
+                return y;
+        return last;
+    };
+    const int block = int(qMax<qsizetype>(1, qsizetype(512) * 1024 / qMax<qsizetype>(1, width)));
+    if (height < 4 * block)
+        return firstUnlike(0, height);
+    QVector<int> pieces;
+    for (int y = 0; y < height; y += block)
+        pieces.append(int(pieces.size()));
+    std::vector<int> unlike(size_t(pieces.size()));
+    QtConcurrent::blockingMap(QThreadPool::globalInstance(), pieces, [&](int piece) {
+        unlike[size_t(piece)] = firstUnlike(piece * block, qMin(height, (piece + 1) * block));
+    });
+    for (int piece = 0; piece < pieces.size(); ++piece)
+        if (unlike[size_t(piece)] < qMin(height, (piece + 1) * block))
+            return unlike[size_t(piece)];
+    return height;
+}
+
 // A plane bitmap's cells into the matrix, the matrix first brought to the
 // bitmap's size.
 void storePlane(QMatrixPixel *m, HBITMAP bmp, int plane)
@@ -420,12 +451,7 @@ void storePlane(QMatrixPixel *m, HBITMAP bmp, int plane)
     // document's snapshots).
     const QByteArray held = m->planeData(plane);
     const size_t width = size_t(bmp->width);
-    int same = 0;
-    if (held.size() == qsizetype(bmp->width) * bmp->height)
-        while (same < bmp->height
-               && std::memcmp(held.constData() + qsizetype(same) * bmp->width, OrvDibConstScanLine(bmp, same), width)
-                      == 0)
-            ++same;
+    const int same = sameRows(held, bmp);
     if (same == bmp->height)
         return;
     // Every byte is written below: no fill first. A large plane's fresh
@@ -469,8 +495,56 @@ void QProjectImage::updateMatrixPixel(int plane)
 
 void QProjectImage::importImagePlane()
 {
+    QProjectDoc *p = project();
+    if (!p)
+        return;
     for (int plane = 0; plane < DrawPlaneCount; ++plane)
-        updateMatrixPixel(plane);
+        followEngine(plane);
+    // Planes of a new size come in whole and at once: one plane at a time,
+    // the first would resize the matrix, copying every plane's old cells
+    // only for them to be replaced. So do planes into a matrix just cleared
+    // at the new size: one at a time, each would first be compared with
+    // its zeros.
+    QMatrixPixel *m = p->refMatrixPixel();
+    const HBITMAP first = arPlane[0];
+    bool resized = first && (first->width != m->columns() || first->height != m->rows() || m->planesCleared());
+    for (int plane = 0; plane < DrawPlaneCount && resized; ++plane)
+        resized = arPlane[plane] && arPlane[plane]->width == first->width && arPlane[plane]->height == first->height;
+    if (resized) {
+        static_assert(int(DrawPlaneCount) == int(QMatrixPixel::PlaneCount), "a bitmap for every matrix plane");
+        QByteArray planes[QMatrixPixel::PlaneCount];
+        const qsizetype width = first->width;
+        const int height = first->height;
+        for (int plane = 0; plane < DrawPlaneCount; ++plane) {
+            planes[plane] = QByteArray(width * height, Qt::Uninitialized);
+            OrvAdviseLargePages(planes[plane].data(), planes[plane].size());
+        }
+        // Blocks of rows of every plane over the thread pool: most of a copy
+        // into fresh memory is the system's work of giving the pages, which
+        // threads share.
+        const int block = int(qMax<qsizetype>(1, qsizetype(256) * 1024 / qMax<qsizetype>(1, width)));
+        QVector<QPair<int, int>> pieces;
+        for (int plane = 0; plane < DrawPlaneCount; ++plane)
+            for (int y = 0; y < height; y += block)
+                pieces.append(qMakePair(plane, y));
+        char *to[DrawPlaneCount];
+        for (int plane = 0; plane < DrawPlaneCount; ++plane)
+            to[plane] = planes[plane].data();
+        auto copy = [&](const QPair<int, int> &piece) {
+            const int plane = piece.first;
+            for (int y = piece.second; y < qMin(height, piece.second + block); ++y)
+                std::memcpy(to[plane] + y * width, OrvDibConstScanLine(arPlane[plane], y), size_t(width));
+        };
+        if (pieces.size() < 8)
+            std::for_each(pieces.cbegin(), pieces.cend(), copy);
+        else
+            QtConcurrent::blockingMap(QThreadPool::globalInstance(), pieces, copy);
+        if (m->setPlanes(first->width, first->height, planes))
+            return;
+    }
+    for (int plane = 0; plane < DrawPlaneCount; ++plane)
+        if (arPlane[plane])
+            storePlane(m, arPlane[plane], plane);
 }
 
 namespace {

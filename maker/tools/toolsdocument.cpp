@@ -1,5 +1,8 @@
 #include "toolsdocument.h"
 
+#include <QThreadPool>
+#include <QtConcurrent/QtConcurrentMap>
+
 #include <utility>
 
 #include "toolcontroller.h"
@@ -611,17 +614,33 @@ bool ToolsDocument::resize(int w, int h, int rowAt, int count, int operation, bo
             // the rest is the background.
             const int from = std::clamp(dx, 0, w);
             const int to = std::clamp(sw + dx, from, w);
-            for (int y = 0; y < h; ++y) {
-                uint8_t *d = dstRow(y);
-                const int sy = plan[size_t(y)] == -2 ? clicked : plan[size_t(y)];
-                if (sy < 0) {
-                    std::memset(d, fill, size_t(w));
-                    continue;
+            auto rows = [&](int first, int last) {
+                for (int y = first; y < last; ++y) {
+                    uint8_t *d = dstRow(y);
+                    const int sy = plan[size_t(y)] == -2 ? clicked : plan[size_t(y)];
+                    if (sy < 0) {
+                        std::memset(d, fill, size_t(w));
+                        continue;
+                    }
+                    const uint8_t *s = old.row(p, sy);
+                    std::memset(d, fill, size_t(from));
+                    std::memcpy(d + from, s + (from - dx), size_t(to - from));
+                    std::memset(d + to, fill, size_t(w - to));
                 }
-                const uint8_t *s = old.row(p, sy);
-                std::memset(d, fill, size_t(from));
-                std::memcpy(d + from, s + (from - dx), size_t(to - from));
-                std::memset(d + to, fill, size_t(w - to));
+            };
+            // Each row is made from the old plane alone: a large plane is
+            // written in blocks of rows over the thread pool (most of the
+            // work is the system giving the fresh pages, which threads share).
+            constexpr int64_t kBlockBytes = int64_t(256) * 1024;
+            const int block = int(std::max<int64_t>(1, kBlockBytes / std::max(1, dst->stride)));
+            if (h < 4 * block) {
+                rows(0, h);
+            } else {
+                std::vector<int> firsts;
+                for (int y = 0; y < h; y += block)
+                    firsts.push_back(y);
+                QtConcurrent::blockingMap(QThreadPool::globalInstance(), firsts,
+                                          [&rows, block, h](int y) { rows(y, std::min(h, y + block)); });
             }
         }
         replacePlane(p, dst, group, record, merge);

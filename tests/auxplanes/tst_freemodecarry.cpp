@@ -582,50 +582,79 @@ void TstFreeModeCarry::insertedAndDeletedRanks()
 
 void TstFreeModeCarry::freeDrawingFollowsTheRanks_data()
 {
-    QTest::addColumn<bool>("drawn"); // a cell of the free mode's plane 2 set
-    QTest::newRow("other planes empty") << false;
-    QTest::newRow("a cell on plane 2") << true;
+    QTest::addColumn<bool>("drawn");      // cells of the free mode's planes 1 to 3 set
+    QTest::addColumn<int>("steps");       // steps inserted (deleted when negative)
+    QTest::addColumn<QString>("where");   // at the first rank, the last, or the middle
+    QTest::addColumn<int>("freeRows");    // the free drawing's rows beside the project's (0 the same)
+    QTest::newRow("other planes empty") << false << 2 << QStringLiteral("middle") << 0;
+    QTest::newRow("a cell on plane 2") << true << 2 << QStringLiteral("middle") << 0;
+    QTest::newRow("inserted at the first rank") << true << 2 << QStringLiteral("first") << 0;
+    QTest::newRow("inserted at the last rank") << true << 1 << QStringLiteral("last") << 0;
+    QTest::newRow("deleted in the middle") << true << -2 << QStringLiteral("middle") << 0;
+    QTest::newRow("deleted at the first rank") << true << -1 << QStringLiteral("first") << 0;
+    QTest::newRow("free drawing lower than the project") << true << 2 << QStringLiteral("middle") << -40;
+    QTest::newRow("free drawing taller than the project") << true << -2 << QStringLiteral("middle") << 24;
+    QTest::newRow("lower free drawing, empty") << false << 2 << QStringLiteral("first") << -40;
 }
 
-// After inserted ranks the free mode's drawing has the project's size: the
-// project's plane 0, and the other planes keep their cells where they were
-// (empty planes stay empty, whether made anew or kept).
+// After inserted or deleted ranks the free mode's drawing has the project's
+// size: the project's plane 0, and the other planes keep their cells where
+// they were, as a resize of the whole drawing keeps them (empty planes stay
+// empty, whether made anew or kept).
 void TstFreeModeCarry::freeDrawingFollowsTheRanks()
 {
     QFETCH(bool, drawn);
+    QFETCH(int, steps);
+    QFETCH(QString, where);
+    QFETCH(int, freeRows);
     QProjectChildWindow *w = freeModeWindow();
     QVERIFY(w);
     QProjectDoc *p = w->projectDoc();
     QMatrixPixel &before = p->refFreeMode()->matrixPixel;
     const int rows = p->getHeight();
     const int W = p->getWidth();
-    if (before.rows() != rows || before.columns() != W)
-        QVERIFY(before.resizeMatrixPixel(W, rows));
+    const int R = rows + freeRows;
+    QVERIFY(R > 8);
+    QVERIFY(before.resizeMatrixPixel(W, R));
     for (int plane = 1; plane < QMatrixPixel::PlaneCount; ++plane)
-        QVERIFY(before.setPlaneData(plane, QByteArray(qsizetype(W) * rows, '\0')));
-    if (drawn)
+        QVERIFY(before.setPlaneData(plane, QByteArray(qsizetype(W) * R, '\0')));
+    if (drawn) {
         before.setPixelPaletteIndex(3, 5, 7, 2);
+        before.setPixelPaletteIndex(0, 0, 4, 1);
+        before.setPixelPaletteIndex(R - 1, W - 1, 9, 3);
+        before.setPixelPaletteIndex(R - 1, 0, 2, 1);
+    }
+    const QMatrixPixel freeBefore = before;
     QProjectFreeMode source(*p->refFreeMode());
-    const int count = 2 * m_nFeeds;
-    const int position = 14 * m_nFeeds;
+    const int count = steps * m_nFeeds;
+    const int span = qAbs(count);
+    const int position = where == QLatin1String("first") ? 0
+                         : where == QLatin1String("last") ? rows - span
+                                                          : 14 * m_nFeeds;
+    QVERIFY(position >= 0 && position + span <= rows);
     QVERIFY(regenerate(w, p->projectNeedles(), position, count));
     *p->refFreeMode() = source;
 
     QProjectCreateSizeFreeCmd carry;
     carry.init(w->orvandoDoc(), nullptr, p, p->refScs(), &source);
     carry.setSizeParams(0, p->projectNeedles(), rows, 0, p->getHeight());
-    carry.setResizeParams(2, position, count, 0, m_nFeeds);
+    carry.setResizeParams(count > 0 ? 2 : 3, position, span, 0, m_nFeeds);
     carry.runResize();
 
     const QMatrixPixel &after = p->refFreeMode()->matrixPixel;
     QCOMPARE(after.rows(), rows + count);
     QCOMPARE(after.columns(), W);
     QCOMPARE(after.planeData(0), p->refMatrixPixel()->planeData(0));
+    QMatrixPixel expected = freeBefore;
+    QVERIFY(expected.resizeMatrixPixel(W, rows + count));
     for (int plane = 1; plane < QMatrixPixel::PlaneCount; ++plane) {
-        QByteArray expected(qsizetype(W) * (rows + count), '\0');
-        if (drawn && plane == 2)
-            expected[qsizetype(3) * W + 5] = 7;
-        QVERIFY2(after.planeData(plane) == expected, qPrintable(QStringLiteral("plane %1").arg(plane)));
+        QVERIFY2(after.planeData(plane) == expected.planeData(plane), qPrintable(QStringLiteral("plane %1").arg(plane)));
+        for (int r = 0; r < rows + count; ++r)
+            for (int c = 0; c < W; ++c) {
+                const uchar want = r < R ? freeBefore.pixelPaletteIndex(r, c, plane) : uchar(0);
+                if (after.pixelPaletteIndex(r, c, plane) != want)
+                    QFAIL(qPrintable(QStringLiteral("plane %1 cell %2,%3").arg(plane).arg(r).arg(c)));
+            }
     }
 }
 

@@ -5,6 +5,7 @@
 #include "projectwindow/projectfilerules.h"
 
 #include "qcommand.h"
+#include "qcommandmotmgl.h"
 #include "qorvandocom.h"
 #include "qorvandomessagebox.h"
 #include "qprojectdoc.h"
@@ -36,6 +37,8 @@ private slots:
     void scsFeedStates_data();
     void scsFeedStates();
     void trimToElaboratedSize();
+    void beyondElaboratedSizeIsWhatTheTrimDrops_data();
+    void beyondElaboratedSizeIsWhatTheTrimDrops();
     void archiveFolder();
 };
 
@@ -233,6 +236,69 @@ void TstProjectFileRules::trimToElaboratedSize()
     }
     QCOMPARE(free->listStepsAssociation().size(), 2);
     QCOMPARE(free->listStepsAssociationRanges().size(), 1);
+}
+
+// The save leaves the trim (and the copy of the commands it needs to put
+// them back) to projects that have something to drop: the check must see
+// every kind of command, in the project and in the free-mode data, and the
+// step associations.
+void TstProjectFileRules::beyondElaboratedSizeIsWhatTheTrimDrops_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<int>("beyond"); // 0 on the last line or step, 1 just beyond
+    for (const char *where : {"project", "free"})
+        for (const char *what : {"point", "step", "strip", "all"})
+            for (int beyond : {0, 1})
+                QTest::addRow("%s %s %s", where, what, beyond ? "beyond" : "on the last")
+                    << QString::fromLatin1(where) << QString::fromLatin1(what) << beyond;
+    QTest::newRow("association on the last step") << QStringLiteral("association") << QString() << 0;
+    QTest::newRow("association beyond") << QStringLiteral("association") << QString() << 1;
+    QTest::newRow("nothing") << QString() << QString() << 0;
+}
+
+void TstProjectFileRules::beyondElaboratedSizeIsWhatTheTrimDrops()
+{
+    QFETCH(QString, where);
+    QFETCH(QString, what);
+    QFETCH(int, beyond);
+    QMachineInfo info;
+    info.m_strMachineName = QStringLiteral("RX4-LIN7");
+    info.m_strNameCfg = QStringLiteral("LIN7-8-4");
+    info.m_nNeedles = 24;
+    info.m_nFeeds = 8;
+    QProjectDoc doc;
+    QVERIFY(doc.initProject(info, 16, QStringLiteral("t.orv")));
+    const int lines = doc.projectElaLines();
+    const int steps = doc.projectElaSteps();
+    // Commands well inside on every family, in both sets.
+    for (QCommand *c : {doc.refCommands(), &doc.refFreeMode()->freeCommands}) {
+        c->insertCommandPoint(1, 3, 0, new QCommandDevice());
+        c->insertCommandPoint(2, 5, lines - 1, new QCommandDevice());
+        c->insertCommandStep(1, 0, new QCommandDevice());
+        c->insertCommandStrip(1, steps - 1, new QCommandAlim());
+        c->insertCommandStrip(0, new QCommandMotMgl());
+    }
+    doc.refFreeMode()->setStepRangeAssociation(0, 1, 1, qRgb(255, 0, 0));
+    QCommand *c = where == QLatin1String("free") ? &doc.refFreeMode()->freeCommands : doc.refCommands();
+    const bool all = what == QLatin1String("all");
+    if (where == QLatin1String("association"))
+        doc.refFreeMode()->setStepRangeAssociation(2, steps - 1 + beyond, 2, qRgb(0, 255, 0));
+    if (!where.isEmpty() && (what == QLatin1String("point") || all))
+        c->insertCommandPoint(1, 7, lines - 1 + beyond, new QCommandDevice());
+    if (!where.isEmpty() && (what == QLatin1String("step") || all))
+        c->insertCommandStep(3, steps - 1 + beyond, new QCommandDevice());
+    if (!where.isEmpty() && (what == QLatin1String("strip") || all))
+        c->insertCommandStrip(2, steps - 1 + beyond, new QCommandAlim());
+
+    QProjectDoc trimmed(doc);
+    trimCommandsToElaboratedSize(trimmed);
+    const bool dropped = !(*trimmed.refCommands() == *doc.refCommands())
+                         || !(trimmed.refFreeMode()->freeCommands == doc.refFreeMode()->freeCommands)
+                         || trimmed.refFreeMode()->listStepsAssociation() != doc.refFreeMode()->listStepsAssociation();
+    QCOMPARE(dropped, beyond == 1);
+    QCOMPARE(hasCommandsBeyondElaboratedSize(doc), dropped);
+    QVERIFY(!hasCommandsBeyondElaboratedSize(trimmed));
 }
 
 void TstProjectFileRules::archiveFolder()

@@ -15,6 +15,7 @@
 #include "qorvandomachine.h"
 #include "qprojectdoc.h"
 
+#include <array>
 #include <memory>
 
 using namespace OrvAutTest;
@@ -74,8 +75,11 @@ private slots:
     void tallPlanesRepeatTheSmallOnes();
     void tallPlaneFailsAtItsTopmostUnservedRow();
     void progressDialogKnowsEveryCode();
-    void cylinderColorsFindEveryColour_data();
-    void cylinderColorsFindEveryColour();
+    void cylinderColoursOfEveryCell_data();
+    void cylinderColoursOfEveryCell();
+    void cylinderColoursFollowEdits();
+    void planeInformationMadeOnceMatches_data();
+    void planeInformationMadeOnceMatches();
 
 private:
     QTemporaryDir m_dir;
@@ -616,57 +620,6 @@ void TstElaborate::tallPlaneFailsAtItsTopmostUnservedRow()
     QVERIFY(both != failure({350}));
 }
 
-// The colours of the drawing are looked for in runs and in pieces over
-// threads: a colour of one cell anywhere (first, last, inside a run, on a
-// piece's edge) is found all the same, and nothing else.
-void TstElaborate::cylinderColorsFindEveryColour_data()
-{
-    QTest::addColumn<int>("width");
-    QTest::addColumn<int>("height");
-    QTest::addColumn<QString>("pattern");
-    QTest::addColumn<qsizetype>("odd"); // where one cell of colour 7 goes, -1 none
-    QTest::newRow("empty drawing") << 0 << 0 << "plain" << qsizetype(-1);
-    QTest::newRow("small, one colour") << 24 << 16 << "plain" << qsizetype(-1);
-    QTest::newRow("small, odd cell last") << 24 << 16 << "plain" << qsizetype(24 * 16 - 1);
-    QTest::newRow("large, odd cell first") << 1344 << 2000 << "plain" << qsizetype(0);
-    QTest::newRow("large, odd cell last") << 1344 << 2000 << "plain" << qsizetype(1344 * 2000 - 1);
-    QTest::newRow("large, odd cell inside a run") << 1344 << 2000 << "plain" << qsizetype(1344 * 1000 + 17);
-    QTest::newRow("large, odd cell before a piece's edge") << 1344 << 2000 << "plain" << qsizetype(65536 * 9 - 1);
-    QTest::newRow("large, odd cell on a piece's edge") << 1344 << 2000 << "plain" << qsizetype(65536 * 9);
-    QTest::newRow("large, odd width, stripes") << 1001 << 1500 << "stripes" << qsizetype(-1);
-    QTest::newRow("large, every byte") << 1152 << 1000 << "random" << qsizetype(-1);
-}
-
-void TstElaborate::cylinderColorsFindEveryColour()
-{
-    QFETCH(int, width);
-    QFETCH(int, height);
-    QFETCH(QString, pattern);
-    QFETCH(qsizetype, odd);
-    QProjectDoc p;
-    // A new document has no drawing yet: the empty case is that one.
-    if (width > 0)
-        QVERIFY(p.resizeMatrixPixel(width, height));
-    QByteArray cells(qsizetype(width) * height, char(3));
-    quint32 seed = 99;
-    for (qsizetype i = 0; i < cells.size(); ++i) {
-        if (pattern == QLatin1String("stripes"))
-            cells[i] = char(i % width < 40 ? 1 : i % width < 900 ? 2 : 200);
-        else if (pattern == QLatin1String("random"))
-            cells[i] = char((seed = seed * 1103515245u + 12345u) >> 24);
-    }
-    if (odd >= 0)
-        cells[odd] = char(7);
-    if (width > 0)
-        QVERIFY(p.refMatrixPixel()->setPlaneData(QProjectDoc::PlaneCyl, cells));
-    QCOMPARE(p.refMatrixPixel()->planeData(QProjectDoc::PlaneCyl).size(), cells.size());
-    QList<int> plain;
-    for (int c = 0; c < 256; ++c)
-        if (cells.contains(char(c)))
-            plain.append(c);
-    QCOMPARE(QAutEngine::cylinderColors(p), plain);
-}
-
 void TstElaborate::progressDialogKnowsEveryCode()
 {
     const QList<int> codes = {
@@ -687,4 +640,143 @@ void TstElaborate::progressDialogKnowsEveryCode()
 }
 
 QTEST_GUILESS_MAIN(TstElaborate)
+// Plane cells made of runs and breaks where the scan passes over runs: at a
+// block's start and end, in the plane's short tail, 0 and 255. The colours
+// are looked for in pieces over threads: a colour of one cell anywhere
+// (first, last, inside a run, on a piece's edge) is found all the same, and
+// nothing else.
+void TstElaborate::cylinderColoursOfEveryCell_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<qsizetype>("odd"); // where one cell of colour 7 goes, -1 none
+    for (int width : {1, 31, 32, 33, 1152}) {
+        const QByteArray w = QByteArray::number(width);
+        QTest::newRow("one index, " + w) << width << 9 << QStringLiteral("one") << qsizetype(-1);
+        QTest::newRow("a break at a block's edges, " + w) << width << 9 << QStringLiteral("edges") << qsizetype(-1);
+        QTest::newRow("a last cell alone, " + w) << width << 9 << QStringLiteral("last") << qsizetype(-1);
+        QTest::newRow("alternating, " + w) << width << 9 << QStringLiteral("alternate") << qsizetype(-1);
+        QTest::newRow("0 and 255, " + w) << width << 9 << QStringLiteral("extremes") << qsizetype(-1);
+    }
+    QTest::newRow("a plane of one cell") << 1 << 1 << QStringLiteral("last") << qsizetype(-1);
+    // Planes large enough to be scanned in pieces over the thread pool.
+    for (const char *pattern : {"one", "edges", "last", "alternate", "extremes"})
+        QTest::addRow("large, %s", pattern) << 1152 << 2000 << QString::fromLatin1(pattern) << qsizetype(-1);
+    QTest::newRow("empty drawing") << 0 << 0 << "plain" << qsizetype(-1);
+    QTest::newRow("small, one colour") << 24 << 16 << "plain" << qsizetype(-1);
+    QTest::newRow("small, odd cell last") << 24 << 16 << "plain" << qsizetype(24 * 16 - 1);
+    QTest::newRow("large, odd cell first") << 1344 << 2000 << "plain" << qsizetype(0);
+    QTest::newRow("large, odd cell last") << 1344 << 2000 << "plain" << qsizetype(1344 * 2000 - 1);
+    QTest::newRow("large, odd cell inside a run") << 1344 << 2000 << "plain" << qsizetype(1344 * 1000 + 17);
+    QTest::newRow("large, odd cell before a piece's edge") << 1344 << 2000 << "plain" << qsizetype(65536 * 9 - 1);
+    QTest::newRow("large, odd cell on a piece's edge") << 1344 << 2000 << "plain" << qsizetype(65536 * 9);
+    QTest::newRow("large, odd width, stripes") << 1001 << 1500 << "stripes" << qsizetype(-1);
+    QTest::newRow("large, every byte") << 1152 << 1000 << "random" << qsizetype(-1);
+}
+
+void TstElaborate::cylinderColoursOfEveryCell()
+{
+    QFETCH(int, width);
+    QFETCH(int, rows);
+    QFETCH(QString, pattern);
+    QFETCH(qsizetype, odd);
+    QProjectDoc p;
+    // A new document has no drawing yet: the empty case is that one.
+    if (width > 0)
+        QVERIFY(p.resizeMatrixPixel(width, rows));
+    const bool plain = pattern == QLatin1String("plain");
+    QByteArray cells(qsizetype(width) * rows, char(plain ? 3 : 5));
+    quint32 seed = 99;
+    for (qsizetype i = 0; i < cells.size(); ++i) {
+        if (pattern == QLatin1String("stripes"))
+            cells[i] = char(i % width < 40 ? 1 : i % width < 900 ? 2 : 200);
+        else if (pattern == QLatin1String("random"))
+            cells[i] = char((seed = seed * 1103515245u + 12345u) >> 24);
+        if (pattern == QLatin1String("edges") && (i % 32 == 0 || i % 32 == 31))
+            cells[i] = char(9 + i % 3);
+        else if (pattern == QLatin1String("last") && i == cells.size() - 1)
+            cells[i] = char(200);
+        else if (pattern == QLatin1String("alternate"))
+            cells[i] = char(i % 2 ? 3 : 4);
+        else if (pattern == QLatin1String("extremes"))
+            cells[i] = char((i / 40) % 2 ? 255 : 0);
+    }
+    if (odd >= 0)
+        cells[odd] = char(7);
+    if (width > 0)
+        QVERIFY(p.refMatrixPixel()->setPlaneData(QProjectDoc::PlaneCyl, cells));
+    QCOMPARE(p.refMatrixPixel()->planeData(QProjectDoc::PlaneCyl).size(), cells.size());
+    std::array<bool, 256> used{};
+    for (char c : cells)
+        used[uchar(c)] = true;
+    QList<int> want;
+    for (int i = 0; i < 256; ++i)
+        if (used[i])
+            want << i;
+    QCOMPARE(QAutEngine::cylinderColors(p), want);
+}
+
+// The colours come from the plane as it is now: an edit in place, a plane
+// set anew, another project sharing the old plane each get their own.
+void TstElaborate::cylinderColoursFollowEdits()
+{
+    QProjectDoc p;
+    QVERIFY(p.resizeMatrixPixel(64, 40));
+    p.refMatrixPixel()->fillPlane(0, 2);
+    QCOMPARE(QAutEngine::cylinderColors(p), QList<int>{2});
+    const QProjectDoc copy(p);
+    QCOMPARE(QAutEngine::cylinderColors(copy), QList<int>{2});
+    p.refMatrixPixel()->setPixelPaletteIndex(39, 63, 7, 0);
+    QCOMPARE(QAutEngine::cylinderColors(p), (QList<int>{2, 7}));
+    p.refMatrixPixel()->setPixelPaletteIndex(0, 0, 4, 0);
+    QCOMPARE(QAutEngine::cylinderColors(p), (QList<int>{2, 4, 7}));
+    QCOMPARE(QAutEngine::cylinderColors(copy), QList<int>{2});
+    QByteArray other(64 * 40, char(1));
+    QVERIFY(p.refMatrixPixel()->setPlaneData(0, other));
+    QCOMPARE(QAutEngine::cylinderColors(p), QList<int>{1});
+    other[5] = char(3);
+    QCOMPARE(QAutEngine::cylinderColors(p), QList<int>{1});
+    QVERIFY(p.refMatrixPixel()->setPlaneData(0, other));
+    QCOMPARE(QAutEngine::cylinderColors(p), (QList<int>{1, 3}));
+    QProjectDoc empty;
+    QVERIFY(QAutEngine::cylinderColors(empty).isEmpty());
+}
+
+void TstElaborate::planeInformationMadeOnceMatches_data()
+{
+    QTest::addColumn<QStringList>("drawing");
+    QTest::addColumn<QString>("before"); // the planes the project holds before the builds
+    QTest::newRow("no planes before") << QStringList{"0120", "2100", "0012", "1200"} << QString();
+    QTest::newRow("planes of another drawing")
+        << QStringList{"0120", "2100", "0012", "1200"} << QStringLiteral("other");
+    QTest::newRow("stale plane information") << QStringList{"01", "21", "00", "12"} << QStringLiteral("stale");
+}
+
+// The stitch plane built without the plane information, the yarn-guide
+// plane next: the same project as both builds making it.
+void TstElaborate::planeInformationMadeOnceMatches()
+{
+    QFETCH(QStringList, drawing);
+    QFETCH(QString, before);
+    makeProject(*m_doc, drawing, 2, 1, 2, 3);
+    QProjectDoc *p = m_doc->refProjectDoc();
+    if (!before.isEmpty()) {
+        QOrvandoAut first(m_doc.get());
+        QVERIFY(first.buildMglPlane(true) && first.buildGuiPlane(true));
+        if (before == QLatin1String("other"))
+            p->refMatrixPixel()->setPixelPaletteIndex(1, 1, 0, QProjectDoc::PlaneCyl);
+        else
+            p->refDataEla()->planeInfo.fill(0xabcdu);
+    }
+    QOrvandoDoc plainDoc(*m_doc);
+    QOrvandoAut plain(&plainDoc);
+    QOrvandoAut once(m_doc.get());
+    QVERIFY(plain.buildMglPlane(true) && plain.buildGuiPlane(true));
+    QVERIFY(once.buildMglPlane(true, false) && once.buildGuiPlane(true));
+    QVERIFY(!p->refDataEla()->planeInfo.isEmpty());
+    QCOMPARE(p->refDataEla()->planeInfo, plainDoc.refProjectDoc()->refDataEla()->planeInfo);
+    QVERIFY(*p == *plainDoc.refProjectDoc());
+}
+
 #include "tst_elaborate.moc"

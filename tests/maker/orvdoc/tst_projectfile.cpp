@@ -490,6 +490,16 @@ void TstProjectFile::copiesAreIndependent()
     assigned = before;
     assigned.refFreeMode()->movedGenerated.clearCommands();
     QVERIFY(*doc->refProjectDoc() == before);
+
+    // A move takes the commands and the free-mode data over whole, over a
+    // project that held its own.
+    QProjectDoc moved(before);
+    QVERIFY(!moved.refCommands()->isEmpty() && !moved.refFreeMode()->freeCommands.isEmpty());
+    QProjectDoc target(before);
+    target.refFreeMode()->freeCommands.clearCommands();
+    target.refCommands()->clearCommands();
+    target = std::move(moved);
+    QVERIFY(target == before);
 }
 
 // A project file with one kind of damage; the CRCs are made right again

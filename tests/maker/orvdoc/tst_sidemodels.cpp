@@ -25,6 +25,8 @@ private slots:
     void scsImport();
     void stepAssociations();
     void matrixResizeKeepsTheSharedCells();
+    void matrixResizeMatchesCellByCell_data();
+    void matrixResizeMatchesCellByCell();
     void matrixResetClearsEveryPlane();
 };
 
@@ -279,6 +281,81 @@ void TstSideModels::matrixResizeKeepsTheSharedCells()
     QCOMPARE(m.pixelPaletteIndex(0, 0, 7), uchar(0));
 }
 
+void TstSideModels::matrixResizeMatchesCellByCell_data()
+{
+    QTest::addColumn<int>("cols");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    // Large planes are written in pieces over the thread pool.
+    QTest::newRow("rows added, small") << 7 << 5 << 7 << 9;
+    QTest::newRow("rows taken, small") << 7 << 9 << 7 << 4;
+    QTest::newRow("columns added") << 5 << 6 << 9 << 6;
+    QTest::newRow("columns taken, rows added") << 9 << 6 << 4 << 8;
+    QTest::newRow("rows added, large") << 1152 << 200 << 1152 << 8008;
+    QTest::newRow("rows taken, large") << 1152 << 8008 << 1152 << 8000;
+    QTest::newRow("rows added, large, odd width") << 1153 << 1001 << 1153 << 1999;
+    QTest::newRow("columns added, large") << 1000 << 1200 << 1152 << 1200;
+    QTest::newRow("same size, large") << 1152 << 1000 << 1152 << 1000;
+}
+
+// A resize against the cells it must give, each read on its own: the old
+// cell where both sizes have it, else 0; every plane, and a new size given
+// with its planes at once.
+void TstSideModels::matrixResizeMatchesCellByCell()
+{
+    QFETCH(int, cols);
+    QFETCH(int, rows);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    QMatrixPixel m;
+    QVERIFY(m.resizeMatrixPixel(cols, rows));
+    QByteArray old[QMatrixPixel::PlaneCount];
+    for (int p = 0; p < QMatrixPixel::PlaneCount; ++p) {
+        old[p] = QByteArray(qsizetype(cols) * rows, Qt::Uninitialized);
+        for (qsizetype i = 0; i < old[p].size(); ++i)
+            old[p][i] = char((i * 7 + p * 13 + i / cols) % 251 + 1);
+        QVERIFY(m.setPlaneData(p, old[p]));
+    }
+    QMatrixPixel resized = m;
+    QVERIFY(resized.resizeMatrixPixel(width, height));
+    QCOMPARE(resized.columns(), width);
+    QCOMPARE(resized.rows(), height);
+    for (int p = 0; p < QMatrixPixel::PlaneCount; ++p) {
+        const QByteArray got = resized.planeData(p);
+        QCOMPARE(got.size(), qsizetype(width) * height);
+        QCOMPARE(QMatrixPixel::resizedPlane(old[p], cols, rows, width, height), got);
+        for (int r = 0; r < height; ++r)
+            for (int c = 0; c < width; ++c) {
+                const char want = r < rows && c < cols ? old[p].at(qsizetype(r) * cols + c) : char(0);
+                if (got.at(qsizetype(r) * width + c) != want)
+                    QFAIL(qPrintable(QStringLiteral("plane %1 cell %2,%3").arg(p).arg(r).arg(c)));
+            }
+    }
+    // An empty plane comes out as zeros.
+    const QByteArray zeros = QMatrixPixel::resizedPlane(QByteArray(), cols, rows, width, height);
+    QCOMPARE(zeros, QByteArray(qsizetype(width) * height, 0));
+
+    // All planes at once: the matrix a resize and a plane set each leave.
+    QByteArray planes[QMatrixPixel::PlaneCount];
+    for (int p = 0; p < QMatrixPixel::PlaneCount; ++p)
+        planes[p] = resized.planeData((p + 1) % QMatrixPixel::PlaneCount);
+    QMatrixPixel given = m;
+    QVERIFY(given.setPlanes(width, height, planes));
+    QMatrixPixel stepwise = m;
+    QVERIFY(stepwise.resizeMatrixPixel(width, height));
+    for (int p = 0; p < QMatrixPixel::PlaneCount; ++p)
+        QVERIFY(stepwise.setPlaneData(p, planes[p]));
+    QVERIFY(given == stepwise);
+    // A plane of another size, or a size a resize refuses: nothing changes.
+    QMatrixPixel refused = m;
+    planes[2].chop(1);
+    QVERIFY(!refused.setPlanes(width, height, planes));
+    QVERIFY(refused == m);
+    QVERIFY(!refused.setPlanes(0, height, planes));
+    QVERIFY(refused == m);
+}
+
 // The planes of a reset matrix share one cleared array: a cell written in
 // one plane shows in no other.
 void TstSideModels::matrixResetClearsEveryPlane()
@@ -296,7 +373,9 @@ void TstSideModels::matrixResetClearsEveryPlane()
     QCOMPARE(m.rows(), 5);
     for (int plane = 0; plane < QMatrixPixel::PlaneCount; ++plane)
         QCOMPARE(m.planeData(plane), QByteArray(30, '\0'));
+    QVERIFY(m.planesCleared());
     m.setPixelPaletteIndex(4, 5, 9, 1);
+    QVERIFY(!m.planesCleared());
     m.fillPlane(3, 2);
     QCOMPARE(m.pixelPaletteIndex(4, 5, 1), uchar(9));
     QCOMPARE(m.planeData(0), QByteArray(30, '\0'));

@@ -29,9 +29,11 @@ private slots:
     void staggeredViewMovesBack();
     void previewAndHistogram();
     void histogramCountsEveryCell_data();
+    void histogramCountsEveryCell();
+    void resizedPlanesReachTheMatrixAtOnce_data();
+    void resizedPlanesReachTheMatrixAtOnce();
     void importedPlanesReachTheMatrix_data();
     void importedPlanesReachTheMatrix();
-    void histogramCountsEveryCell();
     void previewOfLargePlane_data();
     void previewOfLargePlane();
     void toolSettings();
@@ -225,14 +227,27 @@ void TstProjectImage::previewAndHistogram()
 }
 
 // Runs of one index are counted whole, large planes in row blocks: a run
-// that breaks anywhere in a run, at its first or last cell, a row shorter
-// than a run or the last rows of a plane are counted cell by cell all the
-// same.
+// that breaks anywhere in a run, at its first or last cell or just after, a
+// row shorter than a run, runs across rows or the last rows of a plane are
+// counted cell by cell all the same.
 void TstProjectImage::histogramCountsEveryCell_data()
 {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
     QTest::addColumn<QString>("pattern");
+    // The tallest planes are counted in blocks of rows over the thread pool.
+    for (int width : {24, 31, 32, 33, 64, 95, 1152})
+        for (int rows : {12, 2000}) {
+            if (rows > 12 && width != 1152 && width != 33)
+                continue;
+            const QByteArray w = QByteArray::number(width) + " x " + QByteArray::number(rows);
+            QTest::newRow("one index, " + w) << width << rows << QStringLiteral("one");
+            QTest::newRow("a break at every block's edge, " + w) << width << rows << QStringLiteral("edges");
+            QTest::newRow("a last cell alone, " + w) << width << rows << QStringLiteral("last");
+            QTest::newRow("alternating, " + w) << width << rows << QStringLiteral("alternate");
+            QTest::newRow("0 and 255 in runs, " + w) << width << rows << QStringLiteral("extremes");
+            QTest::newRow("runs across rows, " + w) << width << rows << QStringLiteral("across");
+        }
     QTest::newRow("one index everywhere") << 1344 << 40 << "uniform";
     QTest::newRow("narrower than a block") << 31 << 9 << "uniform";
     QTest::newRow("one cell wide") << 1 << 7 << "random";
@@ -255,39 +270,160 @@ void TstProjectImage::histogramCountsEveryCell()
     QFETCH(int, height);
     QFETCH(QString, pattern);
     m_image->createMatrixPixelColorDef(width, height);
-    QVERIFY(m_image->loadHBitmapPlanes());
-    HBITMAP plane = m_image->hBitmapPlane(0);
-    QVERIFY(plane);
-    QCOMPARE(plane->width, width);
+    QProjectDoc *p = m_doc->refProjectDoc();
+    QMatrixPixel *m = p->refMatrixPixel();
+    QByteArray cells(qsizetype(width) * height, Qt::Uninitialized);
     quint32 seed = 12345;
     auto next = [&seed]() { return seed = seed * 1103515245u + 12345u; };
-    for (int y = 0; y < height; ++y) {
-        uint8_t *row = OrvDibScanLine(plane, y);
-        for (int x = 0; x < width; ++x) {
-            uchar v = 9;
-            if (pattern == QLatin1String("random"))
+    for (int r = 0; r < height; ++r)
+        for (int c = 0; c < width; ++c) {
+            uchar v = 5;
+            if (pattern == QLatin1String("edges"))
+                v = (c % 32 == 0 || c % 32 == 31) ? uchar(9 + r % 3) : uchar(5);
+            else if (pattern == QLatin1String("last"))
+                v = c == width - 1 ? uchar(200) : uchar(5);
+            else if (pattern == QLatin1String("alternate"))
+                v = uchar((c + r) % 2 ? 3 : 4);
+            else if (pattern == QLatin1String("extremes"))
+                v = (c / 40) % 2 ? uchar(255) : uchar(0);
+            else if (pattern == QLatin1String("across"))
+                v = uchar((r * width + c) / 50 % 7);
+            else if (pattern == QLatin1String("uniform"))
+                v = 9;
+            else if (pattern == QLatin1String("random"))
                 v = uchar(next() >> 24);
             else if (pattern.startsWith(QLatin1String("odd")))
-                v = x % 32 == pattern.mid(3).toInt() && (x / 32 + y) % 2 == 0 ? 200 : 9;
+                v = c % 32 == pattern.mid(3).toInt() && (c / 32 + r) % 2 == 0 ? 200 : 9;
             else if (pattern == QLatin1String("runs32+5"))
-                v = uchar(((x + 5) / 32 + y) % 3);
+                v = uchar(((c + 5) / 32 + r) % 3);
             else if (pattern == QLatin1String("runs7"))
-                v = uchar((x / 7) * 31 + y);
+                v = uchar((c / 7) * 31 + r);
             else if (pattern == QLatin1String("runs256"))
-                v = uchar(x < 255 ? 1 : x < 511 ? 2 : 3 + y);
+                v = uchar(c < 255 ? 1 : c < 511 ? 2 : 3 + r);
             else if (pattern == QLatin1String("blocks"))
-                v = (x / 32) % 2 ? 255 : 0;
-            row[x] = v;
+                v = (c / 32) % 2 ? 255 : 0;
+            cells[qsizetype(r) * width + c] = char(v);
         }
-    }
-    quint32 plain[256] = {};
+    QVERIFY(m->setPlaneData(0, cells));
+    QVERIFY(m_image->loadHBitmapPlanes());
+    const HBITMAP plane = m_image->hBitmapPlane(0);
+    QVERIFY(plane);
+    QCOMPARE(plane->width, width);
+    quint32 want[256] = {};
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            ++plain[OrvDibConstScanLine(plane, y)[x]];
-    const quint32 *h = m_image->getHistogram(0);
-    QVERIFY(h);
+            ++want[OrvDibConstScanLine(plane, y)[x]];
+    const quint32 *got = m_image->getHistogram(0);
+    QVERIFY(got);
     for (int i = 0; i < 256; ++i)
-        QVERIFY2(h[i] == plain[i], qPrintable(QStringLiteral("index %1: %2, not %3").arg(i).arg(h[i]).arg(plain[i])));
+        QVERIFY2(got[i] == want[i], qPrintable(QStringLiteral("index %1: %2, not %3").arg(i).arg(got[i]).arg(want[i])));
+    QList<int> colours;
+    for (int i = 0; i < 256; ++i)
+        if (want[i])
+            colours << i;
+    QCOMPARE(m_image->scanHBitmapPlaneColors(0), colours);
+}
+
+// The engine's resize, then the planes into the matrix: taken at once at the
+// new size, one at a time into a matrix resized first, or into one cleared
+// at the new size, the same cells.
+void TstProjectImage::resizedPlanesReachTheMatrixAtOnce_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("height");
+    QTest::addColumn<int>("row"); // counted from the top
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("operation");
+    const int blank = TOOLS_RESIZE_INSERT_BLANK;
+    const int del = TOOLS_RESIZE_DELETE;
+    QTest::newRow("insert at the first rank") << 24 << 16 << 24 << 0 << 8 << blank;
+    QTest::newRow("insert at the last rank") << 24 << 16 << 24 << 16 << 8 << blank;
+    QTest::newRow("insert copies in the middle") << 24 << 16 << 20 << 7 << 4 << int(TOOLS_RESIZE_INSERT_COPY);
+    QTest::newRow("delete at the first rank") << 24 << 16 << 12 << 0 << 4 << del;
+    QTest::newRow("delete at the last rank") << 24 << 16 << 12 << 12 << 4 << del;
+    QTest::newRow("plain, taller") << 24 << 16 << 30 << 0 << 0 << int(TOOLS_RESIZE_PLAIN);
+    QTest::newRow("plain, lower") << 24 << 16 << 10 << 0 << 0 << int(TOOLS_RESIZE_PLAIN);
+    // Planes large enough to be made and taken in blocks over the thread pool.
+    // Planes large enough to be made, compared and taken in blocks over the
+    // thread pool; the rows a resize moves start in the first, a middle or
+    // the last block.
+    QTest::newRow("large, insert in the middle") << 1152 << 2400 << 2408 << 1200 << 8 << blank;
+    QTest::newRow("large, insert at the first rank") << 1152 << 2400 << 2408 << 0 << 8 << blank;
+    QTest::newRow("large, insert at the last rank") << 1152 << 2400 << 2408 << 2400 << 8 << blank;
+    QTest::newRow("large, delete in the middle") << 1152 << 2400 << 2392 << 1197 << 8 << del;
+    QTest::newRow("large, delete at the last rank") << 1152 << 2400 << 2392 << 2392 << 8 << del;
+    QTest::newRow("large, delete near the end") << 1152 << 2400 << 2399 << 2398 << 1 << del;
+    QTest::newRow("large, odd width") << 1001 << 2400 << 2403 << 700 << 3 << blank;
+}
+
+// The engine's resize, then the planes into the matrix: taken at once at the
+// new size, or one at a time into a matrix resized first, the same cells;
+// each row the old row the resize says, inserted rows all alike.
+void TstProjectImage::resizedPlanesReachTheMatrixAtOnce()
+{
+    QFETCH(int, width);
+    QFETCH(int, rows);
+    QFETCH(int, height);
+    QFETCH(int, row);
+    QFETCH(int, count);
+    QFETCH(int, operation);
+    m_image->createMatrixPixelColorDef(width, rows);
+    QProjectDoc *p = m_doc->refProjectDoc();
+    QMatrixPixel *m = p->refMatrixPixel();
+    for (int plane = 0; plane < 4; ++plane)
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < width; ++c)
+                m->setPixelPaletteIndex(r, c, uchar((r * 5 + c + plane * 3) % 9 + 1), plane);
+    QVERIFY(m_image->loadHBitmapPlanes());
+    const QMatrixPixel old = *m;
+    quint32 result = 0;
+    const int fg[4] = {2, 2, 2, 2};
+    QCOMPARE(ToolsResizeDocument(m_image->toolsDoc(), width, height, row, count, operation, false, m_image->arPlane,
+                                 fg, false, true, false, &result),
+             0);
+    m_image->importImagePlane();
+    const QMatrixPixel atOnce = *m;
+    *m = old;
+    QVERIFY(m->resizeMatrixPixel(width, height));
+    m_image->importImagePlane();
+    QCOMPARE(atOnce.rows(), height);
+    QCOMPARE(atOnce.columns(), width);
+    QVERIFY(atOnce == *m);
+    // Into a matrix cleared at the new size, as a new size leaves it.
+    *m = old;
+    QVERIFY(m->resetMatrixPixel(width, height));
+    m_image->importImagePlane();
+    QVERIFY(!m->planesCleared());
+    QVERIFY(atOnce == *m);
+    for (int plane = 0; plane < 4; ++plane) {
+        const HBITMAP b = m_image->hBitmapPlane(plane);
+        QByteArray inserted;
+        for (int r = 0; r < height; ++r) {
+            const QByteArray got = atOnce.planeData(plane).mid(qsizetype(r) * width, width);
+            QCOMPARE(QByteArray(reinterpret_cast<const char *>(OrvDibConstScanLine(b, r)), width), got);
+            if (operation == TOOLS_RESIZE_PLAIN)
+                continue;
+            // The old row the resize keeps there.
+            int source = r;
+            if (operation == TOOLS_RESIZE_DELETE)
+                source = r < row ? r : r + count;
+            else if (r >= row + count)
+                source = r - count;
+            else if (r >= row)
+                source = -1;
+            if (source < 0) {
+                if (operation == TOOLS_RESIZE_INSERT_BLANK) {
+                    if (inserted.isEmpty())
+                        inserted = got;
+                    QCOMPARE(got, inserted);
+                    QCOMPARE(got, QByteArray(width, got.at(0)));
+                }
+                continue;
+            }
+            QCOMPARE(got, old.planeData(plane).mid(qsizetype(source) * width, width));
+        }
+    }
 }
 
 // The matrix takes every cell of the planes' bitmaps, a large plane in row
