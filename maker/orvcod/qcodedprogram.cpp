@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <QtEndian>
 
-#include <zlib.h>
+#include <isa-l/crc.h>
 
 namespace {
 
@@ -79,7 +79,9 @@ private:
 
 quint32 QCodedProgram::crc32(const char *data, qsizetype size)
 {
-    return quint32(::crc32_z(::crc32_z(0, Z_NULL, 0), reinterpret_cast<const Bytef *>(data), z_size_t(size)));
+    // The same CRC-32 as zlib's crc32 (the fixtures' values), at many times
+    // its speed: a program of many megabytes is checked on write and on read.
+    return quint32(::crc32_gzip_refl(0, reinterpret_cast<const unsigned char *>(data), quint64(size)));
 }
 
 QVector<QCodedRun> QCodedProgram::encodeRuns(const quint16 *cells, int needles)

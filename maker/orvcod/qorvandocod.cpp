@@ -15,6 +15,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QtConcurrent/QtConcurrentMap>
 
 namespace {
 
@@ -164,8 +165,9 @@ bool QOrvandoCod::buildProgram(QProjectDoc *pd, bool freeMode, bool common, QCod
     if (gui && gui->size() != cells)
         gui = nullptr;
     const QVector<QCodedRun> blank{{quint32(needles), 0}};
-    for (int line = 0; line < lines; ++line) {
-        QCodedLine &l = p.lines[line];
+    QCodedLine *const codedLines = p.lines.data(); // detached once, before the threads
+    auto encodeLine = [&](int line) {
+        QCodedLine &l = codedLines[line];
         l.planes.resize(3);
         const int row = line - firstDrawing;
         if (row >= 0 && row < rows && cyl.size() == qsizetype(rows) * needles)
@@ -176,6 +178,21 @@ bool QOrvandoCod::buildProgram(QProjectDoc *pd, bool freeMode, bool common, QCod
             l.planes[0] = blank;
         l.planes[1] = mgl ? QCodedProgram::encodeRunsOf(mgl->constData() + qsizetype(line) * needles, needles) : blank;
         l.planes[2] = gui ? QCodedProgram::encodeRunsOf(gui->constData() + qsizetype(line) * needles, needles) : blank;
+    };
+    // Each line on its own: a tall program's lines in blocks over the
+    // thread pool (the same runs, line by line, as one loop makes them).
+    constexpr int kBlockLines = 64;
+    if (lines <= kBlockLines) {
+        for (int line = 0; line < lines; ++line)
+            encodeLine(line);
+    } else {
+        QVector<int> blocks;
+        for (int first = 0; first < lines; first += kBlockLines)
+            blocks << first;
+        QtConcurrent::blockingMap(blocks, [&](int first) {
+            for (int line = first; line < qMin(first + kBlockLines, lines); ++line)
+                encodeLine(line);
+        });
     }
 
     const QCommand *cmds = freeMode ? &pd->refFreeMode()->freeCommands : pd->refCommands();
