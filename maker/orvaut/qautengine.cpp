@@ -71,6 +71,7 @@
 #include "qautengine.h"
 
 #include "orvautmessages.h"
+#include "orvblocks.h"
 #include "orvmemory.h"
 #include "qcommand.h"
 #include "qcommandalim.h"
@@ -84,8 +85,6 @@
 
 #include <QMutex>
 #include <QRegularExpression>
-#include <QThreadPool>
-#include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
 #include <array>
@@ -139,15 +138,7 @@ void forRowBlocks(int rows, const Fn &fn)
     constexpr int kMinBlock = 16;
     constexpr int kBlocks = 32;
     const int block = qMax(kMinBlock, (rows + kBlocks - 1) / kBlocks);
-    if (rows < 2 * block) {
-        fn(0, rows);
-        return;
-    }
-    QVector<QPair<int, int>> blocks;
-    for (int r = 0; r < rows; r += block)
-        blocks.append(qMakePair(r, qMin(rows, r + block)));
-    QtConcurrent::blockingMap(QThreadPool::globalInstance(), blocks,
-                              [&fn](const QPair<int, int> &b) { fn(b.first, b.second); });
+    OrvForBlocks(0, rows, block, [&fn](qsizetype from, qsizetype to) { fn(int(from), int(to)); });
 }
 
 // A copy of a plane-sized array, on large pages as unfilled, copied in

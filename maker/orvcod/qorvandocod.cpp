@@ -1,5 +1,6 @@
 #include "qorvandocod.h"
 
+#include "orvblocks.h"
 #include "qcodedconcatenation.h"
 #include "qcodedprogram.h"
 #include "qcommand.h"
@@ -15,7 +16,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QtConcurrent/QtConcurrentMap>
 
 namespace {
 
@@ -181,19 +181,10 @@ bool QOrvandoCod::buildProgram(QProjectDoc *pd, bool freeMode, bool common, QCod
     };
     // Each line on its own: a tall program's lines in blocks over the
     // thread pool (the same runs, line by line, as one loop makes them).
-    constexpr int kBlockLines = 64;
-    if (lines <= kBlockLines) {
-        for (int line = 0; line < lines; ++line)
+    OrvForBlocks(0, lines, 64, [&](qsizetype first, qsizetype last) {
+        for (int line = int(first); line < last; ++line)
             encodeLine(line);
-    } else {
-        QVector<int> blocks;
-        for (int first = 0; first < lines; first += kBlockLines)
-            blocks << first;
-        QtConcurrent::blockingMap(blocks, [&](int first) {
-            for (int line = first; line < qMin(first + kBlockLines, lines); ++line)
-                encodeLine(line);
-        });
-    }
+    });
 
     const QCommand *cmds = freeMode ? &pd->refFreeMode()->freeCommands : pd->refCommands();
     QString why;

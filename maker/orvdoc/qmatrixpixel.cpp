@@ -1,12 +1,9 @@
 #include "qmatrixpixel.h"
 
+#include "orvblocks.h"
 #include "orvmemory.h"
 #include "qorvdocreader.h"
 #include "qorvdocwriter.h"
-
-#include <QThreadPool>
-#include <QVector>
-#include <QtConcurrent/QtConcurrentMap>
 
 #include <cstring>
 
@@ -50,16 +47,7 @@ QByteArray QMatrixPixel::resizedPlane(const QByteArray &plane, int cols, int row
             if (end > split)
                 std::memset(to + split, 0, size_t(end - split));
         };
-        constexpr qsizetype kPiece = qsizetype(256) * 1024;
-        if (cells < 4 * kPiece) {
-            fill(0, cells);
-            return next;
-        }
-        QVector<qsizetype> pieces;
-        for (qsizetype at = 0; at < cells; at += kPiece)
-            pieces.append(at);
-        QtConcurrent::blockingMap(QThreadPool::globalInstance(), pieces,
-                                  [&fill, cells](qsizetype at) { fill(at, qMin(cells, at + kPiece)); });
+        OrvForBlocks(0, cells, qsizetype(256) * 1024, fill, 4);
         return next;
     } else {
         for (int r = 0; r < keptRows; ++r) {

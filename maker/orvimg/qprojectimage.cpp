@@ -1,6 +1,7 @@
 #include "qprojectimage.h"
 
 #include "orvfnv.h"
+#include "orvblocks.h"
 #include "orvmemory.h"
 #include "qdocheader.h"
 #include "qmacsetting.h"
@@ -119,11 +120,8 @@ void countIndexes(HBITMAP bmp, quint32 *counts)
     if (blocks == 1 || cells < 2 * kBlockCells) {
         countRows(bmp, 0, bmp->height, tables.data());
     } else {
-        QVector<int> firsts;
-        for (int b = 0; b < blocks; ++b)
-            firsts.append(b);
-        QtConcurrent::blockingMap(QThreadPool::globalInstance(), firsts, [&](int b) {
-            countRows(bmp, b * rowsPerBlock, qMin(bmp->height, (b + 1) * rowsPerBlock), tables.data() + size_t(b) * 1024);
+        OrvForBlocks(0, bmp->height, rowsPerBlock, [&](qsizetype first, qsizetype last) {
+            countRows(bmp, int(first), int(last), tables.data() + size_t(first / rowsPerBlock) * 1024);
         });
     }
     for (int b = 0; b < blocks; ++b) {
@@ -423,17 +421,15 @@ int sameRows(const QByteArray &held, HBITMAP bmp)
                 return y;
         return last;
     };
-    const int block = int(qMax<qsizetype>(1, qsizetype(512) * 1024 / qMax<qsizetype>(1, width)));
+    const int block = int(OrvRowsPerBlock(width, qsizetype(512) * 1024));
     if (height < 4 * block)
         return firstUnlike(0, height);
-    QVector<int> pieces;
-    for (int y = 0; y < height; y += block)
-        pieces.append(int(pieces.size()));
-    std::vector<int> unlike(size_t(pieces.size()));
-    QtConcurrent::blockingMap(QThreadPool::globalInstance(), pieces, [&](int piece) {
-        unlike[size_t(piece)] = firstUnlike(piece * block, qMin(height, (piece + 1) * block));
+    const int pieces = (height + block - 1) / block;
+    std::vector<int> unlike(static_cast<size_t>(pieces));
+    OrvForBlocks(0, height, block, [&](qsizetype first, qsizetype last) {
+        unlike[size_t(first / block)] = firstUnlike(int(first), int(last));
     });
-    for (int piece = 0; piece < pieces.size(); ++piece)
+    for (int piece = 0; piece < pieces; ++piece)
         if (unlike[size_t(piece)] < qMin(height, (piece + 1) * block))
             return unlike[size_t(piece)];
     return height;
@@ -463,21 +459,10 @@ void storePlane(QMatrixPixel *m, HBITMAP bmp, int plane)
     if (same > 0)
         std::memcpy(data.data(), held.constData(), size_t(same) * width);
     char *to = data.data();
-    auto copyRows = [&](int first, int last) {
-        for (int y = first; y < last; ++y)
+    OrvForBlocks(same, bmp->height, OrvRowsPerBlock(bmp->width, qsizetype(1) << 20), [&](qsizetype first, qsizetype last) {
+        for (int y = int(first); y < last; ++y)
             std::memcpy(to + qsizetype(y) * bmp->width, OrvDibConstScanLine(bmp, y), width);
-    };
-    constexpr qsizetype kBlockCells = qsizetype(1) << 20;
-    const int block = int(std::clamp<qsizetype>(kBlockCells / qMax(1, bmp->width), 1, qMax(1, bmp->height)));
-    if (qsizetype(bmp->height - same) * bmp->width < 2 * kBlockCells) {
-        copyRows(same, bmp->height);
-    } else {
-        QVector<int> firsts;
-        for (int y = same; y < bmp->height; y += block)
-            firsts.append(y);
-        QtConcurrent::blockingMap(QThreadPool::globalInstance(), firsts,
-                                  [&](int first) { copyRows(first, qMin(bmp->height, first + block)); });
-    }
+    });
     m->setPlaneData(plane, data);
 }
 

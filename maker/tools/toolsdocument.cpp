@@ -1,15 +1,9 @@
 #include "toolsdocument.h"
 
-#include <QThreadPool>
-#include <QtConcurrent/QtConcurrentMap>
-
 #include <utility>
 
+#include "orvblocks.h"
 #include "toolcontroller.h"
-
-#include <QThreadPool>
-#include <QVector>
-#include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
 #include <climits>
@@ -542,25 +536,6 @@ std::vector<int> rowPlan(int srcH, int height, int row, int count, int operation
 }
 } // namespace
 
-namespace {
-// Rows [0, rows) of `width` cells in blocks of about a megabyte over the
-// global thread pool, fn(first, last) for each; small planes on this thread.
-template <typename Fn>
-void stretchRowBlocks(int rows, int width, const Fn &fn)
-{
-    const int block = std::max(1, (1 << 20) / std::max(1, width));
-    if (rows < 2 * block) {
-        fn(0, rows);
-        return;
-    }
-    QVector<int> firsts;
-    for (int y = 0; y < rows; y += block)
-        firsts.append(y);
-    QtConcurrent::blockingMap(QThreadPool::globalInstance(), firsts,
-                              [&](int first) { fn(first, std::min(rows, first + block)); });
-}
-} // namespace
-
 bool ToolsDocument::resize(int w, int h, int rowAt, int count, int operation, bool stretch, bool record,
                            bool endOfStep)
 {
@@ -594,8 +569,8 @@ bool ToolsDocument::resize(int w, int h, int rowAt, int count, int operation, bo
             // in blocks over the thread pool; a row of the same source row
             // as the one before is a copy of it.
             auto sourceRow = [&](int y) { return int(int64_t(y) * sh / h); };
-            stretchRowBlocks(h, w, [&](int first, int last) {
-                for (int y = first; y < last; ++y) {
+            OrvForBlocks(0, h, OrvRowsPerBlock(w, qsizetype(1) << 20), [&](qsizetype first, qsizetype last) {
+                for (int y = int(first); y < last; ++y) {
                     uint8_t *d = dstRow(y);
                     if (y > first && sourceRow(y) == sourceRow(y - 1)) {
                         std::memcpy(d, dstRow(y - 1), size_t(w));
@@ -614,8 +589,8 @@ bool ToolsDocument::resize(int w, int h, int rowAt, int count, int operation, bo
             // the rest is the background.
             const int from = std::clamp(dx, 0, w);
             const int to = std::clamp(sw + dx, from, w);
-            auto rows = [&](int first, int last) {
-                for (int y = first; y < last; ++y) {
+            auto rows = [&](qsizetype first, qsizetype last) {
+                for (int y = int(first); y < last; ++y) {
                     uint8_t *d = dstRow(y);
                     const int sy = plan[size_t(y)] == -2 ? clicked : plan[size_t(y)];
                     if (sy < 0) {
@@ -631,17 +606,7 @@ bool ToolsDocument::resize(int w, int h, int rowAt, int count, int operation, bo
             // Each row is made from the old plane alone: a large plane is
             // written in blocks of rows over the thread pool (most of the
             // work is the system giving the fresh pages, which threads share).
-            constexpr int64_t kBlockBytes = int64_t(256) * 1024;
-            const int block = int(std::max<int64_t>(1, kBlockBytes / std::max(1, dst->stride)));
-            if (h < 4 * block) {
-                rows(0, h);
-            } else {
-                std::vector<int> firsts;
-                for (int y = 0; y < h; y += block)
-                    firsts.push_back(y);
-                QtConcurrent::blockingMap(QThreadPool::globalInstance(), firsts,
-                                          [&rows, block, h](int y) { rows(y, std::min(h, y + block)); });
-            }
+            OrvForBlocks(0, h, OrvRowsPerBlock(dst->stride, qsizetype(256) * 1024), rows, 4);
         }
         replacePlane(p, dst, group, record, merge);
     }
