@@ -17,7 +17,8 @@
 // the raw bytes are few and say nothing). Every figure is the best of the
 // runs, its worst beside it, and the least processor time of the runs.
 // The window is opened afresh before each run, outside the timing.
-// "--profile new|insert" runs only that derivation, for a profiler.
+// "--profile new|insert" runs only that derivation, for a profiler;
+// "--drawn" derives the project drawn but never elaborated instead.
 
 #include "support/demowindow.h"
 
@@ -28,6 +29,7 @@
 #include "qcommand.h"
 #include "qcommanddevice.h"
 #include "qorvandocom.h"
+#include "qorvandoaut.h"
 #include "qorvandodoc.h"
 #include "qorvandomainwindow.h"
 #include "qorvdocfile.h"
@@ -110,8 +112,11 @@ void report(const char *what, Timing ours, const char *reference, Timing theirs)
 // drawing-size change of the main window, side columns following), its four
 // drawing planes filled with its own rows over the whole height (colours
 // the machine knows modules for: a derivation checks them), 20,000 user
-// points spread as bench/orvdoc spreads its commands, saved by the window.
-bool makeProject(testsupport::DemoWindow &demo, const QString &path, QString *error)
+// points spread as bench/orvdoc spreads its commands, then elaborated as the
+// article build's "Elabora" does (a finished project: its file holds the
+// stitch plane and its drawing colours, as the project of bench/orvdoc
+// does), saved by the window. `elaborate` false leaves it drawn only.
+bool makeProject(testsupport::DemoWindow &demo, const QString &path, bool elaborate, QString *error)
 {
     QProjectChildWindow *c = demo.active();
     QProjectDoc *doc = c->projectDoc();
@@ -150,6 +155,13 @@ bool makeProject(testsupport::DemoWindow &demo, const QString &path, QString *er
         d->value = i;
         d->userFlag = 1;
         commands->insertCommandPoint(d->type, d->needle, d->line, d);
+    }
+    if (elaborate) {
+        QOrvandoAut aut(c->orvandoDoc());
+        if (!aut.buildMglPlane(true) || !aut.projectElaborate(doc->isProjectFirstElabora())) {
+            *error = QStringLiteral("the project could not be elaborated: %1").arg(aut.lastError());
+            return false;
+        }
     }
     c->setModified(true, 0x1);
     QOrvandoPrompt::setTestHook([path](const QOrvandoPromptRequest &r) {
@@ -192,7 +204,8 @@ int main(int argc, char **argv)
     const QString demoFile = demo.active()->projectDoc()->getPathFileName();
     const QString source = QFileInfo(demoFile).dir().filePath(QStringLiteral("grande.orv"));
     QString error;
-    if (!makeProject(demo, source, &error)) {
+    const bool elaborated = !args.contains(QStringLiteral("--drawn"));
+    if (!makeProject(demo, source, elaborated, &error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
@@ -285,8 +298,9 @@ int main(int argc, char **argv)
     if (inserted.best < 0)
         std::fprintf(stderr, "insertion failed: %s\n", qPrintable(demo.advisors.join(QLatin1Char('|'))));
     const Timing reference = bestOf(runs, nullptr, read);
-    std::printf("Project %d x %d, 20000 user points, saved by the window: %lld bytes; new size %d needles, %d ranks\n",
-                Width, Height, bytes, NewNeedles, adapted);
+    std::printf("Project %d x %d, 20000 user points, %s, saved by the window: %lld bytes; new size %d needles, "
+                "%d ranks\n",
+                Width, Height, elaborated ? "elaborated" : "drawn only (--drawn)", bytes, NewNeedles, adapted);
     report("new size, ranks adapted", derived, "read the project", reference);
     report("8 ranks inserted, protected", inserted, "read the project", reference);
 
