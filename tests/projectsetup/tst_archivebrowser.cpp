@@ -217,10 +217,11 @@ void TstArchiveBrowser::thumbnails()
     }
     for (int i = 0; i < files; ++i)
         QVERIFY(QFile::copy(source, folder + QStringLiteral("/P%1.orv").arg(i, 2, 10, QLatin1Char('0'))));
-    // Other files are not thumbnails.
-    QFile other(folder + QStringLiteral("/note.txt"));
-    QVERIFY(other.open(QIODevice::WriteOnly));
-    other.close();
+    // Other files are not thumbnails: another kind, the extension in
+    // capitals, a hidden project, a folder named as a project.
+    for (const QString &name : {QStringLiteral("note.txt"), QStringLiteral("P99.ORV"), QStringLiteral(".P98.orv")})
+        QVERIFY(QFile::copy(source, folder + QLatin1Char('/') + name));
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("/P97.orv")));
     QOrvandoRegistry settings;
     settings.setProjectsPathList({work()});
     settings.setProjectsPath(work());
