@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -451,22 +452,26 @@ void QArchiveTreeModel::list(Node *folder)
 
 void QArchiveTreeModel::listBelow(Node *folder, bool signal)
 {
-    std::vector<Node *> toList{folder};
+    // Each folder's path made from its parent's as the walk goes down.
+    std::vector<std::pair<Node *, QString>> toList{{folder, pathOf(folder)}};
     while (!toList.empty()) {
-        Node *f = toList.back();
+        auto [f, path] = std::move(toList.back());
         toList.pop_back();
         if (!f->listed) {
-            if (signal) {
-                list(f);
-            } else {
-                f->children = read(pathOf(f));
-                f->listed = true;
-                renumber(f, 0);
-            }
+            Nodes nodes = read(path);
+            f->listed = true;
+            if (!nodes.empty() && signal)
+                beginInsertRows(indexOf(f), 0, int(nodes.size()) - 1);
+            f->children = std::move(nodes);
+            renumber(f, 0);
+            if (!f->children.empty() && signal)
+                endInsertRows();
         }
+        if (!path.endsWith(QLatin1Char('/')))
+            path += QLatin1Char('/');
         for (auto it = f->children.rbegin(); it != f->children.rend(); ++it)
             if ((*it)->dir && !(*it)->link)
-                toList.push_back(it->get());
+                toList.emplace_back(it->get(), path + (*it)->name);
     }
 }
 
