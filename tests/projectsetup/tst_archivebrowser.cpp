@@ -162,6 +162,18 @@ void TstArchiveBrowser::projectDataAndPreview()
     QVERIFY(dlg->isThumbnailMode());
     QCOMPARE(f.edrName->text(), QString());
     QVERIFY(f.labPlaneCyl->previewPixmap().isNull());
+    // The tree then shows folders alone, the folders opened staying open;
+    // back in preview mode the projects come back.
+    const QString otherFolder = QFileInfo(otherProject()).absolutePath();
+    const QModelIndex folderItem = dlg->projectsModel()->index(otherFolder);
+    for (int row = 0; row < dlg->projectsModel()->rowCount(folderItem); ++row)
+        QVERIFY(dlg->projectsModel()->isDir(dlg->projectsModel()->index(row, 0, folderItem)));
+    QVERIFY(f.trwBrowseProj->isExpanded(folderItem));
+    QTest::mouseClick(f.butPreview, Qt::LeftButton);
+    QVERIFY(!dlg->isThumbnailMode());
+    QVERIFY(f.trwBrowseProj->isExpanded(dlg->projectsModel()->index(otherFolder)));
+    QVERIFY(clickProject(dlg.get(), otherProject()));
+    QCOMPARE(f.edrCad->text(), QStringLiteral(" 8 "));
 }
 
 void TstArchiveBrowser::unreadableProjectKeepsThePanel()
