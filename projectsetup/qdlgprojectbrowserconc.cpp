@@ -152,7 +152,6 @@ void QDlgProjectBrowserConc::initProjBrowser()
     connect(m_ui.trwBrowseProj, &QTreeView::doubleClicked, this, &QDlgProjectBrowserConc::onSelectedBrowseProj);
     connect(m_ui.trwBrowseProj, &QTreeView::collapsed, this, &QDlgProjectBrowserConc::onCollapsedBrowseProj);
     connect(m_ui.trwBrowseProj, &QTreeView::expanded, this, &QDlgProjectBrowserConc::onExpandedBrowseProj);
-    connect(&m_projModel, &QFileSystemModel::directoryLoaded, this, &QDlgProjectBrowserConc::onDirProjLoaded);
     m_ui.tbwBrowsePrev->setItemDelegate(new QThumbnailDelegate(m_ui.tbwBrowsePrev));
     m_pThumbTimer = new QTimer(this);
     m_pThumbTimer->setInterval(0);
@@ -186,7 +185,6 @@ void QDlgProjectBrowserConc::initConcBrowser()
     connect(m_ui.trwBrowseConc, &QTreeView::clicked, this, &QDlgProjectBrowserConc::onPressedBrowseConc);
     connect(m_ui.trwBrowseConc, &QTreeView::collapsed, this, &QDlgProjectBrowserConc::onCollapsedBrowseConc);
     connect(m_ui.trwBrowseConc, &QTreeView::expanded, this, &QDlgProjectBrowserConc::onExpandedBrowseConc);
-    connect(&m_linkModel, &QFileSystemModel::directoryLoaded, this, &QDlgProjectBrowserConc::onDirConcLoaded);
 
     // The first clear runs before the panel is connected: it writes nothing.
     onClickedClearConcatenato();
@@ -203,25 +201,23 @@ void QDlgProjectBrowserConc::initConcBrowser()
 
 // ---------------------------------------------------------------- trees
 
-QModelIndex QDlgProjectBrowserConc::rootTree(QTreeView *tree, QFileSystemModel *model, const QString &root)
+QModelIndex QDlgProjectBrowserConc::rootTree(QTreeView *tree, QArchiveTreeModel *model, const QString &root,
+                                             bool whole)
 {
-    const QString path = root.isEmpty() ? QString() : QFileInfo(root).absoluteFilePath();
-    // The view takes the model before the model starts listing: connecting
-    // to it waits on the model's lock while the listing thread signals.
     if (tree->model() != model)
         tree->setModel(model);
-    const QModelIndex index = model->setRootPath(path);
+    const QModelIndex index = model->setRootPath(root, whole);
     tree->setRootIndex(index);
     tree->setColumnHidden(1, true);
     tree->setColumnHidden(2, true);
     // The name column takes the width left by the date; measuring it on
-    // every load of an expanded archive would cost more than the walk.
+    // an expanded archive would cost more than the walk.
     tree->setColumnWidth(0, tree->width() - 135);
     tree->expand(index);
     return index;
 }
 
-void QDlgProjectBrowserConc::expandAll(QFolderExpander &expander, const QString &root)
+void QDlgProjectBrowserConc::expandAll(QFolderExpander &expander, const QModelIndex &root)
 {
     const QScopedValueRollback<bool> guard(m_bExpandingAll, true);
     m_nExpanded += expander.expandAll(root);
@@ -229,33 +225,27 @@ void QDlgProjectBrowserConc::expandAll(QFolderExpander &expander, const QString 
 
 void QDlgProjectBrowserConc::refreshProjBrowser()
 {
-    m_projModel.setFilter(m_bBrowserMode ? QDir::AllDirs | QDir::NoDotAndDotDot
-                                         : QDir::Dirs | QDir::Files | QDir::Drives | QDir::AllDirs
-                                               | QDir::CaseSensitive | QDir::NoDotAndDotDot);
-    m_projModel.setNameFilters(m_projNameFilters);
-    m_projModel.setNameFilterDisables(false);
+    // Thumbnails show the files of a folder apart: the tree shows folders alone.
+    m_projModel.setFilter(!m_bBrowserMode, m_projNameFilters, Qt::CaseSensitive);
     m_nExpanded = 0;
-    m_projRootIndex = rootTree(m_ui.trwBrowseProj, &m_projModel, m_strProjRoot);
+    const bool whole = QOrvandoRegistry::environmentEnblBrowserExpand();
+    m_projRootIndex = rootTree(m_ui.trwBrowseProj, &m_projModel, m_strProjRoot, whole);
     m_strProjRootName = m_projModel.data(m_projRootIndex).toString();
-    if (QOrvandoRegistry::environmentEnblBrowserExpand() && !m_strProjRoot.isEmpty())
-        expandAll(*m_projExpander, m_strProjRoot);
+    if (whole)
+        expandAll(*m_projExpander, m_projRootIndex);
     fillPreviewTable();
     refreshConcBrowser();
 }
 
 void QDlgProjectBrowserConc::refreshConcBrowser()
 {
-    m_linkModel.setFilter(QDir::Dirs | QDir::Files | QDir::Drives | QDir::AllDirs | QDir::NoDotAndDotDot);
-    m_linkModel.setNameFilters(m_linkNameFilters);
-    m_linkModel.setNameFilterDisables(false);
-    m_linkRootIndex = rootTree(m_ui.trwBrowseConc, &m_linkModel, m_strLinkRoot);
+    m_linkModel.setFilter(true, m_linkNameFilters, Qt::CaseInsensitive);
+    const bool whole = QOrvandoRegistry::environmentEnblBrowserExpand();
+    m_linkRootIndex = rootTree(m_ui.trwBrowseConc, &m_linkModel, m_strLinkRoot, whole);
     m_strLinkRootName = m_linkModel.data(m_linkRootIndex).toString();
-    if (QOrvandoRegistry::environmentEnblBrowserExpand() && !m_strLinkRoot.isEmpty())
-        expandAll(*m_linkExpander, m_strLinkRoot);
+    if (whole)
+        expandAll(*m_linkExpander, m_linkRootIndex);
 }
-
-void QDlgProjectBrowserConc::onDirProjLoaded(const QString &) {}
-void QDlgProjectBrowserConc::onDirConcLoaded(const QString &) {}
 
 void QDlgProjectBrowserConc::onCollapsedBrowseProj(const QModelIndex &) {}
 void QDlgProjectBrowserConc::onCollapsedBrowseConc(const QModelIndex &) {}
@@ -298,6 +288,8 @@ void QDlgProjectBrowserConc::onPressedBrowseProj(const QModelIndex &clicked)
     const QString path = m_projModel.filePath(index);
     const QFileInfo info(path);
     if (info.isDir()) {
+        // The tree follows no changes by itself: a folder opened shows what it holds now.
+        m_projModel.refresh(path);
         m_strThumbFolder = path;
         fillPreviewTable();
     } else if (info.fileName().endsWith(QOrvandoCom::projectFilesExt())) {
@@ -335,6 +327,7 @@ void QDlgProjectBrowserConc::onPressedBrowseConc(const QModelIndex &clicked)
     const QString path = m_linkModel.filePath(index);
     const QFileInfo info(path);
     if (info.isDir()) {
+        m_linkModel.refresh(path);
         m_strSelectedLinkFolder = path;
         m_ui.butFolder->setEnabled(true);
         m_ui.butRename->setEnabled(true);

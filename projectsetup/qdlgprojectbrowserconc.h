@@ -13,13 +13,12 @@
 // as last opened or saved: Save is offered while they differ, the codify
 // buttons while they are equal and the file was really read or written.
 //
-// Paths of tree items are the file-system model's own. Folder names typed by
+// Paths of tree items are their model's own (its filePath). Folder names typed by
 // the user stay one name inside the archive; a delete removes symbolic links,
 // never what they point to; every failure is reported.
 
 #include <QDialog>
 #include <QFileInfo>
-#include <QFileSystemModel>
 #include <QList>
 #include <QModelIndex>
 #include <QString>
@@ -27,6 +26,7 @@
 
 #include <memory>
 
+#include "qarchivetreemodel.h"
 #include "qdlgprojectbrowserconcform.h"
 #include "qfolderexpander.h"
 #include "qfoldericonprovider.h"
@@ -65,8 +65,8 @@ public:
     bool isFillingThumbnails() const { return !m_thumbPending.isEmpty(); }
     const QProjectLinkDoc *currentLinkDoc() const { return m_pLinkDoc.get(); }
     const QProjectLinkDoc *savedLinkDoc() const { return m_pLinkDocSaved.get(); }
-    QFileSystemModel *projectsModel() { return &m_projModel; }
-    QFileSystemModel *linkModel() { return &m_linkModel; }
+    QArchiveTreeModel *projectsModel() { return &m_projModel; }
+    QArchiveTreeModel *linkModel() { return &m_linkModel; }
     const QDlgProjectBrowserConcForm &form() const { return m_ui; }
     // True while the send of the code to the machine is followed.
     bool isSending() const;
@@ -103,11 +103,9 @@ private slots:
     void onSelectedBrowseProj(const QModelIndex &index);
     void onCollapsedBrowseProj(const QModelIndex &index);
     void onExpandedBrowseProj(const QModelIndex &index);
-    void onDirProjLoaded(const QString &path);
     void onPressedBrowseConc(const QModelIndex &index);
     void onCollapsedBrowseConc(const QModelIndex &index);
     void onExpandedBrowseConc(const QModelIndex &index);
-    void onDirConcLoaded(const QString &path);
     // folder commands
     void onClickedButFolder();
     void onClickedButRename();
@@ -149,10 +147,11 @@ private:
     void refreshProjBrowser();
     void refreshConcBrowser();
     void setUpTree(QTreeView *tree);
-    // Roots tree at root: the model's root path and index, the view's root.
-    QModelIndex rootTree(QTreeView *tree, QFileSystemModel *model, const QString &root);
-    // Expands every folder below root in its tree, in one walk of the archive.
-    void expandAll(QFolderExpander &expander, const QString &root);
+    // Roots tree at root: the model's root path and index, the view's root;
+    // with whole, the model lists the whole archive in one walk.
+    QModelIndex rootTree(QTreeView *tree, QArchiveTreeModel *model, const QString &root, bool whole);
+    // Expands every folder below the root folder in its tree.
+    void expandAll(QFolderExpander &expander, const QModelIndex &root);
     // Fills a root combo from the stored entries; the stored root must be
     // one of them (advisor code 2 and the first entry otherwise).
     QString fillRootCombo(QComboBox *combo, const QStringList &entries, const QString &root, bool *corrected);
@@ -195,12 +194,12 @@ private:
     bool m_bBrowserMode = false; // false preview, true thumbnails
     QString m_strProjRoot;
     QFolderIconProvider m_folderIcons; // outlives both models
-    QFileSystemModel m_projModel;
+    QArchiveTreeModel m_projModel;
     QModelIndex m_projRootIndex;
     QString m_strProjRootName;
     QStringList m_projNameFilters;
     QString m_strLinkRoot;
-    QFileSystemModel m_linkModel;
+    QArchiveTreeModel m_linkModel;
     QModelIndex m_linkRootIndex;
     QString m_strLinkRootName;
     QStringList m_linkNameFilters;

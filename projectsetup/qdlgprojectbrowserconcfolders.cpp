@@ -106,6 +106,8 @@ void QDlgProjectBrowserConc::onClickedButFolder()
         }
         if (!QDir(folder).mkdir(name))
             showError(tr("Impossibile creare la cartella %1.").arg(QDir::toNativeSeparators(path)));
+        // The tree follows no changes by itself.
+        m_linkModel.refresh(path);
         return;
     }
 }
@@ -149,6 +151,7 @@ void QDlgProjectBrowserConc::onClickedButRename()
     m_strSelectedLinkFolder = target;
     m_strSelectedLinkFile.clear();
     m_strSelectedLinkFileRoot.clear();
+    m_linkModel.refresh(target);
     m_ui.trwBrowseConc->setCurrentIndex(m_linkModel.index(target));
 }
 
@@ -165,6 +168,7 @@ void QDlgProjectBrowserConc::onClickedButCancel()
             showError(tr("Il file %1 non è nell'archivio dei concatenati.").arg(QDir::toNativeSeparators(file)));
         else if (!f.remove())
             showError(tr("Impossibile eliminare %1:\n%2").arg(QDir::toNativeSeparators(file), f.errorString()));
+        m_linkModel.refresh(file);
     } else if (!m_strSelectedLinkFolder.isEmpty()) {
         const QString folder = m_strSelectedLinkFolder;
         if (!isFolderCommandAllowed(eDelete, folder) || !isInLinkArchive(folder)) {
@@ -183,6 +187,7 @@ void QDlgProjectBrowserConc::onClickedButCancel()
         if (!removed)
             showError(tr("La cartella %1 non è stata eliminata del tutto: rimane quanto non si è potuto eliminare.")
                           .arg(QDir::toNativeSeparators(folder)));
+        m_linkModel.refresh(folder);
     }
     resetLinkSelection();
 }

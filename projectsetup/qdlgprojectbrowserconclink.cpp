@@ -286,6 +286,7 @@ QString QDlgProjectBrowserConc::SaveLinkFile(const QString &fileName)
                                                                 m_ui.edrConcGauge->text().toInt(),
                                                                 m_ui.edrConcDiam->text().toInt());
     const QString start = QDir().mkpath(folder) ? folder : root;
+    m_linkModel.refresh(folder);
     const QString startPath = start + QLatin1Char('/') + fileName;
     for (;;) {
         QString path = QOrvandoPrompt::getSaveFileName(this, tr("Salva con nome"), startPath,
@@ -335,6 +336,7 @@ void QDlgProjectBrowserConc::onClickedButSaveConc()
     }
     *m_pLinkDocSaved = *m_pLinkDoc;
     m_bLinkOnDisk = true;
+    m_linkModel.refresh(path);
     enableSave();
 }
 

@@ -1,24 +1,24 @@
 #pragma once
-// Expands a folder tree of a file-system model to its full depth in one walk
-// of the folders on disk (the model's own listings arrive later, on its
-// thread, and one walk of the disk is cheaper than following them).
+// Expands a folder tree of an archive tree model to its full depth: the
+// model lists in one walk of the disk the folders it has not listed yet,
+// then every folder is expanded, so the tree is whole when the dialog
+// first shows.
 
-#include <QString>
+#include <QModelIndex>
 
-class QFileSystemModel;
+class QArchiveTreeModel;
 class QTreeView;
 
 class QFolderExpander
 {
 public:
-    QFolderExpander(QTreeView *tree, QFileSystemModel *model);
+    QFolderExpander(QTreeView *tree, QArchiveTreeModel *model);
 
-    // Walks the folders below root (not those whose names begin with ".",
-    // links to folders listed but not entered) and expands every one.
-    // Returns the folders walked.
-    int expandAll(const QString &root);
+    // Lists and expands every folder below folder (links to folders
+    // expanded, not walked). Returns the folders expanded.
+    int expandAll(const QModelIndex &folder);
 
 private:
     QTreeView *m_tree;
-    QFileSystemModel *m_model;
+    QArchiveTreeModel *m_model;
 };

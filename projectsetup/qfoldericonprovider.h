@@ -15,7 +15,7 @@ public:
     QString type(const QFileInfo &info) const override;
 
 private:
-    // The model asks from its gatherer thread too.
+    // A file-system model asks from its gatherer thread too.
     mutable QMutex m_lock;
     mutable QIcon m_folder;
     mutable QString m_folderType;

@@ -24,6 +24,7 @@
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTreeView>
 #include <QtEndian>
 
 #include <algorithm>
@@ -303,9 +304,9 @@ int main(int argc, char **argv)
     std::printf("archive of %d folders\n", folders);
     int expanded = 0;
     // Opening is timed up to the whole tree expanded; closing the dialog again
-    // (its file-system models stop their listing threads and file watchers,
-    // a wait in the system that grows with the machine's load) is timed
-    // apart and given beside it.
+    // (when its trees were Qt's file-system models, the stop of their listing
+    // threads and file watchers, a wait in the system that grows with the
+    // machine's load) and showing it are timed apart and given beside it.
     std::unique_ptr<QDlgProjectBrowserConc> opened;
     std::vector<double> closeMs;
     const auto [openAll, refWalk] = inTurns(expandRuns, [&] {
@@ -319,11 +320,24 @@ int main(int argc, char **argv)
         opened.reset();
         closeMs.push_back(t.nsecsElapsed() / 1e6);
     });
+    // Showing the dialog opened, up to its expanded tree painted once, apart.
+    std::vector<double> showMs;
+    for (int i = 0; i < expandRuns; ++i) {
+        QDlgProjectBrowserConc shown;
+        shown.initDialog();
+        QElapsedTimer t;
+        t.start();
+        shown.show();
+        QCoreApplication::processEvents();
+        shown.form().trwBrowseProj->viewport()->repaint();
+        showMs.push_back(t.nsecsElapsed() / 1e6);
+    }
     const Timing build = bestOf(expandRuns, [&] {
         QDlgProjectBrowserConc dlg;
         return true;
     });
     report("open, whole archive expanded", openAll, "QDirIterator walk", refWalk);
+    std::printf("(showing it, up to the expanded tree painted, not in the figure: median %.2f ms)\n", median(showMs));
     std::printf("(closing it again, not in the figure: median %.2f ms, opening and closing together about ratio %.2f)\n",
                 median(closeMs), (openAll.median + median(closeMs)) / refWalk.median);
     std::printf("(of which building the dialog's widgets: %.2f ms; the opening without them, ratio %.2f)\n",

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es_ES" sourcelanguage="it_IT">
 <context>
+    <name>QArchiveTreeModel</name>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Dimensione</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Data modifica</source>
+        <translation>Fecha de modificación</translation>
+    </message>
+</context>
+<context>
     <name>QBuildArtColourRow</name>
     <message>
         <source>Colore %1</source>

@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="it_IT">
 <context>
+    <name>QArchiveTreeModel</name>
+    <message>
+        <source>Nome</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dimensione</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Data modifica</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QChildTitleClass</name>
     <message>
         <source>QChildTitle</source>

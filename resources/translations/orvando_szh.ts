@@ -2,6 +2,25 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN" sourcelanguage="it_IT">
 <context>
+    <name>QArchiveTreeModel</name>
+    <message>
+        <source>Nome</source>
+        <translation>名称</translation>
+    </message>
+    <message>
+        <source>Dimensione</source>
+        <translation>大小</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>类型</translation>
+    </message>
+    <message>
+        <source>Data modifica</source>
+        <translation>修改日期</translation>
+    </message>
+</context>
+<context>
     <name>QBuildArtColourRow</name>
     <message>
         <source>Colore %1</source>

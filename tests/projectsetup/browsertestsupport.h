@@ -12,13 +12,13 @@
 #include <QTemporaryDir>
 
 #include "app/qorvandoprompt.h"
+#include "projectsetup/qarchivetreemodel.h"
 #include "projectsetup/qdlgprojectbrowserconc.h"
 #include "qdlgnewname.h"
 #include "qorvandocom.h"
 #include "qorvandomessagebox.h"
 
 #include <QDir>
-#include <QFileSystemModel>
 #include <QLineEdit>
 #include <QTest>
 #include <QTreeView>
@@ -138,7 +138,7 @@ inline std::unique_ptr<QDlgProjectBrowserConc> open(QWidget *parent = nullptr)
 }
 
 // The item of path shown in tree (its folders opened), or an invalid index.
-inline QModelIndex shown(QTreeView *tree, QFileSystemModel *model, const QString &path)
+inline QModelIndex shown(QTreeView *tree, QArchiveTreeModel *model, const QString &path)
 {
     const QModelIndex index = model->index(path);
     if (!index.isValid())
@@ -153,7 +153,7 @@ inline QModelIndex shown(QTreeView *tree, QFileSystemModel *model, const QString
     return ok ? index : QModelIndex();
 }
 
-inline bool click(QTreeView *tree, QFileSystemModel *model, const QString &path, bool twice = false)
+inline bool click(QTreeView *tree, QArchiveTreeModel *model, const QString &path, bool twice = false)
 {
     const QModelIndex index = shown(tree, model, path);
     if (!index.isValid())

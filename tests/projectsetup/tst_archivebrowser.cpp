@@ -162,6 +162,18 @@ void TstArchiveBrowser::projectDataAndPreview()
     QVERIFY(dlg->isThumbnailMode());
     QCOMPARE(f.edrName->text(), QString());
     QVERIFY(f.labPlaneCyl->previewPixmap().isNull());
+    // The tree then shows folders alone, the folders opened staying open;
+    // back in preview mode the projects come back.
+    const QString otherFolder = QFileInfo(otherProject()).absolutePath();
+    const QModelIndex folderItem = dlg->projectsModel()->index(otherFolder);
+    for (int row = 0; row < dlg->projectsModel()->rowCount(folderItem); ++row)
+        QVERIFY(dlg->projectsModel()->isDir(dlg->projectsModel()->index(row, 0, folderItem)));
+    QVERIFY(f.trwBrowseProj->isExpanded(folderItem));
+    QTest::mouseClick(f.butPreview, Qt::LeftButton);
+    QVERIFY(!dlg->isThumbnailMode());
+    QVERIFY(f.trwBrowseProj->isExpanded(dlg->projectsModel()->index(otherFolder)));
+    QVERIFY(clickProject(dlg.get(), otherProject()));
+    QCOMPARE(f.edrCad->text(), QStringLiteral(" 8 "));
 }
 
 void TstArchiveBrowser::unreadableProjectKeepsThePanel()
@@ -217,10 +229,11 @@ void TstArchiveBrowser::thumbnails()
     }
     for (int i = 0; i < files; ++i)
         QVERIFY(QFile::copy(source, folder + QStringLiteral("/P%1.orv").arg(i, 2, 10, QLatin1Char('0'))));
-    // Other files are not thumbnails.
-    QFile other(folder + QStringLiteral("/note.txt"));
-    QVERIFY(other.open(QIODevice::WriteOnly));
-    other.close();
+    // Other files are not thumbnails: another kind, the extension in
+    // capitals, a hidden project, a folder named as a project.
+    for (const QString &name : {QStringLiteral("note.txt"), QStringLiteral("P99.ORV"), QStringLiteral(".P98.orv")})
+        QVERIFY(QFile::copy(source, folder + QLatin1Char('/') + name));
+    QVERIFY(QDir().mkpath(folder + QStringLiteral("/P97.orv")));
     QOrvandoRegistry settings;
     settings.setProjectsPathList({work()});
     settings.setProjectsPath(work());

@@ -1,17 +1,21 @@
 // The archive browser's trees with every folder expanded: once settled, the
 // tree the dialog's own expansion leaves shows the same pixels as the same
-// tree expanded the plain way (each folder's subfolders expanded when the
-// model has listed it), also when the archive is walked again over folders
-// already listed; and the form's icons, read once for every dialog, paint
-// as their files do.
+// archive in Qt's file-system model expanded the plain way (each folder's
+// subfolders expanded when the model has listed it), also when the archive
+// is walked again over folders already listed; after the folder commands
+// the tree shows what a dialog opened afresh shows; and the form's icons,
+// read once for every dialog, paint as their files do.
 
 #include <QtTest>
 
 #include "browsertestsupport.h"
 
+#include "projectsetup/qfoldericonprovider.h"
+
 #include <QComboBox>
 #include <QDirIterator>
 #include <QFile>
+#include <QFileSystemModel>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QScrollBar>
@@ -93,7 +97,8 @@ QList<QImage> namePages(QTreeView *tree)
 // The folders of root the trees show and their entries as the projects
 // tree filters them; "" when all are expanded and listed, else the first
 // that is not.
-QString unsettled(QTreeView *tree, QFileSystemModel *model, const QString &root)
+template <typename Model>
+QString unsettled(QTreeView *tree, Model *model, const QString &root)
 {
     QDirIterator it(root, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
@@ -121,6 +126,8 @@ private slots:
     void cleanup();
     void expandAllLeavesThePlainTree_data();
     void expandAllLeavesThePlainTree();
+    void folderCommandsShowAsReopened_data();
+    void folderCommandsShowAsReopened();
     void iconsPaintAsTheirFiles_data();
     void iconsPaintAsTheirFiles();
 
@@ -178,12 +185,25 @@ void TstArchiveExpansion::expandAllLeavesThePlainTree()
     settings.setProjectsPathList({root, other});
     settings.setProjectsPath(root);
 
-    // The plain way: the dialog opened without expand-all, each folder's
-    // subfolders expanded when its listing arrives (a link's contents are
-    // shown, not entered).
+    // The plain way: the dialog opened without expand-all, its projects
+    // tree on Qt's file-system model set as the dialog set it before it had
+    // a model of its own, each folder's subfolders expanded when its
+    // listing arrives (a link's contents are shown, not entered).
+    QFolderIconProvider icons;
+    QFileSystemModel fileSystem;
+    fileSystem.setIconProvider(&icons);
+    fileSystem.setFilter(QDir::Dirs | QDir::Files | QDir::Drives | QDir::AllDirs | QDir::CaseSensitive
+                         | QDir::NoDotAndDotDot);
+    fileSystem.setNameFilters({QStringLiteral("*.orv")});
+    fileSystem.setNameFilterDisables(false);
     auto plain = open();
     QTreeView *plainTree = plain->form().trwBrowseProj;
-    QFileSystemModel *plainModel = plain->projectsModel();
+    QFileSystemModel *plainModel = &fileSystem;
+    plainTree->setModel(plainModel);
+    plainTree->setRootIndex(plainModel->setRootPath(root));
+    plainTree->setColumnHidden(1, true);
+    plainTree->setColumnHidden(2, true);
+    plainTree->setColumnWidth(0, plainTree->width() - 135);
     auto expandListed = [&](const QString &path) {
         if (QFileInfo(path).isSymLink())
             return;
@@ -214,6 +234,71 @@ void TstArchiveExpansion::expandAllLeavesThePlainTree()
     // The whole archive: the pages of the deeper ones run past the view.
     if (QByteArray(QTest::currentDataTag()) != "flat")
         QVERIFY(namePages(tree).size() > 1);
+}
+
+void TstArchiveExpansion::folderCommandsShowAsReopened_data()
+{
+    // The command on the chosen folder, answering its questions.
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<std::function<void(QDlgProjectBrowserConc *)>>("command");
+    QTest::newRow("new folder") << "B/B1" << std::function<void(QDlgProjectBrowserConc *)>([](QDlgProjectBrowserConc *dlg) {
+        questions().names = {QStringLiteral("Nuova")};
+        dlg->form().butFolder->click();
+    });
+    QTest::newRow("new folder in a leaf") << "A/A0" << std::function<void(QDlgProjectBrowserConc *)>([](QDlgProjectBrowserConc *dlg) {
+        questions().names = {QStringLiteral("0 prima")};
+        dlg->form().butFolder->click();
+    });
+    QTest::newRow("rename") << "B" << std::function<void(QDlgProjectBrowserConc *)>([](QDlgProjectBrowserConc *dlg) {
+        questions().names = {QStringLiteral("0 Rinominata")};
+        dlg->form().butRename->click();
+    });
+    QTest::newRow("delete") << "A" << std::function<void(QDlgProjectBrowserConc *)>([](QDlgProjectBrowserConc *dlg) {
+        dlg->form().butCancel->click();
+    });
+    QTest::newRow("delete a file") << "B/B0/Catena.ocn" << std::function<void(QDlgProjectBrowserConc *)>([](QDlgProjectBrowserConc *dlg) {
+        dlg->form().butCancel->click();
+    });
+}
+
+void TstArchiveExpansion::folderCommandsShowAsReopened()
+{
+    QFETCH(QString, chosen);
+    QFETCH(std::function<void(QDlgProjectBrowserConc *)>, command);
+    const QString root = m_work.filePath(QStringLiteral("comandi ") + QString::fromLatin1(QTest::currentDataTag()));
+    for (const QString &folder : {QStringLiteral("A/A0"), QStringLiteral("A/A1/A10"), QStringLiteral("B/B0"),
+                                  QStringLiteral("B/B1/B10"), QStringLiteral("C")})
+        QVERIFY(makeFolder(root + QLatin1Char('/') + folder));
+    QVERIFY(makeProject(root + QStringLiteral("/B/B0/Catena.ocn")));
+    QVERIFY(makeProject(root + QStringLiteral("/B/B1/Altra.ocn")));
+    QOrvandoRegistry settings;
+    settings.setProjectLinkPathList({root});
+    settings.setProjectLinkPath(root);
+    QOrvandoRegistry::setEnvironmentSwitch(QOrvandoRegistry::eEnvEnblBrowserExpand, true);
+
+    auto dlg = open();
+    const QString path = root + QLatin1Char('/') + chosen;
+    // A folder chosen first enables the commands.
+    if (!QFileInfo(path).isDir())
+        QVERIFY(clickLink(dlg.get(), QFileInfo(path).absolutePath()));
+    QVERIFY(clickLink(dlg.get(), path));
+    const QList<QImage> before = namePages(dlg->form().trwBrowseConc);
+    command(dlg.get());
+    QVERIFY(questions().errors.isEmpty());
+    QVERIFY(questions().warnings.isEmpty());
+    // The archive changed on disk as the command says.
+    QCOMPARE(QFileInfo::exists(path), QByteArray(QTest::currentDataTag()).startsWith("new"));
+    auto fresh = open();
+    QTreeView *tree = dlg->form().trwBrowseConc;
+    QTreeView *freshTree = fresh->form().trwBrowseConc;
+    // Both on the same row, nothing chosen.
+    tree->setCurrentIndex(QModelIndex());
+    tree->expandAll();
+    freshTree->expandAll();
+    QTRY_VERIFY(namePages(tree) == namePages(freshTree));
+    QVERIFY(namePages(tree) != before);
+    settings.setProjectLinkPathList({machine() + QLatin1Char('/') + QOrvandoCom::projectLinkDefFolder()});
+    settings.setProjectLinkPath(machine() + QLatin1Char('/') + QOrvandoCom::projectLinkDefFolder());
 }
 
 void TstArchiveExpansion::iconsPaintAsTheirFiles_data()
