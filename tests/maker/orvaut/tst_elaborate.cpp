@@ -777,6 +777,12 @@ void TstElaborate::planeInformationMadeOnceMatches()
     QVERIFY(!p->refDataEla()->planeInfo.isEmpty());
     QCOMPARE(p->refDataEla()->planeInfo, plainDoc.refProjectDoc()->refDataEla()->planeInfo);
     QVERIFY(*p == *plainDoc.refProjectDoc());
+    // The yarn-guide build makes the information in its own pass: what the
+    // information's own build makes of the same planes.
+    QProjectDoc again(*p);
+    again.refDataEla()->planeInfo.fill(0xabcdu);
+    QVERIFY(QAutEngine::buildPlaneInfo(again, nullptr));
+    QCOMPARE(again.refDataEla()->planeInfo, p->refDataEla()->planeInfo);
 }
 
 #include "tst_elaborate.moc"
