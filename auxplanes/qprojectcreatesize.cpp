@@ -19,6 +19,7 @@
 
 #include <QFileInfo>
 #include <QImage>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <cstring>
 
@@ -49,10 +50,18 @@ void QProjectCreateSize::setup(QProjectChildWindow *window)
     if (!source)
         source = m_pProjectDoc;
     if (source) {
+        // Copies of the same source that only read it: the command set and
+        // the free mode (which copy deep, one object per command) on the
+        // thread pool while this thread copies the project.
+        QFuture<QCommand *> commands =
+            QtConcurrent::run([source]() { return new QCommand(*source->refCommands()); });
+        QFuture<QProjectFreeMode *> freeMode = QtConcurrent::run([source]() {
+            return new QProjectFreeMode(*const_cast<QProjectDoc *>(source)->refFreeMode());
+        });
         m_pSource.reset(new QProjectDoc(*source));
-        m_pSourceCommands.reset(new QCommand(*source->refCommands()));
         m_pSourceScs.reset(new QProjectScs(*const_cast<QProjectDoc *>(source)->refScs()));
-        m_pSourceFreeMode.reset(new QProjectFreeMode(*const_cast<QProjectDoc *>(source)->refFreeMode()));
+        m_pSourceCommands.reset(commands.result());
+        m_pSourceFreeMode.reset(freeMode.result());
     }
     if (m_pAut)
         disconnect(m_pAut.get(), &QOrvandoAut::signalElaboraMsg, this, &QProjectCreateSize::slotElaboraMsg);
