@@ -359,6 +359,12 @@ bool QAutEngine::buildMglPlane(QProjectDoc &p, const QOrvandoMachine *m, Failure
                 std::fill(row, row + W, uchar(StitchCarico));
             } else {
                 const uchar *src = reinterpret_cast<const uchar *>(cyl.constData()) + qsizetype(r - s.scarico) * W;
+                // A drawing repeats rows (a stretched one most of all): a
+                // row like the one above it is a copy of its stitches.
+                if (r > from && r - 1 >= s.scarico && std::memcmp(src, src - W, size_t(W)) == 0) {
+                    std::memcpy(row, row - W, size_t(W));
+                    continue;
+                }
                 for (int c = 0; c < W; ++c)
                     row[c] = stitchOf[src[c]];
             }
@@ -498,6 +504,13 @@ bool QAutEngine::buildGuiPlane(QProjectDoc &p, Failure *why)
                 continue;
             }
             const uchar *src = reinterpret_cast<const uchar *>(cyl.constData()) + qsizetype(r - s.scarico) * W;
+            // A row like the one a step above (the same feed, made just
+            // before in this block and served) is a copy of it.
+            if (r - F >= from && r - F >= s.scarico && std::memcmp(src, src - qsizetype(F) * W, size_t(W)) == 0) {
+                std::memcpy(row, row - qsizetype(F) * W, size_t(W) * sizeof(ushort));
+                words[L] = words[L + F];
+                continue;
+            }
             const std::array<ushort, 256> &maskOf = maskTables[f];
             const std::array<uchar, 256> &noneOf = unservedTables[f];
             uchar none = 0;

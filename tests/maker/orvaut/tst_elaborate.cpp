@@ -751,6 +751,10 @@ void TstElaborate::planeInformationMadeOnceMatches_data()
     QTest::newRow("planes of another drawing")
         << QStringList{"0120", "2100", "0012", "1200"} << QStringLiteral("other");
     QTest::newRow("stale plane information") << QStringList{"01", "21", "00", "12"} << QStringLiteral("stale");
+    // Rows that repeat the row above or the one a step above are made as
+    // copies of those.
+    QTest::newRow("rows repeated")
+        << QStringList{"0120", "2100", "0120", "2100", "0012", "0012", "1200", "1200"} << QString();
 }
 
 // The stitch plane built without the plane information, the yarn-guide
