@@ -3,6 +3,7 @@
 #include "app/qorvandomainwindow.h"
 #include "auxplanes/qprojectcreatesizefreecmd.h"
 #include "auxplanes/qskelview.h"
+#include "drawingview/qprojectview.h"
 #include "projectwindow/qprojectchildwindow.h"
 
 #include "qcommand.h"
@@ -236,7 +237,14 @@ bool QProjectCreateSize::resizeImage()
         != 0)
         return failAdvisor(QOrvandoMessageBox::eCreateSizeEngineResize);
     ToolsResetUndo(doc);
-    m_pWindow->setRulersRange(m_nNewNeedles, m_nNewRanks, int(out));
+    // The view takes the new size now, the planes' change once the repaired
+    // planes are in the matrix: taken at once there, not the shown plane
+    // first and then every plane again.
+    m_pWindow->setRulersRange(m_nNewNeedles, m_nNewRanks, int(out & ~quint32(TOOLS_RES_PLANE)));
+    auto planesChanged = [&]() {
+        if (QProjectView *view = m_pWindow->projectView(); view && (out & TOOLS_RES_PLANE))
+            view->applyEngineResult(TOOLS_RES_PLANE);
+    };
 
     const bool linesChanged = m_nNewRanks != m_nOldRanks;
     // The scheme follows the drawing like the skeleton (its items are by
@@ -255,8 +263,10 @@ bool QProjectCreateSize::resizeImage()
     // whole plane out and back cost more than the rest of the repair).
     if (HBITMAP cyl = m_pImage->arPlane[0]) {
         QVector<QPair<int, int>> copies;
-        if (!repairRows(cyl->height, m_nFeeds, scaled, remapped, &copies))
+        if (!repairRows(cyl->height, m_nFeeds, scaled, remapped, &copies)) {
+            planesChanged();
             return failAdvisor(QOrvandoMessageBox::eCreateSizeAllStepsFlagged);
+        }
         const int width = cyl->width;
         QVector<int> rows(copies.size());
         QByteArray cells(qsizetype(copies.size()) * width, Qt::Uninitialized);
@@ -267,10 +277,13 @@ bool QProjectCreateSize::resizeImage()
         if (!copies.isEmpty()
             && ToolsSaveHBitmapRows(doc, 0, cyl, rows.constData(), int(rows.size()),
                                     reinterpret_cast<const uchar *>(cells.constData()), width)
-                   != 0)
+                   != 0) {
+            planesChanged();
             return failAdvisor(QOrvandoMessageBox::eCreateSizeEngineResize);
+        }
     }
     m_pImage->importImagePlane();
+    planesChanged();
 
     if (linesChanged) {
         // The SCS zones follow the drawing as the SCS column resizes them.
