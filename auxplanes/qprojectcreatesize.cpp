@@ -3,6 +3,7 @@
 #include "app/qorvandomainwindow.h"
 #include "auxplanes/qprojectcreatesizefreecmd.h"
 #include "auxplanes/qskelview.h"
+#include "drawingview/qprojectview.h"
 #include "projectwindow/qprojectchildwindow.h"
 
 #include "qcommand.h"
@@ -19,6 +20,9 @@
 
 #include <QFileInfo>
 #include <QImage>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <cstring>
 
 QProjectCreateSize::QProjectCreateSize(QObject *parent)
     : QObject(parent)
@@ -47,10 +51,18 @@ void QProjectCreateSize::setup(QProjectChildWindow *window)
     if (!source)
         source = m_pProjectDoc;
     if (source) {
+        // Copies of the same source that only read it: the command set and
+        // the free mode (which copy deep, one object per command) on the
+        // thread pool while this thread copies the project.
+        QFuture<QCommand *> commands =
+            QtConcurrent::run([source]() { return new QCommand(*source->refCommands()); });
+        QFuture<QProjectFreeMode *> freeMode = QtConcurrent::run([source]() {
+            return new QProjectFreeMode(*const_cast<QProjectDoc *>(source)->refFreeMode());
+        });
         m_pSource.reset(new QProjectDoc(*source));
-        m_pSourceCommands.reset(new QCommand(*source->refCommands()));
         m_pSourceScs.reset(new QProjectScs(*const_cast<QProjectDoc *>(source)->refScs()));
-        m_pSourceFreeMode.reset(new QProjectFreeMode(*const_cast<QProjectDoc *>(source)->refFreeMode()));
+        m_pSourceCommands.reset(commands.result());
+        m_pSourceFreeMode.reset(freeMode.result());
     }
     if (m_pAut)
         disconnect(m_pAut.get(), &QOrvandoAut::signalElaboraMsg, this, &QProjectCreateSize::slotElaboraMsg);
@@ -140,10 +152,12 @@ int QProjectCreateSize::stepWinner(const QVector<int> &column, int first, int fe
     return winner;
 }
 
-bool QProjectCreateSize::repairCylinderPlane(uchar *pixels, int width, int height, int stride, int feeds,
-                                             const QVector<uchar> &scaled, const QVector<uchar> &remapped)
+bool QProjectCreateSize::repairRows(int height, int feeds, const QVector<uchar> &scaled,
+                                    const QVector<uchar> &remapped, QVector<QPair<int, int>> *copies)
 {
-    if (!pixels || width <= 0 || height <= 0 || feeds < 1)
+    if (copies)
+        copies->clear();
+    if (height <= 0 || feeds < 1)
         return true;
     auto flagged = [&](int row) {
         const int e = height - 1 - row;
@@ -154,27 +168,37 @@ bool QProjectCreateSize::repairCylinderPlane(uchar *pixels, int width, int heigh
         rowFlag[r] = flagged(r);
     // A group the height leaves incomplete is not repaired.
     for (int g = 0; g + feeds <= height; g += feeds) {
+        // A step that starts unflagged takes its last unflagged line, else
+        // its first one.
+        int source = -1;
         bool any = false;
-        for (int r = g; r < g + feeds; ++r)
+        for (int r = g; r < g + feeds; ++r) {
             any = any || rowFlag[r];
+            if (!rowFlag[r] && (!rowFlag[g] || source < 0))
+                source = r;
+        }
         if (!any)
             continue;
-        for (int c = 0; c < width; ++c) {
-            const bool startUnflagged = !rowFlag[g];
-            int candidate = -1;
-            for (int r = g; r < g + feeds; ++r) {
-                if (rowFlag[r])
-                    continue;
-                if (startUnflagged || candidate < 0)
-                    candidate = pixels[qsizetype(r) * stride + c];
-            }
-            if (candidate < 0)
-                return false;
+        if (source < 0)
+            return false;
+        if (copies)
             for (int r = g; r < g + feeds; ++r)
                 if (rowFlag[r])
-                    pixels[qsizetype(r) * stride + c] = uchar(candidate);
-        }
+                    copies->append(qMakePair(r, source));
     }
+    return true;
+}
+
+bool QProjectCreateSize::repairCylinderPlane(uchar *pixels, int width, int height, int stride, int feeds,
+                                             const QVector<uchar> &scaled, const QVector<uchar> &remapped)
+{
+    if (!pixels || width <= 0 || height <= 0 || feeds < 1)
+        return true;
+    QVector<QPair<int, int>> copies;
+    if (!repairRows(height, feeds, scaled, remapped, &copies))
+        return false;
+    for (const QPair<int, int> &c : copies)
+        std::memcpy(pixels + qsizetype(c.first) * stride, pixels + qsizetype(c.second) * stride, size_t(width));
     return true;
 }
 
@@ -213,7 +237,14 @@ bool QProjectCreateSize::resizeImage()
         != 0)
         return failAdvisor(QOrvandoMessageBox::eCreateSizeEngineResize);
     ToolsResetUndo(doc);
-    m_pWindow->setRulersRange(m_nNewNeedles, m_nNewRanks, int(out));
+    // The view takes the new size now, the planes' change once the repaired
+    // planes are in the matrix: taken at once there, not the shown plane
+    // first and then every plane again.
+    m_pWindow->setRulersRange(m_nNewNeedles, m_nNewRanks, int(out & ~quint32(TOOLS_RES_PLANE)));
+    auto planesChanged = [&]() {
+        if (QProjectView *view = m_pWindow->projectView(); view && (out & TOOLS_RES_PLANE))
+            view->applyEngineResult(TOOLS_RES_PLANE);
+    };
 
     const bool linesChanged = m_nNewRanks != m_nOldRanks;
     // The scheme follows the drawing like the skeleton (its items are by
@@ -227,20 +258,32 @@ bool QProjectCreateSize::resizeImage()
         remapped = skel->remapBytes();
     }
 
-    HBITMAP cyl = m_pImage->arPlane[0];
-    int stride = 0;
-    uchar *bits = ToolsGetDIBitsPointer(doc, cyl, &stride);
-    if (bits) {
-        const bool repaired =
-            repairCylinderPlane(bits, m_nNewNeedles, m_nNewRanks, stride, m_nFeeds, scaled, remapped);
-        if (!repaired) {
-            ToolsDeallocHBitmapBuffer(bits);
+    // The repair copies whole rows: only those are written, into the pixels
+    // the engine's plane shares with the window's bitmap (a copy of the
+    // whole plane out and back cost more than the rest of the repair).
+    if (HBITMAP cyl = m_pImage->arPlane[0]) {
+        QVector<QPair<int, int>> copies;
+        if (!repairRows(cyl->height, m_nFeeds, scaled, remapped, &copies)) {
+            planesChanged();
             return failAdvisor(QOrvandoMessageBox::eCreateSizeAllStepsFlagged);
         }
-        ToolsSaveHBitmapPlane(doc, 0, cyl, bits);
-        ToolsDeallocHBitmapBuffer(bits);
+        const int width = cyl->width;
+        QVector<int> rows(copies.size());
+        QByteArray cells(qsizetype(copies.size()) * width, Qt::Uninitialized);
+        for (qsizetype i = 0; i < copies.size(); ++i) {
+            rows[i] = copies[i].first;
+            std::memcpy(cells.data() + i * width, OrvDibConstScanLine(cyl, copies[i].second), size_t(width));
+        }
+        if (!copies.isEmpty()
+            && ToolsSaveHBitmapRows(doc, 0, cyl, rows.constData(), int(rows.size()),
+                                    reinterpret_cast<const uchar *>(cells.constData()), width)
+                   != 0) {
+            planesChanged();
+            return failAdvisor(QOrvandoMessageBox::eCreateSizeEngineResize);
+        }
     }
     m_pImage->importImagePlane();
+    planesChanged();
 
     if (linesChanged) {
         // The SCS zones follow the drawing as the SCS column resizes them.

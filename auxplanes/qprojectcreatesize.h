@@ -76,6 +76,11 @@ public:
     // height - 1 - r of the two vectors.
     static bool repairCylinderPlane(uchar *pixels, int width, int height, int stride, int feeds,
                                     const QVector<uchar> &scaled, const QVector<uchar> &remapped);
+    // The same repair as whole rows: the chosen line is the same in every
+    // column, so each flagged row becomes a copy of one row of its step.
+    // Pairs (flagged row, row copied), top first; false as above.
+    static bool repairRows(int height, int feeds, const QVector<uchar> &scaled, const QVector<uchar> &remapped,
+                           QVector<QPair<int, int>> *copies);
     // The needle nearest to `needle` with no point of the kind on the line,
     // as an offset (the lower one first at equal distance); 0 when none.
     static int nearestFreeNeedle(const QCommand &commands, int kind, int needle, int line, int needles);

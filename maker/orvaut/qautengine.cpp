@@ -359,6 +359,12 @@ bool QAutEngine::buildMglPlane(QProjectDoc &p, const QOrvandoMachine *m, Failure
                 std::fill(row, row + W, uchar(StitchCarico));
             } else {
                 const uchar *src = reinterpret_cast<const uchar *>(cyl.constData()) + qsizetype(r - s.scarico) * W;
+                // A drawing repeats rows (a stretched one most of all): a
+                // row like the one above it is a copy of its stitches.
+                if (r > from && r - 1 >= s.scarico && std::memcmp(src, src - W, size_t(W)) == 0) {
+                    std::memcpy(row, row - W, size_t(W));
+                    continue;
+                }
                 for (int c = 0; c < W; ++c)
                     row[c] = stitchOf[src[c]];
             }
@@ -399,13 +405,13 @@ bool QAutEngine::buildPlaneInfo(QProjectDoc &p, Failure *why)
         } else if (L >= s.carico + s.drawing) {
             kind = InfoKindScarico;
         } else {
-            std::array<bool, 256> seen{};
+            // Marked without a test per cell, counted after.
+            std::array<uchar, 256> seen{};
             const uchar *src = reinterpret_cast<const uchar *>(cyl.constData()) + qsizetype(r - s.scarico) * W;
             for (int c = 0; c < W; ++c)
-                if (!seen[src[c]]) {
-                    seen[src[c]] = true;
-                    ++count;
-                }
+                seen[src[c]] = 1;
+            for (uchar k : seen)
+                count += k;
         }
         unsigned int mask = 0;
         if (hasGui) {
@@ -477,6 +483,14 @@ bool QAutEngine::buildGuiPlane(QProjectDoc &p, Failure *why)
     const QVector<std::array<ushort, 256>> &maskTables = masks;
     const QVector<std::array<uchar, 256>> &unservedTables = unserved;
     const QVector<std::array<ushort, 2>> &outerMasks = outerMask;
+    // The plane information (what buildPlaneInfo makes of the new plane)
+    // in the same pass: the row's guides and colours are at hand here, and
+    // a second pass read the whole plane of words again.
+    QVector<unsigned int> info(E);
+    unsigned int *words = info.data();
+    auto infoWord = [&](int L, unsigned int kind, int colours, ushort guides) {
+        return unsigned((L % F) + 1) | (kind << 8) | (unsigned(qMin(colours, 63)) << 10) | (unsigned(guides) << 16);
+    };
     std::atomic<int> firstUnserved{E};
     forRowBlocks(E, [&](int from, int to) {
         for (int r = from; r < to && r < firstUnserved.load(std::memory_order_relaxed); ++r) {
@@ -484,17 +498,36 @@ bool QAutEngine::buildGuiPlane(QProjectDoc &p, Failure *why)
             const int f = L % F + 1;
             ushort *row = out + qsizetype(r) * W;
             if (L < s.carico || L >= s.carico + s.drawing) {
-                std::fill(row, row + W, outerMasks[f][L < s.carico ? 0 : 1]);
+                const ushort mask = outerMasks[f][L < s.carico ? 0 : 1];
+                std::fill(row, row + W, mask);
+                words[L] = infoWord(L, L < s.carico ? InfoKindLoading : InfoKindScarico, 0, mask);
                 continue;
             }
             const uchar *src = reinterpret_cast<const uchar *>(cyl.constData()) + qsizetype(r - s.scarico) * W;
+            // A row like the one a step above (the same feed, made just
+            // before in this block and served) is a copy of it.
+            if (r - F >= from && r - F >= s.scarico && std::memcmp(src, src - qsizetype(F) * W, size_t(W)) == 0) {
+                std::memcpy(row, row - qsizetype(F) * W, size_t(W) * sizeof(ushort));
+                words[L] = words[L + F];
+                continue;
+            }
             const std::array<ushort, 256> &maskOf = maskTables[f];
             const std::array<uchar, 256> &noneOf = unservedTables[f];
             uchar none = 0;
+            ushort guides = 0;
+            std::array<uchar, 256> seen{};
             for (int c = 0; c < W; ++c) {
-                row[c] = maskOf[src[c]];
-                none |= noneOf[src[c]];
+                const uchar v = src[c];
+                const ushort m = maskOf[v];
+                row[c] = m;
+                guides |= m;
+                none |= noneOf[v];
+                seen[v] = 1;
             }
+            int colours = 0;
+            for (uchar k : seen)
+                colours += k;
+            words[L] = infoWord(L, InfoKindDrawing, colours, guides);
             if (none) {
                 int seen = firstUnserved.load(std::memory_order_relaxed);
                 while (r < seen && !firstUnserved.compare_exchange_weak(seen, r, std::memory_order_relaxed)) {
@@ -518,7 +551,8 @@ bool QAutEngine::buildGuiPlane(QProjectDoc &p, Failure *why)
         }
     }
     p.setGuiMovPlane(cells);
-    return buildPlaneInfo(p, why);
+    p.refDataEla()->planeInfo = info;
+    return true;
 }
 
 QVector<int> QAutEngine::feederWork(const QCommand &c, int type, int step, int feeds)

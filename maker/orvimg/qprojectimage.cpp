@@ -150,6 +150,10 @@ QProjectImage::~QProjectImage()
         DeleteObject(b);
         b = nullptr;
     }
+    for (HBITMAP b : m_alikeBitmap)
+        DeleteObject(b);
+    for (HBITMAP b : m_counted)
+        DeleteObject(b);
     if (m_toolsDoc > 0)
         ToolsDeallocDocument(m_toolsDoc);
 }
@@ -348,10 +352,15 @@ bool QProjectImage::loadHBitmapPlanes()
         replacePlane(i, planes[i]);
         // The drawing planes were counted for the engine just now; the
         // others are built and counted when first asked for.
-        if (i < DrawPlaneCount)
+        if (i < DrawPlaneCount) {
             std::memcpy(m_hist[i], hist[i], sizeof m_hist[i]);
-        else
+            DeleteObject(m_counted[i]);
+            m_counted[i] = OrvCloneDib(planes[i]);
+            // Built from the matrix just now.
+            noteAlike(i);
+        } else {
             m_pending[i] = true;
+        }
     }
     return true;
 }
@@ -436,11 +445,11 @@ int sameRows(const QByteArray &held, HBITMAP bmp)
 }
 
 // A plane bitmap's cells into the matrix, the matrix first brought to the
-// bitmap's size.
-void storePlane(QMatrixPixel *m, HBITMAP bmp, int plane)
+// bitmap's size; false when the matrix could not take that size.
+bool storePlane(QMatrixPixel *m, HBITMAP bmp, int plane)
 {
     if ((bmp->width != m->columns() || bmp->height != m->rows()) && !m->resizeMatrixPixel(bmp->width, bmp->height))
-        return;
+        return false;
     // A plane that already holds the bitmap's cells is left alone: every
     // save imports all planes, mostly unchanged, and a fresh copy of each
     // costs its allocation and page faults (and unshares it from the
@@ -449,7 +458,7 @@ void storePlane(QMatrixPixel *m, HBITMAP bmp, int plane)
     const size_t width = size_t(bmp->width);
     const int same = sameRows(held, bmp);
     if (same == bmp->height)
-        return;
+        return true;
     // Every byte is written below: no fill first. A large plane's fresh
     // pages are most of the cost: large pages, rows in blocks over the
     // thread pool.
@@ -463,7 +472,7 @@ void storePlane(QMatrixPixel *m, HBITMAP bmp, int plane)
         for (int y = int(first); y < last; ++y)
             std::memcpy(to + qsizetype(y) * bmp->width, OrvDibConstScanLine(bmp, y), width);
     });
-    m->setPlaneData(plane, data);
+    return m->setPlaneData(plane, data);
 }
 
 } // namespace
@@ -474,8 +483,8 @@ void QProjectImage::updateMatrixPixel(int plane)
     if (!p || plane < 0 || plane >= DrawPlaneCount)
         return;
     followEngine(plane);
-    if (arPlane[plane])
-        storePlane(p->refMatrixPixel(), arPlane[plane], plane);
+    if (arPlane[plane] && !stillAlike(plane) && storePlane(p->refMatrixPixel(), arPlane[plane], plane))
+        noteAlike(plane);
 }
 
 void QProjectImage::importImagePlane()
@@ -483,8 +492,14 @@ void QProjectImage::importImagePlane()
     QProjectDoc *p = project();
     if (!p)
         return;
-    for (int plane = 0; plane < DrawPlaneCount; ++plane)
+    bool alike = true;
+    for (int plane = 0; plane < DrawPlaneCount; ++plane) {
         followEngine(plane);
+        alike = alike && stillAlike(plane);
+    }
+    // Every save imports every plane, mostly unchanged since.
+    if (alike)
+        return;
     // Planes of a new size come in whole and at once: one plane at a time,
     // the first would resize the matrix, copying every plane's old cells
     // only for them to be replaced. So do planes into a matrix just cleared
@@ -524,12 +539,42 @@ void QProjectImage::importImagePlane()
             std::for_each(pieces.cbegin(), pieces.cend(), copy);
         else
             QtConcurrent::blockingMap(QThreadPool::globalInstance(), pieces, copy);
-        if (m->setPlanes(first->width, first->height, planes))
+        if (m->setPlanes(first->width, first->height, planes)) {
+            for (int plane = 0; plane < DrawPlaneCount; ++plane)
+                noteAlike(plane);
             return;
+        }
     }
     for (int plane = 0; plane < DrawPlaneCount; ++plane)
-        if (arPlane[plane])
-            storePlane(m, arPlane[plane], plane);
+        if (arPlane[plane] && !stillAlike(plane) && storePlane(m, arPlane[plane], plane))
+            noteAlike(plane);
+}
+
+void QProjectImage::noteAlike(int plane)
+{
+    DeleteObject(m_alikeBitmap[plane]);
+    m_alikeBitmap[plane] = nullptr;
+    m_alikeCells[plane] = QByteArray();
+    const QProjectDoc *p = project();
+    if (!p || !arPlane[plane])
+        return;
+    const QMatrixPixel *m = p->refMatrixPixel();
+    m_alikeBitmap[plane] = OrvCloneDib(arPlane[plane]);
+    m_alikeCells[plane] = m->planeData(plane);
+    m_alikeSize[plane] = QSize(m->columns(), m->rows());
+}
+
+bool QProjectImage::stillAlike(int plane) const
+{
+    const QProjectDoc *p = project();
+    const HBITMAP held = m_alikeBitmap[plane];
+    if (!p || !held || !arPlane[plane] || arPlane[plane]->pixels != held->pixels
+        || arPlane[plane]->width != held->width || arPlane[plane]->height != held->height)
+        return false;
+    const QMatrixPixel *m = p->refMatrixPixel();
+    const QByteArray cells = m->planeData(plane);
+    return QSize(m->columns(), m->rows()) == m_alikeSize[plane] && !cells.isEmpty()
+           && cells.size() == m_alikeCells[plane].size() && cells.constData() == m_alikeCells[plane].constData();
 }
 
 namespace {
@@ -628,11 +673,29 @@ QImage QProjectImage::createPlaneStitchPreview(const QVector<uchar> &cells, int 
 void QProjectImage::countHistogram(int plane)
 {
     countIndexes(arPlane[plane], m_hist[plane]);
+    DeleteObject(m_counted[plane]);
+    m_counted[plane] = OrvCloneDib(arPlane[plane]);
+}
+
+bool QProjectImage::stillCounted(int plane) const
+{
+    const HBITMAP held = m_counted[plane];
+    return held && arPlane[plane] && arPlane[plane]->pixels == held->pixels && arPlane[plane]->width == held->width
+           && arPlane[plane]->height == held->height;
+}
+
+void QProjectImage::forgetCounted(int plane)
+{
+    DeleteObject(m_counted[plane]);
+    m_counted[plane] = nullptr;
 }
 
 quint32 *QProjectImage::getPlaneHistogram()
 {
     buildAllPending();
+    // The counts go out to be written: counted again when next asked for.
+    for (int plane = 0; plane < PlaneCount; ++plane)
+        forgetCounted(plane);
     return &m_hist[0][0];
 }
 
@@ -642,7 +705,8 @@ quint32 *QProjectImage::getHistogram(int plane)
         return nullptr;
     buildPending(plane);
     followEngine(plane);
-    countHistogram(plane);
+    if (!stillCounted(plane))
+        countHistogram(plane);
     return m_hist[plane];
 }
 
@@ -651,6 +715,7 @@ void QProjectImage::resetHistogram(int plane)
     if (plane >= 0 && plane < PlaneCount) {
         buildPending(plane);
         std::memset(m_hist[plane], 0, sizeof m_hist[plane]);
+        forgetCounted(plane);
     }
 }
 
@@ -659,6 +724,7 @@ void QProjectImage::updateHistogramValue(int plane, int index)
     if (plane >= 0 && plane < PlaneCount && index >= 0 && index < 256) {
         buildPending(plane);
         ++m_hist[plane][index];
+        forgetCounted(plane);
     }
 }
 

@@ -186,16 +186,43 @@ int ToolsSaveHBitmapPlane(int doc, int plane, HBITMAP bmp, const uchar *bits)
     const int w = d->width(plane), h = d->height(plane), s = OrvDibStride(w);
     if (bmp && (bmp->width != w || bmp->height != h))
         return -1;
-    for (int y = 0; y < h; ++y) {
-        std::memcpy(d->row(plane, y), bits + size_t(y) * size_t(s), size_t(w));
-        if (bmp)
-            std::memcpy(OrvDibScanLine(bmp, y), bits + size_t(y) * size_t(s), size_t(w));
-    }
     if (bmp) {
+        // Written once, into pixels the plane then shares with bmp: neither
+        // side takes a copy of its own only to be overwritten.
+        uint8_t *to = OrvDibBitsShared(bmp, d->planes[plane]);
+        if (!to)
+            return -1;
+        for (int y = 0; y < h; ++y)
+            std::memcpy(to + size_t(h - 1 - y) * size_t(bmp->stride), bits + size_t(y) * size_t(s), size_t(w));
         d->setCallerBitmap(plane, bmp);
     } else {
+        for (int y = 0; y < h; ++y)
+            std::memcpy(d->row(plane, y), bits + size_t(y) * size_t(s), size_t(w));
         d->markChanged(plane);
     }
+    d->invalidateAreaOverlay();
+    return 0;
+}
+
+int ToolsSaveHBitmapRows(int doc, int plane, HBITMAP bmp, const int *rows, int count, const uchar *bits,
+                         int stride)
+{
+    ToolsDocument *d = docOf(doc);
+    if (!d || !bmp || count < 0 || (count > 0 && (!rows || !bits)) || !d->isDrawPlane(plane))
+        return -1;
+    const int w = d->width(plane), h = d->height(plane);
+    if (bmp->width != w || bmp->height != h || stride < w)
+        return -1;
+    for (int i = 0; i < count; ++i)
+        if (rows[i] < 0 || rows[i] >= h)
+            return -1;
+    uint8_t *to = OrvDibBitsShared(bmp, d->planes[plane]);
+    if (!to)
+        return -1;
+    for (int i = 0; i < count; ++i)
+        std::memcpy(to + size_t(h - 1 - rows[i]) * size_t(bmp->stride), bits + size_t(i) * size_t(stride),
+                    size_t(w));
+    d->setCallerBitmap(plane, bmp);
     d->invalidateAreaOverlay();
     return 0;
 }

@@ -90,6 +90,13 @@ TOOLS_EXPORT uchar *ToolsGetDIBitsPointer(int doc, HBITMAP bmp, int *stride);
 // Writes such pixels back into bmp [in place] and into the engine's plane (not
 // an undo step). Answers 0, or -1 when bmp does not have the plane's size.
 TOOLS_EXPORT int ToolsSaveHBitmapPlane(int doc, int plane, HBITMAP bmp, const uchar *topDownBits);
+// Some rows only: row rows[i] (from the top) of bmp [in place] takes the
+// bytes at bits + i * stride, and the engine's plane then shows bmp's
+// pixels, as after ToolsSaveHBitmapPlane with bmp's whole picture (not an
+// undo step). Answers 0, or -1 when bmp does not have the plane's size or a
+// row is outside it.
+TOOLS_EXPORT int ToolsSaveHBitmapRows(int doc, int plane, HBITMAP bmp, const int *rows, int count,
+                                      const uchar *bits, int stride);
 
 // ---- BMP buffers for painting ----------------------------------------------
 // A complete 8-bit BMP file image of bmp: 14-byte file header, 40-byte info

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "orvblocks.h"
+#include "rowstretch.h"
 #include "toolcontroller.h"
 
 #include <algorithm>
@@ -554,17 +555,17 @@ bool ToolsDocument::resize(int w, int h, int rowAt, int count, int operation, bo
         if (!hasPlane(p))
             continue;
         HBITMAP src = planes[p];
-        HBITMAP dst = OrvCreateDib(w, h, src->colors);
+        // Every byte of every row is written below, padding included.
+        HBITMAP dst = OrvCreateDibUnfilled(w, h, src->colors);
         if (!dst)
             return false;
         const int sw = src->width, sh = src->height;
         const uint8_t fill = uint8_t(background(p));
         uint8_t *dstBits = OrvDibBits(dst);
         auto dstRow = [&](int y) { return dstBits + size_t(h - 1 - y) * size_t(dst->stride); };
+        const size_t padding = size_t(dst->stride - w);
         if (operation == TOOLS_RESIZE_PLAIN && stretch) {
-            std::vector<int> xs(static_cast<size_t>(w));
-            for (int x = 0; x < w; ++x)
-                xs[size_t(x)] = int(int64_t(x) * sw / w);
+            const RowStretch across(sw, w);
             // A drawing stretched to a new size is millions of cells: rows
             // in blocks over the thread pool; a row of the same source row
             // as the one before is a copy of it.
@@ -573,12 +574,11 @@ bool ToolsDocument::resize(int w, int h, int rowAt, int count, int operation, bo
                 for (int y = int(first); y < last; ++y) {
                     uint8_t *d = dstRow(y);
                     if (y > first && sourceRow(y) == sourceRow(y - 1)) {
-                        std::memcpy(d, dstRow(y - 1), size_t(w));
+                        std::memcpy(d, dstRow(y - 1), size_t(dst->stride));
                         continue;
                     }
-                    const uint8_t *s = old.row(p, sourceRow(y));
-                    for (int x = 0; x < w; ++x)
-                        d[x] = s[xs[size_t(x)]];
+                    across.apply(old.row(p, sourceRow(y)), d);
+                    std::memset(d + w, 0, padding);
                 }
             });
         } else {
@@ -593,6 +593,7 @@ bool ToolsDocument::resize(int w, int h, int rowAt, int count, int operation, bo
                 for (int y = int(first); y < last; ++y) {
                     uint8_t *d = dstRow(y);
                     const int sy = plan[size_t(y)] == -2 ? clicked : plan[size_t(y)];
+                    std::memset(d + w, 0, padding);
                     if (sy < 0) {
                         std::memset(d, fill, size_t(w));
                         continue;

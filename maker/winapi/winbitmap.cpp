@@ -52,7 +52,8 @@ int OrvDibStride(int width)
     return (width + 3) & ~3;
 }
 
-HBITMAP OrvCreateDib(int width, int height, const QRgb *colors)
+namespace {
+HBITMAP newDib(int width, int height, const QRgb *colors, bool zeroed)
 {
     if (width <= 0 || height <= 0 || width > std::numeric_limits<int>::max() - 3)
         return nullptr;
@@ -60,7 +61,7 @@ HBITMAP OrvCreateDib(int width, int height, const QRgb *colors)
     const int64_t bytes = int64_t(stride) * height;
     if (bytes > kMaxDibBytes)
         return nullptr;
-    OrvDibPixels *pixels = newPixels(size_t(bytes), true);
+    OrvDibPixels *pixels = newPixels(size_t(bytes), zeroed);
     if (!pixels)
         return nullptr;
     auto *dib = new OrvDib;
@@ -75,6 +76,17 @@ HBITMAP OrvCreateDib(int width, int height, const QRgb *colors)
         for (QRgb &c : dib->colors)
             c = qRgb(0, 0, 0);
     return dib;
+}
+} // namespace
+
+HBITMAP OrvCreateDib(int width, int height, const QRgb *colors)
+{
+    return newDib(width, height, colors, true);
+}
+
+HBITMAP OrvCreateDibUnfilled(int width, int height, const QRgb *colors)
+{
+    return newDib(width, height, colors, false);
 }
 
 HBITMAP OrvCloneDib(HBITMAP bmp)
@@ -102,6 +114,19 @@ uint8_t *OrvDibBits(HBITMAP bmp)
         releasePixels(held);
     }
     return bmp->pixels->data;
+}
+
+uint8_t *OrvDibBitsShared(HBITMAP bmp, HBITMAP partner)
+{
+    if (!bmp || !bmp->pixels || !partner || partner->width != bmp->width || partner->height != bmp->height
+        || partner->stride != bmp->stride)
+        return nullptr;
+    if (partner != bmp && partner->pixels == bmp->pixels
+        && bmp->pixels->holders.load(std::memory_order_acquire) == 2)
+        return bmp->pixels->data;
+    uint8_t *bits = OrvDibBits(bmp);
+    OrvDibShare(partner, bmp);
+    return bits;
 }
 
 bool OrvDibShare(HBITMAP to, HBITMAP from)

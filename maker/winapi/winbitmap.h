@@ -55,12 +55,21 @@ int OrvDibStride(int width);
 // A new bitmap filled with index 0; the colour table is copied from
 // colors (256 entries) or left black. Null for a non-positive or absurd size.
 HBITMAP OrvCreateDib(int width, int height, const QRgb *colors = nullptr);
+// The same with its pixels not cleared: for a caller that writes every byte
+// of every row, padding included, before anything reads them (a plane of
+// millions of cells is not cleared only to be overwritten).
+HBITMAP OrvCreateDibUnfilled(int width, int height, const QRgb *colors = nullptr);
 // A copy, on its own from then on (it shares the pixels until either side
 // is written); null for null.
 HBITMAP OrvCloneDib(HBITMAP bmp);
 // The pixels to write (all rows, bottom row first): a bitmap that shares
 // them takes its own copy first. Null for null.
 uint8_t *OrvDibBits(HBITMAP bmp);
+// Pixels of bmp to write that `partner` (a bitmap of the same size) shows
+// too: when the two alone share their pixels, no copy is taken; otherwise
+// bmp takes pixels of its own as from OrvDibBits and partner then shares
+// them. Colour tables are left alone. Null for a partner of another size.
+uint8_t *OrvDibBitsShared(HBITMAP bmp, HBITMAP partner);
 // `to` shows the pixels of `from` (both of one size), sharing them; false,
 // and nothing changed, for bitmaps of other sizes.
 bool OrvDibShare(HBITMAP to, HBITMAP from);

@@ -751,6 +751,10 @@ void TstElaborate::planeInformationMadeOnceMatches_data()
     QTest::newRow("planes of another drawing")
         << QStringList{"0120", "2100", "0012", "1200"} << QStringLiteral("other");
     QTest::newRow("stale plane information") << QStringList{"01", "21", "00", "12"} << QStringLiteral("stale");
+    // Rows that repeat the row above or the one a step above are made as
+    // copies of those.
+    QTest::newRow("rows repeated")
+        << QStringList{"0120", "2100", "0120", "2100", "0012", "0012", "1200", "1200"} << QString();
 }
 
 // The stitch plane built without the plane information, the yarn-guide
@@ -777,6 +781,12 @@ void TstElaborate::planeInformationMadeOnceMatches()
     QVERIFY(!p->refDataEla()->planeInfo.isEmpty());
     QCOMPARE(p->refDataEla()->planeInfo, plainDoc.refProjectDoc()->refDataEla()->planeInfo);
     QVERIFY(*p == *plainDoc.refProjectDoc());
+    // The yarn-guide build makes the information in its own pass: what the
+    // information's own build makes of the same planes.
+    QProjectDoc again(*p);
+    again.refDataEla()->planeInfo.fill(0xabcdu);
+    QVERIFY(QAutEngine::buildPlaneInfo(again, nullptr));
+    QCOMPARE(again.refDataEla()->planeInfo, p->refDataEla()->planeInfo);
 }
 
 #include "tst_elaborate.moc"

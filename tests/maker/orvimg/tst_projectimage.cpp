@@ -34,6 +34,8 @@ private slots:
     void resizedPlanesReachTheMatrixAtOnce();
     void importedPlanesReachTheMatrix_data();
     void importedPlanesReachTheMatrix();
+    void laterChangesReachMatrixAndCounts_data();
+    void laterChangesReachMatrixAndCounts();
     void previewOfLargePlane_data();
     void previewOfLargePlane();
     void toolSettings();
@@ -470,6 +472,90 @@ void TstProjectImage::importedPlanesReachTheMatrix()
     m_image->importImagePlane();
     for (int plane = 0; plane < 4; ++plane)
         QVERIFY(matrix->planeData(plane) == bitmapBytes(plane));
+}
+
+void TstProjectImage::laterChangesReachMatrixAndCounts_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("nothing") << QString();
+    QTest::newRow("the window's bitmap written") << QStringLiteral("bitmap");
+    QTest::newRow("rows written through the engine") << QStringLiteral("engine");
+    QTest::newRow("the matrix plane replaced") << QStringLiteral("matrix");
+    QTest::newRow("another bitmap set") << QStringLiteral("set");
+    QTest::newRow("counts changed by hand") << QStringLiteral("counts");
+}
+
+// Planes imported and counted once are neither compared nor counted again
+// while they stay as they were: whatever changes one side after that still
+// reaches the matrix and the counts.
+void TstProjectImage::laterChangesReachMatrixAndCounts()
+{
+    QFETCH(QString, change);
+    const QSize size(1344, 2000);
+    m_image->createMatrixPixelColorDef(size.width(), size.height());
+    QVERIFY(m_image->loadHBitmapPlanes());
+    quint32 seed = 11;
+    auto next = [&]() { return uint8_t((seed = seed * 1103515245u + 12345u) >> 27); };
+    for (int plane = 0; plane < 4; ++plane) {
+        HBITMAP b = m_image->hBitmapPlane(plane);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x)
+                OrvDibScanLine(b, y)[x] = next();
+    }
+    auto bitmapBytes = [&]() {
+        QByteArray out;
+        HBITMAP b = m_image->hBitmapPlane(0);
+        for (int y = 0; y < size.height(); ++y)
+            out.append(reinterpret_cast<const char *>(OrvDibConstScanLine(b, y)), size.width());
+        return out;
+    };
+    auto counted = [](const QByteArray &cells) {
+        QVector<quint32> out(256, 0);
+        for (char c : cells)
+            ++out[uchar(c)];
+        return out;
+    };
+    const QMatrixPixel *matrix = m_doc->refProjectDoc()->refMatrixPixel();
+    m_image->importImagePlane();
+    QVERIFY(m_image->getHistogram(0));
+    m_image->importImagePlane();
+    QVERIFY(matrix->planeData(0) == bitmapBytes());
+
+    QByteArray row(size.width(), '\x1f');
+    if (change == QLatin1String("bitmap")) {
+        OrvDibScanLine(m_image->hBitmapPlane(0), 1234)[77] = 31;
+    } else if (change == QLatin1String("engine")) {
+        const int rows[] = {0, 1999};
+        const QByteArray two = row + row;
+        QCOMPARE(ToolsSaveHBitmapRows(m_image->toolsDoc(), 0, m_image->hBitmapPlane(0), rows, 2,
+                                      reinterpret_cast<const uchar *>(two.constData()), size.width()),
+                 0);
+    } else if (change == QLatin1String("matrix")) {
+        QByteArray other = matrix->planeData(0);
+        other[5] = char(uchar(other[5]) ^ 1);
+        QVERIFY(m_doc->refProjectDoc()->refMatrixPixel()->setPlaneData(0, other));
+    } else if (change == QLatin1String("set")) {
+        HBITMAP b = OrvCloneDib(m_image->hBitmapPlane(0));
+        std::memcpy(OrvDibScanLine(b, 600), row.constData(), size_t(size.width()));
+        QVERIFY(m_image->setHBitmapPlane(0, b));
+    } else if (change == QLatin1String("counts")) {
+        m_image->updateHistogramValue(0, 200);
+    }
+    m_image->importImagePlane();
+    const QByteArray cells = bitmapBytes();
+    QVERIFY(matrix->planeData(0) == cells);
+    auto cell = [&](int r, int c) { return int(uchar(cells.at(qsizetype(r) * size.width() + c))); };
+    if (change == QLatin1String("bitmap"))
+        QCOMPARE(cell(1234, 77), 31);
+    if (change == QLatin1String("engine"))
+        QCOMPARE(cell(0, 5) * 100 + cell(1999, 1343), 31 * 100 + 31);
+    if (change == QLatin1String("set"))
+        QCOMPARE(cell(600, 3), 31);
+    const quint32 *h = m_image->getHistogram(0);
+    QVERIFY(h);
+    QCOMPARE(QVector<quint32>(h, h + 256), counted(cells));
+    QCOMPARE(int(OrvDibConstScanLine(ToolsGetPlaneDIB(m_image->toolsDoc(), 0), 600)[3]),
+             int(uchar(cells.at(qsizetype(600) * size.width() + 3))));
 }
 
 void TstProjectImage::previewOfLargePlane_data()

@@ -21,6 +21,8 @@ private slots:
     void colourReduction();
     void fillWhite();
     void dibitsRoundTrip();
+    void savedRowsReachBothSides_data();
+    void savedRowsReachBothSides();
     void callerBitmapBroughtInStep();
     void foreignBitmapAdopted();
     void changedHandOutAdopted();
@@ -241,6 +243,52 @@ void TstToolsDocument::dibitsRoundTrip()
     ToolsDeallocHBitmapBuffer(bits);
     QCOMPARE(e.rows(), (QStringList{"#....", ".2...", "..3.5"}));
     QCOMPARE(e.engineRows(), e.rows());
+}
+
+void TstToolsDocument::savedRowsReachBothSides_data()
+{
+    QTest::addColumn<QString>("holder");
+    // Written in place into the pixels the two share.
+    QTest::newRow("shared with the engine") << QString();
+    // The same picture in pixels of its own: the engine takes them up.
+    QTest::newRow("pixels of its own") << QStringLiteral("own");
+    // A third holder (as an undo step or a snapshot) keeps what it held.
+    QTest::newRow("also held elsewhere") << QStringLiteral("kept");
+}
+
+// Some rows written through the window's bitmap reach the engine's plane;
+// the other rows and any other holder of the old pixels stay as they were.
+void TstToolsDocument::savedRowsReachBothSides()
+{
+    QFETCH(QString, holder);
+    Engine e(5, 4);
+    const QStringList start{"#....", ".2...", "..3..", "...4."};
+    e.setRows(start);
+    if (holder == QLatin1String("own")) {
+        HBITMAP own = OrvCreateDib(5, 4, e.planes[0]->colors);
+        for (int y = 0; y < 4; ++y)
+            std::memcpy(OrvDibScanLine(own, y), OrvDibConstScanLine(e.planes[0], y), 5);
+        e.store(own, 0);
+        QCOMPARE(ToolsSyncPlaneDIB(e.doc, 0, e.planes[0]), 0);
+        QVERIFY(e.planes[0]->bits != ToolsGetPlaneDIB(e.doc, 0)->bits);
+    }
+    HBITMAP kept = holder == QLatin1String("kept") ? OrvCloneDib(e.planes[0]) : nullptr;
+    const int rows[] = {2, 0};
+    const uchar cells[] = {5, 5, 5, 5, 5, 0, 0, 0, 6, 6, 6, 6, 6, 0, 0, 0};
+    QCOMPARE(ToolsSaveHBitmapRows(e.doc, 0, e.planes[0], rows, 2, cells, 8), 0);
+    const QStringList written{"66666", ".2...", "55555", "...4."};
+    QCOMPARE(dibRows(e.planes[0]), written);
+    QCOMPARE(e.engineRows(), written);
+    QCOMPARE(e.rows(), written);
+    if (kept) {
+        QCOMPARE(dibRows(kept), start);
+        DeleteObject(kept);
+    }
+    // A row outside the plane: refused, nothing written.
+    const int outside[] = {1, 4};
+    QCOMPARE(ToolsSaveHBitmapRows(e.doc, 0, e.planes[0], outside, 2, cells, 8), -1);
+    QCOMPARE(e.engineRows(), written);
+    QCOMPARE(dibRows(e.planes[0]), written);
 }
 
 void TstToolsDocument::callerBitmapBroughtInStep()

@@ -12,6 +12,17 @@ QSize docSize(int doc, int plane)
     return QSize(w, h);
 }
 
+// Whether the bytes that pad each row of b to 4 are 0: a resized plane is
+// written whole, padding included (the bytes are never cleared first).
+bool paddingClear(HBITMAP b)
+{
+    for (int y = 0; y < b->height; ++y)
+        for (int x = b->width; x < b->stride; ++x)
+            if (OrvDibConstScanLine(b, y)[x] != 0)
+                return false;
+    return true;
+}
+
 // The view's undo: the shown plane, then the others when the size changed.
 void viewUndo(Engine &e, bool redo)
 {
@@ -170,6 +181,8 @@ void TstToolsUndo::resize()
     QCOMPARE(e.rows(0), expected);
     QCOMPARE(e.rows(1), expected);
     QCOMPARE(dibRows(e.planes[2]).size(), size.height());
+    for (int p = 0; p < 4; ++p)
+        QVERIFY(paddingClear(ToolsGetPlaneDIB(e.doc, p)));
     viewUndo(e, false);
     for (int p = 0; p < 4; ++p)
         QCOMPARE(docSize(e.doc, p), QSize(2, 2));
@@ -193,6 +206,11 @@ void TstToolsUndo::stretchOfLargePlanes_data()
     QTest::newRow("taller only") << QSize(777, 1500) << QSize(777, 4001);
     QTest::newRow("one row to many") << QSize(3000, 1) << QSize(2000, 1700);
     QTest::newRow("small, on this thread") << QSize(7, 5) << QSize(11, 13);
+    // Pieces of 16 cells whose sources lie too far apart for one window.
+    QTest::newRow("much narrower") << QSize(3001, 40) << QSize(997, 90);
+    // Windows held back from the end of a source row barely wide enough.
+    QTest::newRow("much wider") << QSize(33, 10) << QSize(1001, 23);
+    QTest::newRow("narrower than a window") << QSize(31, 9) << QSize(50, 9);
 }
 
 void TstToolsUndo::stretchOfLargePlanes()
@@ -231,6 +249,7 @@ void TstToolsUndo::stretchOfLargePlanes()
                 plain.append(before[p][sy * from.width() + qint64(x) * from.width() / to.width()]);
         }
         QVERIFY(bytesOf(e.planes[p]) == plain);
+        QVERIFY(paddingClear(e.planes[p]));
     }
 }
 
