@@ -357,13 +357,10 @@ void QProjectCreateSize::slotElaboraMsg(const int kind, const int a, const int b
 
 // ---------------------------------------------------------------- both
 
+// The new points themselves go to the project: the set is not read again.
 void QProjectCreateSize::mergePoints()
 {
-    QCommand *live = m_pProjectDoc->refCommands();
-    for (int kind : m_pNewCommands->listCommandPointsId())
-        for (const auto &ln : m_pNewCommands->listCommandPoint(kind))
-            live->insertCommandPoint(kind, ln.second, ln.first,
-                                     new QCommandDevice(*m_pNewCommands->refCommandPoint(kind, ln.second, ln.first)));
+    m_pProjectDoc->refCommands()->moveCommandPoints(*m_pNewCommands);
 }
 
 void QProjectCreateSize::mergeStepsAndSocks()

@@ -13,10 +13,14 @@
 #include "qprojectfreemode.h"
 #include "qprojectscheme.h"
 
+#include "orvblocks.h"
 #include "orvmemory.h"
+
+#include <QVarLengthArray>
 
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <atomic>
 #include <cstring>
 
 #include <memory>
@@ -30,16 +34,29 @@ void takeScsForAcquisition(QProjectFreeMode &F, const QProjectScs &projectScs)
     F.scs.setModeControl(false);
 }
 
-// Whether every plane but the drawing's holds only zeros.
+// Whether every plane but the drawing's holds only zeros. Planes sharing
+// one array (the cleared plane of a former start) are read once; a plane is
+// read in blocks over the thread pool, which stop at the first cell set.
 bool otherPlanesBlank(const QMatrixPixel &matrix)
 {
+    QVarLengthArray<const char *, QMatrixPixel::PlaneCount> read;
     for (int plane = 1; plane < QMatrixPixel::PlaneCount; ++plane) {
         const QByteArray cells = matrix.planeData(plane);
         const char *at = cells.constData();
-        char any = 0;
-        for (qsizetype i = 0; i < cells.size(); ++i)
-            any |= at[i];
-        if (any)
+        if (cells.isEmpty() || read.contains(at))
+            continue;
+        read.append(at);
+        std::atomic<bool> any(false);
+        OrvForBlocks(0, cells.size(), qsizetype(1) << 20, [at, &any](qsizetype from, qsizetype to) {
+            if (any.load(std::memory_order_relaxed))
+                return;
+            char bits = 0;
+            for (qsizetype i = from; i < to; ++i)
+                bits |= at[i];
+            if (bits)
+                any.store(true, std::memory_order_relaxed);
+        });
+        if (any.load())
             return false;
     }
     return true;

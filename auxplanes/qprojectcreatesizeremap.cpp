@@ -80,8 +80,9 @@ bool QProjectCreateSize::remapForSize()
     // widened for them (that would move the take-down commands).
     remapLineIndexCommands();
     copyOuterCommands();
-    const bool elaborated = m_nMode == eNewSize ? m_pAut->projectElaborateOnCreateSize(m_pNewCommands.get())
-                                                : m_pAut->projectElaborateOnResize(m_pNewCommands.get());
+    // The placed commands go to the elaboration: the set is made again next.
+    const bool elaborated = m_nMode == eNewSize ? m_pAut->projectElaborateOnCreateSize(std::move(*m_pNewCommands))
+                                                : m_pAut->projectElaborateOnResize(std::move(*m_pNewCommands));
     if (!elaborated)
         return failAdvisor(m_nMode == eNewSize ? QOrvandoMessageBox::eCreateSizeBuildFailed
                                                : QOrvandoMessageBox::eCreateDimensionsBuildFailed);
@@ -107,8 +108,11 @@ void QProjectCreateSize::markUserPointKinds()
     for (int kind : m_pSourceCommands->listCommandPointsId()) {
         if (kind < 0 || kind >= int(m_userPointKinds.size()))
             continue;
-        for (const auto &ln : m_pSourceCommands->listCommandPoint(kind)) {
-            const QCommandDevice *d = m_pSourceCommands->refCommandPoint(kind, ln.second, ln.first);
+        const QCommand::PlaceMap *places = m_pSourceCommands->pointPlaces(kind);
+        if (!places)
+            continue;
+        for (const auto &place : *places) {
+            const QCommandDevice *d = place.second.get();
             if (d && d->userFlag == 1) {
                 m_userPointKinds[kind] = true;
                 break;
@@ -271,10 +275,12 @@ void QProjectCreateSize::mergeNewSizeCommands()
     for (int kind : m_pSourceCommands->listCommandPointsId()) {
         if (kind < 0 || kind >= int(m_userPointKinds.size()) || !m_userPointKinds[kind])
             continue;
-        const auto places = m_pSourceCommands->listCommandPoint(kind);
-        for (int i = places.size() - 1; i >= 0; --i) {
-            const int line = places[i].first, needle = places[i].second;
-            const QCommandDevice *d = m_pSourceCommands->refCommandPoint(kind, needle, line);
+        const QCommand::PlaceMap *places = m_pSourceCommands->pointPlaces(kind);
+        if (!places)
+            continue;
+        for (auto it = places->rbegin(); it != places->rend(); ++it) {
+            const int line = it->first.first, needle = it->first.second;
+            const QCommandDevice *d = it->second.get();
             if (!d || d->userFlag != 1)
                 continue;
             const int scaled = int(qint64(needle) * m_nNewNeedles / n0);
