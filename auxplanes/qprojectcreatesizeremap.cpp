@@ -127,6 +127,7 @@ void QProjectCreateSize::remapLineIndexCommands()
     const int carico = loadingSteps();
     const int oldSteps = m_nOldRanks / m_nFeeds;
     const int newSteps = m_nNewRanks / m_nFeeds;
+    const QVector<int> sources = scaledLineSources(qMax(0, m_nOldRanks), m_nNewRanks);
     for (const RemapKind &k : kRemapKinds) {
         const QList<int> positions = positionsOf(*m_pSourceCommands, k);
         // Line index: the 1-based place of the command in its kind's list, on
@@ -144,7 +145,7 @@ void QProjectCreateSize::remapLineIndexCommands()
         for (int l = 1; l < column.size(); ++l)
             if (column[l] == 0)
                 column[l] = column[l - 1];
-        const QVector<int> scaled = scaleLines(column, m_nNewRanks);
+        const QVector<int> scaled = scaleLines(column, sources);
         int prev = 0;
         for (int a = 0; a < newSteps; ++a) {
             const int winner = stepWinner(scaled, a * m_nFeeds, m_nFeeds);

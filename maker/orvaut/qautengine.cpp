@@ -815,7 +815,7 @@ bool QAutEngine::buildCommands(QProjectDoc &p, const QOrvandoMachine *m, Failure
         }
     }
 
-    *p.refCommands() = out;
+    *p.refCommands() = std::move(out);
     return true;
 }
 

@@ -669,8 +669,12 @@ bool QOrvandoAut::updateCmdMotorOnInsDel()
         return failElabora(OrvAutMsg::ErrNoProject, tr("Nessun progetto da elaborare"));
     QCommand *c = p->refCommands();
     const int feeds = p->projectFeeds();
-    for (const auto &ln : c->listCommandPoint(0)) {
-        QCommandDevice *d = c->refCommandPoint(0, ln.second, ln.first);
+    static const QCommand::PlaceMap none;
+    const QCommand::PlaceMap *points = c->pointPlaces(0);
+    // Only the commands change: the walk stays valid.
+    for (const auto &place : points ? *points : none) {
+        const QCommand::LineNeedle &ln = place.first;
+        QCommandDevice *d = place.second.get();
         if (!d || d->userFlag != 0)
             continue;
         int at = -1;
