@@ -1,5 +1,6 @@
 #include "qprojectcreatesizefreecmd.h"
 
+#include "qcommand.h"
 #include "qfreedatacarry.h"
 #include "qfreepointcarry.h"
 #include "qfreestepcarry.h"
@@ -32,6 +33,17 @@ void takeScsForAcquisition(QProjectFreeMode &F, const QProjectScs &projectScs)
 {
     F.scs = projectScs;
     F.scs.setModeControl(false);
+}
+
+// Points and feeders of a set, most of its commands.
+qsizetype placedCount(const QCommand &set)
+{
+    qsizetype n = 0;
+    for (int type : set.listCommandPointsId())
+        n += qsizetype(set.pointPlaces(type)->size());
+    for (int type : set.listCommandFeedersId())
+        n += qsizetype(set.feederPlaces(type)->size());
+    return n;
 }
 
 // Whether every plane but the drawing's holds only zeros. Planes sharing
@@ -114,13 +126,25 @@ void QProjectCreateSizeFreeCmd::takeProjectState()
     // Free mode starts again from the regenerated project: what the
     // commands and stitch cells were at the old size no longer fits. Three
     // copies of one object per command each, made side by side over the
-    // thread pool (most of a copy is allocation, which threads do apart).
+    // thread pool when they allocate (most of a copy into fresh memory is
+    // allocation, which threads do apart).
     const QCommand &commands = *P->refCommands();
-    QFuture<void> autoCopy = QtConcurrent::run([&F, &commands] { F.autoCommands = commands; });
-    QFuture<void> freeCopy = QtConcurrent::run([&F, &commands] { F.freeCommands = commands; });
-    F.startCommands = commands;
-    autoCopy.waitForFinished();
-    freeCopy.waitForFinished();
+    const qsizetype needed = placedCount(commands) * 3 / 4;
+    if (placedCount(F.autoCommands) >= needed && placedCount(F.freeCommands) >= needed
+        && placedCount(F.startCommands) >= needed) {
+        // Copied over former sets of about their size, whose entries take
+        // the copies: with next to no allocation to share out, one after
+        // the other is quicker.
+        F.autoCommands = commands;
+        F.freeCommands = commands;
+        F.startCommands = commands;
+    } else {
+        QFuture<void> autoCopy = QtConcurrent::run([&F, &commands] { F.autoCommands = commands; });
+        QFuture<void> freeCopy = QtConcurrent::run([&F, &commands] { F.freeCommands = commands; });
+        F.startCommands = commands;
+        autoCopy.waitForFinished();
+        freeCopy.waitForFinished();
+    }
     const QVector<uchar> *cells = P->refMglPlane();
     F.startStitchCells = cells ? *cells : QVector<uchar>();
     F.stitchCells = F.startStitchCells;
