@@ -80,7 +80,17 @@ QProjectCreateSizeFreeCmd::QProjectCreateSizeFreeCmd(QObject *parent)
 {
 }
 
-QProjectCreateSizeFreeCmd::~QProjectCreateSizeFreeCmd() = default;
+QProjectCreateSizeFreeCmd::~QProjectCreateSizeFreeCmd()
+{
+    waitForCopies();
+}
+
+void QProjectCreateSizeFreeCmd::waitForCopies()
+{
+    for (QFuture<void> &copy : m_copies)
+        copy.waitForFinished();
+    m_copies.clear();
+}
 
 void QProjectCreateSizeFreeCmd::init(QOrvandoDoc *doc, QOrvandoAut *elaboration, QProjectDoc *sourceProject,
                                      QProjectScs *sourceScs, QProjectFreeMode *sourceFreeMode)
@@ -125,9 +135,12 @@ void QProjectCreateSizeFreeCmd::takeProjectState()
     QProjectFreeMode &F = *P->refFreeMode();
     // Free mode starts again from the regenerated project: what the
     // commands and stitch cells were at the old size no longer fits. Three
-    // copies of one object per command each, made side by side over the
-    // thread pool when they allocate (most of a copy into fresh memory is
+    // copies of one object per command each, made over the thread pool
+    // while the planes are built (they read only the project's commands,
+    // which nothing changes before the carry, and write only these sets):
+    // side by side when they allocate (most of a copy into fresh memory is
     // allocation, which threads do apart).
+    waitForCopies();
     const QCommand &commands = *P->refCommands();
     const qsizetype needed = placedCount(commands) * 3 / 4;
     if (placedCount(F.autoCommands) >= needed && placedCount(F.freeCommands) >= needed
@@ -135,15 +148,15 @@ void QProjectCreateSizeFreeCmd::takeProjectState()
         // Copied over former sets of about their size, whose entries take
         // the copies: with next to no allocation to share out, one after
         // the other is quicker.
-        F.autoCommands = commands;
-        F.freeCommands = commands;
-        F.startCommands = commands;
+        m_copies << QtConcurrent::run([&F, &commands] {
+            F.autoCommands = commands;
+            F.freeCommands = commands;
+            F.startCommands = commands;
+        });
     } else {
-        QFuture<void> autoCopy = QtConcurrent::run([&F, &commands] { F.autoCommands = commands; });
-        QFuture<void> freeCopy = QtConcurrent::run([&F, &commands] { F.freeCommands = commands; });
-        F.startCommands = commands;
-        autoCopy.waitForFinished();
-        freeCopy.waitForFinished();
+        m_copies << QtConcurrent::run([&F, &commands] { F.autoCommands = commands; })
+                 << QtConcurrent::run([&F, &commands] { F.freeCommands = commands; })
+                 << QtConcurrent::run([&F, &commands] { F.startCommands = commands; });
     }
     const QVector<uchar> *cells = P->refMglPlane();
     F.startStitchCells = cells ? *cells : QVector<uchar>();
@@ -202,6 +215,7 @@ void QProjectCreateSizeFreeCmd::buildPlanes(QOrvandoAut *aut, bool modules)
 bool QProjectCreateSizeFreeCmd::carryCommands(const QProjectFreeMode &source, const QFreeCarryMap &map,
                                               int droppedKind, bool convertSpeed)
 {
+    waitForCopies();
     QProjectDoc *P = project();
     QProjectFreeMode &F = *P->refFreeMode();
     QFreePointCarry points(source, F, map, m_notes);
