@@ -17,9 +17,10 @@ struct PlaceFamily
     bool feeder;
 
     QList<int> ids(const QCommand &c) const { return feeder ? c.listCommandFeedersId() : c.listCommandPointsId(); }
-    QList<QCommand::LineNeedle> places(const QCommand &c, int t) const
+    // Walked without a search per place; the set stays unchanged meanwhile.
+    const QCommand::PlaceMap *places(const QCommand &c, int t) const
     {
-        return feeder ? c.listCommandFeeder(t) : c.listCommandPoint(t);
+        return feeder ? c.feederPlaces(t) : c.pointPlaces(t);
     }
     QCommandDevice *ref(const QCommand &c, int t, int n, int l) const
     {
@@ -154,11 +155,13 @@ bool QFreePointCarry::carryFamily(bool feeder)
     bool carried = false;
 
     for (int t : f.ids(S)) {
-        const QList<QCommand::LineNeedle> places = f.places(S, t);
-        for (int i = places.size() - 1; i >= 0; --i) {
-            const int L = places[i].first;
-            const int n = places[i].second;
-            const QCommandDevice *d = f.ref(S, t, n, L);
+        const QCommand::PlaceMap *places = f.places(S, t);
+        if (!places)
+            continue;
+        for (auto it = places->rbegin(); it != places->rend(); ++it) {
+            const int L = it->first.first;
+            const int n = it->first.second;
+            const QCommandDevice *d = it->second.get();
             if (!d || d->userFlag != 2)
                 continue;
             if (m_map.lineDeleted(L)) {
@@ -254,15 +257,19 @@ bool QFreePointCarry::carryFamily(bool feeder)
 
 void QFreePointCarry::relinkAll(QCommand &target, const QCommand &source, bool onlyEdits)
 {
+    // The relink changes commands, never which places hold one: the walk
+    // stays valid.
     for (int t : target.listCommandPointsId()) {
-        const QList<QCommand::LineNeedle> places = target.listCommandPoint(t);
-        for (int i = places.size() - 1; i >= 0; --i) {
-            const QCommandDevice *d = target.refCommandPoint(t, places[i].second, places[i].first);
+        const QCommand::PlaceMap *places = target.pointPlaces(t);
+        if (!places)
+            continue;
+        for (auto it = places->rbegin(); it != places->rend(); ++it) {
+            const QCommandDevice *d = it->second.get();
             if (!d)
                 continue;
             if (onlyEdits && !(d->userFlag == 2 && (d->change == 1 || d->change == 2)))
                 continue;
-            relinkSubPoints(target, source, t, places[i].second, places[i].first);
+            relinkSubPoints(target, source, t, it->first.second, it->first.first);
         }
     }
 }
@@ -364,11 +371,13 @@ bool QFreePointCarry::carryDeleted(bool feeder)
     QCommand &F = m_target.freeCommands;
     bool carried = false;
     for (int t : f.ids(S)) {
-        const QList<QCommand::LineNeedle> places = f.places(S, t);
-        for (int i = places.size() - 1; i >= 0; --i) {
-            const int L = places[i].first;
-            const int n = places[i].second;
-            const QCommandDevice *o = f.ref(S, t, n, L);
+        const QCommand::PlaceMap *places = f.places(S, t);
+        if (!places)
+            continue;
+        for (auto it = places->rbegin(); it != places->rend(); ++it) {
+            const int L = it->first.first;
+            const int n = it->first.second;
+            const QCommandDevice *o = it->second.get();
             // On deleted ranks there is nothing left to delete.
             if (!o || m_map.lineDeleted(L))
                 continue;

@@ -228,11 +228,15 @@ void QFreeStepCarry::requoteMotorPoints(QCommand &commands, int feeds, const QPr
         return;
     feeds = qMax(1, feeds);
     const int first = strips.first();
-    for (const QCommand::LineNeedle &p : commands.listCommandPoint(0)) {
-        QCommandDevice *d = commands.refCommandPoint(0, p.second, p.first);
+    const QCommand::PlaceMap *points = commands.pointPlaces(0);
+    if (!points)
+        return;
+    // Only the commands change: the walk stays valid.
+    for (const auto &place : *points) {
+        QCommandDevice *d = place.second.get();
         if (!d)
             continue;
-        const int L = p.first;
+        const int L = place.first.first;
         const int step = L / feeds;
         const int feed = L - step * feeds;
         // A slave feed reads the quota of the feed after it, when there is one.

@@ -119,21 +119,35 @@ int QProjectCreateSize::adaptedRanks(int ranks, int oldNeedles, int newNeedles, 
     return int(r > feeds / 2 ? scaled + feeds - r : scaled - r);
 }
 
-QVector<int> QProjectCreateSize::scaleLines(const QVector<int> &column, int newLines)
+QVector<int> QProjectCreateSize::scaledLineSources(int oldLines, int newLines)
 {
     QVector<int> out(qMax(0, newLines), 0);
-    const int oldLines = column.size();
-    if (oldLines == 0 || newLines <= 0)
+    if (oldLines <= 0 || newLines <= 0)
         return out;
     // Qt's own nearest-line choice, taken from a picture of the line numbers
     // (24 bits a line): the column itself holds ints, so a kind may have any
     // number of commands.
     QImage lines(1, oldLines, QImage::Format_RGB32);
     for (int l = 0; l < oldLines; ++l)
-        lines.setPixel(0, l, 0xff000000u | uint(l));
+        reinterpret_cast<QRgb *>(lines.scanLine(l))[0] = 0xff000000u | uint(l);
     const QImage scaled = lines.scaled(1, newLines, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     for (int j = 0; j < newLines; ++j)
-        out[j] = column[qBound(0, int(scaled.pixel(0, j) & 0xffffffu), oldLines - 1)];
+        out[j] = qBound(0, int(reinterpret_cast<const QRgb *>(scaled.constScanLine(j))[0] & 0xffffffu), oldLines - 1);
+    return out;
+}
+
+QVector<int> QProjectCreateSize::scaleLines(const QVector<int> &column, int newLines)
+{
+    return scaleLines(column, scaledLineSources(column.size(), newLines));
+}
+
+QVector<int> QProjectCreateSize::scaleLines(const QVector<int> &column, const QVector<int> &sources)
+{
+    QVector<int> out(sources.size(), 0);
+    if (column.isEmpty())
+        return out;
+    for (int j = 0; j < sources.size(); ++j)
+        out[j] = column[sources[j]];
     return out;
 }
 
@@ -400,13 +414,10 @@ void QProjectCreateSize::slotElaboraMsg(const int kind, const int a, const int b
 
 // ---------------------------------------------------------------- both
 
+// The new points themselves go to the project: the set is not read again.
 void QProjectCreateSize::mergePoints()
 {
-    QCommand *live = m_pProjectDoc->refCommands();
-    for (int kind : m_pNewCommands->listCommandPointsId())
-        for (const auto &ln : m_pNewCommands->listCommandPoint(kind))
-            live->insertCommandPoint(kind, ln.second, ln.first,
-                                     new QCommandDevice(*m_pNewCommands->refCommandPoint(kind, ln.second, ln.first)));
+    m_pProjectDoc->refCommands()->moveCommandPoints(*m_pNewCommands);
 }
 
 void QProjectCreateSize::mergeStepsAndSocks()

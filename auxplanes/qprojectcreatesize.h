@@ -65,6 +65,10 @@ public:
     // Nearest-line scaling of a column of line values, as Qt scales a
     // picture with its fast transformation.
     static QVector<int> scaleLines(const QVector<int> &column, int newLines);
+    // The old line each of newLines lines takes, and a column scaled by them
+    // (the same for every column of a size: made once).
+    static QVector<int> scaledLineSources(int oldLines, int newLines);
+    static QVector<int> scaleLines(const QVector<int> &column, const QVector<int> &sources);
     // The line index a step of `feeds` lines wins: the most frequent value,
     // a tie going to the later command (the greater index).
     static int stepWinner(const QVector<int> &column, int first, int feeds);

@@ -1,5 +1,6 @@
 #include "qprojectcreatesizefreecmd.h"
 
+#include "qcommand.h"
 #include "qfreedatacarry.h"
 #include "qfreepointcarry.h"
 #include "qfreestepcarry.h"
@@ -13,10 +14,14 @@
 #include "qprojectfreemode.h"
 #include "qprojectscheme.h"
 
+#include "orvblocks.h"
 #include "orvmemory.h"
+
+#include <QVarLengthArray>
 
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <atomic>
 #include <cstring>
 
 #include <memory>
@@ -30,16 +35,40 @@ void takeScsForAcquisition(QProjectFreeMode &F, const QProjectScs &projectScs)
     F.scs.setModeControl(false);
 }
 
-// Whether every plane but the drawing's holds only zeros.
+// Points and feeders of a set, most of its commands.
+qsizetype placedCount(const QCommand &set)
+{
+    qsizetype n = 0;
+    for (int type : set.listCommandPointsId())
+        n += qsizetype(set.pointPlaces(type)->size());
+    for (int type : set.listCommandFeedersId())
+        n += qsizetype(set.feederPlaces(type)->size());
+    return n;
+}
+
+// Whether every plane but the drawing's holds only zeros. Planes sharing
+// one array (the cleared plane of a former start) are read once; a plane is
+// read in blocks over the thread pool, which stop at the first cell set.
 bool otherPlanesBlank(const QMatrixPixel &matrix)
 {
+    QVarLengthArray<const char *, QMatrixPixel::PlaneCount> read;
     for (int plane = 1; plane < QMatrixPixel::PlaneCount; ++plane) {
         const QByteArray cells = matrix.planeData(plane);
         const char *at = cells.constData();
-        char any = 0;
-        for (qsizetype i = 0; i < cells.size(); ++i)
-            any |= at[i];
-        if (any)
+        if (cells.isEmpty() || read.contains(at))
+            continue;
+        read.append(at);
+        std::atomic<bool> any(false);
+        OrvForBlocks(0, cells.size(), qsizetype(1) << 20, [at, &any](qsizetype from, qsizetype to) {
+            if (any.load(std::memory_order_relaxed))
+                return;
+            char bits = 0;
+            for (qsizetype i = from; i < to; ++i)
+                bits |= at[i];
+            if (bits)
+                any.store(true, std::memory_order_relaxed);
+        });
+        if (any.load())
             return false;
     }
     return true;
@@ -51,7 +80,17 @@ QProjectCreateSizeFreeCmd::QProjectCreateSizeFreeCmd(QObject *parent)
 {
 }
 
-QProjectCreateSizeFreeCmd::~QProjectCreateSizeFreeCmd() = default;
+QProjectCreateSizeFreeCmd::~QProjectCreateSizeFreeCmd()
+{
+    waitForCopies();
+}
+
+void QProjectCreateSizeFreeCmd::waitForCopies()
+{
+    for (QFuture<void> &copy : m_copies)
+        copy.waitForFinished();
+    m_copies.clear();
+}
 
 void QProjectCreateSizeFreeCmd::init(QOrvandoDoc *doc, QOrvandoAut *elaboration, QProjectDoc *sourceProject,
                                      QProjectScs *sourceScs, QProjectFreeMode *sourceFreeMode)
@@ -96,14 +135,29 @@ void QProjectCreateSizeFreeCmd::takeProjectState()
     QProjectFreeMode &F = *P->refFreeMode();
     // Free mode starts again from the regenerated project: what the
     // commands and stitch cells were at the old size no longer fits. Three
-    // copies of one object per command each, made side by side over the
-    // thread pool (most of a copy is allocation, which threads do apart).
+    // copies of one object per command each, made over the thread pool
+    // while the planes are built (they read only the project's commands,
+    // which nothing changes before the carry, and write only these sets):
+    // side by side when they allocate (most of a copy into fresh memory is
+    // allocation, which threads do apart).
+    waitForCopies();
     const QCommand &commands = *P->refCommands();
-    QFuture<void> autoCopy = QtConcurrent::run([&F, &commands] { F.autoCommands = commands; });
-    QFuture<void> freeCopy = QtConcurrent::run([&F, &commands] { F.freeCommands = commands; });
-    F.startCommands = commands;
-    autoCopy.waitForFinished();
-    freeCopy.waitForFinished();
+    const qsizetype needed = placedCount(commands) * 3 / 4;
+    if (placedCount(F.autoCommands) >= needed && placedCount(F.freeCommands) >= needed
+        && placedCount(F.startCommands) >= needed) {
+        // Copied over former sets of about their size, whose entries take
+        // the copies: with next to no allocation to share out, one after
+        // the other is quicker.
+        m_copies << QtConcurrent::run([&F, &commands] {
+            F.autoCommands = commands;
+            F.freeCommands = commands;
+            F.startCommands = commands;
+        });
+    } else {
+        m_copies << QtConcurrent::run([&F, &commands] { F.autoCommands = commands; })
+                 << QtConcurrent::run([&F, &commands] { F.freeCommands = commands; })
+                 << QtConcurrent::run([&F, &commands] { F.startCommands = commands; });
+    }
     const QVector<uchar> *cells = P->refMglPlane();
     F.startStitchCells = cells ? *cells : QVector<uchar>();
     F.stitchCells = F.startStitchCells;
@@ -161,6 +215,7 @@ void QProjectCreateSizeFreeCmd::buildPlanes(QOrvandoAut *aut, bool modules)
 bool QProjectCreateSizeFreeCmd::carryCommands(const QProjectFreeMode &source, const QFreeCarryMap &map,
                                               int droppedKind, bool convertSpeed)
 {
+    waitForCopies();
     QProjectDoc *P = project();
     QProjectFreeMode &F = *P->refFreeMode();
     QFreePointCarry points(source, F, map, m_notes);

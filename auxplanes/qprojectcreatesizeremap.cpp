@@ -80,8 +80,9 @@ bool QProjectCreateSize::remapForSize()
     // widened for them (that would move the take-down commands).
     remapLineIndexCommands();
     copyOuterCommands();
-    const bool elaborated = m_nMode == eNewSize ? m_pAut->projectElaborateOnCreateSize(m_pNewCommands.get())
-                                                : m_pAut->projectElaborateOnResize(m_pNewCommands.get());
+    // The placed commands go to the elaboration: the set is made again next.
+    const bool elaborated = m_nMode == eNewSize ? m_pAut->projectElaborateOnCreateSize(std::move(*m_pNewCommands))
+                                                : m_pAut->projectElaborateOnResize(std::move(*m_pNewCommands));
     if (!elaborated)
         return failAdvisor(m_nMode == eNewSize ? QOrvandoMessageBox::eCreateSizeBuildFailed
                                                : QOrvandoMessageBox::eCreateDimensionsBuildFailed);
@@ -107,8 +108,11 @@ void QProjectCreateSize::markUserPointKinds()
     for (int kind : m_pSourceCommands->listCommandPointsId()) {
         if (kind < 0 || kind >= int(m_userPointKinds.size()))
             continue;
-        for (const auto &ln : m_pSourceCommands->listCommandPoint(kind)) {
-            const QCommandDevice *d = m_pSourceCommands->refCommandPoint(kind, ln.second, ln.first);
+        const QCommand::PlaceMap *places = m_pSourceCommands->pointPlaces(kind);
+        if (!places)
+            continue;
+        for (const auto &place : *places) {
+            const QCommandDevice *d = place.second.get();
             if (d && d->userFlag == 1) {
                 m_userPointKinds[kind] = true;
                 break;
@@ -123,6 +127,7 @@ void QProjectCreateSize::remapLineIndexCommands()
     const int carico = loadingSteps();
     const int oldSteps = m_nOldRanks / m_nFeeds;
     const int newSteps = m_nNewRanks / m_nFeeds;
+    const QVector<int> sources = scaledLineSources(qMax(0, m_nOldRanks), m_nNewRanks);
     for (const RemapKind &k : kRemapKinds) {
         const QList<int> positions = positionsOf(*m_pSourceCommands, k);
         // Line index: the 1-based place of the command in its kind's list, on
@@ -140,7 +145,7 @@ void QProjectCreateSize::remapLineIndexCommands()
         for (int l = 1; l < column.size(); ++l)
             if (column[l] == 0)
                 column[l] = column[l - 1];
-        const QVector<int> scaled = scaleLines(column, m_nNewRanks);
+        const QVector<int> scaled = scaleLines(column, sources);
         int prev = 0;
         for (int a = 0; a < newSteps; ++a) {
             const int winner = stepWinner(scaled, a * m_nFeeds, m_nFeeds);
@@ -271,10 +276,12 @@ void QProjectCreateSize::mergeNewSizeCommands()
     for (int kind : m_pSourceCommands->listCommandPointsId()) {
         if (kind < 0 || kind >= int(m_userPointKinds.size()) || !m_userPointKinds[kind])
             continue;
-        const auto places = m_pSourceCommands->listCommandPoint(kind);
-        for (int i = places.size() - 1; i >= 0; --i) {
-            const int line = places[i].first, needle = places[i].second;
-            const QCommandDevice *d = m_pSourceCommands->refCommandPoint(kind, needle, line);
+        const QCommand::PlaceMap *places = m_pSourceCommands->pointPlaces(kind);
+        if (!places)
+            continue;
+        for (auto it = places->rbegin(); it != places->rend(); ++it) {
+            const int line = it->first.first, needle = it->first.second;
+            const QCommandDevice *d = it->second.get();
             if (!d || d->userFlag != 1)
                 continue;
             const int scaled = int(qint64(needle) * m_nNewNeedles / n0);

@@ -80,7 +80,7 @@ bool QProjectCreateSize::insertDeleteLines()
     shiftPoints(*m_pAutoCommands, 0);
     shiftFeeders(*m_pAutoCommands, 0);
     shiftSteps(*m_pAutoCommands, 0);
-    if (!m_pAut->projectElaborateOnInsDel(m_pAutoCommands.get()))
+    if (!m_pAut->projectElaborateOnInsDel(std::move(*m_pAutoCommands)))
         return failAdvisor(QOrvandoMessageBox::eCreateDimensionsBuildFailed);
     if (!checkDeletedStrips() || !checkDeletedZones()) {
         QOrvandoMessageBox(tr("Le righe da eliminare portano comandi a striscia o l'inizio di una zona SCS: "
@@ -101,53 +101,34 @@ bool QProjectCreateSize::insertDeleteLines()
 
 namespace {
 
-// Points and feeders are kept alike, each kind by needle and line: one walk
-// serves both, through the set's own calls for the kind.
-struct PlacedKind {
-    QList<int> (QCommand::*ids)() const;
-    QList<QCommand::LineNeedle> (QCommand::*places)(int) const;
-    QCommandDevice *(QCommand::*ref)(int, int, int) const;
-    void (QCommand::*insert)(int, int, int, QCommandDevice *);
-};
-
-const PlacedKind kPoints = {&QCommand::listCommandPointsId, &QCommand::listCommandPoint, &QCommand::refCommandPoint,
-                            &QCommand::insertCommandPoint};
-const PlacedKind kFeeders = {&QCommand::listCommandFeedersId, &QCommand::listCommandFeeder,
-                             &QCommand::refCommandFeeder, &QCommand::insertCommandFeeder};
-
-void shiftPlaced(const QCommand &src, QCommand &target, int flag, const PlacedKind &kind,
-                 const QProjectCreateSize::ShiftRule &rule)
+QCommand::PlaceMove shiftedLine(const QProjectCreateSize::ShiftRule &rule, int flag)
 {
-    const bool insert = rule.insert;
-    for (int id : (src.*kind.ids)()) {
-        const auto places = (src.*kind.places)(id);
-        for (int k = 0; k < places.size(); ++k) {
-            const auto &ln = places[insert ? places.size() - 1 - k : k];
-            const QCommandDevice *d = (src.*kind.ref)(id, ln.second, ln.first);
-            if (!d || d->userFlag != flag)
-                continue;
-            const int line = rule.map(ln.first, QProjectCreateSize::ShiftRule::Lines);
-            if (line < 0)
-                continue;
-            auto *copy = new QCommandDevice(*d);
-            if (copy->hasOrigin())
-                copy->originLine += line - ln.first;
-            copy->line = line;
-            (target.*kind.insert)(id, ln.second, line, copy);
-        }
-    }
+    return [&rule, flag](int, int, int line, QCommandDevice &d) {
+        if (d.userFlag != flag)
+            return -1;
+        const int to = rule.map(line, QProjectCreateSize::ShiftRule::Lines);
+        if (to < 0)
+            return -1;
+        if (d.hasOrigin())
+            d.originLine += to - line;
+        d.line = to;
+        return to;
+    };
 }
 
 } // namespace
 
+// The source's points and feeders of the flag move to the target, not
+// copied: nothing reads them from the source afterwards (its strips, steps
+// and socks, which are read again, stay).
 void QProjectCreateSize::shiftPoints(QCommand &target, int flag)
 {
-    shiftPlaced(*m_pSourceCommands, target, flag, kPoints, m_shift);
+    target.moveCommandPoints(*m_pSourceCommands, shiftedLine(m_shift, flag));
 }
 
 void QProjectCreateSize::shiftFeeders(QCommand &target, int flag)
 {
-    shiftPlaced(*m_pSourceCommands, target, flag, kFeeders, m_shift);
+    target.moveCommandFeeders(*m_pSourceCommands, shiftedLine(m_shift, flag));
 }
 
 void QProjectCreateSize::shiftSteps(QCommand &target, int flag)

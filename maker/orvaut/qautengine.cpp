@@ -849,7 +849,7 @@ bool QAutEngine::buildCommands(QProjectDoc &p, const QOrvandoMachine *m, Failure
         }
     }
 
-    *p.refCommands() = out;
+    *p.refCommands() = std::move(out);
     return true;
 }
 

@@ -523,13 +523,13 @@ bool QOrvandoAut::okPlaneCommandsFreeMode()
 // The derived project's commands become the user commands given (the derivation
 // placed them) and the elaboration builds the automatic ones around them, as
 // projectElaborate does; the VellKnit and VellAli commands stay the project's.
-bool QOrvandoAut::elaborateAroundUser(QCommand *userCommands)
+bool QOrvandoAut::elaborateAroundUser(QCommand &&userCommands)
 {
     QProjectDoc *p = project();
-    if (!p || !userCommands)
+    if (!p)
         return failElabora(OrvAutMsg::ErrNoProject, tr("Nessun progetto da elaborare"));
     emit signalElaboraMsg(OrvAutMsg::KindStart, 4, 0, OrvAutMsg::ElaStart, QString());
-    QCommand given(*userCommands);
+    QCommand given = std::move(userCommands);
     given.copyCommandVellKnit(p->refCommands());
     given.copyCommandVellAli(p->refCommands());
     const QOrvandoMachine *m = machine();
@@ -563,12 +563,33 @@ bool QOrvandoAut::elaborateAroundUser(QCommand *userCommands)
 
 bool QOrvandoAut::projectElaborateOnCreateSize(QCommand *userCommands)
 {
-    return elaborateAroundUser(userCommands);
+    if (!userCommands)
+        return failElabora(OrvAutMsg::ErrNoProject, tr("Nessun progetto da elaborare"));
+    return elaborateAroundUser(QCommand(*userCommands));
 }
 
 bool QOrvandoAut::projectElaborateOnResize(QCommand *userCommands)
 {
-    return elaborateAroundUser(userCommands);
+    if (!userCommands)
+        return failElabora(OrvAutMsg::ErrNoProject, tr("Nessun progetto da elaborare"));
+    return elaborateAroundUser(QCommand(*userCommands));
+}
+
+bool QOrvandoAut::projectElaborateOnCreateSize(QCommand &&userCommands)
+{
+    return elaborateAroundUser(std::move(userCommands));
+}
+
+bool QOrvandoAut::projectElaborateOnResize(QCommand &&userCommands)
+{
+    return elaborateAroundUser(std::move(userCommands));
+}
+
+bool QOrvandoAut::projectElaborateOnInsDel(QCommand *autoCommands)
+{
+    if (!autoCommands)
+        return failElabora(OrvAutMsg::ErrNoProject, tr("Nessun progetto da elaborare"));
+    return projectElaborateOnInsDel(QCommand(*autoCommands));
 }
 
 // Ranks inserted or deleted: the automatic points, feeders and steps come
@@ -576,64 +597,61 @@ bool QOrvandoAut::projectElaborateOnResize(QCommand *userCommands)
 // derivation checks the deleted block against them and shifts them next).
 // Places the shift left empty (inserted ranks) get the automatic points and
 // feeders a fresh elaboration puts there.
-bool QOrvandoAut::projectElaborateOnInsDel(QCommand *autoCommands)
+bool QOrvandoAut::projectElaborateOnInsDel(QCommand &&autoCommands)
 {
     QProjectDoc *p = project();
-    if (!p || !autoCommands)
+    if (!p)
         return failElabora(OrvAutMsg::ErrNoProject, tr("Nessun progetto da elaborare"));
     const QOrvandoMachine *m = machine();
-    QCommand given(*autoCommands);
+    QCommand given = std::move(autoCommands);
+    const QCommand &live = *p->refCommands();
+    for (int id : live.listCommandStripsId())
+        for (int s : live.listCommandStrip(id)) {
+            if (id == 0)
+                given.insertCommandStrip(s, new QCommandMotMgl(*live.refCommandStrip(s)));
+            else
+                given.insertCommandStrip(id, s, new QCommandAlim(*live.refCommandStrip(id, s)));
+        }
+    for (int id : live.listCommandSocksId())
+        given.insertCommandSock(id, new QCommandDevice(*live.refCommandSock(id)));
+    given.copyCommandVellKnit(&live);
+    given.copyCommandVellAli(&live);
     const bool built = planesStillBuilt();
-    // Nothing here reads or changes the free-mode data (three command sets
-    // of its own): they wait aside instead of being copied twice.
+    // As onCopy, the copy made without the project's commands, which the
+    // given ones replace whole, nor the free-mode data (three command sets
+    // of its own), which nothing here reads or changes.
+    QProjectDoc work = [p]() {
+        QCommand held = std::exchange(*p->refCommands(), QCommand());
+        QProjectFreeMode heldFree = std::exchange(*p->refFreeMode(), QProjectFreeMode());
+        QProjectDoc copy(*p);
+        *p->refCommands() = std::move(held);
+        *p->refFreeMode() = std::move(heldFree);
+        return copy;
+    }();
+    QAutEngine::Failure why;
+    if (built)
+        QAutEngine::restampMglPlane(work);
+    else if (!QAutEngine::buildMglPlane(work, m, &why) || !QAutEngine::buildGuiPlane(work, &why))
+        return failElabora(why.code, why.text);
+    // The fresh elaboration starts from no commands (the copy has none).
+    QProjectDoc fresh(work);
+    if (!QAutEngine::buildCommands(fresh, m, &why))
+        return failElabora(why.code, why.text);
+    // Its points and feeders themselves fill the free places: it is
+    // dropped next.
+    given.moveCommandPoints(*fresh.refCommands(), QCommand::PlaceMove(), true);
+    given.moveCommandFeeders(*fresh.refCommands(), QCommand::PlaceMove(), true);
+    *work.refCommands() = std::move(given);
+    const int c = work.getCaricoSize();
+    const int s = work.getScaricoSize();
+    work.refScheme()->buildSchemeEla(c, s);
+    work.refSkel()->buildSkelEla(work.refScheme(), c, s);
+    work.refScs()->buildScsEla(work.refScheme(), c, s);
+    // The move leaves the project's free-mode data as they are.
     QProjectFreeMode heldFree = std::exchange(*p->refFreeMode(), QProjectFreeMode());
-    const bool done = onCopy([&given, m, built](QProjectDoc &w, QAutEngine::Failure *why) {
-            const QCommand &live = *w.refCommands();
-            for (int id : live.listCommandStripsId())
-                for (int s : live.listCommandStrip(id)) {
-                    if (id == 0)
-                        given.insertCommandStrip(s, new QCommandMotMgl(*live.refCommandStrip(s)));
-                    else
-                        given.insertCommandStrip(id, s, new QCommandAlim(*live.refCommandStrip(id, s)));
-                }
-            for (int id : live.listCommandSocksId())
-                given.insertCommandSock(id, new QCommandDevice(*live.refCommandSock(id)));
-            given.copyCommandVellKnit(&live);
-            given.copyCommandVellAli(&live);
-            if (built)
-                QAutEngine::restampMglPlane(w);
-            else if (!QAutEngine::buildMglPlane(w, m, why) || !QAutEngine::buildGuiPlane(w, why))
-                return false;
-            // The fresh elaboration starts from no commands: they wait aside
-            // instead of being copied.
-            QCommand held = std::exchange(*w.refCommands(), QCommand());
-            QProjectDoc fresh(w);
-            *w.refCommands() = std::move(held);
-            fresh.refCommands()->clearCommands();
-            if (!QAutEngine::buildCommands(fresh, m, why))
-                return false;
-            const QCommand &made = *fresh.refCommands();
-            for (int type : made.listCommandPointsId())
-                for (const auto &ln : made.listCommandPoint(type))
-                    if (!given.hasCommandPoint(type, ln.second, ln.first))
-                        given.insertCommandPoint(type, ln.second, ln.first,
-                                                 new QCommandDevice(*made.refCommandPoint(type, ln.second, ln.first)));
-            for (int type : made.listCommandFeedersId())
-                for (const auto &ln : made.listCommandFeeder(type))
-                    if (!given.hasCommandFeeder(type, ln.second, ln.first))
-                        given.insertCommandFeeder(type, ln.second, ln.first,
-                                                  new QCommandDevice(*made.refCommandFeeder(type, ln.second, ln.first)));
-            *w.refCommands() = std::move(given);
-            const int c = w.getCaricoSize();
-            const int s = w.getScaricoSize();
-            w.refScheme()->buildSchemeEla(c, s);
-            w.refSkel()->buildSkelEla(w.refScheme(), c, s);
-            w.refScs()->buildScsEla(w.refScheme(), c, s);
-            return true;
-        });
+    *p = std::move(work);
     *p->refFreeMode() = std::move(heldFree);
-    if (!done)
-        return false;
+    m_lastError.clear();
     if (!built)
         m_drumUse.clear();
     m_mglStamp = project()->mglPlaneStamp();
@@ -651,8 +669,12 @@ bool QOrvandoAut::updateCmdMotorOnInsDel()
         return failElabora(OrvAutMsg::ErrNoProject, tr("Nessun progetto da elaborare"));
     QCommand *c = p->refCommands();
     const int feeds = p->projectFeeds();
-    for (const auto &ln : c->listCommandPoint(0)) {
-        QCommandDevice *d = c->refCommandPoint(0, ln.second, ln.first);
+    static const QCommand::PlaceMap none;
+    const QCommand::PlaceMap *points = c->pointPlaces(0);
+    // Only the commands change: the walk stays valid.
+    for (const auto &place : points ? *points : none) {
+        const QCommand::LineNeedle &ln = place.first;
+        QCommandDevice *d = place.second.get();
         if (!d || d->userFlag != 0)
             continue;
         int at = -1;

@@ -142,6 +142,10 @@ public:
     bool projectElaborateOnCreateSize(QCommand *userCommands);
     bool projectElaborateOnResize(QCommand *userCommands);
     bool projectElaborateOnInsDel(QCommand *autoCommands);
+    // The same taking the commands given, which are not copied.
+    bool projectElaborateOnCreateSize(QCommand &&userCommands);
+    bool projectElaborateOnResize(QCommand &&userCommands);
+    bool projectElaborateOnInsDel(QCommand &&autoCommands);
     bool updateCmdMotorOnInsDel();
 
     // ---- codification: makes sure the project is elaborated and its
@@ -159,7 +163,7 @@ private:
     const QOrvandoMachine *machine() const;
     bool failElabora(int code, const QString &text);
     bool failCodify(bool free, int code, const QString &text);
-    bool elaborateAroundUser(QCommand *userCommands);
+    bool elaborateAroundUser(QCommand &&userCommands);
     // True while the project's planes are the ones last built here (same
     // stamp, sizes, drawing, machine, yarn-guide set-up and map, module
     // associations).

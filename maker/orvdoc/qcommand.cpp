@@ -35,12 +35,13 @@ std::unique_ptr<T> cloneOf(const std::unique_ptr<T> &p)
     return p ? std::make_unique<T>(*p) : nullptr;
 }
 
+// The keys come in order: each goes in at the end without a search.
 template <typename K, typename T>
 std::map<K, std::unique_ptr<T>> cloneMap(const std::map<K, std::unique_ptr<T>> &m)
 {
     std::map<K, std::unique_ptr<T>> out;
     for (const auto &e : m)
-        out.emplace(e.first, cloneOf(e.second));
+        out.emplace_hint(out.end(), e.first, cloneOf(e.second));
     return out;
 }
 
@@ -50,8 +51,46 @@ std::map<K, M> cloneFamily(const std::map<K, M> &f)
 {
     std::map<K, M> out;
     for (const auto &e : f)
-        out.emplace(e.first, cloneMap(e.second));
+        out.emplace_hint(out.end(), e.first, cloneMap(e.second));
     return out;
+}
+
+// As cloneMap into `out`, whose own entries (map node and command) take the
+// copies while they last: a set copied over one of about its size (free
+// mode takes the project's commands over its former ones) allocates and
+// frees next to nothing.
+template <typename K, typename T>
+void cloneMapOver(std::map<K, std::unique_ptr<T>> &out, const std::map<K, std::unique_ptr<T>> &m)
+{
+    std::map<K, std::unique_ptr<T>> spare;
+    spare.swap(out);
+    for (const auto &e : m) {
+        if (spare.empty() || !e.second || !spare.begin()->second) {
+            out.emplace_hint(out.end(), e.first, cloneOf(e.second));
+            continue;
+        }
+        auto node = spare.extract(spare.begin());
+        node.key() = e.first;
+        *node.mapped() = *e.second;
+        out.insert(out.end(), std::move(node));
+    }
+}
+
+template <typename K, typename M>
+void cloneFamilyOver(std::map<K, M> &out, const std::map<K, M> &f)
+{
+    std::map<K, M> spare;
+    spare.swap(out);
+    for (const auto &e : f) {
+        M entries;
+        auto same = spare.find(e.first);
+        if (same != spare.end())
+            entries.swap(same->second);
+        else if (!spare.empty())
+            entries.swap(spare.begin()->second);
+        cloneMapOver(entries, e.second);
+        out.emplace_hint(out.end(), e.first, std::move(entries));
+    }
 }
 
 template <typename K, typename T>
@@ -179,6 +218,64 @@ QList<LineNeedle> placesCopy(PlaceFamily &to, const PlaceFamily &from, int type,
         out.append(at);
     }
     return out;
+}
+
+// Where `key` goes in m: `from` is the entry after the last place asked,
+// whose key `ahead` says is below this one; a few steps on it usually is.
+PlaceMap::iterator placeAt(PlaceMap &m, PlaceMap::iterator from, bool ahead, const LineNeedle &key)
+{
+    if (ahead) {
+        for (int step = 0; step < 8; ++step) {
+            if (from == m.end() || !(from->first < key))
+                return from;
+            ++from;
+        }
+    }
+    return m.lower_bound(key);
+}
+
+void placesMove(PlaceFamily &to, PlaceFamily &from, const QCommand::PlaceMove &lineFor, bool keepTaken)
+{
+    for (auto t = from.begin(); t != from.end();) {
+        const int type = t->first;
+        PlaceMap &src = t->second;
+        PlaceMap &dst = to[type];
+        auto hint = dst.begin();
+        bool started = false;
+        LineNeedle last;
+        for (auto p = src.begin(); p != src.end();) {
+            LineNeedle key = p->first;
+            if (lineFor) {
+                key.first = lineFor(type, key.second, key.first, *p->second);
+                if (key.first < 0) {
+                    ++p;
+                    continue;
+                }
+            }
+            auto at = placeAt(dst, hint, started && last < key, key);
+            started = true;
+            last = key;
+            if (at != dst.end() && at->first == key) {
+                hint = std::next(at);
+                if (keepTaken) {
+                    ++p;
+                    continue;
+                }
+                at->second = std::move(p->second);
+                p = src.erase(p);
+                continue;
+            }
+            auto node = src.extract(p++);
+            node.key() = key;
+            dst.insert(at, std::move(node));
+            hint = at;
+        }
+        dropIfEmpty(to, to.find(type));
+        if (src.empty())
+            t = from.erase(t);
+        else
+            ++t;
+    }
 }
 
 template <typename Pred>
@@ -353,14 +450,14 @@ QCommand::~QCommand() = default;
 void QCommand::copyFrom(const QCommand &o)
 {
     touchStepKeys();
-    m_points = cloneFamily(o.m_points);
-    m_feeders = cloneFamily(o.m_feeders);
-    m_steps = cloneFamily(o.m_steps);
-    m_motMgl = cloneMap(o.m_motMgl);
-    m_alim = cloneFamily(o.m_alim);
-    m_socks = cloneMap(o.m_socks);
-    m_vellKnit = cloneFamily(o.m_vellKnit);
-    m_vellAli = cloneFamily(o.m_vellAli);
+    cloneFamilyOver(m_points, o.m_points);
+    cloneFamilyOver(m_feeders, o.m_feeders);
+    cloneFamilyOver(m_steps, o.m_steps);
+    cloneMapOver(m_motMgl, o.m_motMgl);
+    cloneFamilyOver(m_alim, o.m_alim);
+    cloneMapOver(m_socks, o.m_socks);
+    cloneFamilyOver(m_vellKnit, o.m_vellKnit);
+    cloneFamilyOver(m_vellAli, o.m_vellAli);
 }
 
 bool QCommand::operator==(const QCommand &o) const
@@ -457,6 +554,30 @@ QCommand::PlaceCursor QCommand::feederCursor(int type) const
     if (it != m_feeders.end())
         c.m_map = &it->second;
     return c;
+}
+
+const PlaceMap *QCommand::pointPlaces(int type) const
+{
+    auto it = m_points.find(type);
+    return it == m_points.end() ? nullptr : &it->second;
+}
+
+const PlaceMap *QCommand::feederPlaces(int type) const
+{
+    auto it = m_feeders.find(type);
+    return it == m_feeders.end() ? nullptr : &it->second;
+}
+
+void QCommand::moveCommandPoints(QCommand &source, const PlaceMove &lineFor, bool keepTaken)
+{
+    if (&source != this)
+        placesMove(m_points, source.m_points, lineFor, keepTaken);
+}
+
+void QCommand::moveCommandFeeders(QCommand &source, const PlaceMove &lineFor, bool keepTaken)
+{
+    if (&source != this)
+        placesMove(m_feeders, source.m_feeders, lineFor, keepTaken);
 }
 
 QCommandDevice *QCommand::PlaceCursor::at(int needle, int line)

@@ -20,6 +20,7 @@
 #include <QPair>
 #include <QPoint>
 
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -186,6 +187,21 @@ public:
     };
     PlaceCursor pointCursor(int type) const;
     PlaceCursor feederCursor(int type) const;
+
+    // The points (feeders) of one type in (line, needle) order; null when none.
+    const PlaceMap *pointPlaces(int type) const;
+    const PlaceMap *feederPlaces(int type) const;
+
+    // Moves points (feeders) of `source` here, the command objects
+    // themselves: each goes to the line lineFor(type, needle, line, command)
+    // gives (which may update the command), or stays in source when that is
+    // negative (the command left as it was); no lineFor keeps the line. A
+    // place already taken here gets the command moved, or with keepTaken
+    // keeps its own (the other stays in source, as lineFor left it).
+    // Fastest when the lines given rise with the source's order.
+    typedef std::function<int(int type, int needle, int line, QCommandDevice &cmd)> PlaceMove;
+    void moveCommandPoints(QCommand &source, const PlaceMove &lineFor = PlaceMove(), bool keepTaken = false);
+    void moveCommandFeeders(QCommand &source, const PlaceMove &lineFor = PlaceMove(), bool keepTaken = false);
 
 private:
     void copyFrom(const QCommand &other);

@@ -24,6 +24,10 @@ private slots:
     void stepAndStripRanges();
     void nearestStitchMotorStrip();
     void copiesAreDeepAndEqual();
+    void copyOverASetLeavesNothingOfIt_data();
+    void copyOverASetLeavesNothingOfIt();
+    void moveDoesWhatCopiesDo_data();
+    void moveDoesWhatCopiesDo();
     void cursorFindsWhatASearchFinds_data();
     void cursorFindsWhatASearchFinds();
     void stepKeysStampChangesWithTheSteps_data();
@@ -227,6 +231,120 @@ void TstCommands::copiesAreDeepAndEqual()
     vell.copyCommandVellKnit(&a);
     QCOMPARE(vell.listCommandVellKnit(0).size(), 1);
     QVERIFY(vell.listCommandPointsId().isEmpty());
+}
+
+// A copy takes the target's own entries for its commands: whatever the
+// target held before (more, fewer or other types and places), the result
+// is the source, apart from it.
+void TstCommands::copyOverASetLeavesNothingOfIt_data()
+{
+    QTest::addColumn<int>("targetSeed");
+    QTest::addColumn<int>("extraPlaces");
+    QTest::newRow("empty") << -1 << 0;
+    QTest::newRow("same shape") << 2 << 0;
+    QTest::newRow("other places") << 5 << 0;
+    QTest::newRow("larger, with a type of its own") << 1 << 40;
+}
+
+void TstCommands::copyOverASetLeavesNothingOfIt()
+{
+    QFETCH(int, targetSeed);
+    QFETCH(int, extraPlaces);
+    QCommand source;
+    OrvDocTest::fillCommands(source, 3);
+    QCommand target;
+    if (targetSeed >= 0)
+        OrvDocTest::fillCommands(target, targetSeed);
+    for (int k = 0; k < extraPlaces; ++k) {
+        target.insertCommandPoint(k % 2 ? 3 : 9, k, 50 + k, dev(k));
+        target.insertCommandFeeder(7, k, k, dev(-k));
+        target.addCommandStep(4, k)->value = k;
+    }
+    target = source;
+    QVERIFY(target == source);
+    QCOMPARE(target.listCommandPointsId(), source.listCommandPointsId());
+    QCOMPARE(target.listCommandFeedersId(), source.listCommandFeedersId());
+    QCOMPARE(target.listCommandStepsId(), source.listCommandStepsId());
+    for (int type : source.listCommandPointsId())
+        QCOMPARE(target.listCommandPoint(type), source.listCommandPoint(type));
+    const LN first = source.listCommandPoint(3).first();
+    QVERIFY(target.refCommandPoint(3, first.second, first.first) != source.refCommandPoint(3, first.second, first.first));
+    target.refCommandPoint(3, first.second, first.first)->value = -77;
+    QVERIFY(source.refCommandPoint(3, first.second, first.first)->value != -77);
+}
+
+// Moving points and feeders gives the set that copying them place by place
+// gives, the commands themselves changing sets: those given no line stay in
+// the source, a place taken keeps its command only when asked to.
+void TstCommands::moveDoesWhatCopiesDo_data()
+{
+    QTest::addColumn<int>("rule");
+    QTest::addColumn<bool>("keepTaken");
+    QTest::newRow("same lines") << 0 << false;
+    QTest::newRow("same lines, taken places kept") << 0 << true;
+    QTest::newRow("lines shifted, some left") << 1 << false;
+    QTest::newRow("lines reversed") << 2 << false;
+    QTest::newRow("lines reversed, taken places kept") << 2 << true;
+}
+
+void TstCommands::moveDoesWhatCopiesDo()
+{
+    QFETCH(int, rule);
+    QFETCH(bool, keepTaken);
+    auto lineFor = [rule](int, int needle, int line, QCommandDevice &d) {
+        int to = line;
+        if (rule == 1)
+            to = needle % 3 == 0 ? -1 : line + 5;
+        else if (rule == 2)
+            to = 60 - line;
+        if (to >= 0)
+            d.line = to;
+        return to;
+    };
+    QCommand source, target;
+    for (int line = 0; line < 20; ++line)
+        for (int needle = line % 4; needle < 30; needle += 4) {
+            source.insertCommandPoint(line % 3, needle, line, dev(line * 100 + needle));
+            source.insertCommandFeeder(1, needle, line, dev(-line * 100 - needle));
+        }
+    for (int line = 0; line < 60; line += 3)
+        for (int needle = 0; needle < 30; needle += 6) {
+            target.insertCommandPoint(line % 3, needle, line, dev(7000 + line));
+            target.insertCommandFeeder(1, needle, line, dev(8000 + line));
+        }
+    // What copies place by place give.
+    QCommand expected(target), left;
+    for (int type : source.listCommandPointsId())
+        for (const LN &ln : source.listCommandPoint(type)) {
+            QCommandDevice d(*source.refCommandPoint(type, ln.second, ln.first));
+            const int to = lineFor(type, ln.second, ln.first, d);
+            if (to < 0)
+                left.insertCommandPoint(type, ln.second, ln.first, new QCommandDevice(*source.refCommandPoint(type, ln.second, ln.first)));
+            else if (keepTaken && expected.hasCommandPoint(type, ln.second, to))
+                left.insertCommandPoint(type, ln.second, ln.first, new QCommandDevice(d));
+            else
+                expected.insertCommandPoint(type, ln.second, to, new QCommandDevice(d));
+        }
+    for (const LN &ln : source.listCommandFeeder(1)) {
+        QCommandDevice d(*source.refCommandFeeder(1, ln.second, ln.first));
+        const int to = lineFor(1, ln.second, ln.first, d);
+        if (to < 0)
+            left.insertCommandFeeder(1, ln.second, ln.first, new QCommandDevice(*source.refCommandFeeder(1, ln.second, ln.first)));
+        else if (keepTaken && expected.hasCommandFeeder(1, ln.second, to))
+            left.insertCommandFeeder(1, ln.second, ln.first, new QCommandDevice(d));
+        else
+            expected.insertCommandFeeder(1, ln.second, to, new QCommandDevice(d));
+    }
+    const QCommandDevice *moved = source.refCommandPoint(1, 5, 1);
+    QVERIFY(moved);
+    target.moveCommandPoints(source, lineFor, keepTaken);
+    target.moveCommandFeeders(source, lineFor, keepTaken);
+    QVERIFY(target == expected);
+    QVERIFY(source == left);
+    QCOMPARE(source.listCommandPointsId(), left.listCommandPointsId());
+    // The command itself moved (line 1 goes to 1, 6 or 59, free in the target).
+    const int to = rule == 0 ? 1 : rule == 1 ? 6 : 59;
+    QCOMPARE(target.refCommandPoint(1, 5, to), moved);
 }
 
 // A cursor steps on from the last place asked: asked in any order, at
