@@ -47,26 +47,28 @@ void QProjectCreateSize::setup(QProjectChildWindow *window)
     // The source as it was before the derivation: the window's snapshot, or
     // the live project when there is none (then nothing can be put back, but
     // the derivation still reads a stable copy).
-    const QProjectDoc *source = window ? window->sourceProjectDoc() : nullptr;
-    if (!source)
-        source = m_pProjectDoc;
+    const QProjectDoc *snapshot = window ? window->sourceProjectDoc() : nullptr;
+    const QProjectDoc *source = snapshot ? snapshot : m_pProjectDoc;
+    // The project itself is not copied: no step reads it, and the window's
+    // snapshot stays as it is until the derivation ends (a deep copy of a
+    // large project, its commands included, for nothing).
+    m_pSource = const_cast<QProjectDoc *>(snapshot);
     if (source) {
         // Copies of the same source that only read it: the command set and
         // the free mode (which copy deep, one object per command) on the
-        // thread pool while this thread copies the project.
+        // thread pool while this thread copies the SCS.
         QFuture<QCommand *> commands =
             QtConcurrent::run([source]() { return new QCommand(*source->refCommands()); });
         QFuture<QProjectFreeMode *> freeMode = QtConcurrent::run([source]() {
             return new QProjectFreeMode(*const_cast<QProjectDoc *>(source)->refFreeMode());
         });
-        m_pSource.reset(new QProjectDoc(*source));
         m_pSourceScs.reset(new QProjectScs(*const_cast<QProjectDoc *>(source)->refScs()));
         m_pSourceCommands.reset(commands.result());
         m_pSourceFreeMode.reset(freeMode.result());
     }
     if (m_pAut)
         disconnect(m_pAut.get(), &QOrvandoAut::signalElaboraMsg, this, &QProjectCreateSize::slotElaboraMsg);
-    m_pAut.reset(new QOrvandoAut(m_pDoc, m_pSource.get()));
+    m_pAut.reset(new QOrvandoAut(m_pDoc, m_pSource));
     // The planes buildPlanes makes serve the run's steps.
     m_pAut->setReusePlanes(true);
     connect(m_pAut.get(), &QOrvandoAut::signalElaboraMsg, this, &QProjectCreateSize::slotElaboraMsg);
@@ -437,7 +439,7 @@ void QProjectCreateSize::carryFreeMode(int lineFeeds)
         || m_pSourceFreeMode->elaStamp != m_pProjectDoc->refDataEla()->elaStamp)
         return;
     QProjectCreateSizeFreeCmd carry;
-    carry.init(m_pDoc, m_pAut.get(), m_pSource.get(), m_pSourceScs.get(), m_pSourceFreeMode.get());
+    carry.init(m_pDoc, m_pAut.get(), m_pSource, m_pSourceScs.get(), m_pSourceFreeMode.get());
     carry.setSizeParams(m_nOldDiameter, m_nOldNeedles, m_nOldRanks, m_nNewDiameter, m_nNewRanks);
     carry.setResizeParams(m_nMode, m_nPosition, m_nCount1, m_nCount2, lineFeeds);
     const bool carried = (m_nMode == eNewSize || m_nMode == eResize) ? carry.runCreateSize() : carry.runResize();

@@ -129,7 +129,7 @@ private:
     QProjectChildWindow *m_pWindow = nullptr;
     QProjectImage *m_pImage = nullptr;
     std::unique_ptr<QOrvandoAut> m_pAut;
-    std::unique_ptr<QProjectDoc> m_pSource;
+    QProjectDoc *m_pSource = nullptr; // the window's snapshot, when it has one
     std::unique_ptr<QCommand> m_pSourceCommands;
     std::unique_ptr<QCommand> m_pNewCommands;
     std::unique_ptr<QCommand> m_pAutoCommands;
