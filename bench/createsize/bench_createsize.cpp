@@ -14,7 +14,8 @@
 //    writer, and against the read.
 // Reference: reading the project's file in the same run (QOrvandoDoc::
 // loadProjectFile, what opening it reads: the window saves compressed, so
-// the raw bytes are few and say nothing). Every figure is the best of the
+// the raw bytes are few and say nothing), before and after the derivations,
+// the better of the two. Every figure is the best of the
 // runs, its worst beside it, and the least processor time of the runs.
 // The window is opened afresh before each run, outside the timing.
 // "--profile new|insert" runs only that derivation, for a profiler;
@@ -289,6 +290,11 @@ int main(int argc, char **argv)
     }
 
     const int runs = 5;
+    // The read is timed before the derivations and after them: what they
+    // leave behind in the process (its heap, the memory it holds) moves the
+    // read's time by a tenth or more, either way. The better of the two is
+    // the reference.
+    const Timing readBefore = bestOf(runs, nullptr, read);
     const Timing derived = bestOf(runs, openSource, newSize);
     if (derived.best < 0)
         std::fprintf(stderr, "new size failed: %s\n", qPrintable(demo.advisors.join(QLatin1Char('|'))));
@@ -297,7 +303,11 @@ int main(int argc, char **argv)
     const Timing inserted = bestOf(runs, openProtected, insertRanks);
     if (inserted.best < 0)
         std::fprintf(stderr, "insertion failed: %s\n", qPrintable(demo.advisors.join(QLatin1Char('|'))));
-    const Timing reference = bestOf(runs, nullptr, read);
+    const Timing readAfter = bestOf(runs, nullptr, read);
+    const Timing reference{std::min(readBefore.best, readAfter.best), std::max(readBefore.worst, readAfter.worst),
+                           std::min(readBefore.cpu, readAfter.cpu)};
+    std::printf("read the project before the derivations %.1f ms, after them %.1f ms\n", readBefore.best,
+                readAfter.best);
     std::printf("Project %d x %d, 20000 user points, %s, saved by the window: %lld bytes; new size %d needles, "
                 "%d ranks\n",
                 Width, Height, elaborated ? "elaborated" : "drawn only (--drawn)", bytes, NewNeedles, adapted);
