@@ -394,6 +394,13 @@ bool QCommand::isEmpty() const
 
 QList<int> QCommand::listCommandPointsId() const { return typesOf(m_points); }
 QList<LineNeedle> QCommand::listCommandPoint(int type) const { return placesOf(m_points, type); }
+std::optional<LineNeedle> QCommand::lastCommandPoint(int type) const
+{
+    const auto it = m_points.find(type);
+    if (it == m_points.end() || it->second.empty())
+        return std::nullopt;
+    return it->second.rbegin()->first;
+}
 QCommandDevice *QCommand::refCommandPoint(int type, int needle, int line) const
 {
     return placeRef(m_points, type, needle, line);
@@ -859,6 +866,13 @@ void QCommand::copyCommandVellAli(const QCommand *source)
 // File
 
 void QCommand::write(QOrvDocWriter &w) const
+{
+    // Written once per save: a project holds several large sets, copies of
+    // one another.
+    w.once([this](QOrvDocWriter &b) { writeAll(b); });
+}
+
+void QCommand::writeAll(QOrvDocWriter &w) const
 {
     writePlaceFamily(w, m_points);
     writePlaceFamily(w, m_feeders);
