@@ -394,7 +394,7 @@ void TstCompressedBody::repeatedHeldBuffersReadBack()
     const qsizetype pieceSize = 4096;
     const QByteArray a = bodyOf(3 * pieceSize + 500);
     QByteArray c = a;
-    c[a.size() / 2 + 9] = char(c[a.size() / 2 + 9] ^ 0x40);
+    c[a.size() / 2 + 10] = char(c[a.size() / 2 + 10] ^ 0x40);
     const QByteArray other = randomBytes(2 * pieceSize, 7);
     // 0: a; 1: a but its last 7 bytes, at the same address; 2: a copy of a;
     // 3: a, one byte changed midway; 4: another size, other bytes.
