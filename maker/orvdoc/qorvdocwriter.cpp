@@ -112,14 +112,17 @@ QByteArray QOrvDocWriter::takeRecord()
     return std::move(m_data);
 }
 
-void QOrvDocWriter::onceLater(std::function<void(QOrvDocWriter &)> fn)
+void QOrvDocWriter::onceLater(std::function<void(QOrvDocWriter &)> fn, qsizetype sizeHint)
 {
     if (!m_pending) {
         m_pending = std::make_shared<Pending>();
         m_pending->first = m_once.size();
     }
-    m_pending->records.push_back(QtConcurrent::run([fn = std::move(fn)] {
+    m_pending->records.push_back(QtConcurrent::run([fn = std::move(fn), sizeHint] {
         QOrvDocWriter record{Record{}};
+        // A little more than the least: a few options fit without growing.
+        if (sizeHint > 0)
+            record.growRecord(sizeHint + sizeHint / 16);
         fn(record);
         return record.takeRecord();
     }));

@@ -119,13 +119,15 @@ public:
     // there is one) instead of writing it again. Records that come out byte
     // for byte the same share one buffer, which a deflater then packs once.
     // Blocks inside it stay inside its bytes. In memory, as any record.
+    // sizeHint: the bytes it takes at the least, if known (its room is then
+    // made at once).
     template <typename Fn>
-    void once(Fn fn)
+    void once(Fn fn, qsizetype sizeHint = 0)
     {
         if (m_mode == Memory || m_mode == Recording)
             fn(*this);
         else if (m_mode == Measuring)
-            onceLater([fn](QOrvDocWriter &w) { fn(w); });
+            onceLater([fn](QOrvDocWriter &w) { fn(w); }, sizeHint);
         else
             putOnce();
     }
@@ -202,7 +204,7 @@ private:
     void putHeld(const char *p, qsizetype n, const std::shared_ptr<const void> &keep);
     void growRecord(qsizetype n);
     QByteArray takeRecord();
-    void onceLater(std::function<void(QOrvDocWriter &)> fn);
+    void onceLater(std::function<void(QOrvDocWriter &)> fn, qsizetype sizeHint);
     void settle() const;
     void putOnce();
     bool flush();
