@@ -4,10 +4,11 @@
 // length-prefixed so a reader can check each record consumes exactly its bytes.
 //
 // Three ways to run: into memory (data()); measuring only (the byte count and
-// every block's length, nothing kept); streaming, which hands the bytes to a
-// sink in chunks, taking each block's length from a measuring run of the same
-// record. A large project is saved by measuring, then streaming straight into
-// the file: its planes go from the document to the file without a copy.
+// every block's length; only the parts written once are kept, see once());
+// streaming, which hands the bytes to a sink in chunks, taking each block's
+// length from a measuring run of the same record. A large project is saved by
+// measuring, then streaming straight into the file: its planes go from the
+// document to the file without a copy, its command sets as measured.
 
 #include "orvdocglobal.h"
 #include "qorvdocblock.h"
