@@ -202,8 +202,8 @@ void trimCommandSet(QCommand &commands, int lines, int steps)
 bool commandSetBeyond(const QCommand &commands, int lines, int steps)
 {
     for (int type : commands.listCommandPointsId()) {
-        const QList<QCommand::LineNeedle> points = commands.listCommandPoint(type);
-        if (!points.isEmpty() && points.constLast().first >= lines)
+        const std::optional<QCommand::LineNeedle> last = commands.lastCommandPoint(type);
+        if (last && last->first >= lines)
             return true;
     }
     for (int kind : commands.listCommandStepsId()) {

@@ -491,6 +491,13 @@ bool QCommand::isEmpty() const
 
 QList<int> QCommand::listCommandPointsId() const { return typesOf(m_points); }
 QList<LineNeedle> QCommand::listCommandPoint(int type) const { return placesOf(m_points, type); }
+std::optional<LineNeedle> QCommand::lastCommandPoint(int type) const
+{
+    const auto it = m_points.find(type);
+    if (it == m_points.end() || it->second.empty())
+        return std::nullopt;
+    return it->second.rbegin()->first;
+}
 QCommandDevice *QCommand::refCommandPoint(int type, int needle, int line) const
 {
     return placeRef(m_points, type, needle, line);
@@ -979,7 +986,31 @@ void QCommand::copyCommandVellAli(const QCommand *source)
 
 // File
 
+namespace {
+template <typename Family>
+qsizetype entriesOf(const Family &f)
+{
+    qsizetype n = 0;
+    for (const auto &t : f)
+        n += qsizetype(t.second.size());
+    return n;
+}
+} // namespace
+
 void QCommand::write(QOrvDocWriter &w) const
+{
+    // Written once per save: a project holds several large sets, copies of
+    // one another. Its size at the least (no options) from the counts alone,
+    // so that its room is made once.
+    const qsizetype device = QCommandDevice::writtenSizeWithoutOptions();
+    const qsizetype places = entriesOf(m_points) + entriesOf(m_feeders) + entriesOf(m_vellKnit) + entriesOf(m_vellAli);
+    const qsizetype steps = entriesOf(m_steps) + qsizetype(m_socks.size());
+    const qsizetype strips = qsizetype(m_motMgl.size()) + entriesOf(m_alim);
+    const qsizetype least = places * (8 + device) + steps * (4 + device) + strips * (4 + kStripMinBytes);
+    w.once([this](QOrvDocWriter &b) { writeAll(b); }, least);
+}
+
+void QCommand::writeAll(QOrvDocWriter &w) const
 {
     writePlaceFamily(w, m_points);
     writePlaceFamily(w, m_feeders);

@@ -23,6 +23,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
 #include "qcommandalim.h"
 #include "qcommanddevice.h"
@@ -59,6 +60,8 @@ public:
     // Points
     QList<int> listCommandPointsId() const;
     QList<LineNeedle> listCommandPoint(int type) const;
+    // The last point of `type` in listing order (highest line), if any.
+    std::optional<LineNeedle> lastCommandPoint(int type) const;
     QCommandDevice *refCommandPoint(int type, int needle, int line) const;
     QCommandDevice *refCommandPoint(int type, const QPoint &pos) const { return refCommandPoint(type, pos.x(), pos.y()); }
     bool hasCommandPoint(int type, int needle, int line) const;
@@ -205,6 +208,7 @@ public:
 
 private:
     void copyFrom(const QCommand &other);
+    void writeAll(QOrvDocWriter &w) const;
     void touchStepKeys() { m_stepKeysStamp.touch(); }
 
     // Takes a new number whenever its set is made, copied or moved (both

@@ -51,6 +51,12 @@ bool QCommandDevice::operator==(const QCommandDevice &o) const
     return m_options == o.m_options;
 }
 
+qsizetype QCommandDevice::writtenSizeWithoutOptions()
+{
+    return qsizetype(sizeof kIntFields / sizeof kIntFields[0] * 4 + sizeof kBoolFields / sizeof kBoolFields[0]
+                     + SubCount * 8 + 4);
+}
+
 void QCommandDevice::write(QOrvDocWriter &w) const
 {
     // The fixed part in one piece: a large project holds many thousands.

@@ -176,6 +176,8 @@ public:
     void clearManualSlavePointAliEx() { set(SlAliEx, -1, -1); }
 
     void write(QOrvDocWriter &w) const;
+    // The bytes write() takes for a command without options.
+    static qsizetype writtenSizeWithoutOptions();
     bool read(QOrvDocReader &r);
 
 private:

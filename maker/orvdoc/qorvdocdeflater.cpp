@@ -15,12 +15,26 @@
 #include <algorithm>
 #include <cstring>
 #include <deque>
+#include <map>
+#include <utility>
 #include <vector>
 
 namespace {
 
 // Pieces beyond this would overflow the coders' 32-bit counts.
 constexpr qsizetype kLargestPiece = qsizetype(1) << 30;
+
+// A held buffer's stream, kept while the stream is made: the same buffer
+// handed over again goes out as these pieces, not deflated again. The share
+// keeps the buffer, so its address cannot come back for other bytes.
+struct HeldRun
+{
+    std::shared_ptr<const void> keep;
+    const char *data = nullptr;
+    qsizetype size = 0;
+    std::vector<QByteArray> pieces;
+    uLong adler = 1;
+};
 
 struct Piece
 {
@@ -37,7 +51,46 @@ struct Piece
     uLong adler = 1;
     bool last = false;
     bool ok = false;
+    // A piece of a held buffer keeps its stream in `run`; a buffer met
+    // before is one entry standing for all of its pieces (`repeat`).
+    std::shared_ptr<HeldRun> run;
+    std::shared_ptr<const HeldRun> repeat;
 };
+
+// A cheap print of a held buffer's bytes, words taken at spread places:
+// buffers that print alike are compared whole before one stands for the
+// other.
+quint64 printOf(const char *data, qsizetype n)
+{
+    constexpr qsizetype Samples = 1024;
+    quint64 h = 1469598103934665603ull ^ quint64(n);
+    const auto mix = [&h](const char *at) {
+        quint64 v;
+        std::memcpy(&v, at, sizeof v);
+        h = (h ^ v) * 1099511628211ull;
+        h ^= h >> 29;
+    };
+    if (n < qsizetype(sizeof(quint64)) * Samples) {
+        for (qsizetype at = 0; at + 8 <= n; at += 8)
+            mix(data + at);
+    } else {
+        const qsizetype step = (n - 8) / (Samples - 1);
+        for (qsizetype i = 0; i < Samples; ++i)
+            mix(data + i * step);
+    }
+    for (qsizetype at = n - n % 8; at < n; ++at)
+        h = (h ^ uchar(data[at])) * 1099511628211ull;
+    return h;
+}
+
+// Pieces smaller than this are deflated where they are handed over: the
+// bytes between two held buffers (a count, a block header) are not worth
+// a task.
+constexpr qsizetype kSmallPiece = 16 * 1024;
+
+// A stored block of no bytes, final: closes a stream whose last piece was
+// flushed, not ended (a piece of a held buffer), byte-aligned as it is.
+constexpr char kEmptyFinalBlock[5] = {0x01, 0x00, 0x00, char(0xff), char(0xff)};
 
 // Room for a piece's stream: deflate never grows data by more than its
 // stored blocks' headers (5 bytes in 65535), plus a block header and the flush.
@@ -187,6 +240,8 @@ public:
         p->last = false;
         p->ok = false;
         p->in = nullptr;
+        p->run.reset();
+        p->repeat.reset();
         if (owned) {
             if (p->ownCapacity < pieceSize) {
                 p->own.reset(new char[size_t(pieceSize)]);
@@ -197,6 +252,7 @@ public:
         return p;
     }
     bool feed(const char *data, qsizetype size, const std::shared_ptr<const void> *keep);
+    void feedHeld(const char *data, qsizetype size, const std::shared_ptr<const void> &keep);
     // Hands the piece to the pool (the last one, or all of them when one
     // thread is asked for, is deflated here); what is done at the front goes
     // out now, so the file grows while the rest deflates.
@@ -209,7 +265,9 @@ public:
         piece->last = last;
         Piece *p = piece.get();
         const Coder c = coder;
-        if (threads > 1 && !last)
+        if (p->repeat)
+            running.push_back(QFuture<void>());
+        else if (threads > 1 && !last && p->inSize >= kSmallPiece)
             running.push_back(QtConcurrent::run(deflatePool(), [p, c] { deflatePiece(*p, c); }));
         else {
             deflatePiece(*p, c);
@@ -226,11 +284,23 @@ public:
         running.pop_front();
         std::unique_ptr<Piece> p = std::move(waiting.front());
         waiting.pop_front();
-        if (!p->ok)
-            ok = false;
-        put(p->out.get(), p->outSize);
-        adler = adler32_combine(adler, p->adler, z_off_t(p->inSize));
+        if (p->repeat) {
+            for (const QByteArray &b : p->repeat->pieces)
+                put(b.constData(), b.size());
+            adler = adler32_combine(adler, p->repeat->adler, z_off_t(p->repeat->size));
+        } else {
+            if (!p->ok)
+                ok = false;
+            put(p->out.get(), p->outSize);
+            adler = adler32_combine(adler, p->adler, z_off_t(p->inSize));
+            if (p->run && ok) {
+                p->run->pieces.emplace_back(p->out.get(), p->outSize);
+                p->run->adler = adler32_combine(p->run->adler, p->adler, z_off_t(p->inSize));
+            }
+        }
         p->keep.reset();
+        p->run.reset();
+        p->repeat.reset();
         spare.push_back(std::move(p));
     }
 
@@ -245,6 +315,10 @@ public:
     bool finished = false;
     uLong adler = 1;
     std::unique_ptr<Piece> current;
+    // The held buffers streamed so far, by address and length, and by
+    // length and print.
+    std::map<std::pair<const char *, qsizetype>, std::shared_ptr<const HeldRun>> runs;
+    std::multimap<std::pair<qsizetype, quint64>, std::shared_ptr<const HeldRun>> prints;
     // Pieces in the order of the stream, until written out, and the task
     // deflating each (a finished, empty future for one deflated here).
     std::deque<std::unique_ptr<Piece>> waiting;
@@ -259,22 +333,15 @@ bool QOrvDocDeflater::Private::feed(const char *data, qsizetype n, const std::sh
     fed += n;
     if (fed > qint64(size))
         return ok = false;
+    if (keep && n > 0) {
+        feedHeld(data, n, *keep);
+        return ok;
+    }
     while (n > 0 && ok) {
         // A full piece waits for the next byte: only then is it known not
         // to be the last.
         if (current && current->inSize == pieceSize)
             submit(std::move(current), false);
-        // Pieces start at fixed offsets, however the bytes come: the
-        // stream is the same whether a piece was copied or not.
-        if (!current && keep && n >= pieceSize) {
-            current = takePiece(false);
-            current->in = data;
-            current->inSize = pieceSize;
-            current->keep = *keep;
-            data += pieceSize;
-            n -= pieceSize;
-            continue;
-        }
         if (!current)
             current = takePiece(true);
         Piece &p = *current;
@@ -285,6 +352,55 @@ bool QOrvDocDeflater::Private::feed(const char *data, qsizetype n, const std::sh
         n -= part;
     }
     return ok;
+}
+
+// A held buffer starts a piece and its last piece ends with it, so that its
+// stream stands alone: handed over again (the document holds one array in
+// several places), that stream goes out once more as it is. A piece
+// deflates alike wherever it lies in the body, and none of these is the
+// stream's last.
+void QOrvDocDeflater::Private::feedHeld(const char *data, qsizetype n, const std::shared_ptr<const void> &keep)
+{
+    if (current && current->inSize > 0)
+        submit(std::move(current), false);
+    if (current)
+        spare.push_back(std::move(current));
+    const auto key = std::make_pair(data, n);
+    std::shared_ptr<const HeldRun> same;
+    const auto known = runs.find(key);
+    quint64 print = 0;
+    if (known != runs.end()) {
+        same = known->second;
+    } else {
+        // Another array with the same bytes (a copy made apart).
+        print = printOf(data, n);
+        const auto alike = prints.equal_range(std::make_pair(n, print));
+        for (auto it = alike.first; it != alike.second && !same; ++it)
+            if (std::memcmp(it->second->data, data, size_t(n)) == 0)
+                same = it->second;
+    }
+    if (same) {
+        std::unique_ptr<Piece> p = takePiece(false);
+        p->repeat = std::move(same);
+        p->inSize = n;
+        p->ok = true;
+        submit(std::move(p), false);
+        return;
+    }
+    auto run = std::make_shared<HeldRun>();
+    run->keep = keep;
+    run->data = data;
+    run->size = n;
+    runs.emplace(key, run);
+    prints.emplace(std::make_pair(n, print), run);
+    for (qsizetype at = 0; at < n && ok; at += pieceSize) {
+        std::unique_ptr<Piece> p = takePiece(false);
+        p->in = data + at;
+        p->inSize = std::min(pieceSize, n - at);
+        p->keep = keep;
+        p->run = run;
+        submit(std::move(p), false);
+    }
 }
 
 QOrvDocDeflater::QOrvDocDeflater(quint32 size, Out out, qsizetype pieceSize, int threads, Coder coder)
@@ -322,11 +438,22 @@ bool QOrvDocDeflater::finish()
     d->finished = true;
     if (d->fed != qint64(d->size))
         d->ok = false;
-    if (!d->ok || d->size == 0)
+    if (!d->ok || d->size == 0) {
+        d->runs.clear();
+        d->prints.clear();
         return d->ok;
-    d->submit(std::move(d->current), true);
+    }
+    // The body may end with a held buffer: then no piece is left to end
+    // the stream, and an empty final block does.
+    const bool endsHeld = !d->current || d->current->inSize == 0;
+    if (!endsHeld)
+        d->submit(std::move(d->current), true);
     while (d->ok && !d->waiting.empty())
         d->writeFront();
+    d->runs.clear();
+    d->prints.clear();
+    if (endsHeld)
+        d->put(kEmptyFinalBlock, sizeof kEmptyFinalBlock);
     char tail[4];
     qToBigEndian(quint32(d->adler), tail);
     return d->put(tail, 4);

@@ -3,8 +3,8 @@
 // u32, then one zlib stream (the layout of qCompress; an empty body has no
 // stream at all).
 //
-// The stream is made on several threads: the body is cut into pieces at
-// fixed offsets, each deflated on its own by ISA-L's igzip at its fastest
+// The stream is made on several threads: the body is cut into pieces of a
+// fixed size, each deflated on its own by ISA-L's igzip at its fastest
 // level (raw deflate; a piece ends on a byte boundary with a full flush, the
 // last one with the final block), put one after the other behind a single
 // zlib header and closed by the Adler-32 of the whole body joined from the
@@ -12,6 +12,13 @@
 // stream written by qCompress or by an older build reads the same way. The
 // pieces run as tasks of a thread pool (QtConcurrent); the stream is the
 // same whichever thread deflates which piece.
+//
+// A held buffer (feedHeld) is cut into pieces of its own, from its start
+// to its end; the same buffer handed over again (same address and length),
+// or another holding the same bytes, repeats those pieces' stream and sum
+// instead of being deflated once more. The unpacked bytes are the same
+// either way; a body that ends with a held buffer ends with an empty final
+// block.
 
 #include "orvdocglobal.h"
 
@@ -42,8 +49,9 @@ public:
 
     bool feed(const char *data, qsizetype size);
     // The same for bytes of a buffer that keep holds a share of and that
-    // stays unchanged while it is held: whole pieces are deflated from
-    // there, not copied. The stream is the same as feed() makes.
+    // stays unchanged while it is held (until finish()): its pieces are
+    // deflated from there, not copied, and deflated once however often the
+    // buffer is handed over.
     bool feedHeld(const char *data, qsizetype size, const std::shared_ptr<const void> &keep);
     // The rest of the stream and its checksum; false when out refused
     // bytes, a piece could not be deflated, or the bytes fed were not the

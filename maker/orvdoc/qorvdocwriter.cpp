@@ -1,6 +1,11 @@
 #include "qorvdocwriter.h"
 
+#include "orvmemory.h"
+
+#include <QFuture>
 #include <QStringList>
+#include <QtConcurrent/QtConcurrentRun>
+#include <algorithm>
 #include <QtEndian>
 #include <cstring>
 
@@ -8,11 +13,33 @@ QOrvDocWriter::QOrvDocWriter(Measure) : m_mode(Measuring)
 {
 }
 
+struct QOrvDocWriter::Pending
+{
+    // m_once from `first` on, in order.
+    qsizetype first = 0;
+    std::vector<QFuture<QByteArray>> records;
+    ~Pending()
+    {
+        // A task reads the document: none outlives the writer.
+        for (QFuture<QByteArray> &f : records)
+            f.waitForFinished();
+    }
+};
+
 QOrvDocWriter::QOrvDocWriter(const QOrvDocWriter &measured, Sink sink, HeldSink held)
-    : m_mode(Streaming), m_lengths(measured.m_lengths), m_sink(std::move(sink)), m_held(std::move(held)),
-      m_chunk(new char[ChunkSize])
+    : m_mode(Streaming), m_sink(std::move(sink)), m_held(std::move(held)), m_chunk(new char[ChunkSize])
 {
     Q_ASSERT(measured.m_mode == Measuring);
+    measured.settle();
+    m_once = measured.m_once;
+    m_lengths = measured.m_lengths;
+    if (!m_once.isEmpty()) {
+        QVector<qsizetype> before(m_once.size() + 1, 0);
+        for (qsizetype i = 0; i < m_once.size(); ++i)
+            before[i + 1] = before[i] + m_once.at(i).size();
+        for (qsizetype b = 0; b < m_lengths.size(); ++b)
+            m_lengths[b] += quint32(before[measured.m_blockOnce[2 * b + 1]] - before[measured.m_blockOnce[2 * b]]);
+    }
 }
 
 QOrvDocWriter::~QOrvDocWriter() = default;
@@ -61,13 +88,86 @@ void QOrvDocWriter::raw(const QByteArray &b)
     put(b.constData(), b.size());
 }
 
+void QOrvDocWriter::growRecord(qsizetype n)
+{
+    const qsizetype room = std::max(std::max<qsizetype>(m_data.size() * 2, ChunkSize), m_count + n);
+    // Fresh memory, on large pages where the system gives them on request:
+    // a command set runs to megabytes, a fault per 4 KB would cost more
+    // than writing it.
+    QByteArray grown(room, Qt::Uninitialized);
+    OrvAdviseLargePages(grown.data(), grown.size());
+    if (m_count > 0)
+        std::memcpy(grown.data(), m_record, size_t(m_count));
+    m_data = std::move(grown);
+    m_record = m_data.data();
+}
+
+QByteArray QOrvDocWriter::takeRecord()
+{
+    m_data.resize(m_count);
+    if (m_data.capacity() - m_count > m_count / 8)
+        m_data.squeeze();
+    m_record = nullptr;
+    m_count = 0;
+    return std::move(m_data);
+}
+
+void QOrvDocWriter::onceLater(std::function<void(QOrvDocWriter &)> fn, qsizetype sizeHint)
+{
+    if (!m_pending) {
+        m_pending = std::make_shared<Pending>();
+        m_pending->first = m_once.size();
+    }
+    m_pending->records.push_back(QtConcurrent::run([fn = std::move(fn), sizeHint] {
+        QOrvDocWriter record{Record{}};
+        // A little more than the least: a few options fit without growing.
+        if (sizeHint > 0)
+            record.growRecord(sizeHint + sizeHint / 16);
+        fn(record);
+        return record.takeRecord();
+    }));
+    m_once.append(QByteArray());
+}
+
+void QOrvDocWriter::settle() const
+{
+    if (!m_pending)
+        return;
+    const std::shared_ptr<Pending> pending = std::move(m_pending);
+    m_pending.reset();
+    for (qsizetype i = pending->first; i < m_once.size(); ++i) {
+        const QByteArray record = pending->records[size_t(i - pending->first)].result();
+        m_onceBytes += record.size();
+        m_once[i] = record;
+        // A project holds copies of its command set (the free mode's
+        // starting points): one buffer for all.
+        for (qsizetype k = 0; k < i; ++k) {
+            const QByteArray &earlier = m_once.at(k);
+            if (earlier.size() == record.size() && earlier.constData() != record.constData()
+                && std::memcmp(earlier.constData(), record.constData(), size_t(record.size())) == 0) {
+                m_once[i] = earlier;
+                break;
+            }
+        }
+    }
+}
+
+void QOrvDocWriter::putOnce()
+{
+    if (m_nextOnce >= m_once.size()) {
+        m_ok = false;
+        return;
+    }
+    raw(m_once.at(m_nextOnce++));
+}
+
 bool QOrvDocWriter::finish()
 {
     if (m_mode != Streaming)
         return true;
     // A record that streamed other bytes than it measured would leave wrong
     // block lengths in the file.
-    if (!m_open.isEmpty() || m_nextBlock != m_lengths.size())
+    if (!m_open.isEmpty() || m_nextBlock != m_lengths.size() || m_nextOnce != m_once.size())
         m_ok = false;
     return flush();
 }
@@ -85,33 +185,6 @@ void QOrvDocWriter::putArray(const T *values, qsizetype n)
         put(b, sizeof(T));
     }
 #endif
-}
-
-void QOrvDocWriter::u8(quint8 v)
-{
-    const char c = char(v);
-    put(&c, 1);
-}
-
-void QOrvDocWriter::u16(quint16 v)
-{
-    char b[2];
-    qToLittleEndian(v, b);
-    put(b, 2);
-}
-
-void QOrvDocWriter::u32(quint32 v)
-{
-    char b[4];
-    qToLittleEndian(v, b);
-    put(b, 4);
-}
-
-void QOrvDocWriter::i64(qint64 v)
-{
-    char b[8];
-    qToLittleEndian(v, b);
-    put(b, 8);
 }
 
 void QOrvDocWriter::f64(double v)
@@ -223,10 +296,17 @@ void QOrvDocWriter::beginBlock(quint32 tag)
         m_open.append(m_data.size());
         u32(0);
         break;
+    case Recording:
+        m_open.append(m_count);
+        u32(0);
+        break;
     case Measuring:
         m_open.append(m_lengths.size());
         m_starts.append(m_count + 4);
         m_lengths.append(0);
+        m_openOnce.append(m_once.size());
+        m_blockOnce.append(0);
+        m_blockOnce.append(0);
         u32(0);
         break;
     case Streaming:
@@ -250,8 +330,13 @@ void QOrvDocWriter::endBlock()
     case Memory:
         qToLittleEndian(quint32(m_data.size() - at - 4), m_data.data() + at);
         break;
+    case Recording:
+        qToLittleEndian(quint32(m_count - at - 4), m_record + at);
+        break;
     case Measuring:
         m_lengths[at] = quint32(m_count - m_starts.takeLast());
+        m_blockOnce[2 * at] = m_openOnce.takeLast();
+        m_blockOnce[2 * at + 1] = m_once.size();
         break;
     case Streaming: {
         const qsizetype start = m_starts.takeLast();

@@ -162,8 +162,10 @@ private slots:
     void projectOpensWhicheverWayItWasDeflated();
     void shapesReadBack_data();
     void shapesReadBack();
-    void heldBuffersGiveTheSameStream_data();
-    void heldBuffersGiveTheSameStream();
+    void heldBuffersReadBackAndAreLetGo_data();
+    void heldBuffersReadBackAndAreLetGo();
+    void repeatedHeldBuffersReadBack_data();
+    void repeatedHeldBuffersReadBack();
     void writerHandsSharedArraysWhole();
     void damagedStreamsAreRefused_data();
     void damagedStreamsAreRefused();
@@ -332,17 +334,15 @@ void TstCompressedBody::shapesReadBack()
 }
 
 // Bytes handed over in a shared buffer read back as the copied bytes do,
-// and the buffer is let go once the stream is written. With zlib the
-// stream is the very one copied bytes make (ISA-L's matches vary with where
-// a piece lies in memory).
-void TstCompressedBody::heldBuffersGiveTheSameStream_data()
+// and the buffer is let go once the stream is written.
+void TstCompressedBody::heldBuffersReadBackAndAreLetGo_data()
 {
     QTest::addColumn<QOrvDocDeflater::Coder>("coder");
     QTest::newRow("ISA-L") << QOrvDocDeflater::Isal;
     QTest::newRow("zlib") << QOrvDocDeflater::Zlib;
 }
 
-void TstCompressedBody::heldBuffersGiveTheSameStream()
+void TstCompressedBody::heldBuffersReadBackAndAreLetGo()
 {
     QFETCH(QOrvDocDeflater::Coder, coder);
     const qsizetype pieceSize = 4096;
@@ -364,9 +364,89 @@ void TstCompressedBody::heldBuffersGiveTheSameStream()
         QCOMPARE(keep.use_count(), long(1));
     }
     QCOMPARE(keep.use_count(), long(1));
-    if (coder == QOrvDocDeflater::Zlib)
-        QVERIFY(packed == QOrvDocDeflater::compress(body, pieceSize, coder));
     QVERIFY(qUncompress(packed) == body);
+    QByteArray back;
+    QVERIFY(QOrvDocDeflater::inflate(packed.constData(), packed.size(), quint32(body.size()), back));
+    QVERIFY(back == body);
+}
+
+// A held buffer handed over again, or another with the same bytes, goes out
+// as the stream of its first time: each time at its own place of the body,
+// wherever that lies against the pieces, and only when the bytes are the
+// same. With zlib the stream is the same on one thread as on several.
+// plan: a held buffer by its number (see below), or -n: n bytes copied.
+void TstCompressedBody::repeatedHeldBuffersReadBack_data()
+{
+    QTest::addColumn<QList<int>>("plan");
+    QTest::newRow("twice, off the pieces' places") << QList<int>{-100, 0, -1000, 0, -50};
+    QTest::newRow("back to back") << QList<int>{-100, 0, 0, -50};
+    QTest::newRow("the body ends with it") << QList<int>{-100, 0, -1000, 0};
+    QTest::newRow("nothing else in the body") << QList<int>{0, 0, 0};
+    QTest::newRow("same address, shorter") << QList<int>{-100, 0, -30, 1, -20};
+    QTest::newRow("same bytes in another array") << QList<int>{-100, 0, -30, 2, 2, -20};
+    QTest::newRow("one byte differs") << QList<int>{-100, 0, -30, 3, -20, 0};
+    QTest::newRow("others in between") << QList<int>{0, 4, -10, 4, 0, -3, 4};
+}
+
+void TstCompressedBody::repeatedHeldBuffersReadBack()
+{
+    QFETCH(QList<int>, plan);
+    const qsizetype pieceSize = 4096;
+    const QByteArray a = bodyOf(3 * pieceSize + 500);
+    QByteArray c = a;
+    c[a.size() / 2 + 10] = char(c[a.size() / 2 + 10] ^ 0x40);
+    const QByteArray other = randomBytes(2 * pieceSize, 7);
+    // 0: a; 1: a but its last 7 bytes, at the same address; 2: a copy of a;
+    // 3: a, one byte changed midway; 4: another size, other bytes.
+    struct View
+    {
+        std::shared_ptr<const QByteArray> array;
+        qsizetype size;
+    };
+    const auto shareOf = [](const QByteArray &b) {
+        return std::make_shared<const QByteArray>(QByteArray(b.constData(), b.size()));
+    };
+    const auto shareA = shareOf(a);
+    const QList<View> views = {{shareA, a.size()}, {shareA, a.size() - 7}, {shareOf(a), a.size()},
+                               {shareOf(c), c.size()}, {shareOf(other), other.size()}};
+    QByteArray body;
+    for (int step : plan)
+        body += step >= 0 ? views[step].array->left(views[step].size) : bodyOf(-step);
+
+    const auto deflate = [&](QOrvDocDeflater::Coder coder, int threads) {
+        QByteArray packed;
+        QOrvDocDeflater d(quint32(body.size()), [&packed](const char *data, qsizetype n) {
+            packed.append(data, n);
+            return true;
+        }, pieceSize, threads, coder);
+        qsizetype at = 0;
+        for (int step : plan) {
+            if (step < 0) {
+                if (!d.feed(body.constData() + at, -step))
+                    return QByteArray();
+                at += -step;
+                continue;
+            }
+            const View &v = views[step];
+            if (!d.feedHeld(v.array->constData(), v.size, v.array))
+                return QByteArray();
+            at += v.size;
+        }
+        return d.finish() ? packed : QByteArray();
+    };
+    for (QOrvDocDeflater::Coder coder : {QOrvDocDeflater::Isal, QOrvDocDeflater::Zlib}) {
+        const QByteArray packed = deflate(coder, 4);
+        QVERIFY(!packed.isEmpty());
+        // Any inflate reads it whole, its Adler-32 included.
+        QVERIFY(qUncompress(packed) == body);
+        QByteArray back;
+        QVERIFY(QOrvDocDeflater::inflate(packed.constData(), packed.size(), quint32(body.size()), back));
+        QVERIFY(back == body);
+        const QByteArray alone = deflate(coder, 1);
+        QVERIFY(qUncompress(alone) == body);
+        if (coder == QOrvDocDeflater::Zlib)
+            QVERIFY(alone == packed);
+    }
 }
 
 // The record writer hands a large array of its own to the held sink as it

@@ -40,6 +40,8 @@ private slots:
     void savedFileHoldsTheRecordsBytes();
     void streamedRecordMustMatchItsMeasure_data();
     void streamedRecordMustMatchItsMeasure();
+    void recordsWrittenOnceStreamAsWritten_data();
+    void recordsWrittenOnceStreamAsWritten();
     void smallestRecordsRoundTrip_data();
     void smallestRecordsRoundTrip();
     void headerAndMachineTagReadAlone();
@@ -195,7 +197,8 @@ void TstProjectFile::roundTripKeepsEverything()
 
 // A save streams the record into the file (measured first, then written in
 // pieces, large ones straight from the document): the file must hold the
-// very bytes of the record made whole in memory, and read back. A tall
+// very bytes of the record made whole in memory (packed: unpacking to
+// them), and read back. A tall
 // project has planes larger than the pieces and is read mapped.
 void TstProjectFile::savedFileHoldsTheRecordsBytes_data()
 {
@@ -234,7 +237,20 @@ void TstProjectFile::savedFileHoldsTheRecordsBytes()
     QFile f(path);
     QVERIFY(f.open(QIODevice::ReadOnly));
     const QByteArray saved = f.readAll();
-    QVERIFY(saved == QOrvDocFile::encode(QOrvDocFile::KindProject, header, body.data(), compress));
+    const QByteArray expected = QOrvDocFile::encode(QOrvDocFile::KindProject, header, body.data(), compress);
+    if (!compress) {
+        QVERIFY(saved == expected);
+    } else {
+        // How the stream is cut is the deflater's own (a plane starts its
+        // pieces); the frame is the same and the stream unpacks to the record.
+        const qsizetype storedAt = 20 + qsizetype(qFromLittleEndian<quint32>(saved.constData() + 12));
+        QVERIFY(saved.size() > storedAt + 8);
+        QVERIFY(saved.left(storedAt) == expected.left(storedAt));
+        QCOMPARE(qFromLittleEndian<quint32>(saved.constData() + storedAt + 4), quint32(body.size()));
+        const qsizetype stored = qFromLittleEndian<quint32>(saved.constData() + storedAt);
+        QCOMPARE(saved.size(), storedAt + 8 + stored + 4);
+        QVERIFY(qUncompress(saved.mid(storedAt + 8, stored)) == body.data());
+    }
 
     QProjectDoc back;
     QVERIFY2(QOrvDocFile::loadProject(path, back, QString(), &error), qPrintable(error));
@@ -297,6 +313,80 @@ void TstProjectFile::streamedRecordMustMatchItsMeasure()
     if (ok) {
         QCOMPARE(streamed, memory.data());
         QVERIFY(pieces > 1);
+    }
+}
+
+// Parts written once (on other threads while measuring, then handed on as
+// bytes) stream as the record writes them in memory, blocks around and
+// inside them at their lengths; parts that come out the same reach the held
+// sink as one buffer; a streaming run that leaves one out fails.
+void TstProjectFile::recordsWrittenOnceStreamAsWritten_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("the same record") << 0 << true;
+    QTest::newRow("a part written once left out") << 1 << false;
+    QTest::newRow("a part written once more") << 2 << false;
+}
+
+void TstProjectFile::recordsWrittenOnceStreamAsWritten()
+{
+    QFETCH(int, change);
+    QFETCH(bool, ok);
+    QByteArray large(300 * 1024, Qt::Uninitialized);
+    for (qsizetype i = 0; i < large.size(); ++i)
+        large[i] = char(i * 7 + i / 1000);
+    // Written value by value, as a command set is.
+    const auto part = [&large](QOrvDocWriter &w, int salt) {
+        w.writeBlock(0x50505050, [&](QOrvDocWriter &b) {
+            for (qsizetype i = 0; i + 4 <= large.size(); i += 4)
+                b.u32(qFromLittleEndian<quint32>(large.constData() + i) + quint32(salt));
+        });
+        w.string(QStringLiteral("parte"));
+    };
+    auto record = [&](QOrvDocWriter &w, int variant) {
+        w.writeBlock(0x41414141, [&](QOrvDocWriter &b) {
+            b.u32(7);
+            b.once([&](QOrvDocWriter &c) { part(c, 0); });
+            b.writeBlock(0x42424242, [&](QOrvDocWriter &c) {
+                c.once([&](QOrvDocWriter &d) { part(d, 1); });
+                if (variant != 1)
+                    c.once([&](QOrvDocWriter &d) { part(d, 0); });
+                c.once([](QOrvDocWriter &d) { d.u8(9); });
+            });
+            if (variant == 2)
+                b.once([&](QOrvDocWriter &c) { part(c, 0); });
+            b.u16Vector({1, 2, 3});
+        });
+        w.writeBlock(0x43434343, [](QOrvDocWriter &b) { b.i32(-1); });
+    };
+    QOrvDocWriter memory;
+    record(memory, 0);
+    QOrvDocWriter measured{QOrvDocWriter::Measure{}};
+    record(measured, 0);
+    QCOMPARE(measured.size(), memory.size());
+
+    QByteArray streamed;
+    QList<const char *> held;
+    QOrvDocWriter out(
+        measured,
+        [&](const char *data, qsizetype size) {
+            streamed.append(data, size);
+            return true;
+        },
+        [&](const char *data, qsizetype size, const std::shared_ptr<const void> &keep) {
+            held.append(data);
+            streamed.append(data, size);
+            return bool(keep);
+        });
+    record(out, change);
+    QCOMPARE(out.finish(), ok);
+    if (ok) {
+        QCOMPARE(streamed, memory.data());
+        // The two alike parts as one buffer, the other apart.
+        QCOMPARE(held.size(), 3);
+        QCOMPARE(held.at(0), held.at(2));
+        QVERIFY(held.at(0) != held.at(1));
     }
 }
 
