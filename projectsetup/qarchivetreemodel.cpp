@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QImage>
 #include <QLocale>
+#include <QSet>
 
 #include <algorithm>
 #include <filesystem>
@@ -84,9 +85,7 @@ QModelIndex QArchiveTreeModel::setRootPath(const QString &path, bool whole)
         Node *folder = root.get();
         m_top->children.push_back(std::move(root));
         // No row signals inside the reset: the walk fills the nodes alone.
-        folder->children = read(clean);
-        folder->listed = true;
-        renumber(folder, 0);
+        take(folder, read(clean), false);
         if (whole)
             listBelow(folder, false);
     }
@@ -440,14 +439,19 @@ void QArchiveTreeModel::list(Node *folder)
 {
     if (folder->listed || !folder->dir)
         return;
-    Nodes nodes = read(pathOf(folder));
+    take(folder, read(pathOf(folder)), true);
+}
+
+void QArchiveTreeModel::take(Node *folder, Nodes nodes, bool signal)
+{
     folder->listed = true;
-    if (nodes.empty())
-        return;
-    beginInsertRows(indexOf(folder), 0, int(nodes.size()) - 1);
+    signal = signal && !nodes.empty();
+    if (signal)
+        beginInsertRows(indexOf(folder), 0, int(nodes.size()) - 1);
     folder->children = std::move(nodes);
     renumber(folder, 0);
-    endInsertRows();
+    if (signal)
+        endInsertRows();
 }
 
 void QArchiveTreeModel::listBelow(Node *folder, bool signal)
@@ -457,16 +461,8 @@ void QArchiveTreeModel::listBelow(Node *folder, bool signal)
     while (!toList.empty()) {
         auto [f, path] = std::move(toList.back());
         toList.pop_back();
-        if (!f->listed) {
-            Nodes nodes = read(path);
-            f->listed = true;
-            if (!nodes.empty() && signal)
-                beginInsertRows(indexOf(f), 0, int(nodes.size()) - 1);
-            f->children = std::move(nodes);
-            renumber(f, 0);
-            if (!f->children.empty() && signal)
-                endInsertRows();
-        }
+        if (!f->listed)
+            take(f, read(path), signal);
         if (!path.endsWith(QLatin1Char('/')))
             path += QLatin1Char('/');
         for (auto it = f->children.rbegin(); it != f->children.rend(); ++it)
@@ -496,9 +492,9 @@ void QArchiveTreeModel::relist(Node *folder)
         renumber(folder, i);
         endRemoveRows();
     }
-    QHash<QString, bool> kept;
+    QSet<QString> kept;
     for (const auto &n : folder->children)
-        kept.insert(n->name, true);
+        kept.insert(n->name);
     // New ones come in at their place.
     for (auto &n : fresh) {
         if (kept.contains(n->name))

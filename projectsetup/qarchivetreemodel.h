@@ -94,6 +94,8 @@ private:
     bool before(const Node &a, const Node &b) const;
     bool keepsFile(const QString &name) const;
     void list(Node *folder);
+    // Gives the folder its listed entries (told to the views when signal).
+    void take(Node *folder, Nodes nodes, bool signal);
     // Lists every folder below folder not listed yet, links not entered.
     void listBelow(Node *folder, bool signal);
     void relist(Node *folder);
