@@ -31,6 +31,8 @@ QProjectCreateSize::QProjectCreateSize(QObject *parent)
 
 QProjectCreateSize::~QProjectCreateSize()
 {
+    // A copy still being made reads the source: it ends first.
+    m_sourceCommandsCopy.waitForFinished();
     delete m_pProgress;
 }
 
@@ -53,17 +55,17 @@ void QProjectCreateSize::setup(QProjectChildWindow *window)
     // snapshot stays as it is until the derivation ends (a deep copy of a
     // large project, its commands included, for nothing).
     m_pSource = const_cast<QProjectDoc *>(snapshot);
+    m_sourceCommandsCopy.waitForFinished();
+    m_sourceCommandsCopy = QFuture<std::shared_ptr<QCommand>>();
+    m_pSourceCommands.reset();
     if (source) {
-        // Copies of the same source that only read it: the command set and
-        // the free mode (which copy deep, one object per command) on the
-        // thread pool while this thread copies the SCS.
-        QFuture<QCommand *> commands =
-            QtConcurrent::run([source]() { return new QCommand(*source->refCommands()); });
+        // Copies of the same source that only read it: the free mode (which
+        // copies deep, one object per command) on the thread pool while this
+        // thread copies the SCS. The commands wait for the mode.
         QFuture<QProjectFreeMode *> freeMode = QtConcurrent::run([source]() {
             return new QProjectFreeMode(*const_cast<QProjectDoc *>(source)->refFreeMode());
         });
         m_pSourceScs.reset(new QProjectScs(*const_cast<QProjectDoc *>(source)->refScs()));
-        m_pSourceCommands.reset(commands.result());
         m_pSourceFreeMode.reset(freeMode.result());
     }
     if (m_pAut)
@@ -95,6 +97,49 @@ void QProjectCreateSize::setResizeParams(int mode, int position, int count1, int
     m_nPosition = position;
     m_nCount1 = count1;
     m_nCount2 = count2;
+    m_sourceCommandsCopy.waitForFinished();
+    m_sourceCommandsCopy = QFuture<std::shared_ptr<QCommand>>();
+    m_pSourceCommands.reset();
+    if (mode == eInsertRanks || mode == eDeleteRanks || !m_pProjectDoc)
+        return;
+    // The remap reads the source's commands whole and keeps them: a copy,
+    // made while the planes are built (the source stays as it is until the
+    // derivation ends).
+    const QProjectDoc *source = m_pSource ? m_pSource : m_pProjectDoc;
+    m_sourceCommandsCopy =
+        QtConcurrent::run([source]() { return std::make_shared<QCommand>(*source->refCommands()); });
+}
+
+// The source's command set, before the run reads it. Inserted or deleted
+// ranks take the window's own set: it is the source's (nothing between the
+// window's snapshot and the run touches the commands), the shift moves
+// every command out of it, and the elaboration replaces the project's set
+// whole, reading only its strips, socks and VellKnit/VellAli commands,
+// which stay. The window's snapshot puts everything back on a failure.
+void QProjectCreateSize::takeSourceCommands()
+{
+    if (m_pSourceCommands)
+        return;
+    if (m_sourceCommandsCopy.isValid()) {
+        m_pSourceCommands.reset(new QCommand(std::move(*m_sourceCommandsCopy.result())));
+        m_sourceCommandsCopy = QFuture<std::shared_ptr<QCommand>>();
+        return;
+    }
+    QCommand *live = m_pProjectDoc->refCommands();
+    m_pSourceCommands.reset(new QCommand(std::move(*live)));
+    *live = QCommand();
+    const QCommand &src = *m_pSourceCommands;
+    for (int id : src.listCommandStripsId())
+        for (int step : src.listCommandStrip(id)) {
+            if (id == 0)
+                live->insertCommandStrip(step, new QCommandMotMgl(*src.refCommandStrip(step)));
+            else
+                live->insertCommandStrip(id, step, new QCommandAlim(*src.refCommandStrip(id, step)));
+        }
+    for (int id : src.listCommandSocksId())
+        live->insertCommandSock(id, new QCommandDevice(*src.refCommandSock(id)));
+    live->copyCommandVellKnit(&src);
+    live->copyCommandVellAli(&src);
 }
 
 bool QProjectCreateSize::failAdvisor(int caseNo, const QString &text)
@@ -364,6 +409,8 @@ bool QProjectCreateSize::run()
     // buildPlanes made the planes a moment ago and nothing they come from
     // changed since: they stand for the rebuild.
     bool ok = m_pAut->reuseBuiltPlanes() || (m_pAut->buildMglPlane(true, false) && m_pAut->buildGuiPlane(true));
+    if (ok)
+        takeSourceCommands();
     if (ok) {
         switch (m_nMode) {
         case eNewSize:

@@ -10,6 +10,7 @@
 // its advisor and answers false; the window then puts its document back
 // from the size-source copy. Nothing here writes a file.
 
+#include <QFuture>
 #include <QMap>
 #include <QObject>
 #include <QString>
@@ -40,10 +41,14 @@ public:
     ~QProjectCreateSize() override;
 
     // Binds the window's document, project data and image and takes copies
-    // of the size-source project, its commands, SCS and free-mode data.
+    // of the size-source project's SCS and free-mode data.
     void setup(QProjectChildWindow *window);
     void setSizeParams(const QString &name, int oldDiameter, int oldNeedles, int oldRanks, int newDiameter,
                        int newRanks);
+    // The mode decides how the source's commands are taken: a new size or a
+    // resize copies them (on the thread pool, while the planes are made);
+    // inserted or deleted ranks take the window's own set when the run
+    // shifts it.
     void setResizeParams(int mode, int position, int count1, int count2);
     // Pixel matrix, planes, side columns and cylinder plane at the new size.
     bool resizeImage();
@@ -123,6 +128,7 @@ private:
     void carryFreeMode(int lineFeeds);
     bool failAdvisor(int caseNo, const QString &text = QString());
     int loadingSteps() const;
+    void takeSourceCommands();
 
     QOrvandoDoc *m_pDoc = nullptr;
     QProjectDoc *m_pProjectDoc = nullptr;
@@ -131,6 +137,7 @@ private:
     std::unique_ptr<QOrvandoAut> m_pAut;
     QProjectDoc *m_pSource = nullptr; // the window's snapshot, when it has one
     std::unique_ptr<QCommand> m_pSourceCommands;
+    QFuture<std::shared_ptr<QCommand>> m_sourceCommandsCopy;
     std::unique_ptr<QCommand> m_pNewCommands;
     std::unique_ptr<QCommand> m_pAutoCommands;
     std::unique_ptr<QProjectScs> m_pSourceScs;
