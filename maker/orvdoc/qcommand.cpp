@@ -1,10 +1,12 @@
 #include "qcommand.h"
 
 #include <atomic>
+#include <climits>
 
 #include "qorvdocreader.h"
 #include "qorvdocwriter.h"
 
+#include <QFuture>
 #include <QSet>
 
 namespace {
@@ -352,17 +354,52 @@ QList<int> stepsClear(std::map<int, std::unique_ptr<T>> &m, int first, int last)
 }
 
 // Writing and reading the families.
+void writePlaces(QOrvDocWriter &w, PlaceMap::const_iterator from, PlaceMap::const_iterator to)
+{
+    for (; from != to; ++from) {
+        w.i32(from->first.first);
+        w.i32(from->first.second);
+        from->second->write(w);
+    }
+}
+
+// A type with more places than this, written once on the thread pool, has
+// its places written in parts side by side, by ranges of lines: walking
+// the commands (one object each, spread over memory) is what costs, and
+// several sets of a project are written at the same time.
+constexpr qsizetype kPlacesInParts = 8192;
+constexpr int kPlaceParts = 4;
+
 void writePlaceFamily(QOrvDocWriter &w, const PlaceFamily &f)
 {
     w.u32(quint32(f.size()));
     for (const auto &t : f) {
+        const PlaceMap &places = t.second;
         w.i32(t.first);
-        w.u32(quint32(t.second.size()));
-        for (const auto &e : t.second) {
-            w.i32(e.first.first);
-            w.i32(e.first.second);
-            e.second->write(w);
+        w.u32(quint32(places.size()));
+        if (!w.recordsApart() || qsizetype(places.size()) < kPlacesInParts) {
+            writePlaces(w, places.begin(), places.end());
+            continue;
         }
+        const qint64 first = places.begin()->first.first;
+        const qint64 lines = qint64(places.rbegin()->first.first) - first + 1;
+        PlaceMap::const_iterator cuts[kPlaceParts + 1];
+        cuts[0] = places.begin();
+        for (int k = 1; k < kPlaceParts; ++k)
+            cuts[k] = places.lower_bound(LineNeedle(int(first + lines * k / kPlaceParts), INT_MIN));
+        cuts[kPlaceParts] = places.end();
+        const qsizetype hint =
+            qsizetype(places.size()) / kPlaceParts * (8 + QCommandDevice::writtenSizeWithoutOptions());
+        QFuture<QByteArray> parts[kPlaceParts - 1];
+        for (int k = 1; k < kPlaceParts; ++k) {
+            const PlaceMap::const_iterator from = cuts[k];
+            const PlaceMap::const_iterator to = cuts[k + 1];
+            parts[k - 1] = QOrvDocWriter::recordLater([from, to](QOrvDocWriter &part) { writePlaces(part, from, to); },
+                                                      hint);
+        }
+        writePlaces(w, cuts[0], cuts[1]);
+        for (QFuture<QByteArray> &part : parts)
+            w.raw(part.result());
     }
 }
 

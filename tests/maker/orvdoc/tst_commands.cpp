@@ -6,6 +6,8 @@
 
 #include "orvdoctestdata.h"
 #include "qcommand.h"
+#include "qorvdocreader.h"
+#include "qorvdocwriter.h"
 
 typedef QCommand::LineNeedle LN;
 
@@ -32,6 +34,9 @@ private slots:
     void cursorFindsWhatASearchFinds();
     void stepKeysStampChangesWithTheSteps_data();
     void stepKeysStampChangesWithTheSteps();
+    void largeSetsWrittenOnceAsWrittenInMemory_data();
+    void largeSetsWrittenOnceAsWrittenInMemory();
+    void equalSetsWrittenOnceShareOneBuffer();
 };
 
 static QCommandDevice *dev(int value)
@@ -446,4 +451,110 @@ void TstCommands::stepKeysStampChangesWithTheSteps()
 }
 
 QTEST_MAIN(TstCommands)
+// A set large enough to be written in parts (by ranges of lines, side by
+// side, when written once for a file) gives the bytes written in one go,
+// however its places lie over the lines, and reads back as it was.
+void TstCommands::largeSetsWrittenOnceAsWrittenInMemory_data()
+{
+    QTest::addColumn<int>("spread");
+    QTest::newRow("places over all lines") << 0;
+    QTest::newRow("all on one line") << 1;
+    QTest::newRow("most on the last lines, parts left empty") << 2;
+    QTest::newRow("two lines far apart") << 3;
+    QTest::newRow("negative lines") << 4;
+}
+
+void TstCommands::largeSetsWrittenOnceAsWrittenInMemory()
+{
+    QFETCH(int, spread);
+    QCommand set;
+    const int count = 30000;
+    for (int i = 0; i < count; ++i) {
+        int line = i / 7;
+        if (spread == 1)
+            line = 12;
+        else if (spread == 2)
+            line = i < 100 ? i : 9000 + i % 5;
+        else if (spread == 3)
+            line = i % 2 ? 3 : 70000;
+        else if (spread == 4)
+            line = -(i / 9);
+        const int needle = spread == 1 || spread == 3 ? i : i % 7;
+        QCommandDevice *d = dev(i);
+        if (i % 11 == 0)
+            d->setOption(QCommandDevice::OptMotMglStep, i / 11);
+        set.insertCommandPoint(i % 3 ? 0 : 2, needle, line, d);
+        if (i % 2)
+            set.insertCommandFeeder(1, needle, line, dev(-i));
+    }
+    set.insertCommandStep(4, 10, dev(5));
+
+    QOrvDocWriter memory;
+    set.write(memory);
+    // As a file is written: measured (the set written once, on the thread
+    // pool), then streamed.
+    QOrvDocWriter measured{QOrvDocWriter::Measure{}};
+    set.write(measured);
+    QByteArray streamed;
+    QOrvDocWriter stream(measured, [&streamed](const char *data, qsizetype n) {
+        streamed.append(data, n);
+        return true;
+    });
+    set.write(stream);
+    QVERIFY(stream.finish());
+    QCOMPARE(streamed.size(), memory.data().size());
+    QVERIFY(streamed == memory.data());
+
+    QCommand back;
+    QOrvDocReader r(streamed.constData(), streamed.size());
+    QVERIFY(back.read(r));
+    QVERIFY(r.finish());
+    QVERIFY(back == set);
+}
+
+// A document holds copies of its command set: written once for a file,
+// sets that come out byte for byte alike reach the sink as one buffer
+// (packed once), whichever of them is written first; a set differing in
+// one value does not.
+void TstCommands::equalSetsWrittenOnceShareOneBuffer()
+{
+    QCommand set;
+    for (int i = 0; i < 20000; ++i)
+        set.insertCommandPoint(i % 2, i % 100, i / 100, dev(i));
+    const QCommand copy(set);
+    QCommand other(set);
+    other.refCommandPoint(1, 99, 199)->value = -1;
+    const QCommand empty;
+    const QCommand *sets[] = {&other, &set, &empty, &copy, &set, &empty};
+    auto write = [&sets](QOrvDocWriter &w) {
+        for (const QCommand *c : sets)
+            c->write(w);
+    };
+    QOrvDocWriter memory;
+    write(memory);
+    QOrvDocWriter measured{QOrvDocWriter::Measure{}};
+    write(measured);
+    QByteArray streamed;
+    QList<const void *> held;
+    QOrvDocWriter stream(
+        measured,
+        [&streamed](const char *data, qsizetype n) {
+            streamed.append(data, n);
+            return true;
+        },
+        [&streamed, &held](const char *data, qsizetype n, const std::shared_ptr<const void> &) {
+            streamed.append(data, n);
+            held << data;
+            return true;
+        });
+    write(stream);
+    QVERIFY(stream.finish());
+    QVERIFY(streamed == memory.data());
+    // The empty sets are a few bytes: handed on as bytes, not held.
+    QCOMPARE(held.size(), 4);
+    QVERIFY(held[0] != held[1]);
+    QVERIFY(held[2] == held[1]);
+    QVERIFY(held[3] == held[1]);
+}
+
 #include "tst_commands.moc"
