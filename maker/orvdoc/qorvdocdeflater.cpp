@@ -55,6 +55,20 @@ struct Piece
     // before is one entry standing for all of its pieces (`repeat`).
     std::shared_ptr<HeldRun> run;
     std::shared_ptr<const HeldRun> repeat;
+    // A held buffer deflated ahead: all of its pieces (AheadRun).
+    std::shared_ptr<struct AheadRun> ahead;
+};
+
+// A held buffer deflated ahead, its pieces on the pool; once put out, its
+// stream is kept (held) for the times it comes again.
+struct AheadRun
+{
+    std::shared_ptr<const void> keep;
+    const char *data = nullptr;
+    qsizetype size = 0;
+    std::vector<std::unique_ptr<Piece>> pieces;
+    std::vector<QFuture<void>> done;
+    std::shared_ptr<HeldRun> held;
 };
 
 // A cheap print of a held buffer's bytes, words taken at spread places:
@@ -205,6 +219,66 @@ QThreadPool *deflatePool()
 
 } // namespace
 
+struct QOrvDocDeflater::Ahead::State
+{
+    State(qsizetype pieceSize, Coder coder)
+        : pieceSize(std::clamp<qsizetype>(pieceSize, 1, kLargestPiece)), coder(coder)
+    {
+    }
+    ~State()
+    {
+        // The pieces read the buffers and write into the runs: they end first.
+        for (auto &r : runs)
+            for (QFuture<void> &f : r.second->done)
+                f.waitForFinished();
+    }
+    const qsizetype pieceSize;
+    const Coder coder;
+    // Every buffer handed over, by address and length (a repeat by bytes
+    // stands for its first), and the first ones by length and print.
+    std::map<std::pair<const char *, qsizetype>, std::shared_ptr<AheadRun>> runs;
+    std::multimap<std::pair<qsizetype, quint64>, std::shared_ptr<AheadRun>> prints;
+};
+
+QOrvDocDeflater::Ahead::Ahead(qsizetype pieceSize, Coder coder) : d(std::make_shared<State>(pieceSize, coder))
+{
+}
+
+QOrvDocDeflater::Ahead::~Ahead() = default;
+
+void QOrvDocDeflater::Ahead::feedHeld(const char *data, qsizetype n, const std::shared_ptr<const void> &keep)
+{
+    if (n <= 0)
+        return;
+    const auto key = std::make_pair(data, n);
+    if (d->runs.count(key))
+        return;
+    const quint64 print = printOf(data, n);
+    const auto alike = d->prints.equal_range(std::make_pair(n, print));
+    for (auto it = alike.first; it != alike.second; ++it) {
+        const AheadRun &other = *it->second;
+        if (std::memcmp(other.data, data, size_t(n)) == 0) {
+            d->runs.emplace(key, it->second);
+            return;
+        }
+    }
+    auto run = std::make_shared<AheadRun>();
+    run->keep = keep;
+    run->data = data;
+    run->size = n;
+    const Coder coder = d->coder;
+    for (qsizetype at = 0; at < n; at += d->pieceSize) {
+        auto p = std::make_unique<Piece>();
+        p->in = data + at;
+        p->inSize = std::min(d->pieceSize, n - at);
+        Piece *piece = p.get();
+        run->pieces.push_back(std::move(p));
+        run->done.push_back(QtConcurrent::run(deflatePool(), [piece, coder] { deflatePiece(*piece, coder); }));
+    }
+    d->runs.emplace(key, run);
+    d->prints.emplace(std::make_pair(n, print), run);
+}
+
 class QOrvDocDeflater::Private
 {
 public:
@@ -242,6 +316,7 @@ public:
         p->in = nullptr;
         p->run.reset();
         p->repeat.reset();
+        p->ahead.reset();
         if (owned) {
             if (p->ownCapacity < pieceSize) {
                 p->own.reset(new char[size_t(pieceSize)]);
@@ -265,7 +340,7 @@ public:
         piece->last = last;
         Piece *p = piece.get();
         const Coder c = coder;
-        if (p->repeat)
+        if (p->repeat || p->ahead)
             running.push_back(QFuture<void>());
         else if (threads > 1 && !last && p->inSize >= kSmallPiece)
             running.push_back(QtConcurrent::run(deflatePool(), [p, c] { deflatePiece(*p, c); }));
@@ -284,10 +359,29 @@ public:
         running.pop_front();
         std::unique_ptr<Piece> p = std::move(waiting.front());
         waiting.pop_front();
-        if (p->repeat) {
-            for (const QByteArray &b : p->repeat->pieces)
+        if (p->ahead && !p->ahead->held) {
+            // Its first time in the stream: its pieces as they are done.
+            AheadRun &r = *p->ahead;
+            auto held = std::make_shared<HeldRun>();
+            held->size = r.size;
+            for (size_t i = 0; i < r.pieces.size(); ++i) {
+                r.done[i].waitForFinished();
+                const Piece &q = *r.pieces[i];
+                if (!q.ok)
+                    ok = false;
+                put(q.out.get(), q.outSize);
+                adler = adler32_combine(adler, q.adler, z_off_t(q.inSize));
+                held->pieces.emplace_back(q.out.get(), q.outSize);
+                held->adler = adler32_combine(held->adler, q.adler, z_off_t(q.inSize));
+            }
+            r.pieces.clear();
+            r.done.clear();
+            r.held = std::move(held);
+        } else if (p->repeat || p->ahead) {
+            const HeldRun &run = p->repeat ? *p->repeat : *p->ahead->held;
+            for (const QByteArray &b : run.pieces)
                 put(b.constData(), b.size());
-            adler = adler32_combine(adler, p->repeat->adler, z_off_t(p->repeat->size));
+            adler = adler32_combine(adler, run.adler, z_off_t(run.size));
         } else {
             if (!p->ok)
                 ok = false;
@@ -301,6 +395,7 @@ public:
         p->keep.reset();
         p->run.reset();
         p->repeat.reset();
+        p->ahead.reset();
         spare.push_back(std::move(p));
     }
 
@@ -324,6 +419,8 @@ public:
     std::deque<std::unique_ptr<Piece>> waiting;
     std::deque<QFuture<void>> running;
     std::vector<std::unique_ptr<Piece>> spare;
+    // Held buffers deflated ahead, if any.
+    std::shared_ptr<QOrvDocDeflater::Ahead::State> ahead;
 };
 
 bool QOrvDocDeflater::Private::feed(const char *data, qsizetype n, const std::shared_ptr<const void> *keep)
@@ -366,6 +463,17 @@ void QOrvDocDeflater::Private::feedHeld(const char *data, qsizetype n, const std
     if (current)
         spare.push_back(std::move(current));
     const auto key = std::make_pair(data, n);
+    if (ahead) {
+        const auto early = ahead->runs.find(key);
+        if (early != ahead->runs.end()) {
+            std::unique_ptr<Piece> p = takePiece(false);
+            p->ahead = early->second;
+            p->inSize = n;
+            p->ok = true;
+            submit(std::move(p), false);
+            return;
+        }
+    }
     std::shared_ptr<const HeldRun> same;
     const auto known = runs.find(key);
     quint64 print = 0;
@@ -424,6 +532,12 @@ QOrvDocDeflater::~QOrvDocDeflater() = default;
 bool QOrvDocDeflater::feed(const char *data, qsizetype size)
 {
     return d->feed(data, size, nullptr);
+}
+
+void QOrvDocDeflater::useAhead(const Ahead &ahead)
+{
+    if (ahead.d->pieceSize == d->pieceSize && ahead.d->coder == d->coder)
+        d->ahead = ahead.d;
 }
 
 bool QOrvDocDeflater::feedHeld(const char *data, qsizetype size, const std::shared_ptr<const void> &keep)

@@ -53,6 +53,28 @@ public:
     // deflated from there, not copied, and deflated once however often the
     // buffer is handed over.
     bool feedHeld(const char *data, qsizetype size, const std::shared_ptr<const void> &keep);
+    // Held buffers deflated ahead, before the body's size is known (while
+    // the rest of it is measured): each goes to the thread pool as it is
+    // handed over, repeated ones (same address, or the same bytes) once,
+    // as feedHeld does. A deflater given it (useAhead, before anything is
+    // fed) streams those buffers from their pieces as they are done.
+    class ORVDOC_EXPORT Ahead
+    {
+    public:
+        explicit Ahead(qsizetype pieceSize = DefaultPiece, Coder coder = Isal);
+        Ahead(const Ahead &) = delete;
+        Ahead &operator=(const Ahead &) = delete;
+        ~Ahead();
+        void feedHeld(const char *data, qsizetype size, const std::shared_ptr<const void> &keep);
+
+    private:
+        friend class QOrvDocDeflater;
+        struct State;
+        std::shared_ptr<State> d;
+    };
+    // Ignored when the pieces' size or coder differ from this deflater's.
+    void useAhead(const Ahead &ahead);
+
     // The rest of the stream and its checksum; false when out refused
     // bytes, a piece could not be deflated, or the bytes fed were not the
     // size announced.

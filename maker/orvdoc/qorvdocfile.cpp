@@ -257,7 +257,16 @@ QByteArray frameHead(QOrvDocFile::Kind kind, const QDocHeader &header, bool comp
 bool writeFrame(const QString &path, QOrvDocFile::Kind kind, const QDocHeader &header,
                 const std::function<void(QOrvDocWriter &)> &writeBody, bool compress, QString *error)
 {
-    QOrvDocWriter measured{QOrvDocWriter::Measure{}};
+    // Compressed, the planes start deflating as the measuring run meets
+    // them, beside the command sets it writes on the thread pool.
+    QOrvDocDeflater::Ahead ahead;
+    QOrvDocWriter measured = compress ? QOrvDocWriter(QOrvDocWriter::Measure{},
+                                                      [&ahead](const char *data, qsizetype n,
+                                                               const std::shared_ptr<const void> &keep) {
+                                                          ahead.feedHeld(data, n, keep);
+                                                          return true;
+                                                      })
+                                      : QOrvDocWriter(QOrvDocWriter::Measure{});
     writeBody(measured);
     if (qint64(measured.size()) > QOrvDocFile::maxFileBytes()) {
         setError(error, QOrvandoFileWriter::tr("Impossibile scrivere il file %1: %2")
@@ -288,6 +297,7 @@ bool writeFrame(const QString &path, QOrvDocFile::Kind kind, const QDocHeader &h
         QOrvDocWriter::HeldSink held;
         if (compress) {
             deflater.reset(new QOrvDocDeflater(size, toFile));
+            deflater->useAhead(ahead);
             sink = [&deflater](const char *data, qsizetype n) { return deflater->feed(data, n); };
             // The planes are deflated straight from the document's arrays.
             held = [&deflater](const char *data, qsizetype n, const std::shared_ptr<const void> &keep) {

@@ -13,6 +13,10 @@ QOrvDocWriter::QOrvDocWriter(Measure) : m_mode(Measuring)
 {
 }
 
+QOrvDocWriter::QOrvDocWriter(Measure, HeldSink ahead) : m_mode(Measuring), m_held(std::move(ahead))
+{
+}
+
 struct QOrvDocWriter::Pending
 {
     // m_once from `first` on, in order.
@@ -72,7 +76,8 @@ void QOrvDocWriter::putLarge(const char *p, qsizetype n)
 void QOrvDocWriter::putHeld(const char *p, qsizetype n, const std::shared_ptr<const void> &keep)
 {
     m_count += n;
-    if (flush() && !m_held(p, n, keep))
+    // Measuring, the array is handed over ahead and only counted.
+    if ((m_mode == Measuring || flush()) && !m_held(p, n, keep))
         m_ok = false;
 }
 
@@ -80,7 +85,7 @@ void QOrvDocWriter::raw(const QByteArray &b)
 {
     // An array over raw data (capacity 0) does not own its bytes: those are
     // copied like any others.
-    if (m_mode == Streaming && m_held && b.size() >= ChunkSize && b.capacity() >= b.size()) {
+    if (handsOver(b.size()) && b.capacity() >= b.size()) {
         auto kept = std::make_shared<const QByteArray>(b);
         putHeld(kept->constData(), kept->size(), kept);
         return;
@@ -244,7 +249,7 @@ void QOrvDocWriter::intVector(const QVector<int> &v)
 {
     u32(quint32(v.size()));
     const qsizetype bytes = v.size() * qsizetype(sizeof(qint32));
-    if (kFileOrder && m_mode == Streaming && m_held && bytes >= ChunkSize) {
+    if (kFileOrder && handsOver(bytes)) {
         const auto kept = shareOf(v);
         putHeld(reinterpret_cast<const char *>(kept->constData()), bytes, kept);
         return;
@@ -256,7 +261,7 @@ void QOrvDocWriter::uintVector(const QVector<uint> &v)
 {
     u32(quint32(v.size()));
     const qsizetype bytes = v.size() * qsizetype(sizeof(quint32));
-    if (kFileOrder && m_mode == Streaming && m_held && bytes >= ChunkSize) {
+    if (kFileOrder && handsOver(bytes)) {
         const auto kept = shareOf(v);
         putHeld(reinterpret_cast<const char *>(kept->constData()), bytes, kept);
         return;
@@ -267,7 +272,7 @@ void QOrvDocWriter::uintVector(const QVector<uint> &v)
 void QOrvDocWriter::byteVector(const QVector<uchar> &v)
 {
     u32(quint32(v.size()));
-    if (m_mode == Streaming && m_held && v.size() >= ChunkSize) {
+    if (handsOver(v.size())) {
         auto kept = std::make_shared<const QVector<uchar>>(v);
         putHeld(reinterpret_cast<const char *>(kept->constData()), kept->size(), kept);
         return;
@@ -279,7 +284,7 @@ void QOrvDocWriter::u16Vector(const QVector<ushort> &v)
 {
     u32(quint32(v.size()));
     const qsizetype bytes = v.size() * qsizetype(sizeof(quint16));
-    if (kFileOrder && m_mode == Streaming && m_held && bytes >= ChunkSize) {
+    if (kFileOrder && handsOver(bytes)) {
         const auto kept = shareOf(v);
         putHeld(reinterpret_cast<const char *>(kept->constData()), bytes, kept);
         return;

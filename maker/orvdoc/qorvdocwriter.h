@@ -47,6 +47,10 @@ public:
     // and tells whether every byte got there and the record matched the
     // measured one.
     QOrvDocWriter(const QOrvDocWriter &measured, Sink sink, HeldSink held = {});
+    // Measuring, with the large shared arrays handed to ahead as they come
+    // (with the same shares a streaming run gives): a deflater may start on
+    // them before the size is known.
+    QOrvDocWriter(Measure, HeldSink ahead);
     QOrvDocWriter(const QOrvDocWriter &) = delete;
     QOrvDocWriter &operator=(const QOrvDocWriter &) = delete;
     ~QOrvDocWriter();
@@ -211,6 +215,11 @@ private:
         }
     }
     void putLarge(const char *p, qsizetype n);
+    // Whether a large shared array goes to the held sink as it is.
+    bool handsOver(qsizetype bytes) const
+    {
+        return (m_mode == Streaming || m_mode == Measuring) && m_held && bytes >= ChunkSize;
+    }
     void putHeld(const char *p, qsizetype n, const std::shared_ptr<const void> &keep);
     void growRecord(qsizetype n);
     QByteArray takeRecord();

@@ -413,12 +413,24 @@ void TstCompressedBody::repeatedHeldBuffersReadBack()
     for (int step : plan)
         body += step >= 0 ? views[step].array->left(views[step].size) : bodyOf(-step);
 
-    const auto deflate = [&](QOrvDocDeflater::Coder coder, int threads) {
+    // ahead: 0 none; 1 the held buffers handed over ahead, as a measuring
+    // run does, with one the body never holds; 2 ahead in pieces of another
+    // size, which the deflater leaves aside.
+    const auto deflate = [&](QOrvDocDeflater::Coder coder, int threads, int ahead = 0) {
         QByteArray packed;
         QOrvDocDeflater d(quint32(body.size()), [&packed](const char *data, qsizetype n) {
             packed.append(data, n);
             return true;
         }, pieceSize, threads, coder);
+        QOrvDocDeflater::Ahead early(ahead == 2 ? pieceSize / 2 : pieceSize, coder);
+        if (ahead) {
+            const auto unused = std::make_shared<const QByteArray>(randomBytes(3 * pieceSize, 11));
+            early.feedHeld(unused->constData(), unused->size(), unused);
+            for (int step : plan)
+                if (step >= 0)
+                    early.feedHeld(views[step].array->constData(), views[step].size, views[step].array);
+            d.useAhead(early);
+        }
         qsizetype at = 0;
         for (int step : plan) {
             if (step < 0) {
@@ -446,6 +458,15 @@ void TstCompressedBody::repeatedHeldBuffersReadBack()
         QVERIFY(qUncompress(alone) == body);
         if (coder == QOrvDocDeflater::Zlib)
             QVERIFY(alone == packed);
+        // Deflated ahead, the stream reads the same; zlib's is the same.
+        for (int ahead : {1, 2}) {
+            const QByteArray early = deflate(coder, 4, ahead);
+            QVERIFY(qUncompress(early) == body);
+            QVERIFY(QOrvDocDeflater::inflate(early.constData(), early.size(), quint32(body.size()), back));
+            QVERIFY(back == body);
+            if (coder == QOrvDocDeflater::Zlib)
+                QVERIFY(early == packed);
+        }
     }
 }
 
@@ -489,6 +510,22 @@ void TstCompressedBody::writerHandsSharedArraysWhole()
     QVERIFY(w.finish());
     QVERIFY(streamed == memory.data());
     QCOMPARE(held, (QList<const char *>{big.constData(), reinterpret_cast<const char *>(vector.constData())}));
+
+    // A measuring run with a sink ahead hands it the same arrays, and
+    // measures the same.
+    QList<QPair<const void *, qsizetype>> ahead;
+    QOrvDocWriter early(QOrvDocWriter::Measure{},
+                        [&ahead](const char *data, qsizetype n, const std::shared_ptr<const void> &keep) {
+                            if (!keep)
+                                return false;
+                            ahead.append({data, n});
+                            return true;
+                        });
+    record(early);
+    QCOMPARE(early.size(), measured.size());
+    const QList<QPair<const void *, qsizetype>> expected{{big.constData(), big.size()},
+                                                         {vector.constData(), vector.size()}};
+    QVERIFY(ahead == expected);
 }
 
 // The inflate of a body checks the stream to its end: its length against
