@@ -198,6 +198,26 @@ void deflatePiece(Piece &p, QOrvDocDeflater::Coder coder)
     }
 }
 
+// A piece deflated ahead keeps its stream until the body gets to it: the
+// stream is made in room each thread keeps, then copied out at its size.
+// Room of its own per piece (a megabyte, on a large page where the system
+// gives one) cost more in fresh pages than the deflating.
+void deflateAhead(Piece &p, QOrvDocDeflater::Coder coder)
+{
+    thread_local Piece room;
+    room.in = p.in;
+    room.inSize = p.inSize;
+    room.last = false;
+    deflatePiece(room, coder);
+    p.ok = room.ok;
+    p.adler = room.adler;
+    p.outSize = room.ok ? room.outSize : 0;
+    p.out.reset(new char[size_t(std::max<qsizetype>(p.outSize, 1))]);
+    p.outCapacity = std::max<qsizetype>(p.outSize, 1);
+    if (p.outSize > 0)
+        std::memcpy(p.out.get(), room.out.get(), size_t(p.outSize));
+}
+
 int threadsToUse(int asked)
 {
     if (asked > 0)
@@ -273,7 +293,7 @@ void QOrvDocDeflater::Ahead::feedHeld(const char *data, qsizetype n, const std::
         p->inSize = std::min(d->pieceSize, n - at);
         Piece *piece = p.get();
         run->pieces.push_back(std::move(p));
-        run->done.push_back(QtConcurrent::run(deflatePool(), [piece, coder] { deflatePiece(*piece, coder); }));
+        run->done.push_back(QtConcurrent::run(deflatePool(), [piece, coder] { deflateAhead(*piece, coder); }));
     }
     d->runs.emplace(key, run);
     d->prints.emplace(std::make_pair(n, print), run);
