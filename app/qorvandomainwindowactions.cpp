@@ -188,8 +188,13 @@ QAction *QOrvandoMainWindow::newAction(const QString &icon, const QString &text,
 
 void QOrvandoMainWindow::setActionIcon(QAction *action, const QString &file)
 {
-    if (action)
-        action->setIcon(QIcon(kActionIcons + file));
+    // Every menu update sets the rules' icons again: the picture is read,
+    // and every button showing the action redone, only when it changes.
+    static const char *const kIconFile = "orvandoIconFile";
+    if (!action || action->property(kIconFile).toString() == file)
+        return;
+    action->setProperty(kIconFile, file);
+    action->setIcon(QIcon(kActionIcons + file));
 }
 
 void QOrvandoMainWindow::createHelpObjects()
