@@ -4,6 +4,7 @@
 #include "qorvdocinflater.h"
 
 #include <QFuture>
+#include <QMutex>
 #include <QThread>
 #include <QThreadPool>
 #include <QtConcurrent/QtConcurrentRun>
@@ -190,12 +191,60 @@ bool zlibPiece(Piece &p)
     return true;
 }
 
-void deflatePiece(Piece &p, QOrvDocDeflater::Coder coder)
+bool coderPiece(Piece &p, QOrvDocDeflater::Coder coder)
 {
     switch (coder) {
-    case QOrvDocDeflater::Isal: p.ok = isalPiece(p); break;
-    case QOrvDocDeflater::Zlib: p.ok = zlibPiece(p); break;
+    case QOrvDocDeflater::Isal: return isalPiece(p);
+    case QOrvDocDeflater::Zlib: return zlibPiece(p);
     }
+    return false;
+}
+
+// Whether n bytes (n > 0) are all zero: the first is, and each is the one
+// before it.
+bool zeros(const char *data, qsizetype n)
+{
+    return data[0] == 0 && std::memcmp(data, data + 1, size_t(n - 1)) == 0;
+}
+
+// A piece of zeros only (the empty rows of a large plane, a plane never
+// drawn) deflates to the same stream wherever it lies, the coder being
+// the same: deflated once per length and coder, then copied. Its Adler-32
+// is known: the low half 1, the high half the length.
+bool zeroPiece(Piece &p, QOrvDocDeflater::Coder coder)
+{
+    if (p.last || p.inSize < kSmallPiece || !zeros(p.in, p.inSize))
+        return false;
+    static QMutex mutex;
+    static std::map<std::pair<qsizetype, int>, QByteArray> made;
+    const auto key = std::make_pair(p.inSize, int(coder));
+    QByteArray stream;
+    {
+        QMutexLocker lock(&mutex);
+        const auto it = made.find(key);
+        if (it != made.end())
+            stream = it->second;
+    }
+    if (stream.isEmpty()) {
+        Piece first;
+        first.in = p.in;
+        first.inSize = p.inSize;
+        if (!coderPiece(first, coder))
+            return false;
+        stream = QByteArray(first.out.get(), first.outSize);
+        QMutexLocker lock(&mutex);
+        made.emplace(key, stream);
+    }
+    reserveOut(p, stream.size());
+    std::memcpy(p.out.get(), stream.constData(), size_t(stream.size()));
+    p.outSize = stream.size();
+    p.adler = (uLong(p.inSize % 65521) << 16) | 1u;
+    return true;
+}
+
+void deflatePiece(Piece &p, QOrvDocDeflater::Coder coder)
+{
+    p.ok = zeroPiece(p, coder) || coderPiece(p, coder);
 }
 
 // A piece deflated ahead keeps its stream until the body gets to it: the

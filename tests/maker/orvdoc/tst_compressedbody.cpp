@@ -164,6 +164,7 @@ private slots:
     void shapesReadBack();
     void heldBuffersReadBackAndAreLetGo_data();
     void heldBuffersReadBackAndAreLetGo();
+    void zeroPiecesReadBack();
     void repeatedHeldBuffersReadBack_data();
     void repeatedHeldBuffersReadBack();
     void writerHandsSharedArraysWhole();
@@ -375,6 +376,43 @@ void TstCompressedBody::heldBuffersReadBackAndAreLetGo()
 // wherever that lies against the pieces, and only when the bytes are the
 // same. With zlib the stream is the same on one thread as on several.
 // plan: a held buffer by its number (see below), or -n: n bytes copied.
+// Pieces of zeros only deflate once per length: a body of zero runs over
+// and off the pieces' places (whole pieces, a piece cut short, the last
+// piece) reads back, its Adler-32 included, and deflates to the same
+// stream again.
+void TstCompressedBody::zeroPiecesReadBack()
+{
+    const qsizetype pieceSize = 32 * 1024;
+    QByteArray body;
+    body += QByteArray(3 * pieceSize, '\0');
+    body += bodyOf(pieceSize / 3);
+    body += QByteArray(2 * pieceSize + 700, '\0');
+    body += randomBytes(pieceSize, 3);
+    body += QByteArray(pieceSize, '\0');
+    const QByteArray plane(5 * pieceSize, '\0');
+    for (QOrvDocDeflater::Coder coder : {QOrvDocDeflater::Isal, QOrvDocDeflater::Zlib}) {
+        const QByteArray packed = deflated(body, pieceSize, 4, coder);
+        QVERIFY(qUncompress(packed) == body);
+        QByteArray back;
+        QVERIFY(QOrvDocDeflater::inflate(packed.constData(), packed.size(), quint32(body.size()), back));
+        QVERIFY(back == body);
+        QVERIFY(deflated(body, pieceSize, 1, coder) == packed);
+        // A held plane of zeros, twice, and loose zeros after it.
+        QByteArray stream;
+        QOrvDocDeflater d(quint32(2 * plane.size() + pieceSize + 9), [&stream](const char *data, qsizetype n) {
+            stream.append(data, n);
+            return true;
+        }, pieceSize, 4, coder);
+        const auto share = std::make_shared<const QByteArray>(plane);
+        const QByteArray tail(pieceSize + 9, '\0');
+        QVERIFY(d.feedHeld(share->constData(), share->size(), share));
+        QVERIFY(d.feedHeld(share->constData(), share->size(), share));
+        QVERIFY(d.feed(tail.constData(), tail.size()));
+        QVERIFY(d.finish());
+        QVERIFY(qUncompress(stream) == plane + plane + tail);
+    }
+}
+
 void TstCompressedBody::repeatedHeldBuffersReadBack_data()
 {
     QTest::addColumn<QList<int>>("plan");
