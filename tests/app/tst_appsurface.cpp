@@ -950,6 +950,10 @@ void TstAppSurface::switchingBetweenTwoProjects()
         // Docks follow the drawing plane of the window shown.
         QVERIFY(m_window->legendDocks().at(0)->isHidden());
         QCOMPARE(m_window->dockColor(0)->isVisibleTo(m_window.get()), m_window->dockColor(0)->m_bShowDock);
+        // The lock shows the protection of the project shown, every time.
+        const QString lock = e.w == m_first ? QStringLiteral("lockClosed.png") : QStringLiteral("lockOpen.png");
+        QCOMPARE(act(QStringLiteral("Modalità Protetta"))->icon().pixmap(24, 24).toImage(),
+                 QIcon(QStringLiteral(":/Orvando/Resources/") + lock).pixmap(24, 24).toImage());
     }
     // Switching asks the views for no zoom.
     QCOMPARE(m_window->zoomComboLevel(), m_second->projectView()->zoom());
