@@ -966,10 +966,26 @@ void TstProjectLifeCycle::abandonedDerivationRollsBack()
     std::unique_ptr<QProjectChildWindow> w(newWindow());
     QVERIFY(testsupport::openDemoProject(w.get(), 16));
     const QSize before = w->projectDoc()->getSize();
+    // User points, as the command editor places them: the snapshot copies
+    // them apart and the rollback brings them back.
+    for (int i = 0; i < 3; ++i) {
+        auto *d = new QCommandDevice;
+        d->cmdKind = QCommandDevice::KindPoint;
+        d->line = w->projectDoc()->getCaricoLines() + i;
+        d->needle = 5 * i;
+        d->value = 40 + i;
+        d->userFlag = 1;
+        w->projectDoc()->refCommands()->insertCommandPoint(1, d->needle, d->line, d);
+    }
+    const QCommand commands(*w->projectDoc()->refCommands());
     w->snapshotSourceDoc();
+    QVERIFY(w->sourceProjectDoc());
+    QVERIFY(*w->sourceProjectDoc()->refCommands() == commands);
     QVERIFY(w->projectDoc()->resizeMatrixPixel(before.width(), before.height() + 8));
+    w->projectDoc()->refCommands()->clearCommands();
     w->finishCreateSize(false);
     QCOMPARE(w->projectDoc()->getSize(), before);
+    QVERIFY(*w->projectDoc()->refCommands() == commands);
     QVERIFY(w->projectImage()->toolsDoc() > 0);
     QCOMPARE(w->projectImage()->hBitmapPlane(0)->height, before.height());
     QVERIFY(m_advisors.isEmpty());
