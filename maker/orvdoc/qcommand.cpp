@@ -6,7 +6,6 @@
 #include "qorvdocreader.h"
 #include "qorvdocwriter.h"
 
-#include <QFuture>
 #include <QSet>
 
 namespace {
@@ -37,28 +36,9 @@ std::unique_ptr<T> cloneOf(const std::unique_ptr<T> &p)
     return p ? std::make_unique<T>(*p) : nullptr;
 }
 
-// The keys come in order: each goes in at the end without a search.
-template <typename K, typename T>
-std::map<K, std::unique_ptr<T>> cloneMap(const std::map<K, std::unique_ptr<T>> &m)
-{
-    std::map<K, std::unique_ptr<T>> out;
-    for (const auto &e : m)
-        out.emplace_hint(out.end(), e.first, cloneOf(e.second));
-    return out;
-}
-
-// A map of owning maps (a family, the steps by kind, the feeder strips by id).
-template <typename K, typename M>
-std::map<K, M> cloneFamily(const std::map<K, M> &f)
-{
-    std::map<K, M> out;
-    for (const auto &e : f)
-        out.emplace_hint(out.end(), e.first, cloneMap(e.second));
-    return out;
-}
-
-// As cloneMap into `out`, whose own entries (map node and command) take the
-// copies while they last: a set copied over one of about its size (free
+// Copies of m's commands into `out`, the keys in order (each goes in at
+// the end without a search). out's own entries (map node and command) take
+// the copies while they last: a set copied over one of about its size (free
 // mode takes the project's commands over its former ones) allocates and
 // frees next to nothing.
 template <typename K, typename T>
@@ -93,6 +73,23 @@ void cloneFamilyOver(std::map<K, M> &out, const std::map<K, M> &f)
         cloneMapOver(entries, e.second);
         out.emplace_hint(out.end(), e.first, std::move(entries));
     }
+}
+
+template <typename K, typename T>
+std::map<K, std::unique_ptr<T>> cloneMap(const std::map<K, std::unique_ptr<T>> &m)
+{
+    std::map<K, std::unique_ptr<T>> out;
+    cloneMapOver(out, m);
+    return out;
+}
+
+// A map of owning maps (a family, the steps by kind, the feeder strips by id).
+template <typename K, typename M>
+std::map<K, M> cloneFamily(const std::map<K, M> &f)
+{
+    std::map<K, M> out;
+    cloneFamilyOver(out, f);
+    return out;
 }
 
 template <typename K, typename T>
@@ -363,43 +360,35 @@ void writePlaces(QOrvDocWriter &w, PlaceMap::const_iterator from, PlaceMap::cons
     }
 }
 
-// A type with more places than this, written once on the thread pool, has
-// its places written in parts side by side, by ranges of lines: walking
-// the commands (one object each, spread over memory) is what costs, and
-// several sets of a project are written at the same time.
+// A family's places go in records written once per save (QOrvDocWriter::
+// once), on the thread pool while the document is measured: a type at a
+// time, a type with more places than this in parts side by side, by
+// ranges of lines. Walking the commands (one object each, spread over
+// memory) is what costs, and a project holds several large sets.
 constexpr qsizetype kPlacesInParts = 8192;
 constexpr int kPlaceParts = 4;
 
 void writePlaceFamily(QOrvDocWriter &w, const PlaceFamily &f)
 {
+    const qsizetype entry = 8 + QCommandDevice::writtenSizeWithoutOptions();
     w.u32(quint32(f.size()));
     for (const auto &t : f) {
         const PlaceMap &places = t.second;
         w.i32(t.first);
         w.u32(quint32(places.size()));
-        if (!w.recordsApart() || qsizetype(places.size()) < kPlacesInParts) {
-            writePlaces(w, places.begin(), places.end());
+        if (places.empty())
             continue;
-        }
+        const int parts = qsizetype(places.size()) < kPlacesInParts ? 1 : kPlaceParts;
         const qint64 first = places.begin()->first.first;
         const qint64 lines = qint64(places.rbegin()->first.first) - first + 1;
-        PlaceMap::const_iterator cuts[kPlaceParts + 1];
-        cuts[0] = places.begin();
-        for (int k = 1; k < kPlaceParts; ++k)
-            cuts[k] = places.lower_bound(LineNeedle(int(first + lines * k / kPlaceParts), INT_MIN));
-        cuts[kPlaceParts] = places.end();
-        const qsizetype hint =
-            qsizetype(places.size()) / kPlaceParts * (8 + QCommandDevice::writtenSizeWithoutOptions());
-        QFuture<QByteArray> parts[kPlaceParts - 1];
-        for (int k = 1; k < kPlaceParts; ++k) {
-            const PlaceMap::const_iterator from = cuts[k];
-            const PlaceMap::const_iterator to = cuts[k + 1];
-            parts[k - 1] = QOrvDocWriter::recordLater([from, to](QOrvDocWriter &part) { writePlaces(part, from, to); },
-                                                      hint);
+        auto from = places.begin();
+        for (int k = 1; k <= parts; ++k) {
+            const auto to =
+                k == parts ? places.end() : places.lower_bound(LineNeedle(int(first + lines * k / parts), INT_MIN));
+            w.once([from, to](QOrvDocWriter &b) { writePlaces(b, from, to); },
+                   qsizetype(places.size()) / parts * entry);
+            from = to;
         }
-        writePlaces(w, cuts[0], cuts[1]);
-        for (QFuture<QByteArray> &part : parts)
-            w.raw(part.result());
     }
 }
 
@@ -1020,6 +1009,22 @@ void QCommand::copyCommandVellAli(const QCommand *source)
     if (source && source != this)
         m_vellAli = cloneFamily(source->m_vellAli);
 }
+void QCommand::copyCommandStripsSocksAndFeatures(const QCommand *source)
+{
+    if (!source || source == this)
+        return;
+    for (int id : source->listCommandStripsId())
+        for (int step : source->listCommandStrip(id)) {
+            if (id == 0)
+                insertCommandStrip(step, new QCommandMotMgl(*source->refCommandStrip(step)));
+            else
+                insertCommandStrip(id, step, new QCommandAlim(*source->refCommandStrip(id, step)));
+        }
+    for (int id : source->listCommandSocksId())
+        insertCommandSock(id, new QCommandDevice(*source->refCommandSock(id)));
+    copyCommandVellKnit(source);
+    copyCommandVellAli(source);
+}
 
 // File
 
@@ -1036,33 +1041,30 @@ qsizetype entriesOf(const Family &f)
 
 void QCommand::write(QOrvDocWriter &w) const
 {
-    // Written once per save: a project holds several large sets, copies of
-    // one another. Its size at the least (no options) from the counts alone,
-    // so that its room is made once.
-    const qsizetype device = QCommandDevice::writtenSizeWithoutOptions();
-    const qsizetype places = entriesOf(m_points) + entriesOf(m_feeders) + entriesOf(m_vellKnit) + entriesOf(m_vellAli);
-    const qsizetype steps = entriesOf(m_steps) + qsizetype(m_socks.size());
-    const qsizetype strips = qsizetype(m_motMgl.size()) + entriesOf(m_alim);
-    const qsizetype least = places * (8 + device) + steps * (4 + device) + strips * (4 + kStripMinBytes);
-    w.once([this](QOrvDocWriter &b) { writeAll(b); }, least);
-}
-
-void QCommand::writeAll(QOrvDocWriter &w) const
-{
+    // Written once per save, a project holding several large sets (copies
+    // of one another): the places by parts, the rest in one record, its
+    // room made at once from the counts (each entry without options).
     writePlaceFamily(w, m_points);
     writePlaceFamily(w, m_feeders);
-    w.u32(quint32(m_steps.size()));
-    for (const auto &k : m_steps) {
-        w.i32(k.first);
-        writeSteps(w, k.second);
-    }
-    writeSteps(w, m_motMgl);
-    w.u32(quint32(m_alim.size()));
-    for (const auto &k : m_alim) {
-        w.i32(k.first);
-        writeSteps(w, k.second);
-    }
-    writeSteps(w, m_socks);
+    const qsizetype steps = entriesOf(m_steps) + qsizetype(m_socks.size());
+    const qsizetype strips = qsizetype(m_motMgl.size()) + entriesOf(m_alim);
+    const qsizetype least = steps * (4 + QCommandDevice::writtenSizeWithoutOptions()) + strips * (4 + kStripMinBytes);
+    w.once(
+        [this](QOrvDocWriter &b) {
+            b.u32(quint32(m_steps.size()));
+            for (const auto &k : m_steps) {
+                b.i32(k.first);
+                writeSteps(b, k.second);
+            }
+            writeSteps(b, m_motMgl);
+            b.u32(quint32(m_alim.size()));
+            for (const auto &k : m_alim) {
+                b.i32(k.first);
+                writeSteps(b, k.second);
+            }
+            writeSteps(b, m_socks);
+        },
+        least);
     writePlaceFamily(w, m_vellKnit);
     writePlaceFamily(w, m_vellAli);
 }

@@ -161,6 +161,10 @@ public:
     // Replaces this set's VellKnit (VellAli) commands by copies of source's.
     void copyCommandVellKnit(const QCommand *source);
     void copyCommandVellAli(const QCommand *source);
+    // Copies of source's strips and socks over this set's places, and its
+    // VellKnit and VellAli commands: what a set keeps besides its points,
+    // feeders and steps.
+    void copyCommandStripsSocksAndFeatures(const QCommand *source);
 
     void write(QOrvDocWriter &w) const;
     bool read(QOrvDocReader &r);
@@ -208,7 +212,6 @@ public:
 
 private:
     void copyFrom(const QCommand &other);
-    void writeAll(QOrvDocWriter &w) const;
     void touchStepKeys() { m_stepKeysStamp.touch(); }
 
     // Takes a new number whenever its set is made, copied or moved (both

@@ -123,46 +123,17 @@ void QOrvDocWriter::onceLater(std::function<void(QOrvDocWriter &)> fn, qsizetype
         m_pending = std::make_shared<Pending>();
         m_pending->first = m_once.size();
     }
-    // A project holds copies of its command set (the free mode's starting
-    // points): a record that comes out byte for byte as one before it takes
-    // that one's buffer. Compared where it was written, on the thread pool,
-    // while its bytes are fresh, each against the records before it.
-    QVector<QByteArray> settled = m_once.mid(0, m_pending->first);
-    std::vector<QFuture<QByteArray>> before = m_pending->records;
-    m_pending->records.push_back(QtConcurrent::run(
-        [fn = std::move(fn), sizeHint, settled = std::move(settled), before = std::move(before)]() mutable {
-            const QByteArray bytes = recordNow(fn, sizeHint);
-            const auto same = [&bytes](const QByteArray &earlier) {
-                return earlier.size() == bytes.size()
-                       && (earlier.constData() == bytes.constData()
-                           || std::memcmp(earlier.constData(), bytes.constData(), size_t(bytes.size())) == 0);
-            };
-            for (const QByteArray &earlier : std::as_const(settled))
-                if (same(earlier))
-                    return earlier;
-            for (QFuture<QByteArray> &record : before) {
-                const QByteArray earlier = record.result();
-                if (same(earlier))
-                    return earlier;
-            }
-            return bytes;
-        }));
+    // No task waits for another: a task of the pool waiting for one queued
+    // behind it, every thread taken by such waits, would wait for ever.
+    m_pending->records.push_back(QtConcurrent::run([fn = std::move(fn), sizeHint] {
+        QOrvDocWriter record{Record{}};
+        // A little more than the least: a few options fit without growing.
+        if (sizeHint > 0)
+            record.growRecord(sizeHint + sizeHint / 16);
+        fn(record);
+        return record.takeRecord();
+    }));
     m_once.append(QByteArray());
-}
-
-QByteArray QOrvDocWriter::recordNow(const std::function<void(QOrvDocWriter &)> &fn, qsizetype sizeHint)
-{
-    QOrvDocWriter record{Record{}};
-    // A little more than the least: a few options fit without growing.
-    if (sizeHint > 0)
-        record.growRecord(sizeHint + sizeHint / 16);
-    fn(record);
-    return record.takeRecord();
-}
-
-QFuture<QByteArray> QOrvDocWriter::recordLater(std::function<void(QOrvDocWriter &)> fn, qsizetype sizeHint)
-{
-    return QtConcurrent::run([fn = std::move(fn), sizeHint] { return recordNow(fn, sizeHint); });
 }
 
 void QOrvDocWriter::settle() const
@@ -172,8 +143,19 @@ void QOrvDocWriter::settle() const
     const std::shared_ptr<Pending> pending = std::move(m_pending);
     m_pending.reset();
     for (qsizetype i = pending->first; i < m_once.size(); ++i) {
-        m_once[i] = pending->records[size_t(i - pending->first)].result();
-        m_onceBytes += m_once.at(i).size();
+        const QByteArray record = pending->records[size_t(i - pending->first)].result();
+        m_onceBytes += record.size();
+        m_once[i] = record;
+        // A project holds copies of its command set (the free mode's
+        // starting points): one buffer for all.
+        for (qsizetype k = 0; k < i; ++k) {
+            const QByteArray &earlier = m_once.at(k);
+            if (earlier.size() == record.size() && earlier.constData() != record.constData()
+                && std::memcmp(earlier.constData(), record.constData(), size_t(record.size())) == 0) {
+                m_once[i] = earlier;
+                break;
+            }
+        }
     }
 }
 

@@ -138,14 +138,6 @@ public:
             putOnce();
     }
 
-    // Whether this writer records what once() hands it, on the thread pool:
-    // a large record may then have parts of it written side by side
-    // (recordLater) and put in their places (raw).
-    bool recordsApart() const { return m_mode == Recording; }
-    // fn's bytes, written into memory on the thread pool. Waiting for them
-    // from the pool runs fn there and then if it has not started.
-    static QFuture<QByteArray> recordLater(std::function<void(QOrvDocWriter &)> fn, qsizetype sizeHint = 0);
-
     // Blocks kept from a newer version, written back as they were read.
     void blocks(const QOrvDocBlockList &list)
     {
@@ -224,7 +216,6 @@ private:
     void growRecord(qsizetype n);
     QByteArray takeRecord();
     void onceLater(std::function<void(QOrvDocWriter &)> fn, qsizetype sizeHint);
-    static QByteArray recordNow(const std::function<void(QOrvDocWriter &)> &fn, qsizetype sizeHint);
     void settle() const;
     void putOnce();
     bool flush();

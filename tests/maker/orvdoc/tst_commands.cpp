@@ -513,9 +513,9 @@ void TstCommands::largeSetsWrittenOnceAsWrittenInMemory()
 }
 
 // A document holds copies of its command set: written once for a file,
-// sets that come out byte for byte alike reach the sink as one buffer
-// (packed once), whichever of them is written first; a set differing in
-// one value does not.
+// sets that come out byte for byte alike reach the sink as the same
+// buffers (packed once), whichever of them is written first; a set
+// differing in one value differs in the buffer of that command's part.
 void TstCommands::equalSetsWrittenOnceShareOneBuffer()
 {
     QCommand set;
@@ -526,35 +526,45 @@ void TstCommands::equalSetsWrittenOnceShareOneBuffer()
     other.refCommandPoint(1, 99, 199)->value = -1;
     const QCommand empty;
     const QCommand *sets[] = {&other, &set, &empty, &copy, &set, &empty};
-    auto write = [&sets](QOrvDocWriter &w) {
-        for (const QCommand *c : sets)
+    // The held buffers each set handed on.
+    QList<QList<const void *>> heldBy;
+    auto write = [&](QOrvDocWriter &w) {
+        for (const QCommand *c : sets) {
+            heldBy.append(QList<const void *>());
             c->write(w);
+        }
     };
     QOrvDocWriter memory;
     write(memory);
     QOrvDocWriter measured{QOrvDocWriter::Measure{}};
     write(measured);
     QByteArray streamed;
-    QList<const void *> held;
     QOrvDocWriter stream(
         measured,
         [&streamed](const char *data, qsizetype n) {
             streamed.append(data, n);
             return true;
         },
-        [&streamed, &held](const char *data, qsizetype n, const std::shared_ptr<const void> &) {
+        [&streamed, &heldBy](const char *data, qsizetype n, const std::shared_ptr<const void> &) {
             streamed.append(data, n);
-            held << data;
+            heldBy.last() << data;
             return true;
         });
+    heldBy.clear();
     write(stream);
     QVERIFY(stream.finish());
     QVERIFY(streamed == memory.data());
+    QCOMPARE(heldBy.size(), 6);
     // The empty sets are a few bytes: handed on as bytes, not held.
-    QCOMPARE(held.size(), 4);
-    QVERIFY(held[0] != held[1]);
-    QVERIFY(held[2] == held[1]);
-    QVERIFY(held[3] == held[1]);
+    QVERIFY(heldBy[2].isEmpty() && heldBy[5].isEmpty());
+    QVERIFY(!heldBy[1].isEmpty());
+    QVERIFY(heldBy[3] == heldBy[1]);
+    QVERIFY(heldBy[4] == heldBy[1]);
+    QCOMPARE(heldBy[0].size(), heldBy[1].size());
+    int differing = 0;
+    for (qsizetype i = 0; i < heldBy[0].size(); ++i)
+        differing += heldBy[0][i] != heldBy[1][i] ? 1 : 0;
+    QCOMPARE(differing, 1);
 }
 
 #include "tst_commands.moc"
