@@ -25,18 +25,6 @@ namespace {
 // Pieces beyond this would overflow the coders' 32-bit counts.
 constexpr qsizetype kLargestPiece = qsizetype(1) << 30;
 
-// A held buffer's stream, kept while the stream is made: the same buffer
-// handed over again goes out as these pieces, not deflated again. The share
-// keeps the buffer, so its address cannot come back for other bytes.
-struct HeldRun
-{
-    std::shared_ptr<const void> keep;
-    const char *data = nullptr;
-    qsizetype size = 0;
-    std::vector<QByteArray> pieces;
-    uLong adler = 1;
-};
-
 struct Piece
 {
     // The piece's bytes: either in its own buffer or in a held one.
@@ -44,32 +32,30 @@ struct Piece
     qsizetype inSize = 0;
     std::unique_ptr<char[]> own;
     qsizetype ownCapacity = 0;
-    // A share of the held buffer `in` points into, if any.
-    std::shared_ptr<const void> keep;
     std::unique_ptr<char[]> out;
     qsizetype outCapacity = 0;
     qsizetype outSize = 0;
     uLong adler = 1;
     bool last = false;
     bool ok = false;
-    // A piece of a held buffer keeps its stream in `run`; a buffer met
-    // before is one entry standing for all of its pieces (`repeat`).
-    std::shared_ptr<HeldRun> run;
-    std::shared_ptr<const HeldRun> repeat;
-    // A held buffer deflated ahead: all of its pieces (AheadRun).
-    std::shared_ptr<struct AheadRun> ahead;
+    // An entry of the stream standing for a whole held buffer.
+    std::shared_ptr<struct HeldRun> held;
 };
 
-// A held buffer deflated ahead, its pieces on the pool; once put out, its
-// stream is kept (held) for the times it comes again.
-struct AheadRun
+// A held buffer cut into pieces of its own, deflated on the pool as it is
+// handed over. Once put out, its stream is kept for the times it comes
+// again (the same buffer, or another with the same bytes). The share keeps
+// the buffer, so its address cannot come back for other bytes.
+struct HeldRun
 {
     std::shared_ptr<const void> keep;
     const char *data = nullptr;
     qsizetype size = 0;
     std::vector<std::unique_ptr<Piece>> pieces;
     std::vector<QFuture<void>> done;
-    std::shared_ptr<HeldRun> held;
+    bool putOut = false;
+    std::vector<QByteArray> stream;
+    uLong adler = 1;
 };
 
 // A cheap print of a held buffer's bytes, words taken at spread places:
@@ -247,8 +233,8 @@ void deflatePiece(Piece &p, QOrvDocDeflater::Coder coder)
     p.ok = zeroPiece(p, coder) || coderPiece(p, coder);
 }
 
-// A piece deflated ahead keeps its stream until the body gets to it: the
-// stream is made in room each thread keeps, then copied out at its size.
+// A piece of a held buffer keeps its stream until the stream gets to it:
+// the stream is made in room each thread keeps, then copied out at its size.
 // Room of its own per piece (a megabyte, on a large page where the system
 // gives one) cost more in fresh pages than the deflating.
 void deflateAhead(Piece &p, QOrvDocDeflater::Coder coder)
@@ -288,10 +274,13 @@ QThreadPool *deflatePool()
 
 } // namespace
 
+// The held buffers of one stream, by deflaters and measuring runs alike.
 struct QOrvDocDeflater::Ahead::State
 {
-    State(qsizetype pieceSize, Coder coder)
-        : pieceSize(std::clamp<qsizetype>(pieceSize, 1, kLargestPiece)), coder(coder)
+    // here: deflated where they are handed over, not on the pool (a
+    // deflater asked for one thread).
+    State(qsizetype pieceSize, Coder coder, bool here = false)
+        : pieceSize(std::clamp<qsizetype>(pieceSize, 1, kLargestPiece)), coder(coder), here(here)
     {
     }
     ~State()
@@ -301,12 +290,17 @@ struct QOrvDocDeflater::Ahead::State
             for (QFuture<void> &f : r.second->done)
                 f.waitForFinished();
     }
+    // The run of the buffer: the one already made for it or for the same
+    // bytes, else a new one, its pieces set deflating.
+    std::shared_ptr<HeldRun> take(const char *data, qsizetype n, const std::shared_ptr<const void> &keep);
+
     const qsizetype pieceSize;
     const Coder coder;
+    const bool here;
     // Every buffer handed over, by address and length (a repeat by bytes
     // stands for its first), and the first ones by length and print.
-    std::map<std::pair<const char *, qsizetype>, std::shared_ptr<AheadRun>> runs;
-    std::multimap<std::pair<qsizetype, quint64>, std::shared_ptr<AheadRun>> prints;
+    std::map<std::pair<const char *, qsizetype>, std::shared_ptr<HeldRun>> runs;
+    std::multimap<std::pair<qsizetype, quint64>, std::shared_ptr<HeldRun>> prints;
 };
 
 QOrvDocDeflater::Ahead::Ahead(qsizetype pieceSize, Coder coder) : d(std::make_shared<State>(pieceSize, coder))
@@ -315,37 +309,45 @@ QOrvDocDeflater::Ahead::Ahead(qsizetype pieceSize, Coder coder) : d(std::make_sh
 
 QOrvDocDeflater::Ahead::~Ahead() = default;
 
-void QOrvDocDeflater::Ahead::feedHeld(const char *data, qsizetype n, const std::shared_ptr<const void> &keep)
+std::shared_ptr<HeldRun> QOrvDocDeflater::Ahead::State::take(const char *data, qsizetype n,
+                                                              const std::shared_ptr<const void> &keep)
 {
-    if (n <= 0)
-        return;
     const auto key = std::make_pair(data, n);
-    if (d->runs.count(key))
-        return;
+    if (const auto known = runs.find(key); known != runs.end())
+        return known->second;
+    // Another array with the same bytes (a copy made apart).
     const quint64 print = printOf(data, n);
-    const auto alike = d->prints.equal_range(std::make_pair(n, print));
-    for (auto it = alike.first; it != alike.second; ++it) {
-        const AheadRun &other = *it->second;
-        if (std::memcmp(other.data, data, size_t(n)) == 0) {
-            d->runs.emplace(key, it->second);
-            return;
-        }
-    }
-    auto run = std::make_shared<AheadRun>();
+    const auto alike = prints.equal_range(std::make_pair(n, print));
+    for (auto it = alike.first; it != alike.second; ++it)
+        if (std::memcmp(it->second->data, data, size_t(n)) == 0)
+            return runs.emplace(key, it->second).first->second;
+    auto run = std::make_shared<HeldRun>();
     run->keep = keep;
     run->data = data;
     run->size = n;
-    const Coder coder = d->coder;
-    for (qsizetype at = 0; at < n; at += d->pieceSize) {
+    const Coder c = coder;
+    for (qsizetype at = 0; at < n; at += pieceSize) {
         auto p = std::make_unique<Piece>();
         p->in = data + at;
-        p->inSize = std::min(d->pieceSize, n - at);
+        p->inSize = std::min(pieceSize, n - at);
         Piece *piece = p.get();
         run->pieces.push_back(std::move(p));
-        run->done.push_back(QtConcurrent::run(deflatePool(), [piece, coder] { deflateAhead(*piece, coder); }));
+        if (here) {
+            deflateAhead(*piece, c);
+            run->done.push_back(QFuture<void>());
+        } else {
+            run->done.push_back(QtConcurrent::run(deflatePool(), [piece, c] { deflateAhead(*piece, c); }));
+        }
     }
-    d->runs.emplace(key, run);
-    d->prints.emplace(std::make_pair(n, print), run);
+    runs.emplace(key, run);
+    prints.emplace(std::make_pair(n, print), run);
+    return run;
+}
+
+void QOrvDocDeflater::Ahead::feedHeld(const char *data, qsizetype n, const std::shared_ptr<const void> &keep)
+{
+    if (n > 0)
+        d->take(data, n, keep);
 }
 
 class QOrvDocDeflater::Private
@@ -353,7 +355,8 @@ class QOrvDocDeflater::Private
 public:
     Private(quint32 size, Out out, qsizetype pieceSize, int threads, Coder coder)
         : size(size), out(std::move(out)), pieceSize(std::clamp<qsizetype>(pieceSize, 1, kLargestPiece)),
-          threads(threadsToUse(threads)), coder(coder), maxWaiting(this->threads + 2)
+          threads(threadsToUse(threads)), coder(coder), maxWaiting(this->threads + 2),
+          held(std::make_shared<Ahead::State>(this->pieceSize, coder, this->threads <= 1))
     {
     }
     ~Private()
@@ -383,9 +386,7 @@ public:
         p->last = false;
         p->ok = false;
         p->in = nullptr;
-        p->run.reset();
-        p->repeat.reset();
-        p->ahead.reset();
+        p->held.reset();
         if (owned) {
             if (p->ownCapacity < pieceSize) {
                 p->own.reset(new char[size_t(pieceSize)]);
@@ -409,7 +410,7 @@ public:
         piece->last = last;
         Piece *p = piece.get();
         const Coder c = coder;
-        if (p->repeat || p->ahead)
+        if (p->held)
             running.push_back(QFuture<void>());
         else if (threads > 1 && !last && p->inSize >= kSmallPiece)
             running.push_back(QtConcurrent::run(deflatePool(), [p, c] { deflatePiece(*p, c); }));
@@ -428,43 +429,34 @@ public:
         running.pop_front();
         std::unique_ptr<Piece> p = std::move(waiting.front());
         waiting.pop_front();
-        if (p->ahead && !p->ahead->held) {
-            // Its first time in the stream: its pieces as they are done.
-            AheadRun &r = *p->ahead;
-            auto held = std::make_shared<HeldRun>();
-            held->size = r.size;
+        if (p->held && !p->held->putOut) {
+            // Its first time in the stream: its pieces as they are done,
+            // their stream kept for the times it comes again.
+            HeldRun &r = *p->held;
             for (size_t i = 0; i < r.pieces.size(); ++i) {
                 r.done[i].waitForFinished();
                 const Piece &q = *r.pieces[i];
                 if (!q.ok)
                     ok = false;
                 put(q.out.get(), q.outSize);
-                adler = adler32_combine(adler, q.adler, z_off_t(q.inSize));
-                held->pieces.emplace_back(q.out.get(), q.outSize);
-                held->adler = adler32_combine(held->adler, q.adler, z_off_t(q.inSize));
+                r.stream.emplace_back(q.out.get(), q.outSize);
+                r.adler = adler32_combine(r.adler, q.adler, z_off_t(q.inSize));
             }
             r.pieces.clear();
             r.done.clear();
-            r.held = std::move(held);
-        } else if (p->repeat || p->ahead) {
-            const HeldRun &run = p->repeat ? *p->repeat : *p->ahead->held;
-            for (const QByteArray &b : run.pieces)
+            r.putOut = true;
+            adler = adler32_combine(adler, r.adler, z_off_t(r.size));
+        } else if (p->held) {
+            for (const QByteArray &b : p->held->stream)
                 put(b.constData(), b.size());
-            adler = adler32_combine(adler, run.adler, z_off_t(run.size));
+            adler = adler32_combine(adler, p->held->adler, z_off_t(p->held->size));
         } else {
             if (!p->ok)
                 ok = false;
             put(p->out.get(), p->outSize);
             adler = adler32_combine(adler, p->adler, z_off_t(p->inSize));
-            if (p->run && ok) {
-                p->run->pieces.emplace_back(p->out.get(), p->outSize);
-                p->run->adler = adler32_combine(p->run->adler, p->adler, z_off_t(p->inSize));
-            }
         }
-        p->keep.reset();
-        p->run.reset();
-        p->repeat.reset();
-        p->ahead.reset();
+        p->held.reset();
         spare.push_back(std::move(p));
     }
 
@@ -479,17 +471,13 @@ public:
     bool finished = false;
     uLong adler = 1;
     std::unique_ptr<Piece> current;
-    // The held buffers streamed so far, by address and length, and by
-    // length and print.
-    std::map<std::pair<const char *, qsizetype>, std::shared_ptr<const HeldRun>> runs;
-    std::multimap<std::pair<qsizetype, quint64>, std::shared_ptr<const HeldRun>> prints;
     // Pieces in the order of the stream, until written out, and the task
     // deflating each (a finished, empty future for one deflated here).
     std::deque<std::unique_ptr<Piece>> waiting;
     std::deque<QFuture<void>> running;
     std::vector<std::unique_ptr<Piece>> spare;
-    // Held buffers deflated ahead, if any.
-    std::shared_ptr<QOrvDocDeflater::Ahead::State> ahead;
+    // The held buffers: this deflater's own, or those handed over ahead.
+    std::shared_ptr<Ahead::State> held;
 };
 
 bool QOrvDocDeflater::Private::feed(const char *data, qsizetype n, const std::shared_ptr<const void> *keep)
@@ -531,53 +519,11 @@ void QOrvDocDeflater::Private::feedHeld(const char *data, qsizetype n, const std
         submit(std::move(current), false);
     if (current)
         spare.push_back(std::move(current));
-    const auto key = std::make_pair(data, n);
-    if (ahead) {
-        const auto early = ahead->runs.find(key);
-        if (early != ahead->runs.end()) {
-            std::unique_ptr<Piece> p = takePiece(false);
-            p->ahead = early->second;
-            p->inSize = n;
-            p->ok = true;
-            submit(std::move(p), false);
-            return;
-        }
-    }
-    std::shared_ptr<const HeldRun> same;
-    const auto known = runs.find(key);
-    quint64 print = 0;
-    if (known != runs.end()) {
-        same = known->second;
-    } else {
-        // Another array with the same bytes (a copy made apart).
-        print = printOf(data, n);
-        const auto alike = prints.equal_range(std::make_pair(n, print));
-        for (auto it = alike.first; it != alike.second && !same; ++it)
-            if (std::memcmp(it->second->data, data, size_t(n)) == 0)
-                same = it->second;
-    }
-    if (same) {
-        std::unique_ptr<Piece> p = takePiece(false);
-        p->repeat = std::move(same);
-        p->inSize = n;
-        p->ok = true;
-        submit(std::move(p), false);
-        return;
-    }
-    auto run = std::make_shared<HeldRun>();
-    run->keep = keep;
-    run->data = data;
-    run->size = n;
-    runs.emplace(key, run);
-    prints.emplace(std::make_pair(n, print), run);
-    for (qsizetype at = 0; at < n && ok; at += pieceSize) {
-        std::unique_ptr<Piece> p = takePiece(false);
-        p->in = data + at;
-        p->inSize = std::min(pieceSize, n - at);
-        p->keep = keep;
-        p->run = run;
-        submit(std::move(p), false);
-    }
+    std::unique_ptr<Piece> p = takePiece(false);
+    p->held = held->take(data, n, keep);
+    p->inSize = n;
+    p->ok = true;
+    submit(std::move(p), false);
 }
 
 QOrvDocDeflater::QOrvDocDeflater(quint32 size, Out out, qsizetype pieceSize, int threads, Coder coder)
@@ -606,7 +552,7 @@ bool QOrvDocDeflater::feed(const char *data, qsizetype size)
 void QOrvDocDeflater::useAhead(const Ahead &ahead)
 {
     if (ahead.d->pieceSize == d->pieceSize && ahead.d->coder == d->coder)
-        d->ahead = ahead.d;
+        d->held = ahead.d;
 }
 
 bool QOrvDocDeflater::feedHeld(const char *data, qsizetype size, const std::shared_ptr<const void> &keep)
@@ -622,8 +568,7 @@ bool QOrvDocDeflater::finish()
     if (d->fed != qint64(d->size))
         d->ok = false;
     if (!d->ok || d->size == 0) {
-        d->runs.clear();
-        d->prints.clear();
+        d->held.reset();
         return d->ok;
     }
     // The body may end with a held buffer: then no piece is left to end
@@ -633,8 +578,8 @@ bool QOrvDocDeflater::finish()
         d->submit(std::move(d->current), true);
     while (d->ok && !d->waiting.empty())
         d->writeFront();
-    d->runs.clear();
-    d->prints.clear();
+    // The held buffers are let go.
+    d->held.reset();
     if (endsHeld)
         d->put(kEmptyFinalBlock, sizeof kEmptyFinalBlock);
     char tail[4];
