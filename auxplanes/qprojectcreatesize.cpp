@@ -55,9 +55,6 @@ void QProjectCreateSize::setup(QProjectChildWindow *window)
     // snapshot stays as it is until the derivation ends (a deep copy of a
     // large project, its commands included, for nothing).
     m_pSource = const_cast<QProjectDoc *>(snapshot);
-    m_sourceCommandsCopy.waitForFinished();
-    m_sourceCommandsCopy = QFuture<std::shared_ptr<QCommand>>();
-    m_pSourceCommands.reset();
     if (source) {
         // Copies of the same source that only read it: the free mode (which
         // copies deep, one object per command) on the thread pool while this
@@ -128,18 +125,7 @@ void QProjectCreateSize::takeSourceCommands()
     QCommand *live = m_pProjectDoc->refCommands();
     m_pSourceCommands.reset(new QCommand(std::move(*live)));
     *live = QCommand();
-    const QCommand &src = *m_pSourceCommands;
-    for (int id : src.listCommandStripsId())
-        for (int step : src.listCommandStrip(id)) {
-            if (id == 0)
-                live->insertCommandStrip(step, new QCommandMotMgl(*src.refCommandStrip(step)));
-            else
-                live->insertCommandStrip(id, step, new QCommandAlim(*src.refCommandStrip(id, step)));
-        }
-    for (int id : src.listCommandSocksId())
-        live->insertCommandSock(id, new QCommandDevice(*src.refCommandSock(id)));
-    live->copyCommandVellKnit(&src);
-    live->copyCommandVellAli(&src);
+    live->copyCommandStripsSocksAndFeatures(m_pSourceCommands.get());
 }
 
 bool QProjectCreateSize::failAdvisor(int caseNo, const QString &text)

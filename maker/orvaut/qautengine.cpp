@@ -383,6 +383,27 @@ bool QAutEngine::buildMglPlane(QProjectDoc &p, const QOrvandoMachine *m, Failure
     return !withInfo || buildPlaneInfo(p, why);
 }
 
+namespace {
+// The number of colours a row of cells holds: marked without a test per
+// cell, counted after.
+int rowColours(const uchar *cells, int width)
+{
+    std::array<uchar, 256> seen{};
+    for (int c = 0; c < width; ++c)
+        seen[cells[c]] = 1;
+    int count = 0;
+    for (uchar k : seen)
+        count += k;
+    return count;
+}
+
+// A line's plane information: its feed, kind, colours and yarn guides.
+unsigned int planeInfoWord(int line, int feeds, unsigned int kind, int colours, unsigned int guides)
+{
+    return unsigned((line % feeds) + 1) | (kind << 8) | (unsigned(qMin(colours, 63)) << 10) | (guides << 16);
+}
+} // namespace
+
 bool QAutEngine::buildPlaneInfo(QProjectDoc &p, Failure *why)
 {
     Size s;
@@ -405,13 +426,7 @@ bool QAutEngine::buildPlaneInfo(QProjectDoc &p, Failure *why)
         } else if (L >= s.carico + s.drawing) {
             kind = InfoKindScarico;
         } else {
-            // Marked without a test per cell, counted after.
-            std::array<uchar, 256> seen{};
-            const uchar *src = reinterpret_cast<const uchar *>(cyl.constData()) + qsizetype(r - s.scarico) * W;
-            for (int c = 0; c < W; ++c)
-                seen[src[c]] = 1;
-            for (uchar k : seen)
-                count += k;
+            count = rowColours(reinterpret_cast<const uchar *>(cyl.constData()) + qsizetype(r - s.scarico) * W, W);
         }
         unsigned int mask = 0;
         if (hasGui) {
@@ -419,7 +434,7 @@ bool QAutEngine::buildPlaneInfo(QProjectDoc &p, Failure *why)
             for (int c = 0; c < W; ++c)
                 mask |= g[c];
         }
-        words[L] = unsigned((L % s.feeds) + 1) | (kind << 8) | (unsigned(qMin(count, 63)) << 10) | (mask << 16);
+        words[L] = planeInfoWord(L, s.feeds, kind, count, mask);
     }
     });
     p.refDataEla()->planeInfo = info;
@@ -488,9 +503,6 @@ bool QAutEngine::buildGuiPlane(QProjectDoc &p, Failure *why)
     // a second pass read the whole plane of words again.
     QVector<unsigned int> info(E);
     unsigned int *words = info.data();
-    auto infoWord = [&](int L, unsigned int kind, int colours, ushort guides) {
-        return unsigned((L % F) + 1) | (kind << 8) | (unsigned(qMin(colours, 63)) << 10) | (unsigned(guides) << 16);
-    };
     std::atomic<int> firstUnserved{E};
     forRowBlocks(E, [&](int from, int to) {
         for (int r = from; r < to && r < firstUnserved.load(std::memory_order_relaxed); ++r) {
@@ -500,7 +512,7 @@ bool QAutEngine::buildGuiPlane(QProjectDoc &p, Failure *why)
             if (L < s.carico || L >= s.carico + s.drawing) {
                 const ushort mask = outerMasks[f][L < s.carico ? 0 : 1];
                 std::fill(row, row + W, mask);
-                words[L] = infoWord(L, L < s.carico ? InfoKindLoading : InfoKindScarico, 0, mask);
+                words[L] = planeInfoWord(L, F, L < s.carico ? InfoKindLoading : InfoKindScarico, 0, mask);
                 continue;
             }
             const uchar *src = reinterpret_cast<const uchar *>(cyl.constData()) + qsizetype(r - s.scarico) * W;
@@ -515,19 +527,14 @@ bool QAutEngine::buildGuiPlane(QProjectDoc &p, Failure *why)
             const std::array<uchar, 256> &noneOf = unservedTables[f];
             uchar none = 0;
             ushort guides = 0;
-            std::array<uchar, 256> seen{};
             for (int c = 0; c < W; ++c) {
                 const uchar v = src[c];
                 const ushort m = maskOf[v];
                 row[c] = m;
                 guides |= m;
                 none |= noneOf[v];
-                seen[v] = 1;
             }
-            int colours = 0;
-            for (uchar k : seen)
-                colours += k;
-            words[L] = infoWord(L, InfoKindDrawing, colours, guides);
+            words[L] = planeInfoWord(L, F, InfoKindDrawing, rowColours(src, W), guides);
             if (none) {
                 int seen = firstUnserved.load(std::memory_order_relaxed);
                 while (r < seen && !firstUnserved.compare_exchange_weak(seen, r, std::memory_order_relaxed)) {

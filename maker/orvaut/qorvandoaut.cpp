@@ -604,18 +604,7 @@ bool QOrvandoAut::projectElaborateOnInsDel(QCommand &&autoCommands)
         return failElabora(OrvAutMsg::ErrNoProject, tr("Nessun progetto da elaborare"));
     const QOrvandoMachine *m = machine();
     QCommand given = std::move(autoCommands);
-    const QCommand &live = *p->refCommands();
-    for (int id : live.listCommandStripsId())
-        for (int s : live.listCommandStrip(id)) {
-            if (id == 0)
-                given.insertCommandStrip(s, new QCommandMotMgl(*live.refCommandStrip(s)));
-            else
-                given.insertCommandStrip(id, s, new QCommandAlim(*live.refCommandStrip(id, s)));
-        }
-    for (int id : live.listCommandSocksId())
-        given.insertCommandSock(id, new QCommandDevice(*live.refCommandSock(id)));
-    given.copyCommandVellKnit(&live);
-    given.copyCommandVellAli(&live);
+    given.copyCommandStripsSocksAndFeatures(p->refCommands());
     const bool built = planesStillBuilt();
     // As onCopy, the copy made without the project's commands, which the
     // given ones replace whole, nor the free-mode data (three command sets

@@ -33,6 +33,9 @@ const IntField kIntFields[] = {
 using BoolField = bool QCommandDevice::*;
 const BoolField kBoolFields[] = {&QCommandDevice::hasPos2, &QCommandDevice::hasPos3,
                                  &QCommandDevice::hasSlavePos2};
+// The bytes of the fields above, as written.
+constexpr size_t kFieldBytes =
+    sizeof kIntFields / sizeof kIntFields[0] * 4 + sizeof kBoolFields / sizeof kBoolFields[0];
 // Options are few per command; anything beyond this is a damaged file.
 constexpr quint32 kMaxOptions = 1024;
 } // namespace
@@ -53,15 +56,14 @@ bool QCommandDevice::operator==(const QCommandDevice &o) const
 
 qsizetype QCommandDevice::writtenSizeWithoutOptions()
 {
-    return qsizetype(sizeof kIntFields / sizeof kIntFields[0] * 4 + sizeof kBoolFields / sizeof kBoolFields[0]
-                     + SubCount * 8 + 4);
+    // The fixed part, then the options' count.
+    return qsizetype(kFieldBytes + SubCount * 8 + 4);
 }
 
 void QCommandDevice::write(QOrvDocWriter &w) const
 {
     // The fixed part in one piece: a large project holds many thousands.
-    char fixed[sizeof kIntFields / sizeof kIntFields[0] * 4 + sizeof kBoolFields / sizeof kBoolFields[0]
-               + SubCount * 8];
+    char fixed[kFieldBytes + SubCount * 8];
     char *at = fixed;
     for (IntField f : kIntFields) {
         qToLittleEndian<qint32>(this->*f, at);
