@@ -82,6 +82,8 @@ private slots:
 
     void moduleRangesFollowTheNeedles_data();
     void moduleRangesFollowTheNeedles();
+    void associationsFollowTheRanks_data();
+    void associationsFollowTheRanks();
     void nearSearch_data();
     void nearSearch();
     void freePlace_data();
@@ -263,6 +265,46 @@ void TstFreeModeCarry::moduleRangesFollowTheNeedles()
     QCOMPARE(got, expected);
     // Each range keeps its text.
     QCOMPARE(t->modulesAssociated(t->listRanges().first()), QStringLiteral("M%1").arg(ranges.first().x()));
+}
+
+void TstFreeModeCarry::associationsFollowTheRanks_data()
+{
+    QTest::addColumn<bool>("insert");
+    QTest::addColumn<int>("position"); // the drawing line above the clicked rank
+    QTest::addColumn<int>("above");
+    QTest::addColumn<int>("below");
+    QTest::addColumn<QList<int>>("expected"); // the steps' associations afterwards
+    // Steps of 8 lines, step s associated with s + 1, module 7 on step 6.
+    QTest::newRow("inserted above and below the last line of step 4")
+        << true << 40 << 16 << 8 << QList<int>{1, 2, 3, 4, 5, 0, 0, 0, 6, 7, 8, 9};
+    QTest::newRow("inserted above the first line of step 5")
+        << true << 41 << 8 << 0 << QList<int>{1, 2, 3, 4, 5, 6, 0, 7, 8, 9};
+    // The clicked rank, the first line of step 5, comes down to step 4.
+    QTest::newRow("deleted above and below the first line of step 5")
+        << false << 41 << 8 << 8 << QList<int>{1, 2, 3, 4, 6, 8, 9};
+}
+
+// Each step keeps its association where the ranks move it, as its
+// commands do; a module no step uses any more goes.
+void TstFreeModeCarry::associationsFollowTheRanks()
+{
+    QFETCH(bool, insert);
+    QFETCH(int, position);
+    QFETCH(int, above);
+    QFETCH(int, below);
+    QFETCH(QList<int>, expected);
+    QProjectFreeMode source;
+    source.initStepsAssociation(9);
+    for (int s = 0; s < 9; ++s)
+        source.setStepRangeAssociation(s, s, s + 1, qRgb(s, 0, 0));
+    source.addModuleMglAssociation(7)->addModuleAssoc(1, 10, QStringLiteral("M7"));
+    QProjectFreeMode target;
+    QFreeDataCarry::carryAssociationsResize(source, target, QRankShift(insert, position, above, below, 8, 0, 0));
+    QCOMPARE(target.listStepsAssociation(), expected);
+    const QList<QRgb> colours = target.listStepsRgbAssociation();
+    for (int s = 0; s < expected.size(); ++s)
+        QCOMPARE(colours.value(s), expected[s] ? qRgb(expected[s] - 1, 0, 0) : QRgb(0));
+    QCOMPARE(target.listModuleMglAssociationIndex(), expected.contains(7) ? QList<int>{7} : QList<int>());
 }
 
 void TstFreeModeCarry::nearSearch_data()
