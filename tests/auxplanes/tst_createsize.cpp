@@ -780,6 +780,8 @@ void TstCreateSize::failuresLeaveSourceUntouched_data()
     QTest::newRow("save name cancelled") << "cancel";
     QTest::newRow("machine layout not loadable") << "layout";
     QTest::newRow("deletion over a strip command") << "strip";
+    // A user's stitch-motor strip on a step of its own, no feeder strip beside it.
+    QTest::newRow("deletion over a stitch-motor strip alone") << "motor strip";
     QTest::newRow("ranks inserted, save name cancelled") << "ranks";
 }
 
@@ -809,6 +811,27 @@ void TstCreateSize::failuresLeaveSourceUntouched()
         const int row = h0 - 8;
         m_demo.window()->slot_changeDocSize(project()->getWidth(), h0 - 8, row, 8, 7, false, false, true, false);
         result = child()->changeDimensions(h0, 3, 0, 8, 0);
+    } else if (failure == QLatin1String("motor strip")) {
+        project()->setProtectedMode(true);
+        // As the command view makes it: the strip before, as the user's.
+        QCommand *c = project()->refCommands();
+        const int step = project()->getCaricoSize() + 12;
+        QVERIFY(!c->hasCommandStrip(step));
+        for (int id = 1; id <= 10; ++id)
+            QVERIFY(!c->hasCommandStrip(id, step));
+        auto *strip = new QCommandMotMgl(*c->refPrevCommandMotMgl(step));
+        strip->userFlag = 1;
+        c->insertCommandStrip(step, strip);
+        child()->snapshotSourceDoc();
+        const QProjectDoc withStrip(*project());
+        const int h0 = project()->getHeight();
+        // Ranks 96 to 103 from the bottom: the strip's step.
+        m_demo.window()->slot_changeDocSize(project()->getWidth(), h0 - 8, h0 - 96 - 8, 8, 7, false, false, true,
+                                            false);
+        result = child()->changeDimensions(h0, 3, 96, 8, 0);
+        QVERIFY(!result);
+        QCOMPARE(*project()->refCommands(), *withStrip.refCommands());
+        c->clearCommandStrip(0, step);
     } else if (failure == QLatin1String("ranks")) {
         project()->setProtectedMode(true);
         child()->snapshotSourceDoc();

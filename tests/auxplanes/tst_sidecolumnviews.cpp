@@ -344,7 +344,7 @@ void TstSideColumnViews::oneScrollOnePaint()
         counter->parent()->removeEventFilter(counter);
 }
 
-enum Change { ZoomChange, ScrollChange, ItemEdit, ScrollAndUnannouncedEdit };
+enum Change { ZoomChange, ScrollChange, ItemEdit, ScrollAndUnannouncedEdit, HighlightChange };
 Q_DECLARE_METATYPE(Change)
 
 // The column as a new one paints it, with nothing kept: a column of the
@@ -411,6 +411,8 @@ void TstSideColumnViews::keptPaintEqualsFresh_data()
         QTest::addRow("%s, scroll", c.name) << c.col << ScrollChange;
         QTest::addRow("%s, item edited", c.name) << c.col << ItemEdit;
         QTest::addRow("%s, scroll and an edit nobody announced", c.name) << c.col << ScrollAndUnannouncedEdit;
+        if (c.col != Scs)
+            QTest::addRow("%s, highlighted range", c.name) << c.col << HighlightChange;
     }
 }
 
@@ -467,6 +469,15 @@ void TstSideColumnViews::keptPaintEqualsFresh()
         m_f->scroll(1200);
         edit();
         break;
+    case HighlightChange: {
+        // A press on cluster 26, in view and free in both columns: its lines
+        // highlighted.
+        const QSideColumnFrame &frame =
+            col == Scheme ? m_f->window->schemeView()->frame() : m_f->window->skelView()->frame();
+        Fixture::press(live, Qt::LeftButton, {}, sctest::clusterRow(frame, 26, kClusters, kLpc));
+        QCOMPARE(col == Scheme ? m_f->window->schemeHighlight() : m_f->window->skelHighlight(), qMakePair(192, 199));
+        break;
+    }
     }
     if (QTest::currentTestFailed())
         return;
