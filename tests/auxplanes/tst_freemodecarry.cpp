@@ -94,6 +94,8 @@ private slots:
     void editsThatCannotFollowAreNoted();
     void insertedAndDeletedRanks_data();
     void insertedAndDeletedRanks();
+    void deletedStepAfterRanks_data();
+    void deletedStepAfterRanks();
     void freeDrawingFollowsTheRanks_data();
     void freeDrawingFollowsTheRanks();
     void sameSizeKeepsEveryPlace();
@@ -631,6 +633,46 @@ void TstFreeModeCarry::insertedAndDeletedRanks()
     QCOMPARE(stop->change, 1);
     // The sample's edits below the ranks stay where they were.
     QVERIFY(free.hasCommandPoint(1, 24, (p->getCaricoSize() + 8) * F));
+}
+
+void TstFreeModeCarry::deletedStepAfterRanks_data()
+{
+    QTest::addColumn<bool>("regenerated"); // the regeneration put the command at its new step
+    QTest::newRow("regenerated at its new step: it stays deleted") << true;
+    QTest::newRow("not regenerated there: no deletion recorded") << false;
+}
+
+// A generated step command deleted in free mode, after ranks inserted below
+// it: the deletion holds where the regeneration put the command again, and
+// is not recorded where nothing stands.
+void TstFreeModeCarry::deletedStepAfterRanks()
+{
+    QFETCH(bool, regenerated);
+    QProjectChildWindow *w = freeModeWindow();
+    QVERIFY(w);
+    QProjectDoc *p = w->projectDoc();
+    const int F = m_nFeeds;
+    // The take-down's first step, where the elaboration puts a speed.
+    const int takeDown = p->getCaricoSize() + p->getHeight() / F;
+    QVERIFY(!w->deleteCommandStepFreeMode(0, takeDown).isEmpty());
+    QVERIFY(w->commitFreeMode());
+    QProjectFreeMode source(*p->refFreeMode());
+    QVERIFY(source.deletedGenerated.hasCommandStep(0, takeDown));
+    const int rows = p->getHeight();
+    QVERIFY(regenerate(w, p->projectNeedles(), 14 * F, 2 * F));
+    const int moved = takeDown + 2;
+    QVERIFY(p->refCommands()->hasCommandStep(0, moved));
+    if (!regenerated)
+        p->refCommands()->clearCommandStep(0, moved);
+
+    QProjectCreateSizeFreeCmd carry;
+    carry.init(w->orvandoDoc(), nullptr, p, p->refScs(), &source);
+    carry.setSizeParams(0, p->projectNeedles(), rows, 0, p->getHeight());
+    carry.setResizeParams(2, 14 * F, 2 * F, 0, F);
+    carry.runResize();
+    const QProjectFreeMode &fm = *p->refFreeMode();
+    QCOMPARE(fm.deletedGenerated.hasCommandStep(0, moved), regenerated);
+    QVERIFY(!fm.freeCommands.hasCommandStep(0, moved));
 }
 
 void TstFreeModeCarry::freeDrawingFollowsTheRanks_data()
