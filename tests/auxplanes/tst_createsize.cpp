@@ -165,6 +165,8 @@ private slots:
     void newSizeUnderScsControl();
     void resizeRefused_data();
     void resizeRefused();
+    void outerUserCommandsFollow_data();
+    void outerUserCommandsFollow();
 
 private:
     QProjectChildWindow *child() const { return m_demo.active(); }
@@ -1082,6 +1084,60 @@ void TstCreateSize::resizeRefused()
     QCOMPARE(project()->getHeight(), before.getHeight());
     QCOMPARE(*project()->refCommands(), *before.refCommands());
     QCOMPARE(m_demo.plane(0), plane);
+}
+
+void TstCreateSize::outerUserCommandsFollow_data()
+{
+    QTest::addColumn<QString>("user"); // the user's command
+    QTest::addColumn<int>("step");     // its step, from the loading's first
+    QTest::addColumn<int>("expected"); // where it is after 16 ranks more (2 steps)
+    // The demo: 2 loading steps, 25 of the drawing, the take-down from 27.
+    QTest::newRow("stitch-motor strip in the take-down") << "motor" << 28 << 30;
+    QTest::newRow("stop in the take-down") << "stop" << 28 << 30;
+    QTest::newRow("stitch-motor strip in the loading") << "motor" << 1 << 1;
+    QTest::newRow("speed in the loading") << "speed" << 1 << 1;
+}
+
+// The user's commands of the loading and the take-down, which the drawing's
+// remap does not reach, stay with their part of the program: the loading's
+// where they are, the take-down's moved with it.
+void TstCreateSize::outerUserCommandsFollow()
+{
+    QFETCH(QString, user);
+    QFETCH(int, step);
+    QFETCH(int, expected);
+    QCommand *c = project()->refCommands();
+    QCOMPARE(project()->getCaricoSize(), 2);
+    QCOMPARE(project()->getCaricoSize() + project()->getHeight() / project()->projectFeeds(), 27);
+    // As the command view puts them.
+    if (user == QLatin1String("motor")) {
+        auto *m = new QCommandMotMgl(*c->refPrevCommandMotMgl(step));
+        m->userFlag = 1;
+        c->insertCommandStrip(step, m);
+    } else if (user == QLatin1String("stop")) {
+        auto *d = new QCommandDevice();
+        d->cmdKind = QCommandDevice::KindStep;
+        d->type = d->deviceType = 1;
+        d->userFlag = 1;
+        c->insertCommandStep(1, step, d);
+    } else {
+        auto *d = new QCommandDevice(*c->refCommandStep(0, 0));
+        d->userFlag = 1;
+        c->insertCommandStep(0, step, d);
+    }
+    const int h0 = project()->getHeight();
+    answerSaveWith(m_out.filePath(QStringLiteral("outer-%1-%2.orv").arg(user).arg(step)));
+    child()->snapshotSourceDoc();
+    QVERIFY2(child()->changeDimensions(h0, 1, 0, 16, 0), qPrintable(m_demo.advisors.join(QLatin1Char('|'))));
+    const QCommand &is = *project()->refCommands();
+    if (user == QLatin1String("motor")) {
+        QVERIFY(is.refCommandStrip(expected));
+        QCOMPARE(is.refCommandStrip(expected)->userFlag, 1);
+    } else {
+        const int kind = user == QLatin1String("stop") ? 1 : 0;
+        QVERIFY(is.refCommandStep(kind, expected));
+        QCOMPARE(is.refCommandStep(kind, expected)->userFlag, 1);
+    }
 }
 
 QTEST_MAIN(TstCreateSize)
