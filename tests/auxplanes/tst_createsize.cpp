@@ -1092,6 +1092,8 @@ void TstCreateSize::outerUserCommandsFollow_data()
     QTest::addColumn<int>("step");     // its step, from the loading's first
     QTest::addColumn<int>("expected"); // where it is after 16 ranks more (2 steps)
     // The demo: 2 loading steps, 25 of the drawing, the take-down from 27.
+    // Its scheme's narrower item widens no line count: the take-down's
+    // commands move by the drawing's new steps.
     QTest::newRow("stitch-motor strip in the take-down") << "motor" << 28 << 30;
     QTest::newRow("stop in the take-down") << "stop" << 28 << 30;
     QTest::newRow("stitch-motor strip in the loading") << "motor" << 1 << 1;
