@@ -7,7 +7,10 @@
 
 #include "projectfilefixture.h"
 
+#include "projectsetup/qdlgnewproject.h"
+
 #include <QAction>
+#include <QComboBox>
 #include <QDate>
 #include <QFile>
 #include <QImage>
@@ -18,6 +21,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -101,6 +105,7 @@ private slots:
     void init();
     void cleanup();
 
+    void pageOfTheOpenProject_data();
     void pageOfTheOpenProject();
     void pictureOnThePage_data();
     void pictureOnThePage();
@@ -178,13 +183,46 @@ void TstPrinting::answerPrintDialog(const QString &pdf, const QPageSize &paper, 
     };
 }
 
+void TstPrinting::pageOfTheOpenProject_data()
+{
+    QTest::addColumn<bool>("newSizeCancelled");
+    QTest::newRow("as opened") << false;
+    // "Crea nuova taglia" for 15 inches and 1344 needles, its save-as
+    // cancelled: the project keeps its size, and so does the page.
+    QTest::newRow("after a new size whose save-as was cancelled") << true;
+}
+
 void TstPrinting::pageOfTheOpenProject()
 {
+    QFETCH(bool, newSizeCancelled);
     const QString project = m_fixture.machinePath()
                             + QStringLiteral("/Projects/LIN7-8-4/28-GG/13-DIAM/DEMO-Rombi.orv");
     QProjectChildWindow *child = m_fixture.open(project);
     QVERIFY(child);
     QProjectDoc *doc = child->projectDoc();
+    QStringList lastBefore, lastAfter;
+    if (newSizeCancelled) {
+        QOrvandoRegistry settings;
+        const QStringList last = {settings.getLastCfg(), settings.getLastGauge(), settings.getLastDiametro(),
+                                  settings.getLastNeedles()};
+        bool accepted = false;
+        QDlgNewProject::setTestHook([&accepted](QDlgNewProject &d) {
+            auto *diameters = d.findChild<QComboBox *>(QStringLiteral("m_cmbDiametro"));
+            auto *needles = d.findChild<QComboBox *>(QStringLiteral("m_cmbNeedles"));
+            diameters->setCurrentIndex(diameters->findText(QStringLiteral("15")));
+            needles->setCurrentIndex(needles->findText(QStringLiteral("1344")));
+            d.findChild<QPushButton *>(QStringLiteral("m_btnOk"))->click();
+            accepted = d.result() == QDialog::Accepted;
+            return d.result();
+        });
+        m_fixture.window->actionByText(QStringLiteral("Crea nuova taglia"))->trigger();
+        QDlgNewProject::setTestHook({});
+        QVERIFY(accepted);
+        QCOMPARE(doc->getWidth(), 1152);
+        lastBefore = last;
+        lastAfter = {settings.getLastCfg(), settings.getLastGauge(), settings.getLastDiametro(),
+                     settings.getLastNeedles()};
+    }
     // Whatever plane the window shows, the page names the cylinder.
     child->setViewPlane(1, true);
 
@@ -204,6 +242,8 @@ void TstPrinting::pageOfTheOpenProject()
     };
     for (const QString &line : lines)
         QVERIFY2(text.contains(line), qPrintable(line + QStringLiteral(" not in: ") + text));
+    // The set-up's last choices are those from before the dialog.
+    QCOMPARE(lastAfter, lastBefore);
 
     // The logo keeps to its corner above the rule: between the rule and the
     // picture only the text's black and greys.
