@@ -217,6 +217,9 @@ void QOrvandoMainWindow::saveOnNewSize()
     if (!child->createNewSize(dialog.projectName(), dialog.diameter(), dialog.needles(), adapt))
         return;
     QProjectDoc *project = child->projectDoc();
+    // A new size comes protected, as if the user had protected it.
+    if (project->isProtectedMode())
+        afterProtectionOn(child);
     updateStatusBar(9, mainWindowXyText(project->getWidth(), project->getHeight()));
     emit signal_updateViewsScrollSize();
     updateMenus(true);
