@@ -234,6 +234,9 @@ void QOrvandoMainWindow::saveOnNewSize()
         return;
     }
     QProjectDoc *project = child->projectDoc();
+    // A new size comes protected, as if the user had protected it.
+    if (project->isProtectedMode())
+        afterProtectionOn(child);
     updateStatusBar(9, mainWindowXyText(project->getWidth(), project->getHeight()));
     emit signal_updateViewsScrollSize();
     updateMenus(true);

@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>Browse</source>
-        <translation>Examinar</translation>
+        <translation type="vanished">Examinar</translation>
     </message>
     <message>
         <source>Errore</source>
@@ -99,6 +99,10 @@
     <message>
         <source>Errore scrittura file</source>
         <translation>Error al escribir el archivo</translation>
+    </message>
+    <message>
+        <source>Sfoglia</source>
+        <translation>Examinar</translation>
     </message>
 </context>
 <context>
@@ -3113,7 +3117,7 @@ Vuoi salvare le modifiche fatte ?</source>
     </message>
     <message>
         <source>Browse</source>
-        <translation>Examinar</translation>
+        <translation type="vanished">Examinar</translation>
     </message>
     <message>
         <source>Il codificato è stato salvato in 
@@ -3220,6 +3224,10 @@ quite la vista desfasada y guarde.</translation>
     <message>
         <source>I comandi liberi non sono stati riportati sull&apos;articolo salvato: restano quelli di prima.</source>
         <translation>Los comandos libres no se han trasladado al artículo guardado: quedan los anteriores.</translation>
+    </message>
+    <message>
+        <source>Sfoglia</source>
+        <translation>Examinar</translation>
     </message>
 </context>
 <context>

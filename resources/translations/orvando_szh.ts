@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>Browse</source>
-        <translation>浏览</translation>
+        <translation type="vanished">浏览</translation>
     </message>
     <message>
         <source>Errore</source>
@@ -99,6 +99,10 @@
     <message>
         <source>Errore scrittura file</source>
         <translation>文件写入错误</translation>
+    </message>
+    <message>
+        <source>Sfoglia</source>
+        <translation>浏览</translation>
     </message>
 </context>
 <context>
@@ -3096,7 +3100,7 @@ Vuoi salvare le modifiche fatte ?</source>
     </message>
     <message>
         <source>Browse</source>
-        <translation>浏览</translation>
+        <translation type="vanished">浏览</translation>
     </message>
     <message>
         <source>Il codificato è stato salvato in 
@@ -3203,6 +3207,10 @@ togliere la vista sfasata e salvare.</source>
     <message>
         <source>I comandi liberi non sono stati riportati sull&apos;articolo salvato: restano quelli di prima.</source>
         <translation>自由命令未转移到已保存的款式：保留原来的命令。</translation>
+    </message>
+    <message>
+        <source>Sfoglia</source>
+        <translation>浏览</translation>
     </message>
 </context>
 <context>

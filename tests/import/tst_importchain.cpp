@@ -53,6 +53,7 @@ struct Run
     int remaps = 0;
     QStringList rowColours;   // the machine colours the reduction handed out
     QStringList startFolders; // where the file dialog opened
+    QStringList chooserTitles;
     QStringList warnings;
 };
 
@@ -220,6 +221,7 @@ void TstImportChain::hookFile(const QString &path)
     QOrvandoPrompt::setTestHook([path](const QOrvandoPromptRequest &r) -> QVariant {
         if (r.kind == QOrvandoPromptRequest::eOpenFile) {
             run().startFolders << r.folder;
+            run().chooserTitles << r.title;
             return path;
         }
         if (r.kind == QOrvandoPromptRequest::eMessage)
@@ -471,6 +473,8 @@ void TstImportChain::backRunsTheSameFileAgain()
     QCOMPARE(run().previews, 2);
     QCOMPARE(run().remaps, 2);
     QCOMPARE(int(run().startFolders.size()), 1);
+    // Asked once, titled in the interface's language.
+    QCOMPARE(run().chooserTitles, QStringList{QStringLiteral("Sfoglia")});
 }
 
 void TstImportChain::exitPlacesNothing()

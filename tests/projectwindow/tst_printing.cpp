@@ -8,6 +8,7 @@
 #include "projectfilefixture.h"
 
 #include "projectsetup/qdlgnewproject.h"
+#include "app/qdlglanguagechooser.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -22,6 +23,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -107,6 +109,8 @@ private slots:
 
     void pageOfTheOpenProject_data();
     void pageOfTheOpenProject();
+    void dateInTheChosenLanguage_data();
+    void dateInTheChosenLanguage();
     void pictureOnThePage_data();
     void pictureOnThePage();
     void cancelledDialogPrintsNothing();
@@ -260,6 +264,46 @@ void TstPrinting::pageOfTheOpenProject()
                 ++coloured;
         }
     QCOMPARE(coloured, 0);
+}
+
+void TstPrinting::dateInTheChosenLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QStringList>("months");
+    QTest::newRow("Italian") << 0
+                             << QStringList{"gennaio", "febbraio", "marzo",     "aprile",  "maggio",   "giugno",
+                                            "luglio",  "agosto",   "settembre", "ottobre", "novembre", "dicembre"};
+    QTest::newRow("Spanish") << 2
+                             << QStringList{"enero", "febrero", "marzo",      "abril",   "mayo",      "junio",
+                                            "julio", "agosto",  "septiembre", "octubre", "noviembre", "diciembre"};
+    QTest::newRow("English") << 4
+                             << QStringList{"January", "February", "March",     "April",   "May",      "June",
+                                            "July",    "August",   "September", "October", "November", "December"};
+}
+
+// The header's date is written in the language the user chose, whatever
+// the system's language.
+void TstPrinting::dateInTheChosenLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QStringList, months);
+    auto restore = qScopeGuard([]() { QLocale::setDefault(QLocale::system()); });
+    QOrvandoRegistry settings;
+    QDlgLanguageChooser(nullptr, &settings, nullptr, nullptr, nullptr, nullptr).applyLanguage(language);
+    QVERIFY(m_fixture.open(m_fixture.machinePath()
+                           + QStringLiteral("/Projects/LIN7-8-4/28-GG/13-DIAM/DEMO-Rombi.orv")));
+
+    const QString pdf = m_dir.filePath(QStringLiteral("date-%1.pdf").arg(language));
+    answerPrintDialog(pdf);
+    m_fixture.window->actionByText(QStringLiteral("Stampa"))->trigger();
+    QVERIFY(m_errors.isEmpty());
+    const QDate today = QDate::currentDate();
+    const QString date = QStringLiteral("%1 %2 %3")
+                             .arg(today.day(), 2, 10, QLatin1Char('0'))
+                             .arg(months.at(today.month() - 1))
+                             .arg(today.year());
+    const QString text = pdfText(pdf);
+    QVERIFY2(text.contains(date), qPrintable(date + QStringLiteral(" not in: ") + text));
 }
 
 void TstPrinting::pictureOnThePage_data()
