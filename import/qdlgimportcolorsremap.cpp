@@ -473,12 +473,11 @@ HBITMAP QDlgImportColorsRemap::planeBitmap(int plane) const
 void QDlgImportColorsRemap::onRadioPlaneClicked(qint32 plane)
 {
     m_nSelectedPlane = plane;
-    if (HBITMAP bmp = planeBitmap(plane)) {
+    if (HBITMAP bmp = planeBitmap(plane))
         setSource(OrvDibToImage(bmp));
-        showIn(labSrcImage, m_source);
-        showIn(labDstImage, m_source);
-    }
     onButSameColClicked();
+    // What "Importa Piano" pastes is the plane itself (clonePlaneBitmap).
+    showIn(labDstImage, m_source);
 }
 
 void QDlgImportColorsRemap::onRadioCilindroClicked()

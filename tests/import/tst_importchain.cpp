@@ -730,6 +730,16 @@ void TstImportChain::planeImportOfTheRemapping()
     HBITMAP copy = planes.clonePlaneBitmap();
     QCOMPARE(OrvDibToImage(copy), plane());
     DeleteObject(copy);
+    // Picked again: the result box shows the plane that is pasted, in its
+    // own colours.
+    radio("raCilindro")->click();
+    auto *box = planes.findChild<QPreview *>(QStringLiteral("labDstImage"));
+    const QImage seen = box->grab().toImage();
+    const QImage cylinder = plane();
+    for (const QPoint cell : {QPoint(0, 0), QPoint(cylinder.width() / 2, cylinder.height() / 3),
+                              QPoint(cylinder.width() - 1, cylinder.height() - 1)})
+        QCOMPARE(seen.pixel(int((cell.x() + 0.5f) * box->m_fZoom), int((cell.y() + 0.5f) * box->m_fZoom)),
+                 cylinder.pixel(cell));
     QProjectSetup *feeders = active()->projectDoc()->refProjectSetup();
     QCOMPARE(radio("raVellKnit")->isEnabled(), feeders->hasAlimSetup(1));
     QCOMPARE(radio("raVellShape")->isEnabled(), feeders->hasAlimSetup(8));
