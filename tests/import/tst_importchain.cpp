@@ -1,8 +1,9 @@
 // The whole import as a user runs it on the demo project: "Importa disegno",
 // the source, the preview, a size or an area, the colour reduction, and the
 // picture floating over the drawing as the selected area until it is put
-// down. Every kind of source gives its expected plane: size, colour count
-// and the machine colours in their order.
+// down. Every kind of source gives its expected plane: size, colour count,
+// the machine colours in their order, and each part of the picture where it
+// was in the source.
 
 #include "importtestsupport.h"
 

@@ -35,12 +35,12 @@ QRgb rleColour(int i)
     return qRgb(10 + 60 * i, 200 - 40 * i, 30 * i);
 }
 
-QByteArray bytesOf(const QImage &picture, const char *format, int quality = -1)
+QByteArray bytesOf(const QImage &picture, const char *format)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, format, quality);
+    picture.save(&buffer, format);
     return bytes;
 }
 
