@@ -1344,6 +1344,7 @@ T.update({
 "Impossibile convertire il disegno %1:\n%2": ("Cannot convert the drawing %1:\n%2", "No se puede convertir el dibujo %1:\n%2", "无法转换图案 %1：\n%2"),
 "Impossibile creare una cartella temporanea per convertire il disegno %1": ("Cannot create a temporary folder to convert the drawing %1", "No se puede crear una carpeta temporal para convertir el dibujo %1", "无法创建用于转换图案 %1 的临时文件夹"),
 "Impossibile leggere l'immagine %1:\n%2": ("Cannot read the picture %1:\n%2", "No se puede leer la imagen %1:\n%2", "无法读取图像 %1：\n%2"),
+"il file è incompleto: mancano righe dell'immagine": ("the file is incomplete: rows of the picture are missing", "el archivo está incompleto: faltan filas de la imagen", "文件不完整：缺少图像的行"),
 "Interrompi": ("Stop", "Detener", "停止"),
 "L'immagine %1 è troppo grande: %2 x %3": ("The picture %1 is too large: %2 x %3", "La imagen %1 es demasiado grande: %2 x %3", "图像 %1 过大：%2 x %3"),
 "Mantieni proporzioni": ("Keep proportions", "Mantener proporciones", "保持比例"),

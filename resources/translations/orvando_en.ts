@@ -1692,6 +1692,18 @@ y</translation>
         <source>Memoria insufficiente per l&apos;immagine %1</source>
         <translation>Not enough memory for the picture %1</translation>
     </message>
+    <message>
+        <source>il file non esiste</source>
+        <translation>the file does not exist</translation>
+    </message>
+    <message>
+        <source>non è un file ordinario</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>il file è incompleto: mancano righe dell&apos;immagine</source>
+        <translation>the file is incomplete: rows of the picture are missing</translation>
+    </message>
 </context>
 <context>
     <name>QLumbra</name>

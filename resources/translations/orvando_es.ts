@@ -1694,6 +1694,18 @@ r</translation>
         <source>Memoria insufficiente per l&apos;immagine %1</source>
         <translation>Memoria insuficiente para la imagen %1</translation>
     </message>
+    <message>
+        <source>il file non esiste</source>
+        <translation>el archivo no existe</translation>
+    </message>
+    <message>
+        <source>non è un file ordinario</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>il file è incompleto: mancano righe dell&apos;immagine</source>
+        <translation>el archivo está incompleto: faltan filas de la imagen</translation>
+    </message>
 </context>
 <context>
     <name>QLumbra</name>

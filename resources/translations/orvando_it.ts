@@ -1593,6 +1593,18 @@ a</source>
         <source>Memoria insufficiente per l&apos;immagine %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>il file non esiste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>non è un file ordinario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il file è incompleto: mancano righe dell&apos;immagine</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QLumbra</name>

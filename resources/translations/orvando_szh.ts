@@ -1677,6 +1677,18 @@ a</source>
         <source>Memoria insufficiente per l&apos;immagine %1</source>
         <translation>内存不足，无法处理图像 %1</translation>
     </message>
+    <message>
+        <source>il file non esiste</source>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <source>non è un file ordinario</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>il file è incompleto: mancano righe dell&apos;immagine</source>
+        <translation>文件不完整：缺少图像的行</translation>
+    </message>
 </context>
 <context>
     <name>QLumbra</name>
