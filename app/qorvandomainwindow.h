@@ -475,6 +475,7 @@ private:
     void createMenus();          // menu bar
     void createToolBars();       // toolbars
     void createDockWindows();    // docks serving every project
+    void giveToolsDockItsHeight();
     void createShellLink();      // link to the shell program
 
     // ---- start-up members

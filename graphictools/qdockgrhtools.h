@@ -51,6 +51,9 @@ public:
                  eGroupResize = 5, eGroupProfiles = 6 };
     // The dock id that stands for no tool.
     static constexpr int kNoTool = 28;
+    // The dock's height where the main window has room; a shorter screen
+    // gets the two-column form (see placeForm).
+    static constexpr int kDockHeight = 490;
 
     explicit QDockGrhTools(QWidget *parent = nullptr);
     ~QDockGrhTools() override;
@@ -91,6 +94,7 @@ signals:
 
 protected:
     void hideEvent(QHideEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private slots:
     void slotClickedMain(int group);
@@ -119,6 +123,8 @@ private:
     void setSubToolEnabled(int group, int subTool, bool on);
     bool isSubToolEnabled(int group, int subTool) const;
     void afterPenOption();
+    // The form in one column, or in two where the dock is too short for one.
+    void placeForm(bool twoColumns);
 
     QOrvandoMainWindow *m_pMainWindow = nullptr;
     QWidget *m_pWgtGrhTools = nullptr;
@@ -128,6 +134,7 @@ private:
     QMap<int, QToolButton *> m_mapArrowButton;
     QMap<int, GroupTools> m_mapTools;
     int m_nOpenPopup = -1;
+    bool m_bTwoColumns = false;
     QButtonGroup m_groupTools;
     QToolButton *m_pButText = nullptr;
     QToolButton *m_pButPickColor = nullptr;

@@ -8,6 +8,8 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 int QOrvExtModal::run(QDialog *dialog, const QString &className, const std::function<int()> &ownHook)
 {
@@ -102,4 +104,29 @@ bool QOrvExtModal::takeEndKey(QKeyEvent *event)
     default:
         return false;
     }
+}
+
+int QOrvExtModal::widthForContents(const QPushButton *button)
+{
+    // As QPushButton::sizeHint measures its contents; the style then adds
+    // its frame and margins, and its least width only to a button that has
+    // a text, so the text is left out of the option.
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    if (button->isDefault())
+        option.features |= QStyleOptionButton::DefaultButton;
+    if (button->autoDefault())
+        option.features |= QStyleOptionButton::AutoDefaultButton;
+    if (button->isFlat())
+        option.features |= QStyleOptionButton::Flat;
+    int width = option.iconSize.width() + 4;
+    int height = option.iconSize.height();
+    if (!button->text().isEmpty()) {
+        const QSize text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+        width += text.width();
+        height = qMax(height, text.height());
+    }
+    return button->style()->sizeFromContents(QStyle::CT_PushButton, &option, QSize(width, height), button).width();
 }

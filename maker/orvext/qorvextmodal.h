@@ -43,6 +43,12 @@ public:
     static QPushButton *addOkCancelRow(QDialog *dialog, QBoxLayout *layout, const QString &okText,
                                        const QString &cancelText);
 
+    // The width at which a push button shows its icon and text whole, with
+    // the style's frame and margins but not its least width for a text
+    // button: a form's size is the least a button takes, and it grows to
+    // this where a translation needs more.
+    static int widthForContents(const QPushButton *button);
+
     // For a dialog left only through its buttons: Escape, Enter and Return
     // are taken (true) so that they neither close it nor press a button.
     static bool takeEndKey(QKeyEvent *event);
