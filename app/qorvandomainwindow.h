@@ -430,6 +430,8 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // A taller window may give the graphic tools their one-column form back.
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void codifyToTarget(int target);

@@ -165,6 +165,7 @@ void QOrvandoMainWindow::giveToolsDockItsHeight()
     // The tools take their whole height where the column has room and the
     // docks under them share the rest; on a short screen they all shrink
     // (the tools to their two-column form) and the window still fits.
+    m_pDockGrhTools->allowFullHeight();
     QList<QDockWidget *> column{m_pDockGrhTools};
     QList<int> heights{QDockGrhTools::kDockHeight};
     const Qt::DockWidgetArea area = dockWidgetArea(m_pDockGrhTools);

@@ -209,6 +209,7 @@ void QDockCommand::setupUi()
                         QSize(32, 32));
     m_pbHelp = button(form, "butHelp", QString(), ":/Orvando/Resources/ButHelp.png",
                       QRect(124, kFilterRowY, 72, 36), QSize(32, 32));
+    m_pForm->setFixedSize(kFormWidth, kActionRowY);
 
     m_pFormScroll = new QScrollArea(content);
     m_pFormScroll->setObjectName(QStringLiteral("scrollAreaForm"));
@@ -228,7 +229,6 @@ void QDockCommand::setupUi()
     connect(m_pbHelp, &QPushButton::clicked, this, &QDockCommand::on_butHelp_clicked);
     connect(m_pbOk, &QPushButton::clicked, this, &QDockCommand::on_butOk_clicked);
     connect(m_pbExit, &QPushButton::clicked, this, &QDockCommand::on_butExit_clicked);
-    content->setMinimumSize(kFormWidth, kMinFormView + kActionRowHeight);
     setWidget(content);
     setHelpText(tr("Help  "));
 }
@@ -258,18 +258,20 @@ void QDockCommand::setHelpText(const QString &text)
     m_pbFiltro->resize(filterWidth, m_pbFiltro->height());
     const int helpX = filterWidth + 4;
     const int helpWidth = qMax(72, QOrvExtModal::widthForContents(m_pbHelp));
-    int formHeight = kActionRowY;
     if (helpX + helpWidth <= kFormWidth) {
+        m_pbHelp->setParent(m_pForm);
         m_pbHelp->setGeometry(helpX, kFilterRowY, helpWidth, 36);
+        m_nHelpRowHeight = 0;
     } else {
         // A help text longer than the place beside the filter gets a row of
-        // its own, on as many lines as it needs.
+        // its own under Apply, OK and Exit, on as many lines as it needs.
+        m_pbHelp->setParent(widget());
         m_pbHelp->setText(wrappedToWidth(m_pbHelp, text, kFormWidth));
-        const int height = qMax(36, m_pbHelp->sizeHint().height());
-        m_pbHelp->setGeometry(0, kFilterRowY + 40, kFormWidth, height);
-        formHeight = m_pbHelp->geometry().bottom() + 1 + 9;
+        m_pbHelp->resize(kFormWidth, qMax(36, m_pbHelp->sizeHint().height()));
+        m_nHelpRowHeight = m_pbHelp->height() + 4;
     }
-    m_pForm->setFixedSize(kFormWidth, formHeight);
+    m_pbHelp->show();
+    widget()->setMinimumSize(kFormWidth, kMinFormView + kActionRowHeight + m_nHelpRowHeight);
     placeParts();
 }
 
@@ -279,7 +281,7 @@ void QDockCommand::placeParts()
     if (!content || !m_pForm)
         return;
     const int formHeight = m_pForm->height();
-    const int shown = qBound(kMinFormView, content->height() - kActionRowHeight, formHeight);
+    const int shown = qBound(kMinFormView, content->height() - kActionRowHeight - m_nHelpRowHeight, formHeight);
     const bool scrolls = shown < formHeight;
     // A scrolling form keeps its full width beside the scroll bar.
     if (!(features() & QDockWidget::DockWidgetVerticalTitleBar)) {
@@ -289,6 +291,8 @@ void QDockCommand::placeParts()
     }
     m_pFormScroll->setGeometry(0, 0, content->width(), shown);
     m_pActionRow->move(0, shown);
+    if (m_nHelpRowHeight)
+        m_pbHelp->move(0, shown + kActionRowHeight);
 }
 
 void QDockCommand::resizeEvent(QResizeEvent *event)

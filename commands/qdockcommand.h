@@ -129,8 +129,8 @@ protected:
 private:
     void setupUi();
     void buildTitleBars();
-    // The help button beside the filter, or on a row of its own when its
-    // text needs more room; the form's height follows.
+    // The help button beside the filter, or on a row of its own under
+    // Apply, OK and Exit when its text needs more room.
     void setHelpText(const QString &text);
     static QString wrappedToWidth(QPushButton *button, const QString &text, int width);
     // The form's scroll area and the action row in the dock's height.
@@ -191,4 +191,7 @@ private:
     QWidget *m_pForm = nullptr;
     QScrollArea *m_pFormScroll = nullptr;
     QWidget *m_pActionRow = nullptr;
+    // The help button's own row under the action row; 0 while it stands
+    // beside the filter.
+    int m_nHelpRowHeight = 0;
 };

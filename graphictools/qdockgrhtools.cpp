@@ -280,6 +280,14 @@ void QDockGrhTools::resizeEvent(QResizeEvent *event)
     const bool twoColumns = m_pWgtGrhTools->height() < kOneColumnHeight;
     if (twoColumns != m_bTwoColumns)
         placeForm(twoColumns);
+    // What the two-column form leaves goes to the docks under it.
+    if (twoColumns)
+        setMaximumHeight(kTwoColumnsHeight + height() - m_pWgtGrhTools->height());
+}
+
+void QDockGrhTools::allowFullHeight()
+{
+    setMaximumHeight(kDockHeight);
 }
 
 void QDockGrhTools::registerMetaTypes()

@@ -51,8 +51,9 @@ public:
                  eGroupResize = 5, eGroupProfiles = 6 };
     // The dock id that stands for no tool.
     static constexpr int kNoTool = 28;
-    // The dock's height where the main window has room; a shorter screen
-    // gets the two-column form (see placeForm).
+    // The dock's height where the main window has room; a shorter column
+    // gets the two-column form (see placeForm), and the dock then keeps to
+    // that form's height until allowFullHeight.
     static constexpr int kDockHeight = 490;
 
     explicit QDockGrhTools(QWidget *parent = nullptr);
@@ -67,6 +68,11 @@ public:
     void updateToolsState(bool projectActive, bool ranksAllowed, bool restricted, int plane);
     // The edit and area-operation actions a dock tool allows on a plane.
     static quint32 toolActionMask(int toolId, int plane);
+
+    // Lets the dock take its whole height again (the main window asks it
+    // when its column may have grown).
+    void allowFullHeight();
+    bool isTwoColumns() const { return m_bTwoColumns; }
 
     QToolButton *groupButton(int group) const { return m_mapGroupButton.value(group); }
     QToolButton *arrowButton(int group) const { return m_mapArrowButton.value(group); }

@@ -8,6 +8,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 
@@ -25,8 +26,10 @@ int QOrvExtModal::run(QDialog *dialog, const QString &className, const std::func
         request.defaultButton = QMessageBox::Cancel;
         int advisorAnswer = 0;
         // The caller's exec() override is bypassed here so the dialog runs once.
-        if (!QOrvandoMessageBox::answerByHook(request, &advisorAnswer))
+        if (!QOrvandoMessageBox::answerByHook(request, &advisorAnswer)) {
+            fitToScreen(dialog);
             return dialog->QDialog::exec();
+        }
         answer = advisorAnswer == QDialog::Accepted ? int(QDialog::Accepted) : int(QDialog::Rejected);
     }
     if (answer != QDialog::Accepted) {
@@ -36,6 +39,21 @@ int QOrvExtModal::run(QDialog *dialog, const QString &className, const std::func
     if (dialog->result() != QDialog::Accepted)
         dialog->accept();
     return dialog->result();
+}
+
+void QOrvExtModal::fitToScreen(QWidget *window)
+{
+    // A window sized by its layout alone is kept within the screen by Qt.
+    if (!window->testAttribute(Qt::WA_Resized))
+        return;
+    const QWidget *parent = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    QScreen *screen = parent ? parent->screen() : window->screen();
+    if (!screen)
+        return;
+    QSize room = screen->availableGeometry().size();
+    if (parent && parent->isVisible())
+        room -= parent->frameGeometry().size() - parent->geometry().size();
+    window->resize(window->size().boundedTo(room).expandedTo(window->minimumSize()));
 }
 
 void QOrvExtModal::setHouseFrame(QDialog *dialog)

@@ -32,6 +32,11 @@ public:
 
     static void setHouseFrame(QDialog *dialog);
 
+    // A window given a size of its own (resize) is made no larger than the
+    // free area of the screen it opens on, its title bar counted as its
+    // parent's; its least size still wins. run() does this before showing.
+    static void fitToScreen(QWidget *window);
+
     // An icon of the program's resources (":/..."), read once: a dialog
     // that builds a dozen of them otherwise reads and decodes every file
     // again each time it opens. Kept until the application object goes.
