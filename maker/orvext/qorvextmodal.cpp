@@ -141,8 +141,14 @@ int QOrvExtModal::widthForContents(const QPushButton *button)
         option.features |= QStyleOptionButton::Flat;
     int width = option.iconSize.width() + 4;
     int height = option.iconSize.height();
-    if (!button->text().isEmpty()) {
-        const QSize text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
+    // Blanks at the end of a line only pad it: they need no room.
+    QStringList lines = button->text().split(QLatin1Char('\n'));
+    for (QString &line : lines)
+        while (line.endsWith(QLatin1Char(' ')))
+            line.chop(1);
+    const QString shown = lines.join(QLatin1Char('\n'));
+    if (!shown.isEmpty()) {
+        const QSize text = button->fontMetrics().size(Qt::TextShowMnemonic, shown);
         width += text.width();
         height = qMax(height, text.height());
     }
