@@ -70,9 +70,13 @@ int main(int argc, char **argv)
         else if (state == QLatin1String("buildart"))
             QMetaObject::invokeMethod(&window, "slotOpenBuildArt", Qt::DirectConnection);
         else if (state == QLatin1String("freemode")) {
+            // The actions are named in the language shown.
+            const auto action = [&window](const char *text) {
+                return window.actionByText(QCoreApplication::translate("QOrvandoMainWindow", text));
+            };
             if (child->isFreeModeLocked())
-                window.actionByText(QStringLiteral("Modalità Comandi Liberi bloccati"))->trigger();
-            window.actionByText(QStringLiteral("Passa in Modalità Comandi &Liberi"))->trigger();
+                action("Modalità Comandi Liberi bloccati")->trigger();
+            action("Passa in Modalità Comandi &Liberi")->trigger();
         } else if (state == QLatin1String("import")) {
             auto *dialog = new QDlgImport(child);
             QOrvExtModal::fitToScreen(dialog);
