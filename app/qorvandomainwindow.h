@@ -430,6 +430,8 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // A taller window may give the graphic tools their one-column form back.
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void codifyToTarget(int target);
@@ -479,6 +481,7 @@ private:
     void createMenus();          // menu bar
     void createToolBars();       // toolbars
     void createDockWindows();    // docks serving every project
+    void giveToolsDockItsHeight();
     void createShellLink();      // link to the shell program
 
     // ---- start-up members

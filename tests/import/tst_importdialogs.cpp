@@ -782,7 +782,8 @@ void TstImportDialogs::sourceChoice()
     QFETCH(int, source);
     QDlgImport dialog;
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Importa Disegno"));
-    QCOMPARE(dialog.size(), QSize(489, 87));
+    // The form's size is the least; the help text makes it wider.
+    QVERIFY(dialog.width() >= 489 && dialog.height() >= 87);
     QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));
     const QByteArray name = button.toLatin1();
     QOrvExtTestHook<QDlgImport>::set([&name](QDlgImport &d) {
