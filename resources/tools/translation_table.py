@@ -276,6 +276,7 @@ T.update({
 "Impossibile aprire il progetto\n%1\n%2": ("Cannot open the project\n%1\n%2", "No se puede abrir el proyecto\n%1\n%2", "无法打开项目\n%1\n%2"),
 "Orvando Progetti (*.orv)": ("Orvando Projects (*.orv)", "Proyectos Orvando (*.orv)", "Orvando 项目 (*.orv)"),
 "Il progetto '%1' è aperto in un'altra finestra o da un altro programma:\nnon può essere sovrascritto.": ("The project '%1' is open in another window or another program:\nit cannot be overwritten.", "El proyecto '%1' está abierto en otra ventana o en otro programa:\nno se puede sobrescribir.", "项目“%1”已在另一个窗口或程序中打开：\n无法覆盖。"),
+"Il progetto %1 è protetto: per modificarlo salvarne una copia con un altro nome.": ("The project %1 is protected: to change it, save a copy under another name.", "El proyecto %1 está protegido: para modificarlo, guarde una copia con otro nombre.", "项目 %1 受保护：如需修改，请以其他名称保存副本。"),
 "Scrittura progetto": ("Writing the project", "Escritura del proyecto", "写入项目"),
 "Impossibile scrivere il progetto\n%1\n%2\nIl file precedente non è stato modificato.": ("Cannot write the project\n%1\n%2\nThe previous file was not changed.", "No se puede escribir el proyecto\n%1\n%2\nEl archivo anterior no se ha modificado.", "无法写入项目\n%1\n%2\n原文件未被修改。"),
 "Il progetto '%1' è stato modificato!.\nVuoi salvare le modifiche fatte ?": ("The project '%1' has been changed!\nDo you want to save the changes?", "¡El proyecto '%1' se ha modificado!\n¿Desea guardar los cambios?", "项目“%1”已被修改！\n是否保存所做的修改？"),

@@ -3225,6 +3225,10 @@ turn the shifted view off and save.</translation>
         <source>I comandi liberi non sono stati riportati sull&apos;articolo salvato: restano quelli di prima.</source>
         <translation>The free commands were not carried over to the saved article: the previous ones stay.</translation>
     </message>
+    <message>
+        <source>Il progetto %1 è protetto: per modificarlo salvarne una copia con un altro nome.</source>
+        <translation>The project %1 is protected: to change it, save a copy under another name.</translation>
+    </message>
 </context>
 <context>
     <name>QProjectChildWindowClass</name>

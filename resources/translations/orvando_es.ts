@@ -3227,6 +3227,10 @@ quite la vista desfasada y guarde.</translation>
         <source>I comandi liberi non sono stati riportati sull&apos;articolo salvato: restano quelli di prima.</source>
         <translation>Los comandos libres no se han trasladado al artículo guardado: quedan los anteriores.</translation>
     </message>
+    <message>
+        <source>Il progetto %1 è protetto: per modificarlo salvarne una copia con un altro nome.</source>
+        <translation>El proyecto %1 está protegido: para modificarlo, guarde una copia con otro nombre.</translation>
+    </message>
 </context>
 <context>
     <name>QProjectChildWindowClass</name>

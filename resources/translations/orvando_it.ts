@@ -3052,6 +3052,10 @@ togliere la vista sfasata e salvare.</source>
         <source>I comandi liberi non sono stati riportati sull&apos;articolo salvato: restano quelli di prima.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Il progetto %1 è protetto: per modificarlo salvarne una copia con un altro nome.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QProjectChildWindowClass</name>

@@ -3210,6 +3210,10 @@ togliere la vista sfasata e salvare.</source>
         <source>I comandi liberi non sono stati riportati sull&apos;articolo salvato: restano quelli di prima.</source>
         <translation>自由命令未转移到已保存的款式：保留原来的命令。</translation>
     </message>
+    <message>
+        <source>Il progetto %1 è protetto: per modificarlo salvarne una copia con un altro nome.</source>
+        <translation>项目 %1 受保护：如需修改，请以其他名称保存副本。</translation>
+    </message>
 </context>
 <context>
     <name>QProjectChildWindowClass</name>
