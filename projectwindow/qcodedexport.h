@@ -48,7 +48,9 @@ public:
     static QString machineFolder();
     static QString machineFile(const QString &name);
 
-    // ---- the two exports: choose the folder, copy, tell the user, remember
+    // ---- the two exports: choose the folder, copy, tell the user, remember.
+    // A parent closed while the user chooses ends the export as cancelled,
+    // its settings (which may have gone with it) untouched.
     static Result toHardDisk(QWidget *parent, const QString &name, QOrvandoRegistry *settings);
     static Result toUsb(QWidget *parent, const QString &name, QOrvandoRegistry *settings);
 

@@ -1146,6 +1146,12 @@ The project is NOT compatible with the previous ones</translation>
         <source>Il concatenato %1 contiene %2 progetti: se ne possono concatenare al massimo %3.</source>
         <translation>The chain %1 holds %2 projects: at most %3 can be chained.</translation>
     </message>
+    <message>
+        <source>Il concatenato %1 non si può aprire:
+la riga %2 nomina &quot;%3&quot;, che non è il nome di un progetto dell&apos;archivio.</source>
+        <translation>The chain %1 cannot be opened:
+row %2 names &quot;%3&quot;, which is not the name of a project of the archive.</translation>
+    </message>
 </context>
 <context>
     <name>QDlgToolSwitchColor</name>
@@ -3238,6 +3244,10 @@ turn the shifted view off and save.</translation>
     <message>
         <source>Sfoglia</source>
         <translation>Browse</translation>
+    </message>
+    <message>
+        <source>Il progetto %1 è protetto: per modificarlo salvarne una copia con un altro nome.</source>
+        <translation>The project %1 is protected: to change it, save a copy under another name.</translation>
     </message>
 </context>
 <context>

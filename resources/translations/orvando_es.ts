@@ -1146,6 +1146,12 @@ El proyecto NO es compatible con los anteriores</translation>
         <source>Il concatenato %1 contiene %2 progetti: se ne possono concatenare al massimo %3.</source>
         <translation>El concatenado %1 contiene %2 proyectos: se pueden concatenar como máximo %3.</translation>
     </message>
+    <message>
+        <source>Il concatenato %1 non si può aprire:
+la riga %2 nomina &quot;%3&quot;, che non è il nome di un progetto dell&apos;archivio.</source>
+        <translation>El concatenado %1 no se puede abrir:
+la fila %2 nombra &quot;%3&quot;, que no es el nombre de un proyecto del archivo.</translation>
+    </message>
 </context>
 <context>
     <name>QDlgToolSwitchColor</name>
@@ -3240,6 +3246,10 @@ quite la vista desfasada y guarde.</translation>
     <message>
         <source>Sfoglia</source>
         <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>Il progetto %1 è protetto: per modificarlo salvarne una copia con un altro nome.</source>
+        <translation>El proyecto %1 está protegido: para modificarlo, guarde una copia con otro nombre.</translation>
     </message>
 </context>
 <context>

@@ -1087,6 +1087,11 @@ Il Progetto NON è compatibile con i precedenti</source>
         <source>Il concatenato %1 contiene %2 progetti: se ne possono concatenare al massimo %3.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Il concatenato %1 non si può aprire:
+la riga %2 nomina &quot;%3&quot;, che non è il nome di un progetto dell&apos;archivio.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QDlgToolSwitchColor</name>
@@ -3057,6 +3062,10 @@ togliere la vista sfasata e salvare.</source>
     </message>
     <message>
         <source>Sfoglia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il progetto %1 è protetto: per modificarlo salvarne una copia con un altro nome.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

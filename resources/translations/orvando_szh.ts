@@ -1146,6 +1146,12 @@ Il Progetto NON è compatibile con i precedenti</source>
         <source>Il concatenato %1 contiene %2 progetti: se ne possono concatenare al massimo %3.</source>
         <translation>串联 %1 包含 %2 个项目：最多只能串联 %3 个。</translation>
     </message>
+    <message>
+        <source>Il concatenato %1 non si può aprire:
+la riga %2 nomina &quot;%3&quot;, che non è il nome di un progetto dell&apos;archivio.</source>
+        <translation>无法打开串联 %1：
+第 %2 行指定的“%3”不是档案中项目的名称。</translation>
+    </message>
 </context>
 <context>
     <name>QDlgToolSwitchColor</name>
@@ -3223,6 +3229,10 @@ togliere la vista sfasata e salvare.</source>
     <message>
         <source>Sfoglia</source>
         <translation>浏览</translation>
+    </message>
+    <message>
+        <source>Il progetto %1 è protetto: per modificarlo salvarne una copia con un altro nome.</source>
+        <translation>项目 %1 受保护：如需修改，请以其他名称保存副本。</translation>
     </message>
 </context>
 <context>

@@ -75,9 +75,10 @@ void TstAppEditing::initTestCase()
     m_window.reset(new QOrvandoMainWindow(&m_scene));
     QVERIFY(m_window->init(QStringList()));
     m_window->postInit();
-    m_file = QOrvandoRegistry().getMachinePath()
-             + QStringLiteral("/Projects/LIN7-8-4/28-GG/13-DIAM/DEMO-Rombi.orv");
-    QVERIFY2(QFile::exists(m_file), qPrintable(m_file));
+    // A copy: the demonstration project itself is never saved over.
+    const QString folder = QOrvandoRegistry().getMachinePath() + QStringLiteral("/Projects/LIN7-8-4/28-GG/13-DIAM");
+    m_file = folder + QStringLiteral("/Rombi.orv");
+    QVERIFY(QFile::copy(folder + QStringLiteral("/DEMO-Rombi.orv"), m_file));
     m_window->resize(1200, 900);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.data()));
@@ -184,8 +185,17 @@ void TstAppEditing::editUndoRedoSaveReopen()
     }
 
     m_window->updateMenus(true);
+    QVERIFY(ToolsDrawCanUndo(active()->projectImage()->toolsDoc(), 0));
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     QVERIFY(!active()->isModified());
+    // Written compressed with Undo on, as any save (the frame's flag 0x1).
+    {
+        QFile saved(m_file);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray frame = saved.read(12);
+        QCOMPARE(frame.size(), 12);
+        QCOMPARE(quint8(frame[10]) & 0x1, 0x1);
+    }
 
     m_window->closeProject();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -139,8 +139,10 @@ void TstImportChain::initTestCase()
     m_window.reset(new QOrvandoMainWindow(&m_scene));
     QVERIFY(m_window->init(QStringList()));
     m_window->postInit();
-    m_demo = QOrvandoRegistry().getMachinePath() + QStringLiteral("/Projects/LIN7-8-4/28-GG/13-DIAM/DEMO-Rombi.orv");
-    QVERIFY2(QFile::exists(m_demo), qPrintable(m_demo));
+    // A copy of the demonstration project, which is never saved over.
+    const QString folder = QOrvandoRegistry().getMachinePath() + QStringLiteral("/Projects/LIN7-8-4/28-GG/13-DIAM");
+    m_demo = folder + QStringLiteral("/Rombi.orv");
+    QVERIFY(QFile::copy(folder + QStringLiteral("/DEMO-Rombi.orv"), m_demo));
     m_window->resize(1200, 900);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.data()));
