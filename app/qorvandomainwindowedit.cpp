@@ -20,7 +20,6 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QToolButton>
 
@@ -326,14 +325,10 @@ void QOrvandoMainWindow::escapeCopyAreaAllChildren()
     _TOOL_PARAMETERS *params = m_grhToolsAppSettings.toolParam();
     const int tool = params->idTool;
     m_grhToolsAppSettings.setTP_idTool(ToolsId_SelectRect);
-    if (QOrvandoMdiArea *area = mdiArea()) {
-        for (QMdiSubWindow *sub : area->subWindowList()) {
-            auto *child = qobject_cast<QChildWindow *>(sub->widget());
-            QProjectView *view = child ? child->projectView() : nullptr;
-            if (view && view->projectImage())
-                ToolsEscapeCopyArea(view->projectImage()->toolsDoc(), params);
-        }
-    }
+    if (QOrvandoMdiArea *area = mdiArea())
+        for (QProjectChildWindow *child : area->projectWindows())
+            if (QProjectImage *image = child->projectImage(); image && image->toolsDoc() >= 0)
+                ToolsEscapeCopyArea(image->toolsDoc(), params);
     m_grhToolsAppSettings.setTP_areaOperation(selectValueOf(tool));
     m_grhToolsAppSettings.setTP_idTool(tool);
     ToolsInitParameters(params, 0, 0, 0);

@@ -17,6 +17,7 @@
 #include "projectwindow/qprojectchildwindow.h"
 
 #include "qmacsetting.h"
+#include "qorvandocom.h"
 #include "qorvandodoc.h"
 #include "qorvandomachine.h"
 #include "qorvandomainwindow.h"
@@ -26,11 +27,13 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QFontComboBox>
 #include <QKeyEvent>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -86,6 +89,7 @@ private slots:
     void translationEndsWithTheTool();
     void protectionKeepsTheDockShape_data();
     void protectionKeepsTheDockShape();
+    void toolChangeDropsTheAreaOfEveryWindow();
     void statusShowsTheCellValue_data();
     void statusShowsTheCellValue();
 
@@ -498,6 +502,40 @@ void TstAppOptionBars::protectionKeepsTheDockShape()
         }
     QVERIFY(kept > 20);
     QVERIFY(changed > 20); // the fill did reach the side left open
+}
+
+// A tool chosen in a project window without a selection drops the areas
+// left pending in every other project window.
+void TstAppOptionBars::toolChangeDropsTheAreaOfEveryWindow()
+{
+    QVERIFY(m_demo.open());
+    QProjectChildWindow *first = m_demo.active();
+    m_demo.selectRect(QPoint(2, 2), QPoint(8, 8));
+    const int firstDoc = m_demo.doc();
+    QVERIFY(ToolsGetControlPointsCount(firstDoc, 1) > 0);
+    QAction *protect = main()->actionByText(QStringLiteral("Proteggi Area"));
+    QVERIFY(protect->isEnabled());
+    protect->trigger();
+    QVERIFY(protect->isChecked());
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString copy = dir.filePath(QStringLiteral("Second.orv"));
+    QVERIFY(QFile::copy(first->currentFile(), copy));
+    main()->loadProject(QOrvandoCom::projectFilesExt(), copy);
+    QProjectChildWindow *second = m_demo.active();
+    QVERIFY(second && second != first);
+    QVERIFY(testsupport::activateSubWindow(main(), second));
+    QCOMPARE(main()->controlPointsState(), 0);
+
+    m_demo.pickTool(7);
+    QCOMPARE(ToolsGetControlPointsCount(firstDoc, 1), 0);
+    QVERIFY(!protect->isChecked());
+    QVERIFY(!main()->actionByText(QStringLiteral("Inverti Selezione"))->isChecked());
+
+    second->setModified(false, 0);
+    main()->closeProject();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void TstAppOptionBars::statusShowsTheCellValue_data()
