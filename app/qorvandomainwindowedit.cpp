@@ -318,10 +318,10 @@ void QOrvandoMainWindow::slot_areaOperationAction(qint32 operation, bool flag)
 
 void QOrvandoMainWindow::escapeCopyAreaAllChildren()
 {
-    if (m_pProteggiAreaAct)
-        m_pProteggiAreaAct->setChecked(false);
-    if (m_pInvertiSelAct)
-        m_pInvertiSelAct->setChecked(false);
+    // "Proteggi Area" and "Inverti Selezione" go; the group shows the plain
+    // selection again, as at the start (one of its actions is always checked).
+    if (m_pTogliSelAct)
+        m_pTogliSelAct->setChecked(true);
     _TOOL_PARAMETERS *params = m_grhToolsAppSettings.toolParam();
     const int tool = params->idTool;
     m_grhToolsAppSettings.setTP_idTool(ToolsId_SelectRect);

@@ -90,6 +90,8 @@ private slots:
     void protectionKeepsTheDockShape_data();
     void protectionKeepsTheDockShape();
     void toolChangeDropsTheAreaOfEveryWindow();
+    void clearSelectionShownCheckedOnOpening_data();
+    void clearSelectionShownCheckedOnOpening();
     void statusShowsTheCellValue_data();
     void statusShowsTheCellValue();
 
@@ -536,6 +538,49 @@ void TstAppOptionBars::toolChangeDropsTheAreaOfEveryWindow()
     second->setModified(false, 0);
     main()->closeProject();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TstAppOptionBars::clearSelectionShownCheckedOnOpening_data()
+{
+    QTest::addColumn<QString>("before"); // what the user did before opening the demo project
+    QTest::newRow("nothing") << "";
+    QTest::newRow("a protected area, then another tool") << "tool";
+    QTest::newRow("a protected area, then the project closed") << "close";
+}
+
+// "Togli Selezione" is the plain selection: once a protected area is gone,
+// the next project opened shows it checked, as the program starts.
+void TstAppOptionBars::clearSelectionShownCheckedOnOpening()
+{
+    QFETCH(QString, before);
+
+    QVERIFY(m_demo.open());
+    if (!before.isEmpty()) {
+        m_demo.selectRect(QPoint(2, 2), QPoint(8, 8));
+        QAction *protect = main()->actionByText(QStringLiteral("Proteggi Area"));
+        QVERIFY(protect->isEnabled());
+        protect->trigger();
+        QVERIFY(main()->isProtectAreaActive());
+        if (before == QLatin1String("tool")) {
+            m_demo.pickTool(7);
+        } else {
+            m_demo.active()->setModified(false, 0);
+            main()->closeProject();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QVERIFY(m_demo.open());
+
+    // The button as the "Graphic Options" bar shows it, against the same
+    // button drawn checked.
+    QAction *clear = main()->actionByText(QStringLiteral("Togli Selezione"));
+    QWidget *button = main()->toolBarByName(QStringLiteral("GrhOptions"))->widgetForAction(clear);
+    QVERIFY(button);
+    const QImage shown = button->grab().toImage();
+    const bool wasChecked = clear->isChecked();
+    clear->setChecked(true);
+    QCOMPARE(shown, button->grab().toImage());
+    QVERIFY(wasChecked);
 }
 
 void TstAppOptionBars::statusShowsTheCellValue_data()
