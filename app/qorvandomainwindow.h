@@ -708,6 +708,9 @@ private:
     // false when there is no project or the question was answered No.
     bool editOnActive(int code, bool askAlways);
     void selectAreaPreset(int areaOperation, int engineTool);
+    // The graphic-tools dock's selection sub-tool (palette id 0 to 6; 0
+    // while the dock holds none): the shape of the selected area.
+    int selectionSubTool() const;
 public:
     // Turns the shifted view of n feeds (4 or 8) on or off on the active
     // project; the drawing gets or loses the n rows it needs.

@@ -481,10 +481,7 @@ void QOrvandoMainWindow::updateEditActions(int toolId)
     enable(m_pGrhToolsHelpAct, true);
     // 8. The article build drops any pending area copy.
     if (child->isBuildArtOpen())
-        for (QMdiSubWindow *sub : m_pMdiArea->subWindowList())
-            if (auto *other = qobject_cast<QProjectChildWindow *>(sub))
-                if (QProjectImage *image = other->projectImage(); image && image->toolsDoc() >= 0)
-                    ToolsEscapeCopyArea(image->toolsDoc(), m_grhToolsAppSettings.toolParam());
+        escapeCopyAreaAllChildren();
 }
 
 void QOrvandoMainWindow::setAreaOperationActions(QChildWindow *window)

@@ -27,6 +27,7 @@
 #include <QPointer>
 
 #include <memory>
+#include <vector>
 
 class TstCodify : public QObject
 {
@@ -414,6 +415,18 @@ void TstCodify::secondRequestWhileWaitingIsRefused()
     QVERIFY(m_main->isShellWorkPending());
     QVERIFY(!m_child->codify(0));
     QVERIFY(m_infos.contains(QIMuvoShell::busyText()));
+    {
+        // The shell program has ended but the window has not read its answer
+        // yet (its processing timer held back): the work is still pending.
+        std::vector<std::unique_ptr<QSignalBlocker>> held;
+        for (QTimer *timer : m_child->findChildren<QTimer *>())
+            if (timer->isActive())
+                held.push_back(std::make_unique<QSignalBlocker>(timer));
+        QVERIFY(m_main->muvoShell()->waitForFinished(20000));
+        QVERIFY(!m_main->muvoShell()->isBusy());
+        QVERIFY(m_child->isCodifying());
+        QVERIFY(m_main->isShellWorkPending());
+    }
     pollToEnd();
     QVERIFY(!m_main->isShellWorkPending());
 }
