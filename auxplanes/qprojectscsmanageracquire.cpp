@@ -2,8 +2,8 @@
 
 #include "qprojectscsmanager.h"
 
-#include "app/qimuvoshell.h"
-#include "app/qorvandoprompt.h"
+#include "core/qimuvoshell.h"
+#include "core/qorvandoprompt.h"
 #include "projectwindow/qprojectchildwindow.h"
 
 #include "qdlgprogressbarinfo.h"

@@ -1,6 +1,6 @@
 #include "qdockcommand.h"
 
-#include "app/orvandostyles.h"
+#include "core/orvandostyles.h"
 #include "qorvandomainwindow.h"
 #include "qorvandomdiarea.h"
 

@@ -10,7 +10,7 @@
 // columns and the command views follow the view's scroll bars and its
 // signal_changedZoom; the project window makes the connections.
 
-#include "commands/freemodechanges.h"
+#include "core/freemodechanges.h"
 #include "drawingview/qoverlaypainter.h"
 #include "projectwindow/qrulerview.h"
 #include "qplanepicture.h"

@@ -5,9 +5,9 @@
 #include "qdockcolorlabel.h"
 #include "qmapdockcolor.h"
 
-#include "app/qchildwindow.h"
+#include "core/qchildwindow.h"
 #include "app/qorvandomainwindow.h"
-#include "app/qorvandomdiarea.h"
+#include "core/qorvandomdiarea.h"
 #include "projectwindow/qprojectchildwindow.h"
 
 #include "qgrhtoolsappsettings.h"

@@ -1,6 +1,6 @@
 #include "qdockgrhtools.h"
 
-#include "app/qchildwindow.h"
+#include "core/qchildwindow.h"
 #include "app/qorvandomainwindow.h"
 #include "drawingview/qprojectview.h"
 

@@ -29,7 +29,7 @@
 
 #include <utility>
 
-#include "app/qorvandoprompt.h"
+#include "core/qorvandoprompt.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 //   2,3 bottom ruler                            2,11 bottom command panel
 
 #include "qchildwindow.h"
-#include "commands/freemodechanges.h"
+#include "core/freemodechanges.h"
 #include "projviewplane.h"
 #include "qrulerview.h"
 #include "qcodedexport.h"

@@ -7,8 +7,8 @@
 
 #include "qcodedexport.h"
 
-#include "app/qimuvoshell.h"
-#include "app/qorvandoprompt.h"
+#include "core/qimuvoshell.h"
+#include "core/qorvandoprompt.h"
 #include "app/qorvandomainwindow.h"
 #include "auxplanes/qprojectscsmanager.h"
 #include "commands/qprojectfreemodemanager.h"
