@@ -14,6 +14,7 @@
 
 #include "graphictools/qmapdockcolors.h"
 
+#include "qdrawingtoolstate.h"
 #include "qgrhtoolsappsettings.h"
 #include "toolsdefs.h"
 
@@ -199,14 +200,17 @@ public:
     void showPanelsForView(int plane, bool mode);
 
     // ---- what the drawing views use of the main window
+    // The drawing-tool state shared by every drawing view, dock and dialog;
+    // the methods below hand on to it.
+    QDrawingToolState *toolState() { return &m_toolState; }
     // The drawing-tool parameters shared by every drawing view.
-    QGrhToolsAppSettings *grhToolsAppSettings() { return &m_grhToolsAppSettings; }
+    QGrhToolsAppSettings *grhToolsAppSettings() { return m_toolState.grhToolsAppSettings(); }
     // The current engine tool (a ToolsId).
-    int currentTool() const { return m_nCurrentTool; }
+    int currentTool() const { return m_toolState.currentTool(); }
     // Makes an engine tool current in the shared parameters and shows it as
     // chosen in the graphic-tools dock; false (and nothing changed) for an id
     // the engine does not know.
-    bool setCurrentTool(int toolId);
+    bool setCurrentTool(int toolId) { return m_toolState.setCurrentTool(toolId); }
     // Whether the active window's plane and mode let an engine tool draw;
     // a selection tool allowed there starts from a reset area.
     bool isToolAllowed(int toolId);
@@ -246,11 +250,11 @@ public:
     bool isArticleBuildPending() const;
     // Selection state of the active image, 0 to 7 (0 without a project).
     int controlPointsState() const;
-    bool isProtectAreaActive() const;
-    bool isTransformActive() const;
-    bool isSameSizeChecked() const;
+    bool isProtectAreaActive() const { return m_toolState.isProtectAreaActive(); }
+    bool isTransformActive() const { return m_toolState.isTransformActive(); }
+    bool isSameSizeChecked() const { return m_toolState.isSameSizeChecked(); }
     bool isActiveDocProtected() const;
-    void uncheckAreaOperations();
+    void uncheckAreaOperations() { m_toolState.uncheckAreaOperations(); }
     void updateEditActions(int toolId);
     void setAreaOperationActions(QChildWindow *window);
     void forgetLastActiveChild(QMdiSubWindow *window);
@@ -527,9 +531,6 @@ private:
     QMapDockColors m_mapDockColorsModule;  // categories 5 and 6
     QMapDockColors m_mapDockColorsStitch;  // category 5
     QColor m_colorStripText;
-    bool m_bCoordinateActive = false;
-    bool m_bShowCoordinateRed = false;
-    bool m_bShowCoordinateBlu = false;
 
     // Geometry of the colour docks when last hidden, shared by the process.
     static QRect s_rectDockColorCylinder;
@@ -539,8 +540,7 @@ private:
     QAction *m_pRecentFileActs[10] = {};
 
     // ---- the drawing views' side
-    QGrhToolsAppSettings m_grhToolsAppSettings;
-    int m_nCurrentTool = 0;
+    QDrawingToolState m_toolState;
     QPointer<QComboBox> m_pZoomCombo;
     int m_nZoomComboLevel = 1;
     QAbstractButton *m_pUndoToolButton = nullptr;
@@ -708,6 +708,8 @@ private:
     // false when there is no project or the question was answered No.
     bool editOnActive(int code, bool askAlways);
     void selectAreaPreset(int areaOperation, int engineTool);
+    // The tool state's area preset of an engine control-point set.
+    void selectAreaTool(int controlPointSet);
     // The graphic-tools dock's selection sub-tool (palette id 0 to 6; 0
     // while the dock holds none): the shape of the selected area.
     int selectionSubTool() const;
@@ -737,10 +739,10 @@ public:
     void loadDockColors(const QString &machineName, const QString &machineCfgName, const QMacSetting *settings);
     // A colour picked in a plane (button 1 left, 2 right) shown in its bar;
     // the tool that was current before the pick comes back.
-    void setCurrentColor(int plane, int button, int index);
+    void setCurrentColor(int plane, int button, int index) { m_toolState.setCurrentColor(plane, button, index); }
     void refreshToolSwitchColor(bool show);
-    void setToolBeforePickColor(int engineTool) { m_nToolBeforePickColor = engineTool; }
-    int toolBeforePickColor() const { return m_nToolBeforePickColor; }
+    void setToolBeforePickColor(int engineTool) { m_toolState.setToolBeforePickColor(engineTool); }
+    int toolBeforePickColor() const { return m_toolState.toolBeforePickColor(); }
     // The colour bars and the tool dock follow the active project (menu refresh).
     void updateColourBarsState(bool projectActive, bool ranksAllowed, bool restricted, int plane);
 
@@ -748,7 +750,8 @@ public slots:
     void slot_showFloodColor();
 
 private:
-    int m_nToolBeforePickColor = ToolsId_None;
+    // The bar of a picked colour shows it (the tool state's colourPicked).
+    void showPickedColour(int plane, int button, int index);
     // ---- end of colour bars
 
     // ---- tool dialogs: colour switch, coordinates, rotation, colour
@@ -760,11 +763,11 @@ public:
     QDlgToolSwitchColor *switchColorDialog() const { return m_pDlgToolSwitchColor; }
     QDlgGrhOptCoordinate *coordinateDialog() const { return m_pDlgCoordinate; }
     QDlgGrhOptRuota *rotationDialog() const { return m_pDlgRuota; }
-    bool isRotationDialogVisible() const;
+    bool isRotationDialogVisible() const { return m_toolState.isRotationDialogVisible(); }
     // Measuring with the crosses, and which cross is shown.
-    bool isCoordinateActive() const { return m_bCoordinateActive; }
-    bool isRedCrossShown() const { return m_bShowCoordinateRed; }
-    bool isBlueCrossShown() const { return m_bShowCoordinateBlu; }
+    bool isCoordinateActive() const { return m_toolState.isCoordinateActive(); }
+    bool isRedCrossShown() const { return m_toolState.isRedCrossShown(); }
+    bool isBlueCrossShown() const { return m_toolState.isBlueCrossShown(); }
     // The blink dialog of planes 0 to 3; the blink timer follows its OK.
     void blinkColorsDialog();
 

@@ -406,18 +406,18 @@ void QOrvandoMainWindow::closeFreeModeProject()
 
 void QOrvandoMainWindow::finishCloseProject(QProjectChildWindow *child)
 {
-    if (m_bShowCoordinateRed || m_bShowCoordinateBlu) {
-        m_bShowCoordinateBlu = false;
+    if (isRedCrossShown() || isBlueCrossShown()) {
+        m_toolState.setBlueCrossShown(false);
         child->repaintProjectView();
         updateStatusBar(8, QString());
         if (child->projectView())
             child->projectView()->resetBlueCross();
-        m_bShowCoordinateRed = false;
+        m_toolState.setRedCrossShown(false);
         child->repaintProjectView();
         updateStatusBar(7, QString());
         if (child->projectView())
             child->projectView()->resetRedCross();
-        m_bCoordinateActive = false;
+        m_toolState.setCoordinateActive(false);
     }
     // The last project going: no protected or inverted area outlives it.
     if (m_pMdiArea && m_pMdiArea->subWindowList().size() == 1)

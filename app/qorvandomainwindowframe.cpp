@@ -172,7 +172,7 @@ void QOrvandoMainWindow::createDockWindows()
     // The engine starts on the rectangle selection: the dock shows it, so
     // that the edit commands follow a selection made before any tool pick.
     if (m_pDockGrhTools)
-        m_pDockGrhTools->selectToolByCommand(m_grhToolsAppSettings.toolParam()->idTool);
+        m_pDockGrhTools->selectToolByCommand(grhToolsAppSettings()->toolParam()->idTool);
 }
 
 void QOrvandoMainWindow::resizeEvent(QResizeEvent *event)

@@ -38,6 +38,7 @@ class QAbstractButton;
 class QAction;
 class QDrag;
 class QDragDropData;
+class QDrawingToolState;
 class QMimeData;
 class QCommand;
 class QCommandDevice;
@@ -500,6 +501,7 @@ private:
     // Fields, in their order of declaration.
     int m_nZoom = 1;
     QOrvandoMainWindow *m_pMainWindow = nullptr;
+    QDrawingToolState *m_pTools = nullptr;
     QProjectChildWindow *m_pChildWindow = nullptr;
     QOrvandoDoc *m_pOrvandoDoc = nullptr;
     QProjectDoc *m_pProjectDoc = nullptr;

@@ -1,5 +1,6 @@
 #include "qdlgchangedocsize.h"
 
+#include "core/qdrawingtoolstate.h"
 #include "qorvandomainwindow.h"
 
 #include "qmacparameter.h"
@@ -174,7 +175,7 @@ void QDlgChangeDocSize::onButExitClicked()
 {
     hide();
     if (m_pMainWindow) {
-        m_pMainWindow->setCurrentTool(ToolsId_SelectRect);
+        m_pMainWindow->toolState()->setCurrentTool(ToolsId_SelectRect);
         m_pMainWindow->updateMenus(true);
     }
     reject();

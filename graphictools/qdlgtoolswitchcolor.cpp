@@ -4,6 +4,7 @@
 #include "graphictools/qmapdockcolor.h"
 #include "graphictools/qmapdockcolors.h"
 #include "projectwindow/qprojectchildwindow.h"
+#include "core/qdrawingtoolstate.h"
 #include "qorvandomainwindow.h"
 
 #include "qgrhtoolsappsettings.h"
@@ -202,7 +203,7 @@ void QDlgToolSwitchColor::clearRows()
     }
 }
 
-void QDlgToolSwitchColor::computeAreaHistogram(QOrvandoMainWindow *mainWindow, QProjectDoc *doc, QProjectImage *image,
+void QDlgToolSwitchColor::computeAreaHistogram(QDrawingToolState *tools, QProjectDoc *doc, QProjectImage *image,
                                                int plane)
 {
     if (!doc || !image)
@@ -211,8 +212,8 @@ void QDlgToolSwitchColor::computeAreaHistogram(QOrvandoMainWindow *mainWindow, Q
     if (plane >= 0 && plane <= 3)
         image->updateMatrixPixel(plane);
     image->resetHistogram(plane);
-    int mode = mainWindow ? mainWindow->grhToolsAppSettings()->TP_areaOperation() : 0;
-    if (!mainWindow || mainWindow->controlPointsState() == 0)
+    int mode = tools ? tools->grhToolsAppSettings()->TP_areaOperation() : 0;
+    if (!tools || QDrawingToolState::controlPointsState(image) == 0)
         mode = 0;
     const int engine = image->toolsDoc();
     QPainterPath region;
@@ -303,7 +304,7 @@ void QDlgToolSwitchColor::updateSwitchColor(QProjectDoc *doc)
     QProjectImage *image = child->projectImage();
     if (!image)
         return;
-    computeAreaHistogram(m_pMainWindow, doc, image, plane);
+    computeAreaHistogram(m_pMainWindow ? m_pMainWindow->toolState() : nullptr, doc, image, plane);
     // The counts just made (getHistogram would count the whole plane again).
     const quint32 *histogram = image->getPlaneHistogram() + size_t(plane) * 256;
     for (int p = 0; p < map->buttonCount(plane); ++p) {
@@ -436,7 +437,7 @@ void QDlgToolSwitchColor::closeTool()
 {
     hide();
     if (m_pMainWindow) {
-        m_pMainWindow->setCurrentTool(ToolsId_SelectRect);
+        m_pMainWindow->toolState()->setCurrentTool(ToolsId_SelectRect);
         m_pMainWindow->updateMenus(true);
     }
 }

@@ -18,6 +18,7 @@
 class QDockColorButton;
 class QLabel;
 class QOrvandoHelp;
+class QDrawingToolState;
 class QOrvandoMainWindow;
 class QProjectDoc;
 class QProjectImage;
@@ -41,7 +42,7 @@ public:
 
     // The histogram of the plane counted inside (or outside) the current
     // selection, as the list uses it; also handed to the engine.
-    static void computeAreaHistogram(QOrvandoMainWindow *mainWindow, QProjectDoc *doc, QProjectImage *image,
+    static void computeAreaHistogram(QDrawingToolState *tools, QProjectDoc *doc, QProjectImage *image,
                                      int plane);
 
     QList<QWgtColorAss *> rows() const;

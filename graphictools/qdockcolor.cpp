@@ -6,6 +6,7 @@
 #include "qmapdockcolor.h"
 
 #include "core/qchildwindow.h"
+#include "core/qdrawingtoolstate.h"
 #include "app/qorvandomainwindow.h"
 #include "core/qorvandomdiarea.h"
 #include "projectwindow/qprojectchildwindow.h"
@@ -107,7 +108,7 @@ QDockColor::QDockColor(QWidget *parent, ColorBarType type)
     setWidget(content);
 
     if (m_pMainWindow)
-        m_pToolSettings = m_pMainWindow->grhToolsAppSettings();
+        m_pToolSettings = m_pMainWindow->toolState()->grhToolsAppSettings();
 
     m_pOptionsGroup = new QActionGroup(this);
     m_pOptionsGroup->setExclusive(true);
@@ -351,7 +352,7 @@ void QDockColor::choose(QDockColorButton *button, bool left)
                           left ? QDockColorButton::eLeftSelected : QDockColorButton::eRightSelected);
         }
     }
-    const bool switching = m_pMainWindow && m_pMainWindow->currentTool() == ToolsId_SwitchColor;
+    const bool switching = m_pMainWindow && m_pMainWindow->toolState()->currentTool() == ToolsId_SwitchColor;
     if (m_pToolSettings && plane != 255) {
         if (left)
             m_pToolSettings->setTP_frgndColorIndex(button->indexColor(), plane);

@@ -1,6 +1,7 @@
 #include "qdockgrhtools.h"
 
 #include "core/qchildwindow.h"
+#include "core/qdrawingtoolstate.h"
 #include "app/qorvandomainwindow.h"
 #include "drawingview/qprojectview.h"
 
@@ -333,7 +334,7 @@ void QDockGrhTools::slotClickedMain(int group)
 
 void QDockGrhTools::slotClickedArrow(int group)
 {
-    if (m_pMainWindow && m_pMainWindow->currentTool() == ToolsId_Pen)
+    if (m_pMainWindow && m_pMainWindow->toolState()->currentTool() == ToolsId_Pen)
         if (QChildWindow *child = m_pMainWindow->activeChild())
             if (QProjectView *view = child->projectView())
                 view->confirmPen(child->currentPlane());
@@ -345,7 +346,7 @@ void QDockGrhTools::slotClickedArrow(int group)
 void QDockGrhTools::showToolPopup(int group, QToolButton *anchor, int count)
 {
     // The previous tool is given up even if the popup is left without a choice.
-    if (m_pMainWindow && m_pMainWindow->setCurrentTool(ToolsId_None))
+    if (m_pMainWindow && m_pMainWindow->toolState()->setCurrentTool(ToolsId_None))
         selectToolByCommand(ToolsId_None);
     QDialog *popup = m_mapPopup.value(group);
     if (!popup || !anchor)
@@ -403,8 +404,8 @@ void QDockGrhTools::slotClickedButPickColor()
 {
     hideOpenPopup();
     // The tool to come back to once a colour has been picked.
-    if (m_pMainWindow && m_pMainWindow->currentTool() != ToolsId_PickColor)
-        m_pMainWindow->setToolBeforePickColor(m_pMainWindow->currentTool());
+    if (m_pMainWindow && m_pMainWindow->toolState()->currentTool() != ToolsId_PickColor)
+        m_pMainWindow->toolState()->setToolBeforePickColor(m_pMainWindow->toolState()->currentTool());
     sendToolId(26);
 }
 
@@ -502,7 +503,7 @@ void QDockGrhTools::updateToolsState(bool projectActive, bool ranksAllowed, bool
     const bool pattern = doc && image && image->toolsDoc() >= 0 && plane >= 0 && plane <= 2
                          && ToolsWORKINGAREA_HasSavedUserPattern(image->toolsDoc());
     const bool docProtected = m_pMainWindow && m_pMainWindow->isActiveDocProtected();
-    const int selection = m_pMainWindow ? m_pMainWindow->controlPointsState() : 0;
+    const int selection = QDrawingToolState::controlPointsState(image);
     auto enable = [this](int group, bool on) {
         if (QToolButton *b = m_mapGroupButton.value(group))
             b->setEnabled(on);
@@ -525,7 +526,7 @@ void QDockGrhTools::updateToolsState(bool projectActive, bool ranksAllowed, bool
             enable(group, false);
         m_pButText->setEnabled(false);
         m_mapGroupButton.value(eGroupResize)->setEnabled(false);
-        if (!(m_pMainWindow && m_pMainWindow->isProtectAreaActive())) {
+        if (!(m_pMainWindow && m_pMainWindow->toolState()->isProtectAreaActive())) {
             enable(eGroupColours, false);
             enable(eGroupProfiles, false);
             m_pButPickColor->setEnabled(false);
@@ -589,7 +590,7 @@ void QDockGrhTools::afterPenOption()
 {
     if (!m_pMainWindow)
         return;
-    ToolsInitParameters(m_pMainWindow->grhToolsAppSettings()->toolParam(), 0, 0, 0);
+    ToolsInitParameters(m_pMainWindow->toolState()->grhToolsAppSettings()->toolParam(), 0, 0, 0);
     if (QChildWindow *child = m_pMainWindow->activeChild()) {
         child->restoreScroll(-1);
         child->focusView();
@@ -600,7 +601,7 @@ void QDockGrhTools::slotChangedComboSpessore(int index)
 {
     if (index < 0 || !m_pMainWindow)
         return;
-    m_pMainWindow->grhToolsAppSettings()->setTP_thickness(m_pCmbThickness->currentText().toInt());
+    m_pMainWindow->toolState()->grhToolsAppSettings()->setTP_thickness(m_pCmbThickness->currentText().toInt());
     afterPenOption();
 }
 
@@ -612,7 +613,7 @@ void QDockGrhTools::slotClickedButSpessore()
 void QDockGrhTools::slotClickedButPenRound()
 {
     if (m_pMainWindow)
-        m_pMainWindow->grhToolsAppSettings()->setTP_penEnd(0);
+        m_pMainWindow->toolState()->grhToolsAppSettings()->setTP_penEnd(0);
     m_pButPenSquare->setChecked(false);
     m_pButPenSquare->setStyleSheet(QLatin1String(kPlainStyle));
     m_pButPenRound->setChecked(true);
@@ -623,7 +624,7 @@ void QDockGrhTools::slotClickedButPenRound()
 void QDockGrhTools::slotClickedButPenSquare()
 {
     if (m_pMainWindow)
-        m_pMainWindow->grhToolsAppSettings()->setTP_penEnd(1);
+        m_pMainWindow->toolState()->grhToolsAppSettings()->setTP_penEnd(1);
     m_pButPenRound->setChecked(false);
     m_pButPenRound->setStyleSheet(QLatin1String(kPlainStyle));
     m_pButPenSquare->setChecked(true);
@@ -635,7 +636,7 @@ void QDockGrhTools::slotClickedButPenPolyline()
 {
     bool on = !m_pButPenPolyline->isChecked();
     if (m_pMainWindow) {
-        QGrhToolsAppSettings *settings = m_pMainWindow->grhToolsAppSettings();
+        QGrhToolsAppSettings *settings = m_pMainWindow->toolState()->grhToolsAppSettings();
         on = !settings->IsEnableDrawPolyLine();
         settings->setTP_enableDrawPolyLine(on);
     }

@@ -16,6 +16,7 @@
 #include "commands/qcommandview.h"
 #include "commands/qdockcommand.h"
 #include "commands/qprojectfreemodemanager.h"
+#include "core/qdrawingtoolstate.h"
 #include "drawingview/qprojectview.h"
 
 #include "qorvandomainwindow.h"
@@ -402,6 +403,11 @@ QProjectDoc *QProjectChildWindow::sourceProjectDoc() const
 {
     settleSourceDoc();
     return m_pSourceDoc ? m_pSourceDoc->refProjectDoc() : nullptr;
+}
+
+QDrawingToolState *QProjectChildWindow::toolState() const
+{
+    return m_pMainWindow ? m_pMainWindow->toolState() : nullptr;
 }
 
 QDockBuildArt *QProjectChildWindow::dockBuildArt() const

@@ -43,6 +43,7 @@ class QDlgFreeCmdVerify;
 class QDlgProgressBarInfo;
 class QDockBuildArt;
 class QDockCommand;
+class QDrawingToolState;
 class QFileSharing;
 class QGraphicsScene;
 class QGridLayout;
@@ -110,6 +111,8 @@ public:
 
     // ---- accessors
     QOrvandoMainWindow *mainWindow() const { return m_pMainWindow; }
+    // The main window's drawing-tool state; null without a main window.
+    QDrawingToolState *toolState() const;
     // The main window given at construction, whatever its class.
     QMainWindow *mainWindowWidget() const { return m_pMainWidget; }
     QOrvandoMdiArea *mdiArea() const { return m_pMdiArea; }

@@ -7,6 +7,7 @@
 #include "qorvandomainwindow.h"
 #include "qorvandoprompt.h"
 
+#include "core/qdrawingtoolstate.h"
 #include "drawingview/qprojectview.h"
 #include "import/qdlgimport.h"
 #include "import/qdlgimportfile.h"
@@ -52,14 +53,8 @@ bool placeImport(QProjectChildWindow *window, const QImportChain &chain)
     view->horizontalScrollBar()->setValue(0);
     view->verticalScrollBar()->setValue(0);
     // The area's shape becomes the selection tool.
-    if (QOrvandoMainWindow *main = window->mainWindow()) {
-        switch (chain.ctrlPointType) {
-        case 2: main->selectAreaFreeTool(); break;
-        case 3: main->selectAreaEllipseTool(); break;
-        case 4: main->selectAreaCircleTool(); break;
-        default: main->selectAreaRectTool(); break;
-        }
-    }
+    if (QDrawingToolState *tools = window->toolState())
+        tools->selectAreaTool(chain.ctrlPointType);
     return true;
 }
 

@@ -8,8 +8,8 @@
 #include "auxplanes/qschemeview.h"
 #include "auxplanes/qscsview.h"
 #include "auxplanes/qskelview.h"
+#include "core/qdrawingtoolstate.h"
 #include "drawingview/qprojectview.h"
-#include "graphictools/qdockgrhtools.h"
 #include "qgrhtoolsappsettings.h"
 #include "qmachineinfo.h"
 #include "qmacparameter.h"
@@ -76,15 +76,15 @@ void QProjectChildWindow::leaveToolForDerivedPlane()
 {
     // No drawing tool on a derived plane; the user's choice stays the
     // current tool, so that it comes back with the drawing planes.
-    if (!m_pMainWindow)
+    QDrawingToolState *state = toolState();
+    if (!state)
         return;
-    const int chosen = m_pMainWindow->currentTool();
+    const int chosen = state->currentTool();
     // The dock shows no tool; its "no tool" reaches the main window as a
     // current tool of 0, so the choice is put back after it.
-    if (QDockGrhTools *dock = m_pMainWindow->dockGrhTools())
-        dock->selectToolByCommand(ToolsId_None);
-    m_pMainWindow->setCurrentTool(chosen);
-    QGrhToolsAppSettings *tools = m_pMainWindow->grhToolsAppSettings();
+    state->showTool(ToolsId_None);
+    state->setCurrentTool(chosen);
+    QGrhToolsAppSettings *tools = state->grhToolsAppSettings();
     tools->setTP_idTool(ToolsId_None);
     ToolsInitParameters(tools->toolParam(), 0, 0, 0);
 }
