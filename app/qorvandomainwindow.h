@@ -73,6 +73,7 @@ class QOrvandoRegistry;
 class QProcess;
 class QProjectChildWindow;
 class QProjectDoc;
+class QProjectHost;
 class QProjectImage;
 class QModuleManage;
 class QSharedMemory;
@@ -189,7 +190,7 @@ public:
     // Builds the document of a new project in the window and runs its
     // accessory set-up; false when given up (the window then stays) or when
     // the machine cannot be loaded (the window is then removed and closed).
-    static bool createProjectDoc(QOrvandoMainWindow *mainWindow, QProjectChildWindow *child);
+    static bool createProjectDoc(QOrvandoMainWindow *mainWindow, QProjectHost *child);
     int hideAllChildren(const QList<QMdiSubWindow *> &children);
     void showAllChildren(const QList<QMdiSubWindow *> &children, int index);
     void hideVisibleDocks(QVector<QWidget *> &docks);

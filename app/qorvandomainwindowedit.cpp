@@ -326,7 +326,7 @@ void QOrvandoMainWindow::escapeCopyAreaAllChildren()
     const int tool = params->idTool;
     grhToolsAppSettings()->setTP_idTool(ToolsId_SelectRect);
     if (QOrvandoMdiArea *area = mdiArea())
-        for (QProjectChildWindow *child : area->projectWindows())
+        for (QProjectHost *child : area->projectWindows())
             if (QProjectImage *image = child->projectImage(); image && image->toolsDoc() >= 0)
                 ToolsEscapeCopyArea(image->toolsDoc(), params);
     grhToolsAppSettings()->setTP_areaOperation(selectValueOf(tool));

@@ -642,7 +642,7 @@ QString QOrvandoMainWindow::projectArchPath() const
     return m_pRegistry->getMachinePath() + QOrvandoCom::projectArchFolder();
 }
 
-bool QOrvandoMainWindow::createProjectDoc(QOrvandoMainWindow *mainWindow, QProjectChildWindow *child)
+bool QOrvandoMainWindow::createProjectDoc(QOrvandoMainWindow *mainWindow, QProjectHost *child)
 {
     if (!child || !child->orvandoDoc())
         return false;

@@ -5,7 +5,7 @@
 #include "auxplanes/qprojectcreatesizefreecmd.h"
 #include "auxplanes/qskelview.h"
 #include "drawingview/qprojectview.h"
-#include "projectwindow/qprojectchildwindow.h"
+#include "core/qprojecthost.h"
 
 #include "qcommand.h"
 #include "qdlgprogressbarinfo.h"
@@ -37,7 +37,7 @@ QProjectCreateSize::~QProjectCreateSize()
     delete m_pProgress;
 }
 
-void QProjectCreateSize::setup(QProjectChildWindow *window)
+void QProjectCreateSize::setup(QProjectHost *window)
 {
     m_pWindow = window;
     m_pDoc = window ? window->orvandoDoc() : nullptr;

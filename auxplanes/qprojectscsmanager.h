@@ -21,7 +21,7 @@ class QTimer;
 class QDlgProgressBarInfo;
 class QOrvandoDoc;
 class QOrvandoMainWindow;
-class QProjectChildWindow;
+class QProjectHost;
 class QProjectDoc;
 
 class QProjectScsManager : public QObject
@@ -29,7 +29,7 @@ class QProjectScsManager : public QObject
     Q_OBJECT
 
 public:
-    QProjectScsManager(QObject *mainWindow, QProjectChildWindow *window);
+    QProjectScsManager(QObject *mainWindow, QProjectHost *window);
     ~QProjectScsManager() override;
 
     // The document worked on from now on (the work copy in free-command
@@ -105,7 +105,7 @@ private:
     void removeWorkFiles();
 
 private:
-    QProjectChildWindow *m_pWindow = nullptr;
+    QProjectHost *m_pWindow = nullptr;
     QOrvandoMainWindow *m_pMainWindow = nullptr;
     QOrvandoDoc *m_pDoc = nullptr;
     QProjectDoc *m_pProjectDoc = nullptr;

@@ -4,7 +4,7 @@
 
 #include "core/qimuvoshell.h"
 #include "core/qorvandoprompt.h"
-#include "projectwindow/qprojectchildwindow.h"
+#include "core/qprojecthost.h"
 
 #include "qdlgprogressbarinfo.h"
 #include "qdlgscsimport.h"
@@ -270,7 +270,7 @@ void QProjectScsManager::slotFinishedProcessScsImport(int exitCode, QProcess::Ex
         m_pProjectDoc->setProtectedMode(false);
         // Marked once the zones hold the acquisition, not when it was asked for.
         if (m_pWindow)
-            m_pWindow->setModified(true, QProjectChildWindow::eModScsAcquire);
+            m_pWindow->setModified(true, QProjectHost::eModScsAcquire);
         imported = true;
     } else {
         m_pProgress->addError(31);

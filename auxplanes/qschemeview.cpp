@@ -1,7 +1,7 @@
 #include "qschemeview.h"
 
 #include "drawingview/qprojectview.h"
-#include "projectwindow/qprojectchildwindow.h"
+#include "core/qprojecthost.h"
 
 #include "qdlgschemeselection.h"
 #include "qmacarticle.h"
@@ -26,7 +26,7 @@ constexpr int kStretchItemId = 4;
 constexpr int kStretchItemLines = 8;
 } // namespace
 
-QSchemeView::QSchemeView(QGraphicsScene *scene, QProjectChildWindow *window, int itemX, int itemWidth)
+QSchemeView::QSchemeView(QGraphicsScene *scene, QProjectHost *window, int itemX, int itemWidth)
     : QGraphicsView(scene, window)
     , m_pWindow(window)
     , m_frame(this)
@@ -417,7 +417,7 @@ void QSchemeView::mousePressEvent(QMouseEvent *event)
     } else if (event->button() == Qt::RightButton && !(event->buttons() & Qt::LeftButton)) {
         if (!m_selection.hasRange()) {
             if (m_pModel->clusterItem(QProjectScheme::SchemeDraw, b).first && itemMenu(b))
-                m_pWindow->setModified(true, QProjectChildWindow::eModScheme);
+                m_pWindow->setModified(true, QProjectHost::eModScheme);
         } else if (checkItemRange(qMin(m_selection.low(), m_selection.high()),
                                   qMax(m_selection.low(), m_selection.high()))) {
             insertItem();
@@ -436,7 +436,7 @@ bool QSchemeView::pressFreeCluster(int cluster)
         return true;
     // A press inside an item opens its menu and selects nothing.
     if (itemMenu(cluster))
-        m_pWindow->setModified(true, QProjectChildWindow::eModScheme);
+        m_pWindow->setModified(true, QProjectHost::eModScheme);
     return false;
 }
 
@@ -483,7 +483,7 @@ bool QSchemeView::insertItem()
     if (!m_pModel->addItem(low, high, id, dialog.option))
         return false;
     m_pWindow->updateSideViews();
-    m_pWindow->setModified(true, QProjectChildWindow::eModScheme);
+    m_pWindow->setModified(true, QProjectHost::eModScheme);
     changed();
     return true;
 }

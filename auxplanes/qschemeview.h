@@ -26,14 +26,14 @@
 #include <QSize>
 #include <QString>
 
-class QProjectChildWindow;
+class QProjectHost;
 
 class QSchemeView : public QGraphicsView
 {
     Q_OBJECT
 
 public:
-    QSchemeView(QGraphicsScene *scene, QProjectChildWindow *window, int itemX, int itemWidth);
+    QSchemeView(QGraphicsScene *scene, QProjectHost *window, int itemX, int itemWidth);
     ~QSchemeView() override;
 
     // The column shows this model from now on; size: needles x lines.
@@ -113,7 +113,7 @@ private:
     int lpc() const { return m_pModel ? m_pModel->linesPerCluster : 0; }
     void changed();
 
-    QProjectChildWindow *m_pWindow = nullptr;
+    QProjectHost *m_pWindow = nullptr;
     QProjectScheme *m_pModel = nullptr;
     QSideColumnFrame m_frame;
     int m_nReferenceLines = 0;

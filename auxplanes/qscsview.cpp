@@ -1,6 +1,6 @@
 #include "qscsview.h"
 
-#include "projectwindow/qprojectchildwindow.h"
+#include "core/qprojecthost.h"
 
 #include "qdlgscszone.h"
 #include "qmacparameter.h"
@@ -21,7 +21,7 @@ namespace {
 constexpr int kScsDraw = QProjectScs::ScsDraw;
 } // namespace
 
-QScsView::QScsView(QGraphicsScene *scene, QProjectChildWindow *window)
+QScsView::QScsView(QGraphicsScene *scene, QProjectHost *window)
     : QGraphicsView(scene, window)
     , m_pWindow(window)
     , m_frame(this)
@@ -271,7 +271,7 @@ void QScsView::mousePressEvent(QMouseEvent *event)
         if (event->button() == Qt::RightButton) {
             if (m_pWindow->currentPlane() == 0 && !m_pWindow->isCommandMode() && !m_pWindow->isBuildArtOpen()
                 && zoneMenu(b))
-                m_pWindow->setModified(true, QProjectChildWindow::eModScsZone);
+                m_pWindow->setModified(true, QProjectHost::eModScsZone);
         } else if (event->button() == Qt::LeftButton && !(event->buttons() & Qt::RightButton)) {
             if (m_pWindow->isCommandMode())
                 m_pWindow->setScsStripShown(!m_pWindow->isScsStripShown());

@@ -25,7 +25,7 @@
 #include <QString>
 #include <QVector>
 
-class QProjectChildWindow;
+class QProjectHost;
 
 class QScsView : public QGraphicsView
 {
@@ -35,7 +35,7 @@ public:
     // Zone menu entries (the data each carries).
     enum eMenu { eMenuCancel = 0, eMenuInsert = 1, eMenuEdit = 2, eMenuDelete = 3, eMenuDetails = 6 };
 
-    QScsView(QGraphicsScene *scene, QProjectChildWindow *window);
+    QScsView(QGraphicsScene *scene, QProjectHost *window);
     ~QScsView() override;
 
     // The column shows this model from now on; size: needles x lines.
@@ -101,7 +101,7 @@ private:
     bool runZoneDialog(class QProjectScsZone *zone);
     void changed();
 
-    QProjectChildWindow *m_pWindow = nullptr;
+    QProjectHost *m_pWindow = nullptr;
     QProjectScs *m_pModel = nullptr;
     QSideColumnFrame m_frame;
     QSideColumnHistory<QProjectScs> m_history;

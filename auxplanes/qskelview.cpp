@@ -1,7 +1,7 @@
 #include "qskelview.h"
 
 #include "drawingview/qprojectview.h"
-#include "projectwindow/qprojectchildwindow.h"
+#include "core/qprojecthost.h"
 
 #include "qcommand.h"
 #include "qcommandmotmgl.h"
@@ -39,7 +39,7 @@ void takeHookFields(QProjectSkelItem *item, const QDlgSkelSelection &dialog)
 }
 } // namespace
 
-QSkelView::QSkelView(QGraphicsScene *scene, QProjectChildWindow *window)
+QSkelView::QSkelView(QGraphicsScene *scene, QProjectHost *window)
     : QGraphicsView(scene, window)
     , m_pWindow(window)
     , m_frame(this)
@@ -367,7 +367,7 @@ void QSkelView::mousePressEvent(QMouseEvent *event)
         if (!m_selection.hasRange()) {
             const int id = m_pModel->clusterItemId(kSkelDraw, b);
             if ((id == kSkelHook || id == kSkelSecond) && itemMenu(b))
-                m_pWindow->setModified(true, QProjectChildWindow::eModSkel);
+                m_pWindow->setModified(true, QProjectHost::eModSkel);
         } else if (checkItemRange(qMin(m_selection.low(), m_selection.high()),
                                   qMax(m_selection.low(), m_selection.high()), m_frame.clusterCount())) {
             insertItem();
@@ -391,7 +391,7 @@ bool QSkelView::pressFreeCluster(int cluster)
         return false;
     }
     if ((id == kSkelHook || id == kSkelSecond) && itemMenu(cluster))
-        m_pWindow->setModified(true, QProjectChildWindow::eModSkel);
+        m_pWindow->setModified(true, QProjectHost::eModSkel);
     return false;
 }
 
@@ -496,7 +496,7 @@ bool QSkelView::insertItem()
     if (id == kSkelHook)
         takeHookFields(item, dialog);
     if (m_pWindow)
-        m_pWindow->setModified(true, QProjectChildWindow::eModSkel);
+        m_pWindow->setModified(true, QProjectHost::eModSkel);
     if (adjust && motor)
         motor->setOffsetCarCyl(h - 1, v);
     changed();

@@ -28,7 +28,7 @@
 #include <QVector>
 
 class QCommandMotMgl;
-class QProjectChildWindow;
+class QProjectHost;
 
 class QSkelView : public QGraphicsView
 {
@@ -40,7 +40,7 @@ public:
     // Sides a free cluster needs room on.
     enum eSide { eSideBoth = 0, eSideAbove = 1, eSideBelow = 2 };
 
-    QSkelView(QGraphicsScene *scene, QProjectChildWindow *window);
+    QSkelView(QGraphicsScene *scene, QProjectHost *window);
     ~QSkelView() override;
 
     // The column shows this model from now on; size: needles x lines.
@@ -127,7 +127,7 @@ private:
     bool moveItem(const QPair<int, int> &range, int newFirst, int newLast);
     void changed();
 
-    QProjectChildWindow *m_pWindow = nullptr;
+    QProjectHost *m_pWindow = nullptr;
     QProjectSkel *m_pModel = nullptr;
     QSideColumnFrame m_frame;
     QFont m_font;

@@ -16,7 +16,7 @@
 #include "commands/qcommandview.h"
 #include "commands/qdockcommand.h"
 #include "drawingview/qprojectview.h"
-#include "projectwindow/qprojectchildwindow.h"
+#include "core/qprojecthost.h"
 #include "qorvandomainwindow.h"
 #include "qorvandoprompt.h"
 

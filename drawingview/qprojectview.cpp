@@ -1,7 +1,7 @@
 #include "qprojectview.h"
 #include "projectviewstatus.h"
 
-#include "projectwindow/qprojectchildwindow.h"
+#include "core/qprojecthost.h"
 
 #include "core/qdrawingtoolstate.h"
 #include "qorvandomainwindow.h"
@@ -59,7 +59,7 @@ QProjectView::QProjectView(QGraphicsScene *scene, QWidget *parent, const char *n
     setAttribute(Qt::WA_InputMethodEnabled);
     m_pMainWindow = mainWindow;
     m_pTools = mainWindow ? mainWindow->toolState() : nullptr;
-    m_pChildWindow = qobject_cast<QProjectChildWindow *>(parent);
+    m_pChildWindow = qobject_cast<QProjectHost *>(parent);
     m_bStitchViewSpecial = QOrvandoRegistry::environmentEnblStitchViewSpecial();
     m_bGuiMovPlaneShown = QOrvandoRegistry::environmentEnblPlaneGuiShowMov();
     m_bCmdShowColorId = QOrvandoRegistry::environmentEnblPlaneCmdShowColorId();
@@ -98,7 +98,7 @@ bool QProjectView::isOnlyProjectWindow() const
     if (!area)
         return !m_pMainWindow || !m_pMainWindow->activeProjectDoc();
     for (QMdiSubWindow *window : area->subWindowList()) {
-        if (window != m_pChildWindow && qobject_cast<QProjectChildWindow *>(window))
+        if (window != m_pChildWindow && qobject_cast<QProjectHost *>(window))
             return false;
     }
     return true;

@@ -12,7 +12,7 @@
 
 #include "core/freemodechanges.h"
 #include "drawingview/qoverlaypainter.h"
-#include "projectwindow/qrulerview.h"
+#include "core/qrulercursorrecord.h"
 #include "qplanepicture.h"
 #include "qstripbandstack.h"
 #include "qstriplabelcache.h"
@@ -48,7 +48,7 @@ class QDlgFreeCmdListGui;
 class QMacDeviceInfo;
 class QOrvandoDoc;
 class QOrvandoMainWindow;
-class QProjectChildWindow;
+class QProjectHost;
 class QProjectDoc;
 class QProjectImage;
 class QWgtCmdPointInfo;
@@ -502,7 +502,7 @@ private:
     int m_nZoom = 1;
     QOrvandoMainWindow *m_pMainWindow = nullptr;
     QDrawingToolState *m_pTools = nullptr;
-    QProjectChildWindow *m_pChildWindow = nullptr;
+    QProjectHost *m_pChildWindow = nullptr;
     QOrvandoDoc *m_pOrvandoDoc = nullptr;
     QProjectDoc *m_pProjectDoc = nullptr;
     QProjectImage *m_pProjectImage = nullptr;

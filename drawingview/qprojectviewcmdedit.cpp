@@ -7,7 +7,7 @@
 
 #include "qprojectview.h"
 
-#include "projectwindow/qprojectchildwindow.h"
+#include "core/qprojecthost.h"
 
 #include "qorvandomainwindow.h"
 

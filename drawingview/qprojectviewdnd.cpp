@@ -6,7 +6,7 @@
 #include "qdragdropdata.h"
 #include "qprojectview.h"
 
-#include "projectwindow/qprojectchildwindow.h"
+#include "core/qprojecthost.h"
 #include "graphictools/qdockcolorbutton.h"
 #include "qgrhtoolsappsettings.h"
 #include "qmachineinfo.h"

@@ -11,7 +11,7 @@
 #include "qstripband.h"
 #include "qstripbandstack.h"
 
-#include "projectwindow/qprojectchildwindow.h"
+#include "core/qprojecthost.h"
 
 #include "qorvandomainwindow.h"
 

@@ -3,7 +3,7 @@
 
 #include "qprojectview.h"
 
-#include "projectwindow/qprojectchildwindow.h"
+#include "core/qprojecthost.h"
 
 #include "core/qdrawingtoolstate.h"
 #include "qorvandomainwindow.h"

@@ -12,7 +12,7 @@
 #include "qprojectview.h"
 
 #include "graphictools/qdlggrhoptchangedim.h"
-#include "projectwindow/qprojectchildwindow.h"
+#include "core/qprojecthost.h"
 
 #include "core/qdrawingtoolstate.h"
 #include "qorvandomainwindow.h"

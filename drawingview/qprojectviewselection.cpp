@@ -6,7 +6,7 @@
 #include "qoverlaypainter.h"
 #include "qprojectview.h"
 
-#include "projectwindow/qprojectchildwindow.h"
+#include "core/qprojecthost.h"
 
 #include "core/qdrawingtoolstate.h"
 #include "qorvandomainwindow.h"

@@ -7,7 +7,7 @@
 
 #include "graphictools/qdlggrhoptruota.h"
 
-#include "projectwindow/qprojectchildwindow.h"
+#include "core/qprojecthost.h"
 
 #include "core/qdrawingtoolstate.h"
 #include "qorvandomainwindow.h"
@@ -435,7 +435,7 @@ void QProjectView::mouseReleaseEvent(QMouseEvent *event)
                 // into it (a save right after keeps it); not while the
                 // article is built. A polyline goes on with the next click
                 // and is written when it ends (Return, Escape, another tool).
-                auto *active = m_pMainWindow ? qobject_cast<QProjectChildWindow *>(m_pMainWindow->activeChild())
+                auto *active = m_pMainWindow ? qobject_cast<QProjectHost *>(m_pMainWindow->activeChild())
                                              : nullptr;
                 if (active && !active->isBuildArtOpen() && !settings->IsEnableDrawPolyLine())
                     active->setViewPlane(active->currentPlane(), true);

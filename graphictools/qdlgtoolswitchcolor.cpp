@@ -3,7 +3,7 @@
 #include "graphictools/qdockcolorbutton.h"
 #include "graphictools/qmapdockcolor.h"
 #include "graphictools/qmapdockcolors.h"
-#include "projectwindow/qprojectchildwindow.h"
+#include "core/qprojecthost.h"
 #include "core/qdrawingtoolstate.h"
 #include "qorvandomainwindow.h"
 
@@ -287,7 +287,7 @@ void QDlgToolSwitchColor::updateSwitchColor(QProjectDoc *doc)
     QMapDockColor *map = m_pMainWindow ? m_pMainWindow->mapDockColorsProject()->find(info->getMachineName(),
                                                                                       info->nameCfgNoDescription())
                                        : nullptr;
-    auto *child = m_pMainWindow ? qobject_cast<QProjectChildWindow *>(m_pMainWindow->activeChild()) : nullptr;
+    auto *child = m_pMainWindow ? qobject_cast<QProjectHost *>(m_pMainWindow->activeChild()) : nullptr;
     if (!map || !child)
         return;
     const int plane = child->viewPlane();
@@ -352,7 +352,7 @@ void QDlgToolSwitchColor::slot_switchColor(QDockColorButton *button, QDockColor:
         information(m_pMainWindow, tr("informazione"), tr("Selezionare un colore dalla lista"));
         return;
     }
-    auto *child = m_pMainWindow ? qobject_cast<QProjectChildWindow *>(m_pMainWindow->activeChild()) : nullptr;
+    auto *child = m_pMainWindow ? qobject_cast<QProjectHost *>(m_pMainWindow->activeChild()) : nullptr;
     QProjectImage *image = child ? child->projectImage() : nullptr;
     if (!image)
         return;
@@ -379,7 +379,7 @@ void QDlgToolSwitchColor::slot_switchColor(QDockColorButton *button, QDockColor:
 
 void QDlgToolSwitchColor::dropPendingPairs()
 {
-    auto *child = m_pMainWindow ? qobject_cast<QProjectChildWindow *>(m_pMainWindow->activeChild()) : nullptr;
+    auto *child = m_pMainWindow ? qobject_cast<QProjectHost *>(m_pMainWindow->activeChild()) : nullptr;
     QProjectImage *image = child ? child->projectImage() : nullptr;
     if (!image || image->toolsDoc() < 0)
         return;
@@ -401,7 +401,7 @@ void QDlgToolSwitchColor::onButAzzeraClicked()
 
 bool QDlgToolSwitchColor::applySwitch()
 {
-    auto *child = m_pMainWindow ? qobject_cast<QProjectChildWindow *>(m_pMainWindow->activeChild()) : nullptr;
+    auto *child = m_pMainWindow ? qobject_cast<QProjectHost *>(m_pMainWindow->activeChild()) : nullptr;
     QProjectImage *image = child ? child->projectImage() : nullptr;
     if (!image)
         return false;
@@ -423,7 +423,7 @@ bool QDlgToolSwitchColor::applySwitch()
 
 void QDlgToolSwitchColor::onButApplyClicked()
 {
-    auto *child = m_pMainWindow ? qobject_cast<QProjectChildWindow *>(m_pMainWindow->activeChild()) : nullptr;
+    auto *child = m_pMainWindow ? qobject_cast<QProjectHost *>(m_pMainWindow->activeChild()) : nullptr;
     if (!child)
         return;
     m_bReset = false;

@@ -9,7 +9,7 @@
 #include "core/qdrawingtoolstate.h"
 #include "app/qorvandomainwindow.h"
 #include "core/qorvandomdiarea.h"
-#include "projectwindow/qprojectchildwindow.h"
+#include "core/qprojecthost.h"
 
 #include "qgrhtoolsappsettings.h"
 #include "qmachineinfo.h"
@@ -368,7 +368,7 @@ void QDockColor::choose(QDockColorButton *button, bool left)
     }
     afterChoice(!switching);
     if (m_type <= eColorBarVellShape)
-        if (auto *child = qobject_cast<QProjectChildWindow *>(m_pMainWindow->activeChild()))
+        if (auto *child = qobject_cast<QProjectHost *>(m_pMainWindow->activeChild()))
             (left ? child->m_ucColorLeft : child->m_ucColorRight)[m_type] = button->indexColor();
 }
 
@@ -423,7 +423,7 @@ void QDockColor::slot_toggleStyle(quint32 added, quint32 removed, quint8 index)
     // Every open project of this machine configuration shares the cells, so
     // each of them learns the new flags.
     for (QMdiSubWindow *sub : m_pMainWindow->mdiArea()->subWindowList()) {
-        auto *child = qobject_cast<QProjectChildWindow *>(sub);
+        auto *child = qobject_cast<QProjectHost *>(sub);
         if (!child || !child->projectDoc() || !child->projectImage() || child->projectImage()->toolsDoc() < 0)
             continue;
         const QMachineInfo *info = child->projectDoc()->refMachineInfo();
@@ -529,7 +529,7 @@ void QDockColor::syncWithActiveChild()
     // to depend on whatever list widget the project window happens to hold.)
     if (!hasActiveProject() || m_type > eColorBarVellShape)
         return;
-    auto *child = qobject_cast<QProjectChildWindow *>(m_pMainWindow->activeChild());
+    auto *child = qobject_cast<QProjectHost *>(m_pMainWindow->activeChild());
     if (!child)
         return;
     // None chosen yet: the first used colour other than the background's 0,

@@ -1,7 +1,7 @@
 #include "qdlgnewproject.h"
 
 #include "app/qorvandomainwindow.h"
-#include "projectwindow/qprojectchildwindow.h"
+#include "core/qprojecthost.h"
 
 #include "qdlgdettagli.h"
 #include "qdlgsetupacc.h"
@@ -53,7 +53,7 @@ QDlgNewProject::QDlgNewProject(int mode, QObject *projectWindow, QWidget *parent
     : QDialog(parent, flags)
     , m_nMode(mode)
     , m_pMainWindow(qobject_cast<QOrvandoMainWindow *>(parent))
-    , m_pProjectWindow(qobject_cast<QProjectChildWindow *>(projectWindow))
+    , m_pProjectWindow(qobject_cast<QProjectHost *>(projectWindow))
 {
     QOrvExtModal::setHouseFrame(this);
     setupUi();
@@ -668,7 +668,7 @@ void QDlgNewProject::on_m_btnSetupAcc_clicked()
         const QVector<int> feeds = m_pDoc->scsFeedsAvailable();
         QDlgSetupAcc setup(m_pDoc, false, m_bAccEditable, this);
         if (setup.exec() == QDialog::Accepted)
-            m_pProjectWindow->setModified(true, QProjectChildWindow::eModNewProject);
+            m_pProjectWindow->setModified(true, QProjectHost::eModNewProject);
         m_pProjectWindow->scsFeedsCheck(feeds);
         return;
     }

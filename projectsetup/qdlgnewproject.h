@@ -32,7 +32,7 @@ class QOrvandoHelp;
 class QOrvandoMachine;
 class QOrvandoMainWindow;
 class QPlainTextEdit;
-class QProjectChildWindow;
+class QProjectHost;
 class QProjectDoc;
 class QPushButton;
 class QToolButton;
@@ -104,7 +104,7 @@ private:
 
     int m_nMode;
     QOrvandoMainWindow *m_pMainWindow = nullptr;
-    QPointer<QProjectChildWindow> m_pProjectWindow;
+    QPointer<QProjectHost> m_pProjectWindow;
     QOrvandoDoc *m_pDoc = nullptr;
     QProjectDoc *m_pProjectDoc = nullptr;
     QOrvandoMachine *m_pMachine = nullptr;

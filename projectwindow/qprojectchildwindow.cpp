@@ -52,7 +52,7 @@
 #include <new>
 
 QProjectChildWindow::QProjectChildWindow(QGraphicsScene *scene, QWidget *parent, QMainWindow *mainWindow)
-    : QChildWindow(parent)
+    : QProjectHost(parent)
 {
     setupUi();
     setAttribute(Qt::WA_DeleteOnClose);
@@ -413,6 +413,16 @@ QDrawingToolState *QProjectChildWindow::toolState() const
 QDockBuildArt *QProjectChildWindow::dockBuildArt() const
 {
     return m_pDockBuildArt;
+}
+
+QOrvandoAut *QProjectChildWindow::buildArtAut() const
+{
+    return m_pDockBuildArt ? m_pDockBuildArt->orvandoAut() : nullptr;
+}
+
+QOrvandoDoc *QProjectChildWindow::buildArtWorkDoc() const
+{
+    return m_pDockBuildArt ? m_pDockBuildArt->workDoc() : nullptr;
 }
 
 QDockCommand *QProjectChildWindow::dockCommand() const

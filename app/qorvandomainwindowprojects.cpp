@@ -1,9 +1,9 @@
-// The main window's and the MDI area's ways to the active project window:
-// they need the project window's class, so they live beside it.
-
-#include "qprojectchildwindow.h"
+// The main window's ways to its project windows: creating one, and the
+// active one's documents and docks.
 
 #include "qorvandomainwindow.h"
+
+#include "projectwindow/qprojectchildwindow.h"
 #include "qorvandomdiarea.h"
 
 #include "qorvandodoc.h"
@@ -65,21 +65,4 @@ QDockCommand *QOrvandoMainWindow::activeDockCommand() const
 {
     QProjectChildWindow *child = activeProjectWindow(this);
     return child ? child->dockCommand() : nullptr;
-}
-
-QList<QProjectChildWindow *> QOrvandoMdiArea::projectWindows() const
-{
-    QList<QProjectChildWindow *> windows;
-    for (QMdiSubWindow *window : subWindowList(QMdiArea::CreationOrder))
-        if (auto *child = qobject_cast<QProjectChildWindow *>(window))
-            windows << child;
-    return windows;
-}
-
-bool QOrvandoMdiArea::anyPendingBackgroundJob() const
-{
-    for (QProjectChildWindow *child : projectWindows())
-        if (child->orvandoDoc() && child->orvandoDoc()->pendingThread())
-            return true;
-    return false;
 }

@@ -1,0 +1,8 @@
+#include "qprojecthost.h"
+
+QProjectHost::QProjectHost(QWidget *parent, Qt::WindowFlags flags)
+    : QChildWindow(parent, flags)
+{
+}
+
+QProjectHost::~QProjectHost() = default;
