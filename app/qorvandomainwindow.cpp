@@ -47,7 +47,7 @@ QRect QOrvandoMainWindow::s_rectDockColorCylinder;
 QRect QOrvandoMainWindow::s_rectDockColorVell;
 
 QOrvandoMainWindow::QOrvandoMainWindow(QGraphicsScene *scene, QWidget *parent, Qt::WindowFlags flags)
-    : QMainWindow(parent, flags)
+    : QApplicationShell(parent, flags)
     , m_pScene(scene)
     , m_colorStripText(Qt::white)
 {

@@ -473,7 +473,7 @@ int QOrvandoMainWindow::takeOffShiftedView()
     return n == 4 || n == 8 ? n : 0;
 }
 
-int QOrvandoMainWindow::takeOffShiftedView(QProjectChildWindow *window)
+int QOrvandoMainWindow::takeOffShiftedView(QProjectHost *window)
 {
     QProjectImage *image = window ? window->projectImage() : nullptr;
     const int n = image ? image->sfasaAmount() : 0;

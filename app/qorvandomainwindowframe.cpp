@@ -81,6 +81,7 @@ void QOrvandoMainWindow::createDockWindows()
     const QDockWidget::DockWidgetFeatures movable = QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable;
 
     m_pDockGrhTools = new QDockGrhTools(this);
+    connect(m_pDockGrhTools, &QDockGrhTools::signal_toolId, this, &QOrvandoMainWindow::slot_grhToolClicked);
     m_pDockGrhTools->setWindowTitle(tr("Strumenti grafici"));
     m_pDockGrhTools->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     m_pDockGrhTools->setFeatures(movable);

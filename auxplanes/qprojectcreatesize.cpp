@@ -1,6 +1,6 @@
 #include "qprojectcreatesize.h"
 
-#include "app/qorvandomainwindow.h"
+#include "core/qapplicationshell.h"
 #include "core/qdrawingtoolstate.h"
 #include "auxplanes/qprojectcreatesizefreecmd.h"
 #include "auxplanes/qskelview.h"

@@ -4,7 +4,7 @@
 
 #include "qdlgprogressbarinfo.h"
 #include "qorvandodoc.h"
-#include "qorvandomainwindow.h"
+#include "core/qapplicationshell.h"
 #include "qorvandomessagebox.h"
 #include "qprojectdoc.h"
 #include "qprojectfreemode.h"
@@ -18,7 +18,7 @@
 QProjectScsManager::QProjectScsManager(QObject *mainWindow, QProjectHost *window)
     : QObject(window)
     , m_pWindow(window)
-    , m_pMainWindow(qobject_cast<QOrvandoMainWindow *>(mainWindow))
+    , m_pMainWindow(qobject_cast<QApplicationShell *>(mainWindow))
 {
     if (m_pWindow)
         setDoc(m_pWindow->orvandoDoc());

@@ -20,7 +20,7 @@ class QTimer;
 
 class QDlgProgressBarInfo;
 class QOrvandoDoc;
-class QOrvandoMainWindow;
+class QApplicationShell;
 class QProjectHost;
 class QProjectDoc;
 
@@ -106,7 +106,7 @@ private:
 
 private:
     QProjectHost *m_pWindow = nullptr;
-    QOrvandoMainWindow *m_pMainWindow = nullptr;
+    QApplicationShell *m_pMainWindow = nullptr;
     QOrvandoDoc *m_pDoc = nullptr;
     QProjectDoc *m_pProjectDoc = nullptr;
     QProcess m_process;

@@ -11,7 +11,7 @@
 #include "qorvandocom.h"
 #include "qorvandodoc.h"
 #include "qorvandofilewriter.h"
-#include "qorvandomainwindow.h"
+#include "core/qapplicationshell.h"
 #include "qorvandomessagebox.h"
 #include "qorvandoregistry.h"
 #include "qprojectdoc.h"

@@ -14,7 +14,7 @@
 #include "qdlgprojectmemo.h"
 #include "qmodulemglassociation.h"
 #include "qorvandodoc.h"
-#include "qorvandomainwindow.h"
+#include "core/qapplicationshell.h"
 #include "qorvandomessagebox.h"
 #include "qprojectdoc.h"
 #include "qprojectimage.h"
@@ -29,7 +29,7 @@
 
 QProjectFreeModeManager::QProjectFreeModeManager(QObject *mainWindow, QProjectHost *window)
     : QObject(window)
-    , m_pMainWindow(qobject_cast<QOrvandoMainWindow *>(mainWindow))
+    , m_pMainWindow(qobject_cast<QApplicationShell *>(mainWindow))
     , m_pWindow(window)
 {
     // Without a parent, as the report is shown beside the project window;

@@ -22,7 +22,7 @@ class QDlgFreeCmdReport;
 class QDockCommand;
 class QOrvandoAut;
 class QOrvandoDoc;
-class QOrvandoMainWindow;
+class QApplicationShell;
 class QProjectHost;
 class QProjectDoc;
 class QProjectImage;
@@ -118,7 +118,7 @@ private:
     // Moved commands stay: deleting one is refused with the advisor.
     bool refuseMovedDelete(const QCommandDevice *command) const;
 
-    QOrvandoMainWindow *m_pMainWindow = nullptr;
+    QApplicationShell *m_pMainWindow = nullptr;
     QProjectHost *m_pWindow = nullptr;
     QProjectView *m_pView = nullptr;
     QDockCommand *m_pDockCommand = nullptr;

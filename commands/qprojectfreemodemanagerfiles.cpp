@@ -17,7 +17,7 @@
 #include "commands/qdockcommand.h"
 #include "drawingview/qprojectview.h"
 #include "core/qprojecthost.h"
-#include "qorvandomainwindow.h"
+#include "core/qapplicationshell.h"
 #include "qorvandoprompt.h"
 
 #include "qdlgfreecolor.h"

@@ -49,6 +49,10 @@ public:
     explicit QProjectHost(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~QProjectHost() override;
 
+    // The project's archive folder could not be prepared: says why; the
+    // project goes on with the archive packed in it.
+    static void warnArchiveFolder(QWidget *parent, const QString &why);
+
     // ---- documents
     virtual QOrvandoMachine *orvandoMachine() const = 0;
     virtual QOrvandoDoc *orvandoDoc() const = 0;
@@ -106,6 +110,8 @@ public:
 
     // ---- the views beside the drawing
     virtual void repaintProjectView() = 0;
+    // The drawing view's pending pen strokes written into the shown plane.
+    virtual void confirmPen() = 0;
     virtual void updateSideViews() = 0;
     virtual void setRulersCursor(const QRulerCursorRecord &record, int unused = 0) = 0;
     virtual QSkelView *skelView() const = 0;

@@ -4,7 +4,7 @@
 #include "core/qprojecthost.h"
 
 #include "core/qdrawingtoolstate.h"
-#include "qorvandomainwindow.h"
+#include "core/qapplicationshell.h"
 #include "qorvandomdiarea.h"
 
 #include "qdlgfreecmdlistgui.h"
@@ -47,7 +47,7 @@ public:
 } // namespace
 
 QProjectView::QProjectView(QGraphicsScene *scene, QWidget *parent, const char *name, Qt::WindowFlags flags,
-                           QOrvandoMainWindow *mainWindow)
+                           QApplicationShell *mainWindow)
     : QGraphicsView(scene, parent)
 {
     if (name && *name)

@@ -47,7 +47,7 @@ class QMenu;
 class QDlgFreeCmdListGui;
 class QMacDeviceInfo;
 class QOrvandoDoc;
-class QOrvandoMainWindow;
+class QApplicationShell;
 class QProjectHost;
 class QProjectDoc;
 class QProjectImage;
@@ -63,7 +63,7 @@ public:
     static constexpr int kMaxZoom = 32;
 
     QProjectView(QGraphicsScene *scene, QWidget *parent, const char *name = nullptr,
-                 Qt::WindowFlags flags = Qt::WindowFlags(), QOrvandoMainWindow *mainWindow = nullptr);
+                 Qt::WindowFlags flags = Qt::WindowFlags(), QApplicationShell *mainWindow = nullptr);
     ~QProjectView() override;
 
     // ---- own virtual operations
@@ -500,7 +500,7 @@ private:
 
     // Fields, in their order of declaration.
     int m_nZoom = 1;
-    QOrvandoMainWindow *m_pMainWindow = nullptr;
+    QApplicationShell *m_pMainWindow = nullptr;
     QDrawingToolState *m_pTools = nullptr;
     QProjectHost *m_pChildWindow = nullptr;
     QOrvandoDoc *m_pOrvandoDoc = nullptr;

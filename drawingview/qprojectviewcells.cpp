@@ -17,7 +17,7 @@
 #include "graphictools/qmapdockcolors.h"
 #include "core/qprojecthost.h"
 
-#include "qorvandomainwindow.h"
+#include "core/qapplicationshell.h"
 
 #include "qmaccommand.h"
 #include "qmacdeviceinfo.h"

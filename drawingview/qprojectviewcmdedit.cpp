@@ -9,7 +9,7 @@
 
 #include "core/qprojecthost.h"
 
-#include "qorvandomainwindow.h"
+#include "core/qapplicationshell.h"
 
 #include "qcommand.h"
 #include "qcommanddevice.h"

@@ -6,7 +6,7 @@
 
 #include "core/qprojecthost.h"
 
-#include "qorvandomainwindow.h"
+#include "core/qapplicationshell.h"
 
 #include "qcommand.h"
 #include "qcommanddevice.h"

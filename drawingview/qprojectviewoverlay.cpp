@@ -13,7 +13,7 @@
 
 #include "core/qprojecthost.h"
 
-#include "qorvandomainwindow.h"
+#include "core/qapplicationshell.h"
 
 #include "qcommand.h"
 #include "qcommandalim.h"

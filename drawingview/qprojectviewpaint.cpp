@@ -6,7 +6,7 @@
 #include "core/qprojecthost.h"
 
 #include "core/qdrawingtoolstate.h"
-#include "qorvandomainwindow.h"
+#include "core/qapplicationshell.h"
 
 #include "qgrhtoolsappsettings.h"
 #include "qprojectdoc.h"
@@ -194,7 +194,7 @@ void QProjectView::drawCrosses(QPainter *painter, const QRect &cells)
 
 bool QProjectView::gridWanted(QColor *colour) const
 {
-    if (m_nZoom < 3 || (m_pMainWindow && m_pMainWindow->gridColorIndex() == QOrvandoMainWindow::kGridColorNone))
+    if (m_nZoom < 3 || (m_pMainWindow && m_pMainWindow->gridColorIndex() == QApplicationShell::kGridColorNone))
         return false;
     QString name;
     if (m_pMainWindow)

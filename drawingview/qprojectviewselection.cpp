@@ -9,7 +9,7 @@
 #include "core/qprojecthost.h"
 
 #include "core/qdrawingtoolstate.h"
-#include "qorvandomainwindow.h"
+#include "core/qapplicationshell.h"
 
 #include "tools.h"
 

@@ -1,7 +1,7 @@
 #include "qdlgchangedocsize.h"
 
 #include "core/qdrawingtoolstate.h"
-#include "qorvandomainwindow.h"
+#include "core/qapplicationshell.h"
 
 #include "qmacparameter.h"
 #include "qorvandodoc.h"
@@ -39,7 +39,7 @@ QDlgChangeDocSize::QDlgChangeDocSize(QOrvandoDoc *doc, bool scsControl, QWidget 
     setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
                    & ~(Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint));
     setupUi();
-    m_pMainWindow = qobject_cast<QOrvandoMainWindow *>(parent);
+    m_pMainWindow = qobject_cast<QApplicationShell *>(parent);
     m_pDoc = doc;
     m_pProjectDoc = doc ? doc->refProjectDoc() : nullptr;
     m_bScsControl = scsControl;

@@ -5,7 +5,7 @@
 #include "graphictools/qmapdockcolors.h"
 #include "core/qprojecthost.h"
 #include "core/qdrawingtoolstate.h"
-#include "qorvandomainwindow.h"
+#include "core/qapplicationshell.h"
 
 #include "qgrhtoolsappsettings.h"
 #include "qmachineinfo.h"
@@ -91,7 +91,7 @@ QDlgToolSwitchColor::QDlgToolSwitchColor(QWidget *parent)
     // A tool window over the main window: it stays in front while the user
     // picks colours in the colour bar.
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
-    m_pMainWindow = qobject_cast<QOrvandoMainWindow *>(parent);
+    m_pMainWindow = qobject_cast<QApplicationShell *>(parent);
     m_pHelp = new QOrvandoHelp(kSwitchColorHelpKey);
     m_strHelp = m_pHelp->getButHelpString(kSwitchColorHelpKey);
     if (m_pHelp->m_bButHelpEnabled && !m_strHelp.isEmpty()) {

@@ -2,8 +2,8 @@
 
 #include "core/qchildwindow.h"
 #include "core/qdrawingtoolstate.h"
-#include "app/qorvandomainwindow.h"
-#include "drawingview/qprojectview.h"
+#include "core/qapplicationshell.h"
+#include "core/qprojecthost.h"
 
 #include "qgrhtoolsappsettings.h"
 #include "qprojectdoc.h"
@@ -114,7 +114,7 @@ const ByCommand kByCommand[] = {
 
 QDockGrhTools::QDockGrhTools(QWidget *parent)
     : QDockWidget(parent)
-    , m_pMainWindow(qobject_cast<QOrvandoMainWindow *>(parent))
+    , m_pMainWindow(qobject_cast<QApplicationShell *>(parent))
 {
     setObjectName(QStringLiteral("QDockGrhTools"));
     resize(165, 530);
@@ -242,9 +242,6 @@ QDockGrhTools::QDockGrhTools(QWidget *parent)
     connect(m_pButPenRound, &QToolButton::clicked, this, &QDockGrhTools::slotClickedButPenRound);
     connect(m_pButPenSquare, &QToolButton::clicked, this, &QDockGrhTools::slotClickedButPenSquare);
     connect(m_pButPenPolyline, &QToolButton::clicked, this, &QDockGrhTools::slotClickedButPenPolyline);
-
-    if (m_pMainWindow)
-        connect(this, &QDockGrhTools::signal_toolId, m_pMainWindow, &QOrvandoMainWindow::slot_grhToolClicked);
 }
 
 QDockGrhTools::~QDockGrhTools()
@@ -335,9 +332,8 @@ void QDockGrhTools::slotClickedMain(int group)
 void QDockGrhTools::slotClickedArrow(int group)
 {
     if (m_pMainWindow && m_pMainWindow->toolState()->currentTool() == ToolsId_Pen)
-        if (QChildWindow *child = m_pMainWindow->activeChild())
-            if (QProjectView *view = child->projectView())
-                view->confirmPen(child->currentPlane());
+        if (auto *child = qobject_cast<QProjectHost *>(m_pMainWindow->activeChild()))
+            child->confirmPen();
     hideOpenPopup();
     m_nOpenPopup = group;
     showToolPopup(group, m_mapGroupButton.value(group), m_mapPopupButtons.value(group).size());

@@ -1,6 +1,6 @@
 #include "qdlgnewproject.h"
 
-#include "app/qorvandomainwindow.h"
+#include "core/qapplicationshell.h"
 #include "core/qprojecthost.h"
 
 #include "qdlgdettagli.h"
@@ -52,7 +52,7 @@ QFont pointFont(const QFont &base, int points, bool bold = false)
 QDlgNewProject::QDlgNewProject(int mode, QObject *projectWindow, QWidget *parent, Qt::WindowFlags flags)
     : QDialog(parent, flags)
     , m_nMode(mode)
-    , m_pMainWindow(qobject_cast<QOrvandoMainWindow *>(parent))
+    , m_pMainWindow(qobject_cast<QApplicationShell *>(parent))
     , m_pProjectWindow(qobject_cast<QProjectHost *>(projectWindow))
 {
     QOrvExtModal::setHouseFrame(this);
@@ -674,7 +674,7 @@ void QDlgNewProject::on_m_btnSetupAcc_clicked()
     }
     if (m_nNeedles == 0 || !m_pProjectWindow)
         return;
-    if (!QOrvandoMainWindow::createProjectDoc(m_pMainWindow, m_pProjectWindow))
+    if (!QApplicationShell::createProjectDoc(m_pMainWindow, m_pProjectWindow))
         return;
     m_bProjectCreated = true;
     m_btnOk->setEnabled(m_bAccEditable);

@@ -30,7 +30,7 @@ class QMachineCfg;
 class QOrvandoDoc;
 class QOrvandoHelp;
 class QOrvandoMachine;
-class QOrvandoMainWindow;
+class QApplicationShell;
 class QPlainTextEdit;
 class QProjectHost;
 class QProjectDoc;
@@ -103,7 +103,7 @@ private:
     QString uniqueProjectName(const QString &name, int &counter) const;
 
     int m_nMode;
-    QOrvandoMainWindow *m_pMainWindow = nullptr;
+    QApplicationShell *m_pMainWindow = nullptr;
     QPointer<QProjectHost> m_pProjectWindow;
     QOrvandoDoc *m_pDoc = nullptr;
     QProjectDoc *m_pProjectDoc = nullptr;

@@ -6,7 +6,7 @@
 #include "qdlgprojectbrowserconc.h"
 
 #include "core/qimuvoshell.h"
-#include "app/qorvandomainwindow.h"
+#include "core/qapplicationshell.h"
 #include "core/qcodedexport.h"
 #include "qorvandocod.h"
 #include "qorvandomessagebox.h"

@@ -53,7 +53,7 @@ class QMoveColumns;
 class QOrvandoAut;
 class QOrvandoDoc;
 class QOrvandoMachine;
-class QOrvandoMainWindow;
+class QApplicationShell;
 class QOrvandoMdiArea;
 class QOrvandoRegistry;
 class QOrvandoSplitter;
@@ -96,7 +96,7 @@ public:
     void connectViews(QObject *mainWindow);
 
     // ---- accessors
-    QOrvandoMainWindow *mainWindow() const { return m_pMainWindow; }
+    QApplicationShell *mainWindow() const { return m_pMainWindow; }
     // The main window's drawing-tool state; null without a main window.
     QDrawingToolState *toolState() const override;
     // The main window given at construction, whatever its class.
@@ -161,6 +161,7 @@ public:
     void toggleHighlightRow(int row) override;
     void toggleHighlightColumn(int column) override;
     void repaintProjectView() override;
+    void confirmPen() override;
     QPair<int, int> schemeHighlight() const override { return m_schemeRange; }
     QPair<int, int> skelHighlight() const override { return m_skelRange; }
     void setSchemeHighlight(int first, int last) override;
@@ -214,9 +215,6 @@ public:
     bool askSaveFileName(const QString &caption, const QString &cfgPart, const QString &gaugePart,
                          const QString &diamPart, QString &name, bool allowSameName);
     void renameProjectArchive();
-    // The project's archive folder could not be prepared: says why; the
-    // project goes on with the archive packed in it.
-    static void warnArchiveFolder(QWidget *parent, const QString &why);
     // End of a size derivation: the derived project written under the
     // derived file name, or (not ok, or not written) the document back to
     // the size-source copy (with the machine layout it was made for). True
@@ -466,7 +464,7 @@ private:
     // Fields, in their order of declaration.
     QChildTitle *m_pTitle = nullptr;
     QOrvandoMdiArea *m_pMdiArea = nullptr;
-    QOrvandoMainWindow *m_pMainWindow = nullptr;
+    QApplicationShell *m_pMainWindow = nullptr;
     QMainWindow *m_pMainWidget = nullptr;
     QOrvandoMachine *m_pMachine = nullptr;
     QOrvandoDoc *m_pDoc = nullptr;

@@ -4,7 +4,7 @@
 
 #include "qprojectchildwindow.h"
 
-#include "qorvandomainwindow.h"
+#include "core/qapplicationshell.h"
 #include "qorvandoprompt.h"
 
 #include "core/qdrawingtoolstate.h"

@@ -15,7 +15,7 @@
 #include "qmacparameter.h"
 #include "qorvandodoc.h"
 #include "qorvandomachine.h"
-#include "qorvandomainwindow.h"
+#include "core/qapplicationshell.h"
 #include "qorvandomessagebox.h"
 #include "qprojectdoc.h"
 #include "qprojectelaboratevellali.h"
@@ -415,7 +415,7 @@ void QProjectChildWindow::timerEvent(QTimerEvent *event)
 {
     if (event->timerId() == blinkTimerId()) {
         if (m_pImage && m_pMainWindow)
-            m_pMainWindow->grhToolsAppSettings()->setBlinkFlag(m_pImage->toolsDoc(), m_bBlinkPhase);
+            m_pMainWindow->toolState()->grhToolsAppSettings()->setBlinkFlag(m_pImage->toolsDoc(), m_bBlinkPhase);
         else if (m_pImage)
             ToolsSetBlinkFlag(m_pImage->toolsDoc(), m_bBlinkPhase);
         m_bBlinkPhase = !m_bBlinkPhase;
@@ -551,7 +551,7 @@ void QProjectChildWindow::slotEnterGraphicTool()
             undoLastEdit();
             ToolsResetUndo(doc);
             if (m_pMainWindow)
-                ToolsEscapeCopyArea(doc, m_pMainWindow->grhToolsAppSettings()->toolParam());
+                ToolsEscapeCopyArea(doc, m_pMainWindow->toolState()->grhToolsAppSettings()->toolParam());
         } else if (answer == QMessageBox::Yes) {
             m_bDoNotAskScs = true;
         }
