@@ -414,6 +414,7 @@ void TstViewOverlays::yarnGuideBlinksOnItsFeedOnly()
     QVERIFY(m_demo.open());
     QOrvandoMainWindow *window = m_demo.window();
     QProjectChildWindow *w = m_demo.active();
+    const QSize windowSize = window->size();
     QVERIFY(QMetaObject::invokeMethod(w, "slotActionDrawView", Q_ARG(enProjViewPlane, enProjViewPlane(6))));
     QCOMPARE(view()->plane(), 6);
     const int feeds = view()->countCadLav();
@@ -476,6 +477,10 @@ void TstViewOverlays::yarnGuideBlinksOnItsFeedOnly()
     QCOMPARE(grabView(view()), still);
     w->setBlinkState(false, false);
     legend->guiCar()->list()->clearSelection();
+    // Back to the cylinder plane: the yarn-guide legend goes with its plane,
+    // and the window to the size the later tests grab on the screen.
+    QVERIFY(QMetaObject::invokeMethod(w, "slotActionDrawView", Q_ARG(enProjViewPlane, enProjViewPlane(0))));
+    window->resize(windowSize);
 }
 
 // The texts of the command strips are written white, or black after the
