@@ -66,8 +66,8 @@ private slots:
     void inputMethodTypesWhatItCommits();
     void heldKeyReachesTheEngineMarked_data();
     void heldKeyReachesTheEngineMarked();
-    void statusShowsTheFeed_data();
-    void statusShowsTheFeed();
+    void statusShowsTheCell_data();
+    void statusShowsTheCell();
     void rowSelectionTool();
     void rendering_data();
     void rendering();
@@ -467,9 +467,10 @@ void TstDrawingBridge::heldKeyReachesTheEngineMarked()
     QCOMPARE(m_pMain->grhToolsAppSettings()->toolParam()->keyPressed, engineKey);
 }
 
-// Status field 2 names the feed of the row under the cursor, the bottom row
-// being feed 1.
-void TstDrawingBridge::statusShowsTheFeed_data()
+// The status fields of the cell under the cursor: 2 names its feed, the
+// bottom row being feed 1; 3 the cell counted from the top left, 4 from the
+// bottom right, 9 the drawing's size.
+void TstDrawingBridge::statusShowsTheCell_data()
 {
     QTest::addColumn<int>("fromBottom"); // the row, counted from the bottom row 0
     QTest::newRow("bottom row") << 0;
@@ -479,7 +480,7 @@ void TstDrawingBridge::statusShowsTheFeed_data()
     QTest::newRow("top row") << -3;
 }
 
-void TstDrawingBridge::statusShowsTheFeed()
+void TstDrawingBridge::statusShowsTheCell()
 {
     QFETCH(int, fromBottom);
     const int feeds = view()->countCadLav();
@@ -497,11 +498,15 @@ void TstDrawingBridge::statusShowsTheFeed()
     QVERIFY(view()->viewport()->rect().contains(pixelOf({3, row})));
     QSignalSpy status(view(), &QProjectView::updateStatusBarValue);
     send(QEvent::MouseMove, {3, row}, Qt::NoButton, Qt::NoButton);
-    QString shown;
+    QHash<uint, QString> shown;
     for (const QList<QVariant> &args : status)
-        if (args.at(0).toUInt() == 2)
-            shown = args.at(1).toString();
-    QCOMPARE(shown, QStringLiteral("Caduta %1").arg(feed));
+        shown.insert(args.at(0).toUInt(), args.at(1).toString());
+    const int width = m_pWindow->projectDoc()->getWidth();
+    const auto xy = [](int x, int y) { return QStringLiteral("  X:%1  Y:%2  ").arg(x).arg(y); };
+    QCOMPARE(shown.value(2), QStringLiteral("Caduta %1").arg(feed));
+    QCOMPARE(shown.value(3), xy(4, row + 1));
+    QCOMPARE(shown.value(4), xy(width - 3, height - row));
+    QCOMPARE(shown.value(9), xy(width, m_pWindow->projectDoc()->getHeight()));
 }
 
 void TstDrawingBridge::rowSelectionTool()
