@@ -457,6 +457,10 @@ public:
     void commandsApplied();
     // Free-command mode started again with a realignment.
     void slotFreeCmdModeRes();
+    // What follows the protection of a project, by the command or by a new
+    // size: no drawing tool, and the cylinder colours chosen again among
+    // those its drawing uses.
+    void afterProtectionOn(QProjectChildWindow *child);
 
 public slots:
 

@@ -147,7 +147,7 @@ QString QCodedExport::chooseFolder(QWidget *parent, const QString &start)
 {
     if (folderChooser())
         return folderChooser()(start);
-    return QOrvandoPrompt::getExistingDirectory(parent, tr("Browse"), start);
+    return QOrvandoPrompt::getExistingDirectory(parent, tr("Sfoglia"), start);
 }
 
 QStringList QCodedExport::removableRoots()

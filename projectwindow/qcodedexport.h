@@ -57,7 +57,7 @@ public:
     static bool copyReplacing(const QString &src, const QString &dst, QString *why = nullptr);
     // The same folder on disk (links resolved, letter case as the system has it).
     static bool sameFolder(const QString &a, const QString &b);
-    // The folder chooser (caption "Browse"); empty when cancelled.
+    // The folder chooser (caption "Sfoglia"); empty when cancelled.
     static QString chooseFolder(QWidget *parent, const QString &start);
     // Mount points of the removable volumes.
     static QStringList removableRoots();

@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>Browse</source>
-        <translation>Browse</translation>
+        <translation type="vanished">Browse</translation>
     </message>
     <message>
         <source>Errore</source>
@@ -99,6 +99,10 @@
     <message>
         <source>Errore scrittura file</source>
         <translation>File write error</translation>
+    </message>
+    <message>
+        <source>Sfoglia</source>
+        <translation>Browse</translation>
     </message>
 </context>
 <context>
@@ -1688,6 +1692,18 @@ y</translation>
         <source>Memoria insufficiente per l&apos;immagine %1</source>
         <translation>Not enough memory for the picture %1</translation>
     </message>
+    <message>
+        <source>il file non esiste</source>
+        <translation>the file does not exist</translation>
+    </message>
+    <message>
+        <source>non è un file ordinario</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>il file è incompleto: mancano righe dell&apos;immagine</source>
+        <translation>the file is incomplete: rows of the picture are missing</translation>
+    </message>
 </context>
 <context>
     <name>QLumbra</name>
@@ -2395,7 +2411,7 @@ The stored machine folder is used instead.</translation>
     </message>
     <message>
         <source>Passa in Modalità Comandi &amp;Liberi</source>
-        <translation>Switch to Free Command Mode (&amp;L)</translation>
+        <translation>Switch to &amp;Free Command Mode</translation>
     </message>
     <message>
         <source>Modalità comandi liberi</source>
@@ -3111,7 +3127,7 @@ Do you want to save the changes?</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation>Browse</translation>
+        <translation type="vanished">Browse</translation>
     </message>
     <message>
         <source>Il codificato è stato salvato in 
@@ -3218,6 +3234,10 @@ turn the shifted view off and save.</translation>
     <message>
         <source>I comandi liberi non sono stati riportati sull&apos;articolo salvato: restano quelli di prima.</source>
         <translation>The free commands were not carried over to the saved article: the previous ones stay.</translation>
+    </message>
+    <message>
+        <source>Sfoglia</source>
+        <translation>Browse</translation>
     </message>
 </context>
 <context>

@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>Browse</source>
-        <translation>Examinar</translation>
+        <translation type="vanished">Examinar</translation>
     </message>
     <message>
         <source>Errore</source>
@@ -99,6 +99,10 @@
     <message>
         <source>Errore scrittura file</source>
         <translation>Error al escribir el archivo</translation>
+    </message>
+    <message>
+        <source>Sfoglia</source>
+        <translation>Examinar</translation>
     </message>
 </context>
 <context>
@@ -1690,6 +1694,18 @@ r</translation>
         <source>Memoria insufficiente per l&apos;immagine %1</source>
         <translation>Memoria insuficiente para la imagen %1</translation>
     </message>
+    <message>
+        <source>il file non esiste</source>
+        <translation>el archivo no existe</translation>
+    </message>
+    <message>
+        <source>non è un file ordinario</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>il file è incompleto: mancano righe dell&apos;immagine</source>
+        <translation>el archivo está incompleto: faltan filas de la imagen</translation>
+    </message>
 </context>
 <context>
     <name>QLumbra</name>
@@ -3113,7 +3129,7 @@ Vuoi salvare le modifiche fatte ?</source>
     </message>
     <message>
         <source>Browse</source>
-        <translation>Examinar</translation>
+        <translation type="vanished">Examinar</translation>
     </message>
     <message>
         <source>Il codificato è stato salvato in 
@@ -3220,6 +3236,10 @@ quite la vista desfasada y guarde.</translation>
     <message>
         <source>I comandi liberi non sono stati riportati sull&apos;articolo salvato: restano quelli di prima.</source>
         <translation>Los comandos libres no se han trasladado al artículo guardado: quedan los anteriores.</translation>
+    </message>
+    <message>
+        <source>Sfoglia</source>
+        <translation>Examinar</translation>
     </message>
 </context>
 <context>

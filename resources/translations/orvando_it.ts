@@ -68,15 +68,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Browse</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Errore</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Errore scrittura file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sfoglia</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1593,6 +1593,18 @@ a</source>
         <source>Memoria insufficiente per l&apos;immagine %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>il file non esiste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>non è un file ordinario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il file è incompleto: mancano righe dell&apos;immagine</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QLumbra</name>
@@ -2985,10 +2997,6 @@ I file dell&apos;archivio restano nel progetto.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Browse</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>il file di blocco non può essere creato nella cartella</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3045,6 +3053,10 @@ togliere la vista sfasata e salvare.</source>
     </message>
     <message>
         <source>I comandi liberi non sono stati riportati sull&apos;articolo salvato: restano quelli di prima.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sfoglia</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>Browse</source>
-        <translation>浏览</translation>
+        <translation type="vanished">浏览</translation>
     </message>
     <message>
         <source>Errore</source>
@@ -99,6 +99,10 @@
     <message>
         <source>Errore scrittura file</source>
         <translation>文件写入错误</translation>
+    </message>
+    <message>
+        <source>Sfoglia</source>
+        <translation>浏览</translation>
     </message>
 </context>
 <context>
@@ -1673,6 +1677,18 @@ a</source>
         <source>Memoria insufficiente per l&apos;immagine %1</source>
         <translation>内存不足，无法处理图像 %1</translation>
     </message>
+    <message>
+        <source>il file non esiste</source>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <source>non è un file ordinario</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>il file è incompleto: mancano righe dell&apos;immagine</source>
+        <translation>文件不完整：缺少图像的行</translation>
+    </message>
 </context>
 <context>
     <name>QLumbra</name>
@@ -3096,7 +3112,7 @@ Vuoi salvare le modifiche fatte ?</source>
     </message>
     <message>
         <source>Browse</source>
-        <translation>浏览</translation>
+        <translation type="vanished">浏览</translation>
     </message>
     <message>
         <source>Il codificato è stato salvato in 
@@ -3203,6 +3219,10 @@ togliere la vista sfasata e salvare.</source>
     <message>
         <source>I comandi liberi non sono stati riportati sull&apos;articolo salvato: restano quelli di prima.</source>
         <translation>自由命令未转移到已保存的款式：保留原来的命令。</translation>
+    </message>
+    <message>
+        <source>Sfoglia</source>
+        <translation>浏览</translation>
     </message>
 </context>
 <context>

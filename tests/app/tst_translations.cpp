@@ -57,6 +57,9 @@ void TstTranslations::catalogueTranslates_data()
         // The plane buttons of a project window's title strip.
         {"orvando", "QChildTitleClass", "Piano Cilindro", "Cylinder Plane", "Plano cilindro", "针筒平面"},
         {"orvando", "QChildTitleClass", "Piano Guidafili", "Yarn Guide Plane", "Plano de guiahilos", "导纱器平面"},
+        // The file and folder choosers of the drawing import and of the coded program's export.
+        {"orvando", "QProjectChildWindow", "Sfoglia", "Browse", "Examinar", "浏览"},
+        {"orvando", "QCodedExport", "Sfoglia", "Browse", "Examinar", "浏览"},
         {"orvcom", "QOrvDocFile", "il file è troppo corto", "the file is too short", "el archivo es demasiado corto",
          "文件太短"},
         {"orvcom", "QCodedProgram", "somma di controllo errata", "wrong checksum", "suma de control errónea",
@@ -104,7 +107,8 @@ void TstTranslations::catalogueTranslates()
     QCOMPARE(got, expected);
 }
 
-// ---- the sources: a translation keeps its text's placeholders and accelerator
+// ---- the sources: a translation keeps its text's placeholders and accelerator,
+// and outside Chinese the accelerator is a letter of the text, not "(&X)"
 
 namespace {
 
@@ -144,6 +148,8 @@ void TstTranslations::translationsKeepPlaceholders()
     QString context, source;
     QStringList wrong;
     int checked = 0;
+    static const QRegularExpression addedAccelerator(QStringLiteral("\\(&[^&]\\)"));
+    const bool chinese = file.endsWith(QLatin1String("_szh.ts"));
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
@@ -158,7 +164,7 @@ void TstTranslations::translationsKeepPlaceholders()
             if (!type.isEmpty() || text.isEmpty())
                 continue;
             ++checked;
-            if (shape(text) != shape(source))
+            if (shape(text) != shape(source) || (!chinese && text.contains(addedAccelerator)))
                 wrong << QStringLiteral("%1: \"%2\" -> \"%3\"").arg(context, source, text);
         }
     }
