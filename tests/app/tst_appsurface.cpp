@@ -4,6 +4,7 @@
 // and the language choice.
 
 #include "support/demomachine.h"
+#include "support/programfolder.h"
 
 #include "app/qdlglanguagechooser.h"
 #include "app/qdlgorvandoabout.h"
@@ -1105,7 +1106,7 @@ void TstAppSurface::languageChoice_data()
 
 void TstAppSurface::languageChoice()
 {
-    const QString bin = qEnvironmentVariable("ORVANDO_TEST_BIN");
+    const QString bin = testsupport::programFolder(QStringLiteral("es/orvando_es.qm"));
     QVERIFY(QFileInfo(bin + QStringLiteral("/es/orvando_es.qm")).isFile());
     QDlgLanguageChooser::setLanguageRoot(bin);
     QFETCH(int, code);

@@ -1,6 +1,8 @@
 // The compiled catalogues beside the program and the translation sources they
 // come from.
 
+#include "support/programfolder.h"
+
 #include "app/qdlglanguagechooser.h"
 #include "qorvandoregistry.h"
 
@@ -89,7 +91,7 @@ void TstTranslations::catalogueTranslates()
     QFETCH(QString, source);
     QFETCH(QString, expected);
 
-    const QString bin = qEnvironmentVariable("ORVANDO_TEST_BIN");
+    const QString bin = testsupport::programFolder(QStringLiteral("es/orvcom_es.qm"));
     QVERIFY2(QFileInfo(bin + QStringLiteral("/es/orvcom_es.qm")).isFile(), qPrintable(bin));
     QDlgLanguageChooser::setLanguageRoot(bin);
     QOrvandoRegistry registry;

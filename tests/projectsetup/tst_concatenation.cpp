@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "browsertestsupport.h"
+#include "support/programfolder.h"
 
 #include "app/qimuvoshell.h"
 #include "app/qorvandomainwindow.h"
@@ -73,7 +74,7 @@ void TstConcatenation::initTestCase()
     QString error;
     QVERIFY2(setUp(&error), qPrintable(error));
     QVERIFY(m_targets.isValid());
-    const QString shell = qEnvironmentVariable("ORVANDO_TEST_BIN") + QLatin1Char('/') + QOrvandoCom::muvoraShellProcess();
+    const QString shell = testsupport::programPath(QOrvandoCom::muvoraShellProcess());
     QFile::remove(shellPath());
     QVERIFY2(QFile::copy(shell, shellPath()), qPrintable(shell));
     m_main = new QOrvandoMainWindow(&m_scene);
