@@ -478,7 +478,7 @@ private:
     void finishCloseProject(QProjectChildWindow *child);
     // The show-allowed flags of the graphic-tools dock and the colour bars.
     void setPanelsAllowed(bool allowed);
-    // "File saved" after a successful save; undo and redo are gone.
+    // "File salvato" after a successful save; undo and redo are gone.
     void noteSaved();
 
     // Steps of initWindow and postInit filled by the frame, action, menu,

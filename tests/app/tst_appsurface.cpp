@@ -336,7 +336,7 @@ void TstAppSurface::helpTextsAndGroups()
     // The ten recent-file actions exist hidden until a file fills them.
     int recent = 0;
     for (QAction *a : m_window->findChildren<QAction *>())
-        if (a->statusTip() == QStringLiteral("Open recent file ...."))
+        if (a->statusTip() == QStringLiteral("Apri file recente ...."))
             ++recent;
     QCOMPARE(recent, 10);
 

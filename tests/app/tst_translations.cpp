@@ -60,6 +60,7 @@ void TstTranslations::catalogueTranslates_data()
         // The file and folder choosers of the drawing import and of the coded program's export.
         {"orvando", "QProjectChildWindow", "Sfoglia", "Browse", "Examinar", "浏览"},
         {"orvando", "QCodedExport", "Sfoglia", "Browse", "Examinar", "浏览"},
+        {"orvando", "QDlgProjectBrowserConc", "Apri cartella", "Open Directory", "Abrir carpeta", "打开文件夹"},
         {"orvcom", "QOrvDocFile", "il file è troppo corto", "the file is too short", "el archivo es demasiado corto",
          "文件太短"},
         {"orvcom", "QCodedProgram", "somma di controllo errata", "wrong checksum", "suma de control errónea",

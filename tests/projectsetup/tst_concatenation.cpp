@@ -33,6 +33,7 @@ private slots:
     void cleanupTestCase();
     void init();
     void rowsCountersAndRefusals();
+    void folderAddedToTheArchiveList();
     void compatibilityOnTheRowsOwnHeader();
     void clearAndNew();
     void savedAndReopened();
@@ -175,6 +176,28 @@ void TstConcatenation::rowsCountersAndRefusals()
     QVERIFY(clickProject(dlg.get(), demoProject(), true));
     QCOMPARE(dlg->currentLinkDoc()->countProjects(), 5);
     QCOMPARE(questions().warnings.size(), 1);
+}
+
+// "Aggiungi percorso" of the chains' archive: the folder chosen becomes the
+// current entry and is remembered; one already listed, or none, changes nothing.
+void TstConcatenation::folderAddedToTheArchiveList()
+{
+    auto dlg = open(m_main);
+    QComboBox *list = dlg->form().cboConcCurNet;
+    const int before = list->count();
+    const QString added = m_targets.path();
+    questions().folders = {added, added};
+    dlg->form().butConcAddNet->click();
+    QCOMPARE(questions().chooserTitles, QStringList{QStringLiteral("Apri cartella")});
+    QCOMPARE(list->count(), before + 1);
+    QCOMPARE(list->currentText(), added);
+    QVERIFY(QOrvandoRegistry().getProjectLinkPathList().contains(added));
+
+    dlg->form().butConcAddNet->click(); // listed already
+    dlg->form().butConcAddNet->click(); // the chooser cancelled
+    QCOMPARE(questions().chooserTitles.size(), 3);
+    QCOMPARE(list->count(), before + 1);
+    QCOMPARE(QOrvandoRegistry().getProjectLinkPathList().count(added), 1);
 }
 
 void TstConcatenation::compatibilityOnTheRowsOwnHeader()
