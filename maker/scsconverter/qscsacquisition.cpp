@@ -1,5 +1,7 @@
 #include "qscsacquisition.h"
 
+#include "orvbytereader.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
@@ -34,41 +36,6 @@ quint32 crcOf(const char *data, qint64 size)
     }
     return crc;
 }
-
-// A bounded little-endian cursor over the bytes.
-class Cursor
-{
-public:
-    Cursor(const char *data, qint64 size, qint64 base)
-        : m_p(reinterpret_cast<const uchar *>(data))
-        , m_size(size)
-        , m_base(base)
-    {
-    }
-    qint64 left() const { return m_size - m_at; }
-    qint64 offset() const { return m_base + m_at; }
-    bool has(qint64 n) const { return n >= 0 && left() >= n; }
-    quint32 u32()
-    {
-        const quint32 v = qFromLittleEndian<quint32>(m_p + m_at);
-        m_at += 4;
-        return v;
-    }
-    qint32 i32() { return qint32(u32()); }
-    quint8 u8() { return m_p[m_at++]; }
-    const char *take(qint64 n)
-    {
-        const char *p = reinterpret_cast<const char *>(m_p + m_at);
-        m_at += n;
-        return p;
-    }
-
-private:
-    const uchar *m_p;
-    qint64 m_size;
-    qint64 m_at = 0;
-    qint64 m_base;
-};
 
 QString at(qint64 offset)
 {
@@ -265,12 +232,16 @@ bool failWith(QString *error, const QString &why)
 
 // The header after magic and versions (offset 8): project version, needles,
 // steps, feeds.
-bool readHeaderFields(Cursor &head, Parsed *p, QString *error)
+bool readHeaderFields(OrvByteReader &head, Parsed *p, QString *error)
 {
-    p->projectVersion = head.u32();
-    const quint32 needles = head.u32();
-    const quint32 steps = head.u32();
-    const quint32 feeds = head.u32();
+    quint32 needles = 0;
+    quint32 steps = 0;
+    quint32 feeds = 0;
+    // The caller has the whole header: these cannot run short.
+    head.u32(&p->projectVersion);
+    head.u32(&needles);
+    head.u32(&steps);
+    head.u32(&feeds);
     if (needles < 1 || needles > quint32(QScsAcquisition::kMaxNeedles))
         return failWith(error, QStringLiteral("Numero di aghi non valido: %1").arg(needles) + at(12));
     if (steps < 1 || steps > quint32(QScsAcquisition::kMaxSteps))
@@ -284,30 +255,31 @@ bool readHeaderFields(Cursor &head, Parsed *p, QString *error)
 }
 
 // The payload of a "RNGS" block, whole.
-bool readRanges(Cursor &b, int steps, QVector<QScsAcquisition::Range> *ranges, QString *error)
+bool readRanges(OrvByteReader &b, int steps, QVector<QScsAcquisition::Range> *ranges, QString *error)
 {
-    if (!b.has(4))
-        return failWith(error, QStringLiteral("Elenco delle zone troncato") + at(b.offset()));
-    const quint32 count = b.u32();
-    if (count > quint32(QScsAcquisition::kMaxRanges) || !b.has(qint64(count) * (kRangeFixedBytes + 1)))
-        return failWith(error, QStringLiteral("Numero di zone non valido: %1").arg(count) + at(b.offset() - 4));
+    quint32 count = 0;
+    if (!b.u32(&count))
+        return failWith(error, QStringLiteral("Elenco delle zone troncato") + at(b.pos()));
+    if (count > quint32(QScsAcquisition::kMaxRanges) || b.left() < qint64(count) * (kRangeFixedBytes + 1))
+        return failWith(error, QStringLiteral("Numero di zone non valido: %1").arg(count) + at(b.pos() - 4));
     for (quint32 i = 0; i < count; ++i) {
-        const qint64 rangeAt = b.offset();
-        if (!b.has(1))
+        const qint64 rangeAt = b.pos();
+        quint8 n = 0;
+        if (!b.u8(&n))
             return failWith(error, QStringLiteral("Zona %1 troncata").arg(i + 1) + at(rangeAt));
-        const int n = b.u8();
-        if (n < 1 || n > QScsAcquisition::kMaxNameBytes || !b.has(n + kRangeFixedBytes - 1))
+        if (n < 1 || n > QScsAcquisition::kMaxNameBytes || b.left() < n + kRangeFixedBytes - 1)
             return failWith(error, QStringLiteral("Nome della zona %1 non valido").arg(i + 1) + at(rangeAt));
         const char *name = b.take(n);
         if (!validName(name, n))
             return failWith(error, QStringLiteral("Nome della zona %1 non valido").arg(i + 1) + at(rangeAt));
         QScsAcquisition::Range r;
         r.name = QByteArray(name, n);
-        r.firstStep = b.i32();
-        r.lastStep = b.i32();
-        r.value1 = b.i32();
-        r.value2 = b.i32();
-        r.valueEnd = b.i32();
+        // Checked above: the five values are there.
+        b.i32(&r.firstStep);
+        b.i32(&r.lastStep);
+        b.i32(&r.value1);
+        b.i32(&r.value2);
+        b.i32(&r.valueEnd);
         if (r.firstStep < 1 || r.firstStep > r.lastStep || r.lastStep > steps)
             return failWith(error, QStringLiteral("Passi %1-%2 della zona %3 fuori dal programma di %4 passi")
                                        .arg(r.firstStep)
@@ -318,7 +290,7 @@ bool readRanges(Cursor &b, int steps, QVector<QScsAcquisition::Range> *ranges, Q
         ranges->append(r);
     }
     if (b.left() != 0)
-        return failWith(error, QStringLiteral("Elenco delle zone con byte in più") + at(b.offset()));
+        return failWith(error, QStringLiteral("Elenco delle zone con byte in più") + at(b.pos()));
     return true;
 }
 
@@ -376,8 +348,9 @@ bool parse(const QByteArray &bytes, Parsed *out, QString *error)
         return fail(QStringLiteral("File di acquisizione troppo grande: %1 byte").arg(size));
     if (size < kHeaderBytes + 4 || std::memcmp(bytes.constData(), kMagic, 4) != 0)
         return fail(QStringLiteral("Non è un file di acquisizione SCS"));
-    Cursor head(bytes.constData() + 4, kHeaderBytes - 4, 4);
-    const quint32 versions = head.u32();
+    OrvByteReader head(bytes.constData() + 4, kHeaderBytes - 4, 4);
+    quint32 versions = 0;
+    head.u32(&versions);
     if (!knownMajor(versions, error))
         return false;
     const bool checkedSamples = (versions & 0xffff) >= 2;
@@ -395,16 +368,17 @@ bool parse(const QByteArray &bytes, Parsed *out, QString *error)
         return false;
 
     bool haveRanges = false;
-    Cursor c(bytes.constData() + kHeaderBytes, size - kHeaderBytes - 4, kHeaderBytes);
+    OrvByteReader c(bytes.constData() + kHeaderBytes, size - kHeaderBytes - 4, kHeaderBytes);
     while (c.left() > 0) {
-        const qint64 blockAt = c.offset();
-        if (!c.has(kBlockHeadBytes))
+        const qint64 blockAt = c.pos();
+        const char *tagAt = c.take(4);
+        quint32 length = 0;
+        if (!tagAt || !c.u32(&length))
             return fail(QStringLiteral("Blocco troncato") + at(blockAt));
-        const QByteArray tag(c.take(4), 4);
-        const quint32 length = c.u32();
-        if (!c.has(length))
+        const QByteArray tag(tagAt, 4);
+        if (c.left() < length)
             return fail(QStringLiteral("Blocco %1 più lungo del file").arg(QString::fromLatin1(tag.toHex())) + at(blockAt));
-        Cursor b(c.take(length), length, blockAt + kBlockHeadBytes);
+        OrvByteReader b(c.take(length), length, blockAt + kBlockHeadBytes);
         if (tag == "RNGS") {
             if (haveRanges)
                 return fail(QStringLiteral("Elenco delle zone ripetuto") + at(blockAt));
@@ -420,8 +394,8 @@ bool parse(const QByteArray &bytes, Parsed *out, QString *error)
                 return fail(QStringLiteral("Campioni di %1 byte invece di %2").arg(length).arg(expected) + at(blockAt));
             SampleCheck want;
             if (checkedSamples) {
-                want.a = b.u32();
-                want.b = b.u32();
+                b.u32(&want.a);
+                b.u32(&want.b);
             }
             p.samples = b.take(b.left());
             p.sums = RowSums(rows);
@@ -784,7 +758,7 @@ bool walk(Stream &s, bool checkedSamples, Parsed *p, RowSums *sums, QString *err
             }
             if (!in)
                 return false;
-            Cursor b(in, length, blockAt + kBlockHeadBytes);
+            OrvByteReader b(in, length, blockAt + kBlockHeadBytes);
             QString why;
             if (!readRanges(b, p->steps, &p->ranges, &why))
                 fault(why);
@@ -864,8 +838,9 @@ bool QScsAcquisition::convertFile(const QString &inputPath, QByteArray *dat, QSt
     if (!head || std::memcmp(head, kMagic, 4) != 0)
         return s.failed() && size >= kHeaderBytes + 4 ? readFailed()
                                                       : failWith(error, QStringLiteral("Non è un file di acquisizione SCS"));
-    Cursor cursor(head + 4, kHeaderBytes - 4, 4);
-    const quint32 versions = cursor.u32();
+    OrvByteReader cursor(head + 4, kHeaderBytes - 4, 4);
+    quint32 versions = 0;
+    cursor.u32(&versions);
     if (!knownMajor(versions, error))
         return false;
     Parsed p;
