@@ -15,7 +15,6 @@
 #include "qprojectscheme.h"
 
 #include "orvblocks.h"
-#include "orvmemory.h"
 
 #include <QVarLengthArray>
 
@@ -170,9 +169,7 @@ void QProjectCreateSizeFreeCmd::takeProjectState()
         // and clear each).
         QMatrixPixel fresh = M;
         const qsizetype cells = qsizetype(M.rows()) * M.columns();
-        QByteArray empty(cells, Qt::Uninitialized);
-        OrvAdviseLargePages(empty.data(), cells);
-        std::memset(empty.data(), 0, size_t(cells));
+        const QByteArray empty(cells, '\0');
         for (int plane = 1; plane < QMatrixPixel::PlaneCount; ++plane)
             fresh.setPlaneData(plane, empty);
         F.matrixPixel = fresh;

@@ -72,7 +72,6 @@
 
 #include "orvautmessages.h"
 #include "orvblocks.h"
-#include "orvmemory.h"
 #include "qcommand.h"
 #include "qcommandalim.h"
 #include "qcommanddevice.h"
@@ -114,9 +113,7 @@ bool fail(QAutEngine::Failure *why, int code, const QString &text)
 QProjectDoc &mut(const QProjectDoc &p) { return const_cast<QProjectDoc &>(p); }
 
 // A plane-sized array the caller writes whole: not cleared first (a plane
-// of words is tens of megabytes; Qt 6.4 has no resize for overwriting), on
-// large pages where the system gives them (its first write is most of what
-// a plane build costs otherwise).
+// of words is tens of megabytes; Qt 6.4 has no resize for overwriting).
 template <typename T>
 QVector<T> unfilled(qsizetype n)
 {
@@ -124,7 +121,6 @@ QVector<T> unfilled(qsizetype n)
     QArrayDataPointer<T> d(QTypedArrayData<T>::allocate(n), 0);
     if (!d.data() && n > 0)
         return QVector<T>(n); // Qt's own failure
-    OrvAdviseLargePages(d.data(), n * qsizetype(sizeof(T)));
     d.size = n;
     return QVector<T>(std::move(d));
 }

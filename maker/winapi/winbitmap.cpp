@@ -1,7 +1,5 @@
 #include "winbitmap.h"
 
-#include "orvmemory.h"
-
 #include <atomic>
 #include <cstddef>
 #include <cstdlib>
@@ -33,8 +31,6 @@ OrvDibPixels *newPixels(size_t size, bool zeroed)
     auto *block = new (memory) OrvDibPixels;
     block->holders.store(1, std::memory_order_relaxed);
     block->size = size;
-    // Planes run to megabytes: large pages take far fewer faults to fill.
-    OrvAdviseLargePages(block->data, qsizetype(size));
     return block;
 }
 
