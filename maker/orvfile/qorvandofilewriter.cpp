@@ -1,7 +1,5 @@
 #include "qorvandofilewriter.h"
 
-#include "orvdurablewrite.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,7 +7,6 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <memory>
 #include <system_error>
 
 #if defined(Q_OS_WIN)
@@ -19,9 +16,6 @@
 #endif
 
 namespace {
-
-// Freeing a small file's blocks takes no time worth a thread.
-constexpr qint64 kHoldOldFrom = qint64(1) << 20;
 
 using Failure = QOrvandoFileWriter::Failure;
 
@@ -96,24 +90,6 @@ bool syncToDisk(QFileDevice &file)
 #endif
 }
 
-// The new file. A durable one gets its write-back started as it grows
-// (OrvDurableWrite), so the sync at the end has little left to wait for.
-class NewFile : public QFile
-{
-public:
-    using QFile::QFile;
-    OrvDurableWrite *writeBack = nullptr;
-
-protected:
-    qint64 writeData(const char *data, qint64 len) override
-    {
-        const qint64 n = QFile::writeData(data, len);
-        if (n > 0 && writeBack)
-            writeBack->written(*this);
-        return n;
-    }
-};
-
 // A free name beside target: target, a dot and six letters or digits.
 QString besideName(const QString &target)
 {
@@ -128,7 +104,7 @@ QString besideName(const QString &target)
 // QTemporaryFile: that makes the file private (0600) and a new file must get
 // the usual permissions, which only the system knows (the process's mask
 // cannot be read without changing it for every thread).
-bool createBeside(NewFile &file, const QString &target)
+bool createBeside(QFile &file, const QString &target)
 {
     for (int attempt = 0; attempt < 64; ++attempt) {
         const QString name = besideName(target);
@@ -150,14 +126,6 @@ QString renameOver(const QString &from, const QString &to, bool *cross = nullptr
     if (cross)
         *cross = error == std::errc::cross_device_link;
     return error ? QString::fromLocal8Bit(error.message().c_str()) : QString();
-}
-
-// Lets a large old file go on a thread of its own once replaced.
-std::unique_ptr<OrvDurableWrite> holdOld(const QFileInfo &target)
-{
-    if (target.isFile() && target.size() >= kHoldOldFrom)
-        return std::make_unique<OrvDurableWrite>(target.filePath());
-    return nullptr;
 }
 
 } // namespace
@@ -182,13 +150,13 @@ QString QOrvandoFileWriter::write(const QString &path, const std::function<bool(
     if (!refused.isEmpty())
         return fail(failure, Failure::Create, path, tr("non può essere creato"), refused);
 
-    NewFile file;
+    QFile file;
     if (!createBeside(file, target.filePath()))
         return fail(failure, Failure::Create, path, tr("non può essere creato"), file.errorString());
     // Whatever happens from here, the new file goes unless it took the old one's place.
     struct Cleanup
     {
-        NewFile &file;
+        QFile &file;
         bool keep = false;
         ~Cleanup()
         {
@@ -206,18 +174,9 @@ QString QOrvandoFileWriter::write(const QString &path, const std::function<bool(
     if (permissions && !file.setPermissions(permissions))
         return fail(failure, Failure::Write, path, tr("i permessi non possono essere impostati"), file.errorString());
 
-    const std::unique_ptr<OrvDurableWrite> old = holdOld(target);
-    std::unique_ptr<OrvDurableWrite> writeBack;
-    if (sync == Durable) {
-        writeBack = std::make_unique<OrvDurableWrite>(QString());
-        file.writeBack = writeBack.get();
-    }
-    if (!fill(file)) {
-        file.writeBack = nullptr;
+    if (!fill(file))
         return fail(failure, Failure::Write, path, tr("scrittura non riuscita"),
                     file.error() != QFileDevice::NoError ? file.errorString() : QString());
-    }
-    file.writeBack = nullptr;
     // A write the system cut short (a full disk) may still sit in Qt's
     // buffer: it shows only now.
     errno = 0;
@@ -269,7 +228,6 @@ QString QOrvandoFileWriter::moveInto(const QString &source, const QString &path,
         return failureText(path, tr("i permessi non possono essere impostati"), file.errorString());
     if (sync == Durable && !syncToDisk(file))
         return failureText(path, tr("il file non può essere completato"), qt_error_string(errno));
-    const std::unique_ptr<OrvDurableWrite> old = holdOld(target);
     bool cross = false;
     const QString notRenamed = renameOver(source, target.filePath(), &cross);
     if (notRenamed.isEmpty())
@@ -300,7 +258,6 @@ QString QOrvandoFileWriter::linkInto(const QString &existing, const QString &pat
             continue;
         if (error)
             break; // no links here: copied below
-        const std::unique_ptr<OrvDurableWrite> old = holdOld(target);
         const QString notRenamed = renameOver(name, target.filePath());
         if (notRenamed.isEmpty())
             return QString();

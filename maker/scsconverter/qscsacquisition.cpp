@@ -9,9 +9,6 @@
 #include <isa-l/crc.h>
 
 #include <charconv>
-#if defined(__GNUC__) && defined(__x86_64__)
-#include <immintrin.h>
-#endif
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -65,12 +62,7 @@ struct SampleCheck
 // alignment: loaded through memcpy, which the compiler turns into unaligned
 // vector loads. One call for many rows: a call per row of 200 needles cost
 // more than its sum (the benchmark's sums took twice the time row by row).
-// The portable form; the processor's own below where it has them.
-#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
-__attribute__((target_clones("avx2", "default")))
-#endif
-void sumRowsPortable(const uchar *raw, qsizetype rows, int needles, qint64 *out, qsizetype firstRow,
-                     SampleCheck *check)
+void sumRows(const uchar *raw, qsizetype rows, int needles, qint64 *out, qsizetype firstRow, SampleCheck *check)
 {
     for (qsizetype r = 0; r < rows; ++r) {
         const uchar *p = raw + 2 * r * needles;
@@ -90,97 +82,6 @@ void sumRowsPortable(const uchar *raw, qsizetype rows, int needles, qint64 *out,
         check->a += s;
         check->b += (quint32(quint64(firstRow + r) * quint64(needles)) + 1u) * s + t;
     }
-}
-
-#if defined(__GNUC__) && defined(__x86_64__)
-#define SCS_HAVE_AVX512_SUMS 1
-#if !defined(__clang__)
-// GCC 12's AVX-512 intrinsics start their results from an undefined vector
-// and warn about it where they are inlined.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#pragma GCC diagnostic ignored "-Wuninitialized"
-#endif
-// Written by hand: what the compiler makes of the loop above widens every
-// sample to 32 bits and ends each row of 200 needles in a scalar tail; it
-// cost about 0.6 of the file's read in the benchmark, this a fifth of that.
-// Each sample biased by -32768 becomes a signed 16-bit value that vpmaddwd
-// adds in pairs into 32-bit lanes; the bias is given back at the end. All
-// in 32 bits modulo 2^32, which is exact as the true sum fits 32 bits. The
-// last part of a row is a masked load, which never touches the bytes past
-// the mask (a row may end where the buffer ends).
-//
-// The sample check rides on the same loads (a second vpmaddwd by the lane's
-// place, and a running sum for the place of the vector in its row), so it
-// costs a fraction of a pass of its own; the benchmark's rows show the
-// library checksums at about the read's cost. Place in the row j = 32k + l
-// for vector k, lane l: sum of j x v = 32 x sum of k x S(k) + sum of l x v,
-// and sum of k x S(k) = (K - 1) x S - P, P the sum over k of the row's sum
-// before vector k. Both lane sums are kept across rows (they only add up)
-// and taken once per call.
-__attribute__((target("avx512f,avx512bw"))) void sumRowsAvx512(const uchar *raw, qsizetype rows, int needles,
-                                                                 qint64 *out, qsizetype firstRow, SampleCheck *check)
-{
-    const __m512i bias = _mm512_set1_epi16(qint16(-32768));
-    const __m512i ones = _mm512_set1_epi16(1);
-    const __m512i lanes = _mm512_set_epi16(31, 30, 29, 28, 27, 26, 25, 24, 23, 22, 21, 20, 19, 18, 17, 16, 15, 14, 13,
-                                           12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0);
-    const int whole = needles / 32;
-    const int tail = needles % 32;
-    const __mmask32 tailMask = __mmask32((quint64(1) << tail) - 1);
-    const quint32 vectors = quint32(whole + (tail ? 1 : 0));
-    // Masked-off lanes load as 0 and count -32768 as the others do.
-    const quint32 given = vectors * 32u * 32768u;
-    __m512i places = _mm512_setzero_si512();
-    __m512i before = _mm512_setzero_si512();
-    quint32 a = 0;
-    quint32 rowTerms = 0;
-    for (qsizetype r = 0; r < rows; ++r) {
-        const uchar *p = raw + 2 * r * needles;
-        __m512i acc = _mm512_setzero_si512();
-        for (int i = 0; i < whole; ++i) {
-            const __m512i v = _mm512_xor_si512(_mm512_loadu_si512(p + 64 * i), bias);
-            before = _mm512_add_epi32(before, acc);
-            acc = _mm512_add_epi32(acc, _mm512_madd_epi16(v, ones));
-            places = _mm512_add_epi32(places, _mm512_madd_epi16(v, lanes));
-        }
-        if (tail) {
-            const __m512i v = _mm512_xor_si512(_mm512_maskz_loadu_epi16(tailMask, p + 64 * whole), bias);
-            before = _mm512_add_epi32(before, acc);
-            acc = _mm512_add_epi32(acc, _mm512_madd_epi16(v, ones));
-            places = _mm512_add_epi32(places, _mm512_madd_epi16(v, lanes));
-        }
-        const quint32 s = quint32(_mm512_reduce_add_epi32(acc)) + given;
-        out[r] = s;
-        a += s;
-        rowTerms += (quint32(quint64(firstRow + r) * quint64(needles)) + 1u) * s;
-    }
-    // The biased sums of all rows, then the places within rows unbiased:
-    // every lane's place j counted -32768 x j.
-    const quint32 biased = a - quint32(rows) * given;
-    const quint32 p = quint32(_mm512_reduce_add_epi32(before));
-    const quint32 l = quint32(_mm512_reduce_add_epi32(places));
-    const quint32 lanesInRow = vectors * 32u;
-    const quint32 placesSum = quint32(quint64(lanesInRow) * (lanesInRow - 1) / 2);
-    const quint32 inRows = 32u * ((vectors - 1) * biased - p) + l + quint32(rows) * 32768u * placesSum;
-    check->a += a;
-    check->b += rowTerms + inRows;
-}
-#if !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
-#endif
-
-void sumRows(const uchar *raw, qsizetype rows, int needles, qint64 *out, qsizetype firstRow, SampleCheck *check)
-{
-#ifdef SCS_HAVE_AVX512_SUMS
-    static const bool avx512 = __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512f");
-    if (avx512) {
-        sumRowsAvx512(raw, rows, needles, out, firstRow, check);
-        return;
-    }
-#endif
-    sumRowsPortable(raw, rows, needles, out, firstRow, check);
 }
 
 // Row sums in a buffer of their own, not zero-filled first: every row is
@@ -543,7 +444,7 @@ QByteArray QScsAcquisition::toBytes() const
     u32(quint32(r.size()));
     out.append(r);
     // The sample check as the format defines it, sample by sample (the
-    // reader's is the vector form).
+    // reader's goes row by row).
     SampleCheck check;
     for (qsizetype i = 0; i < samples.size(); ++i) {
         check.a += samples.at(i);
