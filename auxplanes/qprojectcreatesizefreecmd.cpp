@@ -18,7 +18,6 @@
 
 #include <QVarLengthArray>
 
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <atomic>
 #include <cstring>
@@ -86,9 +85,17 @@ QProjectCreateSizeFreeCmd::~QProjectCreateSizeFreeCmd()
 
 void QProjectCreateSizeFreeCmd::waitForCopies()
 {
-    for (QFuture<void> &copy : m_copies)
-        copy.waitForFinished();
+    if (m_copies.empty())
+        return;
     m_copies.clear();
+#ifndef QT_NO_DEBUG
+    // Nothing changed the project's commands while they were copied.
+    if (QProjectDoc *P = project()) {
+        const QCommand &commands = *P->refCommands();
+        const QProjectFreeMode &F = *P->refFreeMode();
+        Q_ASSERT(F.autoCommands == commands && F.freeCommands == commands && F.startCommands == commands);
+    }
+#endif
 }
 
 void QProjectCreateSizeFreeCmd::init(QOrvandoDoc *doc, QOrvandoAut *elaboration, QProjectDoc *sourceProject,
@@ -147,15 +154,16 @@ void QProjectCreateSizeFreeCmd::takeProjectState()
         // Copied over former sets of about their size, whose entries take
         // the copies: with next to no allocation to share out, one after
         // the other is quicker.
-        m_copies << QtConcurrent::run([&F, &commands] {
+        m_copies.emplace_back(QThreadPool::globalInstance(), [&F, &commands] {
             F.autoCommands = commands;
             F.freeCommands = commands;
             F.startCommands = commands;
         });
     } else {
-        m_copies << QtConcurrent::run([&F, &commands] { F.autoCommands = commands; })
-                 << QtConcurrent::run([&F, &commands] { F.freeCommands = commands; })
-                 << QtConcurrent::run([&F, &commands] { F.startCommands = commands; });
+        QThreadPool *pool = QThreadPool::globalInstance();
+        m_copies.emplace_back(pool, [&F, &commands] { F.autoCommands = commands; });
+        m_copies.emplace_back(pool, [&F, &commands] { F.freeCommands = commands; });
+        m_copies.emplace_back(pool, [&F, &commands] { F.startCommands = commands; });
     }
     const QVector<uchar> *cells = P->refMglPlane();
     F.startStitchCells = cells ? *cells : QVector<uchar>();

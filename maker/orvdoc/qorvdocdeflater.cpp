@@ -1,11 +1,10 @@
 #include "qorvdocdeflater.h"
 
+#include "orvtask.h"
 #include "qorvdocinflater.h"
 
-#include <QFuture>
 #include <QThread>
 #include <QThreadPool>
-#include <QtConcurrent/QtConcurrentRun>
 #include <QtEndian>
 
 #include <isa-l/igzip_lib.h>
@@ -130,8 +129,7 @@ public:
     {
         // Pieces being deflated are the deflater's own: they end first
         // (waiting runs one not started yet right here).
-        for (QFuture<void> &f : running)
-            f.waitForFinished();
+        running.clear();
     }
 
     bool put(const char *data, qsizetype n)
@@ -154,19 +152,19 @@ public:
         Piece *p = piece.get();
         const Coder c = coder;
         if (threads > 1 && !last && p->inSize >= kSmallPiece) {
-            running.push_back(QtConcurrent::run(deflatePool(), [p, c] { deflatePiece(*p, c); }));
+            running.emplace_back(deflatePool(), [p, c] { deflatePiece(*p, c); });
         } else {
             deflatePiece(*p, c);
-            running.push_back(QFuture<void>());
+            running.emplace_back();
         }
         waiting.push_back(std::move(piece));
-        while (!waiting.empty() && running.front().isFinished())
+        while (!waiting.empty() && running.front().isDone())
             writeFront();
     }
     // The oldest piece, once deflated, to out.
     void writeFront()
     {
-        running.front().waitForFinished();
+        running.front().wait();
         running.pop_front();
         const std::unique_ptr<Piece> p = std::move(waiting.front());
         waiting.pop_front();
@@ -188,9 +186,9 @@ public:
     uLong adler = 1;
     std::unique_ptr<Piece> current;
     // Pieces in the order of the stream, until written out, and the task
-    // deflating each (a finished, empty future for one deflated here).
+    // deflating each (an empty one for a piece deflated here).
     std::deque<std::unique_ptr<Piece>> waiting;
-    std::deque<QFuture<void>> running;
+    std::deque<OrvTask<void>> running;
 };
 
 bool QOrvDocDeflater::Private::feed(const char *data, qsizetype n)

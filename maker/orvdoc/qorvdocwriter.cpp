@@ -1,8 +1,8 @@
 #include "qorvdocwriter.h"
 
-#include <QFuture>
+#include "orvtask.h"
+
 #include <QStringList>
-#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <QtEndian>
 #include <cstring>
@@ -13,15 +13,10 @@ QOrvDocWriter::QOrvDocWriter(Measure) : m_mode(Measuring)
 
 struct QOrvDocWriter::Pending
 {
-    // m_once from `first` on, in order.
+    // m_once from `first` on, in order. A task reads the document: none
+    // outlives the writer (an OrvTask waits for its work when it goes).
     qsizetype first = 0;
-    std::vector<QFuture<QByteArray>> records;
-    ~Pending()
-    {
-        // A task reads the document: none outlives the writer.
-        for (QFuture<QByteArray> &f : records)
-            f.waitForFinished();
-    }
+    std::vector<OrvTask<QByteArray>> records;
 };
 
 QOrvDocWriter::QOrvDocWriter(const QOrvDocWriter &measured, Sink sink)
@@ -99,14 +94,14 @@ void QOrvDocWriter::onceLater(std::function<void(QOrvDocWriter &)> fn, qsizetype
     }
     // No task waits for another: a task of the pool waiting for one queued
     // behind it, every thread taken by such waits, would wait for ever.
-    m_pending->records.push_back(QtConcurrent::run([fn = std::move(fn), sizeHint] {
+    m_pending->records.emplace_back(QThreadPool::globalInstance(), [fn = std::move(fn), sizeHint] {
         QOrvDocWriter record{Record{}};
         // A little more than the least: a few options fit without growing.
         if (sizeHint > 0)
             record.growRecord(sizeHint + sizeHint / 16);
         fn(record);
         return record.takeRecord();
-    }));
+    });
     m_once.append(QByteArray());
 }
 
@@ -117,7 +112,7 @@ void QOrvDocWriter::settle() const
     const std::shared_ptr<Pending> pending = std::move(m_pending);
     m_pending.reset();
     for (qsizetype i = pending->first; i < m_once.size(); ++i) {
-        m_once[i] = pending->records[size_t(i - pending->first)].result();
+        m_once[i] = std::move(pending->records[size_t(i - pending->first)].result());
         m_onceBytes += m_once.at(i).size();
     }
 }

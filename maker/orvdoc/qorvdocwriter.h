@@ -15,7 +15,6 @@
 #include "qorvdocblock.h"
 
 #include <QByteArray>
-#include <QFuture>
 #include <QImage>
 #include <QMap>
 #include <QString>

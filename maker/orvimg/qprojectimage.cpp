@@ -8,8 +8,6 @@
 #include "qprojectdoc.h"
 #include "tools.h"
 
-#include <QThreadPool>
-#include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
 #include <cstring>
@@ -502,24 +500,19 @@ void QProjectImage::importImagePlane()
             planes[plane] = QByteArray(width * height, Qt::Uninitialized);
         // Blocks of rows of every plane over the thread pool: most of a copy
         // into fresh memory is the system's work of giving the pages, which
-        // threads share.
-        const int block = int(qMax<qsizetype>(1, qsizetype(256) * 1024 / qMax<qsizetype>(1, width)));
-        QVector<QPair<int, int>> pieces;
-        for (int plane = 0; plane < DrawPlaneCount; ++plane)
-            for (int y = 0; y < height; y += block)
-                pieces.append(qMakePair(plane, y));
+        // threads share. Row r of all planes together is row r % height of
+        // plane r / height.
         char *to[DrawPlaneCount];
         for (int plane = 0; plane < DrawPlaneCount; ++plane)
             to[plane] = planes[plane].data();
-        auto copy = [&](const QPair<int, int> &piece) {
-            const int plane = piece.first;
-            for (int y = piece.second; y < qMin(height, piece.second + block); ++y)
+        const qsizetype block = OrvRowsPerBlock(width, qsizetype(256) * 1024);
+        OrvForBlocks(0, qsizetype(DrawPlaneCount) * height, block, [&](qsizetype first, qsizetype last) {
+            for (qsizetype r = first; r < last; ++r) {
+                const int plane = int(r / height);
+                const int y = int(r % height);
                 std::memcpy(to[plane] + y * width, OrvDibConstScanLine(arPlane[plane], y), size_t(width));
-        };
-        if (pieces.size() < 8)
-            std::for_each(pieces.cbegin(), pieces.cend(), copy);
-        else
-            QtConcurrent::blockingMap(QThreadPool::globalInstance(), pieces, copy);
+            }
+        }, 8);
         if (m->setPlanes(first->width, first->height, planes))
             return;
     }

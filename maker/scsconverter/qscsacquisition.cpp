@@ -62,6 +62,13 @@ struct SampleCheck
 // alignment: loaded through memcpy, which the compiler turns into unaligned
 // vector loads. One call for many rows: a call per row of 200 needles cost
 // more than its sum (the benchmark's sums took twice the time row by row).
+// Compiled for AVX2 beside the baseline: bench/scsconverter's budget (the
+// conversion at most twice the read of its file) holds with AVX2 and not
+// without (three times). GCC only: the clang trees (sanitizers) run the
+// baseline loop on every machine, so the tests run both.
+#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#endif
 void sumRows(const uchar *raw, qsizetype rows, int needles, qint64 *out, qsizetype firstRow, SampleCheck *check)
 {
     for (qsizetype r = 0; r < rows; ++r) {
