@@ -236,17 +236,28 @@ qint64 decodeLineRle(const uchar *data, qint64 size, int w, int h, int s, uchar 
             ok[i] = decodeLineRows(data, w, h, s, bits, first, last, &failures[i]);
         }
     };
-    // The helpers start and end through a std::mutex, which ThreadSanitizer
-    // sees (Qt's own locks inside QtCore it does not).
+    // The helpers start and end through std::mutex locks, which
+    // ThreadSanitizer sees (Qt's own locks inside QtCore it does not): each
+    // is made, then handed over through a lock that it takes before it
+    // reads anything (one of its own it could only find by reading).
+    static std::mutex handOver;
     std::mutex mutex;
     std::condition_variable ended;
     int helping = 0;
-    for (int i = 0; i < helpers; ++i) {
-        std::function<void()> help = [&] {
+    struct Helper : QRunnable
+    {
+        std::function<void()> work;
+        void run() override
+        {
             {
-                // Sees what this thread set up.
-                std::lock_guard<std::mutex> lock(mutex);
+                std::lock_guard<std::mutex> lock(handOver);
             }
+            work();
+        }
+    };
+    for (int i = 0; i < helpers; ++i) {
+        auto *help = new Helper;
+        help->work = [&] {
             take();
             // Told under the lock: this frame stays until the helper lets go.
             std::lock_guard<std::mutex> lock(mutex);
@@ -257,7 +268,11 @@ qint64 decodeLineRle(const uchar *data, qint64 size, int w, int h, int s, uchar 
             std::lock_guard<std::mutex> lock(mutex);
             ++helping;
         }
-        if (!QThreadPool::globalInstance()->tryStart(std::move(help))) {
+        {
+            std::lock_guard<std::mutex> lock(handOver);
+        }
+        if (!QThreadPool::globalInstance()->tryStart(help)) {
+            delete help;
             std::lock_guard<std::mutex> lock(mutex);
             --helping;
             break;

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
-#include <functional>
 #include <mutex>
 
 // Rows in a block of about `blockBytes` for rows of `rowBytes` (at least 1).
@@ -48,21 +47,19 @@ void OrvForBlocks(qsizetype first, qsizetype last, qsizetype block, const Fn &fn
     QThreadPool *pool = QThreadPool::globalInstance();
     const qsizetype helpers = std::min<qsizetype>(blocks - 1, pool->maxThreadCount());
     for (qsizetype i = 0; i < helpers; ++i) {
-        std::function<void()> help = [&] {
-            OrvHandOver();
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            ++helping;
+        }
+        const bool started = OrvTryStart(pool, [&] {
             work();
             // Told under the lock: the caller, and with it all this reads,
             // stays until this helper has let the lock go.
             std::lock_guard<std::mutex> lock(mutex);
             if (--helping == 0)
                 ended.notify_all();
-        };
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            ++helping;
-        }
-        OrvHandOver();
-        if (!pool->tryStart(std::move(help))) {
+        });
+        if (!started) {
             std::lock_guard<std::mutex> lock(mutex);
             --helping;
             break;

@@ -25,10 +25,53 @@
 // task before it reads any of that. A task's own data is not yet in reach
 // when it starts (it is found through what the giver set up), so this lock
 // cannot be one of its own.
+//
+// Tasks go to the pool through OrvStart and OrvTryStart, which keep to it.
 inline void OrvHandOver()
 {
     static std::mutex mutex;
     std::lock_guard<std::mutex> lock(mutex);
+}
+
+// fn() as a task of the pool, made here before the hand-over (a runnable
+// the pool made of a std::function would be made after it), taking the
+// hand-over lock before anything else.
+template <typename Fn>
+QRunnable *OrvPoolJob(Fn fn)
+{
+    struct Job : QRunnable
+    {
+        explicit Job(Fn f) : fn(std::move(f)) {}
+        void run() override
+        {
+            OrvHandOver();
+            fn();
+        }
+        Fn fn;
+    };
+    return new Job(std::move(fn));
+}
+
+// fn() queued on pool.
+template <typename Fn>
+void OrvStart(QThreadPool *pool, Fn fn)
+{
+    QRunnable *job = OrvPoolJob(std::move(fn));
+    OrvHandOver();
+    pool->start(job);
+}
+
+// fn() on a thread of pool that is free now; false (fn never runs) when
+// there is none.
+template <typename Fn>
+bool OrvTryStart(QThreadPool *pool, Fn fn)
+{
+    QRunnable *job = OrvPoolJob(std::move(fn));
+    OrvHandOver();
+    if (pool->tryStart(job))
+        return true;
+    delete job;
+    return false;
 }
 
 template <typename T>
@@ -41,12 +84,7 @@ public:
     OrvTask(QThreadPool *pool, Fn fn) : d(std::make_shared<State>())
     {
         d->fn = std::move(fn);
-        std::function<void()> job = [state = d] {
-            OrvHandOver();
-            state->run();
-        };
-        OrvHandOver();
-        pool->start(std::move(job));
+        OrvStart(pool, [state = d] { state->run(); });
     }
     OrvTask(OrvTask &&) = default;
     OrvTask &operator=(OrvTask &&other)

@@ -109,6 +109,9 @@ uint8_t *OrvDibBits(HBITMAP bmp)
         bmp->bits = own->data;
         releasePixels(held);
     }
+    // Written only while this bitmap alone holds them: a copy shared again
+    // meanwhile (another thread cloning this bitmap) would see the writes.
+    Q_ASSERT(bmp->pixels->holders.load(std::memory_order_acquire) == 1);
     return bmp->pixels->data;
 }
 
