@@ -106,6 +106,16 @@ QString QDlgLanguageChooser::languageSuffix(int code)
     }
 }
 
+QLocale QDlgLanguageChooser::languageLocale(int code)
+{
+    switch (code) {
+    case 2: return QLocale(QLocale::Spanish, QLocale::Spain);
+    case 4: return QLocale(QLocale::English, QLocale::UnitedStates);
+    case 7: return QLocale(QLocale::Chinese, QLocale::SimplifiedHanScript, QLocale::China);
+    default: return QLocale(QLocale::Italian, QLocale::Italy);
+    }
+}
+
 void QDlgLanguageChooser::applyLanguage(int code)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -133,6 +143,9 @@ void QDlgLanguageChooser::applyLanguage(int code)
     for (QTranslator *t : {m_pProgram, m_pOrvExt, m_pOrvCom, m_pToolkit})
         if (t && !t->isEmpty())
             QCoreApplication::installTranslator(t);
+    // The program's locale is the language chosen, not the system's: what
+    // it writes in words (the date of a printed page) reads in that language.
+    QLocale::setDefault(languageLocale(code));
     if (m_pSettings)
         m_pSettings->setLanguage(code);
     QApplication::restoreOverrideCursor();

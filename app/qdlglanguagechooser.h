@@ -4,6 +4,7 @@
 // is stored; the exit button applies the stored language again.
 
 #include <QDialog>
+#include <QLocale>
 #include <QPoint>
 #include <QString>
 
@@ -37,6 +38,9 @@ public:
     static QString languageFolder(int code);
     static QString languageSuffix(int code);
     static bool isOfferedCode(int code);
+    // The locale of a code's language (dates, month names); Italian for a
+    // code not offered.
+    static QLocale languageLocale(int code);
 
     QPushButton *m_btnItaly = nullptr;
     QPushButton *m_btnSpain = nullptr;

@@ -262,6 +262,15 @@ public:
     MenuState menuState() const;
     // Sets what the menu rules decide from a state (updateMenus' steps 4 and 7).
     void applyMenuRules(const MenuState &state);
+    // What the edit actions' rules read: the chosen tool's mask and the
+    // selection, or what an area operation holding the area leaves.
+    struct EditState;
+    struct HeldState;
+    // Sets what the edit rules decide (updateEditActions' step 6; the fill
+    // actions, which also choose a fill mode, are not among them) and what
+    // the rules while an area is held decide (setAreaOperationActions).
+    void applyEditRules(const EditState &state);
+    void applyHeldRules(const HeldState &state);
 
     QAction *actionByText(const QString &text) const; // first action with that (source-language) text, tests
     QToolBar *toolBarByName(const QString &objectName) const;
@@ -430,6 +439,8 @@ public slots:
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    // A taller window may give the graphic tools their one-column form back.
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void codifyToTarget(int target);
@@ -448,6 +459,10 @@ public:
     void commandsApplied();
     // Free-command mode started again with a realignment.
     void slotFreeCmdModeRes();
+    // What follows the protection of a project, by the command or by a new
+    // size: no drawing tool, and the cylinder colours chosen again among
+    // those its drawing uses.
+    void afterProtectionOn(QProjectChildWindow *child);
 
 public slots:
 
@@ -475,6 +490,7 @@ private:
     void createMenus();          // menu bar
     void createToolBars();       // toolbars
     void createDockWindows();    // docks serving every project
+    void giveToolsDockItsHeight();
     void createShellLink();      // link to the shell program
 
     // ---- start-up members
@@ -547,8 +563,6 @@ private:
     struct ActionRow;
     template <class State> struct Rule;
     struct IconRule;
-    struct EditState;
-    struct HeldState;
     static const QVector<ActionRow> &actionRows();
     static const QVector<Rule<MenuState>> &menuRules();
     static const QVector<IconRule> &iconRules();
@@ -701,6 +715,9 @@ private:
     // false when there is no project or the question was answered No.
     bool editOnActive(int code, bool askAlways);
     void selectAreaPreset(int areaOperation, int engineTool);
+    // The graphic-tools dock's selection sub-tool (palette id 0 to 6; 0
+    // while the dock holds none): the shape of the selected area.
+    int selectionSubTool() const;
 public:
     // Turns the shifted view of n feeds (4 or 8) on or off on the active
     // project; the drawing gets or loses the n rows it needs.
@@ -798,4 +815,30 @@ struct QOrvandoMainWindow::MenuState {
     bool freeLockEnabled() const { return project && !articleBuild && !readOnly && idle && !modified && confirmed; }
     bool freeAutoEnabled() const { return free && !reportShown; }
     bool freeDockIdle() const { return free && dockShown && !dockApply && !reportShown; }
+};
+
+// What the edit rules read: the chosen tool's action mask and the selection.
+struct QOrvandoMainWindow::EditState {
+    quint32 mask = 0;
+    int state = 0;             // controlPointsState
+    bool selected = false;     // an area, and no protected area
+    bool rect = false;         // a rectangle, and no protected area
+    bool pasteReady = false;   // the engine has something to paste on this plane
+    bool cutOperation = false; // the tool parameters' area operation is 13
+    bool protectedMode = false;
+    bool has(quint32 bits) const { return (mask & bits) != 0; }
+    bool modules() const { return has(0x800) && !protectedMode; }
+};
+
+// What the rules read while an area operation holds the area.
+struct QOrvandoMainWindow::HeldState {
+    enum Transform { None, Scale, DragTrace, DragFill, SavePattern, Other };
+    int state = 0;              // controlPointsState
+    bool rotating = false;      // the rotation dialog is visible
+    bool flipping = false;      // the flip group has a checked action
+    bool translating = false;   // the translate group has a checked action
+    Transform transform = None; // the transform group's checked action
+    bool planeOk = false;       // a window, not on plane 5 or 6, no article build
+    bool protectedMode = true;  // true without a window
+    bool modules() const { return planeOk && !protectedMode; }
 };

@@ -10,7 +10,6 @@
 #include "qorvandomessagebox.h"
 #include "qorvandoregistry.h"
 
-#include <QMdiSubWindow>
 #include <QStatusBar>
 
 namespace {
@@ -33,11 +32,9 @@ bool QOrvandoMainWindow::isShellWorkPending() const
         return true;
     if (!m_pMdiArea)
         return false;
-    const auto windows = m_pMdiArea->subWindowList();
-    for (QMdiSubWindow *w : windows)
-        if (auto *child = qobject_cast<QProjectChildWindow *>(w->widget()))
-            if (child->isCodifying())
-                return true;
+    for (QProjectChildWindow *child : m_pMdiArea->projectWindows())
+        if (child->isCodifying())
+            return true;
     return false;
 }
 

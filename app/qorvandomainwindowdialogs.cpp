@@ -22,7 +22,9 @@
 #include "projectwindow/qprojectchildwindow.h"
 
 #include "qorvandodoc.h"
+#include "qorvandomachine.h"
 #include "qorvandomessagebox.h"
+#include "qorvandoregistry.h"
 #include "qprojectdoc.h"
 #include "qprojectimage.h"
 #include "tools.h"
@@ -208,15 +210,33 @@ void QOrvandoMainWindow::saveOnNewSize()
     auto *child = qobject_cast<QProjectChildWindow *>(activeChild());
     if (!child || !child->projectDoc())
         return;
+    // The dialog's OK writes the chosen size into the machine and the last
+    // choices of the set-up: when no new size comes of it (the save-as
+    // cancelled, the derivation failed) both go back to the project's.
+    QOrvandoRegistry settings;
+    const QString lastCfg = settings.getLastCfg();
+    const QString lastGauge = settings.getLastGauge();
+    const QString lastDiameter = settings.getLastDiametro();
+    const QString lastNeedles = settings.getLastNeedles();
     QDlgNewProject dialog(QDlgNewProject::eModeNewSize, child, this);
     dialog.centreOnParent();
     if (dialog.exec() != QDialog::Accepted)
         return;
     const bool adapt = dialog.isAdjustRanks();
     child->snapshotSourceDoc();
-    if (!child->createNewSize(dialog.projectName(), dialog.diameter(), dialog.needles(), adapt))
+    if (!child->createNewSize(dialog.projectName(), dialog.diameter(), dialog.needles(), adapt)) {
+        if (QOrvandoMachine *machine = child->orvandoMachine())
+            machine->applyMachineInfo(*child->projectDoc()->refMachineInfo());
+        settings.setLastCfg(lastCfg);
+        settings.setLastGauge(lastGauge);
+        settings.setLastDiametro(lastDiameter);
+        settings.setLastNeedles(lastNeedles);
         return;
+    }
     QProjectDoc *project = child->projectDoc();
+    // A new size comes protected, as if the user had protected it.
+    if (project->isProtectedMode())
+        afterProtectionOn(child);
     updateStatusBar(9, mainWindowXyText(project->getWidth(), project->getHeight()));
     emit signal_updateViewsScrollSize();
     updateMenus(true);

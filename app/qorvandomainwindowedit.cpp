@@ -10,6 +10,7 @@
 #include "auxplanes/qscsview.h"
 #include "auxplanes/qskelview.h"
 #include "drawingview/qprojectview.h"
+#include "graphictools/qdockgrhtools.h"
 #include "projectwindow/qprojectchildwindow.h"
 
 #include "qgrhtoolsappsettings.h"
@@ -19,7 +20,6 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QToolButton>
 
@@ -45,21 +45,6 @@ int selectValueOf(int tool)
     }
 }
 
-// The dock's selection sub-tool (its palette id 1 to 6) for the engine tool
-// last chosen on it; 0 when that was no selection tool.
-int selectionSubTool(int tool)
-{
-    switch (tool) {
-    case ToolsId_SelectRect: return 1;
-    case ToolsId_SelectEllipse: return 2;
-    case ToolsId_SelectCircle: return 3;
-    case ToolsId_SelectFree: return 4;
-    case ToolsId_SelectAreaColor: return 5;
-    case ToolsId_SelectAreasColor: return 6;
-    default: return 0;
-    }
-}
-
 // Shape of the dock's selection sub-tool k: control-point set and the
 // invert and protect values of that shape.
 struct ShapeValues
@@ -80,6 +65,14 @@ ShapeValues shapeOf(int k)
 }
 
 } // namespace
+
+int QOrvandoMainWindow::selectionSubTool() const
+{
+    // The shape of the area is the one the dock's selection group holds,
+    // whatever tool draws in it now (the fill tool in a protected area).
+    const int subTool = m_pDockGrhTools ? m_pDockGrhTools->m_mapSubTool.value(QDockGrhTools::eGroupSelection, -1) : -1;
+    return qMax(0, subTool);
+}
 
 bool QOrvandoMainWindow::editOnActive(int code, bool askAlways)
 {
@@ -212,7 +205,7 @@ void QOrvandoMainWindow::slot_enableMouseRotate(bool on)
 void QOrvandoMainWindow::proteggiArea()
 {
     QChildWindow *child = activeChild();
-    const int k = selectionSubTool(m_nCurrentTool);
+    const int k = selectionSubTool();
     if (k > 6) {
         m_pProteggiAreaAct->setChecked(false);
     } else if (child && child->projectView() && child->projectView()->projectImage()) {
@@ -226,7 +219,7 @@ void QOrvandoMainWindow::proteggiArea()
 void QOrvandoMainWindow::invertiSelezione()
 {
     QChildWindow *child = activeChild();
-    const int k = selectionSubTool(m_nCurrentTool);
+    const int k = selectionSubTool();
     if (k > 6) {
         m_pInvertiSelAct->setChecked(false);
     } else if (child && child->projectView() && child->projectView()->projectImage()) {
@@ -239,7 +232,7 @@ void QOrvandoMainWindow::invertiSelezione()
 
 void QOrvandoMainWindow::togliSelezione()
 {
-    const int k = selectionSubTool(m_nCurrentTool);
+    const int k = selectionSubTool();
     int area = -1, tool = 0;
     switch (m_grhToolsAppSettings.toolParam()->areaOperation) {
     case 2:
@@ -325,21 +318,17 @@ void QOrvandoMainWindow::slot_areaOperationAction(qint32 operation, bool flag)
 
 void QOrvandoMainWindow::escapeCopyAreaAllChildren()
 {
-    if (m_pProteggiAreaAct)
-        m_pProteggiAreaAct->setChecked(false);
-    if (m_pInvertiSelAct)
-        m_pInvertiSelAct->setChecked(false);
+    // "Proteggi Area" and "Inverti Selezione" go; the group shows the plain
+    // selection again, as at the start (one of its actions is always checked).
+    if (m_pTogliSelAct)
+        m_pTogliSelAct->setChecked(true);
     _TOOL_PARAMETERS *params = m_grhToolsAppSettings.toolParam();
     const int tool = params->idTool;
     m_grhToolsAppSettings.setTP_idTool(ToolsId_SelectRect);
-    if (QOrvandoMdiArea *area = mdiArea()) {
-        for (QMdiSubWindow *sub : area->subWindowList()) {
-            auto *child = qobject_cast<QChildWindow *>(sub->widget());
-            QProjectView *view = child ? child->projectView() : nullptr;
-            if (view && view->projectImage())
-                ToolsEscapeCopyArea(view->projectImage()->toolsDoc(), params);
-        }
-    }
+    if (QOrvandoMdiArea *area = mdiArea())
+        for (QProjectChildWindow *child : area->projectWindows())
+            if (QProjectImage *image = child->projectImage(); image && image->toolsDoc() >= 0)
+                ToolsEscapeCopyArea(image->toolsDoc(), params);
     m_grhToolsAppSettings.setTP_areaOperation(selectValueOf(tool));
     m_grhToolsAppSettings.setTP_idTool(tool);
     ToolsInitParameters(params, 0, 0, 0);

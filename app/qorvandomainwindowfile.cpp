@@ -13,6 +13,9 @@
 #include "drawingview/qprojectview.h"
 #include "graphictools/qdockcolor.h"
 #include "graphictools/qdockgrhtools.h"
+#include "graphictools/qdockinfogui.h"
+#include "graphictools/qdockinfomgl.h"
+#include "graphictools/qdockinfosim.h"
 #include "projectsetup/qdlgnewproject.h"
 #include "projectsetup/qdlgprojectbrowserconc.h"
 #include "projectwindow/projectfilerules.h"
@@ -319,13 +322,12 @@ void QOrvandoMainWindow::save()
     doc->freeCmdAttention = false;
     const bool stampsDiffer = freeModeStampsDiffer(doc);
 
-    if (m_pUndoToolButton && m_pUndoToolButton->isEnabled())
-        glbSaveCompress = false;
+    // Saved compressed also while Undo is on: our compressed save is the
+    // faster one, and a sixteenth of the size.
     const int shift = takeOffShiftedView();
     if (child->save())
         noteSaved();
     putBackShiftedView(shift);
-    glbSaveCompress = true;
 
     if (stampsDiffer)
         doc->freeCmdAttention = true;
@@ -714,14 +716,10 @@ void QOrvandoMainWindow::showAllChildren(const QList<QMdiSubWindow *> &children,
 
 void QOrvandoMainWindow::hideVisibleDocks(QVector<QWidget *> &docks)
 {
-    QList<QWidget *> candidates;
-    for (QWidget *dock : {static_cast<QWidget *>(m_pDockColorCylinder), static_cast<QWidget *>(m_pDockColorVellKnit),
-                          static_cast<QWidget *>(m_pDockColorVellMap), static_cast<QWidget *>(m_pDockColorVellShape),
-                          static_cast<QWidget *>(m_pDockGrhTools)})
-        candidates << dock;
-    for (QDockWidget *dock : legendDocks())
-        candidates << dock;
-    candidates << static_cast<QWidget *>(activeDockBuildArt());
+    QWidget *const candidates[] = {m_pDockColorCylinder, m_pDockColorVellKnit, m_pDockColorVellMap,
+                                   m_pDockColorVellShape, m_pDockGrhTools,     m_pDockInfoGui,
+                                   m_pDockInfoMgl,        m_pDockInfoSim,      m_pDockOverView,
+                                   activeDockBuildArt()};
     for (QWidget *dock : candidates) {
         if (dock && dock->isVisible()) {
             docks.append(dock);

@@ -24,6 +24,7 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMenu>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QStatusBar>
 #include <QToolBar>
@@ -172,6 +173,13 @@ void QOrvandoMainWindow::createDockWindows()
     // that the edit commands follow a selection made before any tool pick.
     if (m_pDockGrhTools)
         m_pDockGrhTools->selectToolByCommand(m_grhToolsAppSettings.toolParam()->idTool);
+}
+
+void QOrvandoMainWindow::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    if (m_pDockGrhTools && m_pDockGrhTools->isVisible() && event->size().height() > event->oldSize().height())
+        giveToolsDockItsHeight();
 }
 
 QDockColor *QOrvandoMainWindow::dockColor(int plane) const

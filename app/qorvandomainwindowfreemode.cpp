@@ -229,15 +229,27 @@ void QOrvandoMainWindow::slotProtectedMode()
         project->setProtectedMode(false);
     } else {
         project->setProtectedMode(true);
-        m_grhToolsAppSettings.setTP_idTool(0);
-        ToolsInitParameters(m_grhToolsAppSettings.toolParam(), 0, 0, 0);
-        if (m_pDockGrhTools)
-            m_pDockGrhTools->selectToolByCommand(0);
-        if (m_pDockColorCylinder)
-            m_pDockColorCylinder->syncWithActiveChild();
+        afterProtectionOn(child);
     }
     child->setModified(true, QProjectChildWindow::eModMemo);
     updateMenus(true);
+}
+
+void QOrvandoMainWindow::afterProtectionOn(QProjectChildWindow *child)
+{
+    m_grhToolsAppSettings.setTP_idTool(0);
+    ToolsInitParameters(m_grhToolsAppSettings.toolParam(), 0, 0, 0);
+    if (m_pDockGrhTools)
+        m_pDockGrhTools->selectToolByCommand(0);
+    // The colours chosen before may be ones the drawing does not use, which
+    // a protected project cannot draw with: the bar shows the used ones
+    // first, then picks among them.
+    child->m_ucColorLeft[0] = 0;
+    child->m_ucColorRight[0] = 0;
+    if (m_pDockColorCylinder) {
+        m_pDockColorCylinder->setProtectedMode(true);
+        m_pDockColorCylinder->syncWithActiveChild();
+    }
 }
 
 void QOrvandoMainWindow::slotVellPlaneAssignColors()

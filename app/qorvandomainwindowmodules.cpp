@@ -37,6 +37,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QImageWriter>
 #include <QPixmap>
 #include <QScrollBar>
@@ -222,26 +223,17 @@ void QOrvandoMainWindow::moduliPattern()
                 child->setModified(true, kModifiedPatterns);
             break;
         case QModuleManage::eOpenPaste: {
-            // The module floats at the drawing's first cell as the selected
-            // area, to be moved where it goes; it is also the engine's fill
-            // pattern.
+            // The module becomes the user pattern, which "Riempie con
+            // pattern utente" fills zones with.
             QImage picture;
             if (!picture.load(manager.selectedModule()))
                 break;
             HBITMAP bmp = OrvDibFromImage(picture.convertToFormat(QImage::Format_Indexed8));
-            QProjectImage *image = child->projectImage();
-            if (child->currentPlane() != 0)
-                child->setViewPlane(0, false);
-            esc2();
-            ToolsId_PixmapToClipboard(bmp, image->toolsDoc());
-            child->projectView()->viewport()->repaint();
-            const int placed = ToolsImportArea(bmp, image->toolsDoc(), 0, 0, nullptr);
+            ToolsId_PixmapToClipboard(bmp, child->projectImage()->toolsDoc());
             DeleteObject(bmp);
-            if (placed == 0) {
-                child->projectView()->horizontalScrollBar()->setValue(0);
-                child->projectView()->verticalScrollBar()->setValue(0);
-                selectAreaRectTool();
-            }
+            esc2();
+            if (m_pSavePatternAct)
+                m_pSavePatternAct->setChecked(true);
             break;
         }
         case QModuleManage::eOpenImportImage:
@@ -414,12 +406,20 @@ QList<int> QOrvandoMainWindow::replaceModuleZones(QModuleManage *manager)
             zones.append({association.second, p});
     }
 
+    // A module that does not load leaves its zones as they are. The last
+    // fill made closes the replacement's step of the history, so the zones
+    // of a module that failed must not count as the last ones.
+    QHash<QString, QImage> modules;
+    for (const Zone &zone : std::as_const(zones))
+        if (!modules.contains(zone.module)) {
+            QImage module;
+            module.load(zone.module);
+            modules.insert(zone.module, module.convertToFormat(QImage::Format_Indexed8));
+        }
+    zones.removeIf([&modules](const Zone &zone) { return modules.value(zone.module).isNull(); });
     view->viewport()->repaint();
     for (int i = 0; i < zones.size(); ++i) {
-        QImage module;
-        if (!module.load(zones[i].module))
-            continue;
-        HBITMAP bmp = OrvDibFromImage(module.convertToFormat(QImage::Format_Indexed8));
+        HBITMAP bmp = OrvDibFromImage(modules.value(zones[i].module));
         ToolsId_PixmapToClipboard(bmp, doc);
         DeleteObject(bmp);
         int x = 0, y = 0;

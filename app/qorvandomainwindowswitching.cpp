@@ -116,7 +116,8 @@ void QOrvandoMainWindow::showPanelsForView(int plane, bool drawing)
             m_pDockOverView->setVisible(m_pDockOverView->m_bShowDock);
         if (m_pDockGrhTools) {
             m_pDockGrhTools->setVisible(plane >= 0 && plane <= 3 && m_pDockGrhTools->m_bShowDock);
-            m_pDockGrhTools->setFixedHeight(490);
+            if (m_pDockGrhTools->isVisible())
+                giveToolsDockItsHeight();
         }
         showLegendDocks(plane);
         for (QDockWidget *dock : projectDocks)
@@ -157,6 +158,23 @@ void QOrvandoMainWindow::showPanelsForView(int plane, bool drawing)
                 command->hideDock();
         }
     }
+}
+
+void QOrvandoMainWindow::giveToolsDockItsHeight()
+{
+    // The tools take their whole height where the column has room and the
+    // docks under them share the rest; on a short screen they all shrink
+    // (the tools to their two-column form) and the window still fits.
+    m_pDockGrhTools->allowFullHeight();
+    QList<QDockWidget *> column{m_pDockGrhTools};
+    QList<int> heights{QDockGrhTools::kDockHeight};
+    const Qt::DockWidgetArea area = dockWidgetArea(m_pDockGrhTools);
+    for (QDockWidget *dock : findChildren<QDockWidget *>())
+        if (dock != m_pDockGrhTools && dock->isVisible() && !dock->isFloating() && dockWidgetArea(dock) == area) {
+            column << dock;
+            heights << dock->minimumSizeHint().height();
+        }
+    resizeDocks(column, heights, Qt::Vertical);
 }
 
 void QOrvandoMainWindow::setCommandViewMode(bool on, QChildWindow *window)

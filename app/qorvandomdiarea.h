@@ -8,6 +8,7 @@
 
 class QChildWindow;
 class QMdiSubWindow;
+class QProjectChildWindow;
 
 class QOrvandoMdiArea : public QMdiArea
 {
@@ -26,8 +27,12 @@ public:
     // path exactly; null when none.
     QChildWindow *findChildWindow(const QString &fileName) const;
 
-    // True when any project window's document reports a background job.
+    // Every project window of the area, in creation order. A project
+    // window is the sub-window itself (its widget is its splitter).
     // Defined beside the project window, whose class it needs.
+    QList<QProjectChildWindow *> projectWindows() const;
+
+    // True when any project window's document reports a background job.
     bool anyPendingBackgroundJob() const;
 
     // Emits subWindowActivated for the window without activating it (a

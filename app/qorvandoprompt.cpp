@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QIcon>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QStandardPaths>
 
@@ -45,8 +46,8 @@ bool QOrvandoPrompt::answered(const QOrvandoPromptRequest &request, QVariant *an
     return false;
 }
 
-QString QOrvandoPrompt::choosePath(QOrvandoPromptRequest::eKind kind, const QString &caption, const QString &startPath,
-                                   const QString &filter, const std::function<QString()> &show)
+QString QOrvandoPrompt::choosePath(QWidget *parent, QOrvandoPromptRequest::eKind kind, const QString &caption,
+                                   const QString &startPath, const QString &filter)
 {
     QOrvandoPromptRequest r;
     r.kind = kind;
@@ -54,30 +55,47 @@ QString QOrvandoPrompt::choosePath(QOrvandoPromptRequest::eKind kind, const QStr
     r.folder = startPath;
     r.filter = filter;
     QVariant a;
+    if (!hasTestHook() && answered(r, &a))
+        return QString();
+    // A child of the window that asks, on the heap: a window closed while
+    // its chooser is open takes the chooser along, and what it was answered
+    // then goes nowhere.
+    const QPointer<QFileDialog> dialog = new QFileDialog(parent, caption, startPath, filter);
+    switch (kind) {
+    case QOrvandoPromptRequest::eSaveFile: dialog->setAcceptMode(QFileDialog::AcceptSave); break;
+    case QOrvandoPromptRequest::eOpenFile: dialog->setFileMode(QFileDialog::ExistingFile); break;
+    default:
+        dialog->setFileMode(QFileDialog::Directory);
+        dialog->setOption(QFileDialog::ShowDirsOnly);
+        break;
+    }
+    r.dialog = dialog;
+    QString chosen;
     if (answered(r, &a))
-        return a.toString();
-    return show();
+        chosen = a.toString();
+    else if (dialog->exec() == QDialog::Accepted && dialog)
+        chosen = dialog->selectedFiles().value(0);
+    if (!dialog)
+        return QString();
+    delete dialog;
+    return chosen;
 }
 
 QString QOrvandoPrompt::getSaveFileName(QWidget *parent, const QString &caption, const QString &startPath,
                                         const QString &filter)
 {
-    return choosePath(QOrvandoPromptRequest::eSaveFile, caption, startPath, filter,
-                      [&]() { return QFileDialog::getSaveFileName(parent, caption, startPath, filter); });
+    return choosePath(parent, QOrvandoPromptRequest::eSaveFile, caption, startPath, filter);
 }
 
 QString QOrvandoPrompt::getOpenFileName(QWidget *parent, const QString &caption, const QString &startPath,
                                         const QString &filter)
 {
-    return choosePath(QOrvandoPromptRequest::eOpenFile, caption, startPath, filter,
-                      [&]() { return QFileDialog::getOpenFileName(parent, caption, startPath, filter); });
+    return choosePath(parent, QOrvandoPromptRequest::eOpenFile, caption, startPath, filter);
 }
 
 QString QOrvandoPrompt::getExistingDirectory(QWidget *parent, const QString &caption, const QString &startPath)
 {
-    return choosePath(QOrvandoPromptRequest::eFolder, caption, startPath, QString(), [&]() {
-        return QFileDialog::getExistingDirectory(parent, caption, startPath, QFileDialog::ShowDirsOnly);
-    });
+    return choosePath(parent, QOrvandoPromptRequest::eFolder, caption, startPath, QString());
 }
 
 int QOrvandoPrompt::question(QWidget *parent, QMessageBox::Icon icon, const QString &title, const QString &text,

@@ -6,7 +6,7 @@
 // minimal), nothing is shown and nothing blocks.
 //
 // Answers: a file or folder chooser returns the chosen path (empty =
-// cancelled); a question returns the index of the button pressed in the
+// cancelled, or its parent closed while it was open); a question returns the index of the button pressed in the
 // order given (-1 = closed without a button); a menu returns the index of
 // the chosen entry (-1 = dismissed); a message returns nothing; a dialog
 // (one of Qt's own, such as the print dialogs) returns its result (an
@@ -35,7 +35,7 @@ struct QOrvandoPromptRequest
     QString filter;      // file filter of a chooser
     QStringList choices; // button texts of a question, entry texts of a menu
     QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QDialog *dialog = nullptr; // the dialog of an eDialog request
+    QDialog *dialog = nullptr; // the dialog of an eDialog request, the chooser of a file or folder request
 };
 
 class QOrvandoPrompt
@@ -71,7 +71,9 @@ public:
 private:
     // True when answered without showing anything.
     static bool answered(const QOrvandoPromptRequest &request, QVariant *answer);
-    // A file or folder chooser: the hook's answer, or show() when nobody answers.
-    static QString choosePath(QOrvandoPromptRequest::eKind kind, const QString &caption, const QString &startPath,
-                              const QString &filter, const std::function<QString()> &show);
+    // A file or folder chooser, a child of parent: the hook's answer (the
+    // hook gets the chooser), or the user's; empty when parent was closed
+    // meanwhile.
+    static QString choosePath(QWidget *parent, QOrvandoPromptRequest::eKind kind, const QString &caption,
+                              const QString &startPath, const QString &filter);
 };

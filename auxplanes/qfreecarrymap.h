@@ -8,6 +8,7 @@
 #include <QtGlobal>
 
 #include "qprojectfreemode.h"
+#include "qrankshift.h"
 
 // One edit that could not be carried, as the free-mode data keeps it.
 typedef QProjectFreeMode::CarryNote QFreeCarryNote;
@@ -21,26 +22,17 @@ public:
     // divides by zero.
     static QFreeCarryMap sameSize(int needles);
     static QFreeCarryMap newSize(int oldNeedles, int newNeedles);
-    // insert: true for inserted ranks (mode 2), false for deleted (mode 3).
-    static QFreeCarryMap resize(int needles, bool insert, int lineStart, int lineCount, int stepStart,
-                                int stepCount);
-    // Ranks inserted or deleted below the clicked rank as well: a second
-    // block at the clicked rank's line and step, which moves the clicked
-    // rank by its own count (applied after the block above, which lies
-    // higher). A deletion takes the `lineCount` lines under `line`.
-    void setBlockBelow(int line, int lineCount, int step, int stepCount);
+    // Inserted or deleted ranks, moved as the project's commands move.
+    static QFreeCarryMap resize(int needles, const QRankShift &shift);
 
     Kind kind() const { return m_kind; }
     int oldNeedles() const { return m_oldNeedles; }
     int newNeedles() const { return m_newNeedles; }
-    int lineStart() const { return m_lineStart; }
-    int lineCount() const { return m_lineCount; }
-    int stepStart() const { return m_stepStart; }
-    int stepCount() const { return m_stepCount; }
 
     // n x N1 / N0 in a new size (truncated toward zero), n otherwise.
     int needle(int n) const;
-    // Shifted by the line count at or after the line start in a resize.
+    // Where inserted or deleted ranks move an elaborated line or a step
+    // position (a deleted one too: lineDeleted and stepDeleted tell those).
     int line(int l) const;
     int step(int s) const;
     // On ranks a deletion removed: nothing of it can be carried.
@@ -49,17 +41,9 @@ public:
 
 private:
     Kind m_kind = SameSize;
-    bool m_insert = true;
     int m_oldNeedles = 1;
     int m_newNeedles = 1;
-    int m_lineStart = 0;
-    int m_lineCount = 0;
-    int m_stepStart = 0;
-    int m_stepCount = 0;
-    int m_lineLow = 0;
-    int m_lineBelow = 0;
-    int m_stepLow = 0;
-    int m_stepBelow = 0;
+    QRankShift m_shift;
 };
 
 typedef QList<QFreeCarryNote> QFreeCarryNotes;

@@ -3,6 +3,7 @@
 #include "qmodulemglassociation.h"
 #include "qprojectfreemode.h"
 #include "qprojectscs.h"
+#include "qrankshift.h"
 
 #include <cmath>
 
@@ -60,26 +61,28 @@ void carryAssociationsNewSize(const QProjectFreeMode &source, QProjectFreeMode &
     }
 }
 
-void carryAssociationsResize(const QProjectFreeMode &source, QProjectFreeMode &target, bool insert, int stepStart,
-                             int stepCount, bool countAbove, bool countBelow)
+void carryAssociationsResize(const QProjectFreeMode &source, QProjectFreeMode &target, const QRankShift &shift)
 {
-    target.setStepsAssociation(source.listStepsAssociation(), source.listStepsRgbAssociation());
-    if (insert) {
-        target.insertStepAssociation(stepStart, stepCount, 0, 0);
-    } else {
-        if (countAbove)
-            target.removeStepAssociation(stepStart, stepCount);
-        if (countBelow)
-            target.removeStepAssociation(stepStart - stepCount, stepCount);
-    }
-    target.clearModuleMglAssociation();
-    const QList<int> used = target.listStepsAssociation();
-    QProjectFreeMode &src = const_cast<QProjectFreeMode &>(source);
-    for (int index : source.listModuleMglAssociationIndex()) {
-        if (!used.contains(index))
+    const QList<int> index = source.listStepsAssociation();
+    const QList<QRgb> rgb = source.listStepsRgbAssociation();
+    const int steps = qMax(0, int(index.size()) + shift.change(QRankShift::Steps));
+    QList<int> newIndex(steps, 0);
+    QList<QRgb> newRgb(steps, 0);
+    for (int s = 0; s < index.size(); ++s) {
+        const int t = shift.map(s, QRankShift::Steps);
+        if (t < 0 || t >= steps)
             continue;
-        if (const QModuleMglAssociation *a = src.refModuleMglAssociation(index))
-            target.inserModuleMglAssociation(index, new QModuleMglAssociation(*a));
+        newIndex[t] = index[s];
+        newRgb[t] = s < rgb.size() ? rgb[s] : 0;
+    }
+    target.setStepsAssociation(newIndex, newRgb);
+    target.clearModuleMglAssociation();
+    QProjectFreeMode &src = const_cast<QProjectFreeMode &>(source);
+    for (int i : source.listModuleMglAssociationIndex()) {
+        if (!newIndex.contains(i))
+            continue;
+        if (const QModuleMglAssociation *a = src.refModuleMglAssociation(i))
+            target.inserModuleMglAssociation(i, new QModuleMglAssociation(*a));
     }
 }
 
@@ -104,7 +107,7 @@ void scaleScsAbsorptions(QProjectScs &scs, int feeds, int oldNeedles, int newNee
 }
 
 void carryScsResize(const QProjectScs &source, const QProjectScs &project, QProjectScs &target, int feeds,
-                    int scsStep, int shift)
+                    const QRankShift &shift)
 {
     target = project;
     target.setModeControl(true);
@@ -119,23 +122,9 @@ void carryScsResize(const QProjectScs &source, const QProjectScs &project, QProj
             continue;
         t->clearZoneMgl();
         for (int k = 0; k < s->countZoneMgl(); ++k) {
-            const QProjectScsZoneMgl *e = s->refZoneMgl(k);
             QProjectScsZoneMgl *n = t->addZoneMgl();
-            *n = *e;
-            const int f = e->firstStep < scsStep ? e->firstStep : e->firstStep + shift;
-            const int l = e->lastStep < scsStep ? e->lastStep : e->lastStep + shift;
-            if (f == e->firstStep && l == e->lastStep)
-                continue;
-            n->firstStep = f;
-            n->lastStep = l;
-            // The drawing's width cancels out of the ratio of the spans.
-            const int oldSpan = e->lastStep - e->firstStep + 1;
-            const int newSpan = l - f + 1;
-            QVector<int> abs = n->getAssorbimenti();
-            for (int j = 0; j < feeds && j < abs.size(); ++j)
-                if (abs[j] != -1)
-                    abs[j] = oldSpan > 0 ? int(std::trunc(double(abs[j]) * newSpan / oldSpan)) : abs[j];
-            n->setAssorbimenti(abs);
+            *n = *s->refZoneMgl(k);
+            shift.shiftRange(*n, feeds);
         }
     }
 }

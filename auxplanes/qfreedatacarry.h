@@ -6,6 +6,7 @@
 class QModuleMglAssociation;
 class QProjectFreeMode;
 class QProjectScs;
+class QRankShift;
 
 namespace QFreeDataCarry {
 
@@ -18,18 +19,17 @@ void rescaleModuleRanges(QModuleMglAssociation &assoc, int oldNeedles, int newNe
 // source's, with needle-range modules rescaled.
 void carryAssociationsNewSize(const QProjectFreeMode &source, QProjectFreeMode &target, int oldNeedles,
                               int newNeedles);
-// The same for inserted (insert true) or deleted steps: the step lists
-// open or close at stepStart; modules no step uses any more are dropped.
-void carryAssociationsResize(const QProjectFreeMode &source, QProjectFreeMode &target, bool insert, int stepStart,
-                             int stepCount, bool countAbove, bool countBelow);
+// The same for inserted or deleted ranks: each step's association moves
+// with the step, inserted steps have none; modules no step uses any more
+// are dropped.
+void carryAssociationsResize(const QProjectFreeMode &source, QProjectFreeMode &target, const QRankShift &shift);
 
 // Stitch-zone absorptions of a control-mode SCS scaled by N1 / N0.
 void scaleScsAbsorptions(QProjectScs &scs, int feeds, int oldNeedles, int newNeedles);
 // The source's stitch zones, paired by place with the project's, their
-// steps shifted by `shift` at or after `scsStep`, the absorptions of a
-// stretched or shrunk zone scaled by the ratio of the spans. target
-// becomes a copy of project in control mode first.
+// ranges moved with the ranks (QRankShift::shiftRange). target becomes a
+// copy of project in control mode first.
 void carryScsResize(const QProjectScs &source, const QProjectScs &project, QProjectScs &target, int feeds,
-                    int scsStep, int shift);
+                    const QRankShift &shift);
 
 } // namespace QFreeDataCarry

@@ -20,6 +20,8 @@
 #include <array>
 #include <memory>
 
+#include "qrankshift.h"
+
 class QCommand;
 class QCommandDevice;
 class QDlgProgressBarInfo;
@@ -104,7 +106,6 @@ private:
     void markUserPointKinds();
     void remapLineIndexCommands();
     void copyOuterCommands();
-    int drawingLineOfPosition(int position) const;
     bool checkMotorStrips();
     bool checkDeviceStrips();
     bool checkSteps();
@@ -163,26 +164,5 @@ private:
     int m_nCount2 = 0;
     std::array<bool, 20> m_userPointKinds{};
     bool m_bFreeModeKept = false;
-public:
-    // What ranks inserted or deleted move, in the units of each family: a
-    // block of `above` at `high` (the first unit above the clicked rank) and
-    // one of `below` at `low` (the clicked rank's first unit).
-    struct ShiftRule
-    {
-        enum Family { Lines = 0, Steps = 1, Ranges = 2 }; // elaborated lines, step positions, SCS range steps
-        struct Thresholds
-        {
-            int high = 0;
-            int low = 0;
-            int above = 0;
-            int below = 0;
-        };
-        bool insert = true;
-        std::array<Thresholds, 3> family{};
-        // The new place of `at`, or -1 when a deletion takes it.
-        int map(int at, Family f) const;
-    };
-
-private:
-    ShiftRule m_shift;
+    QRankShift m_shift;
 };

@@ -127,7 +127,9 @@ void QProjectCreateSizeFreeCmd::setResizeParams(int mode, int position, int coun
     m_nPosition = position;
     m_nCountAbove = countAbove;
     m_nCountBelow = countBelow;
-    m_nLineFeeds = lineFeeds;
+    // Our elaboration knits one drawing line into one elaborated line: the
+    // line feeds at the position are the project's feeds.
+    Q_UNUSED(lineFeeds);
 }
 
 QProjectDoc *QProjectCreateSizeFreeCmd::project() const
@@ -296,38 +298,23 @@ bool QProjectCreateSizeFreeCmd::runResize()
         return false;
     const QProjectFreeMode &S = *m_pSourceFreeMode;
     QProjectFreeMode &F = *P->refFreeMode();
-    const int feeds = m_nFeeds;
-    const int lineFeeds = qMax(1, m_nLineFeeds);
-    const int count = m_nCountAbove + m_nCountBelow;
-    // The scheme's elaborated line of a drawing line counts the loading
-    // lines already: adding them again would shift from a line too high.
-    const int lineStart = P->refScheme()->lineMglFromDis(m_nPosition).first;
-    const int stepStart = lineStart / feeds;
-    const int stepCount = count / lineFeeds;
-    const bool insert = m_nMode == 2;
+    // The project's commands moved by this rule: the edits follow them.
+    const QRankShift shift(m_nMode == 2, m_nPosition, m_nCountAbove, m_nCountBelow, m_nFeeds, P->getCaricoLines(),
+                           P->getCaricoSize());
 
     F.elaStamp = S.elaStamp;
-    QFreeDataCarry::carryAssociationsResize(S, F, insert, stepStart, stepCount, m_nCountAbove != 0,
-                                            m_nCountBelow != 0);
+    QFreeDataCarry::carryAssociationsResize(S, F, shift);
     takeProjectState();
     buildPlanes(m_pAut, !S.listModuleMglAssociationIndex().isEmpty());
     F.carico = *P->refCaricoDoc();
     F.scarico = *P->refScaricoDoc();
     F.guiSetup = S.guiSetup;
-    if (S.scs.isModeControl()) {
-        const int shift = insert ? count / feeds : -(count / feeds);
-        QFreeDataCarry::carryScsResize(S.scs, *P->refScs(), F.scs, feeds, m_nPosition / feeds, shift);
-    } else {
+    if (S.scs.isModeControl())
+        QFreeDataCarry::carryScsResize(S.scs, *P->refScs(), F.scs, m_nFeeds, shift);
+    else
         takeScsForAcquisition(F, *P->refScs());
-    }
 
-    // The count above goes in over the clicked rank, the count below under
-    // it: the clicked rank moves by the count below only.
-    QFreeCarryMap map = QFreeCarryMap::resize(P->projectNeedles(), insert, lineStart,
-                                              m_nCountAbove * feeds / lineFeeds, stepStart, m_nCountAbove / lineFeeds);
-    map.setBlockBelow(lineStart - 1, m_nCountBelow * feeds / lineFeeds, (lineStart - 1) / feeds,
-                      m_nCountBelow / lineFeeds);
-    const bool carried = carryCommands(S, map, -1, false);
+    const bool carried = carryCommands(S, QFreeCarryMap::resize(P->projectNeedles(), shift), -1, false);
     finish();
     return carried;
 }

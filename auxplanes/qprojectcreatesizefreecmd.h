@@ -72,7 +72,6 @@ private:
     int m_nPosition = 0;
     int m_nCountAbove = 0;
     int m_nCountBelow = 0;
-    int m_nLineFeeds = 0;
     int m_nNewNeedles = 0;
     int m_nFeeds = 1;
     QFreeCarryNotes m_notes;

@@ -14,6 +14,7 @@
 #include "qorvandohelp.h"
 #include "qorvandomachine.h"
 #include "qorvandomessagebox.h"
+#include "qorvextmodal.h"
 #include "qprojectdoc.h"
 #include "qprojectguisetup.h"
 #include "qprojectsetup.h"
@@ -26,7 +27,9 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -45,6 +48,17 @@ const char *const kOkIconVYellow = ":/Orvando/Resources/ButOkVYellow.png";
 const char *const kFilterIcon = ":/Orvando/Resources/FiltroCmd.png";
 const char *const kFilterIconActive = ":/Orvando/Resources/FiltroCmd_act.png";
 const char *const kStateProperty = "orvandoDeviceState";
+
+// The form's places: the dock is 200 wide, its form 196; Apply, OK and Exit
+// stand under the filter row, at y 855 of the form where the dock is tall
+// enough.
+constexpr int kDockWidth = 200;
+constexpr int kFormWidth = 196;
+constexpr int kFilterRowY = 810;
+constexpr int kActionRowY = 855;
+constexpr int kActionRowHeight = 40;
+// The least of the form a short dock shows above the action row.
+constexpr int kMinFormView = 60;
 
 bool guideSetUpFor(QProjectDoc *project, int type, bool *known)
 {
@@ -143,20 +157,25 @@ void QDockCommand::setupUi()
     setObjectName(QStringLiteral("QDockCommandClass"));
     setWindowTitle(tr("Comandi"));
     setWindowIcon(QIcon(QStringLiteral(":/Orvando/Resources/Orvando.PNG")));
-    resize(200, 920);
-    setMinimumSize(200, 42);
-    setMaximumWidth(200);
+    resize(kDockWidth, 920);
+    setMinimumSize(kDockWidth, 42);
+    setMaximumWidth(kDockWidth);
     auto *content = new QWidget(this);
     content->setObjectName(QStringLiteral("widget"));
+    // The grids, the filter and the help button scroll where the dock is
+    // shorter than the form; Apply, OK and Exit stay whole under them.
+    m_pForm = new QWidget();
+    m_pForm->setObjectName(QStringLiteral("formContents"));
+    QWidget *form = m_pForm;
 
-    auto label = [content](const char *name, const QString &text, int y) {
-        auto *l = new QLabel(text, content);
+    auto label = [form](const char *name, const QString &text, int y) {
+        auto *l = new QLabel(text, form);
         l->setObjectName(QString::fromLatin1(name));
-        l->setGeometry(0, y, 196, 16);
+        l->setGeometry(0, y, kFormWidth, 16);
     };
-    auto area = [content](const char *name, const char *contentsName, const char *gridName, int y, int h,
-                          QGridLayout **grid) {
-        auto *a = new QScrollArea(content);
+    auto area = [form](const char *name, const char *contentsName, const char *gridName, int y, int h,
+                       QGridLayout **grid) {
+        auto *a = new QScrollArea(form);
         a->setObjectName(QString::fromLatin1(name));
         a->setGeometry(0, y, 180, h);
         a->setWidgetResizable(true);
@@ -176,8 +195,9 @@ void QDockCommand::setupUi()
     area("scrollAreaSock", "scrollAreaWidgetContentsSock", "gridSock", 605, 48, &m_gridSock);
     area("scrollAreaCheck", "scrollAreaWidgetContentsCheck", "gridCheck", 655, 140, &m_gridCheck);
 
-    auto button = [content](const char *name, const QString &text, const char *icon, QRect rect, QSize iconSize) {
-        auto *b = new QPushButton(text, content);
+    auto button = [](QWidget *parent, const char *name, const QString &text, const char *icon, QRect rect,
+                     QSize iconSize) {
+        auto *b = new QPushButton(text, parent);
         b->setObjectName(QString::fromLatin1(name));
         b->setGeometry(rect);
         if (icon)
@@ -185,27 +205,100 @@ void QDockCommand::setupUi()
         b->setIconSize(iconSize);
         return b;
     };
-    m_pbFiltro = button("butFiltro", tr("Filtro\nComandi"), kFilterIcon, QRect(0, 810, 120, 36), QSize(32, 32));
-    m_pbHelp = button("butHelp", tr("Help  "), ":/Orvando/Resources/ButHelp.png", QRect(124, 810, 72, 36),
-                      QSize(32, 32));
-    m_pbApplica = button("butApplica", tr("Applica"), ":/Orvando/Resources/ButCheckOk.png", QRect(0, 855, 90, 36),
-                         QSize(32, 32));
-    m_pbOk = button("butOk", QString(), kOkIcon, QRect(90, 855, 68, 36), QSize(64, 32));
-    m_pbExit = button("butExit", QString(), ":/Orvando/Resources/ButExit.png", QRect(160, 855, 36, 36),
+    m_pbFiltro = button(form, "butFiltro", tr("Filtro\nComandi"), kFilterIcon, QRect(0, kFilterRowY, 120, 36),
+                        QSize(32, 32));
+    m_pbHelp = button(form, "butHelp", QString(), ":/Orvando/Resources/ButHelp.png",
+                      QRect(124, kFilterRowY, 72, 36), QSize(32, 32));
+    m_pForm->setFixedSize(kFormWidth, kActionRowY);
+
+    m_pFormScroll = new QScrollArea(content);
+    m_pFormScroll->setObjectName(QStringLiteral("scrollAreaForm"));
+    m_pFormScroll->setFrameShape(QFrame::NoFrame);
+    m_pFormScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_pFormScroll->setWidget(m_pForm);
+
+    m_pActionRow = new QWidget(content);
+    m_pActionRow->setObjectName(QStringLiteral("actionRow"));
+    m_pActionRow->setFixedSize(kFormWidth, kActionRowHeight);
+    m_pbApplica = button(m_pActionRow, "butApplica", tr("Applica"), ":/Orvando/Resources/ButCheckOk.png",
+                         QRect(0, 0, 90, 36), QSize(32, 32));
+    m_pbOk = button(m_pActionRow, "butOk", QString(), kOkIcon, QRect(90, 0, 68, 36), QSize(64, 32));
+    m_pbExit = button(m_pActionRow, "butExit", QString(), ":/Orvando/Resources/ButExit.png", QRect(160, 0, 36, 36),
                       QSize(32, 32));
     connect(m_pbFiltro, &QPushButton::clicked, this, &QDockCommand::on_butFiltro_clicked);
     connect(m_pbHelp, &QPushButton::clicked, this, &QDockCommand::on_butHelp_clicked);
     connect(m_pbOk, &QPushButton::clicked, this, &QDockCommand::on_butOk_clicked);
     connect(m_pbExit, &QPushButton::clicked, this, &QDockCommand::on_butExit_clicked);
-    // The form is taller than a small screen leaves to a dock: it scrolls
-    // there, instead of pushing the main window past the screen's bottom.
-    content->setFixedSize(196, 895);
-    auto *scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("scrollAreaForm"));
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setWidget(content);
-    setWidget(scroll);
+    setWidget(content);
+    setHelpText(tr("Help  "));
+}
+
+QString QDockCommand::wrappedToWidth(QPushButton *button, const QString &text, int width)
+{
+    const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    QString done;
+    QString line;
+    for (const QString &word : words) {
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        button->setText(done + longer);
+        if (line.isEmpty() || QOrvExtModal::widthForContents(button) <= width) {
+            line = longer;
+            continue;
+        }
+        done += line + QLatin1Char('\n');
+        line = word;
+    }
+    return done + line;
+}
+
+void QDockCommand::setHelpText(const QString &text)
+{
+    m_pbHelp->setText(text);
+    const int filterWidth = qMax(120, QOrvExtModal::widthForContents(m_pbFiltro));
+    m_pbFiltro->resize(filterWidth, m_pbFiltro->height());
+    const int helpX = filterWidth + 4;
+    const int helpWidth = qMax(72, QOrvExtModal::widthForContents(m_pbHelp));
+    if (helpX + helpWidth <= kFormWidth) {
+        m_pbHelp->setParent(m_pForm);
+        m_pbHelp->setGeometry(helpX, kFilterRowY, helpWidth, 36);
+        m_nHelpRowHeight = 0;
+    } else {
+        // A help text longer than the place beside the filter gets a row of
+        // its own under Apply, OK and Exit, on as many lines as it needs.
+        m_pbHelp->setParent(widget());
+        m_pbHelp->setText(wrappedToWidth(m_pbHelp, text, kFormWidth));
+        m_pbHelp->resize(kFormWidth, qMax(36, m_pbHelp->sizeHint().height()));
+        m_nHelpRowHeight = m_pbHelp->height() + 4;
+    }
+    m_pbHelp->show();
+    widget()->setMinimumSize(kFormWidth, kMinFormView + kActionRowHeight + m_nHelpRowHeight);
+    placeParts();
+}
+
+void QDockCommand::placeParts()
+{
+    QWidget *content = widget();
+    if (!content || !m_pForm)
+        return;
+    const int formHeight = m_pForm->height();
+    const int shown = qBound(kMinFormView, content->height() - kActionRowHeight - m_nHelpRowHeight, formHeight);
+    const bool scrolls = shown < formHeight;
+    // A scrolling form keeps its full width beside the scroll bar.
+    if (!(features() & QDockWidget::DockWidgetVerticalTitleBar)) {
+        const int width = kDockWidth + (scrolls ? m_pFormScroll->verticalScrollBar()->sizeHint().width() : 0);
+        if (maximumWidth() != width)
+            setFixedWidth(width);
+    }
+    m_pFormScroll->setGeometry(0, 0, content->width(), shown);
+    m_pActionRow->move(0, shown);
+    if (m_nHelpRowHeight)
+        m_pbHelp->move(0, shown + kActionRowHeight);
+}
+
+void QDockCommand::resizeEvent(QResizeEvent *event)
+{
+    QDockWidget::resizeEvent(event);
+    placeParts();
 }
 
 void QDockCommand::buildTitleBars()
@@ -271,7 +364,8 @@ void QDockCommand::onButHideClicked()
         m_pCollapsedBar->hide();
         setTitleBarWidget(m_pTitleBar);
         m_pTitleBar->show();
-        setFixedWidth(200);
+        setFixedWidth(kDockWidth);
+        placeParts();
     } else {
         setFeatures(features() | QDockWidget::DockWidgetVerticalTitleBar);
         m_pTitleBar->hide();
@@ -393,7 +487,7 @@ void QDockCommand::setupDock(QOrvandoDoc *doc, bool applyPending)
                                                            : QStringLiteral("QDockCommand"));
     if (m_pHelp->m_bButHelpEnabled && !m_strHelpText.isEmpty()) {
         m_pbHelp->setIconSize(QSize(1, 32));
-        m_pbHelp->setText(m_strHelpText);
+        setHelpText(m_strHelpText);
     }
     rebuildGrids();
     QMacCommand *catalogue = doc && doc->refMachine() ? doc->refMachine()->refMacCommand() : nullptr;

@@ -33,6 +33,7 @@ class QOrvandoHelp;
 class QOrvandoMainWindow;
 class QProjectDoc;
 class QPushButton;
+class QScrollArea;
 class QToolButton;
 
 class QDockCommand : public QDockWidget
@@ -122,9 +123,18 @@ private slots:
     void onTimeOutBlinkOk();
     void onButHideClicked();
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
     void setupUi();
     void buildTitleBars();
+    // The help button beside the filter, or on a row of its own under
+    // Apply, OK and Exit when its text needs more room.
+    void setHelpText(const QString &text);
+    static QString wrappedToWidth(QPushButton *button, const QString &text, int width);
+    // The form's scroll area and the action row in the dock's height.
+    void placeParts();
     bool isFreeMode() const;
     void setApplyEnabled(bool on);
     void setOkEnabled(bool on);
@@ -178,4 +188,10 @@ private:
     QPushButton *m_pbApplica = nullptr;
     QPushButton *m_pbOk = nullptr;
     QPushButton *m_pbExit = nullptr;
+    QWidget *m_pForm = nullptr;
+    QScrollArea *m_pFormScroll = nullptr;
+    QWidget *m_pActionRow = nullptr;
+    // The help button's own row under the action row; 0 while it stands
+    // beside the filter.
+    int m_nHelpRowHeight = 0;
 };

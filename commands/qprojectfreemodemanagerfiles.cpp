@@ -878,8 +878,9 @@ void QProjectFreeModeManager::importStepsAssociation(QFreeModeDoc *doc, int a, i
             k = colour;
             r = chosen;
         } else {
+            // The file's own index: kept by every step of the file that has
+            // it, and never the free index chosen for a later clash.
             used[r] = true;
-            usedIndices.append(r);
         }
         if (r > 0)
             W->setStepRangeAssociation(firstStep + i, firstStep + i, r, k);

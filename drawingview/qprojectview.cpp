@@ -494,7 +494,7 @@ void QProjectView::confirmPen(int plane)
     if (!m_pProjectImage || !isDrawingPlane(plane))
         return;
     quint32 result = 0;
-    if (HBITMAP confirmed = ToolsPenConfirm(engineDocument(), plane, &result)) {
+    if (HBITMAP confirmed = ToolsPenConfirm(engineDocument(), m_pProjectImage->getPalettePlane(plane), &result)) {
         if (!m_pProjectImage->setHBitmapPlane(plane, confirmed)) {
             DeleteObject(confirmed);
             return;

@@ -32,6 +32,7 @@
 #include <QVector>
 
 #include <functional>
+#include <optional>
 
 class QAbstractButton;
 class QAction;
@@ -118,6 +119,17 @@ public:
     // The free rows (lo, hi) around row t for the rank tool; false when t
     // lies in a zone protected by machine commands.
     bool rankFreeZone(int t, int *lo, int *hi) const;
+    // The rows of each busy line range, in list order: its highest row (the
+    // step of its last line) and its lowest (the step of its first line),
+    // each missing when that step's cluster lies outside the scheme. A range
+    // with both is a protected zone: refused by the rank tool, shaded on the
+    // drawing.
+    struct BusyZone
+    {
+        std::optional<int> top, bottom;
+        bool isProtected() const { return top && bottom; }
+    };
+    QVector<BusyZone> busyZones() const;
     // The Blend colours (one per cell of the stitch plane, 0 none).
     const QVector<QRgb> &blendColors() const { return m_vBlendColors; }
 

@@ -54,7 +54,7 @@ QImage invertedImage(const QImage &image)
 
 bool QProjectView::drawCellView(QPainter *painter)
 {
-    if (!m_pProjectDoc || m_bCommandMode)
+    if (!m_pProjectDoc)
         return false;
     if (m_nPlane == 5) {
         // The plane may have been rebuilt by an elaboration since it was taken.

@@ -634,27 +634,14 @@ void QProjectView::drawBusyLines(QPainter *painter)
         return;
     if (m_pChildWindow && m_pChildWindow->isBuildArtOpen())
         return;
-    const QVector<QProjectScheme::Range> steps = m_pProjectDoc->refScheme()->listSteps(1);
-    const int h = m_pProjectDoc->getHeight();
-    const int feeds = commandFeeds();
     const int z = qMax(1, m_nZoom);
     const int width = m_pProjectDoc->getWidth();
-    for (const QPair<int, int> &range : m_listBusyLines) {
-        // Cluster numbers count from 1, as the rank tool reads them: the
-        // shading covers the rows the rank tool refuses, from the zone's
-        // highest row to its lowest.
-        const int i1 = m_pProjectDoc->refScheme()->clusterItemStepI(3, range.first / feeds);
-        const int i2 = m_pProjectDoc->refScheme()->clusterItemStepI(3, range.second / feeds);
-        if (i1 > steps.size() || i2 > steps.size())
-            break;
-        // Cluster 0 is no step of the scheme.
-        if (i1 < 1 || i2 < 1)
+    // Exactly the rows the rank tool refuses.
+    for (const BusyZone &zone : busyZones()) {
+        if (!zone.isProtected() || *zone.bottom < *zone.top)
             continue;
-        const int top = h - steps.at(i2 - 1).second;
-        const int bottom = h - steps.at(i1 - 1).first;
-        if (bottom < top)
-            continue;
-        painter->fillRect(QRect(0, top * z, width * z, (bottom - top + 1) * z), QBrush(Qt::black, Qt::Dense3Pattern));
+        painter->fillRect(QRect(0, *zone.top * z, width * z, (*zone.bottom - *zone.top + 1) * z),
+                          QBrush(Qt::black, Qt::Dense3Pattern));
     }
 }
 

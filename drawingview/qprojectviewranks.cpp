@@ -3,9 +3,11 @@
 // below the clicked rank. Above and below together are one undo step on all
 // drawing planes (the first resize leaves its undo step open for the second).
 //
-// A project under SCS control or in protected mode carries machine commands
-// that would have to follow the new ranks; until the project window can
-// record such a change the edit is refused there before anything changes.
+// In a project under SCS control or in protected mode the ranks that carry
+// machine commands are protected zones, shaded on the drawing: a click in one
+// is refused, a deletion stays within the free ranks around the click, and
+// the change is recorded through the project window's size derivation, which
+// moves the commands with the ranks.
 
 #include "qprojectview.h"
 
@@ -29,6 +31,29 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 
+QVector<QProjectView::BusyZone> QProjectView::busyZones() const
+{
+    QVector<BusyZone> zones;
+    if (!m_pProjectDoc)
+        return zones;
+    QProjectScheme *scheme = m_pProjectDoc->refScheme();
+    const QVector<QPair<int, int>> steps = scheme->listSteps(1);
+    const int height = m_pProjectDoc->getHeight();
+    const int f = commandFeeds();
+    // Cluster numbers are 1-based: 1 to n name the entries of the step
+    // vector, so the last cluster's zone is protected too. A cluster beyond
+    // them leaves its range out and the later ranges still count.
+    auto rowOf = [&](int line, bool first) -> std::optional<int> {
+        const int c = scheme->clusterItemStepI(3, line / f);
+        if (c < 1 || c > steps.size())
+            return std::nullopt;
+        return height - (first ? steps[c - 1].first : steps[c - 1].second);
+    };
+    for (const QPair<int, int> &range : m_listBusyLines)
+        zones.append({rowOf(range.second, false), rowOf(range.first, true)});
+    return zones;
+}
+
 bool QProjectView::rankFreeZone(int t, int *lo, int *hi) const
 {
     const int height = m_pProjectDoc ? m_pProjectDoc->getHeight() : 0;
@@ -36,29 +61,20 @@ bool QProjectView::rankFreeZone(int t, int *lo, int *hi) const
     *hi = height - 1;
     if (!m_pProjectDoc || !m_pProjectDoc->modeScsCtrlOrProtected())
         return true;
-    QProjectScheme *scheme = m_pProjectDoc->refScheme();
-    const QVector<QPair<int, int>> steps = scheme->listSteps(1);
-    const int n = steps.size();
-    const int f = qMax(1, m_pProjectDoc->projectFeeds());
-    // Cluster numbers are 1-based: 1 to n name the entries of the step
-    // vector, so the last cluster's zone is protected too.
-    auto inSteps = [n](int c) { return c >= 1 && c <= n; };
-    for (int i = 0; i < m_listBusyLines.size(); ++i) {
-        const QPair<int, int> range = m_listBusyLines.at(i);
-        const int ca = scheme->clusterItemStepI(3, range.first / f);
-        const int cb = scheme->clusterItemStepI(3, range.second / f);
-        if (!inSteps(ca) || !inSteps(cb))
+    const QVector<BusyZone> zones = busyZones();
+    for (int i = 0; i < zones.size(); ++i) {
+        const BusyZone &zone = zones.at(i);
+        if (!zone.isProtected())
             continue;
-        const int A = height - steps[ca - 1].first; // the zone's lowest row
-        const int B = height - steps[cb - 1].second; // its highest row
-        if (t < B) {
-            *hi = B - 1;
+        if (t < *zone.top) {
+            // Above the zone: free down to it, and up to the next zone.
+            *hi = *zone.top - 1;
             *lo = 0;
-            if (i + 1 < m_listBusyLines.size()) {
-                const int c2 = scheme->clusterItemStepI(3, m_listBusyLines.at(i + 1).first / f);
-                *lo = inSteps(c2) ? height + 1 - steps[c2 - 1].first : height - steps.last().second;
+            if (i + 1 < zones.size()) {
+                const std::optional<int> next = zones.at(i + 1).bottom;
+                *lo = next ? *next + 1 : height - m_pProjectDoc->refScheme()->listSteps(1).last().second;
             }
-        } else if (t <= A) {
+        } else if (t <= *zone.bottom) {
             return false;
         }
     }

@@ -424,7 +424,18 @@ void QProjectView::mouseReleaseEvent(QMouseEvent *event)
             initEngineView();
             ToolDrawOnLButtonUp(doc, params, &result);
             switch (params->idTool) {
-            case ToolsId_Pen:
+            case ToolsId_Pen: {
+                // The window shows its plane again, which writes the stroke
+                // into it (a save right after keeps it); not while the
+                // article is built. A polyline goes on with the next click
+                // and is written when it ends (Return, Escape, another tool).
+                auto *active = m_pMainWindow ? qobject_cast<QProjectChildWindow *>(m_pMainWindow->activeChild())
+                                             : nullptr;
+                if (active && !active->isBuildArtOpen() && !settings->IsEnableDrawPolyLine())
+                    active->setViewPlane(active->currentPlane(), true);
+                emit signal_updateMenu();
+                break;
+            }
             case ToolsId_Line:
             case ToolsId_Text:
                 emit signal_updateMenu();

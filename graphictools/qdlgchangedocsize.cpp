@@ -150,7 +150,9 @@ bool QDlgChangeDocSize::isHeightAcceptable(int height) const
     if (!m_pProjectDoc)
         return false;
     const int current = m_pProjectDoc->getHeight();
-    return height > 0 && height != current && height % m_nFeeds == 0 && 2 * height >= current;
+    // The note's half of the drawing is advice; a drawing without ranks is
+    // no drawing.
+    return height > 0 && height != current && height % m_nFeeds == 0;
 }
 
 void QDlgChangeDocSize::onValueChanged(int)

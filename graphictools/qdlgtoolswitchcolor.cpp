@@ -29,8 +29,20 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 const QString kSwitchColorHelpKey = QStringLiteral("QDlgToolSwitchColor");
+
+// The planes whose colours the list shows: the drawing planes and the
+// stitch plane.
+constexpr int kListedPlanes[] = {0, 1, 2, 3, 5};
+
+bool listsPlane(int plane)
+{
+    return std::find(std::begin(kListedPlanes), std::end(kListedPlanes), plane) != std::end(kListedPlanes);
+}
 
 QPolygonF controlPolygon(int doc, int set)
 {
@@ -286,7 +298,7 @@ void QDlgToolSwitchColor::updateSwitchColor(QProjectDoc *doc)
     case 5: m_pLblDraw->setText(QOrvandoCom::nameStitchPlane()); break;
     default: break;
     }
-    if (!((plane >= 0 && plane <= 3) || plane == 5))
+    if (!listsPlane(plane))
         return;
     QProjectImage *image = child->projectImage();
     if (!image)
@@ -370,8 +382,10 @@ void QDlgToolSwitchColor::dropPendingPairs()
     QProjectImage *image = child ? child->projectImage() : nullptr;
     if (!image || image->toolsDoc() < 0)
         return;
-    for (int plane = 0; plane < 4; ++plane)
-        for (int i = 0; i < 255; ++i)
+    // Every plane the list can show and every index: nothing is left that
+    // the list would not show.
+    for (int plane : kListedPlanes)
+        for (int i = 0; i <= 255; ++i)
             if (ToolsSwitchColorFind(image->toolsDoc(), plane, uchar(i)) != i)
                 ToolsSwitchColor(image->toolsDoc(), plane, uchar(i), uchar(i), 0);
 }

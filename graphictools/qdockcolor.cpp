@@ -531,12 +531,14 @@ void QDockColor::syncWithActiveChild()
     auto *child = qobject_cast<QProjectChildWindow *>(m_pMainWindow->activeChild());
     if (!child)
         return;
+    // None chosen yet: the first used colour other than the background's 0,
+    // or 1 when there is none.
     auto fallback = [this](quint8 index) -> quint8 {
         if (index != 0)
             return index;
         for (QDockColorButton *button : std::as_const(m_vecButtons))
-            if (button->styleFlags() & QDockColorButton::eUsed)
-                return button->indexColor() != 0 ? button->indexColor() : 1;
+            if ((button->styleFlags() & QDockColorButton::eUsed) && button->indexColor() != 0)
+                return button->indexColor();
         return 1;
     };
     const quint8 left = fallback(child->m_ucColorLeft[m_type]);

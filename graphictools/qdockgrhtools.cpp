@@ -16,7 +16,10 @@
 #include <QHideEvent>
 #include <QMetaType>
 #include <QPushButton>
+#include <QResizeEvent>
+#include <QSpacerItem>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace {
 
@@ -84,6 +87,14 @@ const MainButton kMainButtons[] = {
     {-1, "butPickColor", nullptr, 350, "GesSelColore.png", QT_TRANSLATE_NOOP("QDockGrhTools", "Contagocce")},
 };
 
+// The one-column form ends with the thickness combo; the two-column form
+// puts the main buttons four to a column and the pen options under them.
+constexpr int kOneColumnHeight = 452;
+constexpr int kTwoColumnsHeight = 252;
+constexpr int kSecondColumnX = 92;
+constexpr int kPenOptionsY = 400;
+constexpr int kTwoColumnsPenY = 200;
+
 // Engine tool -> group and sub-tool that show it.
 struct ByCommand
 {
@@ -107,9 +118,16 @@ QDockGrhTools::QDockGrhTools(QWidget *parent)
     setObjectName(QStringLiteral("QDockGrhTools"));
     resize(165, 530);
     setMinimumSize(91, 42);
+    setMaximumHeight(kDockHeight);
     setWindowIcon(QIcon(kToolDockIcons + QStringLiteral("Orvando.PNG")));
     m_pWgtGrhTools = new QWidget(this);
     m_pWgtGrhTools->setObjectName(QStringLiteral("wgtGrhTools"));
+    // The buttons sit at fixed places; the layout only asks the main window
+    // for the whole height and lets a short screen give the two-column form.
+    auto *sizing = new QVBoxLayout(m_pWgtGrhTools);
+    sizing->setContentsMargins(0, 0, 0, 0);
+    sizing->addSpacerItem(new QSpacerItem(0, kDockHeight, QSizePolicy::Minimum, QSizePolicy::Preferred));
+    m_pWgtGrhTools->setMinimumHeight(kTwoColumnsHeight);
     setWidget(m_pWgtGrhTools);
 
     for (int id = 0; id < int(std::size(kDockTools)); ++id) {
@@ -125,7 +143,6 @@ QDockGrhTools::QDockGrhTools(QWidget *parent)
     for (const MainButton &m : kMainButtons) {
         auto *button = new QToolButton(m_pWgtGrhTools);
         button->setObjectName(QLatin1String(m.name));
-        button->setGeometry(40, m.y, 48, 48);
         button->setFixedSize(48, 48);
         button->setIcon(QIcon(kToolDockIcons + QLatin1String(m.icon)));
         button->setIconSize(m.group == eGroupSelection ? QSize(48, 48) : QSize(32, 32));
@@ -148,7 +165,6 @@ QDockGrhTools::QDockGrhTools(QWidget *parent)
         if (m.arrowName) {
             auto *arrow = new QToolButton(m_pWgtGrhTools);
             arrow->setObjectName(QLatin1String(m.arrowName));
-            arrow->setGeometry(76, m.y + 36, 12, 12);
             arrow->setFixedSize(12, 12);
             arrow->setIcon(QIcon(kToolDockIcons + QStringLiteral("IcoTriangolino.png")));
             arrow->setIconSize(QSize(12, 12));
@@ -191,28 +207,29 @@ QDockGrhTools::QDockGrhTools(QWidget *parent)
     // Pen options.
     m_pButThickness = new QToolButton(m_pWgtGrhTools);
     m_pButThickness->setObjectName(QStringLiteral("butThickness"));
-    m_pButThickness->setGeometry(4, 400, 64, 32);
+    m_pButThickness->resize(64, 32);
     m_pButThickness->setIcon(QIcon(kToolDockIcons + QStringLiteral("GesPenna4.png")));
     m_pButThickness->setIconSize(QSize(64, 32));
     m_pCmbThickness = new QComboBox(m_pWgtGrhTools);
     m_pCmbThickness->setObjectName(QStringLiteral("cmbThickness"));
-    m_pCmbThickness->setGeometry(5, 430, 62, 22);
+    m_pCmbThickness->resize(62, 22);
     for (int i = 1; i <= 99; ++i)
         m_pCmbThickness->addItem(QString::number(i));
     m_pCmbThickness->setCurrentIndex(0);
-    auto penButton = [this](const char *name, int x, const char *icon, const QString &tip) {
+    auto penButton = [this](const char *name, const char *icon, const QString &tip) {
         auto *button = new QToolButton(m_pWgtGrhTools);
         button->setObjectName(QLatin1String(name));
-        button->setGeometry(x, 400, 32, 32);
+        button->resize(32, 32);
         button->setIcon(QIcon(kToolDockIcons + QLatin1String(icon)));
         button->setIconSize(QSize(17, 17));
         button->setCheckable(true);
         button->setToolTip(tip);
         return button;
     };
-    m_pButPenRound = penButton("butPenRound", 68, "PenRound.png", tr("Tondo"));
-    m_pButPenSquare = penButton("butPenSquare", 99, "PenSquare.png", tr("Quadrato"));
-    m_pButPenPolyline = penButton("butPenPolyline", 130, "PenPolyLine.png", tr("Polyline"));
+    m_pButPenRound = penButton("butPenRound", "PenRound.png", tr("Tondo"));
+    m_pButPenSquare = penButton("butPenSquare", "PenSquare.png", tr("Quadrato"));
+    m_pButPenPolyline = penButton("butPenPolyline", "PenPolyLine.png", tr("Polyline"));
+    placeForm(false);
     m_pButPenRound->setChecked(true);
     m_pButPenRound->setStyleSheet(QLatin1String(kChosenStyle));
     for (QWidget *w : {static_cast<QWidget *>(m_pButThickness), static_cast<QWidget *>(m_pCmbThickness),
@@ -234,6 +251,43 @@ QDockGrhTools::~QDockGrhTools()
     // The popups are children of the main window: they go with the dock.
     for (const QPointer<QDialog> &popup : std::as_const(m_mapPopup))
         delete popup.data();
+}
+
+void QDockGrhTools::placeForm(bool twoColumns)
+{
+    m_bTwoColumns = twoColumns;
+    for (int i = 0; i < int(std::size(kMainButtons)); ++i) {
+        const MainButton &m = kMainButtons[i];
+        const QPoint at = twoColumns ? QPoint(i < 4 ? 40 : kSecondColumnX, (i % 4) * 50) : QPoint(40, m.y);
+        QToolButton *button = m.group == eGroupText ? m_pButText
+                              : m.group < 0         ? m_pButPickColor
+                                                    : m_mapGroupButton.value(m.group);
+        button->move(at);
+        if (QToolButton *arrow = m_mapArrowButton.value(m.group); arrow && m.arrowName)
+            arrow->move(at + QPoint(36, 36));
+    }
+    const int penY = twoColumns ? kTwoColumnsPenY : kPenOptionsY;
+    m_pButThickness->move(4, penY);
+    m_pCmbThickness->move(5, penY + 30);
+    m_pButPenRound->move(68, penY);
+    m_pButPenSquare->move(99, penY);
+    m_pButPenPolyline->move(130, penY);
+}
+
+void QDockGrhTools::resizeEvent(QResizeEvent *event)
+{
+    QDockWidget::resizeEvent(event);
+    const bool twoColumns = m_pWgtGrhTools->height() < kOneColumnHeight;
+    if (twoColumns != m_bTwoColumns)
+        placeForm(twoColumns);
+    // What the two-column form leaves goes to the docks under it.
+    if (twoColumns)
+        setMaximumHeight(kTwoColumnsHeight + height() - m_pWgtGrhTools->height());
+}
+
+void QDockGrhTools::allowFullHeight()
+{
+    setMaximumHeight(kDockHeight);
 }
 
 void QDockGrhTools::registerMetaTypes()

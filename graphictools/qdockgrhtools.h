@@ -51,6 +51,10 @@ public:
                  eGroupResize = 5, eGroupProfiles = 6 };
     // The dock id that stands for no tool.
     static constexpr int kNoTool = 28;
+    // The dock's height where the main window has room; a shorter column
+    // gets the two-column form (see placeForm), and the dock then keeps to
+    // that form's height until allowFullHeight.
+    static constexpr int kDockHeight = 490;
 
     explicit QDockGrhTools(QWidget *parent = nullptr);
     ~QDockGrhTools() override;
@@ -64,6 +68,11 @@ public:
     void updateToolsState(bool projectActive, bool ranksAllowed, bool restricted, int plane);
     // The edit and area-operation actions a dock tool allows on a plane.
     static quint32 toolActionMask(int toolId, int plane);
+
+    // Lets the dock take its whole height again (the main window asks it
+    // when its column may have grown).
+    void allowFullHeight();
+    bool isTwoColumns() const { return m_bTwoColumns; }
 
     QToolButton *groupButton(int group) const { return m_mapGroupButton.value(group); }
     QToolButton *arrowButton(int group) const { return m_mapArrowButton.value(group); }
@@ -91,6 +100,7 @@ signals:
 
 protected:
     void hideEvent(QHideEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private slots:
     void slotClickedMain(int group);
@@ -119,6 +129,8 @@ private:
     void setSubToolEnabled(int group, int subTool, bool on);
     bool isSubToolEnabled(int group, int subTool) const;
     void afterPenOption();
+    // The form in one column, or in two where the dock is too short for one.
+    void placeForm(bool twoColumns);
 
     QOrvandoMainWindow *m_pMainWindow = nullptr;
     QWidget *m_pWgtGrhTools = nullptr;
@@ -128,6 +140,7 @@ private:
     QMap<int, QToolButton *> m_mapArrowButton;
     QMap<int, GroupTools> m_mapTools;
     int m_nOpenPopup = -1;
+    bool m_bTwoColumns = false;
     QButtonGroup m_groupTools;
     QToolButton *m_pButText = nullptr;
     QToolButton *m_pButPickColor = nullptr;

@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 QDockInfoGui::QDockInfoGui(QWidget *parent)
@@ -28,10 +29,9 @@ void QDockInfoGui::setupUi()
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("QDockInfoGui"));
     resize(475, 1053);
-    setMinimumSize(474, 800);
-    setMaximumSize(475, 1200);
-    widget = new QWidget(this);
+    widget = new QWidget();
     widget->setObjectName(QStringLiteral("widget"));
+    widget->setFixedSize(476, 950);
     auto *layoutWidget = new QWidget(widget);
     layoutWidget->setObjectName(QStringLiteral("layoutWidget"));
     layoutWidget->setGeometry(0, 0, 476, 862);
@@ -89,7 +89,18 @@ void QDockInfoGui::setupUi()
         labTxtGf[i]->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
         labTxtGf[i]->setText(tr("GF %1").arg(i + 1));
     }
-    setWidget(widget);
+    // The legend is taller than most screens leave to a dock: it scrolls,
+    // with room kept for the scroll bar beside it.
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("scrollAreaLegend"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(widget);
+    const int width = widget->width() + scroll->verticalScrollBar()->sizeHint().width();
+    scroll->setFixedWidth(width);
+    setMinimumSize(width, 42);
+    setMaximumSize(width, 1200);
+    setWidget(scroll);
 }
 
 void QDockInfoGui::setupInfo(QOrvandoDoc *doc)

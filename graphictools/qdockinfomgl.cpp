@@ -8,6 +8,7 @@
 
 #include <QHeaderView>
 #include <QTableWidget>
+#include <QVBoxLayout>
 
 QDockInfoMgl::QDockInfoMgl(QWidget *parent)
     : QDockWidget(parent)
@@ -31,8 +32,12 @@ void QDockInfoMgl::setupUi()
     widget->setObjectName(QStringLiteral("widget"));
     tbwPntMgl = new QTableWidget(widget);
     tbwPntMgl->setObjectName(QStringLiteral("tbwPntMgl"));
-    tbwPntMgl->setGeometry(0, 0, 422, 948);
     tbwPntMgl->setFixedWidth(422);
+    tbwPntMgl->setMaximumHeight(948);
+    // The table scrolls itself: it follows a dock shorter than its own height.
+    auto *column = new QVBoxLayout(widget);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(tbwPntMgl, 0, Qt::AlignTop);
     tbwPntMgl->setFont(QFont(QStringLiteral("MS Shell Dlg 2"), 8));
     tbwPntMgl->setIconSize(QSize(25, 25));
     setWidget(widget);

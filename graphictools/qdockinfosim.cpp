@@ -10,6 +10,7 @@
 
 #include <QHeaderView>
 #include <QTableWidget>
+#include <QVBoxLayout>
 
 namespace {
 QTableWidgetItem *fixedItem(const QString &text = QString())
@@ -47,8 +48,13 @@ void QDockInfoSim::setupUi()
     widget->setObjectName(QStringLiteral("widget"));
     tbwSimColors = new QTableWidget(widget);
     tbwSimColors->setObjectName(QStringLiteral("tbwSimColors"));
-    tbwSimColors->setGeometry(0, 0, 441, 836);
+    tbwSimColors->setFixedWidth(441);
+    tbwSimColors->setMaximumHeight(836);
     tbwSimColors->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // The table scrolls itself: it follows a dock shorter than its own height.
+    auto *column = new QVBoxLayout(widget);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(tbwSimColors, 0, Qt::AlignTop);
     setWidget(widget);
 }
 

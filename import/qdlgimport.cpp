@@ -7,13 +7,12 @@
 #include <QPushButton>
 
 namespace {
-QPushButton *importSourceButton(const QString &name, const QString &icon, const QRect &place, QWidget *parent)
+QPushButton *importSourceButton(const QString &name, const QString &icon, QWidget *parent)
 {
     auto *button = new QPushButton(parent);
     button->setObjectName(name);
     button->setIcon(QIcon(QStringLiteral(":/Orvando/Resources/") + icon));
     button->setIconSize(QSize(32, 32));
-    button->setGeometry(place);
     button->setAutoDefault(false);
     return button;
 }
@@ -23,14 +22,11 @@ QDlgImport::QDlgImport(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("QDlgImport"));
-    setFixedSize(489, 87);
     setWindowIcon(QIcon(QStringLiteral(":/Orvando/Resources/Orvando.PNG")));
-    butImportProj = importSourceButton(QStringLiteral("butImportProj"), QStringLiteral("ButImportProj.png"),
-                                 QRect(5, 20, 120, 50), this);
-    butImportFile = importSourceButton(QStringLiteral("butImportFile"), QStringLiteral("ButImportFile.png"),
-                                 QRect(130, 20, 120, 50), this);
-    butHelp = importSourceButton(QStringLiteral("butHelp"), QStringLiteral("ButHelp.png"), QRect(255, 20, 110, 51), this);
-    butExit = importSourceButton(QStringLiteral("butExit"), QStringLiteral("ButExit.png"), QRect(370, 20, 110, 50), this);
+    butImportProj = importSourceButton(QStringLiteral("butImportProj"), QStringLiteral("ButImportProj.png"), this);
+    butImportFile = importSourceButton(QStringLiteral("butImportFile"), QStringLiteral("ButImportFile.png"), this);
+    butHelp = importSourceButton(QStringLiteral("butHelp"), QStringLiteral("ButHelp.png"), this);
+    butExit = importSourceButton(QStringLiteral("butExit"), QStringLiteral("ButExit.png"), this);
     setWindowTitle(tr("Importa Disegno"));
     butImportProj->setText(tr("Da progetto\nOrvando"));
     butImportFile->setText(tr("Da file\nBmp/Jpg\nDis/Tpx/Pat"));
@@ -45,10 +41,32 @@ QDlgImport::QDlgImport(QWidget *parent)
         butHelp->setIconSize(QSize(1, 32));
         butHelp->setText(m_strHelp);
     }
+    placeButtons();
     connect(butImportProj, &QPushButton::clicked, this, &QDlgImport::onButImportProjClicked);
     connect(butImportFile, &QPushButton::clicked, this, &QDlgImport::onButImportFileClicked);
     connect(butHelp, &QPushButton::clicked, this, &QDlgImport::onButHelpClicked);
     connect(butExit, &QPushButton::clicked, this, &QDlgImport::onButExitClicked);
+}
+
+void QDlgImport::placeButtons()
+{
+    // The form's row: 5 pixels apart, 20 from the top, the dialog 489 x 87.
+    // A button is at least its form size and grows with a longer text; the
+    // buttons after it move along and the dialog grows with them.
+    const struct {
+        QPushButton *button;
+        QSize size;
+    } row[] = {{butImportProj, {120, 50}}, {butImportFile, {120, 50}}, {butHelp, {110, 51}}, {butExit, {110, 50}}};
+    int x = 5;
+    int bottom = 0;
+    for (const auto &place : row) {
+        const QSize size(qMax(place.size.width(), QOrvExtModal::widthForContents(place.button)),
+                         qMax(place.size.height(), place.button->sizeHint().height()));
+        place.button->setGeometry(x, 20, size.width(), size.height());
+        x += size.width() + 5;
+        bottom = qMax(bottom, 20 + size.height());
+    }
+    setFixedSize(x - 5 + 9, qMax(87, bottom + 16));
 }
 
 QDlgImport::~QDlgImport()

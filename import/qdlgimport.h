@@ -36,6 +36,8 @@ private slots:
     void onButHelpClicked();
 
 private:
+    void placeButtons();
+
     QPushButton *butImportProj = nullptr;
     QPushButton *butImportFile = nullptr;
     QPushButton *butHelp = nullptr;

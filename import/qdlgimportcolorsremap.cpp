@@ -27,9 +27,6 @@
 #include <QScrollArea>
 #include <QSpinBox>
 
-#include <climits>
-#include <cstdlib>
-
 namespace {
 
 QVector<int> remapDefaultOrder()
@@ -411,54 +408,33 @@ void QDlgImportColorsRemap::onButReduceClicked()
     QApplication::restoreOverrideCursor();
 }
 
-int QDlgImportColorsRemap::sameUserColour(QRgb rgb) const
-{
-    int best = -1, bestDistance = INT_MAX;
-    for (int k = 0; k < m_pSetting->colorsCount(0) && k < 255; ++k) {
-        if (!m_pSetting->isUserColor(0, k))
-            continue;
-        const QRgb c = m_pSetting->colorRgb(0, k);
-        const int d = std::abs(qRed(c) - qRed(rgb)) + std::abs(qGreen(c) - qGreen(rgb))
-                      + std::abs(qBlue(c) - qBlue(rgb));
-        if (d < bestDistance) {
-            bestDistance = d;
-            best = k;
-        }
-    }
-    return best;
-}
-
 void QDlgImportColorsRemap::onButSameColClicked()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     HBITMAP source = OrvDibFromImage(m_source);
     HBITMAP reduced = source ? ToolColorReduction(source, 256) : nullptr;
+    DeleteObject(source);
     if (!reduced) {
-        DeleteObject(source);
         QApplication::restoreOverrideCursor();
         QImportMessage::information(this, tr("Importazione Disegno"), tr("Riduzione colori fallita"));
         return;
     }
-    quint32 rgb[256] = {};
     quint32 counts[256] = {};
-    const int used = ToolGetHBmpHistogram(reduced, rgb, counts, 256);
+    const int used = ToolGetHBmpHistogram(reduced, nullptr, counts, 256);
     clearRows();
-    for (int i = 0; i < 256; ++i) {
-        if (!counts[i])
+    for (int i = 0; i < 256 && m_pSetting; ++i) {
+        // Palette index i takes machine colour i + 1, where the machine has one.
+        if (!counts[i] || m_pSetting->entryOfColorId(0, i + 1) < 0)
             continue;
-        // The user colour the picture's colour is: its own colours stay.
-        const int colour = m_pSetting ? sameUserColour(rgb[i]) : -1;
-        if (colour < 0)
-            continue;
-        const QRgb machine = m_pSetting->colorRgb(0, colour);
+        const QRgb machine = m_pSetting->colorRgb(0, i + 1);
         m_association[i] = machine;
-        addRow(i, machine, machine, machine, m_pSetting->colorId(0, colour));
+        addRow(i, machine, machine, machine, i + 1);
     }
     spinNColors->setValue(used);
     showIn(labSrcImage, reduced);
-    showIn(labDstImage, source);
-    DeleteObject(source);
-    setResult(reduced);
+    // Pasted, and shown, in the colours the rows show.
+    setResult(ToolChangeColorTable(reduced, m_association.constData()));
+    showIn(labDstImage, m_hResult);
     butOk->setEnabled(true);
     QApplication::restoreOverrideCursor();
 }
@@ -497,12 +473,11 @@ HBITMAP QDlgImportColorsRemap::planeBitmap(int plane) const
 void QDlgImportColorsRemap::onRadioPlaneClicked(qint32 plane)
 {
     m_nSelectedPlane = plane;
-    if (HBITMAP bmp = planeBitmap(plane)) {
+    if (HBITMAP bmp = planeBitmap(plane))
         setSource(OrvDibToImage(bmp));
-        showIn(labSrcImage, m_source);
-        showIn(labDstImage, m_source);
-    }
     onButSameColClicked();
+    // What "Importa Piano" pastes is the plane itself (clonePlaneBitmap).
+    showIn(labDstImage, m_source);
 }
 
 void QDlgImportColorsRemap::onRadioCilindroClicked()

@@ -5,7 +5,8 @@
 // first (defaultOrder()), and the user changes single associations with the
 // colour picker. The result is the reduced picture with its colour table
 // replaced by the associated machine colours. "Stessi colori" (a picture
-// from a project or a module) keeps the picture's own colours instead.
+// from a project or a module) reduces only to 256 colours and gives palette
+// index i machine colour i + 1.
 //
 // Two uses:
 //  - a picture (the import chain, the module import): the first constructor;
@@ -114,9 +115,6 @@ private:
     void setResult(HBITMAP bmp);
     void showIn(QPreview *box, HBITMAP bmp);
     void showIn(QPreview *box, const QImage &picture);
-    // The machine user colour of the same colour, else the nearest one; -1
-    // when the machine has no user colour.
-    int sameUserColour(QRgb rgb) const;
     // The engine's up-to-date bitmap of a plane of the project (borrowed).
     HBITMAP planeBitmap(int plane) const;
 

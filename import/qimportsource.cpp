@@ -4,12 +4,69 @@
 #include "qimportpalette.h"
 
 #include "QLumbra.h"
+#include "qorvdocfile.h"
 #include "tools.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QTemporaryDir>
+#include <QtEndian>
+
+namespace {
+
+// What a BMP's own header says: its size, and how long the file must be to
+// hold every row: the toolkit's reader takes a file cut short without a word
+// and makes up the rows it lacks.
+struct BmpHeader
+{
+    bool valid = false;
+    qint64 width = 0;
+    qint64 height = 0;
+    qint64 offset = 0;      // where the rows start
+    qint64 bits = 0;        // per pixel
+    qint64 compression = 0;
+    qint64 packed = 0;      // bytes of run-length rows (0: not given)
+
+    // Bytes the file needs, 0 when the header does not tell. For a size the
+    // import allows (no overflow).
+    qint64 needed() const
+    {
+        if (compression == 0 || compression == 3 || compression == 6) // rows as they are, 4-byte aligned
+            return offset + (width * bits + 31) / 32 * 4 * height;
+        if (compression == 1 || compression == 2) // run-length
+            return packed ? offset + packed : 0;
+        return 0;
+    }
+};
+
+BmpHeader bmpHeader(QFile &file)
+{
+    BmpHeader h;
+    const QByteArray head = file.peek(38);
+    if (head.size() < 26 || !head.startsWith("BM"))
+        return h;
+    const auto *b = reinterpret_cast<const uchar *>(head.constData());
+    h.offset = qFromLittleEndian<quint32>(b + 10);
+    const quint32 infoSize = qFromLittleEndian<quint32>(b + 14);
+    if (infoSize == 12) {
+        // The old OS/2 header: 16-bit sizes, never compressed.
+        h.width = qFromLittleEndian<quint16>(b + 18);
+        h.height = qFromLittleEndian<quint16>(b + 20);
+        h.bits = qFromLittleEndian<quint16>(b + 24);
+    } else if (infoSize >= 40 && head.size() >= 38) {
+        h.width = qFromLittleEndian<qint32>(b + 18);
+        h.height = qAbs(qint64(qFromLittleEndian<qint32>(b + 22))); // negative: top row first
+        h.bits = qFromLittleEndian<quint16>(b + 28);
+        h.compression = qFromLittleEndian<quint32>(b + 30);
+        h.packed = qFromLittleEndian<quint32>(b + 34);
+    }
+    h.valid = h.width > 0 && h.height > 0 && h.bits > 0;
+    return h;
+}
+
+} // namespace
 
 QImportSource::QImportSource() = default;
 QImportSource::~QImportSource() = default;
@@ -58,13 +115,38 @@ bool QImportSource::load(const QString &path)
 
 bool QImportSource::readPicture(const QString &path, const QString &shownName)
 {
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    const QSize size = reader.size();
-    if (size.isValid() && !ImportLimits::sizeAllowed(size.width(), size.height())) {
-        m_error = tr("L'immagine %1 è troppo grande: %2 x %3").arg(shownName).arg(size.width()).arg(size.height());
+    // Never a FIFO or device: opening one could wait for ever.
+    const QFileInfo info(path);
+    QFile file(path);
+    if (!info.isFile() || !QOrvDocFile::openRegular(file)) {
+        const QString why = !info.exists()   ? tr("il file non esiste")
+                            : !info.isFile() ? tr("non è un file ordinario")
+                                             : file.errorString();
+        m_error = tr("Impossibile leggere l'immagine %1:\n%2").arg(shownName, why);
         return false;
     }
+    const BmpHeader bmp = bmpHeader(file);
+    QImageReader reader(&file);
+    reader.setDecideFormatFromContent(true);
+    // The toolkit's BMP reader gives no size for a header it finds too large.
+    const QSize size = reader.size();
+    const qint64 width = size.isValid() ? size.width() : bmp.width;
+    const qint64 height = size.isValid() ? size.height() : bmp.height;
+    if ((size.isValid() || bmp.valid) && !ImportLimits::sizeAllowed(width, height)) {
+        m_error = tr("L'immagine %1 è troppo grande: %2 x %3").arg(shownName).arg(width).arg(height);
+        return false;
+    }
+    if (bmp.valid && ImportLimits::sizeAllowed(bmp.width, bmp.height) && bmp.needed() > file.size()) {
+        m_error = tr("Impossibile leggere l'immagine %1:\n%2")
+                      .arg(shownName, tr("il file è incompleto: mancano righe dell'immagine"));
+        return false;
+    }
+    // The toolkit refuses by its own limit (about half of ours) with a text
+    // that does not say why: every picture the import takes must pass it.
+    // It counts 4 bytes a pixel, whatever the format.
+    constexpr int importMegabytes = int(ImportLimits::maxCells * 4 / (1024 * 1024));
+    if (QImageReader::allocationLimit() != 0 && QImageReader::allocationLimit() < importMegabytes)
+        QImageReader::setAllocationLimit(importMegabytes);
     QImage picture;
     if (!reader.read(&picture) || picture.isNull()) {
         m_error = tr("Impossibile leggere l'immagine %1:\n%2").arg(shownName, reader.errorString());

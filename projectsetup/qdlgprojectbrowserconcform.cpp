@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSpacerItem>
 #include <QStackedWidget>
 #include <QTableWidget>
@@ -79,12 +80,19 @@ void QDlgProjectBrowserConcForm::setupUi(QDialog *dialog)
 {
     dialog->setObjectName(QStringLiteral("QDlgProjectBrowserConc"));
     dialog->resize(1775, 825);
-    dialog->setMinimumSize(1775, 825);
     dialog->setMaximumSize(1775, 825);
     dialog->setWindowIcon(formIcon("Orvando.PNG"));
 
-    verticalLayoutWidget = formMake<QWidget>(dialog, "verticalLayoutWidget");
-    verticalLayoutWidget->setGeometry(0, 0, 1771, 821);
+    // The form keeps its size; a screen smaller than the dialog shows it in
+    // a scroll area (the dialog is made no larger than the screen's free
+    // area when it opens).
+    auto *frame = new QVBoxLayout(dialog);
+    frame->setContentsMargins(0, 0, 0, 0);
+    scrollAreaForm = formMake<QScrollArea>(dialog, "scrollAreaForm");
+    scrollAreaForm->setFrameShape(QFrame::NoFrame);
+    frame->addWidget(scrollAreaForm);
+    verticalLayoutWidget = formMake<QWidget>(nullptr, "verticalLayoutWidget");
+    verticalLayoutWidget->setFixedSize(1771, 821);
     vMainLayout = new QVBoxLayout(verticalLayoutWidget);
     vMainLayout->setObjectName(QStringLiteral("vMainLayout"));
     vMainLayout->setSpacing(4);
@@ -294,6 +302,7 @@ void QDlgProjectBrowserConcForm::setupUi(QDialog *dialog)
 
     retranslateUi(dialog);
     stackedWidget->setCurrentIndex(1);
+    scrollAreaForm->setWidget(verticalLayoutWidget);
 }
 
 void QDlgProjectBrowserConcForm::retranslateUi(QDialog *dialog)

@@ -16,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QPreview;
 class QPushButton;
+class QScrollArea;
 class QStackedWidget;
 class QTableWidget;
 class QTreeView;
@@ -30,6 +31,7 @@ public:
     void setupUi(QDialog *dialog);
     void retranslateUi(QDialog *dialog);
 
+    QScrollArea *scrollAreaForm = nullptr;
     QWidget *verticalLayoutWidget = nullptr;
     QVBoxLayout *vMainLayout = nullptr;
     QHBoxLayout *hLayout1 = nullptr;

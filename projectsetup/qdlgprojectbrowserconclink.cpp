@@ -9,6 +9,7 @@
 #include "app/qorvandoprompt.h"
 #include "qdlgnewname.h"
 #include "qdocheader.h"
+#include "qorvandocod.h"
 #include "qorvandocom.h"
 #include "qorvandodoc.h"
 #include "qorvandomessagebox.h"
@@ -367,6 +368,18 @@ void QDlgProjectBrowserConc::onClickedButOpenConc(const QModelIndex &clicked)
                       .arg(loaded.countProjects())
                       .arg(kPanelRows));
         return;
+    }
+    // A row the codification could not take as a project of the archive
+    // (a folder, a path leaving it) is not shown as if it could.
+    for (int i = 0; i < loaded.countProjects(); ++i) {
+        if (QOrvandoCod::linkedArticle(loaded.projectName(i)).isEmpty()) {
+            showError(tr("Il concatenato %1 non si può aprire:\nla riga %2 nomina \"%3\", che non è il nome di un "
+                         "progetto dell'archivio.")
+                          .arg(QDir::toNativeSeparators(path))
+                          .arg(i + 1)
+                          .arg(loaded.projectName(i)));
+            return;
+        }
     }
     *m_pLinkDoc = loaded;
     *m_pLinkDocSaved = loaded;

@@ -67,12 +67,19 @@ QDockCommand *QOrvandoMainWindow::activeDockCommand() const
     return child ? child->dockCommand() : nullptr;
 }
 
+QList<QProjectChildWindow *> QOrvandoMdiArea::projectWindows() const
+{
+    QList<QProjectChildWindow *> windows;
+    for (QMdiSubWindow *window : subWindowList(QMdiArea::CreationOrder))
+        if (auto *child = qobject_cast<QProjectChildWindow *>(window))
+            windows << child;
+    return windows;
+}
+
 bool QOrvandoMdiArea::anyPendingBackgroundJob() const
 {
-    for (QMdiSubWindow *window : subWindowList()) {
-        auto *child = qobject_cast<QProjectChildWindow *>(window);
-        if (child && child->orvandoDoc() && child->orvandoDoc()->pendingThread())
+    for (QProjectChildWindow *child : projectWindows())
+        if (child->orvandoDoc() && child->orvandoDoc()->pendingThread())
             return true;
-    }
     return false;
 }

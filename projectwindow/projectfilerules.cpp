@@ -86,6 +86,11 @@ NameCheck checkFileName(const QString &fileName)
 
 } // namespace
 
+bool isProtectedPath(const QString &path)
+{
+    return isProtected(path, QFileInfo(path).fileName());
+}
+
 NameCheck checkSaveName(const QString &path, bool allowSameName, const QString &projectPath)
 {
     const QString fileName = QFileInfo(path).fileName();

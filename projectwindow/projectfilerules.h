@@ -47,6 +47,9 @@ struct NameCheck
 // Checks a path chosen to save a project under (the file name part, and
 // the protected folders of the whole path).
 NameCheck checkSaveName(const QString &path, bool allowSameName, const QString &projectPath);
+// A path no project is saved under (a DEMO path: the demonstration projects
+// keep their content; a folder name of the archive).
+bool isProtectedPath(const QString &path);
 // The message of a failed check, through the maker's advisors (one per
 // invalid character); nothing for eNameOk and eNameSameAsProject.
 void showNameCheck(const NameCheck &check);

@@ -43,6 +43,9 @@ QChildTitle::QChildTitle(QWidget *parent, Qt::WindowFlags flags)
     m_pbFinger->setEnabled(false);
     for (int plane = 0; plane < kPlaneCount; ++plane)
         m_listButtonTexts << planeButton(plane)->text();
+    // The texts come back only where they fit: a translation may need more
+    // than the icons-only width.
+    m_nTextsWidth = qMax(kTextsMinWidth, minimumSizeHint().width());
 }
 
 QChildTitle::~QChildTitle() = default;
@@ -282,7 +285,7 @@ void QChildTitle::paintEvent(QPaintEvent *event)
     if (m_bTextsFlag) {
         // Changing the texts relayouts the buttons; that must not happen
         // while the strip is being painted, so it runs right after.
-        if (area.width() < kTextsMinWidth)
+        if (area.width() < m_nTextsWidth)
             QMetaObject::invokeMethod(this, "applyTexts", Qt::QueuedConnection, Q_ARG(bool, true));
         else if (m_pbCyl->text().isEmpty())
             QMetaObject::invokeMethod(this, "applyTexts", Qt::QueuedConnection, Q_ARG(bool, false));

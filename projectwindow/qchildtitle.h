@@ -93,5 +93,7 @@ private:
     QString m_strNormalStyle;
     QColor m_fillColor = Qt::transparent;
     bool m_bTextsFlag = false;
+    // The least width of the repainted area that shows the texts.
+    int m_nTextsWidth = 0;
     QStringList m_listButtonTexts;
 };

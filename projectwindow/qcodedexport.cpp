@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileIconProvider>
 #include <QFileInfo>
+#include <QPointer>
 #include <QStorageInfo>
 
 namespace {
@@ -91,8 +92,11 @@ QCodedExport::Result QCodedExport::toHardDisk(QWidget *parent, const QString &na
     QString start = settings->getHddPath();
     if (start.isEmpty() || !QFileInfo::exists(start))
         start = QDir::homePath();
+    // The window that asks may close while the chooser is open: then its
+    // chooser went with it, and so do its settings.
+    const QPointer<QWidget> alive(parent);
     const QString folder = chooseFolder(parent, start);
-    if (folder.isEmpty())
+    if (folder.isEmpty() || (parent && !alive))
         return result;
     const QString source = hardDiskSource(name);
     if (sameFolder(QFileInfo(source).absolutePath(), folder)) {
@@ -111,8 +115,12 @@ QCodedExport::Result QCodedExport::toUsb(QWidget *parent, const QString &name, Q
     Result result;
     if (!QOrvandoCom::isSafePathName(name))
         return result;
-    const QString folder = chooseFolder(parent, usbStartFolder(settings->getUsbPath()));
-    if (folder.isEmpty())
+    const QPointer<QWidget> alive(parent);
+    const QString start = usbStartFolder(settings->getUsbPath());
+    if (parent && !alive)
+        return result;
+    const QString folder = chooseFolder(parent, start);
+    if (folder.isEmpty() || (parent && !alive))
         return result;
     result = moveInto(parent, usbSource(name), fileInFolder(folder, name), tr("Codifica su USB salvata in \n%1"));
     settings->setUsbPath(folder);
@@ -147,7 +155,7 @@ QString QCodedExport::chooseFolder(QWidget *parent, const QString &start)
 {
     if (folderChooser())
         return folderChooser()(start);
-    return QOrvandoPrompt::getExistingDirectory(parent, tr("Browse"), start);
+    return QOrvandoPrompt::getExistingDirectory(parent, tr("Sfoglia"), start);
 }
 
 QStringList QCodedExport::removableRoots()

@@ -48,7 +48,9 @@ public:
     static QString machineFolder();
     static QString machineFile(const QString &name);
 
-    // ---- the two exports: choose the folder, copy, tell the user, remember
+    // ---- the two exports: choose the folder, copy, tell the user, remember.
+    // A parent closed while the user chooses ends the export as cancelled,
+    // its settings (which may have gone with it) untouched.
     static Result toHardDisk(QWidget *parent, const QString &name, QOrvandoRegistry *settings);
     static Result toUsb(QWidget *parent, const QString &name, QOrvandoRegistry *settings);
 
@@ -57,7 +59,7 @@ public:
     static bool copyReplacing(const QString &src, const QString &dst, QString *why = nullptr);
     // The same folder on disk (links resolved, letter case as the system has it).
     static bool sameFolder(const QString &a, const QString &b);
-    // The folder chooser (caption "Browse"); empty when cancelled.
+    // The folder chooser (caption "Sfoglia"); empty when cancelled.
     static QString chooseFolder(QWidget *parent, const QString &start);
     // Mount points of the removable volumes.
     static QStringList removableRoots();

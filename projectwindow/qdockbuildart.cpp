@@ -23,6 +23,7 @@
 #include "qorvandohelp.h"
 #include "qorvandomachine.h"
 #include "qorvandomessagebox.h"
+#include "qorvextmodal.h"
 #include "qprojectdoc.h"
 #include "qprojectscheme.h"
 #include "qprojectskel.h"
@@ -141,6 +142,7 @@ QDockBuildArt::QDockBuildArt(QWidget *parent)
     if (m_pHelp->m_bButHelpEnabled && !m_strHelpText.isEmpty()) {
         m_pButHelp->setText(m_strHelpText);
         m_pButHelp->setIconSize(QSize(1, 32));
+        fitToText(m_pButHelp, QSize(80, 36));
     }
     m_pProgress = new QDlgProgressBarInfo(this, m_pWindow ? m_pWindow->mainWindowWidget() : nullptr);
     m_pProgress->setModal(false);
@@ -177,13 +179,20 @@ QPushButton *QDockBuildArt::makeButton(const char *name, const QString &text, QS
 {
     auto *b = new QPushButton(text);
     b->setObjectName(QLatin1String(name));
-    b->setMinimumSize(size);
-    b->setMaximumSize(size);
     if (icon)
         b->setIcon(buildArtIcon(icon));
     if (iconSize.isValid())
         b->setIconSize(iconSize);
+    fitToText(b, size);
     return b;
+}
+
+void QDockBuildArt::fitToText(QPushButton *button, QSize size)
+{
+    // The form's size is the least; a longer translation widens the button.
+    size.setWidth(qMax(size.width(), QOrvExtModal::widthForContents(button)));
+    button->setMinimumSize(size);
+    button->setMaximumSize(size);
 }
 
 void QDockBuildArt::buildForm()
@@ -247,17 +256,18 @@ void QDockBuildArt::buildForm()
     row3->setSpacing(6);
     m_pLabColoriCilindro = new QLabel(tr("Colori del Piano Cilindro"), content);
     m_pLabColoriCilindro->setObjectName(QStringLiteral("labColoriCilindro"));
-    m_pLabColoriCilindro->setMinimumSize(160, 16);
-    m_pLabColoriCilindro->setMaximumSize(180, 16);
+    const int colourTitle = m_pLabColoriCilindro->sizeHint().width();
+    m_pLabColoriCilindro->setMinimumSize(qMax(160, colourTitle), 16);
+    m_pLabColoriCilindro->setMaximumSize(qMax(180, colourTitle), 16);
     m_pLabCylIconWr = new QLabel(content);
     m_pLabCylIconWr->setObjectName(QStringLiteral("labCylIconWr"));
     m_pLabCylIconWr->setFixedSize(16, 16);
     m_pLabCylIconWr->setScaledContents(true);
     m_pLabCylIconWr->setAlignment(Qt::AlignCenter);
     m_pLabCylIconWr->setPixmap(buildArtIcon("Avviso.png").pixmap(16, 16));
-    m_pLabCylTextWr = new QLabel(content);
+    m_pLabCylTextWr = new QLabel(tr("Attenzione: Associazione colori-PAT incompleta!"), content);
     m_pLabCylTextWr->setObjectName(QStringLiteral("labCylTextWr"));
-    m_pLabCylTextWr->setFixedSize(280, 16);
+    m_pLabCylTextWr->setFixedSize(qMax(280, m_pLabCylTextWr->sizeHint().width()), 16);
     row3->addWidget(m_pLabColoriCilindro);
     row3->addStretch(1);
     row3->addWidget(m_pLabCylIconWr);
@@ -266,7 +276,9 @@ void QDockBuildArt::buildForm()
 
     auto *scroll = new QScrollArea(content);
     scroll->setObjectName(QStringLiteral("scaCilindro"));
-    scroll->setMinimumHeight(400);
+    // 400 high where the column has room (the dock fills it); a short
+    // screen may take it down to a few colour rows, which scroll.
+    scroll->setMinimumHeight(150);
     scroll->setFrameShape(QFrame::StyledPanel);
     scroll->setWidgetResizable(true);
     auto *scrollContents = new QWidget();
@@ -383,7 +395,6 @@ void QDockBuildArt::resetWorkflow()
     if (!m_pProjectDoc)
         return;
     buildColourList();
-    m_pLabCylTextWr->setText(tr("Attenzione: Associazione colori-PAT incompleta!"));
     m_pButLockElaDef->setCheckable(true);
     m_pButLockElaDef->setChecked(false);
     m_pButLockElaDef->setEnabled(isLockAllowed());

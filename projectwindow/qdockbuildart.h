@@ -135,6 +135,7 @@ private:
 
     void buildForm();
     QPushButton *makeButton(const char *name, const QString &text, QSize size, const char *icon, QSize iconSize);
+    static void fitToText(QPushButton *button, QSize size);
     QString pathFileName() const;
     void markModified();
     void clearBlinkList();

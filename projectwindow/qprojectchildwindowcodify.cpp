@@ -32,6 +32,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMainWindow>
+#include <QPointer>
 #include <QStatusBar>
 #include <QTimer>
 
@@ -409,6 +410,7 @@ void QProjectChildWindow::pollCodeServer()
         endPoll(0);
         // The program is said to be coded only when it is where the user
         // asked for it (or left in the machine folder on purpose).
+        const QPointer<QProjectChildWindow> alive(this);
         bool copied = true;
         switch (m_nCodifyTarget) {
         case eTargetHdd: copied = copyCodedToHdd(); break;
@@ -419,6 +421,10 @@ void QProjectChildWindow::pollCodeServer()
             break;
         default: m_pProgress->addDescription(20, true); break;
         }
+        // Closed while its folder chooser was open: the coded file stays in
+        // the machine folder, and nothing of this window is left to tell.
+        if (!alive)
+            return;
         if (copied && (m_nCodifyTarget == eTargetHdd || m_nCodifyTarget == eTargetUsb))
             m_pProgress->addDescription(20, true);
         m_pProgress->enableClose(true);
@@ -480,12 +486,16 @@ void QProjectChildWindow::sendCodedToMachine()
 
 bool QProjectChildWindow::copyCodedToHdd()
 {
-    return noteExported(QCodedExport::toHardDisk(this, codedFileName(), m_pSettings));
+    const QPointer<QProjectChildWindow> alive(this);
+    const QCodedExport::Result result = QCodedExport::toHardDisk(this, codedFileName(), m_pSettings);
+    return alive && noteExported(result);
 }
 
 bool QProjectChildWindow::copyCodedToUsb()
 {
-    return noteExported(QCodedExport::toUsb(this, codedFileName(), m_pSettings));
+    const QPointer<QProjectChildWindow> alive(this);
+    const QCodedExport::Result result = QCodedExport::toUsb(this, codedFileName(), m_pSettings);
+    return alive && noteExported(result);
 }
 
 bool QProjectChildWindow::noteExported(const QCodedExport::Result &result)

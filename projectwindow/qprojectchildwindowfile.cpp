@@ -235,6 +235,14 @@ bool QProjectChildWindow::save()
     bool result = false;
     if (m_bUntitled) {
         result = saveAs();
+    } else if (ProjectFileRules::isProtectedPath(m_strCurrentFile)) {
+        // Never written under its own name (Save As refuses that name too):
+        // the changes go into a copy.
+        QApplication::restoreOverrideCursor();
+        QOrvandoPrompt::message(m_pMainWidget, QMessageBox::Warning, tr("Attenzione"),
+                                tr("Il progetto %1 è protetto: per modificarlo salvarne una copia con un altro nome.")
+                                    .arg(QDir::toNativeSeparators(m_strCurrentFile)));
+        result = saveAs();
     } else {
         result = writeProject(m_strCurrentFile);
         // The drawing's undo history goes with a successful write only.

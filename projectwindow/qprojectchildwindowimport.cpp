@@ -97,7 +97,7 @@ bool QProjectChildWindow::importDrawing()
             }
         } else if (source.chosenSource == QDlgImport::eSourceFile) {
             QDlgImportFileBrowse dialog(orvandoDoc(), QImportChain::eSourcePicture, nullptr, Qt::WindowFlags());
-            path = QOrvandoPrompt::getOpenFileName(this, tr("Browse"), QOrvandoRegistry().getImportBmpPath(),
+            path = QOrvandoPrompt::getOpenFileName(this, tr("Sfoglia"), QOrvandoRegistry().getImportBmpPath(),
                                                    tr("Disegni (*.bmp *.jpg *.dis *.tpx *.pat)"));
             while (!path.isEmpty()) {
                 const int result = dialog.importFile(path);

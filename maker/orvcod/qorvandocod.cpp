@@ -251,7 +251,8 @@ bool QOrvandoCod::codify(bool freeMode, bool common)
 
 namespace {
 
-// The article a project file stands for: its name up to the first dot.
+// The article a project file of the archive stands for: its name up to the
+// first dot.
 QString articleOf(const QString &name)
 {
     return name.section(QLatin1Char('.'), 0, 0);
@@ -290,6 +291,16 @@ QString QOrvandoCod::codeCnFileName(const QProjectLinkDoc &link)
     return QOrvandoCom::isSafePathName(link.fileName()) && QCodedProgram::isPlainFileName(file) ? file : QString();
 }
 
+QString QOrvandoCod::linkedArticle(const QString &rowName)
+{
+    if (!QOrvandoCom::isSafePathName(rowName))
+        return QString();
+    QString article = rowName;
+    if (article.endsWith(QOrvandoCom::projectFilesExt()))
+        article.chop(QOrvandoCom::projectFilesExt().size());
+    return QOrvandoCom::isSafePathName(article) ? article : QString();
+}
+
 QString QOrvandoCod::findLinkedProject(const QString &projectsRoot, const QProjectLinkDoc &link,
                                        const QString &article, QString *error)
 {
@@ -298,7 +309,7 @@ QString QOrvandoCod::findLinkedProject(const QString &projectsRoot, const QProje
             *error = why;
         return QString();
     };
-    const QString key = articleOf(article);
+    const QString key = article;
     if (!QOrvandoCom::isSafePathName(key))
         return fail(tr("nome di progetto non valido: %1").arg(article));
     if (projectsRoot.isEmpty() || !QFileInfo(projectsRoot).isDir())
@@ -373,14 +384,16 @@ bool QOrvandoCod::buildConcatenation(const QProjectLinkDoc &link, const QString 
     c.bagNumber = link.sockCountBagNumber;
     for (int i = 0; i < count; ++i) {
         QCodedConcatenationEntry e;
-        e.article = articleOf(link.projectName(i));
+        // The row's name as the panel shows it, not a part of it.
+        const QString shown = link.projectName(i);
+        e.article = linkedArticle(shown);
         e.kind = link.projectKind(i);
         e.pieces = link.projectTarget(i);
         e.flags = (link.projectModifyMgl(i) ? quint32(QCodedConcatenation::ProgramMgl) : 0u)
                   | (link.projectModifyAli(i) ? quint32(QCodedConcatenation::ProgramAli) : 0u);
-        const QString row = tr("riga %1 (%2)").arg(i + 1).arg(e.article);
+        const QString row = tr("riga %1 (%2)").arg(i + 1).arg(shown);
         if (e.article.isEmpty() || e.article.size() > 255)
-            return fail(tr("riga %1: nome di progetto non valido").arg(i + 1));
+            return fail(tr("%1: nome di progetto non valido").arg(row));
         if (e.pieces < 0 || e.pieces > QCodedConcatenation::kMaxPieces)
             return fail(tr("%1: %2 pezzi programmati, ammessi da 0 a %3")
                             .arg(row)

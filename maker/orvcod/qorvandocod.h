@@ -73,11 +73,15 @@ public:
     // The coded concatenation in memory (no file).
     static bool buildConcatenation(const QProjectLinkDoc &link, const QString &projectsRoot,
                                    QCodedConcatenation *out, QString *error);
-    // The project file of an article of the concatenation: its name up to
-    // the first dot is the article. Looked for first in the folder of the
-    // concatenation's configuration, gauge and diameter, then anywhere below
-    // the root (symbolic links not followed); empty, with the reason, when
-    // none or more than one is found.
+    // The article a row of a concatenation names, as the row shows it (a
+    // trailing project extension left out): empty when the name cannot be
+    // one file name of the archive. A file whose rows fail it is refused.
+    static QString linkedArticle(const QString &rowName);
+    // The project file of an article (see linkedArticle): the article's
+    // file, else the one file whose name up to its first dot is the article.
+    // Looked for first in the folder of the concatenation's configuration,
+    // gauge and diameter, then anywhere below the root (symbolic links not
+    // followed); empty, with the reason, when none or more than one is found.
     static QString findLinkedProject(const QString &projectsRoot, const QProjectLinkDoc &link,
                                      const QString &article, QString *error);
     // The file name of a concatenation's code: its name + codeCnFilesExt;

@@ -30,8 +30,10 @@ class QModuleDocM;
 class QOrvandoMachine;
 class QProjectLinkDoc;
 
-// Whether project saves are compressed (true except during a save started
-// while undo is enabled).
+// Whether project and free-command bodies are written compressed: true in
+// the program (compressing costs less time than the plain write it
+// saves); false only where a plain body is wanted on purpose (tests of the
+// readers).
 ORVDOC_EXPORT extern bool glbSaveCompress;
 
 class ORVDOC_EXPORT QOrvandoDoc : public QObject

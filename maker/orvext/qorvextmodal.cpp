@@ -8,6 +8,9 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 int QOrvExtModal::run(QDialog *dialog, const QString &className, const std::function<int()> &ownHook)
 {
@@ -23,8 +26,10 @@ int QOrvExtModal::run(QDialog *dialog, const QString &className, const std::func
         request.defaultButton = QMessageBox::Cancel;
         int advisorAnswer = 0;
         // The caller's exec() override is bypassed here so the dialog runs once.
-        if (!QOrvandoMessageBox::answerByHook(request, &advisorAnswer))
+        if (!QOrvandoMessageBox::answerByHook(request, &advisorAnswer)) {
+            fitToScreen(dialog);
             return dialog->QDialog::exec();
+        }
         answer = advisorAnswer == QDialog::Accepted ? int(QDialog::Accepted) : int(QDialog::Rejected);
     }
     if (answer != QDialog::Accepted) {
@@ -34,6 +39,21 @@ int QOrvExtModal::run(QDialog *dialog, const QString &className, const std::func
     if (dialog->result() != QDialog::Accepted)
         dialog->accept();
     return dialog->result();
+}
+
+void QOrvExtModal::fitToScreen(QWidget *window)
+{
+    // A window sized by its layout alone is kept within the screen by Qt.
+    if (!window->testAttribute(Qt::WA_Resized))
+        return;
+    const QWidget *parent = window->parentWidget() ? window->parentWidget()->window() : nullptr;
+    QScreen *screen = parent ? parent->screen() : window->screen();
+    if (!screen)
+        return;
+    QSize room = screen->availableGeometry().size();
+    if (parent && parent->isVisible())
+        room -= parent->frameGeometry().size() - parent->geometry().size();
+    window->resize(window->size().boundedTo(room).expandedTo(window->minimumSize()));
 }
 
 void QOrvExtModal::setHouseFrame(QDialog *dialog)
@@ -102,4 +122,35 @@ bool QOrvExtModal::takeEndKey(QKeyEvent *event)
     default:
         return false;
     }
+}
+
+int QOrvExtModal::widthForContents(const QPushButton *button)
+{
+    // As QPushButton::sizeHint measures its contents; the style then adds
+    // its frame and margins, and its least width only to a button that has
+    // a text, so the text is left out of the option.
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    if (button->isDefault())
+        option.features |= QStyleOptionButton::DefaultButton;
+    if (button->autoDefault())
+        option.features |= QStyleOptionButton::AutoDefaultButton;
+    if (button->isFlat())
+        option.features |= QStyleOptionButton::Flat;
+    int width = option.iconSize.width() + 4;
+    int height = option.iconSize.height();
+    // Blanks at the end of a line only pad it: they need no room.
+    QStringList lines = button->text().split(QLatin1Char('\n'));
+    for (QString &line : lines)
+        while (line.endsWith(QLatin1Char(' ')))
+            line.chop(1);
+    const QString shown = lines.join(QLatin1Char('\n'));
+    if (!shown.isEmpty()) {
+        const QSize text = button->fontMetrics().size(Qt::TextShowMnemonic, shown);
+        width += text.width();
+        height = qMax(height, text.height());
+    }
+    return button->style()->sizeFromContents(QStyle::CT_PushButton, &option, QSize(width, height), button).width();
 }

@@ -32,6 +32,11 @@ public:
 
     static void setHouseFrame(QDialog *dialog);
 
+    // A window given a size of its own (resize) is made no larger than the
+    // free area of the screen it opens on, its title bar counted as its
+    // parent's; its least size still wins. run() does this before showing.
+    static void fitToScreen(QWidget *window);
+
     // An icon of the program's resources (":/..."), read once: a dialog
     // that builds a dozen of them otherwise reads and decodes every file
     // again each time it opens. Kept until the application object goes.
@@ -42,6 +47,12 @@ public:
     // ("m_btnCancel", connected to reject()). Returns the OK button.
     static QPushButton *addOkCancelRow(QDialog *dialog, QBoxLayout *layout, const QString &okText,
                                        const QString &cancelText);
+
+    // The width at which a push button shows its icon and text whole, with
+    // the style's frame and margins but not its least width for a text
+    // button: a form's size is the least a button takes, and it grows to
+    // this where a translation needs more.
+    static int widthForContents(const QPushButton *button);
 
     // For a dialog left only through its buttons: Escape, Enter and Return
     // are taken (true) so that they neither close it nor press a button.

@@ -512,7 +512,7 @@ HBITMAP ToolDrawOnFillWithPattern(int doc, _TOOL_PARAMETERS *p, quint32 *result,
     const int pl = d->viewPlane();
     if (!d->isDrawPlane(pl))
         return nullptr;
-    const bool changed = AreaOperations::patternFill(*d, pl, d->cellAt(p), d->clipboard, d->patternMergeOpen);
+    const bool changed = AreaOperations::patternFill(*d, pl, d->cellAt(p), d->userPattern, d->patternMergeOpen);
     d->patternMergeOpen = !last && (changed || d->patternMergeOpen);
     if (!changed)
         return nullptr;
@@ -816,7 +816,7 @@ int ToolsImportArea(HBITMAP bmp, int doc, int count, int type, const int *xy)
 void ToolsId_PixmapToClipboard(HBITMAP bmp, int doc)
 {
     if (ToolsDocument *d = docOf(doc))
-        d->clipboard = AreaOperations::pictureOf(bmp);
+        d->userPattern = AreaOperations::pictureOf(bmp);
 }
 
 int ToolsWORKINGAREA_OnMirrorPath(int doc, int key, int direction, quint32 *result)

@@ -168,7 +168,7 @@ TOOLS_EXPORT HBITMAP ToolDrawOnKeyDown(int doc, _TOOL_PARAMETERS *p, HBITMAP *pl
                                        quint32 *result = nullptr);
 // Preview of the selection turned by p->rotationAngle; Return applies it.
 TOOLS_EXPORT int ToolDrawOnRotate(int doc, _TOOL_PARAMETERS *p, quint32 *result = nullptr);
-// [new] fills the area under the mouse position with the clipboard pattern.
+// [new] fills the area under the mouse position with the user pattern.
 TOOLS_EXPORT HBITMAP ToolDrawOnFillWithPattern(int doc, _TOOL_PARAMETERS *p, quint32 *result, bool last);
 // The bitmap to show for plane (the caller's bitmap of the current plane): the
 // plane with the pending tool drawing, [borrowed]; or `plane` itself when
@@ -236,7 +236,8 @@ TOOLS_EXPORT HBITMAP ToolsRemoveArea(int key, int doc, int plane, quint32 *resul
 // type 1..4 with count points (x, y pairs in bmp's cells) cuts the shape
 // (rectangle, polygon, ellipse, circle as in the control-point sets).
 TOOLS_EXPORT int ToolsImportArea(HBITMAP bmp, int doc, int count, int type, const int *xy);
-// bmp (read only) becomes the pattern of ToolDrawOnFillWithPattern.
+// bmp (read only) becomes the user pattern: the engine keeps one, which
+// ToolDrawOnFillWithPattern and the user-pattern fill tool (32) fill with.
 TOOLS_EXPORT void ToolsId_PixmapToClipboard(HBITMAP bmp, int doc);
 // Mirror the selection or floating area: direction 0 left-right, 1 top-bottom.
 TOOLS_EXPORT int ToolsWORKINGAREA_OnMirrorPath(int doc, int key, int direction, quint32 *result = nullptr);
@@ -249,7 +250,7 @@ TOOLS_EXPORT int ToolsWORKINGAREA_OnFullRoll(int doc, bool flag, quint32 *result
 TOOLS_EXPORT int ToolsWORKINGAREA_OnDragTrace(int doc, bool flag, quint32 *result = nullptr);
 TOOLS_EXPORT int ToolsWORKINGAREA_OnDragFill(int doc, bool flag, quint32 *result = nullptr);
 TOOLS_EXPORT int ToolsWORKINGAREA_OnAreaStretch(int doc, bool flag, quint32 *result = nullptr);
-// flag true: the selection's pixels become the user pattern (tool 32).
+// flag true: the selection's pixels become the user pattern.
 TOOLS_EXPORT int ToolsWORKINGAREA_OnSavePattern(int doc, bool flag, quint32 *result = nullptr);
 TOOLS_EXPORT int ToolsWORKINGAREA_OnSelectFullWidth(int doc, _TOOL_PARAMETERS *p, quint32 *result = nullptr);
 TOOLS_EXPORT int ToolsWORKINGAREA_OnSelectFullHeight(int doc, _TOOL_PARAMETERS *p, quint32 *result = nullptr);

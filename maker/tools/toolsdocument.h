@@ -19,7 +19,7 @@
 
 class ToolController;
 
-// A picture kept by the engine outside the planes (copy area, user pattern, clipboard).
+// A picture kept by the engine outside the planes (copy area, user pattern).
 struct StoredPicture
 {
     bool valid = false;
@@ -192,7 +192,7 @@ public:
     std::array<std::array<qint16, 256>, kDrawPlanes> switchTo{};
     UndoStack undo[kDrawPlanes];
 
-    StoredPicture copyArea, userPattern, clipboard;
+    StoredPicture copyArea, userPattern;
     bool dragSource = false;
     bool patternMergeOpen = false;
     int openResizeGroup = 0;

@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>Browse</source>
-        <translation>Browse</translation>
+        <translation type="vanished">Browse</translation>
     </message>
     <message>
         <source>Errore</source>
@@ -99,6 +99,10 @@
     <message>
         <source>Errore scrittura file</source>
         <translation>File write error</translation>
+    </message>
+    <message>
+        <source>Sfoglia</source>
+        <translation>Browse</translation>
     </message>
 </context>
 <context>
@@ -1142,6 +1146,12 @@ The project is NOT compatible with the previous ones</translation>
         <source>Il concatenato %1 contiene %2 progetti: se ne possono concatenare al massimo %3.</source>
         <translation>The chain %1 holds %2 projects: at most %3 can be chained.</translation>
     </message>
+    <message>
+        <source>Il concatenato %1 non si può aprire:
+la riga %2 nomina &quot;%3&quot;, che non è il nome di un progetto dell&apos;archivio.</source>
+        <translation>The chain %1 cannot be opened:
+row %2 names &quot;%3&quot;, which is not the name of a project of the archive.</translation>
+    </message>
 </context>
 <context>
     <name>QDlgToolSwitchColor</name>
@@ -1687,6 +1697,18 @@ y</translation>
     <message>
         <source>Memoria insufficiente per l&apos;immagine %1</source>
         <translation>Not enough memory for the picture %1</translation>
+    </message>
+    <message>
+        <source>il file non esiste</source>
+        <translation>the file does not exist</translation>
+    </message>
+    <message>
+        <source>non è un file ordinario</source>
+        <translation>not a regular file</translation>
+    </message>
+    <message>
+        <source>il file è incompleto: mancano righe dell&apos;immagine</source>
+        <translation>the file is incomplete: rows of the picture are missing</translation>
     </message>
 </context>
 <context>
@@ -2395,7 +2417,7 @@ The stored machine folder is used instead.</translation>
     </message>
     <message>
         <source>Passa in Modalità Comandi &amp;Liberi</source>
-        <translation>Switch to Free Command Mode (&amp;L)</translation>
+        <translation>Switch to &amp;Free Command Mode</translation>
     </message>
     <message>
         <source>Modalità comandi liberi</source>
@@ -3111,7 +3133,7 @@ Do you want to save the changes?</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation>Browse</translation>
+        <translation type="vanished">Browse</translation>
     </message>
     <message>
         <source>Il codificato è stato salvato in 
@@ -3218,6 +3240,14 @@ turn the shifted view off and save.</translation>
     <message>
         <source>I comandi liberi non sono stati riportati sull&apos;articolo salvato: restano quelli di prima.</source>
         <translation>The free commands were not carried over to the saved article: the previous ones stay.</translation>
+    </message>
+    <message>
+        <source>Sfoglia</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>Il progetto %1 è protetto: per modificarlo salvarne una copia con un altro nome.</source>
+        <translation>The project %1 is protected: to change it, save a copy under another name.</translation>
     </message>
 </context>
 <context>

@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>Browse</source>
-        <translation>Examinar</translation>
+        <translation type="vanished">Examinar</translation>
     </message>
     <message>
         <source>Errore</source>
@@ -99,6 +99,10 @@
     <message>
         <source>Errore scrittura file</source>
         <translation>Error al escribir el archivo</translation>
+    </message>
+    <message>
+        <source>Sfoglia</source>
+        <translation>Examinar</translation>
     </message>
 </context>
 <context>
@@ -1142,6 +1146,12 @@ El proyecto NO es compatible con los anteriores</translation>
         <source>Il concatenato %1 contiene %2 progetti: se ne possono concatenare al massimo %3.</source>
         <translation>El concatenado %1 contiene %2 proyectos: se pueden concatenar como máximo %3.</translation>
     </message>
+    <message>
+        <source>Il concatenato %1 non si può aprire:
+la riga %2 nomina &quot;%3&quot;, che non è il nome di un progetto dell&apos;archivio.</source>
+        <translation>El concatenado %1 no se puede abrir:
+la fila %2 nombra &quot;%3&quot;, que no es el nombre de un proyecto del archivo.</translation>
+    </message>
 </context>
 <context>
     <name>QDlgToolSwitchColor</name>
@@ -1689,6 +1699,18 @@ r</translation>
     <message>
         <source>Memoria insufficiente per l&apos;immagine %1</source>
         <translation>Memoria insuficiente para la imagen %1</translation>
+    </message>
+    <message>
+        <source>il file non esiste</source>
+        <translation>el archivo no existe</translation>
+    </message>
+    <message>
+        <source>non è un file ordinario</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>il file è incompleto: mancano righe dell&apos;immagine</source>
+        <translation>el archivo está incompleto: faltan filas de la imagen</translation>
     </message>
 </context>
 <context>
@@ -3113,7 +3135,7 @@ Vuoi salvare le modifiche fatte ?</source>
     </message>
     <message>
         <source>Browse</source>
-        <translation>Examinar</translation>
+        <translation type="vanished">Examinar</translation>
     </message>
     <message>
         <source>Il codificato è stato salvato in 
@@ -3220,6 +3242,14 @@ quite la vista desfasada y guarde.</translation>
     <message>
         <source>I comandi liberi non sono stati riportati sull&apos;articolo salvato: restano quelli di prima.</source>
         <translation>Los comandos libres no se han trasladado al artículo guardado: quedan los anteriores.</translation>
+    </message>
+    <message>
+        <source>Sfoglia</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>Il progetto %1 è protetto: per modificarlo salvarne una copia con un altro nome.</source>
+        <translation>El proyecto %1 está protegido: para modificarlo, guarde una copia con otro nombre.</translation>
     </message>
 </context>
 <context>

@@ -68,15 +68,15 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Browse</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Errore</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Errore scrittura file</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sfoglia</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1087,6 +1087,11 @@ Il Progetto NON è compatibile con i precedenti</source>
         <source>Il concatenato %1 contiene %2 progetti: se ne possono concatenare al massimo %3.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Il concatenato %1 non si può aprire:
+la riga %2 nomina &quot;%3&quot;, che non è il nome di un progetto dell&apos;archivio.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QDlgToolSwitchColor</name>
@@ -1591,6 +1596,18 @@ a</source>
     </message>
     <message>
         <source>Memoria insufficiente per l&apos;immagine %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il file non esiste</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>non è un file ordinario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il file è incompleto: mancano righe dell&apos;immagine</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2985,10 +3002,6 @@ I file dell&apos;archivio restano nel progetto.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Browse</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>il file di blocco non può essere creato nella cartella</source>
         <translation type="unfinished"></translation>
     </message>
@@ -3045,6 +3058,14 @@ togliere la vista sfasata e salvare.</source>
     </message>
     <message>
         <source>I comandi liberi non sono stati riportati sull&apos;articolo salvato: restano quelli di prima.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sfoglia</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il progetto %1 è protetto: per modificarlo salvarne una copia con un altro nome.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -90,7 +90,7 @@
     </message>
     <message>
         <source>Browse</source>
-        <translation>浏览</translation>
+        <translation type="vanished">浏览</translation>
     </message>
     <message>
         <source>Errore</source>
@@ -99,6 +99,10 @@
     <message>
         <source>Errore scrittura file</source>
         <translation>文件写入错误</translation>
+    </message>
+    <message>
+        <source>Sfoglia</source>
+        <translation>浏览</translation>
     </message>
 </context>
 <context>
@@ -1142,6 +1146,12 @@ Il Progetto NON è compatibile con i precedenti</source>
         <source>Il concatenato %1 contiene %2 progetti: se ne possono concatenare al massimo %3.</source>
         <translation>串联 %1 包含 %2 个项目：最多只能串联 %3 个。</translation>
     </message>
+    <message>
+        <source>Il concatenato %1 non si può aprire:
+la riga %2 nomina &quot;%3&quot;, che non è il nome di un progetto dell&apos;archivio.</source>
+        <translation>无法打开串联 %1：
+第 %2 行指定的“%3”不是档案中项目的名称。</translation>
+    </message>
 </context>
 <context>
     <name>QDlgToolSwitchColor</name>
@@ -1672,6 +1682,18 @@ a</source>
     <message>
         <source>Memoria insufficiente per l&apos;immagine %1</source>
         <translation>内存不足，无法处理图像 %1</translation>
+    </message>
+    <message>
+        <source>il file non esiste</source>
+        <translation>文件不存在</translation>
+    </message>
+    <message>
+        <source>non è un file ordinario</source>
+        <translation>不是普通文件</translation>
+    </message>
+    <message>
+        <source>il file è incompleto: mancano righe dell&apos;immagine</source>
+        <translation>文件不完整：缺少图像的行</translation>
     </message>
 </context>
 <context>
@@ -3096,7 +3118,7 @@ Vuoi salvare le modifiche fatte ?</source>
     </message>
     <message>
         <source>Browse</source>
-        <translation>浏览</translation>
+        <translation type="vanished">浏览</translation>
     </message>
     <message>
         <source>Il codificato è stato salvato in 
@@ -3203,6 +3225,14 @@ togliere la vista sfasata e salvare.</source>
     <message>
         <source>I comandi liberi non sono stati riportati sull&apos;articolo salvato: restano quelli di prima.</source>
         <translation>自由命令未转移到已保存的款式：保留原来的命令。</translation>
+    </message>
+    <message>
+        <source>Sfoglia</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>Il progetto %1 è protetto: per modificarlo salvarne una copia con un altro nome.</source>
+        <translation>项目 %1 受保护：如需修改，请以其他名称保存副本。</translation>
     </message>
 </context>
 <context>

@@ -736,7 +736,7 @@
     </message>
     <message>
         <source>riga %1: nome di progetto non valido</source>
-        <translation>row %1: invalid project name</translation>
+        <translation type="vanished">row %1: invalid project name</translation>
     </message>
     <message>
         <source>%1: %2 pezzi programmati, ammessi da 0 a %3</source>
@@ -761,6 +761,10 @@
     <message>
         <source>nessun concatenato</source>
         <translation>no chain</translation>
+    </message>
+    <message>
+        <source>%1: nome di progetto non valido</source>
+        <translation>%1: invalid project name</translation>
     </message>
 </context>
 <context>

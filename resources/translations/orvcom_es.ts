@@ -736,7 +736,7 @@
     </message>
     <message>
         <source>riga %1: nome di progetto non valido</source>
-        <translation>fila %1: nombre de proyecto no válido</translation>
+        <translation type="vanished">fila %1: nombre de proyecto no válido</translation>
     </message>
     <message>
         <source>%1: %2 pezzi programmati, ammessi da 0 a %3</source>
@@ -761,6 +761,10 @@
     <message>
         <source>nessun concatenato</source>
         <translation>ningún concatenado</translation>
+    </message>
+    <message>
+        <source>%1: nome di progetto non valido</source>
+        <translation>%1: nombre de proyecto no válido</translation>
     </message>
 </context>
 <context>

@@ -727,10 +727,6 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>riga %1: nome di progetto non valido</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>%1: %2 pezzi programmati, ammessi da 0 a %3</source>
         <translation type="unfinished"></translation>
     </message>
@@ -752,6 +748,10 @@
     </message>
     <message>
         <source>nessun concatenato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: nome di progetto non valido</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -736,7 +736,7 @@
     </message>
     <message>
         <source>riga %1: nome di progetto non valido</source>
-        <translation>第 %1 行：项目名称无效</translation>
+        <translation type="vanished">第 %1 行：项目名称无效</translation>
     </message>
     <message>
         <source>%1: %2 pezzi programmati, ammessi da 0 a %3</source>
@@ -761,6 +761,10 @@
     <message>
         <source>nessun concatenato</source>
         <translation>没有串联</translation>
+    </message>
+    <message>
+        <source>%1: nome di progetto non valido</source>
+        <translation>%1：项目名称无效</translation>
     </message>
 </context>
 <context>

@@ -11,6 +11,7 @@
 #include "projectwindow/qprojectchildwindow.h"
 
 #include "qdlgvellknitdata.h"
+#include "qgrhtoolsappsettings.h"
 #include "qorvandocom.h"
 #include "qorvandodoc.h"
 #include "qorvandomainwindow.h"
@@ -28,7 +29,9 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 #include <QApplication>
 #include <QScopedPointer>
 
@@ -51,6 +54,8 @@ private slots:
     void vellColoursLeaveTheCommandUnchecked();
     void penUndoLeavesTheModifiedMark_data();
     void penUndoLeavesTheModifiedMark();
+    void penDrawingKeptBySave_data();
+    void penDrawingKeptBySave();
     void shiftedProjectClosedWithItsChangesSavedUnshifted();
 
 private:
@@ -75,9 +80,10 @@ void TstAppEditing::initTestCase()
     m_window.reset(new QOrvandoMainWindow(&m_scene));
     QVERIFY(m_window->init(QStringList()));
     m_window->postInit();
-    m_file = QOrvandoRegistry().getMachinePath()
-             + QStringLiteral("/Projects/LIN7-8-4/28-GG/13-DIAM/DEMO-Rombi.orv");
-    QVERIFY2(QFile::exists(m_file), qPrintable(m_file));
+    // A copy: the demonstration project itself is never saved over.
+    const QString folder = QOrvandoRegistry().getMachinePath() + QStringLiteral("/Projects/LIN7-8-4/28-GG/13-DIAM");
+    m_file = folder + QStringLiteral("/Rombi.orv");
+    QVERIFY(QFile::copy(folder + QStringLiteral("/DEMO-Rombi.orv"), m_file));
     m_window->resize(1200, 900);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.data()));
@@ -184,8 +190,17 @@ void TstAppEditing::editUndoRedoSaveReopen()
     }
 
     m_window->updateMenus(true);
+    QVERIFY(ToolsDrawCanUndo(active()->projectImage()->toolsDoc(), 0));
     shortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     QVERIFY(!active()->isModified());
+    // Written compressed with Undo on, as any save (the frame's flag 0x1).
+    {
+        QFile saved(m_file);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        const QByteArray frame = saved.read(12);
+        QCOMPARE(frame.size(), 12);
+        QCOMPARE(quint8(frame[10]) & 0x1, 0x1);
+    }
 
     m_window->closeProject();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -295,13 +310,14 @@ void TstAppEditing::vellColoursLeaveTheCommandUnchecked()
 
 void TstAppEditing::penUndoLeavesTheModifiedMark_data()
 {
-    QTest::addColumn<bool>("confirmedBefore"); // a confirmed stroke before the pending one
-    QTest::newRow("only the pending stroke: back to the saved drawing") << false;
-    QTest::newRow("a confirmed stroke stays") << true;
+    QTest::addColumn<bool>("confirmedBefore"); // another stroke before the one undone
+    QTest::newRow("only the stroke: back to the saved drawing") << false;
+    QTest::newRow("the stroke before stays") << true;
 }
 
-// Ctrl+Z on a pending pen stroke takes it back; the project stays marked
-// modified only when a change is left to undo.
+// A pen stroke is in the drawing once the button is released; Ctrl+Z takes
+// it back, and the project stays marked modified only when a change is left
+// to undo.
 void TstAppEditing::penUndoLeavesTheModifiedMark()
 {
     QFETCH(bool, confirmedBefore);
@@ -328,7 +344,8 @@ void TstAppEditing::penUndoLeavesTheModifiedMark()
     }
     const QImage confirmed = plane();
     stroke(3);
-    QCOMPARE(active()->isModified(), confirmedBefore); // pending, not yet a change
+    QVERIFY(plane() != confirmed);
+    QVERIFY(active()->isModified());
     m_window->updateMenus(true);
     // What the view reports, and what the window then shows: the main
     // window's menu refresh alone must not be what clears the mark.
@@ -337,11 +354,76 @@ void TstAppEditing::penUndoLeavesTheModifiedMark()
     QVERIFY(!reported.isEmpty());
     QCOMPARE(reported.last().at(0).toBool(), confirmedBefore);
     QCOMPARE(active()->isModified(), confirmedBefore);
-    // The pending stroke is gone: confirming leaves the drawing as it was.
-    returnKey();
     QCOMPARE(plane(), confirmed);
     m_window->slot_grhToolClicked(1);
     active()->setModified(false, 0);
+    m_window->closeProject();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TstAppEditing::penDrawingKeptBySave_data()
+{
+    QTest::addColumn<bool>("polyline");
+    QTest::newRow("a stroke, saved at once") << false;
+    QTest::newRow("a polyline, ended with Return, then saved") << true;
+}
+
+// What the pen drew is in the file the save writes, with no other step in
+// between; a polyline goes on from click to click until it is ended.
+void TstAppEditing::penDrawingKeptBySave()
+{
+    QFETCH(bool, polyline);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString copy = dir.filePath(QStringLiteral("Pen.orv"));
+    QVERIFY(QFile::copy(m_file, copy));
+    if (active()) {
+        active()->setModified(false, 0);
+        m_window->closeProject();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    m_window->loadProject(QOrvandoCom::projectFilesExt(), copy);
+    QVERIFY(active());
+    active()->setZoomLevel(kZoom);
+    view()->horizontalScrollBar()->setValue(0);
+    view()->verticalScrollBar()->setValue(0);
+    const QImage before = plane();
+    m_window->slot_grhToolClicked(7); // the pen
+    QToolButton *polylineButton = m_window->dockGrhTools()->penPolylineButton();
+    if (polylineButton->isChecked() != polyline)
+        polylineButton->click();
+    QCOMPARE(m_window->grhToolsAppSettings()->IsEnableDrawPolyLine(), polyline);
+    if (polyline) {
+        for (QPoint cell : {QPoint(2, 7), QPoint(9, 7), QPoint(9, 10)}) {
+            mouse(QEvent::MouseButtonPress, cell, Qt::LeftButton, Qt::LeftButton);
+            mouse(QEvent::MouseButtonRelease, cell, Qt::LeftButton, Qt::NoButton);
+        }
+        returnKey();
+    } else {
+        mouse(QEvent::MouseButtonPress, {2, 7}, Qt::LeftButton, Qt::LeftButton);
+        view()->viewport()->repaint(); // a painted frame lets the move through
+        mouse(QEvent::MouseMove, {9, 7}, Qt::NoButton, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, {9, 7}, Qt::LeftButton, Qt::NoButton);
+    }
+    const QImage drawn = plane();
+    // The stroke, or the two joined segments of the polyline.
+    int changed = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            changed += drawn.pixelIndex(x, y) != before.pixelIndex(x, y);
+    QVERIFY2(changed >= (polyline ? 10 : 8), qPrintable(QString::number(changed)));
+    m_window->updateMenus(true);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    QVERIFY(!active()->isModified());
+    if (polyline)
+        polylineButton->click();
+    m_window->slot_grhToolClicked(1);
+
+    m_window->closeProject();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_window->loadProject(QOrvandoCom::projectFilesExt(), copy);
+    QVERIFY(active());
+    QCOMPARE(plane(), drawn);
     m_window->closeProject();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -105,7 +105,8 @@ void TstAppFreeMode::init()
                                                   QStringLiteral("LIN7-8-4"), 28, 13)
              + QStringLiteral("/DEMO-Rombi.orv");
     QVERIFY2(QFileInfo(m_demo).isFile(), qPrintable(m_demo));
-    m_copy = m_demo.left(m_demo.size() - 4) + QStringLiteral("-libero.orv");
+    // A copy outside the demonstration's name: it is saved over.
+    m_copy = QFileInfo(m_demo).absolutePath() + QStringLiteral("/Rombi-libero.orv");
     QFile::remove(m_copy);
     QVERIFY(QFile::copy(m_demo, m_copy));
     QFile(m_copy).setPermissions(QFile::ReadOwner | QFile::WriteOwner);

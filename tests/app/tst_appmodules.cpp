@@ -1,12 +1,17 @@
 // Patterns and modules through the main window on the demo project, as a
-// user does them: a selection saved as a module and pasted back, a module
-// imported as a picture, the zones of a colour replaced by a module, stitch
-// patterns made and opened; and the zone finder those replacements use.
+// user does them: a selection saved as a module and pasted as the user
+// pattern that fills a zone, a module imported as a picture, the zones of a
+// colour replaced by a module (one step of the history, even when a module
+// does not load), stitch patterns made and opened; and the zone finder
+// those replacements use.
 
 #include "support/demomachine.h"
 
 #include "app/qorvandoprompt.h"
 #include "drawingview/qprojectview.h"
+#include "graphictools/qdockcolor.h"
+#include "graphictools/qdockcolorbutton.h"
+#include "graphictools/qdockgrhtools.h"
 #include "import/qdlgimportcolorsremap.h"
 #include "import/qdlgimportoption.h"
 #include "projectwindow/qprojectchildwindow.h"
@@ -113,6 +118,51 @@ QModuleManage::Zones floodFillZones(const QImage &plane, int index, int limit)
     return zones;
 }
 
+// The 4-connected zone of the cell's index around it: 1 inside, 0 outside.
+QImage floodFillZone(const QImage &plane, QPoint from)
+{
+    QImage zone(plane.size(), QImage::Format_Indexed8);
+    zone.setColorTable({qRgb(0, 0, 0), qRgb(255, 255, 255)});
+    zone.fill(0);
+    const int index = plane.pixelIndex(from);
+    QVector<QPoint> todo{from};
+    zone.setPixel(from, 1);
+    while (!todo.isEmpty()) {
+        const QPoint p = todo.takeLast();
+        for (const QPoint &n : {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1), p - QPoint(0, 1)})
+            if (plane.valid(n) && plane.pixelIndex(n) == index && !zone.pixelIndex(n)) {
+                zone.setPixel(n, 1);
+                todo.append(n);
+            }
+    }
+    return zone;
+}
+
+QRect zoneBounds(const QImage &zone)
+{
+    QRect box;
+    for (int y = 0; y < zone.height(); ++y)
+        for (int x = 0; x < zone.width(); ++x)
+            if (zone.pixelIndex(x, y))
+                box = box.united(QRect(x, y, 1, 1));
+    return box;
+}
+
+// `count` palette indexes of the plane, each of a colour of its own and
+// none of the background's colour.
+QList<uchar> distinctColours(const QImage &plane, uchar background, int count)
+{
+    QList<uchar> found;
+    for (int i = 1; i < 256 && found.size() < count; ++i) {
+        bool distinct = uchar(i) != background && plane.color(i) != plane.color(background);
+        for (uchar o : std::as_const(found))
+            distinct = distinct && plane.color(i) != plane.color(o);
+        if (distinct)
+            found << uchar(i);
+    }
+    return found;
+}
+
 // A plane drawn from rows of text: '.' is 0, a digit is that index.
 QImage drawn(const QStringList &rows)
 {
@@ -138,13 +188,14 @@ private slots:
     void zonesOfOneColour_data();
     void zonesOfOneColour();
 
-    void selectionSavedAsModuleAndPastedBack();
+    void selectionSavedAsModuleAndPastedAsPattern();
     void failedModuleSaveSaysWhyAndLeavesTheProject();
     void moduleImportedAdaptedToTheNeedles();
     void moduleFileImported_data();
     void moduleFileImported();
     void colourZonesReplacedByAModule_data();
     void colourZonesReplacedByAModule();
+    void damagedLastModuleEndsTheStep();
     void stitchPatternMadeAndOpened();
     void cylinderPatternMadeMirroredAndSaved();
     void colourRowAssociatesAModule();
@@ -377,7 +428,7 @@ void TstAppModules::zonesOfOneColour()
 
 // ---- module save, paste and import
 
-void TstAppModules::selectionSavedAsModuleAndPastedBack()
+void TstAppModules::selectionSavedAsModuleAndPastedAsPattern()
 {
     const QImage before = plane();
     selectRect({3, 2}, {10, 6});
@@ -401,8 +452,8 @@ void TstAppModules::selectionSavedAsModuleAndPastedBack()
         for (int x = 0; x < 8; ++x)
             QCOMPARE(saved.pixel(x, y) | 0xff000000u, cellRgb(before, 3 + x, 2 + y));
 
-    // Paste it back: it floats at the first cell as the selected area and
-    // goes down with Return.
+    // Paste it: it becomes the user pattern, the selection goes and the
+    // drawing stays as it was until the pattern fills a zone.
     QDlgOpzioniMod::setTestHook([](QDlgOpzioniMod &) { return int(QDlgOpzioniMod::eOpen); });
     QStringList listed;
     QDlgModuleBrowser::setTestHook([&listed](QDlgModuleBrowser &b) {
@@ -412,15 +463,35 @@ void TstAppModules::selectionSavedAsModuleAndPastedBack()
     });
     modules->trigger();
     QCOMPARE(listed, QStringList{QStringLiteral("rombo.bmp")});
-    QCOMPARE(m_window->currentTool(), int(ToolsId_SelectRect));
-    QVERIFY(ToolsWORKINGAREA_GetPlaneDibSize(active()->projectImage()->toolsDoc()) > 0);
-    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-    QApplication::sendEvent(view(), &enter);
+    QVERIFY(m_window->actionByText(QStringLiteral("Acquisisce pattern utente"))->isChecked());
+    QCOMPARE(m_window->controlPointsState(), 0);
+    QCOMPARE(ToolsWORKINGAREA_GetPlaneDibSize(active()->projectImage()->toolsDoc()), 0);
+    QCOMPARE(plane(), before);
+
+    // "Riempie con pattern utente" fills the clicked zone with it, tiled
+    // from the zone's top-left cell.
+    QPushButton *fillPattern = m_window->dockGrhTools()->popupButton(3, 3);
+    QVERIFY(fillPattern && fillPattern->isEnabled());
+    QTest::mouseClick(fillPattern, Qt::LeftButton);
+    QCOMPARE(m_window->currentTool(), int(ToolsId_FillUserPattern));
+    QPoint inside(-1, -1);
+    const int row = before.height() / 2;
+    for (int x = 1; x < before.width() && inside.x() < 0; ++x)
+        if (before.pixelIndex(x, row) != before.pixelIndex(0, row))
+            inside = QPoint(x, row);
+    QVERIFY(inside.x() >= 0);
+    const QImage zone = floodFillZone(before, inside);
+    const QRect box = zoneBounds(zone);
+    QVERIFY(box.width() > 1 && box.height() > 1);
+    mouse(QEvent::MouseButtonPress, inside, Qt::LeftButton, Qt::LeftButton);
+    mouse(QEvent::MouseButtonRelease, inside, Qt::LeftButton, Qt::NoButton);
     const QImage after = plane();
-    for (int y = 0; y < 5; ++y)
-        for (int x = 0; x < 8; ++x)
-            QCOMPARE(cellRgb(after, x, y), cellRgb(before, 3 + x, 2 + y));
-    QCOMPARE(cellRgb(after, 20, 20), cellRgb(before, 20, 20));
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x) {
+            const QRgb expected = zone.pixelIndex(x, y) ? saved.pixel((x - box.left()) % 8, (y - box.top()) % 5)
+                                                        : cellRgb(before, x, y);
+            QCOMPARE(cellRgb(after, x, y), expected | 0xff000000u);
+        }
 }
 
 void TstAppModules::failedModuleSaveSaysWhyAndLeavesTheProject()
@@ -541,20 +612,9 @@ void TstAppModules::colourZonesReplacedByAModule()
     // The drawing's colours: a background, the blob colour and the two of
     // the module, all taken from the demo palette.
     const uchar background = uchar(demo.pixelIndex(0, 0));
-    uchar blob = 0, a = 0, b = 0;
-    QList<uchar> others;
-    for (int i = 1; i < 256 && others.size() < 3; ++i)
-        if (uchar(i) != background && demo.color(i) != demo.color(background)) {
-            bool distinct = true;
-            for (uchar o : std::as_const(others))
-                distinct = distinct && demo.color(i) != demo.color(o);
-            if (distinct)
-                others << uchar(i);
-        }
+    const QList<uchar> others = distinctColours(demo, background, 3);
     QCOMPARE(others.size(), 3);
-    blob = others[0];
-    a = others[1];
-    b = others[2];
+    const uchar blob = others[0], a = others[1], b = others[2];
     QImage indexes = blobs(demo.width(), demo.height(), blobCount, blob);
     indexes.setColorTable(demo.colorTable());
     QImage filled = indexes;
@@ -610,6 +670,82 @@ void TstAppModules::colourZonesReplacedByAModule()
     QCOMPARE(changed, blobCount * 9);
     QVERIFY(active()->isModified());
     // The whole replacement is one step of the history.
+    m_window->updateMenus(true);
+    QTest::keySequence(m_window.data(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QCOMPARE(plane(), before);
+}
+
+// The last association's module does not load: its zones stay, and the
+// replacement is still one step of its own; the next one is another step.
+void TstAppModules::damagedLastModuleEndsTheStep()
+{
+    const QImage demo = plane();
+    const uchar background = uchar(demo.pixelIndex(0, 0));
+    // Colours the machine does not protect, so that fills may cover them.
+    QList<uchar> colours;
+    for (uchar c : distinctColours(demo, background, 16))
+        for (QDockColorButton *cell : m_window->dockColor(0)->findChildren<QDockColorButton *>())
+            if (cell->indexColor() == c && !(cell->styleFlags() & QDockColorButton::eProtected) && colours.size() < 4)
+                colours << c;
+    QCOMPARE(colours.size(), 4);
+    // Three blobs of one colour, then three of another.
+    const QImage first = blobs(demo.width(), demo.height(), 3, 1);
+    const QImage all = blobs(demo.width(), demo.height(), 6, 1);
+    QImage drawing = demo;
+    drawing.fill(background);
+    for (int y = 0; y < drawing.height(); ++y)
+        for (int x = 0; x < drawing.width(); ++x)
+            if (all.pixelIndex(x, y))
+                drawing.setPixel(x, y, first.pixelIndex(x, y) ? colours[0] : colours[1]);
+    setPlane(drawing);
+    const QImage before = plane();
+
+    QImage module(2, 1, QImage::Format_Indexed8);
+    module.setColorTable(demo.colorTable());
+    module.setPixel(0, 0, colours[2]);
+    module.setPixel(1, 0, colours[3]);
+    QVERIFY(module.save(archive() + QStringLiteral("/righe.bmp")));
+    QFile damaged(archive() + QStringLiteral("/rotto.bmp"));
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    damaged.write("BM not a picture");
+    damaged.close();
+
+    // Associations in the browser's row order: the first of the two colours
+    // takes the good module, the second (the last one replaced) the damaged one.
+    QDlgOpzioniMod::setTestHook([](QDlgOpzioniMod &) { return int(QDlgOpzioniMod::eOpen); });
+    QList<int> order;
+    auto replace = [&](const QStringList &modules) {
+        order.clear();
+        QDlgModuleBrowser::setTestHook([&](QDlgModuleBrowser &browser) {
+            for (QWgtColorAss *row : browser.rows())
+                if (colours.mid(0, 2).contains(uchar(row->indexColor())) && order.size() < modules.size()) {
+                    browser.associate(row, modules.at(order.size()));
+                    order << row->indexColor();
+                }
+            return int(QModuleManage::eOpenReplaceZones);
+        });
+        m_window->actionByText(QStringLiteral("Gestione moduli"))->trigger();
+    };
+    replace({QStringLiteral("righe.bmp"), QStringLiteral("rotto.bmp")});
+    QCOMPARE(order.size(), 2);
+    const int replaced = order[0], kept = order[1];
+    const QImage once = plane();
+    for (int y = 0; y < once.height(); ++y)
+        for (int x = 0; x < once.width(); ++x) {
+            if (int(before.pixelIndex(x, y)) == replaced)
+                QVERIFY(cellRgb(once, x, y) != cellRgb(before, x, y));
+            else
+                QCOMPARE(cellRgb(once, x, y), cellRgb(before, x, y));
+        }
+
+    // The kept colour replaced afterwards, then undone: only that goes.
+    replace({QStringLiteral("righe.bmp")});
+    QCOMPARE(order, QList<int>{kept});
+    const QImage twice = plane();
+    QVERIFY(twice != once);
+    m_window->updateMenus(true);
+    QTest::keySequence(m_window.data(), QKeySequence(Qt::CTRL | Qt::Key_Z));
+    QCOMPARE(plane(), once);
     m_window->updateMenus(true);
     QTest::keySequence(m_window.data(), QKeySequence(Qt::CTRL | Qt::Key_Z));
     QCOMPARE(plane(), before);

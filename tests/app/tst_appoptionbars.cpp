@@ -4,7 +4,8 @@
 // both option toolbars follow the plane shown; the picker puts the picked
 // colour into the colour bar and gives the drawing back to the tool held
 // before; a right click while filling shows the fill colour in the bar; Escape, Return, a double click and a tool change end a translation,
-// and none of them ends a protected area.
+// and none of them ends a protected area; a protected or inverted area keeps
+// the shape of the selection tool chosen in the dock, whatever tool draws in it.
 
 #include "support/demowindow.h"
 #include "support/mainwindowfixture.h"
@@ -16,6 +17,7 @@
 #include "projectwindow/qprojectchildwindow.h"
 
 #include "qmacsetting.h"
+#include "qorvandocom.h"
 #include "qorvandodoc.h"
 #include "qorvandomachine.h"
 #include "qorvandomainwindow.h"
@@ -25,14 +27,18 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFile>
 #include <QFontComboBox>
 #include <QKeyEvent>
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
+
+#include <cmath>
 
 namespace {
 
@@ -81,6 +87,11 @@ private slots:
     void protectedAreaOutlivesEscapeAndDoubleClick();
     void translationEndsWithTheTool_data();
     void translationEndsWithTheTool();
+    void protectionKeepsTheDockShape_data();
+    void protectionKeepsTheDockShape();
+    void toolChangeDropsTheAreaOfEveryWindow();
+    void clearSelectionShownCheckedOnOpening_data();
+    void clearSelectionShownCheckedOnOpening();
     void statusShowsTheCellValue_data();
     void statusShowsTheCellValue();
 
@@ -93,6 +104,7 @@ private:
     void key(int key, const QString &text = QString());
     void writeText(QPoint at, const QString &text);
     Change textChange(bool bold, const QString &size);
+    bool selectWith(int subTool, QPoint press, QPoint release);
 
     testsupport::DemoWindow m_demo;
 };
@@ -406,6 +418,169 @@ void TstAppOptionBars::translationEndsWithTheTool()
     else
         m_demo.pickTool(7);
     QVERIFY(!translate->isChecked());
+}
+
+bool TstAppOptionBars::selectWith(int subTool, QPoint press, QPoint release)
+{
+    if (!m_demo.pickSubTool(QDockGrhTools::eGroupSelection, subTool))
+        return false;
+    m_demo.mouse(QEvent::MouseButtonPress, press, Qt::LeftButton, Qt::LeftButton);
+    view()->viewport()->repaint(); // a painted frame lets the move through
+    m_demo.mouse(QEvent::MouseMove, release, Qt::NoButton, Qt::LeftButton);
+    m_demo.mouse(QEvent::MouseButtonRelease, release, Qt::LeftButton, Qt::NoButton);
+    main()->updateMenus(true);
+    return main()->controlPointsState() != 0;
+}
+
+void TstAppOptionBars::protectionKeepsTheDockShape_data()
+{
+    // An ellipse or a circle is selected, then protected or inverted; with
+    // the fill tool in hand the user switches to the other one and fills.
+    QTest::addColumn<int>("shape"); // the dock's selection sub-tool: 2 ellipse, 3 circle
+    QTest::addColumn<QString>("last"); // the action chosen with the fill tool
+    QTest::newRow("ellipse, then Inverti Selezione") << 2 << "Inverti Selezione";
+    QTest::newRow("ellipse, then Proteggi Area") << 2 << "Proteggi Area";
+    QTest::newRow("circle, then Inverti Selezione") << 3 << "Inverti Selezione";
+    QTest::newRow("circle, then Proteggi Area") << 3 << "Proteggi Area";
+}
+
+void TstAppOptionBars::protectionKeepsTheDockShape()
+{
+    QFETCH(int, shape);
+    QFETCH(QString, last);
+
+    QVERIFY(m_demo.open());
+    // An ellipse dragged over its box, a circle from its centre to its edge;
+    // both across the stripes of the demo drawing.
+    const QPoint centre(16, 20);
+    const QPoint radii = shape == 2 ? QPoint(12, 8) : QPoint(8, 8);
+    const QPoint press = shape == 2 ? centre - radii : centre;
+    const QPoint release = shape == 2 ? centre + radii : centre + QPoint(radii.x(), 0);
+    QVERIFY(selectWith(shape, press, release));
+    auto distance = [&](int x, int y) {
+        return std::hypot(double(x - centre.x()) / radii.x(), double(y - centre.y()) / radii.y());
+    };
+
+    const QString first = last == QLatin1String("Proteggi Area") ? QStringLiteral("Inverti Selezione")
+                                                                  : QStringLiteral("Proteggi Area");
+    QAction *firstAct = main()->actionByText(first);
+    QVERIFY(firstAct->isEnabled());
+    firstAct->trigger();
+    QVERIFY(main()->isProtectAreaActive());
+    QVERIFY(m_demo.pickSubTool(QDockGrhTools::eGroupColours, 0)); // "Riempie colore"
+    QCOMPARE(main()->grhToolsAppSettings()->toolParam()->idTool, int(ToolsId_FillColor));
+    main()->updateMenus(true);
+    QAction *lastAct = main()->actionByText(last);
+    QVERIFY(lastAct->isEnabled());
+    lastAct->trigger();
+    QVERIFY(lastAct->isChecked());
+    QVERIFY(main()->isProtectAreaActive());
+
+    // "Proteggi Area" keeps the inside of the shape, "Inverti Selezione" the
+    // outside; the fill starts on the open side, in a colour that runs
+    // across the outline.
+    const bool keepInside = last == QLatin1String("Proteggi Area");
+    const QPoint seed = keepInside ? centre + QPoint(0, 13) : centre;
+    const QImage before = m_demo.plane(0);
+    QCOMPARE(before.pixelIndex(seed.x(), seed.y()), before.pixelIndex(centre.x(), centre.y()));
+    m_demo.mouse(QEvent::MouseButtonPress, seed, Qt::LeftButton, Qt::LeftButton);
+    m_demo.mouse(QEvent::MouseButtonRelease, seed, Qt::LeftButton, Qt::NoButton);
+    const QImage after = m_demo.plane(0);
+    // The cells near the outline are left out.
+    int kept = 0, changed = 0;
+    for (int y = 0; y < 2 * centre.y(); ++y)
+        for (int x = 0; x < 2 * centre.x(); ++x) {
+            const double d = distance(x, y);
+            const bool inside = d < 0.7, outside = d > 1.3;
+            if (!inside && !outside)
+                continue;
+            const bool differs = before.pixelIndex(x, y) != after.pixelIndex(x, y);
+            if (inside == keepInside) {
+                QVERIFY2(!differs, qPrintable(QStringLiteral("cell %1,%2 changed").arg(x).arg(y)));
+                ++kept;
+            } else if (differs) {
+                ++changed;
+            }
+        }
+    QVERIFY(kept > 20);
+    QVERIFY(changed > 20); // the fill did reach the side left open
+}
+
+// A tool chosen in a project window without a selection drops the areas
+// left pending in every other project window.
+void TstAppOptionBars::toolChangeDropsTheAreaOfEveryWindow()
+{
+    QVERIFY(m_demo.open());
+    QProjectChildWindow *first = m_demo.active();
+    m_demo.selectRect(QPoint(2, 2), QPoint(8, 8));
+    const int firstDoc = m_demo.doc();
+    QVERIFY(ToolsGetControlPointsCount(firstDoc, 1) > 0);
+    QAction *protect = main()->actionByText(QStringLiteral("Proteggi Area"));
+    QVERIFY(protect->isEnabled());
+    protect->trigger();
+    QVERIFY(protect->isChecked());
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString copy = dir.filePath(QStringLiteral("Second.orv"));
+    QVERIFY(QFile::copy(first->currentFile(), copy));
+    main()->loadProject(QOrvandoCom::projectFilesExt(), copy);
+    QProjectChildWindow *second = m_demo.active();
+    QVERIFY(second && second != first);
+    QVERIFY(testsupport::activateSubWindow(main(), second));
+    QCOMPARE(main()->controlPointsState(), 0);
+
+    m_demo.pickTool(7);
+    QCOMPARE(ToolsGetControlPointsCount(firstDoc, 1), 0);
+    QVERIFY(!protect->isChecked());
+    QVERIFY(!main()->actionByText(QStringLiteral("Inverti Selezione"))->isChecked());
+
+    second->setModified(false, 0);
+    main()->closeProject();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void TstAppOptionBars::clearSelectionShownCheckedOnOpening_data()
+{
+    QTest::addColumn<QString>("before"); // what the user did before opening the demo project
+    QTest::newRow("nothing") << "";
+    QTest::newRow("a protected area, then another tool") << "tool";
+    QTest::newRow("a protected area, then the project closed") << "close";
+}
+
+// "Togli Selezione" is the plain selection: once a protected area is gone,
+// the next project opened shows it checked, as the program starts.
+void TstAppOptionBars::clearSelectionShownCheckedOnOpening()
+{
+    QFETCH(QString, before);
+
+    QVERIFY(m_demo.open());
+    if (!before.isEmpty()) {
+        m_demo.selectRect(QPoint(2, 2), QPoint(8, 8));
+        QAction *protect = main()->actionByText(QStringLiteral("Proteggi Area"));
+        QVERIFY(protect->isEnabled());
+        protect->trigger();
+        QVERIFY(main()->isProtectAreaActive());
+        if (before == QLatin1String("tool")) {
+            m_demo.pickTool(7);
+        } else {
+            m_demo.active()->setModified(false, 0);
+            main()->closeProject();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QVERIFY(m_demo.open());
+
+    // The button as the "Graphic Options" bar shows it, against the same
+    // button drawn checked.
+    QAction *clear = main()->actionByText(QStringLiteral("Togli Selezione"));
+    QWidget *button = main()->toolBarByName(QStringLiteral("GrhOptions"))->widgetForAction(clear);
+    QVERIFY(button);
+    const QImage shown = button->grab().toImage();
+    const bool wasChecked = clear->isChecked();
+    clear->setChecked(true);
+    QCOMPARE(shown, button->grab().toImage());
+    QVERIFY(wasChecked);
 }
 
 void TstAppOptionBars::statusShowsTheCellValue_data()

@@ -4,10 +4,12 @@
 // and the language choice.
 
 #include "support/demomachine.h"
+#include "support/programfolder.h"
 
 #include "app/qdlglanguagechooser.h"
 #include "app/qdlgorvandoabout.h"
 #include "app/qorvandoprompt.h"
+#include "projectsetup/qdlgnewproject.h"
 #include "drawingview/qprojectview.h"
 #include "graphictools/qdockcolor.h"
 #include "projectwindow/qdockoverview.h"
@@ -102,6 +104,7 @@ private slots:
     void enablingRules_data();
     void enablingRules();
     void switchingBetweenTwoProjects();
+    void newProjectSetUpHidesTheDocks();
     void placementRestored_data();
     void placementRestored();
     void languageChoice_data();
@@ -965,6 +968,54 @@ void TstAppSurface::switchingBetweenTwoProjects()
     m_second = nullptr;
 }
 
+// While a new project is set up the open project's docks are out of sight,
+// the navigator with its picture of the hidden project too; they come back
+// when the set-up is given up.
+void TstAppSurface::newProjectSetUpHidesTheDocks()
+{
+    if (!m_first)
+        m_first = openDemo(m_demo);
+    QVERIFY(m_first);
+    resetState(m_first);
+    m_window->mdiArea()->setActiveSubWindow(m_first);
+    QCOMPARE(active(), m_first);
+    m_window->showPanelsForView(0, true);
+    QDockWidget *navigator = m_window->dockOverView();
+    if (!navigator->isVisible())
+        act(QStringLiteral("Vista Globale"))->trigger();
+    QVERIFY(navigator->isVisible());
+    QVERIFY(m_window->dockColor(0)->isVisible());
+    const QRect place(navigator->mapTo(m_window.get(), QPoint(0, 0)), navigator->size());
+    // The navigator's place shows one plain colour once nothing lies there.
+    auto plain = [&]() {
+        const QImage shot = m_window->grab(place).toImage();
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (shot.pixel(x, y) != shot.pixel(0, 0))
+                    return false;
+        return true;
+    };
+    QVERIFY(!plain());
+
+    bool hidden = false;
+    QStringList shown;
+    QDlgNewProject::setTestHook([&](QDlgNewProject &) {
+        hidden = plain();
+        for (QDockWidget *dock : m_window->findChildren<QDockWidget *>())
+            if (dock->isVisible())
+                shown << dock->windowTitle();
+        return int(QDialog::Rejected);
+    });
+    m_window->newProjectFile();
+    QDlgNewProject::setTestHook(nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(hidden);
+    QCOMPARE(shown, QStringList());
+    QCOMPARE(active(), m_first);
+    QVERIFY(navigator->isVisible());
+    QVERIFY(!plain());
+}
+
 // ---- placement
 
 void TstAppSurface::placementRestored_data()
@@ -1055,7 +1106,7 @@ void TstAppSurface::languageChoice_data()
 
 void TstAppSurface::languageChoice()
 {
-    const QString bin = qEnvironmentVariable("ORVANDO_TEST_BIN");
+    const QString bin = testsupport::programFolder(QStringLiteral("es/orvando_es.qm"));
     QVERIFY(QFileInfo(bin + QStringLiteral("/es/orvando_es.qm")).isFile());
     QDlgLanguageChooser::setLanguageRoot(bin);
     QFETCH(int, code);

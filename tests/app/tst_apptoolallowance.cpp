@@ -5,11 +5,14 @@
 #include "support/demowindow.h"
 #include "support/mainwindowfixture.h"
 
+#include "app/qorvandoprompt.h"
 #include "drawingview/qprojectview.h"
 #include "graphictools/qdlgtoolswitchcolor.h"
 #include "graphictools/qdockcolor.h"
 #include "graphictools/qdockcolorbutton.h"
+#include "graphictools/qdockcolorlabel.h"
 #include "graphictools/qdockgrhtools.h"
+#include "projectsetup/qdlgnewproject.h"
 #include "projectwindow/qprojectchildwindow.h"
 
 #include "qorvandocom.h"
@@ -21,6 +24,8 @@
 #include "tools.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QSet>
 #include <QFile>
 #include <QPushButton>
 #include <QToolButton>
@@ -67,6 +72,8 @@ private slots:
     void drawingSizeKeptWhenTheSchemeSplitsIt_data();
     void colourActionIconsShowMarkedColours_data();
     void colourActionIconsShowMarkedColours();
+    void protectedProjectDrawsWithItsOwnColours_data();
+    void protectedProjectDrawsWithItsOwnColours();
     void drawingSizeKeptWhenTheSchemeSplitsIt();
 
 private:
@@ -382,4 +389,73 @@ void TstAppToolAllowance::colourActionIconsShowMarkedColours()
 }
 
 QTEST_MAIN(TstAppToolAllowance)
+// A project that becomes protected, by the command or as a new size, shows
+// only the colours its drawing uses, and its current colours are among them:
+// the first colour of the bar that the drawing uses, the background's 0 aside.
+void TstAppToolAllowance::protectedProjectDrawsWithItsOwnColours_data()
+{
+    QTest::addColumn<bool>("newSize");
+    QTest::newRow("protection switched on") << false;
+    QTest::newRow("new size") << true;
+}
+
+void TstAppToolAllowance::protectedProjectDrawsWithItsOwnColours()
+{
+    QFETCH(bool, newSize);
+    QVERIFY(m_demo.open());
+    if (newSize) {
+        const QString target = m_dir.filePath(QStringLiteral("Rombi-15.orv"));
+        QOrvandoPrompt::setTestHook([target](const QOrvandoPromptRequest &r) {
+            return r.kind == QOrvandoPromptRequest::eSaveFile ? QVariant(target) : QVariant();
+        });
+        QDlgNewProject::setTestHook([](QDlgNewProject &d) {
+            auto *diameter = d.findChild<QComboBox *>(QStringLiteral("m_cmbDiametro"));
+            diameter->setCurrentIndex(diameter->findText(QStringLiteral("15")));
+            d.findChild<QPushButton *>(QStringLiteral("m_btnOk"))->click();
+            return d.result();
+        });
+        main()->actionByText(QStringLiteral("Crea nuova taglia"))->trigger();
+        QDlgNewProject::setTestHook(nullptr);
+        QOrvandoPrompt::setTestHook([](const QOrvandoPromptRequest &) { return QVariant(); });
+        QCOMPARE(active()->currentFile(), target);
+    } else {
+        main()->actionByText(QStringLiteral("Modalità Protetta"))->trigger();
+    }
+    QVERIFY(active()->projectDoc()->isProtectedMode());
+
+    const QImage picture = m_demo.plane(0);
+    QSet<int> used;
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            used << picture.pixelIndex(x, y);
+    QDockColor *bar = main()->dockColor(0);
+    QList<QDockColorButton *> cells(bar->buttons().begin(), bar->buttons().end());
+    std::sort(cells.begin(), cells.end(), [](QDockColorButton *a, QDockColorButton *b) {
+        return std::make_pair(a->row(), a->column()) < std::make_pair(b->row(), b->column());
+    });
+    QDockColorButton *first = nullptr, *unused = nullptr;
+    for (QDockColorButton *cell : cells) {
+        if (!first && cell->indexColor() != 0 && used.contains(cell->indexColor()))
+            first = cell;
+        if (!unused && !used.contains(cell->indexColor()))
+            unused = cell;
+    }
+    QVERIFY(first && unused);
+    const QRgb colour = QColor::fromRgb(first->rgb()).rgb();
+
+    // Both squares of the bar show it; the engine draws with it.
+    QDockColorLabel *label = bar->colorLabel();
+    const QImage shot = label->grab().toImage();
+    const int y = (label->height() - 48) / 2 + 44;
+    QCOMPARE(QColor(shot.pixel(6 + 4, y)).rgb(), colour);
+    QCOMPARE(QColor(shot.pixel(label->width() - 54 + 4, y)).rgb(), colour);
+    const _TOOL_PARAMETERS *p = main()->grhToolsAppSettings()->toolParam();
+    QCOMPARE(int(p->frgndColorIndex[0]), int(first->indexColor()));
+    QCOMPARE(int(p->bkgndColorIndex[0]), int(first->indexColor()));
+    // A colour the drawing does not use is an empty outline.
+    const QImage blank = unused->grab().toImage();
+    QVERIFY(QColor(blank.pixel(blank.width() / 2, blank.height() / 2)).rgb() != QColor::fromRgb(unused->rgb()).rgb());
+    QVERIFY(QColor(first->grab().toImage().pixel(first->width() / 2, first->height() / 2)).rgb() == colour);
+}
+
 #include "tst_apptoolallowance.moc"

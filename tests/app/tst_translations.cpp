@@ -1,6 +1,8 @@
 // The compiled catalogues beside the program and the translation sources they
 // come from.
 
+#include "support/programfolder.h"
+
 #include "app/qdlglanguagechooser.h"
 #include "qorvandoregistry.h"
 
@@ -55,6 +57,9 @@ void TstTranslations::catalogueTranslates_data()
         // The plane buttons of a project window's title strip.
         {"orvando", "QChildTitleClass", "Piano Cilindro", "Cylinder Plane", "Plano cilindro", "针筒平面"},
         {"orvando", "QChildTitleClass", "Piano Guidafili", "Yarn Guide Plane", "Plano de guiahilos", "导纱器平面"},
+        // The file and folder choosers of the drawing import and of the coded program's export.
+        {"orvando", "QProjectChildWindow", "Sfoglia", "Browse", "Examinar", "浏览"},
+        {"orvando", "QCodedExport", "Sfoglia", "Browse", "Examinar", "浏览"},
         {"orvcom", "QOrvDocFile", "il file è troppo corto", "the file is too short", "el archivo es demasiado corto",
          "文件太短"},
         {"orvcom", "QCodedProgram", "somma di controllo errata", "wrong checksum", "suma de control errónea",
@@ -86,7 +91,7 @@ void TstTranslations::catalogueTranslates()
     QFETCH(QString, source);
     QFETCH(QString, expected);
 
-    const QString bin = qEnvironmentVariable("ORVANDO_TEST_BIN");
+    const QString bin = testsupport::programFolder(QStringLiteral("es/orvcom_es.qm"));
     QVERIFY2(QFileInfo(bin + QStringLiteral("/es/orvcom_es.qm")).isFile(), qPrintable(bin));
     QDlgLanguageChooser::setLanguageRoot(bin);
     QOrvandoRegistry registry;
@@ -102,7 +107,8 @@ void TstTranslations::catalogueTranslates()
     QCOMPARE(got, expected);
 }
 
-// ---- the sources: a translation keeps its text's placeholders and accelerator
+// ---- the sources: a translation keeps its text's placeholders and accelerator,
+// and outside Chinese the accelerator is a letter of the text, not "(&X)"
 
 namespace {
 
@@ -142,6 +148,8 @@ void TstTranslations::translationsKeepPlaceholders()
     QString context, source;
     QStringList wrong;
     int checked = 0;
+    static const QRegularExpression addedAccelerator(QStringLiteral("\\(&[^&]\\)"));
+    const bool chinese = file.endsWith(QLatin1String("_szh.ts"));
     while (!xml.atEnd()) {
         if (xml.readNext() != QXmlStreamReader::StartElement)
             continue;
@@ -156,7 +164,7 @@ void TstTranslations::translationsKeepPlaceholders()
             if (!type.isEmpty() || text.isEmpty())
                 continue;
             ++checked;
-            if (shape(text) != shape(source))
+            if (shape(text) != shape(source) || (!chinese && text.contains(addedAccelerator)))
                 wrong << QStringLiteral("%1: \"%2\" -> \"%3\"").arg(context, source, text);
         }
     }

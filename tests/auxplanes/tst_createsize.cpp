@@ -11,16 +11,19 @@
 #include "graphictools/qdlggrhoptchangedim.h"
 
 #include "auxplanes/qprojectcreatesize.h"
+#include "auxplanes/qprojectscsmanager.h"
 #include "drawingview/qprojectview.h"
 #include "projectwindow/qprojectchildwindow.h"
 
 #include "qcommand.h"
+#include "qdlgscsimport.h"
 #include "qorvdocwriter.h"
 #include "qmacparameter.h"
 #include "qorvandodoc.h"
 #include "qorvandomachine.h"
 #include "qorvandomainwindow.h"
 #include "qorvandoprompt.h"
+#include "qorvandoregistry.h"
 #include "qorvextmodal.h"
 #include "qprojectdoc.h"
 #include "qprojectfreemode.h"
@@ -28,6 +31,7 @@
 #include "qprojectscheme.h"
 #include "qprojectskel.h"
 #include "qprojectscs.h"
+#include "qprojectscszone.h"
 #include "tools.h"
 
 #include <QCheckBox>
@@ -37,6 +41,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -156,6 +161,12 @@ private slots:
     void failuresLeaveSourceUntouched();
     void derivedAsRecorded_data();
     void derivedAsRecorded();
+    void newSizeUnderScsControl_data();
+    void newSizeUnderScsControl();
+    void resizeRefused_data();
+    void resizeRefused();
+    void outerUserCommandsFollow_data();
+    void outerUserCommandsFollow();
 
 private:
     QProjectChildWindow *child() const { return m_demo.active(); }
@@ -166,6 +177,9 @@ private:
     // Marks the demo project protected and saves it as a copy of its own, the
     // way the user makes a protected project to work on.
     QString protectedCopy();
+    // The demo project under SCS control, as an acquisition (simulated: one
+    // unit a needle and step on every feed) from the USB folder puts it.
+    bool scsControl();
 
     testsupport::DemoWindow m_demo;
     QTemporaryDir m_out;
@@ -780,6 +794,8 @@ void TstCreateSize::failuresLeaveSourceUntouched_data()
     QTest::newRow("save name cancelled") << "cancel";
     QTest::newRow("machine layout not loadable") << "layout";
     QTest::newRow("deletion over a strip command") << "strip";
+    // A user's stitch-motor strip on a step of its own, no feeder strip beside it.
+    QTest::newRow("deletion over a stitch-motor strip alone") << "motor strip";
     QTest::newRow("ranks inserted, save name cancelled") << "ranks";
 }
 
@@ -809,6 +825,27 @@ void TstCreateSize::failuresLeaveSourceUntouched()
         const int row = h0 - 8;
         m_demo.window()->slot_changeDocSize(project()->getWidth(), h0 - 8, row, 8, 7, false, false, true, false);
         result = child()->changeDimensions(h0, 3, 0, 8, 0);
+    } else if (failure == QLatin1String("motor strip")) {
+        project()->setProtectedMode(true);
+        // As the command view makes it: the strip before, as the user's.
+        QCommand *c = project()->refCommands();
+        const int step = project()->getCaricoSize() + 12;
+        QVERIFY(!c->hasCommandStrip(step));
+        for (int id = 1; id <= 10; ++id)
+            QVERIFY(!c->hasCommandStrip(id, step));
+        auto *strip = new QCommandMotMgl(*c->refPrevCommandMotMgl(step));
+        strip->userFlag = 1;
+        c->insertCommandStrip(step, strip);
+        child()->snapshotSourceDoc();
+        const QProjectDoc withStrip(*project());
+        const int h0 = project()->getHeight();
+        // Ranks 96 to 103 from the bottom: the strip's step.
+        m_demo.window()->slot_changeDocSize(project()->getWidth(), h0 - 8, h0 - 96 - 8, 8, 7, false, false, true,
+                                            false);
+        result = child()->changeDimensions(h0, 3, 96, 8, 0);
+        QVERIFY(!result);
+        QCOMPARE(*project()->refCommands(), *withStrip.refCommands());
+        c->clearCommandStrip(0, step);
     } else if (failure == QLatin1String("ranks")) {
         project()->setProtectedMode(true);
         child()->snapshotSourceDoc();
@@ -915,6 +952,194 @@ void TstCreateSize::derivedAsRecorded()
         if (!recorded.contains(it.key()))
             differ << it.key();
     QVERIFY2(differ.isEmpty(), qPrintable(QStringLiteral("differs from the record: %1").arg(differ.join(QStringLiteral(", ")))));
+}
+
+bool TstCreateSize::scsControl()
+{
+    QFile file(m_out.filePath(QStringLiteral("DEMO-Rombi.scs")));
+    if (!file.open(QIODevice::WriteOnly) || file.write("acquisizione") < 0)
+        return false;
+    file.close();
+    QOrvandoRegistry().updateUsbPath(m_out.path());
+    QOrvandoRegistry::setEnvironmentSwitch(QOrvandoRegistry::eEnvSimulScsAcquire, true);
+    QDlgScsImport::setTestHook([](QDlgScsImport &) { return int(QDlgScsImport::eUsb); });
+    QSignalSpy ended(child()->scsManager(), &QProjectScsManager::acquisitionEnded);
+    const bool started = child()->scsManager()->importAcquisition();
+    if (started && ended.isEmpty())
+        ended.wait(10000);
+    QDlgScsImport::setTestHook({});
+    QOrvandoRegistry::setEnvironmentSwitch(QOrvandoRegistry::eEnvSimulScsAcquire, false);
+    m_demo.advisors.clear();
+    return started && !ended.isEmpty() && ended.first().first().toBool() && project()->scsIsModeControl();
+}
+
+void TstCreateSize::newSizeUnderScsControl_data()
+{
+    QTest::addColumn<int>("diameter");
+    QTest::addColumn<int>("needles");
+    QTest::addColumn<int>("absorption"); // each range's first feed afterwards
+    // The acquisition gave 1152 needles x 3 steps = 3456 to each range of
+    // three steps; the new needles scale it.
+    QTest::newRow("15 inch, 1344 needles") << 15 << 1344 << 4032;
+    QTest::newRow("14 inch, 1248 needles") << 14 << 1248 << 3744;
+}
+
+// A new size of a project under SCS control: the user is told, the zones'
+// absorptions follow the needles and the ranges' spans, and the project
+// stays under SCS control (not protected).
+void TstCreateSize::newSizeUnderScsControl()
+{
+    QFETCH(int, diameter);
+    QFETCH(int, needles);
+    QFETCH(int, absorption);
+    QVERIFY(scsControl());
+    QList<QPoint> ranges;
+    QProjectScs *scs = project()->refScs();
+    for (int id : scs->listZone(QProjectScs::ScsEla))
+        for (int k = 0; k < scs->refZone(QProjectScs::ScsEla, id)->countZoneMgl(); ++k) {
+            const QProjectScsZoneMgl *r = scs->refZone(QProjectScs::ScsEla, id)->refZoneMgl(k);
+            QCOMPARE(r->getAssorbimento(0), 1152 * (r->lastStep - r->firstStep + 1));
+            ranges << QPoint(r->firstStep, r->lastStep);
+        }
+    QCOMPARE(ranges.size(), 2);
+    const QString target = m_out.filePath(QStringLiteral("scs-%1.orv").arg(diameter));
+    answerSaveWith(target);
+    child()->snapshotSourceDoc();
+    QVERIFY(child()->createNewSize(QStringLiteral("DEMO-Rombi-scs"), diameter, needles, false));
+    QVERIFY(QFile::exists(target));
+    const QString shown = m_demo.advisors.join(QLatin1Char('\n'));
+    QVERIFY2(shown.contains(QStringLiteral("Il progetto è in Controllo Taglia SCS")), qPrintable(shown));
+    QVERIFY2(shown.contains(QStringLiteral("Nuova taglia creata.")), qPrintable(shown));
+    QProjectDoc *p = project();
+    QVERIFY(p->scsIsModeControl());
+    QVERIFY(!p->isProtectedMode());
+    scs = p->refScs();
+    QList<QPoint> after;
+    for (int id : scs->listZone(QProjectScs::ScsEla))
+        for (int k = 0; k < scs->refZone(QProjectScs::ScsEla, id)->countZoneMgl(); ++k) {
+            const QProjectScsZoneMgl *r = scs->refZone(QProjectScs::ScsEla, id)->refZoneMgl(k);
+            after << QPoint(r->firstStep, r->lastStep);
+            QCOMPARE(r->getAssorbimento(0), absorption);
+        }
+    QCOMPARE(after, ranges);
+}
+
+void TstCreateSize::resizeRefused_data()
+{
+    QTest::addColumn<QString>("user");   // the user's commands on steps 10 to 12 of the drawing
+    QTest::addColumn<bool>("scs");       // under SCS control
+    QTest::addColumn<int>("ranks");      // the drawing's ranks asked for
+    QTest::addColumn<QString>("reason"); // what the user is told
+    // 40 ranks: drawing steps 10 to 12 become one, which keeps one command.
+    QTest::newRow("stitch-motor strips lost") << "motor" << false << 40
+                                              << "Impossibile riportare le strisce del motore maglia.";
+    QTest::newRow("Vector Active strips lost")
+        << "feeder" << false << 40 << "Impossibile riportare le strisce del dispositivo Vector Active.";
+    QTest::newRow("speeds lost") << "speed" << false << 40 << "Impossibile riportare i comandi di passo.";
+    // 100 ranks: a step of the cylinder plane whose every line the
+    // skeleton's remap moved, with no line to take its colour from.
+    QTest::newRow("a step left without a colour")
+        << "" << false << 100 << "Tutti i passi risultano marcati: impossibile derivare la taglia.";
+    // 192 ranks: the zone of cluster 12 does not survive the remap.
+    QTest::newRow("an SCS zone lost") << "" << true << 192 << "Le zone SCS non corrispondono alla nuova taglia.";
+}
+
+// A change of the drawing's ranks that the derived project cannot carry is
+// refused with the reason, and the project is as it was.
+void TstCreateSize::resizeRefused()
+{
+    QFETCH(QString, user);
+    QFETCH(bool, scs);
+    QFETCH(int, ranks);
+    QFETCH(QString, reason);
+    if (scs)
+        QVERIFY(scsControl());
+    QCommand *c = project()->refCommands();
+    for (int step : {10, 11, 12}) {
+        // As the command view puts them: the command before, as the user's.
+        const int at = project()->getCaricoSize() + step;
+        if (user == QLatin1String("motor")) {
+            auto *m = new QCommandMotMgl(*c->refPrevCommandMotMgl(at));
+            m->userFlag = 1;
+            c->insertCommandStrip(at, m);
+        } else if (user == QLatin1String("feeder")) {
+            auto *a = new QCommandAlim(*c->refPrevCommandAlim(1, at));
+            a->userFlag = 1;
+            c->insertCommandStrip(1, at, a);
+        } else if (user == QLatin1String("speed")) {
+            auto *d = new QCommandDevice(*c->refCommandStep(0, project()->getCaricoSize()));
+            d->userFlag = 1;
+            c->insertCommandStep(0, at, d);
+        }
+    }
+    const QProjectDoc before(*project());
+    const QImage plane = m_demo.plane(0);
+    const QString target = m_out.filePath(QStringLiteral("refused-%1.orv").arg(ranks));
+    answerSaveWith(target);
+    child()->snapshotSourceDoc();
+    QVERIFY(!child()->changeDimensions(before.getHeight(), 1, 0, ranks - before.getHeight(), 0));
+    const QString shown = m_demo.advisors.join(QLatin1Char('\n'));
+    QVERIFY2(shown.contains(reason), qPrintable(shown));
+    QVERIFY(!QFile::exists(target));
+    QCOMPARE(project()->getHeight(), before.getHeight());
+    QCOMPARE(*project()->refCommands(), *before.refCommands());
+    QCOMPARE(m_demo.plane(0), plane);
+}
+
+void TstCreateSize::outerUserCommandsFollow_data()
+{
+    QTest::addColumn<QString>("user"); // the user's command
+    QTest::addColumn<int>("step");     // its step, from the loading's first
+    QTest::addColumn<int>("expected"); // where it is after 16 ranks more (2 steps)
+    // The demo: 2 loading steps, 25 of the drawing, the take-down from 27.
+    // Its scheme's narrower item widens no line count: the take-down's
+    // commands move by the drawing's new steps.
+    QTest::newRow("stitch-motor strip in the take-down") << "motor" << 28 << 30;
+    QTest::newRow("stop in the take-down") << "stop" << 28 << 30;
+    QTest::newRow("stitch-motor strip in the loading") << "motor" << 1 << 1;
+    QTest::newRow("speed in the loading") << "speed" << 1 << 1;
+}
+
+// The user's commands of the loading and the take-down, which the drawing's
+// remap does not reach, stay with their part of the program: the loading's
+// where they are, the take-down's moved with it.
+void TstCreateSize::outerUserCommandsFollow()
+{
+    QFETCH(QString, user);
+    QFETCH(int, step);
+    QFETCH(int, expected);
+    QCommand *c = project()->refCommands();
+    QCOMPARE(project()->getCaricoSize(), 2);
+    QCOMPARE(project()->getCaricoSize() + project()->getHeight() / project()->projectFeeds(), 27);
+    // As the command view puts them.
+    if (user == QLatin1String("motor")) {
+        auto *m = new QCommandMotMgl(*c->refPrevCommandMotMgl(step));
+        m->userFlag = 1;
+        c->insertCommandStrip(step, m);
+    } else if (user == QLatin1String("stop")) {
+        auto *d = new QCommandDevice();
+        d->cmdKind = QCommandDevice::KindStep;
+        d->type = d->deviceType = 1;
+        d->userFlag = 1;
+        c->insertCommandStep(1, step, d);
+    } else {
+        auto *d = new QCommandDevice(*c->refCommandStep(0, 0));
+        d->userFlag = 1;
+        c->insertCommandStep(0, step, d);
+    }
+    const int h0 = project()->getHeight();
+    answerSaveWith(m_out.filePath(QStringLiteral("outer-%1-%2.orv").arg(user).arg(step)));
+    child()->snapshotSourceDoc();
+    QVERIFY2(child()->changeDimensions(h0, 1, 0, 16, 0), qPrintable(m_demo.advisors.join(QLatin1Char('|'))));
+    const QCommand &is = *project()->refCommands();
+    if (user == QLatin1String("motor")) {
+        QVERIFY(is.refCommandStrip(expected));
+        QCOMPARE(is.refCommandStrip(expected)->userFlag, 1);
+    } else {
+        const int kind = user == QLatin1String("stop") ? 1 : 0;
+        QVERIFY(is.refCommandStep(kind, expected));
+        QCOMPARE(is.refCommandStep(kind, expected)->userFlag, 1);
+    }
 }
 
 QTEST_MAIN(TstCreateSize)

@@ -15,6 +15,7 @@
 #include "auxplanes/qfreepointcarry.h"
 #include "auxplanes/qfreestepcarry.h"
 #include "auxplanes/qprojectcreatesizefreecmd.h"
+#include "auxplanes/qrankshift.h"
 #include "projectwindow/qprojectchildwindow.h"
 
 #include "qcommand.h"
@@ -81,6 +82,8 @@ private slots:
 
     void moduleRangesFollowTheNeedles_data();
     void moduleRangesFollowTheNeedles();
+    void associationsFollowTheRanks_data();
+    void associationsFollowTheRanks();
     void nearSearch_data();
     void nearSearch();
     void freePlace_data();
@@ -91,6 +94,8 @@ private slots:
     void editsThatCannotFollowAreNoted();
     void insertedAndDeletedRanks_data();
     void insertedAndDeletedRanks();
+    void deletedStepAfterRanks_data();
+    void deletedStepAfterRanks();
     void freeDrawingFollowsTheRanks_data();
     void freeDrawingFollowsTheRanks();
     void sameSizeKeepsEveryPlace();
@@ -262,6 +267,46 @@ void TstFreeModeCarry::moduleRangesFollowTheNeedles()
     QCOMPARE(got, expected);
     // Each range keeps its text.
     QCOMPARE(t->modulesAssociated(t->listRanges().first()), QStringLiteral("M%1").arg(ranges.first().x()));
+}
+
+void TstFreeModeCarry::associationsFollowTheRanks_data()
+{
+    QTest::addColumn<bool>("insert");
+    QTest::addColumn<int>("position"); // the drawing line above the clicked rank
+    QTest::addColumn<int>("above");
+    QTest::addColumn<int>("below");
+    QTest::addColumn<QList<int>>("expected"); // the steps' associations afterwards
+    // Steps of 8 lines, step s associated with s + 1, module 7 on step 6.
+    QTest::newRow("inserted above and below the last line of step 4")
+        << true << 40 << 16 << 8 << QList<int>{1, 2, 3, 4, 5, 0, 0, 0, 6, 7, 8, 9};
+    QTest::newRow("inserted above the first line of step 5")
+        << true << 41 << 8 << 0 << QList<int>{1, 2, 3, 4, 5, 6, 0, 7, 8, 9};
+    // The clicked rank, the first line of step 5, comes down to step 4.
+    QTest::newRow("deleted above and below the first line of step 5")
+        << false << 41 << 8 << 8 << QList<int>{1, 2, 3, 4, 6, 8, 9};
+}
+
+// Each step keeps its association where the ranks move it, as its
+// commands do; a module no step uses any more goes.
+void TstFreeModeCarry::associationsFollowTheRanks()
+{
+    QFETCH(bool, insert);
+    QFETCH(int, position);
+    QFETCH(int, above);
+    QFETCH(int, below);
+    QFETCH(QList<int>, expected);
+    QProjectFreeMode source;
+    source.initStepsAssociation(9);
+    for (int s = 0; s < 9; ++s)
+        source.setStepRangeAssociation(s, s, s + 1, qRgb(s, 0, 0));
+    source.addModuleMglAssociation(7)->addModuleAssoc(1, 10, QStringLiteral("M7"));
+    QProjectFreeMode target;
+    QFreeDataCarry::carryAssociationsResize(source, target, QRankShift(insert, position, above, below, 8, 0, 0));
+    QCOMPARE(target.listStepsAssociation(), expected);
+    const QList<QRgb> colours = target.listStepsRgbAssociation();
+    for (int s = 0; s < expected.size(); ++s)
+        QCOMPARE(colours.value(s), expected[s] ? qRgb(expected[s] - 1, 0, 0) : QRgb(0));
+    QCOMPARE(target.listModuleMglAssociationIndex(), expected.contains(7) ? QList<int>{7} : QList<int>());
 }
 
 void TstFreeModeCarry::nearSearch_data()
@@ -510,32 +555,42 @@ void TstFreeModeCarry::editsThatCannotFollowAreNoted()
 void TstFreeModeCarry::insertedAndDeletedRanks_data()
 {
     QTest::addColumn<int>("mode");
-    QTest::addColumn<int>("editStep");   // step of the edits, from the first step of the ranks
+    QTest::addColumn<int>("offset");     // lines from the first line of a step to the ranks
+    QTest::addColumn<int>("editStep");   // step of the edits, from the step the ranks start in
     QTest::addColumn<int>("expectStep"); // where they go, the same way; kDropped: not carried
-    // Two steps of ranks: four drawing lines of two feeds each.
-    QTest::newRow("inserted, edit after") << 2 << 3 << 5;
-    QTest::newRow("inserted, edit on the first step") << 2 << 0 << 2;
-    QTest::newRow("inserted, edit before") << 2 << -1 << -1;
-    QTest::newRow("deleted, edit after") << 3 << 3 << 1;
-    QTest::newRow("deleted, edit before") << 3 << -1 << -1;
-    QTest::newRow("deleted, edit on deleted ranks") << 3 << 1 << kDropped;
+    // Two steps of ranks. The edits stand on the first two lines of their
+    // step, where a step's commands stand: a step goes with the ranks when
+    // its first line does, whether or not the ranks start on a step.
+    QTest::newRow("inserted, edit after") << 2 << 0 << 3 << 5;
+    QTest::newRow("inserted, edit on the first step") << 2 << 0 << 0 << 2;
+    QTest::newRow("inserted, edit before") << 2 << 0 << -1 << -1;
+    QTest::newRow("deleted, edit after") << 3 << 0 << 3 << 1;
+    QTest::newRow("deleted, edit before") << 3 << 0 << -1 << -1;
+    QTest::newRow("deleted, edit on deleted ranks") << 3 << 0 << 1 << kDropped;
+    QTest::newRow("inserted inside a step, edit on that step") << 2 << 3 << 0 << 0;
+    QTest::newRow("inserted inside a step, edit after") << 2 << 3 << 1 << 3;
+    QTest::newRow("deleted inside a step, edit on that step") << 3 << 5 << 0 << 0;
+    QTest::newRow("deleted inside a step, edit on the next") << 3 << 5 << 1 << kDropped;
+    QTest::newRow("deleted inside a step, edit after") << 3 << 5 << 3 << 1;
 }
 
 void TstFreeModeCarry::insertedAndDeletedRanks()
 {
     QFETCH(int, mode);
+    QFETCH(int, offset);
     QFETCH(int, editStep);
     QFETCH(int, expectStep);
     QProjectChildWindow *w = freeModeWindow();
     QVERIFY(w);
     QProjectDoc *p = w->projectDoc();
     const int F = m_nFeeds;
-    // Two steps of drawing lines, one feed each, at drawing line 112.
+    // Two steps of drawing lines, one feed each, from drawing line 112 on
+    // (and `offset` lines higher).
     const int lineFeeds = F;
     const int count = 2 * F;
-    const int position = 14 * F;
+    const int position = 14 * F + offset;
     // The elaborated line of a drawing line counts the loading already.
-    const int at = p->refScheme()->lineMglFromDis(position).first / F;
+    const int at = p->refScheme()->lineMglFromDis(14 * F).first / F;
     QCOMPARE(at, 14 + p->getCaricoSize());
     const int s = at + editStep;
     QVERIFY(!w->modifyCommandPointFreeMode(0, QPoint(0, s * F)).isEmpty());
@@ -578,6 +633,46 @@ void TstFreeModeCarry::insertedAndDeletedRanks()
     QCOMPARE(stop->change, 1);
     // The sample's edits below the ranks stay where they were.
     QVERIFY(free.hasCommandPoint(1, 24, (p->getCaricoSize() + 8) * F));
+}
+
+void TstFreeModeCarry::deletedStepAfterRanks_data()
+{
+    QTest::addColumn<bool>("regenerated"); // the regeneration put the command at its new step
+    QTest::newRow("regenerated at its new step: it stays deleted") << true;
+    QTest::newRow("not regenerated there: no deletion recorded") << false;
+}
+
+// A generated step command deleted in free mode, after ranks inserted below
+// it: the deletion holds where the regeneration put the command again, and
+// is not recorded where nothing stands.
+void TstFreeModeCarry::deletedStepAfterRanks()
+{
+    QFETCH(bool, regenerated);
+    QProjectChildWindow *w = freeModeWindow();
+    QVERIFY(w);
+    QProjectDoc *p = w->projectDoc();
+    const int F = m_nFeeds;
+    // The take-down's first step, where the elaboration puts a speed.
+    const int takeDown = p->getCaricoSize() + p->getHeight() / F;
+    QVERIFY(!w->deleteCommandStepFreeMode(0, takeDown).isEmpty());
+    QVERIFY(w->commitFreeMode());
+    QProjectFreeMode source(*p->refFreeMode());
+    QVERIFY(source.deletedGenerated.hasCommandStep(0, takeDown));
+    const int rows = p->getHeight();
+    QVERIFY(regenerate(w, p->projectNeedles(), 14 * F, 2 * F));
+    const int moved = takeDown + 2;
+    QVERIFY(p->refCommands()->hasCommandStep(0, moved));
+    if (!regenerated)
+        p->refCommands()->clearCommandStep(0, moved);
+
+    QProjectCreateSizeFreeCmd carry;
+    carry.init(w->orvandoDoc(), nullptr, p, p->refScs(), &source);
+    carry.setSizeParams(0, p->projectNeedles(), rows, 0, p->getHeight());
+    carry.setResizeParams(2, 14 * F, 2 * F, 0, F);
+    carry.runResize();
+    const QProjectFreeMode &fm = *p->refFreeMode();
+    QCOMPARE(fm.deletedGenerated.hasCommandStep(0, moved), regenerated);
+    QVERIFY(!fm.freeCommands.hasCommandStep(0, moved));
 }
 
 void TstFreeModeCarry::freeDrawingFollowsTheRanks_data()
@@ -742,18 +837,29 @@ void TstFreeModeCarry::diameterThresholdDropsTheOtherDevice()
 
 void TstFreeModeCarry::scsAbsorptions_data()
 {
+    QTest::addColumn<int>("position"); // the drawing line above the clicked rank
+    QTest::addColumn<int>("count");    // lines inserted (deleted: negative) above it
     QTest::addColumn<int>("first");
     QTest::addColumn<int>("last");
     QTest::addColumn<QPoint>("expected"); // new first and last step
     QTest::addColumn<int>("absorption");  // the 100 of feed 0 afterwards
     // Inserting 16 lines at line 80 with 8 feeds: 2 steps at step 10.
-    QTest::newRow("wholly before") << 3 << 8 << QPoint(3, 8) << 100;
-    QTest::newRow("across, stretched") << 8 << 11 << QPoint(8, 13) << 150;
-    QTest::newRow("wholly after") << 12 << 15 << QPoint(14, 17) << 100;
+    QTest::newRow("wholly before") << 80 << 16 << 3 << 8 << QPoint(3, 8) << 100;
+    QTest::newRow("across, stretched") << 80 << 16 << 8 << 11 << QPoint(8, 13) << 150;
+    QTest::newRow("wholly after") << 80 << 16 << 12 << 15 << QPoint(14, 17) << 100;
+    // Lines inserted inside step 10: it stays, as the project's own ranges
+    // and commands stay there (its first line does not move).
+    QTest::newRow("starting on the step the lines go into") << 84 << 16 << 10 << 12 << QPoint(10, 14) << 166;
+    QTest::newRow("ending on the step the lines go into") << 84 << 16 << 8 << 10 << QPoint(8, 10) << 100;
+    // Steps 10 and 11 deleted: a range starting there starts after them.
+    QTest::newRow("deleted, starting on the deleted steps") << 80 << -16 << 11 << 14 << QPoint(10, 12) << 75;
+    QTest::newRow("deleted inside step 10, ending on it") << 84 << -16 << 8 << 10 << QPoint(8, 10) << 100;
 }
 
 void TstFreeModeCarry::scsAbsorptions()
 {
+    QFETCH(int, position);
+    QFETCH(int, count);
     QFETCH(int, first);
     QFETCH(int, last);
     QFETCH(QPoint, expected);
@@ -773,7 +879,7 @@ void TstFreeModeCarry::scsAbsorptions()
     source.setModeControl(true);
 
     QProjectScs target;
-    QFreeDataCarry::carryScsResize(source, project, target, 8, 80 / 8, 16 / 8);
+    QFreeDataCarry::carryScsResize(source, project, target, 8, QRankShift(count > 0, position, qAbs(count), 0, 8, 0, 0));
     QVERIFY(target.isModeControl());
     const QProjectScsZoneMgl *t = target.refZone(QProjectScs::ScsEla, zones.first())->refZoneMgl(0);
     QCOMPARE(QPoint(t->firstStep, t->lastStep), expected);

@@ -73,6 +73,8 @@ private slots:
 
     void resizeInsertAndUndo();
     void stretchFollowsAndUndo();
+    void stretchedSchemeItems_data();
+    void stretchedSchemeItems();
     void temporaryResizeLeavesColumns();
     void saveAndReopen();
 
@@ -344,7 +346,7 @@ void TstSideColumnViews::oneScrollOnePaint()
         counter->parent()->removeEventFilter(counter);
 }
 
-enum Change { ZoomChange, ScrollChange, ItemEdit, ScrollAndUnannouncedEdit };
+enum Change { ZoomChange, ScrollChange, ItemEdit, ScrollAndUnannouncedEdit, HighlightChange };
 Q_DECLARE_METATYPE(Change)
 
 // The column as a new one paints it, with nothing kept: a column of the
@@ -411,6 +413,8 @@ void TstSideColumnViews::keptPaintEqualsFresh_data()
         QTest::addRow("%s, scroll", c.name) << c.col << ScrollChange;
         QTest::addRow("%s, item edited", c.name) << c.col << ItemEdit;
         QTest::addRow("%s, scroll and an edit nobody announced", c.name) << c.col << ScrollAndUnannouncedEdit;
+        if (c.col != Scs)
+            QTest::addRow("%s, highlighted range", c.name) << c.col << HighlightChange;
     }
 }
 
@@ -467,6 +471,15 @@ void TstSideColumnViews::keptPaintEqualsFresh()
         m_f->scroll(1200);
         edit();
         break;
+    case HighlightChange: {
+        // A press on cluster 26, in view and free in both columns: its lines
+        // highlighted.
+        const QSideColumnFrame &frame =
+            col == Scheme ? m_f->window->schemeView()->frame() : m_f->window->skelView()->frame();
+        Fixture::press(live, Qt::LeftButton, {}, sctest::clusterRow(frame, 26, kClusters, kLpc));
+        QCOMPARE(col == Scheme ? m_f->window->schemeHighlight() : m_f->window->skelHighlight(), qMakePair(192, 199));
+        break;
+    }
     }
     if (QTest::currentTestFailed())
         return;
@@ -1026,6 +1039,40 @@ void TstSideColumnViews::stretchFollowsAndUndo()
     m_f->main->redo();
     QCOMPARE(p->refSkel()->listItems(1).size(), 3);
     QCOMPARE(p->refSkel()->lines(1), 2 * kRows);
+}
+
+void TstSideColumnViews::stretchedSchemeItems_data()
+{
+    QTest::addColumn<QPoint>("item"); // the scheme's item, clusters from the bottom
+    QTest::addColumn<int>("rows");    // the drawing's rows after the stretch
+    QTest::addColumn<QList<QPoint>>("expected");
+    QTest::newRow("an item inside, twice the height") << QPoint(10, 14) << 2 * kRows << QList<QPoint>{{19, 28}};
+    // Halved, the item starts at the last cluster of the article's item:
+    // that one is not laid over it.
+    QTest::newRow("an item under the top, half the height")
+        << QPoint(kClusters - 1, kClusters) << kRows / 2 << QList<QPoint>{{kClusters / 2, kClusters / 2}};
+}
+
+// A stretched drawing's scheme: the items remapped, the article's own item
+// only where they leave it room.
+void TstSideColumnViews::stretchedSchemeItems()
+{
+    QFETCH(QPoint, item);
+    QFETCH(int, rows);
+    QFETCH(QList<QPoint>, expected);
+    layOut();
+    QProjectDoc *p = m_f->project();
+    QProjectScheme *scheme = p->refScheme();
+    for (const QProjectScheme::Range &r : scheme->listItems(1))
+        scheme->removeItem(r);
+    QVERIFY(scheme->addItem(item.x(), item.y(), 2, false));
+    m_f->main->grhToolsAppSettings()->setTP_resizeDocStretch(true);
+    m_f->main->slot_changeDocSize(p->getWidth(), rows, 0, 0, TOOLS_RESIZE_PLAIN, true, false, true, false);
+    QCOMPARE(p->getHeight(), rows);
+    QList<QPoint> items;
+    for (const QProjectScheme::Range &r : scheme->listItems(1))
+        items << QPoint(r.first, r.second);
+    QCOMPARE(items, expected);
 }
 
 void TstSideColumnViews::temporaryResizeLeavesColumns()

@@ -16,6 +16,7 @@
 #include "qdlgfreemodedocimport.h"
 #include "qdlgrepositorybrowser.h"
 #include "qfreemodedoc.h"
+#include "qmodulemglassociation.h"
 #include "qorvandoaut.h"
 #include "qorvandocom.h"
 #include "qorvdocfile.h"
@@ -50,6 +51,8 @@ private slots:
     void refusedFiles_data();
     void refusedFiles();
     void undoImportRestoresWhatItReplaced();
+    void importedAssociations_data();
+    void importedAssociations();
     void reconciliationOfClamps_data();
     void reconciliationOfClamps();
     void demoGuidesKeepTheirLinks_data();
@@ -522,6 +525,69 @@ void TstFreeModeFiles::undoImportRestoresWhatItReplaced()
     QVERIFY(!manager()->restoreSnapshot());
 }
 
+void TstFreeModeFiles::importedAssociations_data()
+{
+    QTest::addColumn<QList<int>>("file");     // the file's two steps; empty: as exported (5, 5)
+    QTest::addColumn<bool>("projectUses5");   // the project's steps 2 and 3 keep association 5
+    QTest::addColumn<int>("first");           // first project step of the import, from 1
+    QTest::addColumn<QList<int>>("expected"); // project steps 0 to 3 afterwards
+    QTest::addColumn<int>("asked");           // advisor 13 shown
+    QTest::addColumn<int>("module");          // the association that holds the file's module
+    QTest::newRow("index in use elsewhere: a new one, asked once")
+        << QList<int>() << true << 1 << QList<int>{1, 1, 5, 5} << 1 << 1;
+    QTest::newRow("index the project does not use: kept by both steps")
+        << QList<int>() << false << 1 << QList<int>{5, 5, 0, 0} << 0 << 5;
+    QTest::newRow("back into the steps it came from") << QList<int>() << true << 3 << QList<int>{0, 0, 5, 5} << 0 << 5;
+    // The file's own index 1 is not free for the clash that follows it.
+    QTest::newRow("a clash after a file index of its own")
+        << QList<int>{1, 5} << true << 1 << QList<int>{1, 2, 5, 5} << 1 << 2;
+}
+
+// The step associations of an imported file keep their indices where the
+// project does not use them, and the file's module goes with its steps.
+void TstFreeModeFiles::importedAssociations()
+{
+    QFETCH(QList<int>, file);
+    QFETCH(bool, projectUses5);
+    QFETCH(int, first);
+    QFETCH(QList<int>, expected);
+    QFETCH(int, asked);
+    QFETCH(int, module);
+    fillCommitted();
+    const QString path = exportSteps(3, 2, QStringLiteral("passi.ofm"));
+    QVERIFY(!path.isEmpty());
+    if (!file.isEmpty()) {
+        QFreeModeDoc doc;
+        QVERIFY(QOrvDocFile::loadFreeMode(path, doc));
+        for (int i = 0; i < file.size(); ++i)
+            doc.setStepRangeAssociation(i, i, file[i], QDlgFreeColor::paletteColor(file[i]));
+        doc.compileHeader();
+        QVERIFY(QOrvDocFile::saveFreeMode(path, doc, false));
+    }
+    QProjectFreeMode *W = work()->refFreeMode();
+    if (!projectUses5) {
+        W->clearStepRangeAssociation(2, 3);
+        W->clearModuleMglAssociation(5);
+    }
+    m_advisors.clear();
+
+    QVERIFY(importFile(path, first, 2));
+    int shown = 0;
+    for (const QOrvandoAdvisorRequest &r : std::as_const(m_advisors))
+        if (r.advisor == QLatin1String("execFreeCmdModeAdvisor") && r.caseNo == 13)
+            ++shown;
+    QCOMPARE(shown, asked);
+    QCOMPARE(W->listStepsAssociationInRange(0, 3), expected);
+    // The file's module association, under the index its steps took, names
+    // the module as the import wrote it.
+    QCOMPARE(W->listModuleMglAssociationIndex().contains(module), true);
+    const QModuleMglAssociation *a = W->refModuleMglAssociation(module);
+    QVERIFY(a);
+    QCOMPARE(a->modulesAssociated(a->listRanges().first()), QStringLiteral("modA(1).mmg"));
+    for (int index : W->listModuleMglAssociationIndex())
+        QVERIFY2(index == module || (projectUses5 && index == 5), qPrintable(QString::number(index)));
+}
+
 void TstFreeModeFiles::reconciliationOfClamps_data()
 {
     QTest::addColumn<int>("answer");
@@ -564,9 +630,11 @@ void TstFreeModeFiles::reconciliationOfClamps()
 
 void TstFreeModeFiles::demoGuidesKeepTheirLinks_data()
 {
-    QTest::addColumn<bool>("feeder"); // a guide with a feeder exit, else one with clamps
-    QTest::newRow("guide with its clamp") << false;
-    QTest::newRow("guide with its feeder") << true;
+    QTest::addColumn<bool>("feeder");    // a guide with a feeder exit, else one with clamps
+    QTest::addColumn<int>("projectType"); // the feeder type the project uses for it, 0 the file's
+    QTest::newRow("guide with its clamp") << false << 0;
+    QTest::newRow("guide with its feeder") << true << 0;
+    QTest::newRow("guide with a feeder of another type") << true << int(QProjectSetup::AlimVScs);
 }
 
 // The elaborated guides of the demo sample travel with their clamp points
@@ -575,6 +643,7 @@ void TstFreeModeFiles::demoGuidesKeepTheirLinks_data()
 void TstFreeModeFiles::demoGuidesKeepTheirLinks()
 {
     QFETCH(bool, feeder);
+    QFETCH(int, projectType);
     m_window = demoWindow(feeder);
     QVERIFY(m_window);
     const int f = feeds();
@@ -622,11 +691,14 @@ void TstFreeModeFiles::demoGuidesKeepTheirLinks()
         QVERIFY(file.refCommands()->hasCommandPoint(3, g->getAgoPzCh(), g->getLinePzCh()));
     }
 
-    // The project now uses another clamp or feeder number for that guide.
+    // The project now uses another clamp or feeder number for that guide,
+    // or a feeder of another type: the feeder moves to that type.
     QProjectGuiSetup *H = work()->refProjectGuiSetup();
     const int renumbered = feeder ? setup.getGuiAlim(c, number, type) + 1 : setup.getGuiPinza(c, number) + 1;
+    const int newType = projectType ? projectType : type;
+    QVERIFY(newType == type || newType != QProjectSetup::AlimUltr);
     if (feeder)
-        H->setGuiAlim(c, number, type, renumbered);
+        H->setGuiAlim(c, number, newType, renumbered);
     else
         H->setGuiPinza(c, number, renumbered);
     QVERIFY(importFile(path, step + 3, 2));
@@ -636,9 +708,12 @@ void TstFreeModeFiles::demoGuidesKeepTheirLinks()
     QVERIFY(imported);
     if (feeder) {
         QCOMPARE(imported->getLineAliExi(), source->getLineAliExi() - d + target);
-        const QCommandDevice *exit = D->refCommandFeeder(type, imported->getAgoAliExi(), imported->getLineAliExi());
+        const QCommandDevice *exit = D->refCommandFeeder(newType, imported->getAgoAliExi(), imported->getLineAliExi());
         QVERIFY(exit);
         QCOMPARE(exit->number, renumbered);
+        QCOMPARE(exit->type, newType);
+        if (newType != type)
+            QVERIFY(!D->hasCommandFeeder(type, imported->getAgoAliExi(), imported->getLineAliExi()));
     } else {
         QCOMPARE(imported->getLinePzAp(), source->getLinePzAp() - d + target);
         QCOMPARE(imported->getLinePzCh(), source->getLinePzCh() - d + target);

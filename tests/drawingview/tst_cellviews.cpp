@@ -2,7 +2,8 @@
 // switches from its plane picture to the machine's stitch pictures at the
 // stitch-view zoom, the yarn-guide plane to its movement lines at zoom 8
 // (guide 1 at the bottom of a cell, guide 8 at the top, eight background
-// shades repeating every eight rows); the Blend colours follow a changed
+// shades repeating every eight rows), on the drawing and on the command
+// plane alike; the Blend colours follow a changed
 // stitch plane; the stitches selected in the stitch legend blink.
 
 #include "support/demomachine.h"
@@ -42,6 +43,7 @@ private slots:
 
     void stitchCellsFromTheStitchViewZoom_data();
     void stitchCellsFromTheStitchViewZoom();
+    void guideLinesFromZoomEight_data();
     void guideLinesFromZoomEight();
     void blendColoursFollowTheStitchPlane();
     void selectedStitchBlinks();
@@ -65,6 +67,13 @@ private:
     }
     // The painted pixels of cell (column, row).
     QImage cellShot(int column, int row) const;
+    // The drawing view on the command plane, as free-command mode shows it.
+    void enterCommandMode()
+    {
+        m_pWindow->snapshotFreeModeDoc();
+        QVERIFY(m_pWindow->enterFreeMode(false, true));
+        QVERIFY(view()->m_bCommandMode);
+    }
 
     testsupport::MainWindowFixture m_fixture;
     QOrvandoMainWindow *m_pMain = nullptr;
@@ -149,17 +158,23 @@ void TstCellViews::stitchCellsFromTheStitchViewZoom_data()
 {
     QTest::addColumn<int>("zoomBelow");
     QTest::addColumn<bool>("picture");
+    QTest::addColumn<bool>("commandMode");
     const int min = QOrvandoCom::stitchViewMinZoomLevel();
-    QTest::newRow("below the stitch-view zoom") << -1 << false;
-    QTest::newRow("at the stitch-view zoom") << 0 << true;
-    QTest::newRow("twice the picture size") << 24 - min << true;
+    QTest::newRow("below the stitch-view zoom") << -1 << false << false;
+    QTest::newRow("at the stitch-view zoom") << 0 << true << false;
+    QTest::newRow("twice the picture size") << 24 - min << true << false;
+    QTest::newRow("command mode, below the stitch-view zoom") << -1 << false << true;
+    QTest::newRow("command mode, twice the picture size") << 24 - min << true << true;
 }
 
 void TstCellViews::stitchCellsFromTheStitchViewZoom()
 {
     QFETCH(int, zoomBelow);
     QFETCH(bool, picture);
+    QFETCH(bool, commandMode);
     const int z = QOrvandoCom::stitchViewMinZoomLevel() + zoomBelow;
+    if (commandMode)
+        enterCommandMode();
     showPlane(eProjViewPlaneStitch);
     setZoom(z);
     for (int column : {0, 1, 2}) {
@@ -179,8 +194,18 @@ void TstCellViews::stitchCellsFromTheStitchViewZoom()
     }
 }
 
+void TstCellViews::guideLinesFromZoomEight_data()
+{
+    QTest::addColumn<bool>("commandMode");
+    QTest::newRow("drawing") << false;
+    QTest::newRow("command mode") << true;
+}
+
 void TstCellViews::guideLinesFromZoomEight()
 {
+    QFETCH(bool, commandMode);
+    if (commandMode)
+        enterCommandMode();
     showPlane(eProjViewPlaneFinger);
     const QMacDeviceInfo *guides = m_pWindow->orvandoMachine()->refMacCommand()->refDeviceInfo(1, 2);
     QVERIFY(guides);

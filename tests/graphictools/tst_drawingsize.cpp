@@ -73,11 +73,13 @@ void TstDrawingSize::acceptedHeights_data()
     QTest::newRow("one step more") << 1 << -1 << true;
     QTest::newRow("one step less") << -1 << -1 << true;
     QTest::newRow("not a multiple of the feeds") << 0 << -2 << false;
+    // No drawing without ranks.
     QTest::newRow("zero ranks") << 0 << 0 << false;
-    QTest::newRow("below half the drawing") << 0 << -3 << false;
-    // On a drawing whose half is whole steps: the half is the least height.
+    // The half of the drawing the dialog's note asks for is advice only.
+    QTest::newRow("below half the drawing") << 0 << -3 << true;
     QTest::newRow("exactly half the drawing") << 0 << -4 << true;
-    QTest::newRow("one step below half") << 0 << -5 << false;
+    QTest::newRow("one step below half") << 0 << -5 << true;
+    QTest::newRow("one step") << 0 << -6 << true;
 }
 
 void TstDrawingSize::acceptedHeights()
@@ -110,6 +112,8 @@ void TstDrawingSize::acceptedHeights()
         height = h / 2;
     else if (absolute == -5)
         height = h / 2 - f;
+    else if (absolute == -6)
+        height = f;
     else if (absolute >= 0)
         height = absolute;
     QDlgChangeDocSize dialog(m_demo.active()->orvandoDoc(), false, m_demo.window());
@@ -146,9 +150,10 @@ void TstDrawingSize::exitTakesNothing()
 
 void TstDrawingSize::resizeIsOneStep_data()
 {
-    QTest::addColumn<int>("steps"); // how many feed steps the height changes by
+    QTest::addColumn<int>("steps"); // how many feed steps the height changes by; 0: down to one step
     QTest::newRow("grow") << 2;
     QTest::newRow("shrink") << -1;
+    QTest::newRow("down to one step") << 0;
 }
 
 void TstDrawingSize::resizeIsOneStep()
@@ -161,7 +166,8 @@ void TstDrawingSize::resizeIsOneStep()
     QList<QImage> before;
     for (int p = 0; p < 4; ++p)
         before << m_demo.plane(p);
-    const int target = h + steps * feeds();
+    const int target = steps == 0 ? feeds() : h + steps * feeds();
+    QVERIFY(target != h);
     QDlgChangeDocSize::setTestHook([&](QDlgChangeDocSize &d) {
         d.heightBox()->setValue(target);
         d.buttonOk()->click();

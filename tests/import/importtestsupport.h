@@ -68,6 +68,22 @@ inline QImage bands(int width, int height, const QVector<QRgb> &colours)
     return image;
 }
 
+// Four quarters of unequal size in four colours, split at `split`: a
+// picture upside down, mirrored or turned shows its colours elsewhere.
+inline int quarterAt(QPoint cell, QPoint split)
+{
+    return (cell.y() >= split.y() ? 2 : 0) + (cell.x() >= split.x() ? 1 : 0);
+}
+
+inline QImage quarters(QSize size, QPoint split, const QVector<QRgb> &colours)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, colours[quarterAt(QPoint(x, y), split)]);
+    return image;
+}
+
 // A TPX drawing of one plane as the image library writes it: rows of the
 // palette indexes `indexAt(x, y)`, palette entry i = colours[i].
 template <class IndexAt>

@@ -1,8 +1,9 @@
 // The whole import as a user runs it on the demo project: "Importa disegno",
 // the source, the preview, a size or an area, the colour reduction, and the
 // picture floating over the drawing as the selected area until it is put
-// down. Every kind of source gives its expected plane: size, colour count
-// and the machine colours in their order.
+// down. Every kind of source gives its expected plane: size, colour count,
+// the machine colours in their order, and each part of the picture where it
+// was in the source.
 
 #include "importtestsupport.h"
 
@@ -52,7 +53,12 @@ struct Run
     int previews = 0;
     int remaps = 0;
     QStringList rowColours;   // the machine colours the reduction handed out
+    QList<QRgb> rowSources;   // the picture's colour of each row, in the same order
+    QHash<int, QRgb> rowShown; // "Stessi colori": the colour each palette index's row shows
+    QImage result;            // the result the colour step handed on
+    QPoint areaOrigin;        // the cut's first cell in the source
     QStringList startFolders; // where the file dialog opened
+    QStringList chooserTitles;
     QStringList warnings;
 };
 
@@ -84,6 +90,8 @@ private slots:
     void cleanupTestCase();
     void pictureSources_data();
     void pictureSources();
+    void partsLandWhereTheyWere_data();
+    void partsLandWhereTheyWere();
     void projectSourceSameColours();
     void backRunsTheSameFileAgain();
     void exitPlacesNothing();
@@ -98,6 +106,10 @@ private:
     QImage plane() const;
     QImage floating() const;
     void openDemo();
+    void closeAll();
+    // The cells put down from a floating area: the demo machine's colour 1
+    // is transparent (never carried) and 2 protected (never overwritten).
+    static QImage putDown(const QImage &before, const QImage &area);
     // Hooks for one import: the source button, then each dialog's way.
     void hookSource(const QList<const char *> &buttons);
     void hookFile(const QString &path);
@@ -127,8 +139,10 @@ void TstImportChain::initTestCase()
     m_window.reset(new QOrvandoMainWindow(&m_scene));
     QVERIFY(m_window->init(QStringList()));
     m_window->postInit();
-    m_demo = QOrvandoRegistry().getMachinePath() + QStringLiteral("/Projects/LIN7-8-4/28-GG/13-DIAM/DEMO-Rombi.orv");
-    QVERIFY2(QFile::exists(m_demo), qPrintable(m_demo));
+    // A copy of the demonstration project, which is never saved over.
+    const QString folder = QOrvandoRegistry().getMachinePath() + QStringLiteral("/Projects/LIN7-8-4/28-GG/13-DIAM");
+    m_demo = folder + QStringLiteral("/Rombi.orv");
+    QVERIFY(QFile::copy(folder + QStringLiteral("/DEMO-Rombi.orv"), m_demo));
     m_window->resize(1200, 900);
     m_window->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_window.data()));
@@ -154,6 +168,11 @@ void TstImportChain::cleanup()
     QOrvExtTestHook<QDlgImportSelColor>::set(nullptr);
     QDlgProjectBrowser::setTestHook(nullptr);
     QOrvandoPrompt::setTestHook(nullptr);
+    closeAll();
+}
+
+void TstImportChain::closeAll()
+{
     while (active()) {
         active()->setModified(false, 0);
         m_window->closeProject();
@@ -181,6 +200,16 @@ QImage TstImportChain::plane() const
     HBITMAP bmp = image->hBitmapPlane(0);
     ToolsSyncPlaneDIB(image->toolsDoc(), 0, bmp);
     return OrvDibToImage(bmp);
+}
+
+QImage TstImportChain::putDown(const QImage &before, const QImage &area)
+{
+    QImage drawn = before;
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x)
+            if (area.pixelIndex(x, y) != 1 && before.pixelIndex(x, y) != 2)
+                drawn.setPixel(x, y, uint(area.pixelIndex(x, y)));
+    return drawn;
 }
 
 QImage TstImportChain::floating() const
@@ -220,6 +249,7 @@ void TstImportChain::hookFile(const QString &path)
     QOrvandoPrompt::setTestHook([path](const QOrvandoPromptRequest &r) -> QVariant {
         if (r.kind == QOrvandoPromptRequest::eOpenFile) {
             run().startFolders << r.folder;
+            run().chooserTitles << r.title;
             return path;
         }
         if (r.kind == QOrvandoPromptRequest::eMessage)
@@ -255,7 +285,9 @@ void TstImportChain::hookPreviewArea(const char *toolButton, QPoint from, QPoint
     QOrvExtTestHook<QDlgImportSelArea>::set([tool, from, to](QDlgImportSelArea &a) {
         a.findChild<QToolButton *>(QString::fromLatin1(tool))->click();
         dragOn(a.preview(), from, to);
-        return importtest::press(a, "butOk");
+        const int result = importtest::press(a, "butOk");
+        run().areaOrigin = a.areaOrigin;
+        return result;
     });
 }
 
@@ -274,8 +306,10 @@ void TstImportChain::hookRemapReduce(int colours, int reassociateRow, int toColo
             });
             QTest::mouseClick(r.rows().at(reassociateRow), Qt::LeftButton);
         }
-        for (QWgtColorAss *row : r.rows())
+        for (QWgtColorAss *row : r.rows()) {
             run().rowColours << row->description();
+            run().rowSources << row->rgb();
+        }
         return importtest::press(r, "butOk");
     });
 }
@@ -285,8 +319,11 @@ void TstImportChain::hookRemapSame()
     QOrvExtTestHook<QDlgImportColorsRemap>::set([](QDlgImportColorsRemap &r) {
         ++run().remaps;
         importtest::press(r, "butSameCol");
-        for (QWgtColorAss *row : r.rows())
+        for (QWgtColorAss *row : r.rows()) {
             run().rowColours << row->description();
+            run().rowShown.insert(row->indexColor(), row->rgb());
+        }
+        run().result = OrvDibToImage(r.resultBitmap());
         return importtest::press(r, "butOk");
     });
 }
@@ -408,14 +445,124 @@ void TstImportChain::pictureSources()
     QCOMPARE(archiveFiles(), archiveBefore);
 }
 
+// ---------------------------------------------------------------- where each part lands
+
+void TstImportChain::partsLandWhereTheyWere_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("how"); // "own size", "rectangle" or "adapt"
+    QTest::newRow("8-bit BMP at its own size") << "quarters.bmp" << "own size";
+    QTest::newRow("24-bit BMP, a rectangle area") << "quarters24.bmp" << "rectangle";
+    QTest::newRow("TPX drawing, a rectangle area") << "quarters.tpx" << "rectangle";
+    QTest::newRow("JPEG adapted to the drawing") << "quarters.jpg" << "adapt";
+}
+
+void TstImportChain::partsLandWhereTheyWere()
+{
+    QFETCH(QString, source);
+    QFETCH(QString, how);
+    openDemo();
+    const QSize size(48, 32);
+    const QPoint split(32, 16); // on the JPEG's blocks: flat greys there
+    // Greys: a JPEG keeps them exactly (no colour bleeds over the quarters'
+    // edges), and the fixed table a photograph is brought onto holds them.
+    const QVector<QRgb> colours{qRgb(0, 0, 0), qRgb(64, 64, 64), qRgb(128, 128, 128), qRgb(192, 192, 192)};
+    const QImage picture = importtest::quarters(size, split, colours);
+    const QString file = m_dir.filePath(source);
+    if (source.endsWith(QLatin1String(".tpx"))) {
+        QVERIFY(importtest::writeTpx(file, size.width(), size.height(),
+                                     {Qt::black, QColor(colours[0]), QColor(colours[1]), QColor(colours[2]),
+                                      QColor(colours[3])},
+                                     [split](int x, int y) { return 1 + importtest::quarterAt(QPoint(x, y), split); }));
+    } else if (source == QLatin1String("quarters.bmp")) {
+        QVERIFY(picture.convertToFormat(QImage::Format_Indexed8, colours).save(file, "BMP"));
+    } else {
+        QVERIFY(picture.save(file, nullptr, 100));
+    }
+    hookSource({"butImportFile"});
+    hookFile(file);
+    if (how == QLatin1String("own size"))
+        hookPreviewSize(QString(), size);
+    else if (how == QLatin1String("adapt"))
+        hookPreviewSize(QStringLiteral("radAdattaTutto"));
+    else
+        hookPreviewArea("butSelRect", QPoint(20, 9), QPoint(41, 27));
+    hookRemapReduce(4);
+    m_window->importImage();
+    QVERIFY2(run().warnings.isEmpty(), qPrintable(run().warnings.join(QLatin1Char('\n'))));
+    QCOMPARE(int(run().rowSources.size()), 4);
+
+    // Each quarter in the machine colour of its row: the row whose picture
+    // colour is nearest the quarter's.
+    QVector<int> machine;
+    for (QRgb c : colours) {
+        int best = 0;
+        auto distance = [c](QRgb o) {
+            return qAbs(qRed(c) - qRed(o)) + qAbs(qGreen(c) - qGreen(o)) + qAbs(qBlue(c) - qBlue(o));
+        };
+        for (int r = 1; r < run().rowSources.size(); ++r)
+            if (distance(run().rowSources[r]) < distance(run().rowSources[best]))
+                best = r;
+        machine << run().rowColours[best].toInt();
+    }
+    QCOMPARE(int(QSet<int>(machine.begin(), machine.end()).size()), 4);
+
+    const QImage area = floating();
+    QPoint origin;
+    QSizeF scale(1, 1);
+    if (how == QLatin1String("rectangle")) {
+        // The first cell the user dragged over.
+        origin = QPoint(20, 9);
+        QCOMPARE(run().areaOrigin, origin);
+        QVERIFY(area.width() >= 20 && area.height() >= 15);
+    } else if (how == QLatin1String("adapt")) {
+        QCOMPARE(area.size(), QSize(active()->projectDoc()->getWidth(), active()->projectDoc()->getHeight()));
+        scale = QSizeF(qreal(size.width()) / area.width(), qreal(size.height()) / area.height());
+    } else {
+        QCOMPARE(area.size(), size);
+    }
+    int checked = 0;
+    for (int y = 0; y < area.height(); ++y)
+        for (int x = 0; x < area.width(); ++x) {
+            const QPoint cell = origin + QPoint(int(x * scale.width()), int(y * scale.height()));
+            const int quarter = importtest::quarterAt(cell, split);
+            // A scaled picture: only cells well inside a quarter.
+            if (scale != QSizeF(1, 1)
+                && (importtest::quarterAt(cell - QPoint(2, 2), split) != quarter
+                    || importtest::quarterAt(cell + QPoint(2, 2), split) != quarter))
+                continue;
+            if (area.pixelIndex(x, y) != machine[quarter])
+                QFAIL(qPrintable(QStringLiteral("cell %1,%2 (source %3,%4): colour %5, its quarter's is %6")
+                                     .arg(x)
+                                     .arg(y)
+                                     .arg(cell.x())
+                                     .arg(cell.y())
+                                     .arg(area.pixelIndex(x, y))
+                                     .arg(machine[quarter])));
+            ++checked;
+        }
+    QVERIFY(checked > area.width() * area.height() / 2);
+
+    // Put down at the drawing's first cell.
+    const QImage before = plane();
+    returnKey();
+    QCOMPARE(plane(), putDown(before, area));
+}
+
 // ---------------------------------------------------------------- another project
 
 void TstImportChain::projectSourceSameColours()
 {
-    openDemo();
+    // The other project as the editor shows it.
     const QString other = QOrvandoRegistry().getMachinePath()
                           + QStringLiteral("/Projects/LIN7-4-2/24-GG/11-DIAM/DEMO-Righe.orv");
     QVERIFY(QFile::exists(other));
+    m_window->loadProject(QOrvandoCom::projectFilesExt(), other);
+    QVERIFY(active());
+    const QImage sourcePlane = plane();
+    closeAll();
+
+    openDemo();
     hookSource({"butImportProj"});
     int browsed = 0;
     QDlgProjectBrowser::setTestHook([&browsed, other](QDlgProjectBrowser &b) {
@@ -426,27 +573,33 @@ void TstImportChain::projectSourceSameColours()
     });
     hookPreviewArea("butSelRect", QPoint(2, 3), QPoint(17, 12));
     hookRemapSame();
-    QImage sourcePlane;
-    QOrvExtTestHook<QDlgImportPreview>::set([&sourcePlane](QDlgImportPreview &p) {
-        ++run().previews;
-        sourcePlane = p.image;
-        return importtest::press(p, "butArea");
-    });
     const QString importFolder = QOrvandoRegistry().getImportBmpPath();
 
     m_window->importImage();
     QCOMPARE(m_window->statusBar()->currentMessage(), QStringLiteral("Disegno importato"));
     QCOMPARE(browsed, 2);
-    QVERIFY(!sourcePlane.isNull());
+    QCOMPARE(run().areaOrigin, QPoint(2, 3));
     const QImage area = floating();
     QCOMPARE(area.size(), QSize(16, 10));
-    // The same colours: every cell keeps its source's colour (the same
-    // machine's palette) and index.
+    QCOMPARE(run().result.size(), area.size());
+    // Each cell in the colour its row showed, and the cells of one colour
+    // of the source, and only those, in one colour.
+    QHash<int, int> indexOf;
+    QSet<int> taken;
     for (int y = 0; y < area.height(); ++y)
         for (int x = 0; x < area.width(); ++x) {
-            QCOMPARE(area.pixel(x, y), sourcePlane.pixel(2 + x, 3 + y));
-            QCOMPARE(area.pixelIndex(x, y), sourcePlane.pixelIndex(2 + x, 3 + y));
+            const int index = run().result.pixelIndex(x, y);
+            QVERIFY(run().rowShown.contains(index));
+            QCOMPARE(area.pixel(x, y), run().rowShown.value(index));
+            const int source = sourcePlane.pixelIndex(2 + x, 3 + y);
+            if (!indexOf.contains(source)) {
+                QVERIFY(!taken.contains(index));
+                indexOf.insert(source, index);
+                taken.insert(index);
+            }
+            QCOMPARE(index, indexOf.value(source));
         }
+    QVERIFY(indexOf.size() > 1);
     QCOMPARE(QOrvandoRegistry().getImportBmpPath(), importFolder);
     QCOMPARE(m_window->currentTool(), int(ToolsId_SelectRect));
 }
@@ -471,6 +624,8 @@ void TstImportChain::backRunsTheSameFileAgain()
     QCOMPARE(run().previews, 2);
     QCOMPARE(run().remaps, 2);
     QCOMPARE(int(run().startFolders.size()), 1);
+    // Asked once, titled in the interface's language.
+    QCOMPARE(run().chooserTitles, QStringList{QStringLiteral("Sfoglia")});
 }
 
 void TstImportChain::exitPlacesNothing()
@@ -554,16 +709,11 @@ void TstImportChain::putDownSavedAndReopened()
     const QImage before = plane();
     returnKey();
     const QImage drawn = plane();
-    // The demo machine's colour 1 is transparent (never carried) and 2
-    // protected (never overwritten).
+    QCOMPARE(drawn, putDown(before, area));
     bool has29 = false;
     for (int y = 0; y < area.height(); ++y)
-        for (int x = 0; x < area.width(); ++x) {
-            const int carried = area.pixelIndex(x, y) == 1 || before.pixelIndex(x, y) == 2 ? before.pixelIndex(x, y)
-                                                                                            : area.pixelIndex(x, y);
-            QCOMPARE(drawn.pixelIndex(x, y), carried);
+        for (int x = 0; x < area.width(); ++x)
             has29 |= drawn.pixelIndex(x, y) == 29;
-        }
     QVERIFY(has29);
     QVERIFY(active()->save());
     m_window->closeProject();
@@ -587,6 +737,16 @@ void TstImportChain::planeImportOfTheRemapping()
     HBITMAP copy = planes.clonePlaneBitmap();
     QCOMPARE(OrvDibToImage(copy), plane());
     DeleteObject(copy);
+    // Picked again: the result box shows the plane that is pasted, in its
+    // own colours.
+    radio("raCilindro")->click();
+    auto *box = planes.findChild<QPreview *>(QStringLiteral("labDstImage"));
+    const QImage seen = box->grab().toImage();
+    const QImage cylinder = plane();
+    for (const QPoint cell : {QPoint(0, 0), QPoint(cylinder.width() / 2, cylinder.height() / 3),
+                              QPoint(cylinder.width() - 1, cylinder.height() - 1)})
+        QCOMPARE(seen.pixel(int((cell.x() + 0.5f) * box->m_fZoom), int((cell.y() + 0.5f) * box->m_fZoom)),
+                 cylinder.pixel(cell));
     QProjectSetup *feeders = active()->projectDoc()->refProjectSetup();
     QCOMPARE(radio("raVellKnit")->isEnabled(), feeders->hasAlimSetup(1));
     QCOMPARE(radio("raVellShape")->isEnabled(), feeders->hasAlimSetup(8));

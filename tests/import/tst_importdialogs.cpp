@@ -630,12 +630,12 @@ void TstImportDialogs::remapCountRange()
 void TstImportDialogs::remapSameColours()
 {
     QMacSetting setting = importtest::settingWith(10, {0, 1, 2, 3, 4, 5, 6}, importtest::distinctColour);
-    // Machine colours 1 and 4, and one that is none of the machine's but
-    // lies next to colour 6.
-    const QRgb near6 = qRgb(qRed(importtest::distinctColour(6)) + 1, qGreen(importtest::distinctColour(6)),
+    // A project's plane: machine colours 1 and 4, and one that is none of
+    // the machine's.
+    const QRgb other = qRgb(qRed(importtest::distinctColour(6)) + 1, qGreen(importtest::distinctColour(6)),
                             qBlue(importtest::distinctColour(6)));
     QImage picture =
-        importtest::bands(30, 3, {importtest::distinctColour(1), importtest::distinctColour(4), near6});
+        importtest::bands(30, 3, {importtest::distinctColour(1), importtest::distinctColour(4), other});
     QDlgImportColorsRemap noProject(&setting, &picture, false, 0, -1, false, false);
     QVERIFY(child<QPushButton>(noProject, "butSameCol")->isHidden());
 
@@ -644,19 +644,37 @@ void TstImportDialogs::remapSameColours()
     child<QPushButton>(dialog, "butSameCol")->click();
     QVERIFY(child<QPushButton>(dialog, "butOk")->isEnabled());
     QCOMPARE(child<QSpinBox>(dialog, "spinNColors")->value(), 3);
-    QStringList colours;
+    // Palette index i of the picture takes machine colour i + 1, in plain
+    // (not graded) cells.
+    QHash<int, QRgb> shown;
     for (QWgtColorAss *row : dialog.rows()) {
-        colours << row->description();
-        // Plain cells: no band from one colour to another.
-        QCOMPARE(row->gradientFrom(), row->gradientTo());
-        QCOMPARE(row->rgb(), row->gradientTo().rgba());
+        const int i = row->indexColor();
+        const QRgb machine = setting.colorRgb(0, i + 1);
+        QCOMPARE(row->description(), QString::number(setting.colorId(0, i + 1)));
+        QCOMPARE(row->rgb(), machine);
+        QCOMPARE(row->gradientFrom().rgb(), machine);
+        QCOMPARE(row->gradientTo().rgb(), machine);
+        QCOMPARE(dialog.associations()[i], uint(machine));
+        shown.insert(i, machine);
     }
-    colours.sort();
-    QCOMPARE(colours, (QStringList{"1", "4", "6"}));
-    // The result keeps the picture's own colours.
+    QCOMPARE(int(shown.size()), 3);
+    // What is pasted and what the result box shows is what the rows show:
+    // each band of the picture in its row's colour.
     const QImage out = OrvDibToImage(dialog.resultBitmap());
-    QCOMPARE(out.pixel(0, 1), importtest::distinctColour(1));
-    QCOMPARE(out.pixel(29, 1), near6);
+    auto *box = child<QPreview>(dialog, "labDstImage");
+    const QImage seen = box->grab().toImage();
+    const float zoom = box->m_fZoom;
+    QSet<int> bands;
+    for (int x = 0; x < 30; ++x)
+        for (int y = 0; y < 3; ++y) {
+            const int i = out.pixelIndex(x, y);
+            QVERIFY2(shown.contains(i), qPrintable(QString::number(i)));
+            QCOMPARE(out.pixel(x, y), shown.value(i));
+            QCOMPARE(seen.pixel(int((x + 0.5f) * zoom), int((y + 0.5f) * zoom)), shown.value(i));
+            QCOMPARE(out.pixelIndex(x, y), out.pixelIndex(x / 10 * 10, 0));
+            bands.insert(i);
+        }
+    QCOMPARE(int(bands.size()), 3);
 }
 
 void TstImportDialogs::remapChangeOneAssociation()
@@ -764,7 +782,8 @@ void TstImportDialogs::sourceChoice()
     QFETCH(int, source);
     QDlgImport dialog;
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Importa Disegno"));
-    QCOMPARE(dialog.size(), QSize(489, 87));
+    // The form's size is the least; the help text makes it wider.
+    QVERIFY(dialog.width() >= 489 && dialog.height() >= 87);
     QVERIFY(!(dialog.windowFlags() & Qt::WindowCloseButtonHint));
     const QByteArray name = button.toLatin1();
     QOrvExtTestHook<QDlgImport>::set([&name](QDlgImport &d) {

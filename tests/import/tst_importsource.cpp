@@ -20,6 +20,106 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+QRgb rleColour(int i)
+{
+    return qRgb(10 + 60 * i, 200 - 40 * i, 30 * i);
+}
+
+QByteArray bytesOf(const QImage &picture, const char *format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, format);
+    return bytes;
+}
+
+// An 8-bit run-length BMP as paint programs write it: `rows` rows of
+// `width` cells, the row stored y-th (bottom up) of colour y % 4.
+QByteArray rleBmp(int width, int rows)
+{
+    QByteArray body;
+    for (int y = 0; y < rows; ++y) {
+        for (int x = 0; x < width; x += 255) {
+            body.append(char(qMin(255, width - x)));
+            body.append(char(y % 4));
+        }
+        body.append(2, '\0'); // end of row
+    }
+    body.append('\0');
+    body.append('\1'); // end of picture
+    QByteArray file(14 + 40 + 4 * 4, '\0');
+    uchar *h = reinterpret_cast<uchar *>(file.data());
+    h[0] = 'B';
+    h[1] = 'M';
+    qToLittleEndian<quint32>(quint32(file.size() + body.size()), h + 2);
+    qToLittleEndian<quint32>(quint32(file.size()), h + 10);
+    qToLittleEndian<quint32>(40, h + 14);
+    qToLittleEndian<qint32>(width, h + 18);
+    qToLittleEndian<qint32>(rows, h + 22);
+    qToLittleEndian<quint16>(1, h + 26);
+    qToLittleEndian<quint16>(8, h + 28);
+    qToLittleEndian<quint32>(1, h + 30); // run-length, 8 bits
+    qToLittleEndian<quint32>(quint32(body.size()), h + 34);
+    qToLittleEndian<quint32>(4, h + 46);
+    for (int i = 0; i < 4; ++i)
+        qToLittleEndian<quint32>(rleColour(i) & 0xffffffu, h + 54 + 4 * i);
+    return file + body;
+}
+
+// Opens the writing end of a FIFO over and over: a reader that opened it
+// gets an end of file instead of hanging the test, and released() tells
+// that someone opened it to read.
+class FifoWatch
+{
+public:
+    explicit FifoWatch(const QString &fifo)
+        : m_path(QFile::encodeName(fifo))
+        , m_thread([this] {
+            while (!m_done) {
+                const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK);
+                if (fd >= 0) {
+                    m_released = true;
+                    ::close(fd);
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            }
+        })
+    {
+    }
+    ~FifoWatch() { stop(); }
+    bool released()
+    {
+        stop();
+        return m_released;
+    }
+
+private:
+    void stop()
+    {
+        m_done = true;
+        if (m_thread.joinable())
+            m_thread.join();
+    }
+
+    QByteArray m_path;
+    std::atomic<bool> m_done{false};
+    std::atomic<bool> m_released{false};
+    std::thread m_thread;
+};
+
+} // namespace
+
 class TstImportSource : public QObject
 {
     Q_OBJECT
@@ -29,9 +129,11 @@ private slots:
     void fixedTable();
     void fixedTableAsTheToolkit();
     void fixedTableOfAnIndexedPicture();
+    void fewColoursKeptExactly_data();
     void fewColoursKeptExactly();
     void fileKinds_data();
     void fileKinds();
+    void indexedPictureKeepsItsColours_data();
     void indexedPictureKeepsItsColours();
     void trueColourGoesOntoTheFixedTable_data();
     void trueColourGoesOntoTheFixedTable();
@@ -39,6 +141,10 @@ private slots:
     void drawingsConvertedInAPrivateFolder();
     void damagedFilesAreRefused_data();
     void damagedFilesAreRefused();
+    void nonRegularFilesAreRefused_data();
+    void nonRegularFilesAreRefused();
+    void wholePicturesLoad_data();
+    void wholePicturesLoad();
     void engineDocumentHoldsTheSource();
 
 private:
@@ -105,19 +211,35 @@ void TstImportSource::fixedTableOfAnIndexedPicture()
     QCOMPARE(fixed.pixelIndex(0, 0), 249); // pure red of the system colours
 }
 
+void TstImportSource::fewColoursKeptExactly_data()
+{
+    QTest::addColumn<int>("colours");
+    QTest::addColumn<bool>("exact");
+    QTest::newRow("two colours") << 2 << true;
+    QTest::newRow("exactly 256 colours") << 256 << true;
+    QTest::newRow("257 colours: the fixed table") << 257 << false;
+}
+
 void TstImportSource::fewColoursKeptExactly()
 {
-    QImage rgb(6, 3, QImage::Format_RGB32);
-    rgb.fill(qRgb(1, 2, 3));
-    rgb.setPixel(5, 2, qRgb(200, 100, 7));
-    const QImage exact = QImportPalette::toIndexed(rgb);
-    QCOMPARE(exact.format(), QImage::Format_Indexed8);
-    QCOMPARE(exact.colorCount(), 256);
-    QCOMPARE(exact.pixel(0, 0), qRgb(1, 2, 3));
-    QCOMPARE(exact.pixel(5, 2), qRgb(200, 100, 7));
-    // Beyond 256 colours the fixed table.
-    const QImage many = importtest::photo(40, 30);
-    QCOMPARE(QImportPalette::toIndexed(many), QImportPalette::toFixedTable(many));
+    QFETCH(int, colours);
+    QFETCH(bool, exact);
+    // Each colour once, the last one again at the end of the last row.
+    QImage rgb(16, colours / 16 + 1, QImage::Format_RGB32);
+    for (int i = 0; i < rgb.width() * rgb.height(); ++i) {
+        const int c = qMin(i, colours - 1);
+        rgb.setPixel(i % 16, i / 16, qRgb(c & 0xff, 255 - (c >> 8) * 100, (c * 7) & 0xff));
+    }
+    const QImage out = QImportPalette::toIndexed(rgb);
+    QCOMPARE(out.format(), QImage::Format_Indexed8);
+    QCOMPARE(out.colorCount(), 256);
+    if (!exact) {
+        QCOMPARE(out, QImportPalette::toFixedTable(rgb));
+        return;
+    }
+    for (int y = 0; y < rgb.height(); ++y)
+        for (int x = 0; x < rgb.width(); ++x)
+            QCOMPARE(out.pixel(x, y), rgb.pixel(x, y));
 }
 
 void TstImportSource::fileKinds_data()
@@ -145,12 +267,33 @@ void TstImportSource::fileKinds()
     QCOMPARE(int(QImportSource::fileKind(QStringLiteral("/some/where/") + name)), kind);
 }
 
+void TstImportSource::indexedPictureKeepsItsColours_data()
+{
+    QTest::addColumn<QVector<QRgb>>("colours");
+    QTest::addColumn<int>("format");
+    // Colours the fixed table does not hold.
+    QTest::newRow("8-bit BMP") << QVector<QRgb>{qRgb(12, 34, 56), qRgb(200, 10, 10), qRgb(9, 250, 9),
+                                                qRgb(77, 77, 200)}
+                               << int(QImage::Format_Indexed8);
+    // The toolkit reads a 1-bit file's two entries the other way round: the
+    // colours stay, not their indexes.
+    QTest::newRow("two-colour BMP") << QVector<QRgb>{qRgb(12, 34, 56), qRgb(200, 100, 7)} << int(QImage::Format_Mono);
+}
+
 void TstImportSource::indexedPictureKeepsItsColours()
 {
-    const QVector<QRgb> colours{qRgb(12, 34, 56), qRgb(200, 10, 10), qRgb(9, 250, 9), qRgb(77, 77, 200)};
+    QFETCH(QVector<QRgb>, colours);
+    QFETCH(int, format);
     QDir().mkpath(path(QStringLiteral("old.dis")));
     const QString file = path(QStringLiteral("old.dis/bands.bmp"));
-    QVERIFY(importtest::bands(20, 6, colours).save(file, "BMP"));
+    const int n = int(colours.size());
+    QImage picture(20, 6, QImage::Format(format));
+    picture.setColorTable(colours);
+    for (int y = 0; y < 6; ++y)
+        for (int x = 0; x < 20; ++x)
+            picture.setPixel(x, y, uint(x * n / 20));
+    QVERIFY(picture.save(file, "BMP"));
+    QCOMPARE(QImage(file).format(), QImage::Format(format));
     QImportSource source;
     QVERIFY2(source.load(file), qPrintable(source.errorString()));
     const QImage image = source.image();
@@ -158,8 +301,9 @@ void TstImportSource::indexedPictureKeepsItsColours()
     QCOMPARE(image.size(), QSize(20, 6));
     QCOMPARE(source.convertedPath(), QString());
     for (int x = 0; x < 20; ++x) {
-        QCOMPARE(image.pixelIndex(x, 3), x * 4 / 20);
-        QCOMPARE(image.pixel(x, 3), colours[x * 4 / 20]);
+        if (format == QImage::Format_Indexed8)
+            QCOMPARE(image.pixelIndex(x, 3), x * n / 20);
+        QCOMPARE(image.pixel(x, 3), colours[x * n / 20]);
     }
 }
 
@@ -263,7 +407,17 @@ void TstImportSource::damagedFilesAreRefused_data()
     QTest::newRow("BMP of noise") << "noise.bmp" << QByteArray(300, '\x5a') << "leggere";
     QTest::newRow("empty TPX") << "empty.tpx" << QByteArray() << "convertire";
     QTest::newRow("DIS of noise") << "noise.dis" << QByteArray(2000, '\x11') << "convertire";
-    QTest::newRow("BMP claiming 100000 x 100000") << "huge.bmp" << huge << "leggere";
+    QTest::newRow("BMP claiming 100000 x 100000") << "huge.bmp" << huge << "troppo grande";
+    const QByteArray eight = bytesOf(importtest::bands(40, 30, {qRgb(1, 1, 1), qRgb(2, 2, 2)}), "BMP");
+    QTest::newRow("8-bit BMP cut in half") << "half.bmp" << eight.left(eight.size() / 2) << "incompleto";
+    const QByteArray full = bytesOf(importtest::photo(20, 10), "BMP");
+    QTest::newRow("24-bit BMP without its top row") << "top.bmp" << full.left(full.size() - 60) << "incompleto";
+    const QByteArray mono = bytesOf(importtest::bands(64, 8, {qRgb(1, 1, 1), qRgb(250, 250, 250)})
+                                        .convertToFormat(QImage::Format_Mono),
+                                    "BMP");
+    QTest::newRow("two-colour BMP cut short") << "mono.bmp" << mono.left(mono.size() - 9) << "incompleto";
+    const QByteArray rle = rleBmp(300, 6);
+    QTest::newRow("run-length BMP cut short") << "rle.bmp" << rle.left(rle.size() - 12) << "incompleto";
     QByteArray wide;
     {
         // A whole picture, wider than a drawing may be.
@@ -291,6 +445,90 @@ void TstImportSource::damagedFilesAreRefused()
     QVERIFY(source.image().isNull());
     QVERIFY2(source.errorString().contains(why), qPrintable(source.errorString()));
     QVERIFY(source.errorString().contains(QDir::toNativeSeparators(file)));
+}
+
+void TstImportSource::nonRegularFilesAreRefused_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO named like a BMP") << "pipe.bmp" << "fifo";
+    QTest::newRow("FIFO named like a JPEG") << "pipe.JPG" << "fifo";
+    QTest::newRow("FIFO named like a TPX drawing") << "pipe.tpx" << "fifo";
+    QTest::newRow("link to a FIFO") << "link.jpeg" << "link";
+    QTest::newRow("folder named like a BMP") << "folder.bmp" << "folder";
+}
+
+void TstImportSource::nonRegularFilesAreRefused()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString fifo = dir.filePath(QStringLiteral("fifo"));
+    const QString file = dir.filePath(name);
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(file));
+    } else {
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        if (kind == QLatin1String("link"))
+            QVERIFY(QFile::link(fifo, file));
+        else
+            QVERIFY(QFile::rename(fifo, file));
+    }
+    FifoWatch watch(kind == QLatin1String("link") ? fifo : file);
+    QImportSource source;
+    QVERIFY(!source.load(file));
+    QVERIFY2(!watch.released(), "the import opened the FIFO to read");
+    QVERIFY(source.image().isNull());
+    QVERIFY2(source.errorString().contains(QStringLiteral("non è un file ordinario")),
+             qPrintable(source.errorString()));
+    QVERIFY(source.errorString().contains(QDir::toNativeSeparators(file)));
+}
+
+void TstImportSource::wholePicturesLoad_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<QRgb>("colour"); // the picture's colour there: the file read whole and upright
+    {
+        // As large as the import takes: above the toolkit's own allocation limit.
+        QImage picture(8192, 8192, QImage::Format_Indexed8);
+        picture.setColorTable({qRgb(0, 0, 0), qRgb(200, 10, 10)});
+        picture.fill(0);
+        memset(picture.scanLine(8191), 1, 8192);
+        QTest::newRow("8-bit BMP of 8192 x 8192") << "largest.bmp" << bytesOf(picture, "BMP") << QSize(8192, 8192)
+                                                  << QPoint(8191, 8191) << qRgb(200, 10, 10);
+    }
+    {
+        QImage photo(8000, 8000, QImage::Format_RGB32);
+        photo.fill(qRgb(250, 0, 0));
+        QTest::newRow("JPEG of 8000 x 8000") << "large.jpg" << bytesOf(photo, "JPG") << QSize(8000, 8000)
+                                             << QPoint(7999, 7999) << qRgb(255, 0, 0);
+    }
+    QTest::newRow("whole run-length BMP") << "rle.bmp" << rleBmp(300, 6) << QSize(300, 6) << QPoint(299, 0)
+                                          << rleColour(5 % 4);
+}
+
+void TstImportSource::wholePicturesLoad()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QSize, size);
+    QFETCH(QPoint, at);
+    QFETCH(QRgb, colour);
+    const QString file = path(name);
+    {
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(bytes), bytes.size());
+    }
+    QImportSource source;
+    QVERIFY2(source.load(file), qPrintable(source.errorString()));
+    QCOMPARE(source.image().size(), size);
+    QCOMPARE(source.image().pixel(at), colour);
+    QFile::remove(file);
 }
 
 void TstImportSource::engineDocumentHoldsTheSource()

@@ -94,23 +94,35 @@ void TstArchiveBrowser::cleanup()
 void TstArchiveBrowser::projectPathsFromTheTree_data()
 {
     QTest::addColumn<QString>("folders");
-    QTest::newRow("twelve levels deep") << "a/b/c/d/e/f/g/h/i/j/k/l";
+    QTest::addColumn<QString>("file");
+    QTest::newRow("twelve levels deep") << "a/b/c/d/e/f/g/h/i/j/k/l" << "Profondo.orv";
     // The root is "Projects": a folder of that name (any case) below it.
-    QTest::newRow("a folder named like the root") << "Projects/x";
-    QTest::newRow("the same in capitals") << "Clienti/PROJECTS";
+    QTest::newRow("a folder named like the root") << "Projects/x" << "Profondo.orv";
+    QTest::newRow("the same in capitals") << "Clienti/PROJECTS" << "Profondo.orv";
+    // Not a project to the program: not listed, so never a row a click ignores.
+    QTest::newRow("the extension in capitals") << "Maiuscole" << "Profondo.ORV";
 }
 
 void TstArchiveBrowser::projectPathsFromTheTree()
 {
     QFETCH(QString, folders);
+    QFETCH(QString, file);
     const QString root = machine() + QStringLiteral("/Projects");
     const QString folder = root + QLatin1Char('/') + folders;
     QVERIFY(QDir().mkpath(folder));
-    const QString project = folder + QStringLiteral("/Profondo.orv");
+    const QString project = folder + QLatin1Char('/') + file;
     QFile::remove(project);
     QVERIFY(QFile::copy(demoProject(), project));
 
     auto dlg = open();
+    if (!file.endsWith(QOrvandoCom::projectFilesExt())) {
+        QArchiveTreeModel *model = dlg->projectsModel();
+        QVERIFY(!model->index(project).isValid());
+        QVERIFY(model->isListed(model->index(folder)));
+        QCOMPARE(model->rowCount(model->index(folder)), 0);
+        QVERIFY(QDir(root + QLatin1Char('/') + folders.section(QLatin1Char('/'), 0, 0)).removeRecursively());
+        return;
+    }
     QVERIFY(clickProject(dlg.get(), project));
     QCOMPARE(dlg->selectedProject(), project);
     QCOMPARE(dlg->form().edrName->text(), QStringLiteral("DEMO-Rombi.orv")); // the name its header holds

@@ -1,11 +1,13 @@
 // The concatenation panel of the archive dialog: its rows, counters and
-// compatibility refusals, ".ocn" round trips (more than five rows, flags and
-// numbers the panel does not offer), and the codification sent to each
-// target through the real shell program, failures copying nothing.
+// compatibility refusals, the names it saves under, ".ocn" round trips
+// (flags and numbers the panel does not offer) and the rows a file may name,
+// and the codification sent to each target through the real shell program,
+// failures copying nothing.
 
 #include <QtTest>
 
 #include "browsertestsupport.h"
+#include "support/programfolder.h"
 
 #include "app/qimuvoshell.h"
 #include "app/qorvandomainwindow.h"
@@ -34,8 +36,11 @@ private slots:
     void compatibilityOnTheRowsOwnHeader();
     void clearAndNew();
     void savedAndReopened();
+    void savedUnderAFileName_data();
+    void savedUnderAFileName();
     void roundTripKeepsWhatThePanelDoesNotShow();
-    void moreThanFiveRefused();
+    void openingChecksEveryRow_data();
+    void openingChecksEveryRow();
     void failedOpenOrSaveLeavesCodifyOff_data();
     void failedOpenOrSaveLeavesCodifyOff();
     void codifiedToEachTarget_data();
@@ -69,7 +74,7 @@ void TstConcatenation::initTestCase()
     QString error;
     QVERIFY2(setUp(&error), qPrintable(error));
     QVERIFY(m_targets.isValid());
-    const QString shell = qEnvironmentVariable("ORVANDO_TEST_BIN") + QLatin1Char('/') + QOrvandoCom::muvoraShellProcess();
+    const QString shell = testsupport::programPath(QOrvandoCom::muvoraShellProcess());
     QFile::remove(shellPath());
     QVERIFY2(QFile::copy(shell, shellPath()), qPrintable(shell));
     m_main = new QOrvandoMainWindow(&m_scene);
@@ -253,6 +258,48 @@ void TstConcatenation::savedAndReopened()
     QVERIFY(!g.butSaveConc->isEnabled() && g.butCodifyHdd->isEnabled());
 }
 
+void TstConcatenation::savedUnderAFileName_data()
+{
+    QTest::addColumn<QStringList>("typed"); // the names the save dialog gets, in turn
+    QTest::addColumn<QStringList>("advisors");
+    QTest::addColumn<QString>("saved"); // the name saved under; empty: nothing saved
+    const QString invalidChar = QStringLiteral("execIllegalNameAdvisor:%1").arg(QOrvandoMessageBox::eNameInvalidChar);
+    const QString language = QStringLiteral("execIllegalNameAdvisor:%1").arg(QOrvandoMessageBox::eNameIllegalLanguage);
+    QTest::newRow("plain") << QStringList{QStringLiteral("Estate")} << QStringList() << "Estate";
+    QTest::newRow("Latin-1 letters") << QStringList{QStringLiteral("Caff\u00e8")} << QStringList()
+                                     << QStringLiteral("Caff\u00e8");
+    QTest::newRow("outside Latin-1, then plain")
+        << QStringList{QStringLiteral("\u889c\u5b50"), QStringLiteral("Calze")} << QStringList{language} << "Calze";
+    QTest::newRow("the euro sign, then cancelled") << QStringList{QStringLiteral("Saldi\u20ac")}
+                                                   << QStringList{language} << "";
+    QTest::newRow("an invalid character, then plain")
+        << QStringList{QStringLiteral("a|b"), QStringLiteral("ab")} << QStringList{invalidChar} << "ab";
+}
+
+void TstConcatenation::savedUnderAFileName()
+{
+    QFETCH(QStringList, typed);
+    QFETCH(QStringList, advisors);
+    QFETCH(QString, saved);
+    auto dlg = open(m_main);
+    const QDlgProjectBrowserConcForm &f = dlg->form();
+    QVERIFY(clickProject(dlg.get(), demoProject(), true));
+    for (const QString &name : std::as_const(typed)) {
+        QFile::remove(linkFolder() + QLatin1Char('/') + name + QStringLiteral(".ocn"));
+        questions().saveAs << linkFolder() + QLatin1Char('/') + name;
+    }
+    f.butSaveConc->click();
+    QCOMPARE(questions().advisors, advisors);
+    QVERIFY(questions().saveAs.isEmpty());
+    QCOMPARE(f.edrConcName->text(), saved);
+    const QStringList files = QDir(linkFolder()).entryList({QStringLiteral("*.ocn")});
+    for (const QString &name : std::as_const(typed))
+        QCOMPARE(files.contains(name + QStringLiteral(".ocn")), name == saved);
+    QCOMPARE(f.butCodifyHdd->isEnabled(), !saved.isEmpty());
+    if (!saved.isEmpty())
+        QVERIFY(QFile::remove(linkFolder() + QLatin1Char('/') + saved + QStringLiteral(".ocn")));
+}
+
 void TstConcatenation::roundTripKeepsWhatThePanelDoesNotShow()
 {
     const QString path = writeLink(QStringLiteral("Speciale"), [](QProjectLinkDoc &l) {
@@ -288,13 +335,40 @@ void TstConcatenation::roundTripKeepsWhatThePanelDoesNotShow()
     QVERIFY(back == written);
 }
 
-void TstConcatenation::moreThanFiveRefused()
+void TstConcatenation::openingChecksEveryRow_data()
 {
-    const QString path = writeLink(QStringLiteral("Lunga"), [](QProjectLinkDoc &l) {
-        l.clearProjects();
-        for (int i = 0; i < 6; ++i)
-            l.addProject(QStringLiteral("DEMO-Rombi"), 1, i, false, false);
-    });
+    QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<QString>("refusal"); // a part of the error shown; empty: it opens
+    const QString demo = QStringLiteral("DEMO-Rombi");
+    QTest::newRow("five projects") << QStringList(5, demo) << QString();
+    QTest::newRow("six projects") << QStringList(6, demo) << QStringLiteral("6 progetti");
+    // As the demo concatenation names them.
+    QTest::newRow("names with the extension") << QStringList(2, demo + QStringLiteral(".orv")) << QString();
+    // Rows the codification would refuse, or take for another project.
+    QTest::newRow("leaving the archive") << QStringList{demo, QStringLiteral("../../x")}
+                                         << QStringLiteral("\"../../x\"");
+    QTest::newRow("an absolute path") << QStringList{QStringLiteral("/etc/passwd")}
+                                      << QStringLiteral("\"/etc/passwd\"");
+    QTest::newRow("through a folder") << QStringList{QStringLiteral("x/../y"), demo}
+                                      << QStringLiteral("\"x/../y\"");
+    QTest::newRow("a project's name, then a path")
+        << QStringList{QStringLiteral("DEMO-Rombi.orv/../../etc/passwd")}
+        << QStringLiteral("\"DEMO-Rombi.orv/../../etc/passwd\"");
+}
+
+void TstConcatenation::openingChecksEveryRow()
+{
+    QFETCH(QStringList, rows);
+    QFETCH(QString, refusal);
+    QString name = QStringLiteral("Righe");
+    for (const QChar c : QString::fromLatin1(QTest::currentDataTag()))
+        if (c.isLetter())
+            name += c;
+    const QString path = writeLink(name, [&rows](QProjectLinkDoc &l) {
+                                       l.clearProjects();
+                                       for (int i = 0; i < rows.size(); ++i)
+                                           l.addProject(rows[i], 1, i, false, false);
+                                   });
     QVERIFY(!path.isEmpty());
     const QByteArray before = [&] {
         QFile f(path);
@@ -302,14 +376,23 @@ void TstConcatenation::moreThanFiveRefused()
     }();
     auto dlg = open(m_main);
     QVERIFY(clickLink(dlg.get(), path, true));
-    QCOMPARE(questions().errors.size(), 1);
-    QVERIFY(questions().errors[0].contains(QStringLiteral("6")));
     const QDlgProjectBrowserConcForm &f = dlg->form();
-    QCOMPARE(f.leArt[0]->text(), QString());
-    QVERIFY(!f.butCodifyHdd->isEnabled() && !f.butSaveConc->isEnabled());
+    if (refusal.isEmpty()) {
+        QVERIFY2(questions().errors.isEmpty(), qPrintable(questions().errors.join('|')));
+        for (int i = 0; i < rows.size(); ++i)
+            QCOMPARE(f.leArt[i]->text(), rows[i]);
+        QVERIFY(f.butCodifyHdd->isEnabled());
+    } else {
+        // Refused whole, with a word; the panel stays empty.
+        QCOMPARE(questions().errors.size(), 1);
+        QVERIFY2(questions().errors[0].contains(refusal), qPrintable(questions().errors[0]));
+        QCOMPARE(f.leArt[0]->text(), QString());
+        QVERIFY(!f.butCodifyHdd->isEnabled() && !f.butSaveConc->isEnabled());
+    }
     QFile after(path);
     QVERIFY(after.open(QIODevice::ReadOnly));
     QCOMPARE(after.readAll(), before);
+    QFile::remove(path);
 }
 
 void TstConcatenation::failedOpenOrSaveLeavesCodifyOff_data()

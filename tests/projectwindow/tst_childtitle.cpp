@@ -23,6 +23,7 @@ private slots:
     void clicksRequestPlanes_data();
     void clicksRequestPlanes();
     void vellMapNeverEnabled();
+    void textsFollowWidth_data();
     void textsFollowWidth();
     void noTextsChangeBeforeFill();
 
@@ -140,25 +141,39 @@ void TstChildTitle::vellMapNeverEnabled()
     t.setPlaneButtonEnabled(9, true); // no such plane: nothing
 }
 
+void TstChildTitle::textsFollowWidth_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("texts");
+    QTest::newRow("725: icons only") << 725 << false;
+    // Wider than the icons need, narrower than the Italian texts.
+    QTest::newRow("760: the texts do not fit") << 760 << false;
+    QTest::newRow("1000: texts") << 1000 << true;
+}
+
 void TstChildTitle::textsFollowWidth()
 {
+    QFETCH(int, width);
+    QFETCH(bool, texts);
     // Inside a parent, as in the project window, the strip takes any width.
     QWidget parent;
     auto *t = new QChildTitle(&parent);
-    parent.resize(900, 60);
+    parent.resize(1100, 60);
     parent.show();
     t->setFillWhite();
-    t->resize(725, 54);
-    t->grab(); // paints the whole strip
-    QCoreApplication::processEvents();
-    for (int p = 0; p < 7; ++p)
-        QVERIFY(t->planeButton(p)->text().isEmpty());
-    QVERIFY(!t->textsFlag());
-    t->resize(726, 54);
+    t->resize(texts ? 725 : 1000, 54); // from the other state
     t->grab();
     QCoreApplication::processEvents();
-    for (int p = 0; p < 7; ++p)
-        QCOMPARE(t->planeButton(p)->text(), t->buttonTexts().at(p));
+    t->resize(width, 54);
+    t->grab(); // paints the whole strip
+    QCoreApplication::processEvents();
+    QVERIFY(!t->textsFlag());
+    for (int p = 0; p < 7; ++p) {
+        QPushButton *b = t->planeButton(p);
+        QCOMPARE(b->text(), texts ? t->buttonTexts().at(p) : QString());
+        // Whatever the strip shows fits in it.
+        QVERIFY2(t->rect().contains(b->geometry()), qPrintable(b->objectName()));
+    }
 }
 
 void TstChildTitle::noTextsChangeBeforeFill()

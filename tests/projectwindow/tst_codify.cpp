@@ -4,6 +4,7 @@
 // the project's cells and commands; failures that must copy nothing.
 
 #include "support/demomachine.h"
+#include "support/programfolder.h"
 #include "support/readonlyfolder.h"
 
 #include <QtTest>
@@ -20,11 +21,14 @@
 #include "qorvandomdiarea.h"
 #include "projectwindow/qprojectchildwindow.h"
 #include "qorvandomessagebox.h"
+#include "qorvandoregistry.h"
 #include "qprojectdoc.h"
 
 #include <QGraphicsScene>
+#include <QPointer>
 
 #include <memory>
+#include <vector>
 
 class TstCodify : public QObject
 {
@@ -39,6 +43,8 @@ private slots:
     void failureCopiesNothing_data();
     void failureCopiesNothing();
     void stagingFailureSaysWhy();
+    void windowClosedWhileChoosingTheFolder_data();
+    void windowClosedWhileChoosingTheFolder();
     void secondRequestWhileWaitingIsRefused();
     void deviceDrawingInstalled();
     void deviceDrawingNotSentWhenItsCopyFails();
@@ -64,13 +70,14 @@ private:
     QTemporaryDir m_targets;
     QStringList m_infos;
     QList<QOrvandoPromptRequest> m_errors; // the error boxes shown
+    std::function<QVariant(const QOrvandoPromptRequest &)> m_onFolder; // answers the folder chooser
 };
 
 void TstCodify::initTestCase()
 {
     QString error;
     QVERIFY2(testsupport::setUpDemoMachine(&error), qPrintable(error));
-    const QString shell = qEnvironmentVariable("ORVANDO_TEST_BIN") + QLatin1Char('/') + QOrvandoCom::muvoraShellProcess();
+    const QString shell = testsupport::programPath(QOrvandoCom::muvoraShellProcess());
     QFile::remove(shellPath());
     QVERIFY2(QFile::copy(shell, shellPath()), qPrintable(shell));
     QOrvandoMessageBox::setTestHook([this](const QOrvandoAdvisorRequest &r) {
@@ -81,6 +88,8 @@ void TstCodify::initTestCase()
     QOrvandoPrompt::setTestHook([this](const QOrvandoPromptRequest &r) {
         if (r.kind == QOrvandoPromptRequest::eMessage && r.icon == QMessageBox::Critical)
             m_errors.append(r);
+        if (r.kind == QOrvandoPromptRequest::eFolder && m_onFolder)
+            return m_onFolder(r);
         return QVariant();
     });
     m_main = new QOrvandoMainWindow(&m_scene);
@@ -333,6 +342,73 @@ void TstCodify::stagingFailureSaysWhy()
     QVERIFY(m_child->progressDialog()->isCloseEnabled());
 }
 
+void TstCodify::windowClosedWhileChoosingTheFolder_data()
+{
+    QTest::addColumn<int>("target");
+    QTest::newRow("hard disk") << 0;
+    QTest::newRow("USB drive") << 2;
+}
+
+void TstCodify::windowClosedWhileChoosingTheFolder()
+{
+    // The folder is asked for after the shell program's success, from the
+    // poll's timer; the user closes the project window while the chooser is
+    // open. The export ends there and the program goes on.
+    QFETCH(int, target);
+    const QString name = QStringLiteral("DEMO-Rombi.cod");
+    const QString chosen = m_targets.filePath(QStringLiteral("closed%1").arg(target));
+    const QString usb = m_targets.filePath(QStringLiteral("closedusb"));
+    const QString sys = m_targets.filePath(QStringLiteral("closedsys"));
+    QVERIFY(QDir().mkpath(chosen) && QDir().mkpath(usb) && QDir().mkpath(sys + QStringLiteral("/sdz")));
+    QFile flag(sys + QStringLiteral("/sdz/removable"));
+    QVERIFY(flag.open(QIODevice::WriteOnly));
+    flag.write("1\n");
+    flag.close();
+    QProjectChildWindow::setUsbVolumes({{usb, QStringLiteral("/dev/sdz1"), QStringLiteral("vfat")}}, sys);
+    QProjectChildWindow::setFolderChooser({}); // the program's own chooser
+    QOrvandoRegistry().setHddPath(QString());
+    QOrvandoRegistry().setUsbPath(QString());
+
+    QPointer<QProjectChildWindow> window = m_main->createMdiChild(&m_scene);
+    QVERIFY(window);
+    QVERIFY(window->loadFile(m_child->currentFile()));
+    int asked = 0;
+    bool childOfTheWindow = false;
+    m_onFolder = [&](const QOrvandoPromptRequest &r) -> QVariant {
+        ++asked;
+        QPointer<QDialog> chooser = r.dialog;
+        childOfTheWindow = chooser && chooser->parentWidget() == window.data();
+        window->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // Gone with its window: what it answers now must go nowhere.
+        return chooser || window ? QVariant() : QVariant(chosen);
+    };
+
+    QVERIFY(window->codify(target));
+    for (int i = 0; i < 100 && window && window->isCodifying(); ++i) {
+        m_main->muvoShell()->waitForFinished(20000);
+        window->pollCodeServer();
+    }
+    m_onFolder = {};
+    QCOMPARE(asked, 1);
+    QVERIFY(childOfTheWindow);
+    QVERIFY(!window);
+    // Nothing moved, nothing remembered: the coded file waits in the machine folder.
+    QCOMPARE(QDir(chosen).entryList(QDir::Files), QStringList());
+    QVERIFY(QFileInfo::exists((target == 0 ? codeCod() : machine() + QStringLiteral("/Code/D3P/Cod/")) + name));
+    QCOMPARE(QOrvandoRegistry().getHddPath(), QString());
+    QCOMPARE(QOrvandoRegistry().getUsbPath(), QString());
+    QCOMPARE(m_infos, QStringList());
+    QCOMPARE(m_errors.size(), 0);
+    // The program goes on: the other window codifies again.
+    QVERIFY(!m_main->isShellWorkPending());
+    QProjectChildWindow::setFolderChooser([&](const QString &) { return chosen; });
+    QVERIFY(m_child->codify(target));
+    pollToEnd();
+    QVERIFY(QFileInfo(chosen + QLatin1Char('/') + name).isFile());
+    QFile::remove(chosen + QLatin1Char('/') + name);
+}
+
 void TstCodify::secondRequestWhileWaitingIsRefused()
 {
     QProjectChildWindow::setFolderChooser([](const QString &) { return QString(); });
@@ -340,6 +416,18 @@ void TstCodify::secondRequestWhileWaitingIsRefused()
     QVERIFY(m_main->isShellWorkPending());
     QVERIFY(!m_child->codify(0));
     QVERIFY(m_infos.contains(QIMuvoShell::busyText()));
+    {
+        // The shell program has ended but the window has not read its answer
+        // yet (its processing timer held back): the work is still pending.
+        std::vector<std::unique_ptr<QSignalBlocker>> held;
+        for (QTimer *timer : m_child->findChildren<QTimer *>())
+            if (timer->isActive())
+                held.push_back(std::make_unique<QSignalBlocker>(timer));
+        QVERIFY(m_main->muvoShell()->waitForFinished(20000));
+        QVERIFY(!m_main->muvoShell()->isBusy());
+        QVERIFY(m_child->isCodifying());
+        QVERIFY(m_main->isShellWorkPending());
+    }
     pollToEnd();
     QVERIFY(!m_main->isShellWorkPending());
 }

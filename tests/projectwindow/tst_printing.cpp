@@ -7,7 +7,11 @@
 
 #include "projectfilefixture.h"
 
+#include "projectsetup/qdlgnewproject.h"
+#include "app/qdlglanguagechooser.h"
+
 #include <QAction>
+#include <QComboBox>
 #include <QDate>
 #include <QFile>
 #include <QImage>
@@ -18,6 +22,8 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QProcess>
+#include <QPushButton>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -101,7 +107,10 @@ private slots:
     void init();
     void cleanup();
 
+    void pageOfTheOpenProject_data();
     void pageOfTheOpenProject();
+    void dateInTheChosenLanguage_data();
+    void dateInTheChosenLanguage();
     void pictureOnThePage_data();
     void pictureOnThePage();
     void cancelledDialogPrintsNothing();
@@ -178,13 +187,46 @@ void TstPrinting::answerPrintDialog(const QString &pdf, const QPageSize &paper, 
     };
 }
 
+void TstPrinting::pageOfTheOpenProject_data()
+{
+    QTest::addColumn<bool>("newSizeCancelled");
+    QTest::newRow("as opened") << false;
+    // "Crea nuova taglia" for 15 inches and 1344 needles, its save-as
+    // cancelled: the project keeps its size, and so does the page.
+    QTest::newRow("after a new size whose save-as was cancelled") << true;
+}
+
 void TstPrinting::pageOfTheOpenProject()
 {
+    QFETCH(bool, newSizeCancelled);
     const QString project = m_fixture.machinePath()
                             + QStringLiteral("/Projects/LIN7-8-4/28-GG/13-DIAM/DEMO-Rombi.orv");
     QProjectChildWindow *child = m_fixture.open(project);
     QVERIFY(child);
     QProjectDoc *doc = child->projectDoc();
+    QStringList lastBefore, lastAfter;
+    if (newSizeCancelled) {
+        QOrvandoRegistry settings;
+        const QStringList last = {settings.getLastCfg(), settings.getLastGauge(), settings.getLastDiametro(),
+                                  settings.getLastNeedles()};
+        bool accepted = false;
+        QDlgNewProject::setTestHook([&accepted](QDlgNewProject &d) {
+            auto *diameters = d.findChild<QComboBox *>(QStringLiteral("m_cmbDiametro"));
+            auto *needles = d.findChild<QComboBox *>(QStringLiteral("m_cmbNeedles"));
+            diameters->setCurrentIndex(diameters->findText(QStringLiteral("15")));
+            needles->setCurrentIndex(needles->findText(QStringLiteral("1344")));
+            d.findChild<QPushButton *>(QStringLiteral("m_btnOk"))->click();
+            accepted = d.result() == QDialog::Accepted;
+            return d.result();
+        });
+        m_fixture.window->actionByText(QStringLiteral("Crea nuova taglia"))->trigger();
+        QDlgNewProject::setTestHook({});
+        QVERIFY(accepted);
+        QCOMPARE(doc->getWidth(), 1152);
+        lastBefore = last;
+        lastAfter = {settings.getLastCfg(), settings.getLastGauge(), settings.getLastDiametro(),
+                     settings.getLastNeedles()};
+    }
     // Whatever plane the window shows, the page names the cylinder.
     child->setViewPlane(1, true);
 
@@ -204,6 +246,8 @@ void TstPrinting::pageOfTheOpenProject()
     };
     for (const QString &line : lines)
         QVERIFY2(text.contains(line), qPrintable(line + QStringLiteral(" not in: ") + text));
+    // The set-up's last choices are those from before the dialog.
+    QCOMPARE(lastAfter, lastBefore);
 
     // The logo keeps to its corner above the rule: between the rule and the
     // picture only the text's black and greys.
@@ -220,6 +264,46 @@ void TstPrinting::pageOfTheOpenProject()
                 ++coloured;
         }
     QCOMPARE(coloured, 0);
+}
+
+void TstPrinting::dateInTheChosenLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QStringList>("months");
+    QTest::newRow("Italian") << 0
+                             << QStringList{"gennaio", "febbraio", "marzo",     "aprile",  "maggio",   "giugno",
+                                            "luglio",  "agosto",   "settembre", "ottobre", "novembre", "dicembre"};
+    QTest::newRow("Spanish") << 2
+                             << QStringList{"enero", "febrero", "marzo",      "abril",   "mayo",      "junio",
+                                            "julio", "agosto",  "septiembre", "octubre", "noviembre", "diciembre"};
+    QTest::newRow("English") << 4
+                             << QStringList{"January", "February", "March",     "April",   "May",      "June",
+                                            "July",    "August",   "September", "October", "November", "December"};
+}
+
+// The header's date is written in the language the user chose, whatever
+// the system's language.
+void TstPrinting::dateInTheChosenLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QStringList, months);
+    auto restore = qScopeGuard([]() { QLocale::setDefault(QLocale::system()); });
+    QOrvandoRegistry settings;
+    QDlgLanguageChooser(nullptr, &settings, nullptr, nullptr, nullptr, nullptr).applyLanguage(language);
+    QVERIFY(m_fixture.open(m_fixture.machinePath()
+                           + QStringLiteral("/Projects/LIN7-8-4/28-GG/13-DIAM/DEMO-Rombi.orv")));
+
+    const QString pdf = m_dir.filePath(QStringLiteral("date-%1.pdf").arg(language));
+    answerPrintDialog(pdf);
+    m_fixture.window->actionByText(QStringLiteral("Stampa"))->trigger();
+    QVERIFY(m_errors.isEmpty());
+    const QDate today = QDate::currentDate();
+    const QString date = QStringLiteral("%1 %2 %3")
+                             .arg(today.day(), 2, 10, QLatin1Char('0'))
+                             .arg(months.at(today.month() - 1))
+                             .arg(today.year());
+    const QString text = pdfText(pdf);
+    QVERIFY2(text.contains(date), qPrintable(date + QStringLiteral(" not in: ") + text));
 }
 
 void TstPrinting::pictureOnThePage_data()

@@ -102,6 +102,8 @@ private slots:
     void openedProjectWritesItsOwnBytes_data();
     void openedProjectWritesItsOwnBytes();
     void lockOfAnotherProgram();
+    void demoProjectSavedOnlyAsACopy_data();
+    void demoProjectSavedOnlyAsACopy();
     void saveAsIntoAFolderThatRefusesSaysWhy();
     void archiveFolderThatCannotBeMadeIsTold();
     void loadRefusals_data();
@@ -629,6 +631,59 @@ void TstProjectLifeCycle::openedProjectWritesItsOwnBytes()
     QVERIFY(written.open(QIODevice::ReadOnly));
     QCOMPARE(written.readAll(), bytes);
     QVERIFY(*w->savedDoc()->refProjectDoc() == *w->projectDoc());
+    w->projectDoc()->deleteProjArch();
+}
+
+void TstProjectLifeCycle::demoProjectSavedOnlyAsACopy_data()
+{
+    QTest::addColumn<QStringList>("answers"); // what the save dialog answers, in turn
+    QTest::addColumn<QString>("savedAs");     // empty: nothing saved
+    const QString copy = m_dir.filePath(QStringLiteral("copie/Rombi.orv"));
+    QTest::newRow("a copy") << QStringList{copy} << copy;
+    // Save As refuses the demonstration's own name as well.
+    QTest::newRow("its own name, then a copy") << QStringList{m_dir.filePath(QStringLiteral("demo/DEMO-Rombi.orv")), copy}
+                                               << copy;
+    QTest::newRow("cancelled") << QStringList() << QString();
+}
+
+void TstProjectLifeCycle::demoProjectSavedOnlyAsACopy()
+{
+    // Its memo says so: a demonstration project keeps its content.
+    QFETCH(QStringList, answers);
+    QFETCH(QString, savedAs);
+    const QString demo = m_dir.filePath(QStringLiteral("demo/DEMO-Rombi.orv"));
+    QFile::remove(demo);
+    QFile::remove(savedAs);
+    QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("copie"))));
+    std::unique_ptr<QProjectChildWindow> w(savedProject(demo));
+    QVERIFY(w);
+    const QByteArray before = [&] {
+        QFile f(demo);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    w->setModified(true, QProjectChildWindow::eModPlane);
+    m_prompts.clear();
+    m_saveAnswers = answers;
+    QCOMPARE(w->save(), !savedAs.isEmpty());
+    QVERIFY(m_saveAnswers.isEmpty());
+
+    QVERIFY(!m_prompts.isEmpty());
+    const QOrvandoPromptRequest &told = m_prompts.first();
+    QCOMPARE(told.kind, QOrvandoPromptRequest::eMessage);
+    QCOMPARE(told.icon, QMessageBox::Warning);
+    QVERIFY2(told.text.contains(QDir::toNativeSeparators(demo)) && told.text.contains(QStringLiteral("protetto")),
+             qPrintable(told.text));
+    QFile after(demo);
+    QVERIFY(after.open(QIODevice::ReadOnly));
+    QCOMPARE(after.readAll(), before);
+    if (savedAs.isEmpty()) {
+        QVERIFY(w->isModified());
+        QCOMPARE(w->currentFile(), demo);
+    } else {
+        QVERIFY(!w->isModified());
+        QCOMPARE(w->currentFile(), savedAs);
+        QVERIFY(QFileInfo(savedAs).isFile());
+    }
     w->projectDoc()->deleteProjArch();
 }
 

@@ -18,10 +18,13 @@
 #include "tools.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
+#include <QToolButton>
 
 namespace testsupport {
 
@@ -117,6 +120,16 @@ void DemoWindow::pickTool(int paletteId)
     QDockGrhTools *dock = m_window->dockGrhTools();
     dock->m_nToolId = paletteId;
     emit dock->signal_toolId(paletteId);
+}
+
+bool DemoWindow::pickSubTool(int group, int subTool)
+{
+    QDockGrhTools *dock = m_window->dockGrhTools();
+    QTest::mouseClick(dock->arrowButton(group), Qt::LeftButton);
+    if (!dock->popup(group) || !dock->popup(group)->isVisible() || !dock->popupButton(group, subTool))
+        return false;
+    QTest::mouseClick(dock->popupButton(group, subTool), Qt::LeftButton);
+    return !dock->popup(group)->isVisible() && dock->m_mapSubTool.value(group) == subTool;
 }
 
 void DemoWindow::selectRect(QPoint from, QPoint to)

@@ -52,6 +52,10 @@ public:
     // The dock's palette tool, as a click on its button picks it.
     void pickTool(int paletteId);
 
+    // A sub-tool of a dock group, picked with the mouse in the group's popup
+    // bar as a user does (the dock then remembers it as the group's choice).
+    bool pickSubTool(int group, int subTool);
+
     // A rectangle selected with the mouse from one cell to another.
     void selectRect(QPoint from, QPoint to);
 

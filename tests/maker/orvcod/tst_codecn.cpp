@@ -347,6 +347,12 @@ void TstCodeCn::codeCnRefuses_data()
     QTest::newRow("no project") << "none" << "non contiene progetti";
     QTest::newRow("name leaves the code folder") << "name" << "nome del concatenato";
     QTest::newRow("pieces below zero") << "pieces" << "pezzi";
+    // A row is coded as the name it shows, or refused naming it.
+    QTest::newRow("a row leaving the archive") << "row" << "../x";
+    QTest::newRow("a row through a folder") << "row" << "x/../y";
+    QTest::newRow("a row of an absolute path") << "row" << "/tmp/x";
+    QTest::newRow("a project's name, then a path") << "row" << "DEMO-Rombi.orv/../../etc/passwd";
+    QTest::newRow("a row with a further dot") << "dotted" << "DEMO-Rombi.x";
 }
 
 void TstCodeCn::codeCnRefuses()
@@ -393,6 +399,8 @@ void TstCodeCn::codeCnRefuses()
         link.name = QStringLiteral("../../fuori");
     } else if (fault == QLatin1String("pieces")) {
         link.setProjectTarget(1, -4);
+    } else if (fault == QLatin1String("row") || fault == QLatin1String("dotted")) {
+        link.addProject(reason, 1, 1, false, false);
     }
     const QString file = link.name + QOrvandoCom::codeCnFilesExt();
     const QStringList files = codeFiles(QStringLiteral("Catena.ccn"));
@@ -401,6 +409,10 @@ void TstCodeCn::codeCnRefuses()
     QString error;
     QVERIFY(!QOrvandoCod::CodeCn(link, archive.path(), &error));
     QVERIFY2(error.contains(reason), qPrintable(error));
+    if (fault == QLatin1String("row"))
+        QVERIFY2(error.contains(QStringLiteral("riga 3 (%1): nome di progetto non valido").arg(reason)), qPrintable(error));
+    if (fault == QLatin1String("dotted"))
+        QVERIFY2(error.contains(QStringLiteral("non trovato")), qPrintable(error));
     // Nothing written.
     for (const QString &f : files)
         QVERIFY(!QFileInfo::exists(f));

@@ -1,0 +1,415 @@
+// The main window and the dialogs it opens on the screens users have: on a
+// 1366 x 768 laptop everything fits and every button is whole where a click
+// finds it; where a screen has room the docks keep their sizes and places;
+// the help buttons and warnings of the import dialog, the article-build
+// dock and the machine-commands dock read whole in every language.
+
+#include "support/demowindow.h"
+#include "support/eventloop.h"
+#include "support/onscreen.h"
+#include "support/scopedlanguage.h"
+#include "support/virtualscreens.h"
+
+#include "app/qorvandomainwindow.h"
+#include "commands/qdockcommand.h"
+#include "graphictools/qdockgrhtools.h"
+#include "graphictools/qdockinfogui.h"
+#include "graphictools/qdockinfomgl.h"
+#include "import/qdlgimport.h"
+#include "projectsetup/qdlgnewproject.h"
+#include "projectsetup/qdlgprojectbrowserconc.h"
+#include "projectwindow/qchildtitle.h"
+#include "projectwindow/qdockbuildart.h"
+#include "projectwindow/qdockoverview.h"
+#include "projectwindow/qprojectchildwindow.h"
+
+#include "qorvextmodal.h"
+#include "qprojectdoc.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QDockWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QToolButton>
+#include <QTest>
+#include <QTreeView>
+
+using testsupport::DemoWindow;
+using testsupport::VirtualScreens;
+
+namespace {
+
+enum State { eNoProject, eProject, eStitchLegend, eGuideLegend, eArticleBuild, eFreeMode };
+
+const struct {
+    const char *name;
+    State state;
+} kStates[] = {
+    {"no project", eNoProject},          {"project with navigator", eProject},
+    {"stitch legend", eStitchLegend},    {"yarn-guide legend", eGuideLegend},
+    {"article build", eArticleBuild},    {"free-command mode", eFreeMode},
+};
+
+// Whether w lies in the view of a scroll area inside `outer` (its place there
+// moves with the scrolling).
+bool insideScrollView(QWidget *w, QWidget *outer)
+{
+    for (QWidget *p = w->parentWidget(); p && p != outer; p = p->parentWidget())
+        if (qobject_cast<QAbstractScrollArea *>(p))
+            return true;
+    return false;
+}
+
+} // namespace
+
+class TstAppScreenFit : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void cleanup();
+
+    void windowFitsTheLaptop_data();
+    void windowFitsTheLaptop();
+    void docksKeepTheirSizesWithRoom_data();
+    void docksKeepTheirSizesWithRoom();
+    void textsWholeInEveryLanguage_data();
+    void textsWholeInEveryLanguage();
+    void dialogsFitTheScreen_data();
+    void dialogsFitTheScreen();
+
+private:
+    QOrvandoMainWindow *main() const { return m_demo.window(); }
+    QProjectChildWindow *active() const { return m_demo.active(); }
+    bool enter(State state);
+    // Every button of the window that a user should find: the status bar,
+    // the plane buttons, the buttons of every dock shown (those inside a
+    // scroll area's view are reached by scrolling it).
+    QList<QWidget *> wantedWhole() const;
+
+    DemoWindow m_demo;
+};
+
+void TstAppScreenFit::initTestCase()
+{
+    QVERIFY2(VirtualScreens::screen(QStringLiteral("laptop")), "the offscreen platform took no screens");
+    QVERIFY(m_demo.start());
+    // Unlocking free-command mode asks first; leaving it asks whether to
+    // keep and save (nothing was changed).
+    for (int caseNo : {0, 2, 3, 4, 5})
+        m_demo.answers.insert(QStringLiteral("execFreeCmdModeAdvisor:%1").arg(caseNo), QMessageBox::Yes);
+}
+
+void TstAppScreenFit::cleanupTestCase()
+{
+    m_demo.stop();
+}
+
+bool TstAppScreenFit::enter(State state)
+{
+    if (state == eNoProject) {
+        if (active()) {
+            active()->setModified(false, 0);
+            main()->closeProject();
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        }
+        return !active();
+    }
+    if (!m_demo.open()) {
+        qWarning("the demo project does not open");
+        return false;
+    }
+    QProjectChildWindow *w = active();
+    switch (state) {
+    case eProject:
+        if (!main()->dockOverView()->isVisible())
+            main()->actionByText(QStringLiteral("Vista Globale"))->trigger();
+        return main()->dockOverView()->isVisible() && main()->dockGrhTools()->isVisible();
+    case eStitchLegend:
+        w->titleStrip()->planeButton(5)->click();
+        return main()->dockInfoMgl()->isVisible();
+    case eGuideLegend:
+        w->titleStrip()->planeButton(6)->click();
+        return main()->dockInfoGui()->isVisible();
+    case eArticleBuild:
+        QMetaObject::invokeMethod(main(), "slotOpenBuildArt", Qt::DirectConnection);
+        return w->isBuildArtOpen() && w->dockBuildArt()->isVisible();
+    case eFreeMode:
+        if (w->isFreeModeLocked())
+            main()->actionByText(QStringLiteral("Modalità Comandi Liberi bloccati"))->trigger();
+        main()->actionByText(QStringLiteral("Passa in Modalità Comandi &Liberi"))->trigger();
+        return w->projectDoc()->isFreeCmdMode() && w->dockCommand()->isVisible();
+    case eNoProject:
+        break;
+    }
+    return false;
+}
+
+QList<QWidget *> TstAppScreenFit::wantedWhole() const
+{
+    QList<QWidget *> wanted{main()->statusBar()};
+    if (QProjectChildWindow *w = active())
+        for (int plane = 0; plane < 7; ++plane)
+            wanted << w->titleStrip()->planeButton(plane);
+    for (QDockWidget *dock : main()->findChildren<QDockWidget *>()) {
+        if (!dock->isVisible())
+            continue;
+        for (QAbstractButton *b : dock->findChildren<QAbstractButton *>())
+            if (b->isVisible() && !insideScrollView(b, dock))
+                wanted << b;
+        for (QAbstractScrollArea *area : dock->findChildren<QAbstractScrollArea *>())
+            if (area->isVisible() && !insideScrollView(area, dock))
+                wanted << area;
+    }
+    return wanted;
+}
+
+void TstAppScreenFit::cleanup()
+{
+    QProjectChildWindow *w = active();
+    if (w && w->projectDoc()->isFreeCmdMode()) {
+        w->setModified(false, 0);
+        main()->actionByText(QStringLiteral("Passa in Modalità &Automatica"))->trigger();
+        QVERIFY(!w->projectDoc()->isFreeCmdMode());
+    }
+}
+
+// ---- the laptop: the window within the screen, each button whole and where a click finds it
+
+void TstAppScreenFit::windowFitsTheLaptop_data()
+{
+    QTest::addColumn<int>("state");
+    for (const auto &s : kStates)
+        QTest::newRow(s.name) << int(s.state);
+}
+
+void TstAppScreenFit::windowFitsTheLaptop()
+{
+    QFETCH(int, state);
+    QScreen *laptop = VirtualScreens::screen(QStringLiteral("laptop"));
+    QVERIFY(enter(State(state)));
+    VirtualScreens::maximizeOn(main(), laptop);
+    testsupport::settle();
+    const QRect room = laptop->availableGeometry();
+    QVERIFY2(room.contains(main()->frameGeometry()),
+             qPrintable(QStringLiteral("the window is %1x%2 on a %3x%4 screen")
+                            .arg(main()->frameGeometry().width()).arg(main()->frameGeometry().height())
+                            .arg(room.width()).arg(room.height())));
+
+    const QImage shot = main()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    QStringList missing;
+    for (QWidget *w : wantedWhole()) {
+        QString why;
+        if (!testsupport::shownWhole(shot, w, &why)) {
+            missing << why;
+            continue;
+        }
+        // A click at its centre reaches it, not a neighbour drawn over it.
+        const QPoint centre = w->mapToGlobal(w->rect().center());
+        if (qobject_cast<QAbstractButton *>(w) && QApplication::widgetAt(centre) != w)
+            missing << QStringLiteral("a click on \"%1\" lands on %2").arg(w->objectName(),
+                                                                        QApplication::widgetAt(centre)
+                                                                            ? QApplication::widgetAt(centre)->objectName()
+                                                                            : QStringLiteral("nothing"));
+    }
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QLatin1String("; "))));
+}
+
+// ---- with room: the docks' own sizes and places
+
+void TstAppScreenFit::docksKeepTheirSizesWithRoom_data()
+{
+    QTest::addColumn<int>("state");
+    QTest::addColumn<QString>("screen");
+    QTest::newRow("graphic tools, desktop") << int(eProject) << "desktop";
+    QTest::newRow("yarn-guide legend, desktop") << int(eGuideLegend) << "desktop";
+    QTest::newRow("article build, desktop") << int(eArticleBuild) << "desktop";
+    QTest::newRow("machine commands, tall screen") << int(eFreeMode) << "tall";
+}
+
+void TstAppScreenFit::docksKeepTheirSizesWithRoom()
+{
+    QFETCH(int, state);
+    QFETCH(QString, screen);
+    QVERIFY(enter(State(state)));
+    QVERIFY(VirtualScreens::maximizeOn(main(), VirtualScreens::screen(screen)));
+    testsupport::settle();
+    switch (state) {
+    case eProject: {
+        QDockGrhTools *tools = main()->dockGrhTools();
+        QCOMPARE(tools->height(), QDockGrhTools::kDockHeight);
+        // The form's one column: the eyedropper under the seven other tools.
+        QCOMPARE(tools->pickColorButton()->pos(), QPoint(40, 350));
+        QCOMPARE(tools->groupButton(QDockGrhTools::eGroupProfiles)->pos(), QPoint(40, 300));
+        break;
+    }
+    case eGuideLegend:
+        QVERIFY2(main()->dockInfoGui()->height() >= 800, qPrintable(QString::number(main()->dockInfoGui()->height())));
+        break;
+    case eArticleBuild: {
+        QDockBuildArt *dock = active()->dockBuildArt();
+        QVERIFY(dock->findChild<QScrollArea *>(QStringLiteral("scaCilindro"))->height() >= 400);
+        QCOMPARE(dock->button("butPianoMaglia")->size(), QSize(100, 40));
+        QCOMPARE(dock->button("butScaricoMaglia")->size(), QSize(498, 30));
+        QCOMPARE(dock->button("butExit")->size(), QSize(80, 36));
+        break;
+    }
+    case eFreeMode: {
+        QDockCommand *dock = active()->dockCommand();
+        QCOMPARE(dock->width(), 200);
+        QWidget *content = dock->widget();
+        const auto placed = [content](QWidget *w) { return QRect(w->mapTo(content, QPoint(0, 0)), w->size()); };
+        QCOMPARE(placed(dock->applyButton()), QRect(0, 855, 90, 36));
+        QCOMPARE(placed(dock->okButton()), QRect(90, 855, 68, 36));
+        QCOMPARE(placed(dock->exitButton()), QRect(160, 855, 36, 36));
+        QCOMPARE(placed(dock->filterButton()), QRect(0, 810, 120, 36));
+        break;
+    }
+    default:
+        QFAIL("no row for this state");
+    }
+}
+
+// ---- texts: whole in every language
+
+void TstAppScreenFit::textsWholeInEveryLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::newRow("Italian") << 0;
+    QTest::newRow("Spanish") << 2;
+    QTest::newRow("English") << 4;
+    QTest::newRow("Chinese") << 7;
+}
+
+void TstAppScreenFit::textsWholeInEveryLanguage()
+{
+    QFETCH(int, language);
+    testsupport::ScopedLanguage chosen(language);
+    VirtualScreens::maximizeOn(main(), VirtualScreens::screen(QStringLiteral("desktop")));
+    // The project window and its docks are built in the language.
+    QVERIFY(m_demo.open());
+    QStringList clipped;
+    const auto check = [&clipped](QWidget *w) {
+        QString why;
+        if (!testsupport::textWhole(w, &why))
+            clipped << why;
+    };
+    const auto checkAll = [&check](QWidget *top) {
+        for (QPushButton *b : top->findChildren<QPushButton *>())
+            if (b->isVisible() && !b->text().isEmpty())
+                check(b);
+        for (QLabel *l : top->findChildren<QLabel *>())
+            if (l->isVisible() && !l->text().isEmpty())
+                check(l);
+    };
+
+    {
+        QDlgImport dialog(active());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        checkAll(&dialog);
+    }
+    QVERIFY(enter(eArticleBuild));
+    QDockBuildArt *buildArt = active()->dockBuildArt();
+    testsupport::settle();
+    QVERIFY(buildArt->findChild<QLabel *>(QStringLiteral("labCylTextWr"))->isVisible());
+    checkAll(buildArt);
+    QVERIFY(enter(eFreeMode));
+    testsupport::settle();
+    checkAll(active()->dockCommand());
+    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1String("; "))));
+}
+
+// ---- dialogs opened from the main window
+
+void TstAppScreenFit::dialogsFitTheScreen_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("screen");
+    for (const char *screen : {"laptop", "desktop", "tall"}) {
+        QTest::addRow("concatenation, %s", screen) << "concatenation" << screen;
+        QTest::addRow("new project, %s", screen) << "new project" << screen;
+    }
+}
+
+void TstAppScreenFit::dialogsFitTheScreen()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QString, screen);
+    QScreen *on = VirtualScreens::screen(screen);
+    QVERIFY(VirtualScreens::maximizeOn(main(), on));
+    std::unique_ptr<QDialog> shown;
+    if (dialog == QLatin1String("concatenation")) {
+        auto *browser = new QDlgProjectBrowserConc(main());
+        browser->initDialog();
+        shown.reset(browser);
+    } else {
+        QVERIFY(m_demo.open());
+        shown = std::make_unique<QDlgNewProject>(QDlgNewProject::eModeProperties, active(), main());
+    }
+    // As the main window runs it.
+    QOrvExtModal::fitToScreen(shown.get());
+    shown->show();
+    QVERIFY(QTest::qWaitForWindowExposed(shown.get()));
+    testsupport::settle();
+    const QRect room = on->availableGeometry();
+    QVERIFY2(room.contains(shown->frameGeometry()),
+             qPrintable(QStringLiteral("%1x%2 at %3,%4").arg(shown->frameGeometry().width())
+                            .arg(shown->frameGeometry().height()).arg(shown->frameGeometry().x())
+                            .arg(shown->frameGeometry().y())));
+    auto *browser = qobject_cast<QDlgProjectBrowserConc *>(shown.get());
+    if (!browser)
+        return;
+    QScrollArea *scroll = browser->form().scrollAreaForm;
+    if (room.width() >= 1775 + 4 && room.height() >= 825 + 4) {
+        // The form's own size, nothing to scroll.
+        QCOMPARE(browser->size(), QSize(1775, 825));
+        QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+        QVERIFY(!scroll->verticalScrollBar()->isVisible());
+    }
+    // Every field, button and view can be brought whole into the dialog.
+    QStringList unreachable;
+    const QWidget *view = scroll->viewport();
+    for (QWidget *w : browser->findChildren<QWidget *>()) {
+        if (!w->isVisible() || !(qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w)
+                                 || qobject_cast<QAbstractButton *>(w) || qobject_cast<QTreeView *>(w)
+                                 || qobject_cast<QStackedWidget *>(w)))
+            continue;
+        if (w->parentWidget() && qobject_cast<QAbstractScrollArea *>(w->parentWidget()->parentWidget())
+            && w->parentWidget()->parentWidget() != scroll)
+            continue; // a scroll bar or cell of a view inside the form
+        const QPoint centre = w->mapTo(scroll->widget(), w->rect().center());
+        scroll->ensureVisible(centre.x(), centre.y(), w->width() / 2 + 1, w->height() / 2 + 1);
+        const QRect place(w->mapTo(view, QPoint(0, 0)), w->size());
+        if (!view->rect().contains(place) || !testsupport::unclipped(w, view))
+            unreachable << QStringLiteral("%1 at %2,%3 in %4x%5").arg(w->objectName()).arg(place.x()).arg(place.y())
+                               .arg(view->width()).arg(view->height());
+    }
+    QVERIFY2(unreachable.isEmpty(), qPrintable(unreachable.join(QLatin1String(", "))));
+}
+
+int main(int argc, char **argv)
+{
+    testsupport::VirtualScreens screens;
+    QApplication app(argc, argv);
+    TstAppScreenFit test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_appscreenfit.moc"

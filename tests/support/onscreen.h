@@ -1,0 +1,26 @@
+#pragma once
+// What a user sees of a widget, read from pixels.
+
+#include <QImage>
+#include <QString>
+
+class QWidget;
+
+namespace testsupport {
+
+// True when the widget is drawn whole inside the grab of its top-level
+// window (the grab taken after the window was laid out): every opaque
+// pixel of the widget's own picture is found at its place in the window's,
+// so nothing covers or clips it. Otherwise false, with the reason.
+bool shownWhole(const QImage &window, QWidget *widget, QString *why);
+
+// True when no parent up to `outer` cuts the widget's rectangle.
+bool unclipped(QWidget *widget, const QWidget *outer);
+
+// True when the text of a push button or label is drawn whole: its ink
+// (the pixels the text changes) is as wide and as high as the same text
+// draws in a copy of the widget with room to spare, and stays off the
+// widget's edges. Otherwise false, with the reason.
+bool textWhole(QWidget *widget, QString *why);
+
+} // namespace testsupport
