@@ -137,8 +137,8 @@ void forRowBlocks(int rows, const Fn &fn)
     OrvForBlocks(0, rows, block, [&fn](qsizetype from, qsizetype to) { fn(int(from), int(to)); });
 }
 
-// A copy of a plane-sized array, on large pages as unfilled, copied in
-// pages of 4 KB over the thread pool (most of a copy into fresh memory is
+// A copy of a plane-sized array, not cleared first, copied in pages of 4 KB
+// over the thread pool (most of a copy into fresh memory is
 // the system's work of giving the pages, which threads share).
 template <typename T, typename Source>
 QVector<T> planeCopy(const Source &from)
@@ -1009,7 +1009,7 @@ bool QAutEngine::buildFreeMglPlane(QProjectDoc &p, const QOrvandoMachine *m, Fai
             lo = qBound(1, lo, W);
             hi = qBound(1, hi, W);
             // The cells are shared with the start cells or the stitch plane
-            // until the first write: the copy goes on large pages.
+            // until the first write: copied over the thread pool.
             if (!cells.isDetached())
                 cells = planeCopy<uchar>(cells);
             for (int L = step * F; L < qMin(E, step * F + F); ++L) {
