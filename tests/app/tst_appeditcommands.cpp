@@ -390,7 +390,7 @@ void TstAppEditCommands::invertProtectAndClearTheSelection_data()
     QTest::addColumn<QVector<QPoint>>("gesture");
     QTest::addColumn<QString>("command"); // "Inverti Selezione" or "Proteggi Area"
     QTest::addColumn<int>("area");        // the area operation the command sets
-    QTest::addColumn<int>("then");        // a palette tool chosen before clearing, -1 none
+    QTest::addColumn<int>("then");        // a selection tool tried before clearing, -1 none
     QTest::addColumn<int>("clearedArea"); // and "Togli Selezione" after it
     QTest::addColumn<int>("clearedTool");
     const QString invert = QStringLiteral("Inverti Selezione"), protect = QStringLiteral("Proteggi Area");
@@ -404,17 +404,16 @@ void TstAppEditCommands::invertProtectAndClearTheSelection_data()
     QTest::newRow("circle, protect") << 3 << drag << protect << 12 << -1 << 10 << int(ToolsId_SelectCircle);
     QTest::newRow("free hand, invert") << 4 << polygon << invert << 5 << -1 << 4 << int(ToolsId_SelectFree);
     QTest::newRow("free hand, protect") << 4 << polygon << protect << 6 << -1 << 4 << int(ToolsId_SelectFree);
-    // An area of a colour is held as soon as it is chosen (nothing to
-    // invert or protect); the free-hand values come back as its tool only
-    // when it is the dock's selection tool, else as the free hand.
-    QTest::newRow("free hand inverted, area of a colour chosen") << 4 << polygon << invert << 5 << 5 << 13
-                                                                 << int(ToolsId_SelectAreaColor);
-    QTest::newRow("free hand protected, area of a colour chosen") << 4 << polygon << protect << 6 << 5 << 13
-                                                                  << int(ToolsId_SelectAreaColor);
-    QTest::newRow("free hand inverted, areas of a colour chosen") << 4 << polygon << invert << 5 << 6 << 4
-                                                                  << int(ToolsId_SelectFree);
-    QTest::newRow("free hand protected, rectangle chosen") << 4 << polygon << protect << 6 << 1 << 4
-                                                           << int(ToolsId_SelectFree);
+    // While an area is held the dock's selection tools are off: another one
+    // cannot be chosen, and clearing goes back to the shape held.
+    QTest::newRow("free hand inverted, area of a colour tried") << 4 << polygon << invert << 5 << 5 << 4
+                                                                << int(ToolsId_SelectFree);
+    QTest::newRow("free hand protected, area of a colour tried") << 4 << polygon << protect << 6 << 5 << 4
+                                                                 << int(ToolsId_SelectFree);
+    QTest::newRow("free hand inverted, areas of a colour tried") << 4 << polygon << invert << 5 << 6 << 4
+                                                                 << int(ToolsId_SelectFree);
+    QTest::newRow("free hand protected, rectangle tried") << 4 << polygon << protect << 6 << 1 << 4
+                                                          << int(ToolsId_SelectFree);
 }
 
 void TstAppEditCommands::invertProtectAndClearTheSelection()
@@ -427,7 +426,8 @@ void TstAppEditCommands::invertProtectAndClearTheSelection()
     QFETCH(int, clearedArea);
     QFETCH(int, clearedTool);
     QVERIFY(m_demo.open());
-    m_demo.pickTool(paletteId);
+    // Picked in the dock as a user does: the area operations read its choice.
+    QVERIFY(m_demo.pickSubTool(QDockGrhTools::eGroupSelection, paletteId));
     m_demo.mouse(QEvent::MouseButtonPress, gesture.first(), Qt::LeftButton, Qt::LeftButton);
     for (int i = 1; i < gesture.size(); ++i) {
         m_demo.view()->viewport()->repaint(); // a painted frame lets the move through
@@ -449,9 +449,9 @@ void TstAppEditCommands::invertProtectAndClearTheSelection()
         QVERIFY(clear->isEnabled());
         clear->trigger();
     } else {
-        // Another selection tool keeps the area operation; the command
-        // itself, as its action calls it.
-        m_demo.pickTool(then);
+        // The dock refuses another selection tool; the command itself, as
+        // its action calls it.
+        QVERIFY(!m_demo.pickSubTool(QDockGrhTools::eGroupSelection, then));
         QCOMPARE(params()->areaOperation, area);
         main()->togliSelezione();
     }
