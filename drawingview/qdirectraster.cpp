@@ -5,21 +5,9 @@
 #include <QPainter>
 #include <QTransform>
 
-#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstring>
-
-// The blend of a see-through fill is one plain loop over a row's bytes,
-// which the compiler vectorises. GCC builds it once per instruction set and
-// the loader picks the widest the processor has (target_clones): 512 bits
-// with AVX-512, 256 with AVX2, 128 on any x86-64. Elsewhere it is built
-// once, for the target the build is for.
-#if defined(__GNUC__) && !defined(__clang__) && defined(__x86_64__) && defined(__gnu_linux__)
-#define ORV_BLEND_CLONES __attribute__((target_clones("arch=x86-64-v4", "avx2", "default")))
-#else
-#define ORV_BLEND_CLONES
-#endif
 
 namespace {
 
@@ -27,73 +15,6 @@ std::atomic<bool> &directRasterOn()
 {
     static std::atomic<bool> on(true);
     return on;
-}
-
-// Each byte: colour + byte * inverse / 255, rounded to nearest:
-// (v * a + 128) * 257 >> 16 is v * a / 255 rounded for every v * a up to
-// 255 * 255, and stays in 16 bits until the last step, so the compiler
-// works on as many bytes at once as the vector holds. The engine's own
-// blend takes five steps and rounds a few halves down. `rows` rows of
-// `count` bytes, `stride` apart: a rectangle is one call.
-ORV_BLEND_CLONES void translucentBytes(uchar *bytes, qsizetype count, qsizetype stride, int rows, const uchar *colour,
-                                       quint16 inverse)
-{
-    // The colour's four bytes repeated over a block the width of the
-    // widest vector, set as words: a loop over its bytes costs more than
-    // blending a narrow piece, and a strip has hundreds of them.
-    alignas(64) uchar pattern[64];
-    quint32 word;
-    std::memcpy(&word, colour, sizeof word);
-    for (int k = 0; k < 16; ++k)
-        std::memcpy(pattern + 4 * k, &word, sizeof word);
-    for (int row = 0; row < rows; ++row, bytes += stride) {
-        qsizetype i = 0;
-        for (; i + 64 <= count; i += 64)
-            for (int k = 0; k < 64; ++k) {
-                const quint16 t = quint16(bytes[i + k] * inverse + 128);
-                bytes[i + k] = uchar(pattern[k] + ((quint32(t) * 257) >> 16));
-            }
-        if (i == count)
-            continue;
-        // What is left of a row (a row of the viewport seldom ends on 64):
-        // the last 64 bytes of the row once more, keeping those already
-        // blended; the compiler leaves a shorter loop scalar, a byte at a
-        // time. Rows are whole pixels, so the colour's bytes stay in step.
-        if (count >= 64) {
-            uchar *last = bytes + count - 64;
-            const qsizetype done = i - (count - 64);
-            for (int k = 0; k < 64; ++k) {
-                const quint16 t = quint16(last[k] * inverse + 128);
-                const uchar blended = uchar(pattern[k] + ((quint32(t) * 257) >> 16));
-                last[k] = k < done ? last[k] : blended;
-            }
-            continue;
-        }
-        // A narrow piece (a band's side): a few pixels.
-        for (; i < count; ++i) {
-            const quint16 t = quint16(bytes[i] * inverse + 128);
-            bytes[i] = uchar(pattern[i & 3] + ((quint32(t) * 257) >> 16));
-        }
-    }
-}
-
-// The blend of a rectangle: see translucentBytes; opaque and clear
-// colours need none.
-void blendRows(uchar *first, qsizetype stride, int width, int rows, QRgb colour)
-{
-    const uint a = qAlpha(colour);
-    if (a == 0 || width <= 0 || rows <= 0)
-        return;
-    if (a == 255) {
-        for (int row = 0; row < rows; ++row, first += stride) {
-            QRgb *pixels = reinterpret_cast<QRgb *>(first);
-            std::fill(pixels, pixels + width, colour);
-        }
-        return;
-    }
-    uchar bytes[4];
-    std::memcpy(bytes, &colour, sizeof bytes);
-    translucentBytes(first, qsizetype(width) * qsizetype(sizeof(QRgb)), stride, rows, bytes, quint16(255 - a));
 }
 
 } // namespace
@@ -106,11 +27,6 @@ void QDirectRaster::setEnabled(bool on)
 bool QDirectRaster::isEnabled()
 {
     return directRasterOn();
-}
-
-void QDirectRaster::blendRow(QRgb *pixels, int count, QRgb colour)
-{
-    blendRows(reinterpret_cast<uchar *>(pixels), 0, count, 1, colour);
 }
 
 bool QDirectRaster::begin(QPainter *painter)
@@ -164,29 +80,6 @@ void QDirectRaster::eachRow(const QRect &target, Row row) const
         const QRect r = target & c;
         for (int y = r.top(); y <= r.bottom(); ++y)
             row(reinterpret_cast<QRgb *>(bits + y * stride) + r.left(), r, y);
-    }
-}
-
-void QDirectRaster::fill(const QRect &logical, QRgb colour)
-{
-    if (!m_image || qAlpha(colour) == 0)
-        return;
-    const QRect target = logical.translated(m_offset);
-    if (m_oneClip) {
-        // The common case: one clip rectangle, pieces by the hundred.
-        const QRect r = target & m_clipRect;
-        if (!r.isEmpty())
-            blendRows(m_bits + r.top() * m_stride + qsizetype(r.left()) * qsizetype(sizeof(QRgb)), m_stride,
-                      r.width(), r.height(), colour);
-        return;
-    }
-    const qsizetype stride = m_image->bytesPerLine();
-    uchar *bits = m_image->bits();
-    for (const QRect &c : m_clip) {
-        const QRect r = target & c;
-        if (!r.isEmpty())
-            blendRows(bits + r.top() * stride + qsizetype(r.left()) * qsizetype(sizeof(QRgb)), stride, r.width(),
-                      r.height(), colour);
     }
 }
 

@@ -18,7 +18,7 @@ public:
     // `outline` as pen, at the painter's opacity.
     static void paint(QPainter *painter, const QRect &band, const QColor &fill, const QPen &outline);
     // Whether a band of 3 x 3 or more paints as plain rectangles with this
-    // painter and outline (see QStripBandStack::addBand).
+    // painter and outline.
     static bool isPlain(const QPainter *painter, const QPen &outline);
     // The pixels of the aliased stroke of a 3-pixel square-capped pen along
     // the edges of a band of 3 x 3 or more (bevelled corners): disjoint

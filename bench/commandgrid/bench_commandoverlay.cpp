@@ -5,12 +5,11 @@
 // time and the ratio (ours / reference). "scrolled" paints right after the
 // view moved to another place; "repaint" paints the same place again.
 // Zoom 2 shows the strip only, on more bands. For comparison, each after a
-// scroll: "bands one by one" paints the strips' bands without flattening
-// them; "the engine's fill" fills the flattened bands through
-// QPainter::fillRect in place of blending them straight into the picture;
-// "a cached band picture" draws a picture of everything the overlay paints
-// there, made beforehand (not timed), with one drawImage: the least any
-// way of painting the bands from kept pictures can cost.
+// scroll: "the engine's drawing" draws the command points' pictures through
+// QPainter in place of copying them straight into the picture; "a cached
+// band picture" draws a picture of everything the overlay paints there,
+// made beforehand (not timed), with one drawImage: the least any way of
+// painting the overlay from kept pictures can cost.
 // Each paint of ours is followed by one of the reference, and each figure
 // is the median of its runs: a machine busy with other work slows both
 // alike.
@@ -176,9 +175,6 @@ int main(int argc, char **argv)
         };
         const Timing scrolled = timePaired(21, [] {}, scrolledPaint, reference);
         const Timing warm = timePaired(21, [] {}, paint, reference);
-        QProjectView::setStripsFlattened(false);
-        const Timing oneByOne = timePaired(21, [] {}, scrolledPaint, reference);
-        QProjectView::setStripsFlattened(true);
         QDirectRaster::setEnabled(false);
         const Timing engineFill = timePaired(21, [] {}, scrolledPaint, reference);
         QDirectRaster::setEnabled(true);
@@ -200,8 +196,7 @@ int main(int argc, char **argv)
         const QByteArray name = QByteArray("drawing command overlay, zoom ") + QByteArray::number(zoom);
         report((name + ", scrolled").constData(), scrolled);
         report((name + ", repaint").constData(), warm);
-        report((name + ", scrolled, bands one by one").constData(), oneByOne);
-        report((name + ", scrolled, the engine's fill").constData(), engineFill);
+        report((name + ", scrolled, the engine's drawing").constData(), engineFill);
         report((name + ", scrolled, a cached band picture").constData(), bandPicture);
     }
     return 0;
