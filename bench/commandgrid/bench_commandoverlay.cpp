@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -47,12 +48,23 @@ double median(std::vector<double> t)
     return t[t.size() / 2];
 }
 
-double timeOnce(const std::function<void()> &f)
+// Processor time of this thread, in ms: on a machine busy with other work
+// it leaves out the waits for a processor that the wall clock counts.
+double threadMs()
 {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// Wall and processor time of one call.
+std::pair<double, double> timeOnce(const std::function<void()> &f)
+{
+    const double cpu = threadMs();
     QElapsedTimer timer;
     timer.start();
     f();
-    return timer.nsecsElapsed() / 1e6;
+    return {timer.nsecsElapsed() / 1e6, threadMs() - cpu};
 }
 
 // Runs `prepare` (not timed), then times `ours` and right after it
@@ -60,23 +72,28 @@ double timeOnce(const std::function<void()> &f)
 struct Timing
 {
     double ours = 0, reference = 0;
+    double oursCpu = 0, referenceCpu = 0;
 };
 Timing timePaired(int runs, const std::function<void()> &prepare, const std::function<void()> &ours,
                   const std::function<void()> &reference)
 {
-    std::vector<double> a, b;
+    std::vector<double> a, b, ac, bc;
     for (int i = 0; i < runs; ++i) {
         prepare();
-        a.push_back(timeOnce(ours));
-        b.push_back(timeOnce(reference));
+        const auto [wa, ca] = timeOnce(ours);
+        const auto [wb, cb] = timeOnce(reference);
+        a.push_back(wa);
+        b.push_back(wb);
+        ac.push_back(ca);
+        bc.push_back(cb);
     }
-    return {median(a), median(b)};
+    return {median(a), median(b), median(ac), median(bc)};
 }
 
 void report(const char *what, const Timing &t)
 {
-    std::printf("%-52s ours %8.3f ms  reference %8.3f ms  ratio %.2f\n", what, t.ours, t.reference,
-                t.ours / t.reference);
+    std::printf("%-52s ours %8.3f ms  reference %8.3f ms  ratio %.2f   processor ratio %.2f\n", what, t.ours,
+                t.reference, t.ours / t.reference, t.oursCpu / t.referenceCpu);
 }
 
 // A point of every point type on every line, two of them sharing a cell
@@ -173,10 +190,10 @@ int main(int argc, char **argv)
             QPainter p(&target);
             p.drawImage(0, 0, cached);
         };
-        const Timing scrolled = timePaired(21, [] {}, scrolledPaint, reference);
-        const Timing warm = timePaired(21, [] {}, paint, reference);
+        const Timing scrolled = timePaired(41, [] {}, scrolledPaint, reference);
+        const Timing warm = timePaired(41, [] {}, paint, reference);
         QDirectRaster::setEnabled(false);
-        const Timing engineFill = timePaired(21, [] {}, scrolledPaint, reference);
+        const Timing engineFill = timePaired(41, [] {}, scrolledPaint, reference);
         QDirectRaster::setEnabled(true);
         // The overlay of the place scrolled to, as a picture made beforehand.
         QImage bands(size, QImage::Format_ARGB32_Premultiplied);
