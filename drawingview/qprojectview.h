@@ -438,15 +438,9 @@ private:
     void setSelectionHighlights(bool shift);
     void applyChangeMarks(const QCmdChangePointList &list, bool add);
     void moveCommandPointByDialog(QMacDeviceInfo *device);
-    // A command picture scaled to the zoom, also as an image the paint may
-    // copy straight; kept while the picture and the zoom stay.
-    struct ScaledCommandPicture
-    {
-        QPixmap pixmap;
-        QImage image;
-    };
-    const ScaledCommandPicture &scaledCommandPicture(const QPixmap &pixmap);
-    QPixmap scaledCommandPixmap(const QPixmap &pixmap) { return scaledCommandPicture(pixmap).pixmap; }
+    // A command picture scaled to the zoom; kept while the picture and the
+    // zoom stay.
+    QPixmap scaledCommandPixmap(const QPixmap &pixmap);
     // The steps a strip's commands stand on (family 0: steps, 1: strips),
     // listed again only when the set's steps change.
     const QList<int> &stripKeys(const QCommand *commands, int family, int type);
@@ -591,7 +585,7 @@ private:
     // The drawing plane with its shading, grid and highlights.
     QComposedPlane m_composed;
     // Command pictures scaled to the zoom (pixmap key, zoom).
-    QHash<QPair<qint64, int>, ScaledCommandPicture> m_scaledCommandPixmaps;
+    QHash<QPair<qint64, int>, QPixmap> m_scaledCommandPixmaps;
     struct StripKeys
     {
         quint64 stamp = 0;

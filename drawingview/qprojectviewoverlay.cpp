@@ -7,7 +7,6 @@
 // needle) stands in column width - needle - 1 and row rows - line - 1.
 
 #include "qprojectview.h"
-#include "qdirectraster.h"
 #include "qstripband.h"
 
 #include "projectwindow/qprojectchildwindow.h"
@@ -98,7 +97,7 @@ QPixmap pictureOf(const QMacDeviceInfo *d, const QCommandDevice *c, int state)
 
 } // namespace
 
-const QProjectView::ScaledCommandPicture &QProjectView::scaledCommandPicture(const QPixmap &pixmap)
+QPixmap QProjectView::scaledCommandPixmap(const QPixmap &pixmap)
 {
     const int z = qMax(1, m_nZoom);
     const QPair<qint64, int> key(pixmap.cacheKey(), z);
@@ -107,11 +106,9 @@ const QProjectView::ScaledCommandPicture &QProjectView::scaledCommandPicture(con
         return *it;
     if (m_scaledCommandPixmaps.size() > 512)
         m_scaledCommandPixmaps.clear();
-    ScaledCommandPicture scaled;
-    scaled.pixmap = pixmap.width() == z && pixmap.height() == z
-                        ? pixmap
-                        : pixmap.scaled(z, z, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    scaled.image = scaled.pixmap.toImage();
+    const QPixmap scaled = pixmap.width() == z && pixmap.height() == z
+                               ? pixmap
+                               : pixmap.scaled(z, z, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     return *m_scaledCommandPixmaps.insert(key, scaled);
 }
 
@@ -159,13 +156,12 @@ void QProjectView::drawCommandPoints(QPainter *painter, const QRect &cells)
     const int lineHigh = rowsShown - cells.top() - 1;
     const int needleLow = width - (cells.right() + 1);
     const int needleHigh = width - cells.left() - 1;
-    // Each picture met in this paint, scaled to the zoom once; opaque ones
-    // are copied straight into the painter's picture where it allows.
-    // Copies (shared, not deep): the kept pictures' table may grow meanwhile.
-    QVector<ScaledCommandPicture> tiles;
+    // Each picture met in this paint, scaled to the zoom once. Copies
+    // (shared, not deep): the kept pictures' table may grow meanwhile.
+    QVector<QPixmap> tiles;
     QHash<QPair<const QMacDeviceInfo *, qint64>, int> tileOf;
     auto tileFor = [&](const QPixmap &picture) {
-        tiles.append(scaledCommandPicture(picture));
+        tiles.append(scaledCommandPixmap(picture));
         return int(tiles.size()) - 1;
     };
     // The marks come in (line, needle) order: each device's commands are
@@ -180,8 +176,6 @@ void QProjectView::drawCommandPoints(QPainter *painter, const QRect &cells)
         return cursors.back().second;
     };
     int arrow = -1;
-    QDirectRaster direct;
-    const bool straight = direct.begin(painter);
     const FlatMarks &flat = flatMarks();
     const int lineFrom = qMax(lineLow, flat.firstLine);
     const int lineTo = qMin(lineHigh, flat.firstLine + int(flat.lineStart.size()) - 2);
@@ -223,10 +217,8 @@ void QProjectView::drawCommandPoints(QPainter *painter, const QRect &cells)
                 continue;
             if (counted > 1 && arrow < 0)
                 arrow = tileFor(m_pixArrowUp);
-            const ScaledCommandPicture &tile = tiles.at(counted == 1 ? only : arrow);
-            const QPoint at((width - needle - 1) * z, (rowsShown - line - 1) * z);
-            if (!straight || !direct.copyOpaque(at, tile.image))
-                painter->drawPixmap(at, tile.pixmap);
+            painter->drawPixmap(QPoint((width - needle - 1) * z, (rowsShown - line - 1) * z),
+                                tiles.at(counted == 1 ? only : arrow));
         }
     }
 }

@@ -1,7 +1,9 @@
 #pragma once
 // The band of a command strip: its fill and its outline drawn with the
 // strip's pen widened to 3 pixels. The outline of such a wide pen costs a
-// stroked path per band; its pixels are plain rectangles, which fill fast.
+// stroked path per band; its pixels are plain rectangles, which fill fast:
+// that keeps the overlay's frame budget (bench/commandgrid, overlay rows, at
+// most 3x drawing a picture of the view), which stroked bands broke.
 
 #include <QRect>
 

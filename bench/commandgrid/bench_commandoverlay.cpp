@@ -4,18 +4,15 @@
 // QPainter::drawImage of a cached picture of the same viewport. Prints each
 // time and the ratio (ours / reference). "scrolled" paints right after the
 // view moved to another place; "repaint" paints the same place again.
-// Zoom 2 shows the strip only, on more bands. For comparison, each after a
-// scroll: "the engine's drawing" draws the command points' pictures through
-// QPainter in place of copying them straight into the picture; "a cached
-// band picture" draws a picture of everything the overlay paints there,
-// made beforehand (not timed), with one drawImage: the least any way of
-// painting the overlay from kept pictures can cost.
+// Zoom 2 shows the strip only, on more bands. For comparison, after a
+// scroll: "a cached band picture" draws a picture of everything the overlay
+// paints there, made beforehand (not timed), with one drawImage: the least
+// any way of painting the overlay from kept pictures can cost.
 // Each paint of ours is followed by one of the reference, and each figure
 // is the median of its runs: a machine busy with other work slows both
 // alike.
 
 #include "drawingview/qprojectview.h"
-#include "drawingview/qdirectraster.h"
 
 #include "qcommand.h"
 #include "qmaccommand.h"
@@ -192,9 +189,6 @@ int main(int argc, char **argv)
         };
         const Timing scrolled = timePaired(41, [] {}, scrolledPaint, reference);
         const Timing warm = timePaired(41, [] {}, paint, reference);
-        QDirectRaster::setEnabled(false);
-        const Timing engineFill = timePaired(41, [] {}, scrolledPaint, reference);
-        QDirectRaster::setEnabled(true);
         // The overlay of the place scrolled to, as a picture made beforehand.
         QImage bands(size, QImage::Format_ARGB32_Premultiplied);
         const Timing bandPicture = timePaired(
@@ -213,7 +207,6 @@ int main(int argc, char **argv)
         const QByteArray name = QByteArray("drawing command overlay, zoom ") + QByteArray::number(zoom);
         report((name + ", scrolled").constData(), scrolled);
         report((name + ", repaint").constData(), warm);
-        report((name + ", scrolled, the engine's drawing").constData(), engineFill);
         report((name + ", scrolled, a cached band picture").constData(), bandPicture);
     }
     return 0;
