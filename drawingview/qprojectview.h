@@ -14,6 +14,7 @@
 #include "drawingview/qoverlaypainter.h"
 #include "projectwindow/qrulerview.h"
 #include "qplanepicture.h"
+#include "qstriplabelcache.h"
 
 #include "toolsdefs.h"
 #include "winbitmap.h"
@@ -594,4 +595,6 @@ private:
         QList<int> keys;
     };
     StripKeys m_stripKeys;
+    // Pictures of the command strips' labels.
+    QStripLabelCache m_stripLabels;
 };

@@ -8,6 +8,7 @@
 
 #include "qprojectview.h"
 #include "qstripband.h"
+#include "qstriplabelcache.h"
 
 #include "projectwindow/qprojectchildwindow.h"
 
@@ -476,7 +477,7 @@ void QProjectView::drawStripLabels(QPainter *painter, QList<StripItem> &items, i
         painter->setOpacity(QOrvandoCom::m_nOpacityHalf);
         QStripBand::paint(painter, shown, fill, wide);
         painter->setOpacity(QOrvandoCom::m_nOpacityOne);
-        painter->drawText(box, int((horizontal | Qt::AlignVCenter).toInt()), text);
+        m_stripLabels.drawText(painter, box, int((horizontal | Qt::AlignVCenter).toInt()), text);
     }
     painter->restore();
 }
