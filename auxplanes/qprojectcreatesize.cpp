@@ -30,8 +30,6 @@ QProjectCreateSize::QProjectCreateSize(QObject *parent)
 
 QProjectCreateSize::~QProjectCreateSize()
 {
-    // A copy still being made reads the source: it ends first.
-    m_sourceCommandsCopy.wait();
     delete m_pProgress;
 }
 
@@ -55,14 +53,8 @@ void QProjectCreateSize::setup(QProjectChildWindow *window)
     // large project, its commands included, for nothing).
     m_pSource = const_cast<QProjectDoc *>(snapshot);
     if (source) {
-        // Copies of the same source that only read it: the free mode (which
-        // copies deep, one object per command) on the thread pool while this
-        // thread copies the SCS. The commands wait for the mode.
-        OrvTask<QProjectFreeMode *> freeMode(QThreadPool::globalInstance(), [source]() {
-            return new QProjectFreeMode(*const_cast<QProjectDoc *>(source)->refFreeMode());
-        });
         m_pSourceScs.reset(new QProjectScs(*const_cast<QProjectDoc *>(source)->refScs()));
-        m_pSourceFreeMode.reset(freeMode.result());
+        m_pSourceFreeMode.reset(new QProjectFreeMode(*const_cast<QProjectDoc *>(source)->refFreeMode()));
     }
     if (m_pAut)
         disconnect(m_pAut.get(), &QOrvandoAut::signalElaboraMsg, this, &QProjectCreateSize::slotElaboraMsg);
@@ -93,16 +85,13 @@ void QProjectCreateSize::setResizeParams(int mode, int position, int count1, int
     m_nPosition = position;
     m_nCount1 = count1;
     m_nCount2 = count2;
-    m_sourceCommandsCopy = OrvTask<std::shared_ptr<QCommand>>();
     m_pSourceCommands.reset();
     if (mode == eInsertRanks || mode == eDeleteRanks || !m_pProjectDoc)
         return;
-    // The remap reads the source's commands whole and keeps them: a copy,
-    // made while the planes are built (the source stays as it is until the
-    // derivation ends).
+    // The remap reads the source's commands whole and keeps them: a copy
+    // (the source stays as it is until the derivation ends).
     const QProjectDoc *source = m_pSource ? m_pSource : m_pProjectDoc;
-    m_sourceCommandsCopy = OrvTask<std::shared_ptr<QCommand>>(
-        QThreadPool::globalInstance(), [source]() { return std::make_shared<QCommand>(*source->refCommands()); });
+    m_pSourceCommands.reset(new QCommand(*source->refCommands()));
 }
 
 // The source's command set, before the run reads it. Inserted or deleted
@@ -115,14 +104,6 @@ void QProjectCreateSize::takeSourceCommands()
 {
     if (m_pSourceCommands)
         return;
-    if (m_sourceCommandsCopy.isValid()) {
-        const std::shared_ptr<QCommand> copy = m_sourceCommandsCopy.result();
-        m_sourceCommandsCopy = OrvTask<std::shared_ptr<QCommand>>();
-        // Nothing changed the source's commands while they were copied.
-        Q_ASSERT(*copy == *(m_pSource ? m_pSource : m_pProjectDoc)->refCommands());
-        m_pSourceCommands.reset(new QCommand(std::move(*copy)));
-        return;
-    }
     QCommand *live = m_pProjectDoc->refCommands();
     m_pSourceCommands.reset(new QCommand(std::move(*live)));
     *live = QCommand();

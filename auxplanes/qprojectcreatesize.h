@@ -10,8 +10,6 @@
 // its advisor and answers false; the window then puts its document back
 // from the size-source copy. Nothing here writes a file.
 
-#include "orvtask.h"
-
 #include <QMap>
 #include <QObject>
 #include <QString>
@@ -49,9 +47,8 @@ public:
     void setSizeParams(const QString &name, int oldDiameter, int oldNeedles, int oldRanks, int newDiameter,
                        int newRanks);
     // The mode decides how the source's commands are taken: a new size or a
-    // resize copies them (on the thread pool, while the planes are made);
-    // inserted or deleted ranks take the window's own set when the run
-    // shifts it.
+    // resize copies them; inserted or deleted ranks take the window's own
+    // set when the run shifts it.
     void setResizeParams(int mode, int position, int count1, int count2);
     // Pixel matrix, planes, side columns and cylinder plane at the new size.
     bool resizeImage();
@@ -139,7 +136,6 @@ private:
     std::unique_ptr<QOrvandoAut> m_pAut;
     QProjectDoc *m_pSource = nullptr; // the window's snapshot, when it has one
     std::unique_ptr<QCommand> m_pSourceCommands;
-    OrvTask<std::shared_ptr<QCommand>> m_sourceCommandsCopy;
     std::unique_ptr<QCommand> m_pNewCommands;
     std::unique_ptr<QCommand> m_pAutoCommands;
     std::unique_ptr<QProjectScs> m_pSourceScs;

@@ -18,7 +18,6 @@
 
 #include <QVarLengthArray>
 
-
 #include <atomic>
 #include <cstring>
 
@@ -31,17 +30,6 @@ void takeScsForAcquisition(QProjectFreeMode &F, const QProjectScs &projectScs)
 {
     F.scs = projectScs;
     F.scs.setModeControl(false);
-}
-
-// Points and feeders of a set, most of its commands.
-qsizetype placedCount(const QCommand &set)
-{
-    qsizetype n = 0;
-    for (int type : set.listCommandPointsId())
-        n += qsizetype(set.pointPlaces(type)->size());
-    for (int type : set.listCommandFeedersId())
-        n += qsizetype(set.feederPlaces(type)->size());
-    return n;
 }
 
 // Whether every plane but the drawing's holds only zeros. Planes sharing
@@ -78,25 +66,7 @@ QProjectCreateSizeFreeCmd::QProjectCreateSizeFreeCmd(QObject *parent)
 {
 }
 
-QProjectCreateSizeFreeCmd::~QProjectCreateSizeFreeCmd()
-{
-    waitForCopies();
-}
-
-void QProjectCreateSizeFreeCmd::waitForCopies()
-{
-    if (m_copies.empty())
-        return;
-    m_copies.clear();
-#ifndef QT_NO_DEBUG
-    // Nothing changed the project's commands while they were copied.
-    if (QProjectDoc *P = project()) {
-        const QCommand &commands = *P->refCommands();
-        const QProjectFreeMode &F = *P->refFreeMode();
-        Q_ASSERT(F.autoCommands == commands && F.freeCommands == commands && F.startCommands == commands);
-    }
-#endif
-}
+QProjectCreateSizeFreeCmd::~QProjectCreateSizeFreeCmd() = default;
 
 void QProjectCreateSizeFreeCmd::init(QOrvandoDoc *doc, QOrvandoAut *elaboration, QProjectDoc *sourceProject,
                                      QProjectScs *sourceScs, QProjectFreeMode *sourceFreeMode)
@@ -142,31 +112,11 @@ void QProjectCreateSizeFreeCmd::takeProjectState()
     QProjectDoc *P = project();
     QProjectFreeMode &F = *P->refFreeMode();
     // Free mode starts again from the regenerated project: what the
-    // commands and stitch cells were at the old size no longer fits. Three
-    // copies of one object per command each, made over the thread pool
-    // while the planes are built (they read only the project's commands,
-    // which nothing changes before the carry, and write only these sets):
-    // side by side when they allocate (most of a copy into fresh memory is
-    // allocation, which threads do apart).
-    waitForCopies();
+    // commands and stitch cells were at the old size no longer fits.
     const QCommand &commands = *P->refCommands();
-    const qsizetype needed = placedCount(commands) * 3 / 4;
-    if (placedCount(F.autoCommands) >= needed && placedCount(F.freeCommands) >= needed
-        && placedCount(F.startCommands) >= needed) {
-        // Copied over former sets of about their size, whose entries take
-        // the copies: with next to no allocation to share out, one after
-        // the other is quicker.
-        m_copies.emplace_back(QThreadPool::globalInstance(), [&F, &commands] {
-            F.autoCommands = commands;
-            F.freeCommands = commands;
-            F.startCommands = commands;
-        });
-    } else {
-        QThreadPool *pool = QThreadPool::globalInstance();
-        m_copies.emplace_back(pool, [&F, &commands] { F.autoCommands = commands; });
-        m_copies.emplace_back(pool, [&F, &commands] { F.freeCommands = commands; });
-        m_copies.emplace_back(pool, [&F, &commands] { F.startCommands = commands; });
-    }
+    F.autoCommands = commands;
+    F.freeCommands = commands;
+    F.startCommands = commands;
     const QVector<uchar> *cells = P->refMglPlane();
     F.startStitchCells = cells ? *cells : QVector<uchar>();
     F.stitchCells = F.startStitchCells;
@@ -222,7 +172,6 @@ void QProjectCreateSizeFreeCmd::buildPlanes(QOrvandoAut *aut, bool modules)
 bool QProjectCreateSizeFreeCmd::carryCommands(const QProjectFreeMode &source, const QFreeCarryMap &map,
                                               int droppedKind, bool convertSpeed)
 {
-    waitForCopies();
     QProjectDoc *P = project();
     QProjectFreeMode &F = *P->refFreeMode();
     QFreePointCarry points(source, F, map, m_notes);

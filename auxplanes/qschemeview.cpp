@@ -48,7 +48,6 @@ int QSchemeView::schemeMode() const
 
 void QSchemeView::changed()
 {
-    m_frame.markChanged();
     viewport()->update();
 }
 
@@ -285,32 +284,26 @@ void QSchemeView::paintItems(QPainter &painter, const QRectF &rect)
         m_frame.paintLoadingBands(painter, QSideColumnFrame::bandsDocument(m_pWindow), viewport()->width());
 }
 
-const QVector<QSideColumnFrame::ClusterLine> &QSchemeView::stepRulerMarks()
+QVector<QSideColumnFrame::ClusterLine> QSchemeView::stepRulerMarks() const
 {
-    const int mode = schemeMode();
-    // The steps follow from the model, their ends from the zoom.
-    const QVector<qint64> key = {mode, qint64(m_frame.zoom() * 1024.0f), m_revision.of(m_pModel)};
-    if (key == m_rulerKey)
-        return m_ruler;
-    m_rulerKey = key;
-    m_ruler.clear();
     const float zoom = m_frame.zoom();
-    const QVector<QProjectScheme::Range> steps = m_pModel->listSteps(mode);
-    m_ruler.reserve(steps.size());
+    const QVector<QProjectScheme::Range> steps = m_pModel->listSteps(schemeMode());
+    QVector<QSideColumnFrame::ClusterLine> marks;
+    marks.reserve(steps.size());
     // The highest step first, at the top; each band as high as its step.
     int y = 0;
     for (int k = int(steps.size()); k >= 1; --k) {
         const QProjectScheme::Range &s = steps.at(k - 1);
         y = static_cast<int>((s.second - s.first + 1) * zoom + y);
-        m_ruler.append({y, k});
+        marks.append({y, k});
     }
-    return m_ruler;
+    return marks;
 }
 
 void QSchemeView::paintStepRuler(QPainter &painter, const QRectF &rect)
 {
     const int vs = m_frame.vScroll();
-    const QVector<QSideColumnFrame::ClusterLine> &marks = stepRulerMarks();
+    const QVector<QSideColumnFrame::ClusterLine> marks = stepRulerMarks();
     const int x1 = static_cast<int>(rect.x());
     const int x2 = static_cast<int>(rect.x() + rect.width() - m_nItemWidth);
     const bool numbers = m_frame.numbersShown();

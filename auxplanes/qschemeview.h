@@ -105,9 +105,8 @@ private:
     void paintItems(QPainter &painter, const QRectF &rect);
     void paintStepRuler(QPainter &painter, const QRectF &rect);
     // The step ruler's lines (content y, from the drawing's top) and the
-    // numbers above them, laid out again only when the steps or the zoom
-    // change.
-    const QVector<QSideColumnFrame::ClusterLine> &stepRulerMarks();
+    // numbers above them.
+    QVector<QSideColumnFrame::ClusterLine> stepRulerMarks() const;
     QVector<qint64> paintKey() const;
     QString toolTipAt(qreal y) const;
     int lpc() const { return m_pModel ? m_pModel->linesPerCluster : 0; }
@@ -121,8 +120,6 @@ private:
     int m_nItemWidth = 32;
     QFont m_font;
     int m_nTextHeight = 0;
-    QVector<QSideColumnFrame::ClusterLine> m_ruler;
-    QVector<qint64> m_rulerKey;
     mutable QSideColumnRevision<QProjectScheme> m_revision;
     QClusterSelection m_selection;
     QSideColumnHistory<QProjectScheme> m_history;

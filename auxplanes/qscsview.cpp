@@ -39,7 +39,6 @@ int QScsView::scsFramework() const
 
 void QScsView::changed()
 {
-    m_frame.markChanged();
     viewport()->update();
 }
 

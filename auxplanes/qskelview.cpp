@@ -58,7 +58,6 @@ int QSkelView::skelMode() const
 
 void QSkelView::changed()
 {
-    m_frame.markChanged();
     viewport()->update();
 }
 

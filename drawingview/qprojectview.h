@@ -14,7 +14,6 @@
 #include "drawingview/qoverlaypainter.h"
 #include "projectwindow/qrulerview.h"
 #include "qplanepicture.h"
-#include "qstripbandstack.h"
 #include "qstriplabelcache.h"
 
 #include "toolsdefs.h"
@@ -210,10 +209,6 @@ public:
     // runs): gets the filled menu, returns the chosen action or null.
     using MenuHook = std::function<QAction *(QMenu &menu)>;
     static void setMenuHook(MenuHook hook);
-    // The strips' bands are painted flattened (each pixel blended once)
-    // unless this is off: then one by one, as a layer-free reference for
-    // comparisons.
-    static void setStripsFlattened(bool on);
 
     // ---- painting primitives of the selection feedback
     // A marker frame (A, B, A) of `box` around the view position of a
@@ -430,15 +425,9 @@ private:
     // strip has, and puts in `items` only those on the lines shown.
     int layOutStrip(const QList<int> &keys, int linesPerKey, int keyOffset, int end,
                     const std::function<bool(int)> &valid, QList<StripItem> &items) const;
-    // `source` (may be null) puts in an item the numbers its label is made
-    // of, `label` its texts (from those numbers where there are).
+    // `label` puts in an item its texts and values.
     void drawStripLabels(QPainter *painter, QList<StripItem> &items, int count, const StripStyle &style,
-                         const std::function<void(StripItem &)> &source,
                          const std::function<void(StripItem &)> &label, const QRect &cells);
-    // Paints the bands flattened and then their labels; false (nothing
-    // painted) where that would not paint what the bands one by one paint.
-    struct StripBandPaint;
-    bool drawStripsFlat(QPainter *painter, QVector<StripBandPaint> &bands, const QPen &outline);
     QMacDeviceInfo *deviceInfo(int kind, int type) const;
     QMacDeviceInfo *currentCommandDevice() const;
     bool isFreeCommandMode() const;
@@ -450,15 +439,9 @@ private:
     void setSelectionHighlights(bool shift);
     void applyChangeMarks(const QCmdChangePointList &list, bool add);
     void moveCommandPointByDialog(QMacDeviceInfo *device);
-    // A command picture scaled to the zoom, also as an image the paint may
-    // copy straight; kept while the picture and the zoom stay.
-    struct ScaledCommandPicture
-    {
-        QPixmap pixmap;
-        QImage image;
-    };
-    const ScaledCommandPicture &scaledCommandPicture(const QPixmap &pixmap);
-    QPixmap scaledCommandPixmap(const QPixmap &pixmap) { return scaledCommandPicture(pixmap).pixmap; }
+    // A command picture scaled to the zoom; kept while the picture and the
+    // zoom stay.
+    QPixmap scaledCommandPixmap(const QPixmap &pixmap);
     // The steps a strip's commands stand on (family 0: steps, 1: strips),
     // listed again only when the set's steps change.
     const QList<int> &stripKeys(const QCommand *commands, int family, int type);
@@ -603,7 +586,7 @@ private:
     // The drawing plane with its shading, grid and highlights.
     QComposedPlane m_composed;
     // Command pictures scaled to the zoom (pixmap key, zoom).
-    QHash<QPair<qint64, int>, ScaledCommandPicture> m_scaledCommandPixmaps;
+    QHash<QPair<qint64, int>, QPixmap> m_scaledCommandPixmaps;
     struct StripKeys
     {
         quint64 stamp = 0;
@@ -614,7 +597,4 @@ private:
     StripKeys m_stripKeys;
     // Pictures of the command strips' labels.
     QStripLabelCache m_stripLabels;
-    // The strips' bands of a paint, flattened.
-    QStripBandStack m_stripBands;
-    QVector<bool> m_stripPlain; // drawStripsFlat's, kept between paints
 };

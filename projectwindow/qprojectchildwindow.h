@@ -25,7 +25,6 @@
 
 #include "windrive.h"
 
-#include <QFuture>
 #include <QPair>
 #include <QPointer>
 #include <QSize>
@@ -124,7 +123,7 @@ public:
     // The document as last saved or opened (taken when first asked for or
     // once the window is idle).
     QOrvandoDoc *savedDoc() const;
-    QOrvandoDoc *sourceDoc() const;
+    QOrvandoDoc *sourceDoc() const { return m_pSourceDoc; }
     QProjectDoc *sourceProjectDoc() const;
     QDockBuildArt *dockBuildArt() const;
     QDockCommand *dockCommand() const;
@@ -181,9 +180,6 @@ public:
     void snapshotFreeModeDoc();
     void snapshotSavedDoc();
     void snapshotSourceDoc();
-    // Waits for the snapshot's commands to be copied: before the project's
-    // commands change, and before the snapshot is read.
-    void settleSourceDoc() const;
 
     // ---- side-view forwarders
     void resizeSchemeView(int newLines, int atLine, bool stretch, bool keepUndo);
@@ -511,9 +507,6 @@ private:
     // A copy of the document as saved is still to be taken.
     mutable bool m_bSavedDocPending = false;
     QOrvandoDoc *m_pSourceDoc = nullptr;
-    // The snapshot's commands, being copied on the thread pool from the
-    // project's; settleSourceDoc waits for them.
-    mutable QFuture<void> m_sourceCommandsCopy;
     bool m_bUntitled = false;
     QDlgProgressBarInfo *m_pProgress = nullptr;
     QOrvandoRegistry *m_pSettings = nullptr;

@@ -520,7 +520,6 @@ bool QProjectChildWindow::finishCreateSize(bool ok)
         QOrvandoMessageBox::execCreateSizeAdvisor(kind, QString(), 0);
         return true;
     }
-    settleSourceDoc();
     if (QOrvandoRegistry::environmentEnblResizeShowErr() || !m_pSourceDoc)
         return false;
     // Reloading the planes replaces the engine document (the old one is

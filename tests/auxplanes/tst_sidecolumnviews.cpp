@@ -433,8 +433,7 @@ void TstSideColumnViews::keptPaintEqualsFresh()
     m_f->zoom(8);
     m_f->scroll(1000);
     QGraphicsView *live = column(col);
-    // Laid out and painted once, with the neighbouring pictures rendered
-    // ahead.
+    // Laid out and painted once.
     QCoreApplication::processEvents();
     const QImage before = Fixture::grab(live);
     QCoreApplication::processEvents();
@@ -467,7 +466,7 @@ void TstSideColumnViews::keptPaintEqualsFresh()
     case ScrollAndUnannouncedEdit:
         // The model changed behind the column's back and a scroll within
         // the pictures kept, before anything is painted: the scroll's paint
-        // takes the kept pictures, the check when idle finds the change.
+        // finds the change.
         m_f->scroll(1200);
         edit();
         break;
