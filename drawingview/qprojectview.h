@@ -462,7 +462,8 @@ private:
     // The steps a strip's commands stand on (family 0: steps, 1: strips),
     // listed again only when the set's steps change.
     const QList<int> &stripKeys(const QCommand *commands, int family, int type);
-    // Esc to the view itself, for the edit commands that stand for it.
+    // Esc to the view itself, for the edit commands that stand for it and
+    // for the rank tool.
     void sendEscape();
     // ---- undo and redo helpers
     bool isUndoTarget() const;
@@ -476,7 +477,6 @@ private:
     // ---- rank tool
     // The click of the rank tool on a cell; false when the press is dropped.
     bool rankToolClick(QPoint cell);
-    void sendEscapeToEngine();
     // ---- cell views of the stitch and yarn-guide planes, and the legends
     // Each answers false when it cannot stand for the plane picture (no
     // plane data, no picture size): the picture is drawn instead.
