@@ -40,7 +40,9 @@
 #include <QMessageBox>
 #include <QScrollBar>
 
+#include <iterator>
 #include <memory>
+#include <type_traits>
 
 // Device kind and type of a choice-menu entry.
 typedef QPair<int, int> PairIdentifyCmd;
@@ -147,14 +149,16 @@ void QProjectView::createCommandActions()
     if (m_pCommandActions[0])
         return;
     qRegisterMetaType<PairIdentifyCmd>("PairIdentifyCmd");
-    struct Spec
+    // The entries of the command menus, in the order of eCommandAction: an
+    // action's data is its place here.
+    struct MenuEntry
     {
         const char *text;
         const char *shortcut;
         const char *tip;
         void (QProjectView::*slot)();
     };
-    static const Spec specs[12] = {
+    static const MenuEntry menuEntries[] = {
         {QT_TR_NOOP("&Modifica"), "", "", &QProjectView::slotActionCmdModify},
         {QT_TR_NOOP("&Taglia"), QT_TR_NOOP("Ctrl+X"), QT_TR_NOOP("Taglia il comando Taglia"),
          &QProjectView::slotActionCmdCut},
@@ -176,12 +180,14 @@ void QProjectView::createCommandActions()
         {QT_TR_NOOP("&Sposta"), QT_TR_NOOP("Ctrl+M"), QT_TR_NOOP("Sposta il comando Sposta"),
          &QProjectView::slotActionFeederMove},
     };
-    for (int i = 0; i < 12; ++i) {
-        auto *action = new QAction(tr(specs[i].text), this);
-        action->setShortcut(QKeySequence(*specs[i].shortcut ? tr(specs[i].shortcut) : QString()));
-        action->setStatusTip(*specs[i].tip ? tr(specs[i].tip) : QString());
+    static_assert(std::size(menuEntries) == std::extent_v<decltype(m_pCommandActions)>, "an action per entry");
+    for (int i = 0; i < int(std::size(menuEntries)); ++i) {
+        const MenuEntry &entry = menuEntries[i];
+        auto *action = new QAction(tr(entry.text), this);
+        action->setShortcut(QKeySequence(*entry.shortcut ? tr(entry.shortcut) : QString()));
+        action->setStatusTip(*entry.tip ? tr(entry.tip) : QString());
         action->setData(i);
-        connect(action, &QAction::triggered, this, specs[i].slot);
+        connect(action, &QAction::triggered, this, entry.slot);
         m_pCommandActions[i] = action;
     }
 }
