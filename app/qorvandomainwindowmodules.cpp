@@ -30,6 +30,7 @@
 #include "qprojectdoc.h"
 #include "qprojectimage.h"
 #include "qwgtcolorass.h"
+#include "qwaitcursor.h"
 #include "tools.h"
 
 #include <QAction>
@@ -63,13 +64,6 @@ public:
 
 private:
     QAction *m_action;
-};
-
-class WaitCursorScope
-{
-public:
-    WaitCursorScope() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursorScope() { QApplication::restoreOverrideCursor(); }
 };
 
 QStringList archiveList(const QString &dir)
@@ -358,7 +352,7 @@ QList<int> QOrvandoMainWindow::replaceModuleZones(QModuleManage *manager)
     auto *child = qobject_cast<QProjectChildWindow *>(activeChild());
     if (!manager || !child || !child->projectDoc() || !child->projectImage() || !child->projectView())
         return refused;
-    WaitCursorScope wait;
+    QWaitCursor wait;
     QGrhToolsAppSettings *settings = grhToolsAppSettings();
     const int tool = settings->toolParam()->idTool;
     const int areaOperation = settings->TP_areaOperation();
