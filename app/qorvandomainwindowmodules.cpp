@@ -41,7 +41,6 @@
 #include <QHash>
 #include <QImageWriter>
 #include <QPixmap>
-#include <QScrollBar>
 
 namespace {
 
@@ -330,20 +329,9 @@ bool QOrvandoMainWindow::importModuleImage(QModuleManage *manager)
     QDlgImportColorsRemap remap(setting, &picture, false, 0, image->toolsDoc(), true, true, nullptr);
     if (remap.exec() != 1 || !remap.resultBitmap())
         return false;
-    const QVector<QPoint> points = remap.controlPoints();
-    QVector<int> xy;
-    xy.reserve(points.size() * 2);
-    for (const QPoint &p : points)
-        xy << p.x() << p.y();
     if (child->currentPlane() != 0)
         child->setViewPlane(0, false);
-    child->projectView()->viewport()->repaint();
-    if (ToolsImportArea(remap.resultBitmap(), image->toolsDoc(), int(points.size()), 0, xy.constData()) != 0)
-        return false;
-    child->projectView()->horizontalScrollBar()->setValue(0);
-    child->projectView()->verticalScrollBar()->setValue(0);
-    selectAreaRectTool();
-    return true;
+    return child->floatAsSelectedArea(remap.resultBitmap(), remap.controlPoints(), 0);
 }
 
 QList<int> QOrvandoMainWindow::replaceModuleZones(QModuleManage *manager)
