@@ -444,11 +444,23 @@ private:
     bool isFreeCommandMode() const;
     int commandFeeds() const;
     void showFreeModeContextMenu(QContextMenuEvent *event, QPoint cell);
+    // What both command menus do before their entries: the choice of the
+    // cell's commands without a current device, an empty menu for a device
+    // that is not a point, none on a loading line for the presser. Else the
+    // point device, with the menu cell moved to the line its type stands on;
+    // null when that was all.
+    QMacDeviceInfo *commandMenuDevice(QContextMenuEvent *event, QPoint cell, bool freeMode);
     void execCommandChoice(QContextMenuEvent *event, QPoint cell, bool freeMode);
     QAction *execMenu(QMenu &menu, QPoint globalPos);
     void scrollToSelectedPoint();
     void setSelectionHighlights(bool shift);
     void applyChangeMarks(const QCmdChangePointList &list, bool add);
+    // The commands changed: the marks' grid, the command dock and the scene
+    // hear of it.
+    void commandsChanged();
+    // The marks follow a free-mode edit's change lists; commandsChanged
+    // when they are not empty.
+    void takeFreeModeChanges(const QCmdChangePointList &removed, const QCmdChangePointList &added);
     void moveCommandPointByDialog(QMacDeviceInfo *device);
     // A command picture scaled to the zoom, also as an image the paint may
     // copy straight; kept while the picture and the zoom stay.

@@ -264,26 +264,14 @@ void QProjectView::contextMenuEvent(QContextMenuEvent *event)
             execMenu(menu, event->globalPos());
         return;
     }
-    if (chosenDevice(m_pProjectDoc) < 0) {
-        execCommandChoice(event, m_ptMenuCell, false);
-        return;
-    }
-    QMacDeviceInfo *d = currentCommandDevice();
+    QMacDeviceInfo *d = commandMenuDevice(event, m_ptMenuCell, false);
     if (!d)
         return;
-    QMenu menu(this);
-    if (d->kind() != QMacDeviceInfo::eKindPoint) {
-        execMenu(menu, event->globalPos());
-        return;
-    }
     const int t = d->type();
     const int f = qMax(1, countCadLav());
     const int p = line % f;
-    if (t == QMacDeviceInfo::eTypePremistoffa && m_pProjectDoc->isLineInCarico(line))
-        return;
     const int adjusted = adjustedLine(t, line, f, false);
-    if (opensOnFirstFeeds(t) || opensOnHalfFeeds(t))
-        m_ptMenuCell.setY(adjusted);
+    QMenu menu(this);
     QPoint at = event->globalPos();
     const int k = adjusted - line;
     if (opensOnFirstFeeds(t))
@@ -309,6 +297,28 @@ void QProjectView::contextMenuEvent(QContextMenuEvent *event)
     if (m_pProjectDoc->commandClipboard() && m_pProjectDoc->commandClipboardType() == t)
         menu.addAction(m_pCommandActions[eActPaste]);
     execMenu(menu, at);
+}
+
+QMacDeviceInfo *QProjectView::commandMenuDevice(QContextMenuEvent *event, QPoint cell, bool freeMode)
+{
+    if (chosenDevice(m_pProjectDoc) < 0) {
+        execCommandChoice(event, cell, freeMode);
+        return nullptr;
+    }
+    QMacDeviceInfo *d = currentCommandDevice();
+    if (!d)
+        return nullptr;
+    if (d->kind() != QMacDeviceInfo::eKindPoint) {
+        QMenu menu(this);
+        execMenu(menu, event->globalPos());
+        return nullptr;
+    }
+    const int t = d->type();
+    if (t == QMacDeviceInfo::eTypePremistoffa && m_pProjectDoc->isLineInCarico(cell.y()))
+        return nullptr;
+    if (opensOnFirstFeeds(t) || opensOnHalfFeeds(t))
+        m_ptMenuCell.setY(adjustedLine(t, cell.y(), qMax(1, countCadLav()), false));
+    return d;
 }
 
 void QProjectView::execCommandChoice(QContextMenuEvent *event, QPoint cell, bool freeMode)
@@ -385,27 +395,15 @@ void QProjectView::showFreeModeContextMenu(QContextMenuEvent *event, QPoint cell
             report->show();
         return;
     }
-    if (chosenDevice(m_pProjectDoc) < 0) {
-        execCommandChoice(event, cell, true);
-        return;
-    }
-    QMacDeviceInfo *d = currentCommandDevice();
+    QMacDeviceInfo *d = commandMenuDevice(event, cell, true);
     if (!d)
         return;
-    QMenu menu(this);
-    if (d->kind() != QMacDeviceInfo::eKindPoint) {
-        execMenu(menu, event->globalPos());
-        return;
-    }
     const int t = d->type();
     const int f = qMax(1, countCadLav());
     const int needle = cell.x(), line = cell.y();
     const int p = line % f;
-    if (t == QMacDeviceInfo::eTypePremistoffa && m_pProjectDoc->isLineInCarico(line))
-        return;
     const int adjusted = adjustedLine(t, line, f, false);
-    if (opensOnFirstFeeds(t) || opensOnHalfFeeds(t))
-        m_ptMenuCell.setY(adjusted);
+    QMenu menu(this);
     QCommand *commands = m_pProjectDoc->refCommands();
     if (QCommandDevice *c = commands->refCommandPoint(t, needle, adjusted)) {
         switch (t) {
@@ -508,6 +506,21 @@ bool QProjectView::openCommandDialog(int type, QCommandDevice *command, QPoint c
 
 // ---------------------------------------------------------------- the action slots
 
+void QProjectView::commandsChanged()
+{
+    emit signal_updateCommandPoint();
+    emit signalCommandsModified();
+    refreshScene();
+}
+
+void QProjectView::takeFreeModeChanges(const QCmdChangePointList &removed, const QCmdChangePointList &added)
+{
+    applyChangeMarks(removed, false);
+    applyChangeMarks(added, true);
+    if (!removed.isEmpty() || !added.isEmpty())
+        commandsChanged();
+}
+
 void QProjectView::slotActionCmdModify()
 {
     QMacDeviceInfo *d = currentCommandDevice();
@@ -525,9 +538,7 @@ void QProjectView::slotActionCmdModify()
     QCommandDevice *c = m_pProjectDoc->refCommands()->refCommandPoint(t, cell);
     if (c && openCommandDialog(t, c, cell, QOrvandoCom::eEditModify)) {
         // The grid shows the command's state too.
-        emit signal_updateCommandPoint();
-        emit signalCommandsModified();
-        refreshScene();
+        commandsChanged();
     }
 }
 
@@ -555,13 +566,7 @@ void QProjectView::slotActionCmdInsert()
         QCmdChangePointList removed;
         const QCmdChangePointList added = t == 2 ? m_pChildWindow->insertGuiFreeFreeMode(t, place, removed)
                                                  : m_pChildWindow->insertCommandPointFreeMode(t, place);
-        applyChangeMarks(added, true);
-        applyChangeMarks(removed, false);
-        if (!added.isEmpty() || !removed.isEmpty()) {
-            emit signal_updateCommandPoint();
-            emit signalCommandsModified();
-            refreshScene();
-        }
+        takeFreeModeChanges(removed, added);
         return;
     }
     auto command = std::make_unique<QCommandDevice>();
@@ -594,9 +599,7 @@ void QProjectView::slotActionCmdInsert()
     }
     commands->insertCommandPoint(t, needle, line, command.release());
     addCommandMark(place, d);
-    emit signal_updateCommandPoint();
-    emit signalCommandsModified();
-    refreshScene();
+    commandsChanged();
 }
 
 void QProjectView::slotActionCmdRemove()
@@ -609,13 +612,7 @@ void QProjectView::slotActionCmdRemove()
     if (isFreeCommandMode()) {
         if (!m_pChildWindow)
             return;
-        const QCmdChangePointList list = m_pChildWindow->deleteCommandPointFreeMode(t, cell);
-        applyChangeMarks(list, false);
-        if (!list.isEmpty()) {
-            emit signal_updateCommandPoint();
-            emit signalCommandsModified();
-            refreshScene();
-        }
+        takeFreeModeChanges(m_pChildWindow->deleteCommandPointFreeMode(t, cell), {});
         return;
     }
     QCommand *commands = m_pProjectDoc->refCommands();
@@ -625,9 +622,7 @@ void QProjectView::slotActionCmdRemove()
     removeCommandMark(cell, d);
     if (m_nSelCmdType == t && m_nSelCmdNeedle == cell.x() && m_nSelCmdLine == cell.y())
         m_nSelCmdType = -1;
-    emit signal_updateCommandPoint();
-    emit signalCommandsModified();
-    refreshScene();
+    commandsChanged();
 }
 
 void QProjectView::slotActionCmdMove()
@@ -643,15 +638,7 @@ void QProjectView::slotActionCmdMove()
         return;
     QCmdChangePointList removed;
     const QCmdChangePointList added = m_pChildWindow->moveCommandPointFreeMode(d->type(), m_ptMenuCell, removed);
-    applyChangeMarks(removed, false);
-    if (!removed.isEmpty())
-        emit signal_updateCommandPoint();
-    applyChangeMarks(added, true);
-    if (!added.isEmpty()) {
-        emit signal_updateCommandPoint();
-        emit signalCommandsModified();
-    }
-    refreshScene();
+    takeFreeModeChanges(removed, added);
 }
 
 void QProjectView::moveCommandPointByDialog(QMacDeviceInfo *d)
@@ -680,9 +667,7 @@ void QProjectView::moveCommandPointByDialog(QMacDeviceInfo *d)
     addCommandMark(to, d);
     if (m_nSelCmdType == t && m_nSelCmdNeedle == from.x() && m_nSelCmdLine == from.y())
         m_nSelCmdType = -1;
-    emit signal_updateCommandPoint();
-    emit signalCommandsModified();
-    refreshScene();
+    commandsChanged();
 }
 
 void QProjectView::slotActionCmdCopy()
@@ -709,20 +694,12 @@ void QProjectView::slotActionCmdCut()
     if (isFreeCommandMode()) {
         if (!m_pChildWindow)
             return;
-        const QCmdChangePointList list = m_pChildWindow->deleteCommandPointFreeMode(t, cell);
-        applyChangeMarks(list, false);
-        if (!list.isEmpty()) {
-            emit signal_updateCommandPoint();
-            emit signalCommandsModified();
-            refreshScene();
-        }
+        takeFreeModeChanges(m_pChildWindow->deleteCommandPointFreeMode(t, cell), {});
         return;
     }
     m_pProjectDoc->refCommands()->clearCommandPoint(t, cell.x(), cell.y());
     removeCommandMark(cell, d);
-    emit signal_updateCommandPoint();
-    emit signalCommandsModified();
-    refreshScene();
+    commandsChanged();
 }
 
 void QProjectView::slotActionCmdPaste()
@@ -769,9 +746,7 @@ void QProjectView::slotActionCmdPaste()
                 guide->setPointPzCh(needle, line);
         }
     }
-    emit signal_updateCommandPoint();
-    emit signalCommandsModified();
-    refreshScene();
+    commandsChanged();
 }
 
 void QProjectView::slot_actCmdGfList()
@@ -799,13 +774,7 @@ void QProjectView::slotActionFeederRemove()
     QMacDeviceInfo *d = currentCommandDevice();
     if (!d || !isFreeCommandMode() || !m_pChildWindow)
         return;
-    const QCmdChangePointList list = m_pChildWindow->deleteCommandFeederFreeMode(d->type(), m_ptMenuCell);
-    applyChangeMarks(list, false);
-    if (!list.isEmpty()) {
-        emit signal_updateCommandPoint();
-        emit signalCommandsModified();
-        refreshScene();
-    }
+    takeFreeModeChanges(m_pChildWindow->deleteCommandFeederFreeMode(d->type(), m_ptMenuCell), {});
 }
 
 void QProjectView::slotActionFeederMove()
@@ -815,13 +784,5 @@ void QProjectView::slotActionFeederMove()
         return;
     QCmdChangePointList removed;
     const QCmdChangePointList added = m_pChildWindow->moveCommandFeederFreeMode(d->type(), m_ptMenuCell, removed);
-    applyChangeMarks(removed, false);
-    if (!removed.isEmpty())
-        emit signal_updateCommandPoint();
-    applyChangeMarks(added, true);
-    if (!added.isEmpty()) {
-        emit signal_updateCommandPoint();
-        emit signalCommandsModified();
-    }
-    refreshScene();
+    takeFreeModeChanges(removed, added);
 }
