@@ -40,25 +40,14 @@ QSchemeView::~QSchemeView() = default;
 
 void QSchemeView::setScheme(QProjectScheme *model, const QSize &size)
 {
-    m_pModel = model;
-    m_frame.setDrawingSize(size);
-    // Divides by the model's lines per cluster without storing it.
-    m_frame.countClusters(lpc());
-    changed();
+    showModel(model, size);
 }
 
 void QSchemeView::loadSchemeResources(QProjectScheme *model, const QSize &size)
 {
-    m_pModel = model;
-    m_frame.setDrawingSize(size);
-    if (model)
-        m_frame.takeLinesPerCluster(model->linesPerCluster);
-    m_frame.countClusters(m_frame.linesPerCluster());
-
-    const QOrvandoMachine *machine = m_pWindow ? m_pWindow->orvandoMachine() : nullptr;
-    const QMacParameter *parameter = machine ? machine->refMacParameter() : nullptr;
-    const QMacArticle *article = parameter ? parameter->refArticle() : nullptr;
-    if (article) {
+    takeModel(model, size);
+    const QMacParameter *parameter = machineParameter();
+    if (const QMacArticle *article = parameter ? parameter->refArticle() : nullptr) {
         const QString folder = QSideColumnFrame::resourceFolder();
         for (int id : article->listArticleSchemeItems()) {
             const QMacArticleSchemeItem *item = article->refArticleSchemeItem(id);
@@ -68,8 +57,7 @@ void QSchemeView::loadSchemeResources(QProjectScheme *model, const QSize &size)
             m_names.insert(id, item->name);
         }
     }
-    ++m_nResources;
-    changed();
+    loaded();
 }
 
 void QSchemeView::alignClusters(int lines)

@@ -72,7 +72,6 @@ protected:
     bool hasItemMenu(int cluster) const override;
     bool checkRange(int low, int high) const override { return checkItemRange(low, high); }
     void setHighlight(int first, int last) override;
-    int countingLpc() const override { return lpc(); }
 
 private:
     void paintColumn(QPainter &painter, const QRectF &rect) override;
@@ -84,7 +83,6 @@ private:
     const QVector<QSideColumnFrame::ClusterLine> &stepRulerMarks();
     QVector<qint64> paintKey() const override;
     QString toolTipAt(qreal y) const override;
-    int lpc() const { return m_pModel ? m_pModel->linesPerCluster : 0; }
 
     int m_nItemX = 24;
     int m_nItemWidth = 32;

@@ -31,31 +31,20 @@ QScsView::~QScsView() = default;
 
 void QScsView::setScs(QProjectScs *model, const QSize &size)
 {
-    m_pModel = model;
-    m_frame.setDrawingSize(size);
-    // Unlike the other columns, divides by the lines per cluster it stored
-    // at its last resource load.
-    m_frame.countClusters(m_frame.linesPerCluster());
-    changed();
+    showModel(model, size);
 }
 
 void QScsView::loadScsResources(QProjectScs *model, const QSize &size)
 {
-    m_pModel = model;
-    m_frame.setDrawingSize(size);
-    if (model)
-        m_frame.takeLinesPerCluster(model->linesPerCluster);
-    m_frame.countClusters(m_frame.linesPerCluster());
-    const QOrvandoMachine *machine = m_pWindow ? m_pWindow->orvandoMachine() : nullptr;
-    const QMacParameter *parameter = machine ? machine->refMacParameter() : nullptr;
+    takeModel(model, size);
+    const QMacParameter *parameter = machineParameter();
     if (const QMacScs *scs = parameter ? parameter->refScs() : nullptr) {
         const QString folder = QSideColumnFrame::resourceFolder();
         m_icon = QPixmap(folder + scs->icon);
         m_colors = scs->colors;
         m_strImage = folder + scs->image;
     }
-    ++m_nResources;
-    changed();
+    loaded();
 }
 
 void QScsView::alignClusters(int lines)

@@ -31,6 +31,34 @@ protected:
     using QSideColumnView::QSideColumnView;
 
     bool hasModel() const override { return m_pModel != nullptr; }
+    // The model's lines per cluster, which the count divides by without
+    // storing them in the frame.
+    int lpc() const { return m_pModel ? m_pModel->linesPerCluster : 0; }
+    int countingLpc() const override { return lpc(); }
+
+    // The column shows model from now on; size: needles x lines.
+    void showModel(Model *model, const QSize &size)
+    {
+        m_pModel = model;
+        m_frame.setDrawingSize(size);
+        m_frame.countClusters(countingLpc());
+        changed();
+    }
+    // The same at a load of the column's resources, which stores the
+    // model's lines per cluster; the resources follow, then loaded().
+    void takeModel(Model *model, const QSize &size)
+    {
+        m_pModel = model;
+        m_frame.setDrawingSize(size);
+        if (model)
+            m_frame.takeLinesPerCluster(model->linesPerCluster);
+        m_frame.countClusters(m_frame.linesPerCluster());
+    }
+    void loaded()
+    {
+        ++m_nResources;
+        changed();
+    }
 
     Model *m_pModel = nullptr;
     QSideColumnHistory<Model> m_history;

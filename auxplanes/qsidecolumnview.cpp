@@ -2,6 +2,7 @@
 
 #include "projectwindow/qprojectchildwindow.h"
 
+#include "qorvandomachine.h"
 #include "qprojectdoc.h"
 
 #include <QMouseEvent>
@@ -23,6 +24,12 @@ QSideColumnView::~QSideColumnView() = default;
 int QSideColumnView::readingMode() const
 {
     return QSideColumnFrame::readingMode(m_pWindow);
+}
+
+const QMacParameter *QSideColumnView::machineParameter() const
+{
+    const QOrvandoMachine *machine = m_pWindow ? m_pWindow->orvandoMachine() : nullptr;
+    return machine ? machine->refMacParameter() : nullptr;
 }
 
 void QSideColumnView::changed()

@@ -19,6 +19,7 @@
 #include <QString>
 #include <QVector>
 
+class QMacParameter;
 class QProjectChildWindow;
 
 class QSideColumnView : public QGraphicsView
@@ -55,6 +56,9 @@ protected:
 
     // How the models are read now (see QSideColumnFrame::readingMode).
     int readingMode() const;
+    // The machine's parameters (its article, its SCS list); null without a
+    // machine.
+    const QMacParameter *machineParameter() const;
     // Something shown changed: the column paints again.
     void changed();
     // After the drawing's undo or redo brought it back to lines lines (done:

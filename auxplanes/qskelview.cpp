@@ -62,25 +62,14 @@ QCommandMotMgl *QSkelView::stitchMotor() const
 
 void QSkelView::setSkel(QProjectSkel *model, const QSize &size)
 {
-    m_pModel = model;
-    m_frame.setDrawingSize(size);
-    // Divides by the model's lines per cluster without storing it.
-    m_frame.countClusters(lpc());
-    changed();
+    showModel(model, size);
 }
 
 void QSkelView::loadSkelResources(QProjectSkel *model, const QSize &size)
 {
-    m_pModel = model;
-    m_frame.setDrawingSize(size);
-    if (model)
-        m_frame.takeLinesPerCluster(model->linesPerCluster);
-    m_frame.countClusters(m_frame.linesPerCluster());
-
-    const QOrvandoMachine *machine = m_pWindow ? m_pWindow->orvandoMachine() : nullptr;
-    const QMacParameter *parameter = machine ? machine->refMacParameter() : nullptr;
-    const QMacArticle *article = parameter ? parameter->refArticle() : nullptr;
-    if (article) {
+    takeModel(model, size);
+    const QMacParameter *parameter = machineParameter();
+    if (const QMacArticle *article = parameter ? parameter->refArticle() : nullptr) {
         const QString folder = QSideColumnFrame::resourceFolder();
         for (int id : article->listArticleSkelItems()) {
             const QMacArticleItem *item = article->refArticleSkelItem(id);
@@ -91,8 +80,7 @@ void QSkelView::loadSkelResources(QProjectSkel *model, const QSize &size)
             m_names.insert(id, item->name);
         }
     }
-    ++m_nResources;
-    changed();
+    loaded();
 }
 
 void QSkelView::alignClusters(int lines)

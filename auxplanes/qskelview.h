@@ -88,14 +88,12 @@ protected:
     bool hasItemMenu(int cluster) const override;
     bool checkRange(int low, int high) const override { return checkItemRange(low, high, m_frame.clusterCount()); }
     void setHighlight(int first, int last) override;
-    int countingLpc() const override { return lpc(); }
 
 private:
     void paintColumn(QPainter &painter, const QRectF &rect) override;
     void paintItems(QPainter &painter, const QRectF &rect);
     QVector<qint64> paintKey() const override;
     QString toolTipAt(qreal y) const override;
-    int lpc() const { return m_pModel ? m_pModel->linesPerCluster : 0; }
     QCommandMotMgl *stitchMotor() const;
     const class QMacSetting *setting() const;
     // Lays the item of range (first, last) over newFirst..newLast with all
