@@ -86,6 +86,33 @@ void recordFeeder(QCommand &record, int type, QPoint position, const QCommandDev
     record.insertCommandFeeder(type, position.x(), position.y(), new QCommandDevice(command));
 }
 
+// A yarn-guide point of the set at its place (line, needle).
+struct FeedGuide
+{
+    QPair<int, int> place;
+    const QCommandDevice *guide;
+};
+
+// The yarn-guide points on the feed of position, by line and then needle.
+QList<FeedGuide> feedGuides(const QCommand *set, int feeds, QPoint position)
+{
+    QList<FeedGuide> guides;
+    if (!set)
+        return guides;
+    const int feed = position.y() % feeds;
+    for (const auto &ln : set->listCommandPoint(kPointGuide))
+        if (ln.first % feeds == feed)
+            guides.append({ln, set->refCommandPoint(kPointGuide, ln.second, ln.first)});
+    return guides;
+}
+
+// A place (line, needle) before position, or at it when orAt.
+bool upTo(QPair<int, int> place, QPoint position, bool orAt)
+{
+    return place.first < position.y()
+           || (place.first == position.y() && (orAt ? place.second <= position.x() : place.second < position.x()));
+}
+
 void placeAt(QCommandDevice *slot, const QCommandDevice &command, int needle, int line)
 {
     *slot = command;
@@ -457,38 +484,23 @@ QCmdChangePointList QProjectFreeModeCommands::deleteClampPoint(QPoint position)
 
 QProjectFreeModeCommands::GuideStates QProjectFreeModeCommands::guideStatesBefore(QPoint position) const
 {
-    QCommand *set = commands();
     QMap<int, QPair<QPair<int, int>, QPair<int, int>>> byNumber;
-    if (!set)
-        return {};
-    const int feed = position.y() % m_nFeeds;
-    for (const auto &ln : set->listCommandPoint(kPointGuide)) {
-        if (ln.first % m_nFeeds != feed)
-            continue;
-        if (ln.first > position.y() || (ln.first == position.y() && ln.second > position.x()))
+    for (const FeedGuide &g : feedGuides(commands(), m_nFeeds, position)) {
+        if (!upTo(g.place, position, true))
             break;
-        const QCommandDevice *g = set->refCommandPoint(kPointGuide, ln.second, ln.first);
-        byNumber[g->number] = qMakePair(qMakePair(g->number, g->value), ln);
+        byNumber[g.guide->number] = qMakePair(qMakePair(g.guide->number, g.guide->value), g.place);
     }
     return byNumber.values();
 }
 
 QProjectFreeModeCommands::GuideValues QProjectFreeModeCommands::guideStatesAt(QPoint position) const
 {
-    QCommand *set = commands();
     QMap<int, int> values;
-    if (!set)
-        return {};
-    const int feed = position.y() % m_nFeeds;
-    for (const auto &ln : set->listCommandPoint(kPointGuide)) {
-        if (ln.first % m_nFeeds != feed)
-            continue;
-        const QCommandDevice *g = set->refCommandPoint(kPointGuide, ln.second, ln.first);
-        const bool upTo = ln.first < position.y() || (ln.first == position.y() && ln.second <= position.x());
-        if (upTo)
-            values[g->number] = g->value;
-        else if (!values.contains(g->number))
-            values[g->number] = 0;
+    for (const FeedGuide &g : feedGuides(commands(), m_nFeeds, position)) {
+        if (upTo(g.place, position, true))
+            values[g.guide->number] = g.guide->value;
+        else if (!values.contains(g.guide->number))
+            values[g.guide->number] = 0;
     }
     GuideValues out;
     for (auto it = values.cbegin(); it != values.cend(); ++it)
@@ -498,20 +510,10 @@ QProjectFreeModeCommands::GuideValues QProjectFreeModeCommands::guideStatesAt(QP
 
 QProjectFreeModeCommands::GuideStates QProjectFreeModeCommands::guideStatesAfter(QPoint position) const
 {
-    QCommand *set = commands();
     QMap<int, QPair<QPair<int, int>, QPair<int, int>>> byNumber;
-    if (!set)
-        return {};
-    const int feed = position.y() % m_nFeeds;
-    for (const auto &ln : set->listCommandPoint(kPointGuide)) {
-        if (ln.first % m_nFeeds != feed)
-            continue;
-        if (ln.first < position.y() || (ln.first == position.y() && ln.second < position.x()))
-            continue;
-        const QCommandDevice *g = set->refCommandPoint(kPointGuide, ln.second, ln.first);
-        if (!byNumber.contains(g->number))
-            byNumber[g->number] = qMakePair(qMakePair(g->number, g->value), ln);
-    }
+    for (const FeedGuide &g : feedGuides(commands(), m_nFeeds, position))
+        if (!upTo(g.place, position, false) && !byNumber.contains(g.guide->number))
+            byNumber[g.guide->number] = qMakePair(qMakePair(g.guide->number, g.guide->value), g.place);
     return byNumber.values();
 }
 

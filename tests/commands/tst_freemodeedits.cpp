@@ -408,14 +408,25 @@ void TstFreeModeEdits::broughtGuideTakesItsClampsAndFeeder()
     QVERIFY(w->enterFreeMode(false, true));
 
     // Brought five needles back: every dependent moves by as much, linked
-    // to the guide's new place, and each is recorded where it stood.
-    QDlgCmdFreeGuiInsert::setTestHook([](QDlgCmdFreeGuiInsert &d) {
+    // to the guide's new place, and each is recorded where it stood. The
+    // dialog offers the guide as the first after the cell, not before it,
+    // and as not yet lowered at the cell.
+    QDlgCmdFreeGuiInsert::GuideStates before, after;
+    QDlgCmdFreeGuiInsert::GuideValues at;
+    QDlgCmdFreeGuiInsert::setTestHook([&](QDlgCmdFreeGuiInsert &d) {
+        before = d.guideStatesBefore();
+        at = d.guideStatesAt();
+        after = d.guideStatesAfter();
         return d.selectGuide(QDlgCmdFreeGuiInsert::eResultBringAfter, number)
                    ? int(QDlgCmdFreeGuiInsert::eResultBringAfter)
                    : 0;
     });
     QCmdChangePointList removed;
     const QCmdChangePointList added = w->insertGuiFreeFreeMode(2, QPoint(25, line), removed);
+    QVERIFY(after.contains(qMakePair(qMakePair(number, 1), qMakePair(line, 30))));
+    QVERIFY(at.contains(qMakePair(number, 0)));
+    for (const auto &state : before)
+        QVERIFY(state.first.first != number);
     const auto entry = [](int family, int type, int needle, int line) {
         return QCmdChangePoint(qMakePair(family, type), QPoint(needle, line));
     };
