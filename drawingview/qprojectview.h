@@ -458,6 +458,9 @@ private:
     // The commands changed: the marks' grid, the command dock and the scene
     // hear of it.
     void commandsChanged();
+    // Puts command (the set takes it) at place, in the stead of a command of
+    // its device that stood there; the marks follow.
+    void placeCommandPoint(QMacDeviceInfo *device, QPoint place, QCommandDevice *command);
     // The marks follow a free-mode edit's change lists; commandsChanged
     // when they are not empty.
     void takeFreeModeChanges(const QCmdChangePointList &removed, const QCmdChangePointList &added);

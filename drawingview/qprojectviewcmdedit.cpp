@@ -521,6 +521,17 @@ void QProjectView::takeFreeModeChanges(const QCmdChangePointList &removed, const
         commandsChanged();
 }
 
+void QProjectView::placeCommandPoint(QMacDeviceInfo *d, QPoint place, QCommandDevice *command)
+{
+    QCommand *commands = m_pProjectDoc->refCommands();
+    if (commands->hasCommandPoint(d->type(), place.x(), place.y())) {
+        commands->clearCommandPoint(d->type(), place.x(), place.y());
+        removeCommandMark(place, d);
+    }
+    commands->insertCommandPoint(d->type(), place.x(), place.y(), command);
+    addCommandMark(place, d);
+}
+
 void QProjectView::slotActionCmdModify()
 {
     QMacDeviceInfo *d = currentCommandDevice();
@@ -592,13 +603,7 @@ void QProjectView::slotActionCmdInsert()
     }
     if (!accepted)
         return;
-    QCommand *commands = m_pProjectDoc->refCommands();
-    if (commands->hasCommandPoint(t, needle, line)) {
-        commands->clearCommandPoint(t, needle, line);
-        removeCommandMark(place, d);
-    }
-    commands->insertCommandPoint(t, needle, line, command.release());
-    addCommandMark(place, d);
+    placeCommandPoint(d, place, command.release());
     commandsChanged();
 }
 
@@ -730,13 +735,8 @@ void QProjectView::slotActionCmdPaste()
         c->clearPointPzCh();
         c->clearPointAliExi();
     }
-    QCommandDevice *pasted = c.get();
-    if (commands->hasCommandPoint(t, needle, line)) {
-        commands->clearCommandPoint(t, needle, line);
-        removeCommandMark(place, d);
-    }
-    commands->insertCommandPoint(t, needle, line, c.release());
-    addCommandMark(place, d);
+    QCommandDevice *pasted = c.release();
+    placeCommandPoint(d, place, pasted);
     if (t == 3 && pasted->linkLine != -1 && pasted->linkNeedle != -1) {
         // The guide is changed where it stands; a missing guide is left alone.
         if (QCommandDevice *guide = commands->refCommandPoint(2, pasted->linkNeedle, pasted->linkLine)) {
