@@ -454,7 +454,10 @@ private:
     QAction *execMenu(QMenu &menu, QPoint globalPos);
     void scrollToSelectedPoint();
     void setSelectionHighlights(bool shift);
-    void applyChangeMarks(const QCmdChangePointList &list, bool add);
+    // The marks of a change list's entries removed, then those of the added
+    // ones laid, each of device kind `kind` (-1: the entry's own kind); true
+    // when either list has an entry.
+    bool followChangeMarks(int kind, const QCmdChangePointList &removed, const QCmdChangePointList &added);
     // The commands changed: the marks' grid, the command dock and the scene
     // hear of it.
     void commandsChanged();

@@ -515,9 +515,7 @@ void QProjectView::commandsChanged()
 
 void QProjectView::takeFreeModeChanges(const QCmdChangePointList &removed, const QCmdChangePointList &added)
 {
-    applyChangeMarks(removed, false);
-    applyChangeMarks(added, true);
-    if (!removed.isEmpty() || !added.isEmpty())
+    if (followChangeMarks(-1, removed, added))
         commandsChanged();
 }
 

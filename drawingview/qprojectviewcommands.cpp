@@ -122,28 +122,23 @@ const QProjectView::FlatMarks &QProjectView::flatMarks()
     return f;
 }
 
-void QProjectView::applyChangeMarks(const QCmdChangePointList &list, bool add)
+bool QProjectView::followChangeMarks(int kind, const QCmdChangePointList &removed, const QCmdChangePointList &added)
 {
-    for (const QCmdChangePoint &entry : list) {
-        QMacDeviceInfo *device = deviceInfo(entry.first.first, entry.first.second);
-        if (!device)
-            continue;
-        if (add)
-            addCommandMark(entry.second, device);
-        else
+    auto deviceOf = [&](const QCmdChangePoint &entry) {
+        return deviceInfo(kind < 0 ? entry.first.first : kind, entry.first.second);
+    };
+    for (const QCmdChangePoint &entry : removed)
+        if (QMacDeviceInfo *device = deviceOf(entry))
             removeCommandMark(entry.second, device);
-    }
+    for (const QCmdChangePoint &entry : added)
+        if (QMacDeviceInfo *device = deviceOf(entry))
+            addCommandMark(entry.second, device);
+    return !removed.isEmpty() || !added.isEmpty();
 }
 
 void QProjectView::updateCommandPointMarks(const QCmdChangePointList &added, const QCmdChangePointList &removed)
 {
-    for (const QCmdChangePoint &entry : removed)
-        if (QMacDeviceInfo *device = deviceInfo(1, entry.first.second))
-            removeCommandMark(entry.second, device);
-    for (const QCmdChangePoint &entry : added)
-        if (QMacDeviceInfo *device = deviceInfo(1, entry.first.second))
-            addCommandMark(entry.second, device);
-    if (!added.isEmpty() || !removed.isEmpty()) {
+    if (followChangeMarks(1, removed, added)) {
         emit signal_updateCommandPoint();
         refreshScene();
     }
@@ -151,13 +146,7 @@ void QProjectView::updateCommandPointMarks(const QCmdChangePointList &added, con
 
 void QProjectView::updateFeederMarks(const QCmdChangePointList &added, const QCmdChangePointList &removed)
 {
-    for (const QCmdChangePoint &entry : removed)
-        if (QMacDeviceInfo *device = deviceInfo(6, entry.first.second))
-            removeCommandMark(entry.second, device);
-    for (const QCmdChangePoint &entry : added)
-        if (QMacDeviceInfo *device = deviceInfo(6, entry.first.second))
-            addCommandMark(entry.second, device);
-    if (!added.isEmpty() || !removed.isEmpty()) {
+    if (followChangeMarks(6, removed, added)) {
         emit signal_updateCommandPoint();
         refreshScene();
     }
