@@ -20,7 +20,6 @@
 
 #include <QFileInfo>
 #include <QImage>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <cstring>
 
@@ -32,7 +31,7 @@ QProjectCreateSize::QProjectCreateSize(QObject *parent)
 QProjectCreateSize::~QProjectCreateSize()
 {
     // A copy still being made reads the source: it ends first.
-    m_sourceCommandsCopy.waitForFinished();
+    m_sourceCommandsCopy.wait();
     delete m_pProgress;
 }
 
@@ -59,7 +58,7 @@ void QProjectCreateSize::setup(QProjectChildWindow *window)
         // Copies of the same source that only read it: the free mode (which
         // copies deep, one object per command) on the thread pool while this
         // thread copies the SCS. The commands wait for the mode.
-        QFuture<QProjectFreeMode *> freeMode = QtConcurrent::run([source]() {
+        OrvTask<QProjectFreeMode *> freeMode(QThreadPool::globalInstance(), [source]() {
             return new QProjectFreeMode(*const_cast<QProjectDoc *>(source)->refFreeMode());
         });
         m_pSourceScs.reset(new QProjectScs(*const_cast<QProjectDoc *>(source)->refScs()));
@@ -94,8 +93,7 @@ void QProjectCreateSize::setResizeParams(int mode, int position, int count1, int
     m_nPosition = position;
     m_nCount1 = count1;
     m_nCount2 = count2;
-    m_sourceCommandsCopy.waitForFinished();
-    m_sourceCommandsCopy = QFuture<std::shared_ptr<QCommand>>();
+    m_sourceCommandsCopy = OrvTask<std::shared_ptr<QCommand>>();
     m_pSourceCommands.reset();
     if (mode == eInsertRanks || mode == eDeleteRanks || !m_pProjectDoc)
         return;
@@ -103,8 +101,8 @@ void QProjectCreateSize::setResizeParams(int mode, int position, int count1, int
     // made while the planes are built (the source stays as it is until the
     // derivation ends).
     const QProjectDoc *source = m_pSource ? m_pSource : m_pProjectDoc;
-    m_sourceCommandsCopy =
-        QtConcurrent::run([source]() { return std::make_shared<QCommand>(*source->refCommands()); });
+    m_sourceCommandsCopy = OrvTask<std::shared_ptr<QCommand>>(
+        QThreadPool::globalInstance(), [source]() { return std::make_shared<QCommand>(*source->refCommands()); });
 }
 
 // The source's command set, before the run reads it. Inserted or deleted
@@ -118,8 +116,11 @@ void QProjectCreateSize::takeSourceCommands()
     if (m_pSourceCommands)
         return;
     if (m_sourceCommandsCopy.isValid()) {
-        m_pSourceCommands.reset(new QCommand(std::move(*m_sourceCommandsCopy.result())));
-        m_sourceCommandsCopy = QFuture<std::shared_ptr<QCommand>>();
+        const std::shared_ptr<QCommand> copy = m_sourceCommandsCopy.result();
+        m_sourceCommandsCopy = OrvTask<std::shared_ptr<QCommand>>();
+        // Nothing changed the source's commands while they were copied.
+        Q_ASSERT(*copy == *(m_pSource ? m_pSource : m_pProjectDoc)->refCommands());
+        m_pSourceCommands.reset(new QCommand(std::move(*copy)));
         return;
     }
     QCommand *live = m_pProjectDoc->refCommands();

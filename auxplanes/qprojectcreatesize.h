@@ -10,7 +10,8 @@
 // its advisor and answers false; the window then puts its document back
 // from the size-source copy. Nothing here writes a file.
 
-#include <QFuture>
+#include "orvtask.h"
+
 #include <QMap>
 #include <QObject>
 #include <QString>
@@ -140,7 +141,7 @@ private:
     std::unique_ptr<QOrvandoAut> m_pAut;
     QProjectDoc *m_pSource = nullptr; // the window's snapshot, when it has one
     std::unique_ptr<QCommand> m_pSourceCommands;
-    QFuture<std::shared_ptr<QCommand>> m_sourceCommandsCopy;
+    OrvTask<std::shared_ptr<QCommand>> m_sourceCommandsCopy;
     std::unique_ptr<QCommand> m_pNewCommands;
     std::unique_ptr<QCommand> m_pAutoCommands;
     std::unique_ptr<QProjectScs> m_pSourceScs;

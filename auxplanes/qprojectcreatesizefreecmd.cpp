@@ -15,11 +15,9 @@
 #include "qprojectscheme.h"
 
 #include "orvblocks.h"
-#include "orvmemory.h"
 
 #include <QVarLengthArray>
 
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <atomic>
 #include <cstring>
@@ -87,9 +85,17 @@ QProjectCreateSizeFreeCmd::~QProjectCreateSizeFreeCmd()
 
 void QProjectCreateSizeFreeCmd::waitForCopies()
 {
-    for (QFuture<void> &copy : m_copies)
-        copy.waitForFinished();
+    if (m_copies.empty())
+        return;
     m_copies.clear();
+#ifndef QT_NO_DEBUG
+    // Nothing changed the project's commands while they were copied.
+    if (QProjectDoc *P = project()) {
+        const QCommand &commands = *P->refCommands();
+        const QProjectFreeMode &F = *P->refFreeMode();
+        Q_ASSERT(F.autoCommands == commands && F.freeCommands == commands && F.startCommands == commands);
+    }
+#endif
 }
 
 void QProjectCreateSizeFreeCmd::init(QOrvandoDoc *doc, QOrvandoAut *elaboration, QProjectDoc *sourceProject,
@@ -150,15 +156,16 @@ void QProjectCreateSizeFreeCmd::takeProjectState()
         // Copied over former sets of about their size, whose entries take
         // the copies: with next to no allocation to share out, one after
         // the other is quicker.
-        m_copies << QtConcurrent::run([&F, &commands] {
+        m_copies.emplace_back(QThreadPool::globalInstance(), [&F, &commands] {
             F.autoCommands = commands;
             F.freeCommands = commands;
             F.startCommands = commands;
         });
     } else {
-        m_copies << QtConcurrent::run([&F, &commands] { F.autoCommands = commands; })
-                 << QtConcurrent::run([&F, &commands] { F.freeCommands = commands; })
-                 << QtConcurrent::run([&F, &commands] { F.startCommands = commands; });
+        QThreadPool *pool = QThreadPool::globalInstance();
+        m_copies.emplace_back(pool, [&F, &commands] { F.autoCommands = commands; });
+        m_copies.emplace_back(pool, [&F, &commands] { F.freeCommands = commands; });
+        m_copies.emplace_back(pool, [&F, &commands] { F.startCommands = commands; });
     }
     const QVector<uchar> *cells = P->refMglPlane();
     F.startStitchCells = cells ? *cells : QVector<uchar>();
@@ -172,9 +179,7 @@ void QProjectCreateSizeFreeCmd::takeProjectState()
         // and clear each).
         QMatrixPixel fresh = M;
         const qsizetype cells = qsizetype(M.rows()) * M.columns();
-        QByteArray empty(cells, Qt::Uninitialized);
-        OrvAdviseLargePages(empty.data(), cells);
-        std::memset(empty.data(), 0, size_t(cells));
+        const QByteArray empty(cells, '\0');
         for (int plane = 1; plane < QMatrixPixel::PlaneCount; ++plane)
             fresh.setPlaneData(plane, empty);
         F.matrixPixel = fresh;

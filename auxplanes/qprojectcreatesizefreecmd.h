@@ -3,9 +3,12 @@
 // to a project whose size, dimensions or ranks changed, or rebuilds them at
 // the unchanged size. Built on the caller's stack for one run.
 
-#include <QFuture>
+#include "orvtask.h"
+
 #include <QList>
 #include <QObject>
+
+#include <vector>
 
 #include "qfreecarrymap.h"
 
@@ -72,5 +75,5 @@ private:
     int m_nNewNeedles = 0;
     int m_nFeeds = 1;
     QFreeCarryNotes m_notes;
-    QList<QFuture<void>> m_copies;
+    std::vector<OrvTask<void>> m_copies;
 };

@@ -367,7 +367,7 @@ void QDlgProjectBrowserConc::onCurNetConcIndexChanged(int index)
 
 void QDlgProjectBrowserConc::onClickedButConcAddNet()
 {
-    const QString folder = QOrvandoPrompt::getExistingDirectory(this, tr("Open Directory"), m_ui.cboConcCurNet->currentText());
+    const QString folder = QOrvandoPrompt::getExistingDirectory(this, tr("Apri cartella"), m_ui.cboConcCurNet->currentText());
     if (folder.isEmpty())
         return;
     QStringList entries;
