@@ -178,6 +178,9 @@ public:
     bool selectCommandPoint(QMouseEvent *event);
     bool highlightModuleAt(QMouseEvent *event);
     bool navigateCommandPoints(QKeyEvent *event);
+    // The command cell (needle, line) under the pointer; false outside the
+    // elaborated drawing.
+    bool commandCellAtPointer(QPoint *cell) const;
     void updateCommandToolTip();
     void updateVellToolTip();
     QString commandMarkText(int line, int needle) const;
