@@ -231,12 +231,17 @@ bool QProjectCreateSize::repairCylinderPlane(uchar *pixels, int width, int heigh
     return true;
 }
 
-int QProjectCreateSize::nearestFreeNeedle(const QCommand &commands, int kind, int needle, int line, int needles)
+int QProjectCreateSize::nearestFreeNeedle(const QCommand &commands, int kind, int needle, int line, int needles,
+                                          bool feeder)
 {
+    auto isFree = [&](int n) {
+        return n >= 0 && n < needles
+               && !(feeder ? commands.hasCommandFeeder(kind, n, line) : commands.hasCommandPoint(kind, n, line));
+    };
     for (int j = 1; j < needles; ++j) {
-        if (needle - j >= 0 && needle - j < needles && !commands.hasCommandPoint(kind, needle - j, line))
+        if (isFree(needle - j))
             return -j;
-        if (needle + j >= 0 && needle + j < needles && !commands.hasCommandPoint(kind, needle + j, line))
+        if (isFree(needle + j))
             return j;
     }
     return 0;

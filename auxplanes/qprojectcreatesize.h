@@ -90,9 +90,11 @@ public:
     // Pairs (flagged row, row copied), top first; false as above.
     static bool repairRows(int height, int feeds, const QVector<uchar> &scaled, const QVector<uchar> &remapped,
                            QVector<QPair<int, int>> *copies);
-    // The needle nearest to `needle` with no point of the kind on the line,
-    // as an offset (the lower one first at equal distance); 0 when none.
-    static int nearestFreeNeedle(const QCommand &commands, int kind, int needle, int line, int needles);
+    // The needle nearest to `needle` with no point (feeder: no feeder
+    // command) of the kind on the line, as an offset (the lower one first at
+    // equal distance); 0 when none.
+    static int nearestFreeNeedle(const QCommand &commands, int kind, int needle, int line, int needles,
+                                 bool feeder = false);
 
 public slots:
     void slotElaboraMsg(const int kind, const int a, const int b, const int c, const QString &text);

@@ -13,11 +13,11 @@
 #include "qorvandoregistry.h"
 #include "qprojectdoc.h"
 #include "qprojectimage.h"
+#include "qwaitcursor.h"
 #include "qwgtcmdpointinfo.h"
 #include "qwgtmoduleinfo.h"
 #include "tools.h"
 
-#include <QApplication>
 #include <QCursor>
 #include <QDebug>
 #include <QGraphicsScene>
@@ -30,20 +30,6 @@
 #include <QWheelEvent>
 
 using namespace ProjectViewStatus;
-
-namespace {
-
-// Restores the override cursor however the function is left.
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
-
-} // namespace
 
 QProjectView::QProjectView(QGraphicsScene *scene, QWidget *parent, const char *name, Qt::WindowFlags flags,
                            QOrvandoMainWindow *mainWindow)
@@ -479,7 +465,7 @@ void QProjectView::updateRulersCursor(QPoint cursor)
 
 void QProjectView::resetUndo()
 {
-    WaitCursor wait;
+    QWaitCursor wait;
     if (m_pMainWindow && m_pMainWindow->currentTool() == ToolsId_Pen)
         confirmPen(m_nPlane);
     if (m_pProjectImage)

@@ -177,6 +177,9 @@ public:
     bool selectCommandPoint(QMouseEvent *event);
     bool highlightModuleAt(QMouseEvent *event);
     bool navigateCommandPoints(QKeyEvent *event);
+    // The command cell (needle, line) under the pointer; false outside the
+    // elaborated drawing.
+    bool commandCellAtPointer(QPoint *cell) const;
     void updateCommandToolTip();
     void updateVellToolTip();
     QString commandMarkText(int line, int needle) const;
@@ -433,11 +436,29 @@ private:
     bool isFreeCommandMode() const;
     int commandFeeds() const;
     void showFreeModeContextMenu(QContextMenuEvent *event, QPoint cell);
+    // What both command menus do before their entries: the choice of the
+    // cell's commands without a current device, an empty menu for a device
+    // that is not a point, none on a loading line for the presser. Else the
+    // point device, with the menu cell moved to the line its type stands on;
+    // null when that was all.
+    QMacDeviceInfo *commandMenuDevice(QContextMenuEvent *event, QPoint cell, bool freeMode);
     void execCommandChoice(QContextMenuEvent *event, QPoint cell, bool freeMode);
     QAction *execMenu(QMenu &menu, QPoint globalPos);
     void scrollToSelectedPoint();
     void setSelectionHighlights(bool shift);
-    void applyChangeMarks(const QCmdChangePointList &list, bool add);
+    // The marks of a change list's entries removed, then those of the added
+    // ones laid, each of device kind `kind` (-1: the entry's own kind); true
+    // when either list has an entry.
+    bool followChangeMarks(int kind, const QCmdChangePointList &removed, const QCmdChangePointList &added);
+    // The commands changed: the marks' grid, the command dock and the scene
+    // hear of it.
+    void commandsChanged();
+    // Puts command (the set takes it) at place, in the stead of a command of
+    // its device that stood there; the marks follow.
+    void placeCommandPoint(QMacDeviceInfo *device, QPoint place, QCommandDevice *command);
+    // The marks follow a free-mode edit's change lists; commandsChanged
+    // when they are not empty.
+    void takeFreeModeChanges(const QCmdChangePointList &removed, const QCmdChangePointList &added);
     void moveCommandPointByDialog(QMacDeviceInfo *device);
     // A command picture scaled to the zoom; kept while the picture and the
     // zoom stay.
@@ -445,7 +466,8 @@ private:
     // The steps a strip's commands stand on (family 0: steps, 1: strips),
     // listed again only when the set's steps change.
     const QList<int> &stripKeys(const QCommand *commands, int family, int type);
-    // Esc to the view itself, for the edit commands that stand for it.
+    // Esc to the view itself, for the edit commands that stand for it and
+    // for the rank tool.
     void sendEscape();
     // ---- undo and redo helpers
     bool isUndoTarget() const;
@@ -459,7 +481,6 @@ private:
     // ---- rank tool
     // The click of the rank tool on a cell; false when the press is dropped.
     bool rankToolClick(QPoint cell);
-    void sendEscapeToEngine();
     // ---- cell views of the stitch and yarn-guide planes, and the legends
     // Each answers false when it cannot stand for the plane picture (no
     // plane data, no picture size): the picture is drawn instead.

@@ -387,6 +387,15 @@ private slots:
     void slotApplyDockCommandFreeMode();
     void slotSaveDockCommandFreeMode();
 
+    // ---- a picture floated as the selected area (qprojectchildwindowimport.cpp)
+public:
+    // Floats picture over the plane shown, at the drawing's first cell, as
+    // the selected area, and makes the area's shape the selection tool:
+    // shape and points are the control-point type and outline of the import
+    // chain (0 or 1 and none for a rectangle). False when the engine does not
+    // take it.
+    bool floatAsSelectedArea(struct OrvDib *picture, const QVector<QPoint> &points, int shape);
+
     // ---- printing (qprojectchildwindowprint.cpp)
 public:
     // One page on the printer: the header, then the preview picture; false

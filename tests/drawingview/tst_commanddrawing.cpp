@@ -48,6 +48,7 @@ constexpr int kCam = 1;   // point kind 2, combo texts
 constexpr int kLin = 5;   // a plain command point
 constexpr int kPremi = 8; // stands on the first line of a step
 constexpr int kAlzC = 7;  // stands on odd feeds
+constexpr int kClamp = 3; // moved by the free-mode menu
 
 QCommandDevice *userPoint(int type, int number, int value, int origin = 1)
 {
@@ -104,6 +105,8 @@ private slots:
     void stripLabelsFollowTheirData();
     void deviceChosenInTheHeaderRows();
     void freeModeMarksOnTheDrawing();
+    void freeModeMenuEdits_data();
+    void freeModeMenuEdits();
 
 private:
     // A project window in free-command mode, on a new demo project or on
@@ -976,6 +979,66 @@ void TstCommandDrawing::freeModeMarksOnTheDrawing()
     QVERIFY(commands()->hasCommandPoint(kLin, needle, line));
     QCOMPARE(view()->commandMarks().value(qMakePair(line, needle)), QList<QMacDeviceInfo *>{device(1, kLin)});
     QVERIFY(cellPainted(needle, line, needle + 4));
+}
+
+
+void TstCommandDrawing::freeModeMenuEdits_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<int>("expectedNeedleOffset"); // where the command ends; -1000 gone
+
+    QTest::newRow("clamp moved") << kClamp << "&Sposta" << true << 2;
+    QTest::newRow("clamp move cancelled") << kClamp << "&Sposta" << false << 0;
+    QTest::newRow("clamp deleted") << kClamp << "&Elimina" << true << -1000;
+    QTest::newRow("plain point deleted") << kLin << "&Elimina" << true << -1000;
+}
+
+void TstCommandDrawing::freeModeMenuEdits()
+{
+    QFETCH(int, type);
+    QFETCH(QString, entry);
+    QFETCH(bool, accept);
+    QFETCH(int, expectedNeedleOffset);
+
+    QVERIFY(openFreeMode());
+    QVERIFY(m_pWindow->setZoomLevel(QOrvandoCom::m_nCmdPlaneMinZoomLevel + 4));
+    const int needle = 20;
+    const int line = m_pWindow->workProjectDoc()->getCaricoLines() + 17;
+    // A generated command, its mark laid as a scene update lays it.
+    insertPoint(commands(), type, needle, line, 1, 3, 0);
+    QVERIFY(view()->collectCommandLists());
+    chooseDevice(type);
+    QProjectView::setMenuHook([&](QMenu &menu) -> QAction * {
+        for (QAction *a : menu.actions())
+            if (a->text() == entry)
+                return a;
+        return nullptr;
+    });
+    QDlgCmdDevice::setTestHook([&](QDlgCmdDevice &d) {
+        d.setOffset(2);
+        return accept ? 1 : 0;
+    });
+    QSignalSpy marksChanged(view(), &QProjectView::signal_updateCommandPoint);
+    QSignalSpy commandsChanged(view(), &QProjectView::signalCommandsModified);
+    const QCommand before = *commands();
+
+    rightClick(needle, line);
+
+    const bool changed = *commands() != before;
+    QCOMPARE(changed, expectedNeedleOffset != 0);
+    QCOMPARE(!marksChanged.isEmpty(), changed);
+    QCOMPARE(!commandsChanged.isEmpty(), changed);
+    // The command model and the marks agree.
+    const bool gone = expectedNeedleOffset == -1000;
+    const int expectedNeedle = needle + (gone ? 0 : expectedNeedleOffset);
+    QCOMPARE(commands()->hasCommandPoint(type, expectedNeedle, line), !gone);
+    QCOMPARE(int(view()->commandMarks().value(qMakePair(line, expectedNeedle)).count(device(1, type))), gone ? 0 : 1);
+    if (expectedNeedle != needle || gone) {
+        QVERIFY(!commands()->hasCommandPoint(type, needle, line));
+        QVERIFY(!view()->commandMarks().value(qMakePair(line, needle)).contains(device(1, type)));
+    }
 }
 
 QTEST_MAIN(TstCommandDrawing)
