@@ -66,7 +66,7 @@ QDlgOrvandoAbout::QDlgOrvandoAbout(const QString &revision, QWidget *parent, Qt:
 
     m_tblProduct->setRowCount(1);
     fillRow(m_tblProduct, 0,
-            {tr2(QT_TRANSLATE_NOOP("QDlgOrvandoAboutClass", "Product")).toUpper(), productVersionText(m_strRevision), QOrvandoCom::productDate()}, true);
+            {tr2(QT_TRANSLATE_NOOP("QDlgOrvandoAboutClass", "Prodotto")).toUpper(), productVersionText(m_strRevision), QOrvandoCom::productDate()}, true);
 
     static const char *const names[10] = {"Orvando", "OrvExt", "OrvDoc", "OrvMac", "OrvAut",
                                           "OrvCod", "OrvCom", "OrvImg", "OrvLib", "Tools"};
@@ -104,7 +104,7 @@ void QDlgOrvandoAbout::setupUi()
 {
     setObjectName(QStringLiteral("QDlgOrvandoAboutClass"));
     setFixedSize(472, 480);
-    setWindowTitle(tr2(QT_TRANSLATE_NOOP("QDlgOrvandoAboutClass", "About...")));
+    setWindowTitle(tr2(QT_TRANSLATE_NOOP("QDlgOrvandoAboutClass", "Informazioni...")));
     setWindowIcon(QIcon(QStringLiteral(":/Orvando/Resources/Orvando.PNG")));
     setWindowModality(Qt::WindowModal);
 
@@ -147,7 +147,7 @@ void QDlgOrvandoAbout::setupUi()
     label->setFrameShape(QFrame::StyledPanel);
     label->setTextFormat(Qt::AutoText);
     label->setAlignment(Qt::AlignCenter);
-    label->setText(tr2(QT_TRANSLATE_NOOP("QDlgOrvandoAboutClass", "ORVANDO Application")));
+    label->setText(tr2(QT_TRANSLATE_NOOP("QDlgOrvandoAboutClass", "Applicazione ORVANDO")));
 
     m_tblProduct = versionTable(groupBox_2, "m_tblProduct", QRect(10, 90, 431, 61));
 

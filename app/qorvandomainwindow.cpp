@@ -37,6 +37,7 @@
 #include <QSignalMapper>
 #include <QStandardPaths>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QThread>
 #include <QToolBar>
 
@@ -388,6 +389,10 @@ void QOrvandoMainWindow::initWindow()
     m_pMdiArea->setViewMode(QMdiArea::TabbedView);
     m_pMdiArea->setTabPosition(QTabWidget::South);
     m_pMdiArea->setTabShape(QTabWidget::Rounded);
+    // A project's tab shows its whole path: where the area is narrower, the
+    // path gives way in its middle and the file name stays in sight.
+    if (auto *tabs = m_pMdiArea->findChild<QTabBar *>())
+        tabs->setElideMode(Qt::ElideMiddle);
     setCentralWidget(m_pMdiArea);
     m_toolState.setCoordinateActive(false);
     m_toolState.setRedCrossShown(false);

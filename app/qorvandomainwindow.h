@@ -264,6 +264,15 @@ public:
     MenuState menuState() const;
     // Sets what the menu rules decide from a state (updateMenus' steps 4 and 7).
     void applyMenuRules(const MenuState &state);
+    // What the edit actions' rules read: the chosen tool's mask and the
+    // selection, or what an area operation holding the area leaves.
+    struct EditState;
+    struct HeldState;
+    // Sets what the edit rules decide (updateEditActions' step 6; the fill
+    // actions, which also choose a fill mode, are not among them) and what
+    // the rules while an area is held decide (setAreaOperationActions).
+    void applyEditRules(const EditState &state);
+    void applyHeldRules(const HeldState &state);
 
     QAction *actionByText(const QString &text) const; // first action with that (source-language) text, tests
     QToolBar *toolBarByName(const QString &objectName) const;
@@ -471,7 +480,7 @@ private:
     void finishCloseProject(QProjectChildWindow *child);
     // The show-allowed flags of the graphic-tools dock and the colour bars.
     void setPanelsAllowed(bool allowed);
-    // "File saved" after a successful save; undo and redo are gone.
+    // "File salvato" after a successful save; undo and redo are gone.
     void noteSaved();
 
     // Steps of initWindow and postInit filled by the frame, action, menu,
@@ -552,8 +561,6 @@ private:
     struct ActionRow;
     template <class State> struct Rule;
     struct IconRule;
-    struct EditState;
-    struct HeldState;
     static const QVector<ActionRow> &actionRows();
     static const QVector<Rule<MenuState>> &menuRules();
     static const QVector<IconRule> &iconRules();
@@ -809,4 +816,30 @@ struct QOrvandoMainWindow::MenuState {
     bool freeLockEnabled() const { return project && !articleBuild && !readOnly && idle && !modified && confirmed; }
     bool freeAutoEnabled() const { return free && !reportShown; }
     bool freeDockIdle() const { return free && dockShown && !dockApply && !reportShown; }
+};
+
+// What the edit rules read: the chosen tool's action mask and the selection.
+struct QOrvandoMainWindow::EditState {
+    quint32 mask = 0;
+    int state = 0;             // controlPointsState
+    bool selected = false;     // an area, and no protected area
+    bool rect = false;         // a rectangle, and no protected area
+    bool pasteReady = false;   // the engine has something to paste on this plane
+    bool cutOperation = false; // the tool parameters' area operation is 13
+    bool protectedMode = false;
+    bool has(quint32 bits) const { return (mask & bits) != 0; }
+    bool modules() const { return has(0x800) && !protectedMode; }
+};
+
+// What the rules read while an area operation holds the area.
+struct QOrvandoMainWindow::HeldState {
+    enum Transform { None, Scale, DragTrace, DragFill, SavePattern, Other };
+    int state = 0;              // controlPointsState
+    bool rotating = false;      // the rotation dialog is visible
+    bool flipping = false;      // the flip group has a checked action
+    bool translating = false;   // the translate group has a checked action
+    Transform transform = None; // the transform group's checked action
+    bool planeOk = false;       // a window, not on plane 5 or 6, no article build
+    bool protectedMode = true;  // true without a window
+    bool modules() const { return planeOk && !protectedMode; }
 };

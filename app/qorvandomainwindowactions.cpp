@@ -69,7 +69,7 @@ const QVector<QOrvandoMainWindow::ActionRow> &QOrvandoMainWindow::actionRows()
         {&M::m_pExportImageAct, R::Plain, QT_TR_NOOP("Esporta disegno"), nullptr, nullptr, QT_TR_NOOP("Esporta disegno"), nullptr, 0, &M::exportImage, nullptr, nullptr},
         {&M::m_pPrintPreviewAct, R::Plain, QT_TR_NOOP("Anteprima di Stampa"), nullptr, nullptr, QT_TR_NOOP("Anteprima di Stampa"), nullptr, 0, &M::printPreview, nullptr, nullptr},
         {&M::m_pPrintAct, R::Plain, QT_TR_NOOP("Stampa"), "stampa.png", "Ctrl+P", QT_TR_NOOP("Stampa"), nullptr, 0, &M::print, nullptr, nullptr},
-        {nullptr, R::Recent, nullptr, nullptr, nullptr, QT_TR_NOOP("Open recent file ...."), nullptr, 0, &M::openRecentFile, nullptr, nullptr},
+        {nullptr, R::Recent, nullptr, nullptr, nullptr, QT_TR_NOOP("Apri file recente ...."), nullptr, 0, &M::openRecentFile, nullptr, nullptr},
         {&M::m_pExitAct, R::Plain, QT_TR_NOOP("Esci"), "ButChiudiOrvando.png", "Ctrl+Q", QT_TR_NOOP("Esci dall'applicazione"), nullptr, 0, &M::exitW, nullptr, nullptr},
 
         // Edit. "Annulla" takes Ctrl+Z: the sequence it was left (Ctrl+X) is

@@ -15,7 +15,6 @@
 #include "winbitmap.h"
 
 #include <QAction>
-#include <QScrollBar>
 #include <QStatusBar>
 
 namespace {
@@ -72,14 +71,7 @@ void QOrvandoMainWindow::slotVellPlaneImportPlane()
         QDlgImportColorsRemap dialog(machine->refMacSetting(), child->projectDoc(), image, child->currentPlane(), true);
         if (dialog.exec() == 1) {
             if (HBITMAP bitmap = dialog.clonePlaneBitmap()) {
-                if (ToolsImportArea(bitmap, image->toolsDoc(), 0, 0, nullptr) == 0) {
-                    if (QProjectView *view = child->projectView()) {
-                        view->horizontalScrollBar()->setValue(0);
-                        view->verticalScrollBar()->setValue(0);
-                    }
-                    selectAreaRectTool();
-                    imported = true;
-                }
+                imported = child->floatAsSelectedArea(bitmap, {}, 0);
                 DeleteObject(bitmap);
             }
         }

@@ -318,32 +318,6 @@ void QOrvandoMainWindow::updateMenus(bool refresh)
 
 // ---- edit and area-operation actions
 
-// What the edit rules read: the chosen tool's action mask and the selection.
-struct QOrvandoMainWindow::EditState {
-    quint32 mask = 0;
-    int state = 0;             // controlPointsState
-    bool selected = false;     // an area, and no protected area
-    bool rect = false;         // a rectangle, and no protected area
-    bool pasteReady = false;   // the engine has something to paste on this plane
-    bool cutOperation = false; // the tool parameters' area operation is 13
-    bool protectedMode = false;
-    bool has(quint32 bits) const { return (mask & bits) != 0; }
-    bool modules() const { return has(0x800) && !protectedMode; }
-};
-
-// What the rules read while an area operation holds the area.
-struct QOrvandoMainWindow::HeldState {
-    enum Transform { None, Scale, DragTrace, DragFill, SavePattern, Other };
-    int state = 0;              // controlPointsState
-    bool rotating = false;      // the rotation dialog is visible
-    bool flipping = false;      // the flip group has a checked action
-    bool translating = false;   // the translate group has a checked action
-    Transform transform = None; // the transform group's checked action
-    bool planeOk = false;       // a window, not on plane 5 or 6, no article build
-    bool protectedMode = true;  // true without a window
-    bool modules() const { return planeOk && !protectedMode; }
-};
-
 // The edit actions by the chosen tool's mask, when no area operation holds
 // the area.
 const QVector<QOrvandoMainWindow::Rule<QOrvandoMainWindow::EditState>> &QOrvandoMainWindow::editRules()
@@ -460,8 +434,7 @@ void QOrvandoMainWindow::updateEditActions(int toolId)
         e.protectedMode = project && project->isProtectedMode();
         e.pasteReady = doc >= 0 && ToolsEnablePasteArea(doc, plane) != 0;
         e.cutOperation = grhToolsAppSettings()->TP_areaOperation() == 13;
-        for (const Rule<EditState> &rule : editRules())
-            rule.apply(this, e);
+        applyEditRules(e);
         // The fill modes serve the drawing planes; one of them is always chosen.
         if (plane >= 0 && plane <= 3) {
             enable(m_pFillNoAct, e.has(0x10000));
@@ -502,8 +475,19 @@ void QOrvandoMainWindow::setAreaOperationActions(QChildWindow *window)
                   : transform == m_pSavePatternAct   ? HeldState::SavePattern
                                                      : HeldState::Other;
     h.planeOk = child && child->currentPlane() != 5 && child->currentPlane() != 6 && !child->isBuildArtOpen();
+    applyHeldRules(h);
+}
+
+void QOrvandoMainWindow::applyEditRules(const EditState &state)
+{
+    for (const Rule<EditState> &rule : editRules())
+        rule.apply(this, state);
+}
+
+void QOrvandoMainWindow::applyHeldRules(const HeldState &state)
+{
     for (const Rule<HeldState> &rule : heldRules())
-        rule.apply(this, h);
+        rule.apply(this, state);
 }
 
 int QOrvandoMainWindow::controlPointsState() const

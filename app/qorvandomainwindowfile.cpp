@@ -210,7 +210,7 @@ void QOrvandoMainWindow::openRecentFile()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QString path = action->data().toString();
     if (!path.endsWith(QOrvandoCom::projectFilesExt())) {
-        statusBar()->showMessage(tr("Open File failed !!"), kStatusNoteMs);
+        statusBar()->showMessage(tr("Apertura file fallita !!"), kStatusNoteMs);
         QApplication::restoreOverrideCursor();
         return;
     }
@@ -359,7 +359,7 @@ void QOrvandoMainWindow::saveAs()
 void QOrvandoMainWindow::noteSaved()
 {
     // The undo history went with the write.
-    statusBar()->showMessage(tr("File saved"), kStatusNoteMs);
+    statusBar()->showMessage(tr("File salvato"), kStatusNoteMs);
     if (m_pUndoToolButton)
         m_pUndoToolButton->setEnabled(false);
     if (m_pRedoToolButton)
@@ -563,14 +563,14 @@ void QOrvandoMainWindow::printPreview()
 {
     QProjectChildWindow *child = activeProjectChildOf(this);
     if (child && child->printPreview())
-        statusBar()->showMessage(tr("File printed"), kStatusNoteMs);
+        statusBar()->showMessage(tr("File stampato"), kStatusNoteMs);
 }
 
 void QOrvandoMainWindow::print()
 {
     QProjectChildWindow *child = activeProjectChildOf(this);
     if (child && child->print())
-        statusBar()->showMessage(tr("File printed"), kStatusNoteMs);
+        statusBar()->showMessage(tr("File stampato"), kStatusNoteMs);
 }
 
 void QOrvandoMainWindow::exportImage()

@@ -151,7 +151,7 @@ void QOrvandoMainWindow::createToolBars()
     m_pGridColorButton->setPopupMode(QToolButton::MenuButtonPopup);
     m_pGridColorButton->setIcon(gridColorIcon(colour));
     m_pGridColorButton->setIconSize(icon32);
-    m_pGridColorButton->setToolTip(tr("color grid"));
+    m_pGridColorButton->setToolTip(tr("Colore griglia"));
     connect(m_pGridColorButton, &QToolButton::clicked, this, &QOrvandoMainWindow::slot_toolButtGridColorClicked);
     m_pGridColorGroup = new QActionGroup(this);
     m_pGridColorGroup->setExclusive(true);

@@ -30,6 +30,7 @@
 #include "qprojectdoc.h"
 #include "qprojectimage.h"
 #include "qwgtcolorass.h"
+#include "qwaitcursor.h"
 #include "tools.h"
 
 #include <QAction>
@@ -40,7 +41,6 @@
 #include <QHash>
 #include <QImageWriter>
 #include <QPixmap>
-#include <QScrollBar>
 
 namespace {
 
@@ -63,13 +63,6 @@ public:
 
 private:
     QAction *m_action;
-};
-
-class WaitCursorScope
-{
-public:
-    WaitCursorScope() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursorScope() { QApplication::restoreOverrideCursor(); }
 };
 
 QStringList archiveList(const QString &dir)
@@ -336,20 +329,9 @@ bool QOrvandoMainWindow::importModuleImage(QModuleManage *manager)
     QDlgImportColorsRemap remap(setting, &picture, false, 0, image->toolsDoc(), true, true, nullptr);
     if (remap.exec() != 1 || !remap.resultBitmap())
         return false;
-    const QVector<QPoint> points = remap.controlPoints();
-    QVector<int> xy;
-    xy.reserve(points.size() * 2);
-    for (const QPoint &p : points)
-        xy << p.x() << p.y();
     if (child->currentPlane() != 0)
         child->setViewPlane(0, false);
-    child->projectView()->viewport()->repaint();
-    if (ToolsImportArea(remap.resultBitmap(), image->toolsDoc(), int(points.size()), 0, xy.constData()) != 0)
-        return false;
-    child->projectView()->horizontalScrollBar()->setValue(0);
-    child->projectView()->verticalScrollBar()->setValue(0);
-    selectAreaRectTool();
-    return true;
+    return child->floatAsSelectedArea(remap.resultBitmap(), remap.controlPoints(), 0);
 }
 
 QList<int> QOrvandoMainWindow::replaceModuleZones(QModuleManage *manager)
@@ -358,7 +340,7 @@ QList<int> QOrvandoMainWindow::replaceModuleZones(QModuleManage *manager)
     auto *child = qobject_cast<QProjectChildWindow *>(activeChild());
     if (!manager || !child || !child->projectDoc() || !child->projectImage() || !child->projectView())
         return refused;
-    WaitCursorScope wait;
+    QWaitCursor wait;
     QGrhToolsAppSettings *settings = grhToolsAppSettings();
     const int tool = settings->toolParam()->idTool;
     const int areaOperation = settings->TP_areaOperation();

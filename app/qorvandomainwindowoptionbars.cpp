@@ -53,8 +53,8 @@ void QOrvandoMainWindow::createToolButtons()
         m_pToolButtonGroup->addButton(button);
         return button;
     };
-    m_pUndoToolButton = make("undo.png", tr("Undo"), tr("Undo painting operation"), "ButtonGroupTools_Undo");
-    m_pRedoToolButton = make("redo.png", tr("Redo"), tr("Redo painting operation"), "ButtonGroupTools_Redo");
+    m_pUndoToolButton = make("undo.png", tr("Annulla"), tr("Annulla operazione di disegno"), "ButtonGroupTools_Undo");
+    m_pRedoToolButton = make("redo.png", tr("Ripristina"), tr("Ripristina operazione di disegno"), "ButtonGroupTools_Redo");
 }
 
 void QOrvandoMainWindow::createOptionToolBars()

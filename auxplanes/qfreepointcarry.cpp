@@ -1,5 +1,7 @@
 #include "qfreepointcarry.h"
 
+#include "qprojectcreatesize.h"
+
 #include "qcommand.h"
 #include "qprojectfreemode.h"
 
@@ -123,15 +125,7 @@ bool QFreePointCarry::findNear(const QCommand &set, bool feeder, const QCommandD
 
 int QFreePointCarry::freeOffset(const QCommand &set, bool feeder, int type, int needle, int line) const
 {
-    const PlaceFamily f{feeder};
-    const int needles = m_map.newNeedles();
-    for (int j = 1; j < needles; ++j) {
-        if (needle - j >= 0 && needle - j < needles && !f.has(set, type, needle - j, line))
-            return -j;
-        if (needle + j >= 0 && needle + j < needles && !f.has(set, type, needle + j, line))
-            return j;
-    }
-    return 0;
+    return QProjectCreateSize::nearestFreeNeedle(set, type, needle, line, m_map.newNeedles(), feeder);
 }
 
 void QFreePointCarry::note(bool feeder, int type, int needle, int line, int change, int reason)

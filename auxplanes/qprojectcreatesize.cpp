@@ -21,7 +21,6 @@
 
 #include <QFileInfo>
 #include <QImage>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <cstring>
 
@@ -32,8 +31,6 @@ QProjectCreateSize::QProjectCreateSize(QObject *parent)
 
 QProjectCreateSize::~QProjectCreateSize()
 {
-    // A copy still being made reads the source: it ends first.
-    m_sourceCommandsCopy.waitForFinished();
     delete m_pProgress;
 }
 
@@ -57,14 +54,8 @@ void QProjectCreateSize::setup(QProjectHost *window)
     // large project, its commands included, for nothing).
     m_pSource = const_cast<QProjectDoc *>(snapshot);
     if (source) {
-        // Copies of the same source that only read it: the free mode (which
-        // copies deep, one object per command) on the thread pool while this
-        // thread copies the SCS. The commands wait for the mode.
-        QFuture<QProjectFreeMode *> freeMode = QtConcurrent::run([source]() {
-            return new QProjectFreeMode(*const_cast<QProjectDoc *>(source)->refFreeMode());
-        });
         m_pSourceScs.reset(new QProjectScs(*const_cast<QProjectDoc *>(source)->refScs()));
-        m_pSourceFreeMode.reset(freeMode.result());
+        m_pSourceFreeMode.reset(new QProjectFreeMode(*const_cast<QProjectDoc *>(source)->refFreeMode()));
     }
     if (m_pAut)
         disconnect(m_pAut.get(), &QOrvandoAut::signalElaboraMsg, this, &QProjectCreateSize::slotElaboraMsg);
@@ -95,17 +86,13 @@ void QProjectCreateSize::setResizeParams(int mode, int position, int count1, int
     m_nPosition = position;
     m_nCount1 = count1;
     m_nCount2 = count2;
-    m_sourceCommandsCopy.waitForFinished();
-    m_sourceCommandsCopy = QFuture<std::shared_ptr<QCommand>>();
     m_pSourceCommands.reset();
     if (mode == eInsertRanks || mode == eDeleteRanks || !m_pProjectDoc)
         return;
-    // The remap reads the source's commands whole and keeps them: a copy,
-    // made while the planes are built (the source stays as it is until the
-    // derivation ends).
+    // The remap reads the source's commands whole and keeps them: a copy
+    // (the source stays as it is until the derivation ends).
     const QProjectDoc *source = m_pSource ? m_pSource : m_pProjectDoc;
-    m_sourceCommandsCopy =
-        QtConcurrent::run([source]() { return std::make_shared<QCommand>(*source->refCommands()); });
+    m_pSourceCommands.reset(new QCommand(*source->refCommands()));
 }
 
 // The source's command set, before the run reads it. Inserted or deleted
@@ -118,11 +105,6 @@ void QProjectCreateSize::takeSourceCommands()
 {
     if (m_pSourceCommands)
         return;
-    if (m_sourceCommandsCopy.isValid()) {
-        m_pSourceCommands.reset(new QCommand(std::move(*m_sourceCommandsCopy.result())));
-        m_sourceCommandsCopy = QFuture<std::shared_ptr<QCommand>>();
-        return;
-    }
     QCommand *live = m_pProjectDoc->refCommands();
     m_pSourceCommands.reset(new QCommand(std::move(*live)));
     *live = QCommand();
@@ -250,12 +232,17 @@ bool QProjectCreateSize::repairCylinderPlane(uchar *pixels, int width, int heigh
     return true;
 }
 
-int QProjectCreateSize::nearestFreeNeedle(const QCommand &commands, int kind, int needle, int line, int needles)
+int QProjectCreateSize::nearestFreeNeedle(const QCommand &commands, int kind, int needle, int line, int needles,
+                                          bool feeder)
 {
+    auto isFree = [&](int n) {
+        return n >= 0 && n < needles
+               && !(feeder ? commands.hasCommandFeeder(kind, n, line) : commands.hasCommandPoint(kind, n, line));
+    };
     for (int j = 1; j < needles; ++j) {
-        if (needle - j >= 0 && needle - j < needles && !commands.hasCommandPoint(kind, needle - j, line))
+        if (isFree(needle - j))
             return -j;
-        if (needle + j >= 0 && needle + j < needles && !commands.hasCommandPoint(kind, needle + j, line))
+        if (isFree(needle + j))
             return j;
     }
     return 0;

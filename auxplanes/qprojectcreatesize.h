@@ -10,7 +10,6 @@
 // its advisor and answers false; the window then puts its document back
 // from the size-source copy. Nothing here writes a file.
 
-#include <QFuture>
 #include <QMap>
 #include <QObject>
 #include <QString>
@@ -48,9 +47,8 @@ public:
     void setSizeParams(const QString &name, int oldDiameter, int oldNeedles, int oldRanks, int newDiameter,
                        int newRanks);
     // The mode decides how the source's commands are taken: a new size or a
-    // resize copies them (on the thread pool, while the planes are made);
-    // inserted or deleted ranks take the window's own set when the run
-    // shifts it.
+    // resize copies them; inserted or deleted ranks take the window's own
+    // set when the run shifts it.
     void setResizeParams(int mode, int position, int count1, int count2);
     // Pixel matrix, planes, side columns and cylinder plane at the new size.
     bool resizeImage();
@@ -92,9 +90,11 @@ public:
     // Pairs (flagged row, row copied), top first; false as above.
     static bool repairRows(int height, int feeds, const QVector<uchar> &scaled, const QVector<uchar> &remapped,
                            QVector<QPair<int, int>> *copies);
-    // The needle nearest to `needle` with no point of the kind on the line,
-    // as an offset (the lower one first at equal distance); 0 when none.
-    static int nearestFreeNeedle(const QCommand &commands, int kind, int needle, int line, int needles);
+    // The needle nearest to `needle` with no point (feeder: no feeder
+    // command) of the kind on the line, as an offset (the lower one first at
+    // equal distance); 0 when none.
+    static int nearestFreeNeedle(const QCommand &commands, int kind, int needle, int line, int needles,
+                                 bool feeder = false);
 
 public slots:
     void slotElaboraMsg(const int kind, const int a, const int b, const int c, const QString &text);
@@ -138,7 +138,6 @@ private:
     std::unique_ptr<QOrvandoAut> m_pAut;
     QProjectDoc *m_pSource = nullptr; // the window's snapshot, when it has one
     std::unique_ptr<QCommand> m_pSourceCommands;
-    QFuture<std::shared_ptr<QCommand>> m_sourceCommandsCopy;
     std::unique_ptr<QCommand> m_pNewCommands;
     std::unique_ptr<QCommand> m_pAutoCommands;
     std::unique_ptr<QProjectScs> m_pSourceScs;

@@ -15,11 +15,8 @@
 #include "qprojectscheme.h"
 
 #include "orvblocks.h"
-#include "orvmemory.h"
 
 #include <QVarLengthArray>
-
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <atomic>
 #include <cstring>
@@ -33,17 +30,6 @@ void takeScsForAcquisition(QProjectFreeMode &F, const QProjectScs &projectScs)
 {
     F.scs = projectScs;
     F.scs.setModeControl(false);
-}
-
-// Points and feeders of a set, most of its commands.
-qsizetype placedCount(const QCommand &set)
-{
-    qsizetype n = 0;
-    for (int type : set.listCommandPointsId())
-        n += qsizetype(set.pointPlaces(type)->size());
-    for (int type : set.listCommandFeedersId())
-        n += qsizetype(set.feederPlaces(type)->size());
-    return n;
 }
 
 // Whether every plane but the drawing's holds only zeros. Planes sharing
@@ -80,17 +66,7 @@ QProjectCreateSizeFreeCmd::QProjectCreateSizeFreeCmd(QObject *parent)
 {
 }
 
-QProjectCreateSizeFreeCmd::~QProjectCreateSizeFreeCmd()
-{
-    waitForCopies();
-}
-
-void QProjectCreateSizeFreeCmd::waitForCopies()
-{
-    for (QFuture<void> &copy : m_copies)
-        copy.waitForFinished();
-    m_copies.clear();
-}
+QProjectCreateSizeFreeCmd::~QProjectCreateSizeFreeCmd() = default;
 
 void QProjectCreateSizeFreeCmd::init(QOrvandoDoc *doc, QOrvandoAut *elaboration, QProjectDoc *sourceProject,
                                      QProjectScs *sourceScs, QProjectFreeMode *sourceFreeMode)
@@ -136,30 +112,11 @@ void QProjectCreateSizeFreeCmd::takeProjectState()
     QProjectDoc *P = project();
     QProjectFreeMode &F = *P->refFreeMode();
     // Free mode starts again from the regenerated project: what the
-    // commands and stitch cells were at the old size no longer fits. Three
-    // copies of one object per command each, made over the thread pool
-    // while the planes are built (they read only the project's commands,
-    // which nothing changes before the carry, and write only these sets):
-    // side by side when they allocate (most of a copy into fresh memory is
-    // allocation, which threads do apart).
-    waitForCopies();
+    // commands and stitch cells were at the old size no longer fits.
     const QCommand &commands = *P->refCommands();
-    const qsizetype needed = placedCount(commands) * 3 / 4;
-    if (placedCount(F.autoCommands) >= needed && placedCount(F.freeCommands) >= needed
-        && placedCount(F.startCommands) >= needed) {
-        // Copied over former sets of about their size, whose entries take
-        // the copies: with next to no allocation to share out, one after
-        // the other is quicker.
-        m_copies << QtConcurrent::run([&F, &commands] {
-            F.autoCommands = commands;
-            F.freeCommands = commands;
-            F.startCommands = commands;
-        });
-    } else {
-        m_copies << QtConcurrent::run([&F, &commands] { F.autoCommands = commands; })
-                 << QtConcurrent::run([&F, &commands] { F.freeCommands = commands; })
-                 << QtConcurrent::run([&F, &commands] { F.startCommands = commands; });
-    }
+    F.autoCommands = commands;
+    F.freeCommands = commands;
+    F.startCommands = commands;
     const QVector<uchar> *cells = P->refMglPlane();
     F.startStitchCells = cells ? *cells : QVector<uchar>();
     F.stitchCells = F.startStitchCells;
@@ -172,9 +129,7 @@ void QProjectCreateSizeFreeCmd::takeProjectState()
         // and clear each).
         QMatrixPixel fresh = M;
         const qsizetype cells = qsizetype(M.rows()) * M.columns();
-        QByteArray empty(cells, Qt::Uninitialized);
-        OrvAdviseLargePages(empty.data(), cells);
-        std::memset(empty.data(), 0, size_t(cells));
+        const QByteArray empty(cells, '\0');
         for (int plane = 1; plane < QMatrixPixel::PlaneCount; ++plane)
             fresh.setPlaneData(plane, empty);
         F.matrixPixel = fresh;
@@ -217,7 +172,6 @@ void QProjectCreateSizeFreeCmd::buildPlanes(QOrvandoAut *aut, bool modules)
 bool QProjectCreateSizeFreeCmd::carryCommands(const QProjectFreeMode &source, const QFreeCarryMap &map,
                                               int droppedKind, bool convertSpeed)
 {
-    waitForCopies();
     QProjectDoc *P = project();
     QProjectFreeMode &F = *P->refFreeMode();
     QFreePointCarry points(source, F, map, m_notes);

@@ -3,8 +3,6 @@
 // to a project whose size, dimensions or ranks changed, or rebuilds them at
 // the unchanged size. Built on the caller's stack for one run.
 
-#include <QFuture>
-#include <QList>
 #include <QObject>
 
 #include "qfreecarrymap.h"
@@ -48,9 +46,6 @@ private:
     // The part every run shares: the regenerated commands, the pixel
     // matrix and the start of free mode taken from the project.
     void takeProjectState();
-    // The copies of the project's commands takeProjectState starts go on
-    // while the planes are built; the carry waits for them.
-    void waitForCopies();
     bool carryCommands(const QProjectFreeMode &source, const QFreeCarryMap &map, int droppedKind, bool convertSpeed);
     void buildPlanes(QOrvandoAut *aut, bool modules);
     void finish();
@@ -72,5 +67,4 @@ private:
     int m_nNewNeedles = 0;
     int m_nFeeds = 1;
     QFreeCarryNotes m_notes;
-    QList<QFuture<void>> m_copies;
 };

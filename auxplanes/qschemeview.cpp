@@ -14,7 +14,6 @@
 
 #include <QFontMetrics>
 #include <QMouseEvent>
-#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -27,56 +26,28 @@ constexpr int kStretchItemLines = 8;
 } // namespace
 
 QSchemeView::QSchemeView(QGraphicsScene *scene, QProjectHost *window, int itemX, int itemWidth)
-    : QGraphicsView(scene, window)
-    , m_pWindow(window)
-    , m_frame(this)
+    : QSideColumnModelView(scene, window, QProjectHost::eModScheme)
     , m_nItemX(itemX)
     , m_nItemWidth(itemWidth)
     , m_font(QSideColumnFrame::labelFont())
     , m_nTextHeight(QFontMetrics(m_font).height())
 {
-    m_frame.setContent([this](QPainter &p, const QRectF &r) { paintColumn(p, r); });
-    m_frame.setKey([this]() { return paintKey(); });
 }
 
 QSchemeView::~QSchemeView() = default;
-
-int QSchemeView::schemeMode() const
-{
-    return QSideColumnFrame::readingMode(m_pWindow);
-}
-
-void QSchemeView::changed()
-{
-    m_frame.markChanged();
-    viewport()->update();
-}
 
 // ---------------------------------------------------------------- model and size
 
 void QSchemeView::setScheme(QProjectScheme *model, const QSize &size)
 {
-    m_pModel = model;
-    m_frame.setDrawingSize(size);
-    m_nReferenceLines = size.height();
-    // Divides by the model's lines per cluster without storing it.
-    m_frame.countClusters(lpc());
-    changed();
+    showModel(model, size);
 }
 
 void QSchemeView::loadSchemeResources(QProjectScheme *model, const QSize &size)
 {
-    m_pModel = model;
-    m_frame.setDrawingSize(size);
-    m_nReferenceLines = size.height();
-    if (model)
-        m_frame.takeLinesPerCluster(model->linesPerCluster);
-    m_frame.countClusters(m_frame.linesPerCluster());
-
-    const QOrvandoMachine *machine = m_pWindow ? m_pWindow->orvandoMachine() : nullptr;
-    const QMacParameter *parameter = machine ? machine->refMacParameter() : nullptr;
-    const QMacArticle *article = parameter ? parameter->refArticle() : nullptr;
-    if (article) {
+    takeModel(model, size);
+    const QMacParameter *parameter = machineParameter();
+    if (const QMacArticle *article = parameter ? parameter->refArticle() : nullptr) {
         const QString folder = QSideColumnFrame::resourceFolder();
         for (int id : article->listArticleSchemeItems()) {
             const QMacArticleSchemeItem *item = article->refArticleSchemeItem(id);
@@ -86,15 +57,13 @@ void QSchemeView::loadSchemeResources(QProjectScheme *model, const QSize &size)
             m_names.insert(id, item->name);
         }
     }
-    ++m_nResources;
-    changed();
+    loaded();
 }
 
 void QSchemeView::alignClusters(int lines)
 {
-    const int oldLines = m_nReferenceLines;
+    const int oldLines = m_frame.lines();
     m_frame.setLines(lines);
-    m_nReferenceLines = lines;
     m_frame.countClusters(lpc());
     // The scheme aligns on the line count itself.
     if (m_pModel && lines <= oldLines)
@@ -104,9 +73,8 @@ void QSchemeView::alignClusters(int lines)
 
 void QSchemeView::resizeScheme(int newLines, int atLine, bool stretch, bool keepUndo)
 {
-    const int oldLines = m_nReferenceLines;
+    const int oldLines = m_frame.lines();
     m_frame.setLines(newLines);
-    m_nReferenceLines = newLines;
     const int oldClusters = m_frame.clusterCount();
     const int clusters = m_frame.countClusters(lpc());
     if (!m_pModel)
@@ -140,43 +108,6 @@ void QSchemeView::resizeScheme(int newLines, int atLine, bool stretch, bool keep
     changed();
 }
 
-int QSchemeView::undo(int lines)
-{
-    const bool done = m_history.undo(m_pModel);
-    // The drawing is back to lines lines whether or not a copy was kept.
-    m_frame.setLines(lines);
-    m_nReferenceLines = lines;
-    m_frame.countClusters(lpc());
-    changed();
-    return done ? 1 : 0;
-}
-
-int QSchemeView::redo(int lines)
-{
-    const bool done = m_history.redo(m_pModel);
-    m_frame.setLines(lines);
-    m_nReferenceLines = lines;
-    m_frame.countClusters(lpc());
-    changed();
-    return done ? 1 : 0;
-}
-
-void QSchemeView::clearUndo(bool clear)
-{
-    if (clear)
-        m_history.clear();
-}
-
-void QSchemeView::slotDrawViewVScrollValueChanged(int value)
-{
-    m_frame.followVScroll(value);
-}
-
-void QSchemeView::slotDrawViewChangedZoom(const qint32 zoom)
-{
-    m_frame.followZoom(zoom);
-}
-
 // ---------------------------------------------------------------- painting
 
 QVector<qint64> QSchemeView::paintKey() const
@@ -195,25 +126,6 @@ QVector<qint64> QSchemeView::paintKey() const
                 key << doc->projectElaLines() << doc->getCaricoLines() << doc->getScaricoLines();
     }
     return key;
-}
-
-void QSchemeView::paintEvent(QPaintEvent *event)
-{
-    // The kept pictures cover the whole viewport: the scene's background
-    // and items under them are not drawn first. The view is never
-    // transformed and its scene rectangle is a pixel at its top left, so
-    // view and scene coordinates are the same.
-    QPainter painter(viewport());
-    drawForeground(&painter, QRectF(event->rect()));
-}
-
-void QSchemeView::drawForeground(QPainter *painter, const QRectF &rect)
-{
-    if (!m_pModel) {
-        m_frame.paintEmpty(painter, rect);
-        return;
-    }
-    m_frame.paintKept(painter, rect);
 }
 
 void QSchemeView::paintColumn(QPainter &painter, const QRectF &rect)
@@ -285,32 +197,26 @@ void QSchemeView::paintItems(QPainter &painter, const QRectF &rect)
         m_frame.paintLoadingBands(painter, QSideColumnFrame::bandsDocument(m_pWindow), viewport()->width());
 }
 
-const QVector<QSideColumnFrame::ClusterLine> &QSchemeView::stepRulerMarks()
+QVector<QSideColumnFrame::ClusterLine> QSchemeView::stepRulerMarks() const
 {
-    const int mode = schemeMode();
-    // The steps follow from the model, their ends from the zoom.
-    const QVector<qint64> key = {mode, qint64(m_frame.zoom() * 1024.0f), m_revision.of(m_pModel)};
-    if (key == m_rulerKey)
-        return m_ruler;
-    m_rulerKey = key;
-    m_ruler.clear();
     const float zoom = m_frame.zoom();
-    const QVector<QProjectScheme::Range> steps = m_pModel->listSteps(mode);
-    m_ruler.reserve(steps.size());
+    const QVector<QProjectScheme::Range> steps = m_pModel->listSteps(schemeMode());
+    QVector<QSideColumnFrame::ClusterLine> marks;
+    marks.reserve(steps.size());
     // The highest step first, at the top; each band as high as its step.
     int y = 0;
     for (int k = int(steps.size()); k >= 1; --k) {
         const QProjectScheme::Range &s = steps.at(k - 1);
         y = static_cast<int>((s.second - s.first + 1) * zoom + y);
-        m_ruler.append({y, k});
+        marks.append({y, k});
     }
-    return m_ruler;
+    return marks;
 }
 
 void QSchemeView::paintStepRuler(QPainter &painter, const QRectF &rect)
 {
     const int vs = m_frame.vScroll();
-    const QVector<QSideColumnFrame::ClusterLine> &marks = stepRulerMarks();
+    const QVector<QSideColumnFrame::ClusterLine> marks = stepRulerMarks();
     const int x1 = static_cast<int>(rect.x());
     const int x2 = static_cast<int>(rect.x() + rect.width() - m_nItemWidth);
     const bool numbers = m_frame.numbersShown();
@@ -363,81 +269,31 @@ QString QSchemeView::toolTipAt(qreal y) const
            + QString::number(steps.second) + QStringLiteral("</b><br/>");
 }
 
-void QSchemeView::mouseMoveEvent(QMouseEvent *event)
-{
-    const QString text = toolTipAt(event->position().y());
-    if (text.isEmpty())
-        m_frame.hideToolTip();
-    else
-        m_frame.showToolTip(text, event->globalPosition().toPoint());
-    QGraphicsView::mouseMoveEvent(event);
-}
-
-void QSchemeView::leaveEvent(QEvent *event)
-{
-    m_frame.hideToolTip();
-    QWidget::leaveEvent(event);
-}
-
 // ---------------------------------------------------------------- presses and edits
-
-bool QSchemeView::canEdit() const
-{
-    if (!m_pModel || !m_pWindow)
-        return false;
-    const QProjectDoc *project = m_pWindow->projectDoc();
-    return project && m_pWindow->currentPlane() == 0 && !m_pWindow->isCommandMode() && !m_pWindow->isBuildArtOpen()
-           && !project->scsIsModeControl() && !project->isProtectedMode();
-}
 
 void QSchemeView::mousePressEvent(QMouseEvent *event)
 {
-    // A menu or dialog may follow, and the pointer may leave the column
-    // over it: the tooltip goes now.
-    m_frame.hideToolTip();
-    if (!canEdit() || m_frame.linesPerCluster() <= 0) {
-        // Asked to edit where the column allows it but the project does not.
-        if (event->button() == Qt::RightButton && m_pModel && m_pWindow && m_pWindow->currentPlane() == 0
-            && !m_pWindow->isCommandMode() && !m_pWindow->isBuildArtOpen())
-            QSideColumnFrame::explainReadOnly(m_pWindow->projectDoc());
-        QGraphicsView::mousePressEvent(event);
-        return;
-    }
     // A press below the drawing acts on cluster 1.
-    const int b = qMax(1, m_frame.clusterCount() - m_frame.lineAt(event->position().y()) / m_frame.linesPerCluster());
-    if (event->button() == Qt::LeftButton) {
-        if (!m_selection.isSelecting()) {
-            if (pressFreeCluster(b))
-                m_selection.start(b);
-            else
-                m_selection.clear();
-        } else {
-            m_selection.press(b, event->modifiers());
-        }
-    } else if (event->button() == Qt::RightButton && !(event->buttons() & Qt::LeftButton)) {
-        if (!m_selection.hasRange()) {
-            if (m_pModel->clusterItem(QProjectScheme::SchemeDraw, b).first && itemMenu(b))
-                m_pWindow->setModified(true, QProjectHost::eModScheme);
-        } else if (checkItemRange(qMin(m_selection.low(), m_selection.high()),
-                                  qMax(m_selection.low(), m_selection.high()))) {
-            insertItem();
-            m_selection.clear();
-        }
-    }
-    const QPair<int, int> lines = m_selection.settle(m_frame.clusterCount(), m_frame.linesPerCluster());
-    m_pWindow->setSchemeHighlight(lines.first, lines.second);
-    changed();
-    QGraphicsView::mousePressEvent(event);
+    pressItems(event, true);
+}
+
+bool QSchemeView::hasItemMenu(int cluster) const
+{
+    return m_pModel->clusterItem(QProjectScheme::SchemeDraw, cluster).first != 0;
 }
 
 bool QSchemeView::pressFreeCluster(int cluster)
 {
-    if (!m_pModel->clusterItem(QProjectScheme::SchemeDraw, cluster).first)
+    if (!hasItemMenu(cluster))
         return true;
     // A press inside an item opens its menu and selects nothing.
-    if (itemMenu(cluster))
-        m_pWindow->setModified(true, QProjectHost::eModScheme);
+    openItemMenu(cluster);
     return false;
+}
+
+void QSchemeView::setHighlight(int first, int last)
+{
+    m_pWindow->setSchemeHighlight(first, last);
 }
 
 bool QSchemeView::checkItemRange(int low, int high) const

@@ -12,7 +12,6 @@
 #include "qprojectscszone.h"
 
 #include <QMouseEvent>
-#include <QPaintEvent>
 #include <QPainter>
 
 #include <memory>
@@ -22,56 +21,30 @@ constexpr int kScsDraw = QProjectScs::ScsDraw;
 } // namespace
 
 QScsView::QScsView(QGraphicsScene *scene, QProjectHost *window)
-    : QGraphicsView(scene, window)
-    , m_pWindow(window)
-    , m_frame(this)
+    : QSideColumnModelView(scene, window, QProjectHost::eModScsZone)
 {
-    m_frame.setContent([this](QPainter &p, const QRectF &r) { paintColumn(p, r); });
-    m_frame.setKey([this]() { return paintKey(); });
 }
 
 QScsView::~QScsView() = default;
-
-int QScsView::scsFramework() const
-{
-    return QSideColumnFrame::readingMode(m_pWindow);
-}
-
-void QScsView::changed()
-{
-    m_frame.markChanged();
-    viewport()->update();
-}
 
 // ---------------------------------------------------------------- model and size
 
 void QScsView::setScs(QProjectScs *model, const QSize &size)
 {
-    m_pModel = model;
-    m_frame.setDrawingSize(size);
-    // Unlike the other columns, divides by the lines per cluster it stored
-    // at its last resource load.
-    m_frame.countClusters(m_frame.linesPerCluster());
-    changed();
+    showModel(model, size);
 }
 
 void QScsView::loadScsResources(QProjectScs *model, const QSize &size)
 {
-    m_pModel = model;
-    m_frame.setDrawingSize(size);
-    if (model)
-        m_frame.takeLinesPerCluster(model->linesPerCluster);
-    m_frame.countClusters(m_frame.linesPerCluster());
-    const QOrvandoMachine *machine = m_pWindow ? m_pWindow->orvandoMachine() : nullptr;
-    const QMacParameter *parameter = machine ? machine->refMacParameter() : nullptr;
+    takeModel(model, size);
+    const QMacParameter *parameter = machineParameter();
     if (const QMacScs *scs = parameter ? parameter->refScs() : nullptr) {
         const QString folder = QSideColumnFrame::resourceFolder();
         m_icon = QPixmap(folder + scs->icon);
         m_colors = scs->colors;
         m_strImage = folder + scs->image;
     }
-    ++m_nResources;
-    changed();
+    loaded();
 }
 
 void QScsView::alignClusters(int lines)
@@ -115,41 +88,6 @@ void QScsView::resizeScs(int newLines, int atLine, bool stretch, bool keepUndo)
     changed();
 }
 
-int QScsView::undo(int lines)
-{
-    const bool done = m_history.undo(m_pModel);
-    // The drawing is back to lines lines whether or not a copy was kept.
-    m_frame.setLines(lines);
-    m_frame.countClusters(m_frame.linesPerCluster());
-    changed();
-    return done ? 1 : 0;
-}
-
-int QScsView::redo(int lines)
-{
-    const bool done = m_history.redo(m_pModel);
-    m_frame.setLines(lines);
-    m_frame.countClusters(m_frame.linesPerCluster());
-    changed();
-    return done ? 1 : 0;
-}
-
-void QScsView::clearUndo(bool clear)
-{
-    if (clear)
-        m_history.clear();
-}
-
-void QScsView::slotDrawViewVScrollValueChanged(int value)
-{
-    m_frame.followVScroll(value);
-}
-
-void QScsView::slotDrawViewChangedZoom(const qint32 zoom)
-{
-    m_frame.followZoom(zoom);
-}
-
 // ---------------------------------------------------------------- painting
 
 QColor QScsView::zoneColor(const QVector<QRgb> &colors, int index, bool hasFeeds)
@@ -171,25 +109,6 @@ QVector<qint64> QScsView::paintKey() const
     key << m_nResources << fw << m_pModel->lines(fw) << m_pModel->clusters(fw) << m_frame.linesPerCluster()
         << m_revision.of(m_pModel);
     return key;
-}
-
-void QScsView::paintEvent(QPaintEvent *event)
-{
-    // The kept pictures cover the whole viewport: the scene's background
-    // and items under them are not drawn first. The view is never
-    // transformed and its scene rectangle is a pixel at its top left, so
-    // view and scene coordinates are the same.
-    QPainter painter(viewport());
-    drawForeground(&painter, QRectF(event->rect()));
-}
-
-void QScsView::drawForeground(QPainter *painter, const QRectF &rect)
-{
-    if (!m_pModel) {
-        m_frame.paintEmpty(painter, rect);
-        return;
-    }
-    m_frame.paintKept(painter, rect);
 }
 
 void QScsView::paintColumn(QPainter &painter, const QRectF &rect)
@@ -242,22 +161,6 @@ QString QScsView::toolTipAt(qreal y) const
            + QStringLiteral("</b>");
 }
 
-void QScsView::mouseMoveEvent(QMouseEvent *event)
-{
-    const QString text = toolTipAt(event->position().y());
-    if (text.isEmpty())
-        m_frame.hideToolTip();
-    else
-        m_frame.showToolTip(text, event->globalPosition().toPoint());
-    QGraphicsView::mouseMoveEvent(event);
-}
-
-void QScsView::leaveEvent(QEvent *event)
-{
-    m_frame.hideToolTip();
-    QWidget::leaveEvent(event);
-}
-
 // ---------------------------------------------------------------- presses and edits
 
 void QScsView::mousePressEvent(QMouseEvent *event)
@@ -271,7 +174,7 @@ void QScsView::mousePressEvent(QMouseEvent *event)
         if (event->button() == Qt::RightButton) {
             if (m_pWindow->currentPlane() == 0 && !m_pWindow->isCommandMode() && !m_pWindow->isBuildArtOpen()
                 && zoneMenu(b))
-                m_pWindow->setModified(true, QProjectHost::eModScsZone);
+                m_pWindow->setModified(true, m_nModifiedKind);
         } else if (event->button() == Qt::LeftButton && !(event->buttons() & Qt::RightButton)) {
             if (m_pWindow->isCommandMode())
                 m_pWindow->setScsStripShown(!m_pWindow->isScsStripShown());

@@ -6,19 +6,13 @@
 // the cylinder plane); in command mode a left click switches the SCS strip
 // of the drawing view on and off.
 //
-// A graphics view on the shared (empty) scene, one of three narrow columns
-// right of the drawing view; its frame (line axis, clusters, scroll, zoom,
-// painting, tooltip, menus) is the shared QSideColumnFrame. The model
-// belongs to the project document; the view only points to it and keeps
-// copies of it for undoing resizes.
+// One of three narrow columns right of the drawing view, a
+// QSideColumnModelView on the project's SCS zones.
 
 #include "qprojectscs.h"
-#include "qsidecolumnframe.h"
-#include "qsidecolumnhistory.h"
-#include "qsidecolumnrevision.h"
+#include "qsidecolumnmodelview.h"
 
 #include <QColor>
-#include <QGraphicsView>
 #include <QPixmap>
 #include <QRgb>
 #include <QSize>
@@ -27,7 +21,7 @@
 
 class QProjectHost;
 
-class QScsView : public QGraphicsView
+class QScsView : public QSideColumnModelView<QProjectScs>
 {
     Q_OBJECT
 
@@ -48,10 +42,6 @@ public:
     void alignClusters(int lines);
     // Follows a resize of the drawing (see QSkelView::resizeSkel).
     void resizeScs(int newLines, int atLine, bool stretch, bool keepUndo);
-    int undo(int lines);
-    int redo(int lines);
-    // With true deletes every undo and redo copy; with false nothing.
-    void clearUndo(bool clear);
 
     // A new zone at a cluster through the zone dialog, every feed available
     // to SCS enabled at first. Refused, with its warning, at the drawing's
@@ -64,14 +54,7 @@ public:
     // The menu of a cluster; true when the zones changed.
     bool zoneMenu(int cluster);
 
-    QProjectScs *model() const { return m_pModel; }
-    const QSideColumnFrame &frame() const { return m_frame; }
-    const QSideColumnHistory<QProjectScs> &history() const { return m_history; }
-    QSize drawingSize() const { return m_frame.drawingSize(); }
-    int clusterCount() const { return m_frame.clusterCount(); }
-    int vScroll() const { return m_frame.vScroll(); }
-    float zoom() const { return m_frame.zoom(); }
-    int scsFramework() const;
+    int scsFramework() const { return readingMode(); }
 
     // The fill of the zone at place index (from 0) of the zone list, and of
     // a zone without enabled feeds: every colour of the machine's list but
@@ -81,33 +64,21 @@ public:
     const QVector<QRgb> &colors() const { return m_colors; }
     QString imagePath() const { return m_strImage; }
 
-public slots:
-    void slotDrawViewVScrollValueChanged(int value);
-    void slotDrawViewChangedZoom(const qint32 zoom);
-
 protected:
-    void paintEvent(QPaintEvent *event) override;
-    void drawForeground(QPainter *painter, const QRectF &rect) override;
     void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void leaveEvent(QEvent *event) override;
+    // Unlike the other columns, the count divides by the lines per cluster
+    // stored at the last resource load.
+    int countingLpc() const override { return m_frame.linesPerCluster(); }
 
 private:
-    void paintColumn(QPainter &painter, const QRectF &rect);
+    void paintColumn(QPainter &painter, const QRectF &rect) override;
     void paintZones(QPainter &painter, const QRectF &rect);
-    QVector<qint64> paintKey() const;
-    QString toolTipAt(qreal y) const;
+    QVector<qint64> paintKey() const override;
+    QString toolTipAt(qreal y) const override;
     // The zone dialog on zone; true when accepted.
     bool runZoneDialog(class QProjectScsZone *zone);
-    void changed();
 
-    QProjectHost *m_pWindow = nullptr;
-    QProjectScs *m_pModel = nullptr;
-    QSideColumnFrame m_frame;
-    QSideColumnHistory<QProjectScs> m_history;
-    mutable QSideColumnRevision<QProjectScs> m_revision;
     QPixmap m_icon;
     QVector<QRgb> m_colors;
     QString m_strImage;
-    int m_nResources = 0;
 };

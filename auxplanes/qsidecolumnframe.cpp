@@ -21,10 +21,8 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPoint>
-#include <QPointer>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QTimer>
 
 #include <algorithm>
 
@@ -37,13 +35,6 @@ QSideColumnFrame::MenuHook &menuHook()
 
 // The loading and take-down bands' grey.
 const QColor kLoadingBands(192, 192, 192, 255);
-
-// The columns waiting for their idle work.
-std::vector<QSideColumnFrame *> &idleFrames()
-{
-    static std::vector<QSideColumnFrame *> frames;
-    return frames;
-}
 } // namespace
 
 QSideColumnFrame::QSideColumnFrame(QGraphicsView *view)
@@ -71,67 +62,22 @@ QSideColumnFrame::QSideColumnFrame(QGraphicsView *view)
 
 QSideColumnFrame::~QSideColumnFrame()
 {
-    if (m_bIdleAsked) {
-        auto &frames = idleFrames();
-        frames.erase(std::remove(frames.begin(), frames.end(), this), frames.end());
-    }
     delete m_pToolTip;
-}
-
-void QSideColumnFrame::askIdle()
-{
-    // A zero timer runs once the events pending are done: after the paints
-    // of one scroll, whichever columns asked.
-    static QPointer<QTimer> timer;
-    if (!timer) {
-        if (!QCoreApplication::instance())
-            return;
-        timer = new QTimer(QCoreApplication::instance());
-        timer->setSingleShot(true);
-        timer->setInterval(0);
-        QObject::connect(timer, &QTimer::timeout, &QSideColumnFrame::runIdle);
-    }
-    if (!m_bIdleAsked) {
-        m_bIdleAsked = true;
-        idleFrames().push_back(this);
-    }
-    if (!timer->isActive())
-        timer->start();
-}
-
-void QSideColumnFrame::runIdle()
-{
-    // A copy: the list keeps its room, so that a paint's ask allocates
-    // nothing.
-    const std::vector<QSideColumnFrame *> frames = idleFrames();
-    idleFrames().clear();
-    for (QSideColumnFrame *frame : frames)
-        frame->m_bIdleAsked = false;
-    for (QSideColumnFrame *frame : frames)
-        frame->prefetch();
 }
 
 void QSideColumnFrame::takeLinesPerCluster(int lpc)
 {
     m_nLinesPerCluster = qMax(1, lpc);
-    markChanged();
 }
 
 int QSideColumnFrame::countClusters(int lpc)
 {
     m_nClusters = lpc > 0 ? m_size.height() / lpc : 0;
-    markChanged();
     return m_nClusters;
 }
 
 void QSideColumnFrame::followVScroll(int value)
 {
-    // A hidden column's next paint (once shown) may follow any change: it
-    // takes no shortcut.
-    if (m_pView && !m_pView->isVisible())
-        markChanged();
-    else if (value != m_nVScroll)
-        m_bScrolled = true;
     m_nVScroll = value;
     // Only this column: the drawing view, the rulers and the other columns
     // follow the same scroll bar themselves, so a scene-wide update would
@@ -208,45 +154,10 @@ QVector<qint64> QSideColumnFrame::baseKey() const
 void QSideColumnFrame::paintKept(QPainter *painter, const QRectF &exposed)
 {
     const int width = m_pView ? m_pView->viewport()->width() : int(exposed.right()) + 1;
-    // The key walks the model (its revision); a scroll alone changes
-    // nothing it holds, so such a paint uses the last one and leaves the
-    // walk to the idle check. The width and the zoom are checked here all
-    // the same (both cheap).
-    const bool scrollOnly = m_bScrolled && !m_bChanged && m_key && !m_lastKey.isEmpty() && width == m_nKeyWidth
-        && m_fZoom == m_fKeyZoom;
-    m_bScrolled = false;
-    m_bChanged = false;
-    if (!scrollOnly) {
-        m_lastKey = m_key ? m_key() : baseKey();
-        m_nKeyWidth = width;
-        m_fKeyZoom = m_fZoom;
-        m_bUnchecked = false;
-        m_ground = m_pView ? m_pView->viewport()->palette().color(m_pView->viewport()->backgroundRole())
-                           : QColor(Qt::white);
-    } else {
-        m_bUnchecked = true;
-    }
-    const QRect shown = exposed.toAlignedRect();
-    m_picture.paint(painter, shown, m_nVScroll, width, m_lastKey,
+    m_ground = m_pView ? m_pView->viewport()->palette().color(m_pView->viewport()->backgroundRole())
+                       : QColor(Qt::white);
+    m_picture.paint(painter, exposed.toAlignedRect(), m_nVScroll, width, m_key ? m_key() : baseKey(),
                     [this](QPainter &p, int top, int height) { renderTile(p, top, height); });
-    m_nShownTop = shown.top() + m_nVScroll;
-    m_nShownBottom = shown.bottom() + m_nVScroll;
-    if (m_pView && !m_bIdleAsked && (m_bUnchecked || m_picture.lacksNeighbours(m_nShownTop, m_nShownBottom)))
-        askIdle();
-}
-
-bool QSideColumnFrame::checkKey()
-{
-    if (!m_bUnchecked)
-        return true;
-    m_bUnchecked = false;
-    if (!m_key || m_key() == m_lastKey)
-        return true;
-    // Repainted with the new key, the kept tiles then rendered again.
-    m_bChanged = true;
-    if (m_pView)
-        m_pView->viewport()->update();
-    return false;
 }
 
 void QSideColumnFrame::renderTile(QPainter &painter, int top, int height)
@@ -262,14 +173,6 @@ void QSideColumnFrame::renderTile(QPainter &painter, int top, int height)
     m_nVScroll = top;
     m_content(painter, area);
     m_nVScroll = kept;
-}
-
-void QSideColumnFrame::prefetch()
-{
-    if (!checkKey())
-        return;
-    m_picture.prefetch(m_nShownTop, m_nShownBottom, m_lastKey,
-                       [this](QPainter &p, int top, int height) { renderTile(p, top, height); });
 }
 
 void QSideColumnFrame::paintEmpty(QPainter *painter, const QRectF &exposed) const

@@ -67,16 +67,8 @@ public:
     // Size: needles x lines; its height is the column's line count.
     QSize drawingSize() const { return m_size; }
     int lines() const { return m_size.height(); }
-    void setDrawingSize(const QSize &size)
-    {
-        m_size = size;
-        markChanged();
-    }
-    void setLines(int lines)
-    {
-        m_size.setHeight(lines);
-        markChanged();
-    }
+    void setDrawingSize(const QSize &size) { m_size = size; }
+    void setLines(int lines) { m_size.setHeight(lines); }
 
     // Lines per cluster as stored at the last resource load (8 before).
     int linesPerCluster() const { return m_nLinesPerCluster; }
@@ -93,11 +85,7 @@ public:
     // the other views follow the scroll themselves).
     void followVScroll(int value);
     // Stores the zoom; the next scroll or scene update repaints.
-    void followZoom(qint32 zoom)
-    {
-        m_fZoom = float(zoom);
-        markChanged();
-    }
+    void followZoom(qint32 zoom) { m_fZoom = float(zoom); }
     void setVScroll(int value) { m_nVScroll = value; }
     bool numbersShown() const { return m_fZoom > 1.0f; }
     bool iconsShown() const { return m_fZoom >= 5.0f; }
@@ -125,21 +113,13 @@ public:
     // What the kept pictures depend on beside the scroll (zoom, size, the
     // model's revision, the window's modes); set once by the view.
     void setKey(std::function<QVector<qint64>()> key) { m_key = std::move(key); }
-    // Something the key depends on may have changed: the next paint asks
-    // for the key even when the scroll moved too.
-    void markChanged() { m_bChanged = true; }
     // Paints the exposed rectangle from the kept pictures, rendering the
     // content (the frame's scroll then stands at the tile's top) where no
-    // picture with the current key is kept. A paint that follows nothing
-    // but a scroll takes the key of the paint before (a scroll changes
-    // nothing else) and checks it once the program is idle, repainting
-    // when the key moved after all (a model changed by a path that did not
-    // say so).
+    // picture with the key of this paint is kept. The pictures serve the
+    // scroll's frame budget (bench/sidecolumns, after a scroll, at most 3x
+    // drawing a picture): painting the items each time took 6 to 11 times.
     void paintKept(QPainter *painter, const QRectF &exposed);
     const QSideColumnPicture &picture() const { return m_picture; }
-    // Renders the tiles next to those shown when the program is idle (after
-    // a paint), so that a scroll paints from kept tiles.
-    void prefetch();
     // A column without a model shows its background.
     void paintEmpty(QPainter *painter, const QRectF &exposed) const;
     // The key parts every column shares: zoom, width, background, dpr.
@@ -205,10 +185,6 @@ public:
     void stretchLineBytes(int newLines);
 
 private:
-    // The idle check of a key taken unchecked by a scroll's paint; false
-    // (and a repaint asked for) when the key moved.
-    bool checkKey();
-
     QSize m_size;
     int m_nLinesPerCluster = 8;
     int m_nClusters = 0;
@@ -217,25 +193,9 @@ private:
     QGraphicsView *m_pView = nullptr;
     QLabel *m_pToolTip = nullptr;
     QSideColumnPicture m_picture;
-    // What the last paint showed and how, for rendering ahead of a scroll.
-    QVector<qint64> m_lastKey;
     std::function<QVector<qint64>()> m_key;
-    // Since the last paint: the scroll moved; something else may have
-    // changed. The last paint took the key of the one before unchecked.
-    bool m_bScrolled = false;
-    bool m_bChanged = true;
-    bool m_bUnchecked = false;
-    int m_nKeyWidth = -1;
-    float m_fKeyZoom = 0.0f;
     std::function<void(QPainter &, const QRectF &)> m_content;
     QColor m_ground;
-    int m_nShownTop = 0;
-    int m_nShownBottom = -1;
-    // Idle work (the key check, rendering ahead) asked for and not done
-    // yet; one timer serves every column.
-    void askIdle();
-    static void runIdle();
-    bool m_bIdleAsked = false;
     // The numbers written at cluster lines, laid out once.
     mutable QHash<int, QStaticText> m_numbers;
     QVector<uchar> m_vOldLines;

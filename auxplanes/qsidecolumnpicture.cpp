@@ -38,36 +38,6 @@ QSideColumnPicture::Tile &QSideColumnPicture::tile(int index, int width, qreal d
     return m_tiles.last();
 }
 
-bool QSideColumnPicture::isKept(int index) const
-{
-    for (const Tile &t : m_tiles)
-        if (t.index == index)
-            return true;
-    return false;
-}
-
-bool QSideColumnPicture::lacksNeighbours(int top, int bottom) const
-{
-    const int above = top / kTileHeight - 1;
-    return !isKept(bottom / kTileHeight + 1) || (above >= 0 && !isKept(above));
-}
-
-bool QSideColumnPicture::prefetch(int top, int bottom, const QVector<qint64> &key, const Render &render)
-{
-    if (key != m_key || m_nWidth <= 0 || m_dpr <= 0 || bottom < top)
-        return false;
-    bool rendered = false;
-    for (int index : {bottom / kTileHeight + 1, top / kTileHeight - 1}) {
-        if (index < 0)
-            continue;
-        if (!isKept(index)) {
-            tile(index, m_nWidth, m_dpr, render);
-            rendered = true;
-        }
-    }
-    return rendered;
-}
-
 void QSideColumnPicture::paint(QPainter *painter, const QRect &exposed, int scroll, int width,
                                const QVector<qint64> &key, const Render &render)
 {

@@ -30,13 +30,6 @@ public:
                const Render &render);
     // Forgets every tile (the next paint renders again).
     void clear();
-    // Renders, while the key of the last paint still holds, the tiles just
-    // above and below the content rows top..bottom that are not kept yet,
-    // so that the next scroll finds them; false when there was none to
-    // render.
-    bool prefetch(int top, int bottom, const QVector<qint64> &key, const Render &render);
-    // Whether prefetch would render a tile.
-    bool lacksNeighbours(int top, int bottom) const;
 
     int keptTiles() const { return int(m_tiles.size()); }
     // Tiles rendered since construction (tests and benchmarks).
@@ -50,7 +43,6 @@ private:
         QImage image;
     };
     Tile &tile(int index, int width, qreal dpr, const Render &render);
-    bool isKept(int index) const;
 
     QVector<qint64> m_key;
     int m_nWidth = -1;

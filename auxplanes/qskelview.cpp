@@ -18,7 +18,6 @@
 #include "qprojectdoc.h"
 
 #include <QMouseEvent>
-#include <QPaintEvent>
 #include <QPainter>
 
 namespace {
@@ -40,27 +39,12 @@ void takeHookFields(QProjectSkelItem *item, const QDlgSkelSelection &dialog)
 } // namespace
 
 QSkelView::QSkelView(QGraphicsScene *scene, QProjectHost *window)
-    : QGraphicsView(scene, window)
-    , m_pWindow(window)
-    , m_frame(this)
+    : QSideColumnModelView(scene, window, QProjectHost::eModSkel)
     , m_font(QSideColumnFrame::labelFont())
 {
-    m_frame.setContent([this](QPainter &p, const QRectF &r) { paintColumn(p, r); });
-    m_frame.setKey([this]() { return paintKey(); });
 }
 
 QSkelView::~QSkelView() = default;
-
-int QSkelView::skelMode() const
-{
-    return QSideColumnFrame::readingMode(m_pWindow);
-}
-
-void QSkelView::changed()
-{
-    m_frame.markChanged();
-    viewport()->update();
-}
 
 const QMacSetting *QSkelView::setting() const
 {
@@ -78,25 +62,14 @@ QCommandMotMgl *QSkelView::stitchMotor() const
 
 void QSkelView::setSkel(QProjectSkel *model, const QSize &size)
 {
-    m_pModel = model;
-    m_frame.setDrawingSize(size);
-    // Divides by the model's lines per cluster without storing it.
-    m_frame.countClusters(lpc());
-    changed();
+    showModel(model, size);
 }
 
 void QSkelView::loadSkelResources(QProjectSkel *model, const QSize &size)
 {
-    m_pModel = model;
-    m_frame.setDrawingSize(size);
-    if (model)
-        m_frame.takeLinesPerCluster(model->linesPerCluster);
-    m_frame.countClusters(m_frame.linesPerCluster());
-
-    const QOrvandoMachine *machine = m_pWindow ? m_pWindow->orvandoMachine() : nullptr;
-    const QMacParameter *parameter = machine ? machine->refMacParameter() : nullptr;
-    const QMacArticle *article = parameter ? parameter->refArticle() : nullptr;
-    if (article) {
+    takeModel(model, size);
+    const QMacParameter *parameter = machineParameter();
+    if (const QMacArticle *article = parameter ? parameter->refArticle() : nullptr) {
         const QString folder = QSideColumnFrame::resourceFolder();
         for (int id : article->listArticleSkelItems()) {
             const QMacArticleItem *item = article->refArticleSkelItem(id);
@@ -107,8 +80,7 @@ void QSkelView::loadSkelResources(QProjectSkel *model, const QSize &size)
             m_names.insert(id, item->name);
         }
     }
-    ++m_nResources;
-    changed();
+    loaded();
 }
 
 void QSkelView::alignClusters(int lines)
@@ -152,41 +124,6 @@ void QSkelView::resizeSkel(int newLines, int atLine, bool stretch, bool keepUndo
     changed();
 }
 
-int QSkelView::undo(int lines)
-{
-    const bool done = m_history.undo(m_pModel);
-    // The drawing is back to lines lines whether or not a copy was kept.
-    m_frame.setLines(lines);
-    m_frame.countClusters(lpc());
-    changed();
-    return done ? 1 : 0;
-}
-
-int QSkelView::redo(int lines)
-{
-    const bool done = m_history.redo(m_pModel);
-    m_frame.setLines(lines);
-    m_frame.countClusters(lpc());
-    changed();
-    return done ? 1 : 0;
-}
-
-void QSkelView::clearUndo(bool clear)
-{
-    if (clear)
-        m_history.clear();
-}
-
-void QSkelView::slotDrawViewVScrollValueChanged(int value)
-{
-    m_frame.followVScroll(value);
-}
-
-void QSkelView::slotDrawViewChangedZoom(const qint32 zoom)
-{
-    m_frame.followZoom(zoom);
-}
-
 // ---------------------------------------------------------------- painting
 
 QVector<qint64> QSkelView::paintKey() const
@@ -203,25 +140,6 @@ QVector<qint64> QSkelView::paintKey() const
                 key << doc->projectElaLines() << doc->getCaricoLines() << doc->getScaricoLines();
     }
     return key;
-}
-
-void QSkelView::paintEvent(QPaintEvent *event)
-{
-    // The kept pictures cover the whole viewport: the scene's background
-    // and items under them are not drawn first. The view is never
-    // transformed and its scene rectangle is a pixel at its top left, so
-    // view and scene coordinates are the same.
-    QPainter painter(viewport());
-    drawForeground(&painter, QRectF(event->rect()));
-}
-
-void QSkelView::drawForeground(QPainter *painter, const QRectF &rect)
-{
-    if (!m_pModel) {
-        m_frame.paintEmpty(painter, rect);
-        return;
-    }
-    m_frame.paintKept(painter, rect);
 }
 
 void QSkelView::paintColumn(QPainter &painter, const QRectF &rect)
@@ -307,92 +225,40 @@ QString QSkelView::toolTipAt(qreal y) const
     return text;
 }
 
-void QSkelView::mouseMoveEvent(QMouseEvent *event)
-{
-    const QString text = toolTipAt(event->position().y());
-    if (text.isEmpty())
-        m_frame.hideToolTip();
-    else
-        m_frame.showToolTip(text, event->globalPosition().toPoint());
-    QGraphicsView::mouseMoveEvent(event);
-}
-
-void QSkelView::leaveEvent(QEvent *event)
-{
-    m_frame.hideToolTip();
-    QWidget::leaveEvent(event);
-}
-
 // ---------------------------------------------------------------- presses
-
-bool QSkelView::canEdit() const
-{
-    if (!m_pModel || !m_pWindow)
-        return false;
-    const QProjectDoc *project = m_pWindow->projectDoc();
-    return project && QProjectView::isDrawingPlane(m_pWindow->currentPlane()) && !m_pWindow->isCommandMode()
-           && !m_pWindow->isBuildArtOpen() && !project->scsIsModeControl() && !project->isProtectedMode();
-}
 
 void QSkelView::mousePressEvent(QMouseEvent *event)
 {
-    // A menu or dialog may follow, and the pointer may leave the column
-    // over it: the tooltip goes now.
-    m_frame.hideToolTip();
-    if (!canEdit() || m_frame.linesPerCluster() <= 0) {
-        // Asked to edit where the column allows it but the project does not.
-        if (event->button() == Qt::RightButton && m_pModel && m_pWindow
-            && QProjectView::isDrawingPlane(m_pWindow->currentPlane()) && !m_pWindow->isCommandMode()
-            && !m_pWindow->isBuildArtOpen())
-            QSideColumnFrame::explainReadOnly(m_pWindow->projectDoc());
-        QGraphicsView::mousePressEvent(event);
-        return;
-    }
-    const int b = m_frame.clusterCount() - m_frame.lineAt(event->position().y()) / m_frame.linesPerCluster();
-    // Below the drawing nothing happens, not even to the highlight.
-    if (b < 1) {
-        QGraphicsView::mousePressEvent(event);
-        return;
-    }
-    if (event->button() == Qt::LeftButton) {
-        if (!m_selection.isSelecting()) {
-            if (pressFreeCluster(b))
-                m_selection.start(b);
-            else
-                m_selection.clear();
-        } else {
-            m_selection.press(b, event->modifiers());
-        }
-    } else if (event->button() == Qt::RightButton && !(event->buttons() & Qt::LeftButton)) {
-        if (!m_selection.hasRange()) {
-            const int id = m_pModel->clusterItemId(kSkelDraw, b);
-            if ((id == kSkelHook || id == kSkelSecond) && itemMenu(b))
-                m_pWindow->setModified(true, QProjectHost::eModSkel);
-        } else if (checkItemRange(qMin(m_selection.low(), m_selection.high()),
-                                  qMax(m_selection.low(), m_selection.high()), m_frame.clusterCount())) {
-            insertItem();
-            m_selection.clear();
-        }
-    }
-    const QPair<int, int> lines = m_selection.settle(m_frame.clusterCount(), m_frame.linesPerCluster());
-    m_pWindow->setSkelHighlight(lines.first, lines.second);
-    changed();
-    QGraphicsView::mousePressEvent(event);
+    pressItems(event, false);
+}
+
+bool QSkelView::planeHoldsItems(int plane) const
+{
+    return QProjectView::isDrawingPlane(plane);
+}
+
+bool QSkelView::hasItemMenu(int cluster) const
+{
+    const int id = m_pModel->clusterItemId(kSkelDraw, cluster);
+    return id == kSkelHook || id == kSkelSecond;
 }
 
 bool QSkelView::pressFreeCluster(int cluster)
 {
-    const int id = m_pModel->clusterItemId(kSkelDraw, cluster);
-    if (id == 0) {
-        if (hasRoom(cluster, eSideBoth))
-            return true;
-        const QMacSetting *s = setting();
-        QOrvandoMessageBox::execProjectSkelAdvisor(1, QString::number(s ? s->m_nSkelClearance : 1));
+    if (m_pModel->clusterItemId(kSkelDraw, cluster) != 0) {
+        openItemMenu(cluster);
         return false;
     }
-    if ((id == kSkelHook || id == kSkelSecond) && itemMenu(cluster))
-        m_pWindow->setModified(true, QProjectHost::eModSkel);
+    if (hasRoom(cluster, eSideBoth))
+        return true;
+    const QMacSetting *s = setting();
+    QOrvandoMessageBox::execProjectSkelAdvisor(1, QString::number(s ? s->m_nSkelClearance : 1));
     return false;
+}
+
+void QSkelView::setHighlight(int first, int last)
+{
+    m_pWindow->setSkelHighlight(first, last);
 }
 
 bool QSkelView::hasRoom(int cluster, int side) const

@@ -6,21 +6,15 @@
 // its menu; the machine's limits (length, clearance, room above, lowest
 // start) are checked with the skeleton advisors.
 //
-// A graphics view on the shared (empty) scene, one of three narrow columns
-// right of the drawing view; its frame (line axis, clusters, scroll, zoom,
-// painting, tooltip, menus, stretch buffers) is the shared
-// QSideColumnFrame. The model belongs to the project document; the view
-// only points to it and keeps copies of it for undoing resizes.
+// One of three narrow columns right of the drawing view, a
+// QSideColumnModelView on the project's skeleton; its frame keeps the
+// stretch buffers.
 
-#include "qclusterselection.h"
 #include "qprojectskel.h"
-#include "qsidecolumnframe.h"
-#include "qsidecolumnhistory.h"
-#include "qsidecolumnrevision.h"
+#include "qsidecolumnmodelview.h"
 
 #include <QColor>
 #include <QFont>
-#include <QGraphicsView>
 #include <QMap>
 #include <QPixmap>
 #include <QSize>
@@ -30,7 +24,7 @@
 class QCommandMotMgl;
 class QProjectHost;
 
-class QSkelView : public QGraphicsView
+class QSkelView : public QSideColumnModelView<QProjectSkel>
 {
     Q_OBJECT
 
@@ -56,22 +50,8 @@ public:
     // keepUndo keeps a copy of the model for the drawing's undo. After a
     // stretch the work vectors below hold the skeleton's bytes per line.
     void resizeSkel(int newLines, int atLine, bool stretch, bool keepUndo);
-    // The drawing's undo or redo brought it back to lines lines. 1 when a
-    // copy was restored.
-    int undo(int lines);
-    int redo(int lines);
-    // With true deletes every undo and redo copy; with false nothing.
-    void clearUndo(bool clear);
 
-    QProjectSkel *model() const { return m_pModel; }
-    const QSideColumnFrame &frame() const { return m_frame; }
-    const QSideColumnHistory<QProjectSkel> &history() const { return m_history; }
-    const QClusterSelection &selection() const { return m_selection; }
-    QSize drawingSize() const { return m_frame.drawingSize(); }
-    int clusterCount() const { return m_frame.clusterCount(); }
-    int vScroll() const { return m_frame.vScroll(); }
-    float zoom() const { return m_frame.zoom(); }
-    int skelMode() const;
+    int skelMode() const { return readingMode(); }
 
     // Work vectors of the last stretch (size derivation reads the second
     // and third right after stretching): the skeleton's byte per old line,
@@ -94,50 +74,36 @@ public:
     bool checkItemRange(int low, int high, int count) const;
     // A new item over the selected range through the item dialog; false
     // when the dialog is cancelled or the item cannot be laid.
-    bool insertItem();
+    bool insertItem() override;
     bool editItem(int cluster);
     bool deleteItem(int cluster);
     bool extendItem(int cluster, int direction);
     bool shrinkItem(int cluster, int direction);
-    bool itemMenu(int cluster);
-
-public slots:
-    void slotDrawViewVScrollValueChanged(int value);
-    void slotDrawViewChangedZoom(const qint32 zoom);
+    bool itemMenu(int cluster) override;
 
 protected:
-    void paintEvent(QPaintEvent *event) override;
-    void drawForeground(QPainter *painter, const QRectF &rect) override;
     void mousePressEvent(QMouseEvent *event) override;
-    void mouseMoveEvent(QMouseEvent *event) override;
-    void leaveEvent(QEvent *event) override;
+    bool planeHoldsItems(int plane) const override;
+    bool pressFreeCluster(int cluster) override;
+    bool hasItemMenu(int cluster) const override;
+    bool checkRange(int low, int high) const override { return checkItemRange(low, high, m_frame.clusterCount()); }
+    void setHighlight(int first, int last) override;
 
 private:
-    bool canEdit() const;
-    bool pressFreeCluster(int cluster);
-    void paintColumn(QPainter &painter, const QRectF &rect);
+    void paintColumn(QPainter &painter, const QRectF &rect) override;
     void paintItems(QPainter &painter, const QRectF &rect);
-    QVector<qint64> paintKey() const;
-    QString toolTipAt(qreal y) const;
-    int lpc() const { return m_pModel ? m_pModel->linesPerCluster : 0; }
+    QVector<qint64> paintKey() const override;
+    QString toolTipAt(qreal y) const override;
     QCommandMotMgl *stitchMotor() const;
     const class QMacSetting *setting() const;
     // Lays the item of range (first, last) over newFirst..newLast with all
     // its fields; false (nothing changed) when the model refuses.
     bool moveItem(const QPair<int, int> &range, int newFirst, int newLast);
-    void changed();
 
-    QProjectHost *m_pWindow = nullptr;
-    QProjectSkel *m_pModel = nullptr;
-    QSideColumnFrame m_frame;
     QFont m_font;
-    QClusterSelection m_selection;
-    QSideColumnHistory<QProjectSkel> m_history;
-    mutable QSideColumnRevision<QProjectSkel> m_revision;
     QMap<int, QPixmap> m_icons;
     QMap<int, QColor> m_colors1;
     QMap<int, QColor> m_colors2;
     QMap<int, QString> m_images;
     QMap<int, QString> m_names;
-    int m_nResources = 0;
 };

@@ -1,24 +1,24 @@
 # orvando_add_test(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>])
-# One QtTest executable, registered with CTest, always run headless and with
-# its own throw-away home, so no test touches the user's settings or folders.
+# One QtTest executable, registered with CTest. The program itself runs
+# headless and makes a throw-away home of its own for each run
+# (tests/support/testhome.cpp), so no test touches the user's settings or
+# folders and a run started by hand behaves as one CTest starts.
 # It passes only with exit code 0 and QtTest's totals showing no failure
 # (see RunQtTest.cmake).
 function(orvando_add_test name)
     cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
-    target_link_libraries(${name} PRIVATE Qt6::Test ${T_LIBS})
+    target_link_libraries(${name} PRIVATE OrvandoTestHome Qt6::Test ${T_LIBS})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
     # The script ends a hanging program itself, before CTest would end the
     # script and leave the program running.
     add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${name}> -DTIMEOUT=290
                                   -P ${PROJECT_SOURCE_DIR}/cmake/RunQtTest.cmake)
+    # The program's home is made in a temporary folder of this test's own:
+    # programs running side by side never meet in the system's one, and
+    # what a crashed run left there goes before the next run.
     set(home ${CMAKE_BINARY_DIR}/testhome/${name})
-    set_tests_properties(${name} PROPERTIES
-        ENVIRONMENT "QT_QPA_PLATFORM=offscreen;HOME=${home};XDG_CONFIG_HOME=${home}/.config;XDG_DATA_HOME=${home}/.local/share;XDG_CACHE_HOME=${home}/.cache;XDG_RUNTIME_DIR=${home}/run;TMPDIR=${home}/tmp;ORVANDO_TEST_BIN=${CMAKE_BINARY_DIR}/bin"
-        TIMEOUT 300)
-    # Each run starts from an empty home (Qt also wants its runtime folder
-    # to exist and be private) and a temporary folder of its own: programs
-    # running side by side never meet in the system's one.
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;TMPDIR=${home}/tmp" TIMEOUT 300)
     add_test(NAME ${name}_home COMMAND ${CMAKE_COMMAND} -DHOME_DIR=${home} -P ${PROJECT_SOURCE_DIR}/cmake/FreshTestHome.cmake)
     set_tests_properties(${name}_home PROPERTIES FIXTURES_SETUP ${name}_home)
     set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED ${name}_home)
@@ -27,6 +27,9 @@ function(orvando_add_test name)
     endif()
     if("asan" IN_LIST T_LABELS)
         add_dependencies(orvando_asan ${name})
+    endif()
+    if("tsan" IN_LIST T_LABELS)
+        add_dependencies(orvando_tsan ${name})
     endif()
 endfunction()
 

@@ -86,6 +86,33 @@ void recordFeeder(QCommand &record, int type, QPoint position, const QCommandDev
     record.insertCommandFeeder(type, position.x(), position.y(), new QCommandDevice(command));
 }
 
+// A yarn-guide point of the set at its place (line, needle).
+struct FeedGuide
+{
+    QPair<int, int> place;
+    const QCommandDevice *guide;
+};
+
+// The yarn-guide points on the feed of position, by line and then needle.
+QList<FeedGuide> feedGuides(const QCommand *set, int feeds, QPoint position)
+{
+    QList<FeedGuide> guides;
+    if (!set)
+        return guides;
+    const int feed = position.y() % feeds;
+    for (const auto &ln : set->listCommandPoint(kPointGuide))
+        if (ln.first % feeds == feed)
+            guides.append({ln, set->refCommandPoint(kPointGuide, ln.second, ln.first)});
+    return guides;
+}
+
+// A place (line, needle) before position, or at it when orAt.
+bool upTo(QPair<int, int> place, QPoint position, bool orAt)
+{
+    return place.first < position.y()
+           || (place.first == position.y() && (orAt ? place.second <= position.x() : place.second < position.x()));
+}
+
 void placeAt(QCommandDevice *slot, const QCommandDevice &command, int needle, int line)
 {
     *slot = command;
@@ -361,79 +388,76 @@ QCmdChangePointList QProjectFreeModeCommands::moveCommandPoint(int type, QPoint 
         return {};
     if (!execDeviceDialog(type, position, command, kMove))
         return {};
-    if (type == kPointClamp)
-        return moveClampPoint(position, m_nDialogOffset, removed);
-    if (type == kPointMotor)
-        return moveMotorPoint(position, m_nDialogOffset, removed);
+    if (type == kPointClamp || type == kPointMotor)
+        return movePoint(type, position, m_nDialogOffset, removed);
     return {};
 }
 
-QCmdChangePointList QProjectFreeModeCommands::moveClampPoint(QPoint position, int offset,
-                                                             QCmdChangePointList &removed)
+QCommandDevice QProjectFreeModeCommands::takeOut(bool feeder, int type, QPoint from, QCmdChangePointList &removed)
 {
     QCommand *set = commands();
-    QCommandDevice *command = set->refCommandPoint(kPointClamp, position);
-    if (!command || offset == 0)
-        return {};
-    const QCommandDevice copy(*command);
-    set->clearCommandPoint(kPointClamp, position.x(), position.y());
-    removed << pointEntry(kPointClamp, position);
-    QPoint target = shifted(position, offset);
-    int needle = target.x();
-    int line = target.y();
-    QCommandDevice *slot = set->addCommandPoint(kPointClamp, needle, line, m_pProjectDoc->projectNeedles(),
-                                                m_pProjectDoc->projectFeeds());
-    target = QPoint(needle, line);
-    placeAt(slot, copy, needle, line);
-    slot->userFlag = 2;
-    if (copy.userFlag != 2) {
-        recordPoint(freeMode()->movedGenerated, kPointClamp, position, copy);
-        slot->change = 2;
-        slot->formerNeedle = position.x();
-        slot->formerLine = position.y();
-    }
-    if (copy.linkNeedle >= 0 && copy.linkLine >= 0)
-        if (QCommandDevice *guide = set->refCommandPoint(kPointGuide, copy.linkNeedle, copy.linkLine)) {
-            if (copy.side == 1)
-                guide->setPointPzAp(needle, line);
-            else if (copy.side == 0)
-                guide->setPointPzCh(needle, line);
-        }
-    return {pointEntry(kPointClamp, target)};
+    const QCommandDevice command(feeder ? *set->refCommandFeeder(type, from) : *set->refCommandPoint(type, from));
+    if (feeder)
+        set->clearCommandFeeder(type, from.x(), from.y());
+    else
+        set->clearCommandPoint(type, from.x(), from.y());
+    removed << (feeder ? feederEntry(type, from) : pointEntry(type, from));
+    return command;
 }
 
-QCmdChangePointList QProjectFreeModeCommands::moveMotorPoint(QPoint position, int offset,
-                                                             QCmdChangePointList &removed)
+QCommandDevice *QProjectFreeModeCommands::putShifted(bool feeder, int type, QPoint from,
+                                                     const QCommandDevice &command, int offset, bool record)
 {
     QCommand *set = commands();
-    QCommandDevice *command = set->refCommandPoint(kPointMotor, position);
+    const QPoint to = shifted(from, offset);
+    int needle = to.x();
+    int line = to.y();
+    // The set may move the place on to a free one.
+    QCommandDevice *slot = feeder ? set->addCommandFeeder(type, needle, line, m_pProjectDoc->projectNeedles(),
+                                                          m_pProjectDoc->projectFeeds())
+                                  : set->addCommandPoint(type, needle, line, m_pProjectDoc->projectNeedles(),
+                                                         m_pProjectDoc->projectFeeds());
+    placeAt(slot, command, needle, line);
+    slot->userFlag = 2;
+    if (record) {
+        if (feeder)
+            recordFeeder(freeMode()->movedGenerated, type, from, command);
+        else
+            recordPoint(freeMode()->movedGenerated, type, from, command);
+        slot->change = 2;
+        slot->formerNeedle = from.x();
+        slot->formerLine = from.y();
+    }
+    return slot;
+}
+
+QCmdChangePointList QProjectFreeModeCommands::movePoint(int type, QPoint position, int offset,
+                                                        QCmdChangePointList &removed)
+{
+    QCommand *set = commands();
+    const QCommandDevice *command = set->refCommandPoint(type, position);
     if (!command || offset == 0)
         return {};
-    const QCommandDevice copy(*command);
-    set->clearCommandPoint(kPointMotor, position.x(), position.y());
-    removed << pointEntry(kPointMotor, position);
-    QPoint target = shifted(position, offset);
-    int needle = target.x();
-    int line = target.y();
-    QCommandDevice *slot = set->addCommandPoint(kPointMotor, needle, line, m_pProjectDoc->projectNeedles(),
-                                                m_pProjectDoc->projectFeeds());
-    target = QPoint(needle, line);
-    placeAt(slot, copy, needle, line);
-    slot->userFlag = 2;
-    if (copy.userFlag != 2 || copy.change == 3) {
-        recordPoint(freeMode()->movedGenerated, kPointMotor, position, copy);
-        slot->change = 2;
-        slot->formerNeedle = position.x();
-        slot->formerLine = position.y();
+    // A motor point the user modified is a generated one moved, too.
+    const bool record = command->userFlag != 2 || (type == kPointMotor && command->change == 3);
+    const QCommandDevice copy = takeOut(false, type, position, removed);
+    const QCommandDevice *slot = putShifted(false, type, position, copy, offset, record);
+    const int needle = slot->needle;
+    const int line = slot->line;
+    // The yarn guide the point belongs to keeps its place (a motor point
+    // only when it is linked to one).
+    const bool linked = copy.linkNeedle >= 0 && copy.linkLine >= 0 && (type != kPointMotor || copy.linkedGuide != 0);
+    if (QCommandDevice *guide = linked ? set->refCommandPoint(kPointGuide, copy.linkNeedle, copy.linkLine) : nullptr) {
+        if (type == kPointClamp && copy.side == 1)
+            guide->setPointPzAp(needle, line);
+        else if (type == kPointClamp && copy.side == 0)
+            guide->setPointPzCh(needle, line);
+        else if (type == kPointMotor && copy.side == 1)
+            guide->setPointMotEnt(needle, line);
+        else if (type == kPointMotor && copy.side == 0)
+            guide->setPointMotExi(needle, line);
     }
-    if (copy.linkedGuide != 0 && copy.linkNeedle >= 0 && copy.linkLine >= 0)
-        if (QCommandDevice *guide = set->refCommandPoint(kPointGuide, copy.linkNeedle, copy.linkLine)) {
-            if (copy.side == 1)
-                guide->setPointMotEnt(needle, line);
-            else if (copy.side == 0)
-                guide->setPointMotExi(needle, line);
-        }
-    return {pointEntry(kPointMotor, target)};
+    return {pointEntry(type, QPoint(needle, line))};
 }
 
 QCmdChangePointList QProjectFreeModeCommands::deleteClampPoint(QPoint position)
@@ -460,38 +484,23 @@ QCmdChangePointList QProjectFreeModeCommands::deleteClampPoint(QPoint position)
 
 QProjectFreeModeCommands::GuideStates QProjectFreeModeCommands::guideStatesBefore(QPoint position) const
 {
-    QCommand *set = commands();
     QMap<int, QPair<QPair<int, int>, QPair<int, int>>> byNumber;
-    if (!set)
-        return {};
-    const int feed = position.y() % m_nFeeds;
-    for (const auto &ln : set->listCommandPoint(kPointGuide)) {
-        if (ln.first % m_nFeeds != feed)
-            continue;
-        if (ln.first > position.y() || (ln.first == position.y() && ln.second > position.x()))
+    for (const FeedGuide &g : feedGuides(commands(), m_nFeeds, position)) {
+        if (!upTo(g.place, position, true))
             break;
-        const QCommandDevice *g = set->refCommandPoint(kPointGuide, ln.second, ln.first);
-        byNumber[g->number] = qMakePair(qMakePair(g->number, g->value), ln);
+        byNumber[g.guide->number] = qMakePair(qMakePair(g.guide->number, g.guide->value), g.place);
     }
     return byNumber.values();
 }
 
 QProjectFreeModeCommands::GuideValues QProjectFreeModeCommands::guideStatesAt(QPoint position) const
 {
-    QCommand *set = commands();
     QMap<int, int> values;
-    if (!set)
-        return {};
-    const int feed = position.y() % m_nFeeds;
-    for (const auto &ln : set->listCommandPoint(kPointGuide)) {
-        if (ln.first % m_nFeeds != feed)
-            continue;
-        const QCommandDevice *g = set->refCommandPoint(kPointGuide, ln.second, ln.first);
-        const bool upTo = ln.first < position.y() || (ln.first == position.y() && ln.second <= position.x());
-        if (upTo)
-            values[g->number] = g->value;
-        else if (!values.contains(g->number))
-            values[g->number] = 0;
+    for (const FeedGuide &g : feedGuides(commands(), m_nFeeds, position)) {
+        if (upTo(g.place, position, true))
+            values[g.guide->number] = g.guide->value;
+        else if (!values.contains(g.guide->number))
+            values[g.guide->number] = 0;
     }
     GuideValues out;
     for (auto it = values.cbegin(); it != values.cend(); ++it)
@@ -501,20 +510,10 @@ QProjectFreeModeCommands::GuideValues QProjectFreeModeCommands::guideStatesAt(QP
 
 QProjectFreeModeCommands::GuideStates QProjectFreeModeCommands::guideStatesAfter(QPoint position) const
 {
-    QCommand *set = commands();
     QMap<int, QPair<QPair<int, int>, QPair<int, int>>> byNumber;
-    if (!set)
-        return {};
-    const int feed = position.y() % m_nFeeds;
-    for (const auto &ln : set->listCommandPoint(kPointGuide)) {
-        if (ln.first % m_nFeeds != feed)
-            continue;
-        if (ln.first < position.y() || (ln.first == position.y() && ln.second < position.x()))
-            continue;
-        const QCommandDevice *g = set->refCommandPoint(kPointGuide, ln.second, ln.first);
-        if (!byNumber.contains(g->number))
-            byNumber[g->number] = qMakePair(qMakePair(g->number, g->value), ln);
-    }
+    for (const FeedGuide &g : feedGuides(commands(), m_nFeeds, position))
+        if (!upTo(g.place, position, false) && !byNumber.contains(g.guide->number))
+            byNumber[g.guide->number] = qMakePair(qMakePair(g.guide->number, g.guide->value), g.place);
     return byNumber.values();
 }
 
@@ -703,39 +702,14 @@ QCmdChangePointList QProjectFreeModeCommands::moveGuidePoint(QPoint newPosition,
     const int number = copy.number;
     // A dependent command leaves its place first (both clamp points before
     // either is placed, so one never lands on the other's old place), then
-    // comes back shifted by the offset.
-    auto takeOut = [&](bool feeder, int type, QPoint from) -> QCommandDevice {
-        const QCommandDevice *c = feeder ? set->refCommandFeeder(type, from) : set->refCommandPoint(type, from);
-        const QCommandDevice dep(*c);
-        if (feeder)
-            set->clearCommandFeeder(type, from.x(), from.y());
-        else
-            set->clearCommandPoint(type, from.x(), from.y());
-        removed << (feeder ? feederEntry(type, from) : pointEntry(type, from));
-        return dep;
-    };
+    // comes back shifted by the offset, linked to the guide's new place.
     auto putBack = [&](bool feeder, int type, QPoint from, const QCommandDevice &dep) -> QPoint {
-        const QPoint to0 = shifted(from, offset);
-        int n = to0.x();
-        int l = to0.y();
-        QCommandDevice *slot = feeder ? set->addCommandFeeder(type, n, l, needles, feeds)
-                                      : set->addCommandPoint(type, n, l, needles, feeds);
-        const QPoint to(n, l);
-        placeAt(slot, dep, n, l);
-        slot->userFlag = 2;
+        QCommandDevice *slot = putShifted(feeder, type, from, dep, offset, record);
+        const QPoint to(slot->needle, slot->line);
         slot->linkNeedle = slot->masterNeedle = newPosition.x();
         slot->linkLine = slot->masterLine = newPosition.y();
         slot->masterNumber = number;
         added << (feeder ? feederEntry(type, to) : pointEntry(type, to));
-        if (record) {
-            if (feeder)
-                recordFeeder(fm->movedGenerated, type, from, dep);
-            else
-                recordPoint(fm->movedGenerated, type, from, dep);
-            slot->change = 2;
-            slot->formerNeedle = from.x();
-            slot->formerLine = from.y();
-        }
         return to;
     };
 
@@ -744,8 +718,8 @@ QCmdChangePointList QProjectFreeModeCommands::moveGuidePoint(QPoint newPosition,
         const QPoint close(copy.getAgoPzCh(), copy.getLinePzCh());
         if (open != close && set->hasCommandPoint(kPointClamp, open.x(), open.y())
             && set->hasCommandPoint(kPointClamp, close.x(), close.y())) {
-            const QCommandDevice openCmd = takeOut(false, kPointClamp, open);
-            const QCommandDevice closeCmd = takeOut(false, kPointClamp, close);
+            const QCommandDevice openCmd = takeOut(false, kPointClamp, open, removed);
+            const QCommandDevice closeCmd = takeOut(false, kPointClamp, close, removed);
             const QPoint newOpen = putBack(false, kPointClamp, open, openCmd);
             const QPoint newClose = putBack(false, kPointClamp, close, closeCmd);
             guide = set->refCommandPoint(kPointGuide, newPosition);
@@ -760,7 +734,7 @@ QCmdChangePointList QProjectFreeModeCommands::moveGuidePoint(QPoint newPosition,
         const QPair<int, int> exit = copy.getPointAliExi();
         const QPoint from(exit.second, exit.first);
         if (type != 0 && set->hasCommandFeeder(type, from.x(), from.y())) {
-            const QPoint to = putBack(true, type, from, takeOut(true, type, from));
+            const QPoint to = putBack(true, type, from, takeOut(true, type, from, removed));
             guide = set->refCommandPoint(kPointGuide, newPosition);
             guide->setPointAliExi(to.x(), to.y());
             guide->setManualSlavePointAliEx(to.x(), to.y());
@@ -878,26 +852,13 @@ QCmdChangePointList QProjectFreeModeCommands::moveCommandFeeder(int type, QPoint
     QDlgCmdDeviceFeeder dlg(m_pDoc, type, position, command, kMove);
     if (dlg.exec() != 1 || dlg.getOffset() == 0)
         return {};
-    const QCommandDevice copy(*command);
-    set->clearCommandFeeder(type, position.x(), position.y());
-    removed << feederEntry(type, position);
-    const QPoint target0 = shifted(position, dlg.getOffset());
-    int needle = target0.x();
-    int line = target0.y();
-    QCommandDevice *slot = set->addCommandFeeder(type, needle, line, m_pProjectDoc->projectNeedles(),
-                                                 m_pProjectDoc->projectFeeds());
-    placeAt(slot, copy, needle, line);
-    slot->userFlag = 2;
-    if (copy.userFlag != 2) {
-        recordFeeder(freeMode()->movedGenerated, type, position, copy);
-        slot->change = 2;
-        slot->formerNeedle = position.x();
-        slot->formerLine = position.y();
-    }
+    const QCommandDevice copy = takeOut(true, type, position, removed);
+    const QCommandDevice *slot = putShifted(true, type, position, copy, dlg.getOffset(), copy.userFlag != 2);
+    const QPoint to(slot->needle, slot->line);
     if (copy.linkNeedle >= 0 && copy.linkLine >= 0)
         if (QCommandDevice *guide = set->refCommandPoint(kPointGuide, copy.linkNeedle, copy.linkLine))
-            guide->setPointAliExi(needle, line);
-    return {feederEntry(type, QPoint(needle, line))};
+            guide->setPointAliExi(to.x(), to.y());
+    return {feederEntry(type, to)};
 }
 
 // ---------------------------------------------------------------- step commands

@@ -74,8 +74,17 @@ private:
     QCmdChangePointList deleteGuidePoint(QPoint position);
     QCmdChangePointList insertClampPoints(QCommandDevice *guide, QPoint position, int clamp, int mark);
     QCmdChangePointList deleteClampPoint(QPoint position);
-    QCmdChangePointList moveClampPoint(QPoint position, int offset, QCmdChangePointList &removed);
-    QCmdChangePointList moveMotorPoint(QPoint position, int offset, QCmdChangePointList &removed);
+    // Moves a clamp or motor point by offset needles; the yarn guide it
+    // belongs to follows.
+    QCmdChangePointList movePoint(int type, QPoint position, int offset, QCmdChangePointList &removed);
+    // A command of the set (a feeder command when feeder) taken out of its
+    // place, which goes to removed.
+    QCommandDevice takeOut(bool feeder, int type, QPoint from, QCmdChangePointList &removed);
+    // The command laid offset needles from its old place from, marked the
+    // user's; record keeps the command as it was among the moved generated
+    // ones. The slot it now fills.
+    QCommandDevice *putShifted(bool feeder, int type, QPoint from, const QCommandDevice &command, int offset,
+                               bool record);
     QCmdChangePointList deleteHookChain(QCommandDevice *cam);
 
     // Shifts a position by an offset in needles around the cylinder.

@@ -14,11 +14,11 @@
 #include "qorvandoregistry.h"
 #include "qprojectdoc.h"
 #include "qprojectimage.h"
+#include "qwaitcursor.h"
 #include "qwgtcmdpointinfo.h"
 #include "qwgtmoduleinfo.h"
 #include "tools.h"
 
-#include <QApplication>
 #include <QCursor>
 #include <QDebug>
 #include <QGraphicsScene>
@@ -31,20 +31,6 @@
 #include <QWheelEvent>
 
 using namespace ProjectViewStatus;
-
-namespace {
-
-// Restores the override cursor however the function is left.
-class WaitCursor
-{
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-    WaitCursor(const WaitCursor &) = delete;
-    WaitCursor &operator=(const WaitCursor &) = delete;
-};
-
-} // namespace
 
 QProjectView::QProjectView(QGraphicsScene *scene, QWidget *parent, const char *name, Qt::WindowFlags flags,
                            QApplicationShell *mainWindow)
@@ -481,7 +467,7 @@ void QProjectView::updateRulersCursor(QPoint cursor)
 
 void QProjectView::resetUndo()
 {
-    WaitCursor wait;
+    QWaitCursor wait;
     if (m_pTools && m_pTools->currentTool() == ToolsId_Pen)
         confirmPen(m_nPlane);
     if (m_pProjectImage)

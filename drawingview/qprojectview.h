@@ -14,7 +14,6 @@
 #include "drawingview/qoverlaypainter.h"
 #include "core/qrulercursorrecord.h"
 #include "qplanepicture.h"
-#include "qstripbandstack.h"
 #include "qstriplabelcache.h"
 
 #include "toolsdefs.h"
@@ -179,6 +178,9 @@ public:
     bool selectCommandPoint(QMouseEvent *event);
     bool highlightModuleAt(QMouseEvent *event);
     bool navigateCommandPoints(QKeyEvent *event);
+    // The command cell (needle, line) under the pointer; false outside the
+    // elaborated drawing.
+    bool commandCellAtPointer(QPoint *cell) const;
     void updateCommandToolTip();
     void updateVellToolTip();
     QString commandMarkText(int line, int needle) const;
@@ -211,10 +213,6 @@ public:
     // runs): gets the filled menu, returns the chosen action or null.
     using MenuHook = std::function<QAction *(QMenu &menu)>;
     static void setMenuHook(MenuHook hook);
-    // The strips' bands are painted flattened (each pixel blended once)
-    // unless this is off: then one by one, as a layer-free reference for
-    // comparisons.
-    static void setStripsFlattened(bool on);
 
     // ---- painting primitives of the selection feedback
     // A marker frame (A, B, A) of `box` around the view position of a
@@ -431,39 +429,46 @@ private:
     // strip has, and puts in `items` only those on the lines shown.
     int layOutStrip(const QList<int> &keys, int linesPerKey, int keyOffset, int end,
                     const std::function<bool(int)> &valid, QList<StripItem> &items) const;
-    // `source` (may be null) puts in an item the numbers its label is made
-    // of, `label` its texts (from those numbers where there are).
+    // `label` puts in an item its texts and values.
     void drawStripLabels(QPainter *painter, QList<StripItem> &items, int count, const StripStyle &style,
-                         const std::function<void(StripItem &)> &source,
                          const std::function<void(StripItem &)> &label, const QRect &cells);
-    // Paints the bands flattened and then their labels; false (nothing
-    // painted) where that would not paint what the bands one by one paint.
-    struct StripBandPaint;
-    bool drawStripsFlat(QPainter *painter, QVector<StripBandPaint> &bands, const QPen &outline);
     QMacDeviceInfo *deviceInfo(int kind, int type) const;
     QMacDeviceInfo *currentCommandDevice() const;
     bool isFreeCommandMode() const;
     int commandFeeds() const;
     void showFreeModeContextMenu(QContextMenuEvent *event, QPoint cell);
+    // What both command menus do before their entries: the choice of the
+    // cell's commands without a current device, an empty menu for a device
+    // that is not a point, none on a loading line for the presser. Else the
+    // point device, with the menu cell moved to the line its type stands on;
+    // null when that was all.
+    QMacDeviceInfo *commandMenuDevice(QContextMenuEvent *event, QPoint cell, bool freeMode);
     void execCommandChoice(QContextMenuEvent *event, QPoint cell, bool freeMode);
     QAction *execMenu(QMenu &menu, QPoint globalPos);
     void scrollToSelectedPoint();
     void setSelectionHighlights(bool shift);
-    void applyChangeMarks(const QCmdChangePointList &list, bool add);
+    // The marks of a change list's entries removed, then those of the added
+    // ones laid, each of device kind `kind` (-1: the entry's own kind); true
+    // when either list has an entry.
+    bool followChangeMarks(int kind, const QCmdChangePointList &removed, const QCmdChangePointList &added);
+    // The commands changed: the marks' grid, the command dock and the scene
+    // hear of it.
+    void commandsChanged();
+    // Puts command (the set takes it) at place, in the stead of a command of
+    // its device that stood there; the marks follow.
+    void placeCommandPoint(QMacDeviceInfo *device, QPoint place, QCommandDevice *command);
+    // The marks follow a free-mode edit's change lists; commandsChanged
+    // when they are not empty.
+    void takeFreeModeChanges(const QCmdChangePointList &removed, const QCmdChangePointList &added);
     void moveCommandPointByDialog(QMacDeviceInfo *device);
-    // A command picture scaled to the zoom, also as an image the paint may
-    // copy straight; kept while the picture and the zoom stay.
-    struct ScaledCommandPicture
-    {
-        QPixmap pixmap;
-        QImage image;
-    };
-    const ScaledCommandPicture &scaledCommandPicture(const QPixmap &pixmap);
-    QPixmap scaledCommandPixmap(const QPixmap &pixmap) { return scaledCommandPicture(pixmap).pixmap; }
+    // A command picture scaled to the zoom; kept while the picture and the
+    // zoom stay.
+    QPixmap scaledCommandPixmap(const QPixmap &pixmap);
     // The steps a strip's commands stand on (family 0: steps, 1: strips),
     // listed again only when the set's steps change.
     const QList<int> &stripKeys(const QCommand *commands, int family, int type);
-    // Esc to the view itself, for the edit commands that stand for it.
+    // Esc to the view itself, for the edit commands that stand for it and
+    // for the rank tool.
     void sendEscape();
     // ---- undo and redo helpers
     bool isUndoTarget() const;
@@ -477,7 +482,6 @@ private:
     // ---- rank tool
     // The click of the rank tool on a cell; false when the press is dropped.
     bool rankToolClick(QPoint cell);
-    void sendEscapeToEngine();
     // ---- cell views of the stitch and yarn-guide planes, and the legends
     // Each answers false when it cannot stand for the plane picture (no
     // plane data, no picture size): the picture is drawn instead.
@@ -605,7 +609,7 @@ private:
     // The drawing plane with its shading, grid and highlights.
     QComposedPlane m_composed;
     // Command pictures scaled to the zoom (pixmap key, zoom).
-    QHash<QPair<qint64, int>, ScaledCommandPicture> m_scaledCommandPixmaps;
+    QHash<QPair<qint64, int>, QPixmap> m_scaledCommandPixmaps;
     struct StripKeys
     {
         quint64 stamp = 0;
@@ -616,7 +620,4 @@ private:
     StripKeys m_stripKeys;
     // Pictures of the command strips' labels.
     QStripLabelCache m_stripLabels;
-    // The strips' bands of a paint, flattened.
-    QStripBandStack m_stripBands;
-    QVector<bool> m_stripPlain; // drawStripsFlat's, kept between paints
 };

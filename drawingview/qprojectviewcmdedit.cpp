@@ -40,7 +40,9 @@
 #include <QMessageBox>
 #include <QScrollBar>
 
+#include <iterator>
 #include <memory>
+#include <type_traits>
 
 // Device kind and type of a choice-menu entry.
 typedef QPair<int, int> PairIdentifyCmd;
@@ -147,14 +149,16 @@ void QProjectView::createCommandActions()
     if (m_pCommandActions[0])
         return;
     qRegisterMetaType<PairIdentifyCmd>("PairIdentifyCmd");
-    struct Spec
+    // The entries of the command menus, in the order of eCommandAction: an
+    // action's data is its place here.
+    struct MenuEntry
     {
         const char *text;
         const char *shortcut;
         const char *tip;
         void (QProjectView::*slot)();
     };
-    static const Spec specs[12] = {
+    static const MenuEntry menuEntries[] = {
         {QT_TR_NOOP("&Modifica"), "", "", &QProjectView::slotActionCmdModify},
         {QT_TR_NOOP("&Taglia"), QT_TR_NOOP("Ctrl+X"), QT_TR_NOOP("Taglia il comando Taglia"),
          &QProjectView::slotActionCmdCut},
@@ -176,12 +180,14 @@ void QProjectView::createCommandActions()
         {QT_TR_NOOP("&Sposta"), QT_TR_NOOP("Ctrl+M"), QT_TR_NOOP("Sposta il comando Sposta"),
          &QProjectView::slotActionFeederMove},
     };
-    for (int i = 0; i < 12; ++i) {
-        auto *action = new QAction(tr(specs[i].text), this);
-        action->setShortcut(QKeySequence(*specs[i].shortcut ? tr(specs[i].shortcut) : QString()));
-        action->setStatusTip(*specs[i].tip ? tr(specs[i].tip) : QString());
+    static_assert(std::size(menuEntries) == std::extent_v<decltype(m_pCommandActions)>, "an action per entry");
+    for (int i = 0; i < int(std::size(menuEntries)); ++i) {
+        const MenuEntry &entry = menuEntries[i];
+        auto *action = new QAction(tr(entry.text), this);
+        action->setShortcut(QKeySequence(*entry.shortcut ? tr(entry.shortcut) : QString()));
+        action->setStatusTip(*entry.tip ? tr(entry.tip) : QString());
         action->setData(i);
-        connect(action, &QAction::triggered, this, specs[i].slot);
+        connect(action, &QAction::triggered, this, entry.slot);
         m_pCommandActions[i] = action;
     }
 }
@@ -258,26 +264,14 @@ void QProjectView::contextMenuEvent(QContextMenuEvent *event)
             execMenu(menu, event->globalPos());
         return;
     }
-    if (chosenDevice(m_pProjectDoc) < 0) {
-        execCommandChoice(event, m_ptMenuCell, false);
-        return;
-    }
-    QMacDeviceInfo *d = currentCommandDevice();
+    QMacDeviceInfo *d = commandMenuDevice(event, m_ptMenuCell, false);
     if (!d)
         return;
-    QMenu menu(this);
-    if (d->kind() != QMacDeviceInfo::eKindPoint) {
-        execMenu(menu, event->globalPos());
-        return;
-    }
     const int t = d->type();
     const int f = qMax(1, countCadLav());
     const int p = line % f;
-    if (t == QMacDeviceInfo::eTypePremistoffa && m_pProjectDoc->isLineInCarico(line))
-        return;
     const int adjusted = adjustedLine(t, line, f, false);
-    if (opensOnFirstFeeds(t) || opensOnHalfFeeds(t))
-        m_ptMenuCell.setY(adjusted);
+    QMenu menu(this);
     QPoint at = event->globalPos();
     const int k = adjusted - line;
     if (opensOnFirstFeeds(t))
@@ -303,6 +297,28 @@ void QProjectView::contextMenuEvent(QContextMenuEvent *event)
     if (m_pProjectDoc->commandClipboard() && m_pProjectDoc->commandClipboardType() == t)
         menu.addAction(m_pCommandActions[eActPaste]);
     execMenu(menu, at);
+}
+
+QMacDeviceInfo *QProjectView::commandMenuDevice(QContextMenuEvent *event, QPoint cell, bool freeMode)
+{
+    if (chosenDevice(m_pProjectDoc) < 0) {
+        execCommandChoice(event, cell, freeMode);
+        return nullptr;
+    }
+    QMacDeviceInfo *d = currentCommandDevice();
+    if (!d)
+        return nullptr;
+    if (d->kind() != QMacDeviceInfo::eKindPoint) {
+        QMenu menu(this);
+        execMenu(menu, event->globalPos());
+        return nullptr;
+    }
+    const int t = d->type();
+    if (t == QMacDeviceInfo::eTypePremistoffa && m_pProjectDoc->isLineInCarico(cell.y()))
+        return nullptr;
+    if (opensOnFirstFeeds(t) || opensOnHalfFeeds(t))
+        m_ptMenuCell.setY(adjustedLine(t, cell.y(), qMax(1, countCadLav()), false));
+    return d;
 }
 
 void QProjectView::execCommandChoice(QContextMenuEvent *event, QPoint cell, bool freeMode)
@@ -379,27 +395,15 @@ void QProjectView::showFreeModeContextMenu(QContextMenuEvent *event, QPoint cell
             report->show();
         return;
     }
-    if (chosenDevice(m_pProjectDoc) < 0) {
-        execCommandChoice(event, cell, true);
-        return;
-    }
-    QMacDeviceInfo *d = currentCommandDevice();
+    QMacDeviceInfo *d = commandMenuDevice(event, cell, true);
     if (!d)
         return;
-    QMenu menu(this);
-    if (d->kind() != QMacDeviceInfo::eKindPoint) {
-        execMenu(menu, event->globalPos());
-        return;
-    }
     const int t = d->type();
     const int f = qMax(1, countCadLav());
     const int needle = cell.x(), line = cell.y();
     const int p = line % f;
-    if (t == QMacDeviceInfo::eTypePremistoffa && m_pProjectDoc->isLineInCarico(line))
-        return;
     const int adjusted = adjustedLine(t, line, f, false);
-    if (opensOnFirstFeeds(t) || opensOnHalfFeeds(t))
-        m_ptMenuCell.setY(adjusted);
+    QMenu menu(this);
     QCommand *commands = m_pProjectDoc->refCommands();
     if (QCommandDevice *c = commands->refCommandPoint(t, needle, adjusted)) {
         switch (t) {
@@ -502,6 +506,30 @@ bool QProjectView::openCommandDialog(int type, QCommandDevice *command, QPoint c
 
 // ---------------------------------------------------------------- the action slots
 
+void QProjectView::commandsChanged()
+{
+    emit signal_updateCommandPoint();
+    emit signalCommandsModified();
+    refreshScene();
+}
+
+void QProjectView::takeFreeModeChanges(const QCmdChangePointList &removed, const QCmdChangePointList &added)
+{
+    if (followChangeMarks(-1, removed, added))
+        commandsChanged();
+}
+
+void QProjectView::placeCommandPoint(QMacDeviceInfo *d, QPoint place, QCommandDevice *command)
+{
+    QCommand *commands = m_pProjectDoc->refCommands();
+    if (commands->hasCommandPoint(d->type(), place.x(), place.y())) {
+        commands->clearCommandPoint(d->type(), place.x(), place.y());
+        removeCommandMark(place, d);
+    }
+    commands->insertCommandPoint(d->type(), place.x(), place.y(), command);
+    addCommandMark(place, d);
+}
+
 void QProjectView::slotActionCmdModify()
 {
     QMacDeviceInfo *d = currentCommandDevice();
@@ -519,9 +547,7 @@ void QProjectView::slotActionCmdModify()
     QCommandDevice *c = m_pProjectDoc->refCommands()->refCommandPoint(t, cell);
     if (c && openCommandDialog(t, c, cell, QOrvandoCom::eEditModify)) {
         // The grid shows the command's state too.
-        emit signal_updateCommandPoint();
-        emit signalCommandsModified();
-        refreshScene();
+        commandsChanged();
     }
 }
 
@@ -549,13 +575,7 @@ void QProjectView::slotActionCmdInsert()
         QCmdChangePointList removed;
         const QCmdChangePointList added = t == 2 ? m_pChildWindow->insertGuiFreeFreeMode(t, place, removed)
                                                  : m_pChildWindow->insertCommandPointFreeMode(t, place);
-        applyChangeMarks(added, true);
-        applyChangeMarks(removed, false);
-        if (!added.isEmpty() || !removed.isEmpty()) {
-            emit signal_updateCommandPoint();
-            emit signalCommandsModified();
-            refreshScene();
-        }
+        takeFreeModeChanges(removed, added);
         return;
     }
     auto command = std::make_unique<QCommandDevice>();
@@ -581,16 +601,8 @@ void QProjectView::slotActionCmdInsert()
     }
     if (!accepted)
         return;
-    QCommand *commands = m_pProjectDoc->refCommands();
-    if (commands->hasCommandPoint(t, needle, line)) {
-        commands->clearCommandPoint(t, needle, line);
-        removeCommandMark(place, d);
-    }
-    commands->insertCommandPoint(t, needle, line, command.release());
-    addCommandMark(place, d);
-    emit signal_updateCommandPoint();
-    emit signalCommandsModified();
-    refreshScene();
+    placeCommandPoint(d, place, command.release());
+    commandsChanged();
 }
 
 void QProjectView::slotActionCmdRemove()
@@ -603,13 +615,7 @@ void QProjectView::slotActionCmdRemove()
     if (isFreeCommandMode()) {
         if (!m_pChildWindow)
             return;
-        const QCmdChangePointList list = m_pChildWindow->deleteCommandPointFreeMode(t, cell);
-        applyChangeMarks(list, false);
-        if (!list.isEmpty()) {
-            emit signal_updateCommandPoint();
-            emit signalCommandsModified();
-            refreshScene();
-        }
+        takeFreeModeChanges(m_pChildWindow->deleteCommandPointFreeMode(t, cell), {});
         return;
     }
     QCommand *commands = m_pProjectDoc->refCommands();
@@ -619,9 +625,7 @@ void QProjectView::slotActionCmdRemove()
     removeCommandMark(cell, d);
     if (m_nSelCmdType == t && m_nSelCmdNeedle == cell.x() && m_nSelCmdLine == cell.y())
         m_nSelCmdType = -1;
-    emit signal_updateCommandPoint();
-    emit signalCommandsModified();
-    refreshScene();
+    commandsChanged();
 }
 
 void QProjectView::slotActionCmdMove()
@@ -637,15 +641,7 @@ void QProjectView::slotActionCmdMove()
         return;
     QCmdChangePointList removed;
     const QCmdChangePointList added = m_pChildWindow->moveCommandPointFreeMode(d->type(), m_ptMenuCell, removed);
-    applyChangeMarks(removed, false);
-    if (!removed.isEmpty())
-        emit signal_updateCommandPoint();
-    applyChangeMarks(added, true);
-    if (!added.isEmpty()) {
-        emit signal_updateCommandPoint();
-        emit signalCommandsModified();
-    }
-    refreshScene();
+    takeFreeModeChanges(removed, added);
 }
 
 void QProjectView::moveCommandPointByDialog(QMacDeviceInfo *d)
@@ -674,9 +670,7 @@ void QProjectView::moveCommandPointByDialog(QMacDeviceInfo *d)
     addCommandMark(to, d);
     if (m_nSelCmdType == t && m_nSelCmdNeedle == from.x() && m_nSelCmdLine == from.y())
         m_nSelCmdType = -1;
-    emit signal_updateCommandPoint();
-    emit signalCommandsModified();
-    refreshScene();
+    commandsChanged();
 }
 
 void QProjectView::slotActionCmdCopy()
@@ -703,20 +697,12 @@ void QProjectView::slotActionCmdCut()
     if (isFreeCommandMode()) {
         if (!m_pChildWindow)
             return;
-        const QCmdChangePointList list = m_pChildWindow->deleteCommandPointFreeMode(t, cell);
-        applyChangeMarks(list, false);
-        if (!list.isEmpty()) {
-            emit signal_updateCommandPoint();
-            emit signalCommandsModified();
-            refreshScene();
-        }
+        takeFreeModeChanges(m_pChildWindow->deleteCommandPointFreeMode(t, cell), {});
         return;
     }
     m_pProjectDoc->refCommands()->clearCommandPoint(t, cell.x(), cell.y());
     removeCommandMark(cell, d);
-    emit signal_updateCommandPoint();
-    emit signalCommandsModified();
-    refreshScene();
+    commandsChanged();
 }
 
 void QProjectView::slotActionCmdPaste()
@@ -747,13 +733,8 @@ void QProjectView::slotActionCmdPaste()
         c->clearPointPzCh();
         c->clearPointAliExi();
     }
-    QCommandDevice *pasted = c.get();
-    if (commands->hasCommandPoint(t, needle, line)) {
-        commands->clearCommandPoint(t, needle, line);
-        removeCommandMark(place, d);
-    }
-    commands->insertCommandPoint(t, needle, line, c.release());
-    addCommandMark(place, d);
+    QCommandDevice *pasted = c.release();
+    placeCommandPoint(d, place, pasted);
     if (t == 3 && pasted->linkLine != -1 && pasted->linkNeedle != -1) {
         // The guide is changed where it stands; a missing guide is left alone.
         if (QCommandDevice *guide = commands->refCommandPoint(2, pasted->linkNeedle, pasted->linkLine)) {
@@ -763,9 +744,7 @@ void QProjectView::slotActionCmdPaste()
                 guide->setPointPzCh(needle, line);
         }
     }
-    emit signal_updateCommandPoint();
-    emit signalCommandsModified();
-    refreshScene();
+    commandsChanged();
 }
 
 void QProjectView::slot_actCmdGfList()
@@ -793,13 +772,7 @@ void QProjectView::slotActionFeederRemove()
     QMacDeviceInfo *d = currentCommandDevice();
     if (!d || !isFreeCommandMode() || !m_pChildWindow)
         return;
-    const QCmdChangePointList list = m_pChildWindow->deleteCommandFeederFreeMode(d->type(), m_ptMenuCell);
-    applyChangeMarks(list, false);
-    if (!list.isEmpty()) {
-        emit signal_updateCommandPoint();
-        emit signalCommandsModified();
-        refreshScene();
-    }
+    takeFreeModeChanges(m_pChildWindow->deleteCommandFeederFreeMode(d->type(), m_ptMenuCell), {});
 }
 
 void QProjectView::slotActionFeederMove()
@@ -809,13 +782,5 @@ void QProjectView::slotActionFeederMove()
         return;
     QCmdChangePointList removed;
     const QCmdChangePointList added = m_pChildWindow->moveCommandFeederFreeMode(d->type(), m_ptMenuCell, removed);
-    applyChangeMarks(removed, false);
-    if (!removed.isEmpty())
-        emit signal_updateCommandPoint();
-    applyChangeMarks(added, true);
-    if (!added.isEmpty()) {
-        emit signal_updateCommandPoint();
-        emit signalCommandsModified();
-    }
-    refreshScene();
+    takeFreeModeChanges(removed, added);
 }

@@ -122,28 +122,23 @@ const QProjectView::FlatMarks &QProjectView::flatMarks()
     return f;
 }
 
-void QProjectView::applyChangeMarks(const QCmdChangePointList &list, bool add)
+bool QProjectView::followChangeMarks(int kind, const QCmdChangePointList &removed, const QCmdChangePointList &added)
 {
-    for (const QCmdChangePoint &entry : list) {
-        QMacDeviceInfo *device = deviceInfo(entry.first.first, entry.first.second);
-        if (!device)
-            continue;
-        if (add)
-            addCommandMark(entry.second, device);
-        else
+    auto deviceOf = [&](const QCmdChangePoint &entry) {
+        return deviceInfo(kind < 0 ? entry.first.first : kind, entry.first.second);
+    };
+    for (const QCmdChangePoint &entry : removed)
+        if (QMacDeviceInfo *device = deviceOf(entry))
             removeCommandMark(entry.second, device);
-    }
+    for (const QCmdChangePoint &entry : added)
+        if (QMacDeviceInfo *device = deviceOf(entry))
+            addCommandMark(entry.second, device);
+    return !removed.isEmpty() || !added.isEmpty();
 }
 
 void QProjectView::updateCommandPointMarks(const QCmdChangePointList &added, const QCmdChangePointList &removed)
 {
-    for (const QCmdChangePoint &entry : removed)
-        if (QMacDeviceInfo *device = deviceInfo(1, entry.first.second))
-            removeCommandMark(entry.second, device);
-    for (const QCmdChangePoint &entry : added)
-        if (QMacDeviceInfo *device = deviceInfo(1, entry.first.second))
-            addCommandMark(entry.second, device);
-    if (!added.isEmpty() || !removed.isEmpty()) {
+    if (followChangeMarks(1, removed, added)) {
         emit signal_updateCommandPoint();
         refreshScene();
     }
@@ -151,13 +146,7 @@ void QProjectView::updateCommandPointMarks(const QCmdChangePointList &added, con
 
 void QProjectView::updateFeederMarks(const QCmdChangePointList &added, const QCmdChangePointList &removed)
 {
-    for (const QCmdChangePoint &entry : removed)
-        if (QMacDeviceInfo *device = deviceInfo(6, entry.first.second))
-            removeCommandMark(entry.second, device);
-    for (const QCmdChangePoint &entry : added)
-        if (QMacDeviceInfo *device = deviceInfo(6, entry.first.second))
-            addCommandMark(entry.second, device);
-    if (!added.isEmpty() || !removed.isEmpty()) {
+    if (followChangeMarks(6, removed, added)) {
         emit signal_updateCommandPoint();
         refreshScene();
     }
@@ -349,26 +338,35 @@ bool QProjectView::navigateCommandPoints(QKeyEvent *event)
 
 // ---------------------------------------------------------------- tooltips
 
-void QProjectView::updateCommandToolTip()
+bool QProjectView::commandCellAtPointer(QPoint *cell) const
 {
     if (!m_pProjectDoc)
-        return;
+        return false;
     const QPoint p = viewport()->mapFromGlobal(QCursor::pos()) - QPoint(1, 1);
     const int z = qMax(1, m_nZoom);
     const int x = horizontalScrollBar()->value() + p.x();
     const int y = verticalScrollBar()->value() + p.y();
-    const int width = m_pProjectDoc->getWidth();
-    const int lines = m_pProjectDoc->projectElaLines();
     // Left of or above the drawing counts as far outside.
     if (x < 0 || y < 0)
-        return;
+        return false;
     const int column = x / z, row = y / z;
+    const int width = m_pProjectDoc->getWidth();
+    const int lines = m_pProjectDoc->projectElaLines();
     if (column > width || row > lines)
+        return false;
+    *cell = QPoint(width - column - 1, lines - row - 1);
+    return true;
+}
+
+void QProjectView::updateCommandToolTip()
+{
+    QPoint cell;
+    if (!commandCellAtPointer(&cell))
         return;
-    const int line = lines - row - 1, needle = width - column - 1;
+    const int line = cell.y(), needle = cell.x();
     QString text;
     if (m_mapCommandPoints.contains(MarkKey(line, needle)))
-        text = commandMarkText(line, needle) + tr("\nRango:%1 - Ago:%2").arg(lines - row).arg(width - column);
+        text = commandMarkText(line, needle) + tr("\nRango:%1 - Ago:%2").arg(line + 1).arg(needle + 1);
     setToolTip(text);
 }
 
@@ -436,20 +434,10 @@ QString QProjectView::commandMarkText(int line, int needle) const
 
 void QProjectView::updateVellToolTip()
 {
-    if (!m_pProjectDoc)
+    QPoint cell;
+    if (!commandCellAtPointer(&cell))
         return;
-    const QPoint p = viewport()->mapFromGlobal(QCursor::pos()) - QPoint(1, 1);
-    const int z = qMax(1, m_nZoom);
-    const int x = horizontalScrollBar()->value() + p.x();
-    const int y = verticalScrollBar()->value() + p.y();
-    if (x < 0 || y < 0)
-        return;
-    const int column = x / z, row = y / z;
-    const int width = m_pProjectDoc->getWidth();
-    const int lines = m_pProjectDoc->projectElaLines();
-    if (column > width || row > lines)
-        return;
-    const int n = width - column - 1, l = lines - row - 1;
+    const int n = cell.x(), l = cell.y();
     const int f = qMax(1, countCadLav());
     const QCommand *commands = m_pProjectDoc->refCommands();
     QString text;

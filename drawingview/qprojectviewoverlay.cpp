@@ -7,9 +7,8 @@
 // needle) stands in column width - needle - 1 and row rows - line - 1.
 
 #include "qprojectview.h"
-#include "qdirectraster.h"
 #include "qstripband.h"
-#include "qstripbandstack.h"
+#include "qstriplabelcache.h"
 
 #include "core/qprojecthost.h"
 
@@ -47,19 +46,6 @@ struct QProjectView::StripItem
     QVector<int> startValues;
     QVector<int> endValues;
     QVector<QString> labels;
-    QStripLabelCache::Source source; // what the labels are made of
-};
-
-// A band of a strip as painted: the band and its label.
-struct QProjectView::StripBandPaint
-{
-    QRect shown;
-    QColor fill;
-    QRect box; // the label's
-    int flags;
-    QString text;
-    QStripLabelCache::Placed label; // its picture, where `pictured`
-    bool pictured = false;
 };
 
 struct QProjectView::StripStyle
@@ -68,7 +54,6 @@ struct QProjectView::StripStyle
     QString endCaption;
     QString name;
     QString endMarker;
-    QString words; // what else the labels are made of
     QColor fill;
     bool threeLines = false;
 };
@@ -111,20 +96,9 @@ QPixmap pictureOf(const QMacDeviceInfo *d, const QCommandDevice *c, int state)
     return pixmap;
 }
 
-bool &stripsFlattened()
-{
-    static bool on = true;
-    return on;
-}
-
 } // namespace
 
-void QProjectView::setStripsFlattened(bool on)
-{
-    stripsFlattened() = on;
-}
-
-const QProjectView::ScaledCommandPicture &QProjectView::scaledCommandPicture(const QPixmap &pixmap)
+QPixmap QProjectView::scaledCommandPixmap(const QPixmap &pixmap)
 {
     const int z = qMax(1, m_nZoom);
     const QPair<qint64, int> key(pixmap.cacheKey(), z);
@@ -133,11 +107,9 @@ const QProjectView::ScaledCommandPicture &QProjectView::scaledCommandPicture(con
         return *it;
     if (m_scaledCommandPixmaps.size() > 512)
         m_scaledCommandPixmaps.clear();
-    ScaledCommandPicture scaled;
-    scaled.pixmap = pixmap.width() == z && pixmap.height() == z
-                        ? pixmap
-                        : pixmap.scaled(z, z, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-    scaled.image = scaled.pixmap.toImage();
+    const QPixmap scaled = pixmap.width() == z && pixmap.height() == z
+                               ? pixmap
+                               : pixmap.scaled(z, z, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     return *m_scaledCommandPixmaps.insert(key, scaled);
 }
 
@@ -185,13 +157,12 @@ void QProjectView::drawCommandPoints(QPainter *painter, const QRect &cells)
     const int lineHigh = rowsShown - cells.top() - 1;
     const int needleLow = width - (cells.right() + 1);
     const int needleHigh = width - cells.left() - 1;
-    // Each picture met in this paint, scaled to the zoom once; opaque ones
-    // are copied straight into the painter's picture where it allows.
-    // Copies (shared, not deep): the kept pictures' table may grow meanwhile.
-    QVector<ScaledCommandPicture> tiles;
+    // Each picture met in this paint, scaled to the zoom once. Copies
+    // (shared, not deep): the kept pictures' table may grow meanwhile.
+    QVector<QPixmap> tiles;
     QHash<QPair<const QMacDeviceInfo *, qint64>, int> tileOf;
     auto tileFor = [&](const QPixmap &picture) {
-        tiles.append(scaledCommandPicture(picture));
+        tiles.append(scaledCommandPixmap(picture));
         return int(tiles.size()) - 1;
     };
     // The marks come in (line, needle) order: each device's commands are
@@ -206,8 +177,6 @@ void QProjectView::drawCommandPoints(QPainter *painter, const QRect &cells)
         return cursors.back().second;
     };
     int arrow = -1;
-    QDirectRaster direct;
-    const bool straight = direct.begin(painter);
     const FlatMarks &flat = flatMarks();
     const int lineFrom = qMax(lineLow, flat.firstLine);
     const int lineTo = qMin(lineHigh, flat.firstLine + int(flat.lineStart.size()) - 2);
@@ -249,10 +218,8 @@ void QProjectView::drawCommandPoints(QPainter *painter, const QRect &cells)
                 continue;
             if (counted > 1 && arrow < 0)
                 arrow = tileFor(m_pixArrowUp);
-            const ScaledCommandPicture &tile = tiles.at(counted == 1 ? only : arrow);
-            const QPoint at((width - needle - 1) * z, (rowsShown - line - 1) * z);
-            if (!straight || !direct.copyOpaque(at, tile.image))
-                painter->drawPixmap(at, tile.pixmap);
+            painter->drawPixmap(QPoint((width - needle - 1) * z, (rowsShown - line - 1) * z),
+                                tiles.at(counted == 1 ? only : arrow));
         }
     }
 }
@@ -322,18 +289,16 @@ void QProjectView::drawCommandStrip(QPainter *painter, const QRect &cells)
     // Every command counts for the shading; only the bands on the lines
     // shown are laid out, and only the labels of those painted are built.
     int count = 0;
-    std::function<void(StripItem &)> source, label;
+    std::function<void(StripItem &)> label;
     if (d->kind() == QMacDeviceInfo::eKindStep) {
         if (d->type() != 0)
             return;
         QMacDeviceInfo *speed = deviceInfo(3, 0);
         const QString shortName = speed ? speed->nameShort() : d->nameShort();
-        style.words = QStringLiteral("speed ") + shortName;
         count = layOutStrip(stripKeys(commands, 0, 0), f, 0, end,
                             [commands](int step) { return commands->refCommandStep(0, step) != nullptr; }, items);
-        source = [commands](StripItem &item) { item.source << commands->refCommandStep(0, item.key)->value3; };
-        label = [shortName](StripItem &item) {
-            const int value = item.source.at(0);
+        label = [commands, shortName](StripItem &item) {
+            const int value = commands->refCommandStep(0, item.key)->value3;
             item.labels << QLatin1Char(' ') + shortName + QLatin1Char(' ') + QString::number(value);
             item.startValues << value;
             item.endValues << value;
@@ -355,51 +320,39 @@ void QProjectView::drawCommandStrip(QPainter *painter, const QRect &cells)
                             },
                             items);
         if (type == 0) {
-            style.words = QStringLiteral("motor");
             // Per cylinder: its number, start and end.
-            source = [commands](StripItem &item) {
+            label = [commands](StripItem &item) {
                 const QCommandMotMgl *c = commands->refCommandStrip(item.key);
-                for (int e : c->listCadCyl())
-                    item.source << e << c->getQuotaIni(e) << c->getQuotaFin(e);
-            };
-            label = [](StripItem &item) {
-                for (qsizetype i = 0; i + 2 < item.source.size(); i += 3) {
-                    item.labels << QStringLiteral(" CAD.%1").arg(item.source.at(i) + 1);
-                    item.startValues << item.source.at(i + 1);
-                    item.endValues << item.source.at(i + 2);
+                for (int e : c->listCadCyl()) {
+                    item.labels << QStringLiteral(" CAD.%1").arg(e + 1);
+                    item.startValues << c->getQuotaIni(e);
+                    item.endValues << c->getQuotaFin(e);
                 }
             };
         } else {
-            style.words = QStringLiteral("feeder");
-            // Per feeder in use: its feed, its number, start and end.
-            source = [commands, type](StripItem &item) {
+            // Per feeder in use: its number and feed, start and end.
+            label = [commands, type](StripItem &item) {
                 const QCommandAlim *c = commands->refCommandStrip(type, item.key);
                 for (int feed : c->listCad())
                     for (int g : c->listAlim(feed)) {
                         if (!c->hasAlim(feed, g))
                             continue;
-                        item.source << feed << g;
+                        item.labels << QStringLiteral(" %1CAD.%2").arg(g + 1).arg(feed + 1);
                         if (c->isStatusWork(feed, g)) {
-                            item.source << c->getValueIni(feed, g) << c->getValueFin(feed, g);
+                            item.startValues << c->getValueIni(feed, g);
+                            item.endValues << c->getValueFin(feed, g);
                         } else {
                             const int v = c->isStatusRelax(feed, g) ? 0 : -1;
-                            item.source << v << v;
+                            item.startValues << v;
+                            item.endValues << v;
                         }
                     }
-            };
-            label = [](StripItem &item) {
-                for (qsizetype i = 0; i + 3 < item.source.size(); i += 4) {
-                    item.labels
-                        << QStringLiteral(" %1CAD.%2").arg(item.source.at(i + 1) + 1).arg(item.source.at(i) + 1);
-                    item.startValues << item.source.at(i + 2);
-                    item.endValues << item.source.at(i + 3);
-                }
             };
         }
     } else {
         return;
     }
-    drawStripLabels(painter, items, count, style, source, label, cells);
+    drawStripLabels(painter, items, count, style, label, cells);
 }
 
 void QProjectView::drawScsStrip(QPainter *painter, const QRect &cells)
@@ -417,7 +370,7 @@ void QProjectView::drawScsStrip(QPainter *painter, const QRect &cells)
     StripStyle style;
     style.fill = QOrvandoCom::m_colorStripSCS;
     drawStripLabels(
-        painter, items, count, style, {},
+        painter, items, count, style,
         [scs](StripItem &item) {
             const QProjectScsZone *zone = scs->refZone(QProjectScs::ScsEla, item.key);
             item.labels << QStringLiteral(" %1 %2").arg(zone->getName(), scs->getValueRef(zone->refIndex));
@@ -464,7 +417,6 @@ int QProjectView::layOutStrip(const QList<int> &keys, int linesPerKey, int keyOf
 }
 
 void QProjectView::drawStripLabels(QPainter *painter, QList<StripItem> &items, int count, const StripStyle &style,
-                                   const std::function<void(StripItem &)> &source,
                                    const std::function<void(StripItem &)> &label, const QRect &cells)
 {
     if (items.isEmpty() || count <= 0 || !m_pProjectDoc)
@@ -492,15 +444,6 @@ void QProjectView::drawStripLabels(QPainter *painter, QList<StripItem> &items, i
     painter->setPen(pen);
     const int rowsShown = m_pProjectDoc->heightShowPlane();
     const int alphaStep = 255 / count;
-    // Labels are looked up by what they are made of, without building
-    // their texts, where they will be drawn from their pictures.
-    const bool flat = stripsFlattened() && QStripBand::isPlain(painter, wide)
-                      && painter->compositionMode() == QPainter::CompositionMode_SourceOver;
-    if (source)
-        m_stripLabels.setSourceContext(painter, {style.name, style.startCaption, style.endCaption, style.endMarker,
-                                                 style.words, QString::number(style.threeLines)});
-    QVector<StripBandPaint> painted;
-    painted.reserve(items.size());
     for (StripItem &item : items) {
         QColor fill = style.fill;
         fill.setAlpha(qMax(0, style.fill.alpha() - (item.order + 1) * alphaStep));
@@ -512,15 +455,6 @@ void QProjectView::drawStripLabels(QPainter *painter, QList<StripItem> &items, i
         const QRect box(m_rcStripLabels.left(), band.top(), m_rcStripLabels.width(), band.height());
         if (!shown.adjusted(-2, -2, 2, 2).intersects(exposed) && !box.intersects(exposed))
             continue;
-        StripBandPaint paint{shown, fill, box, 0, QString(), {}, false};
-        if (source) {
-            source(item);
-            if (m_stripLabels.pictureBySource(item.source, box, &paint.label, &paint.flags)) {
-                paint.pictured = true;
-                painted.append(paint);
-                continue;
-            }
-        }
         if (label)
             label(item);
         QString labelLine = style.name, startLine = style.startCaption, endLine = style.endCaption;
@@ -540,92 +474,12 @@ void QProjectView::drawStripLabels(QPainter *painter, QList<StripItem> &items, i
                                               : labelLine;
         const Qt::Alignment horizontal
             = box.width() < pointSize * (labelLine.size() + 2) ? Qt::AlignRight : Qt::AlignHCenter;
-        paint.flags = int((horizontal | Qt::AlignVCenter).toInt());
-        paint.text = text;
-        if (source && flat && m_stripLabels.picture(painter, box, paint.flags, text, &paint.label)) {
-            paint.pictured = true;
-            m_stripLabels.keepBySource(item.source, box, paint.flags, paint.label);
-        }
-        painted.append(paint);
-    }
-    if (!drawStripsFlat(painter, painted, wide)) {
-        for (const StripBandPaint &b : painted) {
-            painter->setOpacity(QOrvandoCom::m_nOpacityHalf);
-            QStripBand::paint(painter, b.shown, b.fill, wide);
-            painter->setOpacity(QOrvandoCom::m_nOpacityOne);
-            if (!b.pictured)
-                m_stripLabels.drawText(painter, b.box, b.flags, b.text);
-            else if (!b.label.image.isNull())
-                painter->drawImage(b.label.at, b.label.image);
-        }
+        painter->setOpacity(QOrvandoCom::m_nOpacityHalf);
+        QStripBand::paint(painter, shown, fill, wide);
+        painter->setOpacity(QOrvandoCom::m_nOpacityOne);
+        m_stripLabels.drawText(painter, box, int((horizontal | Qt::AlignVCenter).toInt()), text);
     }
     painter->restore();
-}
-
-bool QProjectView::drawStripsFlat(QPainter *painter, QVector<StripBandPaint> &bands, const QPen &outline)
-{
-    // Bands painted one by one blend their outline over their fill and the
-    // next band's outline over both: flattened, each pixel is blended once.
-    // The labels of a run of flattened bands come after the run, which is
-    // what the view paints as long as no label has a pixel where a later
-    // band of the run paints. A band too small for plain rectangles (cut
-    // by the viewport's edge) is painted by itself between two runs.
-    const int count = bands.size();
-    if (count == 0 || !stripsFlattened() || !QStripBand::isPlain(painter, outline)
-        || painter->compositionMode() != QPainter::CompositionMode_SourceOver)
-        return false;
-    m_stripPlain.resize(count);
-    QVector<bool> &plain = m_stripPlain;
-    for (int i = 0; i < count; ++i) {
-        StripBandPaint &b = bands[i];
-        plain[i] = b.shown.width() >= 3 && b.shown.height() >= 3;
-        if (!b.pictured) {
-            if (!m_stripLabels.picture(painter, b.box, b.flags, b.text, &b.label))
-                return false;
-            b.pictured = true;
-        }
-    }
-    // The pixels of the later bands of the run a label belongs to.
-    QRect later;
-    for (int i = count - 1; i >= 0; --i) {
-        if (!plain.at(i)) {
-            later = QRect();
-            continue;
-        }
-        if (bands.at(i).label.ink.intersects(later))
-            return false;
-        later |= bands.at(i).shown.adjusted(-1, -1, 2, 2);
-    }
-    // Pieces outside the device are never seen: fewer pieces to fill.
-    QRect device;
-    if (const QPaintDevice *d = painter->device())
-        device = painter->combinedTransform().inverted().mapRect(QRect(0, 0, d->width(), d->height()));
-    m_stripBands.setClip(device);
-    int first = 0;
-    while (first < count) {
-        if (!plain.at(first)) {
-            const StripBandPaint &b = bands.at(first);
-            painter->setOpacity(QOrvandoCom::m_nOpacityHalf);
-            QStripBand::paint(painter, b.shown, b.fill, outline);
-            painter->setOpacity(QOrvandoCom::m_nOpacityOne);
-            if (!bands.at(first).label.image.isNull())
-                painter->drawImage(bands.at(first).label.at, bands.at(first).label.image);
-            ++first;
-            continue;
-        }
-        int end = first;
-        m_stripBands.clear();
-        for (; end < count && plain.at(end); ++end)
-            m_stripBands.addBand(bands.at(end).shown, bands.at(end).fill, outline.color(),
-                                 QOrvandoCom::m_nOpacityHalf);
-        painter->setOpacity(QOrvandoCom::m_nOpacityOne);
-        m_stripBands.paint(painter);
-        for (int i = first; i < end; ++i)
-            if (!bands.at(i).label.image.isNull())
-                painter->drawImage(bands.at(i).label.at, bands.at(i).label.image);
-        first = end;
-    }
-    return true;
 }
 
 void QProjectView::drawBusyLines(QPainter *painter)

@@ -29,7 +29,6 @@
 #include "qprojectskel.h"
 #include "tools.h"
 
-#include <QKeyEvent>
 #include <QMessageBox>
 
 QVector<QProjectView::BusyZone> QProjectView::busyZones() const
@@ -82,12 +81,6 @@ bool QProjectView::rankFreeZone(int t, int *lo, int *hi) const
     return true;
 }
 
-void QProjectView::sendEscapeToEngine()
-{
-    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    keyPressEvent(&escape);
-}
-
 bool QProjectView::rankToolClick(QPoint cell)
 {
     QProjectDoc *active = m_pMainWindow ? m_pMainWindow->activeProjectDoc() : m_pProjectDoc;
@@ -106,7 +99,7 @@ bool QProjectView::rankToolClick(QPoint cell)
                                       "Selezionare una zona non protetta."),
                                    this);
             box.execWarningClose();
-            sendEscapeToEngine();
+            sendEscape();
             return true;
         }
     }
@@ -117,7 +110,7 @@ bool QProjectView::rankToolClick(QPoint cell)
         if (m_pProjectDoc->scsIsModeControl() || m_pProjectDoc->refFreeMode()->scsIsModeControl()) {
             answer = QOrvandoMessageBox::execScsAdvisor(QOrvandoMessageBox::eScsDrawingSize, QString());
             if (answer == QMessageBox::Abort) {
-                sendEscapeToEngine();
+                sendEscape();
                 return true;
             }
         } else {
@@ -141,7 +134,7 @@ bool QProjectView::rankToolClick(QPoint cell)
     QDlgGrhOptChangeDim dialog(&mode, &up, &down, countCadLav(), m_pProjectDoc->modeScsCtrlOrProtected(), t - lo,
                                hi - t, this);
     if (dialog.exec() != 1 || (mode != 1 && mode != 2)) {
-        sendEscapeToEngine();
+        sendEscape();
         return true;
     }
     const bool keep = dialog.keepRankColors;
@@ -171,7 +164,7 @@ bool QProjectView::rankToolClick(QPoint cell)
         for (const auto &b : borders) {
             if (b.first <= s && s <= b.second && b.second - b.first + 1 - k < minBorder) {
                 showEngineError(tr("Un Bordo deve essere almeno di %1 passi !").arg(minBorder));
-                sendEscapeToEngine();
+                sendEscape();
                 return true;
             }
         }
@@ -180,7 +173,7 @@ bool QProjectView::rankToolClick(QPoint cell)
         if (down > 0)
             emit signal_changeDocSize(width, height() - down, t - up + 1, down, 7, false, false, true, false);
     }
-    sendEscapeToEngine();
+    sendEscape();
     m_listBusyLines.clear();
     refreshScene();
     emit updateStatusBarValue(9, QStringLiteral("  X:%1  Y:%2  ")

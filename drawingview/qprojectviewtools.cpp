@@ -579,6 +579,14 @@ void QProjectView::keyPressEvent(QKeyEvent *event)
         QGraphicsView::keyPressEvent(event);
         return;
     }
+    // Ctrl or Meta with a letter is a shortcut (even one disabled now), not a
+    // letter of the text. AltGr, which some systems send as Ctrl+Alt, types.
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    if (params->idTool == ToolsId_Text && (mods & (Qt::ControlModifier | Qt::MetaModifier))
+        && !(mods & Qt::AltModifier) && key < Qt::Key_Escape) {
+        QGraphicsView::keyPressEvent(event);
+        return;
+    }
     if (params->idTool != ToolsId_Text && (key == '+' || key == '-')) {
         zoomAt(key == '+' ? 0 : 1, false, false, QPoint());
         event->accept();

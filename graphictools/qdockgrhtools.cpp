@@ -229,7 +229,7 @@ QDockGrhTools::QDockGrhTools(QWidget *parent)
     };
     m_pButPenRound = penButton("butPenRound", "PenRound.png", tr("Tondo"));
     m_pButPenSquare = penButton("butPenSquare", "PenSquare.png", tr("Quadrato"));
-    m_pButPenPolyline = penButton("butPenPolyline", "PenPolyLine.png", tr("Polyline"));
+    m_pButPenPolyline = penButton("butPenPolyline", "PenPolyLine.png", tr("Polilinea"));
     placeForm(false);
     m_pButPenRound->setChecked(true);
     m_pButPenRound->setStyleSheet(QLatin1String(kChosenStyle));

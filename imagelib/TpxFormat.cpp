@@ -6,7 +6,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSemaphore>
 #include <QThread>
 #include <QThreadPool>
 #include <QtAlgorithms>
@@ -15,7 +14,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <functional>
+#include <mutex>
 
 #if defined(__SSE2__) || defined(_M_X64) || defined(_M_AMD64)
 #include <emmintrin.h>
@@ -234,18 +236,53 @@ qint64 decodeLineRle(const uchar *data, qint64 size, int w, int h, int s, uchar 
             ok[i] = decodeLineRows(data, w, h, s, bits, first, last, &failures[i]);
         }
     };
-    QSemaphore finished;
-    int started = 0;
+    // The helpers start and end through std::mutex locks, which
+    // ThreadSanitizer sees (Qt's own locks inside QtCore it does not): each
+    // is made, then handed over through a lock that it takes before it
+    // reads anything (one of its own it could only find by reading).
+    static std::mutex handOver;
+    std::mutex mutex;
+    std::condition_variable ended;
+    int helping = 0;
+    struct Helper : QRunnable
+    {
+        std::function<void()> work;
+        void run() override
+        {
+            {
+                std::lock_guard<std::mutex> lock(handOver);
+            }
+            work();
+        }
+    };
     for (int i = 0; i < helpers; ++i) {
-        if (!QThreadPool::globalInstance()->tryStart([&] {
-                take();
-                finished.release();
-            }))
+        auto *help = new Helper;
+        help->work = [&] {
+            take();
+            // Told under the lock: this frame stays until the helper lets go.
+            std::lock_guard<std::mutex> lock(mutex);
+            if (--helping == 0)
+                ended.notify_all();
+        };
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            ++helping;
+        }
+        {
+            std::lock_guard<std::mutex> lock(handOver);
+        }
+        if (!QThreadPool::globalInstance()->tryStart(help)) {
+            delete help;
+            std::lock_guard<std::mutex> lock(mutex);
+            --helping;
             break;
-        ++started;
+        }
     }
     take();
-    finished.acquire(started);
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        ended.wait(lock, [&helping] { return helping == 0; });
+    }
     // The failure of the lowest memory row, as one pass would find it.
     for (int i = 0; i < parts; ++i) {
         if (!ok[i]) {

@@ -249,14 +249,26 @@ void QDlgProjectBrowserConc::refreshConcBrowser()
 
 void QDlgProjectBrowserConc::onCollapsedBrowseProj(const QModelIndex &) {}
 void QDlgProjectBrowserConc::onCollapsedBrowseConc(const QModelIndex &) {}
-void QDlgProjectBrowserConc::onExpandedBrowseConc(const QModelIndex &) {}
+
+void QDlgProjectBrowserConc::onExpandedBrowseConc(const QModelIndex &index)
+{
+    // The tree follows no changes by itself: a folder the user opens shows
+    // what it holds now (not on the program's own expanding of the whole
+    // archive, which has just listed it).
+    if (!m_bExpandingAll)
+        m_linkModel.refresh(m_linkModel.filePath(index));
+}
 
 void QDlgProjectBrowserConc::onExpandedBrowseProj(const QModelIndex &index)
 {
-    // In thumbnail mode opening a folder shows its thumbnails (not the
-    // program's own expanding of the whole archive).
-    if (m_bBrowserMode && !m_bExpandingAll)
+    if (m_bExpandingAll)
+        return;
+    // In thumbnail mode opening a folder shows its thumbnails; either way
+    // it shows what it holds now.
+    if (m_bBrowserMode)
         onPressedBrowseProj(index);
+    else
+        m_projModel.refresh(m_projModel.filePath(index));
 }
 
 void QDlgProjectBrowserConc::pressProjectItem(const QString &path)
@@ -288,7 +300,7 @@ void QDlgProjectBrowserConc::onPressedBrowseProj(const QModelIndex &clicked)
     const QString path = m_projModel.filePath(index);
     const QFileInfo info(path);
     if (info.isDir()) {
-        // The tree follows no changes by itself: a folder opened shows what it holds now.
+        // The tree follows no changes by itself: a folder clicked shows what it holds now.
         m_projModel.refresh(path);
         m_strThumbFolder = path;
         fillPreviewTable();
@@ -367,7 +379,7 @@ void QDlgProjectBrowserConc::onCurNetConcIndexChanged(int index)
 
 void QDlgProjectBrowserConc::onClickedButConcAddNet()
 {
-    const QString folder = QOrvandoPrompt::getExistingDirectory(this, tr("Open Directory"), m_ui.cboConcCurNet->currentText());
+    const QString folder = QOrvandoPrompt::getExistingDirectory(this, tr("Apri cartella"), m_ui.cboConcCurNet->currentText());
     if (folder.isEmpty())
         return;
     QStringList entries;

@@ -356,7 +356,7 @@ void QDlgProjectBrowserConcForm::retranslateUi(QDialog *dialog)
     butFolder->setText(QCoreApplication::translate("QDlgProjectBrowserConc", "Nuova \nCartella"));
     butRename->setText(QCoreApplication::translate("QDlgProjectBrowserConc", "Rinomina\nCartella"));
     butCancel->setText(QCoreApplication::translate("QDlgProjectBrowserConc", "Elimina"));
-    butNewConc->setText(QCoreApplication::translate("QDlgProjectBrowserConc", "New"));
+    butNewConc->setText(QCoreApplication::translate("QDlgProjectBrowserConc", "Nuovo"));
     butExit->setText(QCoreApplication::translate("QDlgProjectBrowserConc", "Esci   "));
     // Tooltips for the buttons that show an icon only.
     butCodifyHdd->setToolTip(QCoreApplication::translate("QDlgProjectBrowserConc", "Codifica per Hdd"));

@@ -45,7 +45,17 @@ QChildTitle::QChildTitle(QWidget *parent, Qt::WindowFlags flags)
         m_listButtonTexts << planeButton(plane)->text();
     // The texts come back only where they fit: a translation may need more
     // than the icons-only width.
-    m_nTextsWidth = qMax(kTextsMinWidth, minimumSizeHint().width());
+    m_nTextsWidth = qMax(kTextsMinWidth, QFrame::minimumSizeHint().width());
+    // The strip hidden yet: its layouts learn of the changed texts only when
+    // told.
+    const auto leastWidth = [this](bool blank) {
+        applyTexts(blank);
+        for (QHBoxLayout *box : {m_hLayout1, m_hLayout2, m_hLayout3, m_hLayout})
+            box->invalidate();
+        return QFrame::minimumSizeHint().width();
+    };
+    m_nIconsWidth = leastWidth(true);
+    leastWidth(false);
 }
 
 QChildTitle::~QChildTitle() = default;
@@ -262,6 +272,15 @@ void QChildTitle::on_m_pbFinger_clicked()
     resetButtonStyles();
     highlight(eProjViewPlaneFinger);
     emit signalActionDrawView(eProjViewPlaneFinger);
+}
+
+QSize QChildTitle::minimumSizeHint() const
+{
+    // Where the window is narrower than the texts need, they give way to the
+    // icons (paintEvent): the texts never hold the window wider than the
+    // room it is given.
+    const QSize hint = QFrame::minimumSizeHint();
+    return m_nIconsWidth > 0 ? QSize(m_nIconsWidth, hint.height()) : hint;
 }
 
 void QChildTitle::resizeEvent(QResizeEvent *event)

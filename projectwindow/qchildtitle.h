@@ -56,6 +56,8 @@ public:
     // The highlight style of a plane's button (empty outside 0..6).
     static QString highlightStyle(int plane);
 
+    QSize minimumSizeHint() const override;
+
 signals:
     void signalActionDrawView(enProjViewPlane plane);
 
@@ -95,5 +97,7 @@ private:
     bool m_bTextsFlag = false;
     // The least width of the repainted area that shows the texts.
     int m_nTextsWidth = 0;
+    // The least width with icons only: what the strip asks of its window.
+    int m_nIconsWidth = 0;
     QStringList m_listButtonTexts;
 };

@@ -27,8 +27,8 @@
 #include "qprojectdoc.h"
 #include "qprojectscheme.h"
 #include "qprojectskel.h"
+#include "qwaitcursor.h"
 
-#include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -42,23 +42,6 @@
 namespace {
 constexpr int kBuildArtBlinkMs = 500;
 constexpr int kBuildArtColourOrder = 2;
-
-// The wait cursor of a step, taken back when the step ends or on request.
-class BuildArtWaitCursor
-{
-public:
-    BuildArtWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BuildArtWaitCursor() { restore(); }
-    void restore()
-    {
-        if (m_on)
-            QApplication::restoreOverrideCursor();
-        m_on = false;
-    }
-
-private:
-    bool m_on = true;
-};
 
 QFrame *buildArtLine(QWidget *parent, const char *name)
 {
@@ -111,7 +94,7 @@ public:
     }
     // The stitch plane the view and yarn-guide steps read; on failure, the wait
     // cursor goes before the reason is shown.
-    bool buildStitchPlane(BuildArtWaitCursor *wait = nullptr)
+    bool buildStitchPlane(QWaitCursor *wait = nullptr)
     {
         if (m_dock->m_pAut->buildMglPlane(!m_dock->m_pProjectDoc->hasProjectElaboraConfirmed()))
             return true;
@@ -615,7 +598,7 @@ void QDockBuildArt::onButAssociaPatClicked()
     StepRun run(this);
     if (!run.started())
         return;
-    BuildArtWaitCursor wait;
+    QWaitCursor wait;
     if (!m_pAut->buildMglPlanePatInfo()) {
         wait.restore();
         reportEngineFailure();
@@ -662,7 +645,7 @@ void QDockBuildArt::onButMappaGuidafiliClicked()
     StepRun run(this);
     if (!run.started())
         return;
-    BuildArtWaitCursor wait;
+    QWaitCursor wait;
     if (!run.buildStitchPlane(&wait))
         return;
     QDlgGuiMap dialog(m_pWorkDoc, m_pAut, !m_pProjectDoc->hasProjectGuiConfirmed());
@@ -846,7 +829,7 @@ void QDockBuildArt::slotCloseDockCommand(bool ok)
 
 void QDockBuildArt::onButSaveClicked()
 {
-    BuildArtWaitCursor wait;
+    QWaitCursor wait;
     emit signalSaveBuildArt();
     if (m_pWindow)
         m_pWindow->setBuildArtModified(false);

@@ -108,7 +108,6 @@ QProjectChildWindow::QProjectChildWindow(QGraphicsScene *scene, QWidget *parent,
 
 QProjectChildWindow::~QProjectChildWindow()
 {
-    settleSourceDoc();
     // The views go first, while the window is still whole: the drawing view
     // stops the window's blink timer as it goes.
     delete m_pSplitter.data();
@@ -361,15 +360,8 @@ QProjectDoc *QProjectChildWindow::workProjectDoc() const
     return m_pWorkDoc ? m_pWorkDoc->refProjectDoc() : nullptr;
 }
 
-QOrvandoDoc *QProjectChildWindow::sourceDoc() const
-{
-    settleSourceDoc();
-    return m_pSourceDoc;
-}
-
 QProjectDoc *QProjectChildWindow::sourceProjectDoc() const
 {
-    settleSourceDoc();
     return m_pSourceDoc ? m_pSourceDoc->refProjectDoc() : nullptr;
 }
 

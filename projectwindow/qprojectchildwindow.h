@@ -25,7 +25,6 @@
 
 #include "windrive.h"
 
-#include <QFuture>
 #include <QPair>
 #include <QPointer>
 #include <QSize>
@@ -113,7 +112,7 @@ public:
     // The document as last saved or opened (taken when first asked for or
     // once the window is idle).
     QOrvandoDoc *savedDoc() const;
-    QOrvandoDoc *sourceDoc() const;
+    QOrvandoDoc *sourceDoc() const { return m_pSourceDoc; }
     QProjectDoc *sourceProjectDoc() const override;
     QDockBuildArt *dockBuildArt() const;
     QOrvandoAut *buildArtAut() const override;
@@ -173,9 +172,6 @@ public:
     void snapshotFreeModeDoc();
     void snapshotSavedDoc();
     void snapshotSourceDoc() override;
-    // Waits for the snapshot's commands to be copied: before the project's
-    // commands change, and before the snapshot is read.
-    void settleSourceDoc() const;
 
     // ---- side-view forwarders
     void resizeSchemeView(int newLines, int atLine, bool stretch, bool keepUndo) override;
@@ -375,6 +371,15 @@ private slots:
     void slotApplyDockCommandFreeMode();
     void slotSaveDockCommandFreeMode();
 
+    // ---- a picture floated as the selected area (qprojectchildwindowimport.cpp)
+public:
+    // Floats picture over the plane shown, at the drawing's first cell, as
+    // the selected area, and makes the area's shape the selection tool:
+    // shape and points are the control-point type and outline of the import
+    // chain (0 or 1 and none for a rectangle). False when the engine does not
+    // take it.
+    bool floatAsSelectedArea(struct OrvDib *picture, const QVector<QPoint> &points, int shape);
+
     // ---- printing (qprojectchildwindowprint.cpp)
 public:
     // One page on the printer: the header, then the preview picture; false
@@ -495,9 +500,6 @@ private:
     // A copy of the document as saved is still to be taken.
     mutable bool m_bSavedDocPending = false;
     QOrvandoDoc *m_pSourceDoc = nullptr;
-    // The snapshot's commands, being copied on the thread pool from the
-    // project's; settleSourceDoc waits for them.
-    mutable QFuture<void> m_sourceCommandsCopy;
     bool m_bUntitled = false;
     QDlgProgressBarInfo *m_pProgress = nullptr;
     QOrvandoRegistry *m_pSettings = nullptr;

@@ -33,23 +33,13 @@
 #include "qorvandomessagebox.h"
 #include "qprojectdoc.h"
 #include "qprojectimage.h"
+#include "qwaitcursor.h"
 
-#include <QApplication>
 #include <QScrollBar>
 
 namespace {
 
 constexpr int kCommandColumnWidth = 33;
-
-// The wait cursor of a view switch, taken off exactly once on every way out.
-class ViewSwitchWaitCursor
-{
-public:
-    ViewSwitchWaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~ViewSwitchWaitCursor() { QApplication::restoreOverrideCursor(); }
-    ViewSwitchWaitCursor(const ViewSwitchWaitCursor &) = delete;
-    ViewSwitchWaitCursor &operator=(const ViewSwitchWaitCursor &) = delete;
-};
 
 } // namespace
 
@@ -140,7 +130,7 @@ void QProjectChildWindow::slotViewCommand(bool show, QString path)
     QProjectDoc *project = projectDoc();
     if (!project || !m_pProjectView || path != project->getPathFileName())
         return;
-    ViewSwitchWaitCursor wait;
+    QWaitCursor wait;
     m_nHighlightRow = -1;
     repaintProjectView();
     m_bScsStripShown = false;
@@ -295,7 +285,7 @@ void QProjectChildWindow::viewCommandFreeMode(bool enter)
     QProjectDoc *project = projectDoc();
     if (!project || !m_pProjectView || !m_pImage)
         return;
-    ViewSwitchWaitCursor wait;
+    QWaitCursor wait;
     m_nHighlightRow = -1;
     repaintProjectView();
     if (currentPlane() != 0)

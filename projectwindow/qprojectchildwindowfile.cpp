@@ -422,6 +422,12 @@ bool QProjectChildWindow::writeProject(const QString &fileName)
     if (status)
         status->showMessage(tr("Scrittura progetto"));
 
+    // A polyline still open is drawing the user sees: it goes into the plane
+    // before the file is written, not after (the save would then leave it
+    // out while the window counted it as saved).
+    if (m_pProjectView)
+        m_pProjectView->confirmPen(m_pProjectView->plane());
+
     QProjectDoc *project = projectDoc();
     // What the preparation changes in the project comes back when the file
     // cannot be written: the project stays as it was, and modified. Only
@@ -514,7 +520,6 @@ bool QProjectChildWindow::finishCreateSize(bool ok)
         QOrvandoMessageBox::execCreateSizeAdvisor(kind, QString(), 0);
         return true;
     }
-    settleSourceDoc();
     if (QOrvandoRegistry::environmentEnblResizeShowErr() || !m_pSourceDoc)
         return false;
     // Reloading the planes replaces the engine document (the old one is

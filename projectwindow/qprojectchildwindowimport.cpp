@@ -27,38 +27,41 @@ namespace {
 // the current plane. False (with a message) when the engine refuses it.
 bool placeImport(QProjectChildWindow *window, const QImportChain &chain)
 {
-    const QVector<QPoint> points = chain.controlPoints();
+    const int plane = window->currentPlane();
+    if (plane >= 0 && plane < QProjectImage::DrawPlaneCount
+        && window->floatAsSelectedArea(chain.resultBitmap(), chain.controlPoints(), chain.ctrlPointType))
+        return true;
+    QOrvandoPrompt::message(window, QMessageBox::Warning, QProjectChildWindow::tr("Importa Disegno"),
+                            QProjectChildWindow::tr("Il disegno importato non è stato posato: il piano "
+                                                    "mostrato non è un piano da disegno (Cilindro, "
+                                                    "VellKnit, VellMap, VellShape)."));
+    return false;
+}
+
+} // namespace
+
+bool QProjectChildWindow::floatAsSelectedArea(HBITMAP picture, const QVector<QPoint> &points, int shape)
+{
+    QProjectImage *image = projectImage();
+    QProjectView *view = projectView();
+    if (!picture || !image || !view)
+        return false;
     QVector<int> xy;
     xy.reserve(points.size() * 2);
     for (const QPoint &p : points)
         xy << p.x() << p.y();
-    QProjectImage *image = window->projectImage();
-    QProjectView *view = window->projectView();
-    const int plane = window->currentPlane();
-    int placed = -1;
-    if (chain.resultBitmap() && image && view && plane >= 0 && plane < QProjectImage::DrawPlaneCount) {
-        // A painted frame tells the engine which plane the view shows.
-        view->viewport()->repaint();
-        placed = ToolsImportArea(chain.resultBitmap(), image->toolsDoc(), int(points.size()), chain.ctrlPointType,
-                                 xy.constData());
-    }
-    if (placed != 0) {
-        QOrvandoPrompt::message(window, QMessageBox::Warning, QProjectChildWindow::tr("Importa Disegno"),
-                                QProjectChildWindow::tr("Il disegno importato non è stato posato: il piano "
-                                                        "mostrato non è un piano da disegno (Cilindro, "
-                                                        "VellKnit, VellMap, VellShape)."));
+    // A painted frame tells the engine which plane the view shows.
+    view->viewport()->repaint();
+    if (ToolsImportArea(picture, image->toolsDoc(), int(points.size()), shape, xy.constData()) != 0)
         return false;
-    }
     // The picture floats at the drawing's first cell: shown there.
     view->horizontalScrollBar()->setValue(0);
     view->verticalScrollBar()->setValue(0);
     // The area's shape becomes the selection tool.
-    if (QDrawingToolState *tools = window->toolState())
-        tools->selectAreaTool(chain.ctrlPointType);
+    if (QDrawingToolState *tools = toolState())
+        tools->selectAreaTool(shape);
     return true;
 }
-
-} // namespace
 
 bool QProjectChildWindow::importDrawing()
 {

@@ -21,7 +21,6 @@
 #include "qprojectelaboratevellali.h"
 #include "qprojectelaboratevellknit.h"
 #include "qprojectimage.h"
-#include "qcommand.h"
 #include "qwgtdebuginfo.h"
 #include "tools.h"
 
@@ -31,7 +30,6 @@
 #include <QScrollBar>
 #include <QTimer>
 #include <QTimerEvent>
-#include <QtConcurrent/QtConcurrentRun>
 
 #include <new>
 
@@ -583,29 +581,7 @@ void QProjectChildWindow::undoLastEdit()
 
 void QProjectChildWindow::snapshotSourceDoc()
 {
-    settleSourceDoc();
     delete m_pSourceDoc;
-    m_pSourceDoc = nullptr;
-    QProjectDoc *project = projectDoc();
-    if (!project)
-        return;
-    // All but the commands now; the commands, a deep copy (one object per
-    // command) of most of a large project's copy, on the thread pool. They
-    // only read the project's commands, which nothing changes until a
-    // derivation starts, and that waits for them first (settleSourceDoc),
-    // as does everything that reads the snapshot.
-    QCommand held = std::exchange(*project->refCommands(), QCommand());
     m_pSourceDoc = copyOfDocument();
-    *project->refCommands() = std::move(held);
-    if (!m_pSourceDoc)
-        return;
-    const QCommand *from = project->refCommands();
-    QCommand *to = m_pSourceDoc->refProjectDoc()->refCommands();
-    m_sourceCommandsCopy = QtConcurrent::run([from, to] { *to = *from; });
-}
-
-void QProjectChildWindow::settleSourceDoc() const
-{
-    m_sourceCommandsCopy.waitForFinished();
 }
 

@@ -40,8 +40,6 @@ void releaseDerivedName(QFileSharing *lock, const QString &lockedBefore)
 
 bool QProjectChildWindow::createNewSize(const QString &name, int newDiameter, int newNeedles, bool adaptRanks)
 {
-    // The project's commands change from here on.
-    settleSourceDoc();
     QProjectDoc *project = projectDoc();
     if (!project || !m_pMachine || newDiameter <= 0 || newNeedles <= 0)
         return false;
@@ -111,8 +109,6 @@ bool QProjectChildWindow::createNewSize(const QString &name, int newDiameter, in
 
 bool QProjectChildWindow::changeDimensions(int ranks, int mode, int position, int count1, int count2)
 {
-    // The project's commands change from here on.
-    settleSourceDoc();
     QProjectDoc *project = projectDoc();
     if (!project || mode < QProjectCreateSize::eResize || mode > QProjectCreateSize::eDeleteRanks)
         return false;

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds, and runs every test: the test suite, then the
-# tests labelled "asan" and every fuzz target under AddressSanitizer (clang).
+# tests labelled "asan" and every fuzz target under AddressSanitizer (clang),
+# then the tests labelled "tsan" (those that run work on other threads) under
+# ThreadSanitizer (clang).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh clang libclang-rt-14-dev llvm
@@ -54,6 +56,18 @@ if [ -d build-asan/fuzz ]; then
         tail -n 1 "$work/log"
     done
 fi
+echo "-- CPU time so far (this shell, then its children: user, system):"
+times
+unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
+
+echo "== ThreadSanitizer build: tests labelled tsan"
+# Only those tests and what they link are built (orvando_tsan); a debug
+# build, so the invariants the code asserts are checked too.
+CC=clang CXX=clang++ cmake -S . -B build-tsan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DORVANDO_TSAN=ON -DORVANDO_TESTS=ON \
+    "${ORVANDO_LAUNCHER[@]}"
+cmake --build build-tsan -j "$jobs" --target orvando_tsan
+TSAN_OPTIONS=suppressions=$PWD/scripts/tsan.supp ctest --test-dir build-tsan --output-on-failure -j "$jobs" -L tsan \
+    --no-tests=error
 echo "-- CPU time in all (this shell, then its children: user, system):"
 times
 echo "== All tests passed"

@@ -4,19 +4,15 @@
 // QPainter::drawImage of a cached picture of the same viewport. Prints each
 // time and the ratio (ours / reference). "scrolled" paints right after the
 // view moved to another place; "repaint" paints the same place again.
-// Zoom 2 shows the strip only, on more bands. For comparison, each after a
-// scroll: "bands one by one" paints the strips' bands without flattening
-// them; "the engine's fill" fills the flattened bands through
-// QPainter::fillRect in place of blending them straight into the picture;
-// "a cached band picture" draws a picture of everything the overlay paints
-// there, made beforehand (not timed), with one drawImage: the least any
-// way of painting the bands from kept pictures can cost.
+// Zoom 2 shows the strip only, on more bands. For comparison, after a
+// scroll: "a cached band picture" draws a picture of everything the overlay
+// paints there, made beforehand (not timed), with one drawImage: the least
+// any way of painting the overlay from kept pictures can cost.
 // Each paint of ours is followed by one of the reference, and each figure
 // is the median of its runs: a machine busy with other work slows both
 // alike.
 
 #include "drawingview/qprojectview.h"
-#include "drawingview/qdirectraster.h"
 
 #include "qcommand.h"
 #include "qmaccommand.h"
@@ -37,6 +33,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <vector>
 
@@ -48,12 +45,23 @@ double median(std::vector<double> t)
     return t[t.size() / 2];
 }
 
-double timeOnce(const std::function<void()> &f)
+// Processor time of this thread, in ms: on a machine busy with other work
+// it leaves out the waits for a processor that the wall clock counts.
+double threadMs()
 {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// Wall and processor time of one call.
+std::pair<double, double> timeOnce(const std::function<void()> &f)
+{
+    const double cpu = threadMs();
     QElapsedTimer timer;
     timer.start();
     f();
-    return timer.nsecsElapsed() / 1e6;
+    return {timer.nsecsElapsed() / 1e6, threadMs() - cpu};
 }
 
 // Runs `prepare` (not timed), then times `ours` and right after it
@@ -61,23 +69,28 @@ double timeOnce(const std::function<void()> &f)
 struct Timing
 {
     double ours = 0, reference = 0;
+    double oursCpu = 0, referenceCpu = 0;
 };
 Timing timePaired(int runs, const std::function<void()> &prepare, const std::function<void()> &ours,
                   const std::function<void()> &reference)
 {
-    std::vector<double> a, b;
+    std::vector<double> a, b, ac, bc;
     for (int i = 0; i < runs; ++i) {
         prepare();
-        a.push_back(timeOnce(ours));
-        b.push_back(timeOnce(reference));
+        const auto [wa, ca] = timeOnce(ours);
+        const auto [wb, cb] = timeOnce(reference);
+        a.push_back(wa);
+        b.push_back(wb);
+        ac.push_back(ca);
+        bc.push_back(cb);
     }
-    return {median(a), median(b)};
+    return {median(a), median(b), median(ac), median(bc)};
 }
 
 void report(const char *what, const Timing &t)
 {
-    std::printf("%-52s ours %8.3f ms  reference %8.3f ms  ratio %.2f\n", what, t.ours, t.reference,
-                t.ours / t.reference);
+    std::printf("%-52s ours %8.3f ms  reference %8.3f ms  ratio %.2f   processor ratio %.2f\n", what, t.ours,
+                t.reference, t.ours / t.reference, t.oursCpu / t.referenceCpu);
 }
 
 // A point of every point type on every line, two of them sharing a cell
@@ -174,14 +187,8 @@ int main(int argc, char **argv)
             QPainter p(&target);
             p.drawImage(0, 0, cached);
         };
-        const Timing scrolled = timePaired(21, [] {}, scrolledPaint, reference);
-        const Timing warm = timePaired(21, [] {}, paint, reference);
-        QProjectView::setStripsFlattened(false);
-        const Timing oneByOne = timePaired(21, [] {}, scrolledPaint, reference);
-        QProjectView::setStripsFlattened(true);
-        QDirectRaster::setEnabled(false);
-        const Timing engineFill = timePaired(21, [] {}, scrolledPaint, reference);
-        QDirectRaster::setEnabled(true);
+        const Timing scrolled = timePaired(41, [] {}, scrolledPaint, reference);
+        const Timing warm = timePaired(41, [] {}, paint, reference);
         // The overlay of the place scrolled to, as a picture made beforehand.
         QImage bands(size, QImage::Format_ARGB32_Premultiplied);
         const Timing bandPicture = timePaired(
@@ -200,8 +207,6 @@ int main(int argc, char **argv)
         const QByteArray name = QByteArray("drawing command overlay, zoom ") + QByteArray::number(zoom);
         report((name + ", scrolled").constData(), scrolled);
         report((name + ", repaint").constData(), warm);
-        report((name + ", scrolled, bands one by one").constData(), oneByOne);
-        report((name + ", scrolled, the engine's fill").constData(), engineFill);
         report((name + ", scrolled, a cached band picture").constData(), bandPicture);
     }
     return 0;

@@ -28,6 +28,7 @@
 #include <QSaveFile>
 #include <QGuiApplication>
 #include <QTemporaryDir>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cstdio>
@@ -230,15 +231,29 @@ int main(int argc, char **argv)
     report("open project, compressed", loadPacked, "raw read, fresh buffer", refRead);
     report("open project, compressed", loadPacked, "raw read, reused buffer", refReadReused);
 
-    // The streamed files hold the very bytes of the record made in memory.
+    // The streamed files hold the very bytes of the record made in memory;
+    // the compressed one its frame, and a stream that unpacks to the record
+    // (how the stream is cut into pieces is the deflater's own).
     QOrvDocWriter body;
     doc.write(body);
     QDocHeader header = *doc.refDocHeader();
     header.machineName = doc.refMachineInfo()->getMachineName();
     for (const bool packed : {false, true}) {
         QFile f(packed ? packedPath : plainPath);
-        if (!f.open(QIODevice::ReadOnly)
-            || f.readAll() != QOrvDocFile::encode(QOrvDocFile::KindProject, header, body.data(), packed)) {
+        const QByteArray saved = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        const QByteArray expected = QOrvDocFile::encode(QOrvDocFile::KindProject, header, body.data(), packed);
+        bool same = saved == expected;
+        if (packed && saved.size() > 16) {
+            const qsizetype storedAt = 20 + qsizetype(qFromLittleEndian<quint32>(saved.constData() + 12));
+            const qsizetype stored = saved.size() > storedAt + 8
+                                         ? qsizetype(qFromLittleEndian<quint32>(saved.constData() + storedAt))
+                                         : -1;
+            same = stored >= 0 && saved.size() == storedAt + 8 + stored + 4
+                   && saved.left(storedAt) == expected.left(storedAt)
+                   && qFromLittleEndian<quint32>(saved.constData() + storedAt + 4) == quint32(body.size())
+                   && qUncompress(saved.mid(storedAt + 8, stored)) == body.data();
+        }
+        if (!same) {
             std::printf("the %s file differs from the record made in memory\n", packed ? "compressed" : "plain");
             return 1;
         }

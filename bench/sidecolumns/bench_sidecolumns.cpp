@@ -218,7 +218,7 @@ int main(int argc, char **argv)
         return 0;
     }
     // "--profile-scroll": only the columns' scroll steps at zoom 8 (each
-    // followed by the idle time that renders ahead), for a profiler.
+    // followed by the idle time of the event loop), for a profiler.
     if (app.arguments().contains(QStringLiteral("--profile-scroll"))) {
         window->setZoomLevel(8);
         app.processEvents();
@@ -343,10 +343,9 @@ int main(int argc, char **argv)
         // each column, then the paint.
         // A scroll as the program makes it: the drawing view's scroll value
         // to each column, then the repaint that asked for (timed); then the
-        // program is idle until the next step, as between two wheel events,
-        // and the columns render ahead the tiles next to those shown (timed
-        // apart). The reference widgets are repainted whole from their
-        // pictures.
+        // program is idle until the next step, as between two wheel events
+        // (the rest of the event loop timed apart). The reference widgets are
+        // repainted whole from their pictures.
         std::vector<double> paints;
         double ahead = 0;
         for (int i = 0; i < 300; ++i) {
@@ -371,7 +370,7 @@ int main(int argc, char **argv)
         });
         std::snprintf(what, sizeof what, "zoom %d, after a scroll", zoom);
         report(what, scrolled, scrolledReference);
-        std::printf("%-40s then idle, rendering ahead and the rest of the event loop: mean %.3f ms a step\n", "",
+        std::printf("%-40s then idle, the rest of the event loop: mean %.3f ms a step\n", "",
                     ahead / 300);
         // The same scroll steps with the reference's paint right after each
         // of ours, so that both see the same load of the machine; wall and

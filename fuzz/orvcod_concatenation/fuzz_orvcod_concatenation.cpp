@@ -1,8 +1,10 @@
 // The coded-concatenation reader on any bytes: it refuses or reads, never
 // reads past the input; what it reads is whole and writes back to the same
-// bytes.
+// bytes (the minor versions written as this version's). Mutated inputs are
+// sealed with their checksums, the file's and its programs'
+// (orvcodfuzz.h), so they reach the records.
 
-#include "qcodedconcatenation.h"
+#include "orvcodfuzz.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -24,7 +26,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 if (e.program.cells(l, p).size() != e.program.needles)
                     abort();
     }
-    if (coded.toBytes() != bytes)
+    if (coded.toBytes() != OrvCodFuzz::concatenationAsWritten(bytes))
         abort();
     return 0;
+}
+
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t *data, size_t size, size_t maxSize, unsigned int)
+{
+    size = LLVMFuzzerMutate(data, size, maxSize);
+    OrvCodFuzz::sealConcatenation(data, size);
+    return size;
 }

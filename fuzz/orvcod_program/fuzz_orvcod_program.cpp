@@ -1,7 +1,10 @@
 // The coded-program reader on any bytes: it refuses or reads, never reads
 // past the input; what it reads writes back to the same bytes, and reading
-// the commands alone refuses and keeps the same.
+// the commands alone refuses and keeps the same (the minor version is
+// written as this version's). Mutated inputs are sealed with their checksum
+// (orvcodfuzz.h), so they reach the records.
 
+#include "orvcodfuzz.h"
 #include "qcodedprogram.h"
 
 #include <cstdint>
@@ -31,7 +34,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         for (int p = 0; p < program.planeIds.size(); ++p)
             if (program.cells(l, p).size() != program.needles)
                 abort();
-    if (program.toBytes() != bytes)
+    if (program.toBytes() != OrvCodFuzz::programAsWritten(bytes))
         abort();
     return 0;
+}
+
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t *data, size_t size, size_t maxSize, unsigned int)
+{
+    size = LLVMFuzzerMutate(data, size, maxSize);
+    OrvCodFuzz::seal(data, size);
+    return size;
 }

@@ -1,14 +1,14 @@
 // The compressed body's deflater on arbitrary bytes: whatever it is given,
-// in pieces of any size, held or copied, the stream inflates back to exactly
-// those bytes; with zlib, held and copied bytes make the same stream. The first
-// byte picks the piece size and the library (ISA-L or zlib).
+// in pieces of any size, fed whole or in slices, the stream inflates back to
+// exactly those bytes; with zlib, the slices and threads change nothing in
+// the stream. The first byte picks the piece size and the library (ISA-L or
+// zlib).
 
 #include "qorvdocdeflater.h"
 
 #include <QByteArray>
 
 #include <cstdlib>
-#include <memory>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
@@ -29,26 +29,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     if (!QOrvDocDeflater::inflate(packed.constData(), packed.size(), quint32(body.size()), back) || back != body)
         std::abort();
 
-    QByteArray heldPacked;
+    QByteArray sliced;
     {
-        auto keep = std::make_shared<const QByteArray>(body);
-        QOrvDocDeflater d(quint32(body.size()), [&heldPacked](const char *p, qsizetype n) {
-            heldPacked.append(p, n);
+        QOrvDocDeflater d(quint32(body.size()), [&sliced](const char *p, qsizetype n) {
+            sliced.append(p, n);
             return true;
         }, pieceSize, 2, coder);
         const qsizetype half = body.size() / 2;
-        if (!d.feed(keep->constData(), half) || !d.feedHeld(keep->constData() + half, body.size() - half, keep)
-            || !d.finish())
+        if (!d.feed(body.constData(), half) || !d.feed(body.constData() + half, body.size() - half) || !d.finish())
             std::abort();
     }
-    QByteArray heldBack;
-    if (!QOrvDocDeflater::inflate(heldPacked.constData(), heldPacked.size(), quint32(body.size()), heldBack)
-        || heldBack != body)
+    QByteArray slicedBack;
+    if (!QOrvDocDeflater::inflate(sliced.constData(), sliced.size(), quint32(body.size()), slicedBack)
+        || slicedBack != body)
         std::abort();
-    // zlib's stream is the same whether the bytes were held or copied;
-    // ISA-L's matches vary with where the piece lies in memory, its stream
-    // is only as valid.
-    if (coder == QOrvDocDeflater::Zlib && heldPacked != packed)
+    // zlib's stream is the same however the bytes came; ISA-L's matches
+    // may vary with where the piece lies in memory, its stream is only as
+    // valid.
+    if (coder == QOrvDocDeflater::Zlib && sliced != packed)
         std::abort();
     return 0;
 }

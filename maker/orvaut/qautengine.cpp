@@ -72,7 +72,6 @@
 
 #include "orvautmessages.h"
 #include "orvblocks.h"
-#include "orvmemory.h"
 #include "qcommand.h"
 #include "qcommandalim.h"
 #include "qcommanddevice.h"
@@ -114,9 +113,7 @@ bool fail(QAutEngine::Failure *why, int code, const QString &text)
 QProjectDoc &mut(const QProjectDoc &p) { return const_cast<QProjectDoc &>(p); }
 
 // A plane-sized array the caller writes whole: not cleared first (a plane
-// of words is tens of megabytes; Qt 6.4 has no resize for overwriting), on
-// large pages where the system gives them (its first write is most of what
-// a plane build costs otherwise).
+// of words is tens of megabytes; Qt 6.4 has no resize for overwriting).
 template <typename T>
 QVector<T> unfilled(qsizetype n)
 {
@@ -124,7 +121,6 @@ QVector<T> unfilled(qsizetype n)
     QArrayDataPointer<T> d(QTypedArrayData<T>::allocate(n), 0);
     if (!d.data() && n > 0)
         return QVector<T>(n); // Qt's own failure
-    OrvAdviseLargePages(d.data(), n * qsizetype(sizeof(T)));
     d.size = n;
     return QVector<T>(std::move(d));
 }
@@ -141,8 +137,8 @@ void forRowBlocks(int rows, const Fn &fn)
     OrvForBlocks(0, rows, block, [&fn](qsizetype from, qsizetype to) { fn(int(from), int(to)); });
 }
 
-// A copy of a plane-sized array, on large pages as unfilled, copied in
-// pages of 4 KB over the thread pool (most of a copy into fresh memory is
+// A copy of a plane-sized array, not cleared first, copied in pages of 4 KB
+// over the thread pool (most of a copy into fresh memory is
 // the system's work of giving the pages, which threads share).
 template <typename T, typename Source>
 QVector<T> planeCopy(const Source &from)
@@ -1013,7 +1009,7 @@ bool QAutEngine::buildFreeMglPlane(QProjectDoc &p, const QOrvandoMachine *m, Fai
             lo = qBound(1, lo, W);
             hi = qBound(1, hi, W);
             // The cells are shared with the start cells or the stitch plane
-            // until the first write: the copy goes on large pages.
+            // until the first write: copied over the thread pool.
             if (!cells.isDetached())
                 cells = planeCopy<uchar>(cells);
             for (int L = step * F; L < qMin(E, step * F + F); ++L) {

@@ -1,5 +1,6 @@
 #include "qcodedconcatenation.h"
 
+#include "orvbytereader.h"
 #include "qcodedbytes.h"
 
 #include <QCoreApplication>
@@ -84,7 +85,7 @@ bool QCodedConcatenation::fromBytes(const QByteArray &bytes, QString *error)
     if (crc32(bytes.constData(), body) != qFromLittleEndian<quint32>(bytes.constData() + body))
         return fail(tr("somma di controllo errata"), body);
 
-    QCodedBytesReader r(bytes.constData() + 8, body - 4 - 8, 8);
+    OrvByteReader r(bytes.constData() + 8, body - 4 - 8, 8);
     QCodedConcatenation c;
     quint32 flags = 0;
     if (!r.u32(&flags) || !r.i32(&c.envIdent) || !r.u32(&c.gauge) || !r.u32(&c.diameter))

@@ -1,5 +1,7 @@
 #include "qcodedprogram.h"
 
+#include "orvbytereader.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -16,64 +18,6 @@ QString tr(const char *text)
 {
     return QCoreApplication::translate("QCodedProgram", text);
 }
-
-class Reader
-{
-public:
-    Reader(const char *data, qsizetype size) : m_p(data), m_end(data + size), m_begin(data) {}
-    qsizetype left() const { return m_end - m_p; }
-    qsizetype pos() const { return m_p - m_begin; }
-    bool u16(quint16 *v)
-    {
-        if (left() < 2)
-            return false;
-        *v = qFromLittleEndian<quint16>(m_p);
-        m_p += 2;
-        return true;
-    }
-    bool u32(quint32 *v)
-    {
-        if (left() < 4)
-            return false;
-        *v = qFromLittleEndian<quint32>(m_p);
-        m_p += 4;
-        return true;
-    }
-    bool i32(qint32 *v)
-    {
-        quint32 u = 0;
-        if (!u32(&u))
-            return false;
-        *v = qint32(u);
-        return true;
-    }
-    bool text(QString *s)
-    {
-        quint16 n = 0;
-        if (!u16(&n) || n > 255 || left() < 2 * qsizetype(n))
-            return false;
-        QString t(n, Qt::Uninitialized);
-        for (int i = 0; i < n; ++i) {
-            quint16 u = 0;
-            u16(&u);
-            t[i] = QChar(u);
-        }
-        *s = t;
-        return true;
-    }
-    bool bytes(const char *expected, int n)
-    {
-        if (left() < n || memcmp(m_p, expected, size_t(n)) != 0)
-            return false;
-        m_p += n;
-        return true;
-    }
-
-private:
-    const char *m_p;
-    const char *m_end;
-    const char *m_begin;
-};
 
 } // namespace
 
@@ -188,7 +132,7 @@ bool QCodedProgram::fromBytes(const QByteArray &bytes, QString *error, Keep keep
     if (crc32(bytes.constData(), body) != qFromLittleEndian<quint32>(bytes.constData() + body))
         return fail(tr("somma di controllo errata"), body);
 
-    Reader r(bytes.constData() + 8, body - 4 - 8);
+    OrvByteReader r(bytes.constData() + 8, body - 4 - 8);
     auto at = [&r]() { return r.pos() + 8; };
     QCodedProgram p;
     quint32 needles = 0, lineCount = 0, feeds = 0, envIdent = 0;
@@ -204,9 +148,9 @@ bool QCodedProgram::fromBytes(const QByteArray &bytes, QString *error, Keep keep
         return fail(tr("numero di cadute %1 fuori dai limiti").arg(feeds), 28);
     p.needles = int(needles);
     p.feeds = int(feeds);
-    if (!r.text(&p.fileName) || !isPlainFileName(p.fileName))
+    if (!r.text(&p.fileName, 255) || !isPlainFileName(p.fileName))
         return fail(tr("nome del programma non valido"), at());
-    if (!r.text(&p.title))
+    if (!r.text(&p.title, 255))
         return fail(tr("titolo non valido"), at());
     quint16 planeCount = 0;
     if (!r.u16(&planeCount) || planeCount < 1 || planeCount > 8)

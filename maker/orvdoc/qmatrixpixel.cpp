@@ -1,35 +1,10 @@
 #include "qmatrixpixel.h"
 
 #include "orvblocks.h"
-#include "orvmemory.h"
 #include "qorvdocreader.h"
 #include "qorvdocwriter.h"
 
 #include <cstring>
-
-#ifdef Q_OS_UNIX
-#include <sys/mman.h>
-#endif
-
-namespace {
-// Zeros as many as the largest plane has cells, for the planes of a reset
-// matrix: mapped read-only, so the system gives them on demand (one zero
-// page for all) and a plane written later takes a copy of its own first.
-// Cleared in memory of its own, the array cost its allocation and every
-// page of it, only to be replaced.
-const char *zeroCells()
-{
-#if defined(Q_OS_UNIX) && defined(MAP_ANONYMOUS)
-    static const char *const zeros = [] {
-        void *at = ::mmap(nullptr, size_t(QMatrixPixel::maxCells()), PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        return at == MAP_FAILED ? nullptr : static_cast<const char *>(at);
-    }();
-    return zeros;
-#else
-    return nullptr;
-#endif
-}
-} // namespace
 
 qint64 QMatrixPixel::maxCells()
 {
@@ -54,7 +29,6 @@ QByteArray QMatrixPixel::resizedPlane(const QByteArray &plane, int cols, int row
     if (width == cols && height == rows && plane.size() == cells)
         return plane;
     QByteArray next(cells, Qt::Uninitialized);
-    OrvAdviseLargePages(next.data(), cells);
     const int keptRows = qMin(height, rows);
     const int keptCols = plane.isEmpty() ? 0 : qMin(width, cols);
     if (keptCols == 0 || (keptCols == width && cols == width)) {
@@ -116,9 +90,7 @@ bool QMatrixPixel::resetMatrixPixel(int width, int height)
 {
     if (width <= 0 || height <= 0 || qint64(width) * height > maxCells())
         return false;
-    const qsizetype cells = qsizetype(width) * height;
-    const char *zeros = zeroCells();
-    const QByteArray cleared = zeros ? QByteArray::fromRawData(zeros, cells) : QByteArray(cells, '\0');
+    const QByteArray cleared(qsizetype(width) * height, '\0');
     for (QByteArray &plane : m_planes)
         plane = cleared;
     m_cols = width;

@@ -10,15 +10,8 @@
 // zlib header and closed by the Adler-32 of the whole body joined from the
 // pieces' sums. That is one valid zlib stream: any inflate reads it, and a
 // stream written by qCompress or by an older build reads the same way. The
-// pieces run as tasks of a thread pool (QtConcurrent); the stream is the
-// same whichever thread deflates which piece.
-//
-// A held buffer (feedHeld) is cut into pieces of its own, from its start
-// to its end; the same buffer handed over again (same address and length),
-// or another holding the same bytes, repeats those pieces' stream and sum
-// instead of being deflated once more. The unpacked bytes are the same
-// either way; a body that ends with a held buffer ends with an empty final
-// block.
+// pieces run as tasks of a thread pool; the stream is the same whichever
+// thread deflates which piece.
 
 #include "orvdocglobal.h"
 
@@ -48,32 +41,6 @@ public:
     ~QOrvDocDeflater();
 
     bool feed(const char *data, qsizetype size);
-    // The same for bytes of a buffer that keep holds a share of and that
-    // stays unchanged while it is held (until finish()): its pieces are
-    // deflated from there, not copied, and deflated once however often the
-    // buffer is handed over.
-    bool feedHeld(const char *data, qsizetype size, const std::shared_ptr<const void> &keep);
-    // Held buffers deflated ahead, before the body's size is known (while
-    // the rest of it is measured): each goes to the thread pool as it is
-    // handed over, repeated ones (same address, or the same bytes) once,
-    // as feedHeld does. A deflater given it (useAhead, before anything is
-    // fed) streams those buffers from their pieces as they are done.
-    class ORVDOC_EXPORT Ahead
-    {
-    public:
-        explicit Ahead(qsizetype pieceSize = DefaultPiece, Coder coder = Isal);
-        Ahead(const Ahead &) = delete;
-        Ahead &operator=(const Ahead &) = delete;
-        ~Ahead();
-        void feedHeld(const char *data, qsizetype size, const std::shared_ptr<const void> &keep);
-
-    private:
-        friend class QOrvDocDeflater;
-        struct State;
-        std::shared_ptr<State> d;
-    };
-    // Ignored when the pieces' size or coder differ from this deflater's.
-    void useAhead(const Ahead &ahead);
 
     // The rest of the stream and its checksum; false when out refused
     // bytes, a piece could not be deflated, or the bytes fed were not the

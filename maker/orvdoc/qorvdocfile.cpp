@@ -143,7 +143,6 @@
 #include "qorvdocfile.h"
 
 #include "orvfnv.h"
-#include "orvmemory.h"
 #include "qfreemodedoc.h"
 #include "orvdoctags.h"
 #include "qorvdocdeflater.h"
@@ -257,16 +256,7 @@ QByteArray frameHead(QOrvDocFile::Kind kind, const QDocHeader &header, bool comp
 bool writeFrame(const QString &path, QOrvDocFile::Kind kind, const QDocHeader &header,
                 const std::function<void(QOrvDocWriter &)> &writeBody, bool compress, QString *error)
 {
-    // Compressed, the planes start deflating as the measuring run meets
-    // them, beside the command sets it writes on the thread pool.
-    QOrvDocDeflater::Ahead ahead;
-    QOrvDocWriter measured = compress ? QOrvDocWriter(QOrvDocWriter::Measure{},
-                                                      [&ahead](const char *data, qsizetype n,
-                                                               const std::shared_ptr<const void> &keep) {
-                                                          ahead.feedHeld(data, n, keep);
-                                                          return true;
-                                                      })
-                                      : QOrvDocWriter(QOrvDocWriter::Measure{});
+    QOrvDocWriter measured{QOrvDocWriter::Measure{}};
     writeBody(measured);
     if (qint64(measured.size()) > QOrvDocFile::maxFileBytes()) {
         setError(error, QOrvandoFileWriter::tr("Impossibile scrivere il file %1: %2")
@@ -294,17 +284,11 @@ bool writeFrame(const QString &path, QOrvDocFile::Kind kind, const QDocHeader &h
         };
         std::unique_ptr<QOrvDocDeflater> deflater;
         QOrvDocWriter::Sink sink = toFile;
-        QOrvDocWriter::HeldSink held;
         if (compress) {
             deflater.reset(new QOrvDocDeflater(size, toFile));
-            deflater->useAhead(ahead);
             sink = [&deflater](const char *data, qsizetype n) { return deflater->feed(data, n); };
-            // The planes are deflated straight from the document's arrays.
-            held = [&deflater](const char *data, qsizetype n, const std::shared_ptr<const void> &keep) {
-                return deflater->feedHeld(data, n, keep);
-            };
         }
-        QOrvDocWriter body(measured, sink, held);
+        QOrvDocWriter body(measured, sink);
         writeBody(body);
         if (!body.finish() || body.size() != measured.size() || (deflater && !deflater->finish()))
             return false;
@@ -407,7 +391,6 @@ bool inflateBody(const QByteArray &raw, quint32 size, QOrvDocFile::Kind kind, QB
     if (!in.ok())
         return false;
     body = QByteArray(qsizetype(size), Qt::Uninitialized);
-    OrvAdviseLargePages(body.data(), body.size());
     char *const data = body.data();
     qsizetype at = 0;
     const auto inPlace = [&](qsizetype n) {

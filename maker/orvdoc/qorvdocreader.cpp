@@ -1,32 +1,22 @@
 #include "qorvdocreader.h"
 
-#include "orvmemory.h"
-
 #include <QStringList>
 #include <QtEndian>
 #include <algorithm>
 #include <cstring>
 
 namespace {
-// A buffer of n elements, its contents not yet set. Planes run to tens of
-// megabytes: their fresh memory is asked for in large pages before it is
-// first written (a fault per 4 KB costs more than the copy).
+// A buffer of n elements (a byte array's contents not yet set).
 template <typename C>
 C freshBuffer(qsizetype n)
 {
-    C c;
-    c.reserve(n);
-    OrvAdviseLargePages(c.data(), n * qsizetype(sizeof(typename C::value_type)));
-    c.resize(n);
-    return c;
+    return C(n);
 }
 
 template <>
 QByteArray freshBuffer<QByteArray>(qsizetype n)
 {
-    QByteArray c(n, Qt::Uninitialized);
-    OrvAdviseLargePages(c.data(), n);
-    return c;
+    return QByteArray(n, Qt::Uninitialized);
 }
 } // namespace
 

@@ -1,10 +1,8 @@
 #include "qorvdocwriter.h"
 
-#include "orvmemory.h"
+#include "orvtask.h"
 
-#include <QFuture>
 #include <QStringList>
-#include <QtConcurrent/QtConcurrentRun>
 #include <algorithm>
 #include <QtEndian>
 #include <cstring>
@@ -13,25 +11,16 @@ QOrvDocWriter::QOrvDocWriter(Measure) : m_mode(Measuring)
 {
 }
 
-QOrvDocWriter::QOrvDocWriter(Measure, HeldSink ahead) : m_mode(Measuring), m_held(std::move(ahead))
-{
-}
-
 struct QOrvDocWriter::Pending
 {
-    // m_once from `first` on, in order.
+    // m_once from `first` on, in order. A task reads the document: none
+    // outlives the writer (an OrvTask waits for its work when it goes).
     qsizetype first = 0;
-    std::vector<QFuture<QByteArray>> records;
-    ~Pending()
-    {
-        // A task reads the document: none outlives the writer.
-        for (QFuture<QByteArray> &f : records)
-            f.waitForFinished();
-    }
+    std::vector<OrvTask<QByteArray>> records;
 };
 
-QOrvDocWriter::QOrvDocWriter(const QOrvDocWriter &measured, Sink sink, HeldSink held)
-    : m_mode(Streaming), m_sink(std::move(sink)), m_held(std::move(held)), m_chunk(new char[ChunkSize])
+QOrvDocWriter::QOrvDocWriter(const QOrvDocWriter &measured, Sink sink)
+    : m_mode(Streaming), m_sink(std::move(sink)), m_chunk(new char[ChunkSize])
 {
     Q_ASSERT(measured.m_mode == Measuring);
     measured.settle();
@@ -72,35 +61,15 @@ void QOrvDocWriter::putLarge(const char *p, qsizetype n)
     m_fill = n;
 }
 
-// What is buffered goes first, then the shared array as it is.
-void QOrvDocWriter::putHeld(const char *p, qsizetype n, const std::shared_ptr<const void> &keep)
-{
-    m_count += n;
-    // Measuring, the array is handed over ahead and only counted.
-    if ((m_mode == Measuring || flush()) && !m_held(p, n, keep))
-        m_ok = false;
-}
-
 void QOrvDocWriter::raw(const QByteArray &b)
 {
-    // An array over raw data (capacity 0) does not own its bytes: those are
-    // copied like any others.
-    if (handsOver(b.size()) && b.capacity() >= b.size()) {
-        auto kept = std::make_shared<const QByteArray>(b);
-        putHeld(kept->constData(), kept->size(), kept);
-        return;
-    }
     put(b.constData(), b.size());
 }
 
 void QOrvDocWriter::growRecord(qsizetype n)
 {
     const qsizetype room = std::max(std::max<qsizetype>(m_data.size() * 2, ChunkSize), m_count + n);
-    // Fresh memory, on large pages where the system gives them on request:
-    // a command set runs to megabytes, a fault per 4 KB would cost more
-    // than writing it.
     QByteArray grown(room, Qt::Uninitialized);
-    OrvAdviseLargePages(grown.data(), grown.size());
     if (m_count > 0)
         std::memcpy(grown.data(), m_record, size_t(m_count));
     m_data = std::move(grown);
@@ -125,14 +94,14 @@ void QOrvDocWriter::onceLater(std::function<void(QOrvDocWriter &)> fn, qsizetype
     }
     // No task waits for another: a task of the pool waiting for one queued
     // behind it, every thread taken by such waits, would wait for ever.
-    m_pending->records.push_back(QtConcurrent::run([fn = std::move(fn), sizeHint] {
+    m_pending->records.emplace_back(QThreadPool::globalInstance(), [fn = std::move(fn), sizeHint] {
         QOrvDocWriter record{Record{}};
         // A little more than the least: a few options fit without growing.
         if (sizeHint > 0)
             record.growRecord(sizeHint + sizeHint / 16);
         fn(record);
         return record.takeRecord();
-    }));
+    });
     m_once.append(QByteArray());
 }
 
@@ -143,19 +112,8 @@ void QOrvDocWriter::settle() const
     const std::shared_ptr<Pending> pending = std::move(m_pending);
     m_pending.reset();
     for (qsizetype i = pending->first; i < m_once.size(); ++i) {
-        const QByteArray record = pending->records[size_t(i - pending->first)].result();
-        m_onceBytes += record.size();
-        m_once[i] = record;
-        // A project holds copies of its command set (the free mode's
-        // starting points): one buffer for all.
-        for (qsizetype k = 0; k < i; ++k) {
-            const QByteArray &earlier = m_once.at(k);
-            if (earlier.size() == record.size() && earlier.constData() != record.constData()
-                && std::memcmp(earlier.constData(), record.constData(), size_t(record.size())) == 0) {
-                m_once[i] = earlier;
-                break;
-            }
-        }
+        m_once[i] = std::move(pending->records[size_t(i - pending->first)].result());
+        m_onceBytes += m_once.at(i).size();
     }
 }
 
@@ -212,65 +170,27 @@ void QOrvDocWriter::bytes(const QByteArray &b)
     put(b.constData(), b.size());
 }
 
-namespace {
-
-// A large array already in file order (a little-endian host) goes to a held
-// sink as it is, a share of it keeping it alive: the free-mode plane
-// information runs to four bytes a cell, tens of megabytes each.
-constexpr bool kFileOrder = Q_BYTE_ORDER == Q_LITTLE_ENDIAN;
-
-template <typename T>
-std::shared_ptr<const QVector<T>> shareOf(const QVector<T> &v)
-{
-    return std::make_shared<const QVector<T>>(v);
-}
-
-} // namespace
-
 void QOrvDocWriter::intVector(const QVector<int> &v)
 {
     u32(quint32(v.size()));
-    const qsizetype bytes = v.size() * qsizetype(sizeof(qint32));
-    if (kFileOrder && handsOver(bytes)) {
-        const auto kept = shareOf(v);
-        putHeld(reinterpret_cast<const char *>(kept->constData()), bytes, kept);
-        return;
-    }
     putArray(reinterpret_cast<const qint32 *>(v.constData()), v.size());
 }
 
 void QOrvDocWriter::uintVector(const QVector<uint> &v)
 {
     u32(quint32(v.size()));
-    const qsizetype bytes = v.size() * qsizetype(sizeof(quint32));
-    if (kFileOrder && handsOver(bytes)) {
-        const auto kept = shareOf(v);
-        putHeld(reinterpret_cast<const char *>(kept->constData()), bytes, kept);
-        return;
-    }
     putArray(reinterpret_cast<const quint32 *>(v.constData()), v.size());
 }
 
 void QOrvDocWriter::byteVector(const QVector<uchar> &v)
 {
     u32(quint32(v.size()));
-    if (handsOver(v.size())) {
-        auto kept = std::make_shared<const QVector<uchar>>(v);
-        putHeld(reinterpret_cast<const char *>(kept->constData()), kept->size(), kept);
-        return;
-    }
     put(reinterpret_cast<const char *>(v.constData()), v.size());
 }
 
 void QOrvDocWriter::u16Vector(const QVector<ushort> &v)
 {
     u32(quint32(v.size()));
-    const qsizetype bytes = v.size() * qsizetype(sizeof(quint16));
-    if (kFileOrder && handsOver(bytes)) {
-        const auto kept = shareOf(v);
-        putHeld(reinterpret_cast<const char *>(kept->constData()), bytes, kept);
-        return;
-    }
     putArray(reinterpret_cast<const quint16 *>(v.constData()), v.size());
 }
 

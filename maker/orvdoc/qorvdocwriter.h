@@ -8,13 +8,13 @@
 // streaming, which hands the bytes to a sink in chunks, taking each block's
 // length from a measuring run of the same record. A large project is saved by
 // measuring, then streaming straight into the file: its planes go from the
-// document to the file without a copy, its command sets as measured.
+// document to the file without a copy of the whole record, its command sets
+// as measured.
 
 #include "orvdocglobal.h"
 #include "qorvdocblock.h"
 
 #include <QByteArray>
-#include <QFuture>
 #include <QImage>
 #include <QMap>
 #include <QString>
@@ -37,20 +37,10 @@ public:
     explicit QOrvDocWriter(Measure);
     // Gets the bytes in order, in chunks; returns false to stop the writer.
     using Sink = std::function<bool(const char *data, qsizetype size)>;
-    // Large buffers of the document's own (shared arrays: planes) in one
-    // piece, with a share of the array that keeps it alive and unchanged
-    // for as long as the share is held: a sink may hold on to the bytes
-    // instead of copying them.
-    using HeldSink = std::function<bool(const char *data, qsizetype size, const std::shared_ptr<const void> &keep)>;
     // The same record as the measuring run `measured` wrote, streamed to
-    // sink (and large shared arrays to held, when given). finish() flushes
-    // and tells whether every byte got there and the record matched the
-    // measured one.
-    QOrvDocWriter(const QOrvDocWriter &measured, Sink sink, HeldSink held = {});
-    // Measuring, with the large shared arrays handed to ahead as they come
-    // (with the same shares a streaming run gives): a deflater may start on
-    // them before the size is known.
-    QOrvDocWriter(Measure, HeldSink ahead);
+    // sink. finish() flushes and tells whether every byte got there and the
+    // record matched the measured one.
+    QOrvDocWriter(const QOrvDocWriter &measured, Sink sink);
     QOrvDocWriter(const QOrvDocWriter &) = delete;
     QOrvDocWriter &operator=(const QOrvDocWriter &) = delete;
     ~QOrvDocWriter();
@@ -121,10 +111,9 @@ public:
     // memory on the thread pool, the several of a document side by side
     // (fn must only read what it writes, and what it reads must stay
     // unchanged until the measuring writer's size() or its streaming run);
-    // the streaming run hands those very bytes on (to the held sink when
-    // there is one) instead of writing it again. Records that come out byte
-    // for byte the same share one buffer, which a deflater then packs once.
-    // Blocks inside it stay inside its bytes. In memory, as any record.
+    // the streaming run hands those very bytes on instead of writing it
+    // again. Blocks inside it stay inside its bytes. In memory, as any
+    // record.
     // sizeHint: the bytes it takes at the least, if known (its room is then
     // made at once).
     template <typename Fn>
@@ -207,12 +196,6 @@ private:
         }
     }
     void putLarge(const char *p, qsizetype n);
-    // Whether a large shared array goes to the held sink as it is.
-    bool handsOver(qsizetype bytes) const
-    {
-        return (m_mode == Streaming || m_mode == Measuring) && m_held && bytes >= ChunkSize;
-    }
-    void putHeld(const char *p, qsizetype n, const std::shared_ptr<const void> &keep);
     void growRecord(qsizetype n);
     QByteArray takeRecord();
     void onceLater(std::function<void(QOrvDocWriter &)> fn, qsizetype sizeHint);
@@ -248,7 +231,6 @@ private:
     QVector<qsizetype> m_blockOnce;
     qsizetype m_nextOnce = 0;
     Sink m_sink;
-    HeldSink m_held;
     std::unique_ptr<char[]> m_chunk;
     qsizetype m_fill = 0;
     bool m_ok = true;

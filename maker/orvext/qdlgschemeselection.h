@@ -8,20 +8,15 @@
 // Result: the chosen article item id, 0 for cancel (so an article item of
 // id 0 is never offered). After OK, option holds the option flag.
 
-#include "orvextglobal.h"
-
-#include <QDialog>
-#include <QList>
+#include "qdlgsidecolumnitem.h"
 
 #include <functional>
 
 class QCheckBox;
-class QKeyEvent;
-class QListWidget;
 class QMacParameter;
 class QProjectSchemeItem;
 
-class ORVEXT_EXPORT QDlgSchemeSelection : public QDialog
+class ORVEXT_EXPORT QDlgSchemeSelection : public QDlgSideColumnItem
 {
     Q_OBJECT
 
@@ -40,9 +35,6 @@ public:
     bool option = false;
 
     bool isNew() const { return m_bNew; }
-    QList<int> offeredItems() const;
-    int selectedItem() const;
-    void selectItem(int id);
     void setOptionChecked(bool on);
 
     int exec() override;
@@ -52,11 +44,7 @@ public slots:
     // Ends with the chosen item's id; stays open while none is chosen.
     void accept() override;
 
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-
 private:
     bool m_bNew = true;
-    QListWidget *m_pList = nullptr;
     QCheckBox *m_pOption = nullptr;
 };

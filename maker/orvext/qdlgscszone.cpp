@@ -7,7 +7,6 @@
 #include <QCheckBox>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStringList>
@@ -16,17 +15,12 @@
 #include <algorithm>
 
 QDlgScsZone::QDlgScsZone(QProjectScsZone *zone, bool flag, bool second, QWidget *parent)
-    : QDialog(parent)
+    : QDlgSideColumnItem(QStringLiteral("QDlgScsZoneClass"), tr("Zona SCS"), parent)
     , m_pZone(zone)
     , m_bFlag(flag)
     , m_bSecond(second)
 {
-    setObjectName(QStringLiteral("QDlgScsZoneClass"));
-    setWindowTitle(tr("Zona SCS"));
-    QOrvExtModal::setHouseFrame(this);
-    setModal(true);
-
-    auto *layout = new QVBoxLayout(this);
+    QVBoxLayout *layout = rows();
     auto *form = new QFormLayout();
     m_pName = new QLineEdit(zone ? zone->getName() : QString(), this);
     m_pName->setObjectName(QStringLiteral("m_edtName"));
@@ -134,12 +128,6 @@ void QDlgScsZone::accept()
         m_pZone->name = m_pName->text().trimmed();
     }
     done(QDialog::Accepted);
-}
-
-void QDlgScsZone::keyPressEvent(QKeyEvent *event)
-{
-    if (!QOrvExtModal::takeEndKey(event))
-        QDialog::keyPressEvent(event);
 }
 
 int QDlgScsZone::exec()

@@ -8,9 +8,8 @@
 // Result: 1 when accepted; the zone given at construction then holds the
 // name and the enabled feeds (in feed order). 0 leaves the zone untouched.
 
-#include "orvextglobal.h"
+#include "qdlgsidecolumnitem.h"
 
-#include <QDialog>
 #include <QList>
 #include <QMap>
 #include <QPair>
@@ -19,12 +18,11 @@
 #include <functional>
 
 class QCheckBox;
-class QKeyEvent;
 class QLineEdit;
 class QProjectScsZone;
 class QVBoxLayout;
 
-class ORVEXT_EXPORT QDlgScsZone : public QDialog
+class ORVEXT_EXPORT QDlgScsZone : public QDlgSideColumnItem
 {
     Q_OBJECT
 
@@ -55,9 +53,6 @@ public:
 
 public slots:
     void accept() override;
-
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     QCheckBox *rowOf(int feed);

@@ -5,48 +5,27 @@
 #include "qmacarticle.h"
 #include "qmacparameter.h"
 #include "qmacyarns.h"
-#include "qorvandocom.h"
 #include "qorvandomachine.h"
-#include "qorvandoregistry.h"
 #include "qprojectskelitem.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QListWidget>
-#include <QPixmap>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
 QDlgSkelSelection::QDlgSkelSelection(QOrvandoMachine *machine, QWidget *parent)
-    : QDialog(parent)
+    : QDlgSideColumnItem(QStringLiteral("QDlgSkelSelectionClass"), tr("Elemento scheletro"), parent)
 {
-    setObjectName(QStringLiteral("QDlgSkelSelectionClass"));
-    setWindowTitle(tr("Elemento scheletro"));
-    QOrvExtModal::setHouseFrame(this);
-    setModal(true);
-
-    auto *layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(tr("Elemento:"), this));
-    m_pList = new QListWidget(this);
-    m_pList->setObjectName(QStringLiteral("m_lstItems"));
-    m_pList->setIconSize(QSize(32, 32));
-    const QString folder = QOrvandoRegistry().machinePath() + QOrvandoCom::machineResourceFolder();
+    QListWidget *list = addItemList(tr("Elemento:"));
     const QMacParameter *parameter = machine ? machine->refMacParameter() : nullptr;
-    const QMacArticle *article = parameter ? parameter->refArticle() : nullptr;
-    if (article) {
+    if (const QMacArticle *article = parameter ? parameter->refArticle() : nullptr)
         for (int id : article->listArticleSkelItems()) {
-            if (id == 0)
-                continue;
             const QMacArticleItem *item = article->refArticleSkelItem(id);
-            auto *row = new QListWidgetItem(QIcon(QPixmap(folder + item->icon)), item->name, m_pList);
-            row->setData(Qt::UserRole, id);
+            addItem(id, item->icon, item->name);
         }
-    }
-    layout->addWidget(m_pList, 1);
 
     m_pHookBox = new QGroupBox(tr("Uncini"), this);
     auto *form = new QFormLayout(m_pHookBox);
@@ -77,15 +56,12 @@ QDlgSkelSelection::QDlgSkelSelection(QOrvandoMachine *machine, QWidget *parent)
     partialRow->addWidget(m_pPartial);
     partialRow->addWidget(m_pTurns);
     form->addRow(partialRow);
-    layout->addWidget(m_pHookBox);
-    QOrvExtModal::addOkCancelRow(this, layout, tr("OK"), tr("Annulla"));
+    rows()->addWidget(m_pHookBox);
+    QOrvExtModal::addOkCancelRow(this, rows(), tr("OK"), tr("Annulla"));
 
-    connect(m_pList, &QListWidget::currentRowChanged, this, [this]() { updateHookFields(); });
+    connect(list, &QListWidget::currentRowChanged, this, [this]() { updateHookFields(); });
     connect(m_pYarnHook, &QCheckBox::toggled, this, [this]() { updateHookFields(); });
     connect(m_pPartial, &QCheckBox::toggled, this, [this]() { updateHookFields(); });
-    connect(m_pList, &QListWidget::itemDoubleClicked, this, &QDlgSkelSelection::accept);
-    if (m_pList->count() > 0)
-        m_pList->setCurrentRow(0);
     updateHookFields();
     resize(360, 460);
 }
@@ -118,29 +94,6 @@ int QDlgSkelSelection::yarnHookPos() const { return m_pHookPos->currentData().to
 bool QDlgSkelSelection::useCamHookPartial() const { return m_pPartial->isChecked(); }
 int QDlgSkelSelection::turnsHookLate() const { return m_pTurns->value(); }
 
-QList<int> QDlgSkelSelection::offeredItems() const
-{
-    QList<int> ids;
-    for (int i = 0; i < m_pList->count(); ++i)
-        ids << m_pList->item(i)->data(Qt::UserRole).toInt();
-    return ids;
-}
-
-int QDlgSkelSelection::selectedItem() const
-{
-    const QListWidgetItem *row = m_pList->currentItem();
-    return row ? row->data(Qt::UserRole).toInt() : 0;
-}
-
-void QDlgSkelSelection::selectItem(int id)
-{
-    for (int i = 0; i < m_pList->count(); ++i)
-        if (m_pList->item(i)->data(Qt::UserRole).toInt() == id) {
-            m_pList->setCurrentRow(i);
-            return;
-        }
-}
-
 void QDlgSkelSelection::setDoubleHook(bool on)
 {
     m_pDouble->setChecked(on);
@@ -167,12 +120,6 @@ void QDlgSkelSelection::accept()
     if (id <= 0)
         return;
     done(id);
-}
-
-void QDlgSkelSelection::keyPressEvent(QKeyEvent *event)
-{
-    if (!QOrvExtModal::takeEndKey(event))
-        QDialog::keyPressEvent(event);
 }
 
 int QDlgSkelSelection::exec()

@@ -7,23 +7,18 @@
 //
 // Result: the chosen article item id, 0 for cancel.
 
-#include "orvextglobal.h"
-
-#include <QDialog>
-#include <QList>
+#include "qdlgsidecolumnitem.h"
 
 #include <functional>
 
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
-class QKeyEvent;
-class QListWidget;
 class QOrvandoMachine;
 class QProjectSkelItem;
 class QSpinBox;
 
-class ORVEXT_EXPORT QDlgSkelSelection : public QDialog
+class ORVEXT_EXPORT QDlgSkelSelection : public QDlgSideColumnItem
 {
     Q_OBJECT
 
@@ -45,9 +40,6 @@ public:
     bool useCamHookPartial() const;
     int turnsHookLate() const;
 
-    QList<int> offeredItems() const;
-    int selectedItem() const;
-    void selectItem(int id);
     void setDoubleHook(bool on);
     void setYarnHook(bool used, int hook, int position);
     void setCamHookPartial(bool used, int turns);
@@ -58,13 +50,9 @@ public:
 public slots:
     void accept() override;
 
-protected:
-    void keyPressEvent(QKeyEvent *event) override;
-
 private:
     void updateHookFields();
 
-    QListWidget *m_pList = nullptr;
     QGroupBox *m_pHookBox = nullptr;
     QCheckBox *m_pDouble = nullptr;
     QCheckBox *m_pYarnHook = nullptr;

@@ -1,7 +1,5 @@
 #include "qorvandofilewriter.h"
 
-#include "orvdurablewrite.h"
-
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,7 +7,6 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <memory>
 #include <system_error>
 
 #if defined(Q_OS_WIN)
@@ -17,11 +14,15 @@
 #else
 #include <unistd.h>
 #endif
+#ifdef Q_OS_LINUX
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/vfs.h>
+
+#include <thread>
+#endif
 
 namespace {
-
-// Freeing a small file's blocks takes no time worth a thread.
-constexpr qint64 kHoldOldFrom = qint64(1) << 20;
 
 using Failure = QOrvandoFileWriter::Failure;
 
@@ -96,23 +97,51 @@ bool syncToDisk(QFileDevice &file)
 #endif
 }
 
-// The new file. A durable one gets its write-back started as it grows
-// (OrvDurableWrite), so the sync at the end has little left to wait for.
-class NewFile : public QFile
+#ifdef Q_OS_LINUX
+// The file a save replaces, held open across the rename and closed on a
+// thread of its own afterwards: freeing a large old file's blocks
+// (milliseconds per megabyte on some file systems) then takes no part in the
+// save. It serves bench/orvdoc's budget, a large plain save at most a raw
+// write of its bytes, synced. Only a regular file (never waits on a pipe) of
+// a local file system, where a file may be replaced while it is open (a
+// network share may refuse to rename over an open file).
+int holdOld(const QFileInfo &target)
 {
-public:
-    using QFile::QFile;
-    OrvDurableWrite *writeBack = nullptr;
-
-protected:
-    qint64 writeData(const char *data, qint64 len) override
-    {
-        const qint64 n = QFile::writeData(data, len);
-        if (n > 0 && writeBack)
-            writeBack->written(*this);
-        return n;
+    if (!target.isFile() || target.size() < (qint64(1) << 20))
+        return -1;
+    const int fd = ::open(QFile::encodeName(target.filePath()).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return -1;
+    struct stat st;
+    struct statfs fs;
+    bool local = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && ::fstatfs(fd, &fs) == 0;
+    switch (local ? static_cast<unsigned long>(fs.f_type) : 0UL) {
+    case 0xEF53UL:     // ext2, ext3, ext4
+    case 0x58465342UL: // xfs
+    case 0x9123683EUL: // btrfs
+    case 0x01021994UL: // tmpfs
+    case 0xF2F52010UL: // f2fs
+    case 0x2FC12FC1UL: // zfs
+    case 0x794C7630UL: // overlayfs (containers)
+        return fd;
+    default:
+        ::close(fd);
+        return -1;
     }
-};
+}
+
+void letGo(int fd)
+{
+    if (fd < 0)
+        return;
+    try {
+        std::thread([fd] { ::close(fd); }).detach();
+    } catch (...) {
+        // No thread to spare: closed here, as the rename would have.
+        ::close(fd);
+    }
+}
+#endif
 
 // A free name beside target: target, a dot and six letters or digits.
 QString besideName(const QString &target)
@@ -128,7 +157,7 @@ QString besideName(const QString &target)
 // QTemporaryFile: that makes the file private (0600) and a new file must get
 // the usual permissions, which only the system knows (the process's mask
 // cannot be read without changing it for every thread).
-bool createBeside(NewFile &file, const QString &target)
+bool createBeside(QFile &file, const QString &target)
 {
     for (int attempt = 0; attempt < 64; ++attempt) {
         const QString name = besideName(target);
@@ -150,14 +179,6 @@ QString renameOver(const QString &from, const QString &to, bool *cross = nullptr
     if (cross)
         *cross = error == std::errc::cross_device_link;
     return error ? QString::fromLocal8Bit(error.message().c_str()) : QString();
-}
-
-// Lets a large old file go on a thread of its own once replaced.
-std::unique_ptr<OrvDurableWrite> holdOld(const QFileInfo &target)
-{
-    if (target.isFile() && target.size() >= kHoldOldFrom)
-        return std::make_unique<OrvDurableWrite>(target.filePath());
-    return nullptr;
 }
 
 } // namespace
@@ -182,13 +203,13 @@ QString QOrvandoFileWriter::write(const QString &path, const std::function<bool(
     if (!refused.isEmpty())
         return fail(failure, Failure::Create, path, tr("non può essere creato"), refused);
 
-    NewFile file;
+    QFile file;
     if (!createBeside(file, target.filePath()))
         return fail(failure, Failure::Create, path, tr("non può essere creato"), file.errorString());
     // Whatever happens from here, the new file goes unless it took the old one's place.
     struct Cleanup
     {
-        NewFile &file;
+        QFile &file;
         bool keep = false;
         ~Cleanup()
         {
@@ -206,18 +227,16 @@ QString QOrvandoFileWriter::write(const QString &path, const std::function<bool(
     if (permissions && !file.setPermissions(permissions))
         return fail(failure, Failure::Write, path, tr("i permessi non possono essere impostati"), file.errorString());
 
-    const std::unique_ptr<OrvDurableWrite> old = holdOld(target);
-    std::unique_ptr<OrvDurableWrite> writeBack;
-    if (sync == Durable) {
-        writeBack = std::make_unique<OrvDurableWrite>(QString());
-        file.writeBack = writeBack.get();
-    }
-    if (!fill(file)) {
-        file.writeBack = nullptr;
+#ifdef Q_OS_LINUX
+    struct OldFile
+    {
+        int fd;
+        ~OldFile() { letGo(fd); }
+    } old{holdOld(target)};
+#endif
+    if (!fill(file))
         return fail(failure, Failure::Write, path, tr("scrittura non riuscita"),
                     file.error() != QFileDevice::NoError ? file.errorString() : QString());
-    }
-    file.writeBack = nullptr;
     // A write the system cut short (a full disk) may still sit in Qt's
     // buffer: it shows only now.
     errno = 0;
@@ -269,7 +288,6 @@ QString QOrvandoFileWriter::moveInto(const QString &source, const QString &path,
         return failureText(path, tr("i permessi non possono essere impostati"), file.errorString());
     if (sync == Durable && !syncToDisk(file))
         return failureText(path, tr("il file non può essere completato"), qt_error_string(errno));
-    const std::unique_ptr<OrvDurableWrite> old = holdOld(target);
     bool cross = false;
     const QString notRenamed = renameOver(source, target.filePath(), &cross);
     if (notRenamed.isEmpty())
@@ -300,7 +318,6 @@ QString QOrvandoFileWriter::linkInto(const QString &existing, const QString &pat
             continue;
         if (error)
             break; // no links here: copied below
-        const std::unique_ptr<OrvDurableWrite> old = holdOld(target);
         const QString notRenamed = renameOver(name, target.filePath());
         if (notRenamed.isEmpty())
             return QString();

@@ -13,8 +13,8 @@
 // the link stays); a replaced file keeps its permissions, a new one gets
 // those asked or else the usual ones (read-write for all, less the
 // process's mask); a name that is a folder, or a file that may not be
-// written, is refused with the system's reason; a large file replaced is let
-// go on a thread of its own (OrvDurableWrite).
+// written, is refused with the system's reason; a large file a write
+// replaces is let go on a thread of its own.
 //
 // Every call returns the reason of a failure in the program's language,
 // naming the file (empty on success). Qt Core only: the image library and the

@@ -2,15 +2,12 @@
 
 #include "orvfnv.h"
 #include "orvblocks.h"
-#include "orvmemory.h"
 #include "qdocheader.h"
 #include "qmacsetting.h"
 #include "qorvandomachine.h"
 #include "qprojectdoc.h"
 #include "tools.h"
 
-#include <QThreadPool>
-#include <QtConcurrent/QtConcurrentMap>
 
 #include <algorithm>
 #include <cstring>
@@ -150,10 +147,6 @@ QProjectImage::~QProjectImage()
         DeleteObject(b);
         b = nullptr;
     }
-    for (HBITMAP b : m_alikeBitmap)
-        DeleteObject(b);
-    for (HBITMAP b : m_counted)
-        DeleteObject(b);
     if (m_toolsDoc > 0)
         ToolsDeallocDocument(m_toolsDoc);
 }
@@ -354,10 +347,6 @@ bool QProjectImage::loadHBitmapPlanes()
         // others are built and counted when first asked for.
         if (i < DrawPlaneCount) {
             std::memcpy(m_hist[i], hist[i], sizeof m_hist[i]);
-            DeleteObject(m_counted[i]);
-            m_counted[i] = OrvCloneDib(planes[i]);
-            // Built from the matrix just now.
-            noteAlike(i);
         } else {
             m_pending[i] = true;
         }
@@ -460,11 +449,9 @@ bool storePlane(QMatrixPixel *m, HBITMAP bmp, int plane)
     if (same == bmp->height)
         return true;
     // Every byte is written below: no fill first. A large plane's fresh
-    // pages are most of the cost: large pages, rows in blocks over the
-    // thread pool.
+    // pages are most of the cost: rows in blocks over the thread pool.
     const qsizetype cells = qsizetype(bmp->width) * bmp->height;
     QByteArray data(cells, Qt::Uninitialized);
-    OrvAdviseLargePages(data.data(), cells);
     if (same > 0)
         std::memcpy(data.data(), held.constData(), size_t(same) * width);
     char *to = data.data();
@@ -483,8 +470,8 @@ void QProjectImage::updateMatrixPixel(int plane)
     if (!p || plane < 0 || plane >= DrawPlaneCount)
         return;
     followEngine(plane);
-    if (arPlane[plane] && !stillAlike(plane) && storePlane(p->refMatrixPixel(), arPlane[plane], plane))
-        noteAlike(plane);
+    if (arPlane[plane])
+        storePlane(p->refMatrixPixel(), arPlane[plane], plane);
 }
 
 void QProjectImage::importImagePlane()
@@ -492,14 +479,8 @@ void QProjectImage::importImagePlane()
     QProjectDoc *p = project();
     if (!p)
         return;
-    bool alike = true;
-    for (int plane = 0; plane < DrawPlaneCount; ++plane) {
+    for (int plane = 0; plane < DrawPlaneCount; ++plane)
         followEngine(plane);
-        alike = alike && stillAlike(plane);
-    }
-    // Every save imports every plane, mostly unchanged since.
-    if (alike)
-        return;
     // Planes of a new size come in whole and at once: one plane at a time,
     // the first would resize the matrix, copying every plane's old cells
     // only for them to be replaced. So do planes into a matrix just cleared
@@ -515,66 +496,29 @@ void QProjectImage::importImagePlane()
         QByteArray planes[QMatrixPixel::PlaneCount];
         const qsizetype width = first->width;
         const int height = first->height;
-        for (int plane = 0; plane < DrawPlaneCount; ++plane) {
+        for (int plane = 0; plane < DrawPlaneCount; ++plane)
             planes[plane] = QByteArray(width * height, Qt::Uninitialized);
-            OrvAdviseLargePages(planes[plane].data(), planes[plane].size());
-        }
         // Blocks of rows of every plane over the thread pool: most of a copy
         // into fresh memory is the system's work of giving the pages, which
-        // threads share.
-        const int block = int(qMax<qsizetype>(1, qsizetype(256) * 1024 / qMax<qsizetype>(1, width)));
-        QVector<QPair<int, int>> pieces;
-        for (int plane = 0; plane < DrawPlaneCount; ++plane)
-            for (int y = 0; y < height; y += block)
-                pieces.append(qMakePair(plane, y));
+        // threads share. Row r of all planes together is row r % height of
+        // plane r / height.
         char *to[DrawPlaneCount];
         for (int plane = 0; plane < DrawPlaneCount; ++plane)
             to[plane] = planes[plane].data();
-        auto copy = [&](const QPair<int, int> &piece) {
-            const int plane = piece.first;
-            for (int y = piece.second; y < qMin(height, piece.second + block); ++y)
+        const qsizetype block = OrvRowsPerBlock(width, qsizetype(256) * 1024);
+        OrvForBlocks(0, qsizetype(DrawPlaneCount) * height, block, [&](qsizetype first, qsizetype last) {
+            for (qsizetype r = first; r < last; ++r) {
+                const int plane = int(r / height);
+                const int y = int(r % height);
                 std::memcpy(to[plane] + y * width, OrvDibConstScanLine(arPlane[plane], y), size_t(width));
-        };
-        if (pieces.size() < 8)
-            std::for_each(pieces.cbegin(), pieces.cend(), copy);
-        else
-            QtConcurrent::blockingMap(QThreadPool::globalInstance(), pieces, copy);
-        if (m->setPlanes(first->width, first->height, planes)) {
-            for (int plane = 0; plane < DrawPlaneCount; ++plane)
-                noteAlike(plane);
+            }
+        }, 8);
+        if (m->setPlanes(first->width, first->height, planes))
             return;
-        }
     }
     for (int plane = 0; plane < DrawPlaneCount; ++plane)
-        if (arPlane[plane] && !stillAlike(plane) && storePlane(m, arPlane[plane], plane))
-            noteAlike(plane);
-}
-
-void QProjectImage::noteAlike(int plane)
-{
-    DeleteObject(m_alikeBitmap[plane]);
-    m_alikeBitmap[plane] = nullptr;
-    m_alikeCells[plane] = QByteArray();
-    const QProjectDoc *p = project();
-    if (!p || !arPlane[plane])
-        return;
-    const QMatrixPixel *m = p->refMatrixPixel();
-    m_alikeBitmap[plane] = OrvCloneDib(arPlane[plane]);
-    m_alikeCells[plane] = m->planeData(plane);
-    m_alikeSize[plane] = QSize(m->columns(), m->rows());
-}
-
-bool QProjectImage::stillAlike(int plane) const
-{
-    const QProjectDoc *p = project();
-    const HBITMAP held = m_alikeBitmap[plane];
-    if (!p || !held || !arPlane[plane] || arPlane[plane]->pixels != held->pixels
-        || arPlane[plane]->width != held->width || arPlane[plane]->height != held->height)
-        return false;
-    const QMatrixPixel *m = p->refMatrixPixel();
-    const QByteArray cells = m->planeData(plane);
-    return QSize(m->columns(), m->rows()) == m_alikeSize[plane] && !cells.isEmpty()
-           && cells.size() == m_alikeCells[plane].size() && cells.constData() == m_alikeCells[plane].constData();
+        if (arPlane[plane])
+            storePlane(m, arPlane[plane], plane);
 }
 
 namespace {
@@ -673,29 +617,11 @@ QImage QProjectImage::createPlaneStitchPreview(const QVector<uchar> &cells, int 
 void QProjectImage::countHistogram(int plane)
 {
     countIndexes(arPlane[plane], m_hist[plane]);
-    DeleteObject(m_counted[plane]);
-    m_counted[plane] = OrvCloneDib(arPlane[plane]);
-}
-
-bool QProjectImage::stillCounted(int plane) const
-{
-    const HBITMAP held = m_counted[plane];
-    return held && arPlane[plane] && arPlane[plane]->pixels == held->pixels && arPlane[plane]->width == held->width
-           && arPlane[plane]->height == held->height;
-}
-
-void QProjectImage::forgetCounted(int plane)
-{
-    DeleteObject(m_counted[plane]);
-    m_counted[plane] = nullptr;
 }
 
 quint32 *QProjectImage::getPlaneHistogram()
 {
     buildAllPending();
-    // The counts go out to be written: counted again when next asked for.
-    for (int plane = 0; plane < PlaneCount; ++plane)
-        forgetCounted(plane);
     return &m_hist[0][0];
 }
 
@@ -705,8 +631,7 @@ quint32 *QProjectImage::getHistogram(int plane)
         return nullptr;
     buildPending(plane);
     followEngine(plane);
-    if (!stillCounted(plane))
-        countHistogram(plane);
+    countHistogram(plane);
     return m_hist[plane];
 }
 
@@ -715,7 +640,6 @@ void QProjectImage::resetHistogram(int plane)
     if (plane >= 0 && plane < PlaneCount) {
         buildPending(plane);
         std::memset(m_hist[plane], 0, sizeof m_hist[plane]);
-        forgetCounted(plane);
     }
 }
 
@@ -724,7 +648,6 @@ void QProjectImage::updateHistogramValue(int plane, int index)
     if (plane >= 0 && plane < PlaneCount && index >= 0 && index < 256) {
         buildPending(plane);
         ++m_hist[plane][index];
-        forgetCounted(plane);
     }
 }
 

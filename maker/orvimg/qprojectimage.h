@@ -124,15 +124,6 @@ private:
     void syncEngine(int plane);
     void followEngine(int plane);
     void countHistogram(int plane);
-    // What a drawable plane's bitmap and the matrix held when last found
-    // alike, and what each plane's counts were made from: held here, so
-    // neither can change in place (a write to shared pixels or cells takes
-    // a copy of its own first). While a plane still shows these, nothing is
-    // compared or counted again.
-    void noteAlike(int plane);
-    bool stillAlike(int plane) const;
-    bool stillCounted(int plane) const;
-    void forgetCounted(int plane);
     // The stitch, yarn-guide and simulation planes of an opened project are
     // built when first asked for (a window opens on a drawing plane).
     void buildPending(int plane) const;
@@ -143,10 +134,6 @@ private:
     int m_toolsDoc = -1;
     QVector<QRgb> m_palettes[PlaneCount];
     quint32 m_hist[PlaneCount][256] = {};
-    HBITMAP m_alikeBitmap[DrawPlaneCount] = {};
-    QByteArray m_alikeCells[DrawPlaneCount];
-    QSize m_alikeSize[DrawPlaneCount];
-    HBITMAP m_counted[PlaneCount] = {};
     mutable bool m_pending[PlaneCount] = {};
     QVector<int> m_vsim;
     int m_vsimSource = 1;

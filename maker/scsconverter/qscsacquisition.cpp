@@ -1,5 +1,7 @@
 #include "qscsacquisition.h"
 
+#include "orvbytereader.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
@@ -7,9 +9,6 @@
 #include <isa-l/crc.h>
 
 #include <charconv>
-#if defined(__GNUC__) && defined(__x86_64__)
-#include <immintrin.h>
-#endif
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -34,41 +33,6 @@ quint32 crcOf(const char *data, qint64 size)
     }
     return crc;
 }
-
-// A bounded little-endian cursor over the bytes.
-class Cursor
-{
-public:
-    Cursor(const char *data, qint64 size, qint64 base)
-        : m_p(reinterpret_cast<const uchar *>(data))
-        , m_size(size)
-        , m_base(base)
-    {
-    }
-    qint64 left() const { return m_size - m_at; }
-    qint64 offset() const { return m_base + m_at; }
-    bool has(qint64 n) const { return n >= 0 && left() >= n; }
-    quint32 u32()
-    {
-        const quint32 v = qFromLittleEndian<quint32>(m_p + m_at);
-        m_at += 4;
-        return v;
-    }
-    qint32 i32() { return qint32(u32()); }
-    quint8 u8() { return m_p[m_at++]; }
-    const char *take(qint64 n)
-    {
-        const char *p = reinterpret_cast<const char *>(m_p + m_at);
-        m_at += n;
-        return p;
-    }
-
-private:
-    const uchar *m_p;
-    qint64 m_size;
-    qint64 m_at = 0;
-    qint64 m_base;
-};
 
 QString at(qint64 offset)
 {
@@ -98,12 +62,14 @@ struct SampleCheck
 // alignment: loaded through memcpy, which the compiler turns into unaligned
 // vector loads. One call for many rows: a call per row of 200 needles cost
 // more than its sum (the benchmark's sums took twice the time row by row).
-// The portable form; the processor's own below where it has them.
+// Compiled for AVX2 beside the baseline: bench/scsconverter's budget (the
+// conversion at most twice the read of its file) holds with AVX2 and not
+// without (three times). GCC only: the clang trees (sanitizers) run the
+// baseline loop on every machine, so the tests run both.
 #if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
 __attribute__((target_clones("avx2", "default")))
 #endif
-void sumRowsPortable(const uchar *raw, qsizetype rows, int needles, qint64 *out, qsizetype firstRow,
-                     SampleCheck *check)
+void sumRows(const uchar *raw, qsizetype rows, int needles, qint64 *out, qsizetype firstRow, SampleCheck *check)
 {
     for (qsizetype r = 0; r < rows; ++r) {
         const uchar *p = raw + 2 * r * needles;
@@ -123,97 +89,6 @@ void sumRowsPortable(const uchar *raw, qsizetype rows, int needles, qint64 *out,
         check->a += s;
         check->b += (quint32(quint64(firstRow + r) * quint64(needles)) + 1u) * s + t;
     }
-}
-
-#if defined(__GNUC__) && defined(__x86_64__)
-#define SCS_HAVE_AVX512_SUMS 1
-#if !defined(__clang__)
-// GCC 12's AVX-512 intrinsics start their results from an undefined vector
-// and warn about it where they are inlined.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
-#pragma GCC diagnostic ignored "-Wuninitialized"
-#endif
-// Written by hand: what the compiler makes of the loop above widens every
-// sample to 32 bits and ends each row of 200 needles in a scalar tail; it
-// cost about 0.6 of the file's read in the benchmark, this a fifth of that.
-// Each sample biased by -32768 becomes a signed 16-bit value that vpmaddwd
-// adds in pairs into 32-bit lanes; the bias is given back at the end. All
-// in 32 bits modulo 2^32, which is exact as the true sum fits 32 bits. The
-// last part of a row is a masked load, which never touches the bytes past
-// the mask (a row may end where the buffer ends).
-//
-// The sample check rides on the same loads (a second vpmaddwd by the lane's
-// place, and a running sum for the place of the vector in its row), so it
-// costs a fraction of a pass of its own; the benchmark's rows show the
-// library checksums at about the read's cost. Place in the row j = 32k + l
-// for vector k, lane l: sum of j x v = 32 x sum of k x S(k) + sum of l x v,
-// and sum of k x S(k) = (K - 1) x S - P, P the sum over k of the row's sum
-// before vector k. Both lane sums are kept across rows (they only add up)
-// and taken once per call.
-__attribute__((target("avx512f,avx512bw"))) void sumRowsAvx512(const uchar *raw, qsizetype rows, int needles,
-                                                                 qint64 *out, qsizetype firstRow, SampleCheck *check)
-{
-    const __m512i bias = _mm512_set1_epi16(qint16(-32768));
-    const __m512i ones = _mm512_set1_epi16(1);
-    const __m512i lanes = _mm512_set_epi16(31, 30, 29, 28, 27, 26, 25, 24, 23, 22, 21, 20, 19, 18, 17, 16, 15, 14, 13,
-                                           12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0);
-    const int whole = needles / 32;
-    const int tail = needles % 32;
-    const __mmask32 tailMask = __mmask32((quint64(1) << tail) - 1);
-    const quint32 vectors = quint32(whole + (tail ? 1 : 0));
-    // Masked-off lanes load as 0 and count -32768 as the others do.
-    const quint32 given = vectors * 32u * 32768u;
-    __m512i places = _mm512_setzero_si512();
-    __m512i before = _mm512_setzero_si512();
-    quint32 a = 0;
-    quint32 rowTerms = 0;
-    for (qsizetype r = 0; r < rows; ++r) {
-        const uchar *p = raw + 2 * r * needles;
-        __m512i acc = _mm512_setzero_si512();
-        for (int i = 0; i < whole; ++i) {
-            const __m512i v = _mm512_xor_si512(_mm512_loadu_si512(p + 64 * i), bias);
-            before = _mm512_add_epi32(before, acc);
-            acc = _mm512_add_epi32(acc, _mm512_madd_epi16(v, ones));
-            places = _mm512_add_epi32(places, _mm512_madd_epi16(v, lanes));
-        }
-        if (tail) {
-            const __m512i v = _mm512_xor_si512(_mm512_maskz_loadu_epi16(tailMask, p + 64 * whole), bias);
-            before = _mm512_add_epi32(before, acc);
-            acc = _mm512_add_epi32(acc, _mm512_madd_epi16(v, ones));
-            places = _mm512_add_epi32(places, _mm512_madd_epi16(v, lanes));
-        }
-        const quint32 s = quint32(_mm512_reduce_add_epi32(acc)) + given;
-        out[r] = s;
-        a += s;
-        rowTerms += (quint32(quint64(firstRow + r) * quint64(needles)) + 1u) * s;
-    }
-    // The biased sums of all rows, then the places within rows unbiased:
-    // every lane's place j counted -32768 x j.
-    const quint32 biased = a - quint32(rows) * given;
-    const quint32 p = quint32(_mm512_reduce_add_epi32(before));
-    const quint32 l = quint32(_mm512_reduce_add_epi32(places));
-    const quint32 lanesInRow = vectors * 32u;
-    const quint32 placesSum = quint32(quint64(lanesInRow) * (lanesInRow - 1) / 2);
-    const quint32 inRows = 32u * ((vectors - 1) * biased - p) + l + quint32(rows) * 32768u * placesSum;
-    check->a += a;
-    check->b += rowTerms + inRows;
-}
-#if !defined(__clang__)
-#pragma GCC diagnostic pop
-#endif
-#endif
-
-void sumRows(const uchar *raw, qsizetype rows, int needles, qint64 *out, qsizetype firstRow, SampleCheck *check)
-{
-#ifdef SCS_HAVE_AVX512_SUMS
-    static const bool avx512 = __builtin_cpu_supports("avx512bw") && __builtin_cpu_supports("avx512f");
-    if (avx512) {
-        sumRowsAvx512(raw, rows, needles, out, firstRow, check);
-        return;
-    }
-#endif
-    sumRowsPortable(raw, rows, needles, out, firstRow, check);
 }
 
 // Row sums in a buffer of their own, not zero-filled first: every row is
@@ -265,12 +140,16 @@ bool failWith(QString *error, const QString &why)
 
 // The header after magic and versions (offset 8): project version, needles,
 // steps, feeds.
-bool readHeaderFields(Cursor &head, Parsed *p, QString *error)
+bool readHeaderFields(OrvByteReader &head, Parsed *p, QString *error)
 {
-    p->projectVersion = head.u32();
-    const quint32 needles = head.u32();
-    const quint32 steps = head.u32();
-    const quint32 feeds = head.u32();
+    quint32 needles = 0;
+    quint32 steps = 0;
+    quint32 feeds = 0;
+    // The caller has the whole header: these cannot run short.
+    head.u32(&p->projectVersion);
+    head.u32(&needles);
+    head.u32(&steps);
+    head.u32(&feeds);
     if (needles < 1 || needles > quint32(QScsAcquisition::kMaxNeedles))
         return failWith(error, QStringLiteral("Numero di aghi non valido: %1").arg(needles) + at(12));
     if (steps < 1 || steps > quint32(QScsAcquisition::kMaxSteps))
@@ -284,30 +163,31 @@ bool readHeaderFields(Cursor &head, Parsed *p, QString *error)
 }
 
 // The payload of a "RNGS" block, whole.
-bool readRanges(Cursor &b, int steps, QVector<QScsAcquisition::Range> *ranges, QString *error)
+bool readRanges(OrvByteReader &b, int steps, QVector<QScsAcquisition::Range> *ranges, QString *error)
 {
-    if (!b.has(4))
-        return failWith(error, QStringLiteral("Elenco delle zone troncato") + at(b.offset()));
-    const quint32 count = b.u32();
-    if (count > quint32(QScsAcquisition::kMaxRanges) || !b.has(qint64(count) * (kRangeFixedBytes + 1)))
-        return failWith(error, QStringLiteral("Numero di zone non valido: %1").arg(count) + at(b.offset() - 4));
+    quint32 count = 0;
+    if (!b.u32(&count))
+        return failWith(error, QStringLiteral("Elenco delle zone troncato") + at(b.pos()));
+    if (count > quint32(QScsAcquisition::kMaxRanges) || b.left() < qint64(count) * (kRangeFixedBytes + 1))
+        return failWith(error, QStringLiteral("Numero di zone non valido: %1").arg(count) + at(b.pos() - 4));
     for (quint32 i = 0; i < count; ++i) {
-        const qint64 rangeAt = b.offset();
-        if (!b.has(1))
+        const qint64 rangeAt = b.pos();
+        quint8 n = 0;
+        if (!b.u8(&n))
             return failWith(error, QStringLiteral("Zona %1 troncata").arg(i + 1) + at(rangeAt));
-        const int n = b.u8();
-        if (n < 1 || n > QScsAcquisition::kMaxNameBytes || !b.has(n + kRangeFixedBytes - 1))
+        if (n < 1 || n > QScsAcquisition::kMaxNameBytes || b.left() < n + kRangeFixedBytes - 1)
             return failWith(error, QStringLiteral("Nome della zona %1 non valido").arg(i + 1) + at(rangeAt));
         const char *name = b.take(n);
         if (!validName(name, n))
             return failWith(error, QStringLiteral("Nome della zona %1 non valido").arg(i + 1) + at(rangeAt));
         QScsAcquisition::Range r;
         r.name = QByteArray(name, n);
-        r.firstStep = b.i32();
-        r.lastStep = b.i32();
-        r.value1 = b.i32();
-        r.value2 = b.i32();
-        r.valueEnd = b.i32();
+        // Checked above: the five values are there.
+        b.i32(&r.firstStep);
+        b.i32(&r.lastStep);
+        b.i32(&r.value1);
+        b.i32(&r.value2);
+        b.i32(&r.valueEnd);
         if (r.firstStep < 1 || r.firstStep > r.lastStep || r.lastStep > steps)
             return failWith(error, QStringLiteral("Passi %1-%2 della zona %3 fuori dal programma di %4 passi")
                                        .arg(r.firstStep)
@@ -318,7 +198,7 @@ bool readRanges(Cursor &b, int steps, QVector<QScsAcquisition::Range> *ranges, Q
         ranges->append(r);
     }
     if (b.left() != 0)
-        return failWith(error, QStringLiteral("Elenco delle zone con byte in più") + at(b.offset()));
+        return failWith(error, QStringLiteral("Elenco delle zone con byte in più") + at(b.pos()));
     return true;
 }
 
@@ -376,8 +256,9 @@ bool parse(const QByteArray &bytes, Parsed *out, QString *error)
         return fail(QStringLiteral("File di acquisizione troppo grande: %1 byte").arg(size));
     if (size < kHeaderBytes + 4 || std::memcmp(bytes.constData(), kMagic, 4) != 0)
         return fail(QStringLiteral("Non è un file di acquisizione SCS"));
-    Cursor head(bytes.constData() + 4, kHeaderBytes - 4, 4);
-    const quint32 versions = head.u32();
+    OrvByteReader head(bytes.constData() + 4, kHeaderBytes - 4, 4);
+    quint32 versions = 0;
+    head.u32(&versions);
     if (!knownMajor(versions, error))
         return false;
     const bool checkedSamples = (versions & 0xffff) >= 2;
@@ -395,16 +276,17 @@ bool parse(const QByteArray &bytes, Parsed *out, QString *error)
         return false;
 
     bool haveRanges = false;
-    Cursor c(bytes.constData() + kHeaderBytes, size - kHeaderBytes - 4, kHeaderBytes);
+    OrvByteReader c(bytes.constData() + kHeaderBytes, size - kHeaderBytes - 4, kHeaderBytes);
     while (c.left() > 0) {
-        const qint64 blockAt = c.offset();
-        if (!c.has(kBlockHeadBytes))
+        const qint64 blockAt = c.pos();
+        const char *tagAt = c.take(4);
+        quint32 length = 0;
+        if (!tagAt || !c.u32(&length))
             return fail(QStringLiteral("Blocco troncato") + at(blockAt));
-        const QByteArray tag(c.take(4), 4);
-        const quint32 length = c.u32();
-        if (!c.has(length))
+        const QByteArray tag(tagAt, 4);
+        if (c.left() < length)
             return fail(QStringLiteral("Blocco %1 più lungo del file").arg(QString::fromLatin1(tag.toHex())) + at(blockAt));
-        Cursor b(c.take(length), length, blockAt + kBlockHeadBytes);
+        OrvByteReader b(c.take(length), length, blockAt + kBlockHeadBytes);
         if (tag == "RNGS") {
             if (haveRanges)
                 return fail(QStringLiteral("Elenco delle zone ripetuto") + at(blockAt));
@@ -420,8 +302,8 @@ bool parse(const QByteArray &bytes, Parsed *out, QString *error)
                 return fail(QStringLiteral("Campioni di %1 byte invece di %2").arg(length).arg(expected) + at(blockAt));
             SampleCheck want;
             if (checkedSamples) {
-                want.a = b.u32();
-                want.b = b.u32();
+                b.u32(&want.a);
+                b.u32(&want.b);
             }
             p.samples = b.take(b.left());
             p.sums = RowSums(rows);
@@ -569,7 +451,7 @@ QByteArray QScsAcquisition::toBytes() const
     u32(quint32(r.size()));
     out.append(r);
     // The sample check as the format defines it, sample by sample (the
-    // reader's is the vector form).
+    // reader's goes row by row).
     SampleCheck check;
     for (qsizetype i = 0; i < samples.size(); ++i) {
         check.a += samples.at(i);
@@ -784,7 +666,7 @@ bool walk(Stream &s, bool checkedSamples, Parsed *p, RowSums *sums, QString *err
             }
             if (!in)
                 return false;
-            Cursor b(in, length, blockAt + kBlockHeadBytes);
+            OrvByteReader b(in, length, blockAt + kBlockHeadBytes);
             QString why;
             if (!readRanges(b, p->steps, &p->ranges, &why))
                 fault(why);
@@ -864,8 +746,9 @@ bool QScsAcquisition::convertFile(const QString &inputPath, QByteArray *dat, QSt
     if (!head || std::memcmp(head, kMagic, 4) != 0)
         return s.failed() && size >= kHeaderBytes + 4 ? readFailed()
                                                       : failWith(error, QStringLiteral("Non è un file di acquisizione SCS"));
-    Cursor cursor(head + 4, kHeaderBytes - 4, 4);
-    const quint32 versions = cursor.u32();
+    OrvByteReader cursor(head + 4, kHeaderBytes - 4, 4);
+    quint32 versions = 0;
+    cursor.u32(&versions);
     if (!knownMajor(versions, error))
         return false;
     Parsed p;

@@ -1,5 +1,4 @@
 #include "areaoperations.h"
-#include "bytemap.h"
 #include "toolsutil.h"
 #include "cellbox.h"
 
@@ -633,8 +632,12 @@ void AreaOperations::floatBitmap(ToolsDocument &d, int p, HBITMAP bmp, const QRe
     fl.mask = d.editArea().takeSpare(true, n);
     for (int y = 0; y < crop.height(); ++y) {
         const uint8_t *src = OrvDibConstScanLine(bmp, crop.top() + y) + crop.left();
+        uint8_t *px = fl.px.data() + size_t(y) * w;
         uint8_t *m = fl.mask.data() + size_t(y) * w;
-        ByteMap::apply2(src, fl.px.data() + size_t(y) * w, map, m, keep, w);
+        for (size_t x = 0; x < w; ++x) {
+            px[x] = map[src[x]];
+            m[x] = keep[src[x]];
+        }
         if (!shape.isEmpty()) {
             const uint8_t *inside = shape.row(crop.top() + y) + (crop.left() - shape.bounds().left());
             for (size_t x = 0; x < w; ++x)

@@ -1,7 +1,5 @@
 #include "winbitmap.h"
 
-#include "orvmemory.h"
-
 #include <atomic>
 #include <cstddef>
 #include <cstdlib>
@@ -33,8 +31,6 @@ OrvDibPixels *newPixels(size_t size, bool zeroed)
     auto *block = new (memory) OrvDibPixels;
     block->holders.store(1, std::memory_order_relaxed);
     block->size = size;
-    // Planes run to megabytes: large pages take far fewer faults to fill.
-    OrvAdviseLargePages(block->data, qsizetype(size));
     return block;
 }
 
@@ -113,6 +109,9 @@ uint8_t *OrvDibBits(HBITMAP bmp)
         bmp->bits = own->data;
         releasePixels(held);
     }
+    // Written only while this bitmap alone holds them: a copy shared again
+    // meanwhile (another thread cloning this bitmap) would see the writes.
+    Q_ASSERT(bmp->pixels->holders.load(std::memory_order_acquire) == 1);
     return bmp->pixels->data;
 }
 

@@ -807,15 +807,15 @@ all fields must be filled in</translation>
     </message>
     <message>
         <source>Product</source>
-        <translation>Product</translation>
+        <translation type="vanished">Product</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation>About...</translation>
+        <translation type="vanished">About...</translation>
     </message>
     <message>
         <source>ORVANDO Application</source>
-        <translation>ORVANDO Application</translation>
+        <translation type="vanished">ORVANDO Application</translation>
     </message>
     <message>
         <source>Meno dettagli</source>
@@ -824,6 +824,18 @@ all fields must be filled in</translation>
     <message>
         <source>Più dettagli</source>
         <translation>More details</translation>
+    </message>
+    <message>
+        <source>Prodotto</source>
+        <translation>Product</translation>
+    </message>
+    <message>
+        <source>Informazioni...</source>
+        <translation>About...</translation>
+    </message>
+    <message>
+        <source>Applicazione ORVANDO</source>
+        <translation>ORVANDO Application</translation>
     </message>
 </context>
 <context>
@@ -834,7 +846,7 @@ all fields must be filled in</translation>
     </message>
     <message>
         <source>Open Directory</source>
-        <translation>Open Directory</translation>
+        <translation type="vanished">Open Directory</translation>
     </message>
     <message>
         <source>Errore</source>
@@ -1074,7 +1086,7 @@ Folder</translation>
     </message>
     <message>
         <source>New</source>
-        <translation>New</translation>
+        <translation type="vanished">New</translation>
     </message>
     <message>
         <source>Esci   </source>
@@ -1151,6 +1163,14 @@ The project is NOT compatible with the previous ones</translation>
 la riga %2 nomina &quot;%3&quot;, che non è il nome di un progetto dell&apos;archivio.</source>
         <translation>The chain %1 cannot be opened:
 row %2 names &quot;%3&quot;, which is not the name of a project of the archive.</translation>
+    </message>
+    <message>
+        <source>Apri cartella</source>
+        <translation>Open Directory</translation>
+    </message>
+    <message>
+        <source>Nuovo</source>
+        <translation>New</translation>
     </message>
 </context>
 <context>
@@ -1602,6 +1622,10 @@ y</translation>
     </message>
     <message>
         <source>Polyline</source>
+        <translation type="vanished">Polyline</translation>
+    </message>
+    <message>
+        <source>Polilinea</source>
         <translation>Polyline</translation>
     </message>
 </context>
@@ -1997,7 +2021,7 @@ The stored machine folder is used instead.</translation>
     </message>
     <message>
         <source>Open recent file ....</source>
-        <translation>Open recent file ....</translation>
+        <translation type="vanished">Open recent file ....</translation>
     </message>
     <message>
         <source>Esci</source>
@@ -2511,7 +2535,7 @@ Free Command Plane mode!!!</translation>
     </message>
     <message>
         <source>Open File failed !!</source>
-        <translation>Open File failed!!</translation>
+        <translation type="vanished">Open File failed!!</translation>
     </message>
     <message>
         <source>Nel Report del Piano Manuale sono presenti comandi utente.
@@ -2527,7 +2551,7 @@ Open the Manual Plane to align it with the Automatic Plane:
     </message>
     <message>
         <source>File saved</source>
-        <translation>File saved</translation>
+        <translation type="vanished">File saved</translation>
     </message>
     <message>
         <source>Seleziona Progetto Sorgente</source>
@@ -2591,7 +2615,7 @@ Yes=Overwrite  No=Cancel the save</translation>
     </message>
     <message>
         <source>File printed</source>
-        <translation>File printed</translation>
+        <translation type="vanished">File printed</translation>
     </message>
     <message>
         <source>Informazione</source>
@@ -2807,7 +2831,7 @@ Cannot write the image into the folder
     </message>
     <message>
         <source>color grid</source>
-        <translation>grid colour</translation>
+        <translation type="vanished">grid colour</translation>
     </message>
     <message>
         <source>Tools</source>
@@ -2925,19 +2949,19 @@ This session uses the demo machine; the stored folder stays set.</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation>Undo</translation>
+        <translation type="vanished">Undo</translation>
     </message>
     <message>
         <source>Undo painting operation</source>
-        <translation>Undo painting operation</translation>
+        <translation type="vanished">Undo painting operation</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation>Redo</translation>
+        <translation type="vanished">Redo</translation>
     </message>
     <message>
         <source>Redo painting operation</source>
-        <translation>Redo painting operation</translation>
+        <translation type="vanished">Redo painting operation</translation>
     </message>
     <message>
         <source>Graphic Options</source>
@@ -2966,6 +2990,30 @@ This session uses the demo machine; the stored folder stays set.</translation>
     <message>
         <source>Testo verticale</source>
         <translation>Vertical text</translation>
+    </message>
+    <message>
+        <source>Apri file recente ....</source>
+        <translation>Open recent file ....</translation>
+    </message>
+    <message>
+        <source>Apertura file fallita !!</source>
+        <translation>Open File failed!!</translation>
+    </message>
+    <message>
+        <source>File salvato</source>
+        <translation>File saved</translation>
+    </message>
+    <message>
+        <source>File stampato</source>
+        <translation>File printed</translation>
+    </message>
+    <message>
+        <source>Annulla operazione di disegno</source>
+        <translation>Undo painting operation</translation>
+    </message>
+    <message>
+        <source>Ripristina operazione di disegno</source>
+        <translation>Redo painting operation</translation>
     </message>
 </context>
 <context>

@@ -807,15 +807,15 @@ es necesario completar todos los campos</translation>
     </message>
     <message>
         <source>Product</source>
-        <translation>Producto</translation>
+        <translation type="vanished">Producto</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation>Acerca de...</translation>
+        <translation type="vanished">Acerca de...</translation>
     </message>
     <message>
         <source>ORVANDO Application</source>
-        <translation>Aplicación ORVANDO</translation>
+        <translation type="vanished">Aplicación ORVANDO</translation>
     </message>
     <message>
         <source>Meno dettagli</source>
@@ -824,6 +824,18 @@ es necesario completar todos los campos</translation>
     <message>
         <source>Più dettagli</source>
         <translation>Más detalles</translation>
+    </message>
+    <message>
+        <source>Prodotto</source>
+        <translation>Producto</translation>
+    </message>
+    <message>
+        <source>Informazioni...</source>
+        <translation>Acerca de...</translation>
+    </message>
+    <message>
+        <source>Applicazione ORVANDO</source>
+        <translation>Aplicación ORVANDO</translation>
     </message>
 </context>
 <context>
@@ -834,7 +846,7 @@ es necesario completar todos los campos</translation>
     </message>
     <message>
         <source>Open Directory</source>
-        <translation>Abrir carpeta</translation>
+        <translation type="vanished">Abrir carpeta</translation>
     </message>
     <message>
         <source>Errore</source>
@@ -1074,7 +1086,7 @@ Carpeta</translation>
     </message>
     <message>
         <source>New</source>
-        <translation>Nuevo</translation>
+        <translation type="vanished">Nuevo</translation>
     </message>
     <message>
         <source>Esci   </source>
@@ -1151,6 +1163,14 @@ El proyecto NO es compatible con los anteriores</translation>
 la riga %2 nomina &quot;%3&quot;, che non è il nome di un progetto dell&apos;archivio.</source>
         <translation>El concatenado %1 no se puede abrir:
 la fila %2 nombra &quot;%3&quot;, que no es el nombre de un proyecto del archivo.</translation>
+    </message>
+    <message>
+        <source>Apri cartella</source>
+        <translation>Abrir carpeta</translation>
+    </message>
+    <message>
+        <source>Nuovo</source>
+        <translation>Nuevo</translation>
     </message>
 </context>
 <context>
@@ -1604,6 +1624,10 @@ r</translation>
     </message>
     <message>
         <source>Polyline</source>
+        <translation type="vanished">Polilínea</translation>
+    </message>
+    <message>
+        <source>Polilinea</source>
         <translation>Polilínea</translation>
     </message>
 </context>
@@ -1999,7 +2023,7 @@ Se continúa con la carpeta de máquina guardada.</translation>
     </message>
     <message>
         <source>Open recent file ....</source>
-        <translation>Abrir archivo reciente ....</translation>
+        <translation type="vanished">Abrir archivo reciente ....</translation>
     </message>
     <message>
         <source>Esci</source>
@@ -2513,7 +2537,7 @@ modo Plano de comandos libres!!!</translation>
     </message>
     <message>
         <source>Open File failed !!</source>
-        <translation>¡¡Error al abrir el archivo!!</translation>
+        <translation type="vanished">¡¡Error al abrir el archivo!!</translation>
     </message>
     <message>
         <source>Nel Report del Piano Manuale sono presenti comandi utente.
@@ -2529,7 +2553,7 @@ Es necesario entrar en el plano manual para alinearlo con el plano automático:
     </message>
     <message>
         <source>File saved</source>
-        <translation>Archivo guardado</translation>
+        <translation type="vanished">Archivo guardado</translation>
     </message>
     <message>
         <source>Seleziona Progetto Sorgente</source>
@@ -2593,7 +2617,7 @@ Sí=Sobrescribir  No=Cancelar el guardado</translation>
     </message>
     <message>
         <source>File printed</source>
-        <translation>Archivo impreso</translation>
+        <translation type="vanished">Archivo impreso</translation>
     </message>
     <message>
         <source>Informazione</source>
@@ -2809,7 +2833,7 @@ No se puede escribir la imagen en la carpeta
     </message>
     <message>
         <source>color grid</source>
-        <translation>color de la cuadrícula</translation>
+        <translation type="vanished">color de la cuadrícula</translation>
     </message>
     <message>
         <source>Tools</source>
@@ -2927,19 +2951,19 @@ En esta sesión se usa la máquina de demostración; la carpeta guardada sigue c
     </message>
     <message>
         <source>Undo</source>
-        <translation>Deshacer</translation>
+        <translation type="vanished">Deshacer</translation>
     </message>
     <message>
         <source>Undo painting operation</source>
-        <translation>Deshacer la operación de dibujo</translation>
+        <translation type="vanished">Deshacer la operación de dibujo</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation>Rehacer</translation>
+        <translation type="vanished">Rehacer</translation>
     </message>
     <message>
         <source>Redo painting operation</source>
-        <translation>Rehacer la operación de dibujo</translation>
+        <translation type="vanished">Rehacer la operación de dibujo</translation>
     </message>
     <message>
         <source>Graphic Options</source>
@@ -2968,6 +2992,30 @@ En esta sesión se usa la máquina de demostración; la carpeta guardada sigue c
     <message>
         <source>Testo verticale</source>
         <translation>Texto vertical</translation>
+    </message>
+    <message>
+        <source>Apri file recente ....</source>
+        <translation>Abrir archivo reciente ....</translation>
+    </message>
+    <message>
+        <source>Apertura file fallita !!</source>
+        <translation>¡¡Error al abrir el archivo!!</translation>
+    </message>
+    <message>
+        <source>File salvato</source>
+        <translation>Archivo guardado</translation>
+    </message>
+    <message>
+        <source>File stampato</source>
+        <translation>Archivo impreso</translation>
+    </message>
+    <message>
+        <source>Annulla operazione di disegno</source>
+        <translation>Deshacer la operación de dibujo</translation>
+    </message>
+    <message>
+        <source>Ripristina operazione di disegno</source>
+        <translation>Rehacer la operación de dibujo</translation>
     </message>
 </context>
 <context>

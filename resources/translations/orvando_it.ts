@@ -768,18 +768,6 @@ il nome completo sul display macchina !</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Product</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>About...</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>ORVANDO Application</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Meno dettagli</source>
         <translation type="unfinished"></translation>
     </message>
@@ -787,15 +775,23 @@ il nome completo sul display macchina !</source>
         <source>Più dettagli</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Prodotto</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Informazioni...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Applicazione ORVANDO</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QDlgProjectBrowserConc</name>
     <message>
         <source>Concatenamento progetti</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open Directory</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1019,10 +1015,6 @@ Cartella</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>New</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Esci   </source>
         <translation type="unfinished"></translation>
     </message>
@@ -1090,6 +1082,14 @@ Il Progetto NON è compatibile con i precedenti</source>
     <message>
         <source>Il concatenato %1 non si può aprire:
 la riga %2 nomina &quot;%3&quot;, che non è il nome di un progetto dell&apos;archivio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apri cartella</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nuovo</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1503,7 +1503,7 @@ a</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Polyline</source>
+        <source>Polilinea</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1885,10 +1885,6 @@ Si prosegue con la cartella macchina memorizzata.</source>
     </message>
     <message>
         <source>Stampa</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Open recent file ....</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2393,19 +2389,11 @@ modalità Piano Comandi Libero !!!</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Open File failed !!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Nel Report del Piano Manuale sono presenti comandi utente.
 E&apos; necessario accedere al Piano Manuale per allinearlo al Piano Automatico:
 1-Seleziona i comandi presenti nel Report che vuoi recuperare
 2-Seleziona &quot;Ok&quot; della finestra Report
 3-Seleziona &quot;Applica&quot; poi &quot;Ok&quot; ed infine &quot;Salva&quot;</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File saved</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2460,10 +2448,6 @@ Si=Sovrascrivi  No=Annulla l&apos;operazione di salvataggio</source>
     </message>
     <message>
         <source>Disegno importato</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>File printed</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -2681,10 +2665,6 @@ Impossibile scrivere l&apos;immagine nella cartella
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>color grid</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Tools</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2788,22 +2768,6 @@ Per questa sessione si usa la macchina dimostrativa; la cartella memorizzata res
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Undo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Undo painting operation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Redo</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Redo painting operation</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Graphic Options</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2829,6 +2793,30 @@ Per questa sessione si usa la macchina dimostrativa; la cartella memorizzata res
     </message>
     <message>
         <source>Testo verticale</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apri file recente ....</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Apertura file fallita !!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File salvato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File stampato</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Annulla operazione di disegno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ripristina operazione di disegno</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

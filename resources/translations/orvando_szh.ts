@@ -807,15 +807,15 @@ il nome completo sul display macchina !</source>
     </message>
     <message>
         <source>Product</source>
-        <translation>产品</translation>
+        <translation type="vanished">产品</translation>
     </message>
     <message>
         <source>About...</source>
-        <translation>关于...</translation>
+        <translation type="vanished">关于...</translation>
     </message>
     <message>
         <source>ORVANDO Application</source>
-        <translation>ORVANDO 应用程序</translation>
+        <translation type="vanished">ORVANDO 应用程序</translation>
     </message>
     <message>
         <source>Meno dettagli</source>
@@ -824,6 +824,18 @@ il nome completo sul display macchina !</source>
     <message>
         <source>Più dettagli</source>
         <translation>更多详细信息</translation>
+    </message>
+    <message>
+        <source>Prodotto</source>
+        <translation>产品</translation>
+    </message>
+    <message>
+        <source>Informazioni...</source>
+        <translation>关于...</translation>
+    </message>
+    <message>
+        <source>Applicazione ORVANDO</source>
+        <translation>ORVANDO 应用程序</translation>
     </message>
 </context>
 <context>
@@ -834,7 +846,7 @@ il nome completo sul display macchina !</source>
     </message>
     <message>
         <source>Open Directory</source>
-        <translation>打开文件夹</translation>
+        <translation type="vanished">打开文件夹</translation>
     </message>
     <message>
         <source>Errore</source>
@@ -1074,7 +1086,7 @@ Cartella</source>
     </message>
     <message>
         <source>New</source>
-        <translation>新建</translation>
+        <translation type="vanished">新建</translation>
     </message>
     <message>
         <source>Esci   </source>
@@ -1151,6 +1163,14 @@ Il Progetto NON è compatibile con i precedenti</source>
 la riga %2 nomina &quot;%3&quot;, che non è il nome di un progetto dell&apos;archivio.</source>
         <translation>无法打开串联 %1：
 第 %2 行指定的“%3”不是档案中项目的名称。</translation>
+    </message>
+    <message>
+        <source>Apri cartella</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message>
+        <source>Nuovo</source>
+        <translation>新建</translation>
     </message>
 </context>
 <context>
@@ -1587,6 +1607,10 @@ a</source>
     </message>
     <message>
         <source>Polyline</source>
+        <translation type="vanished">折线</translation>
+    </message>
+    <message>
+        <source>Polilinea</source>
         <translation>折线</translation>
     </message>
 </context>
@@ -1982,7 +2006,7 @@ Si prosegue con la cartella macchina memorizzata.</source>
     </message>
     <message>
         <source>Open recent file ....</source>
-        <translation>打开最近的文件 ....</translation>
+        <translation type="vanished">打开最近的文件 ....</translation>
     </message>
     <message>
         <source>Esci</source>
@@ -2496,7 +2520,7 @@ modalità Piano Comandi Libero !!!</source>
     </message>
     <message>
         <source>Open File failed !!</source>
-        <translation>打开文件失败！！</translation>
+        <translation type="vanished">打开文件失败！！</translation>
     </message>
     <message>
         <source>Nel Report del Piano Manuale sono presenti comandi utente.
@@ -2512,7 +2536,7 @@ E&apos; necessario accedere al Piano Manuale per allinearlo al Piano Automatico:
     </message>
     <message>
         <source>File saved</source>
-        <translation>文件已保存</translation>
+        <translation type="vanished">文件已保存</translation>
     </message>
     <message>
         <source>Seleziona Progetto Sorgente</source>
@@ -2576,7 +2600,7 @@ Si=Sovrascrivi  No=Annulla l&apos;operazione di salvataggio</source>
     </message>
     <message>
         <source>File printed</source>
-        <translation>文件已打印</translation>
+        <translation type="vanished">文件已打印</translation>
     </message>
     <message>
         <source>Informazione</source>
@@ -2792,7 +2816,7 @@ Impossibile scrivere l&apos;immagine nella cartella
     </message>
     <message>
         <source>color grid</source>
-        <translation>网格颜色</translation>
+        <translation type="vanished">网格颜色</translation>
     </message>
     <message>
         <source>Tools</source>
@@ -2910,19 +2934,19 @@ Per questa sessione si usa la macchina dimostrativa; la cartella memorizzata res
     </message>
     <message>
         <source>Undo</source>
-        <translation>撤销</translation>
+        <translation type="vanished">撤销</translation>
     </message>
     <message>
         <source>Undo painting operation</source>
-        <translation>撤销绘图操作</translation>
+        <translation type="vanished">撤销绘图操作</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation>重做</translation>
+        <translation type="vanished">重做</translation>
     </message>
     <message>
         <source>Redo painting operation</source>
-        <translation>重做绘图操作</translation>
+        <translation type="vanished">重做绘图操作</translation>
     </message>
     <message>
         <source>Graphic Options</source>
@@ -2951,6 +2975,30 @@ Per questa sessione si usa la macchina dimostrativa; la cartella memorizzata res
     <message>
         <source>Testo verticale</source>
         <translation>竖排文字</translation>
+    </message>
+    <message>
+        <source>Apri file recente ....</source>
+        <translation>打开最近的文件 ....</translation>
+    </message>
+    <message>
+        <source>Apertura file fallita !!</source>
+        <translation>打开文件失败！！</translation>
+    </message>
+    <message>
+        <source>File salvato</source>
+        <translation>文件已保存</translation>
+    </message>
+    <message>
+        <source>File stampato</source>
+        <translation>文件已打印</translation>
+    </message>
+    <message>
+        <source>Annulla operazione di disegno</source>
+        <translation>撤销绘图操作</translation>
+    </message>
+    <message>
+        <source>Ripristina operazione di disegno</source>
+        <translation>重做绘图操作</translation>
     </message>
 </context>
 <context>

@@ -29,6 +29,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -364,15 +365,19 @@ void TstAppEditing::penUndoLeavesTheModifiedMark()
 void TstAppEditing::penDrawingKeptBySave_data()
 {
     QTest::addColumn<bool>("polyline");
-    QTest::newRow("a stroke, saved at once") << false;
-    QTest::newRow("a polyline, ended with Return, then saved") << true;
+    QTest::addColumn<bool>("ended");
+    QTest::newRow("a stroke, saved at once") << false << true;
+    QTest::newRow("a polyline, ended with Return, then saved") << true << true;
+    QTest::newRow("a polyline still open, saved") << true << false;
 }
 
 // What the pen drew is in the file the save writes, with no other step in
-// between; a polyline goes on from click to click until it is ended.
+// between; a polyline goes on from click to click until it is ended, and a
+// save ends it. The window's tab then shows no change mark.
 void TstAppEditing::penDrawingKeptBySave()
 {
     QFETCH(bool, polyline);
+    QFETCH(bool, ended);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString copy = dir.filePath(QStringLiteral("Pen.orv"));
@@ -398,13 +403,20 @@ void TstAppEditing::penDrawingKeptBySave()
             mouse(QEvent::MouseButtonPress, cell, Qt::LeftButton, Qt::LeftButton);
             mouse(QEvent::MouseButtonRelease, cell, Qt::LeftButton, Qt::NoButton);
         }
-        returnKey();
+        if (ended)
+            returnKey();
     } else {
         mouse(QEvent::MouseButtonPress, {2, 7}, Qt::LeftButton, Qt::LeftButton);
         view()->viewport()->repaint(); // a painted frame lets the move through
         mouse(QEvent::MouseMove, {9, 7}, Qt::NoButton, Qt::LeftButton);
         mouse(QEvent::MouseButtonRelease, {9, 7}, Qt::LeftButton, Qt::NoButton);
     }
+    m_window->updateMenus(true);
+    shortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    QVERIFY(!active()->isModified());
+    const QTabBar *tabs = m_window->mdiArea()->findChild<QTabBar *>();
+    QVERIFY(tabs);
+    QCOMPARE(tabs->tabText(tabs->currentIndex()), copy);
     const QImage drawn = plane();
     // The stroke, or the two joined segments of the polyline.
     int changed = 0;
@@ -412,9 +424,6 @@ void TstAppEditing::penDrawingKeptBySave()
         for (int x = 0; x < drawn.width(); ++x)
             changed += drawn.pixelIndex(x, y) != before.pixelIndex(x, y);
     QVERIFY2(changed >= (polyline ? 10 : 8), qPrintable(QString::number(changed)));
-    m_window->updateMenus(true);
-    shortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    QVERIFY(!active()->isModified());
     if (polyline)
         polylineButton->click();
     m_window->slot_grhToolClicked(1);

@@ -185,7 +185,7 @@ void TstAppFileCommands::recentEntryWithoutProjectExtension()
     m_window->updateRecentFileActions();
     m_window->recentFileAction(0)->trigger();
     QVERIFY(m_window->loads.isEmpty());
-    QCOMPARE(m_window->statusBar()->currentMessage(), QStringLiteral("Open File failed !!"));
+    QCOMPARE(m_window->statusBar()->currentMessage(), QStringLiteral("Apertura file fallita !!"));
 }
 
 void TstAppFileCommands::loaderRefusals()

@@ -4,6 +4,7 @@
 // test that builds a second window cannot end as a pass.
 
 #include "support/demomachine.h"
+#include "support/programfolder.h"
 
 #include "qorvandomainwindow.h"
 #include "qorvandoregistry.h"
@@ -161,9 +162,8 @@ void TstAppInstance::realProgramSingleInstance()
 {
     // The program itself, with a home of its own: it keeps its lock in the
     // user's runtime folder.
-    const QString program = qEnvironmentVariable("ORVANDO_TEST_BIN") + QStringLiteral("/OrvandoRX4-LIN7");
-    if (!QFileInfo(program).isExecutable())
-        QSKIP("the program is not built beside the tests");
+    const QString program = testsupport::programPath(QStringLiteral("OrvandoRX4-LIN7"));
+    QVERIFY2(QFileInfo(program).isExecutable(), qPrintable(program));
     QTemporaryDir home;
     const QString runtime = home.path() + QStringLiteral("/run");
     QVERIFY(QDir().mkpath(runtime));

@@ -11,6 +11,10 @@
 #include "support/virtualscreens.h"
 
 #include "app/qorvandomainwindow.h"
+#include "core/qorvandomdiarea.h"
+#include "auxplanes/qschemeview.h"
+#include "auxplanes/qscsview.h"
+#include "auxplanes/qskelview.h"
 #include "commands/qdockcommand.h"
 #include "graphictools/qdockgrhtools.h"
 #include "graphictools/qdockinfogui.h"
@@ -21,6 +25,7 @@
 #include "projectwindow/qchildtitle.h"
 #include "projectwindow/qdockbuildart.h"
 #include "projectwindow/qdockoverview.h"
+#include "projectwindow/qmovecolumns.h"
 #include "projectwindow/qprojectchildwindow.h"
 
 #include "qorvextmodal.h"
@@ -42,6 +47,7 @@
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QStatusBar>
+#include <QTabBar>
 #include <QToolButton>
 #include <QTest>
 #include <QTreeView>
@@ -163,9 +169,17 @@ bool TstAppScreenFit::enter(State state)
 QList<QWidget *> TstAppScreenFit::wantedWhole() const
 {
     QList<QWidget *> wanted{main()->statusBar()};
-    if (QProjectChildWindow *w = active())
+    if (QProjectChildWindow *w = active()) {
         for (int plane = 0; plane < 7; ++plane)
             wanted << w->titleStrip()->planeButton(plane);
+        // The drawing's status line (the window's tab) and the columns at
+        // the window's right edge, which go first when it is too wide.
+        wanted << main()->mdiArea()->findChild<QTabBar *>();
+        for (QWidget *column : {static_cast<QWidget *>(w->schemeView()), static_cast<QWidget *>(w->skelView()),
+                                static_cast<QWidget *>(w->scsView()), static_cast<QWidget *>(w->moveColumns())})
+            if (column->isVisible())
+                wanted << column;
+    }
     for (QDockWidget *dock : main()->findChildren<QDockWidget *>()) {
         if (!dock->isVisible())
             continue;
@@ -210,6 +224,21 @@ void TstAppScreenFit::windowFitsTheLaptop()
              qPrintable(QStringLiteral("the window is %1x%2 on a %3x%4 screen")
                             .arg(main()->frameGeometry().width()).arg(main()->frameGeometry().height())
                             .arg(room.width()).arg(room.height())));
+
+    // The project window takes the width the MDI area gives it: the area
+    // does not scroll it sideways.
+    if (QProjectChildWindow *w = active()) {
+        const QWidget *view = main()->mdiArea()->viewport();
+        QVERIFY2(view->rect().contains(QRect(w->mapTo(view, QPoint(0, 0)), w->size())),
+                 qPrintable(QStringLiteral("the project window is %1 wide in an area of %2")
+                                .arg(w->width()).arg(view->width())));
+        // Its tab, the drawing's status line, is whole in its bar: a long
+        // path gives way inside it instead of running off the bar's end.
+        const QTabBar *tabs = main()->mdiArea()->findChild<QTabBar *>();
+        const QRect tab = tabs->tabRect(tabs->currentIndex());
+        QVERIFY2(tabs->rect().contains(tab), qPrintable(QStringLiteral("the tab is %1 wide in a bar of %2")
+                                                            .arg(tab.width()).arg(tabs->width())));
+    }
 
     const QImage shot = main()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
     QStringList missing;

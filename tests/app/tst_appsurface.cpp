@@ -4,6 +4,7 @@
 // and the language choice.
 
 #include "support/demomachine.h"
+#include "support/programfolder.h"
 
 #include "app/qdlglanguagechooser.h"
 #include "app/qdlgorvandoabout.h"
@@ -335,7 +336,7 @@ void TstAppSurface::helpTextsAndGroups()
     // The ten recent-file actions exist hidden until a file fills them.
     int recent = 0;
     for (QAction *a : m_window->findChildren<QAction *>())
-        if (a->statusTip() == QStringLiteral("Open recent file ...."))
+        if (a->statusTip() == QStringLiteral("Apri file recente ...."))
             ++recent;
     QCOMPARE(recent, 10);
 
@@ -1105,7 +1106,7 @@ void TstAppSurface::languageChoice_data()
 
 void TstAppSurface::languageChoice()
 {
-    const QString bin = qEnvironmentVariable("ORVANDO_TEST_BIN");
+    const QString bin = testsupport::programFolder(QStringLiteral("es/orvando_es.qm"));
     QVERIFY(QFileInfo(bin + QStringLiteral("/es/orvando_es.qm")).isFile());
     QDlgLanguageChooser::setLanguageRoot(bin);
     QFETCH(int, code);

@@ -74,6 +74,7 @@ private slots:
     void colourActionIconsShowMarkedColours();
     void protectedProjectDrawsWithItsOwnColours_data();
     void protectedProjectDrawsWithItsOwnColours();
+    void typedTextTakesNoControlKeys();
     void drawingSizeKeptWhenTheSchemeSplitsIt();
 
 private:
@@ -459,3 +460,36 @@ void TstAppToolAllowance::protectedProjectDrawsWithItsOwnColours()
 }
 
 #include "tst_apptoolallowance.moc"
+
+void TstAppToolAllowance::typedTextTakesNoControlKeys()
+{
+    // A control key held with a letter is a command, never a letter of the
+    // text: "AB" typed with Ctrl+J between them draws as "AB" does.
+    auto typed = [this](bool control) {
+        QImage drawn;
+        if (!m_demo.open())
+            return drawn;
+        main()->actionByText(QStringLiteral("Modalità Protetta"))->trigger();
+        m_demo.pickTool(18);
+        if (engineTool() != int(ToolsId_Text))
+            return drawn;
+        const QImage before = m_demo.plane(0);
+        m_demo.mouse(QEvent::MouseButtonPress, QPoint(10, 40), Qt::LeftButton, Qt::LeftButton);
+        m_demo.mouse(QEvent::MouseButtonRelease, QPoint(10, 40), Qt::LeftButton, Qt::NoButton);
+        QTest::keyClick(m_demo.view(), Qt::Key_A, Qt::ShiftModifier);
+        if (control)
+            QTest::keyClick(m_demo.view(), Qt::Key_J, Qt::ControlModifier);
+        QTest::keyClick(m_demo.view(), Qt::Key_B, Qt::ShiftModifier);
+        QTest::keyClick(m_demo.view(), Qt::Key_Return);
+        drawn = m_demo.plane(0);
+        if (drawn == before)
+            drawn = QImage();
+        return drawn;
+    };
+    const QImage plain = typed(false);
+    QVERIFY2(!plain.isNull(), "the text tool drew nothing");
+    const QImage withControl = typed(true);
+    QVERIFY(!withControl.isNull());
+    QVERIFY(withControl == plain);
+    active()->setModified(false, 0);
+}

@@ -4,6 +4,8 @@
 
 #include <QtTest>
 
+#include "support/programfolder.h"
+
 #include "muvorashellblock.h"
 #include "qcodedprogram.h"
 #include "qimuvoshell.h"
@@ -103,7 +105,7 @@ void TstShellLink::initTestCase()
     m_shellFolder = m_machine + QStringLiteral("/App/MuvoraShell");
     QVERIFY(QDir().mkpath(m_shellFolder));
     QVERIFY(QDir().mkpath(m_machine + QStringLiteral("/Code/Cod")));
-    const QString shell = qEnvironmentVariable("ORVANDO_TEST_BIN") + QLatin1Char('/') + QOrvandoCom::muvoraShellProcess();
+    const QString shell = testsupport::programPath(QOrvandoCom::muvoraShellProcess());
     QVERIFY2(QFile::copy(shell, m_shellFolder + QLatin1Char('/') + QOrvandoCom::muvoraShellProcess()),
              qPrintable(shell));
 }

@@ -1,6 +1,8 @@
 // The compiled catalogues beside the program and the translation sources they
 // come from.
 
+#include "support/programfolder.h"
+
 #include "app/qdlglanguagechooser.h"
 #include "qorvandoregistry.h"
 
@@ -58,6 +60,7 @@ void TstTranslations::catalogueTranslates_data()
         // The file and folder choosers of the drawing import and of the coded program's export.
         {"orvando", "QProjectChildWindow", "Sfoglia", "Browse", "Examinar", "浏览"},
         {"orvando", "QCodedExport", "Sfoglia", "Browse", "Examinar", "浏览"},
+        {"orvando", "QDlgProjectBrowserConc", "Apri cartella", "Open Directory", "Abrir carpeta", "打开文件夹"},
         {"orvcom", "QOrvDocFile", "il file è troppo corto", "the file is too short", "el archivo es demasiado corto",
          "文件太短"},
         {"orvcom", "QCodedProgram", "somma di controllo errata", "wrong checksum", "suma de control errónea",
@@ -89,7 +92,7 @@ void TstTranslations::catalogueTranslates()
     QFETCH(QString, source);
     QFETCH(QString, expected);
 
-    const QString bin = qEnvironmentVariable("ORVANDO_TEST_BIN");
+    const QString bin = testsupport::programFolder(QStringLiteral("es/orvcom_es.qm"));
     QVERIFY2(QFileInfo(bin + QStringLiteral("/es/orvcom_es.qm")).isFile(), qPrintable(bin));
     QDlgLanguageChooser::setLanguageRoot(bin);
     QOrvandoRegistry registry;

@@ -14,6 +14,7 @@
 #include "auxplanes/qprojectscsmanager.h"
 #include "projectwindow/qprojectchildwindow.h"
 #include "support/demomachine.h"
+#include "support/programfolder.h"
 
 #include "qdlgprogressbarinfo.h"
 #include "qdlgscsimport.h"
@@ -121,7 +122,7 @@ void TstScsAcquisition::initTestCase()
     for (const QString &exe : {QOrvandoCom::muvoraShellProcess(), QOrvandoCom::scsImportProcess()}) {
         const QString dst = shellFolder() + QLatin1Char('/') + exe;
         QFile::remove(dst);
-        QVERIFY2(QFile::copy(qEnvironmentVariable("ORVANDO_TEST_BIN") + QLatin1Char('/') + exe, dst), qPrintable(exe));
+        QVERIFY2(QFile::copy(testsupport::programPath(exe), dst), qPrintable(exe));
     }
     QOrvandoMessageBox::setTestHook([this](const QOrvandoAdvisorRequest &r) {
         if (r.advisor == QLatin1String("execWarningOk"))

@@ -360,17 +360,9 @@ void TstSideColumnFrame::pictureKeepsTiles()
     QCOMPARE(target.pixelColor(0, 99).red(), (tile - 1) % 256);
     QCOMPARE(target.pixelColor(0, 103).red(), 3);
     QCOMPARE(picture.keptTiles(), 2);
-    // Rendering ahead: the tile below the rows shown, then nothing more.
-    QVERIFY(picture.lacksNeighbours(tile - 100, tile + 199));
-    QVERIFY(picture.prefetch(tile - 100, tile + 199, {1}, render));
-    QCOMPARE(renders, 3);
-    QVERIFY(!picture.lacksNeighbours(tile - 100, tile + 199));
-    QVERIFY(!picture.prefetch(tile - 100, tile + 199, {1}, render));
-    // Not for a key that is no longer shown.
-    QVERIFY(!picture.prefetch(3 * tile, 3 * tile + 10, {7}, render));
     // Another key (the model or the zoom changed): painted anew.
     paint(0, {2});
-    QCOMPARE(renders, 4);
+    QCOMPARE(renders, 3);
     QCOMPARE(picture.keptTiles(), 1);
 }
 

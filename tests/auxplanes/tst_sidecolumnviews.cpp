@@ -11,12 +11,14 @@
 #include "qcommand.h"
 #include "qcommandmotmgl.h"
 #include "qdlgschemeselection.h"
+#include "qdlgscszone.h"
 #include "qdlgskelselection.h"
 #include "qprojectscs.h"
 #include "qprojectscszone.h"
 #include "tools.h"
 
 #include <QLabel>
+#include <QListWidget>
 #include <QScreen>
 #include <QTemporaryDir>
 
@@ -67,6 +69,8 @@ private slots:
     void skelRangeChecks_data();
     void skelRangeChecks();
 
+    void itemDialogsEndByTheirButtons_data();
+    void itemDialogsEndByTheirButtons();
     void schemeEdits();
     void skelEdits();
     void skelHookOffset();
@@ -433,8 +437,7 @@ void TstSideColumnViews::keptPaintEqualsFresh()
     m_f->zoom(8);
     m_f->scroll(1000);
     QGraphicsView *live = column(col);
-    // Laid out and painted once, with the neighbouring pictures rendered
-    // ahead.
+    // Laid out and painted once.
     QCoreApplication::processEvents();
     const QImage before = Fixture::grab(live);
     QCoreApplication::processEvents();
@@ -467,7 +470,7 @@ void TstSideColumnViews::keptPaintEqualsFresh()
     case ScrollAndUnannouncedEdit:
         // The model changed behind the column's back and a scroll within
         // the pictures kept, before anything is painted: the scroll's paint
-        // takes the kept pictures, the check when idle finds the change.
+        // finds the change.
         m_f->scroll(1200);
         edit();
         break;
@@ -732,6 +735,64 @@ void TstSideColumnViews::skelRangeChecks()
 }
 
 // ---------------------------------------------------------------- edits
+
+void TstSideColumnViews::itemDialogsEndByTheirButtons_data()
+{
+    QTest::addColumn<Column>("column");
+    QTest::newRow("scheme item") << Scheme;
+    QTest::newRow("skeleton item") << Skel;
+    QTest::newRow("SCS zone") << Scs;
+}
+
+void TstSideColumnViews::itemDialogsEndByTheirButtons()
+{
+    QFETCH(Column, column);
+    m_f->openNew(kRows);
+    QOrvandoMachine *machine = m_f->window->orvandoMachine();
+    QProjectScsZone zone(nullptr);
+    std::unique_ptr<QDialog> dialog;
+    QList<int> articleItems;
+    switch (column) {
+    case Scheme:
+        dialog = std::make_unique<QDlgSchemeSelection>(machine->refMacParameter(), true);
+        articleItems = m_f->article()->listArticleSchemeItems();
+        break;
+    case Skel:
+        dialog = std::make_unique<QDlgSkelSelection>(machine);
+        articleItems = m_f->article()->listArticleSkelItems();
+        break;
+    case Scs:
+        dialog = std::make_unique<QDlgScsZone>(&zone, false, false);
+        break;
+    }
+    articleItems.removeAll(0);
+    dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+
+    // The keys that would end a dialog do not end these.
+    for (int key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter}) {
+        QTest::keyClick(dialog.get(), Qt::Key(key));
+        QVERIFY(dialog->isVisible());
+    }
+    auto *list = dialog->findChild<QListWidget *>(QStringLiteral("m_lstItems"));
+    if (column == Scs) {
+        QVERIFY(!list);
+        return;
+    }
+    // The article's items, the first chosen; a double click on another
+    // row ends the dialog with that row's id.
+    QVERIFY(list);
+    QVERIFY(articleItems.size() >= 2);
+    QCOMPARE(list->count(), articleItems.size());
+    QCOMPARE(list->currentRow(), 0);
+    QCOMPARE(list->item(0)->data(Qt::UserRole).toInt(), articleItems.first());
+    QVERIFY(!list->item(0)->icon().isNull());
+    const QRect row = list->visualItemRect(list->item(1));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row.center());
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row.center());
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(dialog->result(), articleItems.at(1));
+}
 
 void TstSideColumnViews::schemeEdits()
 {

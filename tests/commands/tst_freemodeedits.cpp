@@ -24,6 +24,7 @@
 #include "qdlgfreecmdreport.h"
 #include "qmacparameter.h"
 #include "qprojectfreemode.h"
+#include "qprojectguisetup.h"
 #include "projectwindow/qprojectchildwindow.h"
 #include "qorvandomessagebox.h"
 #include "qprojectdoc.h"
@@ -129,6 +130,7 @@ private slots:
     void editReachesWorkCopyThenProject_data();
     void editReachesWorkCopyThenProject();
     void movedCommandIsNotDeleted();
+    void broughtGuideTakesItsClampsAndFeeder();
     void reportPutsBackTheAutomaticCommand_data();
     void reportPutsBackTheAutomaticCommand();
     void hookChainDeletionStopsSafely_data();
@@ -360,6 +362,106 @@ void TstFreeModeEdits::movedCommandIsNotDeleted()
     QVERIFY(w->deleteCommandPointFreeMode(3, moved).isEmpty());
     QCOMPARE(m_advisorCases, QList<int>{10});
     QCOMPARE(markOf(*w->workProjectDoc()->refCommands(), ePoint, 3, moved), 2);
+}
+
+void TstFreeModeEdits::broughtGuideTakesItsClampsAndFeeder()
+{
+    QProjectChildWindow *w = newWindow();
+    QVERIFY(w);
+    // A generated guide with its two clamp points and its exit feeder, laid
+    // as the elaboration lays them.
+    const int line = 2;
+    const int feed = line % m_nFeeds + 1;
+    const int number = 3;
+    const int clamp = 4;
+    const int feederType = 1;
+    QCommand *set = w->projectDoc()->refCommands();
+    QProjectGuiSetup *setup = w->projectDoc()->refProjectGuiSetup();
+    setup->addGuiPinza(feed, number, clamp);
+    setup->setGuiAlim(feed, number, feederType, 2);
+    QCommandDevice *guide = device(1, 2, 30, line, number);
+    guide->pointKind = 2;
+    guide->value = 1;
+    guide->feed = feed;
+    guide->guideKind = 2;
+    set->insertCommandPoint(2, 30, line, guide);
+    for (int side : {1, 0}) {
+        const int needle = side ? 34 : 36;
+        QCommandDevice *c = device(1, 3, needle, line, clamp, side);
+        c->pointKind = 1;
+        c->linkedGuide = c->masterNumber = number;
+        c->linkNeedle = c->masterNeedle = 30;
+        c->linkLine = c->masterLine = line;
+        set->insertCommandPoint(3, needle, line, c);
+        if (side)
+            guide->setPointPzAp(needle, line);
+        else
+            guide->setPointPzCh(needle, line);
+    }
+    QCommandDevice *feeder = device(6, feederType, 30, line, 2);
+    feeder->masterNumber = number;
+    feeder->masterNeedle = 30;
+    feeder->masterLine = line;
+    set->insertCommandFeeder(feederType, 30, line, feeder);
+    guide->setPointAliExi(30, line);
+    w->snapshotFreeModeDoc();
+    QVERIFY(w->enterFreeMode(false, true));
+
+    // Brought five needles back: every dependent moves by as much, linked
+    // to the guide's new place, and each is recorded where it stood. The
+    // dialog offers the guide as the first after the cell, not before it,
+    // and as not yet lowered at the cell.
+    QDlgCmdFreeGuiInsert::GuideStates before, after;
+    QDlgCmdFreeGuiInsert::GuideValues at;
+    QDlgCmdFreeGuiInsert::setTestHook([&](QDlgCmdFreeGuiInsert &d) {
+        before = d.guideStatesBefore();
+        at = d.guideStatesAt();
+        after = d.guideStatesAfter();
+        return d.selectGuide(QDlgCmdFreeGuiInsert::eResultBringAfter, number)
+                   ? int(QDlgCmdFreeGuiInsert::eResultBringAfter)
+                   : 0;
+    });
+    QCmdChangePointList removed;
+    const QCmdChangePointList added = w->insertGuiFreeFreeMode(2, QPoint(25, line), removed);
+    QVERIFY(after.contains(qMakePair(qMakePair(number, 1), qMakePair(line, 30))));
+    QVERIFY(at.contains(qMakePair(number, 0)));
+    for (const auto &state : before)
+        QVERIFY(state.first.first != number);
+    const auto entry = [](int family, int type, int needle, int line) {
+        return QCmdChangePoint(qMakePair(family, type), QPoint(needle, line));
+    };
+    QCOMPARE(removed, QCmdChangePointList({entry(1, 2, 30, line), entry(1, 3, 34, line), entry(1, 3, 36, line),
+                                           entry(6, feederType, 30, line)}));
+    QCOMPARE(added, QCmdChangePointList({entry(1, 2, 25, line), entry(1, 3, 29, line), entry(1, 3, 31, line),
+                                         entry(6, feederType, 25, line)}));
+    const QCommand &work = *w->workProjectDoc()->refCommands();
+    const QCommand &moved = w->workProjectDoc()->refFreeMode()->movedGenerated;
+    const QCommandDevice *g = work.refCommandPoint(2, QPoint(25, line));
+    QVERIFY(g);
+    QCOMPARE(QPoint(g->getAgoPzAp(), g->getLinePzAp()), QPoint(29, line));
+    QCOMPARE(QPoint(g->getAgoPzCh(), g->getLinePzCh()), QPoint(31, line));
+    QCOMPARE(g->getPointAliExi(), qMakePair(line, 25));
+    const QList<const QCommandDevice *> now = {g, work.refCommandPoint(3, QPoint(29, line)),
+                                               work.refCommandPoint(3, QPoint(31, line)),
+                                               work.refCommandFeeder(feederType, QPoint(25, line))};
+    const QList<int> from = {30, 34, 36, 30};
+    for (int i = 0; i < now.size(); ++i) {
+        QVERIFY(now[i]);
+        QCOMPARE(now[i]->userFlag, 2);
+        QCOMPARE(now[i]->change, 2);
+        QCOMPARE(QPoint(now[i]->formerNeedle, now[i]->formerLine), QPoint(from[i], line));
+        if (i > 0) {
+            QCOMPARE(QPoint(now[i]->linkNeedle, now[i]->linkLine), QPoint(25, line));
+            QCOMPARE(QPoint(now[i]->masterNeedle, now[i]->masterLine), QPoint(25, line));
+        }
+    }
+    QVERIFY(moved.hasCommandPoint(2, 30, line));
+    QVERIFY(moved.hasCommandPoint(3, 34, line));
+    QVERIFY(moved.hasCommandPoint(3, 36, line));
+    QVERIFY(moved.hasCommandFeeder(feederType, 30, line));
+    for (int needle : {30, 34, 36})
+        QVERIFY(!work.refCommandPoint(needle == 30 ? 2 : 3, QPoint(needle, line)));
+    QVERIFY(!work.hasCommandFeeder(feederType, 30, line));
 }
 
 void TstFreeModeEdits::reportPutsBackTheAutomaticCommand_data()

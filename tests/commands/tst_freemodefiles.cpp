@@ -630,9 +630,11 @@ void TstFreeModeFiles::reconciliationOfClamps()
 
 void TstFreeModeFiles::demoGuidesKeepTheirLinks_data()
 {
-    QTest::addColumn<bool>("feeder"); // a guide with a feeder exit, else one with clamps
-    QTest::newRow("guide with its clamp") << false;
-    QTest::newRow("guide with its feeder") << true;
+    QTest::addColumn<bool>("feeder");    // a guide with a feeder exit, else one with clamps
+    QTest::addColumn<int>("projectType"); // the feeder type the project uses for it, 0 the file's
+    QTest::newRow("guide with its clamp") << false << 0;
+    QTest::newRow("guide with its feeder") << true << 0;
+    QTest::newRow("guide with a feeder of another type") << true << int(QProjectSetup::AlimVScs);
 }
 
 // The elaborated guides of the demo sample travel with their clamp points
@@ -641,6 +643,7 @@ void TstFreeModeFiles::demoGuidesKeepTheirLinks_data()
 void TstFreeModeFiles::demoGuidesKeepTheirLinks()
 {
     QFETCH(bool, feeder);
+    QFETCH(int, projectType);
     m_window = demoWindow(feeder);
     QVERIFY(m_window);
     const int f = feeds();
@@ -688,11 +691,14 @@ void TstFreeModeFiles::demoGuidesKeepTheirLinks()
         QVERIFY(file.refCommands()->hasCommandPoint(3, g->getAgoPzCh(), g->getLinePzCh()));
     }
 
-    // The project now uses another clamp or feeder number for that guide.
+    // The project now uses another clamp or feeder number for that guide,
+    // or a feeder of another type: the feeder moves to that type.
     QProjectGuiSetup *H = work()->refProjectGuiSetup();
     const int renumbered = feeder ? setup.getGuiAlim(c, number, type) + 1 : setup.getGuiPinza(c, number) + 1;
+    const int newType = projectType ? projectType : type;
+    QVERIFY(newType == type || newType != QProjectSetup::AlimUltr);
     if (feeder)
-        H->setGuiAlim(c, number, type, renumbered);
+        H->setGuiAlim(c, number, newType, renumbered);
     else
         H->setGuiPinza(c, number, renumbered);
     QVERIFY(importFile(path, step + 3, 2));
@@ -702,9 +708,12 @@ void TstFreeModeFiles::demoGuidesKeepTheirLinks()
     QVERIFY(imported);
     if (feeder) {
         QCOMPARE(imported->getLineAliExi(), source->getLineAliExi() - d + target);
-        const QCommandDevice *exit = D->refCommandFeeder(type, imported->getAgoAliExi(), imported->getLineAliExi());
+        const QCommandDevice *exit = D->refCommandFeeder(newType, imported->getAgoAliExi(), imported->getLineAliExi());
         QVERIFY(exit);
         QCOMPARE(exit->number, renumbered);
+        QCOMPARE(exit->type, newType);
+        if (newType != type)
+            QVERIFY(!D->hasCommandFeeder(type, imported->getAgoAliExi(), imported->getLineAliExi()));
     } else {
         QCOMPARE(imported->getLinePzAp(), source->getLinePzAp() - d + target);
         QCOMPARE(imported->getLinePzCh(), source->getLinePzCh() - d + target);

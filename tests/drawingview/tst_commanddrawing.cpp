@@ -8,7 +8,6 @@
 #include "support/demomachine.h"
 
 #include "commands/qcommandpanel.h"
-#include "drawingview/qdirectraster.h"
 #include "drawingview/qprojectview.h"
 #include "projectwindow/qdockbuildart.h"
 
@@ -49,6 +48,7 @@ constexpr int kCam = 1;   // point kind 2, combo texts
 constexpr int kLin = 5;   // a plain command point
 constexpr int kPremi = 8; // stands on the first line of a step
 constexpr int kAlzC = 7;  // stands on odd feeds
+constexpr int kClamp = 3; // moved by the free-mode menu
 
 QCommandDevice *userPoint(int type, int number, int value, int origin = 1)
 {
@@ -103,10 +103,10 @@ private slots:
     void lastNeedleInReach();
     void stripLabelsFollowTheirData_data();
     void stripLabelsFollowTheirData();
-    void flattenedStripsPaintWhatBandsOneByOnePaint_data();
-    void flattenedStripsPaintWhatBandsOneByOnePaint();
     void deviceChosenInTheHeaderRows();
     void freeModeMarksOnTheDrawing();
+    void freeModeMenuEdits_data();
+    void freeModeMenuEdits();
 
 private:
     // A project window in free-command mode, on a new demo project or on
@@ -805,15 +805,14 @@ void TstCommandDrawing::overlayCellColours()
     QCOMPARE(colourAt(below), unbanded);
 }
 
-// The labels of the speed strip are pictures kept between paints: after a
-// change of their value, of the zoom or of the scroll position the view
-// paints what a view that never painted before paints.
+// The strips' labels follow their data: after a change of their value, of
+// the zoom, of the scroll position or of the steps the view paints what a
+// view that never painted before paints.
 void TstCommandDrawing::stripLabelsFollowTheirData_data()
 {
     QTest::addColumn<QString>("change");
     QTest::newRow("another speed") << "value";
-    // Labels are kept by what they are made of: two bands of the same
-    // speed share one, a quota's label follows its quota.
+    // Two bands of the same speed; a quota's label follows its quota.
     QTest::newRow("the speed of the band below") << "same value";
     QTest::newRow("another quota of the stitch motor") << "quota";
     QTest::newRow("zoomed in") << "zoom";
@@ -905,98 +904,6 @@ void TstCommandDrawing::stripLabelsFollowTheirData()
     QCOMPARE(paint(&fresh), after);
 }
 
-// The strips' bands are flattened before they are painted: over a drawing
-// of every colour the overlay paints what its bands painted one by one
-// paint, up to the rounding of see-through colours blended in one step
-// instead of one after the other: a level of a channel for each colour
-// beyond the first on a pixel, two where two bands' outlines meet.
-void TstCommandDrawing::flattenedStripsPaintWhatBandsOneByOnePaint_data()
-{
-    QTest::addColumn<int>("zoom");
-    QTest::addColumn<bool>("speed"); // else the strip of three-line labels
-    QTest::newRow("speed strip, zoom 1") << 1 << true;
-    QTest::newRow("speed strip, zoom 2") << 2 << true;
-    QTest::newRow("speed strip and points, zoom 8") << 8 << true;
-    QTest::newRow("three-line labels, zoom 1") << 1 << false;
-    QTest::newRow("three-line labels, zoom 8") << 8 << false;
-}
-
-void TstCommandDrawing::flattenedStripsPaintWhatBandsOneByOnePaint()
-{
-    QFETCH(int, zoom);
-    QFETCH(bool, speed);
-    QVERIFY(openCommandPlane(400));
-    QProjectDoc *work = m_pWindow->workProjectDoc();
-    const int rows = work->heightShowPlane();
-    const int f = view()->countCadLav();
-    for (int step = 0; step * f < rows; step += 1 + step % 2) {
-        if (speed) {
-            commands()->addCommandStep(0, step)->value3 = 100 + step;
-        } else {
-            commands()->addCommandStrip(step)->setQuota(0, 30 + step, 40 + step);
-            commands()->addCommandStrip(step)->setQuota(2, 10, 20 + step);
-        }
-        insertPoint(commands(), kLin, 3 * step, step * f + 1, 1, 0);
-    }
-    view()->collectCommandLists();
-    work->currentCommandDevice = speed ? testsupport::columnOf(m_pWindow, 3, 0) : testsupport::columnOf(m_pWindow, 2, 0);
-    QVERIFY(m_pWindow->setZoomLevel(zoom));
-    QProjectView *v = view();
-    v->verticalScrollBar()->setValue(v->verticalScrollBar()->maximum() / 2);
-    QApplication::processEvents();
-    const QSize size = v->viewport()->size();
-    QImage drawing(size, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x)
-            drawing.setPixel(x, y, qRgb((x * 37 + y * 11) & 255, (x * 5 + y * 91) & 255, (x * y * 7 + 3) & 255));
-    auto paint = [&](bool flattened) {
-        QProjectView::setStripsFlattened(flattened);
-        QImage image = drawing;
-        QPainter p(&image);
-        const int x = v->horizontalScrollBar()->value(), y = v->verticalScrollBar()->value();
-        p.translate(-x, -y);
-        v->drawCommandOverlays(&p, QRect(x / zoom, y / zoom, size.width() / zoom + 1, size.height() / zoom + 1));
-        return image;
-    };
-    const QImage oneByOne = paint(false);
-    const QImage flat = paint(true);
-    // Straight into the picture or through the engine: the same pixels.
-    QDirectRaster::setEnabled(false);
-    const QImage engine = paint(true);
-    QDirectRaster::setEnabled(true);
-    // (The engine rounds a few halves down: one level apart is the same.)
-    auto near = [](QRgb a, QRgb b) {
-        for (int shift = 0; shift < 32; shift += 8)
-            if (qAbs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)) > 1)
-                return false;
-        return true;
-    };
-    for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x)
-            if (!near(flat.pixel(x, y), engine.pixel(x, y)))
-                QFAIL(qPrintable(QStringLiteral("pixel %1,%2: %3 straight, %4 through the engine, drawing %5")
-                                     .arg(x)
-                                     .arg(y)
-                                     .arg(flat.pixel(x, y), 8, 16, QLatin1Char('0'))
-                                     .arg(engine.pixel(x, y), 8, 16, QLatin1Char('0'))
-                                     .arg(drawing.pixel(x, y), 8, 16, QLatin1Char('0'))));
-    QProjectView::setStripsFlattened(true);
-    int changed = 0;
-    for (int y = 0; y < size.height(); ++y)
-        for (int x = 0; x < size.width(); ++x) {
-            const QRgb a = oneByOne.pixel(x, y), b = flat.pixel(x, y), d = drawing.pixel(x, y);
-            changed += a != d;
-            if (qAbs(qRed(a) - qRed(b)) > 2 || qAbs(qGreen(a) - qGreen(b)) > 2 || qAbs(qBlue(a) - qBlue(b)) > 2)
-                QFAIL(qPrintable(QStringLiteral("pixel %1,%2: %3 against %4 one by one")
-                                     .arg(x)
-                                     .arg(y)
-                                     .arg(b, 8, 16, QLatin1Char('0'))
-                                     .arg(a, 8, 16, QLatin1Char('0'))));
-        }
-    // The strip covers the rows shown.
-    QVERIFY(changed > size.width() * qMin(size.height(), rows * zoom) / 2);
-}
-
 // The device column highlighted in the header rows is the device the
 // drawing's context menu works on; highlighting it again lets it go.
 void TstCommandDrawing::deviceChosenInTheHeaderRows()
@@ -1072,6 +979,66 @@ void TstCommandDrawing::freeModeMarksOnTheDrawing()
     QVERIFY(commands()->hasCommandPoint(kLin, needle, line));
     QCOMPARE(view()->commandMarks().value(qMakePair(line, needle)), QList<QMacDeviceInfo *>{device(1, kLin)});
     QVERIFY(cellPainted(needle, line, needle + 4));
+}
+
+
+void TstCommandDrawing::freeModeMenuEdits_data()
+{
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("entry");
+    QTest::addColumn<bool>("accept");
+    QTest::addColumn<int>("expectedNeedleOffset"); // where the command ends; -1000 gone
+
+    QTest::newRow("clamp moved") << kClamp << "&Sposta" << true << 2;
+    QTest::newRow("clamp move cancelled") << kClamp << "&Sposta" << false << 0;
+    QTest::newRow("clamp deleted") << kClamp << "&Elimina" << true << -1000;
+    QTest::newRow("plain point deleted") << kLin << "&Elimina" << true << -1000;
+}
+
+void TstCommandDrawing::freeModeMenuEdits()
+{
+    QFETCH(int, type);
+    QFETCH(QString, entry);
+    QFETCH(bool, accept);
+    QFETCH(int, expectedNeedleOffset);
+
+    QVERIFY(openFreeMode());
+    QVERIFY(m_pWindow->setZoomLevel(QOrvandoCom::m_nCmdPlaneMinZoomLevel + 4));
+    const int needle = 20;
+    const int line = m_pWindow->workProjectDoc()->getCaricoLines() + 17;
+    // A generated command, its mark laid as a scene update lays it.
+    insertPoint(commands(), type, needle, line, 1, 3, 0);
+    QVERIFY(view()->collectCommandLists());
+    chooseDevice(type);
+    QProjectView::setMenuHook([&](QMenu &menu) -> QAction * {
+        for (QAction *a : menu.actions())
+            if (a->text() == entry)
+                return a;
+        return nullptr;
+    });
+    QDlgCmdDevice::setTestHook([&](QDlgCmdDevice &d) {
+        d.setOffset(2);
+        return accept ? 1 : 0;
+    });
+    QSignalSpy marksChanged(view(), &QProjectView::signal_updateCommandPoint);
+    QSignalSpy commandsChanged(view(), &QProjectView::signalCommandsModified);
+    const QCommand before = *commands();
+
+    rightClick(needle, line);
+
+    const bool changed = *commands() != before;
+    QCOMPARE(changed, expectedNeedleOffset != 0);
+    QCOMPARE(!marksChanged.isEmpty(), changed);
+    QCOMPARE(!commandsChanged.isEmpty(), changed);
+    // The command model and the marks agree.
+    const bool gone = expectedNeedleOffset == -1000;
+    const int expectedNeedle = needle + (gone ? 0 : expectedNeedleOffset);
+    QCOMPARE(commands()->hasCommandPoint(type, expectedNeedle, line), !gone);
+    QCOMPARE(int(view()->commandMarks().value(qMakePair(line, expectedNeedle)).count(device(1, type))), gone ? 0 : 1);
+    if (expectedNeedle != needle || gone) {
+        QVERIFY(!commands()->hasCommandPoint(type, needle, line));
+        QVERIFY(!view()->commandMarks().value(qMakePair(line, needle)).contains(device(1, type)));
+    }
 }
 
 QTEST_MAIN(TstCommandDrawing)

@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QGraphicsScene>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QToolButton>
@@ -27,6 +28,8 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QApplication>
+
+#include <functional>
 
 namespace {
 constexpr int kZoom = 4;
@@ -60,6 +63,11 @@ private slots:
     void paletteIdsReachTheEngine_data();
     void paletteIdsReachTheEngine();
     void plusAndMinusZoomExceptWithText();
+    void inputMethodTypesWhatItCommits();
+    void heldKeyReachesTheEngineMarked_data();
+    void heldKeyReachesTheEngineMarked();
+    void statusShowsTheCell_data();
+    void statusShowsTheCell();
     void rowSelectionTool();
     void rendering_data();
     void rendering();
@@ -407,6 +415,100 @@ void TstDrawingBridge::plusAndMinusZoomExceptWithText()
     QCOMPARE(view()->zoom(), kZoom); // typed into the text instead
 }
 
+// The text tool takes composed characters from the input method: what a
+// pre-edit typed is taken back (one Backspace per character) before the
+// commit is typed, so the drawing shows the commit alone.
+void TstDrawingBridge::inputMethodTypesWhatItCommits()
+{
+    auto write = [this](const std::function<void()> &type) {
+        blankPlane();
+        pickTool(18);
+        m_pMain->grhToolsAppSettings()->setTP_textFontSize(12);
+        click({4, 4});
+        type();
+        key(Qt::Key_Return);
+        return OrvDibToImage(m_pWindow->projectImage()->hBitmapPlane(0));
+    };
+    const QImage typed = write([this] { key('X', QStringLiteral("X")); });
+    const QImage composed = write([this] {
+        QInputMethodEvent preedit(QStringLiteral("abc"), {});
+        QApplication::sendEvent(view(), &preedit);
+        QInputMethodEvent commit;
+        commit.setCommitString(QStringLiteral("X"));
+        QApplication::sendEvent(view(), &commit);
+    });
+    const QImage blank = write([] {});
+    QVERIFY(typed != blank);
+    QCOMPARE(composed, typed);
+}
+
+void TstDrawingBridge::heldKeyReachesTheEngineMarked_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("held");
+    QTest::addColumn<int>("engineKey");
+    QTest::newRow("arrow, pressed") << int(Qt::Key_Left) << QString() << false << int(Qt::Key_Left);
+    QTest::newRow("arrow, held") << int(Qt::Key_Left) << QString() << true << int(Qt::Key_Left | 0x10000);
+    QTest::newRow("Delete, held") << int(Qt::Key_Delete) << QString() << true << int(Qt::Key_Delete | 0x10000);
+    // A character keeps its code: bit 0x10000 belongs to the characters
+    // beyond U+FFFF.
+    QTest::newRow("character, held") << int(Qt::Key_A) << QStringLiteral("a") << true << int('a');
+}
+
+void TstDrawingBridge::heldKeyReachesTheEngineMarked()
+{
+    QFETCH(int, key);
+    QFETCH(QString, text);
+    QFETCH(bool, held);
+    QFETCH(int, engineKey);
+    QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text, held, held ? 2 : 1);
+    QApplication::sendEvent(view(), &event);
+    QCOMPARE(m_pMain->grhToolsAppSettings()->toolParam()->keyPressed, engineKey);
+}
+
+// The status fields of the cell under the cursor: 2 names its feed, the
+// bottom row being feed 1; 3 the cell counted from the top left, 4 from the
+// bottom right, 9 the drawing's size.
+void TstDrawingBridge::statusShowsTheCell_data()
+{
+    QTest::addColumn<int>("fromBottom"); // the row, counted from the bottom row 0
+    QTest::newRow("bottom row") << 0;
+    QTest::newRow("second row") << 1;
+    QTest::newRow("last feed of the first step") << -1;
+    QTest::newRow("first feed of the second step") << -2;
+    QTest::newRow("top row") << -3;
+}
+
+void TstDrawingBridge::statusShowsTheCell()
+{
+    QFETCH(int, fromBottom);
+    const int feeds = view()->countCadLav();
+    const int height = m_pWindow->projectDoc()->heightPlane(0);
+    QVERIFY(feeds >= 2 && height > 2 * feeds);
+    const int row = fromBottom == -1   ? height - feeds
+                    : fromBottom == -2 ? height - feeds - 1
+                    : fromBottom == -3 ? 0
+                                       : height - 1 - fromBottom;
+    const int feed = fromBottom == -1   ? feeds
+                     : fromBottom == -2 ? 1
+                     : fromBottom == -3 ? (height - 1) % feeds + 1
+                                        : fromBottom + 1;
+    view()->verticalScrollBar()->setValue(qMax(0, (row - 10) * kZoom));
+    QVERIFY(view()->viewport()->rect().contains(pixelOf({3, row})));
+    QSignalSpy status(view(), &QProjectView::updateStatusBarValue);
+    send(QEvent::MouseMove, {3, row}, Qt::NoButton, Qt::NoButton);
+    QHash<uint, QString> shown;
+    for (const QList<QVariant> &args : status)
+        shown.insert(args.at(0).toUInt(), args.at(1).toString());
+    const int width = m_pWindow->projectDoc()->getWidth();
+    const auto xy = [](int x, int y) { return QStringLiteral("  X:%1  Y:%2  ").arg(x).arg(y); };
+    QCOMPARE(shown.value(2), QStringLiteral("Caduta %1").arg(feed));
+    QCOMPARE(shown.value(3), xy(4, row + 1));
+    QCOMPARE(shown.value(4), xy(width - 3, height - row));
+    QCOMPARE(shown.value(9), xy(width, m_pWindow->projectDoc()->getHeight()));
+}
+
 void TstDrawingBridge::rowSelectionTool()
 {
     QVERIFY(m_pMain->setCurrentTool(ToolsId_SelectRows));
@@ -458,19 +560,21 @@ void TstDrawingBridge::rendering()
 void TstDrawingBridge::gridInTheChosenColour_data()
 {
     QTest::addColumn<int>("key");
-    QTest::addColumn<bool>("buttonPress"); // the grid-colour button itself, not its menu
-    QTest::addColumn<QColor>("grid");      // invalid: no grid
+    QTest::addColumn<int>("presses"); // of the grid-colour button itself, not its menu
+    QTest::addColumn<QColor>("grid"); // invalid: no grid
 
-    QTest::newRow("red") << 2 << false << QColor(255, 0, 0);
-    QTest::newRow("light grey") << 15 << false << QColor(192, 192, 192);
-    QTest::newRow("Nessuno from the menu") << 16 << false << QColor();
-    QTest::newRow("button turns the grid off") << 4 << true << QColor();
+    QTest::newRow("red") << 2 << 0 << QColor(255, 0, 0);
+    QTest::newRow("light grey") << 15 << 0 << QColor(192, 192, 192);
+    QTest::newRow("Nessuno from the menu") << 16 << 0 << QColor();
+    QTest::newRow("button turns the grid off") << 4 << 1 << QColor();
+    QTest::newRow("pressed again, the colour before") << 4 << 2 << QColor(0, 255, 0);
+    QTest::newRow("pressed three times, off again") << 13 << 3 << QColor();
 }
 
 void TstDrawingBridge::gridInTheChosenColour()
 {
     QFETCH(int, key);
-    QFETCH(bool, buttonPress);
+    QFETCH(int, presses);
     QFETCH(QColor, grid);
     constexpr int zoom = 5, cells = 6;
     QProjectImage *image = m_pWindow->projectImage();
@@ -491,8 +595,11 @@ void TstDrawingBridge::gridInTheChosenColour()
             choice = a;
     QVERIFY(choice);
     choice->trigger();
-    if (buttonPress)
+    for (int i = 0; i < presses; ++i)
         button->click();
+    // The button's colour band shows the grid colour, "Nessuno"'s without a grid.
+    const QColor band = grid.isValid() ? grid : QColor(239, 235, 222);
+    QCOMPARE(QColor(button->icon().pixmap(32, 32).toImage().pixel(16, 31)), band);
 
     // The reference: the cells in their colours, then the grid lines over them.
     QImage want(cells * zoom + 1, cells * zoom + 1, QImage::Format_RGB32);

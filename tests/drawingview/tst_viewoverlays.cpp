@@ -5,26 +5,34 @@
 // on a drawing plane, a pen stroke (repainted cell by cell) against a full
 // repaint, and a project window without its project.
 
+#include "support/commandplane.h"
 #include "support/demowindow.h"
 
 #include "commands/qcommandview.h"
 #include "drawingview/qprojectview.h"
 #include "graphictools/qdlggrhoptruota.h"
+#include "graphictools/qdockinfogui.h"
 #include "graphictools/qdockcolorbutton.h"
 #include "graphictools/qmapdockcolor.h"
 #include "graphictools/qmapdockcolors.h"
 #include "projectwindow/qprojectchildwindow.h"
 
+#include "qcadguicfg.h"
+#include "qcommand.h"
+#include "qcommanddevice.h"
 #include "qmachineinfo.h"
 #include "qorvandocom.h"
 #include "qorvandomainwindow.h"
 #include "qprojectdoc.h"
+#include "qprojectguimap.h"
 #include "qprojectimage.h"
+#include "qwgtguimap.h"
 #include "tools.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QHeaderView>
+#include <QListWidget>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMessageBox>
@@ -68,6 +76,8 @@ private slots:
     void markers();
     void rotationByTheHandle();
     void colourBarBlinking();
+    void yarnGuideBlinksOnItsFeedOnly();
+    void stripTextInTheChosenColour();
     void penStrokeShowsWhatAFullRepaintShows_data();
     void penStrokeShowsWhatAFullRepaintShows();
     void withoutProjectTheWindowHides();
@@ -392,6 +402,146 @@ void TstViewOverlays::colourBarBlinking()
     QCOMPARE(grabView(view()).pixel(px) & 0xffffff, own);
     emit window->signalBlinkColor(false, false);
     w->setBlinkState(false, false);
+}
+
+// On the yarn-guide plane each feed of a step has its own colour entries,
+// which look as the guide's colour: a guide chosen in the yarn-guide legend
+// blinks on the rows of its feed only, the same guide on another feed and
+// the other guides keep their colours, and out of the blink phase the plane
+// looks as it does without blinking.
+void TstViewOverlays::yarnGuideBlinksOnItsFeedOnly()
+{
+    QVERIFY(m_demo.open());
+    QOrvandoMainWindow *window = m_demo.window();
+    QProjectChildWindow *w = m_demo.active();
+    const QSize windowSize = window->size();
+    QVERIFY(QMetaObject::invokeMethod(w, "slotActionDrawView", Q_ARG(enProjViewPlane, enProjViewPlane(6))));
+    QCOMPARE(view()->plane(), 6);
+    const int feeds = view()->countCadLav();
+    QVERIFY(feeds >= 2);
+    QProjectDoc *doc = w->projectDoc();
+    HBITMAP plane = w->projectImage()->hBitmapPlane(6);
+    QVERIFY(plane);
+    const int rows = plane->height;
+    auto feedOf = [&](int row) { return (rows - 1 - row) % feeds; }; // the bottom row is the first feed
+    // In sight: a guide g on a row of feed k and on a row of another feed,
+    // and another guide on the row of feed k.
+    const int z = view()->zoom();
+    const QRect sight(0, 0, qMin(plane->width, view()->viewport()->width() / z - 1),
+                      qMin(rows, view()->viewport()->height() / z - 1));
+    auto at = [&](QPoint c) { return int(OrvDibConstScanLine(plane, c.y())[c.x()]); };
+    QPoint chosen(-1, -1), otherFeed(-1, -1), otherGuide(-1, -1);
+    for (int y = sight.top(); y <= sight.bottom() && otherGuide.x() < 0; ++y)
+        for (int x = sight.left(); x <= sight.right() && otherGuide.x() < 0; ++x) {
+            const int g = at({x, y});
+            if (g < 1 || g > 32)
+                continue;
+            QPoint feed(-1, -1), guide(-1, -1);
+            for (int y2 = sight.top(); y2 <= sight.bottom(); ++y2)
+                for (int x2 = sight.left(); x2 <= sight.right(); ++x2) {
+                    const int g2 = at({x2, y2});
+                    if (g2 == g && feedOf(y2) != feedOf(y) && feed.x() < 0)
+                        feed = QPoint(x2, y2);
+                    if (g2 != g && y2 == y && guide.x() < 0 && (plane->colors[g2] & 0xffffff) != (plane->colors[g] & 0xffffff))
+                        guide = QPoint(x2, y2);
+                }
+            if (feed.x() >= 0 && guide.x() >= 0) {
+                chosen = QPoint(x, y);
+                otherFeed = feed;
+                otherGuide = guide;
+            }
+        }
+    QVERIFY2(chosen.x() >= 0, "the demo's yarn-guide plane has a guide on two feeds");
+    const int guide = at(chosen);
+    const QRgb colour = plane->colors[guide] & 0xffffff;
+    // The legend lists the guide on the chosen row's feed; the user selects it.
+    doc->refGuiMap()->addCaricoCadGuiCfg(feedOf(chosen.y()) + 1)->setGuiPanel(1, guide);
+    QDockInfoGui *legend = window->dockInfoGui();
+    legend->setupInfo(w->orvandoDoc());
+    const int line = legend->guiCar()->lineOf(feedOf(chosen.y()) + 1, guide);
+    QVERIFY(line >= 0);
+    legend->guiCar()->list()->item(line)->setSelected(true);
+    QCOMPARE(*legend->updateGuiSelected(), QVector<int>{(feedOf(chosen.y()) << 16) | guide});
+    view()->horizontalScrollBar()->setValue(0);
+    view()->verticalScrollBar()->setValue(0);
+    auto shown = [&](QPoint cell) { return grabView(view()).pixel(toViewport(cellCentre(cell))) & 0xffffff; };
+
+    w->setBlinkState(false, false);
+    const QImage still = grabView(view());
+    QCOMPARE(shown(chosen), colour);
+    w->setBlinkState(true, true);
+    QCOMPARE(shown(chosen), ~colour & 0xffffff);
+    QCOMPARE(shown(otherFeed), colour);
+    QCOMPARE(shown(otherGuide), plane->colors[at(otherGuide)] & 0xffffff);
+    w->setBlinkState(true, false);
+    QCOMPARE(grabView(view()), still);
+    w->setBlinkState(false, false);
+    legend->guiCar()->list()->clearSelection();
+    // Back to the cylinder plane: the yarn-guide legend goes with its plane,
+    // and the window to the size the later tests grab on the screen.
+    QVERIFY(QMetaObject::invokeMethod(w, "slotActionDrawView", Q_ARG(enProjViewPlane, enProjViewPlane(0))));
+    window->resize(windowSize);
+}
+
+// The texts of the command strips are written white, or black after the
+// strip-text colour button; every pixel the button changes lies in their
+// ink, and a second press brings the white back.
+void TstViewOverlays::stripTextInTheChosenColour()
+{
+    QVERIFY(m_demo.open());
+    QOrvandoMainWindow *window = m_demo.window();
+    QProjectChildWindow *w = m_demo.active();
+    // Free-command mode shows the command plane, with its strips.
+    m_demo.answers.insert(QStringLiteral("execFreeCmdModeAdvisor:0"), QMessageBox::Yes);
+    window->actionByText(QStringLiteral("Modalità Comandi Liberi bloccati"))->trigger();
+    m_demo.answers.clear();
+    window->actionByText(QStringLiteral("Passa in Modalità Comandi &Liberi"))->trigger();
+    QVERIFY(w->isCommandMode());
+    QProjectDoc *work = view()->projectDoc();
+    QVERIFY(w->setZoomLevel(QOrvandoCom::m_nCmdPlaneMinZoomLevel * 2));
+    // A speed strip over the first steps, its device the one shown.
+    work->currentCommandDevice = testsupport::columnOf(w, 3, 0);
+    QVERIFY(work->currentCommandDevice >= 0);
+    work->refCommands()->addCommandStep(0, 1)->value3 = 150;
+    work->refCommands()->addCommandStep(0, 3)->value3 = 120;
+    view()->verticalScrollBar()->setValue(view()->verticalScrollBar()->maximum());
+    QApplication::processEvents();
+    auto button = [window] {
+        for (QPushButton *b : window->findChildren<QPushButton *>())
+            if (b->toolTip() == QLatin1String("Colore testo comandi a fascia"))
+                return b;
+        return static_cast<QPushButton *>(nullptr);
+    };
+    QVERIFY(button());
+    QVERIFY(button()->isEnabled());
+    QCOMPARE(window->stripTextColor(), QColor(Qt::white));
+    const QImage white = grabView(view());
+    button()->click();
+    QCOMPARE(window->stripTextColor(), QColor(Qt::black));
+    view()->viewport()->repaint();
+    const QImage black = grabView(view());
+    int changed = 0, inked = 0;
+    for (int y = 0; y < white.height(); ++y)
+        for (int x = 0; x < white.width(); ++x) {
+            const QColor a = white.pixelColor(x, y), b = black.pixelColor(x, y);
+            if (a == b)
+                continue;
+            ++changed;
+            QVERIFY2(a.lightness() > b.lightness(), qPrintable(QStringLiteral("pixel %1,%2").arg(x).arg(y)));
+            inked += a == QColor(Qt::white) && b == QColor(Qt::black);
+        }
+    QVERIFY(changed > 0);
+    QVERIFY(inked > 0);
+    button()->click();
+    view()->viewport()->repaint();
+    QCOMPARE(grabView(view()), white);
+
+    for (int pending : {3, 4, 5})
+        m_demo.answers.insert(QStringLiteral("execFreeCmdModeAdvisor:%1").arg(pending), QMessageBox::Yes);
+    m_demo.answers.insert(QStringLiteral("execFreeCmdModeAdvisor:2"), QMessageBox::No);
+    window->actionByText(QStringLiteral("Passa in Modalità &Automatica"))->trigger();
+    m_demo.answers.clear();
+    QVERIFY(!w->isCommandMode());
 }
 
 // A pen move repaints only the cells it changed. What the screen holds after

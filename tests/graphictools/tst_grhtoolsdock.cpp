@@ -47,6 +47,8 @@ private slots:
     void dockToolDraws();
     void selectToolByCommand_data();
     void selectToolByCommand();
+    void toolActionMaskByPlane_data();
+    void toolActionMaskByPlane();
     void colourMapFilledFromMachine();
     void protectedColourRespected();
     void barLetsGoOfReleasedColours();
@@ -241,6 +243,33 @@ void TstGrhToolsDock::selectToolByCommand()
     QCOMPARE(dock()->m_nToolId, known ? dockId : before);
     // Picking the whole group again sends the same tool.
     QCOMPARE(QDockGrhTools::toolActionMask(dockId, 4), 0u);
+}
+
+void TstGrhToolsDock::toolActionMaskByPlane_data()
+{
+    // The palette ids and the edit actions each one allows, as written for
+    // the four drawing planes.
+    QTest::addColumn<QList<int>>("tools");
+    QTest::addColumn<quint32>("mask");
+    QTest::newRow("whole drawing, rectangle") << QList<int>{0, 1} << quint32(0x1F8FFFF);
+    QTest::newRow("ellipse") << QList<int>{2} << quint32(0x1F8FE1F);
+    QTest::newRow("circle, free hand, area of a colour") << QList<int>{3, 4, 5} << quint32(0x1F0FE1C);
+    QTest::newRow("areas of a colour, pen, line, curve, text") << QList<int>{6, 7, 8, 9, 18} << quint32(0x1800);
+    QTest::newRow("rectangle, ellipse, rhombus") << QList<int>{10, 11, 13} << quint32(0xF1803);
+    QTest::newRow("circle") << QList<int>{12} << quint32(0xF1800);
+    QTest::newRow("fills, switch, profiles") << QList<int>{14, 15, 16, 17, 21, 22, 23, 24, 25} << quint32(0xF800);
+    QTest::newRow("pick colour") << QList<int>{26} << quint32(0xE000);
+    QTest::newRow("ranks, size, no tool") << QList<int>{19, 20, 27, 28, -1} << quint32(0);
+}
+
+void TstGrhToolsDock::toolActionMaskByPlane()
+{
+    QFETCH(QList<int>, tools);
+    QFETCH(quint32, mask);
+    for (int tool : tools)
+        for (int plane = -1; plane <= 7; ++plane)
+            QVERIFY2(QDockGrhTools::toolActionMask(tool, plane) == (plane >= 0 && plane <= 3 ? mask : 0u),
+                     qPrintable(QStringLiteral("tool %1 on plane %2").arg(tool).arg(plane)));
 }
 
 void TstGrhToolsDock::colourMapFilledFromMachine()

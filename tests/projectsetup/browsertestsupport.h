@@ -39,6 +39,8 @@ struct Questions
     QStringList titles;    // the name dialog's titles
     QStringList presets;   // what its field held when it opened
     QStringList saveAs;    // paths the save dialog answers, in turn
+    QStringList folders;   // folders the folder chooser answers, in turn; empty: cancelled
+    QStringList chooserTitles; // the folder chooser's titles
     int answer = QMessageBox::Yes;
 
     void clear() { *this = Questions(); }
@@ -71,6 +73,10 @@ inline void installHooks()
             q.errors << r.text;
         if (r.kind == QOrvandoPromptRequest::eSaveFile)
             return q.saveAs.isEmpty() ? QString() : q.saveAs.takeFirst();
+        if (r.kind == QOrvandoPromptRequest::eFolder) {
+            q.chooserTitles << r.title;
+            return q.folders.isEmpty() ? QString() : q.folders.takeFirst();
+        }
         return QVariant();
     });
     QDlgNewName::setTestHook([](QDlgNewName &dlg) {

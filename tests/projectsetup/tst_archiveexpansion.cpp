@@ -2,9 +2,10 @@
 // tree the dialog's own expansion leaves shows the same pixels as the same
 // archive in Qt's file-system model expanded the plain way (each folder's
 // subfolders expanded when the model has listed it), also when the archive
-// is walked again over folders already listed; after the folder commands
-// the tree shows what a dialog opened afresh shows; and the form's icons,
-// read once for every dialog, paint as their files do.
+// is walked again over folders already listed; after the folder commands,
+// and after a change another program made on disk once the user opens the
+// folder, the tree shows what a dialog opened afresh shows; and the form's
+// icons, read once for every dialog, paint as their files do.
 
 #include <QtTest>
 
@@ -35,6 +36,20 @@ bool makeProject(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write("ORV") == 3;
+}
+
+// The archive of the folder commands and of the changes on disk.
+bool commandArchive(const QString &root)
+{
+    for (const QString &folder : {QStringLiteral("A/A0"), QStringLiteral("A/A1/A10"), QStringLiteral("B/B0"),
+                                  QStringLiteral("B/B1/B10"), QStringLiteral("C")})
+        if (!makeFolder(root + QLatin1Char('/') + folder))
+            return false;
+    for (const QString &file : {QStringLiteral("B/B0/Catena.ocn"), QStringLiteral("B/B1/Altra.ocn"),
+                                QStringLiteral("B/B0/Catena.orv"), QStringLiteral("A/Sciolto.orv")})
+        if (!makeProject(root + QLatin1Char('/') + file))
+            return false;
+    return true;
 }
 
 // Leaves only, each but the last holding a project.
@@ -128,6 +143,8 @@ private slots:
     void expandAllLeavesThePlainTree();
     void folderCommandsShowAsReopened_data();
     void folderCommandsShowAsReopened();
+    void changesOnDiskShowOnceOpened_data();
+    void changesOnDiskShowOnceOpened();
     void iconsPaintAsTheirFiles_data();
     void iconsPaintAsTheirFiles();
 
@@ -266,11 +283,7 @@ void TstArchiveExpansion::folderCommandsShowAsReopened()
     QFETCH(QString, chosen);
     QFETCH(std::function<void(QDlgProjectBrowserConc *)>, command);
     const QString root = m_work.filePath(QStringLiteral("comandi ") + QString::fromLatin1(QTest::currentDataTag()));
-    for (const QString &folder : {QStringLiteral("A/A0"), QStringLiteral("A/A1/A10"), QStringLiteral("B/B0"),
-                                  QStringLiteral("B/B1/B10"), QStringLiteral("C")})
-        QVERIFY(makeFolder(root + QLatin1Char('/') + folder));
-    QVERIFY(makeProject(root + QStringLiteral("/B/B0/Catena.ocn")));
-    QVERIFY(makeProject(root + QStringLiteral("/B/B1/Altra.ocn")));
+    QVERIFY(commandArchive(root));
     QOrvandoRegistry settings;
     settings.setProjectLinkPathList({root});
     settings.setProjectLinkPath(root);
@@ -292,6 +305,93 @@ void TstArchiveExpansion::folderCommandsShowAsReopened()
     QTreeView *tree = dlg->form().trwBrowseConc;
     QTreeView *freshTree = fresh->form().trwBrowseConc;
     // Both on the same row, nothing chosen.
+    tree->setCurrentIndex(QModelIndex());
+    tree->expandAll();
+    freshTree->expandAll();
+    QTRY_VERIFY(namePages(tree) == namePages(freshTree));
+    QVERIFY(namePages(tree) != before);
+    settings.setProjectLinkPathList({machine() + QLatin1Char('/') + QOrvandoCom::projectLinkDefFolder()});
+    settings.setProjectLinkPath(machine() + QLatin1Char('/') + QOrvandoCom::projectLinkDefFolder());
+}
+
+void TstArchiveExpansion::changesOnDiskShowOnceOpened_data()
+{
+    // Which tree: the concatenations', else the projects'.
+    QTest::addColumn<bool>("links");
+    QTest::addColumn<std::function<bool(const QString &)>>("change");
+    // The folder the user opens then (relative to the root; "" for the
+    // root chosen again), and how: a click, else closed and opened again.
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<bool>("click");
+    const auto copyProject = [](const QString &root) {
+        return QFile::copy(root + QStringLiteral("/B/B0/Catena.orv"), root + QStringLiteral("/A/A0/Copia.orv"));
+    };
+    QTest::newRow("a project copied in, the folder clicked")
+        << false << std::function<bool(const QString &)>(copyProject) << "A/A0" << true;
+    QTest::newRow("a project copied in, the folder opened again")
+        << false << std::function<bool(const QString &)>(copyProject) << "A/A0" << false;
+    QTest::newRow("a folder made with a project in it, its parent opened again")
+        << false << std::function<bool(const QString &)>([](const QString &root) {
+               return makeFolder(root + QStringLiteral("/C/Nuova")) && makeProject(root + QStringLiteral("/C/Nuova/P.orv"));
+           })
+        << "C" << false;
+    QTest::newRow("a project removed, the folder clicked")
+        << false << std::function<bool(const QString &)>([](const QString &root) {
+               return QFile::remove(root + QStringLiteral("/B/B0/Catena.orv"));
+           })
+        << "B/B0" << true;
+    QTest::newRow("a project copied into the root, the root chosen again")
+        << false << std::function<bool(const QString &)>([](const QString &root) {
+               return makeProject(root + QStringLiteral("/Radice.orv"));
+           })
+        << "" << false;
+    QTest::newRow("a concatenation copied in, the folder opened again")
+        << true << std::function<bool(const QString &)>([](const QString &root) {
+               return QFile::copy(root + QStringLiteral("/B/B0/Catena.ocn"), root + QStringLiteral("/B/B1/B10/Copia.ocn"));
+           })
+        << "B/B1/B10" << false;
+}
+
+// Another program changes the archive while the dialog is open: once the
+// user opens the folder, the tree shows it as a dialog opened afresh does.
+void TstArchiveExpansion::changesOnDiskShowOnceOpened()
+{
+    QFETCH(bool, links);
+    QFETCH(std::function<bool(const QString &)>, change);
+    QFETCH(QString, folder);
+    QFETCH(bool, click);
+    const QString root = m_work.filePath(QStringLiteral("disco ") + QString::fromLatin1(QTest::currentDataTag()));
+    const QString other = m_work.filePath(QStringLiteral("altro"));
+    QVERIFY(commandArchive(root));
+    QVERIFY(makeFolder(other));
+    QOrvandoRegistry settings;
+    settings.setProjectsPathList({root, other});
+    settings.setProjectsPath(root);
+    settings.setProjectLinkPathList({root, other});
+    settings.setProjectLinkPath(root);
+    QOrvandoRegistry::setEnvironmentSwitch(QOrvandoRegistry::eEnvEnblBrowserExpand, true);
+
+    auto dlg = open();
+    QTreeView *tree = links ? dlg->form().trwBrowseConc : dlg->form().trwBrowseProj;
+    auto *model = links ? dlg->linkModel() : dlg->projectsModel();
+    const QList<QImage> before = namePages(tree);
+    QVERIFY(change(root));
+    const QString path = root + (folder.isEmpty() ? QString() : QLatin1Char('/') + folder);
+    if (folder.isEmpty()) {
+        QComboBox *combo = links ? dlg->form().cboConcCurNet : dlg->form().cboProjCurNet;
+        combo->setCurrentIndex(1);
+        combo->setCurrentIndex(0);
+    } else if (click) {
+        QVERIFY(links ? clickLink(dlg.get(), path) : clickProject(dlg.get(), path));
+    } else {
+        const QModelIndex index = model->index(path);
+        QVERIFY(index.isValid());
+        tree->collapse(index);
+        tree->expand(index);
+    }
+    auto fresh = open();
+    QTreeView *freshTree = links ? fresh->form().trwBrowseConc : fresh->form().trwBrowseProj;
+    // Both on the same row, nothing chosen, every folder open.
     tree->setCurrentIndex(QModelIndex());
     tree->expandAll();
     freshTree->expandAll();

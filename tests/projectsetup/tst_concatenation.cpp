@@ -7,6 +7,7 @@
 #include <QtTest>
 
 #include "browsertestsupport.h"
+#include "support/programfolder.h"
 
 #include "core/qimuvoshell.h"
 #include "app/qorvandomainwindow.h"
@@ -32,6 +33,7 @@ private slots:
     void cleanupTestCase();
     void init();
     void rowsCountersAndRefusals();
+    void folderAddedToTheArchiveList();
     void compatibilityOnTheRowsOwnHeader();
     void clearAndNew();
     void savedAndReopened();
@@ -73,7 +75,7 @@ void TstConcatenation::initTestCase()
     QString error;
     QVERIFY2(setUp(&error), qPrintable(error));
     QVERIFY(m_targets.isValid());
-    const QString shell = qEnvironmentVariable("ORVANDO_TEST_BIN") + QLatin1Char('/') + QOrvandoCom::muvoraShellProcess();
+    const QString shell = testsupport::programPath(QOrvandoCom::muvoraShellProcess());
     QFile::remove(shellPath());
     QVERIFY2(QFile::copy(shell, shellPath()), qPrintable(shell));
     m_main = new QOrvandoMainWindow(&m_scene);
@@ -174,6 +176,28 @@ void TstConcatenation::rowsCountersAndRefusals()
     QVERIFY(clickProject(dlg.get(), demoProject(), true));
     QCOMPARE(dlg->currentLinkDoc()->countProjects(), 5);
     QCOMPARE(questions().warnings.size(), 1);
+}
+
+// "Aggiungi percorso" of the chains' archive: the folder chosen becomes the
+// current entry and is remembered; one already listed, or none, changes nothing.
+void TstConcatenation::folderAddedToTheArchiveList()
+{
+    auto dlg = open(m_main);
+    QComboBox *list = dlg->form().cboConcCurNet;
+    const int before = list->count();
+    const QString added = m_targets.path();
+    questions().folders = {added, added};
+    dlg->form().butConcAddNet->click();
+    QCOMPARE(questions().chooserTitles, QStringList{QStringLiteral("Apri cartella")});
+    QCOMPARE(list->count(), before + 1);
+    QCOMPARE(list->currentText(), added);
+    QVERIFY(QOrvandoRegistry().getProjectLinkPathList().contains(added));
+
+    dlg->form().butConcAddNet->click(); // listed already
+    dlg->form().butConcAddNet->click(); // the chooser cancelled
+    QCOMPARE(questions().chooserTitles.size(), 3);
+    QCOMPARE(list->count(), before + 1);
+    QCOMPARE(QOrvandoRegistry().getProjectLinkPathList().count(added), 1);
 }
 
 void TstConcatenation::compatibilityOnTheRowsOwnHeader()

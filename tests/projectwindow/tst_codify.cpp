@@ -4,6 +4,7 @@
 // the project's cells and commands; failures that must copy nothing.
 
 #include "support/demomachine.h"
+#include "support/programfolder.h"
 #include "support/readonlyfolder.h"
 
 #include <QtTest>
@@ -76,7 +77,7 @@ void TstCodify::initTestCase()
 {
     QString error;
     QVERIFY2(testsupport::setUpDemoMachine(&error), qPrintable(error));
-    const QString shell = qEnvironmentVariable("ORVANDO_TEST_BIN") + QLatin1Char('/') + QOrvandoCom::muvoraShellProcess();
+    const QString shell = testsupport::programPath(QOrvandoCom::muvoraShellProcess());
     QFile::remove(shellPath());
     QVERIFY2(QFile::copy(shell, shellPath()), qPrintable(shell));
     QOrvandoMessageBox::setTestHook([this](const QOrvandoAdvisorRequest &r) {

@@ -233,7 +233,7 @@ void TstPrinting::pageOfTheOpenProject()
     const QString pdf = m_dir.filePath(QStringLiteral("demo.pdf"));
     answerPrintDialog(pdf);
     m_fixture.window->actionByText(QStringLiteral("Stampa"))->trigger();
-    QCOMPARE(statusNote(), QStringLiteral("File printed"));
+    QCOMPARE(statusNote(), QStringLiteral("File stampato"));
     QVERIFY(m_errors.isEmpty());
 
     QCOMPARE(pdfPages(pdf), 1);
@@ -471,7 +471,7 @@ void TstPrinting::previewShowsAndPrintsThePage()
         return preview->result();
     };
     m_fixture.window->actionByText(QStringLiteral("Anteprima di Stampa"))->trigger();
-    QCOMPARE(statusNote(), QStringLiteral("File printed"));
+    QCOMPARE(statusNote(), QStringLiteral("File stampato"));
     QCOMPARE(pdfPages(pdf), 1);
     QVERIFY(pdfText(pdf).contains(QStringLiteral("Progetto: Preview.orv")));
 }

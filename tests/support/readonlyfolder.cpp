@@ -2,14 +2,17 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryFile>
 
 #ifdef Q_OS_UNIX
 #  include <unistd.h>
 #endif
 #ifdef Q_OS_LINUX
+#  include <cerrno>
+#  include <fcntl.h>
 #  include <linux/capability.h>
+#  include <linux/fs.h>
+#  include <sys/ioctl.h>
 #  include <sys/syscall.h>
 #endif
 
@@ -24,20 +27,29 @@ bool canCreateIn(const QString &folder)
     return probe.open();
 }
 
-bool chattr(const QString &flag, const QString &folder, QString *output)
+#ifdef Q_OS_LINUX
+// The folder's immutable attribute on or off, as chattr +i / -i sets it
+// (in this process: a child process would be one more thing for the thread
+// sanitizer's tests to fork).
+bool setImmutable(const QString &folder, bool on, QString *output)
 {
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(QStringLiteral("chattr"), {flag, folder});
-    if (!p.waitForFinished(10000)) {
-        *output = p.errorString();
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        *output = qt_error_string(errno);
         return false;
     }
-    *output = QString::fromLocal8Bit(p.readAll()).trimmed();
-    return p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+    int flags = 0;
+    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (ok) {
+        flags = on ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    if (!ok)
+        *output = qt_error_string(errno);
+    ::close(fd);
+    return ok;
 }
 
-#ifdef Q_OS_LINUX
 // Root's override of the folders' modes, for the calling thread only (the
 // thread that runs the test and the writes it checks).
 bool setOverride(bool on)
@@ -69,8 +81,8 @@ ReadOnlyFolder::ReadOnlyFolder(const QString &folder)
         // capability, tmpfs), the test's thread gives up its override of the
         // folder's mode instead, and takes it back after.
         QString output;
-        m_immutable = chattr(QStringLiteral("+i"), folder, &output);
 #ifdef Q_OS_LINUX
+        m_immutable = setImmutable(folder, true, &output);
         if (!m_immutable) {
             m_override = setOverride(false);
             if (!m_override)
@@ -97,10 +109,10 @@ ReadOnlyFolder::ReadOnlyFolder(const QString &folder)
 
 ReadOnlyFolder::~ReadOnlyFolder()
 {
+#ifdef Q_OS_LINUX
     QString output;
     if (m_immutable)
-        chattr(QStringLiteral("-i"), m_folder, &output);
-#ifdef Q_OS_LINUX
+        setImmutable(m_folder, false, &output);
     if (m_override)
         setOverride(true);
 #endif

@@ -36,7 +36,6 @@ private slots:
     void stepKeysStampChangesWithTheSteps();
     void largeSetsWrittenOnceAsWrittenInMemory_data();
     void largeSetsWrittenOnceAsWrittenInMemory();
-    void equalSetsWrittenOnceShareOneBuffer();
 };
 
 static QCommandDevice *dev(int value)
@@ -510,61 +509,6 @@ void TstCommands::largeSetsWrittenOnceAsWrittenInMemory()
     QVERIFY(back.read(r));
     QVERIFY(r.finish());
     QVERIFY(back == set);
-}
-
-// A document holds copies of its command set: written once for a file,
-// sets that come out byte for byte alike reach the sink as the same
-// buffers (packed once), whichever of them is written first; a set
-// differing in one value differs in the buffer of that command's part.
-void TstCommands::equalSetsWrittenOnceShareOneBuffer()
-{
-    QCommand set;
-    for (int i = 0; i < 20000; ++i)
-        set.insertCommandPoint(i % 2, i % 100, i / 100, dev(i));
-    const QCommand copy(set);
-    QCommand other(set);
-    other.refCommandPoint(1, 99, 199)->value = -1;
-    const QCommand empty;
-    const QCommand *sets[] = {&other, &set, &empty, &copy, &set, &empty};
-    // The held buffers each set handed on.
-    QList<QList<const void *>> heldBy;
-    auto write = [&](QOrvDocWriter &w) {
-        for (const QCommand *c : sets) {
-            heldBy.append(QList<const void *>());
-            c->write(w);
-        }
-    };
-    QOrvDocWriter memory;
-    write(memory);
-    QOrvDocWriter measured{QOrvDocWriter::Measure{}};
-    write(measured);
-    QByteArray streamed;
-    QOrvDocWriter stream(
-        measured,
-        [&streamed](const char *data, qsizetype n) {
-            streamed.append(data, n);
-            return true;
-        },
-        [&streamed, &heldBy](const char *data, qsizetype n, const std::shared_ptr<const void> &) {
-            streamed.append(data, n);
-            heldBy.last() << data;
-            return true;
-        });
-    heldBy.clear();
-    write(stream);
-    QVERIFY(stream.finish());
-    QVERIFY(streamed == memory.data());
-    QCOMPARE(heldBy.size(), 6);
-    // The empty sets are a few bytes: handed on as bytes, not held.
-    QVERIFY(heldBy[2].isEmpty() && heldBy[5].isEmpty());
-    QVERIFY(!heldBy[1].isEmpty());
-    QVERIFY(heldBy[3] == heldBy[1]);
-    QVERIFY(heldBy[4] == heldBy[1]);
-    QCOMPARE(heldBy[0].size(), heldBy[1].size());
-    int differing = 0;
-    for (qsizetype i = 0; i < heldBy[0].size(); ++i)
-        differing += heldBy[0][i] != heldBy[1][i] ? 1 : 0;
-    QCOMPARE(differing, 1);
 }
 
 #include "tst_commands.moc"

@@ -162,12 +162,6 @@ private slots:
     void projectOpensWhicheverWayItWasDeflated();
     void shapesReadBack_data();
     void shapesReadBack();
-    void heldBuffersReadBackAndAreLetGo_data();
-    void heldBuffersReadBackAndAreLetGo();
-    void zeroPiecesReadBack();
-    void repeatedHeldBuffersReadBack_data();
-    void repeatedHeldBuffersReadBack();
-    void writerHandsSharedArraysWhole();
     void damagedStreamsAreRefused_data();
     void damagedStreamsAreRefused();
     void valuesPutAsideReadAsTheBodyHolds_data();
@@ -315,6 +309,12 @@ void TstCompressedBody::shapesReadBack_data()
     QTest::newRow("run across pieces") << QByteArray(10000, 'x') + noise.left(5000) << qsizetype(4096)
                                        << qsizetype(6000);
     QTest::newRow("two bytes") << QByteArray("zz") << Piece << qsizetype(64);
+    // Runs of zeros (a plane never drawn) over and off the pieces' places:
+    // whole pieces, a piece cut short, the last piece.
+    const qsizetype small = 32 * 1024;
+    const QByteArray zeros = QByteArray(3 * small, '\0') + bodyOf(small / 3) + QByteArray(2 * small + 700, '\0')
+                             + randomBytes(small, 3) + QByteArray(small, '\0');
+    QTest::newRow("zeros over and off the pieces") << zeros << small << zeros.size() / 4;
 }
 
 void TstCompressedBody::shapesReadBack()
@@ -332,238 +332,6 @@ void TstCompressedBody::shapesReadBack()
     // zlib makes one stream of the same bytes, in any number of threads.
     QVERIFY(QOrvDocDeflater::compress(body, pieceSize, QOrvDocDeflater::Zlib)
             == QOrvDocDeflater::compress(body, pieceSize, QOrvDocDeflater::Zlib));
-}
-
-// Bytes handed over in a shared buffer read back as the copied bytes do,
-// and the buffer is let go once the stream is written.
-void TstCompressedBody::heldBuffersReadBackAndAreLetGo_data()
-{
-    QTest::addColumn<QOrvDocDeflater::Coder>("coder");
-    QTest::newRow("ISA-L") << QOrvDocDeflater::Isal;
-    QTest::newRow("zlib") << QOrvDocDeflater::Zlib;
-}
-
-void TstCompressedBody::heldBuffersReadBackAndAreLetGo()
-{
-    QFETCH(QOrvDocDeflater::Coder, coder);
-    const qsizetype pieceSize = 4096;
-    const QByteArray body = bodyOf(9 * pieceSize + 123);
-    auto keep = std::make_shared<const QByteArray>(body);
-    QByteArray packed;
-    {
-        QOrvDocDeflater d(quint32(body.size()), [&packed](const char *data, qsizetype n) {
-            packed.append(data, n);
-            return true;
-        }, pieceSize, 4, coder);
-        const char *at = keep->constData();
-        // Copied, held from within a piece, copied again, held to the end.
-        QVERIFY(d.feed(at, 100));
-        QVERIFY(d.feedHeld(at + 100, 3 * pieceSize + 500, keep));
-        QVERIFY(d.feed(at + 3 * pieceSize + 600, 1000));
-        QVERIFY(d.feedHeld(at + 3 * pieceSize + 1600, body.size() - (3 * pieceSize + 1600), keep));
-        QVERIFY(d.finish());
-        QCOMPARE(keep.use_count(), long(1));
-    }
-    QCOMPARE(keep.use_count(), long(1));
-    QVERIFY(qUncompress(packed) == body);
-    QByteArray back;
-    QVERIFY(QOrvDocDeflater::inflate(packed.constData(), packed.size(), quint32(body.size()), back));
-    QVERIFY(back == body);
-}
-
-// A held buffer handed over again, or another with the same bytes, goes out
-// as the stream of its first time: each time at its own place of the body,
-// wherever that lies against the pieces, and only when the bytes are the
-// same. With zlib the stream is the same on one thread as on several.
-// plan: a held buffer by its number (see below), or -n: n bytes copied.
-// Pieces of zeros only deflate once per length: a body of zero runs over
-// and off the pieces' places (whole pieces, a piece cut short, the last
-// piece) reads back, its Adler-32 included, and deflates to the same
-// stream again.
-void TstCompressedBody::zeroPiecesReadBack()
-{
-    const qsizetype pieceSize = 32 * 1024;
-    QByteArray body;
-    body += QByteArray(3 * pieceSize, '\0');
-    body += bodyOf(pieceSize / 3);
-    body += QByteArray(2 * pieceSize + 700, '\0');
-    body += randomBytes(pieceSize, 3);
-    body += QByteArray(pieceSize, '\0');
-    const QByteArray plane(5 * pieceSize, '\0');
-    for (QOrvDocDeflater::Coder coder : {QOrvDocDeflater::Isal, QOrvDocDeflater::Zlib}) {
-        const QByteArray packed = deflated(body, pieceSize, 4, coder);
-        QVERIFY(qUncompress(packed) == body);
-        QByteArray back;
-        QVERIFY(QOrvDocDeflater::inflate(packed.constData(), packed.size(), quint32(body.size()), back));
-        QVERIFY(back == body);
-        QVERIFY(deflated(body, pieceSize, 1, coder) == packed);
-        // A held plane of zeros, twice, and loose zeros after it.
-        QByteArray stream;
-        QOrvDocDeflater d(quint32(2 * plane.size() + pieceSize + 9), [&stream](const char *data, qsizetype n) {
-            stream.append(data, n);
-            return true;
-        }, pieceSize, 4, coder);
-        const auto share = std::make_shared<const QByteArray>(plane);
-        const QByteArray tail(pieceSize + 9, '\0');
-        QVERIFY(d.feedHeld(share->constData(), share->size(), share));
-        QVERIFY(d.feedHeld(share->constData(), share->size(), share));
-        QVERIFY(d.feed(tail.constData(), tail.size()));
-        QVERIFY(d.finish());
-        QVERIFY(qUncompress(stream) == plane + plane + tail);
-    }
-}
-
-void TstCompressedBody::repeatedHeldBuffersReadBack_data()
-{
-    QTest::addColumn<QList<int>>("plan");
-    QTest::newRow("twice, off the pieces' places") << QList<int>{-100, 0, -1000, 0, -50};
-    QTest::newRow("back to back") << QList<int>{-100, 0, 0, -50};
-    QTest::newRow("the body ends with it") << QList<int>{-100, 0, -1000, 0};
-    QTest::newRow("nothing else in the body") << QList<int>{0, 0, 0};
-    QTest::newRow("same address, shorter") << QList<int>{-100, 0, -30, 1, -20};
-    QTest::newRow("same bytes in another array") << QList<int>{-100, 0, -30, 2, 2, -20};
-    QTest::newRow("one byte differs") << QList<int>{-100, 0, -30, 3, -20, 0};
-    QTest::newRow("others in between") << QList<int>{0, 4, -10, 4, 0, -3, 4};
-}
-
-void TstCompressedBody::repeatedHeldBuffersReadBack()
-{
-    QFETCH(QList<int>, plan);
-    const qsizetype pieceSize = 4096;
-    const QByteArray a = bodyOf(3 * pieceSize + 500);
-    QByteArray c = a;
-    c[a.size() / 2 + 10] = char(c[a.size() / 2 + 10] ^ 0x40);
-    const QByteArray other = randomBytes(2 * pieceSize, 7);
-    // 0: a; 1: a but its last 7 bytes, at the same address; 2: a copy of a;
-    // 3: a, one byte changed midway; 4: another size, other bytes.
-    struct View
-    {
-        std::shared_ptr<const QByteArray> array;
-        qsizetype size;
-    };
-    const auto shareOf = [](const QByteArray &b) {
-        return std::make_shared<const QByteArray>(QByteArray(b.constData(), b.size()));
-    };
-    const auto shareA = shareOf(a);
-    const QList<View> views = {{shareA, a.size()}, {shareA, a.size() - 7}, {shareOf(a), a.size()},
-                               {shareOf(c), c.size()}, {shareOf(other), other.size()}};
-    QByteArray body;
-    for (int step : plan)
-        body += step >= 0 ? views[step].array->left(views[step].size) : bodyOf(-step);
-
-    // ahead: 0 none; 1 the held buffers handed over ahead, as a measuring
-    // run does, with one the body never holds; 2 ahead in pieces of another
-    // size, which the deflater leaves aside.
-    const auto deflate = [&](QOrvDocDeflater::Coder coder, int threads, int ahead = 0) {
-        QByteArray packed;
-        QOrvDocDeflater d(quint32(body.size()), [&packed](const char *data, qsizetype n) {
-            packed.append(data, n);
-            return true;
-        }, pieceSize, threads, coder);
-        QOrvDocDeflater::Ahead early(ahead == 2 ? pieceSize / 2 : pieceSize, coder);
-        if (ahead) {
-            const auto unused = std::make_shared<const QByteArray>(randomBytes(3 * pieceSize, 11));
-            early.feedHeld(unused->constData(), unused->size(), unused);
-            for (int step : plan)
-                if (step >= 0)
-                    early.feedHeld(views[step].array->constData(), views[step].size, views[step].array);
-            d.useAhead(early);
-        }
-        qsizetype at = 0;
-        for (int step : plan) {
-            if (step < 0) {
-                if (!d.feed(body.constData() + at, -step))
-                    return QByteArray();
-                at += -step;
-                continue;
-            }
-            const View &v = views[step];
-            if (!d.feedHeld(v.array->constData(), v.size, v.array))
-                return QByteArray();
-            at += v.size;
-        }
-        return d.finish() ? packed : QByteArray();
-    };
-    for (QOrvDocDeflater::Coder coder : {QOrvDocDeflater::Isal, QOrvDocDeflater::Zlib}) {
-        const QByteArray packed = deflate(coder, 4);
-        QVERIFY(!packed.isEmpty());
-        // Any inflate reads it whole, its Adler-32 included.
-        QVERIFY(qUncompress(packed) == body);
-        QByteArray back;
-        QVERIFY(QOrvDocDeflater::inflate(packed.constData(), packed.size(), quint32(body.size()), back));
-        QVERIFY(back == body);
-        const QByteArray alone = deflate(coder, 1);
-        QVERIFY(qUncompress(alone) == body);
-        if (coder == QOrvDocDeflater::Zlib)
-            QVERIFY(alone == packed);
-        // Deflated ahead, the stream reads the same; zlib's is the same.
-        for (int ahead : {1, 2}) {
-            const QByteArray early = deflate(coder, 4, ahead);
-            QVERIFY(qUncompress(early) == body);
-            QVERIFY(QOrvDocDeflater::inflate(early.constData(), early.size(), quint32(body.size()), back));
-            QVERIFY(back == body);
-            if (coder == QOrvDocDeflater::Zlib)
-                QVERIFY(early == packed);
-        }
-    }
-}
-
-// The record writer hands a large array of its own to the held sink as it
-// is (no copy); an array over someone else's bytes is copied like any
-// other bytes, and the order of the record holds.
-void TstCompressedBody::writerHandsSharedArraysWhole()
-{
-    const QByteArray big = bodyOf(100000);
-    const QVector<uchar> vector(70000, uchar(3));
-    static const char outside[80000] = {};
-    const QByteArray overRaw = QByteArray::fromRawData(outside, sizeof outside);
-    auto record = [&](QOrvDocWriter &w) {
-        w.u32(7);
-        w.raw(big);
-        w.raw(overRaw);
-        w.byteVector(vector);
-        w.raw(QByteArray(100, 'k'));
-    };
-    QOrvDocWriter memory;
-    record(memory);
-    QOrvDocWriter measured{QOrvDocWriter::Measure{}};
-    record(measured);
-
-    QByteArray streamed;
-    QList<const char *> held;
-    QOrvDocWriter w(
-        measured,
-        [&streamed](const char *data, qsizetype n) {
-            streamed.append(data, n);
-            return true;
-        },
-        [&](const char *data, qsizetype n, const std::shared_ptr<const void> &keep) {
-            if (!keep)
-                return false;
-            held.append(data);
-            streamed.append(data, n);
-            return true;
-        });
-    record(w);
-    QVERIFY(w.finish());
-    QVERIFY(streamed == memory.data());
-    QCOMPARE(held, (QList<const char *>{big.constData(), reinterpret_cast<const char *>(vector.constData())}));
-
-    // A measuring run with a sink ahead hands it the same arrays, and
-    // measures the same.
-    QList<QPair<const void *, qsizetype>> ahead;
-    QOrvDocWriter early(QOrvDocWriter::Measure{},
-                        [&ahead](const char *data, qsizetype n, const std::shared_ptr<const void> &keep) {
-                            if (!keep)
-                                return false;
-                            ahead.append({data, n});
-                            return true;
-                        });
-    record(early);
-    QCOMPARE(early.size(), measured.size());
-    const QList<QPair<const void *, qsizetype>> expected{{big.constData(), big.size()},
-                                                         {vector.constData(), vector.size()}};
-    QVERIFY(ahead == expected);
 }
 
 // The inflate of a body checks the stream to its end: its length against

@@ -447,6 +447,9 @@ void TstFormatVersions::damagedThumbnailIsRefused_data()
     QTest::newRow("a thumbnail byte") << 1 << QStringLiteral("somma di controllo dell'intestazione");
     QTest::newRow("cut inside the thumbnail") << 2 << QStringLiteral("lunghezza dell'intestazione");
     QTest::newRow("thumbnail wider than its box") << 3 << QStringLiteral("intestazione danneggiata");
+    // Fields that cannot be read within the first bytes ask for the whole
+    // record: never for the 4 GB a damaged length states.
+    QTest::newRow("header length and first name damaged") << 4 << QStringLiteral("lunghezza dell'intestazione");
 }
 
 // A damaged thumbnail is never shown: the header's own reader refuses the
@@ -481,7 +484,16 @@ void TstFormatVersions::damagedThumbnailIsRefused()
         qToLittleEndian<quint32>(113, file.data() + at);
         qToLittleEndian<quint32>(QOrvDocFile::crc32(file.constData(), hcrcAt), file.data() + hcrcAt);
         break;
+    case 4:
+        qToLittleEndian<quint32>(0xfffffff0u, file.data() + 12);
+        qToLittleEndian<quint32>(0x7fff0000u, file.data() + 16);
+        break;
     }
+    // The reader of the first bytes asks for more only within the header.
+    qsizetype need = 0;
+    QDocHeader probe;
+    QVERIFY(!QOrvDocFile::parseProjectThumbnail(file.left(12 * 1024), probe, &need));
+    QVERIFY2(need <= hcrcAt + 4, qPrintable(QString::number(need)));
     const QString path = m_dir.filePath(QStringLiteral("miniatura.orv"));
     QFile f(path);
     QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));

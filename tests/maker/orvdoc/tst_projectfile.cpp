@@ -318,8 +318,7 @@ void TstProjectFile::streamedRecordMustMatchItsMeasure()
 
 // Parts written once (on other threads while measuring, then handed on as
 // bytes) stream as the record writes them in memory, blocks around and
-// inside them at their lengths; parts that come out the same reach the held
-// sink as one buffer; a streaming run that leaves one out fails.
+// inside them at their lengths; a streaming run that leaves one out fails.
 void TstProjectFile::recordsWrittenOnceStreamAsWritten_data()
 {
     QTest::addColumn<int>("change");
@@ -367,27 +366,14 @@ void TstProjectFile::recordsWrittenOnceStreamAsWritten()
     QCOMPARE(measured.size(), memory.size());
 
     QByteArray streamed;
-    QList<const char *> held;
-    QOrvDocWriter out(
-        measured,
-        [&](const char *data, qsizetype size) {
-            streamed.append(data, size);
-            return true;
-        },
-        [&](const char *data, qsizetype size, const std::shared_ptr<const void> &keep) {
-            held.append(data);
-            streamed.append(data, size);
-            return bool(keep);
-        });
+    QOrvDocWriter out(measured, [&](const char *data, qsizetype size) {
+        streamed.append(data, size);
+        return true;
+    });
     record(out, change);
     QCOMPARE(out.finish(), ok);
-    if (ok) {
+    if (ok)
         QCOMPARE(streamed, memory.data());
-        // The two alike parts as one buffer, the other apart.
-        QCOMPARE(held.size(), 3);
-        QCOMPARE(held.at(0), held.at(2));
-        QVERIFY(held.at(0) != held.at(1));
-    }
 }
 
 // Records at their smallest size sit at the end of their block: a count

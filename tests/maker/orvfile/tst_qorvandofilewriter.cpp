@@ -6,7 +6,9 @@
 #include "qorvandofilewriter.h"
 
 #ifdef Q_OS_UNIX
+#include <csignal>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 #endif
 
@@ -22,6 +24,8 @@ private slots:
     void writesTheWholeFile();
     void failuresLeaveTheOldFileAndSayWhy_data();
     void failuresLeaveTheOldFileAndSayWhy();
+    void killedWriterLeavesTheOldOrTheNewFile_data();
+    void killedWriterLeavesTheOldOrTheNewFile();
     void permissionsAreThoseAsked();
     void replacedFileKeepsItsModeAndLinks_data();
     void replacedFileKeepsItsModeAndLinks();
@@ -212,6 +216,64 @@ void TstFileWriter::failuresLeaveTheOldFileAndSayWhy()
     if (target != path)
         QCOMPARE(QDir(m_dir.path()).entryList({QFileInfo(target).fileName() + QLatin1Char('*')}, QDir::Files),
                  QStringList());
+}
+
+void TstFileWriter::killedWriterLeavesTheOldOrTheNewFile_data()
+{
+    QTest::addColumn<bool>("written");
+    QTest::newRow("killed halfway through the new file") << false;
+    QTest::newRow("killed once the new file is in place") << true;
+}
+
+// A writer killed at any point leaves the name holding the old file or the
+// new one, byte for byte: never a mix, never a file cut short.
+void TstFileWriter::killedWriterLeavesTheOldOrTheNewFile()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(bool, written);
+    const QString path = m_dir.filePath(written ? QStringLiteral("ucciso-dopo.bin") : QStringLiteral("ucciso-durante.bin"));
+    QByteArray before(3 << 20, Qt::Uninitialized);
+    QByteArray after(5 << 20, Qt::Uninitialized);
+    for (qsizetype i = 0; i < after.size(); ++i) {
+        if (i < before.size())
+            before[i] = char(i * 7);
+        after[i] = char(i * 13 + 1);
+    }
+    QCOMPARE(Writer::write(path, before), QString());
+    int pipe[2];
+    QCOMPARE(::pipe(pipe), 0);
+    const pid_t child = ::fork();
+    QVERIFY(child >= 0);
+    if (child == 0) {
+        // Tells the test how far it got, then waits to be killed.
+        const auto tell = [&pipe](char c) {
+            if (::write(pipe[1], &c, 1) != 1)
+                ::_exit(1);
+            for (;;)
+                ::pause();
+        };
+        const qsizetype half = after.size() / 2;
+        const QString failed = Writer::write(path, [&](QIODevice &d) {
+            if (d.write(after.constData(), half) != half || !static_cast<QFileDevice &>(d).flush())
+                return false;
+            if (!written)
+                tell('h');
+            return d.write(after.constData() + half, after.size() - half) == after.size() - half;
+        });
+        tell(failed.isEmpty() ? 'w' : 'f');
+    }
+    ::close(pipe[1]);
+    char said = 0;
+    const ssize_t got = ::read(pipe[0], &said, 1);
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ::close(pipe[0]);
+    QCOMPARE(got, ssize_t(1));
+    QCOMPARE(said, written ? 'w' : 'h');
+    QVERIFY(readAll(path) == (written ? after : before));
+#else
+    QSKIP("no fork here");
+#endif
 }
 
 void TstFileWriter::permissionsAreThoseAsked()

@@ -485,9 +485,8 @@ void TstProjectImage::laterChangesReachMatrixAndCounts_data()
     QTest::newRow("counts changed by hand") << QStringLiteral("counts");
 }
 
-// Planes imported and counted once are neither compared nor counted again
-// while they stay as they were: whatever changes one side after that still
-// reaches the matrix and the counts.
+// Planes imported and counted once: whatever changes one side after that
+// still reaches the matrix and the counts.
 void TstProjectImage::laterChangesReachMatrixAndCounts()
 {
     QFETCH(QString, change);

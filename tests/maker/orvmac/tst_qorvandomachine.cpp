@@ -1,5 +1,7 @@
 // The machine description: the demo machine installs and loads with its
 // catalogues; broken descriptions fail cleanly; machine values stream.
+#include "support/programfolder.h"
+
 #include "qmachineinfo.h"
 #include "qorvandocom.h"
 #include "qorvandomachine.h"
@@ -117,7 +119,7 @@ void TstQOrvandoMachine::initTestCase()
     QVERIFY(error.isEmpty());
     QOrvandoRegistry().setMachinePath(m_machine);
     // The maker's catalogue as the program ships it beside itself.
-    const QString catalogue = qEnvironmentVariable("ORVANDO_TEST_BIN") + QStringLiteral("/es/orvcom_es.qm");
+    const QString catalogue = testsupport::programPath(QStringLiteral("es/orvcom_es.qm"));
     QVERIFY2(m_spanish.load(catalogue), qPrintable(catalogue));
 }
 

@@ -4,6 +4,8 @@
 // refused with its reason; and the program itself exits accordingly, writing
 // its output whole or not at all.
 
+#include "support/programfolder.h"
+
 #include "qscsacquisition.h"
 
 #include <QDir>
@@ -513,7 +515,7 @@ void TstScsConverter::program()
         old.write("older");
     }
     QProcess p;
-    p.start(qEnvironmentVariable("ORVANDO_TEST_BIN") + QStringLiteral("/scs-converter"), QStringList{in, out} + extra);
+    p.start(testsupport::programPath(QStringLiteral("scs-converter")), QStringList{in, out} + extra);
     QVERIFY(p.waitForFinished(30000));
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
     const QString err = QString::fromUtf8(p.readAllStandardError());

@@ -3,7 +3,6 @@
 // imports, the colour switch, protected and transparent colours.
 #include "toolstestutil.h"
 
-#include "bytemap.h"
 #include "region.h"
 
 #include <QRandomGenerator>
@@ -66,8 +65,6 @@ private slots:
     void importKeepsTransparentColoursOut();
     void selectionToOrigin_data();
     void selectionToOrigin();
-    void byteMapAsPlain_data();
-    void byteMapAsPlain();
     void rectRegionAsMask_data();
     void rectRegionAsMask();
     void colourSwitch_data();
@@ -725,29 +722,6 @@ void TstToolsArea::rectRegionAsMask()
     QCOMPARE(a.count(), b.count());
     for (int y = a.bounds().top(); y <= a.bounds().bottom(); ++y)
         QVERIFY(std::equal(a.row(y), a.row(y) + a.bounds().width(), b.row(y)));
-}
-
-void TstToolsArea::byteMapAsPlain_data()
-{
-    QTest::addColumn<int>("length");
-    for (int n : {0, 1, 63, 64, 65, 127, 1000, 4099})
-        QTest::addRow("%d bytes", n) << n;
-}
-
-void TstToolsArea::byteMapAsPlain()
-{
-    QFETCH(int, length);
-    QRandomGenerator random(uint(length) + 7);
-    uint8_t table[256];
-    for (uint8_t &t : table)
-        t = uint8_t(random.bounded(256));
-    std::vector<uint8_t> src(size_t(length) + 1), wide(size_t(length) + 1, 0xee), plain(size_t(length) + 1, 0xee);
-    for (uint8_t &b : src)
-        b = uint8_t(random.bounded(256));
-    ByteMap::apply(src.data(), wide.data(), size_t(length), table);
-    ByteMap::applyPlain(src.data(), plain.data(), size_t(length), table);
-    QCOMPARE(wide, plain);
-    QCOMPARE(int(wide[size_t(length)]), 0xee);
 }
 
 void TstToolsArea::colourSwitch_data()

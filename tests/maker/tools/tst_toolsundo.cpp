@@ -208,6 +208,9 @@ void TstToolsUndo::stretchOfLargePlanes_data()
     QTest::newRow("small, on this thread") << QSize(7, 5) << QSize(11, 13);
     // Pieces of 16 cells whose sources lie too far apart for one window.
     QTest::newRow("much narrower") << QSize(3001, 40) << QSize(997, 90);
+    // Pieces of 16 cells whose first and last sources lie 32 cells apart:
+    // 33 cells, one more than a window holds.
+    QTest::newRow("shrunk to 540 needles") << QSize(1152, 40) << QSize(540, 40);
     // Windows held back from the end of a source row barely wide enough.
     QTest::newRow("much wider") << QSize(33, 10) << QSize(1001, 23);
     QTest::newRow("narrower than a window") << QSize(31, 9) << QSize(50, 9);
