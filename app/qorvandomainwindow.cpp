@@ -48,7 +48,7 @@ QRect QOrvandoMainWindow::s_rectDockColorCylinder;
 QRect QOrvandoMainWindow::s_rectDockColorVell;
 
 QOrvandoMainWindow::QOrvandoMainWindow(QGraphicsScene *scene, QWidget *parent, Qt::WindowFlags flags)
-    : QMainWindow(parent, flags)
+    : QApplicationShell(parent, flags)
     , m_pScene(scene)
     , m_colorStripText(Qt::white)
 {
@@ -63,6 +63,14 @@ QOrvandoMainWindow::QOrvandoMainWindow(QGraphicsScene *scene, QWidget *parent, Q
     m_strStatusTexts[0] = QStringLiteral(" %1 ").arg(1);
     resetCoordinateFields();
     m_strStatusTexts[9] = m_strStatusTexts[3];
+
+    // The tool state's requests that only this window can carry out.
+    m_toolState.setToolDisplay([this](int engineTool) {
+        return m_pDockGrhTools ? m_pDockGrhTools->selectToolByCommand(engineTool) : true;
+    });
+    connect(&m_toolState, &QDrawingToolState::colourPicked, this, &QOrvandoMainWindow::showPickedColour);
+    connect(&m_toolState, &QDrawingToolState::switchColorRequested, this, &QOrvandoMainWindow::refreshToolSwitchColor);
+    connect(&m_toolState, &QDrawingToolState::areaToolRequested, this, &QOrvandoMainWindow::selectAreaTool);
 }
 
 QOrvandoMainWindow::~QOrvandoMainWindow()
@@ -386,12 +394,14 @@ void QOrvandoMainWindow::initWindow()
     if (auto *tabs = m_pMdiArea->findChild<QTabBar *>())
         tabs->setElideMode(Qt::ElideMiddle);
     setCentralWidget(m_pMdiArea);
-    m_bCoordinateActive = false;
-    m_bShowCoordinateRed = false;
-    m_bShowCoordinateBlu = false;
+    m_toolState.setCoordinateActive(false);
+    m_toolState.setRedCrossShown(false);
+    m_toolState.setBlueCrossShown(false);
 
     createGridColorTable();
     createActions();
+    m_toolState.setAreaOperationActions({m_pTranslateGroup, m_pFlipGroup, m_pTransformGroup}, m_pTransformGroup,
+                                        m_pProteggiAreaAct, m_pInvertiSelAct, m_pSameSizeAct);
     createStatusBar();
     createToolButtons();
     createMenus();
@@ -671,21 +681,6 @@ void QOrvandoMainWindow::setPanelsAllowed(bool allowed)
 
 // ---- what the drawing views use of the main window
 
-bool QOrvandoMainWindow::setCurrentTool(int toolId)
-{
-    // Refused before anything changes, so an unknown id leaves the tool as it was.
-    if (toolId < ToolsId_None || toolId > ToolsId_SelectionBitmap)
-        return false;
-    m_grhToolsAppSettings.setTP_idTool(toolId);
-    ToolsInitParameters(m_grhToolsAppSettings.toolParam(), 0, 0, 0);
-    m_nCurrentTool = toolId;
-    // The dock shows the tool really in use; its echo of the palette id comes
-    // back through slot_grhToolClicked and tells the drawing views.
-    if (m_pDockGrhTools)
-        return m_pDockGrhTools->selectToolByCommand(toolId);
-    return true;
-}
-
 void QOrvandoMainWindow::setZoomComboIndex(int level)
 {
     m_nZoomComboLevel = level;
@@ -732,12 +727,12 @@ void QOrvandoMainWindow::slot_changeDocSize(qint32 width, qint32 height, qint32 
                                              tr("Ridimensionamento matrice pixel fallito"), this);
         return;
     }
-    _TOOL_PARAMETERS *params = m_grhToolsAppSettings.toolParam();
+    _TOOL_PARAMETERS *params = grhToolsAppSettings()->toolParam();
     if (undoRedo)
         params->resizeRequest = 0;
     quint32 result = 0;
     if (ToolsResizeDocument(image->toolsDoc(), width, height, row, count, operation, stretch, image->arPlane,
-                            m_grhToolsAppSettings.frgndColorIndex(), undoRedo, endOfStep, temporary, &result)
+                            grhToolsAppSettings()->frgndColorIndex(), undoRedo, endOfStep, temporary, &result)
         != 0) {
         // The planes keep their size: so does the pixel matrix, filled
         // again from them.

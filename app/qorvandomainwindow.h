@@ -14,6 +14,8 @@
 
 #include "graphictools/qmapdockcolors.h"
 
+#include "qapplicationshell.h"
+#include "qdrawingtoolstate.h"
 #include "qgrhtoolsappsettings.h"
 #include "toolsdefs.h"
 
@@ -72,6 +74,7 @@ class QOrvandoRegistry;
 class QProcess;
 class QProjectChildWindow;
 class QProjectDoc;
+class QProjectHost;
 class QProjectImage;
 class QModuleManage;
 class QSharedMemory;
@@ -79,7 +82,7 @@ class QSignalMapper;
 class QToolBar;
 class QWgtColorAss;
 
-class QOrvandoMainWindow : public QMainWindow
+class QOrvandoMainWindow : public QApplicationShell
 {
     Q_OBJECT
 
@@ -135,33 +138,33 @@ public:
     QString startupProject() const { return m_strStartupProject; }
     QOrvandoRegistry *registry() const { return m_pRegistry; }
     QGraphicsScene *sharedScene() const { return m_pScene; }
-    QOrvandoMdiArea *mdiArea() const { return m_pMdiArea; }
+    QOrvandoMdiArea *mdiArea() const override { return m_pMdiArea; }
     QDlgOpzioniFile *startDialog() const { return m_pDlgOpzioniFile; }
     QProcess *relaunchProcess() const { return m_pRelaunchProcess; }
     QString projectsDefFolder() const { return m_strProjectsDefFolder; }
     QString repositoryDefFolder() const { return m_strRepositoryDefFolder; }
     QString projectLinkDefFolder() const { return m_strProjectLinkDefFolder; }
-    QMapDockColors *mapDockColorsProject() { return &m_mapDockColorsProject; }
+    QMapDockColors *mapDockColorsProject() override { return &m_mapDockColorsProject; }
     QDockGrhTools *dockGrhTools() const { return m_pDockGrhTools; }
     // The legends of the simulation, stitch and yarn-guide planes.
-    QDockInfoSim *dockInfoSim() const { return m_pDockInfoSim; }
-    QDockInfoMgl *dockInfoMgl() const { return m_pDockInfoMgl; }
-    QDockInfoGui *dockInfoGui() const { return m_pDockInfoGui; }
+    QDockInfoSim *dockInfoSim() const override { return m_pDockInfoSim; }
+    QDockInfoMgl *dockInfoMgl() const override { return m_pDockInfoMgl; }
+    QDockInfoGui *dockInfoGui() const override { return m_pDockInfoGui; }
     // Shows the legend of a derived plane (4 simulation, 5 stitch, 6 yarn
     // guide) filled for the active project and hides the other two.
     void showLegendDocks(int plane);
 
     // ---- MDI area and the active project
     // Null when there is no active project window.
-    QChildWindow *activeChild() const;
+    QChildWindow *activeChild() const override;
     // These need the project window's class and are defined beside it.
     QProjectChildWindow *createMdiChild(QGraphicsScene *scene);
-    QProjectDoc *activeProjectDoc() const;
+    QProjectDoc *activeProjectDoc() const override;
     QOrvandoDoc *activeOrvandoDoc() const;
-    QProjectImage *activeProjectImage() const;
-    QOrvandoMachine *activeOrvandoMachine() const;
+    QProjectImage *activeProjectImage() const override;
+    QOrvandoMachine *activeOrvandoMachine() const override;
     QDockBuildArt *activeDockBuildArt() const;
-    QDockCommand *activeDockCommand() const;
+    QDockCommand *activeDockCommand() const override;
     static QString strippedName(const QString &fullFileName);
     // Text of entry number (from 1) of the Window menu.
     QString windowMenuEntryText(int number, const QString &fileName) const;
@@ -174,45 +177,46 @@ public:
     virtual void importProject();
     // Called by a project window as it closes: with none left, the panels
     // go and the start dialog comes back.
-    void checkNoChildLeft();
+    void checkNoChildLeft() override;
     // The recent-file list (settings) and the ten actions that show it.
-    void updateRecentFileList(const QString &fileName);
+    void updateRecentFileList(const QString &fileName) override;
     void updateRecentFileActions();
     QAction *recentFileAction(int index) const; // 0..9, null before the first rebuild
     void closeFreeModeProject();
     void showNewChild(QProjectChildWindow *child);
     // The machine path followed by the archive folder of OrvCom.
-    QString projectArchPath() const;
+    QString projectArchPath() const override;
 
-    // ---- new-project helpers
-    // Builds the document of a new project in the window and runs its
-    // accessory set-up; false when given up (the window then stays) or when
-    // the machine cannot be loaded (the window is then removed and closed).
-    static bool createProjectDoc(QOrvandoMainWindow *mainWindow, QProjectChildWindow *child);
+    // ---- new-project helpers (createProjectDoc is the shell's)
+    // Wires a project window's views to this window's signals and slots.
+    void connectProjectWindow(QProjectHost *window) override;
     int hideAllChildren(const QList<QMdiSubWindow *> &children);
     void showAllChildren(const QList<QMdiSubWindow *> &children, int index);
     void hideVisibleDocks(QVector<QWidget *> &docks);
 
     // ---- frame
     void loadLanguage(bool ask);
-    void updateMenus(bool refresh);
-    void showPanelsForView(int plane, bool mode);
+    void updateMenus(bool refresh) override;
+    void showPanelsForView(int plane, bool mode) override;
 
     // ---- what the drawing views use of the main window
+    // The drawing-tool state shared by every drawing view, dock and dialog;
+    // the methods below hand on to it.
+    QDrawingToolState *toolState() override { return &m_toolState; }
     // The drawing-tool parameters shared by every drawing view.
-    QGrhToolsAppSettings *grhToolsAppSettings() { return &m_grhToolsAppSettings; }
+    QGrhToolsAppSettings *grhToolsAppSettings() { return m_toolState.grhToolsAppSettings(); }
     // The current engine tool (a ToolsId).
-    int currentTool() const { return m_nCurrentTool; }
+    int currentTool() const { return m_toolState.currentTool(); }
     // Makes an engine tool current in the shared parameters and shows it as
     // chosen in the graphic-tools dock; false (and nothing changed) for an id
     // the engine does not know.
-    bool setCurrentTool(int toolId);
+    bool setCurrentTool(int toolId) { return m_toolState.setCurrentTool(toolId); }
     // Whether the active window's plane and mode let an engine tool draw;
     // a selection tool allowed there starts from a reset area.
     bool isToolAllowed(int toolId);
     // Keeps the chosen tool where it is allowed, otherwise falls back to the
     // remembered one or to no tool.
-    void validateCurrentTool();
+    void validateCurrentTool() override;
     // The selection tool of a placed area's shape made current (drawing and
     // module import): the shape's area operation, the area floated (an
     // imported picture floats already and stays as it is), then the tool.
@@ -221,7 +225,7 @@ public:
     void selectAreaCircleTool();
     void selectAreaFreeTool();
     // Shows the zoom level in the zoom box without a zoom request coming back.
-    void setZoomComboIndex(int level);
+    void setZoomComboIndex(int level) override;
     int zoomComboLevel() const { return m_nZoomComboLevel; }
     // Text of a status-bar field: ids 0 to 5 and 9; 7 and 8 are the first
     // and second text of the "Coordinate" field.
@@ -234,10 +238,8 @@ public:
         QString name;
     };
     const QHash<int, GridColorEntry> &gridColorTable() const { return m_gridColorTable; }
-    int gridColorIndex() const { return m_nGridColorIndex; }
-    // The grid-colour id that shows no grid ("Nessuno").
-    static constexpr int kGridColorNone = 16;
-    void currentGridColor(QColor &colour, QString &name) const;
+    int gridColorIndex() const override { return m_nGridColorIndex; }
+    void currentGridColor(QColor &colour, QString &name) const override;
     // The grid-colour button's icon for a colour (grid picture over a colour band).
     static QIcon gridColorIcon(const QColor &colour);
 
@@ -246,16 +248,16 @@ public:
     bool isArticleBuildPending() const;
     // Selection state of the active image, 0 to 7 (0 without a project).
     int controlPointsState() const;
-    bool isProtectAreaActive() const;
-    bool isTransformActive() const;
-    bool isSameSizeChecked() const;
-    bool isActiveDocProtected() const;
-    void uncheckAreaOperations();
+    bool isProtectAreaActive() const { return m_toolState.isProtectAreaActive(); }
+    bool isTransformActive() const { return m_toolState.isTransformActive(); }
+    bool isSameSizeChecked() const { return m_toolState.isSameSizeChecked(); }
+    bool isActiveDocProtected() const override;
+    void uncheckAreaOperations() { m_toolState.uncheckAreaOperations(); }
     void updateEditActions(int toolId);
     void setAreaOperationActions(QChildWindow *window);
-    void forgetLastActiveChild(QMdiSubWindow *window);
+    void forgetLastActiveChild(QMdiSubWindow *window) override;
     void setCommandViewMode(bool on, QChildWindow *window = nullptr);
-    void updateActiveScene();
+    void updateActiveScene() override;
     // What the active project looks like to the enabling rules; every
     // field false (but unshifted) without a project.
     struct MenuState;
@@ -329,7 +331,7 @@ public slots:
     void slot_changeDocSize(qint32 width, qint32 height, qint32 row, qint32 count, qint32 operation, bool stretch,
                             bool undoRedo, bool endOfStep, bool temporary);
     void slot_changeRowsSelected(qint32 first, qint32 last);
-    void slotCommandsModified();
+    void slotCommandsModified() override;
 
     // ---- command surface (frame, switching, language, about)
     void blink();
@@ -357,7 +359,7 @@ public slots:
     // ---- slots of commands built elsewhere; inert until they arrive
     // (see qorvandomainwindowpending.cpp)
     void saveOnNewSize();
-    void undo();
+    void undo() override;
     void redo();
     void sposta();
     void cut();
@@ -400,9 +402,9 @@ public slots:
     // qorvandomainwindowclose.cpp)
 public:
     // The link to the shell program; null before postInit.
-    QIMuvoShell *muvoShell() const { return m_pMuvoShell; }
+    QIMuvoShell *muvoShell() const override { return m_pMuvoShell; }
     // True while a shell request runs or a project window waits for one.
-    bool isShellWorkPending() const;
+    bool isShellWorkPending() const override;
     // The files directly inside the machine's code and drawing-code folders
     // are deleted (emptied at close).
     void emptyCodeFoldersAtClose();
@@ -450,7 +452,7 @@ public slots:
 public:
     // Sets the active project's command dock up for a document; with
     // refresh its buttons follow the pending state at once.
-    void refreshDockCommand(QOrvandoDoc *doc, bool refresh);
+    void refreshDockCommand(QOrvandoDoc *doc, bool refresh) override;
 
     // ---- free-command mode (qorvandomainwindowfreemode.cpp)
     // The panels of the active project window into or out of free-command mode.
@@ -536,9 +538,6 @@ private:
     QMapDockColors m_mapDockColorsModule;  // categories 5 and 6
     QMapDockColors m_mapDockColorsStitch;  // category 5
     QColor m_colorStripText;
-    bool m_bCoordinateActive = false;
-    bool m_bShowCoordinateRed = false;
-    bool m_bShowCoordinateBlu = false;
 
     // Geometry of the colour docks when last hidden, shared by the process.
     static QRect s_rectDockColorCylinder;
@@ -548,8 +547,7 @@ private:
     QAction *m_pRecentFileActs[10] = {};
 
     // ---- the drawing views' side
-    QGrhToolsAppSettings m_grhToolsAppSettings;
-    int m_nCurrentTool = 0;
+    QDrawingToolState m_toolState;
     QPointer<QComboBox> m_pZoomCombo;
     int m_nZoomComboLevel = 1;
     QAbstractButton *m_pUndoToolButton = nullptr;
@@ -702,19 +700,21 @@ public slots:
 
 public:
     // Cancels the pending area copy of every project window.
-    void escapeCopyAreaAllChildren();
+    void escapeCopyAreaAllChildren() override;
     // Hands the tool parameters to the engine and repaints the active view.
     void updateToolOption();
     // The edit entries for the drawing view's context menu; false (menu
     // untouched) when none of them is enabled.
-    bool fillEditContextMenu(QMenu *menu);
-    QColor stripTextColor() const { return m_colorStripText; }
+    bool fillEditContextMenu(QMenu *menu) override;
+    QColor stripTextColor() const override { return m_colorStripText; }
 
 private:
     // Sends an edit code to the active window after the SCS question;
     // false when there is no project or the question was answered No.
     bool editOnActive(int code, bool askAlways);
     void selectAreaPreset(int areaOperation, int engineTool);
+    // The tool state's area preset of an engine control-point set.
+    void selectAreaTool(int controlPointSet);
     // The graphic-tools dock's selection sub-tool (palette id 0 to 6; 0
     // while the dock holds none): the shape of the selected area.
     int selectionSubTool() const;
@@ -728,8 +728,8 @@ public:
     // The same for a project window about to write its file from its own
     // close: it becomes the active one first. -1 when it shows a shift that
     // could not be taken off.
-    int takeOffShiftedView(QProjectChildWindow *window);
-    void putBackShiftedView(int n);
+    int takeOffShiftedView(QProjectHost *window) override;
+    void putBackShiftedView(int n) override;
 private:
     int m_nGridColorBeforeNone = 0;
     // ---- end of edit commands
@@ -744,18 +744,19 @@ public:
     void loadDockColors(const QString &machineName, const QString &machineCfgName, const QMacSetting *settings);
     // A colour picked in a plane (button 1 left, 2 right) shown in its bar;
     // the tool that was current before the pick comes back.
-    void setCurrentColor(int plane, int button, int index);
+    void setCurrentColor(int plane, int button, int index) { m_toolState.setCurrentColor(plane, button, index); }
     void refreshToolSwitchColor(bool show);
-    void setToolBeforePickColor(int engineTool) { m_nToolBeforePickColor = engineTool; }
-    int toolBeforePickColor() const { return m_nToolBeforePickColor; }
+    void setToolBeforePickColor(int engineTool) { m_toolState.setToolBeforePickColor(engineTool); }
+    int toolBeforePickColor() const { return m_toolState.toolBeforePickColor(); }
     // The colour bars and the tool dock follow the active project (menu refresh).
     void updateColourBarsState(bool projectActive, bool ranksAllowed, bool restricted, int plane);
 
 public slots:
-    void slot_showFloodColor();
+    void slot_showFloodColor() override;
 
 private:
-    int m_nToolBeforePickColor = ToolsId_None;
+    // The bar of a picked colour shows it (the tool state's colourPicked).
+    void showPickedColour(int plane, int button, int index);
     // ---- end of colour bars
 
     // ---- tool dialogs: colour switch, coordinates, rotation, colour
@@ -767,11 +768,11 @@ public:
     QDlgToolSwitchColor *switchColorDialog() const { return m_pDlgToolSwitchColor; }
     QDlgGrhOptCoordinate *coordinateDialog() const { return m_pDlgCoordinate; }
     QDlgGrhOptRuota *rotationDialog() const { return m_pDlgRuota; }
-    bool isRotationDialogVisible() const;
+    bool isRotationDialogVisible() const { return m_toolState.isRotationDialogVisible(); }
     // Measuring with the crosses, and which cross is shown.
-    bool isCoordinateActive() const { return m_bCoordinateActive; }
-    bool isRedCrossShown() const { return m_bShowCoordinateRed; }
-    bool isBlueCrossShown() const { return m_bShowCoordinateBlu; }
+    bool isCoordinateActive() const { return m_toolState.isCoordinateActive(); }
+    bool isRedCrossShown() const { return m_toolState.isRedCrossShown(); }
+    bool isBlueCrossShown() const { return m_toolState.isBlueCrossShown(); }
     // The blink dialog of planes 0 to 3; the blink timer follows its OK.
     void blinkColorsDialog();
 

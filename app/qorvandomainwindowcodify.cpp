@@ -32,8 +32,8 @@ bool QOrvandoMainWindow::isShellWorkPending() const
         return true;
     if (!m_pMdiArea)
         return false;
-    for (QProjectChildWindow *child : m_pMdiArea->projectWindows())
-        if (child->isCodifying())
+    for (QProjectHost *window : m_pMdiArea->projectWindows())
+        if (auto *child = qobject_cast<QProjectChildWindow *>(window); child && child->isCodifying())
             return true;
     return false;
 }

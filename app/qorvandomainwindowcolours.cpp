@@ -135,10 +135,8 @@ void QOrvandoMainWindow::refreshColorBars(const QString &machineName, const QStr
     slot_showFloodColor();
 }
 
-void QOrvandoMainWindow::setCurrentColor(int plane, int button, int index)
+void QOrvandoMainWindow::showPickedColour(int plane, int button, int index)
 {
-    if (plane < 0 || plane > 3 || index < 0 || index > 255 || (button != 1 && button != 2))
-        return;
     QProjectDoc *doc = activeProjectDoc();
     QMacSetting *settings = activeMacSetting(this);
     QDockColor *dock = dockColor(plane);
@@ -166,13 +164,6 @@ void QOrvandoMainWindow::setCurrentColor(int plane, int button, int index)
         if (auto *child = qobject_cast<QProjectChildWindow *>(activeChild()))
             (left ? child->m_ucColorLeft : child->m_ucColorRight)[plane] = quint8(index);
     }
-    // The pick is done: the tool used before it comes back.
-    const int tool = m_nToolBeforePickColor;
-    m_grhToolsAppSettings.setTP_idTool(tool);
-    ToolsInitParameters(m_grhToolsAppSettings.toolParam(), 0, 0, 0);
-    m_nCurrentTool = tool;
-    if (m_pDockGrhTools)
-        m_pDockGrhTools->selectToolByCommand(tool);
 }
 
 void QOrvandoMainWindow::slot_showFloodColor()
@@ -181,7 +172,7 @@ void QOrvandoMainWindow::slot_showFloodColor()
     QMacSetting *settings = activeMacSetting(this);
     if (!activeChild() || !image || !settings)
         return;
-    const int mode = m_grhToolsAppSettings.toolParam()->floodMode;
+    const int mode = grhToolsAppSettings()->toolParam()->floodMode;
     if (mode == 0) {
         for (int plane = 0; plane < 4; ++plane)
             if (QDockColor *dock = dockColor(plane))

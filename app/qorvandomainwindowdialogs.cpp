@@ -63,11 +63,7 @@ void QOrvandoMainWindow::createToolDialogs()
     m_pDlgRuota->hide();
     connect(m_pDlgRuota, &QDlgGrhOptRuota::signal_enableMouseRotate, this,
             &QOrvandoMainWindow::slot_enableMouseRotate);
-}
-
-bool QOrvandoMainWindow::isRotationDialogVisible() const
-{
-    return m_pDlgRuota && m_pDlgRuota->isVisible();
+    m_toolState.setRotationDialog(m_pDlgRuota);
 }
 
 // ---- colour switch
@@ -107,20 +103,20 @@ void QOrvandoMainWindow::coordinate()
         m_pDlgCoordinate->setDocSize(project->getWidth(), height);
         m_pDlgCoordinate->setProjectFeeds(project->projectFeeds(), commandMode);
         m_pDlgCoordinate->show();
-        m_bShowCoordinateRed = m_pDlgCoordinate->isRedCrossActive();
-        m_bShowCoordinateBlu = m_pDlgCoordinate->isBlueCrossActive();
-        if (m_bShowCoordinateRed) {
+        m_toolState.setRedCrossShown(m_pDlgCoordinate->isRedCrossActive());
+        m_toolState.setBlueCrossShown(m_pDlgCoordinate->isBlueCrossActive());
+        if (isRedCrossShown()) {
             const QPoint p = m_pDlgCoordinate->redCrossPoint();
             updateStatusBar(7, mainWindowXyText(p.x(), p.y()));
         }
-        if (m_bShowCoordinateBlu) {
+        if (isBlueCrossShown()) {
             const QPoint p = m_pDlgCoordinate->blueCrossPoint();
             updateStatusBar(8, mainWindowXyText(p.x(), p.y()));
         }
         child->repaintProjectView();
     }
     setActionIcon(m_pCoordinateAct, QStringLiteral("coordinateActive.png"));
-    m_bCoordinateActive = true;
+    m_toolState.setCoordinateActive(true);
 }
 
 // ---- rotation
@@ -259,12 +255,12 @@ void QOrvandoMainWindow::slot_triggeredChangeDocSize()
     } else if (project->isProtectedMode()) {
         answer = QMessageBox::Apply;
     }
-    if (m_nCurrentTool == ToolsId_ModifyRanks) {
+    if (currentTool() == ToolsId_ModifyRanks) {
         if (QProjectView *view = child->projectView())
             view->clearBusyLines();
-        m_nCurrentTool = ToolsId_SelectRect;
-        m_grhToolsAppSettings.setTP_idTool(ToolsId_SelectRect);
-        ToolsInitParameters(m_grhToolsAppSettings.toolParam(), 0, 0, 0);
+        m_toolState.setCurrentToolId(ToolsId_SelectRect);
+        grhToolsAppSettings()->setTP_idTool(ToolsId_SelectRect);
+        ToolsInitParameters(grhToolsAppSettings()->toolParam(), 0, 0, 0);
         if (m_pDockGrhTools)
             m_pDockGrhTools->selectToolByCommand(ToolsId_SelectRect);
     }
@@ -284,7 +280,7 @@ void QOrvandoMainWindow::slot_triggeredChangeDocSize()
         }
     } else {
         QApplication::setOverrideCursor(Qt::WaitCursor);
-        m_grhToolsAppSettings.setTP_resizeDocStretch(true);
+        grhToolsAppSettings()->setTP_resizeDocStretch(true);
         slot_changeDocSize(width, height, 0, 0, 1, true, false, true, false);
         QApplication::restoreOverrideCursor();
     }

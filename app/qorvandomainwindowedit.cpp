@@ -89,7 +89,7 @@ bool QOrvandoMainWindow::editOnActive(int code, bool askAlways)
 
 void QOrvandoMainWindow::updateToolOption()
 {
-    ToolsInitParameters(m_grhToolsAppSettings.toolParam(), 0, 0, 0);
+    ToolsInitParameters(grhToolsAppSettings()->toolParam(), 0, 0, 0);
     if (QChildWindow *child = activeChild()) {
         child->restoreScroll(-1);
         child->focusView();
@@ -211,7 +211,7 @@ void QOrvandoMainWindow::proteggiArea()
     } else if (child && child->projectView() && child->projectView()->projectImage()) {
         const ShapeValues shape = shapeOf(k);
         if (ToolsGetControlPointsCount(child->projectView()->projectImage()->toolsDoc(), shape.set) > 0)
-            m_grhToolsAppSettings.setTP_areaOperation(shape.protect);
+            grhToolsAppSettings()->setTP_areaOperation(shape.protect);
     }
     updateToolOption();
 }
@@ -225,7 +225,7 @@ void QOrvandoMainWindow::invertiSelezione()
     } else if (child && child->projectView() && child->projectView()->projectImage()) {
         const ShapeValues shape = shapeOf(k);
         if (ToolsGetControlPointsCount(child->projectView()->projectImage()->toolsDoc(), shape.set) > 0)
-            m_grhToolsAppSettings.setTP_areaOperation(shape.invert);
+            grhToolsAppSettings()->setTP_areaOperation(shape.invert);
     }
     updateToolOption();
 }
@@ -234,7 +234,7 @@ void QOrvandoMainWindow::togliSelezione()
 {
     const int k = selectionSubTool();
     int area = -1, tool = 0;
-    switch (m_grhToolsAppSettings.toolParam()->areaOperation) {
+    switch (grhToolsAppSettings()->toolParam()->areaOperation) {
     case 2:
     case 3: area = 1; tool = ToolsId_SelectRect; break;
     case 5:
@@ -254,7 +254,7 @@ void QOrvandoMainWindow::togliSelezione()
     default: break;
     }
     if (area >= 0) {
-        m_grhToolsAppSettings.setTP_areaOperation(area);
+        grhToolsAppSettings()->setTP_areaOperation(area);
         setCurrentTool(tool);
     }
     updateToolOption();
@@ -322,15 +322,15 @@ void QOrvandoMainWindow::escapeCopyAreaAllChildren()
     // selection again, as at the start (one of its actions is always checked).
     if (m_pTogliSelAct)
         m_pTogliSelAct->setChecked(true);
-    _TOOL_PARAMETERS *params = m_grhToolsAppSettings.toolParam();
+    _TOOL_PARAMETERS *params = grhToolsAppSettings()->toolParam();
     const int tool = params->idTool;
-    m_grhToolsAppSettings.setTP_idTool(ToolsId_SelectRect);
+    grhToolsAppSettings()->setTP_idTool(ToolsId_SelectRect);
     if (QOrvandoMdiArea *area = mdiArea())
-        for (QProjectChildWindow *child : area->projectWindows())
+        for (QProjectHost *child : area->projectWindows())
             if (QProjectImage *image = child->projectImage(); image && image->toolsDoc() >= 0)
                 ToolsEscapeCopyArea(image->toolsDoc(), params);
-    m_grhToolsAppSettings.setTP_areaOperation(selectValueOf(tool));
-    m_grhToolsAppSettings.setTP_idTool(tool);
+    grhToolsAppSettings()->setTP_areaOperation(selectValueOf(tool));
+    grhToolsAppSettings()->setTP_idTool(tool);
     ToolsInitParameters(params, 0, 0, 0);
 }
 
@@ -473,7 +473,7 @@ int QOrvandoMainWindow::takeOffShiftedView()
     return n == 4 || n == 8 ? n : 0;
 }
 
-int QOrvandoMainWindow::takeOffShiftedView(QProjectChildWindow *window)
+int QOrvandoMainWindow::takeOffShiftedView(QProjectHost *window)
 {
     QProjectImage *image = window ? window->projectImage() : nullptr;
     const int n = image ? image->sfasaAmount() : 0;

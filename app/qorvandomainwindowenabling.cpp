@@ -433,7 +433,7 @@ void QOrvandoMainWindow::updateEditActions(int toolId)
         QProjectDoc *project = child->projectDoc();
         e.protectedMode = project && project->isProtectedMode();
         e.pasteReady = doc >= 0 && ToolsEnablePasteArea(doc, plane) != 0;
-        e.cutOperation = m_grhToolsAppSettings.TP_areaOperation() == 13;
+        e.cutOperation = grhToolsAppSettings()->TP_areaOperation() == 13;
         applyEditRules(e);
         // The fill modes serve the drawing planes; one of them is always chosen.
         if (plane >= 0 && plane <= 3) {
@@ -441,12 +441,12 @@ void QOrvandoMainWindow::updateEditActions(int toolId)
             enable(m_pFillFgAct, e.has(0x20000));
             enable(m_pFillBgAct, e.has(0x40000));
             if (!m_pFillGroup->checkedAction()) {
-                m_grhToolsAppSettings.setTP_fillMode(0);
-                m_grhToolsAppSettings.setTP_floodMode(0);
+                grhToolsAppSettings()->setTP_fillMode(0);
+                grhToolsAppSettings()->setTP_floodMode(0);
                 m_pFillNoAct->setChecked(true);
             }
         }
-        ToolsInitParameters(m_grhToolsAppSettings.toolParam(), 0, 0, 0);
+        ToolsInitParameters(grhToolsAppSettings()->toolParam(), 0, 0, 0);
     }
     // 7. The text options serve the text tool only.
     for (QWidget *w : m_listTextOptionWidgets)
@@ -493,41 +493,7 @@ void QOrvandoMainWindow::applyHeldRules(const HeldState &state)
 int QOrvandoMainWindow::controlPointsState() const
 {
     auto *child = qobject_cast<QProjectChildWindow *>(activeChild());
-    QProjectImage *image = child && child->projectDoc() ? child->projectImage() : nullptr;
-    const int id = image ? image->toolsDoc() : -1;
-    if (id < 0)
-        return 0;
-    const bool dib = ToolsWORKINGAREA_GetPlaneDibSize(id) != 0;
-    if (ToolsGetControlPointsCount(id, 1) > 0)
-        return dib ? 5 : 1;
-    if (ToolsGetControlPointsCount(id, 3) > 0)
-        return dib ? 5 : 3;
-    if (ToolsGetControlPointsCount(id, 4) > 0)
-        return dib ? 5 : 4;
-    if (ToolsGetControlPointsCount(id, 2) > 0) {
-        if (dib)
-            return ToolsWORKINGAREA_HasBeenMoved(id) ? 5 : 2;
-        return ToolsWORKINGAREA_GetAreaMode(id) != 0 ? 6 : 2;
-    }
-    if (ToolsGetControlPointsCount(id, 0) <= 0)
-        return 0;
-    return dib ? 5 : 7;
-}
-
-bool QOrvandoMainWindow::isProtectAreaActive() const
-{
-    return m_pProteggiAreaAct && m_pProteggiAreaAct->isEnabled()
-           && (m_pInvertiSelAct->isChecked() || m_pProteggiAreaAct->isChecked());
-}
-
-bool QOrvandoMainWindow::isTransformActive() const
-{
-    return m_pTransformGroup && m_pTransformGroup->checkedAction();
-}
-
-bool QOrvandoMainWindow::isSameSizeChecked() const
-{
-    return m_pSameSizeAct && m_pSameSizeAct->isChecked();
+    return QDrawingToolState::controlPointsState(child && child->projectDoc() ? child->projectImage() : nullptr);
 }
 
 bool QOrvandoMainWindow::isActiveDocProtected() const
@@ -536,10 +502,3 @@ bool QOrvandoMainWindow::isActiveDocProtected() const
     return project && project->isProtectedMode();
 }
 
-void QOrvandoMainWindow::uncheckAreaOperations()
-{
-    for (QActionGroup *group : {m_pTranslateGroup, m_pFlipGroup, m_pTransformGroup})
-        if (group)
-            if (QAction *checked = group->checkedAction())
-                checked->setChecked(false);
-}

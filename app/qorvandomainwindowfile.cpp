@@ -406,18 +406,18 @@ void QOrvandoMainWindow::closeFreeModeProject()
 
 void QOrvandoMainWindow::finishCloseProject(QProjectChildWindow *child)
 {
-    if (m_bShowCoordinateRed || m_bShowCoordinateBlu) {
-        m_bShowCoordinateBlu = false;
+    if (isRedCrossShown() || isBlueCrossShown()) {
+        m_toolState.setBlueCrossShown(false);
         child->repaintProjectView();
         updateStatusBar(8, QString());
         if (child->projectView())
             child->projectView()->resetBlueCross();
-        m_bShowCoordinateRed = false;
+        m_toolState.setRedCrossShown(false);
         child->repaintProjectView();
         updateStatusBar(7, QString());
         if (child->projectView())
             child->projectView()->resetRedCross();
-        m_bCoordinateActive = false;
+        m_toolState.setCoordinateActive(false);
     }
     // The last project going: no protected or inverted area outlives it.
     if (m_pMdiArea && m_pMdiArea->subWindowList().size() == 1)
@@ -640,60 +640,6 @@ void QOrvandoMainWindow::esci()
 QString QOrvandoMainWindow::projectArchPath() const
 {
     return m_pRegistry->getMachinePath() + QOrvandoCom::projectArchFolder();
-}
-
-bool QOrvandoMainWindow::createProjectDoc(QOrvandoMainWindow *mainWindow, QProjectChildWindow *child)
-{
-    if (!child || !child->orvandoDoc())
-        return false;
-    QOrvandoDoc *doc = child->orvandoDoc();
-    QOrvandoMachine *machine = child->orvandoMachine();
-    QProjectImage *image = child->projectImage();
-    doc->createProjectDoc(child->currentFile(), QOrvandoCom::m_nPatternRowsDef, machine);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-
-    auto giveUp = [mainWindow, child]() {
-        if (mainWindow && mainWindow->mdiArea())
-            mainWindow->mdiArea()->removeSubWindow(child);
-        child->closeChild();
-        QApplication::restoreOverrideCursor();
-        return false;
-    };
-
-    if (!machine || !machine->loadMachine()) {
-        QOrvandoMessageBox::execMachineFilesAdvisor(QOrvandoMessageBox::eMachineNotLoaded,
-                                                    machine ? machine->lastError() : QString());
-        return giveUp();
-    }
-    image->createMatrixPixelColorDef(machine->m_nNeedles, QOrvandoCom::m_nPatternRowsDef);
-    child->markModified();
-    child->setChildMode(true);
-    child->showScsIfEnabled();
-    child->updateSideViews();
-    image->loadMacColor();
-
-    if (!image->loadHBitmapPlanes()) {
-        QOrvandoPrompt::message(mainWindow, QMessageBox::Critical, tr("Errore"),
-                                tr("Impossibile caricare le bitmap !!"));
-        return giveUp();
-    }
-    QProjectDoc *project = doc->refProjectDoc();
-    QString archiveError;
-    if (!project->createProjArch(child->currentFile(), QString(), &archiveError)) {
-        QApplication::restoreOverrideCursor();
-        QProjectChildWindow::warnArchiveFolder(mainWindow, archiveError);
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    doc->initAccSetupDef();
-    doc->initAliSetupDefValues();
-    QApplication::restoreOverrideCursor();
-    const QVector<int> feeds = doc->scsFeedsAvailable();
-    QDlgSetupAcc setup(doc, true, true, mainWindow);
-    if (setup.exec() != QDialog::Accepted)
-        return false;
-    child->setModified(true, QProjectChildWindow::eModNewProject);
-    child->scsFeedsCheck(feeds);
-    return true;
 }
 
 int QOrvandoMainWindow::hideAllChildren(const QList<QMdiSubWindow *> &children)

@@ -237,8 +237,8 @@ void QOrvandoMainWindow::slotProtectedMode()
 
 void QOrvandoMainWindow::afterProtectionOn(QProjectChildWindow *child)
 {
-    m_grhToolsAppSettings.setTP_idTool(0);
-    ToolsInitParameters(m_grhToolsAppSettings.toolParam(), 0, 0, 0);
+    grhToolsAppSettings()->setTP_idTool(0);
+    ToolsInitParameters(grhToolsAppSettings()->toolParam(), 0, 0, 0);
     if (m_pDockGrhTools)
         m_pDockGrhTools->selectToolByCommand(0);
     // The colours chosen before may be ones the drawing does not use, which

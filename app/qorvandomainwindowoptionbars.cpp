@@ -188,10 +188,10 @@ void QOrvandoMainWindow::slotCurrentFontChangedGrhTxt(const QFont &font)
     m_pTextSizeCombo->setCurrentIndex(index);
     int size = 0;
     if (decimalSize(old, &size))
-        m_grhToolsAppSettings.setTP_textFontSize(size);
+        grhToolsAppSettings()->setTP_textFontSize(size);
     if (m_pTextFontCombo)
-        m_grhToolsAppSettings.setTP_textFaceName(m_pTextFontCombo->currentText());
-    ToolsInitParameters(m_grhToolsAppSettings.toolParam(), 0, 0, 0);
+        grhToolsAppSettings()->setTP_textFaceName(m_pTextFontCombo->currentText());
+    ToolsInitParameters(grhToolsAppSettings()->toolParam(), 0, 0, 0);
     if (QChildWindow *child = activeChild()) {
         child->restoreScroll(-1);
         child->focusView();
@@ -203,25 +203,25 @@ void QOrvandoMainWindow::slotCurrentFontSizeChanged(const QString &size)
     int value = 0;
     // A size typed into the editable box that is no number changes nothing.
     if (decimalSize(size, &value))
-        m_grhToolsAppSettings.setTP_textFontSize(value);
+        grhToolsAppSettings()->setTP_textFontSize(value);
     updateToolOption();
 }
 
 void QOrvandoMainWindow::slotToggledButBold(bool on)
 {
-    m_grhToolsAppSettings.setTP_textBold(on);
+    grhToolsAppSettings()->setTP_textBold(on);
     updateToolOption();
 }
 
 void QOrvandoMainWindow::slotToggledButItalic(bool on)
 {
-    m_grhToolsAppSettings.setTP_textItalic(on);
+    grhToolsAppSettings()->setTP_textItalic(on);
     updateToolOption();
 }
 
 void QOrvandoMainWindow::slotToggledButUnderline(bool on)
 {
-    m_grhToolsAppSettings.setTP_textUnderline(on);
+    grhToolsAppSettings()->setTP_textUnderline(on);
     updateToolOption();
 }
 
@@ -230,7 +230,7 @@ void QOrvandoMainWindow::slotToggledButHorizontal()
     QChildWindow *child = activeChild();
     QProjectView *view = child ? child->projectView() : nullptr;
     if (view && view->projectImage())
-        m_grhToolsAppSettings.setTextVertically(view->projectImage()->toolsDoc(), false);
+        grhToolsAppSettings()->setTextVertically(view->projectImage()->toolsDoc(), false);
 }
 
 void QOrvandoMainWindow::slotToggledButVertical()
@@ -238,5 +238,5 @@ void QOrvandoMainWindow::slotToggledButVertical()
     QChildWindow *child = activeChild();
     QProjectView *view = child ? child->projectView() : nullptr;
     if (view && view->projectImage())
-        m_grhToolsAppSettings.setTextVertically(view->projectImage()->toolsDoc(), true);
+        grhToolsAppSettings()->setTextVertically(view->projectImage()->toolsDoc(), true);
 }

@@ -53,7 +53,7 @@ void QOrvandoMainWindow::onSubWindowActivated(QMdiSubWindow *window)
         if (auto *last = qobject_cast<QProjectChildWindow *>(m_pLastActiveChild.data())) {
             if (last->currentPlane() != child->currentPlane())
                 if (QProjectImage *image = last->projectImage(); image && image->toolsDoc() >= 0)
-                    ToolsEscapeCopyArea(image->toolsDoc(), m_grhToolsAppSettings.toolParam());
+                    ToolsEscapeCopyArea(image->toolsDoc(), grhToolsAppSettings()->toolParam());
             if (QDockBuildArt *dock = last->dockBuildArt())
                 dock->hide();
             if (QDockCommand *dock = last->dockCommand())
@@ -289,7 +289,7 @@ void QOrvandoMainWindow::slot_updateBlueCross(const QPoint point)
 
 void QOrvandoMainWindow::slotShowCoordinateRed(bool show, bool reset)
 {
-    m_bShowCoordinateRed = show;
+    m_toolState.setRedCrossShown(show);
     auto *child = qobject_cast<QProjectChildWindow *>(activeChild());
     if (child)
         child->repaintProjectView();
@@ -303,7 +303,7 @@ void QOrvandoMainWindow::slotShowCoordinateRed(bool show, bool reset)
 
 void QOrvandoMainWindow::slotShowCoordinateBlu(bool show, bool reset)
 {
-    m_bShowCoordinateBlu = show;
+    m_toolState.setBlueCrossShown(show);
     auto *child = qobject_cast<QProjectChildWindow *>(activeChild());
     if (child)
         child->repaintProjectView();
@@ -317,8 +317,8 @@ void QOrvandoMainWindow::slotShowCoordinateBlu(bool show, bool reset)
 
 void QOrvandoMainWindow::slotCoordinateAttive(bool active)
 {
-    m_bCoordinateActive = active;
-    setActionIcon(m_pCoordinateAct, m_bShowCoordinateRed || m_bShowCoordinateBlu ? QStringLiteral("coordinateActive.png")
+    m_toolState.setCoordinateActive(active);
+    setActionIcon(m_pCoordinateAct, isRedCrossShown() || isBlueCrossShown() ? QStringLiteral("coordinateActive.png")
                                                                                  : QStringLiteral("coordinate.png"));
     if (auto *child = qobject_cast<QProjectChildWindow *>(activeChild()))
         child->repaintProjectView();

@@ -74,7 +74,7 @@ bool QOrvandoMainWindow::paletteTool(int paletteId, int *engineTool, int *areaOp
 
 void QOrvandoMainWindow::slot_grhToolClicked(qint32 paletteId)
 {
-    QGrhToolsAppSettings &settings = m_grhToolsAppSettings;
+    QGrhToolsAppSettings &settings = *grhToolsAppSettings();
     _TOOL_PARAMETERS *params = settings.toolParam();
     const int old = params->idTool;
     const bool plain = isPlainAreaOperation(params->areaOperation);
@@ -84,7 +84,7 @@ void QOrvandoMainWindow::slot_grhToolClicked(qint32 paletteId)
     int engineTool = 0, areaOperation = -1;
     if (paletteId == 0) {
         // The whole drawing: a rectangular selection of every needle and rank.
-        m_nCurrentTool = ToolsId_SelectRect;
+        m_toolState.setCurrentToolId(ToolsId_SelectRect);
         settings.setTP_areaOperation(TOOLS_AREA_RECT);
         settings.setTP_idTool(ToolsId_SelectRect);
         QProjectDoc *doc = activeProjectDoc();
@@ -100,13 +100,13 @@ void QOrvandoMainWindow::slot_grhToolClicked(qint32 paletteId)
             ToolDrawOnLButtonUp(engineDoc, params, &result);
         }
     } else if (paletteTool(paletteId, &engineTool, &areaOperation)) {
-        m_nCurrentTool = engineTool;
+        m_toolState.setCurrentToolId(engineTool);
         if (areaOperation >= 0 && plain)
             settings.setTP_areaOperation(areaOperation);
         settings.setTP_idTool(engineTool);
     } else {
         // An id outside the table: the engine keeps its tool.
-        m_nCurrentTool = 0;
+        m_toolState.setCurrentToolId(0);
     }
     ToolsInitParameters(params, 0, 0, 0);
     if (paletteId != 0)
@@ -114,11 +114,11 @@ void QOrvandoMainWindow::slot_grhToolClicked(qint32 paletteId)
     if (!child)
         return;
     if (QProjectView *view = child->projectView()) {
-        view->isLineBusy(m_nCurrentTool);
+        view->isLineBusy(currentTool());
         if (view->plane() == 0)
-            m_nRememberedTool = m_nCurrentTool;
+            m_nRememberedTool = currentTool();
     }
-    refreshToolSwitchColor(m_nCurrentTool == ToolsId_SwitchColor);
+    refreshToolSwitchColor(currentTool() == ToolsId_SwitchColor);
     updateMenus(true);
     if (paletteId == 20)
         slot_triggeredChangeDocSize();
@@ -181,8 +181,8 @@ bool QOrvandoMainWindow::isToolAllowed(int toolId)
 
 void QOrvandoMainWindow::validateCurrentTool()
 {
-    if (isToolAllowed(m_nCurrentTool))
-        m_nRememberedTool = m_nCurrentTool;
+    if (isToolAllowed(currentTool()))
+        m_nRememberedTool = currentTool();
     else if (!isToolAllowed(m_nRememberedTool))
         m_nRememberedTool = ToolsId_None;
     setCurrentTool(m_nRememberedTool);
@@ -190,7 +190,7 @@ void QOrvandoMainWindow::validateCurrentTool()
 
 void QOrvandoMainWindow::selectAreaPreset(int areaOperation, int engineTool)
 {
-    m_grhToolsAppSettings.setTP_areaOperation(areaOperation);
+    grhToolsAppSettings()->setTP_areaOperation(areaOperation);
     // ToolsImportArea floats the picture without making it the copy area: a
     // paste would put the import down and float an older copy instead.
     QChildWindow *child = activeChild();
@@ -226,28 +226,38 @@ void QOrvandoMainWindow::selectAreaFreeTool()
     selectAreaPreset(TOOLS_AREA_FREE, ToolsId_SelectFree);
 }
 
+void QOrvandoMainWindow::selectAreaTool(int controlPointSet)
+{
+    switch (controlPointSet) {
+    case 2: selectAreaFreeTool(); break;
+    case 3: selectAreaEllipseTool(); break;
+    case 4: selectAreaCircleTool(); break;
+    default: selectAreaRectTool(); break;
+    }
+}
+
 void QOrvandoMainWindow::noFill()
 {
-    m_grhToolsAppSettings.setTP_fillMode(0);
-    m_grhToolsAppSettings.setTP_floodMode(0);
-    ToolsInitParameters(m_grhToolsAppSettings.toolParam(), 0, 0, 0);
+    grhToolsAppSettings()->setTP_fillMode(0);
+    grhToolsAppSettings()->setTP_floodMode(0);
+    ToolsInitParameters(grhToolsAppSettings()->toolParam(), 0, 0, 0);
     slot_showFloodColor();
 }
 
 void QOrvandoMainWindow::fillForeground()
 {
-    m_grhToolsAppSettings.setTP_fillMode(1);
+    grhToolsAppSettings()->setTP_fillMode(1);
     // The colour bars show the fill colours a right click picks while
     // filling with the foreground colour.
-    m_grhToolsAppSettings.setTP_floodMode(1);
-    ToolsInitParameters(m_grhToolsAppSettings.toolParam(), 0, 0, 0);
+    grhToolsAppSettings()->setTP_floodMode(1);
+    ToolsInitParameters(grhToolsAppSettings()->toolParam(), 0, 0, 0);
     slot_showFloodColor();
 }
 
 void QOrvandoMainWindow::fillBackground()
 {
-    m_grhToolsAppSettings.setTP_fillMode(2);
-    m_grhToolsAppSettings.setTP_floodMode(0);
-    ToolsInitParameters(m_grhToolsAppSettings.toolParam(), 0, 0, 0);
+    grhToolsAppSettings()->setTP_fillMode(2);
+    grhToolsAppSettings()->setTP_floodMode(0);
+    ToolsInitParameters(grhToolsAppSettings()->toolParam(), 0, 0, 0);
     slot_showFloodColor();
 }

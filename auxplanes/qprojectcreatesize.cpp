@@ -1,10 +1,11 @@
 #include "qprojectcreatesize.h"
 
-#include "app/qorvandomainwindow.h"
+#include "core/qapplicationshell.h"
+#include "core/qdrawingtoolstate.h"
 #include "auxplanes/qprojectcreatesizefreecmd.h"
 #include "auxplanes/qskelview.h"
 #include "drawingview/qprojectview.h"
-#include "projectwindow/qprojectchildwindow.h"
+#include "core/qprojecthost.h"
 
 #include "qcommand.h"
 #include "qdlgprogressbarinfo.h"
@@ -33,7 +34,7 @@ QProjectCreateSize::~QProjectCreateSize()
     delete m_pProgress;
 }
 
-void QProjectCreateSize::setup(QProjectChildWindow *window)
+void QProjectCreateSize::setup(QProjectHost *window)
 {
     m_pWindow = window;
     m_pDoc = window ? window->orvandoDoc() : nullptr;
@@ -263,8 +264,8 @@ bool QProjectCreateSize::resizeImage()
                      : matrix->resizeMatrixPixel(m_nNewNeedles, m_nNewRanks)))
         return failAdvisor(QOrvandoMessageBox::eCreateSizePixelMatrix);
     const int doc = m_pImage->toolsDoc();
-    QOrvandoMainWindow *main = m_pWindow->mainWindow();
-    const int *fg = main ? main->grhToolsAppSettings()->frgndColorIndex() : nullptr;
+    QDrawingToolState *tools = m_pWindow->toolState();
+    const int *fg = tools ? tools->grhToolsAppSettings()->frgndColorIndex() : nullptr;
     quint32 out = 0;
     if (ToolsResizeDocument(doc, m_nNewNeedles, m_nNewRanks, 0, 0, 1, true, m_pImage->arPlane, fg, false, true,
                             false, &out)

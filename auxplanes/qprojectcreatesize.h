@@ -25,7 +25,7 @@ class QCommandDevice;
 class QDlgProgressBarInfo;
 class QOrvandoAut;
 class QOrvandoDoc;
-class QProjectChildWindow;
+class QProjectHost;
 class QProjectDoc;
 class QProjectFreeMode;
 class QProjectImage;
@@ -43,7 +43,7 @@ public:
 
     // Binds the window's document, project data and image and takes copies
     // of the size-source project's SCS and free-mode data.
-    void setup(QProjectChildWindow *window);
+    void setup(QProjectHost *window);
     void setSizeParams(const QString &name, int oldDiameter, int oldNeedles, int oldRanks, int newDiameter,
                        int newRanks);
     // The mode decides how the source's commands are taken: a new size or a
@@ -133,7 +133,7 @@ private:
 
     QOrvandoDoc *m_pDoc = nullptr;
     QProjectDoc *m_pProjectDoc = nullptr;
-    QProjectChildWindow *m_pWindow = nullptr;
+    QProjectHost *m_pWindow = nullptr;
     QProjectImage *m_pImage = nullptr;
     std::unique_ptr<QOrvandoAut> m_pAut;
     QProjectDoc *m_pSource = nullptr; // the window's snapshot, when it has one

@@ -3,7 +3,7 @@
 // start of an SCS zone in the block refuses the deletion).
 #include "qprojectcreatesize.h"
 
-#include "projectwindow/qprojectchildwindow.h"
+#include "core/qprojecthost.h"
 
 #include "qcommand.h"
 #include "qorvandoaut.h"

@@ -1,10 +1,10 @@
 #include "qprojectscsmanager.h"
 
-#include "projectwindow/qprojectchildwindow.h"
+#include "core/qprojecthost.h"
 
 #include "qdlgprogressbarinfo.h"
 #include "qorvandodoc.h"
-#include "qorvandomainwindow.h"
+#include "core/qapplicationshell.h"
 #include "qorvandomessagebox.h"
 #include "qprojectdoc.h"
 #include "qprojectfreemode.h"
@@ -15,10 +15,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-QProjectScsManager::QProjectScsManager(QObject *mainWindow, QProjectChildWindow *window)
+QProjectScsManager::QProjectScsManager(QObject *mainWindow, QProjectHost *window)
     : QObject(window)
     , m_pWindow(window)
-    , m_pMainWindow(qobject_cast<QOrvandoMainWindow *>(mainWindow))
+    , m_pMainWindow(qobject_cast<QApplicationShell *>(mainWindow))
 {
     if (m_pWindow)
         setDoc(m_pWindow->orvandoDoc());
@@ -56,7 +56,7 @@ bool QProjectScsManager::setScsEnabled(bool on)
         QScsView *view = m_pWindow ? m_pWindow->scsView() : nullptr;
         if (!view || !view->insertZone(1))
             return false;
-        m_pWindow->setModified(true, QProjectChildWindow::eModScsZone);
+        m_pWindow->setModified(true, QProjectHost::eModScsZone);
     } else if (!on && scs->hasZone(QProjectScs::ScsDraw)) {
         if (QOrvandoMessageBox::execScsAdvisor(2, QString()) == QMessageBox::Yes) {
             scs->clearZone();
@@ -68,7 +68,7 @@ bool QProjectScsManager::setScsEnabled(bool on)
     else
         scs->flags &= ~quint32(QProjectScs::ScsEnabled);
     if (m_pWindow) {
-        m_pWindow->setModified(true, QProjectChildWindow::eModScsSwitch);
+        m_pWindow->setModified(true, QProjectHost::eModScsSwitch);
         // The column shows while SCS is on.
         m_pWindow->showScsIfEnabled();
     }

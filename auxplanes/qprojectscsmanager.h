@@ -20,8 +20,8 @@ class QTimer;
 
 class QDlgProgressBarInfo;
 class QOrvandoDoc;
-class QOrvandoMainWindow;
-class QProjectChildWindow;
+class QApplicationShell;
+class QProjectHost;
 class QProjectDoc;
 
 class QProjectScsManager : public QObject
@@ -29,7 +29,7 @@ class QProjectScsManager : public QObject
     Q_OBJECT
 
 public:
-    QProjectScsManager(QObject *mainWindow, QProjectChildWindow *window);
+    QProjectScsManager(QObject *mainWindow, QProjectHost *window);
     ~QProjectScsManager() override;
 
     // The document worked on from now on (the work copy in free-command
@@ -105,8 +105,8 @@ private:
     void removeWorkFiles();
 
 private:
-    QProjectChildWindow *m_pWindow = nullptr;
-    QOrvandoMainWindow *m_pMainWindow = nullptr;
+    QProjectHost *m_pWindow = nullptr;
+    QApplicationShell *m_pMainWindow = nullptr;
     QOrvandoDoc *m_pDoc = nullptr;
     QProjectDoc *m_pProjectDoc = nullptr;
     QProcess m_process;

@@ -2,16 +2,16 @@
 
 #include "qprojectscsmanager.h"
 
-#include "app/qimuvoshell.h"
-#include "app/qorvandoprompt.h"
-#include "projectwindow/qprojectchildwindow.h"
+#include "core/qimuvoshell.h"
+#include "core/qorvandoprompt.h"
+#include "core/qprojecthost.h"
 
 #include "qdlgprogressbarinfo.h"
 #include "qdlgscsimport.h"
 #include "qorvandocom.h"
 #include "qorvandodoc.h"
 #include "qorvandofilewriter.h"
-#include "qorvandomainwindow.h"
+#include "core/qapplicationshell.h"
 #include "qorvandomessagebox.h"
 #include "qorvandoregistry.h"
 #include "qprojectdoc.h"
@@ -270,7 +270,7 @@ void QProjectScsManager::slotFinishedProcessScsImport(int exitCode, QProcess::Ex
         m_pProjectDoc->setProtectedMode(false);
         // Marked once the zones hold the acquisition, not when it was asked for.
         if (m_pWindow)
-            m_pWindow->setModified(true, QProjectChildWindow::eModScsAcquire);
+            m_pWindow->setModified(true, QProjectHost::eModScsAcquire);
         imported = true;
     } else {
         m_pProgress->addError(31);

@@ -1,7 +1,7 @@
 #include "qschemeview.h"
 
 #include "drawingview/qprojectview.h"
-#include "projectwindow/qprojectchildwindow.h"
+#include "core/qprojecthost.h"
 
 #include "qdlgschemeselection.h"
 #include "qmacarticle.h"
@@ -25,8 +25,8 @@ constexpr int kStretchItemId = 4;
 constexpr int kStretchItemLines = 8;
 } // namespace
 
-QSchemeView::QSchemeView(QGraphicsScene *scene, QProjectChildWindow *window, int itemX, int itemWidth)
-    : QSideColumnModelView(scene, window, QProjectChildWindow::eModScheme)
+QSchemeView::QSchemeView(QGraphicsScene *scene, QProjectHost *window, int itemX, int itemWidth)
+    : QSideColumnModelView(scene, window, QProjectHost::eModScheme)
     , m_nItemX(itemX)
     , m_nItemWidth(itemWidth)
     , m_font(QSideColumnFrame::labelFont())
@@ -339,7 +339,7 @@ bool QSchemeView::insertItem()
     if (!m_pModel->addItem(low, high, id, dialog.option))
         return false;
     m_pWindow->updateSideViews();
-    m_pWindow->setModified(true, QProjectChildWindow::eModScheme);
+    m_pWindow->setModified(true, QProjectHost::eModScheme);
     changed();
     return true;
 }

@@ -19,14 +19,14 @@
 #include <QSize>
 #include <QString>
 
-class QProjectChildWindow;
+class QProjectHost;
 
 class QSchemeView : public QSideColumnModelView<QProjectScheme>
 {
     Q_OBJECT
 
 public:
-    QSchemeView(QGraphicsScene *scene, QProjectChildWindow *window, int itemX, int itemWidth);
+    QSchemeView(QGraphicsScene *scene, QProjectHost *window, int itemX, int itemWidth);
     ~QSchemeView() override;
 
     // The column shows this model from now on; size: needles x lines.

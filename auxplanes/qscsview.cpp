@@ -1,6 +1,6 @@
 #include "qscsview.h"
 
-#include "projectwindow/qprojectchildwindow.h"
+#include "core/qprojecthost.h"
 
 #include "qdlgscszone.h"
 #include "qmacparameter.h"
@@ -20,8 +20,8 @@ namespace {
 constexpr int kScsDraw = QProjectScs::ScsDraw;
 } // namespace
 
-QScsView::QScsView(QGraphicsScene *scene, QProjectChildWindow *window)
-    : QSideColumnModelView(scene, window, QProjectChildWindow::eModScsZone)
+QScsView::QScsView(QGraphicsScene *scene, QProjectHost *window)
+    : QSideColumnModelView(scene, window, QProjectHost::eModScsZone)
 {
 }
 

@@ -1,7 +1,6 @@
 #include "qsidecolumnframe.h"
 
-#include "projectwindow/qdockbuildart.h"
-#include "projectwindow/qprojectchildwindow.h"
+#include "core/qprojecthost.h"
 
 #include "qorvandocom.h"
 #include "qorvandodoc.h"
@@ -251,19 +250,18 @@ void QSideColumnFrame::paintLoadingBands(QPainter &painter, const QProjectDoc *d
                      kLoadingBands);
 }
 
-const QProjectDoc *QSideColumnFrame::bandsDocument(const QProjectChildWindow *window)
+const QProjectDoc *QSideColumnFrame::bandsDocument(const QProjectHost *window)
 {
     if (!window)
         return nullptr;
     if (window->isCommandMode()) {
-        const QDockBuildArt *dock = window->dockBuildArt();
-        if (dock && dock->workDoc())
-            return dock->workDoc()->refProjectDoc();
+        if (const QOrvandoDoc *work = window->buildArtWorkDoc())
+            return work->refProjectDoc();
     }
     return window->projectDoc();
 }
 
-int QSideColumnFrame::readingMode(const QProjectChildWindow *window)
+int QSideColumnFrame::readingMode(const QProjectHost *window)
 {
     if (window && (window->isCommandMode() || window->currentPlane() == 5 || window->currentPlane() == 6))
         return 3;

@@ -1,6 +1,6 @@
 #include "qsidecolumnview.h"
 
-#include "projectwindow/qprojectchildwindow.h"
+#include "core/qprojecthost.h"
 
 #include "qorvandomachine.h"
 #include "qprojectdoc.h"
@@ -9,7 +9,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-QSideColumnView::QSideColumnView(QGraphicsScene *scene, QProjectChildWindow *window, int modifiedKind)
+QSideColumnView::QSideColumnView(QGraphicsScene *scene, QProjectHost *window, int modifiedKind)
     : QGraphicsView(scene, window)
     , m_pWindow(window)
     , m_frame(this)

@@ -20,7 +20,7 @@
 #include <QVector>
 
 class QMacParameter;
-class QProjectChildWindow;
+class QProjectHost;
 
 class QSideColumnView : public QGraphicsView
 {
@@ -42,7 +42,7 @@ public slots:
 
 protected:
     // modifiedKind: the project window's modification a column's edits make.
-    QSideColumnView(QGraphicsScene *scene, QProjectChildWindow *window, int modifiedKind);
+    QSideColumnView(QGraphicsScene *scene, QProjectHost *window, int modifiedKind);
 
     // ---- what each column has of its own
     virtual bool hasModel() const = 0;
@@ -98,7 +98,7 @@ protected:
     // (-1, -1), shown highlighted.
     virtual void setHighlight(int first, int last);
 
-    QProjectChildWindow *m_pWindow = nullptr;
+    QProjectHost *m_pWindow = nullptr;
     QSideColumnFrame m_frame;
     QClusterSelection m_selection;
     const int m_nModifiedKind;

@@ -1,7 +1,7 @@
 #include "qskelview.h"
 
 #include "drawingview/qprojectview.h"
-#include "projectwindow/qprojectchildwindow.h"
+#include "core/qprojecthost.h"
 
 #include "qcommand.h"
 #include "qcommandmotmgl.h"
@@ -38,8 +38,8 @@ void takeHookFields(QProjectSkelItem *item, const QDlgSkelSelection &dialog)
 }
 } // namespace
 
-QSkelView::QSkelView(QGraphicsScene *scene, QProjectChildWindow *window)
-    : QSideColumnModelView(scene, window, QProjectChildWindow::eModSkel)
+QSkelView::QSkelView(QGraphicsScene *scene, QProjectHost *window)
+    : QSideColumnModelView(scene, window, QProjectHost::eModSkel)
     , m_font(QSideColumnFrame::labelFont())
 {
 }
@@ -362,7 +362,7 @@ bool QSkelView::insertItem()
     if (id == kSkelHook)
         takeHookFields(item, dialog);
     if (m_pWindow)
-        m_pWindow->setModified(true, QProjectChildWindow::eModSkel);
+        m_pWindow->setModified(true, QProjectHost::eModSkel);
     if (adjust && motor)
         motor->setOffsetCarCyl(h - 1, v);
     changed();

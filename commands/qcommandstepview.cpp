@@ -1,7 +1,7 @@
 #include "qcommandstepview.h"
 
 #include "commandviewscroll.h"
-#include "projectwindow/qprojectchildwindow.h"
+#include "core/qprojecthost.h"
 
 #include "qdlgfreecolor.h"
 #include "qmacparameter.h"
@@ -17,7 +17,7 @@
 
 QCommandStepView::QCommandStepView(QWidget *parent)
     : QTableWidget(parent)
-    , m_pWindow(qobject_cast<QProjectChildWindow *>(parent))
+    , m_pWindow(qobject_cast<QProjectHost *>(parent))
 {
     horizontalHeader()->hide();
     verticalHeader()->hide();

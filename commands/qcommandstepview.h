@@ -7,7 +7,7 @@
 #include <QTableWidget>
 
 class QOrvandoDoc;
-class QProjectChildWindow;
+class QProjectHost;
 class QProjectDoc;
 
 class QCommandStepView : public QTableWidget
@@ -56,7 +56,7 @@ private:
     // Gives the selected rows an association through the maker's dialog.
     void associateSelection();
 
-    QProjectChildWindow *m_pWindow = nullptr;
+    QProjectHost *m_pWindow = nullptr;
     QProjectDoc *m_pProjectDoc = nullptr;
     int m_nFeeds = 0;
     int m_nHalfColumnWidth = 0;

@@ -3,7 +3,7 @@
 #include "commandviewscroll.h"
 #include "qcommanditemdelegate.h"
 #include "qprojectfreemodemanager.h"
-#include "projectwindow/qprojectchildwindow.h"
+#include "core/qprojecthost.h"
 
 #include "qcommand.h"
 #include "qdlgcmdali.h"
@@ -96,7 +96,7 @@ QVector<int> aliFeedsAtExit(QOrvandoAut *aut, int type, int step)
 
 QCommandView::QCommandView(QWidget *parent)
     : QTableWidget(parent)
-    , m_pWindow(qobject_cast<QProjectChildWindow *>(parent))
+    , m_pWindow(qobject_cast<QProjectHost *>(parent))
 {
     horizontalHeader()->hide();
     verticalHeader()->setFont(QFont(QStringLiteral("Tahoma"), 8));

@@ -30,7 +30,7 @@ class QMacCommand;
 class QMacDeviceInfo;
 class QOrvandoAut;
 class QOrvandoDoc;
-class QProjectChildWindow;
+class QProjectHost;
 class QProjectDoc;
 class QWheelEvent;
 
@@ -137,7 +137,7 @@ private:
     void commandsChanged();
 
     QCommandItemDelegate *m_pDelegate = nullptr;
-    QPointer<QProjectChildWindow> m_pWindow;
+    QPointer<QProjectHost> m_pWindow;
     QOrvandoDoc *m_pDoc = nullptr;
     QProjectDoc *m_pProjectDoc = nullptr;
     QMacCommand *m_pMacCommand = nullptr;

@@ -1,7 +1,7 @@
 #include "qdockcommand.h"
 
-#include "app/orvandostyles.h"
-#include "qorvandomainwindow.h"
+#include "core/orvandostyles.h"
+#include "core/qapplicationshell.h"
 #include "qorvandomdiarea.h"
 
 #include "qcommand.h"
@@ -85,7 +85,7 @@ bool guideSetUpFor(QProjectDoc *project, int type, bool *known)
 
 QDockCommand::QDockCommand(QWidget *mainWindow)
     : QDockWidget(mainWindow)
-    , m_pMainWindow(qobject_cast<QOrvandoMainWindow *>(mainWindow))
+    , m_pMainWindow(qobject_cast<QApplicationShell *>(mainWindow))
 {
     setupUi();
     m_pHelp = new QOrvandoHelp();

@@ -30,7 +30,7 @@ class QLabel;
 class QMacDeviceInfo;
 class QOrvandoDoc;
 class QOrvandoHelp;
-class QOrvandoMainWindow;
+class QApplicationShell;
 class QProjectDoc;
 class QPushButton;
 class QScrollArea;
@@ -151,7 +151,7 @@ private:
     // On/off vectors of the cam transitions of one cam number over N steps.
     QVector<bool> camVector(int number, int steps, bool *any) const;
 
-    QOrvandoMainWindow *m_pMainWindow = nullptr;
+    QApplicationShell *m_pMainWindow = nullptr;
     QOrvandoDoc *m_pDoc = nullptr;
     QProjectDoc *m_pProjectDoc = nullptr;
     bool m_bApplyPending = false;

@@ -1,7 +1,6 @@
 #include "qprojectfreemodemanager.h"
 
-#include "projectwindow/qdockbuildart.h"
-#include "projectwindow/qprojectchildwindow.h"
+#include "core/qprojecthost.h"
 
 #include "commands/qcommandstepview.h"
 #include "commands/qcommandview.h"
@@ -15,7 +14,7 @@
 #include "qdlgprojectmemo.h"
 #include "qmodulemglassociation.h"
 #include "qorvandodoc.h"
-#include "qorvandomainwindow.h"
+#include "core/qapplicationshell.h"
 #include "qorvandomessagebox.h"
 #include "qprojectdoc.h"
 #include "qprojectimage.h"
@@ -28,9 +27,9 @@
 #define ORVANDO_HAS_AUT 1
 #endif
 
-QProjectFreeModeManager::QProjectFreeModeManager(QObject *mainWindow, QProjectChildWindow *window)
+QProjectFreeModeManager::QProjectFreeModeManager(QObject *mainWindow, QProjectHost *window)
     : QObject(window)
-    , m_pMainWindow(qobject_cast<QOrvandoMainWindow *>(mainWindow))
+    , m_pMainWindow(qobject_cast<QApplicationShell *>(mainWindow))
     , m_pWindow(window)
 {
     // Without a parent, as the report is shown beside the project window;
@@ -64,7 +63,7 @@ void QProjectFreeModeManager::setViews(QProjectView *view, QDockCommand *dock, Q
     m_pStepView = stepView;
     m_pImage = image;
     m_pWorkDoc = m_pWindow ? m_pWindow->workDoc() : nullptr;
-    m_pAut = m_pWindow && m_pWindow->dockBuildArt() ? m_pWindow->dockBuildArt()->orvandoAut() : nullptr;
+    m_pAut = m_pWindow ? m_pWindow->buildArtAut() : nullptr;
 }
 
 bool QProjectFreeModeManager::startFreeMode(bool showReport, bool quiet)
@@ -245,7 +244,7 @@ void QProjectFreeModeManager::commitFreeMode()
     if (!project || !work)
         return;
     if (m_pWindow)
-        m_pWindow->setModified(true, QProjectChildWindow::eModFreeMode);
+        m_pWindow->setModified(true, QProjectHost::eModFreeMode);
     QProjectFreeMode *W = work->refFreeMode();
     // Built aside and assigned at once: the project's data is either the
     // old one or the new one, never half of each.

@@ -22,8 +22,8 @@ class QDlgFreeCmdReport;
 class QDockCommand;
 class QOrvandoAut;
 class QOrvandoDoc;
-class QOrvandoMainWindow;
-class QProjectChildWindow;
+class QApplicationShell;
+class QProjectHost;
 class QProjectDoc;
 class QProjectImage;
 class QProjectView;
@@ -33,7 +33,7 @@ class QProjectFreeModeManager : public QObject
     Q_OBJECT
 
 public:
-    QProjectFreeModeManager(QObject *mainWindow, QProjectChildWindow *window);
+    QProjectFreeModeManager(QObject *mainWindow, QProjectHost *window);
     ~QProjectFreeModeManager() override;
 
     // The views the manager drives; it takes the window's work copy and
@@ -118,8 +118,8 @@ private:
     // Moved commands stay: deleting one is refused with the advisor.
     bool refuseMovedDelete(const QCommandDevice *command) const;
 
-    QOrvandoMainWindow *m_pMainWindow = nullptr;
-    QProjectChildWindow *m_pWindow = nullptr;
+    QApplicationShell *m_pMainWindow = nullptr;
+    QProjectHost *m_pWindow = nullptr;
     QProjectView *m_pView = nullptr;
     QDockCommand *m_pDockCommand = nullptr;
     QCommandView *m_pCommandView = nullptr;

@@ -16,8 +16,8 @@
 #include "commands/qcommandview.h"
 #include "commands/qdockcommand.h"
 #include "drawingview/qprojectview.h"
-#include "projectwindow/qprojectchildwindow.h"
-#include "qorvandomainwindow.h"
+#include "core/qprojecthost.h"
+#include "core/qapplicationshell.h"
 #include "qorvandoprompt.h"
 
 #include "qdlgfreecolor.h"

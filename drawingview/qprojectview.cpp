@@ -1,9 +1,10 @@
 #include "qprojectview.h"
 #include "projectviewstatus.h"
 
-#include "projectwindow/qprojectchildwindow.h"
+#include "core/qprojecthost.h"
 
-#include "qorvandomainwindow.h"
+#include "core/qdrawingtoolstate.h"
+#include "core/qapplicationshell.h"
 #include "qorvandomdiarea.h"
 
 #include "qdlgfreecmdlistgui.h"
@@ -32,7 +33,7 @@
 using namespace ProjectViewStatus;
 
 QProjectView::QProjectView(QGraphicsScene *scene, QWidget *parent, const char *name, Qt::WindowFlags flags,
-                           QOrvandoMainWindow *mainWindow)
+                           QApplicationShell *mainWindow)
     : QGraphicsView(scene, parent)
 {
     if (name && *name)
@@ -43,7 +44,8 @@ QProjectView::QProjectView(QGraphicsScene *scene, QWidget *parent, const char *n
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_InputMethodEnabled);
     m_pMainWindow = mainWindow;
-    m_pChildWindow = qobject_cast<QProjectChildWindow *>(parent);
+    m_pTools = mainWindow ? mainWindow->toolState() : nullptr;
+    m_pChildWindow = qobject_cast<QProjectHost *>(parent);
     m_bStitchViewSpecial = QOrvandoRegistry::environmentEnblStitchViewSpecial();
     m_bGuiMovPlaneShown = QOrvandoRegistry::environmentEnblPlaneGuiShowMov();
     m_bCmdShowColorId = QOrvandoRegistry::environmentEnblPlaneCmdShowColorId();
@@ -73,7 +75,7 @@ int QProjectView::engineDocument() const
 _TOOL_PARAMETERS *QProjectView::toolParameters() const
 {
     // The drawing-tool parameters the main window shares with every view.
-    return m_pMainWindow ? m_pMainWindow->grhToolsAppSettings()->toolParam() : nullptr;
+    return m_pTools ? m_pTools->grhToolsAppSettings()->toolParam() : nullptr;
 }
 
 bool QProjectView::isOnlyProjectWindow() const
@@ -82,7 +84,7 @@ bool QProjectView::isOnlyProjectWindow() const
     if (!area)
         return !m_pMainWindow || !m_pMainWindow->activeProjectDoc();
     for (QMdiSubWindow *window : area->subWindowList()) {
-        if (window != m_pChildWindow && qobject_cast<QProjectChildWindow *>(window))
+        if (window != m_pChildWindow && qobject_cast<QProjectHost *>(window))
             return false;
     }
     return true;
@@ -189,7 +191,7 @@ void QProjectView::initView(QOrvandoDoc *doc, QProjectImage *image)
     // MDI area makes a new window current as soon as it is added, so the
     // window counts as the first when no other project window is open.
     if (m_pMainWindow && isOnlyProjectWindow())
-        m_pMainWindow->setCurrentTool(ToolsId_SelectRect);
+        m_pTools->setCurrentTool(ToolsId_SelectRect);
     if (scene())
         scene()->clear();
     setSceneRectFor(planeRows);
@@ -206,7 +208,7 @@ void QProjectView::setDocument(QOrvandoDoc *doc, QProjectImage *image)
 void QProjectView::setPlane(int plane)
 {
     // A pending pen stroke belongs to the plane the window still shows.
-    if (m_pMainWindow && m_pMainWindow->currentTool() == ToolsId_Pen && m_pChildWindow)
+    if (m_pTools && m_pTools->currentTool() == ToolsId_Pen && m_pChildWindow)
         confirmPen(m_pChildWindow->plane());
     m_nPlane = plane;
     m_picture.clear();
@@ -466,7 +468,7 @@ void QProjectView::updateRulersCursor(QPoint cursor)
 void QProjectView::resetUndo()
 {
     QWaitCursor wait;
-    if (m_pMainWindow && m_pMainWindow->currentTool() == ToolsId_Pen)
+    if (m_pTools && m_pTools->currentTool() == ToolsId_Pen)
         confirmPen(m_nPlane);
     if (m_pProjectImage)
         ToolsResetUndo(engineDocument());
@@ -494,7 +496,7 @@ void QProjectView::fillWithPattern(QPoint position, bool last)
     _TOOL_PARAMETERS *params = toolParameters();
     if (!params || !m_pProjectImage)
         return;
-    QGrhToolsAppSettings *settings = m_pMainWindow->grhToolsAppSettings();
+    QGrhToolsAppSettings *settings = m_pTools->grhToolsAppSettings();
     settings->setTP_areaOperation(TOOLS_AREA_NONE);
     settings->setTP_mousePos(position.x(), position.y());
     settings->setTP_flags(TOOLS_MK_LBUTTON);
@@ -533,8 +535,8 @@ void QProjectView::slot_toolChanging(QAbstractButton *current, QAbstractButton *
         applyEngineResult(result);
     }
     // The colour-switch dialog serves its own button only.
-    if (m_pMainWindow)
-        m_pMainWindow->refreshToolSwitchColor(current->objectName() == QLatin1String("ButtonGroupTools_SwitchColor"));
+    if (m_pTools)
+        m_pTools->refreshToolSwitchColor(current->objectName() == QLatin1String("ButtonGroupTools_SwitchColor"));
     refreshScene();
 }
 
@@ -552,8 +554,8 @@ void QProjectView::slot_grhToolChanging(ToolsId current, ToolsId previous)
         // A transform or translation in course ends with the tool; without a
         // selection left, no window keeps a pending copy either.
         if (m_pMainWindow) {
-            m_pMainWindow->uncheckAreaOperations();
-            if (m_pMainWindow->controlPointsState() == 0)
+            m_pTools->uncheckAreaOperations();
+            if (QDrawingToolState::controlPointsState(m_pMainWindow->activeProjectImage()) == 0)
                 m_pMainWindow->escapeCopyAreaAllChildren();
         }
         // A curve or text left by the previous tool is now in the plane.
@@ -561,9 +563,9 @@ void QProjectView::slot_grhToolChanging(ToolsId current, ToolsId previous)
     }
     // The picker gives the colour back to the tool chosen before it.
     if (m_pMainWindow && current == ToolsId_PickColor && previous != ToolsId_PickColor)
-        m_pMainWindow->setToolBeforePickColor(previous);
-    if (m_pMainWindow)
-        m_pMainWindow->refreshToolSwitchColor(current == ToolsId_SwitchColor);
+        m_pTools->setToolBeforePickColor(previous);
+    if (m_pTools)
+        m_pTools->refreshToolSwitchColor(current == ToolsId_SwitchColor);
     if (current != previous && current != ToolsId_ModifyRanks && !m_listBusyLines.isEmpty())
         m_listBusyLines.clear();
     refreshScene();

@@ -10,9 +10,9 @@
 // columns and the command views follow the view's scroll bars and its
 // signal_changedZoom; the project window makes the connections.
 
-#include "commands/freemodechanges.h"
+#include "core/freemodechanges.h"
 #include "drawingview/qoverlaypainter.h"
-#include "projectwindow/qrulerview.h"
+#include "core/qrulercursorrecord.h"
 #include "qplanepicture.h"
 #include "qstriplabelcache.h"
 
@@ -37,6 +37,7 @@ class QAbstractButton;
 class QAction;
 class QDrag;
 class QDragDropData;
+class QDrawingToolState;
 class QMimeData;
 class QCommand;
 class QCommandDevice;
@@ -45,8 +46,8 @@ class QMenu;
 class QDlgFreeCmdListGui;
 class QMacDeviceInfo;
 class QOrvandoDoc;
-class QOrvandoMainWindow;
-class QProjectChildWindow;
+class QApplicationShell;
+class QProjectHost;
 class QProjectDoc;
 class QProjectImage;
 class QWgtCmdPointInfo;
@@ -61,7 +62,7 @@ public:
     static constexpr int kMaxZoom = 32;
 
     QProjectView(QGraphicsScene *scene, QWidget *parent, const char *name = nullptr,
-                 Qt::WindowFlags flags = Qt::WindowFlags(), QOrvandoMainWindow *mainWindow = nullptr);
+                 Qt::WindowFlags flags = Qt::WindowFlags(), QApplicationShell *mainWindow = nullptr);
     ~QProjectView() override;
 
     // ---- own virtual operations
@@ -503,8 +504,9 @@ private:
 
     // Fields, in their order of declaration.
     int m_nZoom = 1;
-    QOrvandoMainWindow *m_pMainWindow = nullptr;
-    QProjectChildWindow *m_pChildWindow = nullptr;
+    QApplicationShell *m_pMainWindow = nullptr;
+    QDrawingToolState *m_pTools = nullptr;
+    QProjectHost *m_pChildWindow = nullptr;
     QOrvandoDoc *m_pOrvandoDoc = nullptr;
     QProjectDoc *m_pProjectDoc = nullptr;
     QProjectImage *m_pProjectImage = nullptr;

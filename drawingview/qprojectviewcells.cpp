@@ -15,10 +15,9 @@
 #include "graphictools/qdockinfosim.h"
 #include "graphictools/qmapdockcolor.h"
 #include "graphictools/qmapdockcolors.h"
-#include "projectwindow/qdockbuildart.h"
-#include "projectwindow/qprojectchildwindow.h"
+#include "core/qprojecthost.h"
 
-#include "qorvandomainwindow.h"
+#include "core/qapplicationshell.h"
 
 #include "qmaccommand.h"
 #include "qmacdeviceinfo.h"
@@ -168,8 +167,8 @@ bool QProjectView::drawStitchCells(QPainter *painter)
 
     const QVector<uchar> *drums = nullptr;
     QOrvandoAut *aut = nullptr;
-    if (m_bDrums && m_pChildWindow && m_pChildWindow->dockBuildArt()) {
-        aut = m_pChildWindow->dockBuildArt()->orvandoAut();
+    if (m_bDrums && m_pChildWindow) {
+        aut = m_pChildWindow->buildArtAut();
         drums = aut ? aut->refPlaneDrumUse() : nullptr;
     }
     const bool useDrums = m_bDrums && drums;

@@ -4,9 +4,9 @@
 
 #include "qprojectview.h"
 
-#include "projectwindow/qprojectchildwindow.h"
+#include "core/qprojecthost.h"
 
-#include "qorvandomainwindow.h"
+#include "core/qapplicationshell.h"
 
 #include "qcommand.h"
 #include "qcommanddevice.h"

@@ -6,14 +6,15 @@
 #include "qdragdropdata.h"
 #include "qprojectview.h"
 
-#include "projectwindow/qprojectchildwindow.h"
+#include "core/qprojecthost.h"
 #include "graphictools/qdockcolorbutton.h"
 #include "qgrhtoolsappsettings.h"
 #include "qmachineinfo.h"
 #include "graphictools/qmapdockcolor.h"
 #include "graphictools/qmapdockcolors.h"
 #include "qmatrixpixel.h"
-#include "qorvandomainwindow.h"
+#include "core/qdrawingtoolstate.h"
+#include "core/qapplicationshell.h"
 #include "qorvandomessagebox.h"
 #include "qprojectdoc.h"
 #include "qprojectimage.h"
@@ -146,7 +147,7 @@ bool QProjectView::startAreaDrag(QPoint pressGlobal, HBITMAP pressBitmap, int dr
         return false;
     // While the rotation dialog is open a press inside the area turns it
     // with the mouse; it does not lift it.
-    if (m_pMainWindow && m_pMainWindow->isRotationDialogVisible())
+    if (m_pTools && m_pTools->isRotationDialogVisible())
         return false;
     const int doc = engineDocument();
     if (!ToolsWORKINGAREA_PtInArea(doc, params))
@@ -353,7 +354,7 @@ void QProjectView::dragEnterEvent(QDragEnterEvent *event)
     }
     if (refusal == eDragTaken)
         refusal = checkDragPayload(event->mimeData(), dragSource(event));
-    QGrhToolsAppSettings *settings = m_pMainWindow ? m_pMainWindow->grhToolsAppSettings() : nullptr;
+    QGrhToolsAppSettings *settings = m_pTools ? m_pTools->grhToolsAppSettings() : nullptr;
     _TOOL_PARAMETERS *params = toolParameters();
     if (refusal == eDragTaken && (!m_pProjectImage || !isDrawingPlane(m_nPlane) || !params))
         refusal = eDragStale;
@@ -417,7 +418,7 @@ void QProjectView::dragMoveEvent(QDragMoveEvent *event)
         return;
     }
     m_ptDrag = global;
-    if (QGrhToolsAppSettings *settings = m_pMainWindow ? m_pMainWindow->grhToolsAppSettings() : nullptr)
+    if (QGrhToolsAppSettings *settings = m_pTools ? m_pTools->grhToolsAppSettings() : nullptr)
         settings->setTP_mousePos(pos.x(), pos.y());
     else
         params->mouseX = pos.x(), params->mouseY = pos.y();
@@ -461,7 +462,7 @@ void QProjectView::dropEvent(QDropEvent *event)
         refusal = eDragDamaged;
     if (refusal == eDragTaken) {
         const QPoint pos = dragEnginePosition(event, nullptr);
-        if (QGrhToolsAppSettings *settings = m_pMainWindow ? m_pMainWindow->grhToolsAppSettings() : nullptr)
+        if (QGrhToolsAppSettings *settings = m_pTools ? m_pTools->grhToolsAppSettings() : nullptr)
             settings->setTP_mousePos(pos.x(), pos.y());
         else
             params->mouseX = pos.x(), params->mouseY = pos.y();

@@ -3,9 +3,10 @@
 
 #include "qprojectview.h"
 
-#include "projectwindow/qprojectchildwindow.h"
+#include "core/qprojecthost.h"
 
-#include "qorvandomainwindow.h"
+#include "core/qdrawingtoolstate.h"
+#include "core/qapplicationshell.h"
 
 #include "qgrhtoolsappsettings.h"
 #include "qorvandomessagebox.h"
@@ -205,7 +206,7 @@ bool QProjectView::followSizeOnOtherPlanes(bool undo, quint32 *result)
 
 void QProjectView::afterSizeStep(bool undo, int width, int height)
 {
-    QGrhToolsAppSettings *settings = m_pMainWindow ? m_pMainWindow->grhToolsAppSettings() : nullptr;
+    QGrhToolsAppSettings *settings = m_pTools ? m_pTools->grhToolsAppSettings() : nullptr;
     const bool stretch = settings && settings->resizeDocStretch();
     emit signal_changeDocSize(width, height, 0, 0, 1, stretch, true, true, false);
     if (!m_pChildWindow)

@@ -10,9 +10,9 @@
 #include "qstripband.h"
 #include "qstriplabelcache.h"
 
-#include "projectwindow/qprojectchildwindow.h"
+#include "core/qprojecthost.h"
 
-#include "qorvandomainwindow.h"
+#include "core/qapplicationshell.h"
 
 #include "qcommand.h"
 #include "qcommandalim.h"

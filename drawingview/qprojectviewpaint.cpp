@@ -3,9 +3,10 @@
 
 #include "qprojectview.h"
 
-#include "projectwindow/qprojectchildwindow.h"
+#include "core/qprojecthost.h"
 
-#include "qorvandomainwindow.h"
+#include "core/qdrawingtoolstate.h"
+#include "core/qapplicationshell.h"
 
 #include "qgrhtoolsappsettings.h"
 #include "qprojectdoc.h"
@@ -60,7 +61,7 @@ void QProjectView::drawForeground(QPainter *painter, const QRectF &rect)
     if (params && params->idTool == ToolsId_Pen)
         m_bPenMoveReady = true;
     const bool crosses =
-        m_pMainWindow && (m_pMainWindow->isRedCrossShown() || m_pMainWindow->isBlueCrossShown());
+        m_pTools && (m_pTools->isRedCrossShown() || m_pTools->isBlueCrossShown());
     if (isDrawingPlane(m_nPlane) && !m_bCommandMode && !crosses) {
         // The drawing planes: the plane with its shading, grid and highlights
         // kept as one picture while none of them changes.
@@ -168,8 +169,8 @@ void QProjectView::drawCrosses(QPainter *painter, const QRect &cells)
 {
     if (!m_pMainWindow || !m_pProjectDoc)
         return;
-    const bool red = m_pMainWindow->isRedCrossShown();
-    const bool blue = m_pMainWindow->isBlueCrossShown();
+    const bool red = m_pTools->isRedCrossShown();
+    const bool blue = m_pTools->isBlueCrossShown();
     if (!red && !blue)
         return;
     const int z = qMax(1, m_nZoom);
@@ -193,7 +194,7 @@ void QProjectView::drawCrosses(QPainter *painter, const QRect &cells)
 
 bool QProjectView::gridWanted(QColor *colour) const
 {
-    if (m_nZoom < 3 || (m_pMainWindow && m_pMainWindow->gridColorIndex() == QOrvandoMainWindow::kGridColorNone))
+    if (m_nZoom < 3 || (m_pMainWindow && m_pMainWindow->gridColorIndex() == QApplicationShell::kGridColorNone))
         return false;
     QString name;
     if (m_pMainWindow)

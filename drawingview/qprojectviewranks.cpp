@@ -12,9 +12,10 @@
 #include "qprojectview.h"
 
 #include "graphictools/qdlggrhoptchangedim.h"
-#include "projectwindow/qprojectchildwindow.h"
+#include "core/qprojecthost.h"
 
-#include "qorvandomainwindow.h"
+#include "core/qdrawingtoolstate.h"
+#include "core/qapplicationshell.h"
 
 #include "qgrhtoolsappsettings.h"
 #include "qmacsetting.h"
@@ -119,14 +120,14 @@ bool QProjectView::rankToolClick(QPoint cell)
     const bool record = answer == QMessageBox::Apply && m_pChildWindow;
     if (record) {
         m_listBusyLines.clear();
-        if (m_pMainWindow)
-            m_pMainWindow->setCurrentTool(1);
+        if (m_pTools)
+            m_pTools->setCurrentTool(1);
         refreshScene();
         m_pChildWindow->snapshotSourceDoc();
-        if (m_pMainWindow)
-            m_pMainWindow->setCurrentTool(0);
+        if (m_pTools)
+            m_pTools->setCurrentTool(0);
     }
-    if (QGrhToolsAppSettings *settings = m_pMainWindow ? m_pMainWindow->grhToolsAppSettings() : nullptr)
+    if (QGrhToolsAppSettings *settings = m_pTools ? m_pTools->grhToolsAppSettings() : nullptr)
         settings->setTP_resizeDocStretch(false);
     int mode = 0, up = 0, down = 0;
     const int h0 = m_pProjectDoc->getHeight();

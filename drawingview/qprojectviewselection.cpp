@@ -6,9 +6,10 @@
 #include "qoverlaypainter.h"
 #include "qprojectview.h"
 
-#include "projectwindow/qprojectchildwindow.h"
+#include "core/qprojecthost.h"
 
-#include "qorvandomainwindow.h"
+#include "core/qdrawingtoolstate.h"
+#include "core/qapplicationshell.h"
 
 #include "tools.h"
 
@@ -171,11 +172,11 @@ void QProjectView::drawControlPoints(QPainter *painter)
         return;
     if ((isAreaOperationTool(tool) || tool == ToolsId_SelectFree) && !params->showControlPoints)
         return;
-    if (m_pMainWindow && m_pMainWindow->isRotationDialogVisible()) {
+    if (m_pTools && m_pTools->isRotationDialogVisible()) {
         drawRotationHandle(painter);
         return;
     }
-    const bool transform = m_pMainWindow && m_pMainWindow->isTransformActive();
+    const bool transform = m_pTools && m_pTools->isTransformActive();
     const QColor a = transform ? Qt::red : Qt::black;
     const QColor b = Qt::white;
     const bool freeHand = tool == ToolsId_SelectFree && !transform;

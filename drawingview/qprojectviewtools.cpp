@@ -7,9 +7,10 @@
 
 #include "graphictools/qdlggrhoptruota.h"
 
-#include "projectwindow/qprojectchildwindow.h"
+#include "core/qprojecthost.h"
 
-#include "qorvandomainwindow.h"
+#include "core/qdrawingtoolstate.h"
+#include "core/qapplicationshell.h"
 
 #include "qgrhtoolsappsettings.h"
 #include "qmacsetting.h"
@@ -40,6 +41,11 @@ bool isSelectingTool(int tool)
 bool keepsPressCell(int tool)
 {
     return isSelectingTool(tool) || (tool >= ToolsId_Line && tool <= ToolsId_Curve) || tool == ToolsId_FillSelectedArea;
+}
+
+QDlgGrhOptRuota *rotationDialog(const QDrawingToolState *tools)
+{
+    return qobject_cast<QDlgGrhOptRuota *>(tools->rotationDialog());
 }
 
 } // namespace
@@ -78,20 +84,20 @@ bool QProjectView::drawingAllowed() const
     // While the crosses measure, the mouse moves them and draws nothing; while
     // the article is being built its dock edits the planes, not the mouse.
     return m_pProjectImage && isDrawingPlane(m_nPlane) && toolParameters()
-           && !(m_pMainWindow && m_pMainWindow->isCoordinateActive())
+           && !(m_pTools && m_pTools->isCoordinateActive())
            && !(m_pChildWindow && m_pChildWindow->isBuildArtOpen());
 }
 
 bool QProjectView::moveCross(QPoint cell, Qt::MouseButtons buttons)
 {
-    if (!m_pMainWindow || !m_pMainWindow->isCoordinateActive())
+    if (!m_pTools || !m_pTools->isCoordinateActive())
         return false;
-    if ((buttons & Qt::LeftButton) && m_pMainWindow->isRedCrossShown()) {
+    if ((buttons & Qt::LeftButton) && m_pTools->isRedCrossShown()) {
         m_ptRedCross = cell;
         emit signal_updateRedCross(cell);
         return true;
     }
-    if ((buttons & Qt::RightButton) && m_pMainWindow->isBlueCrossShown()) {
+    if ((buttons & Qt::RightButton) && m_pTools->isBlueCrossShown()) {
         m_ptBlueCross = cell;
         emit signal_updateBlueCross(cell);
         return true;
@@ -148,7 +154,7 @@ void QProjectView::applyEngineResult(quint32 result, int plane)
 QSize QProjectView::selectionSize() const
 {
     const int doc = engineDocument();
-    const int tool = m_pMainWindow ? m_pMainWindow->currentTool() : 0;
+    const int tool = m_pTools ? m_pTools->currentTool() : 0;
     if (doc < 0 || !m_pProjectDoc)
         return QSize(0, 0);
     int set = 0;
@@ -271,7 +277,7 @@ void QProjectView::mousePressEvent(QMouseEvent *event)
         QGraphicsView::mousePressEvent(event);
         return;
     }
-    QGrhToolsAppSettings *settings = m_pMainWindow ? m_pMainWindow->grhToolsAppSettings() : nullptr;
+    QGrhToolsAppSettings *settings = m_pTools ? m_pTools->grhToolsAppSettings() : nullptr;
     _TOOL_PARAMETERS *params = toolParameters();
     const QPoint pos = event->position().toPoint() - QPoint(1, 1);
     quint32 result = 0;
@@ -354,7 +360,7 @@ void QProjectView::mouseMoveEvent(QMouseEvent *event)
         return;
     }
     const QPoint pos = event->position().toPoint() - QPoint(1, 1);
-    QGrhToolsAppSettings *settings = m_pMainWindow ? m_pMainWindow->grhToolsAppSettings() : nullptr;
+    QGrhToolsAppSettings *settings = m_pTools ? m_pTools->grhToolsAppSettings() : nullptr;
     _TOOL_PARAMETERS *params = toolParameters();
     quint32 result = 0;
     const Qt::MouseButtons buttons = event->buttons();
@@ -363,7 +369,7 @@ void QProjectView::mouseMoveEvent(QMouseEvent *event)
         if ((buttons == Qt::LeftButton || buttons == Qt::RightButton) && m_pProjectImage) {
             quint32 flags = buttons == Qt::LeftButton ? TOOLS_MK_LBUTTON : TOOLS_MK_RBUTTON;
             // "Rende larghezza = altezza" holds Shift down for the user.
-            if ((event->modifiers() & Qt::ShiftModifier) || (m_pMainWindow && m_pMainWindow->isSameSizeChecked()))
+            if ((event->modifiers() & Qt::ShiftModifier) || (m_pTools && m_pTools->isSameSizeChecked()))
                 flags |= TOOLS_MK_SHIFT;
             settings->setTP_flags(flags);
             initEngineView();
@@ -375,8 +381,8 @@ void QProjectView::mouseMoveEvent(QMouseEvent *event)
                     m_bPenMoveReady = false;
             }
             // A rotation by the mouse shows its angle in the rotation dialog.
-            if (m_pMainWindow->isRotationDialogVisible() && params->rotationState == 1)
-                m_pMainWindow->rotationDialog()->setMouseAngle(params->rotationAngle);
+            if (m_pTools->isRotationDialogVisible() && params->rotationState == 1)
+                rotationDialog(m_pTools)->setMouseAngle(params->rotationAngle);
             // The pen shows no outline or markers: only the cells its
             // stroke changed need painting. The engine's call for a repaint
             // is answered by that; a full update queued now would repaint
@@ -399,7 +405,7 @@ void QProjectView::mouseMoveEvent(QMouseEvent *event)
 
 void QProjectView::mouseReleaseEvent(QMouseEvent *event)
 {
-    QGrhToolsAppSettings *settings = m_pMainWindow ? m_pMainWindow->grhToolsAppSettings() : nullptr;
+    QGrhToolsAppSettings *settings = m_pTools ? m_pTools->grhToolsAppSettings() : nullptr;
     _TOOL_PARAMETERS *params = toolParameters();
     const QPoint pos = event->position().toPoint() - QPoint(1, 1);
     if (settings)
@@ -429,7 +435,7 @@ void QProjectView::mouseReleaseEvent(QMouseEvent *event)
                 // into it (a save right after keeps it); not while the
                 // article is built. A polyline goes on with the next click
                 // and is written when it ends (Return, Escape, another tool).
-                auto *active = m_pMainWindow ? qobject_cast<QProjectChildWindow *>(m_pMainWindow->activeChild())
+                auto *active = m_pMainWindow ? qobject_cast<QProjectHost *>(m_pMainWindow->activeChild())
                                              : nullptr;
                 if (active && !active->isBuildArtOpen() && !settings->IsEnableDrawPolyLine())
                     active->setViewPlane(active->currentPlane(), true);
@@ -444,7 +450,7 @@ void QProjectView::mouseReleaseEvent(QMouseEvent *event)
                 // The colour bar takes the picked colour; the tool used
                 // before the pick comes back.
                 if (palettePlane >= 0 && isDrawingPlane(m_nPlane) && m_pMainWindow)
-                    m_pMainWindow->setCurrentColor(palettePlane, 1, params->frgndColorIndex[m_nPlane]);
+                    m_pTools->setCurrentColor(palettePlane, 1, params->frgndColorIndex[m_nPlane]);
                 break;
             case ToolsId_Point:
                 if (!m_pChildWindow || m_pChildWindow->plane() == m_nPlane)
@@ -467,7 +473,7 @@ void QProjectView::mouseReleaseEvent(QMouseEvent *event)
                 emit signal_updateMenu();
             else if (params->idTool == ToolsId_PickColor && palettePlane >= 0 && isDrawingPlane(m_nPlane)
                      && m_pMainWindow)
-                m_pMainWindow->setCurrentColor(palettePlane, 2, params->bkgndColorIndex[m_nPlane]);
+                m_pTools->setCurrentColor(palettePlane, 2, params->bkgndColorIndex[m_nPlane]);
         }
     }
     applyEngineResult(result);
@@ -485,7 +491,7 @@ void QProjectView::mouseDoubleClickEvent(QMouseEvent *event)
     }
     _TOOL_PARAMETERS *params = toolParameters();
     const bool mouseButton = event->button() == Qt::LeftButton || event->button() == Qt::RightButton;
-    if (mouseButton && m_pMainWindow && m_pMainWindow->isProtectAreaActive()) {
+    if (mouseButton && m_pTools && m_pTools->isProtectAreaActive()) {
         // A protected or inverted area is not ended by a double click.
         event->accept();
         return;
@@ -504,10 +510,10 @@ void QProjectView::mouseDoubleClickEvent(QMouseEvent *event)
         endTool(&result);
         if (params->areaOperation == TOOLS_AREA_COLOR && planeBitmap(m_nPlane))
             ToolsRestoreColorAreaProfile(doc, planeBitmap(m_nPlane));
-        if (m_pMainWindow && m_pMainWindow->isRotationDialogVisible())
-            m_pMainWindow->rotationDialog()->closeRotation(true);
-        if (m_pMainWindow)
-            m_pMainWindow->uncheckAreaOperations();
+        if (m_pTools && m_pTools->isRotationDialogVisible())
+            rotationDialog(m_pTools)->closeRotation(true);
+        if (m_pTools)
+            m_pTools->uncheckAreaOperations();
         if (result & TOOLS_RES_PLANE)
             emit signalEnterGraphicTool();
         applyEngineResult(result);
@@ -530,7 +536,7 @@ void QProjectView::keyPressEvent(QKeyEvent *event)
         QGraphicsView::keyPressEvent(event);
         return;
     }
-    QGrhToolsAppSettings *settings = m_pMainWindow ? m_pMainWindow->grhToolsAppSettings() : nullptr;
+    QGrhToolsAppSettings *settings = m_pTools ? m_pTools->grhToolsAppSettings() : nullptr;
     _TOOL_PARAMETERS *params = toolParameters();
     int key = event->key();
     const QString text = event->text();
@@ -547,8 +553,8 @@ void QProjectView::keyPressEvent(QKeyEvent *event)
     settings->setTP_resizeOperation(1);
     const int doc = engineDocument();
     quint32 result = 0;
-    if (key == Qt::Key_Escape && m_pMainWindow
-        && (m_pMainWindow->isRotationDialogVisible() || m_pMainWindow->isProtectAreaActive())) {
+    if (key == Qt::Key_Escape && m_pTools
+        && (m_pTools->isRotationDialogVisible() || m_pTools->isProtectAreaActive())) {
         // The rotation dialog's own buttons end a rotation; a protected or
         // inverted area stays until its action is taken back.
         event->accept();
@@ -560,11 +566,11 @@ void QProjectView::keyPressEvent(QKeyEvent *event)
         endTool(&result);
         settings->setTP_keyPressed(Qt::Key_Escape);
         // A transform drops its copy only once it has made one.
-        const bool transform = m_pMainWindow && m_pMainWindow->isTransformActive();
+        const bool transform = m_pTools && m_pTools->isTransformActive();
         if (!transform || ToolsGetModifyAreaDstPlaneDibSize(doc) >= 1)
             ToolsEscapeCopyArea(doc, params);
-        if (m_pMainWindow)
-            m_pMainWindow->uncheckAreaOperations();
+        if (m_pTools)
+            m_pTools->uncheckAreaOperations();
         applyEngineResult(result | TOOLS_RES_REPAINT | TOOLS_RES_MENUS);
         event->accept();
         return;
@@ -613,9 +619,9 @@ void QProjectView::keyPressEvent(QKeyEvent *event)
     const bool newTextLine = params->idTool == ToolsId_Text && (event->modifiers() & Qt::ShiftModifier);
     if ((key & ~TOOLS_KEY_REPEAT) == Qt::Key_Return && !newTextLine) {
         endTool(&result);
-        if (m_pMainWindow->isRotationDialogVisible())
-            m_pMainWindow->rotationDialog()->closeRotation(true);
-        m_pMainWindow->uncheckAreaOperations();
+        if (m_pTools->isRotationDialogVisible())
+            rotationDialog(m_pTools)->closeRotation(true);
+        m_pTools->uncheckAreaOperations();
     }
     if (result & TOOLS_RES_PLANE)
         emit signalEnterGraphicTool();

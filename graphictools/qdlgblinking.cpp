@@ -22,7 +22,7 @@ const QDlgColorAttribute::Traits &QDlgBlinking::dialogTraits()
     return traits;
 }
 
-QDlgBlinking::QDlgBlinking(QOrvandoMainWindow *mainWindow, QWidget *parent)
+QDlgBlinking::QDlgBlinking(QApplicationShell *mainWindow, QWidget *parent)
     : QDlgColorAttribute(dialogTraits(), mainWindow, parent)
 {
     build();

@@ -1,6 +1,7 @@
 #include "qdlgchangedocsize.h"
 
-#include "qorvandomainwindow.h"
+#include "core/qdrawingtoolstate.h"
+#include "core/qapplicationshell.h"
 
 #include "qmacparameter.h"
 #include "qorvandodoc.h"
@@ -38,7 +39,7 @@ QDlgChangeDocSize::QDlgChangeDocSize(QOrvandoDoc *doc, bool scsControl, QWidget 
     setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
                    & ~(Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint));
     setupUi();
-    m_pMainWindow = qobject_cast<QOrvandoMainWindow *>(parent);
+    m_pMainWindow = qobject_cast<QApplicationShell *>(parent);
     m_pDoc = doc;
     m_pProjectDoc = doc ? doc->refProjectDoc() : nullptr;
     m_bScsControl = scsControl;
@@ -174,7 +175,7 @@ void QDlgChangeDocSize::onButExitClicked()
 {
     hide();
     if (m_pMainWindow) {
-        m_pMainWindow->setCurrentTool(ToolsId_SelectRect);
+        m_pMainWindow->toolState()->setCurrentTool(ToolsId_SelectRect);
         m_pMainWindow->updateMenus(true);
     }
     reject();

@@ -13,7 +13,7 @@
 class QLabel;
 class QOrvandoDoc;
 class QOrvandoHelp;
-class QOrvandoMainWindow;
+class QApplicationShell;
 class QProjectDoc;
 class QPushButton;
 class QSpinBox;
@@ -57,7 +57,7 @@ private:
     void setupUi();
     void setupDialog();
 
-    QOrvandoMainWindow *m_pMainWindow = nullptr;
+    QApplicationShell *m_pMainWindow = nullptr;
     QOrvandoDoc *m_pDoc = nullptr;
     QProjectDoc *m_pProjectDoc = nullptr;
     bool m_bScsControl = false;

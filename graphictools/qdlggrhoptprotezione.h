@@ -9,7 +9,7 @@ class QDlgGrhOptProtezione : public QDlgColorAttribute
     Q_OBJECT
 
 public:
-    explicit QDlgGrhOptProtezione(QOrvandoMainWindow *mainWindow, QWidget *parent = nullptr);
+    explicit QDlgGrhOptProtezione(QApplicationShell *mainWindow, QWidget *parent = nullptr);
     static const Traits &dialogTraits();
 
 };

@@ -20,7 +20,7 @@ const QDlgColorAttribute::Traits &QDlgGrhOptTrasparenza::dialogTraits()
     return traits;
 }
 
-QDlgGrhOptTrasparenza::QDlgGrhOptTrasparenza(QOrvandoMainWindow *mainWindow, QWidget *parent)
+QDlgGrhOptTrasparenza::QDlgGrhOptTrasparenza(QApplicationShell *mainWindow, QWidget *parent)
     : QDlgColorAttribute(dialogTraits(), mainWindow, parent)
 {
     build();

@@ -3,8 +3,9 @@
 #include "graphictools/qdockcolorbutton.h"
 #include "graphictools/qmapdockcolor.h"
 #include "graphictools/qmapdockcolors.h"
-#include "projectwindow/qprojectchildwindow.h"
-#include "qorvandomainwindow.h"
+#include "core/qprojecthost.h"
+#include "core/qdrawingtoolstate.h"
+#include "core/qapplicationshell.h"
 
 #include "qgrhtoolsappsettings.h"
 #include "qmachineinfo.h"
@@ -90,7 +91,7 @@ QDlgToolSwitchColor::QDlgToolSwitchColor(QWidget *parent)
     // A tool window over the main window: it stays in front while the user
     // picks colours in the colour bar.
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
-    m_pMainWindow = qobject_cast<QOrvandoMainWindow *>(parent);
+    m_pMainWindow = qobject_cast<QApplicationShell *>(parent);
     m_pHelp = new QOrvandoHelp(kSwitchColorHelpKey);
     m_strHelp = m_pHelp->getButHelpString(kSwitchColorHelpKey);
     if (m_pHelp->m_bButHelpEnabled && !m_strHelp.isEmpty()) {
@@ -202,7 +203,7 @@ void QDlgToolSwitchColor::clearRows()
     }
 }
 
-void QDlgToolSwitchColor::computeAreaHistogram(QOrvandoMainWindow *mainWindow, QProjectDoc *doc, QProjectImage *image,
+void QDlgToolSwitchColor::computeAreaHistogram(QDrawingToolState *tools, QProjectDoc *doc, QProjectImage *image,
                                                int plane)
 {
     if (!doc || !image)
@@ -211,8 +212,8 @@ void QDlgToolSwitchColor::computeAreaHistogram(QOrvandoMainWindow *mainWindow, Q
     if (plane >= 0 && plane <= 3)
         image->updateMatrixPixel(plane);
     image->resetHistogram(plane);
-    int mode = mainWindow ? mainWindow->grhToolsAppSettings()->TP_areaOperation() : 0;
-    if (!mainWindow || mainWindow->controlPointsState() == 0)
+    int mode = tools ? tools->grhToolsAppSettings()->TP_areaOperation() : 0;
+    if (!tools || QDrawingToolState::controlPointsState(image) == 0)
         mode = 0;
     const int engine = image->toolsDoc();
     QPainterPath region;
@@ -286,7 +287,7 @@ void QDlgToolSwitchColor::updateSwitchColor(QProjectDoc *doc)
     QMapDockColor *map = m_pMainWindow ? m_pMainWindow->mapDockColorsProject()->find(info->getMachineName(),
                                                                                       info->nameCfgNoDescription())
                                        : nullptr;
-    auto *child = m_pMainWindow ? qobject_cast<QProjectChildWindow *>(m_pMainWindow->activeChild()) : nullptr;
+    auto *child = m_pMainWindow ? qobject_cast<QProjectHost *>(m_pMainWindow->activeChild()) : nullptr;
     if (!map || !child)
         return;
     const int plane = child->viewPlane();
@@ -303,7 +304,7 @@ void QDlgToolSwitchColor::updateSwitchColor(QProjectDoc *doc)
     QProjectImage *image = child->projectImage();
     if (!image)
         return;
-    computeAreaHistogram(m_pMainWindow, doc, image, plane);
+    computeAreaHistogram(m_pMainWindow ? m_pMainWindow->toolState() : nullptr, doc, image, plane);
     // The counts just made (getHistogram would count the whole plane again).
     const quint32 *histogram = image->getPlaneHistogram() + size_t(plane) * 256;
     for (int p = 0; p < map->buttonCount(plane); ++p) {
@@ -351,7 +352,7 @@ void QDlgToolSwitchColor::slot_switchColor(QDockColorButton *button, QDockColor:
         information(m_pMainWindow, tr("informazione"), tr("Selezionare un colore dalla lista"));
         return;
     }
-    auto *child = m_pMainWindow ? qobject_cast<QProjectChildWindow *>(m_pMainWindow->activeChild()) : nullptr;
+    auto *child = m_pMainWindow ? qobject_cast<QProjectHost *>(m_pMainWindow->activeChild()) : nullptr;
     QProjectImage *image = child ? child->projectImage() : nullptr;
     if (!image)
         return;
@@ -378,7 +379,7 @@ void QDlgToolSwitchColor::slot_switchColor(QDockColorButton *button, QDockColor:
 
 void QDlgToolSwitchColor::dropPendingPairs()
 {
-    auto *child = m_pMainWindow ? qobject_cast<QProjectChildWindow *>(m_pMainWindow->activeChild()) : nullptr;
+    auto *child = m_pMainWindow ? qobject_cast<QProjectHost *>(m_pMainWindow->activeChild()) : nullptr;
     QProjectImage *image = child ? child->projectImage() : nullptr;
     if (!image || image->toolsDoc() < 0)
         return;
@@ -400,7 +401,7 @@ void QDlgToolSwitchColor::onButAzzeraClicked()
 
 bool QDlgToolSwitchColor::applySwitch()
 {
-    auto *child = m_pMainWindow ? qobject_cast<QProjectChildWindow *>(m_pMainWindow->activeChild()) : nullptr;
+    auto *child = m_pMainWindow ? qobject_cast<QProjectHost *>(m_pMainWindow->activeChild()) : nullptr;
     QProjectImage *image = child ? child->projectImage() : nullptr;
     if (!image)
         return false;
@@ -422,7 +423,7 @@ bool QDlgToolSwitchColor::applySwitch()
 
 void QDlgToolSwitchColor::onButApplyClicked()
 {
-    auto *child = m_pMainWindow ? qobject_cast<QProjectChildWindow *>(m_pMainWindow->activeChild()) : nullptr;
+    auto *child = m_pMainWindow ? qobject_cast<QProjectHost *>(m_pMainWindow->activeChild()) : nullptr;
     if (!child)
         return;
     m_bReset = false;
@@ -436,7 +437,7 @@ void QDlgToolSwitchColor::closeTool()
 {
     hide();
     if (m_pMainWindow) {
-        m_pMainWindow->setCurrentTool(ToolsId_SelectRect);
+        m_pMainWindow->toolState()->setCurrentTool(ToolsId_SelectRect);
         m_pMainWindow->updateMenus(true);
     }
 }

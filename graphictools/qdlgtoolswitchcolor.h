@@ -18,7 +18,8 @@
 class QDockColorButton;
 class QLabel;
 class QOrvandoHelp;
-class QOrvandoMainWindow;
+class QDrawingToolState;
+class QApplicationShell;
 class QProjectDoc;
 class QProjectImage;
 class QPushButton;
@@ -41,7 +42,7 @@ public:
 
     // The histogram of the plane counted inside (or outside) the current
     // selection, as the list uses it; also handed to the engine.
-    static void computeAreaHistogram(QOrvandoMainWindow *mainWindow, QProjectDoc *doc, QProjectImage *image,
+    static void computeAreaHistogram(QDrawingToolState *tools, QProjectDoc *doc, QProjectImage *image,
                                      int plane);
 
     QList<QWgtColorAss *> rows() const;
@@ -70,7 +71,7 @@ private:
     void dropPendingPairs();
     QProjectDoc *activeDoc() const;
 
-    QOrvandoMainWindow *m_pMainWindow = nullptr;
+    QApplicationShell *m_pMainWindow = nullptr;
     QWgtColorAss *m_pSelected = nullptr;
     bool m_bReset = false;
     QOrvandoHelp *m_pHelp = nullptr;

@@ -5,10 +5,11 @@
 #include "qdockcolorlabel.h"
 #include "qmapdockcolor.h"
 
-#include "app/qchildwindow.h"
-#include "app/qorvandomainwindow.h"
-#include "app/qorvandomdiarea.h"
-#include "projectwindow/qprojectchildwindow.h"
+#include "core/qchildwindow.h"
+#include "core/qdrawingtoolstate.h"
+#include "core/qapplicationshell.h"
+#include "core/qorvandomdiarea.h"
+#include "core/qprojecthost.h"
 
 #include "qgrhtoolsappsettings.h"
 #include "qmachineinfo.h"
@@ -35,7 +36,7 @@
 QDockColor::QDockColor(QWidget *parent, ColorBarType type)
     : QDockWidget(parent)
     , m_type(type)
-    , m_pMainWindow(qobject_cast<QOrvandoMainWindow *>(parent))
+    , m_pMainWindow(qobject_cast<QApplicationShell *>(parent))
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("QDockColorClass"));
@@ -107,7 +108,7 @@ QDockColor::QDockColor(QWidget *parent, ColorBarType type)
     setWidget(content);
 
     if (m_pMainWindow)
-        m_pToolSettings = m_pMainWindow->grhToolsAppSettings();
+        m_pToolSettings = m_pMainWindow->toolState()->grhToolsAppSettings();
 
     m_pOptionsGroup = new QActionGroup(this);
     m_pOptionsGroup->setExclusive(true);
@@ -351,7 +352,7 @@ void QDockColor::choose(QDockColorButton *button, bool left)
                           left ? QDockColorButton::eLeftSelected : QDockColorButton::eRightSelected);
         }
     }
-    const bool switching = m_pMainWindow && m_pMainWindow->currentTool() == ToolsId_SwitchColor;
+    const bool switching = m_pMainWindow && m_pMainWindow->toolState()->currentTool() == ToolsId_SwitchColor;
     if (m_pToolSettings && plane != 255) {
         if (left)
             m_pToolSettings->setTP_frgndColorIndex(button->indexColor(), plane);
@@ -367,7 +368,7 @@ void QDockColor::choose(QDockColorButton *button, bool left)
     }
     afterChoice(!switching);
     if (m_type <= eColorBarVellShape)
-        if (auto *child = qobject_cast<QProjectChildWindow *>(m_pMainWindow->activeChild()))
+        if (auto *child = qobject_cast<QProjectHost *>(m_pMainWindow->activeChild()))
             (left ? child->m_ucColorLeft : child->m_ucColorRight)[m_type] = button->indexColor();
 }
 
@@ -422,7 +423,7 @@ void QDockColor::slot_toggleStyle(quint32 added, quint32 removed, quint8 index)
     // Every open project of this machine configuration shares the cells, so
     // each of them learns the new flags.
     for (QMdiSubWindow *sub : m_pMainWindow->mdiArea()->subWindowList()) {
-        auto *child = qobject_cast<QProjectChildWindow *>(sub);
+        auto *child = qobject_cast<QProjectHost *>(sub);
         if (!child || !child->projectDoc() || !child->projectImage() || child->projectImage()->toolsDoc() < 0)
             continue;
         const QMachineInfo *info = child->projectDoc()->refMachineInfo();
@@ -528,7 +529,7 @@ void QDockColor::syncWithActiveChild()
     // to depend on whatever list widget the project window happens to hold.)
     if (!hasActiveProject() || m_type > eColorBarVellShape)
         return;
-    auto *child = qobject_cast<QProjectChildWindow *>(m_pMainWindow->activeChild());
+    auto *child = qobject_cast<QProjectHost *>(m_pMainWindow->activeChild());
     if (!child)
         return;
     // None chosen yet: the first used colour other than the background's 0,

@@ -17,7 +17,7 @@ class QDockColorButtonEater;
 class QDockColorLabel;
 class QGridLayout;
 class QGrhToolsAppSettings;
-class QOrvandoMainWindow;
+class QApplicationShell;
 class QPushButton;
 class QScrollArea;
 class QToolButton;
@@ -110,7 +110,7 @@ private:
     QString m_strMachineName;
     QString m_strMachineCfgName;
     ColorBarType m_type;
-    QOrvandoMainWindow *m_pMainWindow = nullptr;
+    QApplicationShell *m_pMainWindow = nullptr;
     QButtonGroup m_buttonGroup;
     int m_nColumn = 0;
     int m_nRow = 0;

@@ -1,8 +1,9 @@
 #include "qdockgrhtools.h"
 
-#include "app/qchildwindow.h"
-#include "app/qorvandomainwindow.h"
-#include "drawingview/qprojectview.h"
+#include "core/qchildwindow.h"
+#include "core/qdrawingtoolstate.h"
+#include "core/qapplicationshell.h"
+#include "core/qprojecthost.h"
 
 #include "qgrhtoolsappsettings.h"
 #include "qprojectdoc.h"
@@ -113,7 +114,7 @@ const ByCommand kByCommand[] = {
 
 QDockGrhTools::QDockGrhTools(QWidget *parent)
     : QDockWidget(parent)
-    , m_pMainWindow(qobject_cast<QOrvandoMainWindow *>(parent))
+    , m_pMainWindow(qobject_cast<QApplicationShell *>(parent))
 {
     setObjectName(QStringLiteral("QDockGrhTools"));
     resize(165, 530);
@@ -241,9 +242,6 @@ QDockGrhTools::QDockGrhTools(QWidget *parent)
     connect(m_pButPenRound, &QToolButton::clicked, this, &QDockGrhTools::slotClickedButPenRound);
     connect(m_pButPenSquare, &QToolButton::clicked, this, &QDockGrhTools::slotClickedButPenSquare);
     connect(m_pButPenPolyline, &QToolButton::clicked, this, &QDockGrhTools::slotClickedButPenPolyline);
-
-    if (m_pMainWindow)
-        connect(this, &QDockGrhTools::signal_toolId, m_pMainWindow, &QOrvandoMainWindow::slot_grhToolClicked);
 }
 
 QDockGrhTools::~QDockGrhTools()
@@ -333,10 +331,9 @@ void QDockGrhTools::slotClickedMain(int group)
 
 void QDockGrhTools::slotClickedArrow(int group)
 {
-    if (m_pMainWindow && m_pMainWindow->currentTool() == ToolsId_Pen)
-        if (QChildWindow *child = m_pMainWindow->activeChild())
-            if (QProjectView *view = child->projectView())
-                view->confirmPen(child->currentPlane());
+    if (m_pMainWindow && m_pMainWindow->toolState()->currentTool() == ToolsId_Pen)
+        if (auto *child = qobject_cast<QProjectHost *>(m_pMainWindow->activeChild()))
+            child->confirmPen();
     hideOpenPopup();
     m_nOpenPopup = group;
     showToolPopup(group, m_mapGroupButton.value(group), m_mapPopupButtons.value(group).size());
@@ -345,7 +342,7 @@ void QDockGrhTools::slotClickedArrow(int group)
 void QDockGrhTools::showToolPopup(int group, QToolButton *anchor, int count)
 {
     // The previous tool is given up even if the popup is left without a choice.
-    if (m_pMainWindow && m_pMainWindow->setCurrentTool(ToolsId_None))
+    if (m_pMainWindow && m_pMainWindow->toolState()->setCurrentTool(ToolsId_None))
         selectToolByCommand(ToolsId_None);
     QDialog *popup = m_mapPopup.value(group);
     if (!popup || !anchor)
@@ -403,8 +400,8 @@ void QDockGrhTools::slotClickedButPickColor()
 {
     hideOpenPopup();
     // The tool to come back to once a colour has been picked.
-    if (m_pMainWindow && m_pMainWindow->currentTool() != ToolsId_PickColor)
-        m_pMainWindow->setToolBeforePickColor(m_pMainWindow->currentTool());
+    if (m_pMainWindow && m_pMainWindow->toolState()->currentTool() != ToolsId_PickColor)
+        m_pMainWindow->toolState()->setToolBeforePickColor(m_pMainWindow->toolState()->currentTool());
     sendToolId(26);
 }
 
@@ -502,7 +499,7 @@ void QDockGrhTools::updateToolsState(bool projectActive, bool ranksAllowed, bool
     const bool pattern = doc && image && image->toolsDoc() >= 0 && plane >= 0 && plane <= 2
                          && ToolsWORKINGAREA_HasSavedUserPattern(image->toolsDoc());
     const bool docProtected = m_pMainWindow && m_pMainWindow->isActiveDocProtected();
-    const int selection = m_pMainWindow ? m_pMainWindow->controlPointsState() : 0;
+    const int selection = QDrawingToolState::controlPointsState(image);
     auto enable = [this](int group, bool on) {
         if (QToolButton *b = m_mapGroupButton.value(group))
             b->setEnabled(on);
@@ -525,7 +522,7 @@ void QDockGrhTools::updateToolsState(bool projectActive, bool ranksAllowed, bool
             enable(group, false);
         m_pButText->setEnabled(false);
         m_mapGroupButton.value(eGroupResize)->setEnabled(false);
-        if (!(m_pMainWindow && m_pMainWindow->isProtectAreaActive())) {
+        if (!(m_pMainWindow && m_pMainWindow->toolState()->isProtectAreaActive())) {
             enable(eGroupColours, false);
             enable(eGroupProfiles, false);
             m_pButPickColor->setEnabled(false);
@@ -589,7 +586,7 @@ void QDockGrhTools::afterPenOption()
 {
     if (!m_pMainWindow)
         return;
-    ToolsInitParameters(m_pMainWindow->grhToolsAppSettings()->toolParam(), 0, 0, 0);
+    ToolsInitParameters(m_pMainWindow->toolState()->grhToolsAppSettings()->toolParam(), 0, 0, 0);
     if (QChildWindow *child = m_pMainWindow->activeChild()) {
         child->restoreScroll(-1);
         child->focusView();
@@ -600,7 +597,7 @@ void QDockGrhTools::slotChangedComboSpessore(int index)
 {
     if (index < 0 || !m_pMainWindow)
         return;
-    m_pMainWindow->grhToolsAppSettings()->setTP_thickness(m_pCmbThickness->currentText().toInt());
+    m_pMainWindow->toolState()->grhToolsAppSettings()->setTP_thickness(m_pCmbThickness->currentText().toInt());
     afterPenOption();
 }
 
@@ -612,7 +609,7 @@ void QDockGrhTools::slotClickedButSpessore()
 void QDockGrhTools::slotClickedButPenRound()
 {
     if (m_pMainWindow)
-        m_pMainWindow->grhToolsAppSettings()->setTP_penEnd(0);
+        m_pMainWindow->toolState()->grhToolsAppSettings()->setTP_penEnd(0);
     m_pButPenSquare->setChecked(false);
     m_pButPenSquare->setStyleSheet(QLatin1String(kPlainStyle));
     m_pButPenRound->setChecked(true);
@@ -623,7 +620,7 @@ void QDockGrhTools::slotClickedButPenRound()
 void QDockGrhTools::slotClickedButPenSquare()
 {
     if (m_pMainWindow)
-        m_pMainWindow->grhToolsAppSettings()->setTP_penEnd(1);
+        m_pMainWindow->toolState()->grhToolsAppSettings()->setTP_penEnd(1);
     m_pButPenRound->setChecked(false);
     m_pButPenRound->setStyleSheet(QLatin1String(kPlainStyle));
     m_pButPenSquare->setChecked(true);
@@ -635,7 +632,7 @@ void QDockGrhTools::slotClickedButPenPolyline()
 {
     bool on = !m_pButPenPolyline->isChecked();
     if (m_pMainWindow) {
-        QGrhToolsAppSettings *settings = m_pMainWindow->grhToolsAppSettings();
+        QGrhToolsAppSettings *settings = m_pMainWindow->toolState()->grhToolsAppSettings();
         on = !settings->IsEnableDrawPolyLine();
         settings->setTP_enableDrawPolyLine(on);
     }

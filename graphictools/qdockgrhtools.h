@@ -13,7 +13,7 @@
 
 class QComboBox;
 #include <QDialog>
-class QOrvandoMainWindow;
+class QApplicationShell;
 class QPushButton;
 class QToolButton;
 
@@ -132,7 +132,7 @@ private:
     // The form in one column, or in two where the dock is too short for one.
     void placeForm(bool twoColumns);
 
-    QOrvandoMainWindow *m_pMainWindow = nullptr;
+    QApplicationShell *m_pMainWindow = nullptr;
     QWidget *m_pWgtGrhTools = nullptr;
     QMap<int, QPointer<QDialog>> m_mapPopup;
     QMap<int, QVector<QPushButton *>> m_mapPopupButtons;

@@ -1,7 +1,7 @@
 #include "qdlgnewproject.h"
 
-#include "app/qorvandomainwindow.h"
-#include "projectwindow/qprojectchildwindow.h"
+#include "core/qapplicationshell.h"
+#include "core/qprojecthost.h"
 
 #include "qdlgdettagli.h"
 #include "qdlgsetupacc.h"
@@ -52,8 +52,8 @@ QFont pointFont(const QFont &base, int points, bool bold = false)
 QDlgNewProject::QDlgNewProject(int mode, QObject *projectWindow, QWidget *parent, Qt::WindowFlags flags)
     : QDialog(parent, flags)
     , m_nMode(mode)
-    , m_pMainWindow(qobject_cast<QOrvandoMainWindow *>(parent))
-    , m_pProjectWindow(qobject_cast<QProjectChildWindow *>(projectWindow))
+    , m_pMainWindow(qobject_cast<QApplicationShell *>(parent))
+    , m_pProjectWindow(qobject_cast<QProjectHost *>(projectWindow))
 {
     QOrvExtModal::setHouseFrame(this);
     setupUi();
@@ -668,13 +668,13 @@ void QDlgNewProject::on_m_btnSetupAcc_clicked()
         const QVector<int> feeds = m_pDoc->scsFeedsAvailable();
         QDlgSetupAcc setup(m_pDoc, false, m_bAccEditable, this);
         if (setup.exec() == QDialog::Accepted)
-            m_pProjectWindow->setModified(true, QProjectChildWindow::eModNewProject);
+            m_pProjectWindow->setModified(true, QProjectHost::eModNewProject);
         m_pProjectWindow->scsFeedsCheck(feeds);
         return;
     }
     if (m_nNeedles == 0 || !m_pProjectWindow)
         return;
-    if (!QOrvandoMainWindow::createProjectDoc(m_pMainWindow, m_pProjectWindow))
+    if (!QApplicationShell::createProjectDoc(m_pMainWindow, m_pProjectWindow))
         return;
     m_bProjectCreated = true;
     m_btnOk->setEnabled(m_bAccEditable);

@@ -30,9 +30,9 @@ class QMachineCfg;
 class QOrvandoDoc;
 class QOrvandoHelp;
 class QOrvandoMachine;
-class QOrvandoMainWindow;
+class QApplicationShell;
 class QPlainTextEdit;
-class QProjectChildWindow;
+class QProjectHost;
 class QProjectDoc;
 class QPushButton;
 class QToolButton;
@@ -103,8 +103,8 @@ private:
     QString uniqueProjectName(const QString &name, int &counter) const;
 
     int m_nMode;
-    QOrvandoMainWindow *m_pMainWindow = nullptr;
-    QPointer<QProjectChildWindow> m_pProjectWindow;
+    QApplicationShell *m_pMainWindow = nullptr;
+    QPointer<QProjectHost> m_pProjectWindow;
     QOrvandoDoc *m_pDoc = nullptr;
     QProjectDoc *m_pProjectDoc = nullptr;
     QOrvandoMachine *m_pMachine = nullptr;

@@ -4,7 +4,7 @@
 
 #include "qdlgprojectbrowserconc.h"
 
-#include "app/qorvandomainwindow.h"
+#include "core/qapplicationshell.h"
 #include "qorvandocom.h"
 #include "qorvandohelp.h"
 #include "qorvandomessagebox.h"
@@ -29,7 +29,7 @@
 
 #include <utility>
 
-#include "app/qorvandoprompt.h"
+#include "core/qorvandoprompt.h"
 
 namespace {
 
@@ -42,7 +42,7 @@ QString slashes(QString path)
 
 QDlgProjectBrowserConc::QDlgProjectBrowserConc(QWidget *parent)
     : QDialog(parent)
-    , m_pMainWindow(qobject_cast<QOrvandoMainWindow *>(parent))
+    , m_pMainWindow(qobject_cast<QApplicationShell *>(parent))
 {
     QOrvExtModal::setHouseFrame(this);
     setModal(true);

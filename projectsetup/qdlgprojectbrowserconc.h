@@ -34,7 +34,7 @@
 class QComboBox;
 class QDocHeader;
 class QOrvandoHelp;
-class QOrvandoMainWindow;
+class QApplicationShell;
 class QProjectLinkDoc;
 class QTimer;
 class QTreeView;
@@ -187,7 +187,7 @@ private:
     QString codeFileName() const;
 
     QDlgProjectBrowserConcForm m_ui;
-    QOrvandoMainWindow *m_pMainWindow = nullptr;
+    QApplicationShell *m_pMainWindow = nullptr;
     QOrvandoHelp *m_pHelp = nullptr;
     QString m_strHelp;
 

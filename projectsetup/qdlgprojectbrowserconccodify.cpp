@@ -5,9 +5,9 @@
 
 #include "qdlgprojectbrowserconc.h"
 
-#include "app/qimuvoshell.h"
-#include "app/qorvandomainwindow.h"
-#include "projectwindow/qcodedexport.h"
+#include "core/qimuvoshell.h"
+#include "core/qapplicationshell.h"
+#include "core/qcodedexport.h"
 #include "qorvandocod.h"
 #include "qorvandomessagebox.h"
 #include "qorvandoregistry.h"

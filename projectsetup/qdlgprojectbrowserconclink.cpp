@@ -6,7 +6,7 @@
 
 #include "qdlgprojectbrowserconc.h"
 
-#include "app/qorvandoprompt.h"
+#include "core/qorvandoprompt.h"
 #include "qdlgnewname.h"
 #include "qdocheader.h"
 #include "qorvandocod.h"

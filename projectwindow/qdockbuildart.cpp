@@ -3,7 +3,7 @@
 #include "qchildtitle.h"
 #include "qprojectchildwindow.h"
 
-#include "qorvandomainwindow.h"
+#include "core/qapplicationshell.h"
 
 #include "graphictools/qmapdockcolors.h"
 

@@ -31,7 +31,7 @@ class QOrvandoAut;
 class QOrvandoDoc;
 class QOrvandoHelp;
 class QOrvandoMachine;
-class QOrvandoMainWindow;
+class QApplicationShell;
 class QProjectChildWindow;
 class QProjectDoc;
 class QProjectImage;
@@ -151,7 +151,7 @@ private:
 
     // The dock lives on in the main window's dock area after its window closes.
     QPointer<QProjectChildWindow> m_pWindow;
-    QPointer<QOrvandoMainWindow> m_pMainWindow;
+    QPointer<QApplicationShell> m_pMainWindow;
     QOrvandoDoc *m_pWorkDoc = nullptr;
     QProjectDoc *m_pProjectDoc = nullptr;
     QOrvandoMachine *m_pMachine = nullptr;

@@ -4,7 +4,7 @@
 #include "qprojectchildwindow.h"
 
 #include "drawingview/qprojectview.h"
-#include "qorvandomainwindow.h"
+#include "core/qapplicationshell.h"
 #include "qorvandomdiarea.h"
 
 #include "qorvandoregistry.h"
@@ -17,7 +17,7 @@
 #include <QSpacerItem>
 #include <QVBoxLayout>
 
-QDockOverView::QDockOverView(QWidget *parent, QOrvandoMainWindow *mainWindow)
+QDockOverView::QDockOverView(QWidget *parent, QApplicationShell *mainWindow)
     : QDockWidget(parent)
     , m_pMainWindow(mainWindow)
 {

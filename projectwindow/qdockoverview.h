@@ -14,7 +14,7 @@
 #include <QImage>
 #include <QTimer>
 
-class QOrvandoMainWindow;
+class QApplicationShell;
 class QOverView;
 class QProjectChildWindow;
 class QProjectView;
@@ -26,7 +26,7 @@ class QDockOverView : public QDockWidget
 public:
     static constexpr int kRefreshMs = 40;
 
-    QDockOverView(QWidget *parent, QOrvandoMainWindow *mainWindow);
+    QDockOverView(QWidget *parent, QApplicationShell *mainWindow);
     ~QDockOverView() override;
 
     // Keeps the picture (the plane of `cells`, shrunk for the navigator)
@@ -36,7 +36,7 @@ public:
     void updateOverview();
     QOverView *overView() const { return m_pOverView; }
     const QImage &overviewPicture() const { return m_picture; }
-    QOrvandoMainWindow *mainWindow() const { return m_pMainWindow; }
+    QApplicationShell *mainWindow() const { return m_pMainWindow; }
 
     bool m_bShowDock = false;
 
@@ -54,7 +54,7 @@ private:
     QProjectView *activeView(QProjectChildWindow **child = nullptr) const;
     void scheduleRefresh();
 
-    QOrvandoMainWindow *m_pMainWindow = nullptr;
+    QApplicationShell *m_pMainWindow = nullptr;
     QOverView *m_pOverView = nullptr;
     QImage m_picture;
     QTimer m_refreshTimer;

@@ -2,7 +2,7 @@
 
 #include "qprojectchildwindow.h"
 
-#include "qorvandomainwindow.h"
+#include "core/qapplicationshell.h"
 #include "drawingview/qprojectview.h"
 
 #include <QApplication>
@@ -21,7 +21,7 @@ qint64 packScroll(int h, int v)
 }
 } // namespace
 
-QOverView::QOverView(QWidget *parent, QOrvandoMainWindow *mainWindow)
+QOverView::QOverView(QWidget *parent, QApplicationShell *mainWindow)
     : QLabel(parent)
     , m_pMainWindow(mainWindow)
 {

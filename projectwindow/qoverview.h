@@ -19,7 +19,7 @@
 #include <QRect>
 #include <QSize>
 
-class QOrvandoMainWindow;
+class QApplicationShell;
 class QProjectChildWindow;
 
 class QOverView : public QLabel
@@ -27,7 +27,7 @@ class QOverView : public QLabel
     Q_OBJECT
 
 public:
-    QOverView(QWidget *parent, QOrvandoMainWindow *mainWindow);
+    QOverView(QWidget *parent, QApplicationShell *mainWindow);
     ~QOverView() override;
 
     void clearOverview();
@@ -66,7 +66,7 @@ private:
     bool readView(QProjectChildWindow *child, QOverViewGeometry::View *view) const;
     QRect currentViewRect() const;
 
-    QOrvandoMainWindow *m_pMainWindow = nullptr;
+    QApplicationShell *m_pMainWindow = nullptr;
     QImage m_source;         // the plane, shrunk to the fit rectangle
     QSize m_cells;           // the plane's size in cells
     QRect m_rcFit;           // the shrunk plane, at (0, 0)

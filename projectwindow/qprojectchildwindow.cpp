@@ -16,9 +16,10 @@
 #include "commands/qcommandview.h"
 #include "commands/qdockcommand.h"
 #include "commands/qprojectfreemodemanager.h"
+#include "core/qdrawingtoolstate.h"
 #include "drawingview/qprojectview.h"
 
-#include "qorvandomainwindow.h"
+#include "core/qapplicationshell.h"
 #include "qorvandomdiarea.h"
 
 #include "qdlgfreecmdreport.h"
@@ -51,14 +52,14 @@
 #include <new>
 
 QProjectChildWindow::QProjectChildWindow(QGraphicsScene *scene, QWidget *parent, QMainWindow *mainWindow)
-    : QChildWindow(parent)
+    : QProjectHost(parent)
 {
     setupUi();
     setAttribute(Qt::WA_DeleteOnClose);
     m_bUntitled = false;
     m_pMdiArea = qobject_cast<QOrvandoMdiArea *>(parent);
     m_pMainWidget = mainWindow;
-    m_pMainWindow = qobject_cast<QOrvandoMainWindow *>(mainWindow);
+    m_pMainWindow = qobject_cast<QApplicationShell *>(mainWindow);
 
     m_pMachine = new QOrvandoMachine();
     m_pDoc = new QOrvandoDoc(m_pMachine);
@@ -266,24 +267,10 @@ void QProjectChildWindow::connectMainWindow(QObject *mainWindow)
     QProjectView *view = m_pProjectView;
     if (!view)
         return;
-    if (m_pMainWindow) {
-        connect(view, &QProjectView::signal_changeDocSize, m_pMainWindow, &QOrvandoMainWindow::slot_changeDocSize);
-        connect(view, &QProjectView::signal_changeRowsSelected, m_pMainWindow,
-                &QOrvandoMainWindow::slot_changeRowsSelected);
-    }
-    if (auto *mw = qobject_cast<QOrvandoMainWindow *>(mainWindow)) {
-        connect(view, &QProjectView::updateStatusBarValue, mw,
-                qOverload<quint32, QString>(&QOrvandoMainWindow::updateStatusBar));
-        connect(view, &QProjectView::updateStatusBarValues, mw,
-                qOverload<quint32, QString, QString>(&QOrvandoMainWindow::updateStatusBar));
-        connect(view, &QProjectView::signal_updateMenu, mw, qOverload<>(&QOrvandoMainWindow::updateMenus));
-        connect(view, &QProjectView::signal_toolChange, mw, &QOrvandoMainWindow::toolButtonClicked);
-        connect(this, &QProjectChildWindow::updateSwitchColor, mw, &QOrvandoMainWindow::slot_updateSwitchColor);
-        connect(view, &QProjectView::signal_updateRedCross, mw, &QOrvandoMainWindow::slot_updateRedCross);
-        connect(view, &QProjectView::signal_updateBlueCross, mw, &QOrvandoMainWindow::slot_updateBlueCross);
-        if (QDockOverView *dock = mw->dockOverView())
-            connect(view, &QProjectView::signal_viewPainted, dock, &QDockOverView::slot_viewPainted);
-    }
+    // The main window makes its own connections, its signals to the views
+    // among them.
+    if (auto *shell = qobject_cast<QApplicationShell *>(mainWindow))
+        shell->connectProjectWindow(this);
     QScrollBar *hBar = view->horizontalScrollBar();
     QScrollBar *vBar = view->verticalScrollBar();
 
@@ -322,9 +309,6 @@ void QProjectChildWindow::connectMainWindow(QObject *mainWindow)
                 &QCommandView::slot_updateCommandPoint);
         connect(view, &QProjectView::signal_scrollBarVertCommandView, m_pCommandView,
                 &QCommandView::slot_scrollBarVert);
-        if (m_pMainWindow)
-            connect(view, &QProjectView::signalCommandsModified, m_pMainWindow,
-                    &QOrvandoMainWindow::slotCommandsModified);
     }
     connect(view, &QProjectView::signalEnterGraphicTool, this, &QProjectChildWindow::slotEnterGraphicTool);
 }
@@ -336,15 +320,6 @@ void QProjectChildWindow::connectViews(QObject *mainWindow)
         return;
     connect(m_pTitle, &QChildTitle::signalActionDrawView, this, &QProjectChildWindow::slotActionDrawView);
     connect(view, &QProjectView::signalDocModified, this, &QProjectChildWindow::slotDocModified);
-    if (auto *mw = qobject_cast<QOrvandoMainWindow *>(mainWindow)) {
-        connect(mw, &QOrvandoMainWindow::signal_actionUndo, view, &QProjectView::slot_actionUndo);
-        connect(mw, &QOrvandoMainWindow::signal_actionRedo, view, &QProjectView::slot_actionRedo);
-        connect(mw, &QOrvandoMainWindow::signal_toolChanging, view, &QProjectView::slot_toolChanging);
-        connect(mw, &QOrvandoMainWindow::signal_grhToolChanging, view, &QProjectView::slot_grhToolChanging);
-        connect(mw, &QOrvandoMainWindow::signal_toolReset, view, &QProjectView::slot_toolReset);
-        connect(mw, &QOrvandoMainWindow::signal_updateViewsScrollSize, view,
-                &QProjectView::slot_updateViewsScrollSize);
-    }
 
     if (m_pCommandView) {
         QScrollBar *cmdBar = m_pCommandView->verticalScrollBar();
@@ -357,9 +332,6 @@ void QProjectChildWindow::connectViews(QObject *mainWindow)
                 &QMoveColumns::slot_updateWidth);
         connect(this, &QProjectChildWindow::signalShowColumnView, m_pCommandView, &QCommandView::slotShowColumnView);
         connect(m_pMoveColumns, &QMoveColumns::signalMoveColumn, this, &QProjectChildWindow::slotMoveColumn);
-        if (m_pMainWindow)
-            connect(m_pCommandView, &QCommandView::signalCommandsModified, m_pMainWindow,
-                    &QOrvandoMainWindow::slotCommandsModified);
         if (m_pPanelTop && m_pPanelBottom) {
             connect(this, &QProjectChildWindow::signalShowColumnPanel, this,
                     &QProjectChildWindow::slotShowColumnPanel);
@@ -373,9 +345,6 @@ void QProjectChildWindow::connectViews(QObject *mainWindow)
             connect(m_pPanelBottom, &QCommandPanel::signal_pageDown, m_pCommandView, &QCommandView::slot_pageDown);
             connect(m_pPanelBottom, &QCommandPanel::signal_goBottom, m_pCommandView, &QCommandView::slot_goBottom);
         }
-        if (m_pStepView && m_pMainWindow)
-            connect(m_pStepView, &QCommandStepView::signalCommandsModified, m_pMainWindow,
-                    &QOrvandoMainWindow::slotCommandsModified);
     }
 }
 
@@ -396,9 +365,30 @@ QProjectDoc *QProjectChildWindow::sourceProjectDoc() const
     return m_pSourceDoc ? m_pSourceDoc->refProjectDoc() : nullptr;
 }
 
+QDrawingToolState *QProjectChildWindow::toolState() const
+{
+    return m_pMainWindow ? m_pMainWindow->toolState() : nullptr;
+}
+
 QDockBuildArt *QProjectChildWindow::dockBuildArt() const
 {
     return m_pDockBuildArt;
+}
+
+void QProjectChildWindow::confirmPen()
+{
+    if (m_pProjectView)
+        m_pProjectView->confirmPen(currentPlane());
+}
+
+QOrvandoAut *QProjectChildWindow::buildArtAut() const
+{
+    return m_pDockBuildArt ? m_pDockBuildArt->orvandoAut() : nullptr;
+}
+
+QOrvandoDoc *QProjectChildWindow::buildArtWorkDoc() const
+{
+    return m_pDockBuildArt ? m_pDockBuildArt->workDoc() : nullptr;
 }
 
 QDockCommand *QProjectChildWindow::dockCommand() const

@@ -17,8 +17,8 @@
 //   1,10 step view  1,11 command view
 //   2,3 bottom ruler                            2,11 bottom command panel
 
-#include "qchildwindow.h"
-#include "commands/freemodechanges.h"
+#include "core/qprojecthost.h"
+#include "core/freemodechanges.h"
 #include "projviewplane.h"
 #include "qrulerview.h"
 #include "qcodedexport.h"
@@ -42,15 +42,17 @@ class QDlgFreeCmdVerify;
 class QDlgProgressBarInfo;
 class QDockBuildArt;
 class QDockCommand;
+class QDrawingToolState;
 class QFileSharing;
 class QGraphicsScene;
 class QGridLayout;
 class QHBoxLayout;
 class QMainWindow;
 class QMoveColumns;
+class QOrvandoAut;
 class QOrvandoDoc;
 class QOrvandoMachine;
-class QOrvandoMainWindow;
+class QApplicationShell;
 class QOrvandoMdiArea;
 class QOrvandoRegistry;
 class QOrvandoSplitter;
@@ -68,7 +70,7 @@ class QSkelView;
 class QTimer;
 class QWgtDebugInfo;
 
-class QProjectChildWindow : public QChildWindow
+class QProjectChildWindow : public QProjectHost
 {
     Q_OBJECT
 
@@ -86,21 +88,6 @@ public:
         eRulerCount
     };
 
-    // Modification kinds (bits of the kind word).
-    enum eModificationKind {
-        eModPlane = 0x1,
-        eModNewProject = 0x2,
-        eModScheme = 0x4,
-        eModSkel = 0x8,
-        eModBuildArt = 0x10,
-        eModScsSwitch = 0x100,
-        eModScsZone = 0x200,
-        eModScsAcquire = 0x800,
-        eModMemo = 0x1000,
-        eModFreeMode = 0x2000,
-        eModVellColors = 0x4000
-    };
-
     QProjectChildWindow(QGraphicsScene *scene, QWidget *parent, QMainWindow *mainWindow);
     ~QProjectChildWindow() override;
 
@@ -108,28 +95,32 @@ public:
     void connectViews(QObject *mainWindow);
 
     // ---- accessors
-    QOrvandoMainWindow *mainWindow() const { return m_pMainWindow; }
+    QApplicationShell *mainWindow() const { return m_pMainWindow; }
+    // The main window's drawing-tool state; null without a main window.
+    QDrawingToolState *toolState() const override;
     // The main window given at construction, whatever its class.
-    QMainWindow *mainWindowWidget() const { return m_pMainWidget; }
+    QMainWindow *mainWindowWidget() const override { return m_pMainWidget; }
     QOrvandoMdiArea *mdiArea() const { return m_pMdiArea; }
-    QOrvandoMachine *orvandoMachine() const { return m_pMachine; }
-    QOrvandoDoc *orvandoDoc() const { return m_pDoc; }
-    QProjectDoc *projectDoc() const;
+    QOrvandoMachine *orvandoMachine() const override { return m_pMachine; }
+    QOrvandoDoc *orvandoDoc() const override { return m_pDoc; }
+    QProjectDoc *projectDoc() const override;
     QProjectDoc *refProjectDoc() const { return projectDoc(); }
-    QProjectImage *projectImage() const { return m_pImage; }
-    QOrvandoDoc *workDoc() const { return m_pWorkDoc; }
+    QProjectImage *projectImage() const override { return m_pImage; }
+    QOrvandoDoc *workDoc() const override { return m_pWorkDoc; }
     QOrvandoDoc *refWorkDoc() const { return m_pWorkDoc; }
     QProjectDoc *workProjectDoc() const;
     // The document as last saved or opened (taken when first asked for or
     // once the window is idle).
     QOrvandoDoc *savedDoc() const;
     QOrvandoDoc *sourceDoc() const { return m_pSourceDoc; }
-    QProjectDoc *sourceProjectDoc() const;
+    QProjectDoc *sourceProjectDoc() const override;
     QDockBuildArt *dockBuildArt() const;
+    QOrvandoAut *buildArtAut() const override;
+    QOrvandoDoc *buildArtWorkDoc() const override;
     QDockCommand *dockCommand() const;
     QSchemeView *schemeView() const { return m_pSchemeView; }
-    QSkelView *skelView() const { return m_pSkelView; }
-    QScsView *scsView() const { return m_pScsView; }
+    QSkelView *skelView() const override { return m_pSkelView; }
+    QScsView *scsView() const override { return m_pScsView; }
     QCommandView *commandView() const { return m_pCommandView; }
     QCommandStepView *stepView() const { return m_pStepView; }
     QCommandPanel *commandPanel(int position) const { return position == 0 ? m_pPanelTop : m_pPanelBottom; }
@@ -154,50 +145,51 @@ public:
     void setStitchPlaneButtonsEnabled(bool on);
 
     // ---- SCS strip and advisor
-    bool isScsStripShown() const { return m_bScsStripShown; }
-    void setScsStripShown(bool shown);
-    void showScsIfEnabled();
+    bool isScsStripShown() const override { return m_bScsStripShown; }
+    void setScsStripShown(bool shown) override;
+    void showScsIfEnabled() override;
     bool askScsAdvisor();
     bool isDoNotAskScs() const { return m_bDoNotAskScs; }
 
     // ---- planes, views and highlights
-    void setViewPlane(int plane, bool showPanels);
-    bool isCommandMode() const;
-    void setRulersCursor(const QRulerCursorRecord &record, int unused = 0);
-    int highlightedRow() const { return m_nHighlightRow; }
-    int highlightedColumn() const { return m_nHighlightColumn; }
-    void toggleHighlightRow(int row);
-    void toggleHighlightColumn(int column);
-    void repaintProjectView();
-    QPair<int, int> schemeHighlight() const { return m_schemeRange; }
-    QPair<int, int> skelHighlight() const { return m_skelRange; }
-    void setSchemeHighlight(int first, int last);
-    void setSkelHighlight(int first, int last);
-    void updateSideViews();
+    void setViewPlane(int plane, bool showPanels) override;
+    bool isCommandMode() const override;
+    void setRulersCursor(const QRulerCursorRecord &record, int unused = 0) override;
+    int highlightedRow() const override { return m_nHighlightRow; }
+    int highlightedColumn() const override { return m_nHighlightColumn; }
+    void toggleHighlightRow(int row) override;
+    void toggleHighlightColumn(int column) override;
+    void repaintProjectView() override;
+    void confirmPen() override;
+    QPair<int, int> schemeHighlight() const override { return m_schemeRange; }
+    QPair<int, int> skelHighlight() const override { return m_skelRange; }
+    void setSchemeHighlight(int first, int last) override;
+    void setSkelHighlight(int first, int last) override;
+    void updateSideViews() override;
 
     // ---- the three document copies
     void snapshotWorkDoc();
     void snapshotFreeModeDoc();
     void snapshotSavedDoc();
-    void snapshotSourceDoc();
+    void snapshotSourceDoc() override;
 
     // ---- side-view forwarders
-    void resizeSchemeView(int newLines, int atLine, bool stretch, bool keepUndo);
-    int schemeViewUndo(int lines);
-    int schemeViewRedo(int lines);
+    void resizeSchemeView(int newLines, int atLine, bool stretch, bool keepUndo) override;
+    int schemeViewUndo(int lines) override;
+    int schemeViewRedo(int lines) override;
     void resizeSkelView(int newLines, int atLine, bool stretch, bool keepUndo);
-    int skelViewUndo(int lines);
-    int skelViewRedo(int lines);
-    void resizeScsView(int newLines, int atLine, bool stretch, bool keepUndo);
-    int scsViewUndo(int lines);
-    int scsViewRedo(int lines);
+    int skelViewUndo(int lines) override;
+    int skelViewRedo(int lines) override;
+    void resizeScsView(int newLines, int atLine, bool stretch, bool keepUndo) override;
+    int scsViewUndo(int lines) override;
+    int scsViewRedo(int lines) override;
 
     // ---- modified state
     int modificationKinds() const { return m_nModificationKinds; }
     bool isUntitled() const { return m_bUntitled; }
     // The modified flag alone (the set-up dialog sets it after naming a new
     // project); setModified is the way for everything else.
-    void setModifiedFlag(bool modified);
+    void setModifiedFlag(bool modified) override;
     bool isModifiedOnlyMinor() const;
     bool isModifiedMemoOnly() const;
     bool isMemoOnlyModified() const;
@@ -208,7 +200,7 @@ public:
     // ---- file name, lock and saving
     // The project's file: name as given, or under the settings' projects
     // folder; the window is clean afterwards and titled with it.
-    void setCurrentFile(const QString &name, bool underProjectsPath);
+    void setCurrentFile(const QString &name, bool underProjectsPath) override;
     static QString strippedName(const QString &fullFileName);
     bool openSharedFile(const QString &fileName);
     bool isSharedReadOnly() const;
@@ -219,9 +211,6 @@ public:
     bool askSaveFileName(const QString &caption, const QString &cfgPart, const QString &gaugePart,
                          const QString &diamPart, QString &name, bool allowSameName);
     void renameProjectArchive();
-    // The project's archive folder could not be prepared: says why; the
-    // project goes on with the archive packed in it.
-    static void warnArchiveFolder(QWidget *parent, const QString &why);
     // End of a size derivation: the derived project written under the
     // derived file name, or (not ok, or not written) the document back to
     // the size-source copy (with the machine layout it was made for). True
@@ -237,21 +226,21 @@ public:
     // counted from the bottom); written under a name the user chooses. True
     // only when written; otherwise the window shows the project as before
     // the change (the caller's snapshot). Other modes answer false at once.
-    bool changeDimensions(int ranks, int mode, int position, int count1, int count2);
+    bool changeDimensions(int ranks, int mode, int position, int count1, int count2) override;
     // False when the command dock or the article build keeps the window.
     bool canClose();
     bool closeBuildArtIfOpen();
     // name, or the next free prefix<n> name (not on disk in the projects
     // folder, not open); counter moves on past each name tried.
-    QString uniqueProjectName(QString &name, int &counter);
+    QString uniqueProjectName(QString &name, int &counter) override;
     // Tells the SCS manager which feeds became available or unavailable.
-    void scsFeedsCheck(const QVector<int> &before);
+    void scsFeedsCheck(const QVector<int> &before) override;
     // The article-build dock's requests to show and refresh the commands.
     void connectDockBuildArt();
     bool exportPlaneImage(const QString &folder, const QString &format, QString *error = nullptr) override;
 
     // ---- article build and command plane
-    bool isBuildArtOpen() const { return m_bBuildArtOpen; }
+    bool isBuildArtOpen() const override { return m_bBuildArtOpen; }
     void setBuildArtOpen(bool open) { m_bBuildArtOpen = open; }
     bool isBuildArtModified() const { return m_bBuildArtModified; }
     void setBuildArtModified(bool modified) { m_bBuildArtModified = modified; }
@@ -259,9 +248,9 @@ public:
     void setBuildArtCommandPlane(bool on) { m_bBuildArtCommandPlane = on; }
     // ---- command views and free-command mode (qprojectchildwindowcommands.cpp)
     // Switches the views to or from the free-mode command layout.
-    void viewCommandFreeMode(bool on);
+    void viewCommandFreeMode(bool on) override;
     // Refreshes the command panels and the grid on the work copy.
-    void showCommandPanels();
+    void showCommandPanels() override;
     // Free-command mode on the window's side, after the caller made the
     // work copy; both answer the free-mode manager's result.
     bool enterFreeMode(bool showReport, bool quiet);
@@ -277,9 +266,9 @@ public:
     bool isFreeModeLocked() const;
     void setFreeModeLocked(bool locked);
     // The free-command report (free-command mode on and the report shown).
-    bool isFreeCmdReportVisible() const;
+    bool isFreeCmdReportVisible() const override;
     bool isFreeCmdReportOpen() const;
-    QWidget *freeCmdReportDialog() const;
+    QWidget *freeCmdReportDialog() const override;
     bool canUndoFreeCmdImport() const;
     void undoFreeCmdImport();
     // The cell size the drawing view had before the command plane was shown.
@@ -287,36 +276,31 @@ public:
     // Free-mode forwarders: each hands its arguments to the free-mode
     // manager and answers its result unchanged (change entries, or the
     // positions of the modified commands; empty when nothing changed).
-    int execAssociaMglFreeMode();
-    bool showFreeCmdReport();
-    bool editFreeModeMemo();
-    bool importFreeCommands();
-    bool exportFreeCommands();
-    bool restoreFreeModeBackup();
-    void viewCommandPointFreeMode(int type, QPoint position);
-    void viewCommandFeederFreeMode(int type, QPoint position);
-    QCmdChangePointList insertCommandPointFreeMode(int type, QPoint position);
-    QCmdChangePointList insertGuiFreeFreeMode(int type, QPoint position, QCmdChangePointList &removed);
-    QList<QPoint> modifyCommandPointFreeMode(int type, QPoint position);
-    QCmdChangePointList deleteCommandPointFreeMode(int type, QPoint position);
-    QCmdChangePointList moveCommandPointFreeMode(int type, QPoint position, QCmdChangePointList &removed);
-    QList<QPoint> modifyCommandFeederFreeMode(int type, QPoint position);
-    QCmdChangePointList deleteCommandFeederFreeMode(int type, QPoint position);
-    QCmdChangePointList moveCommandFeederFreeMode(int type, QPoint position, QCmdChangePointList &removed);
-    QCmdChangeStepList insertCommandStepFreeMode(int type, int step);
-    QCmdChangeStepList editCommandStepFreeMode(int type, int step);
-    QCmdChangeStepList deleteCommandStepFreeMode(int type, int step);
-    QCmdChangeStepList insertCommandStripFreeMode(int type, int step, int stepCount);
-    QCmdChangeStepList editCommandStripFreeMode(int type, int step, int stepCount);
-    QCmdChangeStepList deleteCommandStripFreeMode(int type, int step);
-    QCmdChangeStepList insertCommandMotMglFreeMode(int step, int stepCount);
-    QCmdChangeStepList editCommandMotMglFreeMode(int step, int stepCount);
-    QCmdChangeStepList editCommandAlimFreeMode(int type, QCommand *commands, int step, int mode, int stepCount);
-
-    // The colour last chosen in each colour bar (types 0 to 3): left and
-    // right palette index, 0 while none was chosen.
-    uchar m_ucColorLeft[4] = {0, 0, 0, 0};
-    uchar m_ucColorRight[4] = {0, 0, 0, 0};
+    int execAssociaMglFreeMode() override;
+    bool showFreeCmdReport() override;
+    bool editFreeModeMemo() override;
+    bool importFreeCommands() override;
+    bool exportFreeCommands() override;
+    bool restoreFreeModeBackup() override;
+    void viewCommandPointFreeMode(int type, QPoint position) override;
+    void viewCommandFeederFreeMode(int type, QPoint position) override;
+    QCmdChangePointList insertCommandPointFreeMode(int type, QPoint position) override;
+    QCmdChangePointList insertGuiFreeFreeMode(int type, QPoint position, QCmdChangePointList &removed) override;
+    QList<QPoint> modifyCommandPointFreeMode(int type, QPoint position) override;
+    QCmdChangePointList deleteCommandPointFreeMode(int type, QPoint position) override;
+    QCmdChangePointList moveCommandPointFreeMode(int type, QPoint position, QCmdChangePointList &removed) override;
+    QList<QPoint> modifyCommandFeederFreeMode(int type, QPoint position) override;
+    QCmdChangePointList deleteCommandFeederFreeMode(int type, QPoint position) override;
+    QCmdChangePointList moveCommandFeederFreeMode(int type, QPoint position, QCmdChangePointList &removed) override;
+    QCmdChangeStepList insertCommandStepFreeMode(int type, int step) override;
+    QCmdChangeStepList editCommandStepFreeMode(int type, int step) override;
+    QCmdChangeStepList deleteCommandStepFreeMode(int type, int step) override;
+    QCmdChangeStepList insertCommandStripFreeMode(int type, int step, int stepCount) override;
+    QCmdChangeStepList editCommandStripFreeMode(int type, int step, int stepCount) override;
+    QCmdChangeStepList deleteCommandStripFreeMode(int type, int step) override;
+    QCmdChangeStepList insertCommandMotMglFreeMode(int step, int stepCount) override;
+    QCmdChangeStepList editCommandMotMglFreeMode(int step, int stepCount) override;
+    QCmdChangeStepList editCommandAlimFreeMode(int type, QCommand *commands, int step, int mode, int stepCount) override;
 
     // ---- project-window interface
     QString currentFile() const override;
@@ -367,7 +351,7 @@ signals:
     void signalShowColumnPanel(const bool show, const int column);
 
 public slots:
-    void slotEnterGraphicTool();
+    void slotEnterGraphicTool() override;
     void slotShowCommand(bool show, int device);
 
 private slots:
@@ -485,7 +469,7 @@ private:
     // Fields, in their order of declaration.
     QChildTitle *m_pTitle = nullptr;
     QOrvandoMdiArea *m_pMdiArea = nullptr;
-    QOrvandoMainWindow *m_pMainWindow = nullptr;
+    QApplicationShell *m_pMainWindow = nullptr;
     QMainWindow *m_pMainWidget = nullptr;
     QOrvandoMachine *m_pMachine = nullptr;
     QOrvandoDoc *m_pDoc = nullptr;

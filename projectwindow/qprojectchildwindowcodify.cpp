@@ -7,9 +7,9 @@
 
 #include "qcodedexport.h"
 
-#include "app/qimuvoshell.h"
-#include "app/qorvandoprompt.h"
-#include "app/qorvandomainwindow.h"
+#include "core/qimuvoshell.h"
+#include "core/qorvandoprompt.h"
+#include "core/qapplicationshell.h"
 #include "auxplanes/qprojectscsmanager.h"
 #include "commands/qprojectfreemodemanager.h"
 #include "muvorashellblock.h"

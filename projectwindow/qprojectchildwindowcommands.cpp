@@ -22,7 +22,7 @@
 #include "auxplanes/qscsview.h"
 #include "auxplanes/qskelview.h"
 
-#include "qorvandomainwindow.h"
+#include "core/qapplicationshell.h"
 #include "qorvandomdiarea.h"
 
 #include "qdlgfreecmdreport.h"

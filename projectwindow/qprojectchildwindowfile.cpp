@@ -17,7 +17,7 @@
 #include "commands/qprojectfreemodemanager.h"
 #include "drawingview/qprojectview.h"
 
-#include "qorvandomainwindow.h"
+#include "core/qapplicationshell.h"
 #include "qorvandomdiarea.h"
 #include "qorvandoprompt.h"
 

@@ -4,9 +4,10 @@
 
 #include "qprojectchildwindow.h"
 
-#include "qorvandomainwindow.h"
+#include "core/qapplicationshell.h"
 #include "qorvandoprompt.h"
 
+#include "core/qdrawingtoolstate.h"
 #include "drawingview/qprojectview.h"
 #include "import/qdlgimport.h"
 #include "import/qdlgimportfile.h"
@@ -57,14 +58,8 @@ bool QProjectChildWindow::floatAsSelectedArea(HBITMAP picture, const QVector<QPo
     view->horizontalScrollBar()->setValue(0);
     view->verticalScrollBar()->setValue(0);
     // The area's shape becomes the selection tool.
-    if (QOrvandoMainWindow *main = mainWindow()) {
-        switch (shape) {
-        case 2: main->selectAreaFreeTool(); break;
-        case 3: main->selectAreaEllipseTool(); break;
-        case 4: main->selectAreaCircleTool(); break;
-        default: main->selectAreaRectTool(); break;
-        }
-    }
+    if (QDrawingToolState *tools = toolState())
+        tools->selectAreaTool(shape);
     return true;
 }
 

@@ -8,14 +8,14 @@
 #include "auxplanes/qschemeview.h"
 #include "auxplanes/qscsview.h"
 #include "auxplanes/qskelview.h"
+#include "core/qdrawingtoolstate.h"
 #include "drawingview/qprojectview.h"
-#include "graphictools/qdockgrhtools.h"
 #include "qgrhtoolsappsettings.h"
 #include "qmachineinfo.h"
 #include "qmacparameter.h"
 #include "qorvandodoc.h"
 #include "qorvandomachine.h"
-#include "qorvandomainwindow.h"
+#include "core/qapplicationshell.h"
 #include "qorvandomessagebox.h"
 #include "qprojectdoc.h"
 #include "qprojectelaboratevellali.h"
@@ -74,15 +74,15 @@ void QProjectChildWindow::leaveToolForDerivedPlane()
 {
     // No drawing tool on a derived plane; the user's choice stays the
     // current tool, so that it comes back with the drawing planes.
-    if (!m_pMainWindow)
+    QDrawingToolState *state = toolState();
+    if (!state)
         return;
-    const int chosen = m_pMainWindow->currentTool();
+    const int chosen = state->currentTool();
     // The dock shows no tool; its "no tool" reaches the main window as a
     // current tool of 0, so the choice is put back after it.
-    if (QDockGrhTools *dock = m_pMainWindow->dockGrhTools())
-        dock->selectToolByCommand(ToolsId_None);
-    m_pMainWindow->setCurrentTool(chosen);
-    QGrhToolsAppSettings *tools = m_pMainWindow->grhToolsAppSettings();
+    state->showTool(ToolsId_None);
+    state->setCurrentTool(chosen);
+    QGrhToolsAppSettings *tools = state->grhToolsAppSettings();
     tools->setTP_idTool(ToolsId_None);
     ToolsInitParameters(tools->toolParam(), 0, 0, 0);
 }
@@ -413,7 +413,7 @@ void QProjectChildWindow::timerEvent(QTimerEvent *event)
 {
     if (event->timerId() == blinkTimerId()) {
         if (m_pImage && m_pMainWindow)
-            m_pMainWindow->grhToolsAppSettings()->setBlinkFlag(m_pImage->toolsDoc(), m_bBlinkPhase);
+            m_pMainWindow->toolState()->grhToolsAppSettings()->setBlinkFlag(m_pImage->toolsDoc(), m_bBlinkPhase);
         else if (m_pImage)
             ToolsSetBlinkFlag(m_pImage->toolsDoc(), m_bBlinkPhase);
         m_bBlinkPhase = !m_bBlinkPhase;
@@ -549,7 +549,7 @@ void QProjectChildWindow::slotEnterGraphicTool()
             undoLastEdit();
             ToolsResetUndo(doc);
             if (m_pMainWindow)
-                ToolsEscapeCopyArea(doc, m_pMainWindow->grhToolsAppSettings()->toolParam());
+                ToolsEscapeCopyArea(doc, m_pMainWindow->toolState()->grhToolsAppSettings()->toolParam());
         } else if (answer == QMessageBox::Yes) {
             m_bDoNotAskScs = true;
         }

@@ -23,7 +23,7 @@
 
 #include "support/demowindow.h"
 
-#include "app/qorvandoprompt.h"
+#include "core/qorvandoprompt.h"
 #include "auxplanes/qprojectcreatesize.h"
 #include "projectwindow/qprojectchildwindow.h"
 

@@ -8,7 +8,7 @@
 
 #include <QtTest>
 
-#include "app/qimuvoshell.h"
+#include "core/qimuvoshell.h"
 #include "app/qorvandomainwindow.h"
 #include "qorvandomessagebox.h"
 #include "qorvandoregistry.h"

@@ -6,7 +6,7 @@
 
 #include "fakechildwindow.h"
 
-#include "app/qorvandoprompt.h"
+#include "core/qorvandoprompt.h"
 
 #include "qdlgopzionifile.h"
 #include "qorvandocom.h"

@@ -6,7 +6,7 @@
 
 #include "support/demomachine.h"
 
-#include "app/qorvandoprompt.h"
+#include "core/qorvandoprompt.h"
 #include "commands/qdockcommand.h"
 #include "commands/qprojectfreemodemanager.h"
 #include "drawingview/qprojectview.h"

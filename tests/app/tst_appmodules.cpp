@@ -7,7 +7,7 @@
 
 #include "support/demomachine.h"
 
-#include "app/qorvandoprompt.h"
+#include "core/qorvandoprompt.h"
 #include "drawingview/qprojectview.h"
 #include "graphictools/qdockcolor.h"
 #include "graphictools/qdockcolorbutton.h"

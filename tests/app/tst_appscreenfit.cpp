@@ -11,7 +11,7 @@
 #include "support/virtualscreens.h"
 
 #include "app/qorvandomainwindow.h"
-#include "app/qorvandomdiarea.h"
+#include "core/qorvandomdiarea.h"
 #include "auxplanes/qschemeview.h"
 #include "auxplanes/qscsview.h"
 #include "auxplanes/qskelview.h"

@@ -8,7 +8,7 @@
 
 #include "app/qdlglanguagechooser.h"
 #include "app/qdlgorvandoabout.h"
-#include "app/qorvandoprompt.h"
+#include "core/qorvandoprompt.h"
 #include "projectsetup/qdlgnewproject.h"
 #include "drawingview/qprojectview.h"
 #include "graphictools/qdockcolor.h"

@@ -5,7 +5,7 @@
 #include "support/demowindow.h"
 #include "support/mainwindowfixture.h"
 
-#include "app/qorvandoprompt.h"
+#include "core/qorvandoprompt.h"
 #include "drawingview/qprojectview.h"
 #include "graphictools/qdlgtoolswitchcolor.h"
 #include "graphictools/qdockcolor.h"

@@ -8,9 +8,9 @@
 // nothing on the machine, no shell program), a second import while one runs
 // is refused, and the simulation fills every range.
 
-#include "app/qimuvoshell.h"
+#include "core/qimuvoshell.h"
 #include "app/qorvandomainwindow.h"
-#include "app/qorvandoprompt.h"
+#include "core/qorvandoprompt.h"
 #include "auxplanes/qprojectscsmanager.h"
 #include "projectwindow/qprojectchildwindow.h"
 #include "support/demomachine.h"

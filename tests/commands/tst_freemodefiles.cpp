@@ -8,7 +8,7 @@
 #include "support/commandplane.h"
 #include "support/demomachine.h"
 
-#include "app/qorvandoprompt.h"
+#include "core/qorvandoprompt.h"
 #include "commands/qprojectfreemodemanager.h"
 
 #include "qdlgfreecolor.h"

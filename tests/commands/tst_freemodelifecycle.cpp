@@ -6,9 +6,9 @@
 #include "support/commandplane.h"
 #include "support/demomachine.h"
 
-#include "app/qimuvoshell.h"
+#include "core/qimuvoshell.h"
 #include "app/qorvandomainwindow.h"
-#include "app/qorvandoprompt.h"
+#include "core/qorvandoprompt.h"
 #include "commands/qcommandstepview.h"
 
 #include "qcommand.h"

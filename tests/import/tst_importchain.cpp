@@ -7,7 +7,7 @@
 
 #include "importtestsupport.h"
 
-#include "app/qorvandoprompt.h"
+#include "core/qorvandoprompt.h"
 #include "drawingview/qprojectview.h"
 #include "graphictools/qdockcolorbutton.h"
 #include "graphictools/qdockgrhtools.h"

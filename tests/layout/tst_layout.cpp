@@ -1,6 +1,7 @@
 // The layout the README draws, checked against the sources: a folder includes
-// only the folders below it, apart from the upward headers the README names,
-// and every source file of a library folder is in its CMakeLists.txt list.
+// only the folders below it, its library links only their libraries (so the
+// libraries link without a cycle), and every source file of a library folder
+// is in its CMakeLists.txt list.
 
 #include <QDir>
 #include <QDirIterator>
@@ -8,16 +9,13 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
-#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
 
 struct Layout {
-    QStringList order;     // top first
-    QSet<QString> upward;  // "folder/header.h" a lower folder may include
-    QSet<QString> closed;  // folders below the dashed line: no upward include at all
+    QStringList order;  // top first; the dashed line below the program folders is left out
 };
 
 QString readText(const QString &path)
@@ -49,19 +47,9 @@ Layout readLayout(const QString &readme)
     const QString text = readText(readme);
     Layout layout;
     const QRegularExpression space(QStringLiteral("\\s+"));
-    bool belowLine = false;
-    for (const QString &line : blockAfter(text, QStringLiteral("<!-- include order"))) {
-        if (line.startsWith(QLatin1String("---"))) {
-            belowLine = true;
-            continue;
-        }
-        layout.order << line.section(space, 0, 0);
-        if (belowLine)
-            layout.closed.insert(layout.order.last());
-    }
-    for (const QString &line : blockAfter(text, QStringLiteral("<!-- upward includes allowed")))
-        for (const QString &header : line.split(space, Qt::SkipEmptyParts))
-            layout.upward.insert(header);
+    for (const QString &line : blockAfter(text, QStringLiteral("<!-- include order")))
+        if (!line.startsWith(QLatin1String("---")))
+            layout.order << line.section(space, 0, 0);
     return layout;
 }
 
@@ -75,8 +63,8 @@ QStringList sourcesUnder(const QString &dir)
     return files;
 }
 
-// Every include of a folder of the order that resolves to a folder above it
-// and is not an allowed upward header: "file: include".
+// Every include of a folder of the order that resolves to a folder above it:
+// "file: include".
 QStringList upwardIncludes(const QString &root, const Layout &layout, const QString &folder)
 {
     // Which folders of the order hold a header of that name.
@@ -117,9 +105,36 @@ QStringList upwardIncludes(const QString &root, const Layout &layout, const QStr
             }
             if (target.isEmpty() || layout.order.indexOf(target) >= rank)
                 continue;
-            if (!layout.closed.contains(folder) && layout.upward.contains(target + QLatin1Char('/') + name))
-                continue;
             found << QDir(root).relativeFilePath(file) + QStringLiteral(": ") + path;
+        }
+    }
+    return found;
+}
+
+// Every program library (orvando_<folder>) that a folder's library links
+// and that is not below it: "folder: library".
+QStringList upwardLinks(const QString &root, const Layout &layout, const QString &folder)
+{
+    const QString lists = readText(root + QLatin1Char('/') + folder + QStringLiteral("/CMakeLists.txt"));
+    const int rank = layout.order.indexOf(folder);
+    const QRegularExpression call(QStringLiteral("target_link_libraries\\s*\\(([^)]*)\\)"));
+    const QRegularExpression library(QStringLiteral("\\borvando_(\\w+)"));
+    QStringList found;
+    auto calls = call.globalMatch(lists);
+    while (calls.hasNext()) {
+        QString args = calls.next().captured(1);
+        // Comments inside the call name libraries too.
+        args.remove(QRegularExpression(QStringLiteral("#[^\\n]*")));
+        const QString self = args.simplified().section(QLatin1Char(' '), 0, 0);
+        auto libs = library.globalMatch(args);
+        while (libs.hasNext()) {
+            const QRegularExpressionMatch m = libs.next();
+            if (m.captured(0) == self)
+                continue;
+            const int other = layout.order.indexOf(m.captured(1));
+            if (other >= 0 && other > rank)
+                continue;
+            found << folder + QStringLiteral(": ") + m.captured(0);
         }
     }
     return found;
@@ -156,6 +171,9 @@ private slots:
     void checkerFindsUpwardIncludes();
     void includesGoDown_data();
     void includesGoDown();
+    void checkerFindsUpwardLinks();
+    void librariesLinkDown_data();
+    void librariesLinkDown();
     void everySourceIsListed_data();
     void everySourceIsListed();
 
@@ -168,7 +186,6 @@ void TstLayout::initTestCase()
 {
     m_layout = readLayout(m_root + QStringLiteral("/README.md"));
     QVERIFY2(m_layout.order.size() >= 3, "the README's include order block is missing");
-    QVERIFY2(!m_layout.upward.isEmpty(), "the README's upward includes block is missing");
 }
 
 void TstLayout::readmeOrdersEveryFolder()
@@ -177,21 +194,17 @@ void TstLayout::readmeOrdersEveryFolder()
         QVERIFY2(m_layout.order.contains(folder), qPrintable(folder + QStringLiteral(" is not in the README's order")));
     for (const QString &folder : {QStringLiteral("imagelib"), QStringLiteral("maker")})
         QVERIFY2(m_layout.order.contains(folder), qPrintable(folder));
-    // An allowed header that no longer exists is a rule nobody checks.
-    for (const QString &header : std::as_const(m_layout.upward))
-        QVERIFY2(QFileInfo::exists(m_root + QLatin1Char('/') + header), qPrintable(header + QStringLiteral(" does not exist")));
 }
 
 void TstLayout::checkerFindsUpwardIncludes()
 {
-    // A tree of two folders: the lower one includes the allowed header, one
-    // that is not allowed (with its folder and bare), and its own header.
+    // A tree of two folders and a library: the lower folder includes two
+    // headers of the top one (with their folder and bare) and its own header.
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     const QString root = dir.path();
     writeFile(root + QStringLiteral("/README.md"),
-              "<!-- include order -->\n```\ntop   the top\nlow   below it\n---\nlib   a library\n```\n"
-              "<!-- upward includes allowed -->\n```\ntop/hub.h\n```\n");
+              "<!-- include order -->\n```\ntop   the top\nlow   below it\n---\nlib   a library\n```\n");
     writeFile(root + QStringLiteral("/top/hub.h"), "#pragma once\n");
     writeFile(root + QStringLiteral("/top/other.h"), "#pragma once\n");
     writeFile(root + QStringLiteral("/top/top.cpp"), "#include \"low/low.h\"\n#include \"hub.h\"\n");
@@ -199,14 +212,55 @@ void TstLayout::checkerFindsUpwardIncludes()
     writeFile(root + QStringLiteral("/low/low.cpp"),
               "#include \"low.h\"\n#include \"top/hub.h\"\n#include \"top/other.h\"\n  #  include <other.h>\n"
               "// #include \"top/other.h\" in a comment\n");
-    // Below the dashed line not even the allowed header may be included.
     writeFile(root + QStringLiteral("/lib/sub/lib.cpp"), "#include \"../../low/low.h\"\n#include \"hub.h\"\n");
     const Layout layout = readLayout(root + QStringLiteral("/README.md"));
     QCOMPARE(layout.order, QStringList({QStringLiteral("top"), QStringLiteral("low"), QStringLiteral("lib")}));
     QCOMPARE(upwardIncludes(root, layout, QStringLiteral("lib")), QStringList({QStringLiteral("lib/sub/lib.cpp: ../../low/low.h"), QStringLiteral("lib/sub/lib.cpp: hub.h")}));
     QCOMPARE(upwardIncludes(root, layout, QStringLiteral("top")), QStringList());
     QCOMPARE(upwardIncludes(root, layout, QStringLiteral("low")),
-             QStringList({QStringLiteral("low/low.cpp: top/other.h"), QStringLiteral("low/low.cpp: other.h")}));
+             QStringList({QStringLiteral("low/low.cpp: top/hub.h"), QStringLiteral("low/low.cpp: top/other.h"),
+                          QStringLiteral("low/low.cpp: other.h")}));
+}
+
+void TstLayout::checkerFindsUpwardLinks()
+{
+    // The lower folder's library links the top one's (in a second call,
+    // after a comment that names it too) and one of no folder; the top
+    // folder's links go down.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString root = dir.path();
+    writeFile(root + QStringLiteral("/README.md"),
+              "<!-- include order -->\n```\ntop   the top\nlow   below it\n---\nlib   a library\n```\n");
+    writeFile(root + QStringLiteral("/top/CMakeLists.txt"),
+              "add_library(orvando_top STATIC top.cpp)\n"
+              "target_link_libraries(orvando_top\n    PUBLIC orvando_low Qt6::Widgets\n    PRIVATE orvando_lib)\n");
+    writeFile(root + QStringLiteral("/low/CMakeLists.txt"),
+              "add_library(orvando_low STATIC low.cpp)\n"
+              "target_link_libraries(orvando_low PUBLIC orvando_lib Qt6::Widgets)\n"
+              "target_link_libraries(orvando_low\n    # not orvando_low itself\n"
+              "    PRIVATE orvando_top orvando_gone)\n");
+    const Layout layout = readLayout(root + QStringLiteral("/README.md"));
+    QCOMPARE(upwardLinks(root, layout, QStringLiteral("top")), QStringList());
+    QCOMPARE(upwardLinks(root, layout, QStringLiteral("low")),
+             QStringList({QStringLiteral("low: orvando_top"), QStringLiteral("low: orvando_gone")}));
+}
+
+void TstLayout::librariesLinkDown_data()
+{
+    QTest::addColumn<QString>("folder");
+    for (const QString &folder : programFolders(m_root))
+        QTest::newRow(qPrintable(folder)) << folder;
+}
+
+void TstLayout::librariesLinkDown()
+{
+    // A folder's library that links one above it closes a cycle: the
+    // libraries would link only in an order that repeats them.
+    QFETCH(QString, folder);
+    const QStringList found = upwardLinks(m_root, m_layout, folder);
+    QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("libraries linked that are not below the folder:\n")
+                                         + found.join(QLatin1Char('\n'))));
 }
 
 void TstLayout::includesGoDown_data()
@@ -221,7 +275,7 @@ void TstLayout::includesGoDown()
 {
     QFETCH(QString, folder);
     const QStringList found = upwardIncludes(m_root, m_layout, folder);
-    QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("includes of a folder above that the README does not allow:\n")
+    QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("includes of a folder above:\n")
                                          + found.join(QLatin1Char('\n'))));
 }
 

@@ -11,7 +11,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "app/qorvandoprompt.h"
+#include "core/qorvandoprompt.h"
 #include "projectsetup/qarchivetreemodel.h"
 #include "projectsetup/qdlgprojectbrowserconc.h"
 #include "qdlgnewname.h"

@@ -9,9 +9,9 @@
 #include "browsertestsupport.h"
 #include "support/programfolder.h"
 
-#include "app/qimuvoshell.h"
+#include "core/qimuvoshell.h"
 #include "app/qorvandomainwindow.h"
-#include "projectwindow/qcodedexport.h"
+#include "core/qcodedexport.h"
 #include "qcodedconcatenation.h"
 #include "qorvandodoc.h"
 #include "qprojectlinkdoc.h"

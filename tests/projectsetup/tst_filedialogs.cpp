@@ -4,7 +4,7 @@
 
 #include "support/demomachine.h"
 
-#include "app/qorvandoprompt.h"
+#include "core/qorvandoprompt.h"
 
 #include "qdlgexport.h"
 #include "qdlgprojectbrowser.h"

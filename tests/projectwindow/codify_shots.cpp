@@ -6,7 +6,7 @@
 // harness runs the four commands itself and saves a picture of the window
 // (progress dialog included) after each, then ends.
 
-#include "app/qimuvoshell.h"
+#include "core/qimuvoshell.h"
 #include "app/qorvandomainwindow.h"
 #include "qdlgprogressbarinfo.h"
 #include "qorvandomessagebox.h"

@@ -6,7 +6,7 @@
 // button, and projects of a chosen size written and opened through it as a
 // user opens a file.
 
-#include "app/qorvandoprompt.h"
+#include "core/qorvandoprompt.h"
 #include "projectwindow/qprojectchildwindow.h"
 
 #include "qorvandocom.h"

@@ -9,10 +9,10 @@
 
 #include <QtTest>
 
-#include "app/qimuvoshell.h"
+#include "core/qimuvoshell.h"
 #include "app/qorvandomainwindow.h"
-#include "app/qorvandoprompt.h"
-#include "projectwindow/qcodedexport.h"
+#include "core/qorvandoprompt.h"
+#include "core/qcodedexport.h"
 #include "qcodedprogram.h"
 #include "qcommand.h"
 #include "qdlgprogressbarinfo.h"

@@ -7,7 +7,7 @@
 #include "support/demomachine.h"
 #include "support/readonlyfolder.h"
 
-#include "app/qorvandoprompt.h"
+#include "core/qorvandoprompt.h"
 #include "commands/qprojectfreemodemanager.h"
 #include "drawingview/qprojectview.h"
 

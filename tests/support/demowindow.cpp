@@ -3,7 +3,7 @@
 #include "demomachine.h"
 #include "mainwindowfixture.h"
 
-#include "app/qorvandoprompt.h"
+#include "core/qorvandoprompt.h"
 #include "drawingview/qprojectview.h"
 #include "graphictools/qdockgrhtools.h"
 #include "projectwindow/qprojectchildwindow.h"

@@ -8,7 +8,7 @@
 
 class QChildWindow;
 class QMdiSubWindow;
-class QProjectChildWindow;
+class QProjectHost;
 
 class QOrvandoMdiArea : public QMdiArea
 {
@@ -29,8 +29,7 @@ public:
 
     // Every project window of the area, in creation order. A project
     // window is the sub-window itself (its widget is its splitter).
-    // Defined beside the project window, whose class it needs.
-    QList<QProjectChildWindow *> projectWindows() const;
+    QList<QProjectHost *> projectWindows() const;
 
     // True when any project window's document reports a background job.
     bool anyPendingBackgroundJob() const;

@@ -1,6 +1,9 @@
 #include "qorvandomdiarea.h"
 
 #include "qchildwindow.h"
+#include "qprojecthost.h"
+
+#include "qorvandodoc.h"
 
 #include <QCoreApplication>
 #include <QIcon>
@@ -47,4 +50,21 @@ void QOrvandoMdiArea::notifySubWindowActivated(QMdiSubWindow *window)
 {
     if (window)
         emit subWindowActivated(window);
+}
+
+QList<QProjectHost *> QOrvandoMdiArea::projectWindows() const
+{
+    QList<QProjectHost *> windows;
+    for (QMdiSubWindow *window : subWindowList(QMdiArea::CreationOrder))
+        if (auto *child = qobject_cast<QProjectHost *>(window))
+            windows << child;
+    return windows;
+}
+
+bool QOrvandoMdiArea::anyPendingBackgroundJob() const
+{
+    for (QProjectHost *child : projectWindows())
+        if (child->orvandoDoc() && child->orvandoDoc()->pendingThread())
+            return true;
+    return false;
 }

@@ -1,6 +1,6 @@
 #include "qcodedexport.h"
 
-#include "app/qorvandoprompt.h"
+#include "core/qorvandoprompt.h"
 #include "qdlgselusb.h"
 #include "qorvandocom.h"
 #include "qorvandofilewriter.h"

@@ -1,0 +1,113 @@
+#pragma once
+// The main window as the folders below it see it: the active project, the
+// drawing-tool state, the shared colour maps and legends, the grid and strip
+// colours, the menus and the zoom box, the shell link, and what a project
+// window asks of it as it opens, switches plane, saves and closes. The main
+// window (QOrvandoMainWindow) implements it; a test may give a dock or a view
+// a small shell of its own. Views and docks find it as the main window they
+// are given or parented to (qobject_cast).
+//
+// The main window's signals reach the views through connections it makes
+// itself (connectProjectWindow): nothing below it names its class.
+
+#include <QMainWindow>
+#include <QString>
+
+class QChildWindow;
+class QColor;
+class QDockCommand;
+class QDockInfoGui;
+class QDockInfoMgl;
+class QDockInfoSim;
+class QDrawingToolState;
+class QIMuvoShell;
+class QMapDockColors;
+class QMdiSubWindow;
+class QMenu;
+class QOrvandoDoc;
+class QOrvandoMachine;
+class QOrvandoMdiArea;
+class QProjectDoc;
+class QProjectHost;
+class QProjectImage;
+
+class QApplicationShell : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit QApplicationShell(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
+    ~QApplicationShell() override;
+
+    // The grid-colour id that shows no grid ("Nessuno").
+    static constexpr int kGridColorNone = 16;
+
+    // Builds the document of a new project in the window and runs its
+    // accessory set-up; false when given up (the window then stays) or when
+    // the machine cannot be loaded (the window is then removed and closed).
+    // The main window may be null.
+    static bool createProjectDoc(QApplicationShell *mainWindow, QProjectHost *child);
+
+    // ---- the active project (null or false without one)
+    virtual QOrvandoMdiArea *mdiArea() const = 0;
+    virtual QChildWindow *activeChild() const = 0;
+    virtual QProjectDoc *activeProjectDoc() const = 0;
+    virtual QProjectImage *activeProjectImage() const = 0;
+    virtual QOrvandoMachine *activeOrvandoMachine() const = 0;
+    virtual QDockCommand *activeDockCommand() const = 0;
+    virtual bool isActiveDocProtected() const = 0;
+
+    // ---- what every view and dock shares
+    virtual QDrawingToolState *toolState() = 0;
+    // The colour-map registry of the colour bars; never null.
+    virtual QMapDockColors *mapDockColorsProject() = 0;
+    // The legends of the simulation, stitch and yarn-guide planes.
+    virtual QDockInfoSim *dockInfoSim() const = 0;
+    virtual QDockInfoMgl *dockInfoMgl() const = 0;
+    virtual QDockInfoGui *dockInfoGui() const = 0;
+    virtual int gridColorIndex() const = 0;
+    // Colour and name of the current grid colour; untouched when unknown.
+    virtual void currentGridColor(QColor &colour, QString &name) const = 0;
+    virtual QColor stripTextColor() const = 0;
+    // The link to the shell program; null before it is made.
+    virtual QIMuvoShell *muvoShell() const = 0;
+    // True while a shell request runs or a project window waits for one.
+    virtual bool isShellWorkPending() const = 0;
+
+    // ---- menus, edit and tool commands
+    // Every action's enabled and checked state from the active project.
+    virtual void updateMenus(bool refresh) = 0;
+    // The zoom box shows the level without a zoom request coming back.
+    virtual void setZoomComboIndex(int level) = 0;
+    // The edit entries of the drawing view's context menu; false (menu
+    // untouched) when none of them is enabled.
+    virtual bool fillEditContextMenu(QMenu *menu) = 0;
+    // Cancels the pending area copy of every project window.
+    virtual void escapeCopyAreaAllChildren() = 0;
+    virtual void undo() = 0;
+    // The colour bars show the flood colours of the active project.
+    virtual void slot_showFloodColor() = 0;
+    // The active project's command dock waits for Apply.
+    virtual void slotCommandsModified() = 0;
+    // Keeps the chosen tool where the active window allows it.
+    virtual void validateCurrentTool() = 0;
+
+    // ---- a project window's life
+    // The main window's signals and slots wired to a new project window's
+    // views (once, after it built them).
+    virtual void connectProjectWindow(QProjectHost *window) = 0;
+    virtual void showPanelsForView(int plane, bool drawing) = 0;
+    virtual void updateActiveScene() = 0;
+    virtual void refreshDockCommand(QOrvandoDoc *doc, bool refresh) = 0;
+    virtual void updateRecentFileList(const QString &fileName) = 0;
+    // The machine path followed by the archive folder.
+    virtual QString projectArchPath() const = 0;
+    // The shifted view of a window about to write its file taken off (it
+    // becomes the active window first), and put back after: -1 when a shown
+    // shift could not be taken off.
+    virtual int takeOffShiftedView(QProjectHost *window) = 0;
+    virtual void putBackShiftedView(int n) = 0;
+    // A closing window forgotten; with none left the start dialog comes back.
+    virtual void forgetLastActiveChild(QMdiSubWindow *window) = 0;
+    virtual void checkNoChildLeft() = 0;
+};

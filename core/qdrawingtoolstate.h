@@ -1,0 +1,108 @@
+#pragma once
+// The drawing-tool state that every drawing view, dock and dialog shares:
+// the engine's tool parameters, the current tool and the one to come back to
+// after a colour pick, the measuring crosses, and what the views ask of the
+// area operations and of the rotation dialog. The main window owns the one
+// object: it gives it the area-operation actions, the rotation dialog and the
+// way the tool dock shows a tool, and does on its signals what only the main
+// window can (the colour bars, the colour-switch dialog, the area presets).
+
+#include "qgrhtoolsappsettings.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+
+class QAction;
+class QActionGroup;
+class QDialog;
+class QProjectImage;
+
+class QDrawingToolState : public QObject
+{
+    Q_OBJECT
+
+public:
+    explicit QDrawingToolState(QObject *parent = nullptr);
+    ~QDrawingToolState() override;
+
+    // ---- the tool
+    QGrhToolsAppSettings *grhToolsAppSettings() { return &m_settings; }
+    // The current engine tool (a ToolsId).
+    int currentTool() const { return m_nCurrentTool; }
+    // Makes an engine tool current in the parameters and shows it as chosen
+    // in the tool dock; false (and nothing changed) for an id the engine does
+    // not know, else the dock's answer.
+    bool setCurrentTool(int toolId);
+    // Records the current tool without telling the parameters or the dock.
+    void setCurrentToolId(int toolId) { m_nCurrentTool = toolId; }
+    // How the tool dock shows a tool as chosen; its answer is whether it
+    // knows the tool. Without one every tool counts as shown.
+    void setToolDisplay(std::function<bool(int engineTool)> display) { m_display = std::move(display); }
+    bool showTool(int engineTool);
+
+    // ---- colour pick
+    int toolBeforePickColor() const { return m_nToolBeforePickColor; }
+    void setToolBeforePickColor(int engineTool) { m_nToolBeforePickColor = engineTool; }
+    // A colour picked in a plane (0 to 3; button 1 left, 2 right, index 0 to
+    // 255): colourPicked, then the tool used before the pick comes back.
+    // Anything out of range changes nothing.
+    void setCurrentColor(int plane, int button, int index);
+    // The colour-switch dialog refreshed and shown (true) or hidden.
+    void refreshToolSwitchColor(bool show) { emit switchColorRequested(show); }
+
+    // ---- area operations (the main window's actions)
+    void setAreaOperationActions(const QList<QActionGroup *> &exclusiveGroups, QActionGroup *transformGroup,
+                                 QAction *protectArea, QAction *invertSelection, QAction *sameSize);
+    // Unchecks the checked action of each exclusive group.
+    void uncheckAreaOperations();
+    // "Proteggi Area" enabled, and it or "Inverti Selezione" checked.
+    bool isProtectAreaActive() const;
+    // One of the transform operations checked.
+    bool isTransformActive() const;
+    bool isSameSizeChecked() const;
+    // The selection tool of a placed area's shape made current, the area
+    // floated: the engine's control-point set (1 rectangle, 2 free-hand, 3
+    // ellipse, 4 circle; anything else a rectangle).
+    void selectAreaTool(int controlPointSet) { emit areaToolRequested(controlPointSet); }
+
+    // ---- rotation dialog
+    void setRotationDialog(QDialog *dialog);
+    QDialog *rotationDialog() const;
+    bool isRotationDialogVisible() const;
+
+    // ---- measuring with the crosses
+    bool isCoordinateActive() const { return m_bCoordinateActive; }
+    bool isRedCrossShown() const { return m_bRedCross; }
+    bool isBlueCrossShown() const { return m_bBlueCross; }
+    void setCoordinateActive(bool active) { m_bCoordinateActive = active; }
+    void setRedCrossShown(bool shown) { m_bRedCross = shown; }
+    void setBlueCrossShown(bool shown) { m_bBlueCross = shown; }
+
+    // Selection state of an image in the engine, 0 to 7: 0 without an image
+    // or without a selection, else its kind (1 rectangle, 2 free-hand, 3
+    // ellipse, 4 circle, 5 a moved area, 6 and 7 further kinds).
+    static int controlPointsState(const QProjectImage *image);
+
+signals:
+    void colourPicked(int plane, int button, int index);
+    void switchColorRequested(bool show);
+    void areaToolRequested(int controlPointSet);
+
+private:
+    QGrhToolsAppSettings m_settings;
+    int m_nCurrentTool = 0;
+    int m_nToolBeforePickColor = 0;
+    std::function<bool(int)> m_display;
+    QList<QPointer<QActionGroup>> m_exclusiveGroups;
+    QPointer<QActionGroup> m_pTransformGroup;
+    QPointer<QAction> m_pProtectArea;
+    QPointer<QAction> m_pInvertSelection;
+    QPointer<QAction> m_pSameSize;
+    QPointer<QDialog> m_pRotationDialog;
+    bool m_bCoordinateActive = false;
+    bool m_bRedCross = false;
+    bool m_bBlueCross = false;
+};

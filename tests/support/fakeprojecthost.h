@@ -1,0 +1,182 @@
+#pragma once
+// A project host without a project window: the machine and the document of a
+// new demo project, made as the program makes them, and a record of what the
+// view asked of its host. The shown plane, the command mode and the rest of
+// the window's state are plain fields a test sets. For the tests of a view or
+// dock on its own, without a main window.
+
+#include "support/demomachine.h"
+
+#include "core/qprojecthost.h"
+
+#include "qorvandodoc.h"
+#include "qorvandomachine.h"
+
+#include <QDir>
+#include <QPair>
+#include <QRect>
+#include <QString>
+
+class FakeProjectHost : public QProjectHost
+{
+public:
+    FakeProjectHost()
+        : m_machine(new QOrvandoMachine())
+        , m_doc(new QOrvandoDoc(m_machine))
+    {
+    }
+    ~FakeProjectHost() override
+    {
+        // The views are children: they go before the documents they show.
+        qDeleteAll(findChildren<QWidget *>(Qt::FindDirectChildrenOnly));
+        delete m_doc;
+        delete m_machine;
+    }
+
+    // A new project of rows drawing rows on the demo machine.
+    bool open(int rows, QString *error)
+    {
+        if (!testsupport::setUpDemoMachine(error))
+            return false;
+        if (!m_machine->loadMachine()) {
+            *error = m_machine->lastError();
+            return false;
+        }
+        if (!m_doc->createProjectDoc(QDir(testsupport::machinePath()).filePath(QStringLiteral("demo.orv")), rows,
+                                     m_machine)) {
+            *error = QStringLiteral("createProjectDoc failed");
+            return false;
+        }
+        return true;
+    }
+
+    int plane = 0;
+    bool commandMode = false;
+    // The kinds of every setModified(true, ...) since the last clear.
+    int modifiedKinds = 0;
+
+    QString currentFile() const override { return QString(); }
+    int currentPlane() const override { return plane; }
+    void setPlane(int p) override { plane = p; }
+    int viewPlane() const override { return plane; }
+    QString userFriendlyCurrentFile() const override { return QString(); }
+    void markModified() override {}
+    bool save() override { return true; }
+    bool saveAs() override { return true; }
+    bool print() override { return true; }
+    bool printPreview() override { return true; }
+    bool closeChild() override { return close(); }
+    bool importDrawing() override { return true; }
+    bool spareCheck1() override { return true; }
+    bool editMemo() override { return true; }
+    bool showReport() override { return true; }
+    bool spareCheck2() override { return true; }
+    void setBlinkState(bool, bool) override {}
+    bool zoomIn() override { return true; }
+    bool zoomOut() override { return true; }
+    bool setZoomLevel(int) override { return true; }
+    bool loadFile(const QString &) override { return true; }
+    bool isModified() const override { return m_modified; }
+    void setModified(bool modified, int kinds) override
+    {
+        m_modified = modified;
+        modifiedKinds = modified ? modifiedKinds | kinds : 0;
+    }
+    void refreshViews() override {}
+    void restoreScroll(qint64) override {}
+    void focusView() override {}
+    void setChildMode(bool) override {}
+    void updateSwitchColor() override {}
+    void setRulersRange(int, int, int) override {}
+    int doAreaOperation(int, bool) override { return 0; }
+    bool canLeaveGraphicTool() override { return true; }
+    int viewGeometry(QRect &, int &, int &, int &vScroll) override { return vScroll; }
+    QProjectView *projectView() const override { return nullptr; }
+    bool codify(int) override { return true; }
+    bool codifyCommon() override { return true; }
+    void exportDisDevices() override {}
+    bool showDebugInfo() override { return true; }
+    bool writeProject(const QString &) override { return true; }
+    bool maybeSave() override { return true; }
+    QOrvandoMachine *orvandoMachine() const override { return m_machine; }
+    QOrvandoDoc *orvandoDoc() const override { return m_doc; }
+    QProjectDoc *projectDoc() const override { return m_doc->refProjectDoc(); }
+    QProjectImage *projectImage() const override { return nullptr; }
+    QOrvandoDoc *workDoc() const override { return nullptr; }
+    QProjectDoc *sourceProjectDoc() const override { return nullptr; }
+    void snapshotSourceDoc() override {}
+    QOrvandoAut *buildArtAut() const override { return nullptr; }
+    QOrvandoDoc *buildArtWorkDoc() const override { return nullptr; }
+    QMainWindow *mainWindowWidget() const override { return nullptr; }
+    QDrawingToolState *toolState() const override { return nullptr; }
+    void setViewPlane(int, bool) override {}
+    bool isCommandMode() const override { return commandMode; }
+    bool isBuildArtOpen() const override { return false; }
+    bool isScsStripShown() const override { return false; }
+    void setScsStripShown(bool) override {}
+    void showScsIfEnabled() override {}
+    bool isFreeCmdReportVisible() const override { return false; }
+    QWidget *freeCmdReportDialog() const override { return nullptr; }
+    void setModifiedFlag(bool) override {}
+    void setCurrentFile(const QString &, bool) override {}
+    QString uniqueProjectName(QString &name, int &) override { return name; }
+    void scsFeedsCheck(const QVector<int> &) override {}
+    bool changeDimensions(int, int, int, int, int) override { return false; }
+    void slotEnterGraphicTool() override {}
+    int highlightedRow() const override { return -1; }
+    int highlightedColumn() const override { return -1; }
+    void toggleHighlightRow(int) override {}
+    void toggleHighlightColumn(int) override {}
+    QPair<int, int> schemeHighlight() const override { return m_scheme; }
+    QPair<int, int> skelHighlight() const override { return m_skel; }
+    void setSchemeHighlight(int first, int last) override { m_scheme = {first, last}; }
+    void setSkelHighlight(int first, int last) override { m_skel = {first, last}; }
+    void repaintProjectView() override {}
+    void confirmPen() override {}
+    void updateSideViews() override {}
+    void setRulersCursor(const QRulerCursorRecord &, int) override {}
+    QSkelView *skelView() const override { return nullptr; }
+    QScsView *scsView() const override { return nullptr; }
+    void resizeSchemeView(int, int, bool, bool) override {}
+    int schemeViewUndo(int) override { return 0; }
+    int schemeViewRedo(int) override { return 0; }
+    int skelViewUndo(int) override { return 0; }
+    int skelViewRedo(int) override { return 0; }
+    void resizeScsView(int, int, bool, bool) override {}
+    int scsViewUndo(int) override { return 0; }
+    int scsViewRedo(int) override { return 0; }
+    void viewCommandFreeMode(bool) override {}
+    void showCommandPanels() override {}
+    int execAssociaMglFreeMode() override { return 0; }
+    bool showFreeCmdReport() override { return false; }
+    bool editFreeModeMemo() override { return false; }
+    bool importFreeCommands() override { return false; }
+    bool exportFreeCommands() override { return false; }
+    bool restoreFreeModeBackup() override { return false; }
+    void viewCommandPointFreeMode(int, QPoint) override {}
+    void viewCommandFeederFreeMode(int, QPoint) override {}
+    QCmdChangePointList insertCommandPointFreeMode(int, QPoint) override { return {}; }
+    QCmdChangePointList insertGuiFreeFreeMode(int, QPoint, QCmdChangePointList &) override { return {}; }
+    QList<QPoint> modifyCommandPointFreeMode(int, QPoint) override { return {}; }
+    QCmdChangePointList deleteCommandPointFreeMode(int, QPoint) override { return {}; }
+    QCmdChangePointList moveCommandPointFreeMode(int, QPoint, QCmdChangePointList &) override { return {}; }
+    QList<QPoint> modifyCommandFeederFreeMode(int, QPoint) override { return {}; }
+    QCmdChangePointList deleteCommandFeederFreeMode(int, QPoint) override { return {}; }
+    QCmdChangePointList moveCommandFeederFreeMode(int, QPoint, QCmdChangePointList &) override { return {}; }
+    QCmdChangeStepList insertCommandStepFreeMode(int, int) override { return {}; }
+    QCmdChangeStepList editCommandStepFreeMode(int, int) override { return {}; }
+    QCmdChangeStepList deleteCommandStepFreeMode(int, int) override { return {}; }
+    QCmdChangeStepList insertCommandStripFreeMode(int, int, int) override { return {}; }
+    QCmdChangeStepList editCommandStripFreeMode(int, int, int) override { return {}; }
+    QCmdChangeStepList deleteCommandStripFreeMode(int, int) override { return {}; }
+    QCmdChangeStepList insertCommandMotMglFreeMode(int, int) override { return {}; }
+    QCmdChangeStepList editCommandMotMglFreeMode(int, int) override { return {}; }
+    QCmdChangeStepList editCommandAlimFreeMode(int, QCommand *, int, int, int) override { return {}; }
+
+private:
+    QOrvandoMachine *m_machine;
+    QOrvandoDoc *m_doc;
+    bool m_modified = false;
+    QPair<int, int> m_scheme{-1, -1};
+    QPair<int, int> m_skel{-1, -1};
+};
