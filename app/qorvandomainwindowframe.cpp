@@ -35,7 +35,7 @@ const QString kFrameIcons = QStringLiteral(":/Orvando/Resources/");
 
 void QOrvandoMainWindow::createStatusBar()
 {
-    statusBar()->showMessage(tr("Ready"));
+    statusBar()->showMessage(tr("Pronto"));
     const QString zero = tr("  X:%1  Y:%2  ").arg(0).arg(0);
     struct Field {
         const char *icon;

@@ -207,7 +207,7 @@ T = {
 "Errore": ("Error", "Error", "错误"),
 "Esportazione fallita !\nImpossibile scrivere l'immagine nella cartella\n%1": ("Export failed!\nCannot write the image into the folder\n%1", "¡Exportación fallida!\nNo se puede escribir la imagen en la carpeta\n%1", "导出失败！\n无法将图像写入文件夹\n%1"),
 "Impossibile caricare le bitmap !!": ("Cannot load the bitmaps!!", "¡¡No se pueden cargar los mapas de bits!!", "无法加载位图！！"),
-"Ready": ("Ready", "Listo", "就绪"),
+"Pronto": ("Ready", "Listo", "就绪"),
 "Livello di Zoom": ("Zoom Level", "Nivel de zoom", "缩放级别"),
 "Tipo lavorazione punto": ("Point working type", "Tipo de trabajo del punto", "点的工艺类型"),
 }

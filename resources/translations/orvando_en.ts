@@ -2643,7 +2643,7 @@ Cannot write the image into the folder
     </message>
     <message>
         <source>Ready</source>
-        <translation>Ready</translation>
+        <translation type="vanished">Ready</translation>
     </message>
     <message>
         <source>Livello di Zoom</source>
@@ -3014,6 +3014,10 @@ This session uses the demo machine; the stored folder stays set.</translation>
     <message>
         <source>Ripristina operazione di disegno</source>
         <translation>Redo painting operation</translation>
+    </message>
+    <message>
+        <source>Pronto</source>
+        <translation>Ready</translation>
     </message>
 </context>
 <context>

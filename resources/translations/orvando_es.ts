@@ -2645,7 +2645,7 @@ No se puede escribir la imagen en la carpeta
     </message>
     <message>
         <source>Ready</source>
-        <translation>Listo</translation>
+        <translation type="vanished">Listo</translation>
     </message>
     <message>
         <source>Livello di Zoom</source>
@@ -3016,6 +3016,10 @@ En esta sesión se usa la máquina de demostración; la carpeta guardada sigue c
     <message>
         <source>Ripristina operazione di disegno</source>
         <translation>Rehacer la operación de dibujo</translation>
+    </message>
+    <message>
+        <source>Pronto</source>
+        <translation>Listo</translation>
     </message>
 </context>
 <context>

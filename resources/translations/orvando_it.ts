@@ -2473,10 +2473,6 @@ Impossibile scrivere l&apos;immagine nella cartella
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Ready</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Livello di Zoom</source>
         <translation type="unfinished"></translation>
     </message>
@@ -2817,6 +2813,10 @@ Per questa sessione si usa la macchina dimostrativa; la cartella memorizzata res
     </message>
     <message>
         <source>Ripristina operazione di disegno</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Pronto</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

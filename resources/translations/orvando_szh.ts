@@ -2628,7 +2628,7 @@ Impossibile scrivere l&apos;immagine nella cartella
     </message>
     <message>
         <source>Ready</source>
-        <translation>就绪</translation>
+        <translation type="vanished">就绪</translation>
     </message>
     <message>
         <source>Livello di Zoom</source>
@@ -2999,6 +2999,10 @@ Per questa sessione si usa la macchina dimostrativa; la cartella memorizzata res
     <message>
         <source>Ripristina operazione di disegno</source>
         <translation>重做绘图操作</translation>
+    </message>
+    <message>
+        <source>Pronto</source>
+        <translation>就绪</translation>
     </message>
 </context>
 <context>
