@@ -6,6 +6,7 @@
 // dock on its own, without a main window.
 
 #include "support/demomachine.h"
+#include "support/stubchildwindow.h"
 
 #include "core/qprojecthost.h"
 
@@ -17,7 +18,7 @@
 #include <QRect>
 #include <QString>
 
-class FakeProjectHost : public QProjectHost
+class FakeProjectHost : public StubChildWindow<QProjectHost>
 {
 public:
     FakeProjectHost()
@@ -60,21 +61,6 @@ public:
     void setPlane(int p) override { plane = p; }
     int viewPlane() const override { return plane; }
     QString userFriendlyCurrentFile() const override { return QString(); }
-    void markModified() override {}
-    bool save() override { return true; }
-    bool saveAs() override { return true; }
-    bool print() override { return true; }
-    bool printPreview() override { return true; }
-    bool closeChild() override { return close(); }
-    bool importDrawing() override { return true; }
-    bool spareCheck1() override { return true; }
-    bool editMemo() override { return true; }
-    bool showReport() override { return true; }
-    bool spareCheck2() override { return true; }
-    void setBlinkState(bool, bool) override {}
-    bool zoomIn() override { return true; }
-    bool zoomOut() override { return true; }
-    bool setZoomLevel(int) override { return true; }
     bool loadFile(const QString &) override { return true; }
     bool isModified() const override { return m_modified; }
     void setModified(bool modified, int kinds) override
@@ -82,22 +68,7 @@ public:
         m_modified = modified;
         modifiedKinds = modified ? modifiedKinds | kinds : 0;
     }
-    void refreshViews() override {}
-    void restoreScroll(qint64) override {}
-    void focusView() override {}
     void setChildMode(bool) override {}
-    void updateSwitchColor() override {}
-    void setRulersRange(int, int, int) override {}
-    int doAreaOperation(int, bool) override { return 0; }
-    bool canLeaveGraphicTool() override { return true; }
-    int viewGeometry(QRect &, int &, int &, int &vScroll) override { return vScroll; }
-    QProjectView *projectView() const override { return nullptr; }
-    bool codify(int) override { return true; }
-    bool codifyCommon() override { return true; }
-    void exportDisDevices() override {}
-    bool showDebugInfo() override { return true; }
-    bool writeProject(const QString &) override { return true; }
-    bool maybeSave() override { return true; }
     QOrvandoMachine *orvandoMachine() const override { return m_machine; }
     QOrvandoDoc *orvandoDoc() const override { return m_doc; }
     QProjectDoc *projectDoc() const override { return m_doc->refProjectDoc(); }
