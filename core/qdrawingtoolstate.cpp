@@ -38,11 +38,7 @@ void QDrawingToolState::setCurrentColor(int plane, int button, int index)
         return;
     emit colourPicked(plane, button, index);
     // The pick is done: the tool used before it comes back.
-    const int tool = m_nToolBeforePickColor;
-    m_settings.setTP_idTool(tool);
-    ToolsInitParameters(m_settings.toolParam(), 0, 0, 0);
-    m_nCurrentTool = tool;
-    showTool(tool);
+    setCurrentTool(m_nToolBeforePickColor);
 }
 
 void QDrawingToolState::setAreaOperationActions(const QList<QActionGroup *> &exclusiveGroups,
