@@ -85,19 +85,20 @@ void QDlgProjectBrowserConcForm::setupUi(QDialog *dialog)
 
     // The form keeps its size; a screen smaller than the dialog shows it in
     // a scroll area (the dialog is made no larger than the screen's free
-    // area when it opens).
-    auto *frame = new QVBoxLayout(dialog);
-    frame->setContentsMargins(0, 0, 0, 0);
+    // area when it opens), with the buttons pinned under it (fitButtonRow).
+    frameLayout = new QVBoxLayout(dialog);
+    frameLayout->setContentsMargins(0, 0, 0, 0);
+    frameLayout->setSpacing(kPinnedRowGap);
     scrollAreaForm = formMake<QScrollArea>(dialog, "scrollAreaForm");
     scrollAreaForm->setFrameShape(QFrame::NoFrame);
-    frame->addWidget(scrollAreaForm);
+    frameLayout->addWidget(scrollAreaForm);
     verticalLayoutWidget = formMake<QWidget>(nullptr, "verticalLayoutWidget");
-    verticalLayoutWidget->setFixedSize(1771, 821);
+    verticalLayoutWidget->setFixedSize(kFormSize);
     vMainLayout = new QVBoxLayout(verticalLayoutWidget);
     vMainLayout->setObjectName(QStringLiteral("vMainLayout"));
     vMainLayout->setSpacing(4);
     vMainLayout->setContentsMargins(0, 0, 0, 0);
-    QWidget *const top = verticalLayoutWidget;
+    QWidget *top = verticalLayoutWidget;
 
     // ---- row 1
     hLayout1 = new QHBoxLayout();
@@ -273,11 +274,16 @@ void QDlgProjectBrowserConcForm::setupUi(QDialog *dialog)
     hLayout3->addWidget(stackedWidget);
     vMainLayout->addLayout(hLayout3);
 
-    // ---- row 4
-    hLayout4 = new QHBoxLayout();
+    // ---- row 4, in a widget of its own so that it can be pinned under
+    // the scrolling rows; laid out in the form it stands as a row would.
+    buttonRow = formMake<QWidget>(top, "buttonRow");
+    buttonRow->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    hLayout4 = new QHBoxLayout(buttonRow);
     hLayout4->setObjectName(QStringLiteral("hLayout4"));
     hLayout4->setSpacing(5);
-    hLayout4->setContentsMargins(4, -1, 4, -1);
+    // What the style's default comes to above and below a nested row.
+    hLayout4->setContentsMargins(4, 0, 4, 0);
+    top = buttonRow;
     butHelp = formButton(top, "butHelp", "ButHelp.png", 32, 32);
     butHelp->setMaximumSize(72, 36);
     butFolder = formButton(top, "butFolder", nullptr, 64, 32);
@@ -298,11 +304,35 @@ void QDlgProjectBrowserConcForm::setupUi(QDialog *dialog)
                            butSaveConc, butConcClr, butNewConc, butExit})
         hLayout4->addWidget(b);
     hLayout4->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    vMainLayout->addLayout(hLayout4);
+    vMainLayout->addWidget(buttonRow);
 
     retranslateUi(dialog);
     stackedWidget->setCurrentIndex(1);
     scrollAreaForm->setWidget(verticalLayoutWidget);
+}
+
+void QDlgProjectBrowserConcForm::fitButtonRow(QSize dialogSize)
+{
+    // Where the dialog shows the whole form, the buttons are its fourth
+    // row; where it is smaller, they stand under the scrolling rows, whole
+    // and where a click finds them without scrolling.
+    const bool pin = dialogSize.width() < kFormSize.width() + kFormSlack
+                     || dialogSize.height() < kFormSize.height() + kFormSlack;
+    if (pin == buttonRowPinned)
+        return;
+    buttonRowPinned = pin;
+    if (pin) {
+        vMainLayout->removeWidget(buttonRow);
+        frameLayout->addWidget(buttonRow);
+        frameLayout->addSpacing(kPinnedRowGap);
+        verticalLayoutWidget->setFixedSize(kFormSize.width(), kFormSize.height() - buttonRow->sizeHint().height()
+                                                                  - vMainLayout->spacing());
+    } else {
+        frameLayout->removeWidget(buttonRow);
+        delete frameLayout->takeAt(frameLayout->count() - 1); // the gap under the row
+        vMainLayout->addWidget(buttonRow);
+        verticalLayoutWidget->setFixedSize(kFormSize);
+    }
 }
 
 void QDlgProjectBrowserConcForm::retranslateUi(QDialog *dialog)

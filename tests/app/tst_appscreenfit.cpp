@@ -28,6 +28,7 @@
 #include "projectwindow/qmovecolumns.h"
 #include "projectwindow/qprojectchildwindow.h"
 
+#include "qorvandomessagebox.h"
 #include "qorvextmodal.h"
 #include "qprojectdoc.h"
 
@@ -40,6 +41,7 @@
 #include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -49,7 +51,9 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QToolButton>
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
 
 using testsupport::DemoWindow;
@@ -102,6 +106,14 @@ private slots:
 private:
     QOrvandoMainWindow *main() const { return m_demo.window(); }
     QProjectChildWindow *active() const { return m_demo.active(); }
+    // The main window's command of that source text, in the language the
+    // window was built in.
+    QAction *action(const char *source) const
+    {
+        if (QAction *a = main()->actionByText(QString::fromUtf8(source)))
+            return a;
+        return main()->actionByText(QCoreApplication::translate("QOrvandoMainWindow", source));
+    }
     bool enter(State state);
     // Every button of the window that a user should find: the status bar,
     // the plane buttons, the buttons of every dock shown (those inside a
@@ -144,7 +156,7 @@ bool TstAppScreenFit::enter(State state)
     switch (state) {
     case eProject:
         if (!main()->dockOverView()->isVisible())
-            main()->actionByText(QStringLiteral("Vista Globale"))->trigger();
+            action("Vista Globale")->trigger();
         return main()->dockOverView()->isVisible() && main()->dockGrhTools()->isVisible();
     case eStitchLegend:
         w->titleStrip()->planeButton(5)->click();
@@ -157,8 +169,8 @@ bool TstAppScreenFit::enter(State state)
         return w->isBuildArtOpen() && w->dockBuildArt()->isVisible();
     case eFreeMode:
         if (w->isFreeModeLocked())
-            main()->actionByText(QStringLiteral("Modalità Comandi Liberi bloccati"))->trigger();
-        main()->actionByText(QStringLiteral("Passa in Modalità Comandi &Liberi"))->trigger();
+            action("Modalità Comandi Liberi bloccati")->trigger();
+        action("Passa in Modalità Comandi &Liberi")->trigger();
         return w->projectDoc()->isFreeCmdMode() && w->dockCommand()->isVisible();
     case eNoProject:
         break;
@@ -198,7 +210,7 @@ void TstAppScreenFit::cleanup()
     QProjectChildWindow *w = active();
     if (w && w->projectDoc()->isFreeCmdMode()) {
         w->setModified(false, 0);
-        main()->actionByText(QStringLiteral("Passa in Modalità &Automatica"))->trigger();
+        action("Passa in Modalità &Automatica")->trigger();
         QVERIFY(!w->projectDoc()->isFreeCmdMode());
     }
 }
@@ -240,8 +252,38 @@ void TstAppScreenFit::windowFitsTheLaptop()
                                                             .arg(tab.width()).arg(tabs->width())));
     }
 
-    const QImage shot = main()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
     QStringList missing;
+    // What a dock scrolls only up and down lies whole across its view:
+    // nothing is cut at the view's right edge.
+    for (QDockWidget *dock : main()->findChildren<QDockWidget *>()) {
+        if (!dock->isVisible())
+            continue;
+        for (QScrollArea *area : dock->findChildren<QScrollArea *>())
+            if (area->isVisible() && area->widget() && area->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
+                && area->widget()->width() > area->viewport()->width())
+                missing << QStringLiteral("%1 shows %2 of the %3 pixels of \"%4\"")
+                               .arg(dock->objectName()).arg(area->viewport()->width())
+                               .arg(area->widget()->width()).arg(area->widget()->objectName());
+    }
+    // The yarn-guide legend's module list keeps its own scroll bar at the
+    // legend's right edge: brought into view, it is whole.
+    QScrollBar *moduleBar = nullptr;
+    if (state == eGuideLegend) {
+        auto *modules = main()->dockInfoGui()->findChild<QScrollArea *>(QStringLiteral("scrollAreaModules"));
+        auto *legend = main()->dockInfoGui()->findChild<QScrollArea *>(QStringLiteral("scrollAreaLegend"));
+        QVERIFY(modules && legend);
+        moduleBar = modules->verticalScrollBar();
+        QVERIFY2(moduleBar->isVisible(), "the demo project's modules fit their list: no scroll bar to look for");
+        legend->ensureWidgetVisible(moduleBar, 0, 0);
+        testsupport::settle();
+    }
+
+    const QImage shot = main()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    if (moduleBar) {
+        QString why;
+        if (!testsupport::shownWhole(shot, moduleBar, &why))
+            missing << QStringLiteral("the module list's scroll bar: ") + why;
+    }
     for (QWidget *w : wantedWhole()) {
         QString why;
         if (!testsupport::shownWhole(shot, w, &why)) {
@@ -405,16 +447,66 @@ void TstAppScreenFit::dialogsFitTheScreen()
     if (!browser)
         return;
     QScrollArea *scroll = browser->form().scrollAreaForm;
-    if (room.width() >= 1775 + 4 && room.height() >= 825 + 4) {
-        // The form's own size, nothing to scroll.
+    const QDlgProjectBrowserConcForm &form = browser->form();
+    const QList<QPushButton *> buttonRow{form.butHelp,      form.butFolder,    form.butRename,   form.butCancel,
+                                         form.butCodifyHdd, form.butCodifyMac, form.butCodifyUsb, form.butSaveConc,
+                                         form.butConcClr,   form.butNewConc,   form.butExit};
+    // The form's own size, nothing to scroll, the buttons in their row
+    // under the trees: left to right from x 4, 5 pixels apart.
+    const auto inTheirRow = [&]() {
         QCOMPARE(browser->size(), QSize(1775, 825));
         QVERIFY(!scroll->horizontalScrollBar()->isVisible());
         QVERIFY(!scroll->verticalScrollBar()->isVisible());
+        int x = 4;
+        for (QPushButton *b : buttonRow) {
+            QCOMPARE(QRect(b->mapTo(browser, QPoint(0, 0)), QSize(1, b->height())), QRect(x, 780, 1, 36));
+            x += b->width() + 5;
+        }
+    };
+    // Smaller, the rows above scroll; the buttons stay whole under them,
+    // however far the form is scrolled either way.
+    const auto pinned = [&]() {
+        QStringList hidden;
+        for (bool right : {false, true})
+            for (bool down : {false, true}) {
+                scroll->horizontalScrollBar()->setValue(right ? scroll->horizontalScrollBar()->maximum() : 0);
+                scroll->verticalScrollBar()->setValue(down ? scroll->verticalScrollBar()->maximum() : 0);
+                testsupport::settle();
+                const QImage shot = browser->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+                for (QPushButton *b : buttonRow) {
+                    QString why;
+                    if (!testsupport::shownWhole(shot, b, &why))
+                        hidden << QStringLiteral("%1 (scrolled %2, %3)").arg(why, right ? "right" : "left",
+                                                                             down ? "down" : "up");
+                }
+            }
+        scroll->horizontalScrollBar()->setValue(0);
+        scroll->verticalScrollBar()->setValue(0);
+        QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(QLatin1String("; "))));
+    };
+    if (room.width() >= 1775 + 4 && room.height() >= 825 + 4) {
+        inTheirRow();
+        if (QTest::currentTestFailed())
+            return;
+        // Made smaller and given its size back, as a user may.
+        browser->resize(1200, 700);
+        testsupport::settle();
+        pinned();
+        if (QTest::currentTestFailed())
+            return;
+        browser->resize(1775, 825);
+        testsupport::settle();
+        inTheirRow();
+    } else {
+        pinned();
     }
-    // Every field, button and view can be brought whole into the dialog.
+    if (QTest::currentTestFailed())
+        return;
+    // Every field, button and view of the scrolling rows can be brought
+    // whole into the dialog.
     QStringList unreachable;
     const QWidget *view = scroll->viewport();
-    for (QWidget *w : browser->findChildren<QWidget *>()) {
+    for (QWidget *w : scroll->widget()->findChildren<QWidget *>()) {
         if (!w->isVisible() || !(qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w)
                                  || qobject_cast<QAbstractButton *>(w) || qobject_cast<QTreeView *>(w)
                                  || qobject_cast<QStackedWidget *>(w)))
