@@ -46,10 +46,7 @@ QDlgChangeDocSize::QDlgChangeDocSize(QOrvandoDoc *doc, bool scsControl, QWidget 
     setupDialog();
     m_pHelp = new QOrvandoHelp(kChangeDocSizeHelpKey);
     m_strHelp = m_pHelp->getButHelpString(kChangeDocSizeHelpKey);
-    if (m_pHelp->m_bButHelpEnabled && !m_strHelp.isEmpty()) {
-        m_pButHelp->setText(m_strHelp);
-        m_pButHelp->setIconSize(QSize(1, 32));
-    }
+    m_pHelp->showLabelOn(m_pButHelp, kChangeDocSizeHelpKey);
 }
 
 QDlgChangeDocSize::~QDlgChangeDocSize()

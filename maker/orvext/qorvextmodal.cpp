@@ -148,8 +148,9 @@ int QOrvExtModal::widthForContents(const QPushButton *button)
         option.features |= QStyleOptionButton::AutoDefaultButton;
     if (button->isFlat())
         option.features |= QStyleOptionButton::Flat;
-    int width = option.iconSize.width() + 4;
-    int height = option.iconSize.height();
+    // As QPushButton::sizeHint, a button without an icon keeps no room for one.
+    int width = button->icon().isNull() ? 0 : option.iconSize.width() + 4;
+    int height = button->icon().isNull() ? 0 : option.iconSize.height();
     // Blanks at the end of a line only pad it: they need no room.
     QStringList lines = button->text().split(QLatin1Char('\n'));
     for (QString &line : lines)
