@@ -196,7 +196,9 @@ void QDlgProjectBrowserConcForm::setupUi(QDialog *dialog)
     lbGen2 = formPlaced<QLabel>(grpBox1Generale, "lbGen2", 150, 85, 80, 21);
     cboGen = formPlaced<QComboBox>(grpBox1Generale, "cboGen", 235, 85, 41, 21);
     cboGen->setMaxVisibleItems(3);
-    grpBox2Cesta = formPlaced<QGroupBox>(grpBoxConcatenati, "grpBox2Cesta", 5, 240, 290, 176);
+    // A pixel shorter than 176, so that it ends where the rows' box begins
+    // instead of under it.
+    grpBox2Cesta = formPlaced<QGroupBox>(grpBoxConcatenati, "grpBox2Cesta", 5, 240, 290, 175);
     grpBox2Cesta->setAlignment(Qt::AlignCenter);
     ckBoxBag1 = formPlaced<QCheckBox>(grpBox2Cesta, "ckBoxBag1", 10, 25, 150, 21);
     labBag1 = formPlaced<QLabel>(grpBox2Cesta, "labBag1", 10, 60, 80, 21);
@@ -249,8 +251,10 @@ void QDlgProjectBrowserConcForm::setupUi(QDialog *dialog)
     hLayout3->addWidget(trwBrowseProj);
 
     stackedWidget = formMake<QStackedWidget>(top, "stackedWidget");
+    // No frame of its own: its pages are as large as it is and draw their
+    // own (a frame would push them a pixel out on the right and below,
+    // cutting the preview's frame there).
     stackedWidget->setFixedSize(400, 670);
-    stackedWidget->setFrameShape(QFrame::Box);
     page0 = formMake<QWidget>(nullptr, "page0");
     page0->setMinimumSize(400, 330);
     page0->setMaximumSize(400, 670);
@@ -307,8 +311,34 @@ void QDlgProjectBrowserConcForm::setupUi(QDialog *dialog)
     vMainLayout->addWidget(buttonRow);
 
     retranslateUi(dialog);
+    fitTextsToLanguage();
     stackedWidget->setCurrentIndex(1);
     scrollAreaForm->setWidget(verticalLayoutWidget);
+}
+
+void QDlgProjectBrowserConcForm::fitTextsToLanguage()
+{
+    // A button keeps the form's width unless its text needs more.
+    for (QPushButton *b : {butFolder, butRename, butCancel, butConcClr, butNewConc, butExit})
+        b->setFixedWidth(qMax(b->width(), QOrvExtModal::widthForContents(b)));
+    // A field's label likewise: it then grows to the left, its text staying
+    // against its field, short of the widget before it.
+    for (QLabel *label : {labConcName, labConcGauge, labConcDiametro, labName, labGauge, labDiametro_2, labCad,
+                          labAghi, labRanghi}) {
+        const QRect place = label->geometry();
+        const int need = label->fontMetrics().horizontalAdvance(label->text()) + 2;
+        if (need <= place.width())
+            continue;
+        int limit = 0;
+        for (QObject *o : label->parentWidget()->children()) {
+            auto *w = qobject_cast<QWidget *>(o);
+            if (w && w != label && w->geometry().right() < place.left() + place.width() / 2
+                && w->y() <= place.bottom() && w->geometry().bottom() >= place.top())
+                limit = qMax(limit, w->geometry().right() + 3);
+        }
+        const int left = qMax(limit, place.right() + 1 - need);
+        label->setGeometry(left, place.y(), place.right() + 1 - left, place.height());
+    }
 }
 
 void QDlgProjectBrowserConcForm::fitButtonRow(QSize dialogSize)

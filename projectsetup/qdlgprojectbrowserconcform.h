@@ -35,6 +35,9 @@ public:
 
     void setupUi(QDialog *dialog);
     void retranslateUi(QDialog *dialog);
+    // Widens the buttons and the field labels whose translated texts need
+    // more than the form gives them (setupUi calls it after the texts).
+    void fitTextsToLanguage();
     // Pins the buttons under the scrolling rows when the dialog is smaller
     // than the form; called as the dialog changes size.
     void fitButtonRow(QSize dialogSize);
