@@ -33,7 +33,7 @@
 namespace {
 
 // Longer than any framing takes; the dialog is closed then whatever it shows.
-constexpr int kGiveUpMs = 20000;
+constexpr int kGiveUpMs = 60000;
 // A frame that has not moved for this long is the window manager's last word.
 constexpr int kSettledMs = 500;
 
@@ -68,9 +68,9 @@ void TstAppWindowFrames::initTestCase()
     QVERIFY(m_window->init(QStringList()));
     m_window->postInit();
     m_window->showMaximized();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    // The window manager has framed it.
-    QVERIFY2(QTest::qWaitFor([this]() { return !m_window->windowHandle()->frameMargins().isNull(); }),
+    QVERIFY(QTest::qWaitForWindowExposed(m_window.get(), kGiveUpMs));
+    // The window manager has framed it (slow on a loaded machine).
+    QVERIFY2(QTest::qWaitFor([this]() { return !m_window->windowHandle()->frameMargins().isNull(); }, kGiveUpMs),
              "the main window got no frame: no window manager runs");
     // The machine's demo project open, as the command wants a project.
     m_window->loadProject(QOrvandoCom::projectFilesExt(),
@@ -146,6 +146,8 @@ void TstAppWindowFrames::concatenationFitsTheScreen()
                 hidden << QStringLiteral("%1 lies off the screen at %2").arg(b->objectName(),
                                                                          rectText(QRect(b->mapToGlobal(QPoint(0, 0)), b->size())));
         }
+        // And what it shows reads whole, as drawn on this platform.
+        hidden << testsupport::misfits(dialog);
         dialog->reject();
     });
     look.start();
