@@ -813,6 +813,12 @@ int ToolsImportArea(HBITMAP bmp, int doc, int count, int type, const int *xy)
     return d ? AreaOperations::importArea(*d, bmp, count, type, xy) : -1;
 }
 
+void ToolsImportColorMap(const quint32 *from, const quint32 *to, uchar *map)
+{
+    if (from && to && map)
+        AreaOperations::mapPalette(from, to, map);
+}
+
 void ToolsId_PixmapToClipboard(HBITMAP bmp, int doc)
 {
     if (ToolsDocument *d = docOf(doc))
