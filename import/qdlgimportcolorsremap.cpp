@@ -477,10 +477,13 @@ HBITMAP QDlgImportColorsRemap::planeBitmap(int plane) const
 void QDlgImportColorsRemap::onRadioPlaneClicked(qint32 plane)
 {
     m_nSelectedPlane = plane;
-    if (HBITMAP bmp = planeBitmap(plane))
+    // Both boxes show the plane itself, which is what "Importa Piano" pastes
+    // (clonePlaneBitmap); the same-colours pass leaves the result box so.
+    if (HBITMAP bmp = planeBitmap(plane)) {
         setSource(OrvDibToImage(bmp));
-    // The result box shows the plane itself, which is what "Importa Piano"
-    // pastes (clonePlaneBitmap).
+        showIn(labSrcImage, m_source);
+        showIn(labDstImage, m_source);
+    }
     onButSameColClicked();
 }
 
