@@ -300,13 +300,6 @@ bool QOrvandoMainWindow::init(QStringList args)
     if (optionValue(m_listArgs, QStringLiteral("-p"), &value))
         m_strStartupProject = value;
 
-    const bool machineNameGiven = optionValue(m_listArgs, QStringLiteral("-n"), &value);
-    if (machineNameGiven) {
-        m_pRegistry->setLastMachine(value);
-        m_pRegistry->setMachineName(value);
-        m_pRegistry->setLastCfg(value);
-    }
-
     // The machine folder decides which folders start-up empties: only a
     // folder that holds a machine is taken.
     if (optionValue(m_listArgs, QStringLiteral("-m"), &value)) {
@@ -321,12 +314,36 @@ bool QOrvandoMainWindow::init(QStringList args)
         }
     }
 
-    useDemoMachineIfNeeded(machineNameGiven);
+    useDemoMachineIfNeeded();
+
+    // Checked against the machine folder in use, so after it: a stored name
+    // of no machine would stay in the title of every later start and make
+    // every project refused as one of another machine.
+    if (optionValue(m_listArgs, QStringLiteral("-n"), &value))
+        takeMachineNameOption(value);
 
     return checkEnvironmentVersion();
 }
 
-void QOrvandoMainWindow::useDemoMachineIfNeeded(bool machineNameGiven)
+void QOrvandoMainWindow::takeMachineNameOption(const QString &name)
+{
+    const QString folder = QOrvandoRegistry::machinePath();
+    QOrvandoMachine machine;
+    machine.setMachinePath(folder);
+    if (machine.loadMachine() && machine.getName() == name) {
+        m_pRegistry->setLastMachine(name);
+        m_pRegistry->setMachineName(name);
+        m_pRegistry->setLastCfg(name);
+        return;
+    }
+    QOrvandoMessageBox box(tr("Il nome indicato con -n non è quello della macchina nella cartella macchina:\n%1\n"
+                              "Si prosegue con il nome di macchina memorizzato.")
+                               .arg(QDir::toNativeSeparators(folder)),
+                           this);
+    box.execWarningOk();
+}
+
+void QOrvandoMainWindow::useDemoMachineIfNeeded()
 {
     const QString stored = QOrvandoRegistry::storedMachinePath();
     if (isMachineFolder(stored)) {
@@ -351,15 +368,12 @@ void QOrvandoMainWindow::useDemoMachineIfNeeded(bool machineNameGiven)
                                    .arg(QDir::toNativeSeparators(stored)),
                                this);
         box.execWarningOk();
-        QOrvandoRegistry::setSessionMachine(
-            folder, machineNameGiven ? QString() : QOrvandoMachine::demoMachineName());
+        QOrvandoRegistry::setSessionMachine(folder, QOrvandoMachine::demoMachineName());
         return;
     }
     m_pRegistry->setMachinePath(folder);
-    if (!machineNameGiven) {
-        m_pRegistry->setMachineName(QOrvandoMachine::demoMachineName());
-        m_pRegistry->setLastMachine(QOrvandoMachine::demoMachineName());
-    }
+    m_pRegistry->setMachineName(QOrvandoMachine::demoMachineName());
+    m_pRegistry->setLastMachine(QOrvandoMachine::demoMachineName());
 }
 
 bool QOrvandoMainWindow::checkEnvironmentVersion()

@@ -474,7 +474,10 @@ private:
     void createSingleInstanceSegment(const QString &keyFile);
     // Ends the process with a failure and a message on stderr (test mode only).
     [[noreturn]] static void refuseSecondInstanceInTestMode(QLockFile *lock);
-    void useDemoMachineIfNeeded(bool machineNameGiven);
+    void useDemoMachineIfNeeded();
+    // Stores "-n" when the machine folder in use describes that machine;
+    // otherwise warns and keeps the stored name.
+    void takeMachineNameOption(const QString &name);
     void initWindow();
     void initDefaultFolders();
     // Steps after the close question of the close-project commands.
