@@ -128,7 +128,7 @@ public:
     // Where the demo machine is installed when no machine folder is stored.
     static QString demoMachineFolder();
     // The fixed key of the single-instance lock, and the folder of its key
-    // file (empty where the key alone names the segment).
+    // file and lock file (empty where the key alone names the segment).
     static QString singleInstanceKey();
     static QString singleInstanceFolder();
 
@@ -471,9 +471,13 @@ public slots:
 private:
     void setupUi();
     void takeSingleInstanceLock();
+    void createSingleInstanceSegment(const QString &keyFile);
     // Ends the process with a failure and a message on stderr (test mode only).
     [[noreturn]] static void refuseSecondInstanceInTestMode(QLockFile *lock);
-    void useDemoMachineIfNeeded(bool machineNameGiven);
+    void useDemoMachineIfNeeded();
+    // Stores "-n" when the machine folder in use describes that machine;
+    // otherwise warns and keeps the stored name.
+    void takeMachineNameOption(const QString &name);
     void initWindow();
     void initDefaultFolders();
     // Steps after the close question of the close-project commands.
@@ -498,8 +502,8 @@ private:
     // ---- start-up members
     QOrvandoRegistry *m_pRegistry = nullptr;
     QSharedMemory *m_pSingleInstance = nullptr;
-    // Test mode only: a lock file in the test's own folder (see takeSingleInstanceLock).
-    std::unique_ptr<QLockFile> m_pTestInstanceLock;
+    // Beside the segment's key file; held for the whole run (see takeSingleInstanceLock).
+    std::unique_ptr<QLockFile> m_pInstanceLock;
     QGraphicsScene *m_pScene = nullptr;
     QStringList m_listArgs;
     QString m_strRevision;
