@@ -48,7 +48,7 @@ QRect QOrvandoMainWindow::s_rectDockColorCylinder;
 QRect QOrvandoMainWindow::s_rectDockColorVell;
 
 QOrvandoMainWindow::QOrvandoMainWindow(QGraphicsScene *scene, QWidget *parent, Qt::WindowFlags flags)
-    : QApplicationShell(parent, flags)
+    : QMainWindow(parent, flags)
     , m_pScene(scene)
     , m_colorStripText(Qt::white)
 {

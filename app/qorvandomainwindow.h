@@ -12,9 +12,9 @@
 // A second instance ends inside the constructor with exit code 0; a too old
 // environment makes init return false (exit code 1).
 
+#include "graphictools/qgraphictoolsshell.h"
 #include "graphictools/qmapdockcolors.h"
 
-#include "qapplicationshell.h"
 #include "qdrawingtoolstate.h"
 #include "qgrhtoolsappsettings.h"
 #include "toolsdefs.h"
@@ -82,7 +82,7 @@ class QSignalMapper;
 class QToolBar;
 class QWgtColorAss;
 
-class QOrvandoMainWindow : public QApplicationShell
+class QOrvandoMainWindow : public QMainWindow, public QGraphicToolsShell
 {
     Q_OBJECT
 
@@ -138,6 +138,7 @@ public:
     QString startupProject() const { return m_strStartupProject; }
     QOrvandoRegistry *registry() const { return m_pRegistry; }
     QGraphicsScene *sharedScene() const { return m_pScene; }
+    QMainWindow *mainWindowWidget() override { return this; }
     QOrvandoMdiArea *mdiArea() const override { return m_pMdiArea; }
     QDlgOpzioniFile *startDialog() const { return m_pDlgOpzioniFile; }
     QProcess *relaunchProcess() const { return m_pRelaunchProcess; }
@@ -164,7 +165,7 @@ public:
     QProjectImage *activeProjectImage() const override;
     QOrvandoMachine *activeOrvandoMachine() const override;
     QDockBuildArt *activeDockBuildArt() const;
-    QDockCommand *activeDockCommand() const override;
+    QDockCommand *activeDockCommand() const;
     static QString strippedName(const QString &fullFileName);
     // Text of entry number (from 1) of the Window menu.
     QString windowMenuEntryText(int number, const QString &fileName) const;
@@ -187,7 +188,10 @@ public:
     // The machine path followed by the archive folder of OrvCom.
     QString projectArchPath() const override;
 
-    // ---- new-project helpers (createProjectDoc is the shell's)
+    // ---- new-project helpers
+    // Builds the document of a new project in the window and runs its
+    // accessory set-up (the set-up dialog's first "Setup accessori").
+    static bool createProjectDoc(QOrvandoMainWindow *mainWindow, QProjectChildWindow *child);
     // Wires a project window's views to this window's signals and slots.
     void connectProjectWindow(QProjectHost *window) override;
     int hideAllChildren(const QList<QMdiSubWindow *> &children);

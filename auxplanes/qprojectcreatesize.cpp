@@ -1,6 +1,5 @@
 #include "qprojectcreatesize.h"
 
-#include "core/qapplicationshell.h"
 #include "core/qdrawingtoolstate.h"
 #include "auxplanes/qprojectcreatesizefreecmd.h"
 #include "auxplanes/qskelview.h"
@@ -34,9 +33,10 @@ QProjectCreateSize::~QProjectCreateSize()
     delete m_pProgress;
 }
 
-void QProjectCreateSize::setup(QProjectHost *window)
+void QProjectCreateSize::setup(QProjectHost *window, QSkelView *skel)
 {
     m_pWindow = window;
+    m_pSkelView = skel;
     m_pDoc = window ? window->orvandoDoc() : nullptr;
     m_pProjectDoc = window ? window->projectDoc() : nullptr;
     m_pImage = window ? window->projectImage() : nullptr;
@@ -287,7 +287,7 @@ bool QProjectCreateSize::resizeImage()
     if (linesChanged)
         m_pWindow->resizeSchemeView(m_nNewRanks, 0, true, false);
     QVector<uchar> scaled, remapped;
-    if (QSkelView *skel = m_pWindow->skelView()) {
+    if (QSkelView *skel = m_pSkelView) {
         skel->resizeSkel(m_nNewRanks, 0, true, false);
         scaled = skel->newLineBytes();
         remapped = skel->remapBytes();

@@ -19,14 +19,17 @@
 #include <QSize>
 #include <QString>
 
-class QProjectHost;
+class QChildWindow;
+class QSideViewHooks;
 
 class QSchemeView : public QSideColumnModelView<QProjectScheme>
 {
     Q_OBJECT
 
 public:
-    QSchemeView(QGraphicsScene *scene, QProjectHost *window, int itemX, int itemWidth);
+    // window: the project window, which also refreshes the other side views
+    // (QSideViewHooks) after an item changes.
+    QSchemeView(QGraphicsScene *scene, QChildWindow *window, int itemX, int itemWidth);
     ~QSchemeView() override;
 
     // The column shows this model from now on; size: needles x lines.
@@ -83,6 +86,7 @@ private:
     QVector<qint64> paintKey() const override;
     QString toolTipAt(qreal y) const override;
 
+    QSideViewHooks *m_pViewHooks = nullptr;
     int m_nItemX = 24;
     int m_nItemWidth = 32;
     QFont m_font;

@@ -19,7 +19,7 @@
 #include <QString>
 #include <QVector>
 
-class QProjectHost;
+class QChildWindow;
 
 class QScsView : public QSideColumnModelView<QProjectScs>
 {
@@ -29,7 +29,7 @@ public:
     // Zone menu entries (the data each carries).
     enum eMenu { eMenuCancel = 0, eMenuInsert = 1, eMenuEdit = 2, eMenuDelete = 3, eMenuDetails = 6 };
 
-    QScsView(QGraphicsScene *scene, QProjectHost *window);
+    QScsView(QGraphicsScene *scene, QChildWindow *window);
     ~QScsView() override;
 
     // The column shows this model from now on; size: needles x lines.

@@ -1,9 +1,6 @@
 #include "qsidecolumnframe.h"
 
-#include "core/qprojecthost.h"
-
 #include "qorvandocom.h"
-#include "qorvandodoc.h"
 #include "qorvandomessagebox.h"
 #include "qorvandoregistry.h"
 #include "qprojectdoc.h"
@@ -248,24 +245,6 @@ void QSideColumnFrame::paintLoadingBands(QPainter &painter, const QProjectDoc *d
                      kLoadingBands);
     painter.fillRect(QRect(0, lineTop(0), width, static_cast<int>(static_cast<float>(sca) * m_fZoom)),
                      kLoadingBands);
-}
-
-const QProjectDoc *QSideColumnFrame::bandsDocument(const QProjectHost *window)
-{
-    if (!window)
-        return nullptr;
-    if (window->isCommandMode()) {
-        if (const QOrvandoDoc *work = window->buildArtWorkDoc())
-            return work->refProjectDoc();
-    }
-    return window->projectDoc();
-}
-
-int QSideColumnFrame::readingMode(const QProjectHost *window)
-{
-    if (window && (window->isCommandMode() || window->currentPlane() == 5 || window->currentPlane() == 6))
-        return 3;
-    return 1;
 }
 
 QFont QSideColumnFrame::labelFont()

@@ -30,7 +30,6 @@ class QGraphicsView;
 class QLabel;
 class QPainter;
 class QPoint;
-class QProjectHost;
 class QProjectDoc;
 class QRectF;
 class QWidget;
@@ -140,13 +139,6 @@ public:
     // The loading lines at the bottom and the take-down lines at the top of
     // the elaborated drawing (grey), over the width.
     void paintLoadingBands(QPainter &painter, const QProjectDoc *doc, int width) const;
-    // The document the loading bands come from: the article build's work
-    // copy in command mode, else the project.
-    static const QProjectDoc *bandsDocument(const QProjectHost *window);
-
-    // How the models are read: 3 (elaborated lines) in command mode or on
-    // the stitch or yarn-guide plane, 1 (drawing lines) otherwise.
-    static int readingMode(const QProjectHost *window);
     // The font of every number drawn in a column.
     static QFont labelFont();
     // Where the machine's item pictures lie (the machine folder's resources).

@@ -1,7 +1,9 @@
 #include "qskelview.h"
 
 #include "drawingview/qprojectview.h"
-#include "core/qprojecthost.h"
+#include "core/qchildwindow.h"
+#include "core/qprojectdocuments.h"
+#include "core/qprojectmodes.h"
 
 #include "qcommand.h"
 #include "qcommandmotmgl.h"
@@ -38,8 +40,8 @@ void takeHookFields(QProjectSkelItem *item, const QDlgSkelSelection &dialog)
 }
 } // namespace
 
-QSkelView::QSkelView(QGraphicsScene *scene, QProjectHost *window)
-    : QSideColumnModelView(scene, window, QProjectHost::eModSkel)
+QSkelView::QSkelView(QGraphicsScene *scene, QChildWindow *window)
+    : QSideColumnModelView(scene, window, QProjectDocuments::eModSkel)
     , m_font(QSideColumnFrame::labelFont())
 {
 }
@@ -48,13 +50,13 @@ QSkelView::~QSkelView() = default;
 
 const QMacSetting *QSkelView::setting() const
 {
-    const QOrvandoMachine *machine = m_pWindow ? m_pWindow->orvandoMachine() : nullptr;
+    const QOrvandoMachine *machine = m_pDocuments ? m_pDocuments->orvandoMachine() : nullptr;
     return machine ? machine->refMacSetting() : nullptr;
 }
 
 QCommandMotMgl *QSkelView::stitchMotor() const
 {
-    QProjectDoc *project = m_pWindow ? m_pWindow->projectDoc() : nullptr;
+    QProjectDoc *project = m_pDocuments ? m_pDocuments->projectDoc() : nullptr;
     return project ? project->refCommands()->refCommandMotMglCar() : nullptr;
 }
 
@@ -132,11 +134,11 @@ QVector<qint64> QSkelView::paintKey() const
     const int mode = skelMode();
     key << m_nResources << mode << m_pModel->lines(mode) << m_pModel->clusters(mode) << m_pModel->linesPerCluster
         << m_revision.of(m_pModel);
-    if (m_pWindow) {
-        const QPair<int, int> range = m_pWindow->skelHighlight();
+    if (m_pModes) {
+        const QPair<int, int> range = m_pModes->skelHighlight();
         key << range.first << range.second;
         if (mode == 3)
-            if (const QProjectDoc *doc = QSideColumnFrame::bandsDocument(m_pWindow))
+            if (const QProjectDoc *doc = bandsDocument())
                 key << doc->projectElaLines() << doc->getCaricoLines() << doc->getScaricoLines();
     }
     return key;
@@ -146,8 +148,8 @@ void QSkelView::paintColumn(QPainter &painter, const QRectF &rect)
 {
     const int mode = skelMode();
     m_frame.paintGround(painter, rect, m_pModel->lines(mode));
-    if (m_pWindow) {
-        const QPair<int, int> range = m_pWindow->skelHighlight();
+    if (m_pModes) {
+        const QPair<int, int> range = m_pModes->skelHighlight();
         m_frame.paintHighlight(painter, range.first, range.second, viewport()->width(),
                                QOrvandoCom::m_colorHighLightSkel);
     }
@@ -185,7 +187,7 @@ void QSkelView::paintItems(QPainter &painter, const QRectF &rect)
         }
     }
     if (mode == 3)
-        m_frame.paintLoadingBands(painter, QSideColumnFrame::bandsDocument(m_pWindow), width);
+        m_frame.paintLoadingBands(painter, bandsDocument(), width);
 }
 
 // ---------------------------------------------------------------- tooltip
@@ -211,7 +213,7 @@ QString QSkelView::toolTipAt(qreal y) const
         return text;
     const bool yarnHook = item->flags & QProjectSkelItem::FlagYarnHook;
     const bool partial = item->flags & QProjectSkelItem::FlagPartialReturn;
-    const QOrvandoMachine *machine = m_pWindow ? m_pWindow->orvandoMachine() : nullptr;
+    const QOrvandoMachine *machine = m_pDocuments ? m_pDocuments->orvandoMachine() : nullptr;
     const QMacYarns *yarns = machine ? machine->refMacYarns() : nullptr;
     const QString position = yarnHook && yarns ? yarns->getStringYarnPos(item->hookPos) : QString();
     text += QStringLiteral("<i>&nbsp;") + tr("Guidafilo uncini: ") + QStringLiteral("</i><b>")
@@ -258,7 +260,8 @@ bool QSkelView::pressFreeCluster(int cluster)
 
 void QSkelView::setHighlight(int first, int last)
 {
-    m_pWindow->setSkelHighlight(first, last);
+    if (m_pModes)
+        m_pModes->setSkelHighlight(first, last);
 }
 
 bool QSkelView::hasRoom(int cluster, int side) const
@@ -335,7 +338,7 @@ bool QSkelView::insertItem()
         return false;
     const int low = qMin(m_selection.low(), m_selection.high());
     const int high = qMax(m_selection.low(), m_selection.high());
-    QOrvandoMachine *machine = m_pWindow ? m_pWindow->orvandoMachine() : nullptr;
+    QOrvandoMachine *machine = m_pDocuments ? m_pDocuments->orvandoMachine() : nullptr;
     QDlgSkelSelection dialog(machine, this);
     QSideColumnFrame::placeLeftOfPointer(&dialog);
     const int id = dialog.exec();
@@ -361,8 +364,8 @@ bool QSkelView::insertItem()
         return false;
     if (id == kSkelHook)
         takeHookFields(item, dialog);
-    if (m_pWindow)
-        m_pWindow->setModified(true, QProjectHost::eModSkel);
+    if (m_pChildWindow)
+        m_pChildWindow->setModified(true, QProjectDocuments::eModSkel);
     if (adjust && motor)
         motor->setOffsetCarCyl(h - 1, v);
     changed();
@@ -376,7 +379,7 @@ bool QSkelView::editItem(int cluster)
     if (!item)
         return false;
     const QProjectSkelItem copy(*item);
-    QDlgSkelSelection dialog(m_pWindow ? m_pWindow->orvandoMachine() : nullptr, this);
+    QDlgSkelSelection dialog(m_pDocuments ? m_pDocuments->orvandoMachine() : nullptr, this);
     dialog.setSkelItem(item);
     QSideColumnFrame::placeLeftOfPointer(&dialog);
     const int id = dialog.exec();

@@ -22,7 +22,7 @@
 #include <QVector>
 
 class QCommandMotMgl;
-class QProjectHost;
+class QChildWindow;
 
 class QSkelView : public QSideColumnModelView<QProjectSkel>
 {
@@ -34,7 +34,7 @@ public:
     // Sides a free cluster needs room on.
     enum eSide { eSideBoth = 0, eSideAbove = 1, eSideBelow = 2 };
 
-    QSkelView(QGraphicsScene *scene, QProjectHost *window);
+    QSkelView(QGraphicsScene *scene, QChildWindow *window);
     ~QSkelView() override;
 
     // The column shows this model from now on; size: needles x lines.

@@ -17,7 +17,7 @@
 #include "graphictools/qmapdockcolors.h"
 #include "core/qprojecthost.h"
 
-#include "core/qapplicationshell.h"
+#include "graphictools/qgraphictoolsshell.h"
 
 #include "qmaccommand.h"
 #include "qmacdeviceinfo.h"
@@ -167,8 +167,8 @@ bool QProjectView::drawStitchCells(QPainter *painter)
 
     const QVector<uchar> *drums = nullptr;
     QOrvandoAut *aut = nullptr;
-    if (m_bDrums && m_pChildWindow) {
-        aut = m_pChildWindow->buildArtAut();
+    if (m_bDrums && m_pDocuments) {
+        aut = m_pDocuments->buildArtAut();
         drums = aut ? aut->refPlaneDrumUse() : nullptr;
     }
     const bool useDrums = m_bDrums && drums;

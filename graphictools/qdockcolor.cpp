@@ -7,7 +7,7 @@
 
 #include "core/qchildwindow.h"
 #include "core/qdrawingtoolstate.h"
-#include "core/qapplicationshell.h"
+#include "qgraphictoolsshell.h"
 #include "core/qorvandomdiarea.h"
 #include "core/qprojecthost.h"
 
@@ -36,7 +36,7 @@
 QDockColor::QDockColor(QWidget *parent, ColorBarType type)
     : QDockWidget(parent)
     , m_type(type)
-    , m_pMainWindow(qobject_cast<QApplicationShell *>(parent))
+    , m_pMainWindow(dynamic_cast<QGraphicToolsShell *>(parent))
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("QDockColorClass"));
