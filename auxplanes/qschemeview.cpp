@@ -13,6 +13,7 @@
 #include "qorvandocom.h"
 #include "qorvandomachine.h"
 #include "qorvandomessagebox.h"
+#include "qorvandopicture.h"
 #include "qprojectdoc.h"
 
 #include <QFontMetrics>
@@ -55,9 +56,9 @@ void QSchemeView::loadSchemeResources(QProjectScheme *model, const QSize &size)
         const QString folder = QSideColumnFrame::resourceFolder();
         for (int id : article->listArticleSchemeItems()) {
             const QMacArticleSchemeItem *item = article->refArticleSchemeItem(id);
-            m_icons.insert(id, QPixmap(folder + item->icon));
+            m_icons.insert(id, QOrvandoPicture::pixmap(folder + item->icon));
             m_colors.insert(id, QColor::fromRgba(item->rgb));
-            m_images.insert(id, folder + item->image);
+            m_images.insert(id, QSideColumnFrame::toolTipPicture(folder + item->image));
             m_names.insert(id, item->name);
         }
     }

@@ -55,7 +55,7 @@ public:
     // picture, empty texts for an id the article does not have).
     QColor itemColor(int id) const { return m_colors.value(id); }
     QPixmap itemIcon(int id) const { return m_icons.value(id); }
-    QString itemImage(int id) const { return m_images.value(id); }
+    QString itemImageSource(int id) const { return m_images.value(id); }
     QString itemName(int id) const { return m_names.value(id); }
 
     // Edits, as the presses and menus use them. checkItemRange shows the
@@ -93,6 +93,6 @@ private:
     int m_nTextHeight = 0;
     QMap<int, QPixmap> m_icons;
     QMap<int, QColor> m_colors;
-    QMap<int, QString> m_images;
+    QMap<int, QString> m_images; // the tooltip's picture (QSideColumnFrame::toolTipPicture)
     QMap<int, QString> m_names;
 };

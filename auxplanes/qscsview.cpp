@@ -10,6 +10,7 @@
 #include "qorvandodoc.h"
 #include "qorvandomachine.h"
 #include "qorvandomessagebox.h"
+#include "qorvandopicture.h"
 #include "qprojectdoc.h"
 #include "qprojectscszone.h"
 
@@ -42,9 +43,9 @@ void QScsView::loadScsResources(QProjectScs *model, const QSize &size)
     const QMacParameter *parameter = machineParameter();
     if (const QMacScs *scs = parameter ? parameter->refScs() : nullptr) {
         const QString folder = QSideColumnFrame::resourceFolder();
-        m_icon = QPixmap(folder + scs->icon);
+        m_icon = QOrvandoPicture::pixmap(folder + scs->icon);
         m_colors = scs->colors;
-        m_strImage = folder + scs->image;
+        m_strImage = QSideColumnFrame::toolTipPicture(folder + scs->image);
     }
     loaded();
 }

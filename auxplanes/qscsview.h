@@ -62,7 +62,7 @@ public:
     // both, an empty list gives fixed greys.
     static QColor zoneColor(const QVector<QRgb> &colors, int index, bool hasFeeds);
     const QVector<QRgb> &colors() const { return m_colors; }
-    QString imagePath() const { return m_strImage; }
+    QString imageSource() const { return m_strImage; }
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -80,5 +80,5 @@ private:
 
     QPixmap m_icon;
     QVector<QRgb> m_colors;
-    QString m_strImage;
+    QString m_strImage; // the tooltip's picture (QSideColumnFrame::toolTipPicture)
 };

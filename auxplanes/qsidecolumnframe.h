@@ -148,8 +148,14 @@ public:
     QLabel *toolTip() const { return m_pToolTip; }
     void showToolTip(const QString &html, const QPoint &globalPos);
     void hideToolTip();
-    // The picture line every tooltip begins with; the path is escaped.
-    static QString toolTipHead(const QString &imagePath);
+    // The picture line every tooltip begins with; the source is escaped.
+    static QString toolTipHead(const QString &imageSource);
+    // The source of a tooltip's picture: the picture itself, read now from
+    // an ordinary file, as data. A label given the path would open the file
+    // on each hover, whatever it had become meanwhile (a FIFO would wait
+    // for ever). Empty for a missing picture, or one that is no ordinary
+    // file: the tooltip then shows it as missing.
+    static QString toolTipPicture(const QString &path);
     // Machine text put into a tooltip.
     static QString html(const QString &text);
 

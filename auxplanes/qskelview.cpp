@@ -17,6 +17,7 @@
 #include "qorvandocom.h"
 #include "qorvandomachine.h"
 #include "qorvandomessagebox.h"
+#include "qorvandopicture.h"
 #include "qprojectdoc.h"
 
 #include <QMouseEvent>
@@ -75,10 +76,10 @@ void QSkelView::loadSkelResources(QProjectSkel *model, const QSize &size)
         const QString folder = QSideColumnFrame::resourceFolder();
         for (int id : article->listArticleSkelItems()) {
             const QMacArticleItem *item = article->refArticleSkelItem(id);
-            m_icons.insert(id, QPixmap(folder + item->icon));
+            m_icons.insert(id, QOrvandoPicture::pixmap(folder + item->icon));
             m_colors1.insert(id, QColor::fromRgba(item->rgb1));
             m_colors2.insert(id, QColor::fromRgba(item->rgb2));
-            m_images.insert(id, folder + item->image);
+            m_images.insert(id, QSideColumnFrame::toolTipPicture(folder + item->image));
             m_names.insert(id, item->name);
         }
     }

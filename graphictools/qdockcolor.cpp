@@ -15,6 +15,7 @@
 #include "qmachineinfo.h"
 #include "qmacsetting.h"
 #include "qorvandomachine.h"
+#include "qorvandopicture.h"
 #include "qorvandoregistry.h"
 #include "qprojectdoc.h"
 #include "qprojectimage.h"
@@ -216,7 +217,7 @@ void QDockColor::relayout()
         if (m_type <= eColorBarVellShape)
             updateButtonPosition(button, m_type);
         else if (m_type == eColorBarStitch)
-            button->setIcon(m_nButtonSize == 48 ? QIcon(cellPicturePath(button)) : QIcon());
+            button->setIcon(m_nButtonSize == 48 ? QIcon(QOrvandoPicture::pixmap(cellPicturePath(button))) : QIcon());
         button->show();
     }
 }

@@ -11,6 +11,7 @@
 #include "qorvandohelp.h"
 #include "qorvandomachine.h"
 #include "qorvandomessagebox.h"
+#include "qorvandopicture.h"
 #include "qorvandoregistry.h"
 #include "qorvextmodal.h"
 #include "qprojectdoc.h"
@@ -456,7 +457,8 @@ void QDlgNewProject::fillMachineCfgList()
     {
         const QSignalBlocker block(lswMachineCfgs);
         for (QMachineCfg *cfg : m_pMachine->listMachineCfg()) {
-            auto *item = new QListWidgetItem(QIcon(cfg->getImage()), cfg->getNameCfg());
+            // Read only from an ordinary file: a FIFO there would wait for ever.
+            auto *item = new QListWidgetItem(QIcon(QOrvandoPicture::pixmap(cfg->getImage())), cfg->getNameCfg());
             item->setSizeHint(QSize(400, 192));
             item->setData(Qt::UserRole, QVariant::fromValue(cfg));
             lswMachineCfgs->addItem(item);
