@@ -82,7 +82,6 @@
 #include "qorvandomachine.h"
 #include "qprojectdoc.h"
 
-#include <QMutex>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -222,18 +221,6 @@ static void markBytes(const uchar *cells, qsizetype from, qsizetype to, std::arr
 QList<int> QAutEngine::cylinderColors(const QProjectDoc &p)
 {
     const QByteArray cells = cylinder(p);
-    // The builds and checks of one elaboration ask in turn about the same
-    // plane: the last answer is kept with the plane's buffer, which holds
-    // still while the cache shares it (an owner that writes to its plane
-    // gets a copy of its own first).
-    static QMutex lastMutex;
-    static QByteArray lastCells;
-    static QList<int> lastColors;
-    {
-        const QMutexLocker lock(&lastMutex);
-        if (!cells.isEmpty() && lastCells.isSharedWith(cells))
-            return lastColors;
-    }
     const uchar *at = reinterpret_cast<const uchar *>(cells.constData());
     constexpr qsizetype kPiece = 64 * 1024;
     const int pieces = int((cells.size() + kPiece - 1) / kPiece);
@@ -249,9 +236,6 @@ QList<int> QAutEngine::cylinderColors(const QProjectDoc &p)
     for (int i = 0; i < 256; ++i)
         if (seen[i].load(std::memory_order_relaxed))
             out.append(i);
-    const QMutexLocker lock(&lastMutex);
-    lastCells = cells;
-    lastColors = out;
     return out;
 }
 
