@@ -60,8 +60,6 @@ void QProjectCreateSize::setup(QProjectHost *window)
     if (m_pAut)
         disconnect(m_pAut.get(), &QOrvandoAut::signalElaboraMsg, this, &QProjectCreateSize::slotElaboraMsg);
     m_pAut.reset(new QOrvandoAut(m_pDoc, m_pSource));
-    // The planes buildPlanes makes serve the run's steps.
-    m_pAut->setReusePlanes(true);
     connect(m_pAut.get(), &QOrvandoAut::signalElaboraMsg, this, &QProjectCreateSize::slotElaboraMsg);
     m_nFeeds = m_pProjectDoc ? qMax(1, m_pProjectDoc->projectFeeds()) : 1;
 }
@@ -380,9 +378,7 @@ bool QProjectCreateSize::run()
             m_pProgress->show();
         }
     }
-    // buildPlanes made the planes a moment ago and nothing they come from
-    // changed since: they stand for the rebuild.
-    bool ok = m_pAut->reuseBuiltPlanes() || (m_pAut->buildMglPlane(true, false) && m_pAut->buildGuiPlane(true));
+    bool ok = m_pAut->buildMglPlane(true, false) && m_pAut->buildGuiPlane(true);
     if (ok)
         takeSourceCommands();
     if (ok) {

@@ -840,21 +840,13 @@ bool QAutEngine::buildCommands(QProjectDoc &p, const QOrvandoMachine *m, Failure
     return true;
 }
 
-void QAutEngine::restampMglPlane(QProjectDoc &p)
-{
-    if (const QVector<uchar> *cells = p.refMglPlane())
-        p.setMglPlane(*cells, p.mglPlaneStamp() + 1);
-}
-
-bool QAutEngine::elaborate(QProjectDoc &p, const QOrvandoMachine *m, bool firstElab, Failure *why, bool planesBuilt)
+bool QAutEngine::elaborate(QProjectDoc &p, const QOrvandoMachine *m, bool firstElab, Failure *why)
 {
     if (!m)
         return fail(why, OrvAutMsg::ErrNoMachine, tr("Nessuna macchina per l'elaborazione"));
     if (!m->refMacCommand() || m->refMacCommand()->countDeviceInfo() == 0)
         return fail(why, OrvAutMsg::ErrNoCatalogue, tr("Il catalogo dei comandi della macchina è vuoto"));
-    if (planesBuilt)
-        restampMglPlane(p);
-    else if (!buildMglPlane(p, m, why) || !buildGuiPlane(p, why))
+    if (!buildMglPlane(p, m, why) || !buildGuiPlane(p, why))
         return false;
     if (!buildCommands(p, m, why))
         return false;
