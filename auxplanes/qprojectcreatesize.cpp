@@ -291,9 +291,8 @@ bool QProjectCreateSize::resizeImage()
         remapped = skel->remapBytes();
     }
 
-    // The repair copies whole rows: only those are written, into the pixels
-    // the engine's plane shares with the window's bitmap (a copy of the
-    // whole plane out and back cost more than the rest of the repair).
+    // The repair copies whole rows: the engine writes them into the window's
+    // bitmap and its own plane.
     if (HBITMAP cyl = m_pImage->arPlane[0]) {
         QVector<QPair<int, int>> copies;
         if (!repairRows(cyl->height, m_nFeeds, scaled, remapped, &copies)) {
