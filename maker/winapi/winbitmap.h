@@ -8,11 +8,12 @@
 // creates a bitmap frees it once with DeleteObject (see each caller's header
 // for who owns what it returns).
 //
-// Copies share their pixels until one of them is written: a copy of a plane
-// costs neither time nor memory while neither side changes it (the engine
-// keeps copies of the planes its caller holds, and undo keeps copies of
-// planes). `bits` is therefore read-only; OrvDibBits and OrvDibScanLine give
-// pixels to write, after taking a copy of its own for a bitmap that shares.
+// Copies share their pixels until one of them is written (the engine keeps
+// copies of the planes its caller holds, and undo keeps copies of planes):
+// that keeps bench/opening's peak memory within its goal, twice the planes
+// plus the view's picture (copies of their own took 146 MiB for 141).
+// `bits` is therefore read-only; OrvDibBits and OrvDibScanLine give pixels
+// to write, after taking a copy of its own for a bitmap that shares.
 
 #include <QImage>
 #include <QPixmap>
