@@ -389,8 +389,7 @@ HBITMAP QProjectView::withLegendBlink(HBITMAP bitmap)
             return bitmap;
     }
     std::memcpy(m_blinkBitmap->colors, bitmap->colors, sizeof(bitmap->colors));
-    // The same pixels (shared until the feed colouring writes them).
-    OrvDibShare(m_blinkBitmap, bitmap);
+    std::memcpy(OrvDibBits(m_blinkBitmap), bitmap->bits, size_t(bitmap->height) * size_t(bitmap->stride));
     if (feedColouring) {
         // Each feed of a step gets its own 32 entries: the k-th row of every
         // step (from the bottom) adds 32 x k to its guide colours 1 to 32.
