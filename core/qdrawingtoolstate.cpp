@@ -34,10 +34,10 @@ bool QDrawingToolState::showTool(int engineTool)
 
 void QDrawingToolState::setCurrentColor(int plane, int button, int index)
 {
-    if (plane < 0 || plane > 3 || index < 0 || index > 255 || (button != 1 && button != 2))
-        return;
-    emit colourPicked(plane, button, index);
-    // The pick is done: the tool used before it comes back.
+    // Only a drawing plane has a colour bar and only 256 indexes; the tool
+    // used before the pick comes back whatever was picked.
+    if (plane >= 0 && plane <= 3 && index >= 0 && index <= 255 && (button == 1 || button == 2))
+        emit colourPicked(plane, button, index);
     setCurrentTool(m_nToolBeforePickColor);
 }
 

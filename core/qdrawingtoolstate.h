@@ -47,8 +47,8 @@ public:
     int toolBeforePickColor() const { return m_nToolBeforePickColor; }
     void setToolBeforePickColor(int engineTool) { m_nToolBeforePickColor = engineTool; }
     // A colour picked in a plane (0 to 3; button 1 left, 2 right, index 0 to
-    // 255): colourPicked, then the tool used before the pick comes back.
-    // Anything out of range changes nothing.
+    // 255): colourPicked, then the tool used before the pick comes back. A
+    // pick out of range takes no colour; the tool comes back all the same.
     void setCurrentColor(int plane, int button, int index);
     // The colour-switch dialog refreshed and shown (true) or hidden.
     void refreshToolSwitchColor(bool show) { emit switchColorRequested(show); }
