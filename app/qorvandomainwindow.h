@@ -674,9 +674,6 @@ public slots:
     void helpTool();
 
 public:
-    // The engine tool of a palette id of the graphic-tools dock and the area
-    // operation it selects (-1 none); false for an id outside the table.
-    static bool paletteTool(int paletteId, int *engineTool, int *areaOperation);
     int rememberedTool() const { return m_nRememberedTool; }
 
 private:
@@ -712,7 +709,8 @@ private:
     // Sends an edit code to the active window after the SCS question;
     // false when there is no project or the question was answered No.
     bool editOnActive(int code, bool askAlways);
-    void selectAreaPreset(int areaOperation, int engineTool);
+    // The select value of a selection tool, the area floated, the tool made current.
+    void selectAreaPreset(int engineTool);
     // The tool state's area preset of an engine control-point set.
     void selectAreaTool(int controlPointSet);
     // The graphic-tools dock's selection sub-tool (palette id 0 to 6; 0

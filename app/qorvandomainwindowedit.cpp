@@ -31,20 +31,6 @@ enum eAreaCode {
     eMove = 15, eEscape1 = 16, eEscape2 = 17, eSavePattern = 18
 };
 
-// The select value that goes with a selection tool (0 for other tools).
-int selectValueOf(int tool)
-{
-    switch (tool) {
-    case ToolsId_SelectRect: return 1;
-    case ToolsId_SelectFree: return 4;
-    case ToolsId_SelectEllipse: return 7;
-    case ToolsId_SelectCircle: return 10;
-    case ToolsId_SelectAreaColor: return 13;
-    case ToolsId_SelectAreasColor: return 16;
-    default: return 0;
-    }
-}
-
 // Shape of the dock's selection sub-tool k: control-point set and the
 // invert and protect values of that shape.
 struct ShapeValues
@@ -329,7 +315,7 @@ void QOrvandoMainWindow::escapeCopyAreaAllChildren()
         for (QProjectHost *child : area->projectWindows())
             if (QProjectImage *image = child->projectImage(); image && image->toolsDoc() >= 0)
                 ToolsEscapeCopyArea(image->toolsDoc(), params);
-    grhToolsAppSettings()->setTP_areaOperation(selectValueOf(tool));
+    grhToolsAppSettings()->setTP_areaOperation(QDrawingToolState::selectValueOf(tool));
     grhToolsAppSettings()->setTP_idTool(tool);
     ToolsInitParameters(params, 0, 0, 0);
 }

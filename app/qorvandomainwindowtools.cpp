@@ -13,75 +13,16 @@
 #include "qprojectimage.h"
 #include "tools.h"
 
-namespace {
-
-struct PaletteEntry
-{
-    int engineTool;
-    int areaOperation; // -1: the area operation stays
-};
-
-// Palette ids 1 to 26 of the graphic-tools dock.
-const PaletteEntry kPalette[] = {
-    {ToolsId_SelectRect, TOOLS_AREA_RECT},         // 1 rectangular selection
-    {ToolsId_SelectEllipse, 7},                    // 2 elliptic selection
-    {ToolsId_SelectCircle, 10},                    // 3 circular selection
-    {ToolsId_SelectFree, 4},                       // 4 free-hand selection
-    {ToolsId_SelectAreaColor, TOOLS_AREA_COLOR},   // 5 area from a colour
-    {ToolsId_SelectAreasColor, 16},                // 6 areas from a colour
-    {ToolsId_Pen, -1},                             // 7
-    {ToolsId_Line, -1},                            // 8
-    {ToolsId_Curve, -1},                           // 9
-    {ToolsId_Rectangle, -1},                       // 10
-    {ToolsId_Ellipse, -1},                         // 11
-    {ToolsId_Circle, -1},                          // 12
-    {ToolsId_Rhombus, -1},                         // 13
-    {ToolsId_FillColor, -1},                       // 14
-    {ToolsId_FillSelectedArea, -1},                // 15
-    {ToolsId_SwitchColor, -1},                     // 16
-    {ToolsId_FillUserPattern, -1},                 // 17
-    {ToolsId_Text, -1},                            // 18
-    {ToolsId_ModifyRanks, -1},                     // 19
-    {ToolsId_ModifyDocSize, -1},                   // 20
-    {ToolsId_ProfileAll, -1},                      // 21
-    {ToolsId_ProfileTop, -1},                      // 22
-    {ToolsId_ProfileBottom, -1},                   // 23
-    {ToolsId_ProfileLeft, -1},                     // 24
-    {ToolsId_ProfileRight, -1},                    // 25
-    {ToolsId_PickColor, -1},                       // 26
-};
-
-bool isPlainAreaOperation(int op)
-{
-    return op == 0 || op == 1 || op == 4 || op == 7 || op == 10 || op == 13 || op == 16;
-}
-
-} // namespace
-
-bool QOrvandoMainWindow::paletteTool(int paletteId, int *engineTool, int *areaOperation)
-{
-    if (paletteId == 0) {
-        *engineTool = ToolsId_SelectRect;
-        *areaOperation = TOOLS_AREA_RECT;
-        return true;
-    }
-    if (paletteId < 1 || paletteId > int(std::size(kPalette)))
-        return false;
-    *engineTool = kPalette[paletteId - 1].engineTool;
-    *areaOperation = kPalette[paletteId - 1].areaOperation;
-    return true;
-}
-
 void QOrvandoMainWindow::slot_grhToolClicked(qint32 paletteId)
 {
     QGrhToolsAppSettings &settings = *grhToolsAppSettings();
     _TOOL_PARAMETERS *params = settings.toolParam();
     const int old = params->idTool;
-    const bool plain = isPlainAreaOperation(params->areaOperation);
+    const bool plain = QDrawingToolState::isPlainAreaOperation(params->areaOperation);
     if (paletteId == 27)
         return;
     QChildWindow *child = activeChild();
-    int engineTool = 0, areaOperation = -1;
+    int engineTool = 0;
     if (paletteId == 0) {
         // The whole drawing: a rectangular selection of every needle and rank.
         m_toolState.setCurrentToolId(ToolsId_SelectRect);
@@ -99,10 +40,10 @@ void QOrvandoMainWindow::slot_grhToolClicked(qint32 paletteId)
             child->doAreaOperation(12, false);
             ToolDrawOnLButtonUp(engineDoc, params, &result);
         }
-    } else if (paletteTool(paletteId, &engineTool, &areaOperation)) {
+    } else if ((engineTool = QDrawingToolState::toolOfDockId(paletteId)) >= 0) {
         m_toolState.setCurrentToolId(engineTool);
-        if (areaOperation >= 0 && plain)
-            settings.setTP_areaOperation(areaOperation);
+        if (const int select = QDrawingToolState::selectValueOf(engineTool); select && plain)
+            settings.setTP_areaOperation(select);
         settings.setTP_idTool(engineTool);
     } else {
         // An id outside the table: the engine keeps its tool.
@@ -188,9 +129,9 @@ void QOrvandoMainWindow::validateCurrentTool()
     setCurrentTool(m_nRememberedTool);
 }
 
-void QOrvandoMainWindow::selectAreaPreset(int areaOperation, int engineTool)
+void QOrvandoMainWindow::selectAreaPreset(int engineTool)
 {
-    grhToolsAppSettings()->setTP_areaOperation(areaOperation);
+    grhToolsAppSettings()->setTP_areaOperation(QDrawingToolState::selectValueOf(engineTool));
     // ToolsImportArea floats the picture without making it the copy area: a
     // paste would put the import down and float an older copy instead.
     QChildWindow *child = activeChild();
@@ -208,22 +149,22 @@ void QOrvandoMainWindow::selectAreaPreset(int areaOperation, int engineTool)
 
 void QOrvandoMainWindow::selectAreaRectTool()
 {
-    selectAreaPreset(TOOLS_AREA_RECT, ToolsId_SelectRect);
+    selectAreaPreset(ToolsId_SelectRect);
 }
 
 void QOrvandoMainWindow::selectAreaEllipseTool()
 {
-    selectAreaPreset(TOOLS_AREA_ELLIPSE, ToolsId_SelectEllipse);
+    selectAreaPreset(ToolsId_SelectEllipse);
 }
 
 void QOrvandoMainWindow::selectAreaCircleTool()
 {
-    selectAreaPreset(TOOLS_AREA_CIRCLE, ToolsId_SelectCircle);
+    selectAreaPreset(ToolsId_SelectCircle);
 }
 
 void QOrvandoMainWindow::selectAreaFreeTool()
 {
-    selectAreaPreset(TOOLS_AREA_FREE, ToolsId_SelectFree);
+    selectAreaPreset(ToolsId_SelectFree);
 }
 
 void QOrvandoMainWindow::selectAreaTool(int controlPointSet)

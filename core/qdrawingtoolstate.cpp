@@ -7,6 +7,77 @@
 #include <QActionGroup>
 #include <QDialog>
 
+namespace {
+
+struct DockTool
+{
+    int dockId;
+    int engineTool;
+};
+
+// Dock ids 1 to 26 and the engine tool each chooses and is shown by.
+const DockTool kDockTools[] = {
+    {1, ToolsId_SelectRect},        {2, ToolsId_SelectEllipse},      {3, ToolsId_SelectCircle},
+    {4, ToolsId_SelectFree},        {5, ToolsId_SelectAreaColor},    {6, ToolsId_SelectAreasColor},
+    {7, ToolsId_Pen},               {8, ToolsId_Line},               {9, ToolsId_Curve},
+    {10, ToolsId_Rectangle},        {11, ToolsId_Ellipse},           {12, ToolsId_Circle},
+    {13, ToolsId_Rhombus},          {14, ToolsId_FillColor},         {15, ToolsId_FillSelectedArea},
+    {16, ToolsId_SwitchColor},      {17, ToolsId_FillUserPattern},   {18, ToolsId_Text},
+    {19, ToolsId_ModifyRanks},      {20, ToolsId_ModifyDocSize},     {21, ToolsId_ProfileAll},
+    {22, ToolsId_ProfileTop},       {23, ToolsId_ProfileBottom},     {24, ToolsId_ProfileLeft},
+    {25, ToolsId_ProfileRight},     {26, ToolsId_PickColor},
+};
+
+struct SelectionTool
+{
+    int engineTool;
+    int select;
+};
+
+const SelectionTool kSelectionTools[] = {
+    {ToolsId_SelectRect, TOOLS_AREA_RECT},         {ToolsId_SelectFree, TOOLS_AREA_FREE},
+    {ToolsId_SelectEllipse, TOOLS_AREA_ELLIPSE},   {ToolsId_SelectCircle, TOOLS_AREA_CIRCLE},
+    {ToolsId_SelectAreaColor, TOOLS_AREA_COLOR},   {ToolsId_SelectAreasColor, TOOLS_AREA_COLORS},
+};
+
+} // namespace
+
+int QDrawingToolState::selectValueOf(int engineTool)
+{
+    for (const SelectionTool &t : kSelectionTools)
+        if (t.engineTool == engineTool)
+            return t.select;
+    return TOOLS_AREA_NONE;
+}
+
+bool QDrawingToolState::isPlainAreaOperation(int areaOperation)
+{
+    if (areaOperation == TOOLS_AREA_NONE)
+        return true;
+    for (const SelectionTool &t : kSelectionTools)
+        if (t.select == areaOperation)
+            return true;
+    return false;
+}
+
+int QDrawingToolState::toolOfDockId(int dockId)
+{
+    if (dockId == kDockWholeDrawing)
+        return ToolsId_SelectRect;
+    for (const DockTool &t : kDockTools)
+        if (t.dockId == dockId)
+            return t.engineTool;
+    return -1;
+}
+
+int QDrawingToolState::dockIdOfTool(int engineTool)
+{
+    for (const DockTool &t : kDockTools)
+        if (t.engineTool == engineTool)
+            return t.dockId;
+    return -1;
+}
+
 QDrawingToolState::QDrawingToolState(QObject *parent)
     : QObject(parent)
 {

@@ -43,6 +43,26 @@ public:
     void setToolDisplay(std::function<bool(int engineTool)> display) { m_display = std::move(display); }
     bool showTool(int engineTool);
 
+    // ---- dock ids: the graphic-tools dock knows the tools by ids of its own
+    // (0 to 28); one table turns them into engine tools and back.
+    // Dock id 0 selects the whole drawing with the rectangular selection.
+    static constexpr int kDockWholeDrawing = 0;
+    // Dock id 27 changes nothing; 28 stands for no tool.
+    static constexpr int kDockNoChange = 27;
+    static constexpr int kDockNoTool = 28;
+    // The engine tool a dock id chooses; -1 for 27, 28 and unknown ids.
+    static int toolOfDockId(int dockId);
+    // The dock id that shows an engine tool; -1 for a tool the dock shows
+    // only by a rule of its own, or not at all.
+    static int dockIdOfTool(int engineTool);
+
+    // ---- area operations of the engine (TOOLS_AREA_*)
+    // The select value a selection tool goes with; 0 for any other tool.
+    static int selectValueOf(int engineTool);
+    // None or a select value: a selection tool chosen in the dock brings its
+    // own; an invert or protect value stays.
+    static bool isPlainAreaOperation(int areaOperation);
+
     // ---- colour pick
     int toolBeforePickColor() const { return m_nToolBeforePickColor; }
     void setToolBeforePickColor(int engineTool) { m_nToolBeforePickColor = engineTool; }

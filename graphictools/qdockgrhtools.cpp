@@ -96,20 +96,6 @@ constexpr int kSecondColumnX = 92;
 constexpr int kPenOptionsY = 400;
 constexpr int kTwoColumnsPenY = 200;
 
-// Engine tool -> group and sub-tool that show it.
-struct ByCommand
-{
-    int engineTool;
-    int group;
-    int subTool;
-};
-
-const ByCommand kByCommand[] = {
-    {1, 0, 1}, {2, 0, 4}, {3, 1, 0}, {4, 1, 1}, {5, 2, 0}, {6, 2, 1}, {7, 2, 2}, {8, 2, 3}, {9, 1, 2},
-    {11, 3, 1}, {12, 3, 0}, {15, 3, 2}, {16, 6, 0}, {17, 6, 1}, {18, 6, 2}, {19, 6, 3}, {20, 6, 4},
-    {28, 0, 2}, {29, 0, 3}, {30, 0, 5}, {31, 0, 6}, {32, 3, 3},
-};
-
 } // namespace
 
 QDockGrhTools::QDockGrhTools(QWidget *parent)
@@ -450,9 +436,10 @@ bool QDockGrhTools::selectToolByCommand(int engineTool)
     default:
         break;
     }
-    for (const ByCommand &c : kByCommand)
-        if (c.engineTool == engineTool) {
-            selectSubTool(c.group, c.subTool);
+    const int id = QDrawingToolState::dockIdOfTool(engineTool);
+    for (auto it = m_mapTools.cbegin(); id >= 0 && it != m_mapTools.cend(); ++it)
+        if (const int subTool = it->ids.indexOf(id); subTool >= 0) {
+            selectSubTool(it.key(), subTool);
             return true;
         }
     return false;

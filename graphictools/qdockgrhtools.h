@@ -4,6 +4,8 @@
 // The main window creates one, hidden, and shows it on the drawing planes
 // while m_bShowDock is set; every choice goes out as signal_toolId.
 
+#include "core/qdrawingtoolstate.h"
+
 #include <QButtonGroup>
 #include <QDockWidget>
 #include <QMap>
@@ -50,7 +52,7 @@ public:
     enum Group { eGroupSelection = 0, eGroupPen = 1, eGroupShapes = 2, eGroupColours = 3, eGroupText = 4,
                  eGroupResize = 5, eGroupProfiles = 6 };
     // The dock id that stands for no tool.
-    static constexpr int kNoTool = 28;
+    static constexpr int kNoTool = QDrawingToolState::kDockNoTool;
     // The dock's height where the main window has room; a shorter column
     // gets the two-column form (see placeForm), and the dock then keeps to
     // that form's height until allowFullHeight.
