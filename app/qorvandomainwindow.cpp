@@ -374,6 +374,7 @@ void QOrvandoMainWindow::initWindow()
     initDefaultFolders();
 
     m_pMdiArea = new QOrvandoMdiArea(this);
+    m_toolState.setMdiArea(m_pMdiArea);
     m_pWindowMapper = new QSignalMapper(this);
     connect(m_pWindowMapper, &QSignalMapper::mappedObject, this,
             [this](QObject *object) { slotMappedActiveSubWindow(qobject_cast<QWidget *>(object)); });
@@ -401,7 +402,7 @@ void QOrvandoMainWindow::initWindow()
     createGridColorTable();
     createActions();
     m_toolState.setAreaOperationActions({m_pTranslateGroup, m_pFlipGroup, m_pTransformGroup}, m_pTransformGroup,
-                                        m_pProteggiAreaAct, m_pInvertiSelAct, m_pSameSizeAct);
+                                        m_pProteggiAreaAct, m_pInvertiSelAct, m_pTogliSelAct, m_pSameSizeAct);
     createStatusBar();
     createToolButtons();
     createMenus();

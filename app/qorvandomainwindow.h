@@ -713,9 +713,6 @@ private:
     void selectAreaPreset(int engineTool);
     // The tool state's area preset of an engine control-point set.
     void selectAreaTool(int controlPointSet);
-    // The graphic-tools dock's selection sub-tool (palette id 0 to 6; 0
-    // while the dock holds none): the shape of the selected area.
-    int selectionSubTool() const;
 public:
     // Turns the shifted view of n feeds (4 or 8) on or off on the active
     // project; the drawing gets or loses the n rows it needs.

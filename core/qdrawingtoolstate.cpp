@@ -1,5 +1,10 @@
 #include "qdrawingtoolstate.h"
 
+#include "qchildwindow.h"
+#include "qorvandomdiarea.h"
+#include "qprojecthost.h"
+
+#include "qprojectdoc.h"
 #include "qprojectimage.h"
 #include "tools.h"
 
@@ -28,17 +33,52 @@ const DockTool kDockTools[] = {
     {25, ToolsId_ProfileRight},     {26, ToolsId_PickColor},
 };
 
+// The selection tools: the dock's selection sub-tool that chooses each,
+// the area operation it selects with, and the engine's control-point set of
+// its shape with that shape's invert and protect values. The selections
+// from a colour have the free-hand shape.
 struct SelectionTool
 {
     int engineTool;
+    int subTool;
     int select;
+    int controlPointSet;
+    int invert;
+    int protect;
 };
 
 const SelectionTool kSelectionTools[] = {
-    {ToolsId_SelectRect, TOOLS_AREA_RECT},         {ToolsId_SelectFree, TOOLS_AREA_FREE},
-    {ToolsId_SelectEllipse, TOOLS_AREA_ELLIPSE},   {ToolsId_SelectCircle, TOOLS_AREA_CIRCLE},
-    {ToolsId_SelectAreaColor, TOOLS_AREA_COLOR},   {ToolsId_SelectAreasColor, TOOLS_AREA_COLORS},
+    {ToolsId_SelectRect, 1, TOOLS_AREA_RECT, 1, TOOLS_AREA_RECT_INVERT, TOOLS_AREA_RECT_PROTECT},
+    {ToolsId_SelectFree, 4, TOOLS_AREA_FREE, 2, TOOLS_AREA_FREE_INVERT, TOOLS_AREA_FREE_PROTECT},
+    {ToolsId_SelectEllipse, 2, TOOLS_AREA_ELLIPSE, 3, TOOLS_AREA_ELLIPSE_INVERT, TOOLS_AREA_ELLIPSE_PROTECT},
+    {ToolsId_SelectCircle, 3, TOOLS_AREA_CIRCLE, 4, TOOLS_AREA_CIRCLE_INVERT, TOOLS_AREA_CIRCLE_PROTECT},
+    {ToolsId_SelectAreaColor, 5, TOOLS_AREA_COLOR, 2, TOOLS_AREA_FREE_INVERT, TOOLS_AREA_FREE_PROTECT},
+    {ToolsId_SelectAreasColor, 6, TOOLS_AREA_COLORS, 2, TOOLS_AREA_FREE_INVERT, TOOLS_AREA_FREE_PROTECT},
 };
+
+// The selection tool of a dock sub-tool; the rectangle for the whole
+// drawing (0) and while none was chosen.
+const SelectionTool &selectionOfSubTool(int subTool)
+{
+    for (const SelectionTool &t : kSelectionTools)
+        if (t.subTool == subTool)
+            return t;
+    return kSelectionTools[0];
+}
+
+// The selection a protected or inverted area goes back to: the area of a
+// colour when the dock holds it, otherwise the first of that shape (the
+// free-hand one for the free-hand shape).
+const SelectionTool *selectionOfProtected(int areaOperation, int subTool)
+{
+    const SelectionTool &held = selectionOfSubTool(subTool);
+    if (held.engineTool == ToolsId_SelectAreaColor && (held.invert == areaOperation || held.protect == areaOperation))
+        return &held;
+    for (const SelectionTool &t : kSelectionTools)
+        if (t.invert == areaOperation || t.protect == areaOperation)
+            return &t;
+    return nullptr;
+}
 
 } // namespace
 
@@ -112,9 +152,86 @@ void QDrawingToolState::setCurrentColor(int plane, int button, int index)
     setCurrentTool(m_nToolBeforePickColor);
 }
 
+void QDrawingToolState::setMdiArea(QOrvandoMdiArea *area)
+{
+    m_pMdiArea = area;
+}
+
+QChildWindow *QDrawingToolState::activeWindow() const
+{
+    return m_pMdiArea ? m_pMdiArea->activeChild() : nullptr;
+}
+
+QProjectImage *QDrawingToolState::activeImage() const
+{
+    auto *project = qobject_cast<QProjectHost *>(activeWindow());
+    QProjectImage *image = project && project->projectDoc() ? project->projectImage() : nullptr;
+    return image && image->toolsDoc() >= 0 ? image : nullptr;
+}
+
+void QDrawingToolState::updateToolOption()
+{
+    ToolsInitParameters(m_settings.toolParam(), 0, 0, 0);
+    if (QChildWindow *child = activeWindow()) {
+        child->restoreScroll(-1);
+        child->focusView();
+    }
+}
+
+void QDrawingToolState::protectOrInvert(bool protect)
+{
+    if (m_nSelectionSubTool > 6) {
+        if (QAction *action = protect ? m_pProtectArea : m_pInvertSelection)
+            action->setChecked(false);
+    } else if (QProjectImage *image = activeImage()) {
+        const SelectionTool &shape = selectionOfSubTool(m_nSelectionSubTool);
+        if (ToolsGetControlPointsCount(image->toolsDoc(), shape.controlPointSet) > 0)
+            m_settings.setTP_areaOperation(protect ? shape.protect : shape.invert);
+    }
+    updateToolOption();
+}
+
+void QDrawingToolState::protectArea()
+{
+    protectOrInvert(true);
+}
+
+void QDrawingToolState::invertSelection()
+{
+    protectOrInvert(false);
+}
+
+void QDrawingToolState::clearProtection()
+{
+    if (const SelectionTool *plain = selectionOfProtected(m_settings.toolParam()->areaOperation, m_nSelectionSubTool)) {
+        m_settings.setTP_areaOperation(plain->select);
+        setCurrentTool(plain->engineTool);
+    }
+    updateToolOption();
+}
+
+void QDrawingToolState::escapeCopyAreaAllChildren()
+{
+    // "Proteggi Area" and "Inverti Selezione" go; the group shows the plain
+    // selection again, as at the start (one of its actions is always checked).
+    if (m_pClearSelection)
+        m_pClearSelection->setChecked(true);
+    _TOOL_PARAMETERS *params = m_settings.toolParam();
+    const int tool = params->idTool;
+    m_settings.setTP_idTool(ToolsId_SelectRect);
+    if (m_pMdiArea)
+        for (QProjectHost *child : m_pMdiArea->projectWindows())
+            if (QProjectImage *image = child->projectImage(); image && image->toolsDoc() >= 0)
+                ToolsEscapeCopyArea(image->toolsDoc(), params);
+    m_settings.setTP_areaOperation(selectValueOf(tool));
+    m_settings.setTP_idTool(tool);
+    ToolsInitParameters(params, 0, 0, 0);
+}
+
 void QDrawingToolState::setAreaOperationActions(const QList<QActionGroup *> &exclusiveGroups,
                                                 QActionGroup *transformGroup, QAction *protectArea,
-                                                QAction *invertSelection, QAction *sameSize)
+                                                QAction *invertSelection, QAction *clearSelection,
+                                                QAction *sameSize)
 {
     m_exclusiveGroups.clear();
     for (QActionGroup *group : exclusiveGroups)
@@ -122,6 +239,7 @@ void QDrawingToolState::setAreaOperationActions(const QList<QActionGroup *> &exc
     m_pTransformGroup = transformGroup;
     m_pProtectArea = protectArea;
     m_pInvertSelection = invertSelection;
+    m_pClearSelection = clearSelection;
     m_pSameSize = sameSize;
 }
 

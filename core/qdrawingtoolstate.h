@@ -17,7 +17,10 @@
 
 class QAction;
 class QActionGroup;
+class QChildWindow;
 class QDialog;
+class QOrvandoMdiArea;
+class QProjectHost;
 class QProjectImage;
 
 class QDrawingToolState : public QObject
@@ -73,9 +76,30 @@ public:
     // The colour-switch dialog refreshed and shown (true) or hidden.
     void refreshToolSwitchColor(bool show) { emit switchColorRequested(show); }
 
+    // ---- the project windows: the active one is the MDI area's current one
+    void setMdiArea(QOrvandoMdiArea *area);
+    // The tool parameters handed to the engine; the active window repaints
+    // its drawing view and gives it the focus.
+    void updateToolOption();
+
     // ---- area operations (the main window's actions)
     void setAreaOperationActions(const QList<QActionGroup *> &exclusiveGroups, QActionGroup *transformGroup,
-                                 QAction *protectArea, QAction *invertSelection, QAction *sameSize);
+                                 QAction *protectArea, QAction *invertSelection, QAction *clearSelection,
+                                 QAction *sameSize);
+    // The tool dock's selection sub-tool (0 to 6, -1 while none was chosen):
+    // the shape a protected or inverted area has, whatever tool draws in it.
+    void setSelectionSubTool(int subTool) { m_nSelectionSubTool = subTool; }
+    // The selected area of the active window protected or inverted, when the
+    // engine holds one of the selection sub-tool's shape; then the tool
+    // parameters go to the engine. "Proteggi Area" and "Inverti Selezione".
+    void protectArea();
+    void invertSelection();
+    // From a protected or inverted area back to the plain selection of its
+    // shape, and its selection tool made current ("Togli Selezione").
+    void clearProtection();
+    // Every project window's pending area copy dropped; "Proteggi Area" and
+    // "Inverti Selezione" go, and the area operation follows the tool.
+    void escapeCopyAreaAllChildren();
     // Unchecks the checked action of each exclusive group.
     void uncheckAreaOperations();
     // "Proteggi Area" enabled, and it or "Inverti Selezione" checked.
@@ -112,6 +136,13 @@ signals:
     void areaToolRequested(int controlPointSet);
 
 private:
+    QChildWindow *activeWindow() const;
+    // The active window's engine image, null without project data.
+    QProjectImage *activeImage() const;
+    // The protect (true) or invert value of the shape of the selection
+    // sub-tool, when the engine holds an area of that shape.
+    void protectOrInvert(bool protect);
+
     QGrhToolsAppSettings m_settings;
     int m_nCurrentTool = 0;
     int m_nToolBeforePickColor = 0;
@@ -120,8 +151,11 @@ private:
     QPointer<QActionGroup> m_pTransformGroup;
     QPointer<QAction> m_pProtectArea;
     QPointer<QAction> m_pInvertSelection;
+    QPointer<QAction> m_pClearSelection;
     QPointer<QAction> m_pSameSize;
     QPointer<QDialog> m_pRotationDialog;
+    QPointer<QOrvandoMdiArea> m_pMdiArea;
+    int m_nSelectionSubTool = -1;
     bool m_bCoordinateActive = false;
     bool m_bRedCross = false;
     bool m_bBlueCross = false;

@@ -366,6 +366,9 @@ void QDockGrhTools::selectSubTool(int group, int subTool)
     if (subTool < 0 || subTool >= tools.ids.size())
         return;
     m_mapSubTool[group] = subTool;
+    // The shape of a protected or inverted area is the selection group's.
+    if (group == eGroupSelection && m_pMainWindow)
+        m_pMainWindow->toolState()->setSelectionSubTool(subTool);
     if (QToolButton *button = m_mapGroupButton.value(group)) {
         button->setChecked(true);
         button->setIcon(QIcon(tools.icons.at(subTool)));

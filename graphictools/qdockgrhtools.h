@@ -88,13 +88,13 @@ public:
     QToolButton *penSquareButton() const { return m_pButPenSquare; }
     QToolButton *penPolylineButton() const { return m_pButPenPolyline; }
     int openPopup() const { return m_nOpenPopup; }
+    // The chosen sub-tool of a group, -1 while none was chosen.
+    int subTool(int group) const { return m_mapSubTool.value(group, -1); }
 
     // Set and read by the main window: the dock may be shown.
     bool m_bShowDock = false;
     // The dock tool id sent last; "no tool" until the first one is sent.
     int m_nToolId = kNoTool;
-    // Tool group -> chosen sub-tool, -1 while none was chosen.
-    QMap<int, int> m_mapSubTool;
 
 signals:
     void signal_toolId(qint32 toolId);
@@ -141,6 +141,8 @@ private:
     QMap<int, QToolButton *> m_mapGroupButton;
     QMap<int, QToolButton *> m_mapArrowButton;
     QMap<int, GroupTools> m_mapTools;
+    // Tool group -> chosen sub-tool, -1 while none was chosen.
+    QMap<int, int> m_mapSubTool;
     int m_nOpenPopup = -1;
     bool m_bTwoColumns = false;
     QButtonGroup m_groupTools;
