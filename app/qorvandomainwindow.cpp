@@ -68,6 +68,10 @@ QOrvandoMainWindow::QOrvandoMainWindow(QGraphicsScene *scene, QWidget *parent, Q
     m_toolState.setToolDisplay([this](int engineTool) {
         return m_pDockGrhTools ? m_pDockGrhTools->selectToolByCommand(engineTool) : true;
     });
+    connect(&m_toolState, &QDrawingToolState::toolChanging, this, [this](int current, int previous) {
+        emit signal_grhToolChanging(ToolsId(current), ToolsId(previous));
+    });
+    connect(&m_toolState, &QDrawingToolState::dockToolChosen, this, &QOrvandoMainWindow::finishDockTool);
     connect(&m_toolState, &QDrawingToolState::colourPicked, this, &QOrvandoMainWindow::showPickedColour);
     connect(&m_toolState, &QDrawingToolState::switchColorRequested, this, &QOrvandoMainWindow::refreshToolSwitchColor);
     connect(&m_toolState, &QDrawingToolState::areaToolRequested, this, &QOrvandoMainWindow::selectAreaTool);

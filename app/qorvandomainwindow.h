@@ -674,10 +674,13 @@ public slots:
     void helpTool();
 
 public:
-    int rememberedTool() const { return m_nRememberedTool; }
+    int rememberedTool() const { return m_toolState.rememberedTool(); }
 
 private:
-    int m_nRememberedTool = ToolsId_SelectRect;
+    // After a dock choice with an active window: the drawing view prepares
+    // the tool, the colour-switch dialog and the menus follow it, and the
+    // drawing-size tool opens its dialog.
+    void finishDockTool(int dockId);
     // ---- end of drawing tools
     // ---- edit commands and area operations (qorvandomainwindowedit.cpp)
 public slots:

@@ -68,11 +68,7 @@ void QOrvandoMainWindow::esc1()
 
 void QOrvandoMainWindow::esc2()
 {
-    auto *child = qobject_cast<QProjectChildWindow *>(activeChild());
-    if (!child || !child->projectDoc())
-        return;
-    child->doAreaOperation(eEscape2, false);
-    updateToolOption();
+    m_toolState.resetSelectedArea();
 }
 
 void QOrvandoMainWindow::allRanks()

@@ -152,6 +152,135 @@ void QDrawingToolState::setCurrentColor(int plane, int button, int index)
     setCurrentTool(m_nToolBeforePickColor);
 }
 
+void QDrawingToolState::chooseDockTool(int dockId)
+{
+    _TOOL_PARAMETERS *params = m_settings.toolParam();
+    const int old = params->idTool;
+    const bool plain = isPlainAreaOperation(params->areaOperation);
+    if (dockId == kDockNoChange)
+        return;
+    // The tool to come back to once a colour has been picked.
+    if (dockId == kDockPickColor && m_nCurrentTool != ToolsId_PickColor)
+        m_nToolBeforePickColor = m_nCurrentTool;
+    const int tool = toolOfDockId(dockId);
+    if (dockId == kDockWholeDrawing) {
+        m_nCurrentTool = ToolsId_SelectRect;
+        m_settings.setTP_areaOperation(TOOLS_AREA_RECT);
+        m_settings.setTP_idTool(ToolsId_SelectRect);
+        selectWholeDrawing();
+    } else if (tool >= 0) {
+        m_nCurrentTool = tool;
+        if (const int select = selectValueOf(tool); select && plain)
+            m_settings.setTP_areaOperation(select);
+        m_settings.setTP_idTool(tool);
+    } else {
+        // An id without a tool: the engine keeps its tool.
+        m_nCurrentTool = ToolsId_None;
+    }
+    ToolsInitParameters(params, 0, 0, 0);
+    if (dockId != kDockWholeDrawing)
+        emit toolChanging(params->idTool, old);
+    QChildWindow *child = activeWindow();
+    if (!child)
+        return;
+    if (child->projectView() && child->viewPlane() == 0)
+        m_nRememberedTool = m_nCurrentTool;
+    emit dockToolChosen(dockId);
+}
+
+void QDrawingToolState::selectWholeDrawing()
+{
+    auto *project = qobject_cast<QProjectHost *>(activeWindow());
+    QProjectDoc *doc = project ? project->projectDoc() : nullptr;
+    QProjectImage *image = project && project->projectView() ? project->projectImage() : nullptr;
+    if (!doc || !image)
+        return;
+    _TOOL_PARAMETERS *params = m_settings.toolParam();
+    m_settings.setTP_mousePos(doc->getWidth() / 2, doc->getHeight() / 2);
+    const int engineDoc = image->toolsDoc();
+    quint32 result = 0;
+    if (HBITMAP unused = ToolDrawOnLButtonDown(engineDoc, params, &result))
+        DeleteObject(unused);
+    // All needles, then all ranks.
+    project->doAreaOperation(11, false);
+    project->doAreaOperation(12, false);
+    ToolDrawOnLButtonUp(engineDoc, params, &result);
+}
+
+namespace {
+
+// Tools that draw on planes 0 to 3 of a project that is neither protected
+// nor under SCS control; the selections among them start from a reset area.
+bool isFreeDrawingTool(int tool, bool *selection)
+{
+    switch (tool) {
+    case ToolsId_SelectRect: case ToolsId_Pen: case ToolsId_Rectangle: case ToolsId_PickColor:
+    case ToolsId_FillColor: case ToolsId_SwitchColor: case ToolsId_ModifyRanks: case ToolsId_ModifyDocSize:
+        *selection = false;
+        return true;
+    case ToolsId_SelectFree: case ToolsId_SelectEllipse: case ToolsId_SelectCircle:
+    case ToolsId_SelectAreaColor: case ToolsId_SelectAreasColor:
+        *selection = true;
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Tools of the cylinder plane of a protected project or one under SCS
+// control; filling and switching colours need a protected area.
+bool isRestrictedDrawingTool(int tool, bool protectArea)
+{
+    if ((tool >= ToolsId_SelectRect && tool <= ToolsId_PickColor) || tool == ToolsId_Text
+        || (tool >= ToolsId_ProfileAll && tool <= ToolsId_ProfileRight) || tool == ToolsId_ModifyRanks
+        || tool == ToolsId_ModifyDocSize || tool == ToolsId_SelectEllipse || tool == ToolsId_SelectCircle
+        || tool == ToolsId_SelectAreaColor)
+        return true;
+    if (tool == ToolsId_FillColor || tool == ToolsId_SwitchColor)
+        return protectArea;
+    return false;
+}
+
+} // namespace
+
+bool QDrawingToolState::isToolAllowed(int toolId)
+{
+    QChildWindow *child = activeWindow();
+    auto *project = qobject_cast<QProjectHost *>(child);
+    QProjectDoc *doc = project ? project->projectDoc() : nullptr;
+    if (!doc)
+        return false;
+    if (doc->isFreeCmdMode())
+        return toolId != ToolsId_None;
+    const int plane = child->currentPlane();
+    if (doc->modeScsCtrlOrProtected())
+        return plane == 0 && isRestrictedDrawingTool(toolId, isProtectAreaActive());
+    bool selection = false;
+    if (plane < 0 || plane > 3 || !isFreeDrawingTool(toolId, &selection))
+        return false;
+    if (selection)
+        resetSelectedArea();
+    return true;
+}
+
+void QDrawingToolState::validateCurrentTool()
+{
+    if (isToolAllowed(m_nCurrentTool))
+        m_nRememberedTool = m_nCurrentTool;
+    else if (!isToolAllowed(m_nRememberedTool))
+        m_nRememberedTool = ToolsId_None;
+    setCurrentTool(m_nRememberedTool);
+}
+
+void QDrawingToolState::resetSelectedArea()
+{
+    auto *project = qobject_cast<QProjectHost *>(activeWindow());
+    if (!project || !project->projectDoc())
+        return;
+    project->doAreaOperation(17, false);
+    updateToolOption();
+}
+
 void QDrawingToolState::setMdiArea(QOrvandoMdiArea *area)
 {
     m_pMdiArea = area;

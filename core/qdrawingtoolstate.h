@@ -33,14 +33,30 @@ public:
 
     // ---- the tool
     QGrhToolsAppSettings *grhToolsAppSettings() { return &m_settings; }
-    // The current engine tool (a ToolsId).
+    // The current engine tool (a ToolsId): the one last chosen in the dock,
+    // 0 when the dock sent an id without a tool.
     int currentTool() const { return m_nCurrentTool; }
+    // The tool kept for the cylinder plane: the one last chosen there, or
+    // the one the last check of the tool left.
+    int rememberedTool() const { return m_nRememberedTool; }
     // Makes an engine tool current in the parameters and shows it as chosen
     // in the tool dock; false (and nothing changed) for an id the engine does
     // not know, else the dock's answer.
     bool setCurrentTool(int toolId);
-    // Records the current tool without telling the parameters or the dock.
-    void setCurrentToolId(int toolId) { m_nCurrentTool = toolId; }
+    // A dock id chosen: its engine tool and, for a selection tool, its area
+    // operation go into the parameters (dock id 0 also selects the whole
+    // drawing of the active window), toolChanging tells the views, and with
+    // an active window the choice is remembered for the cylinder plane and
+    // dockToolChosen lets the main window finish it.
+    void chooseDockTool(int dockId);
+    // Whether the active window's mode and plane let an engine tool draw; a
+    // selection tool allowed there starts from a reset area.
+    bool isToolAllowed(int toolId);
+    // Keeps the current tool where it is allowed, otherwise falls back to
+    // the remembered one or to no tool.
+    void validateCurrentTool();
+    // The active window's selected area reset (area operation 17).
+    void resetSelectedArea();
     // How the tool dock shows a tool as chosen; its answer is whether it
     // knows the tool. Without one every tool counts as shown.
     void setToolDisplay(std::function<bool(int engineTool)> display) { m_display = std::move(display); }
@@ -53,6 +69,8 @@ public:
     // Dock id 27 changes nothing; 28 stands for no tool.
     static constexpr int kDockNoChange = 27;
     static constexpr int kDockNoTool = 28;
+    static constexpr int kDockDrawingSize = 20;
+    static constexpr int kDockPickColor = 26;
     // The engine tool a dock id chooses; -1 for 27, 28 and unknown ids.
     static int toolOfDockId(int dockId);
     // The dock id that shows an engine tool; -1 for a tool the dock shows
@@ -131,12 +149,20 @@ public:
     static int controlPointsState(const QProjectImage *image);
 
 signals:
+    // The engine tool changed (new and previous ToolsId).
+    void toolChanging(int current, int previous);
+    // A dock choice made with an active window, for what only the main
+    // window does with it.
+    void dockToolChosen(int dockId);
     void colourPicked(int plane, int button, int index);
     void switchColorRequested(bool show);
     void areaToolRequested(int controlPointSet);
 
 private:
     QChildWindow *activeWindow() const;
+    // Every needle and rank of the active window's drawing selected, as a
+    // click with the rectangular selection does.
+    void selectWholeDrawing();
     // The active window's engine image, null without project data.
     QProjectImage *activeImage() const;
     // The protect (true) or invert value of the shape of the selection
@@ -145,6 +171,7 @@ private:
 
     QGrhToolsAppSettings m_settings;
     int m_nCurrentTool = 0;
+    int m_nRememberedTool = 1;
     int m_nToolBeforePickColor = 0;
     std::function<bool(int)> m_display;
     QList<QPointer<QActionGroup>> m_exclusiveGroups;

@@ -388,9 +388,6 @@ void QDockGrhTools::slotClickedButText()
 void QDockGrhTools::slotClickedButPickColor()
 {
     hideOpenPopup();
-    // The tool to come back to once a colour has been picked.
-    if (m_pMainWindow && m_pMainWindow->toolState()->currentTool() != ToolsId_PickColor)
-        m_pMainWindow->toolState()->setToolBeforePickColor(m_pMainWindow->toolState()->currentTool());
     sendToolId(26);
 }
 
