@@ -744,8 +744,6 @@ public:
     // the tool that was current before the pick comes back.
     void setCurrentColor(int plane, int button, int index) { m_toolState.setCurrentColor(plane, button, index); }
     void refreshToolSwitchColor(bool show);
-    void setToolBeforePickColor(int engineTool) { m_toolState.setToolBeforePickColor(engineTool); }
-    int toolBeforePickColor() const { return m_toolState.toolBeforePickColor(); }
     // The colour bars and the tool dock follow the active project (menu refresh).
     void updateColourBarsState(bool projectActive, bool ranksAllowed, bool restricted, int plane);
 

@@ -1,11 +1,16 @@
 #pragma once
-// The drawing-tool state that every drawing view, dock and dialog shares:
-// the engine's tool parameters, the current tool and the one to come back to
-// after a colour pick, the measuring crosses, and what the views ask of the
-// area operations and of the rotation dialog. The main window owns the one
-// object: it gives it the area-operation actions, the rotation dialog and the
-// way the tool dock shows a tool, and does on its signals what only the main
-// window can (the colour bars, the colour-switch dialog, the area presets).
+// The drawing-tool state that every drawing view, dock and dialog shares,
+// and the one place of the tool's data and rules: the engine's tool
+// parameters; the current tool, the one remembered for the cylinder plane and
+// the one to come back to after a colour pick; the table of the tool dock's
+// ids and the engine's tools; the selection tools' area operations and what
+// protect, invert and clear make of them; which tools a window allows; the
+// measuring crosses and what the views ask of the rotation dialog. The main
+// window owns the one object: it gives it the MDI area (the active window),
+// the area-operation actions, the rotation dialog and the way the tool dock
+// shows a tool, and does on its signals what only the main window can (tell
+// the views of a new tool, finish a dock choice, the colour bars, the
+// colour-switch dialog, the area presets).
 
 #include "qgrhtoolsappsettings.h"
 

@@ -103,6 +103,11 @@ QDockGrhTools::QDockGrhTools(QWidget *parent)
     , m_pMainWindow(qobject_cast<QApplicationShell *>(parent))
 {
     setObjectName(QStringLiteral("QDockGrhTools"));
+    // Every id the dock sends goes to the main window, which the dock knows
+    // by this slot only.
+    const QByteArray receiver = QMetaObject::normalizedSignature("slot_grhToolClicked(qint32)");
+    if (parent && parent->metaObject()->indexOfSlot(receiver.constData()) >= 0)
+        connect(this, SIGNAL(signal_toolId(qint32)), parent, SLOT(slot_grhToolClicked(qint32)));
     resize(165, 530);
     setMinimumSize(91, 42);
     setMaximumHeight(kDockHeight);
