@@ -68,6 +68,10 @@ QOrvandoMainWindow::QOrvandoMainWindow(QGraphicsScene *scene, QWidget *parent, Q
     m_toolState.setToolDisplay([this](int engineTool) {
         return m_pDockGrhTools ? m_pDockGrhTools->selectToolByCommand(engineTool) : true;
     });
+    connect(&m_toolState, &QDrawingToolState::toolChanging, this, [this](int current, int previous) {
+        emit signal_grhToolChanging(ToolsId(current), ToolsId(previous));
+    });
+    connect(&m_toolState, &QDrawingToolState::dockToolChosen, this, &QOrvandoMainWindow::finishDockTool);
     connect(&m_toolState, &QDrawingToolState::colourPicked, this, &QOrvandoMainWindow::showPickedColour);
     connect(&m_toolState, &QDrawingToolState::switchColorRequested, this, &QOrvandoMainWindow::refreshToolSwitchColor);
     connect(&m_toolState, &QDrawingToolState::areaToolRequested, this, &QOrvandoMainWindow::selectAreaTool);
@@ -414,6 +418,7 @@ void QOrvandoMainWindow::initWindow()
     initDefaultFolders();
 
     m_pMdiArea = new QOrvandoMdiArea(this);
+    m_toolState.setMdiArea(m_pMdiArea);
     m_pWindowMapper = new QSignalMapper(this);
     connect(m_pWindowMapper, &QSignalMapper::mappedObject, this,
             [this](QObject *object) { slotMappedActiveSubWindow(qobject_cast<QWidget *>(object)); });
@@ -441,7 +446,7 @@ void QOrvandoMainWindow::initWindow()
     createGridColorTable();
     createActions();
     m_toolState.setAreaOperationActions({m_pTranslateGroup, m_pFlipGroup, m_pTransformGroup}, m_pTransformGroup,
-                                        m_pProteggiAreaAct, m_pInvertiSelAct, m_pSameSizeAct);
+                                        m_pProteggiAreaAct, m_pInvertiSelAct, m_pTogliSelAct, m_pSameSizeAct);
     createStatusBar();
     createToolButtons();
     createMenus();

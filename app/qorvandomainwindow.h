@@ -682,13 +682,13 @@ public slots:
     void helpTool();
 
 public:
-    // The engine tool of a palette id of the graphic-tools dock and the area
-    // operation it selects (-1 none); false for an id outside the table.
-    static bool paletteTool(int paletteId, int *engineTool, int *areaOperation);
-    int rememberedTool() const { return m_nRememberedTool; }
+    int rememberedTool() const { return m_toolState.rememberedTool(); }
 
 private:
-    int m_nRememberedTool = ToolsId_SelectRect;
+    // After a dock choice with an active window: the drawing view prepares
+    // the tool, the colour-switch dialog and the menus follow it, and the
+    // drawing-size tool opens its dialog.
+    void finishDockTool(int dockId);
     // ---- end of drawing tools
     // ---- edit commands and area operations (qorvandomainwindowedit.cpp)
 public slots:
@@ -720,12 +720,10 @@ private:
     // Sends an edit code to the active window after the SCS question;
     // false when there is no project or the question was answered No.
     bool editOnActive(int code, bool askAlways);
-    void selectAreaPreset(int areaOperation, int engineTool);
+    // The select value of a selection tool, the area floated, the tool made current.
+    void selectAreaPreset(int engineTool);
     // The tool state's area preset of an engine control-point set.
     void selectAreaTool(int controlPointSet);
-    // The graphic-tools dock's selection sub-tool (palette id 0 to 6; 0
-    // while the dock holds none): the shape of the selected area.
-    int selectionSubTool() const;
 public:
     // Turns the shifted view of n feeds (4 or 8) on or off on the active
     // project; the drawing gets or loses the n rows it needs.
@@ -754,8 +752,6 @@ public:
     // the tool that was current before the pick comes back.
     void setCurrentColor(int plane, int button, int index) { m_toolState.setCurrentColor(plane, button, index); }
     void refreshToolSwitchColor(bool show);
-    void setToolBeforePickColor(int engineTool) { m_toolState.setToolBeforePickColor(engineTool); }
-    int toolBeforePickColor() const { return m_toolState.toolBeforePickColor(); }
     // The colour bars and the tool dock follow the active project (menu refresh).
     void updateColourBarsState(bool projectActive, bool ranksAllowed, bool restricted, int plane);
 

@@ -258,11 +258,7 @@ void QOrvandoMainWindow::slot_triggeredChangeDocSize()
     if (currentTool() == ToolsId_ModifyRanks) {
         if (QProjectView *view = child->projectView())
             view->clearBusyLines();
-        m_toolState.setCurrentToolId(ToolsId_SelectRect);
-        grhToolsAppSettings()->setTP_idTool(ToolsId_SelectRect);
-        ToolsInitParameters(grhToolsAppSettings()->toolParam(), 0, 0, 0);
-        if (m_pDockGrhTools)
-            m_pDockGrhTools->selectToolByCommand(ToolsId_SelectRect);
+        m_toolState.setCurrentTool(ToolsId_SelectRect);
     }
     QDlgChangeDocSize dialog(doc, project->scsIsModeControl(), this);
     if (dialog.exec() != 1)

@@ -31,48 +31,7 @@ enum eAreaCode {
     eMove = 15, eEscape1 = 16, eEscape2 = 17, eSavePattern = 18
 };
 
-// The select value that goes with a selection tool (0 for other tools).
-int selectValueOf(int tool)
-{
-    switch (tool) {
-    case ToolsId_SelectRect: return 1;
-    case ToolsId_SelectFree: return 4;
-    case ToolsId_SelectEllipse: return 7;
-    case ToolsId_SelectCircle: return 10;
-    case ToolsId_SelectAreaColor: return 13;
-    case ToolsId_SelectAreasColor: return 16;
-    default: return 0;
-    }
-}
-
-// Shape of the dock's selection sub-tool k: control-point set and the
-// invert and protect values of that shape.
-struct ShapeValues
-{
-    int set, invert, protect;
-};
-
-ShapeValues shapeOf(int k)
-{
-    switch (k) {
-    case 2: return {3, 8, 9};
-    case 3: return {4, 11, 12};
-    case 4:
-    case 5:
-    case 6: return {2, 5, 6};
-    default: return {1, 2, 3};
-    }
-}
-
 } // namespace
-
-int QOrvandoMainWindow::selectionSubTool() const
-{
-    // The shape of the area is the one the dock's selection group holds,
-    // whatever tool draws in it now (the fill tool in a protected area).
-    const int subTool = m_pDockGrhTools ? m_pDockGrhTools->m_mapSubTool.value(QDockGrhTools::eGroupSelection, -1) : -1;
-    return qMax(0, subTool);
-}
 
 bool QOrvandoMainWindow::editOnActive(int code, bool askAlways)
 {
@@ -89,11 +48,7 @@ bool QOrvandoMainWindow::editOnActive(int code, bool askAlways)
 
 void QOrvandoMainWindow::updateToolOption()
 {
-    ToolsInitParameters(grhToolsAppSettings()->toolParam(), 0, 0, 0);
-    if (QChildWindow *child = activeChild()) {
-        child->restoreScroll(-1);
-        child->focusView();
-    }
+    m_toolState.updateToolOption();
 }
 
 void QOrvandoMainWindow::cut() { editOnActive(eCut, true); }
@@ -113,11 +68,7 @@ void QOrvandoMainWindow::esc1()
 
 void QOrvandoMainWindow::esc2()
 {
-    auto *child = qobject_cast<QProjectChildWindow *>(activeChild());
-    if (!child || !child->projectDoc())
-        return;
-    child->doAreaOperation(eEscape2, false);
-    updateToolOption();
+    m_toolState.resetSelectedArea();
 }
 
 void QOrvandoMainWindow::allRanks()
@@ -204,60 +155,17 @@ void QOrvandoMainWindow::slot_enableMouseRotate(bool on)
 
 void QOrvandoMainWindow::proteggiArea()
 {
-    QChildWindow *child = activeChild();
-    const int k = selectionSubTool();
-    if (k > 6) {
-        m_pProteggiAreaAct->setChecked(false);
-    } else if (child && child->projectView() && child->projectView()->projectImage()) {
-        const ShapeValues shape = shapeOf(k);
-        if (ToolsGetControlPointsCount(child->projectView()->projectImage()->toolsDoc(), shape.set) > 0)
-            grhToolsAppSettings()->setTP_areaOperation(shape.protect);
-    }
-    updateToolOption();
+    m_toolState.protectArea();
 }
 
 void QOrvandoMainWindow::invertiSelezione()
 {
-    QChildWindow *child = activeChild();
-    const int k = selectionSubTool();
-    if (k > 6) {
-        m_pInvertiSelAct->setChecked(false);
-    } else if (child && child->projectView() && child->projectView()->projectImage()) {
-        const ShapeValues shape = shapeOf(k);
-        if (ToolsGetControlPointsCount(child->projectView()->projectImage()->toolsDoc(), shape.set) > 0)
-            grhToolsAppSettings()->setTP_areaOperation(shape.invert);
-    }
-    updateToolOption();
+    m_toolState.invertSelection();
 }
 
 void QOrvandoMainWindow::togliSelezione()
 {
-    const int k = selectionSubTool();
-    int area = -1, tool = 0;
-    switch (grhToolsAppSettings()->toolParam()->areaOperation) {
-    case 2:
-    case 3: area = 1; tool = ToolsId_SelectRect; break;
-    case 5:
-    case 6:
-        if (k == 5) {
-            area = 13;
-            tool = ToolsId_SelectAreaColor;
-        } else {
-            area = 4;
-            tool = ToolsId_SelectFree;
-        }
-        break;
-    case 8:
-    case 9: area = 7; tool = ToolsId_SelectEllipse; break;
-    case 11:
-    case 12: area = 10; tool = ToolsId_SelectCircle; break;
-    default: break;
-    }
-    if (area >= 0) {
-        grhToolsAppSettings()->setTP_areaOperation(area);
-        setCurrentTool(tool);
-    }
-    updateToolOption();
+    m_toolState.clearProtection();
 }
 
 void QOrvandoMainWindow::slot_areaOperationTriggered(QAction *action)
@@ -318,20 +226,7 @@ void QOrvandoMainWindow::slot_areaOperationAction(qint32 operation, bool flag)
 
 void QOrvandoMainWindow::escapeCopyAreaAllChildren()
 {
-    // "Proteggi Area" and "Inverti Selezione" go; the group shows the plain
-    // selection again, as at the start (one of its actions is always checked).
-    if (m_pTogliSelAct)
-        m_pTogliSelAct->setChecked(true);
-    _TOOL_PARAMETERS *params = grhToolsAppSettings()->toolParam();
-    const int tool = params->idTool;
-    grhToolsAppSettings()->setTP_idTool(ToolsId_SelectRect);
-    if (QOrvandoMdiArea *area = mdiArea())
-        for (QProjectHost *child : area->projectWindows())
-            if (QProjectImage *image = child->projectImage(); image && image->toolsDoc() >= 0)
-                ToolsEscapeCopyArea(image->toolsDoc(), params);
-    grhToolsAppSettings()->setTP_areaOperation(selectValueOf(tool));
-    grhToolsAppSettings()->setTP_idTool(tool);
-    ToolsInitParameters(params, 0, 0, 0);
+    m_toolState.escapeCopyAreaAllChildren();
 }
 
 bool QOrvandoMainWindow::fillEditContextMenu(QMenu *menu)

@@ -81,7 +81,6 @@ void QOrvandoMainWindow::createDockWindows()
     const QDockWidget::DockWidgetFeatures movable = QDockWidget::DockWidgetMovable | QDockWidget::DockWidgetFloatable;
 
     m_pDockGrhTools = new QDockGrhTools(this);
-    connect(m_pDockGrhTools, &QDockGrhTools::signal_toolId, this, &QOrvandoMainWindow::slot_grhToolClicked);
     m_pDockGrhTools->setWindowTitle(tr("Strumenti grafici"));
     m_pDockGrhTools->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     m_pDockGrhTools->setFeatures(movable);
@@ -172,8 +171,7 @@ void QOrvandoMainWindow::createDockWindows()
     createToolDialogs();
     // The engine starts on the rectangle selection: the dock shows it, so
     // that the edit commands follow a selection made before any tool pick.
-    if (m_pDockGrhTools)
-        m_pDockGrhTools->selectToolByCommand(grhToolsAppSettings()->toolParam()->idTool);
+    m_toolState.showTool(grhToolsAppSettings()->toolParam()->idTool);
 }
 
 void QOrvandoMainWindow::resizeEvent(QResizeEvent *event)

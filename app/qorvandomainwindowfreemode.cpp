@@ -237,10 +237,7 @@ void QOrvandoMainWindow::slotProtectedMode()
 
 void QOrvandoMainWindow::afterProtectionOn(QProjectChildWindow *child)
 {
-    grhToolsAppSettings()->setTP_idTool(0);
-    ToolsInitParameters(grhToolsAppSettings()->toolParam(), 0, 0, 0);
-    if (m_pDockGrhTools)
-        m_pDockGrhTools->selectToolByCommand(0);
+    m_toolState.setCurrentTool(ToolsId_None);
     // The colours chosen before may be ones the drawing does not use, which
     // a protected project cannot draw with: the bar shows the used ones
     // first, then picks among them.

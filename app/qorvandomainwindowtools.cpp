@@ -1,5 +1,5 @@
-// Main-window side of the drawing tools: the palette id sent by the
-// graphic-tools dock turned into the engine's tool, and the fill and text
+// Main-window side of the drawing tools: what the tool state asks of the
+// main window after a dock choice, the selection presets, and the fill
 // options of the shared tool parameters.
 
 #include "qorvandomainwindow.h"
@@ -13,184 +13,36 @@
 #include "qprojectimage.h"
 #include "tools.h"
 
-namespace {
-
-struct PaletteEntry
-{
-    int engineTool;
-    int areaOperation; // -1: the area operation stays
-};
-
-// Palette ids 1 to 26 of the graphic-tools dock.
-const PaletteEntry kPalette[] = {
-    {ToolsId_SelectRect, TOOLS_AREA_RECT},         // 1 rectangular selection
-    {ToolsId_SelectEllipse, 7},                    // 2 elliptic selection
-    {ToolsId_SelectCircle, 10},                    // 3 circular selection
-    {ToolsId_SelectFree, 4},                       // 4 free-hand selection
-    {ToolsId_SelectAreaColor, TOOLS_AREA_COLOR},   // 5 area from a colour
-    {ToolsId_SelectAreasColor, 16},                // 6 areas from a colour
-    {ToolsId_Pen, -1},                             // 7
-    {ToolsId_Line, -1},                            // 8
-    {ToolsId_Curve, -1},                           // 9
-    {ToolsId_Rectangle, -1},                       // 10
-    {ToolsId_Ellipse, -1},                         // 11
-    {ToolsId_Circle, -1},                          // 12
-    {ToolsId_Rhombus, -1},                         // 13
-    {ToolsId_FillColor, -1},                       // 14
-    {ToolsId_FillSelectedArea, -1},                // 15
-    {ToolsId_SwitchColor, -1},                     // 16
-    {ToolsId_FillUserPattern, -1},                 // 17
-    {ToolsId_Text, -1},                            // 18
-    {ToolsId_ModifyRanks, -1},                     // 19
-    {ToolsId_ModifyDocSize, -1},                   // 20
-    {ToolsId_ProfileAll, -1},                      // 21
-    {ToolsId_ProfileTop, -1},                      // 22
-    {ToolsId_ProfileBottom, -1},                   // 23
-    {ToolsId_ProfileLeft, -1},                     // 24
-    {ToolsId_ProfileRight, -1},                    // 25
-    {ToolsId_PickColor, -1},                       // 26
-};
-
-bool isPlainAreaOperation(int op)
-{
-    return op == 0 || op == 1 || op == 4 || op == 7 || op == 10 || op == 13 || op == 16;
-}
-
-} // namespace
-
-bool QOrvandoMainWindow::paletteTool(int paletteId, int *engineTool, int *areaOperation)
-{
-    if (paletteId == 0) {
-        *engineTool = ToolsId_SelectRect;
-        *areaOperation = TOOLS_AREA_RECT;
-        return true;
-    }
-    if (paletteId < 1 || paletteId > int(std::size(kPalette)))
-        return false;
-    *engineTool = kPalette[paletteId - 1].engineTool;
-    *areaOperation = kPalette[paletteId - 1].areaOperation;
-    return true;
-}
-
 void QOrvandoMainWindow::slot_grhToolClicked(qint32 paletteId)
 {
-    QGrhToolsAppSettings &settings = *grhToolsAppSettings();
-    _TOOL_PARAMETERS *params = settings.toolParam();
-    const int old = params->idTool;
-    const bool plain = isPlainAreaOperation(params->areaOperation);
-    if (paletteId == 27)
-        return;
-    QChildWindow *child = activeChild();
-    int engineTool = 0, areaOperation = -1;
-    if (paletteId == 0) {
-        // The whole drawing: a rectangular selection of every needle and rank.
-        m_toolState.setCurrentToolId(ToolsId_SelectRect);
-        settings.setTP_areaOperation(TOOLS_AREA_RECT);
-        settings.setTP_idTool(ToolsId_SelectRect);
-        QProjectDoc *doc = activeProjectDoc();
-        QProjectView *view = child ? child->projectView() : nullptr;
-        if (doc && view && view->projectImage()) {
-            settings.setTP_mousePos(doc->getWidth() / 2, doc->getHeight() / 2);
-            const int engineDoc = view->projectImage()->toolsDoc();
-            quint32 result = 0;
-            if (HBITMAP unused = ToolDrawOnLButtonDown(engineDoc, params, &result))
-                DeleteObject(unused);
-            child->doAreaOperation(11, false);
-            child->doAreaOperation(12, false);
-            ToolDrawOnLButtonUp(engineDoc, params, &result);
-        }
-    } else if (paletteTool(paletteId, &engineTool, &areaOperation)) {
-        m_toolState.setCurrentToolId(engineTool);
-        if (areaOperation >= 0 && plain)
-            settings.setTP_areaOperation(areaOperation);
-        settings.setTP_idTool(engineTool);
-    } else {
-        // An id outside the table: the engine keeps its tool.
-        m_toolState.setCurrentToolId(0);
-    }
-    ToolsInitParameters(params, 0, 0, 0);
-    if (paletteId != 0)
-        emit signal_grhToolChanging(ToolsId(params->idTool), ToolsId(old));
-    if (!child)
-        return;
-    if (QProjectView *view = child->projectView()) {
+    m_toolState.chooseDockTool(paletteId);
+}
+
+void QOrvandoMainWindow::finishDockTool(int dockId)
+{
+    // The active drawing view prepares the tool (the modify-ranks tool reads
+    // the ranks that carry commands).
+    if (QProjectView *view = activeChild() ? activeChild()->projectView() : nullptr)
         view->isLineBusy(currentTool());
-        if (view->plane() == 0)
-            m_nRememberedTool = currentTool();
-    }
     refreshToolSwitchColor(currentTool() == ToolsId_SwitchColor);
     updateMenus(true);
-    if (paletteId == 20)
+    if (dockId == QDrawingToolState::kDockDrawingSize)
         slot_triggeredChangeDocSize();
 }
 
-namespace {
-
-// Tools that draw on planes 0 to 3 of a project that is neither protected
-// nor under SCS control; the selections among them start from a reset area.
-bool isFreeDrawingTool(int tool, bool *selection)
-{
-    switch (tool) {
-    case ToolsId_SelectRect: case ToolsId_Pen: case ToolsId_Rectangle: case ToolsId_PickColor:
-    case ToolsId_FillColor: case ToolsId_SwitchColor: case ToolsId_ModifyRanks: case ToolsId_ModifyDocSize:
-        *selection = false;
-        return true;
-    case ToolsId_SelectFree: case ToolsId_SelectEllipse: case ToolsId_SelectCircle:
-    case ToolsId_SelectAreaColor: case ToolsId_SelectAreasColor:
-        *selection = true;
-        return true;
-    default:
-        return false;
-    }
-}
-
-// Tools of the cylinder plane of a protected project or one under SCS
-// control; filling and switching colours need a protected area.
-bool isRestrictedDrawingTool(int tool, bool protectArea)
-{
-    if ((tool >= ToolsId_SelectRect && tool <= ToolsId_PickColor) || tool == ToolsId_Text
-        || (tool >= ToolsId_ProfileAll && tool <= ToolsId_ProfileRight) || tool == ToolsId_ModifyRanks
-        || tool == ToolsId_ModifyDocSize || tool == ToolsId_SelectEllipse || tool == ToolsId_SelectCircle
-        || tool == ToolsId_SelectAreaColor)
-        return true;
-    if (tool == ToolsId_FillColor || tool == ToolsId_SwitchColor)
-        return protectArea;
-    return false;
-}
-
-} // namespace
-
 bool QOrvandoMainWindow::isToolAllowed(int toolId)
 {
-    QChildWindow *child = activeChild();
-    QProjectDoc *doc = activeProjectDoc();
-    if (!child || !doc)
-        return false;
-    if (doc->isFreeCmdMode())
-        return toolId != ToolsId_None;
-    const int plane = child->currentPlane();
-    if (doc->modeScsCtrlOrProtected())
-        return plane == 0 && isRestrictedDrawingTool(toolId, isProtectAreaActive());
-    bool selection = false;
-    if (plane < 0 || plane > 3 || !isFreeDrawingTool(toolId, &selection))
-        return false;
-    if (selection)
-        esc2();
-    return true;
+    return m_toolState.isToolAllowed(toolId);
 }
 
 void QOrvandoMainWindow::validateCurrentTool()
 {
-    if (isToolAllowed(currentTool()))
-        m_nRememberedTool = currentTool();
-    else if (!isToolAllowed(m_nRememberedTool))
-        m_nRememberedTool = ToolsId_None;
-    setCurrentTool(m_nRememberedTool);
+    m_toolState.validateCurrentTool();
 }
 
-void QOrvandoMainWindow::selectAreaPreset(int areaOperation, int engineTool)
+void QOrvandoMainWindow::selectAreaPreset(int engineTool)
 {
-    grhToolsAppSettings()->setTP_areaOperation(areaOperation);
+    grhToolsAppSettings()->setTP_areaOperation(QDrawingToolState::selectValueOf(engineTool));
     // ToolsImportArea floats the picture without making it the copy area: a
     // paste would put the import down and float an older copy instead.
     QChildWindow *child = activeChild();
@@ -208,22 +60,22 @@ void QOrvandoMainWindow::selectAreaPreset(int areaOperation, int engineTool)
 
 void QOrvandoMainWindow::selectAreaRectTool()
 {
-    selectAreaPreset(TOOLS_AREA_RECT, ToolsId_SelectRect);
+    selectAreaPreset(ToolsId_SelectRect);
 }
 
 void QOrvandoMainWindow::selectAreaEllipseTool()
 {
-    selectAreaPreset(TOOLS_AREA_ELLIPSE, ToolsId_SelectEllipse);
+    selectAreaPreset(ToolsId_SelectEllipse);
 }
 
 void QOrvandoMainWindow::selectAreaCircleTool()
 {
-    selectAreaPreset(TOOLS_AREA_CIRCLE, ToolsId_SelectCircle);
+    selectAreaPreset(ToolsId_SelectCircle);
 }
 
 void QOrvandoMainWindow::selectAreaFreeTool()
 {
-    selectAreaPreset(TOOLS_AREA_FREE, ToolsId_SelectFree);
+    selectAreaPreset(ToolsId_SelectFree);
 }
 
 void QOrvandoMainWindow::selectAreaTool(int controlPointSet)

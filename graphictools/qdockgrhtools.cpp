@@ -96,20 +96,6 @@ constexpr int kSecondColumnX = 92;
 constexpr int kPenOptionsY = 400;
 constexpr int kTwoColumnsPenY = 200;
 
-// Engine tool -> group and sub-tool that show it.
-struct ByCommand
-{
-    int engineTool;
-    int group;
-    int subTool;
-};
-
-const ByCommand kByCommand[] = {
-    {1, 0, 1}, {2, 0, 4}, {3, 1, 0}, {4, 1, 1}, {5, 2, 0}, {6, 2, 1}, {7, 2, 2}, {8, 2, 3}, {9, 1, 2},
-    {11, 3, 1}, {12, 3, 0}, {15, 3, 2}, {16, 6, 0}, {17, 6, 1}, {18, 6, 2}, {19, 6, 3}, {20, 6, 4},
-    {28, 0, 2}, {29, 0, 3}, {30, 0, 5}, {31, 0, 6}, {32, 3, 3},
-};
-
 } // namespace
 
 QDockGrhTools::QDockGrhTools(QWidget *parent)
@@ -117,6 +103,11 @@ QDockGrhTools::QDockGrhTools(QWidget *parent)
     , m_pMainWindow(dynamic_cast<QApplicationShell *>(parent))
 {
     setObjectName(QStringLiteral("QDockGrhTools"));
+    // Every id the dock sends goes to the main window, which the dock knows
+    // by this slot only.
+    const QByteArray receiver = QMetaObject::normalizedSignature("slot_grhToolClicked(qint32)");
+    if (parent && parent->metaObject()->indexOfSlot(receiver.constData()) >= 0)
+        connect(this, SIGNAL(signal_toolId(qint32)), parent, SLOT(slot_grhToolClicked(qint32)));
     resize(165, 530);
     setMinimumSize(91, 42);
     setMaximumHeight(kDockHeight);
@@ -380,6 +371,9 @@ void QDockGrhTools::selectSubTool(int group, int subTool)
     if (subTool < 0 || subTool >= tools.ids.size())
         return;
     m_mapSubTool[group] = subTool;
+    // The shape of a protected or inverted area is the selection group's.
+    if (group == eGroupSelection && m_pMainWindow)
+        m_pMainWindow->toolState()->setSelectionSubTool(subTool);
     if (QToolButton *button = m_mapGroupButton.value(group)) {
         button->setChecked(true);
         button->setIcon(QIcon(tools.icons.at(subTool)));
@@ -399,9 +393,6 @@ void QDockGrhTools::slotClickedButText()
 void QDockGrhTools::slotClickedButPickColor()
 {
     hideOpenPopup();
-    // The tool to come back to once a colour has been picked.
-    if (m_pMainWindow && m_pMainWindow->toolState()->currentTool() != ToolsId_PickColor)
-        m_pMainWindow->toolState()->setToolBeforePickColor(m_pMainWindow->toolState()->currentTool());
     sendToolId(26);
 }
 
@@ -450,9 +441,10 @@ bool QDockGrhTools::selectToolByCommand(int engineTool)
     default:
         break;
     }
-    for (const ByCommand &c : kByCommand)
-        if (c.engineTool == engineTool) {
-            selectSubTool(c.group, c.subTool);
+    const int id = QDrawingToolState::dockIdOfTool(engineTool);
+    for (auto it = m_mapTools.cbegin(); id >= 0 && it != m_mapTools.cend(); ++it)
+        if (const int subTool = it->ids.indexOf(id); subTool >= 0) {
+            selectSubTool(it.key(), subTool);
             return true;
         }
     return false;

@@ -4,6 +4,8 @@
 // The main window creates one, hidden, and shows it on the drawing planes
 // while m_bShowDock is set; every choice goes out as signal_toolId.
 
+#include "core/qdrawingtoolstate.h"
+
 #include <QButtonGroup>
 #include <QDockWidget>
 #include <QMap>
@@ -50,7 +52,7 @@ public:
     enum Group { eGroupSelection = 0, eGroupPen = 1, eGroupShapes = 2, eGroupColours = 3, eGroupText = 4,
                  eGroupResize = 5, eGroupProfiles = 6 };
     // The dock id that stands for no tool.
-    static constexpr int kNoTool = 28;
+    static constexpr int kNoTool = QDrawingToolState::kDockNoTool;
     // The dock's height where the main window has room; a shorter column
     // gets the two-column form (see placeForm), and the dock then keeps to
     // that form's height until allowFullHeight.
@@ -86,13 +88,13 @@ public:
     QToolButton *penSquareButton() const { return m_pButPenSquare; }
     QToolButton *penPolylineButton() const { return m_pButPenPolyline; }
     int openPopup() const { return m_nOpenPopup; }
+    // The chosen sub-tool of a group, -1 while none was chosen.
+    int subTool(int group) const { return m_mapSubTool.value(group, -1); }
 
     // Set and read by the main window: the dock may be shown.
     bool m_bShowDock = false;
     // The dock tool id sent last; "no tool" until the first one is sent.
     int m_nToolId = kNoTool;
-    // Tool group -> chosen sub-tool, -1 while none was chosen.
-    QMap<int, int> m_mapSubTool;
 
 signals:
     void signal_toolId(qint32 toolId);
@@ -139,6 +141,8 @@ private:
     QMap<int, QToolButton *> m_mapGroupButton;
     QMap<int, QToolButton *> m_mapArrowButton;
     QMap<int, GroupTools> m_mapTools;
+    // Tool group -> chosen sub-tool, -1 while none was chosen.
+    QMap<int, int> m_mapSubTool;
     int m_nOpenPopup = -1;
     bool m_bTwoColumns = false;
     QButtonGroup m_groupTools;

@@ -2,16 +2,19 @@
 // drives them on the demo project: the text tool writes with the font size
 // and style chosen on "Text Options", whose widgets serve the text tool only;
 // both option toolbars follow the plane shown; the picker puts the picked
-// colour into the colour bar and gives the drawing back to the tool held
-// before; a right click while filling shows the fill colour in the bar; Escape, Return, a double click and a tool change end a translation,
-// and none of them ends a protected area; a protected or inverted area keeps
-// the shape of the selection tool chosen in the dock, whatever tool draws in it.
+// colour into the colour bar of its plane and gives the drawing back to the
+// tool held before, also when the pick takes no colour; a right click while
+// filling shows the fill colour in the bar; Escape, Return, a double click
+// and a tool change end a translation, and none of them ends a protected
+// area; a protected or inverted area keeps the shape of the selection tool
+// chosen in the dock, whatever tool draws in it.
 
 #include "support/demowindow.h"
 #include "support/mainwindowfixture.h"
 
 #include "drawingview/qprojectview.h"
 #include "graphictools/qdockcolor.h"
+#include "graphictools/qdockcolorbutton.h"
 #include "graphictools/qdockcolorlabel.h"
 #include "graphictools/qdockgrhtools.h"
 #include "projectwindow/qprojectchildwindow.h"
@@ -82,6 +85,8 @@ private slots:
     void textToolWritesWithTheOptions();
     void pickedColourReachesTheColourBar_data();
     void pickedColourReachesTheColourBar();
+    void pickOnEachPlaneGivesTheToolBack_data();
+    void pickOnEachPlaneGivesTheToolBack();
     void rightClickShowsTheFillColour();
     void protectedAreaOutlivesEscapeAndDoubleClick_data();
     void protectedAreaOutlivesEscapeAndDoubleClick();
@@ -318,6 +323,76 @@ void TstAppOptionBars::pickedColourReachesTheColourBar()
     const _TOOL_PARAMETERS *p = main()->grhToolsAppSettings()->toolParam();
     QCOMPARE(int(left ? p->frgndColorIndex[0] : p->bkgndColorIndex[0]), picked);
     QCOMPARE(p->idTool, int(ToolsId_Pen));
+    QCOMPARE(main()->dockGrhTools()->m_nToolId, 7);
+}
+
+void TstAppOptionBars::pickOnEachPlaneGivesTheToolBack_data()
+{
+    QTest::addColumn<int>("plane");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<int>("index"); // -1: a colour of the plane's bar other than the one it shows
+    QTest::addColumn<bool>("taken");
+
+    // Every drawing plane has its own colour bar; a pick elsewhere, or of
+    // an index no palette has, takes no colour. The tool held before the
+    // pick comes back in every case.
+    QTest::newRow("plane 0") << 0 << 1 << -1 << true;
+    QTest::newRow("plane 1") << 1 << 1 << -1 << true;
+    QTest::newRow("plane 2") << 2 << 1 << -1 << true;
+    QTest::newRow("plane 3") << 3 << 1 << -1 << true;
+    QTest::newRow("plane 3, right button") << 3 << 2 << -1 << true;
+    QTest::newRow("plane 4") << 4 << 1 << 1 << false;
+    QTest::newRow("index 256") << 0 << 1 << 256 << false;
+}
+
+void TstAppOptionBars::pickOnEachPlaneGivesTheToolBack()
+{
+    QFETCH(int, plane);
+    QFETCH(int, button);
+    QFETCH(int, index);
+    QFETCH(bool, taken);
+
+    QVERIFY(m_demo.open());
+    const bool left = button == 1;
+    QDockColor *bar = main()->dockColor(plane);
+    if (index < 0) {
+        QVERIFY(bar);
+        const int shown = left ? bar->colorLabel()->leftIndex() : bar->colorLabel()->rightIndex();
+        for (QDockColorButton *b : bar->buttons())
+            if (b->indexColor() != shown && b->indexColor() != 255) {
+                index = b->indexColor();
+                break;
+            }
+        QVERIFY(index >= 0);
+    }
+    auto shownIndexes = [this] {
+        QVector<int> indexes;
+        for (int p = 0; p < 4; ++p)
+            indexes << main()->dockColor(p)->colorLabel()->leftIndex()
+                    << main()->dockColor(p)->colorLabel()->rightIndex();
+        return indexes;
+    };
+    const QVector<int> before = shownIndexes();
+
+    m_demo.pickTool(7); // the pen, held before the picker
+    main()->dockGrhTools()->pickColorButton()->click();
+    QCOMPARE(main()->grhToolsAppSettings()->toolParam()->idTool, int(ToolsId_PickColor));
+    // What the drawing view calls when the picker is let go on the plane.
+    main()->setCurrentColor(plane, button, index);
+
+    if (taken) {
+        QDockColorLabel *label = bar->colorLabel();
+        QCOMPARE(int(left ? label->leftIndex() : label->rightIndex()), index);
+        const QMacSetting *settings = m_demo.active()->orvandoDoc()->refMachine()->refMacSetting();
+        const QImage shot = label->grab().toImage();
+        const int y = (label->height() - 48) / 2 + 44;
+        const int x = left ? 6 + 4 : label->width() - 54 + 4;
+        QCOMPARE(QColor(shot.pixel(x, y)).rgb(), QColor::fromRgb(settings->colorRgb(plane, index)).rgb());
+    } else {
+        QCOMPARE(shownIndexes(), before);
+    }
+    QCOMPARE(main()->grhToolsAppSettings()->toolParam()->idTool, int(ToolsId_Pen));
+    QCOMPARE(main()->currentTool(), int(ToolsId_Pen));
     QCOMPARE(main()->dockGrhTools()->m_nToolId, 7);
 }
 

@@ -129,7 +129,7 @@ bool DemoWindow::pickSubTool(int group, int subTool)
     if (!dock->popup(group) || !dock->popup(group)->isVisible() || !dock->popupButton(group, subTool))
         return false;
     QTest::mouseClick(dock->popupButton(group, subTool), Qt::LeftButton);
-    return !dock->popup(group)->isVisible() && dock->m_mapSubTool.value(group) == subTool;
+    return !dock->popup(group)->isVisible() && dock->subTool(group) == subTool;
 }
 
 void DemoWindow::selectRect(QPoint from, QPoint to)
