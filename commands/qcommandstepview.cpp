@@ -1,13 +1,13 @@
 #include "qcommandstepview.h"
 
 #include "commandviewscroll.h"
+#include "core/qfreecmdreportguard.h"
 #include "core/qprojecthost.h"
 
 #include "qdlgfreecolor.h"
 #include "qmacparameter.h"
 #include "qorvandodoc.h"
 #include "qorvandomachine.h"
-#include "qorvandomessagebox.h"
 #include "qprojectdoc.h"
 #include "qprojectfreemode.h"
 
@@ -205,13 +205,7 @@ void QCommandStepView::associateSelection()
 
 void QCommandStepView::mousePressEvent(QMouseEvent *event)
 {
-    if (m_pWindow && m_pWindow->isFreeCmdReportVisible()) {
-        QWidget *report = m_pWindow->freeCmdReportDialog();
-        if (report)
-            report->hide();
-        QOrvandoMessageBox::execFreeCmdModeAdvisor(QOrvandoMessageBox::eFreeCmdReportBlocks, QString(), QString());
-        if (report)
-            report->show();
+    if (QFreeCmdReportGuard::holds(m_pWindow)) {
         event->ignore();
         return;
     }

@@ -3,6 +3,7 @@
 #include "commandviewscroll.h"
 #include "qcommanditemdelegate.h"
 #include "qprojectfreemodemanager.h"
+#include "core/qfreecmdreportguard.h"
 #include "core/qprojecthost.h"
 
 #include "qcommand.h"
@@ -655,15 +656,8 @@ void QCommandView::showCommandMenu(int row, int column)
 
 void QCommandView::showFreeModeCommandMenu(int row, int column)
 {
-    if (m_pWindow && m_pWindow->isFreeCmdReportVisible()) {
-        QWidget *report = m_pWindow->freeCmdReportDialog();
-        if (report)
-            report->hide();
-        QOrvandoMessageBox::execFreeCmdModeAdvisor(QOrvandoMessageBox::eFreeCmdReportBlocks, QString(), QString());
-        if (report)
-            report->show();
+    if (QFreeCmdReportGuard::holds(m_pWindow))
         return;
-    }
     QMacDeviceInfo *device = m_pMacCommand ? m_pMacCommand->refDeviceInfo(column) : nullptr;
     QCommand *set = commands();
     if (!device || !set)

@@ -7,6 +7,7 @@
 
 #include "qprojectview.h"
 
+#include "core/qfreecmdreportguard.h"
 #include "core/qprojecthost.h"
 
 #include "core/qapplicationshell.h"
@@ -386,15 +387,8 @@ void QProjectView::execCommandChoice(QContextMenuEvent *event, QPoint cell, bool
 
 void QProjectView::showFreeModeContextMenu(QContextMenuEvent *event, QPoint cell)
 {
-    if (m_pChildWindow && m_pChildWindow->isFreeCmdReportVisible()) {
-        QWidget *report = m_pChildWindow->freeCmdReportDialog();
-        if (report)
-            report->hide();
-        QOrvandoMessageBox::execFreeCmdModeAdvisor(QOrvandoMessageBox::eFreeCmdReportBlocks, QString(), QString());
-        if (report)
-            report->show();
+    if (QFreeCmdReportGuard::holds(m_pChildWindow))
         return;
-    }
     QMacDeviceInfo *d = commandMenuDevice(event, cell, true);
     if (!d)
         return;

@@ -23,6 +23,7 @@
 #include "auxplanes/qskelview.h"
 
 #include "core/qapplicationshell.h"
+#include "core/qfreecmdreportguard.h"
 #include "qorvandomdiarea.h"
 
 #include "qdlgfreecmdreport.h"
@@ -30,7 +31,6 @@
 #include "qorvandocom.h"
 #include "qorvandodoc.h"
 #include "qorvandomachine.h"
-#include "qorvandomessagebox.h"
 #include "qprojectdoc.h"
 #include "qprojectimage.h"
 #include "qwaitcursor.h"
@@ -493,13 +493,8 @@ void QProjectChildWindow::slotHighlightColumn(const bool, const int column)
 {
     if (m_bScsStripShown)
         return;
-    if (isFreeCmdReportVisible()) {
-        QWidget *report = freeCmdReportDialog();
-        report->hide();
-        QOrvandoMessageBox::execFreeCmdModeAdvisor(QOrvandoMessageBox::eFreeCmdReportBlocks, QString(), QString());
-        report->show();
+    if (QFreeCmdReportGuard::holds(this))
         return;
-    }
     QProjectDoc *P = m_pDockBuildArt ? m_pDockBuildArt->projectDoc() : nullptr;
     if (!P || !m_pDoc || !m_pDoc->refMachine() || !m_pDoc->refMachine()->refMacCommand())
         return;
