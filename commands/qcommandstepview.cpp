@@ -1,8 +1,9 @@
 #include "qcommandstepview.h"
 
 #include "commandviewscroll.h"
+#include "core/qchildwindow.h"
 #include "core/qfreecmdreportguard.h"
-#include "core/qprojecthost.h"
+#include "core/qprojectmodes.h"
 
 #include "qdlgfreecolor.h"
 #include "qmacparameter.h"
@@ -17,7 +18,8 @@
 
 QCommandStepView::QCommandStepView(QWidget *parent)
     : QTableWidget(parent)
-    , m_pWindow(qobject_cast<QProjectHost *>(parent))
+    , m_pChildWindow(qobject_cast<QChildWindow *>(parent))
+    , m_pModes(dynamic_cast<QProjectModes *>(parent))
 {
     horizontalHeader()->hide();
     verticalHeader()->hide();
@@ -205,7 +207,7 @@ void QCommandStepView::associateSelection()
 
 void QCommandStepView::mousePressEvent(QMouseEvent *event)
 {
-    if (QFreeCmdReportGuard::holds(m_pWindow)) {
+    if (QFreeCmdReportGuard::holds(m_pModes)) {
         event->ignore();
         return;
     }

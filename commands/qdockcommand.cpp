@@ -86,7 +86,7 @@ bool guideSetUpFor(QProjectDoc *project, int type, bool *known)
 
 QDockCommand::QDockCommand(QWidget *mainWindow)
     : QDockWidget(mainWindow)
-    , m_pMainWindow(qobject_cast<QApplicationShell *>(mainWindow))
+    , m_pMainWindow(dynamic_cast<QApplicationShell *>(mainWindow))
 {
     setupUi();
     m_pHelp = new QOrvandoHelp();

@@ -1,16 +1,16 @@
 #include "qfreecmdreportguard.h"
 
-#include "qprojecthost.h"
+#include "qprojectmodes.h"
 
 #include "qorvandomessagebox.h"
 
 #include <QWidget>
 
-bool QFreeCmdReportGuard::holds(const QProjectHost *host)
+bool QFreeCmdReportGuard::holds(const QProjectModes *modes)
 {
-    if (!host || !host->isFreeCmdReportVisible())
+    if (!modes || !modes->isFreeCmdReportVisible())
         return false;
-    QWidget *report = host->freeCmdReportDialog();
+    QWidget *report = modes->freeCmdReportDialog();
     if (report)
         report->hide();
     QOrvandoMessageBox::execFreeCmdModeAdvisor(QOrvandoMessageBox::eFreeCmdReportBlocks, QString(), QString());

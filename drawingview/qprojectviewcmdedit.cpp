@@ -10,7 +10,7 @@
 #include "core/qfreecmdreportguard.h"
 #include "core/qprojecthost.h"
 
-#include "core/qapplicationshell.h"
+#include "graphictools/qgraphictoolsshell.h"
 
 #include "qcommand.h"
 #include "qcommanddevice.h"
@@ -335,8 +335,8 @@ void QProjectView::execCommandChoice(QContextMenuEvent *event, QPoint cell, bool
             // A mark whose command is gone opens nothing.
             if (!c)
                 return;
-            if (freeMode && m_pChildWindow)
-                m_pChildWindow->viewCommandPointFreeMode(type, cell);
+            if (freeMode && m_pFreeModeEdits)
+                m_pFreeModeEdits->viewCommandPointFreeMode(type, cell);
             else if (!freeMode)
                 openCommandDialog(type, c, cell, QOrvandoCom::eEditView);
         } else if (kind == QMacDeviceInfo::eKindFeeder) {
@@ -344,8 +344,8 @@ void QProjectView::execCommandChoice(QContextMenuEvent *event, QPoint cell, bool
             if (!c)
                 return;
             if (freeMode) {
-                if (type != 0 && m_pChildWindow)
-                    m_pChildWindow->viewCommandFeederFreeMode(type, cell);
+                if (type != 0 && m_pFreeModeEdits)
+                    m_pFreeModeEdits->viewCommandFeederFreeMode(type, cell);
             } else {
                 QDlgCmdDeviceFeeder dlg(m_pOrvandoDoc, type, cell, c, QOrvandoCom::eEditView, nullptr);
                 dlg.exec();
@@ -387,7 +387,7 @@ void QProjectView::execCommandChoice(QContextMenuEvent *event, QPoint cell, bool
 
 void QProjectView::showFreeModeContextMenu(QContextMenuEvent *event, QPoint cell)
 {
-    if (QFreeCmdReportGuard::holds(m_pChildWindow))
+    if (QFreeCmdReportGuard::holds(m_pModes))
         return;
     QMacDeviceInfo *d = commandMenuDevice(event, cell, true);
     if (!d)
@@ -532,7 +532,7 @@ void QProjectView::slotActionCmdModify()
     const int t = d->type();
     const QPoint cell = m_ptMenuCell;
     if (isFreeCommandMode()) {
-        if (m_pChildWindow && !m_pChildWindow->modifyCommandPointFreeMode(t, cell).isEmpty()) {
+        if (m_pFreeModeEdits && !m_pFreeModeEdits->modifyCommandPointFreeMode(t, cell).isEmpty()) {
             emit signalCommandsModified();
             refreshScene();
         }
@@ -564,11 +564,11 @@ void QProjectView::slotActionCmdInsert()
     }
     const QPoint place(needle, line);
     if (isFreeCommandMode()) {
-        if (!m_pChildWindow)
+        if (!m_pFreeModeEdits)
             return;
         QCmdChangePointList removed;
-        const QCmdChangePointList added = t == 2 ? m_pChildWindow->insertGuiFreeFreeMode(t, place, removed)
-                                                 : m_pChildWindow->insertCommandPointFreeMode(t, place);
+        const QCmdChangePointList added = t == 2 ? m_pFreeModeEdits->insertGuiFreeFreeMode(t, place, removed)
+                                                 : m_pFreeModeEdits->insertCommandPointFreeMode(t, place);
         takeFreeModeChanges(removed, added);
         return;
     }
@@ -607,9 +607,9 @@ void QProjectView::slotActionCmdRemove()
     const int t = d->type();
     const QPoint cell = m_ptMenuCell;
     if (isFreeCommandMode()) {
-        if (!m_pChildWindow)
+        if (!m_pFreeModeEdits)
             return;
-        takeFreeModeChanges(m_pChildWindow->deleteCommandPointFreeMode(t, cell), {});
+        takeFreeModeChanges(m_pFreeModeEdits->deleteCommandPointFreeMode(t, cell), {});
         return;
     }
     QCommand *commands = m_pProjectDoc->refCommands();
@@ -631,10 +631,10 @@ void QProjectView::slotActionCmdMove()
         moveCommandPointByDialog(d);
         return;
     }
-    if (!m_pChildWindow)
+    if (!m_pFreeModeEdits)
         return;
     QCmdChangePointList removed;
-    const QCmdChangePointList added = m_pChildWindow->moveCommandPointFreeMode(d->type(), m_ptMenuCell, removed);
+    const QCmdChangePointList added = m_pFreeModeEdits->moveCommandPointFreeMode(d->type(), m_ptMenuCell, removed);
     takeFreeModeChanges(removed, added);
 }
 
@@ -689,9 +689,9 @@ void QProjectView::slotActionCmdCut()
     m_pProjectDoc->setCommandClipboard(t, c);
     // In free mode the removal is a free-mode edit like any other.
     if (isFreeCommandMode()) {
-        if (!m_pChildWindow)
+        if (!m_pFreeModeEdits)
             return;
-        takeFreeModeChanges(m_pChildWindow->deleteCommandPointFreeMode(t, cell), {});
+        takeFreeModeChanges(m_pFreeModeEdits->deleteCommandPointFreeMode(t, cell), {});
         return;
     }
     m_pProjectDoc->refCommands()->clearCommandPoint(t, cell.x(), cell.y());
@@ -753,9 +753,9 @@ void QProjectView::slot_actCmdGfList()
 void QProjectView::slotActionFeederModify()
 {
     QMacDeviceInfo *d = currentCommandDevice();
-    if (!d || !isFreeCommandMode() || !m_pChildWindow)
+    if (!d || !isFreeCommandMode() || !m_pFreeModeEdits)
         return;
-    if (!m_pChildWindow->modifyCommandFeederFreeMode(d->type(), m_ptMenuCell).isEmpty()) {
+    if (!m_pFreeModeEdits->modifyCommandFeederFreeMode(d->type(), m_ptMenuCell).isEmpty()) {
         emit signalCommandsModified();
         refreshScene();
     }
@@ -764,17 +764,17 @@ void QProjectView::slotActionFeederModify()
 void QProjectView::slotActionFeederRemove()
 {
     QMacDeviceInfo *d = currentCommandDevice();
-    if (!d || !isFreeCommandMode() || !m_pChildWindow)
+    if (!d || !isFreeCommandMode() || !m_pFreeModeEdits)
         return;
-    takeFreeModeChanges(m_pChildWindow->deleteCommandFeederFreeMode(d->type(), m_ptMenuCell), {});
+    takeFreeModeChanges(m_pFreeModeEdits->deleteCommandFeederFreeMode(d->type(), m_ptMenuCell), {});
 }
 
 void QProjectView::slotActionFeederMove()
 {
     QMacDeviceInfo *d = currentCommandDevice();
-    if (!d || !isFreeCommandMode() || !m_pChildWindow)
+    if (!d || !isFreeCommandMode() || !m_pFreeModeEdits)
         return;
     QCmdChangePointList removed;
-    const QCmdChangePointList added = m_pChildWindow->moveCommandFeederFreeMode(d->type(), m_ptMenuCell, removed);
+    const QCmdChangePointList added = m_pFreeModeEdits->moveCommandFeederFreeMode(d->type(), m_ptMenuCell, removed);
     takeFreeModeChanges(removed, added);
 }

@@ -22,8 +22,8 @@
 #include "auxplanes/qscsview.h"
 #include "auxplanes/qskelview.h"
 
-#include "core/qapplicationshell.h"
 #include "core/qfreecmdreportguard.h"
+#include "graphictools/qgraphictoolsshell.h"
 #include "qorvandomdiarea.h"
 
 #include "qdlgfreecmdreport.h"
@@ -31,6 +31,7 @@
 #include "qorvandocom.h"
 #include "qorvandodoc.h"
 #include "qorvandomachine.h"
+#include "qorvandomessagebox.h"
 #include "qprojectdoc.h"
 #include "qprojectimage.h"
 #include "qwaitcursor.h"
@@ -89,7 +90,7 @@ void QProjectChildWindow::feedZoomToCommandViews()
 // the active one (yet) sets up its own.
 void QProjectChildWindow::refreshOwnDockCommand(QOrvandoDoc *doc)
 {
-    if (m_pMainWindow && m_pMainWindow->activeDockCommand() == m_pDockCommand)
+    if (m_pMainWindow && m_pMainWindow->activeChild() == this)
         m_pMainWindow->refreshDockCommand(doc, false);
     else if (m_pDockCommand)
         m_pDockCommand->setupDock(doc, QDockCommand::applyPendingFor(doc));
