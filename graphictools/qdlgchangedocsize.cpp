@@ -47,10 +47,7 @@ QDlgChangeDocSize::QDlgChangeDocSize(QOrvandoDoc *doc, bool scsControl, QWidget 
     setupDialog();
     m_pHelp = new QOrvandoHelp(kChangeDocSizeHelpKey);
     m_strHelp = m_pHelp->getButHelpString(kChangeDocSizeHelpKey);
-    if (m_pHelp->m_bButHelpEnabled && !m_strHelp.isEmpty()) {
-        m_pButHelp->setText(m_strHelp);
-        m_pButHelp->setIconSize(QSize(1, 32));
-    }
+    m_pHelp->showLabelOn(m_pButHelp, kChangeDocSizeHelpKey);
 }
 
 QDlgChangeDocSize::~QDlgChangeDocSize()
@@ -79,6 +76,10 @@ void QDlgChangeDocSize::setupUi()
     auto *group = new QGroupBox(tr("Dimensioni del disegno"), this);
     group->setObjectName(QStringLiteral("groupBox"));
     auto *grid = new QGridLayout(group);
+    // Narrower margins than the style's: the note's longest line needs the
+    // width (in Italian as in Spanish) in a dialog of fixed size.
+    main->setContentsMargins(6, 6, 6, 6);
+    grid->setContentsMargins(6, grid->contentsMargins().top(), 6, 6);
     auto spin = [group](const char *name) {
         auto *s = new QSpinBox(group);
         s->setObjectName(QLatin1String(name));

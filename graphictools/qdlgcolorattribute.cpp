@@ -55,10 +55,7 @@ void QDlgColorAttribute::build()
     const QString key = QLatin1String(m_traits.className);
     m_pHelp = new QOrvandoHelp(key);
     m_strHelp = m_pHelp->getButHelpString(key);
-    if (m_pHelp->m_bButHelpEnabled && !m_strHelp.isEmpty()) {
-        m_pButHelp->setText(m_strHelp);
-        m_pButHelp->setIconSize(QSize(1, 32));
-    }
+    m_pHelp->showLabelOn(m_pButHelp, key);
     setupColorTable();
 }
 
@@ -213,7 +210,10 @@ void QDlgColorAttribute::setupColorTable()
         connect(check, &QCheckBox::clicked, this, &QDlgColorAttribute::onCheckClicked);
         m_pTable->setCellWidget(rows, 0, check);
         m_pTable->setRowHeight(rows, markerSize.height());
-        const int need = markerSize.width() + int(check->text().size()) * charSize + m_traits.extraWidth;
+        // The count of characters times the font's size falls short where
+        // characters are wider than that (Chinese): then what the row draws.
+        const int need = qMax(markerSize.width() + int(check->text().size()) * charSize + m_traits.extraWidth,
+                              check->sizeHint().width());
         if (need > columnWidth) {
             columnWidth = need;
             m_pTable->setColumnWidth(0, columnWidth);

@@ -93,10 +93,7 @@ QDlgGrhOptChangeDim::QDlgGrhOptChangeDim(int *mode, int *ranksUp, int *ranksDown
     const QString key = QStringLiteral("QDlgGrhOptChangeDim");
     m_pHelp = new QOrvandoHelp(key);
     m_strHelp = m_pHelp->getButHelpString(key);
-    if (m_pHelp->m_bButHelpEnabled && !m_strHelp.isEmpty()) {
-        butHelp->setIconSize(QSize(1, 32));
-        butHelp->setText(m_strHelp);
-    }
+    m_pHelp->showLabelOn(butHelp, key);
 }
 
 QDlgGrhOptChangeDim::~QDlgGrhOptChangeDim()

@@ -26,10 +26,7 @@ QDlgGrhOptCoordinate::QDlgGrhOptCoordinate(QWidget *parent)
                    & ~(Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint));
     m_pHelp = new QOrvandoHelp(kCoordinateHelpKey);
     m_strHelp = m_pHelp->getButHelpString(kCoordinateHelpKey);
-    if (m_pHelp->m_bButHelpEnabled && !m_strHelp.isEmpty()) {
-        m_pButHelp->setText(m_strHelp);
-        m_pButHelp->setIconSize(QSize(1, 32));
-    }
+    m_pHelp->showLabelOn(m_pButHelp, kCoordinateHelpKey);
     for (int r = 0; r < 3; ++r)
         for (QLabel *l : m_pValues[r])
             if (l)

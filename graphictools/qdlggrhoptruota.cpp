@@ -20,10 +20,7 @@ QDlgGrhOptRuota::QDlgGrhOptRuota(QWidget *parent)
                    & ~(Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint));
     m_pHelp = new QOrvandoHelp(kRotateHelpKey);
     m_strHelp = m_pHelp->getButHelpString(kRotateHelpKey);
-    if (m_pHelp->m_bButHelpEnabled && !m_strHelp.isEmpty()) {
-        m_pButHelp->setText(m_strHelp);
-        m_pButHelp->setIconSize(QSize(1, 32));
-    }
+    m_pHelp->showLabelOn(m_pButHelp, kRotateHelpKey);
     connect(m_pButRuotaSx, &QPushButton::clicked, this, &QDlgGrhOptRuota::onButRuotaSxClicked);
     connect(m_pButRuotaDx, &QPushButton::clicked, this, &QDlgGrhOptRuota::onButRuotaDxClicked);
     connect(m_pButRuota180, &QPushButton::clicked, this, &QDlgGrhOptRuota::onButRuota180Clicked);
@@ -75,7 +72,8 @@ void QDlgGrhOptRuota::setupUi()
     m_pLbGradi->setGeometry(140, 194, 41, 20);
     m_pButAzzera = QOrvExtIconButton::place(this, QStringLiteral("butAzzera"), QRect(190, 184, 61, 41), QString(),
                                             icon32, tr("Azzera"));
-    m_pButHelp = QOrvExtIconButton::place(this, QStringLiteral("butHelp"), QRect(10, 234, 81, 36),
+    // 80 wide, not 81: it ends where OK begins instead of under it.
+    m_pButHelp = QOrvExtIconButton::place(this, QStringLiteral("butHelp"), QRect(10, 234, 80, 36),
                                           QStringLiteral("ButHelp.png"), icon32, tr("Help  "));
     m_pButOk = QOrvExtIconButton::place(this, QStringLiteral("butOk"), QRect(90, 234, 81, 36),
                                         QStringLiteral("ButOk.png"), QSize(64, 32));

@@ -102,10 +102,7 @@ QDlgToolSwitchColor::QDlgToolSwitchColor(QWidget *parent)
     m_pMainWindow = dynamic_cast<QGraphicToolsShell *>(parent);
     m_pHelp = new QOrvandoHelp(kSwitchColorHelpKey);
     m_strHelp = m_pHelp->getButHelpString(kSwitchColorHelpKey);
-    if (m_pHelp->m_bButHelpEnabled && !m_strHelp.isEmpty()) {
-        m_pButHelp->setText(m_strHelp);
-        m_pButHelp->setIconSize(QSize(1, 32));
-    }
+    m_pHelp->showLabelOn(m_pButHelp, kSwitchColorHelpKey);
     connect(m_pButAzzera, &QPushButton::clicked, this, &QDlgToolSwitchColor::onButAzzeraClicked);
     connect(m_pButApply, &QPushButton::clicked, this, &QDlgToolSwitchColor::onButApplyClicked);
     connect(m_pButHelp, &QPushButton::clicked, this, &QDlgToolSwitchColor::onButHelpClicked);

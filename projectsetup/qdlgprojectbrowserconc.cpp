@@ -20,6 +20,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QTimer>
 #include <QScopedValueRollback>
@@ -427,6 +428,12 @@ void QDlgProjectBrowserConc::keyPressEvent(QKeyEvent *event)
         return;
     }
     event->accept();
+}
+
+void QDlgProjectBrowserConc::resizeEvent(QResizeEvent *event)
+{
+    m_ui.fitButtonRow(event->size());
+    QDialog::resizeEvent(event);
 }
 
 void QDlgProjectBrowserConc::warn(const QString &text)

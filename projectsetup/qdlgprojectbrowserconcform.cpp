@@ -77,19 +77,20 @@ void QDlgProjectBrowserConcForm::setupUi(QDialog *dialog)
 
     // The form keeps its size; a screen smaller than the dialog shows it in
     // a scroll area (the dialog is made no larger than the screen's free
-    // area when it opens).
-    auto *frame = new QVBoxLayout(dialog);
-    frame->setContentsMargins(0, 0, 0, 0);
+    // area when it opens), with the buttons pinned under it (fitButtonRow).
+    frameLayout = new QVBoxLayout(dialog);
+    frameLayout->setContentsMargins(0, 0, 0, 0);
+    frameLayout->setSpacing(kPinnedRowGap);
     scrollAreaForm = formMake<QScrollArea>(dialog, "scrollAreaForm");
     scrollAreaForm->setFrameShape(QFrame::NoFrame);
-    frame->addWidget(scrollAreaForm);
+    frameLayout->addWidget(scrollAreaForm);
     verticalLayoutWidget = formMake<QWidget>(nullptr, "verticalLayoutWidget");
-    verticalLayoutWidget->setFixedSize(1771, 821);
+    verticalLayoutWidget->setFixedSize(kFormSize);
     vMainLayout = new QVBoxLayout(verticalLayoutWidget);
     vMainLayout->setObjectName(QStringLiteral("vMainLayout"));
     vMainLayout->setSpacing(4);
     vMainLayout->setContentsMargins(0, 0, 0, 0);
-    QWidget *const top = verticalLayoutWidget;
+    QWidget *top = verticalLayoutWidget;
 
     // ---- row 1
     hLayout1 = new QHBoxLayout();
@@ -187,7 +188,9 @@ void QDlgProjectBrowserConcForm::setupUi(QDialog *dialog)
     lbGen2 = formPlaced<QLabel>(grpBox1Generale, "lbGen2", 150, 85, 80, 21);
     cboGen = formPlaced<QComboBox>(grpBox1Generale, "cboGen", 235, 85, 41, 21);
     cboGen->setMaxVisibleItems(3);
-    grpBox2Cesta = formPlaced<QGroupBox>(grpBoxConcatenati, "grpBox2Cesta", 5, 240, 290, 176);
+    // A pixel shorter than 176, so that it ends where the rows' box begins
+    // instead of under it.
+    grpBox2Cesta = formPlaced<QGroupBox>(grpBoxConcatenati, "grpBox2Cesta", 5, 240, 290, 175);
     grpBox2Cesta->setAlignment(Qt::AlignCenter);
     ckBoxBag1 = formPlaced<QCheckBox>(grpBox2Cesta, "ckBoxBag1", 10, 25, 150, 21);
     labBag1 = formPlaced<QLabel>(grpBox2Cesta, "labBag1", 10, 60, 80, 21);
@@ -240,8 +243,10 @@ void QDlgProjectBrowserConcForm::setupUi(QDialog *dialog)
     hLayout3->addWidget(trwBrowseProj);
 
     stackedWidget = formMake<QStackedWidget>(top, "stackedWidget");
+    // No frame of its own: its pages are as large as it is and draw their
+    // own (a frame would push them a pixel out on the right and below,
+    // cutting the preview's frame there).
     stackedWidget->setFixedSize(400, 670);
-    stackedWidget->setFrameShape(QFrame::Box);
     page0 = formMake<QWidget>(nullptr, "page0");
     page0->setMinimumSize(400, 330);
     page0->setMaximumSize(400, 670);
@@ -265,11 +270,16 @@ void QDlgProjectBrowserConcForm::setupUi(QDialog *dialog)
     hLayout3->addWidget(stackedWidget);
     vMainLayout->addLayout(hLayout3);
 
-    // ---- row 4
-    hLayout4 = new QHBoxLayout();
+    // ---- row 4, in a widget of its own so that it can be pinned under
+    // the scrolling rows; laid out in the form it stands as a row would.
+    buttonRow = formMake<QWidget>(top, "buttonRow");
+    buttonRow->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+    hLayout4 = new QHBoxLayout(buttonRow);
     hLayout4->setObjectName(QStringLiteral("hLayout4"));
     hLayout4->setSpacing(5);
-    hLayout4->setContentsMargins(4, -1, 4, -1);
+    // What the style's default comes to above and below a nested row.
+    hLayout4->setContentsMargins(4, 0, 4, 0);
+    top = buttonRow;
     const QSize icon32(32, 32), icon64(64, 32);
     butHelp = QOrvExtIconButton::make(top, QStringLiteral("butHelp"), QStringLiteral("ButHelp.png"), icon32);
     butHelp->setMaximumSize(72, 36);
@@ -294,11 +304,61 @@ void QDlgProjectBrowserConcForm::setupUi(QDialog *dialog)
                            butSaveConc, butConcClr, butNewConc, butExit})
         hLayout4->addWidget(b);
     hLayout4->addItem(new QSpacerItem(40, 20, QSizePolicy::Expanding, QSizePolicy::Minimum));
-    vMainLayout->addLayout(hLayout4);
+    vMainLayout->addWidget(buttonRow);
 
     retranslateUi(dialog);
+    fitTextsToLanguage();
     stackedWidget->setCurrentIndex(1);
     scrollAreaForm->setWidget(verticalLayoutWidget);
+}
+
+void QDlgProjectBrowserConcForm::fitTextsToLanguage()
+{
+    // A button keeps the form's width unless its text needs more.
+    for (QPushButton *b : {butFolder, butRename, butCancel, butConcClr, butNewConc, butExit})
+        b->setFixedWidth(qMax(b->width(), QOrvExtModal::widthForContents(b)));
+    // A field's label likewise: it then grows to the left, its text staying
+    // against its field, short of the widget before it.
+    for (QLabel *label : {labConcName, labConcGauge, labConcDiametro, labName, labGauge, labDiametro_2, labCad,
+                          labAghi, labRanghi}) {
+        const QRect place = label->geometry();
+        const int need = label->fontMetrics().horizontalAdvance(label->text()) + 2;
+        if (need <= place.width())
+            continue;
+        int limit = 0;
+        for (QObject *o : label->parentWidget()->children()) {
+            auto *w = qobject_cast<QWidget *>(o);
+            if (w && w != label && w->geometry().right() < place.left() + place.width() / 2
+                && w->y() <= place.bottom() && w->geometry().bottom() >= place.top())
+                limit = qMax(limit, w->geometry().right() + 3);
+        }
+        const int left = qMax(limit, place.right() + 1 - need);
+        label->setGeometry(left, place.y(), place.right() + 1 - left, place.height());
+    }
+}
+
+void QDlgProjectBrowserConcForm::fitButtonRow(QSize dialogSize)
+{
+    // Where the dialog shows the whole form, the buttons are its fourth
+    // row; where it is smaller, they stand under the scrolling rows, whole
+    // and where a click finds them without scrolling.
+    const bool pin = dialogSize.width() < kFormSize.width() + kFormSlack
+                     || dialogSize.height() < kFormSize.height() + kFormSlack;
+    if (pin == buttonRowPinned)
+        return;
+    buttonRowPinned = pin;
+    if (pin) {
+        vMainLayout->removeWidget(buttonRow);
+        frameLayout->addWidget(buttonRow);
+        frameLayout->addSpacing(kPinnedRowGap);
+        verticalLayoutWidget->setFixedSize(kFormSize.width(), kFormSize.height() - buttonRow->sizeHint().height()
+                                                                  - vMainLayout->spacing());
+    } else {
+        frameLayout->removeWidget(buttonRow);
+        delete frameLayout->takeAt(frameLayout->count() - 1); // the gap under the row
+        vMainLayout->addWidget(buttonRow);
+        verticalLayoutWidget->setFixedSize(kFormSize);
+    }
 }
 
 void QDlgProjectBrowserConcForm::retranslateUi(QDialog *dialog)

@@ -6,6 +6,7 @@
 // archive and its preview. What the widgets do is the dialog's.
 
 #include <QCoreApplication>
+#include <QSize>
 
 class QCheckBox;
 class QComboBox;
@@ -27,10 +28,21 @@ class QDlgProjectBrowserConcForm
 {
 public:
     static constexpr int kRows = 5;
+    // The rows' widget, 4 pixels smaller than the dialog each way.
+    static constexpr QSize kFormSize{1771, 821};
+    static constexpr int kFormSlack = 4;
+    static constexpr int kPinnedRowGap = 4;
 
     void setupUi(QDialog *dialog);
     void retranslateUi(QDialog *dialog);
+    // Widens the buttons and the field labels whose translated texts need
+    // more than the form gives them (setupUi calls it after the texts).
+    void fitTextsToLanguage();
+    // Pins the buttons under the scrolling rows when the dialog is smaller
+    // than the form; called as the dialog changes size.
+    void fitButtonRow(QSize dialogSize);
 
+    QVBoxLayout *frameLayout = nullptr;
     QScrollArea *scrollAreaForm = nullptr;
     QWidget *verticalLayoutWidget = nullptr;
     QVBoxLayout *vMainLayout = nullptr;
@@ -38,6 +50,8 @@ public:
     QHBoxLayout *hLayout2 = nullptr;
     QHBoxLayout *hLayout3 = nullptr;
     QHBoxLayout *hLayout4 = nullptr;
+    QWidget *buttonRow = nullptr;
+    bool buttonRowPinned = false;
 
     // row 1: the archive roots
     QGroupBox *groupBoxConcNet = nullptr;

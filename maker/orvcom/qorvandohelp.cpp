@@ -1,9 +1,13 @@
 #include "qorvandohelp.h"
 
 #include <QApplication>
+#include <QLayout>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QPointer>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -146,6 +150,36 @@ QString labelOf(const Topic &t, bool freeMode)
     return QCoreApplication::translate("QOrvandoHelp", "Guida: %1").arg(titleOf(t, freeMode));
 }
 
+// The label on two lines, for a help button too narrow for one.
+QString labelLinesOf(const Topic &t, bool freeMode)
+{
+    return QCoreApplication::translate("QOrvandoHelp", "Guida:\n%1").arg(titleOf(t, freeMode));
+}
+
+// Whether a push button draws its icon and text inside its frame, with a
+// pixel to spare (laid out as the style lays out a button's contents).
+bool contentsFit(const QPushButton *button)
+{
+    QStyleOptionButton option;
+    option.initFrom(button);
+    option.text = button->text();
+    option.icon = button->icon();
+    option.iconSize = button->iconSize();
+    if (button->isFlat())
+        option.features |= QStyleOptionButton::Flat;
+    if (button->autoDefault() || button->isDefault())
+        option.features |= QStyleOptionButton::AutoDefaultButton;
+    const QRect room =
+        button->style()->subElementRect(QStyle::SE_PushButtonContents, &option, button).adjusted(1, 1, -1, -1);
+    QStringList lines = button->text().split(QLatin1Char('\n'));
+    for (QString &line : lines)
+        while (line.endsWith(QLatin1Char(' ')))
+            line.chop(1);
+    const QSize text = button->fontMetrics().size(Qt::TextShowMnemonic, lines.join(QLatin1Char('\n')));
+    const int icon = button->icon().isNull() ? 0 : button->iconSize().width() + 4;
+    return icon + text.width() <= room.width() && text.height() <= room.height();
+}
+
 // key -> topic, and whether it is the free-mode variant.
 const Topic *resolveKey(const QString &key, bool *freeMode)
 {
@@ -178,6 +212,43 @@ QString QOrvandoHelp::getButHelpString(const QString &key) const
     bool freeMode = false;
     const Topic *t = resolveKey(key, &freeMode);
     return t ? labelOf(*t, freeMode) : QString();
+}
+
+bool QOrvandoHelp::showLabelOn(QPushButton *button, const QString &key) const
+{
+    bool freeMode = false;
+    const Topic *t = resolveKey(key, &freeMode);
+    if (!m_bButHelpEnabled || !t)
+        return false;
+    button->setToolTip(labelOf(*t, freeMode));
+    const QString ownText = button->text();
+    const QSize ownIconSize = button->iconSize();
+    // A button in a layout is measured at the width the layouts give it
+    // with the new text, each laid out from the window down.
+    QList<QLayout *> layouts;
+    for (QWidget *w = button->parentWidget(); w; w = w->isWindow() ? nullptr : w->parentWidget())
+        if (w->layout())
+            layouts.prepend(w->layout());
+    const auto layOut = [&layouts]() {
+        for (QLayout *l : std::as_const(layouts))
+            l->activate();
+    };
+    for (const QString &text : {labelOf(*t, freeMode), labelLinesOf(*t, freeMode)}) {
+        button->setText(text);
+        button->setIconSize(QSize(1, 32));
+        layOut();
+        if (contentsFit(button))
+            return true;
+    }
+    // Its own text, with its icon where both fit, else alone.
+    button->setText(ownText);
+    button->setIconSize(ownIconSize);
+    layOut();
+    if (!contentsFit(button)) {
+        button->setIconSize(QSize(1, 32));
+        layOut();
+    }
+    return false;
 }
 
 bool QOrvandoHelp::getButHelpNumber() const

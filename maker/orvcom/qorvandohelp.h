@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+class QPushButton;
+
 class ORVCOMWIDGETS_EXPORT QOrvandoHelp
 {
     Q_DECLARE_TR_FUNCTIONS(QOrvandoHelp)
@@ -21,6 +23,14 @@ public:
 
     // The label of a key; empty for an unknown key.
     QString getButHelpString(const QString &key) const;
+    // Shows the label of key on a help button of a form where it fits the
+    // button: on one line, else on two (the topic under "Guida:"), its icon
+    // then 1 pixel wide; where neither fits, the button keeps its own text
+    // and its icon (only its text, where the two do not fit together).
+    // The label is the button's tool tip either way. Nothing while labelled
+    // help buttons are off or the key has no label; true when the label is
+    // shown.
+    bool showLabelOn(QPushButton *button, const QString &key) const;
     // Permission for the free-command and Vell-plane help labels.
     bool getButHelpNumber() const;
     // Shows the topic of a key or of a label; false when neither is known

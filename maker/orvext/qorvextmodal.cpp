@@ -1,5 +1,6 @@
 #include "qorvextmodal.h"
 
+#include "qorvextframefit.h"
 #include "qorvandomessagebox.h"
 
 #include <QBoxLayout>
@@ -11,6 +12,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QWindow>
 
 int QOrvExtModal::run(QDialog *dialog, const QString &className, const std::function<int()> &ownHook)
 {
@@ -43,6 +45,8 @@ int QOrvExtModal::run(QDialog *dialog, const QString &className, const std::func
 
 void QOrvExtModal::fitToScreen(QWidget *window)
 {
+    // Once shown, its frame is kept inside the screen, whatever sized it.
+    QOrvExtFrameFit::keep(window);
     // A window sized by its layout alone is kept within the screen by Qt.
     if (!window->testAttribute(Qt::WA_Resized))
         return;
@@ -50,9 +54,14 @@ void QOrvExtModal::fitToScreen(QWidget *window)
     QScreen *screen = parent ? parent->screen() : window->screen();
     if (!screen)
         return;
-    QSize room = screen->availableGeometry().size();
-    if (parent && parent->isVisible())
-        room -= parent->frameGeometry().size() - parent->geometry().size();
+    // Its own frame where it was framed before; else its parent's is the
+    // best guess until the window manager frames it.
+    QMargins frame;
+    if (window->windowHandle())
+        frame = window->windowHandle()->frameMargins();
+    if (frame.isNull() && parent && parent->isVisible() && parent->windowHandle())
+        frame = parent->windowHandle()->frameMargins();
+    const QSize room = screen->availableGeometry().size().shrunkBy(frame);
     window->resize(window->size().boundedTo(room).expandedTo(window->minimumSize()));
 }
 
@@ -139,8 +148,9 @@ int QOrvExtModal::widthForContents(const QPushButton *button)
         option.features |= QStyleOptionButton::AutoDefaultButton;
     if (button->isFlat())
         option.features |= QStyleOptionButton::Flat;
-    int width = option.iconSize.width() + 4;
-    int height = option.iconSize.height();
+    // As QPushButton::sizeHint, a button without an icon keeps no room for one.
+    int width = button->icon().isNull() ? 0 : option.iconSize.width() + 4;
+    int height = button->icon().isNull() ? 0 : option.iconSize.height();
     // Blanks at the end of a line only pad it: they need no room.
     QStringList lines = button->text().split(QLatin1Char('\n'));
     for (QString &line : lines)

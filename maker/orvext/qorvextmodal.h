@@ -33,8 +33,10 @@ public:
     static void setHouseFrame(QDialog *dialog);
 
     // A window given a size of its own (resize) is made no larger than the
-    // free area of the screen it opens on, its title bar counted as its
-    // parent's; its least size still wins. run() does this before showing.
+    // free area of the screen it opens on, its frame guessed as its
+    // parent's until it has one of its own; its least size still wins.
+    // Once shown and framed, any window passed here keeps its frame inside
+    // that area (QOrvExtFrameFit). run() does this before showing.
     static void fitToScreen(QWidget *window);
 
     // An icon of the program's resources (":/..."), read once: a dialog

@@ -17,7 +17,7 @@ T = {
 "Diametro": ("Diameter", "Diámetro", "直径"),
 "Aghi": ("Needles", "Agujas", "针数"),
 "Adatta i ranghi": ("Fit the ranks", "Ajustar las filas", "调整行数"),
-"Setup accessori": ("Accessory setup", "Configuración de accesorios", "附件设置"),
+"Setup accessori": ("Accessory setup", "Configuración\nde accesorios", "附件设置"),
 "Help ": ("Help ", "Ayuda ", "帮助 "),
 "Esci   ": ("Exit   ", "Salir   ", "退出   "),
 "Setup Progetto": ("Project Setup", "Configuración del proyecto", "项目设置"),
@@ -472,6 +472,7 @@ T.update({
 "Arresto espulsione articolo": ("Article ejection stop", "Parada de expulsión del artículo", "成品出袜停止"),
 "%1 (Comandi Liberi)": ("%1 (Free Commands)", "%1 (comandos libres)", "%1（自由命令）"),
 "Guida: %1": ("Help: %1", "Ayuda: %1", "帮助：%1"),
+"Guida:\n%1": ("Help:\n%1", "Ayuda:\n%1", "帮助：\n%1"),
 "Inserimento, modifica e cancellazione dei comandi del dispositivo \"%1\" sul piano comandi.": ("Inserting, changing and deleting the commands of the device \"%1\" on the command plane.", "Inserción, modificación y borrado de los comandos del dispositivo \"%1\" en el plano de comandos.", "在命令平面上插入、修改和删除装置“%1”的命令。"),
 "In Modalità Comandi Liberi le modifiche restano nella copia di lavoro fino a OK.": ("In Free Command Mode the changes stay in the working copy until OK.", "En modo de comandos libres los cambios quedan en la copia de trabajo hasta OK.", "在自由命令模式下，修改在按“确定”之前保留在工作副本中。"),
 "Guida": ("Help", "Ayuda", "帮助"),
@@ -1043,7 +1044,7 @@ T.update({
 "Ruota di 180°                           ": ("Rotate by 180°                           ", "Girar 180°                           ", "旋转 180°                           "),
 "Ruota di 90°  in senso antiorario": ("Rotate by 90° counter-clockwise", "Girar 90° en sentido antihorario", "逆时针旋转 90°"),
 "Ruota di 90° in senso orario       ": ("Rotate by 90° clockwise       ", "Girar 90° en sentido horario       ", "顺时针旋转 90°       "),
-"Ruotare con il mouse l'area selezionata": ("Rotate the selected area with the mouse", "Girar con el ratón el área seleccionada", "用鼠标旋转所选区域"),
+"Ruotare con il mouse l'area selezionata": ("Turn the selected area with the mouse", "Girar con el ratón el área seleccionada", "用鼠标旋转所选区域"),
 "Secondo valore %1": ("Second value %1", "Segundo valor %1", "第二个值 %1"),
 "Seguente": ("Next", "Siguiente", "下一个"),
 "Seleziona\nTutti": ("Select\nAll", "Seleccionar\ntodos", "全\n选"),
@@ -1073,7 +1074,7 @@ T.update({
 "Versione oggetto sconosciuta": ("Unknown object version", "Versión de objeto desconocida", "未知的对象版本"),
 "Vista Operativa": ("Working View", "Vista operativa", "操作视图"),
 "caduta %1 non valida": ("invalid feed %1", "caída %1 no válida", "路 %1 无效"),
-"gradi": ("degrees", "grados", "度"),
+"gradi": ("deg.", "grados", "度"),
 "i passi %1-%2 non sono nel progetto (%3 passi) o nel file (%4 passi)": ("steps %1-%2 are not in the project (%3 steps) or in the file (%4 steps)", "los pasos %1-%2 no están en el proyecto (%3 pasos) o en el archivo (%4 pasos)", "步 %1-%2 不在项目（%3 步）或文件（%4 步）中"),
 "il contenuto supera la dimensione massima di un file": ("the content exceeds the maximum size of a file", "el contenido supera el tamaño máximo de un archivo", "内容超过文件的最大大小"),
 "il file ha %1 aghi, il progetto %2": ("the file has %1 needles, the project %2", "el archivo tiene %1 agujas, el proyecto %2", "文件有 %1 针，项目有 %2 针"),
@@ -1197,10 +1198,10 @@ T.update({
 "Disabilita modifica contapezzi in macchina": ("Lock the piece counters on the machine", "Bloquear los cuentapiezas en la máquina", "禁止在机器上修改计件器"),
 "Contapezzi generale": ("General piece counter", "Cuentapiezas general", "总计件器"),
 "Contapezzi cesta": ("Bag piece counter", "Cuentapiezas de cesta", "篮计件器"),
-"Usa valori macchina": ("Use machine values", "Usar valores de la máquina", "使用机器值"),
+"Usa valori macchina": ("Use machine values", "Usar valores máquina", "使用机器值"),
 "Programmati": ("Programmed", "Programados", "已编程"),
 "Operazione": ("Operation", "Operación", "操作"),
-"Cambio articolo": ("Article change", "Cambio de artículo", "款式更换"),
+"Cambio articolo": ("Article change", "Cambio artículo", "款式更换"),
 "Cesta": ("Bag", "Cesta", "篮"),
 "Progetti da concatenare": ("Projects to chain", "Proyectos a concatenar", "待串联项目"),
 "Mgl": ("Stitch", "Mgl", "线圈"),
@@ -1370,6 +1371,8 @@ T.update({
 # menu's Cancel everywhere but in the main window's edit command, Undo.
 BY_CONTEXT = {
     ("QOrvandoMainWindow", "Annulla"): ("Undo", "Deshacer", "撤销"),
+    # The rotation dialog's button is narrower than the others' "Azzera".
+    ("QDlgGrhOptRuota", "Azzera"): ("Reset", "Reiniciar", "复位"),
 }
 # Printing and the navigator.
 T.update({

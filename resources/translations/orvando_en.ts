@@ -331,7 +331,7 @@ divisible by the number of feeds</translation>
     </message>
     <message>
         <source>Ruotare con il mouse l&apos;area selezionata</source>
-        <translation>Rotate the selected area with the mouse</translation>
+        <translation>Turn the selected area with the mouse</translation>
     </message>
     <message>
         <source>Ruota di 90°  in senso antiorario</source>
@@ -351,7 +351,7 @@ divisible by the number of feeds</translation>
     </message>
     <message>
         <source>gradi</source>
-        <translation>degrees</translation>
+        <translation>deg.</translation>
     </message>
     <message>
         <source>Azzera</source>

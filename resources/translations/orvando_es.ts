@@ -355,7 +355,7 @@ divisible por el n.º de caídas</translation>
     </message>
     <message>
         <source>Azzera</source>
-        <translation>Restablecer</translation>
+        <translation>Reiniciar</translation>
     </message>
     <message>
         <source>Help  </source>
@@ -754,7 +754,8 @@ el nombre completo en la pantalla de la máquina.</translation>
     </message>
     <message>
         <source>Setup accessori</source>
-        <translation>Configuración de accesorios</translation>
+        <translation>Configuración
+de accesorios</translation>
     </message>
     <message>
         <source>Help </source>
@@ -1030,7 +1031,7 @@ Sei sicuro di volerla eliminare ?</source>
     </message>
     <message>
         <source>Usa valori macchina</source>
-        <translation>Usar valores de la máquina</translation>
+        <translation>Usar valores máquina</translation>
     </message>
     <message>
         <source>Programmati</source>
@@ -1046,7 +1047,7 @@ Sei sicuro di volerla eliminare ?</source>
     </message>
     <message>
         <source>Cambio articolo</source>
-        <translation>Cambio de artículo</translation>
+        <translation>Cambio artículo</translation>
     </message>
     <message>
         <source>Cesta</source>

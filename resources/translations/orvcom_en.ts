@@ -1183,6 +1183,12 @@
         <source>Per questo argomento non è disponibile una guida.</source>
         <translation>No help is available for this topic.</translation>
     </message>
+    <message>
+        <source>Guida:
+%1</source>
+        <translation>Help:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMachine</name>

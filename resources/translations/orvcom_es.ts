@@ -1183,6 +1183,12 @@
         <source>Per questo argomento non è disponibile una guida.</source>
         <translation>No hay ayuda disponible para este tema.</translation>
     </message>
+    <message>
+        <source>Guida:
+%1</source>
+        <translation>Ayuda:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMachine</name>

@@ -1171,6 +1171,11 @@
         <source>Per questo argomento non è disponibile una guida.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Guida:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMachine</name>

@@ -1183,6 +1183,12 @@
         <source>Per questo argomento non è disponibile una guida.</source>
         <translation>此主题没有可用的帮助。</translation>
     </message>
+    <message>
+        <source>Guida:
+%1</source>
+        <translation>帮助：
+%1</translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMachine</name>

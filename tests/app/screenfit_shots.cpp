@@ -4,9 +4,13 @@
 // 7 Chinese) on the machine's demo project, and shows what -s names:
 // "none" (no project), "project", "stitch" and "guides" (the legends of the
 // stitch and yarn-guide planes), "buildart", "freemode", or one of the
-// dialogs "import" and "concatenation" over the project.
+// dialogs "import", "concatenation", "coordinates", "rotation" and "blink"
+// over the project ("concatenation" as the main window runs it).
 
 #include "app/qorvandomainwindow.h"
+#include "graphictools/qdlgblinking.h"
+#include "graphictools/qdlggrhoptcoordinate.h"
+#include "graphictools/qdlggrhoptruota.h"
 #include "import/qdlgimport.h"
 #include "projectsetup/qdlgprojectbrowserconc.h"
 #include "projectwindow/qchildtitle.h"
@@ -82,9 +86,18 @@ int main(int argc, char **argv)
             QOrvExtModal::fitToScreen(dialog);
             dialog->show();
         } else if (state == QLatin1String("concatenation")) {
-            auto *dialog = new QDlgProjectBrowserConc(&window);
-            dialog->initDialog();
-            QOrvExtModal::fitToScreen(dialog);
+            QOrvandoMessageBox::setTestHook({});
+            QStandardPaths::setTestModeEnabled(false);
+            QMetaObject::invokeMethod(&window, "Concatena", Qt::QueuedConnection);
+        } else if (state == QLatin1String("coordinates") || state == QLatin1String("rotation")
+                   || state == QLatin1String("blink")) {
+            QDialog *dialog = nullptr;
+            if (state == QLatin1String("coordinates"))
+                dialog = new QDlgGrhOptCoordinate(&window);
+            else if (state == QLatin1String("rotation"))
+                dialog = new QDlgGrhOptRuota(&window);
+            else
+                dialog = new QDlgBlinking(&window, &window);
             dialog->show();
         }
         QOrvandoMessageBox::setTestHook({});

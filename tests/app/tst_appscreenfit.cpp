@@ -19,6 +19,10 @@
 #include "graphictools/qdockgrhtools.h"
 #include "graphictools/qdockinfogui.h"
 #include "graphictools/qdockinfomgl.h"
+#include "graphictools/qdockinfosim.h"
+#include "graphictools/qdlgchangedocsize.h"
+#include "graphictools/qdlggrhoptchangedim.h"
+#include "import/qdlgimportoption.h"
 #include "import/qdlgimport.h"
 #include "projectsetup/qdlgnewproject.h"
 #include "projectsetup/qdlgprojectbrowserconc.h"
@@ -28,6 +32,19 @@
 #include "projectwindow/qmovecolumns.h"
 #include "projectwindow/qprojectchildwindow.h"
 
+#include "qdlgassociamgl.h"
+#include "qdlgfreecolor.h"
+#include "qdlgfreemodedocexport.h"
+#include "qdlgguiassoc.h"
+#include "qdlgmglscarico.h"
+#include "qdlgmodrangegui.h"
+#include "qdlgnewname.h"
+#include "qdlgopzionimod.h"
+#include "qdlgopzionipat.h"
+#include "qdlgscsimport.h"
+#include "qdlgsetupacc.h"
+#include "qorvandodoc.h"
+#include "qorvandomessagebox.h"
 #include "qorvextmodal.h"
 #include "qprojectdoc.h"
 
@@ -40,6 +57,7 @@
 #include <QDockWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
@@ -49,8 +67,14 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QToolButton>
+#include <QPointer>
 #include <QTest>
+#include <QTimer>
 #include <QTreeView>
+
+#include <functional>
+#include <memory>
+#include <vector>
 
 using testsupport::DemoWindow;
 using testsupport::VirtualScreens;
@@ -102,7 +126,19 @@ private slots:
 private:
     QOrvandoMainWindow *main() const { return m_demo.window(); }
     QProjectChildWindow *active() const { return m_demo.active(); }
+    // The main window's command of that source text, in the language the
+    // window was built in.
+    QAction *action(const char *source) const
+    {
+        if (QAction *a = main()->actionByText(QString::fromUtf8(source)))
+            return a;
+        return main()->actionByText(QCoreApplication::translate("QOrvandoMainWindow", source));
+    }
     bool enter(State state);
+    // As the demo window answers an advisor (recording it); and its hook
+    // set again after a test set its own.
+    int answer(const QOrvandoAdvisorRequest &r);
+    void restoreAnswers();
     // Every button of the window that a user should find: the status bar,
     // the plane buttons, the buttons of every dock shown (those inside a
     // scroll area's view are reached by scrolling it).
@@ -119,6 +155,17 @@ void TstAppScreenFit::initTestCase()
     // keep and save (nothing was changed).
     for (int caseNo : {0, 2, 3, 4, 5})
         m_demo.answers.insert(QStringLiteral("execFreeCmdModeAdvisor:%1").arg(caseNo), QMessageBox::Yes);
+}
+
+int TstAppScreenFit::answer(const QOrvandoAdvisorRequest &r)
+{
+    m_demo.advisors << (r.advisor + QLatin1Char(':') + r.message + r.texts.join(QLatin1Char('|')));
+    return m_demo.answers.value(r.advisor + QLatin1Char(':') + QString::number(r.caseNo), int(r.defaultButton));
+}
+
+void TstAppScreenFit::restoreAnswers()
+{
+    QOrvandoMessageBox::setTestHook([this](const QOrvandoAdvisorRequest &r) { return answer(r); });
 }
 
 void TstAppScreenFit::cleanupTestCase()
@@ -144,7 +191,7 @@ bool TstAppScreenFit::enter(State state)
     switch (state) {
     case eProject:
         if (!main()->dockOverView()->isVisible())
-            main()->actionByText(QStringLiteral("Vista Globale"))->trigger();
+            action("Vista Globale")->trigger();
         return main()->dockOverView()->isVisible() && main()->dockGrhTools()->isVisible();
     case eStitchLegend:
         w->titleStrip()->planeButton(5)->click();
@@ -157,8 +204,8 @@ bool TstAppScreenFit::enter(State state)
         return w->isBuildArtOpen() && w->dockBuildArt()->isVisible();
     case eFreeMode:
         if (w->isFreeModeLocked())
-            main()->actionByText(QStringLiteral("Modalità Comandi Liberi bloccati"))->trigger();
-        main()->actionByText(QStringLiteral("Passa in Modalità Comandi &Liberi"))->trigger();
+            action("Modalità Comandi Liberi bloccati")->trigger();
+        action("Passa in Modalità Comandi &Liberi")->trigger();
         return w->projectDoc()->isFreeCmdMode() && w->dockCommand()->isVisible();
     case eNoProject:
         break;
@@ -198,7 +245,7 @@ void TstAppScreenFit::cleanup()
     QProjectChildWindow *w = active();
     if (w && w->projectDoc()->isFreeCmdMode()) {
         w->setModified(false, 0);
-        main()->actionByText(QStringLiteral("Passa in Modalità &Automatica"))->trigger();
+        action("Passa in Modalità &Automatica")->trigger();
         QVERIFY(!w->projectDoc()->isFreeCmdMode());
     }
 }
@@ -240,8 +287,41 @@ void TstAppScreenFit::windowFitsTheLaptop()
                                                             .arg(tab.width()).arg(tabs->width())));
     }
 
-    const QImage shot = main()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
     QStringList missing;
+    // What a dock scrolls only up and down lies whole across its view:
+    // nothing is cut at the view's right edge.
+    for (QDockWidget *dock : main()->findChildren<QDockWidget *>()) {
+        if (!dock->isVisible())
+            continue;
+        for (QScrollArea *area : dock->findChildren<QScrollArea *>())
+            if (area->isVisible() && area->widget() && area->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOff
+                && area->widget()->width() > area->viewport()->width())
+                missing << QStringLiteral("%1 shows %2 of the %3 pixels of \"%4\"")
+                               .arg(dock->objectName()).arg(area->viewport()->width())
+                               .arg(area->widget()->width()).arg(area->widget()->objectName());
+    }
+    // The yarn-guide legend's module list keeps its own scroll bar at the
+    // legend's right edge: brought into view, it is whole.
+    QScrollBar *moduleBar = nullptr;
+    if (state == eGuideLegend) {
+        auto *modules = main()->dockInfoGui()->findChild<QScrollArea *>(QStringLiteral("scrollAreaModules"));
+        auto *legend = main()->dockInfoGui()->findChild<QScrollArea *>(QStringLiteral("scrollAreaLegend"));
+        QVERIFY(modules && legend);
+        moduleBar = modules->verticalScrollBar();
+        QVERIFY2(moduleBar->isVisible(), "the demo project's modules fit their list: no scroll bar to look for");
+        legend->ensureWidgetVisible(moduleBar, 0, 0);
+        // Brought into view up and down only: the user has no way to scroll
+        // the legend sideways.
+        legend->horizontalScrollBar()->setValue(legend->horizontalScrollBar()->minimum());
+        testsupport::settle();
+    }
+
+    const QImage shot = main()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    if (moduleBar) {
+        QString why;
+        if (!testsupport::shownWhole(shot, moduleBar, &why))
+            missing << QStringLiteral("the module list's scroll bar: ") + why;
+    }
     for (QWidget *w : wantedWhole()) {
         QString why;
         if (!testsupport::shownWhole(shot, w, &why)) {
@@ -329,39 +409,180 @@ void TstAppScreenFit::textsWholeInEveryLanguage()
 {
     QFETCH(int, language);
     testsupport::ScopedLanguage chosen(language);
+    // The window and what it makes at start built in the language.
+    m_demo.stop();
+    QVERIFY(m_demo.start());
     VirtualScreens::maximizeOn(main(), VirtualScreens::screen(QStringLiteral("desktop")));
-    // The project window and its docks are built in the language.
-    QVERIFY(m_demo.open());
-    QStringList clipped;
-    const auto check = [&clipped](QWidget *w) {
-        QString why;
-        if (!testsupport::textWhole(w, &why))
-            clipped << why;
-    };
-    const auto checkAll = [&check](QWidget *top) {
-        for (QPushButton *b : top->findChildren<QPushButton *>())
-            if (b->isVisible() && !b->text().isEmpty())
-                check(b);
-        for (QLabel *l : top->findChildren<QLabel *>())
-            if (l->isVisible() && !l->text().isEmpty())
-                check(l);
+    QStringList found;
+    QStringList looked;
+    const auto look = [&](QWidget *window) {
+        found << testsupport::misfits(window);
+        looked << QLatin1String(window->metaObject()->className());
     };
 
-    {
-        QDlgImport dialog(active());
-        dialog.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        checkAll(&dialog);
+    // Every dock in every state: the project window and its docks are
+    // built in the language.
+    for (const auto &s : kStates) {
+        QVERIFY2(enter(s.state), s.name);
+        testsupport::settle();
+        for (QDockWidget *dock : main()->findChildren<QDockWidget *>())
+            if (dock->isVisible())
+                look(dock);
+        cleanup();
     }
-    QVERIFY(enter(eArticleBuild));
-    QDockBuildArt *buildArt = active()->dockBuildArt();
+    // The simulation legend, which no state above shows (the demo project
+    // has no simulation plane to show): filled as the window fills it.
+    QVERIFY(m_demo.open());
+    main()->dockInfoSim()->setupInfo(active()->orvandoDoc()->refProjectDoc(), active()->projectImage(), 0);
+    main()->dockInfoSim()->show();
     testsupport::settle();
-    QVERIFY(buildArt->findChild<QLabel *>(QStringLiteral("labCylTextWr"))->isVisible());
-    checkAll(buildArt);
-    QVERIFY(enter(eFreeMode));
-    testsupport::settle();
-    checkAll(active()->dockCommand());
-    QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join(QLatin1String("; "))));
+    QVERIFY(main()->dockInfoSim()->isVisible());
+    look(main()->dockInfoSim());
+    cleanup();
+
+    // Every dialog the main window's commands open on the project: one run
+    // modally is looked at when it asks whether anybody answers for it
+    // (then it is answered as any advisor is), one shown beside the window
+    // once the command is done.
+    QVERIFY(m_demo.open());
+    QList<QPointer<QWidget>> seen;
+    // The top-level dialogs now (looking at one may delete another).
+    const auto dialogs = []() {
+        QList<QPointer<QDialog>> list;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *d = qobject_cast<QDialog *>(w))
+                list << d;
+        return list;
+    };
+    const auto lookOnce = [&](QDialog *dialog) {
+        if (seen.contains(dialog))
+            return;
+        seen << dialog;
+        QPointer<QDialog> d(dialog);
+        const bool wasVisible = d->isVisible();
+        d->show();
+        if (!QTest::qWaitForWindowExposed(d))
+            found << QStringLiteral("%1 was not shown").arg(QLatin1String(d->metaObject()->className()));
+        testsupport::settle();
+        if (!d)
+            return;
+        look(d);
+        if (!wasVisible)
+            d->hide();
+    };
+    QOrvandoMessageBox::setTestHook([&](const QOrvandoAdvisorRequest &r) {
+        for (const QPointer<QDialog> &d : dialogs())
+            if (d && !d->isVisible() && d->inherits(qPrintable(r.advisor)))
+                lookOnce(d);
+        return answer(r);
+    });
+    // A modal window nobody answers for would wait for ever: it is closed
+    // and named.
+    QStringList waited;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, this, [&]() {
+        if (QWidget *modal = QApplication::activeModalWidget(); modal && !seen.contains(modal)) {
+            waited << QLatin1String(modal->metaObject()->className());
+            modal->close();
+        }
+    });
+    watch.start(2000);
+    // Not those that end the program, close the project or save it.
+    QList<QAction *> leaveAlone;
+    for (const char *text : {"Esci", "Chiudi progetto", "Chiudi", "Chiudi &Tutto", "Salva", "Apri Ultimo Progetto",
+                             "Nuovo Progetto", "Passa in Modalità Comandi &Liberi"})
+        leaveAlone << action(text);
+    QStringList commands;
+    // After each command: the dialogs it left shown beside the window are
+    // looked at and put away.
+    const auto lookAround = [&]() {
+        testsupport::settle();
+        for (const QPointer<QDialog> &d : dialogs())
+            if (d && d->isVisible())
+                lookOnce(d);
+        for (const QPointer<QDialog> &d : dialogs())
+            if (d && d->isVisible() && !d->isModal())
+                d->hide();
+    };
+    QList<QPointer<QAction>> actions;
+    for (QAction *a : main()->findChildren<QAction *>(QString(), Qt::FindDirectChildrenOnly))
+        actions << a;
+    QList<QAction *> triggered;
+    // Then again with an area selected, for the area commands.
+    for (bool selected : {false, true}) {
+        if (selected)
+            m_demo.selectRect(QPoint(2, 2), QPoint(40, 30));
+        for (const QPointer<QAction> &a : std::as_const(actions)) {
+            if (!a || !a->isEnabled() || a->text().isEmpty() || a->isSeparator() || a->menu()
+                || leaveAlone.contains(a) || triggered.contains(a) || !active())
+                continue;
+            triggered << a;
+            commands << a->text();
+            a->trigger();
+            lookAround();
+        }
+    }
+    // The buttons of the docks that open dialogs of their own.
+    for (State state : {eArticleBuild, eFreeMode}) {
+        QVERIFY(m_demo.open());
+        QVERIFY(enter(state));
+        testsupport::settle();
+        QDockWidget *dock = state == eArticleBuild ? static_cast<QDockWidget *>(active()->dockBuildArt())
+                                                   : static_cast<QDockWidget *>(active()->dockCommand());
+        QList<QPointer<QPushButton>> buttons;
+        for (QPushButton *b : dock->findChildren<QPushButton *>())
+            buttons << b;
+        for (const QPointer<QPushButton> &b : std::as_const(buttons)) {
+            if (!b || !b->isVisible() || !b->isEnabled() || !dock->isVisible())
+                continue;
+            commands << (b->text().isEmpty() ? b->objectName() : b->text());
+            b->click();
+            lookAround();
+        }
+        cleanup();
+    }
+    // The dialogs the main window keeps ready for its commands, also those
+    // no command above opened.
+    for (const QPointer<QDialog> &d : dialogs())
+        if (d && !d->isVisible()) {
+            lookOnce(d);
+            if (d)
+                d->hide();
+        }
+    // The dialogs that only other dialogs open (the project's set-up, the
+    // module and free-mode commands, the import's steps), made as those do
+    // on the open project.
+    QVERIFY(m_demo.open());
+    QOrvandoDoc *doc = active()->orvandoDoc();
+    int mode = 0, ranksUp = 1, ranksDown = 1;
+    const std::vector<std::function<QDialog *()>> makers = {
+        [&]() { return new QDlgAssociaMgl(doc, main()); },
+        [&]() { return new QDlgChangeDocSize(doc, false, main()); },
+        [&]() { return new QDlgGrhOptChangeDim(&mode, &ranksUp, &ranksDown, 8, false, 10, 10, main()); },
+        [&]() { return new QDlgMglScarico(doc, false, main()); },
+        [&]() { return new QDlgModRangeGui(doc, main()); },
+        [&]() { return new QDlgSetupAcc(doc, false, true, main()); },
+        [&]() { return new QDlgGuiAssoc(doc, false, false, main()); },
+        [&]() { return new QDlgFreeColor(QList<int>(), main()); },
+        [&]() { return new QDlgFreeModeDocExport(doc, 10, main()); },
+        [&]() { return new QDlgImportOption(100, 80, 1152, 200, main()); },
+        [&]() { return new QDlgNewName(QStringLiteral("DEMO"), QStringLiteral("DEMO-Rombi"), main()); },
+        [&]() { return new QDlgOpzioniMod(true, main()); },
+        [&]() { return new QDlgOpzioniPat(main(), 0); },
+        [&]() { return new QDlgScsImport(main()); },
+    };
+    for (const auto &make : makers) {
+        std::unique_ptr<QDialog> dialog(make());
+        lookOnce(dialog.get());
+    }
+    watch.stop();
+    restoreAnswers();
+    qInfo("commands: %s", qPrintable(commands.join(QLatin1String(", "))));
+    qInfo("looked at: %s", qPrintable(looked.join(QLatin1String(", "))));
+    QVERIFY2(waited.isEmpty(), qPrintable(QStringLiteral("waiting for an answer: ") + waited.join(QLatin1String(", "))));
+    for (const QString &f : std::as_const(found))
+        qWarning("%s", qPrintable(f));
+    QVERIFY2(found.isEmpty(), "texts cut or widgets overlapping (listed above)");
 }
 
 // ---- dialogs opened from the main window
@@ -405,16 +626,66 @@ void TstAppScreenFit::dialogsFitTheScreen()
     if (!browser)
         return;
     QScrollArea *scroll = browser->form().scrollAreaForm;
-    if (room.width() >= 1775 + 4 && room.height() >= 825 + 4) {
-        // The form's own size, nothing to scroll.
+    const QDlgProjectBrowserConcForm &form = browser->form();
+    const QList<QPushButton *> buttonRow{form.butHelp,      form.butFolder,    form.butRename,   form.butCancel,
+                                         form.butCodifyHdd, form.butCodifyMac, form.butCodifyUsb, form.butSaveConc,
+                                         form.butConcClr,   form.butNewConc,   form.butExit};
+    // The form's own size, nothing to scroll, the buttons in their row
+    // under the trees: left to right from x 4, 5 pixels apart.
+    const auto inTheirRow = [&]() {
         QCOMPARE(browser->size(), QSize(1775, 825));
         QVERIFY(!scroll->horizontalScrollBar()->isVisible());
         QVERIFY(!scroll->verticalScrollBar()->isVisible());
+        int x = 4;
+        for (QPushButton *b : buttonRow) {
+            QCOMPARE(QRect(b->mapTo(browser, QPoint(0, 0)), QSize(1, b->height())), QRect(x, 780, 1, 36));
+            x += b->width() + 5;
+        }
+    };
+    // Smaller, the rows above scroll; the buttons stay whole under them,
+    // however far the form is scrolled either way.
+    const auto pinned = [&]() {
+        QStringList hidden;
+        for (bool right : {false, true})
+            for (bool down : {false, true}) {
+                scroll->horizontalScrollBar()->setValue(right ? scroll->horizontalScrollBar()->maximum() : 0);
+                scroll->verticalScrollBar()->setValue(down ? scroll->verticalScrollBar()->maximum() : 0);
+                testsupport::settle();
+                const QImage shot = browser->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+                for (QPushButton *b : buttonRow) {
+                    QString why;
+                    if (!testsupport::shownWhole(shot, b, &why))
+                        hidden << QStringLiteral("%1 (scrolled %2, %3)").arg(why, right ? "right" : "left",
+                                                                             down ? "down" : "up");
+                }
+            }
+        scroll->horizontalScrollBar()->setValue(0);
+        scroll->verticalScrollBar()->setValue(0);
+        QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(QLatin1String("; "))));
+    };
+    if (room.width() >= 1775 + 4 && room.height() >= 825 + 4) {
+        inTheirRow();
+        if (QTest::currentTestFailed())
+            return;
+        // Made smaller and given its size back, as a user may.
+        browser->resize(1200, 700);
+        testsupport::settle();
+        pinned();
+        if (QTest::currentTestFailed())
+            return;
+        browser->resize(1775, 825);
+        testsupport::settle();
+        inTheirRow();
+    } else {
+        pinned();
     }
-    // Every field, button and view can be brought whole into the dialog.
+    if (QTest::currentTestFailed())
+        return;
+    // Every field, button and view of the scrolling rows can be brought
+    // whole into the dialog.
     QStringList unreachable;
     const QWidget *view = scroll->viewport();
-    for (QWidget *w : browser->findChildren<QWidget *>()) {
+    for (QWidget *w : scroll->widget()->findChildren<QWidget *>()) {
         if (!w->isVisible() || !(qobject_cast<QLineEdit *>(w) || qobject_cast<QComboBox *>(w)
                                  || qobject_cast<QAbstractButton *>(w) || qobject_cast<QTreeView *>(w)
                                  || qobject_cast<QStackedWidget *>(w)))

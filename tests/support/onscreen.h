@@ -3,6 +3,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -22,5 +23,11 @@ bool unclipped(QWidget *widget, const QWidget *outer);
 // draws in a copy of the widget with room to spare, and stays off the
 // widget's edges. Otherwise false, with the reason.
 bool textWhole(QWidget *widget, QString *why);
+
+// What a user sees wrong in a window and everything shown in it: a text
+// (of a button, a label, a group box's title) that its widget does not
+// show whole, and a widget that overlaps a shown neighbour. The window is
+// laid out and shown. Each entry names the widget, its window and why.
+QStringList misfits(QWidget *window);
 
 } // namespace testsupport
