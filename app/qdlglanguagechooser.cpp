@@ -1,6 +1,7 @@
 #include "qdlglanguagechooser.h"
 
 #include "qorvandoregistry.h"
+#include "qorvexticonbutton.h"
 
 #include <QApplication>
 #include <QBitmap>
@@ -51,27 +52,21 @@ void QDlgLanguageChooser::setupUi()
     setWindowIcon(QIcon(QStringLiteral(":/Orvando/Resources/Orvando.PNG")));
     setSizeGripEnabled(false);
     setWindowTitle(QCoreApplication::translate("QDlgLanguageChooserClass", "Selezionare la lingua"));
-    auto button = [this](const char *name, QRect geometry, const char *icon, QSize iconSize) {
-        auto *b = new QPushButton(this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(geometry);
-        b->setIcon(QIcon(QStringLiteral(":/Orvando/Resources/") + QLatin1String(icon)));
-        b->setIconSize(iconSize);
-        b->setCheckable(false);
-        b->setAutoExclusive(false);
-        b->setFlat(false);
-        b->setAutoDefault(false);
-        return b;
-    };
     const QSize flag(48, 32);
-    m_btnItaly = button("m_btnItaly", QRect(130, 50, 61, 51), "italia.png", flag);
+    const auto never = QOrvExtIconButton::EnterNeverPresses;
+    m_btnItaly = QOrvExtIconButton::place(this, QStringLiteral("m_btnItaly"), QRect(130, 50, 61, 51),
+                                          QStringLiteral("italia.png"), flag, never);
     m_btnItaly->setToolTip(QCoreApplication::translate("QDlgLanguageChooserClass", "Italiano"));
-    m_btnSpain = button("m_btnSpain", QRect(360, 50, 61, 51), "spagna.png", flag);
-    m_btnChinaSimply = button("m_btnChinaSimply", QRect(130, 170, 61, 51), "cina.png", flag);
+    m_btnSpain = QOrvExtIconButton::place(this, QStringLiteral("m_btnSpain"), QRect(360, 50, 61, 51),
+                                          QStringLiteral("spagna.png"), flag, never);
+    m_btnChinaSimply = QOrvExtIconButton::place(this, QStringLiteral("m_btnChinaSimply"), QRect(130, 170, 61, 51),
+                                                QStringLiteral("cina.png"), flag, never);
     m_btnChinaSimply->setToolTip(QCoreApplication::translate("QDlgLanguageChooserClass", "中文"));
-    m_btnEngland = button("m_btnEngland", QRect(360, 170, 61, 51), "inghilterra.png", flag);
+    m_btnEngland = QOrvExtIconButton::place(this, QStringLiteral("m_btnEngland"), QRect(360, 170, 61, 51),
+                                            QStringLiteral("inghilterra.png"), flag, never);
     m_btnEngland->setToolTip(QCoreApplication::translate("QDlgLanguageChooserClass", "American"));
-    m_btnExit = button("m_btnExit", QRect(250, 110, 51, 51), "ButExit.png", QSize(32, 32));
+    m_btnExit = QOrvExtIconButton::place(this, QStringLiteral("m_btnExit"), QRect(250, 110, 51, 51),
+                                         QStringLiteral("ButExit.png"), QSize(32, 32), never);
     QMetaObject::connectSlotsByName(this);
 }
 

@@ -1,9 +1,8 @@
 # Helpers for the static libraries of the program folders.
 
 # The program folders' libraries precompile the same Qt headers (widgets
-# included) with the same flags: one small target builds that header once and
-# each library reuses it. It stands outside the folders' libraries, which
-# link in a cycle (a library of the cycle could not be built first).
+# included) with the same flags: one small target of its own builds that
+# header once and each folder's library reuses it.
 if(ORVANDO_PCH)
     set(_orv_pch_source ${CMAKE_BINARY_DIR}/orvando_program_pch.cpp)
     file(CONFIGURE OUTPUT ${_orv_pch_source} CONTENT "// The program folders' precompiled Qt headers.\n")

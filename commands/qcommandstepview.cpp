@@ -2,13 +2,13 @@
 
 #include "commandviewscroll.h"
 #include "core/qchildwindow.h"
+#include "core/qfreecmdreportguard.h"
 #include "core/qprojectmodes.h"
 
 #include "qdlgfreecolor.h"
 #include "qmacparameter.h"
 #include "qorvandodoc.h"
 #include "qorvandomachine.h"
-#include "qorvandomessagebox.h"
 #include "qprojectdoc.h"
 #include "qprojectfreemode.h"
 
@@ -207,13 +207,7 @@ void QCommandStepView::associateSelection()
 
 void QCommandStepView::mousePressEvent(QMouseEvent *event)
 {
-    if (m_pChildWindow && m_pModes && m_pModes->isFreeCmdReportVisible()) {
-        QWidget *report = m_pModes->freeCmdReportDialog();
-        if (report)
-            report->hide();
-        QOrvandoMessageBox::execFreeCmdModeAdvisor(QOrvandoMessageBox::eFreeCmdReportBlocks, QString(), QString());
-        if (report)
-            report->show();
+    if (QFreeCmdReportGuard::holds(m_pModes)) {
         event->ignore();
         return;
     }

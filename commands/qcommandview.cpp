@@ -4,6 +4,7 @@
 #include "qcommanditemdelegate.h"
 #include "qprojectfreemodemanager.h"
 #include "core/qchildwindow.h"
+#include "core/qfreecmdreportguard.h"
 #include "core/qfreemodeedits.h"
 #include "core/qprojectmodes.h"
 
@@ -659,15 +660,8 @@ void QCommandView::showCommandMenu(int row, int column)
 
 void QCommandView::showFreeModeCommandMenu(int row, int column)
 {
-    if (m_pChildWindow && m_pModes && m_pModes->isFreeCmdReportVisible()) {
-        QWidget *report = m_pModes->freeCmdReportDialog();
-        if (report)
-            report->hide();
-        QOrvandoMessageBox::execFreeCmdModeAdvisor(QOrvandoMessageBox::eFreeCmdReportBlocks, QString(), QString());
-        if (report)
-            report->show();
+    if (QFreeCmdReportGuard::holds(m_pModes))
         return;
-    }
     QMacDeviceInfo *device = m_pMacCommand ? m_pMacCommand->refDeviceInfo(column) : nullptr;
     QCommand *set = commands();
     if (!device || !set)

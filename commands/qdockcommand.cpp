@@ -14,6 +14,7 @@
 #include "qorvandohelp.h"
 #include "qorvandomachine.h"
 #include "qorvandomessagebox.h"
+#include "qorvexticonbutton.h"
 #include "qorvextmodal.h"
 #include "qprojectdoc.h"
 #include "qprojectguisetup.h"
@@ -195,20 +196,11 @@ void QDockCommand::setupUi()
     area("scrollAreaSock", "scrollAreaWidgetContentsSock", "gridSock", 605, 48, &m_gridSock);
     area("scrollAreaCheck", "scrollAreaWidgetContentsCheck", "gridCheck", 655, 140, &m_gridCheck);
 
-    auto button = [](QWidget *parent, const char *name, const QString &text, const char *icon, QRect rect,
-                     QSize iconSize) {
-        auto *b = new QPushButton(text, parent);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setGeometry(rect);
-        if (icon)
-            b->setIcon(QIcon(QString::fromLatin1(icon)));
-        b->setIconSize(iconSize);
-        return b;
-    };
-    m_pbFiltro = button(form, "butFiltro", tr("Filtro\nComandi"), kFilterIcon, QRect(0, kFilterRowY, 120, 36),
-                        QSize(32, 32));
-    m_pbHelp = button(form, "butHelp", QString(), ":/Orvando/Resources/ButHelp.png",
-                      QRect(124, kFilterRowY, 72, 36), QSize(32, 32));
+    const QSize icon32(32, 32);
+    m_pbFiltro = QOrvExtIconButton::place(form, QStringLiteral("butFiltro"), QRect(0, kFilterRowY, 120, 36),
+                                          QString::fromLatin1(kFilterIcon), icon32, tr("Filtro\nComandi"));
+    m_pbHelp = QOrvExtIconButton::place(form, QStringLiteral("butHelp"), QRect(124, kFilterRowY, 72, 36),
+                                        QStringLiteral("ButHelp.png"), icon32);
     m_pForm->setFixedSize(kFormWidth, kActionRowY);
 
     m_pFormScroll = new QScrollArea(content);
@@ -220,11 +212,12 @@ void QDockCommand::setupUi()
     m_pActionRow = new QWidget(content);
     m_pActionRow->setObjectName(QStringLiteral("actionRow"));
     m_pActionRow->setFixedSize(kFormWidth, kActionRowHeight);
-    m_pbApplica = button(m_pActionRow, "butApplica", tr("Applica"), ":/Orvando/Resources/ButCheckOk.png",
-                         QRect(0, 0, 90, 36), QSize(32, 32));
-    m_pbOk = button(m_pActionRow, "butOk", QString(), kOkIcon, QRect(90, 0, 68, 36), QSize(64, 32));
-    m_pbExit = button(m_pActionRow, "butExit", QString(), ":/Orvando/Resources/ButExit.png", QRect(160, 0, 36, 36),
-                      QSize(32, 32));
+    m_pbApplica = QOrvExtIconButton::place(m_pActionRow, QStringLiteral("butApplica"), QRect(0, 0, 90, 36),
+                                           QStringLiteral("ButCheckOk.png"), icon32, tr("Applica"));
+    m_pbOk = QOrvExtIconButton::place(m_pActionRow, QStringLiteral("butOk"), QRect(90, 0, 68, 36),
+                                      QString::fromLatin1(kOkIcon), QSize(64, 32));
+    m_pbExit = QOrvExtIconButton::place(m_pActionRow, QStringLiteral("butExit"), QRect(160, 0, 36, 36),
+                                        QStringLiteral("ButExit.png"), icon32);
     connect(m_pbFiltro, &QPushButton::clicked, this, &QDockCommand::on_butFiltro_clicked);
     connect(m_pbHelp, &QPushButton::clicked, this, &QDockCommand::on_butHelp_clicked);
     connect(m_pbOk, &QPushButton::clicked, this, &QDockCommand::on_butOk_clicked);
@@ -889,8 +882,8 @@ bool QDockCommand::checkStepCommands()
             if (free)
                 fails = vector.at(i) && cams.at(i);
             else
-                fails = vector.at(i)
-                        && (i == 0 || (m_pProjectDoc->refStepInfo()->getStepAttrib(i) & QProjectStepInfo::AttribNoStepCommand));
+                fails = vector.at(i) && (i == 0 || (m_pProjectDoc->refStepInfo()->getStepAttrib(i) &
+                                                    QProjectStepInfo::AttribNoStepCommand));
             if (fails) {
                 QOrvandoMessageBox::execCommandPlaneAdvisor(
                     command == 2 ? QOrvandoMessageBox::eCmdPlanePlateauStep : QOrvandoMessageBox::eCmdPlanePlatoMotStep,

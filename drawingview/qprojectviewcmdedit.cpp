@@ -7,6 +7,7 @@
 
 #include "qprojectview.h"
 
+#include "core/qfreecmdreportguard.h"
 #include "core/qprojecthost.h"
 
 #include "graphictools/qgraphictoolsshell.h"
@@ -386,15 +387,8 @@ void QProjectView::execCommandChoice(QContextMenuEvent *event, QPoint cell, bool
 
 void QProjectView::showFreeModeContextMenu(QContextMenuEvent *event, QPoint cell)
 {
-    if (m_pModes && m_pModes->isFreeCmdReportVisible()) {
-        QWidget *report = m_pModes->freeCmdReportDialog();
-        if (report)
-            report->hide();
-        QOrvandoMessageBox::execFreeCmdModeAdvisor(QOrvandoMessageBox::eFreeCmdReportBlocks, QString(), QString());
-        if (report)
-            report->show();
+    if (QFreeCmdReportGuard::holds(m_pModes))
         return;
-    }
     QMacDeviceInfo *d = commandMenuDevice(event, cell, true);
     if (!d)
         return;

@@ -7,6 +7,7 @@
 #include "qorvandodoc.h"
 #include "qorvandohelp.h"
 #include "qorvandomachine.h"
+#include "qorvexticonbutton.h"
 #include "qorvextmodal.h"
 #include "qprojectdoc.h"
 
@@ -113,16 +114,11 @@ void QDlgChangeDocSize::setupUi()
     grid->addWidget(warn, 3, 1, 1, 2);
     main->addWidget(group);
     auto *row = new QHBoxLayout();
-    auto button = [this](const char *name, const QString &text, const char *icon, const QSize &size) {
-        auto *b = new QPushButton(text, this);
-        b->setObjectName(QLatin1String(name));
-        b->setIcon(QIcon(QStringLiteral(":/Orvando/Resources/") + QLatin1String(icon)));
-        b->setIconSize(size);
-        return b;
-    };
-    m_pButHelp = button("butHelp", tr("Help  "), "ButHelp.png", QSize(32, 32));
-    m_pButOk = button("butOk", QString(), "ButOk.png", QSize(64, 32));
-    m_pButExit = button("butExit", tr("Esci    "), "ButExit.png", QSize(32, 32));
+    m_pButHelp = QOrvExtIconButton::make(this, QStringLiteral("butHelp"), QStringLiteral("ButHelp.png"), QSize(32, 32),
+                                         tr("Help  "));
+    m_pButOk = QOrvExtIconButton::make(this, QStringLiteral("butOk"), QStringLiteral("ButOk.png"), QSize(64, 32));
+    m_pButExit = QOrvExtIconButton::make(this, QStringLiteral("butExit"), QStringLiteral("ButExit.png"), QSize(32, 32),
+                                         tr("Esci    "));
     row->addWidget(m_pButHelp);
     row->addWidget(m_pButOk);
     row->addWidget(m_pButExit);

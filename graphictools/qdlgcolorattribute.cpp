@@ -9,6 +9,7 @@
 
 #include "qmachineinfo.h"
 #include "qorvandohelp.h"
+#include "qorvexticonbutton.h"
 #include "qorvextmodal.h"
 #include "qprojectdoc.h"
 #include "qprojectimage.h"
@@ -93,20 +94,13 @@ void QDlgColorAttribute::setupUi()
     m_pTable->verticalHeader()->hide();
     m_pTable->horizontalHeader()->setHighlightSections(false);
     m_pTable->verticalHeader()->setHighlightSections(false);
-    auto button = [this](const char *name, const QString &text, const char *icon, const QSize &size) {
-        auto *b = new QPushButton(text, this);
-        b->setObjectName(QLatin1String(name));
-        if (icon) {
-            b->setIcon(QIcon(QStringLiteral(":/Orvando/Resources/") + QLatin1String(icon)));
-            b->setIconSize(size);
-        }
-        return b;
-    };
-    m_pButHelp = button("butHelp", tr("Help  "), "ButHelp.png", QSize(32, 32));
+    m_pButHelp = QOrvExtIconButton::make(this, QStringLiteral("butHelp"), QStringLiteral("ButHelp.png"), QSize(32, 32),
+                                         tr("Help  "));
     m_pButHelp->setLayoutDirection(Qt::LeftToRight);
     m_pButHelp->setAutoFillBackground(true);
-    m_pButOk = button("butOk", QString(), "ButOk.png", QSize(64, 32));
-    m_pButExit = button("butExit", tr("Esci   "), "ButExit.png", QSize(32, 32));
+    m_pButOk = QOrvExtIconButton::make(this, QStringLiteral("butOk"), QStringLiteral("ButOk.png"), QSize(64, 32));
+    m_pButExit = QOrvExtIconButton::make(this, QStringLiteral("butExit"), QStringLiteral("ButExit.png"), QSize(32, 32),
+                                         tr("Esci   "));
     if (m_traits.fixedPlaces) {
         setFixedSize(m_traits.size);
         m_pLbTitle->setGeometry(10, 5, 320, 20);
@@ -124,8 +118,10 @@ void QDlgColorAttribute::setupUi()
     auto *row = new QHBoxLayout();
     row->setSpacing(6);
     if (m_traits.allOffText) {
-        m_pButAllOff = button("butAllDeselect", tr(m_traits.allOffText), nullptr, QSize());
-        m_pButAllOn = button("butAllSelected", tr(m_traits.allOnText), nullptr, QSize());
+        m_pButAllOff = QOrvExtIconButton::make(this, QStringLiteral("butAllDeselect"), QString(), QSize(),
+                                               tr(m_traits.allOffText));
+        m_pButAllOn = QOrvExtIconButton::make(this, QStringLiteral("butAllSelected"), QString(), QSize(),
+                                              tr(m_traits.allOnText));
         m_pButAllOff->setMinimumHeight(40);
         m_pButAllOn->setMinimumHeight(40);
         row->addWidget(m_pButAllOff);

@@ -2,6 +2,7 @@
 
 #include "qorvandocom.h"
 #include "qorvandohelp.h"
+#include "qorvexticonbutton.h"
 
 #include <QIcon>
 #include <QKeyEvent>
@@ -15,11 +16,6 @@ const int kColumnX[] = {65, 135, 200, 270, 320};
 const char *const kColumnName[] = {"Caduta", "Passo", "Rango", "Ago", "Grado"};
 const int kRowY[] = {20, 70, 104}; // blue, red, distance
 const char *const kRowName[] = {"Blue", "Red", "Delta"};
-
-QIcon coordinateIcon(const char *file)
-{
-    return QIcon(QStringLiteral(":/Orvando/Resources/") + QLatin1String(file));
-}
 } // namespace
 
 QDlgGrhOptCoordinate::QDlgGrhOptCoordinate(QWidget *parent)
@@ -62,18 +58,11 @@ void QDlgGrhOptCoordinate::setupUi()
     resize(390, 186);
     setWindowIcon(QIcon(QStringLiteral(":/Orvando/Resources/Orvando.PNG")));
     setWindowTitle(tr("Coordinate"));
-    auto button = [this](const char *name, const QRect &g, const QString &text) {
-        auto *b = new QPushButton(text, this);
-        b->setObjectName(QLatin1String(name));
-        b->setGeometry(g);
-        return b;
-    };
-    m_pButBlu = button("butBlu", QRect(15, 15, 36, 36), QString());
-    m_pButBlu->setIcon(coordinateIcon("IconaPiuBlu.png"));
-    m_pButBlu->setIconSize(QSize(32, 32));
-    m_pButRed = button("butRed", QRect(15, 55, 36, 36), QString());
-    m_pButRed->setIcon(coordinateIcon("IconaPiuRed.png"));
-    m_pButRed->setIconSize(QSize(32, 32));
+    const QSize icon32(32, 32);
+    m_pButBlu = QOrvExtIconButton::place(this, QStringLiteral("butBlu"), QRect(15, 15, 36, 36),
+                                         QStringLiteral("IconaPiuBlu.png"), icon32);
+    m_pButRed = QOrvExtIconButton::place(this, QStringLiteral("butRed"), QRect(15, 55, 36, 36),
+                                         QStringLiteral("IconaPiuRed.png"), icon32);
     m_pLbIcoTriangolo = new QLabel(this);
     m_pLbIcoTriangolo->setObjectName(QStringLiteral("lbIcoTriangolo"));
     m_pLbIcoTriangolo->setGeometry(15, 95, 36, 36);
@@ -97,14 +86,14 @@ void QDlgGrhOptCoordinate::setupUi()
             m_pValues[r][c] = v;
         }
     }
-    m_pButHide = button("butHide", QRect(10, 135, 76, 36), tr("Nascondi"));
-    m_pButAzzera = button("butAzzera", QRect(95, 135, 76, 36), tr("Azzera"));
-    m_pButHelp = button("butHelp", QRect(180, 135, 72, 36), tr("Help  "));
-    m_pButHelp->setIcon(coordinateIcon("ButHelp.png"));
-    m_pButHelp->setIconSize(QSize(32, 32));
-    m_pButExit = button("butExit", QRect(270, 135, 76, 36), tr("Esci   "));
-    m_pButExit->setIcon(coordinateIcon("ButExit.png"));
-    m_pButExit->setIconSize(QSize(32, 32));
+    m_pButHide = QOrvExtIconButton::place(this, QStringLiteral("butHide"), QRect(10, 135, 76, 36), QString(), QSize(),
+                                          tr("Nascondi"));
+    m_pButAzzera = QOrvExtIconButton::place(this, QStringLiteral("butAzzera"), QRect(95, 135, 76, 36), QString(),
+                                            QSize(), tr("Azzera"));
+    m_pButHelp = QOrvExtIconButton::place(this, QStringLiteral("butHelp"), QRect(180, 135, 72, 36),
+                                          QStringLiteral("ButHelp.png"), icon32, tr("Help  "));
+    m_pButExit = QOrvExtIconButton::place(this, QStringLiteral("butExit"), QRect(270, 135, 76, 36),
+                                          QStringLiteral("ButExit.png"), icon32, tr("Esci   "));
     // The form hides the dialog before the exit slot runs.
     connect(m_pButExit, &QPushButton::clicked, this, &QWidget::hide);
 }

@@ -1,6 +1,7 @@
 #include "qdlggrhoptruota.h"
 
 #include "qorvandohelp.h"
+#include "qorvexticonbutton.h"
 
 #include <QIcon>
 #include <QKeyEvent>
@@ -9,18 +10,6 @@
 
 namespace {
 const QString kRotateHelpKey = QStringLiteral("QDlgGrhOptRuota");
-
-QPushButton *makeButton(QWidget *parent, const char *name, const QRect &geometry, const QString &text,
-                        const QString &icon, const QSize &iconSize)
-{
-    auto *b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setGeometry(geometry);
-    if (!icon.isEmpty())
-        b->setIcon(QIcon(QStringLiteral(":/Orvando/Resources/") + icon));
-    b->setIconSize(iconSize);
-    return b;
-}
 } // namespace
 
 QDlgGrhOptRuota::QDlgGrhOptRuota(QWidget *parent)
@@ -59,13 +48,15 @@ void QDlgGrhOptRuota::setupUi()
     m_pLabel = new QLabel(tr("Ruotare con il mouse l'area selezionata"), this);
     m_pLabel->setObjectName(QStringLiteral("label"));
     m_pLabel->setGeometry(10, 10, 241, 20);
-    m_pButRuotaSx = makeButton(this, "butRuotaSx", QRect(10, 34, 241, 41), tr("Ruota di 90°  in senso antiorario"),
-                               QStringLiteral("ButRuotaA.png"), icon32);
-    m_pButRuotaDx = makeButton(this, "butRuotaDx", QRect(10, 84, 241, 41),
-                               tr("Ruota di 90° in senso orario       "), QStringLiteral("ButRuotaO.png"), icon32);
-    m_pButRuota180 = makeButton(this, "butRuota180", QRect(10, 134, 241, 41),
-                                tr("Ruota di 180°                           "), QStringLiteral("ButRuota180.png"),
-                                icon32);
+    m_pButRuotaSx = QOrvExtIconButton::place(this, QStringLiteral("butRuotaSx"), QRect(10, 34, 241, 41),
+                                             QStringLiteral("ButRuotaA.png"), icon32,
+                                             tr("Ruota di 90°  in senso antiorario"));
+    m_pButRuotaDx = QOrvExtIconButton::place(this, QStringLiteral("butRuotaDx"), QRect(10, 84, 241, 41),
+                                             QStringLiteral("ButRuotaO.png"), icon32,
+                                             tr("Ruota di 90° in senso orario       "));
+    m_pButRuota180 = QOrvExtIconButton::place(this, QStringLiteral("butRuota180"), QRect(10, 134, 241, 41),
+                                              QStringLiteral("ButRuota180.png"), icon32,
+                                              tr("Ruota di 180°                           "));
     m_pLbAngolo = new QLabel(tr("Angolo"), this);
     m_pLbAngolo->setObjectName(QStringLiteral("lbAngolo"));
     m_pLbAngolo->setGeometry(20, 194, 51, 20);
@@ -79,14 +70,15 @@ void QDlgGrhOptRuota::setupUi()
     m_pLbGradi = new QLabel(tr("gradi"), this);
     m_pLbGradi->setObjectName(QStringLiteral("lbGradi"));
     m_pLbGradi->setGeometry(140, 194, 41, 20);
-    m_pButAzzera = makeButton(this, "butAzzera", QRect(190, 184, 61, 41), tr("Azzera"), QString(), icon32);
+    m_pButAzzera = QOrvExtIconButton::place(this, QStringLiteral("butAzzera"), QRect(190, 184, 61, 41), QString(),
+                                            icon32, tr("Azzera"));
     // 80 wide, not 81: it ends where OK begins instead of under it.
-    m_pButHelp = makeButton(this, "butHelp", QRect(10, 234, 80, 36), tr("Help  "), QStringLiteral("ButHelp.png"),
-                            icon32);
-    m_pButOk = makeButton(this, "butOk", QRect(90, 234, 81, 36), QString(), QStringLiteral("ButOk.png"),
-                          QSize(64, 32));
-    m_pButExit = makeButton(this, "butExit", QRect(171, 234, 81, 36), tr("Esci   "), QStringLiteral("ButExit.png"),
-                            icon32);
+    m_pButHelp = QOrvExtIconButton::place(this, QStringLiteral("butHelp"), QRect(10, 234, 80, 36),
+                                          QStringLiteral("ButHelp.png"), icon32, tr("Help  "));
+    m_pButOk = QOrvExtIconButton::place(this, QStringLiteral("butOk"), QRect(90, 234, 81, 36),
+                                        QStringLiteral("ButOk.png"), QSize(64, 32));
+    m_pButExit = QOrvExtIconButton::place(this, QStringLiteral("butExit"), QRect(171, 234, 81, 36),
+                                          QStringLiteral("ButExit.png"), icon32, tr("Esci   "));
     for (QPushButton *b : {m_pButHelp, m_pButRuotaSx, m_pButRuotaDx, m_pButRuota180, m_pButAzzera}) {
         b->setLayoutDirection(Qt::LeftToRight);
         b->setAutoFillBackground(true);

@@ -13,6 +13,7 @@
 #include "qorvandocom.h"
 #include "qorvandohelp.h"
 #include "qorvandomessagebox.h"
+#include "qorvexticonbutton.h"
 #include "qprojectdoc.h"
 #include "qprojectimage.h"
 #include "qwgtcolorass.h"
@@ -153,24 +154,19 @@ void QDlgToolSwitchColor::setupUi()
     master->addSpacerItem(new QSpacerItem(158, 148, QSizePolicy::Minimum, QSizePolicy::Expanding));
     m_pScrollAreaDraw->setWidget(content);
     inner->addWidget(m_pScrollAreaDraw);
-    auto button = [group](const char *name, const QString &text, const char *icon) {
-        auto *b = new QPushButton(text, group);
-        b->setObjectName(QLatin1String(name));
-        if (icon) {
-            b->setIcon(QIcon(QStringLiteral(":/Orvando/Resources/") + QLatin1String(icon)));
-            b->setIconSize(QSize(32, 32));
-        }
-        return b;
-    };
-    m_pButAzzera = button("butAzzera", tr("Azzera"), nullptr);
+    const QSize icon32(32, 32);
+    m_pButAzzera = QOrvExtIconButton::make(group, QStringLiteral("butAzzera"), QString(), QSize(), tr("Azzera"));
     m_pButAzzera->setMaximumHeight(32);
-    m_pButApply = button("butApply", tr("Applica cambio colore"), "applySwitchColor.png");
+    m_pButApply = QOrvExtIconButton::make(group, QStringLiteral("butApply"), QStringLiteral("applySwitchColor.png"),
+                                          icon32, tr("Applica cambio colore"));
     m_pButApply->setMaximumHeight(32);
     inner->addWidget(m_pButAzzera);
     inner->addWidget(m_pButApply);
     auto *row = new QHBoxLayout();
-    m_pButHelp = button("butHelp", tr("Help "), "ButHelp.png");
-    m_pButExit = button("butExit", tr("Esci   "), "ButExit.png");
+    m_pButHelp = QOrvExtIconButton::make(group, QStringLiteral("butHelp"), QStringLiteral("ButHelp.png"), icon32,
+                                         tr("Help "));
+    m_pButExit = QOrvExtIconButton::make(group, QStringLiteral("butExit"), QStringLiteral("ButExit.png"), icon32,
+                                         tr("Esci   "));
     row->addWidget(m_pButHelp);
     row->addWidget(m_pButExit);
     inner->addLayout(row);

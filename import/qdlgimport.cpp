@@ -1,32 +1,25 @@
 #include "qdlgimport.h"
 
 #include "qorvandohelp.h"
+#include "qorvexticonbutton.h"
 #include "qorvextmodal.h"
 
 #include <QKeyEvent>
 #include <QPushButton>
-
-namespace {
-QPushButton *importSourceButton(const QString &name, const QString &icon, QWidget *parent)
-{
-    auto *button = new QPushButton(parent);
-    button->setObjectName(name);
-    button->setIcon(QIcon(QStringLiteral(":/Orvando/Resources/") + icon));
-    button->setIconSize(QSize(32, 32));
-    button->setAutoDefault(false);
-    return button;
-}
-} // namespace
 
 QDlgImport::QDlgImport(QWidget *parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("QDlgImport"));
     setWindowIcon(QIcon(QStringLiteral(":/Orvando/Resources/Orvando.PNG")));
-    butImportProj = importSourceButton(QStringLiteral("butImportProj"), QStringLiteral("ButImportProj.png"), this);
-    butImportFile = importSourceButton(QStringLiteral("butImportFile"), QStringLiteral("ButImportFile.png"), this);
-    butHelp = importSourceButton(QStringLiteral("butHelp"), QStringLiteral("ButHelp.png"), this);
-    butExit = importSourceButton(QStringLiteral("butExit"), QStringLiteral("ButExit.png"), this);
+    const QSize icon32(32, 32);
+    const auto never = QOrvExtIconButton::EnterNeverPresses;
+    butImportProj = QOrvExtIconButton::make(this, QStringLiteral("butImportProj"), QStringLiteral("ButImportProj.png"),
+                                            icon32, never);
+    butImportFile = QOrvExtIconButton::make(this, QStringLiteral("butImportFile"), QStringLiteral("ButImportFile.png"),
+                                            icon32, never);
+    butHelp = QOrvExtIconButton::make(this, QStringLiteral("butHelp"), QStringLiteral("ButHelp.png"), icon32, never);
+    butExit = QOrvExtIconButton::make(this, QStringLiteral("butExit"), QStringLiteral("ButExit.png"), icon32, never);
     setWindowTitle(tr("Importa Disegno"));
     butImportProj->setText(tr("Da progetto\nOrvando"));
     butImportFile->setText(tr("Da file\nBmp/Jpg\nDis/Tpx/Pat"));

@@ -9,6 +9,7 @@
 
 #include "qmacsetting.h"
 #include "qorvandohelp.h"
+#include "qorvexticonbutton.h"
 #include "qorvextmodal.h"
 #include "qpreview.h"
 #include "qprojectdoc.h"
@@ -45,20 +46,6 @@ QLabel *remapLabel(const QString &name, QWidget *parent)
     auto *label = new QLabel(parent);
     label->setObjectName(name);
     return label;
-}
-
-QPushButton *remapButton(const QString &name, const QString &icon, QSize iconSize, const QRect &place,
-                        QWidget *parent)
-{
-    auto *button = new QPushButton(parent);
-    button->setObjectName(name);
-    if (!icon.isEmpty()) {
-        button->setIcon(QIcon(QStringLiteral(":/Orvando/Resources/") + icon));
-        button->setIconSize(iconSize);
-    }
-    button->setGeometry(place);
-    button->setAutoDefault(false);
-    return button;
 }
 
 QPreview *remapPreviewBox(const QString &name, QPoint at, QWidget *parent)
@@ -210,19 +197,22 @@ void QDlgImportColorsRemap::setupUi()
         (*radios[i])->setGeometry(xs[i], 460, 150, 20);
     }
 
-    butReduce = remapButton(QStringLiteral("butReduce"), QString(), QSize(), QRect(20, 490, 105, 23), this);
+    const auto never = QOrvExtIconButton::EnterNeverPresses;
+    butReduce =
+        QOrvExtIconButton::place(this, QStringLiteral("butReduce"), QRect(20, 490, 105, 23), QString(), QSize(), never);
     spinNColors = new QSpinBox(this);
     spinNColors->setObjectName(QStringLiteral("spinNColors"));
     spinNColors->setGeometry(130, 490, 51, 23);
-    butSameCol = remapButton(QStringLiteral("butSameCol"), QString(), QSize(), QRect(210, 490, 105, 23), this);
-    butBack = remapButton(QStringLiteral("butBack"), QStringLiteral("undo.png"), QSize(64, 32),
-                         QRect(450, 490, 68, 36), this);
-    butHelp = remapButton(QStringLiteral("butHelp"), QStringLiteral("ButHelp.png"), QSize(32, 32),
-                         QRect(528, 490, 72, 36), this);
-    butOk = remapButton(QStringLiteral("butOk"), QStringLiteral("ButOk.png"), QSize(64, 32), QRect(610, 490, 68, 36),
-                       this);
-    butExit = remapButton(QStringLiteral("butExit"), QStringLiteral("ButExit.png"), QSize(32, 32),
-                         QRect(690, 490, 72, 36), this);
+    butSameCol = QOrvExtIconButton::place(this, QStringLiteral("butSameCol"), QRect(210, 490, 105, 23), QString(),
+                                          QSize(), never);
+    butBack = QOrvExtIconButton::place(this, QStringLiteral("butBack"), QRect(450, 490, 68, 36),
+                                       QStringLiteral("undo.png"), QSize(64, 32), never);
+    butHelp = QOrvExtIconButton::place(this, QStringLiteral("butHelp"), QRect(528, 490, 72, 36),
+                                       QStringLiteral("ButHelp.png"), QSize(32, 32), never);
+    butOk = QOrvExtIconButton::place(this, QStringLiteral("butOk"), QRect(610, 490, 68, 36),
+                                     QStringLiteral("ButOk.png"), QSize(64, 32), never);
+    butExit = QOrvExtIconButton::place(this, QStringLiteral("butExit"), QRect(690, 490, 72, 36),
+                                       QStringLiteral("ButExit.png"), QSize(32, 32), never);
     retranslateUi();
 }
 
@@ -454,7 +444,8 @@ void QDlgImportColorsRemap::slot_changeColor(QWgtColorAss *row)
     const QRgb picked = picker.selectedButton->rgb();
     row->setGradient(row->rgb(), picked);
     row->setDescription(QString::number(picker.selectedButton->indexColor()));
-    row->setToolTip(tr("Colore %1 \u2192 colore macchina %2").arg(row->indexColor()).arg(picker.selectedButton->indexColor()));
+    row->setToolTip(
+        tr("Colore %1 \u2192 colore macchina %2").arg(row->indexColor()).arg(picker.selectedButton->indexColor()));
     m_association[row->indexColor()] = picked;
     if (m_hResult) {
         ToolChangeColorTable(m_hResult, m_association.constData());

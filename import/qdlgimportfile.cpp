@@ -5,6 +5,7 @@
 #include "qorvandodoc.h"
 #include "qorvandohelp.h"
 #include "qorvandoregistry.h"
+#include "qorvexticonbutton.h"
 #include "qorvextmodal.h"
 #include "qpreview.h"
 #include "qprojectdoc.h"
@@ -33,29 +34,6 @@ constexpr int kBrowserThumbWidth = 132;
 constexpr int kBrowserThumbHeight = 164;
 constexpr int kBrowserThumbPicture = 124;
 constexpr int kBrowserSearchWaitMs = 10000;
-
-QPushButton *browserNavButton(const QString &name, const QString &icon, QWidget *parent)
-{
-    auto *button = new QPushButton(parent);
-    button->setObjectName(name);
-    button->setFixedSize(36, 36);
-    button->setIcon(QIcon(QStringLiteral(":/Orvando/Resources/") + icon));
-    button->setIconSize(QSize(32, 32));
-    button->setAutoDefault(false);
-    return button;
-}
-
-QPushButton *browserButton(const QString &name, const QString &icon, QSize size, QWidget *parent)
-{
-    auto *button = new QPushButton(parent);
-    button->setObjectName(name);
-    if (!icon.isEmpty()) {
-        button->setIcon(QIcon(QStringLiteral(":/Orvando/Resources/") + icon));
-        button->setIconSize(size);
-    }
-    button->setAutoDefault(false);
-    return button;
-}
 
 bool browserSamePath(const QString &a, const QString &b)
 {
@@ -158,21 +136,30 @@ void QDlgImportFile::setupUi()
     labFindAt->setObjectName(QStringLiteral("labFindAt"));
     ediFindAt = new QLineEdit(this);
     ediFindAt->setObjectName(QStringLiteral("ediFindAt"));
-    butBackw = browserNavButton(QStringLiteral("butBackw"), QStringLiteral("ButFrecciaSx.png"), this);
-    butForew = browserNavButton(QStringLiteral("butForew"), QStringLiteral("ButFrecciaDx.png"), this);
-    butUpper = browserNavButton(QStringLiteral("butUpper"), QStringLiteral("ButDirectoryUp.png"), this);
-    butPreview = browserNavButton(QStringLiteral("butPreview"), QStringLiteral("ButAnteprima.png"), this);
+    const QSize icon32(32, 32);
+    const auto never = QOrvExtIconButton::EnterNeverPresses;
+    butBackw =
+        QOrvExtIconButton::make(this, QStringLiteral("butBackw"), QStringLiteral("ButFrecciaSx.png"), icon32, never);
+    butForew =
+        QOrvExtIconButton::make(this, QStringLiteral("butForew"), QStringLiteral("ButFrecciaDx.png"), icon32, never);
+    butUpper =
+        QOrvExtIconButton::make(this, QStringLiteral("butUpper"), QStringLiteral("ButDirectoryUp.png"), icon32, never);
+    butPreview =
+        QOrvExtIconButton::make(this, QStringLiteral("butPreview"), QStringLiteral("ButAnteprima.png"), icon32, never);
     rowTop->addWidget(labFindAt);
     rowTop->addWidget(ediFindAt, 1);
-    for (QPushButton *b : {butBackw, butForew, butUpper, butPreview})
+    for (QPushButton *b : {butBackw, butForew, butUpper, butPreview}) {
+        b->setFixedSize(36, 36);
         rowTop->addWidget(b);
+    }
     rowTop->addStretch(1);
     labFind = new QLabel(this);
     labFind->setObjectName(QStringLiteral("labFind"));
     ediFind = new QLineEdit(this);
     ediFind->setObjectName(QStringLiteral("ediFind"));
-    butFind = browserNavButton(QStringLiteral("butFind"), QStringLiteral("find.png"), this);
-    butStop = browserButton(QStringLiteral("butStop"), QString(), QSize(), this);
+    butFind = QOrvExtIconButton::make(this, QStringLiteral("butFind"), QStringLiteral("find.png"), icon32, never);
+    butFind->setFixedSize(36, 36);
+    butStop = QOrvExtIconButton::make(this, QStringLiteral("butStop"), QString(), QSize(), never);
     rowTop->addWidget(labFind);
     rowTop->addWidget(ediFind, 1);
     rowTop->addWidget(butFind);
@@ -191,9 +178,9 @@ void QDlgImportFile::setupUi()
     auto *rowBottom = new QHBoxLayout();
     rowBottom->setSpacing(6);
     rowBottom->addStretch(1);
-    butHelp = browserButton(QStringLiteral("butHelp"), QStringLiteral("ButHelp.png"), QSize(32, 32), this);
-    butOk = browserButton(QStringLiteral("butOk"), QStringLiteral("ButOk.png"), QSize(64, 32), this);
-    butExit = browserButton(QStringLiteral("butExit"), QStringLiteral("ButExit.png"), QSize(32, 32), this);
+    butHelp = QOrvExtIconButton::make(this, QStringLiteral("butHelp"), QStringLiteral("ButHelp.png"), icon32, never);
+    butOk = QOrvExtIconButton::make(this, QStringLiteral("butOk"), QStringLiteral("ButOk.png"), QSize(64, 32), never);
+    butExit = QOrvExtIconButton::make(this, QStringLiteral("butExit"), QStringLiteral("ButExit.png"), icon32, never);
     rowBottom->addWidget(butHelp);
     rowBottom->addWidget(butOk);
     rowBottom->addWidget(butExit);
@@ -379,7 +366,8 @@ QWidget *QDlgImportFile::thumbnailCell(const QPixmap &picture, const QString &na
     box->setFixedSize(kBrowserThumbPicture, kBrowserThumbPicture);
     if (!picture.isNull()) {
         box->setPixmap(picture);
-        box->m_fZoom = qMin(float(kBrowserThumbPicture) / float(picture.width()), float(kBrowserThumbPicture) / float(picture.height()));
+        box->m_fZoom = qMin(float(kBrowserThumbPicture) / float(picture.width()),
+                            float(kBrowserThumbPicture) / float(picture.height()));
     }
     auto *label = new QLabel(name, cell);
     label->setFixedSize(kBrowserThumbPicture, 24);
@@ -510,7 +498,8 @@ void QDlgImportFile::showPopup(int row, int column, const QFileInfo &info)
     box->setFrameShape(QFrame::Box);
     box->setFixedSize(kBrowserThumbPicture, kBrowserThumbPicture);
     box->setPixmap(picture);
-    box->m_fZoom = qMin(float(kBrowserThumbPicture) / float(picture.width()), float(kBrowserThumbPicture) / float(picture.height()));
+    box->m_fZoom = qMin(float(kBrowserThumbPicture) / float(picture.width()),
+                        float(kBrowserThumbPicture) / float(picture.height()));
     layout->addWidget(box);
     int x = 0;
     for (int c = 0; c <= column; ++c)

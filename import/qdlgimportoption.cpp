@@ -4,6 +4,7 @@
 #include "qimportmessage.h"
 
 #include "qorvandohelp.h"
+#include "qorvexticonbutton.h"
 #include "qorvextmodal.h"
 
 #include <QButtonGroup>
@@ -46,16 +47,6 @@ QFrame *optionLine(const QString &name, QWidget *parent)
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
     return line;
-}
-
-QPushButton *optionButton(const QString &name, const QString &icon, QSize iconSize, QWidget *parent)
-{
-    auto *button = new QPushButton(parent);
-    button->setObjectName(name);
-    button->setIcon(QIcon(QStringLiteral(":/Orvando/Resources/") + icon));
-    button->setIconSize(iconSize);
-    button->setAutoDefault(false);
-    return button;
 }
 
 } // namespace
@@ -205,9 +196,12 @@ void QDlgImportOption::setupUi()
     // Buttons
     auto *buttons = new QHBoxLayout();
     buttons->addStretch(1);
-    butHelp = optionButton(QStringLiteral("butHelp"), QStringLiteral("ButHelp.png"), QSize(32, 32), this);
-    butOk = optionButton(QStringLiteral("butOk"), QStringLiteral("ButOk.png"), QSize(64, 32), this);
-    butExit = optionButton(QStringLiteral("butExit"), QStringLiteral("ButExit.png"), QSize(32, 32), this);
+    const auto never = QOrvExtIconButton::EnterNeverPresses;
+    butHelp =
+        QOrvExtIconButton::make(this, QStringLiteral("butHelp"), QStringLiteral("ButHelp.png"), QSize(32, 32), never);
+    butOk = QOrvExtIconButton::make(this, QStringLiteral("butOk"), QStringLiteral("ButOk.png"), QSize(64, 32), never);
+    butExit =
+        QOrvExtIconButton::make(this, QStringLiteral("butExit"), QStringLiteral("ButExit.png"), QSize(32, 32), never);
     buttons->addWidget(butHelp);
     buttons->addWidget(butOk);
     buttons->addWidget(butExit);

@@ -10,6 +10,7 @@
 #include "qorvandodoc.h"
 #include "qorvandohelp.h"
 #include "qorvandomachine.h"
+#include "qorvexticonbutton.h"
 #include "qorvextmodal.h"
 #include "qpreview.h"
 #include "qprojectdoc.h"
@@ -35,16 +36,6 @@ QLineEdit *previewField(const QString &name, QWidget *parent)
     edit->setReadOnly(true);
     edit->setAlignment(Qt::AlignRight);
     return edit;
-}
-
-QPushButton *previewButton(const QString &name, const QString &icon, QWidget *parent)
-{
-    auto *button = new QPushButton(parent);
-    button->setObjectName(name);
-    button->setIcon(QIcon(QStringLiteral(":/Orvando/Resources/") + icon));
-    button->setIconSize(QSize(32, 32));
-    button->setAutoDefault(false);
-    return button;
 }
 
 } // namespace
@@ -144,10 +135,14 @@ void QDlgImportPreview::setupUi()
     top->addWidget(labPlaneCyl, 0, Qt::AlignHCenter);
 
     auto *buttons = new QHBoxLayout();
-    butPattern = previewButton(QStringLiteral("butPattern"), QStringLiteral("ButImportDise.png"), this);
-    butArea = previewButton(QStringLiteral("butArea"), QStringLiteral("ButImportArea.png"), this);
-    butHelp = previewButton(QStringLiteral("butHelp"), QStringLiteral("ButHelp.png"), this);
-    butExit = previewButton(QStringLiteral("butExit"), QStringLiteral("ButExit.png"), this);
+    const QSize icon32(32, 32);
+    const auto never = QOrvExtIconButton::EnterNeverPresses;
+    butPattern =
+        QOrvExtIconButton::make(this, QStringLiteral("butPattern"), QStringLiteral("ButImportDise.png"), icon32, never);
+    butArea =
+        QOrvExtIconButton::make(this, QStringLiteral("butArea"), QStringLiteral("ButImportArea.png"), icon32, never);
+    butHelp = QOrvExtIconButton::make(this, QStringLiteral("butHelp"), QStringLiteral("ButHelp.png"), icon32, never);
+    butExit = QOrvExtIconButton::make(this, QStringLiteral("butExit"), QStringLiteral("ButExit.png"), icon32, never);
     for (QPushButton *b : {butPattern, butArea, butHelp, butExit})
         buttons->addWidget(b);
     top->addLayout(buttons);

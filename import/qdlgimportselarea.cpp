@@ -2,6 +2,7 @@
 
 #include "qgrhtoolsappsettings.h"
 #include "qorvandohelp.h"
+#include "qorvexticonbutton.h"
 #include "qorvextmodal.h"
 #include "qpreview.h"
 #include "tools.h"
@@ -42,16 +43,6 @@ QToolButton *areaToolButton(const QString &name, const QString &icon, QWidget *p
     button->setFixedSize(48, 48);
     button->setIconSize(QSize(48, 48));
     button->setIcon(QIcon(QStringLiteral(":/Orvando/Resources/") + icon));
-    return button;
-}
-
-QPushButton *areaButton(const QString &name, const QString &icon, QSize iconSize, QWidget *parent)
-{
-    auto *button = new QPushButton(parent);
-    button->setObjectName(name);
-    button->setIcon(QIcon(QStringLiteral(":/Orvando/Resources/") + icon));
-    button->setIconSize(iconSize);
-    button->setAutoDefault(false);
     return button;
 }
 
@@ -156,11 +147,14 @@ void QDlgImportSelArea::setupUi()
 
     auto *bottom = new QHBoxLayout();
     bottom->addStretch(1);
-    butZoomM = areaButton(QStringLiteral("butZoomM"), QStringLiteral("zoomM.png"), QSize(32, 32), this);
+    const auto never = QOrvExtIconButton::EnterNeverPresses;
+    butZoomM =
+        QOrvExtIconButton::make(this, QStringLiteral("butZoomM"), QStringLiteral("zoomM.png"), QSize(32, 32), never);
     zoomValue = areaLabel(QStringLiteral("zoomValue"), this);
     zoomValue->setMinimumWidth(40);
     zoomValue->setAlignment(Qt::AlignCenter);
-    butZoomP = areaButton(QStringLiteral("butZoomP"), QStringLiteral("zoomP.png"), QSize(32, 32), this);
+    butZoomP =
+        QOrvExtIconButton::make(this, QStringLiteral("butZoomP"), QStringLiteral("zoomP.png"), QSize(32, 32), never);
     bottom->addWidget(butZoomM);
     bottom->addWidget(zoomValue);
     bottom->addWidget(butZoomP);
@@ -177,9 +171,11 @@ void QDlgImportSelArea::setupUi()
                        static_cast<QWidget *>(heightIcon), static_cast<QWidget *>(heightValue)})
         bottom->addWidget(w);
     bottom->addStretch(1);
-    butHelp = areaButton(QStringLiteral("butHelp"), QStringLiteral("ButHelp.png"), QSize(32, 32), this);
-    butOk = areaButton(QStringLiteral("butOk"), QStringLiteral("ButOk.png"), QSize(64, 32), this);
-    butExit = areaButton(QStringLiteral("butExit"), QStringLiteral("ButExit.png"), QSize(32, 32), this);
+    butHelp =
+        QOrvExtIconButton::make(this, QStringLiteral("butHelp"), QStringLiteral("ButHelp.png"), QSize(32, 32), never);
+    butOk = QOrvExtIconButton::make(this, QStringLiteral("butOk"), QStringLiteral("ButOk.png"), QSize(64, 32), never);
+    butExit =
+        QOrvExtIconButton::make(this, QStringLiteral("butExit"), QStringLiteral("ButExit.png"), QSize(32, 32), never);
     bottom->addWidget(butHelp);
     bottom->addWidget(butOk);
     bottom->addWidget(butExit);

@@ -1,5 +1,6 @@
 #include "qdlgprojectbrowserconcform.h"
 
+#include "qorvexticonbutton.h"
 #include "qorvextmodal.h"
 #include "qpreview.h"
 
@@ -58,15 +59,6 @@ QLineEdit *formReadOnlyField(QWidget *parent, const char *name, int x, int y, in
     e->setReadOnly(true);
     e->setAlignment(Qt::AlignCenter);
     return e;
-}
-
-QPushButton *formButton(QWidget *parent, const char *name, const char *iconFile, int iconW, int iconH)
-{
-    auto *b = formMake<QPushButton>(parent, name);
-    if (iconFile)
-        b->setIcon(formIcon(iconFile));
-    b->setIconSize(QSize(iconW, iconH));
-    return b;
 }
 
 QString formObjectName(const char *base, int n)
@@ -288,20 +280,24 @@ void QDlgProjectBrowserConcForm::setupUi(QDialog *dialog)
     // What the style's default comes to above and below a nested row.
     hLayout4->setContentsMargins(4, 0, 4, 0);
     top = buttonRow;
-    butHelp = formButton(top, "butHelp", "ButHelp.png", 32, 32);
+    const QSize icon32(32, 32), icon64(64, 32);
+    butHelp = QOrvExtIconButton::make(top, QStringLiteral("butHelp"), QStringLiteral("ButHelp.png"), icon32);
     butHelp->setMaximumSize(72, 36);
-    butFolder = formButton(top, "butFolder", nullptr, 64, 32);
-    butRename = formButton(top, "butRename", nullptr, 64, 32);
-    butCancel = formButton(top, "butCancel", nullptr, 64, 32);
-    butCodifyHdd = formButton(top, "butCodifyHdd", "codingHdd.png", 32, 32);
-    butCodifyMac = formButton(top, "butCodifyMac", "codingMac.png", 32, 32);
-    butCodifyUsb = formButton(top, "butCodifyUsb", "codingUsb.png", 32, 32);
-    butSaveConc = formButton(top, "butSaveConc", "ButSave.png", 64, 32);
+    butFolder = QOrvExtIconButton::make(top, QStringLiteral("butFolder"), QString(), icon64);
+    butRename = QOrvExtIconButton::make(top, QStringLiteral("butRename"), QString(), icon64);
+    butCancel = QOrvExtIconButton::make(top, QStringLiteral("butCancel"), QString(), icon64);
+    butCodifyHdd =
+        QOrvExtIconButton::make(top, QStringLiteral("butCodifyHdd"), QStringLiteral("codingHdd.png"), icon32);
+    butCodifyMac =
+        QOrvExtIconButton::make(top, QStringLiteral("butCodifyMac"), QStringLiteral("codingMac.png"), icon32);
+    butCodifyUsb =
+        QOrvExtIconButton::make(top, QStringLiteral("butCodifyUsb"), QStringLiteral("codingUsb.png"), icon32);
+    butSaveConc = QOrvExtIconButton::make(top, QStringLiteral("butSaveConc"), QStringLiteral("ButSave.png"), icon64);
     for (QPushButton *b : {butFolder, butRename, butCancel, butCodifyHdd, butCodifyMac, butCodifyUsb, butSaveConc})
         b->setFixedSize(68, 36);
-    butConcClr = formButton(top, "butConcClr", "ButElimina.png", 32, 32);
-    butNewConc = formButton(top, "butNewConc", "new.png", 32, 32);
-    butExit = formButton(top, "butExit", "ButExit.png", 32, 32);
+    butConcClr = QOrvExtIconButton::make(top, QStringLiteral("butConcClr"), QStringLiteral("ButElimina.png"), icon32);
+    butNewConc = QOrvExtIconButton::make(top, QStringLiteral("butNewConc"), QStringLiteral("new.png"), icon32);
+    butExit = QOrvExtIconButton::make(top, QStringLiteral("butExit"), QStringLiteral("ButExit.png"), icon32);
     for (QPushButton *b : {butConcClr, butNewConc, butExit})
         b->setFixedSize(72, 36);
     for (QPushButton *b : {butHelp, butFolder, butRename, butCancel, butCodifyHdd, butCodifyMac, butCodifyUsb,
@@ -368,13 +364,15 @@ void QDlgProjectBrowserConcForm::fitButtonRow(QSize dialogSize)
 void QDlgProjectBrowserConcForm::retranslateUi(QDialog *dialog)
 {
     dialog->setWindowTitle(QStringLiteral("QDlgProjectBrowserConc"));
-    groupBoxConcNet->setTitle(QCoreApplication::translate("QDlgProjectBrowserConc", "Archivio corrente dei concatenati"));
+    groupBoxConcNet->setTitle(
+        QCoreApplication::translate("QDlgProjectBrowserConc", "Archivio corrente dei concatenati"));
     butConcAddNet->setText(QCoreApplication::translate("QDlgProjectBrowserConc", "Aggiungi percorso"));
     butConcRemNet->setText(QCoreApplication::translate("QDlgProjectBrowserConc", "Rimuovi percorso"));
     groupBoxProjNet->setTitle(QCoreApplication::translate("QDlgProjectBrowserConc", "Archivio corrente dei progetti"));
     butProjAddNet->setText(QCoreApplication::translate("QDlgProjectBrowserConc", "Aggiungi percorso"));
     butProjRemNet->setText(QCoreApplication::translate("QDlgProjectBrowserConc", "Rimuovi percorso"));
-    groupBoxConcInfo->setTitle(QCoreApplication::translate("QDlgProjectBrowserConc", "Informazioni sui file concatenati"));
+    groupBoxConcInfo->setTitle(
+        QCoreApplication::translate("QDlgProjectBrowserConc", "Informazioni sui file concatenati"));
     labConcName->setText(QCoreApplication::translate("QDlgProjectBrowserConc", "Nome:"));
     labConcGauge->setText(QCoreApplication::translate("QDlgProjectBrowserConc", "Finezza:"));
     labConcDiametro->setText(QCoreApplication::translate("QDlgProjectBrowserConc", "Diametro:"));
@@ -386,8 +384,10 @@ void QDlgProjectBrowserConcForm::retranslateUi(QDialog *dialog)
     labAghi->setText(QCoreApplication::translate("QDlgProjectBrowserConc", "Aghi:"));
     labRanghi->setText(QCoreApplication::translate("QDlgProjectBrowserConc", "Ranghi:"));
     butPreview->setText(QString());
-    grpBoxConcatenati->setTitle(QCoreApplication::translate("QDlgProjectBrowserConc", " Concatenamento dei codificati "));
-    ckBoxCntPzMac->setText(QCoreApplication::translate("QDlgProjectBrowserConc", "Disabilita modifica contapezzi in macchina"));
+    grpBoxConcatenati->setTitle(
+        QCoreApplication::translate("QDlgProjectBrowserConc", " Concatenamento dei codificati "));
+    ckBoxCntPzMac->setText(
+        QCoreApplication::translate("QDlgProjectBrowserConc", "Disabilita modifica contapezzi in macchina"));
     grpBox1Generale->setTitle(QCoreApplication::translate("QDlgProjectBrowserConc", "Contapezzi generale"));
     ckBoxGen->setText(QCoreApplication::translate("QDlgProjectBrowserConc", "Usa valori macchina"));
     lbGen1->setText(QCoreApplication::translate("QDlgProjectBrowserConc", "Programmati"));

@@ -1,5 +1,7 @@
 #include "qchildtitle.h"
 
+#include "qorvexticonbutton.h"
+
 #include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QIcon>
@@ -84,13 +86,10 @@ void QChildTitle::setupUi()
         return box;
     };
     const auto button = [this](QHBoxLayout *box, const char *name, const char *text, const char *icon, QSize iconSize) {
-        auto *b = new QPushButton(this);
-        b->setObjectName(QString::fromLatin1(name));
+        QPushButton *b = QOrvExtIconButton::make(this, QString::fromLatin1(name), QString::fromLatin1(icon), iconSize,
+                                                 text ? trTitle(text) : QString());
         b->setMinimumSize(0, 36);
         b->setMaximumSize(200, 36);
-        b->setText(text ? trTitle(text) : QString());
-        b->setIcon(QIcon(QStringLiteral(":/Orvando/Resources/") + QString::fromLatin1(icon)));
-        b->setIconSize(iconSize);
         box->addWidget(b);
         return b;
     };

@@ -23,6 +23,7 @@
 #include "qorvandohelp.h"
 #include "qorvandomachine.h"
 #include "qorvandomessagebox.h"
+#include "qorvexticonbutton.h"
 #include "qorvextmodal.h"
 #include "qprojectdoc.h"
 #include "qprojectscheme.h"
@@ -161,12 +162,7 @@ QDockBuildArt::~QDockBuildArt()
 QPushButton *QDockBuildArt::makeButton(const char *name, const QString &text, QSize size, const char *icon,
                                        QSize iconSize)
 {
-    auto *b = new QPushButton(text);
-    b->setObjectName(QLatin1String(name));
-    if (icon)
-        b->setIcon(buildArtIcon(icon));
-    if (iconSize.isValid())
-        b->setIconSize(iconSize);
+    QPushButton *b = QOrvExtIconButton::make(nullptr, QLatin1String(name), QLatin1String(icon), iconSize, text);
     fitToText(b, size);
     return b;
 }
@@ -192,15 +188,18 @@ void QDockBuildArt::buildForm()
     row1->setObjectName(QStringLiteral("horizontalLayout_1"));
     row1->setSpacing(5);
     row1->setContentsMargins(5, 0, 5, 0);
-    m_pButPianoMaglia = makeButton("butPianoMaglia", tr("Piano\nMaglia"), QSize(100, 40), "butLenteMaglia.png", QSize(36, 36));
+    m_pButPianoMaglia =
+        makeButton("butPianoMaglia", tr("Piano\nMaglia"), QSize(100, 40), "butLenteMaglia.png", QSize(36, 36));
     m_pButMappaGuidafili = makeButton("butMappaGuidafili", tr("Mappa\nGuidafili"), QSize(90, 40), nullptr, QSize());
     auto *mapLabel = new QLabel(content);
     mapLabel->setObjectName(QStringLiteral("label"));
     mapLabel->setFixedSize(36, 36);
     mapLabel->setFrameShape(QFrame::Box);
     mapLabel->setPixmap(buildArtIcon("butMapGui.png").pixmap(34, 34));
-    m_pButAssociaGuidafili = makeButton("butAssociaGuidafili", tr("Associa\nGuidafili"), QSize(90, 40), nullptr, QSize());
-    m_pButPianoComandi = makeButton("butPianoComandi", tr("Piano\nComandi"), QSize(120, 40), "butPianoComandi.png", QSize(36, 36));
+    m_pButAssociaGuidafili =
+        makeButton("butAssociaGuidafili", tr("Associa\nGuidafili"), QSize(90, 40), nullptr, QSize());
+    m_pButPianoComandi =
+        makeButton("butPianoComandi", tr("Piano\nComandi"), QSize(120, 40), "butPianoComandi.png", QSize(36, 36));
     row1->addWidget(m_pButPianoMaglia);
     row1->addStretch(1);
     row1->addWidget(m_pButMappaGuidafili);
@@ -215,14 +214,16 @@ void QDockBuildArt::buildForm()
     row2->setObjectName(QStringLiteral("horizontalLayout_2"));
     row2->setSpacing(4);
     row2->setContentsMargins(5, 0, 5, 0);
-    m_pButAssociaPat = makeButton("butAssociaPat", tr("      Elabora\nAssociazione Pat"), QSize(150, 40), nullptr, QSize(16, 16));
+    m_pButAssociaPat =
+        makeButton("butAssociaPat", tr("      Elabora\nAssociazione Pat"), QSize(150, 40), nullptr, QSize(16, 16));
     m_pButElabora = makeButton("butElabora", tr("Elabora\nArticolo"), QSize(120, 40), "butElabora.png", QSize(32, 32));
     QFont bold = m_pButElabora->font();
     bold.setWeight(QFont::Bold);
     m_pButElabora->setFont(bold);
     m_pButLockElaDef = makeButton("butLockElaDef", QString(), QSize(36, 36), "lockClosed.png", QSize(32, 32));
     m_pButLockElaDef->setCheckable(true);
-    m_pButRielabora = makeButton("butRielabora", tr("Elabora Default\n      Articolo"), QSize(135, 40), "butRielabora.png", QSize(32, 32));
+    m_pButRielabora = makeButton("butRielabora", tr("Elabora Default\n      Articolo"), QSize(135, 40),
+                                 "butRielabora.png", QSize(32, 32));
     row2->addWidget(m_pButAssociaPat);
     row2->addStretch(1);
     row2->addWidget(m_pButElabora);
@@ -575,7 +576,8 @@ void QDockBuildArt::stopBlink()
 
 QString QDockBuildArt::blinkStyleSheet()
 {
-    return QStringLiteral("* { background-color: yellow; border:\t1px solid #8f8f91; border-radius:\t5px; padding: 5px; }");
+    return QStringLiteral(
+        "* { background-color: yellow; border:\t1px solid #8f8f91; border-radius:\t5px; padding: 5px; }");
 }
 
 void QDockBuildArt::timerEvent(QTimerEvent *event)

@@ -438,6 +438,9 @@ private:
     class QIMuvoShell *shellLink() const;
     void endPoll(int description);
     void noteCodified();
+    // The progress window a codification reports in, emptied and titled
+    // with the project's name.
+    void openCodifyProgress(const QString &projectName);
     // Where the export left the coded program; false when it failed (the
     // progress window then ends on the error).
     bool noteExported(const QCodedExport::Result &result);

@@ -90,6 +90,19 @@ static void copyVellCommandsToFreeMode(QProjectDoc *project, QOrvandoDoc *work)
     free.copyCommandVellAli(work->refProjectDoc()->refCommands());
 }
 
+void QProjectChildWindow::openCodifyProgress(const QString &projectName)
+{
+    QString title = projectName;
+    title.remove(QStringLiteral(".orv"));
+    m_pProgress->resetAll();
+    m_pProgress->setWindowTitle(tr("Codifica Progetto : %1").arg(title));
+    m_pProgress->setTitleLabel(title.toUpper());
+    if (!m_pProgress->isVisible()) {
+        m_pProgress->centerWindow();
+        m_pProgress->show();
+    }
+}
+
 bool QProjectChildWindow::codify(int target)
 {
     QProjectDoc *project = projectDoc();
@@ -114,15 +127,7 @@ bool QProjectChildWindow::codify(int target)
     if (!buildVellCommands(m_pDoc))
         return false;
 
-    QString title = project->refDocInfo()->getName();
-    title.remove(QStringLiteral(".orv"));
-    m_pProgress->resetAll();
-    m_pProgress->setWindowTitle(tr("Codifica Progetto : %1").arg(title));
-    m_pProgress->setTitleLabel(title.toUpper());
-    if (!m_pProgress->isVisible()) {
-        m_pProgress->centerWindow();
-        m_pProgress->show();
-    }
+    openCodifyProgress(project->refDocInfo()->getName());
 
     {
         // An elaboration that fails leaves data the program must not be
@@ -164,15 +169,7 @@ bool QProjectChildWindow::codifyFreeMode(int target)
         return false;
     copyVellCommandsToFreeMode(project, work);
 
-    QString title = work->refProjectDoc()->refDocInfo()->getName();
-    title.remove(QStringLiteral(".orv"));
-    m_pProgress->resetAll();
-    m_pProgress->setWindowTitle(tr("Codifica Progetto : %1").arg(title));
-    m_pProgress->setTitleLabel(title.toUpper());
-    if (!m_pProgress->isVisible()) {
-        m_pProgress->centerWindow();
-        m_pProgress->show();
-    }
+    openCodifyProgress(work->refProjectDoc()->refDocInfo()->getName());
 
     {
         QOrvandoAut aut(m_pDoc, nullptr);

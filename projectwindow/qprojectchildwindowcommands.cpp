@@ -22,6 +22,7 @@
 #include "auxplanes/qscsview.h"
 #include "auxplanes/qskelview.h"
 
+#include "core/qfreecmdreportguard.h"
 #include "graphictools/qgraphictoolsshell.h"
 #include "qorvandomdiarea.h"
 
@@ -493,13 +494,8 @@ void QProjectChildWindow::slotHighlightColumn(const bool, const int column)
 {
     if (m_bScsStripShown)
         return;
-    if (isFreeCmdReportVisible()) {
-        QWidget *report = freeCmdReportDialog();
-        report->hide();
-        QOrvandoMessageBox::execFreeCmdModeAdvisor(QOrvandoMessageBox::eFreeCmdReportBlocks, QString(), QString());
-        report->show();
+    if (QFreeCmdReportGuard::holds(this))
         return;
-    }
     QProjectDoc *P = m_pDockBuildArt ? m_pDockBuildArt->projectDoc() : nullptr;
     if (!P || !m_pDoc || !m_pDoc->refMachine() || !m_pDoc->refMachine()->refMacCommand())
         return;

@@ -1,6 +1,7 @@
 #include "qdlgopzionifile.h"
 
 #include "qorvandohelp.h"
+#include "qorvexticonbutton.h"
 #include "qorvextmodal.h"
 
 #include <QCloseEvent>
@@ -32,14 +33,9 @@ QString QDlgOpzioniFile::helpKey()
 
 QPushButton *QDlgOpzioniFile::makeButton(const char *objectName, const QString &icon, int code)
 {
-    auto *b = new QPushButton(this);
-    b->setObjectName(QString::fromLatin1(objectName));
-    if (!icon.isEmpty()) {
-        b->setIcon(QIcon(QStringLiteral(":/Orvando/Resources/") + icon));
-        b->setIconSize(QSize(32, 32));
-    }
+    QPushButton *b = QOrvExtIconButton::make(this, QString::fromLatin1(objectName), icon, QSize(32, 32),
+                                             QOrvExtIconButton::EnterNeverPresses);
     b->setMinimumSize(220, 44);
-    b->setAutoDefault(false);
     b->setDefault(false);
     b->setStyleSheet(QStringLiteral("text-align: left; padding-left: 8px;"));
     if (code)

@@ -2,7 +2,8 @@
 // step or strip lands in the work copy with its marks and records, and in
 // the project only once committed; leaving without a commit, or a commit
 // the plane check refuses, leaves the project as it was; moved commands
-// cannot be deleted; hook-chain deletions stop safely on bad links.
+// cannot be deleted; hook-chain deletions stop safely on bad links; while
+// the report is shown, the views' edits wait and say so.
 
 #include "support/commandplane.h"
 #include "support/demomachine.h"
@@ -28,9 +29,13 @@
 #include "projectwindow/qprojectchildwindow.h"
 #include "qorvandomessagebox.h"
 #include "qprojectdoc.h"
+#include "commands/qcommandpanel.h"
+#include "commands/qcommandstepview.h"
 #include "commands/qcommandview.h"
+#include "drawingview/qprojectview.h"
 #include "qorvandomachine.h"
 
+#include <QContextMenuEvent>
 #include <QMainWindow>
 #include <QSignalSpy>
 #include <QTest>
@@ -143,6 +148,8 @@ private slots:
     void dockOkCommitsTheWorkCopy();
     void commitAlignsWithTheCommandSet();
     void resumeTakesTheCommittedData();
+    void shownReportHoldsTheEdits_data();
+    void shownReportHoldsTheEdits();
 
 private:
     QProjectChildWindow *newWindow();
@@ -715,6 +722,76 @@ void TstFreeModeEdits::resumeTakesTheCommittedData()
     w->snapshotFreeModeDoc();
     QVERIFY(w->enterFreeMode(true, true));
     QCOMPARE(markOf(*w->workProjectDoc()->refCommands(), ePoint, 3, QPoint(60, 4)), -1);
+}
+
+void TstFreeModeEdits::shownReportHoldsTheEdits_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<bool>("shown");
+    for (const char *where : {"command grid menu", "step column press", "drawing menu", "column highlight"}) {
+        QTest::addRow("%s, report shown", where) << QString::fromLatin1(where) << true;
+        QTest::addRow("%s, report hidden", where) << QString::fromLatin1(where) << false;
+    }
+}
+
+void TstFreeModeEdits::shownReportHoldsTheEdits()
+{
+    QFETCH(QString, where);
+    QFETCH(bool, shown);
+
+    QProjectChildWindow *w = freeModeWindow();
+    QVERIFY(w);
+    QVERIFY(!w->insertCommandPointFreeMode(0, QPoint(24, 2)).isEmpty());
+    QDlgFreeCmdReport *report = w->freeModeManager()->m_pDlgReport;
+    QVERIFY(report);
+    if (shown)
+        QVERIFY(w->showFreeCmdReport());
+    QCOMPARE(report->isVisible(), shown);
+    // The advisor is seen with the report out of its way.
+    QList<bool> reportShownAtAdvisor;
+    QOrvandoMessageBox::setTestHook([&](const QOrvandoAdvisorRequest &r) {
+        if (r.advisor == QLatin1String("execFreeCmdModeAdvisor")) {
+            m_advisorCases << r.caseNo;
+            reportShownAtAdvisor << report->isVisible();
+        }
+        return int(r.defaultButton);
+    });
+    int menus = 0;
+    QCommandView::setMenuHook([&menus](const QList<int> &) {
+        ++menus;
+        return -1;
+    });
+    QProjectView::setMenuHook([&menus](QMenu &) -> QAction * {
+        ++menus;
+        return nullptr;
+    });
+    const int highlighted = w->projectDoc()->highlightColumn;
+
+    if (where == QLatin1String("command grid menu")) {
+        w->commandView()->showFreeModeCommandMenu(0, 0);
+    } else if (where == QLatin1String("step column press")) {
+        QTest::mousePress(w->stepView()->viewport(), Qt::RightButton, {}, QPoint(4, 4));
+    } else if (where == QLatin1String("drawing menu")) {
+        QWidget *viewport = w->projectView()->viewport();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), viewport->mapToGlobal(QPoint(2, 2)));
+        QCoreApplication::sendEvent(viewport, &event);
+    } else {
+        QVERIFY(w->commandPanel(0));
+        emit w->commandPanel(0)->signalHighlightColumn(true, 1);
+    }
+    QCommandView::setMenuHook({});
+    QProjectView::setMenuHook({});
+
+    if (shown) {
+        QCOMPARE(m_advisorCases, QList<int>{QOrvandoMessageBox::eFreeCmdReportBlocks});
+        QCOMPARE(reportShownAtAdvisor, QList<bool>{false});
+        QVERIFY(report->isVisible());
+        QCOMPARE(menus, 0);
+        QCOMPARE(w->projectDoc()->highlightColumn, highlighted);
+    } else {
+        QVERIFY(!m_advisorCases.contains(QOrvandoMessageBox::eFreeCmdReportBlocks));
+        QVERIFY(!report->isVisible());
+    }
 }
 
 QTEST_MAIN(TstFreeModeEdits)

@@ -5,6 +5,7 @@
 
 #include "support/demomachine.h"
 #include "support/eventloop.h"
+#include "support/mainwindowfixture.h"
 
 #include "drawingview/qdragdropdata.h"
 #include "drawingview/qprojectview.h"
@@ -21,7 +22,6 @@
 
 #include <QDrag>
 #include <QDragEnterEvent>
-#include <QGraphicsScene>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -100,7 +100,9 @@ private slots:
     void rotationDialogHoldsTheArea();
 
 private:
-    QProjectChildWindow *newWindow();
+    // Both windows' drawing: the block of the fixture on plane 0, nothing to
+    // undo, nothing modified.
+    void prepareWindow(QProjectChildWindow *w);
     static int doc(QProjectChildWindow *w) { return w->projectImage()->toolsDoc(); }
     static QImage plane(QProjectChildWindow *w, int p = 0);
     static uchar cell(QProjectChildWindow *w, QPoint c, int p = 0);
@@ -115,7 +117,7 @@ private:
     QString machineName(QProjectChildWindow *w) const;
     QString configName(QProjectChildWindow *w) const;
 
-    QGraphicsScene m_scene;
+    testsupport::MainWindowFixture m_fixture;
     QOrvandoMainWindow *m_pMain = nullptr;
     QProjectChildWindow *m_pA = nullptr;
     QProjectChildWindow *m_pB = nullptr;
@@ -128,15 +130,8 @@ void TstDragDrop::initTestCase()
     QVERIFY2(testsupport::setUpDemoMachine(&error), qPrintable(error));
 }
 
-QProjectChildWindow *TstDragDrop::newWindow()
+void TstDragDrop::prepareWindow(QProjectChildWindow *w)
 {
-    QProjectChildWindow *w = m_pMain->createMdiChild(&m_scene);
-    QString error;
-    if (!testsupport::openDemoProject(w, 64, &error)) {
-        qWarning("%s", qPrintable(error));
-        return nullptr;
-    }
-    w->show();
     w->resize(420, 320);
     w->setZoomLevel(kZoom);
     QProjectImage *image = w->projectImage();
@@ -152,7 +147,6 @@ QProjectChildWindow *TstDragDrop::newWindow()
     image->updateMatrixPixel(0);
     ToolsResetUndo(doc(w));
     w->setModified(false, 0);
-    return w;
 }
 
 void TstDragDrop::init()
@@ -162,15 +156,14 @@ void TstDragDrop::init()
         m_messages << r.message;
         return int(QMessageBox::Ok);
     });
-    m_pMain = new QOrvandoMainWindow(&m_scene);
-    m_pMain->postInit();
-    m_pMain->resize(1000, 800);
-    m_pMain->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_pMain));
-    QApplication::setActiveWindow(m_pMain);
-    m_pA = newWindow();
-    m_pB = newWindow();
-    QVERIFY(m_pA && m_pB);
+    QString error;
+    QVERIFY2(m_fixture.start(64, QSize(1000, 800), false, &error), qPrintable(error));
+    m_pMain = m_fixture.main();
+    m_pA = m_fixture.window();
+    m_pB = m_fixture.addProjectWindow(64, false, &error);
+    QVERIFY2(m_pB, qPrintable(error));
+    prepareWindow(m_pA);
+    prepareWindow(m_pB);
     QVERIFY(doc(m_pA) != doc(m_pB));
     activate(m_pA);
 }
@@ -178,7 +171,7 @@ void TstDragDrop::init()
 void TstDragDrop::cleanup()
 {
     QProjectView::setDragExecHook({});
-    delete m_pMain;
+    m_fixture.stop();
     m_pMain = nullptr;
     m_pA = m_pB = nullptr;
     QOrvandoMessageBox::setTestHook({});

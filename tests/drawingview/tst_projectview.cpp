@@ -3,6 +3,7 @@
 // switching and buffers, crosses and the status texts it sends.
 
 #include "support/demomachine.h"
+#include "support/mainwindowfixture.h"
 
 #include "commands/qcommandview.h"
 #include "drawingview/qprojectview.h"
@@ -395,11 +396,11 @@ void TstProjectView::paintsThePlane()
 void TstProjectView::fillWithPatternWithTheMainWindow()
 {
     // The view works with the main window's shared tool parameters.
-    QOrvandoMainWindow mw(&m_scene);
-    mw.postInit();
-    QProjectChildWindow *w = mw.createMdiChild(&m_scene);
+    testsupport::MainWindowFixture fixture;
     QString error;
-    QVERIFY2(testsupport::openDemoProject(w, 64, &error), qPrintable(error));
+    QVERIFY2(fixture.start(64, QSize(1000, 800), true, &error), qPrintable(error));
+    QOrvandoMainWindow &mw = *fixture.main();
+    QProjectChildWindow *w = fixture.window();
     QProjectView *v = w->projectView();
     QProjectImage *image = w->projectImage();
     const QImage before = OrvDibToImage(image->hBitmapPlane(0));

@@ -5,6 +5,7 @@
 // to the main window.
 
 #include "support/demomachine.h"
+#include "support/mainwindowfixture.h"
 
 #include "auxplanes/qprojectscsmanager.h"
 #include "auxplanes/qschemeview.h"
@@ -563,17 +564,14 @@ void TstProjectWindow::scsFeedsBeyondTheEighth()
 
 void TstProjectWindow::withTheOrvandoMainWindow()
 {
-    QOrvandoMainWindow mw(&m_scene);
-    mw.postInit();
-    mw.show();
-    QProjectChildWindow *w = mw.createMdiChild(&m_scene);
-    QVERIFY(mw.mdiArea()->subWindowList().contains(w));
+    testsupport::MainWindowFixture fixture;
     QString error;
-    QVERIFY2(testsupport::openDemoProject(w, 96, &error), qPrintable(error));
+    QVERIFY2(fixture.start(96, QSize(1000, 800), true, &error), qPrintable(error));
+    QOrvandoMainWindow &mw = *fixture.main();
+    QProjectChildWindow *w = fixture.window();
+    QVERIFY(mw.mdiArea()->subWindowList().contains(w));
     QCOMPARE(mw.currentTool(), int(ToolsId_SelectRect)); // the first project window's tool
-    w->show();
-    mw.mdiArea()->setActiveSubWindow(w);
-    QTRY_COMPARE(mw.activeChild(), static_cast<QChildWindow *>(w));
+    QCOMPARE(mw.activeChild(), static_cast<QChildWindow *>(w));
     QCOMPARE(mw.activeProjectDoc(), w->projectDoc());
     QCOMPARE(mw.activeProjectImage(), w->projectImage());
     QCOMPARE(mw.activeDockCommand(), w->dockCommand());
