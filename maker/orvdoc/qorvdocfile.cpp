@@ -10,8 +10,10 @@
 // blocks the reader is tolerant: a block of a tag it does not know is
 // skipped (its length checked against the bytes left) and kept, and saving
 // writes it back unchanged after the known ones, so a round trip through an
-// older build loses nothing a newer one wrote; a known block that is missing
-// leaves its part at its default; a known block given twice is refused.
+// older build loses nothing a newer one wrote (up to the blocks and bytes
+// per file QOrvDocReader states; a block of tag 0, which no writer makes, is
+// refused); a known block that is missing leaves its part at its default; a
+// known block given twice is refused.
 // Inside a block the reader is strict: the record must be valid and consume
 // the payload exactly. Adding a block, or a field that is a block of its own,
 // raises the minor version: older builds of the same major version still
