@@ -140,7 +140,8 @@
 //   unnamed, bool lock, bool general uses machine, i32 general programmed,
 //   str general operation, bool bag uses machine, i32 bag programmed, str
 //   bag operation, bool article change, i32 bag number), LIST (u32 n, n x
-//   (str project, i32 kind, i32 target, bool mgl, bool ali)).
+//   (str project, i32 kind, i32 target, bool mgl, bool ali)). Every row is
+//   read; a document keeps the first QProjectLinkDoc::maxProjects().
 
 #include "qorvdocfile.h"
 
@@ -869,6 +870,15 @@ bool QOrvDocFile::loadFreeMode(const QString &path, QFreeModeDoc &doc, const QSt
 
 bool QOrvDocFile::saveLink(const QString &path, const QProjectLinkDoc &doc, QString *error)
 {
+    // Written, it would hold only the rows kept.
+    if (doc.projectsInFile() > doc.countProjects()) {
+        setError(error, QOrvandoFileWriter::tr("Impossibile scrivere il file %1: %2")
+                            .arg(QDir::toNativeSeparators(path),
+                                 tr("il concatenato nomina %1 progetti, più dei %2 che se ne possono salvare")
+                                     .arg(doc.projectsInFile())
+                                     .arg(QProjectLinkDoc::maxProjects())));
+        return false;
+    }
     QDocHeader header;
     header.docName = doc.name;
     header.machineName = doc.getMachineName();
