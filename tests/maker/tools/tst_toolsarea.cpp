@@ -584,6 +584,20 @@ void TstToolsArea::importArea()
     e.press(QPoint(0, 0));
     QCOMPARE(e.rows(), (QStringList{".....", "...37"}));
     QCOMPARE(ToolsImportArea(nullptr, e.doc, 0, 0, nullptr), -1);
+
+    // Colours the plane lacks take its nearest, however often the picture's
+    // table repeats them: 42 and 43 are next to index 5, 44 next to index 9.
+    e.setRows(blank(5, 2));
+    pic = OrvCreateDib(5, 1);
+    pic->colors[40] = e.planes[0]->colors[3];
+    pic->colors[42] = pic->colors[43] = qRgb(6, 250, 35);
+    pic->colors[44] = qRgb(10, 245, 63);
+    for (int x = 0; x < 5; ++x)
+        OrvDibScanLine(pic, 0)[x] = uint8_t(40 + (x == 1 ? 2 : x));
+    QCOMPARE(ToolsImportArea(pic, e.doc, 0, 0, nullptr), 0);
+    DeleteObject(pic);
+    pressReturn(e);
+    QCOMPARE(e.rows(), (QStringList{"35559", "....."}));
 }
 
 void TstToolsArea::importEllipse()
