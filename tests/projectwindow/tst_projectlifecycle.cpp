@@ -53,8 +53,6 @@ struct Step
     int kinds;
 };
 
-// A line drawn on plane 0 of an engine document, as a pen press, move and
-// release do; returns the engine's result flags.
 // n blocks of a newer version (tag "NEWB"), as a body carries them.
 QOrvDocBlockList newerBlocks(int n)
 {
@@ -82,6 +80,8 @@ qsizetype appendToBody(const QString &path, const QByteArray &after)
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(file) == file.size() ? body.size() : -1;
 }
 
+// A line drawn on plane 0 of an engine document, as a pen press, move and
+// release do; returns the engine's result flags.
 quint32 drawEngineLine(int doc, int colour, int y, int x0, int x1)
 {
     _TOOL_PARAMETERS params;
