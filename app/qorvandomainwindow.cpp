@@ -48,7 +48,7 @@ QRect QOrvandoMainWindow::s_rectDockColorCylinder;
 QRect QOrvandoMainWindow::s_rectDockColorVell;
 
 QOrvandoMainWindow::QOrvandoMainWindow(QGraphicsScene *scene, QWidget *parent, Qt::WindowFlags flags)
-    : QApplicationShell(parent, flags)
+    : QMainWindow(parent, flags)
     , m_pScene(scene)
     , m_colorStripText(Qt::white)
 {
@@ -161,52 +161,78 @@ QString QOrvandoMainWindow::singleInstanceFolder()
 
 void QOrvandoMainWindow::takeSingleInstanceLock()
 {
-    // A crashed instance leaves its segment behind on Unix. Attaching and
-    // detaching once removes a segment nobody holds; a live one stays. A
-    // process that has just been killed may still count as attached for a
-    // moment, so a refused segment is tried again a few times, each time
-    // with a fresh object (a failed one cannot attach again).
 #ifdef Q_OS_UNIX
-    // Tests run side by side: System V keys come from the key file's inode and
-    // two tests' key files may share one. In test mode a lock file in the
-    // test's own folder guards the same rule without keys.
-    if (QStandardPaths::isTestModeEnabled() && !singleInstanceFolder().isEmpty()) {
-        m_pTestInstanceLock = std::make_unique<QLockFile>(singleInstanceFolder() + QLatin1Char('/')
-                                                          + singleInstanceKey() + QStringLiteral(".lock"));
+    // A segment's System V key keeps only part of its key file's inode and
+    // device, so a live segment of any other program may share it. The lock
+    // file beside the key file decides instead: it names its holder, and a
+    // holder that died (a crash) leaves a stale lock the next start takes.
+    const QString folder = singleInstanceFolder();
+    if (!folder.isEmpty()) {
+        const QString keyFile = folder + QLatin1Char('/') + singleInstanceKey();
+        m_pInstanceLock = std::make_unique<QLockFile>(keyFile + QStringLiteral(".lock"));
         // Only a dead holder makes the lock stale, not its age: a window
         // kept for long is still there.
-        m_pTestInstanceLock->setStaleLockTime(0);
-        if (m_pTestInstanceLock->tryLock(500))
+        m_pInstanceLock->setStaleLockTime(0);
+        if (m_pInstanceLock->tryLock(500)) {
+            // Tests run side by side, each in its own folder: the lock is
+            // enough there, and a test that crashes leaves no segment.
+            if (!QStandardPaths::isTestModeEnabled())
+                createSingleInstanceSegment(keyFile);
             return;
-        refuseSecondInstanceInTestMode(m_pTestInstanceLock.get());
+        }
+        if (m_pInstanceLock->error() == QLockFile::LockFailedError) {
+            if (QStandardPaths::isTestModeEnabled())
+                refuseSecondInstanceInTestMode(m_pInstanceLock.get());
+            std::exit(0);
+        }
+        // The lock file cannot be written: the segment decides, as below.
+        m_pInstanceLock.reset();
     }
 #endif
+    // Where no lock file can be kept the segment decides. A crashed instance
+    // leaves its segment behind on Unix; attaching and detaching once
+    // removes a segment nobody holds, a live one stays. A process that has
+    // just been killed may still count as attached for a moment, so a
+    // refused segment is tried again a few times, each time with a fresh
+    // object (a failed one cannot attach again).
     for (int round = 0; round < 4; ++round) {
         if (round > 0)
             QThread::msleep(100);
         delete m_pSingleInstance;
         m_pSingleInstance = new QSharedMemory(this);
-#ifdef Q_OS_UNIX
-        // One instance per user: the key file lies in the user's runtime
-        // folder, not in the shared temporary folder.
-        const QString folder = singleInstanceFolder();
-        if (!folder.isEmpty())
-            m_pSingleInstance->setNativeKey(folder + QLatin1Char('/') + singleInstanceKey());
-        else
-            m_pSingleInstance->setKey(singleInstanceKey());
-#else
         m_pSingleInstance->setKey(singleInstanceKey());
-#endif
         if (m_pSingleInstance->attach(QSharedMemory::ReadOnly))
             m_pSingleInstance->detach();
         if (m_pSingleInstance->create(1, QSharedMemory::ReadOnly))
             return;
-        if (m_pSingleInstance->error() != QSharedMemory::AlreadyExists)
-            break;
+        if (m_pSingleInstance->error() != QSharedMemory::AlreadyExists) {
+            // No segment can be made at all: nothing says another instance
+            // runs, so this one starts.
+            delete m_pSingleInstance;
+            m_pSingleInstance = nullptr;
+            return;
+        }
     }
     if (QStandardPaths::isTestModeEnabled())
         refuseSecondInstanceInTestMode(nullptr);
     std::exit(0);
+}
+
+void QOrvandoMainWindow::createSingleInstanceSegment(const QString &keyFile)
+{
+    // The one-byte segment under the key file, held for the whole run. A
+    // crashed instance's segment goes first (attached and detached once,
+    // it is removed when nobody holds it). One that another program holds
+    // under the same key stays, and this instance runs without its own:
+    // the lock already says it is the only one.
+    m_pSingleInstance = new QSharedMemory(this);
+    m_pSingleInstance->setNativeKey(keyFile);
+    if (m_pSingleInstance->attach(QSharedMemory::ReadOnly))
+        m_pSingleInstance->detach();
+    if (m_pSingleInstance->create(1, QSharedMemory::ReadOnly))
+        return;
+    delete m_pSingleInstance;
+    m_pSingleInstance = nullptr;
 }
 
 void QOrvandoMainWindow::refuseSecondInstanceInTestMode(QLockFile *lock)
@@ -274,13 +300,6 @@ bool QOrvandoMainWindow::init(QStringList args)
     if (optionValue(m_listArgs, QStringLiteral("-p"), &value))
         m_strStartupProject = value;
 
-    const bool machineNameGiven = optionValue(m_listArgs, QStringLiteral("-n"), &value);
-    if (machineNameGiven) {
-        m_pRegistry->setLastMachine(value);
-        m_pRegistry->setMachineName(value);
-        m_pRegistry->setLastCfg(value);
-    }
-
     // The machine folder decides which folders start-up empties: only a
     // folder that holds a machine is taken.
     if (optionValue(m_listArgs, QStringLiteral("-m"), &value)) {
@@ -295,12 +314,36 @@ bool QOrvandoMainWindow::init(QStringList args)
         }
     }
 
-    useDemoMachineIfNeeded(machineNameGiven);
+    useDemoMachineIfNeeded();
+
+    // Checked against the machine folder in use, so after it: a stored name
+    // of no machine would stay in the title of every later start and make
+    // every project refused as one of another machine.
+    if (optionValue(m_listArgs, QStringLiteral("-n"), &value))
+        takeMachineNameOption(value);
 
     return checkEnvironmentVersion();
 }
 
-void QOrvandoMainWindow::useDemoMachineIfNeeded(bool machineNameGiven)
+void QOrvandoMainWindow::takeMachineNameOption(const QString &name)
+{
+    const QString folder = QOrvandoRegistry::machinePath();
+    QOrvandoMachine machine;
+    machine.setMachinePath(folder);
+    if (machine.loadMachine() && machine.getName() == name) {
+        m_pRegistry->setLastMachine(name);
+        m_pRegistry->setMachineName(name);
+        m_pRegistry->setLastCfg(name);
+        return;
+    }
+    QOrvandoMessageBox box(tr("Il nome indicato con -n non è quello della macchina nella cartella macchina:\n%1\n"
+                              "Si prosegue con il nome di macchina memorizzato.")
+                               .arg(QDir::toNativeSeparators(folder)),
+                           this);
+    box.execWarningOk();
+}
+
+void QOrvandoMainWindow::useDemoMachineIfNeeded()
 {
     const QString stored = QOrvandoRegistry::storedMachinePath();
     if (isMachineFolder(stored)) {
@@ -325,15 +368,12 @@ void QOrvandoMainWindow::useDemoMachineIfNeeded(bool machineNameGiven)
                                    .arg(QDir::toNativeSeparators(stored)),
                                this);
         box.execWarningOk();
-        QOrvandoRegistry::setSessionMachine(
-            folder, machineNameGiven ? QString() : QOrvandoMachine::demoMachineName());
+        QOrvandoRegistry::setSessionMachine(folder, QOrvandoMachine::demoMachineName());
         return;
     }
     m_pRegistry->setMachinePath(folder);
-    if (!machineNameGiven) {
-        m_pRegistry->setMachineName(QOrvandoMachine::demoMachineName());
-        m_pRegistry->setLastMachine(QOrvandoMachine::demoMachineName());
-    }
+    m_pRegistry->setMachineName(QOrvandoMachine::demoMachineName());
+    m_pRegistry->setLastMachine(QOrvandoMachine::demoMachineName());
 }
 
 bool QOrvandoMainWindow::checkEnvironmentVersion()

@@ -12,9 +12,9 @@
 // A second instance ends inside the constructor with exit code 0; a too old
 // environment makes init return false (exit code 1).
 
+#include "graphictools/qgraphictoolsshell.h"
 #include "graphictools/qmapdockcolors.h"
 
-#include "qapplicationshell.h"
 #include "qdrawingtoolstate.h"
 #include "qgrhtoolsappsettings.h"
 #include "toolsdefs.h"
@@ -82,7 +82,7 @@ class QSignalMapper;
 class QToolBar;
 class QWgtColorAss;
 
-class QOrvandoMainWindow : public QApplicationShell
+class QOrvandoMainWindow : public QMainWindow, public QGraphicToolsShell
 {
     Q_OBJECT
 
@@ -128,7 +128,7 @@ public:
     // Where the demo machine is installed when no machine folder is stored.
     static QString demoMachineFolder();
     // The fixed key of the single-instance lock, and the folder of its key
-    // file (empty where the key alone names the segment).
+    // file and lock file (empty where the key alone names the segment).
     static QString singleInstanceKey();
     static QString singleInstanceFolder();
 
@@ -138,6 +138,7 @@ public:
     QString startupProject() const { return m_strStartupProject; }
     QOrvandoRegistry *registry() const { return m_pRegistry; }
     QGraphicsScene *sharedScene() const { return m_pScene; }
+    QMainWindow *mainWindowWidget() override { return this; }
     QOrvandoMdiArea *mdiArea() const override { return m_pMdiArea; }
     QDlgOpzioniFile *startDialog() const { return m_pDlgOpzioniFile; }
     QProcess *relaunchProcess() const { return m_pRelaunchProcess; }
@@ -164,7 +165,7 @@ public:
     QProjectImage *activeProjectImage() const override;
     QOrvandoMachine *activeOrvandoMachine() const override;
     QDockBuildArt *activeDockBuildArt() const;
-    QDockCommand *activeDockCommand() const override;
+    QDockCommand *activeDockCommand() const;
     static QString strippedName(const QString &fullFileName);
     // Text of entry number (from 1) of the Window menu.
     QString windowMenuEntryText(int number, const QString &fileName) const;
@@ -187,7 +188,10 @@ public:
     // The machine path followed by the archive folder of OrvCom.
     QString projectArchPath() const override;
 
-    // ---- new-project helpers (createProjectDoc is the shell's)
+    // ---- new-project helpers
+    // Builds the document of a new project in the window and runs its
+    // accessory set-up (the set-up dialog's first "Setup accessori").
+    static bool createProjectDoc(QOrvandoMainWindow *mainWindow, QProjectChildWindow *child);
     // Wires a project window's views to this window's signals and slots.
     void connectProjectWindow(QProjectHost *window) override;
     int hideAllChildren(const QList<QMdiSubWindow *> &children);
@@ -471,9 +475,13 @@ public slots:
 private:
     void setupUi();
     void takeSingleInstanceLock();
+    void createSingleInstanceSegment(const QString &keyFile);
     // Ends the process with a failure and a message on stderr (test mode only).
     [[noreturn]] static void refuseSecondInstanceInTestMode(QLockFile *lock);
-    void useDemoMachineIfNeeded(bool machineNameGiven);
+    void useDemoMachineIfNeeded();
+    // Stores "-n" when the machine folder in use describes that machine;
+    // otherwise warns and keeps the stored name.
+    void takeMachineNameOption(const QString &name);
     void initWindow();
     void initDefaultFolders();
     // Steps after the close question of the close-project commands.
@@ -498,8 +506,8 @@ private:
     // ---- start-up members
     QOrvandoRegistry *m_pRegistry = nullptr;
     QSharedMemory *m_pSingleInstance = nullptr;
-    // Test mode only: a lock file in the test's own folder (see takeSingleInstanceLock).
-    std::unique_ptr<QLockFile> m_pTestInstanceLock;
+    // Beside the segment's key file; held for the whole run (see takeSingleInstanceLock).
+    std::unique_ptr<QLockFile> m_pInstanceLock;
     QGraphicsScene *m_pScene = nullptr;
     QStringList m_listArgs;
     QString m_strRevision;

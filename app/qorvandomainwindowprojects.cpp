@@ -6,6 +6,7 @@
 #include "commands/qcommandstepview.h"
 #include "commands/qcommandview.h"
 #include "drawingview/qprojectview.h"
+#include "projectsetup/qnewprojectsetup.h"
 #include "projectwindow/qdockoverview.h"
 #include "projectwindow/qprojectchildwindow.h"
 #include "qorvandomdiarea.h"
@@ -33,6 +34,11 @@ QProjectChildWindow *QOrvandoMainWindow::createMdiChild(QGraphicsScene *scene)
     child->connectMainWindow(this);
     child->connectViews(this);
     return child;
+}
+
+bool QOrvandoMainWindow::createProjectDoc(QOrvandoMainWindow *mainWindow, QProjectChildWindow *child)
+{
+    return QNewProjectSetup::createProjectDoc(mainWindow, child);
 }
 
 void QOrvandoMainWindow::connectProjectWindow(QProjectHost *window)

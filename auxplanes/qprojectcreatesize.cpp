@@ -1,6 +1,5 @@
 #include "qprojectcreatesize.h"
 
-#include "core/qapplicationshell.h"
 #include "core/qdrawingtoolstate.h"
 #include "auxplanes/qprojectcreatesizefreecmd.h"
 #include "auxplanes/qskelview.h"
@@ -34,9 +33,10 @@ QProjectCreateSize::~QProjectCreateSize()
     delete m_pProgress;
 }
 
-void QProjectCreateSize::setup(QProjectHost *window)
+void QProjectCreateSize::setup(QProjectHost *window, QSkelView *skel)
 {
     m_pWindow = window;
+    m_pSkelView = skel;
     m_pDoc = window ? window->orvandoDoc() : nullptr;
     m_pProjectDoc = window ? window->projectDoc() : nullptr;
     m_pImage = window ? window->projectImage() : nullptr;
@@ -60,8 +60,6 @@ void QProjectCreateSize::setup(QProjectHost *window)
     if (m_pAut)
         disconnect(m_pAut.get(), &QOrvandoAut::signalElaboraMsg, this, &QProjectCreateSize::slotElaboraMsg);
     m_pAut.reset(new QOrvandoAut(m_pDoc, m_pSource));
-    // The planes buildPlanes makes serve the run's steps.
-    m_pAut->setReusePlanes(true);
     connect(m_pAut.get(), &QOrvandoAut::signalElaboraMsg, this, &QProjectCreateSize::slotElaboraMsg);
     m_nFeeds = m_pProjectDoc ? qMax(1, m_pProjectDoc->projectFeeds()) : 1;
 }
@@ -287,15 +285,14 @@ bool QProjectCreateSize::resizeImage()
     if (linesChanged)
         m_pWindow->resizeSchemeView(m_nNewRanks, 0, true, false);
     QVector<uchar> scaled, remapped;
-    if (QSkelView *skel = m_pWindow->skelView()) {
+    if (QSkelView *skel = m_pSkelView) {
         skel->resizeSkel(m_nNewRanks, 0, true, false);
         scaled = skel->newLineBytes();
         remapped = skel->remapBytes();
     }
 
-    // The repair copies whole rows: only those are written, into the pixels
-    // the engine's plane shares with the window's bitmap (a copy of the
-    // whole plane out and back cost more than the rest of the repair).
+    // The repair copies whole rows: the engine writes them into the window's
+    // bitmap and its own plane.
     if (HBITMAP cyl = m_pImage->arPlane[0]) {
         QVector<QPair<int, int>> copies;
         if (!repairRows(cyl->height, m_nFeeds, scaled, remapped, &copies)) {
@@ -380,9 +377,7 @@ bool QProjectCreateSize::run()
             m_pProgress->show();
         }
     }
-    // buildPlanes made the planes a moment ago and nothing they come from
-    // changed since: they stand for the rebuild.
-    bool ok = m_pAut->reuseBuiltPlanes() || (m_pAut->buildMglPlane(true, false) && m_pAut->buildGuiPlane(true));
+    bool ok = m_pAut->buildMglPlane(true, false) && m_pAut->buildGuiPlane(true);
     if (ok)
         takeSourceCommands();
     if (ok) {

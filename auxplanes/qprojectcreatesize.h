@@ -12,6 +12,7 @@
 
 #include <QMap>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QVector>
 
@@ -30,6 +31,7 @@ class QProjectDoc;
 class QProjectFreeMode;
 class QProjectImage;
 class QProjectScs;
+class QSkelView;
 
 class QProjectCreateSize : public QObject
 {
@@ -42,8 +44,9 @@ public:
     ~QProjectCreateSize() override;
 
     // Binds the window's document, project data and image and takes copies
-    // of the size-source project's SCS and free-mode data.
-    void setup(QProjectHost *window);
+    // of the size-source project's SCS and free-mode data. skel: the
+    // window's skeleton column, whose lines the repaired rows follow.
+    void setup(QProjectHost *window, QSkelView *skel);
     void setSizeParams(const QString &name, int oldDiameter, int oldNeedles, int oldRanks, int newDiameter,
                        int newRanks);
     // The mode decides how the source's commands are taken: a new size or a
@@ -134,6 +137,7 @@ private:
     QOrvandoDoc *m_pDoc = nullptr;
     QProjectDoc *m_pProjectDoc = nullptr;
     QProjectHost *m_pWindow = nullptr;
+    QPointer<QSkelView> m_pSkelView;
     QProjectImage *m_pImage = nullptr;
     std::unique_ptr<QOrvandoAut> m_pAut;
     QProjectDoc *m_pSource = nullptr; // the window's snapshot, when it has one

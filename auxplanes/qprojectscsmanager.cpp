@@ -15,10 +15,11 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-QProjectScsManager::QProjectScsManager(QObject *mainWindow, QProjectHost *window)
+QProjectScsManager::QProjectScsManager(QObject *mainWindow, QProjectHost *window, QScsView *scsView)
     : QObject(window)
     , m_pWindow(window)
-    , m_pMainWindow(qobject_cast<QApplicationShell *>(mainWindow))
+    , m_pScsView(scsView)
+    , m_pMainWindow(dynamic_cast<QApplicationShell *>(mainWindow))
 {
     if (m_pWindow)
         setDoc(m_pWindow->orvandoDoc());
@@ -53,7 +54,7 @@ bool QProjectScsManager::setScsEnabled(bool on)
     if (on && !scs->hasZone(QProjectScs::ScsDraw)) {
         if (QOrvandoMessageBox::execScsAdvisor(1, QString()) != QMessageBox::Yes)
             return false;
-        QScsView *view = m_pWindow ? m_pWindow->scsView() : nullptr;
+        QScsView *view = m_pScsView;
         if (!view || !view->insertZone(1))
             return false;
         m_pWindow->setModified(true, QProjectHost::eModScsZone);

@@ -9,6 +9,7 @@
 // Parent: the project window.
 
 #include <QObject>
+#include <QPointer>
 #include <QProcess>
 #include <QString>
 #include <QVector>
@@ -23,13 +24,15 @@ class QOrvandoDoc;
 class QApplicationShell;
 class QProjectHost;
 class QProjectDoc;
+class QScsView;
 
 class QProjectScsManager : public QObject
 {
     Q_OBJECT
 
 public:
-    QProjectScsManager(QObject *mainWindow, QProjectHost *window);
+    // scsView: the window's SCS column, which makes the first zone.
+    QProjectScsManager(QObject *mainWindow, QProjectHost *window, QScsView *scsView);
     ~QProjectScsManager() override;
 
     // The document worked on from now on (the work copy in free-command
@@ -106,6 +109,7 @@ private:
 
 private:
     QProjectHost *m_pWindow = nullptr;
+    QPointer<QScsView> m_pScsView;
     QApplicationShell *m_pMainWindow = nullptr;
     QOrvandoDoc *m_pDoc = nullptr;
     QProjectDoc *m_pProjectDoc = nullptr;

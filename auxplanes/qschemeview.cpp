@@ -1,7 +1,10 @@
 #include "qschemeview.h"
 
 #include "drawingview/qprojectview.h"
-#include "core/qprojecthost.h"
+#include "core/qchildwindow.h"
+#include "core/qprojectdocuments.h"
+#include "core/qprojectmodes.h"
+#include "core/qsideviewhooks.h"
 
 #include "qdlgschemeselection.h"
 #include "qmacarticle.h"
@@ -10,6 +13,7 @@
 #include "qorvandocom.h"
 #include "qorvandomachine.h"
 #include "qorvandomessagebox.h"
+#include "qorvandopicture.h"
 #include "qprojectdoc.h"
 
 #include <QFontMetrics>
@@ -25,8 +29,9 @@ constexpr int kStretchItemId = 4;
 constexpr int kStretchItemLines = 8;
 } // namespace
 
-QSchemeView::QSchemeView(QGraphicsScene *scene, QProjectHost *window, int itemX, int itemWidth)
-    : QSideColumnModelView(scene, window, QProjectHost::eModScheme)
+QSchemeView::QSchemeView(QGraphicsScene *scene, QChildWindow *window, int itemX, int itemWidth)
+    : QSideColumnModelView(scene, window, QProjectDocuments::eModScheme)
+    , m_pViewHooks(dynamic_cast<QSideViewHooks *>(window))
     , m_nItemX(itemX)
     , m_nItemWidth(itemWidth)
     , m_font(QSideColumnFrame::labelFont())
@@ -51,9 +56,9 @@ void QSchemeView::loadSchemeResources(QProjectScheme *model, const QSize &size)
         const QString folder = QSideColumnFrame::resourceFolder();
         for (int id : article->listArticleSchemeItems()) {
             const QMacArticleSchemeItem *item = article->refArticleSchemeItem(id);
-            m_icons.insert(id, QPixmap(folder + item->icon));
+            m_icons.insert(id, QOrvandoPicture::pixmap(folder + item->icon));
             m_colors.insert(id, QColor::fromRgba(item->rgb));
-            m_images.insert(id, folder + item->image);
+            m_images.insert(id, QSideColumnFrame::toolTipPicture(folder + item->image));
             m_names.insert(id, item->name);
         }
     }
@@ -116,13 +121,13 @@ QVector<qint64> QSchemeView::paintKey() const
     const int mode = schemeMode();
     key << m_nResources << mode << m_pModel->lines(mode) << m_pModel->clusters(mode) << m_pModel->linesPerCluster
         << m_frame.linesPerCluster() << m_revision.of(m_pModel);
-    if (m_pWindow) {
-        const QPair<int, int> range = m_pWindow->schemeHighlight();
-        key << range.first << range.second << m_pWindow->isCommandMode() << m_pWindow->currentPlane();
-        const QProjectDoc *project = m_pWindow->projectDoc();
+    if (m_pChildWindow && m_pModes && m_pDocuments) {
+        const QPair<int, int> range = m_pModes->schemeHighlight();
+        key << range.first << range.second << m_pModes->isCommandMode() << m_pChildWindow->currentPlane();
+        const QProjectDoc *project = m_pDocuments->projectDoc();
         key << (project ? project->getCaricoLines() : 0);
         if (mode == 3)
-            if (const QProjectDoc *doc = QSideColumnFrame::bandsDocument(m_pWindow))
+            if (const QProjectDoc *doc = bandsDocument())
                 key << doc->projectElaLines() << doc->getCaricoLines() << doc->getScaricoLines();
     }
     return key;
@@ -132,8 +137,8 @@ void QSchemeView::paintColumn(QPainter &painter, const QRectF &rect)
 {
     const int mode = schemeMode();
     m_frame.paintGround(painter, rect, m_pModel->lines(mode));
-    if (m_pWindow) {
-        const QPair<int, int> range = m_pWindow->schemeHighlight();
+    if (m_pModes) {
+        const QPair<int, int> range = m_pModes->schemeHighlight();
         m_frame.paintHighlight(painter, range.first, range.second, viewport()->width(),
                                QOrvandoCom::m_colorHighLightScheme);
     }
@@ -151,9 +156,9 @@ void QSchemeView::paintItems(QPainter &painter, const QRectF &rect)
     // On the stitch and yarn-guide planes the loading lines are not the
     // default item's.
     int a = 0;
-    if (m_pWindow && !m_pWindow->isCommandMode()
-        && (m_pWindow->currentPlane() == 5 || m_pWindow->currentPlane() == 6) && m_pWindow->projectDoc())
-        a = m_pWindow->projectDoc()->getCaricoLines();
+    if (m_pChildWindow && m_pModes && m_pDocuments && !m_pModes->isCommandMode()
+        && (m_pChildWindow->currentPlane() == 5 || m_pChildWindow->currentPlane() == 6) && m_pDocuments->projectDoc())
+        a = m_pDocuments->projectDoc()->getCaricoLines();
     const int L = m_pModel->lines(mode);
     const int C = m_pModel->clusters(mode);
     const int lpcView = m_frame.linesPerCluster();
@@ -194,7 +199,7 @@ void QSchemeView::paintItems(QPainter &painter, const QRectF &rect)
         }
     }
     if (mode == 3)
-        m_frame.paintLoadingBands(painter, QSideColumnFrame::bandsDocument(m_pWindow), viewport()->width());
+        m_frame.paintLoadingBands(painter, bandsDocument(), viewport()->width());
 }
 
 QVector<QSideColumnFrame::ClusterLine> QSchemeView::stepRulerMarks() const
@@ -293,13 +298,14 @@ bool QSchemeView::pressFreeCluster(int cluster)
 
 void QSchemeView::setHighlight(int first, int last)
 {
-    m_pWindow->setSchemeHighlight(first, last);
+    if (m_pModes)
+        m_pModes->setSchemeHighlight(first, last);
 }
 
 bool QSchemeView::checkItemRange(int low, int high) const
 {
-    const QMacSetting *setting = m_pWindow && m_pWindow->orvandoMachine()
-                                     ? m_pWindow->orvandoMachine()->refMacSetting()
+    const QMacSetting *setting = m_pDocuments && m_pDocuments->orvandoMachine()
+                                     ? m_pDocuments->orvandoMachine()->refMacSetting()
                                      : nullptr;
     const int minLen = setting ? setting->m_nSchemeMinItemLen : 1;
     const int minGap = setting ? setting->m_nSchemeMinDistance : 1;
@@ -330,7 +336,7 @@ bool QSchemeView::insertItem()
         return false;
     const int low = qMin(m_selection.low(), m_selection.high());
     const int high = qMax(m_selection.low(), m_selection.high());
-    QOrvandoMachine *machine = m_pWindow ? m_pWindow->orvandoMachine() : nullptr;
+    QOrvandoMachine *machine = m_pDocuments ? m_pDocuments->orvandoMachine() : nullptr;
     QDlgSchemeSelection dialog(machine ? machine->refMacParameter() : nullptr, true, this);
     QSideColumnFrame::placeLeftOfPointer(&dialog);
     const int id = dialog.exec();
@@ -338,8 +344,9 @@ bool QSchemeView::insertItem()
         return false;
     if (!m_pModel->addItem(low, high, id, dialog.option))
         return false;
-    m_pWindow->updateSideViews();
-    m_pWindow->setModified(true, QProjectHost::eModScheme);
+    if (m_pViewHooks)
+        m_pViewHooks->updateSideViews();
+    m_pChildWindow->setModified(true, QProjectDocuments::eModScheme);
     changed();
     return true;
 }
@@ -351,7 +358,7 @@ bool QSchemeView::editItem(int cluster)
     if (!item)
         return false;
     const QProjectSchemeItem copy(*item);
-    QOrvandoMachine *machine = m_pWindow ? m_pWindow->orvandoMachine() : nullptr;
+    QOrvandoMachine *machine = m_pDocuments ? m_pDocuments->orvandoMachine() : nullptr;
     QDlgSchemeSelection dialog(machine ? machine->refMacParameter() : nullptr, false, this);
     dialog.setSchemeItem(item);
     QSideColumnFrame::placeLeftOfPointer(&dialog);
@@ -360,8 +367,8 @@ bool QSchemeView::editItem(int cluster)
         return false;
     if (id == QDlgSchemeSelection::kNoItemId) {
         m_pModel->removeItem(pair, true);
-        if (m_pWindow)
-            m_pWindow->updateSideViews();
+        if (m_pViewHooks)
+            m_pViewHooks->updateSideViews();
         changed();
         return true;
     }
@@ -388,8 +395,8 @@ bool QSchemeView::itemMenu(int cluster)
         m_pModel->removeItem(pair, true);
         // As after removing it through the dialog: the rulers of variable
         // feeds go when the last item goes.
-        if (m_pWindow)
-            m_pWindow->updateSideViews();
+        if (m_pViewHooks)
+            m_pViewHooks->updateSideViews();
         changed();
         return true;
     }

@@ -19,14 +19,17 @@
 #include <QSize>
 #include <QString>
 
-class QProjectHost;
+class QChildWindow;
+class QSideViewHooks;
 
 class QSchemeView : public QSideColumnModelView<QProjectScheme>
 {
     Q_OBJECT
 
 public:
-    QSchemeView(QGraphicsScene *scene, QProjectHost *window, int itemX, int itemWidth);
+    // window: the project window, which also refreshes the other side views
+    // (QSideViewHooks) after an item changes.
+    QSchemeView(QGraphicsScene *scene, QChildWindow *window, int itemX, int itemWidth);
     ~QSchemeView() override;
 
     // The column shows this model from now on; size: needles x lines.
@@ -52,7 +55,7 @@ public:
     // picture, empty texts for an id the article does not have).
     QColor itemColor(int id) const { return m_colors.value(id); }
     QPixmap itemIcon(int id) const { return m_icons.value(id); }
-    QString itemImage(int id) const { return m_images.value(id); }
+    QString itemImageSource(int id) const { return m_images.value(id); }
     QString itemName(int id) const { return m_names.value(id); }
 
     // Edits, as the presses and menus use them. checkItemRange shows the
@@ -83,12 +86,13 @@ private:
     QVector<qint64> paintKey() const override;
     QString toolTipAt(qreal y) const override;
 
+    QSideViewHooks *m_pViewHooks = nullptr;
     int m_nItemX = 24;
     int m_nItemWidth = 32;
     QFont m_font;
     int m_nTextHeight = 0;
     QMap<int, QPixmap> m_icons;
     QMap<int, QColor> m_colors;
-    QMap<int, QString> m_images;
+    QMap<int, QString> m_images; // the tooltip's picture (QSideColumnFrame::toolTipPicture)
     QMap<int, QString> m_names;
 };

@@ -1,6 +1,8 @@
 #include "qscsview.h"
 
-#include "core/qprojecthost.h"
+#include "core/qchildwindow.h"
+#include "core/qprojectdocuments.h"
+#include "core/qprojectmodes.h"
 
 #include "qdlgscszone.h"
 #include "qmacparameter.h"
@@ -8,6 +10,7 @@
 #include "qorvandodoc.h"
 #include "qorvandomachine.h"
 #include "qorvandomessagebox.h"
+#include "qorvandopicture.h"
 #include "qprojectdoc.h"
 #include "qprojectscszone.h"
 
@@ -20,8 +23,8 @@ namespace {
 constexpr int kScsDraw = QProjectScs::ScsDraw;
 } // namespace
 
-QScsView::QScsView(QGraphicsScene *scene, QProjectHost *window)
-    : QSideColumnModelView(scene, window, QProjectHost::eModScsZone)
+QScsView::QScsView(QGraphicsScene *scene, QChildWindow *window)
+    : QSideColumnModelView(scene, window, QProjectDocuments::eModScsZone)
 {
 }
 
@@ -40,9 +43,9 @@ void QScsView::loadScsResources(QProjectScs *model, const QSize &size)
     const QMacParameter *parameter = machineParameter();
     if (const QMacScs *scs = parameter ? parameter->refScs() : nullptr) {
         const QString folder = QSideColumnFrame::resourceFolder();
-        m_icon = QPixmap(folder + scs->icon);
+        m_icon = QOrvandoPicture::pixmap(folder + scs->icon);
         m_colors = scs->colors;
-        m_strImage = folder + scs->image;
+        m_strImage = QSideColumnFrame::toolTipPicture(folder + scs->image);
     }
     loaded();
 }
@@ -170,14 +173,14 @@ void QScsView::mousePressEvent(QMouseEvent *event)
     m_frame.hideToolTip();
     const int lpc = m_frame.linesPerCluster();
     const int b = lpc > 0 ? m_frame.clusterCount() - m_frame.lineAt(event->position().y()) / lpc : 0;
-    if (m_pModel && m_pWindow && b > 0) {
+    if (m_pModel && m_pChildWindow && m_pModes && b > 0) {
         if (event->button() == Qt::RightButton) {
-            if (m_pWindow->currentPlane() == 0 && !m_pWindow->isCommandMode() && !m_pWindow->isBuildArtOpen()
+            if (m_pChildWindow->currentPlane() == 0 && !m_pModes->isCommandMode() && !m_pModes->isBuildArtOpen()
                 && zoneMenu(b))
-                m_pWindow->setModified(true, m_nModifiedKind);
+                m_pChildWindow->setModified(true, m_nModifiedKind);
         } else if (event->button() == Qt::LeftButton && !(event->buttons() & Qt::RightButton)) {
-            if (m_pWindow->isCommandMode())
-                m_pWindow->setScsStripShown(!m_pWindow->isScsStripShown());
+            if (m_pModes->isCommandMode())
+                m_pModes->setScsStripShown(!m_pModes->isScsStripShown());
         }
     }
     QGraphicsView::mousePressEvent(event);
@@ -185,10 +188,10 @@ void QScsView::mousePressEvent(QMouseEvent *event)
 
 bool QScsView::zoneMenu(int cluster)
 {
-    if (!m_pModel || !m_pWindow)
+    if (!m_pModel || !m_pDocuments || !m_pModes)
         return false;
-    const QProjectDoc *project = m_pWindow->projectDoc();
-    if (!project || m_pWindow->isCommandMode() || m_pWindow->isBuildArtOpen())
+    const QProjectDoc *project = m_pDocuments->projectDoc();
+    if (!project || m_pModes->isCommandMode() || m_pModes->isBuildArtOpen())
         return false;
     if (project->modeScsCtrlOrProtected()) {
         QSideColumnFrame::explainReadOnly(project);
@@ -223,7 +226,7 @@ bool QScsView::zoneMenu(int cluster)
 
 bool QScsView::runZoneDialog(QProjectScsZone *zone)
 {
-    QOrvandoDoc *doc = m_pWindow ? m_pWindow->orvandoDoc() : nullptr;
+    QOrvandoDoc *doc = m_pDocuments ? m_pDocuments->orvandoDoc() : nullptr;
     QDlgScsZone dialog(zone, m_pModel->flags & QProjectScs::ScsDialogFlag, false, this);
     if (doc) {
         dialog.setFeedsAvailable(doc->scsFeedsAvailable());
@@ -250,7 +253,7 @@ bool QScsView::insertZone(int cluster)
         return false;
     }
     auto zone = std::make_unique<QProjectScsZone>(nullptr);
-    if (QOrvandoDoc *doc = m_pWindow ? m_pWindow->orvandoDoc() : nullptr)
+    if (QOrvandoDoc *doc = m_pDocuments ? m_pDocuments->orvandoDoc() : nullptr)
         zone->setFeedsEnabled(doc->scsFeedsAvailable());
     if (!runZoneDialog(zone.get()))
         return false;

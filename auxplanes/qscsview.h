@@ -19,7 +19,7 @@
 #include <QString>
 #include <QVector>
 
-class QProjectHost;
+class QChildWindow;
 
 class QScsView : public QSideColumnModelView<QProjectScs>
 {
@@ -29,7 +29,7 @@ public:
     // Zone menu entries (the data each carries).
     enum eMenu { eMenuCancel = 0, eMenuInsert = 1, eMenuEdit = 2, eMenuDelete = 3, eMenuDetails = 6 };
 
-    QScsView(QGraphicsScene *scene, QProjectHost *window);
+    QScsView(QGraphicsScene *scene, QChildWindow *window);
     ~QScsView() override;
 
     // The column shows this model from now on; size: needles x lines.
@@ -62,7 +62,7 @@ public:
     // both, an empty list gives fixed greys.
     static QColor zoneColor(const QVector<QRgb> &colors, int index, bool hasFeeds);
     const QVector<QRgb> &colors() const { return m_colors; }
-    QString imagePath() const { return m_strImage; }
+    QString imageSource() const { return m_strImage; }
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
@@ -80,5 +80,5 @@ private:
 
     QPixmap m_icon;
     QVector<QRgb> m_colors;
-    QString m_strImage;
+    QString m_strImage; // the tooltip's picture (QSideColumnFrame::toolTipPicture)
 };

@@ -1,14 +1,13 @@
 #include "qsidecolumnframe.h"
 
-#include "core/qprojecthost.h"
-
 #include "qorvandocom.h"
-#include "qorvandodoc.h"
 #include "qorvandomessagebox.h"
+#include "qorvandopicture.h"
 #include "qorvandoregistry.h"
 #include "qprojectdoc.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QFontMetrics>
@@ -250,24 +249,6 @@ void QSideColumnFrame::paintLoadingBands(QPainter &painter, const QProjectDoc *d
                      kLoadingBands);
 }
 
-const QProjectDoc *QSideColumnFrame::bandsDocument(const QProjectHost *window)
-{
-    if (!window)
-        return nullptr;
-    if (window->isCommandMode()) {
-        if (const QOrvandoDoc *work = window->buildArtWorkDoc())
-            return work->refProjectDoc();
-    }
-    return window->projectDoc();
-}
-
-int QSideColumnFrame::readingMode(const QProjectHost *window)
-{
-    if (window && (window->isCommandMode() || window->currentPlane() == 5 || window->currentPlane() == 6))
-        return 3;
-    return 1;
-}
-
 QFont QSideColumnFrame::labelFont()
 {
     return QFont(QStringLiteral("Tahoma"), 8, QFont::Normal, false);
@@ -293,11 +274,26 @@ void QSideColumnFrame::hideToolTip()
     m_pToolTip->hide();
 }
 
-QString QSideColumnFrame::toolTipHead(const QString &imagePath)
+QString QSideColumnFrame::toolTipHead(const QString &imageSource)
 {
     return QStringLiteral("<div style=&#34;text-align&#58;><center><img src = '%1' height='32' width='32' "
                           "alt='sometext'/></center>")
-        .arg(html(imagePath));
+        .arg(html(imageSource));
+}
+
+QString QSideColumnFrame::toolTipPicture(const QString &path)
+{
+    QImage picture = QOrvandoPicture::image(path);
+    if (picture.isNull())
+        return QString();
+    // Shown at 32 x 32: a large picture would make every tooltip text large.
+    if (picture.width() > 64 || picture.height() > 64)
+        picture = picture.scaled(64, 64, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG"))
+        return QString();
+    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64());
 }
 
 QString QSideColumnFrame::html(const QString &text)

@@ -30,7 +30,6 @@ class QGraphicsView;
 class QLabel;
 class QPainter;
 class QPoint;
-class QProjectHost;
 class QProjectDoc;
 class QRectF;
 class QWidget;
@@ -140,13 +139,6 @@ public:
     // The loading lines at the bottom and the take-down lines at the top of
     // the elaborated drawing (grey), over the width.
     void paintLoadingBands(QPainter &painter, const QProjectDoc *doc, int width) const;
-    // The document the loading bands come from: the article build's work
-    // copy in command mode, else the project.
-    static const QProjectDoc *bandsDocument(const QProjectHost *window);
-
-    // How the models are read: 3 (elaborated lines) in command mode or on
-    // the stitch or yarn-guide plane, 1 (drawing lines) otherwise.
-    static int readingMode(const QProjectHost *window);
     // The font of every number drawn in a column.
     static QFont labelFont();
     // Where the machine's item pictures lie (the machine folder's resources).
@@ -156,8 +148,14 @@ public:
     QLabel *toolTip() const { return m_pToolTip; }
     void showToolTip(const QString &html, const QPoint &globalPos);
     void hideToolTip();
-    // The picture line every tooltip begins with; the path is escaped.
-    static QString toolTipHead(const QString &imagePath);
+    // The picture line every tooltip begins with; the source is escaped.
+    static QString toolTipHead(const QString &imageSource);
+    // The source of a tooltip's picture: the picture itself, read now from
+    // an ordinary file, as data. A label given the path would open the file
+    // on each hover, whatever it had become meanwhile (a FIFO would wait
+    // for ever). Empty for a missing picture, or one that is no ordinary
+    // file: the tooltip then shows it as missing.
+    static QString toolTipPicture(const QString &path);
     // Machine text put into a tooltip.
     static QString html(const QString &text);
 

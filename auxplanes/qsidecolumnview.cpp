@@ -1,6 +1,10 @@
 #include "qsidecolumnview.h"
 
-#include "core/qprojecthost.h"
+#include "core/qchildwindow.h"
+#include "core/qprojectdocuments.h"
+#include "core/qprojectmodes.h"
+
+#include "qorvandodoc.h"
 
 #include "qorvandomachine.h"
 #include "qprojectdoc.h"
@@ -9,9 +13,11 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-QSideColumnView::QSideColumnView(QGraphicsScene *scene, QProjectHost *window, int modifiedKind)
+QSideColumnView::QSideColumnView(QGraphicsScene *scene, QChildWindow *window, int modifiedKind)
     : QGraphicsView(scene, window)
-    , m_pWindow(window)
+    , m_pChildWindow(window)
+    , m_pDocuments(dynamic_cast<QProjectDocuments *>(window))
+    , m_pModes(dynamic_cast<QProjectModes *>(window))
     , m_frame(this)
     , m_nModifiedKind(modifiedKind)
 {
@@ -23,12 +29,27 @@ QSideColumnView::~QSideColumnView() = default;
 
 int QSideColumnView::readingMode() const
 {
-    return QSideColumnFrame::readingMode(m_pWindow);
+    if (m_pChildWindow
+        && ((m_pModes && m_pModes->isCommandMode()) || m_pChildWindow->currentPlane() == 5
+            || m_pChildWindow->currentPlane() == 6))
+        return 3;
+    return 1;
+}
+
+const QProjectDoc *QSideColumnView::bandsDocument() const
+{
+    if (!m_pDocuments)
+        return nullptr;
+    if (m_pModes && m_pModes->isCommandMode()) {
+        if (const QOrvandoDoc *work = m_pDocuments->buildArtWorkDoc())
+            return work->refProjectDoc();
+    }
+    return m_pDocuments->projectDoc();
 }
 
 const QMacParameter *QSideColumnView::machineParameter() const
 {
-    const QOrvandoMachine *machine = m_pWindow ? m_pWindow->orvandoMachine() : nullptr;
+    const QOrvandoMachine *machine = m_pDocuments ? m_pDocuments->orvandoMachine() : nullptr;
     return machine ? machine->refMacParameter() : nullptr;
 }
 
@@ -97,20 +118,20 @@ void QSideColumnView::leaveEvent(QEvent *event)
 
 bool QSideColumnView::editablePlane() const
 {
-    return hasModel() && m_pWindow && planeHoldsItems(m_pWindow->currentPlane()) && !m_pWindow->isCommandMode()
-           && !m_pWindow->isBuildArtOpen();
+    return hasModel() && m_pChildWindow && m_pModes && planeHoldsItems(m_pChildWindow->currentPlane())
+           && !m_pModes->isCommandMode() && !m_pModes->isBuildArtOpen();
 }
 
 bool QSideColumnView::canEdit() const
 {
-    const QProjectDoc *project = m_pWindow ? m_pWindow->projectDoc() : nullptr;
+    const QProjectDoc *project = m_pDocuments ? m_pDocuments->projectDoc() : nullptr;
     return project && editablePlane() && !project->scsIsModeControl() && !project->isProtectedMode();
 }
 
 void QSideColumnView::openItemMenu(int cluster)
 {
     if (hasItemMenu(cluster) && itemMenu(cluster))
-        m_pWindow->setModified(true, m_nModifiedKind);
+        m_pChildWindow->setModified(true, m_nModifiedKind);
 }
 
 void QSideColumnView::pressItems(QMouseEvent *event, bool belowIsFirst)
@@ -122,7 +143,7 @@ void QSideColumnView::pressItems(QMouseEvent *event, bool belowIsFirst)
     if (!canEdit() || lpc <= 0) {
         // Asked to edit where the column allows it but the project does not.
         if (event->button() == Qt::RightButton && editablePlane())
-            QSideColumnFrame::explainReadOnly(m_pWindow->projectDoc());
+            QSideColumnFrame::explainReadOnly(m_pDocuments->projectDoc());
         QGraphicsView::mousePressEvent(event);
         return;
     }

@@ -19,8 +19,11 @@
 #include <QString>
 #include <QVector>
 
+class QChildWindow;
 class QMacParameter;
-class QProjectHost;
+class QProjectDoc;
+class QProjectDocuments;
+class QProjectModes;
 
 class QSideColumnView : public QGraphicsView
 {
@@ -41,8 +44,10 @@ public slots:
     void slotDrawViewChangedZoom(const qint32 zoom);
 
 protected:
-    // modifiedKind: the project window's modification a column's edits make.
-    QSideColumnView(QGraphicsScene *scene, QProjectHost *window, int modifiedKind);
+    // window: the project window, the parent; a column reads its documents
+    // and modes (QProjectDocuments, QProjectModes), and marks it modified
+    // with modifiedKind when it edits.
+    QSideColumnView(QGraphicsScene *scene, QChildWindow *window, int modifiedKind);
 
     // ---- what each column has of its own
     virtual bool hasModel() const = 0;
@@ -54,8 +59,12 @@ protected:
     // The lines per cluster the cluster count divides by.
     virtual int countingLpc() const = 0;
 
-    // How the models are read now (see QSideColumnFrame::readingMode).
+    // How the models are read now: 3 (elaborated lines) in command mode or
+    // on the stitch or yarn-guide plane, 1 (drawing lines) otherwise.
     int readingMode() const;
+    // The document the loading bands come from: the article build's work
+    // copy in command mode, else the project.
+    const QProjectDoc *bandsDocument() const;
     // The machine's parameters (its article, its SCS list); null without a
     // machine.
     const QMacParameter *machineParameter() const;
@@ -98,7 +107,10 @@ protected:
     // (-1, -1), shown highlighted.
     virtual void setHighlight(int first, int last);
 
-    QProjectHost *m_pWindow = nullptr;
+    QChildWindow *m_pChildWindow = nullptr;
+    // The parts of the window a column asks for; null when it has none.
+    QProjectDocuments *m_pDocuments = nullptr;
+    QProjectModes *m_pModes = nullptr;
     QSideColumnFrame m_frame;
     QClusterSelection m_selection;
     const int m_nModifiedKind;

@@ -1,7 +1,9 @@
 #include "qskelview.h"
 
 #include "drawingview/qprojectview.h"
-#include "core/qprojecthost.h"
+#include "core/qchildwindow.h"
+#include "core/qprojectdocuments.h"
+#include "core/qprojectmodes.h"
 
 #include "qcommand.h"
 #include "qcommandmotmgl.h"
@@ -15,6 +17,7 @@
 #include "qorvandocom.h"
 #include "qorvandomachine.h"
 #include "qorvandomessagebox.h"
+#include "qorvandopicture.h"
 #include "qprojectdoc.h"
 
 #include <QMouseEvent>
@@ -38,8 +41,8 @@ void takeHookFields(QProjectSkelItem *item, const QDlgSkelSelection &dialog)
 }
 } // namespace
 
-QSkelView::QSkelView(QGraphicsScene *scene, QProjectHost *window)
-    : QSideColumnModelView(scene, window, QProjectHost::eModSkel)
+QSkelView::QSkelView(QGraphicsScene *scene, QChildWindow *window)
+    : QSideColumnModelView(scene, window, QProjectDocuments::eModSkel)
     , m_font(QSideColumnFrame::labelFont())
 {
 }
@@ -48,13 +51,13 @@ QSkelView::~QSkelView() = default;
 
 const QMacSetting *QSkelView::setting() const
 {
-    const QOrvandoMachine *machine = m_pWindow ? m_pWindow->orvandoMachine() : nullptr;
+    const QOrvandoMachine *machine = m_pDocuments ? m_pDocuments->orvandoMachine() : nullptr;
     return machine ? machine->refMacSetting() : nullptr;
 }
 
 QCommandMotMgl *QSkelView::stitchMotor() const
 {
-    QProjectDoc *project = m_pWindow ? m_pWindow->projectDoc() : nullptr;
+    QProjectDoc *project = m_pDocuments ? m_pDocuments->projectDoc() : nullptr;
     return project ? project->refCommands()->refCommandMotMglCar() : nullptr;
 }
 
@@ -73,10 +76,10 @@ void QSkelView::loadSkelResources(QProjectSkel *model, const QSize &size)
         const QString folder = QSideColumnFrame::resourceFolder();
         for (int id : article->listArticleSkelItems()) {
             const QMacArticleItem *item = article->refArticleSkelItem(id);
-            m_icons.insert(id, QPixmap(folder + item->icon));
+            m_icons.insert(id, QOrvandoPicture::pixmap(folder + item->icon));
             m_colors1.insert(id, QColor::fromRgba(item->rgb1));
             m_colors2.insert(id, QColor::fromRgba(item->rgb2));
-            m_images.insert(id, folder + item->image);
+            m_images.insert(id, QSideColumnFrame::toolTipPicture(folder + item->image));
             m_names.insert(id, item->name);
         }
     }
@@ -132,11 +135,11 @@ QVector<qint64> QSkelView::paintKey() const
     const int mode = skelMode();
     key << m_nResources << mode << m_pModel->lines(mode) << m_pModel->clusters(mode) << m_pModel->linesPerCluster
         << m_revision.of(m_pModel);
-    if (m_pWindow) {
-        const QPair<int, int> range = m_pWindow->skelHighlight();
+    if (m_pModes) {
+        const QPair<int, int> range = m_pModes->skelHighlight();
         key << range.first << range.second;
         if (mode == 3)
-            if (const QProjectDoc *doc = QSideColumnFrame::bandsDocument(m_pWindow))
+            if (const QProjectDoc *doc = bandsDocument())
                 key << doc->projectElaLines() << doc->getCaricoLines() << doc->getScaricoLines();
     }
     return key;
@@ -146,8 +149,8 @@ void QSkelView::paintColumn(QPainter &painter, const QRectF &rect)
 {
     const int mode = skelMode();
     m_frame.paintGround(painter, rect, m_pModel->lines(mode));
-    if (m_pWindow) {
-        const QPair<int, int> range = m_pWindow->skelHighlight();
+    if (m_pModes) {
+        const QPair<int, int> range = m_pModes->skelHighlight();
         m_frame.paintHighlight(painter, range.first, range.second, viewport()->width(),
                                QOrvandoCom::m_colorHighLightSkel);
     }
@@ -185,7 +188,7 @@ void QSkelView::paintItems(QPainter &painter, const QRectF &rect)
         }
     }
     if (mode == 3)
-        m_frame.paintLoadingBands(painter, QSideColumnFrame::bandsDocument(m_pWindow), width);
+        m_frame.paintLoadingBands(painter, bandsDocument(), width);
 }
 
 // ---------------------------------------------------------------- tooltip
@@ -211,7 +214,7 @@ QString QSkelView::toolTipAt(qreal y) const
         return text;
     const bool yarnHook = item->flags & QProjectSkelItem::FlagYarnHook;
     const bool partial = item->flags & QProjectSkelItem::FlagPartialReturn;
-    const QOrvandoMachine *machine = m_pWindow ? m_pWindow->orvandoMachine() : nullptr;
+    const QOrvandoMachine *machine = m_pDocuments ? m_pDocuments->orvandoMachine() : nullptr;
     const QMacYarns *yarns = machine ? machine->refMacYarns() : nullptr;
     const QString position = yarnHook && yarns ? yarns->getStringYarnPos(item->hookPos) : QString();
     text += QStringLiteral("<i>&nbsp;") + tr("Guidafilo uncini: ") + QStringLiteral("</i><b>")
@@ -258,7 +261,8 @@ bool QSkelView::pressFreeCluster(int cluster)
 
 void QSkelView::setHighlight(int first, int last)
 {
-    m_pWindow->setSkelHighlight(first, last);
+    if (m_pModes)
+        m_pModes->setSkelHighlight(first, last);
 }
 
 bool QSkelView::hasRoom(int cluster, int side) const
@@ -335,7 +339,7 @@ bool QSkelView::insertItem()
         return false;
     const int low = qMin(m_selection.low(), m_selection.high());
     const int high = qMax(m_selection.low(), m_selection.high());
-    QOrvandoMachine *machine = m_pWindow ? m_pWindow->orvandoMachine() : nullptr;
+    QOrvandoMachine *machine = m_pDocuments ? m_pDocuments->orvandoMachine() : nullptr;
     QDlgSkelSelection dialog(machine, this);
     QSideColumnFrame::placeLeftOfPointer(&dialog);
     const int id = dialog.exec();
@@ -361,8 +365,8 @@ bool QSkelView::insertItem()
         return false;
     if (id == kSkelHook)
         takeHookFields(item, dialog);
-    if (m_pWindow)
-        m_pWindow->setModified(true, QProjectHost::eModSkel);
+    if (m_pChildWindow)
+        m_pChildWindow->setModified(true, QProjectDocuments::eModSkel);
     if (adjust && motor)
         motor->setOffsetCarCyl(h - 1, v);
     changed();
@@ -376,7 +380,7 @@ bool QSkelView::editItem(int cluster)
     if (!item)
         return false;
     const QProjectSkelItem copy(*item);
-    QDlgSkelSelection dialog(m_pWindow ? m_pWindow->orvandoMachine() : nullptr, this);
+    QDlgSkelSelection dialog(m_pDocuments ? m_pDocuments->orvandoMachine() : nullptr, this);
     dialog.setSkelItem(item);
     QSideColumnFrame::placeLeftOfPointer(&dialog);
     const int id = dialog.exec();

@@ -22,7 +22,7 @@
 #include <QVector>
 
 class QCommandMotMgl;
-class QProjectHost;
+class QChildWindow;
 
 class QSkelView : public QSideColumnModelView<QProjectSkel>
 {
@@ -34,7 +34,7 @@ public:
     // Sides a free cluster needs room on.
     enum eSide { eSideBoth = 0, eSideAbove = 1, eSideBelow = 2 };
 
-    QSkelView(QGraphicsScene *scene, QProjectHost *window);
+    QSkelView(QGraphicsScene *scene, QChildWindow *window);
     ~QSkelView() override;
 
     // The column shows this model from now on; size: needles x lines.
@@ -65,7 +65,7 @@ public:
     // The machine article's skeleton items as loaded.
     QColor itemColor(int id, int which) const { return which == 0 ? m_colors1.value(id) : m_colors2.value(id); }
     QPixmap itemIcon(int id) const { return m_icons.value(id); }
-    QString itemImage(int id) const { return m_images.value(id); }
+    QString itemImageSource(int id) const { return m_images.value(id); }
     QString itemName(int id) const { return m_names.value(id); }
 
     // Edits, as the presses and menus use them; every refusal shows the
@@ -104,6 +104,6 @@ private:
     QMap<int, QPixmap> m_icons;
     QMap<int, QColor> m_colors1;
     QMap<int, QColor> m_colors2;
-    QMap<int, QString> m_images;
+    QMap<int, QString> m_images; // the tooltip's picture (QSideColumnFrame::toolTipPicture)
     QMap<int, QString> m_names;
 };

@@ -1,7 +1,8 @@
 #include "qcommandstepview.h"
 
 #include "commandviewscroll.h"
-#include "core/qprojecthost.h"
+#include "core/qchildwindow.h"
+#include "core/qprojectmodes.h"
 
 #include "qdlgfreecolor.h"
 #include "qmacparameter.h"
@@ -17,7 +18,8 @@
 
 QCommandStepView::QCommandStepView(QWidget *parent)
     : QTableWidget(parent)
-    , m_pWindow(qobject_cast<QProjectHost *>(parent))
+    , m_pChildWindow(qobject_cast<QChildWindow *>(parent))
+    , m_pModes(dynamic_cast<QProjectModes *>(parent))
 {
     horizontalHeader()->hide();
     verticalHeader()->hide();
@@ -205,8 +207,8 @@ void QCommandStepView::associateSelection()
 
 void QCommandStepView::mousePressEvent(QMouseEvent *event)
 {
-    if (m_pWindow && m_pWindow->isFreeCmdReportVisible()) {
-        QWidget *report = m_pWindow->freeCmdReportDialog();
+    if (m_pChildWindow && m_pModes && m_pModes->isFreeCmdReportVisible()) {
+        QWidget *report = m_pModes->freeCmdReportDialog();
         if (report)
             report->hide();
         QOrvandoMessageBox::execFreeCmdModeAdvisor(QOrvandoMessageBox::eFreeCmdReportBlocks, QString(), QString());

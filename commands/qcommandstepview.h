@@ -7,7 +7,8 @@
 #include <QTableWidget>
 
 class QOrvandoDoc;
-class QProjectHost;
+class QChildWindow;
+class QProjectModes;
 class QProjectDoc;
 
 class QCommandStepView : public QTableWidget
@@ -56,7 +57,9 @@ private:
     // Gives the selected rows an association through the maker's dialog.
     void associateSelection();
 
-    QProjectHost *m_pWindow = nullptr;
+    // The project window (the parent) and its free-command report.
+    QChildWindow *m_pChildWindow = nullptr;
+    QProjectModes *m_pModes = nullptr;
     QProjectDoc *m_pProjectDoc = nullptr;
     int m_nFeeds = 0;
     int m_nHalfColumnWidth = 0;

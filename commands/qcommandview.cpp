@@ -3,7 +3,9 @@
 #include "commandviewscroll.h"
 #include "qcommanditemdelegate.h"
 #include "qprojectfreemodemanager.h"
-#include "core/qprojecthost.h"
+#include "core/qchildwindow.h"
+#include "core/qfreemodeedits.h"
+#include "core/qprojectmodes.h"
 
 #include "qcommand.h"
 #include "qdlgcmdali.h"
@@ -96,7 +98,9 @@ QVector<int> aliFeedsAtExit(QOrvandoAut *aut, int type, int step)
 
 QCommandView::QCommandView(QWidget *parent)
     : QTableWidget(parent)
-    , m_pWindow(qobject_cast<QProjectHost *>(parent))
+    , m_pChildWindow(qobject_cast<QChildWindow *>(parent))
+    , m_pModes(dynamic_cast<QProjectModes *>(parent))
+    , m_pFreeModeEdits(dynamic_cast<QFreeModeEdits *>(parent))
 {
     horizontalHeader()->hide();
     verticalHeader()->setFont(QFont(QStringLiteral("Tahoma"), 8));
@@ -655,8 +659,8 @@ void QCommandView::showCommandMenu(int row, int column)
 
 void QCommandView::showFreeModeCommandMenu(int row, int column)
 {
-    if (m_pWindow && m_pWindow->isFreeCmdReportVisible()) {
-        QWidget *report = m_pWindow->freeCmdReportDialog();
+    if (m_pChildWindow && m_pModes && m_pModes->isFreeCmdReportVisible()) {
+        QWidget *report = m_pModes->freeCmdReportDialog();
         if (report)
             report->hide();
         QOrvandoMessageBox::execFreeCmdModeAdvisor(QOrvandoMessageBox::eFreeCmdReportBlocks, QString(), QString());
@@ -685,8 +689,8 @@ void QCommandView::showFreeModeCommandMenu(int row, int column)
             QDlgCmdMotMglFree dlg(m_pDoc, &copy, step, kModeView, true, this);
             dlg.exec();
         } else if (kind == 2) {
-            if (m_pWindow)
-                m_pWindow->editCommandAlimFreeMode(type, set, step, kModeView, rowCount());
+            if (m_pChildWindow && m_pFreeModeEdits)
+                m_pFreeModeEdits->editCommandAlimFreeMode(type, set, step, kModeView, rowCount());
         } else if (type == 0) {
             QCommandDevice copy(*set->refCommandStep(0, step));
             QDlgCmdDeviceVel dlg(m_pDoc, &copy, step, kModeView, this);
@@ -776,13 +780,13 @@ void QCommandView::editStepCommand(int type, int row, int mode)
         return;
     const int step = stepOfRow(row);
     if (mode & kModeFree) {
-        if (!m_pWindow)
+        if (!m_pChildWindow || !m_pFreeModeEdits)
             return;
         QCmdChangeStepList changes;
         if (mode & kModeInsert)
-            changes = m_pWindow->insertCommandStepFreeMode(type, step);
+            changes = m_pFreeModeEdits->insertCommandStepFreeMode(type, step);
         else if (mode & kModeModify)
-            changes = m_pWindow->editCommandStepFreeMode(type, step);
+            changes = m_pFreeModeEdits->editCommandStepFreeMode(type, step);
         if (!changes.isEmpty())
             updateStepCommands(true);
         return;
@@ -828,7 +832,7 @@ void QCommandView::deleteStepCommand(int type, int row, int mode)
         return;
     const int step = stepOfRow(row);
     if (mode & kModeFree) {
-        if (m_pWindow && !m_pWindow->deleteCommandStepFreeMode(type, step).isEmpty())
+        if (m_pChildWindow && m_pFreeModeEdits && !m_pFreeModeEdits->deleteCommandStepFreeMode(type, step).isEmpty())
             updateStepCommands(true);
         return;
     }
@@ -843,13 +847,13 @@ void QCommandView::editStripCommand(int type, int row, int mode)
         return;
     const int step = stepOfRow(row);
     if (mode & kModeFree) {
-        if (!m_pWindow)
+        if (!m_pChildWindow || !m_pFreeModeEdits)
             return;
         QCmdChangeStepList changes;
         if (mode & kModeInsert)
-            changes = m_pWindow->insertCommandStripFreeMode(type, step, rowCount());
+            changes = m_pFreeModeEdits->insertCommandStripFreeMode(type, step, rowCount());
         else if (mode & kModeModify)
-            changes = m_pWindow->editCommandStripFreeMode(type, step, rowCount());
+            changes = m_pFreeModeEdits->editCommandStripFreeMode(type, step, rowCount());
         if (!changes.isEmpty())
             updateStripCommands(true);
         return;
@@ -942,7 +946,7 @@ void QCommandView::deleteStripCommand(int type, int row, int mode)
         return;
     const int step = stepOfRow(row);
     if (mode & kModeFree) {
-        if (m_pWindow && !m_pWindow->deleteCommandStripFreeMode(type, step).isEmpty())
+        if (m_pChildWindow && m_pFreeModeEdits && !m_pFreeModeEdits->deleteCommandStripFreeMode(type, step).isEmpty())
             updateStripCommands(true);
         return;
     }

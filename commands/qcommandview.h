@@ -30,7 +30,9 @@ class QMacCommand;
 class QMacDeviceInfo;
 class QOrvandoAut;
 class QOrvandoDoc;
-class QProjectHost;
+class QChildWindow;
+class QFreeModeEdits;
+class QProjectModes;
 class QProjectDoc;
 class QWheelEvent;
 
@@ -137,7 +139,11 @@ private:
     void commandsChanged();
 
     QCommandItemDelegate *m_pDelegate = nullptr;
-    QPointer<QProjectHost> m_pWindow;
+    // The project window (the parent) and the parts of it the grid asks for:
+    // the free-command report, the free-mode edits.
+    QPointer<QChildWindow> m_pChildWindow;
+    QProjectModes *m_pModes = nullptr;
+    QFreeModeEdits *m_pFreeModeEdits = nullptr;
     QOrvandoDoc *m_pDoc = nullptr;
     QProjectDoc *m_pProjectDoc = nullptr;
     QMacCommand *m_pMacCommand = nullptr;

@@ -85,7 +85,7 @@ bool guideSetUpFor(QProjectDoc *project, int type, bool *known)
 
 QDockCommand::QDockCommand(QWidget *mainWindow)
     : QDockWidget(mainWindow)
-    , m_pMainWindow(qobject_cast<QApplicationShell *>(mainWindow))
+    , m_pMainWindow(dynamic_cast<QApplicationShell *>(mainWindow))
 {
     setupUi();
     m_pHelp = new QOrvandoHelp();

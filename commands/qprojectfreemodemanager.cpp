@@ -29,7 +29,7 @@
 
 QProjectFreeModeManager::QProjectFreeModeManager(QObject *mainWindow, QProjectHost *window)
     : QObject(window)
-    , m_pMainWindow(qobject_cast<QApplicationShell *>(mainWindow))
+    , m_pMainWindow(dynamic_cast<QApplicationShell *>(mainWindow))
     , m_pWindow(window)
 {
     // Without a parent, as the report is shown beside the project window;

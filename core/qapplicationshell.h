@@ -1,27 +1,22 @@
 #pragma once
 // The main window as the folders below it see it: the active project, the
-// drawing-tool state, the shared colour maps and legends, the grid and strip
-// colours, the menus and the zoom box, the shell link, and what a project
-// window asks of it as it opens, switches plane, saves and closes. The main
-// window (QOrvandoMainWindow) implements it; a test may give a dock or a view
-// a small shell of its own. Views and docks find it as the main window they
-// are given or parented to (qobject_cast).
+// drawing-tool state, the grid and strip colours, the menus and the zoom
+// box, the shell link, and what a project window asks of it as it opens,
+// switches plane, saves and closes. The main window implements it; what it
+// holds that only a folder above can name (the colour maps and the legend
+// docks) it gives through the graphic tools' own shell, built on this one.
 //
-// The main window's signals reach the views through connections it makes
-// itself (connectProjectWindow): nothing below it names its class.
+// It is no QObject: a view or dock finds it on the main window it is given
+// or parented to (dynamic_cast). The main window's signals reach the views
+// through connections it makes itself (connectProjectWindow).
 
-#include <QMainWindow>
 #include <QString>
 
 class QChildWindow;
 class QColor;
-class QDockCommand;
-class QDockInfoGui;
-class QDockInfoMgl;
-class QDockInfoSim;
 class QDrawingToolState;
 class QIMuvoShell;
-class QMapDockColors;
+class QMainWindow;
 class QMdiSubWindow;
 class QMenu;
 class QOrvandoDoc;
@@ -31,22 +26,16 @@ class QProjectDoc;
 class QProjectHost;
 class QProjectImage;
 
-class QApplicationShell : public QMainWindow
+class QApplicationShell
 {
-    Q_OBJECT
-
 public:
-    explicit QApplicationShell(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
-    ~QApplicationShell() override;
+    virtual ~QApplicationShell();
 
     // The grid-colour id that shows no grid ("Nessuno").
     static constexpr int kGridColorNone = 16;
 
-    // Builds the document of a new project in the window and runs its
-    // accessory set-up; false when given up (the window then stays) or when
-    // the machine cannot be loaded (the window is then removed and closed).
-    // The main window may be null.
-    static bool createProjectDoc(QApplicationShell *mainWindow, QProjectHost *child);
+    // The main window itself: the parent of dialogs, the owner of docks.
+    virtual QMainWindow *mainWindowWidget() = 0;
 
     // ---- the active project (null or false without one)
     virtual QOrvandoMdiArea *mdiArea() const = 0;
@@ -54,17 +43,10 @@ public:
     virtual QProjectDoc *activeProjectDoc() const = 0;
     virtual QProjectImage *activeProjectImage() const = 0;
     virtual QOrvandoMachine *activeOrvandoMachine() const = 0;
-    virtual QDockCommand *activeDockCommand() const = 0;
     virtual bool isActiveDocProtected() const = 0;
 
     // ---- what every view and dock shares
     virtual QDrawingToolState *toolState() = 0;
-    // The colour-map registry of the colour bars; never null.
-    virtual QMapDockColors *mapDockColorsProject() = 0;
-    // The legends of the simulation, stitch and yarn-guide planes.
-    virtual QDockInfoSim *dockInfoSim() const = 0;
-    virtual QDockInfoMgl *dockInfoMgl() const = 0;
-    virtual QDockInfoGui *dockInfoGui() const = 0;
     virtual int gridColorIndex() const = 0;
     // Colour and name of the current grid colour; untouched when unknown.
     virtual void currentGridColor(QColor &colour, QString &name) const = 0;
@@ -110,4 +92,9 @@ public:
     // A closing window forgotten; with none left the start dialog comes back.
     virtual void forgetLastActiveChild(QMdiSubWindow *window) = 0;
     virtual void checkNoChildLeft() = 0;
+
+protected:
+    QApplicationShell() = default;
+    QApplicationShell(const QApplicationShell &) = default;
+    QApplicationShell &operator=(const QApplicationShell &) = default;
 };

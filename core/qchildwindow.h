@@ -2,7 +2,11 @@
 // The project window as the main window and the views see it: an MDI
 // sub-window with a fixed list of operations. The main window asks the MDI
 // area for the active QChildWindow and calls these; the project window
-// (QProjectChildWindow) carries them out.
+// carries them out. What else a view asks of its window it finds on it as
+// one of the parts of QProjectHost (documents, modes, side-view hooks,
+// free-mode edits).
+//
+// The one name of a folder above: projectView answers the drawing view.
 //
 // Order matters: the operations keep the order in which they were first
 // given; new ones go after the last.

@@ -4,7 +4,7 @@
 #include "core/qprojecthost.h"
 
 #include "core/qdrawingtoolstate.h"
-#include "core/qapplicationshell.h"
+#include "graphictools/qgraphictoolsshell.h"
 #include "qorvandomdiarea.h"
 
 #include "qdlgfreecmdlistgui.h"
@@ -33,7 +33,7 @@
 using namespace ProjectViewStatus;
 
 QProjectView::QProjectView(QGraphicsScene *scene, QWidget *parent, const char *name, Qt::WindowFlags flags,
-                           QApplicationShell *mainWindow)
+                           QGraphicToolsShell *mainWindow)
     : QGraphicsView(scene, parent)
 {
     if (name && *name)
@@ -45,7 +45,11 @@ QProjectView::QProjectView(QGraphicsScene *scene, QWidget *parent, const char *n
     setAttribute(Qt::WA_InputMethodEnabled);
     m_pMainWindow = mainWindow;
     m_pTools = mainWindow ? mainWindow->toolState() : nullptr;
-    m_pChildWindow = qobject_cast<QProjectHost *>(parent);
+    m_pChildWindow = qobject_cast<QChildWindow *>(parent);
+    m_pDocuments = dynamic_cast<QProjectDocuments *>(parent);
+    m_pModes = dynamic_cast<QProjectModes *>(parent);
+    m_pViewHooks = dynamic_cast<QSideViewHooks *>(parent);
+    m_pFreeModeEdits = dynamic_cast<QFreeModeEdits *>(parent);
     m_bStitchViewSpecial = QOrvandoRegistry::environmentEnblStitchViewSpecial();
     m_bGuiMovPlaneShown = QOrvandoRegistry::environmentEnblPlaneGuiShowMov();
     m_bCmdShowColorId = QOrvandoRegistry::environmentEnblPlaneCmdShowColorId();
@@ -454,7 +458,7 @@ void QProjectView::emitUpdateMenu()
 
 void QProjectView::updateRulersCursor(QPoint cursor)
 {
-    if (!m_pChildWindow)
+    if (!m_pViewHooks)
         return;
     QRulerCursorRecord record;
     record.kind = 3;
@@ -462,7 +466,7 @@ void QProjectView::updateRulersCursor(QPoint cursor)
     record.vScroll = verticalScrollBar()->value();
     record.x = cursor.x() - 1;
     record.y = cursor.y() - 1;
-    m_pChildWindow->setRulersCursor(record, 0);
+    m_pViewHooks->setRulersCursor(record, 0);
 }
 
 void QProjectView::resetUndo()

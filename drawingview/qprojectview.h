@@ -46,8 +46,12 @@ class QMenu;
 class QDlgFreeCmdListGui;
 class QMacDeviceInfo;
 class QOrvandoDoc;
-class QApplicationShell;
-class QProjectHost;
+class QChildWindow;
+class QFreeModeEdits;
+class QGraphicToolsShell;
+class QProjectDocuments;
+class QProjectModes;
+class QSideViewHooks;
 class QProjectDoc;
 class QProjectImage;
 class QWgtCmdPointInfo;
@@ -62,7 +66,7 @@ public:
     static constexpr int kMaxZoom = 32;
 
     QProjectView(QGraphicsScene *scene, QWidget *parent, const char *name = nullptr,
-                 Qt::WindowFlags flags = Qt::WindowFlags(), QApplicationShell *mainWindow = nullptr);
+                 Qt::WindowFlags flags = Qt::WindowFlags(), QGraphicToolsShell *mainWindow = nullptr);
     ~QProjectView() override;
 
     // ---- own virtual operations
@@ -504,9 +508,16 @@ private:
 
     // Fields, in their order of declaration.
     int m_nZoom = 1;
-    QApplicationShell *m_pMainWindow = nullptr;
+    QGraphicToolsShell *m_pMainWindow = nullptr;
     QDrawingToolState *m_pTools = nullptr;
-    QProjectHost *m_pChildWindow = nullptr;
+    QChildWindow *m_pChildWindow = nullptr;
+    // The parts of the project window the view asks for (null where the
+    // parent has none): documents, modes and highlights, the views beside
+    // it, the free-mode edits.
+    QProjectDocuments *m_pDocuments = nullptr;
+    QProjectModes *m_pModes = nullptr;
+    QSideViewHooks *m_pViewHooks = nullptr;
+    QFreeModeEdits *m_pFreeModeEdits = nullptr;
     QOrvandoDoc *m_pOrvandoDoc = nullptr;
     QProjectDoc *m_pProjectDoc = nullptr;
     QProjectImage *m_pProjectImage = nullptr;

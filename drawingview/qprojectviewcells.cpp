@@ -17,7 +17,7 @@
 #include "graphictools/qmapdockcolors.h"
 #include "core/qprojecthost.h"
 
-#include "core/qapplicationshell.h"
+#include "graphictools/qgraphictoolsshell.h"
 
 #include "qmaccommand.h"
 #include "qmacdeviceinfo.h"
@@ -167,8 +167,8 @@ bool QProjectView::drawStitchCells(QPainter *painter)
 
     const QVector<uchar> *drums = nullptr;
     QOrvandoAut *aut = nullptr;
-    if (m_bDrums && m_pChildWindow) {
-        aut = m_pChildWindow->buildArtAut();
+    if (m_bDrums && m_pDocuments) {
+        aut = m_pDocuments->buildArtAut();
         drums = aut ? aut->refPlaneDrumUse() : nullptr;
     }
     const bool useDrums = m_bDrums && drums;
@@ -389,8 +389,7 @@ HBITMAP QProjectView::withLegendBlink(HBITMAP bitmap)
             return bitmap;
     }
     std::memcpy(m_blinkBitmap->colors, bitmap->colors, sizeof(bitmap->colors));
-    // The same pixels (shared until the feed colouring writes them).
-    OrvDibShare(m_blinkBitmap, bitmap);
+    std::memcpy(OrvDibBits(m_blinkBitmap), bitmap->bits, size_t(bitmap->height) * size_t(bitmap->stride));
     if (feedColouring) {
         // Each feed of a step gets its own 32 entries: the k-th row of every
         // step (from the bottom) adds 32 x k to its guide colours 1 to 32.

@@ -9,7 +9,7 @@
 
 #include "core/qprojecthost.h"
 
-#include "core/qapplicationshell.h"
+#include "graphictools/qgraphictoolsshell.h"
 
 #include "qcommand.h"
 #include "qcommanddevice.h"
@@ -334,8 +334,8 @@ void QProjectView::execCommandChoice(QContextMenuEvent *event, QPoint cell, bool
             // A mark whose command is gone opens nothing.
             if (!c)
                 return;
-            if (freeMode && m_pChildWindow)
-                m_pChildWindow->viewCommandPointFreeMode(type, cell);
+            if (freeMode && m_pFreeModeEdits)
+                m_pFreeModeEdits->viewCommandPointFreeMode(type, cell);
             else if (!freeMode)
                 openCommandDialog(type, c, cell, QOrvandoCom::eEditView);
         } else if (kind == QMacDeviceInfo::eKindFeeder) {
@@ -343,8 +343,8 @@ void QProjectView::execCommandChoice(QContextMenuEvent *event, QPoint cell, bool
             if (!c)
                 return;
             if (freeMode) {
-                if (type != 0 && m_pChildWindow)
-                    m_pChildWindow->viewCommandFeederFreeMode(type, cell);
+                if (type != 0 && m_pFreeModeEdits)
+                    m_pFreeModeEdits->viewCommandFeederFreeMode(type, cell);
             } else {
                 QDlgCmdDeviceFeeder dlg(m_pOrvandoDoc, type, cell, c, QOrvandoCom::eEditView, nullptr);
                 dlg.exec();
@@ -386,8 +386,8 @@ void QProjectView::execCommandChoice(QContextMenuEvent *event, QPoint cell, bool
 
 void QProjectView::showFreeModeContextMenu(QContextMenuEvent *event, QPoint cell)
 {
-    if (m_pChildWindow && m_pChildWindow->isFreeCmdReportVisible()) {
-        QWidget *report = m_pChildWindow->freeCmdReportDialog();
+    if (m_pModes && m_pModes->isFreeCmdReportVisible()) {
+        QWidget *report = m_pModes->freeCmdReportDialog();
         if (report)
             report->hide();
         QOrvandoMessageBox::execFreeCmdModeAdvisor(QOrvandoMessageBox::eFreeCmdReportBlocks, QString(), QString());
@@ -538,7 +538,7 @@ void QProjectView::slotActionCmdModify()
     const int t = d->type();
     const QPoint cell = m_ptMenuCell;
     if (isFreeCommandMode()) {
-        if (m_pChildWindow && !m_pChildWindow->modifyCommandPointFreeMode(t, cell).isEmpty()) {
+        if (m_pFreeModeEdits && !m_pFreeModeEdits->modifyCommandPointFreeMode(t, cell).isEmpty()) {
             emit signalCommandsModified();
             refreshScene();
         }
@@ -570,11 +570,11 @@ void QProjectView::slotActionCmdInsert()
     }
     const QPoint place(needle, line);
     if (isFreeCommandMode()) {
-        if (!m_pChildWindow)
+        if (!m_pFreeModeEdits)
             return;
         QCmdChangePointList removed;
-        const QCmdChangePointList added = t == 2 ? m_pChildWindow->insertGuiFreeFreeMode(t, place, removed)
-                                                 : m_pChildWindow->insertCommandPointFreeMode(t, place);
+        const QCmdChangePointList added = t == 2 ? m_pFreeModeEdits->insertGuiFreeFreeMode(t, place, removed)
+                                                 : m_pFreeModeEdits->insertCommandPointFreeMode(t, place);
         takeFreeModeChanges(removed, added);
         return;
     }
@@ -613,9 +613,9 @@ void QProjectView::slotActionCmdRemove()
     const int t = d->type();
     const QPoint cell = m_ptMenuCell;
     if (isFreeCommandMode()) {
-        if (!m_pChildWindow)
+        if (!m_pFreeModeEdits)
             return;
-        takeFreeModeChanges(m_pChildWindow->deleteCommandPointFreeMode(t, cell), {});
+        takeFreeModeChanges(m_pFreeModeEdits->deleteCommandPointFreeMode(t, cell), {});
         return;
     }
     QCommand *commands = m_pProjectDoc->refCommands();
@@ -637,10 +637,10 @@ void QProjectView::slotActionCmdMove()
         moveCommandPointByDialog(d);
         return;
     }
-    if (!m_pChildWindow)
+    if (!m_pFreeModeEdits)
         return;
     QCmdChangePointList removed;
-    const QCmdChangePointList added = m_pChildWindow->moveCommandPointFreeMode(d->type(), m_ptMenuCell, removed);
+    const QCmdChangePointList added = m_pFreeModeEdits->moveCommandPointFreeMode(d->type(), m_ptMenuCell, removed);
     takeFreeModeChanges(removed, added);
 }
 
@@ -695,9 +695,9 @@ void QProjectView::slotActionCmdCut()
     m_pProjectDoc->setCommandClipboard(t, c);
     // In free mode the removal is a free-mode edit like any other.
     if (isFreeCommandMode()) {
-        if (!m_pChildWindow)
+        if (!m_pFreeModeEdits)
             return;
-        takeFreeModeChanges(m_pChildWindow->deleteCommandPointFreeMode(t, cell), {});
+        takeFreeModeChanges(m_pFreeModeEdits->deleteCommandPointFreeMode(t, cell), {});
         return;
     }
     m_pProjectDoc->refCommands()->clearCommandPoint(t, cell.x(), cell.y());
@@ -759,9 +759,9 @@ void QProjectView::slot_actCmdGfList()
 void QProjectView::slotActionFeederModify()
 {
     QMacDeviceInfo *d = currentCommandDevice();
-    if (!d || !isFreeCommandMode() || !m_pChildWindow)
+    if (!d || !isFreeCommandMode() || !m_pFreeModeEdits)
         return;
-    if (!m_pChildWindow->modifyCommandFeederFreeMode(d->type(), m_ptMenuCell).isEmpty()) {
+    if (!m_pFreeModeEdits->modifyCommandFeederFreeMode(d->type(), m_ptMenuCell).isEmpty()) {
         emit signalCommandsModified();
         refreshScene();
     }
@@ -770,17 +770,17 @@ void QProjectView::slotActionFeederModify()
 void QProjectView::slotActionFeederRemove()
 {
     QMacDeviceInfo *d = currentCommandDevice();
-    if (!d || !isFreeCommandMode() || !m_pChildWindow)
+    if (!d || !isFreeCommandMode() || !m_pFreeModeEdits)
         return;
-    takeFreeModeChanges(m_pChildWindow->deleteCommandFeederFreeMode(d->type(), m_ptMenuCell), {});
+    takeFreeModeChanges(m_pFreeModeEdits->deleteCommandFeederFreeMode(d->type(), m_ptMenuCell), {});
 }
 
 void QProjectView::slotActionFeederMove()
 {
     QMacDeviceInfo *d = currentCommandDevice();
-    if (!d || !isFreeCommandMode() || !m_pChildWindow)
+    if (!d || !isFreeCommandMode() || !m_pFreeModeEdits)
         return;
     QCmdChangePointList removed;
-    const QCmdChangePointList added = m_pChildWindow->moveCommandFeederFreeMode(d->type(), m_ptMenuCell, removed);
+    const QCmdChangePointList added = m_pFreeModeEdits->moveCommandFeederFreeMode(d->type(), m_ptMenuCell, removed);
     takeFreeModeChanges(removed, added);
 }

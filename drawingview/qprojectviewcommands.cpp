@@ -6,7 +6,7 @@
 
 #include "core/qprojecthost.h"
 
-#include "core/qapplicationshell.h"
+#include "graphictools/qgraphictoolsshell.h"
 
 #include "qcommand.h"
 #include "qcommanddevice.h"
@@ -22,6 +22,7 @@
 
 #include <QCursor>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QMouseEvent>
 #include <QScrollBar>
 
@@ -198,10 +199,10 @@ bool QProjectView::collectCommandLists()
 
 void QProjectView::setSelectionHighlights(bool shift)
 {
-    if (!m_pChildWindow)
+    if (!m_pModes)
         return;
-    m_pChildWindow->toggleHighlightRow(shift ? m_nSelCmdRow : -1);
-    m_pChildWindow->toggleHighlightColumn(shift ? m_nSelCmdColumn : -1);
+    m_pModes->toggleHighlightRow(shift ? m_nSelCmdRow : -1);
+    m_pModes->toggleHighlightColumn(shift ? m_nSelCmdColumn : -1);
 }
 
 void QProjectView::scrollToSelectedPoint()
@@ -266,9 +267,9 @@ bool QProjectView::selectCommandPoint(QMouseEvent *event)
     }
     if (m_pCmdPointInfo)
         m_pCmdPointInfo->hide();
-    if (m_pChildWindow) {
-        m_pChildWindow->toggleHighlightRow(-1);
-        m_pChildWindow->toggleHighlightColumn(-1);
+    if (m_pModes) {
+        m_pModes->toggleHighlightRow(-1);
+        m_pModes->toggleHighlightColumn(-1);
     }
     refreshScene();
     return false;
@@ -474,7 +475,7 @@ void QProjectView::showModuleInfo(bool on)
     }
     delete m_pModuleInfo;
     // Over the main window; a view without one gets a window of its own.
-    m_pModuleInfo = new QWgtModuleInfo(m_pMainWindow);
+    m_pModuleInfo = new QWgtModuleInfo(m_pMainWindow ? m_pMainWindow->mainWindowWidget() : nullptr);
     if (!m_pMainWindow)
         m_pModuleInfo->setWindowFlags(Qt::Tool);
     m_pModuleInfo->move(viewport()->width() + 40, 100);

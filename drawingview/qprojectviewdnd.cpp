@@ -14,7 +14,7 @@
 #include "graphictools/qmapdockcolors.h"
 #include "qmatrixpixel.h"
 #include "core/qdrawingtoolstate.h"
-#include "core/qapplicationshell.h"
+#include "graphictools/qgraphictoolsshell.h"
 #include "qorvandomessagebox.h"
 #include "qprojectdoc.h"
 #include "qprojectimage.h"

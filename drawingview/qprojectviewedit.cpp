@@ -6,7 +6,7 @@
 #include "core/qprojecthost.h"
 
 #include "core/qdrawingtoolstate.h"
-#include "core/qapplicationshell.h"
+#include "graphictools/qgraphictoolsshell.h"
 
 #include "qgrhtoolsappsettings.h"
 #include "qorvandomessagebox.h"
@@ -209,16 +209,16 @@ void QProjectView::afterSizeStep(bool undo, int width, int height)
     QGrhToolsAppSettings *settings = m_pTools ? m_pTools->grhToolsAppSettings() : nullptr;
     const bool stretch = settings && settings->resizeDocStretch();
     emit signal_changeDocSize(width, height, 0, 0, 1, stretch, true, true, false);
-    if (!m_pChildWindow)
+    if (!m_pViewHooks)
         return;
     if (undo) {
-        m_pChildWindow->schemeViewUndo(height);
-        m_pChildWindow->skelViewUndo(height);
-        m_pChildWindow->scsViewUndo(height);
+        m_pViewHooks->schemeViewUndo(height);
+        m_pViewHooks->skelViewUndo(height);
+        m_pViewHooks->scsViewUndo(height);
     } else {
-        m_pChildWindow->schemeViewRedo(height);
-        m_pChildWindow->skelViewRedo(height);
-        m_pChildWindow->scsViewRedo(height);
+        m_pViewHooks->schemeViewRedo(height);
+        m_pViewHooks->skelViewRedo(height);
+        m_pViewHooks->scsViewRedo(height);
     }
 }
 

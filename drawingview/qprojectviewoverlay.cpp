@@ -12,7 +12,7 @@
 
 #include "core/qprojecthost.h"
 
-#include "core/qapplicationshell.h"
+#include "graphictools/qgraphictoolsshell.h"
 
 #include "qcommand.h"
 #include "qcommandalim.h"
@@ -357,7 +357,7 @@ void QProjectView::drawCommandStrip(QPainter *painter, const QRect &cells)
 
 void QProjectView::drawScsStrip(QPainter *painter, const QRect &cells)
 {
-    if (!m_pChildWindow || !m_pChildWindow->isScsStripShown() || !m_pProjectDoc)
+    if (!m_pModes || !m_pModes->isScsStripShown() || !m_pProjectDoc)
         return;
     QProjectScs *scs = m_pProjectDoc->refScs();
     if (!scs->hasZone(QProjectScs::ScsDraw) || !(scs->flags & 0x1))
@@ -486,7 +486,7 @@ void QProjectView::drawBusyLines(QPainter *painter)
 {
     if (m_nPlane != 0 || m_listBusyLines.isEmpty() || !m_pProjectDoc || !m_pProjectDoc->modeScsCtrlOrProtected())
         return;
-    if (m_pChildWindow && m_pChildWindow->isBuildArtOpen())
+    if (m_pModes && m_pModes->isBuildArtOpen())
         return;
     const int z = qMax(1, m_nZoom);
     const int width = m_pProjectDoc->getWidth();

@@ -6,7 +6,7 @@
 #include "core/qprojecthost.h"
 
 #include "core/qdrawingtoolstate.h"
-#include "core/qapplicationshell.h"
+#include "graphictools/qgraphictoolsshell.h"
 
 #include "qgrhtoolsappsettings.h"
 #include "qprojectdoc.h"
@@ -227,18 +227,18 @@ QVector<QComposedPlane::Fill> QProjectView::highlightFills() const
         const int f = countCadLav();
         band(step * f, (step + 1) * f - 1, QOrvandoCom::m_colorHighLightStep, Qt::Dense2Pattern);
     }
-    if (m_pChildWindow) {
-        const int column = m_pChildWindow->highlightedColumn();
+    if (m_pModes) {
+        const int column = m_pModes->highlightedColumn();
         if (column != -1)
             fills.append({QRect(column * z, 0, z, nRows * z), QOrvandoCom::m_colorHighLightLine.rgb(),
                           Qt::Dense2Pattern});
-        const int row = m_pChildWindow->highlightedRow();
+        const int row = m_pModes->highlightedRow();
         if (row != -1)
             band(row, row, QOrvandoCom::m_colorHighLightLine, Qt::Dense2Pattern);
-        const QPair<int, int> scheme = m_pChildWindow->schemeHighlight();
+        const QPair<int, int> scheme = m_pModes->schemeHighlight();
         if (scheme.first != -1 && scheme.second != -1)
             band(scheme.first, scheme.second, QOrvandoCom::m_colorHighLightScheme, Qt::Dense2Pattern);
-        const QPair<int, int> skel = m_pChildWindow->skelHighlight();
+        const QPair<int, int> skel = m_pModes->skelHighlight();
         if (skel.first != -1 && skel.second != -1)
             band(skel.first, skel.second, QOrvandoCom::m_colorHighLightSkel, Qt::Dense2Pattern);
     }

@@ -15,7 +15,7 @@
 #include "core/qprojecthost.h"
 
 #include "core/qdrawingtoolstate.h"
-#include "core/qapplicationshell.h"
+#include "graphictools/qgraphictoolsshell.h"
 
 #include "qgrhtoolsappsettings.h"
 #include "qmacsetting.h"
@@ -117,13 +117,13 @@ bool QProjectView::rankToolClick(QPoint cell)
             answer = QMessageBox::Apply;
         }
     }
-    const bool record = answer == QMessageBox::Apply && m_pChildWindow;
+    const bool record = answer == QMessageBox::Apply && m_pDocuments;
     if (record) {
         m_listBusyLines.clear();
         if (m_pTools)
             m_pTools->setCurrentTool(1);
         refreshScene();
-        m_pChildWindow->snapshotSourceDoc();
+        m_pDocuments->snapshotSourceDoc();
         if (m_pTools)
             m_pTools->setCurrentTool(0);
     }
@@ -182,7 +182,7 @@ bool QProjectView::rankToolClick(QPoint cell)
     if (record) {
         // The project window puts the drawing back itself when it cannot
         // record the change; the engine forgets the resize.
-        if (!m_pChildWindow->changeDimensions(h0, mode + 1, h0 - t, up, down)) {
+        if (!m_pDocuments->changeDimensions(h0, mode + 1, h0 - t, up, down)) {
             ToolsResetUndo(m_pProjectImage ? m_pProjectImage->toolsDoc() : -1);
             ToolsDenialRedo(m_pProjectImage ? m_pProjectImage->toolsDoc() : -1);
             if (m_pMainWindow)

@@ -9,7 +9,7 @@
 #include "core/qprojecthost.h"
 
 #include "core/qdrawingtoolstate.h"
-#include "core/qapplicationshell.h"
+#include "graphictools/qgraphictoolsshell.h"
 
 #include "tools.h"
 

@@ -10,7 +10,7 @@
 #include "core/qprojecthost.h"
 
 #include "core/qdrawingtoolstate.h"
-#include "core/qapplicationshell.h"
+#include "graphictools/qgraphictoolsshell.h"
 
 #include "qgrhtoolsappsettings.h"
 #include "qmacsetting.h"
@@ -85,7 +85,7 @@ bool QProjectView::drawingAllowed() const
     // the article is being built its dock edits the planes, not the mouse.
     return m_pProjectImage && isDrawingPlane(m_nPlane) && toolParameters()
            && !(m_pTools && m_pTools->isCoordinateActive())
-           && !(m_pChildWindow && m_pChildWindow->isBuildArtOpen());
+           && !(m_pModes && m_pModes->isBuildArtOpen());
 }
 
 bool QProjectView::moveCross(QPoint cell, Qt::MouseButtons buttons)
@@ -435,10 +435,10 @@ void QProjectView::mouseReleaseEvent(QMouseEvent *event)
                 // into it (a save right after keeps it); not while the
                 // article is built. A polyline goes on with the next click
                 // and is written when it ends (Return, Escape, another tool).
-                auto *active = m_pMainWindow ? qobject_cast<QProjectHost *>(m_pMainWindow->activeChild())
-                                             : nullptr;
-                if (active && !active->isBuildArtOpen() && !settings->IsEnableDrawPolyLine())
-                    active->setViewPlane(active->currentPlane(), true);
+                QChildWindow *active = m_pMainWindow ? m_pMainWindow->activeChild() : nullptr;
+                auto *modes = dynamic_cast<QProjectModes *>(active);
+                if (modes && !modes->isBuildArtOpen() && !settings->IsEnableDrawPolyLine())
+                    modes->setViewPlane(active->currentPlane(), true);
                 emit signal_updateMenu();
                 break;
             }

@@ -22,7 +22,7 @@ const QDlgColorAttribute::Traits &QDlgBlinking::dialogTraits()
     return traits;
 }
 
-QDlgBlinking::QDlgBlinking(QApplicationShell *mainWindow, QWidget *parent)
+QDlgBlinking::QDlgBlinking(QGraphicToolsShell *mainWindow, QWidget *parent)
     : QDlgColorAttribute(dialogTraits(), mainWindow, parent)
 {
     build();

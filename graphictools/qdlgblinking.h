@@ -10,7 +10,7 @@ class QDlgBlinking : public QDlgColorAttribute
     Q_OBJECT
 
 public:
-    explicit QDlgBlinking(QApplicationShell *mainWindow, QWidget *parent = nullptr);
+    explicit QDlgBlinking(QGraphicToolsShell *mainWindow, QWidget *parent = nullptr);
     static const Traits &dialogTraits();
 
     // After OK: how many listed colours were marked blinking.

@@ -39,7 +39,7 @@ QDlgChangeDocSize::QDlgChangeDocSize(QOrvandoDoc *doc, bool scsControl, QWidget 
     setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
                    & ~(Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint));
     setupUi();
-    m_pMainWindow = qobject_cast<QApplicationShell *>(parent);
+    m_pMainWindow = dynamic_cast<QApplicationShell *>(parent);
     m_pDoc = doc;
     m_pProjectDoc = doc ? doc->refProjectDoc() : nullptr;
     m_bScsControl = scsControl;

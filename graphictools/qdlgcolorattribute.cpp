@@ -4,7 +4,7 @@
 #include "graphictools/qmapdockcolor.h"
 #include "graphictools/qmapdockcolors.h"
 #include "qchildwindow.h"
-#include "core/qapplicationshell.h"
+#include "qgraphictoolsshell.h"
 #include "qorvandomdiarea.h"
 
 #include "qmachineinfo.h"
@@ -34,7 +34,7 @@ QDlgColorAttribute::TestHook &colorAttributeTestHook()
 }
 } // namespace
 
-QDlgColorAttribute::QDlgColorAttribute(const Traits &traits, QApplicationShell *mainWindow, QWidget *parent)
+QDlgColorAttribute::QDlgColorAttribute(const Traits &traits, QGraphicToolsShell *mainWindow, QWidget *parent)
     : QDialog(parent)
     , m_traits(traits)
     , m_pMainWindow(mainWindow)

@@ -19,7 +19,7 @@ class QDockColorButton;
 class QLabel;
 class QMapDockColor;
 class QOrvandoHelp;
-class QApplicationShell;
+class QGraphicToolsShell;
 class QPushButton;
 class QTableWidget;
 
@@ -77,7 +77,7 @@ public slots:
     void onButAllOffClicked();
 
 protected:
-    QDlgColorAttribute(const Traits &traits, QApplicationShell *mainWindow, QWidget *parent);
+    QDlgColorAttribute(const Traits &traits, QGraphicToolsShell *mainWindow, QWidget *parent);
     // Builds the form and fills the table; the subclasses call it last in
     // their constructors.
     void build();
@@ -92,7 +92,7 @@ private:
     QString rowText(int position) const;
 
     Traits m_traits;
-    QApplicationShell *m_pMainWindow = nullptr;
+    QGraphicToolsShell *m_pMainWindow = nullptr;
     QMapDockColor *m_pMapDockColor = nullptr;
     const quint32 *m_pHistogram = nullptr;
     int m_nPlane = -1;

@@ -20,7 +20,7 @@ const QDlgColorAttribute::Traits &QDlgGrhOptProtezione::dialogTraits()
     return traits;
 }
 
-QDlgGrhOptProtezione::QDlgGrhOptProtezione(QApplicationShell *mainWindow, QWidget *parent)
+QDlgGrhOptProtezione::QDlgGrhOptProtezione(QGraphicToolsShell *mainWindow, QWidget *parent)
     : QDlgColorAttribute(dialogTraits(), mainWindow, parent)
 {
     build();

@@ -9,7 +9,7 @@ class QDlgGrhOptProtezione : public QDlgColorAttribute
     Q_OBJECT
 
 public:
-    explicit QDlgGrhOptProtezione(QApplicationShell *mainWindow, QWidget *parent = nullptr);
+    explicit QDlgGrhOptProtezione(QGraphicToolsShell *mainWindow, QWidget *parent = nullptr);
     static const Traits &dialogTraits();
 
 };

@@ -20,7 +20,7 @@ const QDlgColorAttribute::Traits &QDlgGrhOptTrasparenza::dialogTraits()
     return traits;
 }
 
-QDlgGrhOptTrasparenza::QDlgGrhOptTrasparenza(QApplicationShell *mainWindow, QWidget *parent)
+QDlgGrhOptTrasparenza::QDlgGrhOptTrasparenza(QGraphicToolsShell *mainWindow, QWidget *parent)
     : QDlgColorAttribute(dialogTraits(), mainWindow, parent)
 {
     build();

@@ -9,7 +9,7 @@ class QDlgGrhOptTrasparenza : public QDlgColorAttribute
     Q_OBJECT
 
 public:
-    explicit QDlgGrhOptTrasparenza(QApplicationShell *mainWindow, QWidget *parent = nullptr);
+    explicit QDlgGrhOptTrasparenza(QGraphicToolsShell *mainWindow, QWidget *parent = nullptr);
     static const Traits &dialogTraits();
 
 };

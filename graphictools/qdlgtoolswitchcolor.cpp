@@ -5,7 +5,7 @@
 #include "graphictools/qmapdockcolors.h"
 #include "core/qprojecthost.h"
 #include "core/qdrawingtoolstate.h"
-#include "core/qapplicationshell.h"
+#include "qgraphictoolsshell.h"
 
 #include "qgrhtoolsappsettings.h"
 #include "qmachineinfo.h"
@@ -23,6 +23,7 @@
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPainterPath>
 #include <QPixmap>
@@ -55,6 +56,12 @@ QPolygonF controlPolygon(int doc, int set)
             polygon << QPointF(x, y);
     }
     return polygon;
+}
+
+// The main window, the parent of the dialog's messages.
+QWidget *shellWidget(QGraphicToolsShell *shell)
+{
+    return shell ? shell->mainWindowWidget() : nullptr;
 }
 
 // An information box that a test answers through the advisors' hook.
@@ -91,7 +98,7 @@ QDlgToolSwitchColor::QDlgToolSwitchColor(QWidget *parent)
     // A tool window over the main window: it stays in front while the user
     // picks colours in the colour bar.
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::CustomizeWindowHint);
-    m_pMainWindow = qobject_cast<QApplicationShell *>(parent);
+    m_pMainWindow = dynamic_cast<QGraphicToolsShell *>(parent);
     m_pHelp = new QOrvandoHelp(kSwitchColorHelpKey);
     m_strHelp = m_pHelp->getButHelpString(kSwitchColorHelpKey);
     if (m_pHelp->m_bButHelpEnabled && !m_strHelp.isEmpty()) {
@@ -349,7 +356,7 @@ void QDlgToolSwitchColor::slot_switchColor(QDockColorButton *button, QDockColor:
     if (!isVisible() || !button)
         return;
     if (!m_pSelected) {
-        information(m_pMainWindow, tr("informazione"), tr("Selezionare un colore dalla lista"));
+        information(shellWidget(m_pMainWindow), tr("informazione"), tr("Selezionare un colore dalla lista"));
         return;
     }
     auto *child = m_pMainWindow ? qobject_cast<QProjectHost *>(m_pMainWindow->activeChild()) : nullptr;
@@ -373,7 +380,8 @@ void QDlgToolSwitchColor::slot_switchColor(QDockColorButton *button, QDockColor:
                     to = QColor::fromRgb(cell->rgb());
         }
         m_pSelected->setGradient(m_pSelected->color(), to);
-        QOrvandoMessageBox(tr("Attenzione:\n Associazione colore fallita !!"), m_pMainWindow).execWarningClose();
+        QOrvandoMessageBox(tr("Attenzione:\n Associazione colore fallita !!"), shellWidget(m_pMainWindow))
+            .execWarningClose();
     }
 }
 
@@ -430,7 +438,7 @@ void QDlgToolSwitchColor::onButApplyClicked()
     if (applySwitch())
         child->slotEnterGraphicTool();
     else
-        information(m_pMainWindow, tr("informazione"), tr("Cambio colore non applicabile"));
+        information(shellWidget(m_pMainWindow), tr("informazione"), tr("Cambio colore non applicabile"));
 }
 
 void QDlgToolSwitchColor::closeTool()

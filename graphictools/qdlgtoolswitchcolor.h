@@ -19,7 +19,7 @@ class QDockColorButton;
 class QLabel;
 class QOrvandoHelp;
 class QDrawingToolState;
-class QApplicationShell;
+class QGraphicToolsShell;
 class QProjectDoc;
 class QProjectImage;
 class QPushButton;
@@ -71,7 +71,7 @@ private:
     void dropPendingPairs();
     QProjectDoc *activeDoc() const;
 
-    QApplicationShell *m_pMainWindow = nullptr;
+    QGraphicToolsShell *m_pMainWindow = nullptr;
     QWgtColorAss *m_pSelected = nullptr;
     bool m_bReset = false;
     QOrvandoHelp *m_pHelp = nullptr;

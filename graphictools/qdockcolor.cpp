@@ -7,7 +7,7 @@
 
 #include "core/qchildwindow.h"
 #include "core/qdrawingtoolstate.h"
-#include "core/qapplicationshell.h"
+#include "qgraphictoolsshell.h"
 #include "core/qorvandomdiarea.h"
 #include "core/qprojecthost.h"
 
@@ -15,6 +15,7 @@
 #include "qmachineinfo.h"
 #include "qmacsetting.h"
 #include "qorvandomachine.h"
+#include "qorvandopicture.h"
 #include "qorvandoregistry.h"
 #include "qprojectdoc.h"
 #include "qprojectimage.h"
@@ -36,7 +37,7 @@
 QDockColor::QDockColor(QWidget *parent, ColorBarType type)
     : QDockWidget(parent)
     , m_type(type)
-    , m_pMainWindow(qobject_cast<QApplicationShell *>(parent))
+    , m_pMainWindow(dynamic_cast<QGraphicToolsShell *>(parent))
 {
     if (objectName().isEmpty())
         setObjectName(QStringLiteral("QDockColorClass"));
@@ -216,7 +217,7 @@ void QDockColor::relayout()
         if (m_type <= eColorBarVellShape)
             updateButtonPosition(button, m_type);
         else if (m_type == eColorBarStitch)
-            button->setIcon(m_nButtonSize == 48 ? QIcon(cellPicturePath(button)) : QIcon());
+            button->setIcon(m_nButtonSize == 48 ? QIcon(QOrvandoPicture::pixmap(cellPicturePath(button))) : QIcon());
         button->show();
     }
 }

@@ -17,7 +17,7 @@ class QDockColorButtonEater;
 class QDockColorLabel;
 class QGridLayout;
 class QGrhToolsAppSettings;
-class QApplicationShell;
+class QGraphicToolsShell;
 class QPushButton;
 class QScrollArea;
 class QToolButton;
@@ -110,7 +110,7 @@ private:
     QString m_strMachineName;
     QString m_strMachineCfgName;
     ColorBarType m_type;
-    QApplicationShell *m_pMainWindow = nullptr;
+    QGraphicToolsShell *m_pMainWindow = nullptr;
     QButtonGroup m_buttonGroup;
     int m_nColumn = 0;
     int m_nRow = 0;

@@ -1,5 +1,7 @@
 #include "qdockcolorlabel.h"
 
+#include "qorvandopicture.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QToolTip>
@@ -30,13 +32,13 @@ void QDockColorLabel::setRightColor(const QColor &colour)
 
 void QDockColorLabel::setLeftImage(const QString &fileName)
 {
-    m_pLeftImage = std::make_unique<QPixmap>(fileName);
+    m_pLeftImage = std::make_unique<QPixmap>(QOrvandoPicture::pixmap(fileName));
     update();
 }
 
 void QDockColorLabel::setRightImage(const QString &fileName)
 {
-    m_pRightImage = std::make_unique<QPixmap>(fileName);
+    m_pRightImage = std::make_unique<QPixmap>(QOrvandoPicture::pixmap(fileName));
     update();
 }
 

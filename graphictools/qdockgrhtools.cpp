@@ -114,7 +114,7 @@ const ByCommand kByCommand[] = {
 
 QDockGrhTools::QDockGrhTools(QWidget *parent)
     : QDockWidget(parent)
-    , m_pMainWindow(qobject_cast<QApplicationShell *>(parent))
+    , m_pMainWindow(dynamic_cast<QApplicationShell *>(parent))
 {
     setObjectName(QStringLiteral("QDockGrhTools"));
     resize(165, 530);
@@ -184,7 +184,7 @@ QDockGrhTools::QDockGrhTools(QWidget *parent)
 
     // Popup bars of sub-tools.
     for (int group : {0, 1, 2, 3, 5, 6}) {
-        auto *popup = new QDialog(m_pMainWindow ? static_cast<QWidget *>(m_pMainWindow) : this);
+        auto *popup = new QDialog(m_pMainWindow ? m_pMainWindow->mainWindowWidget() : static_cast<QWidget *>(this));
         popup->setObjectName(QStringLiteral("popupGroup%1").arg(group));
         auto *layout = new QHBoxLayout(popup);
         layout->setContentsMargins(2, 0, 2, 0);
@@ -352,7 +352,7 @@ void QDockGrhTools::showToolPopup(int group, QToolButton *anchor, int count)
                                | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint))
                           | Qt::FramelessWindowHint);
     int x = this->x() + anchor->x();
-    QWidget *main = m_pMainWindow ? static_cast<QWidget *>(m_pMainWindow) : nullptr;
+    QWidget *main = m_pMainWindow ? m_pMainWindow->mainWindowWidget() : nullptr;
     if (main && this->x() > main->x() + main->width() / 2)
         x = x - 19 - 50 * count;
     else

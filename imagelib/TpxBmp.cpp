@@ -19,8 +19,6 @@ constexpr int BmpHeaderSize = 14 + 40 + 1024;
 constexpr uchar Padding = 0x30;
 // Rows are converted in batches of about this many bytes of BMP.
 constexpr qint64 BatchBytes = 256 * 1024;
-// Past the last row of a batch: a run stored in blocks may reach this far.
-constexpr qint64 Slack = 512;
 
 void putBmpHeader(uchar *b, int width, int height, qint64 fileSize, const uchar *palette768)
 {
@@ -101,8 +99,6 @@ public:
     virtual ~Sink() = default;
     virtual bool begin(const uchar *header, qint64 fileSize) = 0;
     virtual uchar *rows(int count) = 0;
-    // The bytes that may be written from the last rows() on.
-    virtual qint64 room() const = 0;
     virtual bool put(int count) = 0;
 };
 
@@ -118,7 +114,6 @@ public:
         return true;
     }
     uchar *rows(int) override { return reinterpret_cast<uchar *>(m_bytes.data()) + m_at; }
-    qint64 room() const override { return m_bytes.size() - m_at; }
     bool put(int count) override
     {
         m_at += count * m_rowLength;
@@ -137,12 +132,11 @@ public:
     DeviceSink(QIODevice &device, qint64 rowLength, int batchRows, TpxError &error)
         : m_device(device), m_rowLength(rowLength), m_error(error)
     {
-        // The row before the batch, the batch and the slack.
-        m_buffer.resize(size_t(rowLength * (batchRows + 1) + Slack));
+        // The row before the batch and the batch.
+        m_buffer.resize(size_t(rowLength * (batchRows + 1)));
     }
     bool begin(const uchar *header, qint64) override { return write(header, BmpHeaderSize); }
     uchar *rows(int) override { return m_buffer.data() + m_rowLength; }
-    qint64 room() const override { return qint64(m_buffer.size()) - m_rowLength; }
     bool put(int count) override
     {
         const qint64 bytes = count * m_rowLength;
@@ -313,7 +307,6 @@ bool Converter::lineRows(Sink &sink)
             return fail(TpxError(TpxError::CannotRead, rowsAt + base));
 
         uchar *rows = sink.rows(n);
-        const qint64 room = sink.room();
         const uchar *previous = nullptr;
         quint32 previousLength = 0;
         for (int j = 0; j < n; ++j) {
@@ -328,8 +321,7 @@ bool Converter::lineRows(Sink &sink)
             if (previous && length == previousLength && std::memcmp(src, previous, length) == 0) {
                 std::memcpy(row, row - m_rowLength, size_t(w));
             } else {
-                // Bottom row first: a run may spill into the row above.
-                const int done = expandRow(src, int(length), row, w, room - j * m_rowLength);
+                const int done = expandRow(src, int(length), row, w);
                 if (done < 0)
                     return fail(rowError(src, int(length), w).shifted(rowsAt + base + start).atRow(k));
                 // A row that stops short keeps the rest of the row before it.

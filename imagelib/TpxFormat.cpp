@@ -6,22 +6,13 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
-#include <QThreadPool>
 #include <QtAlgorithms>
 #include <QtEndian>
 
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
-#include <condition_variable>
 #include <cstring>
 #include <functional>
-#include <mutex>
-
-#if defined(__SSE2__) || defined(_M_X64) || defined(_M_AMD64)
-#include <emmintrin.h>
-#endif
 
 namespace Lumbra {
 namespace Tpx {
@@ -33,39 +24,6 @@ const quint8 fixedColors[256 - FirstFixedColor][3] = {
     {0x5A, 0x5A, 0x5A}, {0x00, 0x00, 0x00}, {0xC8, 0xC8, 0xC8}, {0x91, 0x91, 0x91}, {0x00, 0x00, 0xFF},
     {0xFF, 0x00, 0x00}, {0x00, 0xFF, 0x00}, {0xFF, 0xFF, 0xFF},
 };
-
-// Runs are expanded with stores of whole blocks while the row has room for
-// the longest run and one block more: the bytes stored past a run's end are
-// overwritten by the runs that follow. Short runs dominate drawings, so a run
-// of up to one block costs four stores and no call.
-constexpr int Block = 64;
-constexpr int LongestRun = 255;
-
-#if defined(__SSE2__) || defined(_M_X64) || defined(_M_AMD64)
-using Splat = __m128i;
-inline Splat splat(uchar value)
-{
-    return _mm_set1_epi64x(qint64(quint64(value) * 0x0101010101010101ULL));
-}
-inline void fillBlock(uchar *out, Splat v)
-{
-    _mm_storeu_si128(reinterpret_cast<__m128i *>(out), v);
-    _mm_storeu_si128(reinterpret_cast<__m128i *>(out + 16), v);
-    _mm_storeu_si128(reinterpret_cast<__m128i *>(out + 32), v);
-    _mm_storeu_si128(reinterpret_cast<__m128i *>(out + 48), v);
-}
-#else
-using Splat = quint64;
-inline Splat splat(uchar value)
-{
-    return quint64(value) * 0x0101010101010101ULL;
-}
-inline void fillBlock(uchar *out, Splat v)
-{
-    for (int i = 0; i < Block; i += 8)
-        std::memcpy(out + i, &v, 8);
-}
-#endif
 
 // Grows out so that at least need bytes are free after used.
 uchar *reserveTail(QByteArray &out, qint64 used, qint64 need)
@@ -175,19 +133,18 @@ TpxError rowError(const uchar *src, int length, int width)
 
 namespace {
 
-// Decodes the memory rows [first, last) of a per-line block whose table has
-// been checked. Runs spill at most up to the end of the last row, so that
-// parts decoded side by side never touch each other's rows.
-bool decodeLineRows(const uchar *data, int w, int h, int s, uchar *bits, int first, int last, TpxError *error)
+qint64 decodeLineRle(const uchar *data, qint64 size, int w, int h, int s, uchar *bits, TpxError *error)
 {
+    const qint64 extent = lineRleExtent(data, size, w, h, error);
+    if (extent < 0)
+        return -1;
     const qint64 tableBytes = 4 * (qint64(h) + 1);
     const uchar *rows = data + tableBytes;
-    const uchar *partEnd = bits + qint64(s) * last;
     const uchar *previous = nullptr;
     quint32 previousLength = 0;
-    // Memory row 0 first (the last row in the file): a run may then spill
-    // into the memory row above, which is written after it.
-    for (int m = first; m < last; ++m) {
+    // Memory row 0 first (the last row in the file): a fault is reported
+    // for the lowest row that has one.
+    for (int m = 0; m < h; ++m) {
         const int k = h - 1 - m;
         const quint32 from = qFromLittleEndian<quint32>(data + 4 * qint64(k));
         const quint32 to = qFromLittleEndian<quint32>(data + 4 * (qint64(k) + 1));
@@ -197,99 +154,13 @@ bool decodeLineRows(const uchar *data, int w, int h, int s, uchar *bits, int fir
         // Drawings repeat rows: a row coded as the one before it is a copy.
         if (previous && length == previousLength && std::memcmp(coded, previous, length) == 0) {
             std::memcpy(row, row - s, size_t(w));
-        } else if (expandRow(coded, int(length), row, w, partEnd - row) != w) {
-            *error = rowError(coded, int(length), w).shifted(tableBytes + from).atRow(k);
-            return false;
+        } else if (expandRow(coded, int(length), row, w) != w) {
+            if (error)
+                *error = rowError(coded, int(length), w).shifted(tableBytes + from).atRow(k);
+            return -1;
         }
         previous = coded;
         previousLength = length;
-    }
-    // Spilled runs may have left bytes past the width.
-    if (s > w) {
-        for (int m = first; m < last; ++m)
-            std::memset(bits + qint64(m) * s + w, 0, size_t(s - w));
-    }
-    return true;
-}
-
-// Large planes are decoded in parts side by side: this thread and the free
-// threads of the shared pool take the next part until none is left, so that
-// a helper that starts late costs little.
-constexpr qint64 PartBytes = 256 * 1024;
-constexpr int MaxParts = 64;
-constexpr int MaxHelpers = 3;
-
-qint64 decodeLineRle(const uchar *data, qint64 size, int w, int h, int s, uchar *bits, TpxError *error)
-{
-    const qint64 extent = lineRleExtent(data, size, w, h, error);
-    if (extent < 0)
-        return -1;
-    const int parts = int(std::min<qint64>({MaxParts, qMax<qint64>(1, qint64(s) * h / PartBytes), h}));
-    const int helpers = std::min({MaxHelpers, parts - 1, QThread::idealThreadCount() - 1});
-    TpxError failures[MaxParts];
-    bool ok[MaxParts];
-    std::atomic<int> next{0};
-    auto take = [&] {
-        for (int i = next++; i < parts; i = next++) {
-            const int first = int(qint64(h) * i / parts);
-            const int last = int(qint64(h) * (i + 1) / parts);
-            ok[i] = decodeLineRows(data, w, h, s, bits, first, last, &failures[i]);
-        }
-    };
-    // The helpers start and end through std::mutex locks, which
-    // ThreadSanitizer sees (Qt's own locks inside QtCore it does not): each
-    // is made, then handed over through a lock that it takes before it
-    // reads anything (one of its own it could only find by reading).
-    static std::mutex handOver;
-    std::mutex mutex;
-    std::condition_variable ended;
-    int helping = 0;
-    struct Helper : QRunnable
-    {
-        std::function<void()> work;
-        void run() override
-        {
-            {
-                std::lock_guard<std::mutex> lock(handOver);
-            }
-            work();
-        }
-    };
-    for (int i = 0; i < helpers; ++i) {
-        auto *help = new Helper;
-        help->work = [&] {
-            take();
-            // Told under the lock: this frame stays until the helper lets go.
-            std::lock_guard<std::mutex> lock(mutex);
-            if (--helping == 0)
-                ended.notify_all();
-        };
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            ++helping;
-        }
-        {
-            std::lock_guard<std::mutex> lock(handOver);
-        }
-        if (!QThreadPool::globalInstance()->tryStart(help)) {
-            delete help;
-            std::lock_guard<std::mutex> lock(mutex);
-            --helping;
-            break;
-        }
-    }
-    take();
-    {
-        std::unique_lock<std::mutex> lock(mutex);
-        ended.wait(lock, [&helping] { return helping == 0; });
-    }
-    // The failure of the lowest memory row, as one pass would find it.
-    for (int i = 0; i < parts; ++i) {
-        if (!ok[i]) {
-            if (error)
-                *error = failures[i];
-            return -1;
-        }
     }
     return extent;
 }
@@ -442,37 +313,19 @@ qint64 lineRleExtent(const uchar *data, qint64 size, int width, int height, TpxE
     return tableBytes + from;
 }
 
-int expandRow(const uchar *src, int length, uchar *dst, int width, qint64 room)
+int expandRow(const uchar *src, int length, uchar *dst, int width)
 {
     if (length < 0 || (length & 1))
         return -1;
-    const uchar *p = src;
-    const uchar *const end = src + length;
-    qint64 done = 0;
-    // While a run cannot reach past the room, runs are stored in blocks and
-    // the width is checked once at the end: counts only add up, so a total
-    // within the width means that no run passed it.
-    const qint64 blockEnd = std::max<qint64>(room, width) - LongestRun - Block;
-    for (; p < end && done <= blockEnd; p += 2) {
-        const int c = p[0];
-        uchar *out = dst + done;
-        const Splat v = splat(p[1]);
-        fillBlock(out, v);
-        for (int i = Block; i < c; i += Block)
-            fillBlock(out + i, v);
-        done += c;
-    }
-    if (done > width)
-        return -1;
-    // Near the end of the room: one run at a time, exactly.
-    for (; p < end; p += 2) {
-        const int c = p[0];
+    int done = 0;
+    for (int i = 0; i < length; i += 2) {
+        const int c = src[i];
         if (c > width - done)
             return -1;
-        std::memset(dst + done, p[1], size_t(c));
+        std::memset(dst + done, src[i + 1], size_t(c));
         done += c;
     }
-    return int(done);
+    return done;
 }
 
 bool planeFitsData(qint64 planeBytes, qint64 dataBytes)

@@ -79,8 +79,7 @@ QLUMBRA_EXPORT bool encodePlane(const uchar *bits, int width, int height, int st
 // Decodes one coded plane from data[0, size) into bits (stride x height bytes,
 // bottom row first). Returns the bytes the coded plane takes, or -1 when the
 // data do not describe a plane of this size exactly; error then says why,
-// its offset counted from data. A large per-line plane is decoded in parts
-// on this thread and the free threads of the shared pool.
+// its offset counted from data.
 QLUMBRA_EXPORT qint64 decodePlane(const uchar *data, qint64 size, int width, int height, int stride,
                                   int compression, uchar *bits, TpxError *error = nullptr);
 
@@ -95,10 +94,8 @@ QLUMBRA_EXPORT TpxError rowError(const uchar *src, int length, int width);
 
 // Expands one row of (count, value) pairs into at most width bytes of dst.
 // Returns the bytes produced, or -1 when a run passes the width or the last
-// pair is cut short. When room (the bytes writable from dst) is larger than
-// the width, the bytes from the width up to room may be overwritten, also
-// when the row fails.
-QLUMBRA_EXPORT int expandRow(const uchar *src, int length, uchar *dst, int width, qint64 room = 0);
+// pair is cut short.
+QLUMBRA_EXPORT int expandRow(const uchar *src, int length, uchar *dst, int width);
 
 // Whether data of this many bytes can plausibly code a plane buffer of
 // planeBytes in any coding (runs give at most 255 bytes for every 2): a guard

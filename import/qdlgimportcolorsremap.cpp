@@ -419,22 +419,26 @@ void QDlgImportColorsRemap::onButSameColClicked()
         QImportMessage::information(this, tr("Importazione Disegno"), tr("Riduzione colori fallita"));
         return;
     }
+    quint32 rgb[256] = {};
     quint32 counts[256] = {};
-    const int used = ToolGetHBmpHistogram(reduced, nullptr, counts, 256);
+    const int used = ToolGetHBmpHistogram(reduced, rgb, counts, 256);
+    // The reduction numbers the colours its own way, not as the machine
+    // does: each row keeps its own colour and shows the machine colour the
+    // paste gives it, which for a project's picture is the colour it had.
+    uchar pasted[256] = {};
+    if (m_pSetting)
+        ToolsImportColorMap(rgb, m_pSetting->palettePlane(0).constData(), pasted);
     clearRows();
     for (int i = 0; i < 256 && m_pSetting; ++i) {
-        // Palette index i takes machine colour i + 1, where the machine has one.
-        if (!counts[i] || m_pSetting->entryOfColorId(0, i + 1) < 0)
+        if (!counts[i])
             continue;
-        const QRgb machine = m_pSetting->colorRgb(0, i + 1);
-        m_association[i] = machine;
-        addRow(i, machine, machine, machine, i + 1);
+        m_association[i] = rgb[i];
+        addRow(i, rgb[i], rgb[i], rgb[i], pasted[i]);
     }
     spinNColors->setValue(used);
     showIn(labSrcImage, reduced);
-    // Pasted, and shown, in the colours the rows show.
-    setResult(ToolChangeColorTable(reduced, m_association.constData()));
-    showIn(labDstImage, m_hResult);
+    showIn(labDstImage, m_source);
+    setResult(reduced);
     butOk->setEnabled(true);
     QApplication::restoreOverrideCursor();
 }
@@ -473,11 +477,14 @@ HBITMAP QDlgImportColorsRemap::planeBitmap(int plane) const
 void QDlgImportColorsRemap::onRadioPlaneClicked(qint32 plane)
 {
     m_nSelectedPlane = plane;
-    if (HBITMAP bmp = planeBitmap(plane))
+    // Both boxes show the plane itself, which is what "Importa Piano" pastes
+    // (clonePlaneBitmap); the same-colours pass leaves the result box so.
+    if (HBITMAP bmp = planeBitmap(plane)) {
         setSource(OrvDibToImage(bmp));
+        showIn(labSrcImage, m_source);
+        showIn(labDstImage, m_source);
+    }
     onButSameColClicked();
-    // What "Importa Piano" pastes is the plane itself (clonePlaneBitmap).
-    showIn(labDstImage, m_source);
 }
 
 void QDlgImportColorsRemap::onRadioCilindroClicked()

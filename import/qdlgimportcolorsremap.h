@@ -5,8 +5,10 @@
 // first (defaultOrder()), and the user changes single associations with the
 // colour picker. The result is the reduced picture with its colour table
 // replaced by the associated machine colours. "Stessi colori" (a picture
-// from a project or a module) reduces only to 256 colours and gives palette
-// index i machine colour i + 1.
+// from a project or a module) reduces only to 256 colours and keeps them:
+// the result is the reduced picture with its own colour table, each row
+// named by the machine colour the paste gives its colour, so a project's
+// cells keep their colours.
 //
 // Two uses:
 //  - a picture (the import chain, the module import): the first constructor;

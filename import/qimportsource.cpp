@@ -4,7 +4,7 @@
 #include "qimportpalette.h"
 
 #include "QLumbra.h"
-#include "qorvdocfile.h"
+#include "qorvandoregularfile.h"
 #include "tools.h"
 
 #include <QDir>
@@ -116,13 +116,19 @@ bool QImportSource::load(const QString &path)
 bool QImportSource::readPicture(const QString &path, const QString &shownName)
 {
     // Never a FIFO or device: opening one could wait for ever.
-    const QFileInfo info(path);
-    QFile file(path);
-    if (!info.isFile() || !QOrvDocFile::openRegular(file)) {
-        const QString why = !info.exists()   ? tr("il file non esiste")
-                            : !info.isFile() ? tr("non è un file ordinario")
-                                             : file.errorString();
-        m_error = tr("Impossibile leggere l'immagine %1:\n%2").arg(shownName, why);
+    QFile file;
+    QString system;
+    switch (QOrvandoRegularFile::open(file, path, QOrvandoRegularFile::Ordinary, &system)) {
+    case QOrvandoRegularFile::Opened:
+        break;
+    case QOrvandoRegularFile::Missing:
+        m_error = tr("Impossibile leggere l'immagine %1:\n%2").arg(shownName, tr("il file non esiste"));
+        return false;
+    case QOrvandoRegularFile::NotOrdinary:
+        m_error = tr("Impossibile leggere l'immagine %1:\n%2").arg(shownName, tr("non è un file ordinario"));
+        return false;
+    case QOrvandoRegularFile::Refused:
+        m_error = tr("Impossibile leggere l'immagine %1:\n%2").arg(shownName, system);
         return false;
     }
     const BmpHeader bmp = bmpHeader(file);

@@ -276,13 +276,14 @@ QVariant QArchiveTreeModel::data(const QModelIndex &index, int role) const
             return n->name;
         case eSizeColumn:
             learn(n);
-            return n->dir ? QString() : QLocale::system().formattedDataSize(n->size);
+            return n->dir ? QString() : QLocale().formattedDataSize(n->size);
         case eTypeColumn:
             learn(n);
             return n->type;
         case eDateColumn:
             learn(n);
-            return QLocale::system().toString(n->modified, QLocale::ShortFormat);
+            // The language the user chose, not the system's.
+            return QLocale().toString(n->modified, QLocale::ShortFormat);
         default:
             return QVariant();
         }

@@ -2,6 +2,7 @@
 
 #include "core/qapplicationshell.h"
 #include "core/qprojecthost.h"
+#include "qnewprojectsetup.h"
 
 #include "qdlgdettagli.h"
 #include "qdlgsetupacc.h"
@@ -10,6 +11,7 @@
 #include "qorvandohelp.h"
 #include "qorvandomachine.h"
 #include "qorvandomessagebox.h"
+#include "qorvandopicture.h"
 #include "qorvandoregistry.h"
 #include "qorvextmodal.h"
 #include "qprojectdoc.h"
@@ -27,6 +29,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -52,7 +55,7 @@ QFont pointFont(const QFont &base, int points, bool bold = false)
 QDlgNewProject::QDlgNewProject(int mode, QObject *projectWindow, QWidget *parent, Qt::WindowFlags flags)
     : QDialog(parent, flags)
     , m_nMode(mode)
-    , m_pMainWindow(qobject_cast<QApplicationShell *>(parent))
+    , m_pMainWindow(dynamic_cast<QApplicationShell *>(parent))
     , m_pProjectWindow(qobject_cast<QProjectHost *>(projectWindow))
 {
     QOrvExtModal::setHouseFrame(this);
@@ -372,11 +375,12 @@ void QDlgNewProject::centreOnParent()
     if (!m_pMainWindow)
         return;
     // Centred on the main window where it stands on the screen.
-    const QRect frame = m_pMainWindow->frameGeometry();
+    const QWidget *main = m_pMainWindow->mainWindowWidget();
+    const QRect frame = main->frameGeometry();
     const QSize size = frameGeometry().size();
     QPoint at(frame.left() + (frame.width() - size.width()) / 2, frame.top() + (frame.height() - size.height()) / 2);
     // A main window smaller than the dialog must not push it off the screen.
-    if (QScreen *screen = m_pMainWindow->screen()) {
+    if (QScreen *screen = main->screen()) {
         const QRect area = screen->availableGeometry();
         at.setX(qBound(area.left(), at.x(), qMax(area.left(), area.right() + 1 - size.width())));
         at.setY(qBound(area.top(), at.y(), qMax(area.top(), area.bottom() + 1 - size.height())));
@@ -453,7 +457,8 @@ void QDlgNewProject::fillMachineCfgList()
     {
         const QSignalBlocker block(lswMachineCfgs);
         for (QMachineCfg *cfg : m_pMachine->listMachineCfg()) {
-            auto *item = new QListWidgetItem(QIcon(cfg->getImage()), cfg->getNameCfg());
+            // Read only from an ordinary file: a FIFO there would wait for ever.
+            auto *item = new QListWidgetItem(QIcon(QOrvandoPicture::pixmap(cfg->getImage())), cfg->getNameCfg());
             item->setSizeHint(QSize(400, 192));
             item->setData(Qt::UserRole, QVariant::fromValue(cfg));
             lswMachineCfgs->addItem(item);
@@ -674,7 +679,8 @@ void QDlgNewProject::on_m_btnSetupAcc_clicked()
     }
     if (m_nNeedles == 0 || !m_pProjectWindow)
         return;
-    if (!QApplicationShell::createProjectDoc(m_pMainWindow, m_pProjectWindow))
+    if (!QNewProjectSetup::createProjectDoc(m_pMainWindow ? m_pMainWindow->mainWindowWidget() : nullptr,
+                                            m_pProjectWindow))
         return;
     m_bProjectCreated = true;
     m_btnOk->setEnabled(m_bAccEditable);

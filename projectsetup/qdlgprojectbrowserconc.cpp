@@ -42,7 +42,7 @@ QString slashes(QString path)
 
 QDlgProjectBrowserConc::QDlgProjectBrowserConc(QWidget *parent)
     : QDialog(parent)
-    , m_pMainWindow(qobject_cast<QApplicationShell *>(parent))
+    , m_pMainWindow(dynamic_cast<QApplicationShell *>(parent))
 {
     QOrvExtModal::setHouseFrame(this);
     setModal(true);

@@ -3,7 +3,7 @@
 #include "qchildtitle.h"
 #include "qprojectchildwindow.h"
 
-#include "core/qapplicationshell.h"
+#include "graphictools/qgraphictoolsshell.h"
 
 #include "graphictools/qmapdockcolors.h"
 
@@ -116,6 +116,7 @@ QDockBuildArt::QDockBuildArt(QWidget *parent)
     , m_pWindow(qobject_cast<QProjectChildWindow *>(parent))
 {
     m_pMainWindow = m_pWindow ? m_pWindow->mainWindow() : nullptr;
+    m_pMainWidget = m_pMainWindow ? m_pMainWindow->mainWindowWidget() : nullptr;
     setObjectName(QStringLiteral("QDockBuildArt"));
     setWindowTitle(tr("GENERAZIONE ARTICOLO"));
     buildForm();
@@ -388,6 +389,11 @@ void QDockBuildArt::resetWorkflow()
     restoreSteps();
 }
 
+QGraphicToolsShell *QDockBuildArt::mainWindow() const
+{
+    return m_pMainWidget ? m_pMainWindow : nullptr;
+}
+
 // ---------------------------------------------------------------- colours
 
 void QDockBuildArt::buildColourList()
@@ -395,7 +401,7 @@ void QDockBuildArt::buildColourList()
     if (!m_pProjectDoc || !m_pMachine)
         return;
     const QMachineInfo *info = m_pProjectDoc->refMachineInfo();
-    QMapDockColors *map = m_pMainWindow ? m_pMainWindow->mapDockColorsProject() : nullptr;
+    QMapDockColors *map = mainWindow() ? mainWindow()->mapDockColorsProject() : nullptr;
     if (!map || !map->find(info->getMachineName(), info->nameCfgNoDescription()))
         return;
     clearColourWidgets();
@@ -792,15 +798,15 @@ void QDockBuildArt::slotApplyDockCommand()
         reportEngineFailure();
         return;
     }
-    if (m_pMainWindow)
-        m_pMainWindow->updateActiveScene();
+    if (QGraphicToolsShell *main = mainWindow())
+        main->updateActiveScene();
     if (!m_pAut->buildMglPlane(true)) {
         reportEngineFailure();
         return;
     }
     m_pAut->projectElaborateMovXcgSele();
-    if (m_pMainWindow) {
-        QChildWindow *active = m_pMainWindow->activeChild();
+    if (QGraphicToolsShell *main = mainWindow()) {
+        QChildWindow *active = main->activeChild();
         auto *project = dynamic_cast<QProjectChildWindow *>(active);
         if (project && project->plane() == 5 && project->titleStrip())
             project->titleStrip()->emitActionDrawView(5);

@@ -31,7 +31,8 @@ class QOrvandoAut;
 class QOrvandoDoc;
 class QOrvandoHelp;
 class QOrvandoMachine;
-class QApplicationShell;
+class QGraphicToolsShell;
+class QMainWindow;
 class QProjectChildWindow;
 class QProjectDoc;
 class QProjectImage;
@@ -149,9 +150,13 @@ private:
     // After a failed engine call outside an elaboration: its reason.
     void reportEngineFailure();
 
+    // The main window while it lives; null without one.
+    QGraphicToolsShell *mainWindow() const;
+
     // The dock lives on in the main window's dock area after its window closes.
     QPointer<QProjectChildWindow> m_pWindow;
-    QPointer<QApplicationShell> m_pMainWindow;
+    QPointer<QMainWindow> m_pMainWidget;
+    QGraphicToolsShell *m_pMainWindow = nullptr;
     QOrvandoDoc *m_pWorkDoc = nullptr;
     QProjectDoc *m_pProjectDoc = nullptr;
     QOrvandoMachine *m_pMachine = nullptr;

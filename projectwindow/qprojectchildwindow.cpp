@@ -18,8 +18,8 @@
 #include "commands/qprojectfreemodemanager.h"
 #include "core/qdrawingtoolstate.h"
 #include "drawingview/qprojectview.h"
+#include "graphictools/qgraphictoolsshell.h"
 
-#include "core/qapplicationshell.h"
 #include "qorvandomdiarea.h"
 
 #include "qdlgfreecmdreport.h"
@@ -59,7 +59,7 @@ QProjectChildWindow::QProjectChildWindow(QGraphicsScene *scene, QWidget *parent,
     m_bUntitled = false;
     m_pMdiArea = qobject_cast<QOrvandoMdiArea *>(parent);
     m_pMainWidget = mainWindow;
-    m_pMainWindow = qobject_cast<QApplicationShell *>(mainWindow);
+    m_pMainWindow = dynamic_cast<QGraphicToolsShell *>(mainWindow);
 
     m_pMachine = new QOrvandoMachine();
     m_pDoc = new QOrvandoDoc(m_pMachine);
@@ -130,8 +130,8 @@ QProjectChildWindow::~QProjectChildWindow()
             continue;
         // Only a whole main window of ours can be asked: it deletes its
         // project windows first, before its own parts go.
-        if (m_pMainWindow)
-            m_pMainWindow->removeDockWidget(dock);
+        if (m_pMainWindow && m_pMainWidget)
+            m_pMainWidget->removeDockWidget(dock);
         dock->deleteLater();
     }
 
@@ -256,7 +256,7 @@ void QProjectChildWindow::buildViews(QGraphicsScene *scene)
     connect(m_pSplitter, &QObject::destroyed, this, [this]() { forgetViews(); });
 
     m_pFreeModeManager = new QProjectFreeModeManager(m_pMainWidget, this);
-    m_pScsManager = new QProjectScsManager(m_pMainWidget, this);
+    m_pScsManager = new QProjectScsManager(m_pMainWidget, this, m_pScsView);
     setMinimumSize(332, 292);
 }
 
@@ -269,7 +269,7 @@ void QProjectChildWindow::connectMainWindow(QObject *mainWindow)
         return;
     // The main window makes its own connections, its signals to the views
     // among them.
-    if (auto *shell = qobject_cast<QApplicationShell *>(mainWindow))
+    if (auto *shell = dynamic_cast<QApplicationShell *>(mainWindow))
         shell->connectProjectWindow(this);
     QScrollBar *hBar = view->horizontalScrollBar();
     QScrollBar *vBar = view->verticalScrollBar();

@@ -52,7 +52,7 @@ class QMoveColumns;
 class QOrvandoAut;
 class QOrvandoDoc;
 class QOrvandoMachine;
-class QApplicationShell;
+class QGraphicToolsShell;
 class QOrvandoMdiArea;
 class QOrvandoRegistry;
 class QOrvandoSplitter;
@@ -95,7 +95,7 @@ public:
     void connectViews(QObject *mainWindow);
 
     // ---- accessors
-    QApplicationShell *mainWindow() const { return m_pMainWindow; }
+    QGraphicToolsShell *mainWindow() const { return m_pMainWindow; }
     // The main window's drawing-tool state; null without a main window.
     QDrawingToolState *toolState() const override;
     // The main window given at construction, whatever its class.
@@ -119,8 +119,8 @@ public:
     QOrvandoDoc *buildArtWorkDoc() const override;
     QDockCommand *dockCommand() const;
     QSchemeView *schemeView() const { return m_pSchemeView; }
-    QSkelView *skelView() const override { return m_pSkelView; }
-    QScsView *scsView() const override { return m_pScsView; }
+    QSkelView *skelView() const { return m_pSkelView; }
+    QScsView *scsView() const { return m_pScsView; }
     QCommandView *commandView() const { return m_pCommandView; }
     QCommandStepView *stepView() const { return m_pStepView; }
     QCommandPanel *commandPanel(int position) const { return position == 0 ? m_pPanelTop : m_pPanelBottom; }
@@ -469,7 +469,7 @@ private:
     // Fields, in their order of declaration.
     QChildTitle *m_pTitle = nullptr;
     QOrvandoMdiArea *m_pMdiArea = nullptr;
-    QApplicationShell *m_pMainWindow = nullptr;
+    QGraphicToolsShell *m_pMainWindow = nullptr;
     QMainWindow *m_pMainWidget = nullptr;
     QOrvandoMachine *m_pMachine = nullptr;
     QOrvandoDoc *m_pDoc = nullptr;

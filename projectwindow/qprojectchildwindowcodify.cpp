@@ -9,7 +9,7 @@
 
 #include "core/qimuvoshell.h"
 #include "core/qorvandoprompt.h"
-#include "core/qapplicationshell.h"
+#include "graphictools/qgraphictoolsshell.h"
 #include "auxplanes/qprojectscsmanager.h"
 #include "commands/qprojectfreemodemanager.h"
 #include "muvorashellblock.h"

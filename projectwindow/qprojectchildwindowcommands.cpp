@@ -22,7 +22,7 @@
 #include "auxplanes/qscsview.h"
 #include "auxplanes/qskelview.h"
 
-#include "core/qapplicationshell.h"
+#include "graphictools/qgraphictoolsshell.h"
 #include "qorvandomdiarea.h"
 
 #include "qdlgfreecmdreport.h"
@@ -89,7 +89,7 @@ void QProjectChildWindow::feedZoomToCommandViews()
 // the active one (yet) sets up its own.
 void QProjectChildWindow::refreshOwnDockCommand(QOrvandoDoc *doc)
 {
-    if (m_pMainWindow && m_pMainWindow->activeDockCommand() == m_pDockCommand)
+    if (m_pMainWindow && m_pMainWindow->activeChild() == this)
         m_pMainWindow->refreshDockCommand(doc, false);
     else if (m_pDockCommand)
         m_pDockCommand->setupDock(doc, QDockCommand::applyPendingFor(doc));

@@ -17,7 +17,7 @@
 #include "commands/qprojectfreemodemanager.h"
 #include "drawingview/qprojectview.h"
 
-#include "core/qapplicationshell.h"
+#include "graphictools/qgraphictoolsshell.h"
 #include "qorvandomdiarea.h"
 #include "qorvandoprompt.h"
 

@@ -4,7 +4,7 @@
 
 #include "qprojectchildwindow.h"
 
-#include "core/qapplicationshell.h"
+#include "graphictools/qgraphictoolsshell.h"
 #include "qorvandoprompt.h"
 
 #include "core/qdrawingtoolstate.h"
@@ -74,7 +74,8 @@ bool QProjectChildWindow::importDrawing()
         if (source.chosenSource == QDlgImport::eSourceProject) {
             bool back = false;
             while (path.isEmpty()) {
-                QDlgProjectBrowser browser(QDlgProjectBrowser::eModePickSource, mainWindow());
+                QDlgProjectBrowser browser(QDlgProjectBrowser::eModePickSource,
+                                           m_pMainWindow ? m_pMainWidget : nullptr);
                 browser.browse(QOrvandoRegistry().getProjectsPath());
                 if (browser.exec() == 0) {
                     back = true;

@@ -15,7 +15,7 @@
 #include "qmacparameter.h"
 #include "qorvandodoc.h"
 #include "qorvandomachine.h"
-#include "core/qapplicationshell.h"
+#include "graphictools/qgraphictoolsshell.h"
 #include "qorvandomessagebox.h"
 #include "qprojectdoc.h"
 #include "qprojectelaboratevellali.h"

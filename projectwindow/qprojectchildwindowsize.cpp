@@ -79,7 +79,7 @@ bool QProjectChildWindow::createNewSize(const QString &name, int newDiameter, in
 
     delete m_pCreateSize;
     m_pCreateSize = new QProjectCreateSize;
-    m_pCreateSize->setup(this);
+    m_pCreateSize->setup(this, m_pSkelView);
     m_pCreateSize->setSizeParams(name, oldDiameter, oldNeedles, oldRanks, newDiameter, newRanks);
     m_pCreateSize->setResizeParams(QProjectCreateSize::eNewSize, 0, 0, 0);
     bool ok = m_pCreateSize->resizeImage();
@@ -137,7 +137,7 @@ bool QProjectChildWindow::changeDimensions(int ranks, int mode, int position, in
 
     delete m_pCreateSize;
     m_pCreateSize = new QProjectCreateSize;
-    m_pCreateSize->setup(this);
+    m_pCreateSize->setup(this, m_pSkelView);
     m_pCreateSize->setSizeParams(target, diameter, needles, ranks, diameter, newRanks);
     m_pCreateSize->setResizeParams(mode, position, count1, count2);
     bool ok = mode != QProjectCreateSize::eResize || m_pCreateSize->resizeImage();

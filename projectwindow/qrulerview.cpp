@@ -28,7 +28,7 @@ struct Series
 
 QRulerView::QRulerView(QGraphicsScene *scene, QWidget *parent)
     : QGraphicsView(scene, parent)
-    , m_pWindow(qobject_cast<QProjectChildWindow *>(parent))
+    , m_pChildWindow(qobject_cast<QProjectChildWindow *>(parent))
     , m_penCursor(QBrush(QColor(255, 0, 0)), 1, Qt::SolidLine)
     , m_penLine(QBrush(QColor(0, 0, 0)), 1, Qt::SolidLine)
     , m_font(QStringLiteral("Tahoma"), 7, QFont::Normal, false)
@@ -186,12 +186,12 @@ QVector<QRulerView::Tick> QRulerView::ticks(const QRectF &exposed) const
 
 int QRulerView::highlightedRow() const
 {
-    return m_pWindow ? m_pWindow->highlightedRow() : -1;
+    return m_pChildWindow ? m_pChildWindow->highlightedRow() : -1;
 }
 
 int QRulerView::highlightedColumn() const
 {
-    return m_pWindow ? m_pWindow->highlightedColumn() : -1;
+    return m_pChildWindow ? m_pChildWindow->highlightedColumn() : -1;
 }
 
 void QRulerView::drawForeground(QPainter *painter, const QRectF &)
@@ -309,11 +309,11 @@ void QRulerView::drawColumnHighlight(QPainter *painter)
 void QRulerView::mousePressEvent(QMouseEvent *event)
 {
     const QPointF pos = event->position();
-    if (m_pWindow) {
+    if (m_pChildWindow) {
         if (isVertical())
-            m_pWindow->toggleHighlightRow(int((pos.y() + m_nVScroll) / m_fZoom));
+            m_pChildWindow->toggleHighlightRow(int((pos.y() + m_nVScroll) / m_fZoom));
         else
-            m_pWindow->toggleHighlightColumn(int((pos.x() + m_nHScroll) / m_fZoom));
+            m_pChildWindow->toggleHighlightColumn(int((pos.x() + m_nHScroll) / m_fZoom));
     }
     QGraphicsView::mousePressEvent(event);
 }

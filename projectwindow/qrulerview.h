@@ -95,7 +95,7 @@ private:
     int highlightedColumn() const;
     void updateAll();
 
-    QProjectChildWindow *m_pWindow = nullptr;
+    QProjectChildWindow *m_pChildWindow = nullptr;
     int m_nColumns = -1;
     int m_nRows = -1;
     int m_nKind = eTop;

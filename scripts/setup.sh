@@ -2,8 +2,12 @@
 # Installs what the build needs on Debian 12, only the packages that are missing.
 # Usage: scripts/setup.sh [extra packages...]
 set -euo pipefail
+# fonts-wqy-microhei: a font with the Chinese glyphs (Apache-2.0), which a
+# fresh Debian lacks; without it the Chinese interface and its printed pages
+# show boxes.
 pkgs=(cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
-      libgl-dev zlib1g-dev libisal-dev libxxhash-dev pkgconf qt6-translations-l10n ccache poppler-utils "$@")
+      libgl-dev zlib1g-dev libisal-dev libxxhash-dev pkgconf qt6-translations-l10n ccache poppler-utils
+      fonts-wqy-microhei "$@")
 missing=()
 for p in "${pkgs[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -82,7 +82,6 @@
 #include "qorvandomachine.h"
 #include "qprojectdoc.h"
 
-#include <QMutex>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -222,18 +221,6 @@ static void markBytes(const uchar *cells, qsizetype from, qsizetype to, std::arr
 QList<int> QAutEngine::cylinderColors(const QProjectDoc &p)
 {
     const QByteArray cells = cylinder(p);
-    // The builds and checks of one elaboration ask in turn about the same
-    // plane: the last answer is kept with the plane's buffer, which holds
-    // still while the cache shares it (an owner that writes to its plane
-    // gets a copy of its own first).
-    static QMutex lastMutex;
-    static QByteArray lastCells;
-    static QList<int> lastColors;
-    {
-        const QMutexLocker lock(&lastMutex);
-        if (!cells.isEmpty() && lastCells.isSharedWith(cells))
-            return lastColors;
-    }
     const uchar *at = reinterpret_cast<const uchar *>(cells.constData());
     constexpr qsizetype kPiece = 64 * 1024;
     const int pieces = int((cells.size() + kPiece - 1) / kPiece);
@@ -249,9 +236,6 @@ QList<int> QAutEngine::cylinderColors(const QProjectDoc &p)
     for (int i = 0; i < 256; ++i)
         if (seen[i].load(std::memory_order_relaxed))
             out.append(i);
-    const QMutexLocker lock(&lastMutex);
-    lastCells = cells;
-    lastColors = out;
     return out;
 }
 
@@ -856,21 +840,13 @@ bool QAutEngine::buildCommands(QProjectDoc &p, const QOrvandoMachine *m, Failure
     return true;
 }
 
-void QAutEngine::restampMglPlane(QProjectDoc &p)
-{
-    if (const QVector<uchar> *cells = p.refMglPlane())
-        p.setMglPlane(*cells, p.mglPlaneStamp() + 1);
-}
-
-bool QAutEngine::elaborate(QProjectDoc &p, const QOrvandoMachine *m, bool firstElab, Failure *why, bool planesBuilt)
+bool QAutEngine::elaborate(QProjectDoc &p, const QOrvandoMachine *m, bool firstElab, Failure *why)
 {
     if (!m)
         return fail(why, OrvAutMsg::ErrNoMachine, tr("Nessuna macchina per l'elaborazione"));
     if (!m->refMacCommand() || m->refMacCommand()->countDeviceInfo() == 0)
         return fail(why, OrvAutMsg::ErrNoCatalogue, tr("Il catalogo dei comandi della macchina è vuoto"));
-    if (planesBuilt)
-        restampMglPlane(p);
-    else if (!buildMglPlane(p, m, why) || !buildGuiPlane(p, why))
+    if (!buildMglPlane(p, m, why) || !buildGuiPlane(p, why))
         return false;
     if (!buildCommands(p, m, why))
         return false;

@@ -76,15 +76,8 @@ public:
     // places (with their family) the automatic commands must leave free.
     static bool buildCommands(QProjectDoc &p, const QOrvandoMachine *m, Failure *why,
                               const QCommand *skip = nullptr);
-    // The whole elaboration of p. planesBuilt: p's stitch and yarn-guide
-    // planes and plane information are those a build would make now (the
-    // caller built them from the same drawing and set-up): they are kept and
-    // their stamp moves on as a rebuild moves it.
-    static bool elaborate(QProjectDoc &p, const QOrvandoMachine *m, bool firstElab, Failure *why,
-                          bool planesBuilt = false);
-    // What a rebuild of the stitch plane changes when its result is the same:
-    // the stamp, one on.
-    static void restampMglPlane(QProjectDoc &p);
+    // The whole elaboration of p.
+    static bool elaborate(QProjectDoc &p, const QOrvandoMachine *m, bool firstElab, Failure *why);
 
     // Module rules; one text per broken rule.
     static QStringList moduleRuleFaults(QProjectDoc &p);

@@ -129,7 +129,6 @@ bool QOrvandoAut::buildMglPlane(bool rebuild, bool withInfo)
         }))
         return false;
     m_drumUse.clear();
-    m_mglStamp = project()->mglPlaneStamp();
     step(1, OrvAutMsg::ElaMglPlane);
     return true;
 }
@@ -150,65 +149,6 @@ bool QOrvandoAut::buildGuiPlane(bool rebuild)
             return QAutEngine::buildGuiPlane(w, why);
         }))
         return false;
-    // Both planes built here, one after the other, from the same project.
-    if (project()->mglPlaneStamp() == m_mglStamp)
-        noteBuiltPlanes();
-    step(2, OrvAutMsg::ElaGuiPlane);
-    return true;
-}
-
-void QOrvandoAut::noteBuiltPlanes()
-{
-    QProjectDoc *p = project();
-    m_built = BuiltPlanes();
-    if (!m_bReusePlanes || !p || !p->refMglPlane() || !p->refGuiMovPlane())
-        return;
-    m_built.stamp = p->mglPlaneStamp();
-    m_built.width = p->getWidth();
-    m_built.height = p->getHeight();
-    m_built.feeds = p->projectFeeds();
-    m_built.carico = p->getCaricoLines();
-    m_built.scarico = p->getScaricoLines();
-    m_built.cylinder = p->refMatrixPixel()->planeData(QProjectDoc::PlaneCyl);
-    m_built.mgl = *p->refMglPlane();
-    m_built.gui = *p->refGuiMovPlane();
-    m_built.machine = machine();
-    m_built.guiSetup = *p->refProjectGuiSetup();
-    m_built.guiMap = *p->refGuiMap();
-    m_built.modules = *p->refModuleAssociations();
-}
-
-bool QOrvandoAut::planesStillBuilt() const
-{
-    QProjectDoc *p = project();
-    if (!p || m_built.stamp < 0 || !p->refMglPlane() || !p->refGuiMovPlane())
-        return false;
-    return m_built.stamp == p->mglPlaneStamp() && m_built.width == p->getWidth() && m_built.height == p->getHeight()
-           && m_built.feeds == p->projectFeeds() && m_built.carico == p->getCaricoLines()
-           && m_built.scarico == p->getScaricoLines()
-           && m_built.cylinder.constData() == p->refMatrixPixel()->planeData(QProjectDoc::PlaneCyl).constData()
-           && m_built.mgl.constData() == p->refMglPlane()->constData()
-           && m_built.gui.constData() == p->refGuiMovPlane()->constData()
-           && m_built.machine == machine() && m_built.guiSetup == *p->refProjectGuiSetup()
-           && m_built.guiMap == *p->refGuiMap() && m_built.modules == *p->refModuleAssociations();
-}
-
-void QOrvandoAut::setReusePlanes(bool on)
-{
-    m_bReusePlanes = on;
-    if (!on)
-        m_built = BuiltPlanes();
-}
-
-bool QOrvandoAut::reuseBuiltPlanes()
-{
-    if (!planesStillBuilt())
-        return false;
-    QAutEngine::restampMglPlane(*project());
-    m_mglStamp = project()->mglPlaneStamp();
-    noteBuiltPlanes();
-    m_lastError.clear();
-    step(1, OrvAutMsg::ElaMglPlane);
     step(2, OrvAutMsg::ElaGuiPlane);
     return true;
 }
@@ -533,9 +473,6 @@ bool QOrvandoAut::elaborateAroundUser(QCommand &&userCommands)
     given.copyCommandVellKnit(p->refCommands());
     given.copyCommandVellAli(p->refCommands());
     const QOrvandoMachine *m = machine();
-    // The planes do not come from the commands: those built a moment ago
-    // for the derived project stand.
-    const bool built = planesStillBuilt();
     // As onCopy, the copy made without the project's commands, which the
     // given ones replace whole (a large project holds tens of thousands).
     QProjectDoc work = [p]() {
@@ -546,14 +483,11 @@ bool QOrvandoAut::elaborateAroundUser(QCommand &&userCommands)
     }();
     *work.refCommands() = std::move(given);
     QAutEngine::Failure why;
-    if (!QAutEngine::elaborate(work, m, false, &why, built))
+    if (!QAutEngine::elaborate(work, m, false, &why))
         return failElabora(why.code, why.text);
     *p = std::move(work);
     m_lastError.clear();
-    if (!built)
-        m_drumUse.clear();
-    m_mglStamp = project()->mglPlaneStamp();
-    noteBuiltPlanes();
+    m_drumUse.clear();
     step(1, OrvAutMsg::ElaMglPlane);
     step(2, OrvAutMsg::ElaGuiPlane);
     step(3, OrvAutMsg::ElaCommands);
@@ -605,7 +539,6 @@ bool QOrvandoAut::projectElaborateOnInsDel(QCommand &&autoCommands)
     const QOrvandoMachine *m = machine();
     QCommand given = std::move(autoCommands);
     given.copyCommandStripsSocksAndFeatures(p->refCommands());
-    const bool built = planesStillBuilt();
     // As onCopy, the copy made without the project's commands, which the
     // given ones replace whole, nor the free-mode data (three command sets
     // of its own), which nothing here reads or changes.
@@ -618,9 +551,7 @@ bool QOrvandoAut::projectElaborateOnInsDel(QCommand &&autoCommands)
         return copy;
     }();
     QAutEngine::Failure why;
-    if (built)
-        QAutEngine::restampMglPlane(work);
-    else if (!QAutEngine::buildMglPlane(work, m, &why) || !QAutEngine::buildGuiPlane(work, &why))
+    if (!QAutEngine::buildMglPlane(work, m, &why) || !QAutEngine::buildGuiPlane(work, &why))
         return failElabora(why.code, why.text);
     // The fresh elaboration starts from no commands (the copy has none).
     QProjectDoc fresh(work);
@@ -641,10 +572,7 @@ bool QOrvandoAut::projectElaborateOnInsDel(QCommand &&autoCommands)
     *p = std::move(work);
     *p->refFreeMode() = std::move(heldFree);
     m_lastError.clear();
-    if (!built)
-        m_drumUse.clear();
-    m_mglStamp = project()->mglPlaneStamp();
-    noteBuiltPlanes();
+    m_drumUse.clear();
     step(3, OrvAutMsg::ElaCommands);
     return true;
 }

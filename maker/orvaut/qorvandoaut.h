@@ -12,7 +12,6 @@
 // it was and says why through the progress signals (see orvautmessages.h).
 #include "orvautglobal.h"
 
-#include <QByteArray>
 #include <QList>
 #include <QMap>
 #include <QObject>
@@ -26,9 +25,6 @@
 #include <memory>
 
 #include "qautengine.h"
-#include "qmoduleassociations.h"
-#include "qprojectguimap.h"
-#include "qprojectguisetup.h"
 
 class QCommand;
 class QCommandDevice;
@@ -68,16 +64,6 @@ public:
     bool buildMglPlane(bool rebuild, bool withInfo = true);
     // Yarn-guide movement plane from the stitch plane and the guide set-up.
     bool buildGuiPlane(bool rebuild);
-    // The stitch and yarn-guide planes this elaboration built last (with
-    // buildMglPlane, then buildGuiPlane) stand for a rebuild: the caller
-    // changed nothing they are made from since. Reports the two build steps
-    // and moves the stamp on as the rebuild would; false (nothing done) when
-    // the project's planes are no longer those of that build.
-    bool reuseBuiltPlanes();
-    // Builds remember what their planes were made from (holding a share of
-    // the drawing), for reuseBuiltPlanes and the size derivation's
-    // elaborations. Off by default.
-    void setReusePlanes(bool on);
     // Yarn-guide plane as the command plane shows it (simulation).
     bool buildGuiPlaneSim();
     // Drops the accessory associations of the yarn-guide set-up.
@@ -164,11 +150,6 @@ private:
     bool failElabora(int code, const QString &text);
     bool failCodify(bool free, int code, const QString &text);
     bool elaborateAroundUser(QCommand &&userCommands);
-    // True while the project's planes are the ones last built here (same
-    // stamp, sizes, drawing, machine, yarn-guide set-up and map, module
-    // associations).
-    bool planesStillBuilt() const;
-    void noteBuiltPlanes();
     void step(int step, int code);
     bool onCopy(const std::function<bool(QProjectDoc &, QAutEngine::Failure *)> &job);
     bool onCopyPlanes(const std::function<bool(QProjectDoc &, QAutEngine::Failure *)> &job);
@@ -179,29 +160,6 @@ private:
     QProjectDoc *m_pSource = nullptr;
     QString m_lastError;
     QVector<uchar> m_drumUse;
-    // The planes of the last plane build made here, to know them again.
-    struct BuiltPlanes
-    {
-        int stamp = -1;
-        int width = 0;
-        int height = 0;
-        int feeds = 0;
-        int carico = 0;
-        int scarico = 0;
-        // Held, so that a write into any of them copies it first and the
-        // data no longer match.
-        QByteArray cylinder;
-        QVector<uchar> mgl;
-        QVector<ushort> gui;
-        // What else the planes are made from.
-        const QOrvandoMachine *machine = nullptr;
-        QProjectGuiSetup guiSetup;
-        QProjectGuiMap guiMap;
-        QModuleAssociations modules;
-    };
-    BuiltPlanes m_built;
-    bool m_bReusePlanes = false;
-    int m_mglStamp = -1;
     // The commands as the command plane found them (open between enter and
     // save or close). Shared so that only its own file needs the type.
     struct PlaneCmdBackup;

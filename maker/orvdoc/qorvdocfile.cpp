@@ -156,6 +156,7 @@
 #include "qprojectlinkdoc.h"
 
 #include "qorvandofilewriter.h"
+#include "qorvandoregularfile.h"
 
 #include <utility>
 
@@ -651,7 +652,7 @@ quint32 QOrvDocFile::crc32(const char *data, qsizetype size)
 
 bool QOrvDocFile::openRegular(QFile &file)
 {
-    return QFileInfo(file.fileName()).isFile() && file.open(QIODevice::ReadOnly) && !file.isSequential();
+    return QOrvandoRegularFile::open(file);
 }
 
 quint32 QOrvDocFile::machineTag(const QString &machineName)

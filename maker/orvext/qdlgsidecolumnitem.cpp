@@ -3,6 +3,7 @@
 #include "qorvextmodal.h"
 
 #include "qorvandocom.h"
+#include "qorvandopicture.h"
 #include "qorvandoregistry.h"
 
 #include <QIcon>
@@ -40,7 +41,7 @@ void QDlgSideColumnItem::addItem(int id, const QString &icon, const QString &tex
 {
     if (!m_pList || id == 0)
         return;
-    auto *row = new QListWidgetItem(QIcon(QPixmap(m_strResources + icon)), text, m_pList);
+    auto *row = new QListWidgetItem(QIcon(QOrvandoPicture::pixmap(m_strResources + icon)), text, m_pList);
     row->setData(Qt::UserRole, id);
     if (m_pList->count() == 1)
         m_pList->setCurrentRow(0);

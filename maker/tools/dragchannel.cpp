@@ -1,19 +1,16 @@
 #include "dragchannel.h"
 
 #include "qorvandofilewriter.h"
+#include "qorvandoregularfile.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <QStandardPaths>
 #include <QtEndian>
 #include <cstring>
 
 #if defined(Q_OS_UNIX)
 #include <cerrno>
-#include <fcntl.h>
 #include <signal.h>
-#include <sys/stat.h>
-#include <unistd.h>
 #endif
 
 namespace {
@@ -61,26 +58,9 @@ bool withinLimits(const DragImage &im)
 bool openOwnFile(QFile &f)
 {
     const QString path = DragChannel::filePath();
-    if (path.isEmpty())
-        return false;
-#if defined(Q_OS_UNIX)
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::getuid()
-        || !f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return false;
-    }
-    return true;
-#else
-    const QFileInfo info(path);
-    if (info.isSymLink() || !info.isFile())
-        return false;
-    f.setFileName(path);
-    return f.open(QIODevice::ReadOnly);
-#endif
+    return !path.isEmpty()
+           && QOrvandoRegularFile::open(f, path, QOrvandoRegularFile::NoLink | QOrvandoRegularFile::OwnFile)
+                  == QOrvandoRegularFile::Opened;
 }
 } // namespace
 

@@ -186,18 +186,12 @@ int ToolsSaveHBitmapPlane(int doc, int plane, HBITMAP bmp, const uchar *bits)
     const int w = d->width(plane), h = d->height(plane), s = OrvDibStride(w);
     if (bmp && (bmp->width != w || bmp->height != h))
         return -1;
+    for (int y = 0; y < h; ++y)
+        std::memcpy(d->row(plane, y), bits + size_t(y) * size_t(s), size_t(w));
     if (bmp) {
-        // Written once, into pixels the plane then shares with bmp: neither
-        // side takes a copy of its own only to be overwritten.
-        uint8_t *to = OrvDibBitsShared(bmp, d->planes[plane]);
-        if (!to)
-            return -1;
-        for (int y = 0; y < h; ++y)
-            std::memcpy(to + size_t(h - 1 - y) * size_t(bmp->stride), bits + size_t(y) * size_t(s), size_t(w));
+        std::memcpy(OrvDibBits(bmp), d->planes[plane]->bits, size_t(bmp->stride) * size_t(h));
         d->setCallerBitmap(plane, bmp);
     } else {
-        for (int y = 0; y < h; ++y)
-            std::memcpy(d->row(plane, y), bits + size_t(y) * size_t(s), size_t(w));
         d->markChanged(plane);
     }
     d->invalidateAreaOverlay();
@@ -216,12 +210,9 @@ int ToolsSaveHBitmapRows(int doc, int plane, HBITMAP bmp, const int *rows, int c
     for (int i = 0; i < count; ++i)
         if (rows[i] < 0 || rows[i] >= h)
             return -1;
-    uint8_t *to = OrvDibBitsShared(bmp, d->planes[plane]);
-    if (!to)
-        return -1;
     for (int i = 0; i < count; ++i)
-        std::memcpy(to + size_t(h - 1 - rows[i]) * size_t(bmp->stride), bits + size_t(i) * size_t(stride),
-                    size_t(w));
+        std::memcpy(OrvDibScanLine(bmp, rows[i]), bits + size_t(i) * size_t(stride), size_t(w));
+    std::memcpy(OrvDibBits(d->planes[plane]), bmp->bits, size_t(bmp->stride) * size_t(h));
     d->setCallerBitmap(plane, bmp);
     d->invalidateAreaOverlay();
     return 0;
@@ -811,6 +802,12 @@ int ToolsImportArea(HBITMAP bmp, int doc, int count, int type, const int *xy)
 {
     ToolsDocument *d = docOf(doc);
     return d ? AreaOperations::importArea(*d, bmp, count, type, xy) : -1;
+}
+
+void ToolsImportColorMap(const quint32 *from, const quint32 *to, uchar *map)
+{
+    if (from && to && map)
+        AreaOperations::mapPalette(from, to, map);
 }
 
 void ToolsId_PixmapToClipboard(HBITMAP bmp, int doc)

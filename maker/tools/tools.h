@@ -236,6 +236,10 @@ TOOLS_EXPORT HBITMAP ToolsRemoveArea(int key, int doc, int plane, quint32 *resul
 // type 1..4 with count points (x, y pairs in bmp's cells) cuts the shape
 // (rectangle, polygon, ellipse, circle as in the control-point sets).
 TOOLS_EXPORT int ToolsImportArea(HBITMAP bmp, int doc, int count, int type, const int *xy);
+// map[i]: the index of the plane palette `to` that ToolsImportArea gives
+// the cells of colour i of a bitmap whose colour table is `from` (256
+// colours each).
+TOOLS_EXPORT void ToolsImportColorMap(const quint32 *from, const quint32 *to, uchar *map);
 // bmp (read only) becomes the user pattern: the engine keeps one, which
 // ToolDrawOnFillWithPattern and the user-pattern fill tool (32) fill with.
 TOOLS_EXPORT void ToolsId_PixmapToClipboard(HBITMAP bmp, int doc);

@@ -31,11 +31,10 @@ bool samePicture(HBITMAP a, HBITMAP b)
            && std::memcmp(a->colors, b->colors, sizeof a->colors) == 0;
 }
 
-// `to` (of the same size) shows what `from` shows: it shares from's pixels
-// until either is written.
+// `to` (of the same size) shows what `from` shows.
 void copyPixels(HBITMAP to, HBITMAP from)
 {
-    OrvDibShare(to, from);
+    std::memcpy(OrvDibBits(to), from->bits, size_t(from->stride) * size_t(from->height));
     std::memcpy(to->colors, from->colors, sizeof to->colors);
 }
 
@@ -61,8 +60,6 @@ ToolsDocument::~ToolsDocument()
             DeleteObject(p);
     if (m_display)
         DeleteObject(m_display);
-    if (m_displayBase)
-        DeleteObject(m_displayBase);
 }
 
 bool ToolsDocument::init(int needles, int ranks, int planeCount, HBITMAP *bitmaps, const QString &docName,
@@ -338,33 +335,11 @@ void ToolsDocument::refreshAreaOverlay()
 
 void ToolsDocument::composeInto(HBITMAP target, int p)
 {
-    // The target keeps pixels of its own. While the plane's pixels are the
-    // ones it was last made from (m_displayBase holds them, so any write to
-    // the plane takes a new block), only the rows the overlays wrote last
-    // time go back to the plane: a pending stroke costs its own rows per
-    // frame, not a copy of the plane.
-    const HBITMAP plane = planes[p];
-    const bool sameBase = m_displayBase && m_displayPlane == p && m_displayBase->pixels == plane->pixels
-                          && sameSize(target, plane) && target->pixels != plane->pixels;
-    std::memcpy(target->colors, plane->colors, sizeof target->colors);
-    if (!sameBase) {
-        std::memcpy(OrvDibBits(target), plane->bits, size_t(plane->stride) * size_t(plane->height));
-        if (m_displayBase)
-            DeleteObject(m_displayBase);
-        m_displayBase = OrvCloneDib(plane);
-        m_displayPlane = p;
-    } else if (!m_displayDirty.isEmpty()) {
-        const QRect r = m_displayDirty.intersected(QRect(0, 0, plane->width, plane->height));
-        for (int y = r.top(); y <= r.bottom(); ++y)
-            std::memcpy(OrvDibScanLine(target, y) + r.left(), std::as_const(*this).row(p, y) + r.left(),
-                        size_t(r.width()));
-    }
-    m_displayDirty = QRect();
+    copyPixels(target, planes[p]);
     auto apply = [&](const Overlay &ov, bool limited) {
         if (ov.isEmpty() || ov.width() != width(p) || ov.height() != height(p))
             return;
         const QRect b = ov.bounds();
-        bool wrote = false;
         for (int y = b.top(); y <= b.bottom(); ++y) {
             int x1, x2;
             if (!ov.rowExtent(y, &x1, &x2))
@@ -376,10 +351,7 @@ void ToolsDocument::composeInto(HBITMAP target, int p)
             for (int x = x1; x <= x2; ++x)
                 if (set[x] && mayOverwrite(p, src[x], x, y, limited))
                     dst[x] = val[x];
-            wrote = true;
         }
-        if (wrote)
-            m_displayDirty |= b;
     };
     if (m_areaOverlayPlane == p)
         apply(m_areaOverlay, false);

@@ -221,9 +221,4 @@ private:
     int m_id;
     int m_planeCount = 0;
     HBITMAP m_display = nullptr;
-    // The plane pixels m_display was made from (shared) and the cells the
-    // overlays changed in it since.
-    HBITMAP m_displayBase = nullptr;
-    int m_displayPlane = -1;
-    QRect m_displayDirty;
 };

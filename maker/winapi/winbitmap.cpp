@@ -115,32 +115,6 @@ uint8_t *OrvDibBits(HBITMAP bmp)
     return bmp->pixels->data;
 }
 
-uint8_t *OrvDibBitsShared(HBITMAP bmp, HBITMAP partner)
-{
-    if (!bmp || !bmp->pixels || !partner || partner->width != bmp->width || partner->height != bmp->height
-        || partner->stride != bmp->stride)
-        return nullptr;
-    if (partner != bmp && partner->pixels == bmp->pixels
-        && bmp->pixels->holders.load(std::memory_order_acquire) == 2)
-        return bmp->pixels->data;
-    uint8_t *bits = OrvDibBits(bmp);
-    OrvDibShare(partner, bmp);
-    return bits;
-}
-
-bool OrvDibShare(HBITMAP to, HBITMAP from)
-{
-    if (!to || !from || to->width != from->width || to->height != from->height || to->stride != from->stride)
-        return false;
-    if (to->pixels == from->pixels)
-        return true;
-    from->pixels->holders.fetch_add(1, std::memory_order_relaxed);
-    releasePixels(to->pixels);
-    to->pixels = from->pixels;
-    to->bits = from->bits;
-    return true;
-}
-
 uint8_t *OrvDibScanLine(HBITMAP bmp, int y)
 {
     if (!bmp || y < 0 || y >= bmp->height)

@@ -8,11 +8,12 @@
 // creates a bitmap frees it once with DeleteObject (see each caller's header
 // for who owns what it returns).
 //
-// Copies share their pixels until one of them is written: a copy of a plane
-// costs neither time nor memory while neither side changes it (the engine
-// keeps copies of the planes its caller holds, and undo keeps copies of
-// planes). `bits` is therefore read-only; OrvDibBits and OrvDibScanLine give
-// pixels to write, after taking a copy of its own for a bitmap that shares.
+// Copies share their pixels until one of them is written (the engine keeps
+// copies of the planes its caller holds, and undo keeps copies of planes):
+// that keeps bench/opening's peak memory within its goal, twice the planes
+// plus the view's picture (copies of their own took 146 MiB for 141).
+// `bits` is therefore read-only; OrvDibBits and OrvDibScanLine give pixels
+// to write, after taking a copy of its own for a bitmap that shares.
 
 #include <QImage>
 #include <QPixmap>
@@ -65,14 +66,6 @@ HBITMAP OrvCloneDib(HBITMAP bmp);
 // The pixels to write (all rows, bottom row first): a bitmap that shares
 // them takes its own copy first. Null for null.
 uint8_t *OrvDibBits(HBITMAP bmp);
-// Pixels of bmp to write that `partner` (a bitmap of the same size) shows
-// too: when the two alone share their pixels, no copy is taken; otherwise
-// bmp takes pixels of its own as from OrvDibBits and partner then shares
-// them. Colour tables are left alone. Null for a partner of another size.
-uint8_t *OrvDibBitsShared(HBITMAP bmp, HBITMAP partner);
-// `to` shows the pixels of `from` (both of one size), sharing them; false,
-// and nothing changed, for bitmaps of other sizes.
-bool OrvDibShare(HBITMAP to, HBITMAP from);
 // Row y counted from the top (0 = top row), as callers think of images; the
 // first to write, the second to read.
 uint8_t *OrvDibScanLine(HBITMAP bmp, int y);

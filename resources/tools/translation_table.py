@@ -31,6 +31,7 @@ T = {
 "Applica": ("Apply", "Aplicar", "应用"),
 "OK": ("OK", "Aceptar", "确定"),
 "Esci": ("Exit", "Salir", "退出"),
+"Il nome indicato con -n non è quello della macchina nella cartella macchina:\n%1\nSi prosegue con il nome di macchina memorizzato.": ("The name given with -n is not that of the machine in the machine folder:\n%1\nThe stored machine name is kept.", "El nombre indicado con -n no es el de la máquina de la carpeta de máquina:\n%1\nSe mantiene el nombre de máquina guardado.", "用 -n 指定的名称不是机器文件夹中机器的名称：\n%1\n将保留已保存的机器名称。"),
 "La cartella indicata con -m non contiene una macchina:\n%1\nSi prosegue con la cartella macchina memorizzata.": ("The folder given with -m holds no machine:\n%1\nThe stored machine folder is used instead.", "La carpeta indicada con -m no contiene ninguna máquina:\n%1\nSe continúa con la carpeta de máquina guardada.", "用 -m 指定的文件夹中没有机器：\n%1\n将继续使用已保存的机器文件夹。"),
 "Impossibile preparare la macchina dimostrativa in\n%1\n%2": ("Cannot prepare the demo machine in\n%1\n%2", "No se puede preparar la máquina de demostración en\n%1\n%2", "无法在以下位置准备演示机器\n%1\n%2"),
 "&%1 %2": ("&%1 %2", "&%1 %2", "&%1 %2"),

@@ -3019,6 +3019,14 @@ This session uses the demo machine; the stored folder stays set.</translation>
         <source>Pronto</source>
         <translation>Ready</translation>
     </message>
+    <message>
+        <source>Il nome indicato con -n non è quello della macchina nella cartella macchina:
+%1
+Si prosegue con il nome di macchina memorizzato.</source>
+        <translation>The name given with -n is not that of the machine in the machine folder:
+%1
+The stored machine name is kept.</translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>

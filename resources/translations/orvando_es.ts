@@ -3021,6 +3021,14 @@ En esta sesión se usa la máquina de demostración; la carpeta guardada sigue c
         <source>Pronto</source>
         <translation>Listo</translation>
     </message>
+    <message>
+        <source>Il nome indicato con -n non è quello della macchina nella cartella macchina:
+%1
+Si prosegue con il nome di macchina memorizzato.</source>
+        <translation>El nombre indicado con -n no es el de la máquina de la carpeta de máquina:
+%1
+Se mantiene el nombre de máquina guardado.</translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>

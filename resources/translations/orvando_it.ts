@@ -2819,6 +2819,12 @@ Per questa sessione si usa la macchina dimostrativa; la cartella memorizzata res
         <source>Pronto</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Il nome indicato con -n non è quello della macchina nella cartella macchina:
+%1
+Si prosegue con il nome di macchina memorizzato.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>

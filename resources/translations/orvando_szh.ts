@@ -3004,6 +3004,14 @@ Per questa sessione si usa la macchina dimostrativa; la cartella memorizzata res
         <source>Pronto</source>
         <translation>就绪</translation>
     </message>
+    <message>
+        <source>Il nome indicato con -n non è quello della macchina nella cartella macchina:
+%1
+Si prosegue con il nome di macchina memorizzato.</source>
+        <translation>用 -n 指定的名称不是机器文件夹中机器的名称：
+%1
+将保留已保存的机器名称。</translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>

@@ -1,7 +1,8 @@
 // The program as a process: one instance at a time, also after a crash, the
 // exit codes of the start dialog's exit and of a too old environment. The
 // program's second instance ends with 0; in test mode it fails loudly, so a
-// test that builds a second window cannot end as a pass.
+// test that builds a second window cannot end as a pass. A segment of
+// another program that shares the System V key never stops a start.
 
 #include "support/demomachine.h"
 #include "support/programfolder.h"
@@ -15,6 +16,76 @@
 #include <QDir>
 #include <QFile>
 
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+#include <sys/ipc.h>
+#include <sys/shm.h>
+
+namespace {
+
+// The System V key QSharedMemory derives from a native key file.
+key_t keyOf(const QString &keyFile)
+{
+    return ftok(QFile::encodeName(keyFile).constData(), 'Q');
+}
+
+bool segmentExists(key_t key)
+{
+    return shmget(key, 0, 0) != -1;
+}
+
+// A segment of another program under the key of keyFile, attached as long as
+// this object lives, so it counts as in use; removed at the end. Should an
+// unrelated segment hold that key already, the key file is set aside (its
+// inode stays taken) and made again, until the key is free.
+class ForeignSegment
+{
+public:
+    explicit ForeignSegment(const QString &keyFile)
+    {
+        for (int round = 0; round < 50 && m_id == -1; ++round) {
+            if (round > 0)
+                QFile::rename(keyFile, keyFile + QStringLiteral(".taken%1").arg(round));
+            QFile f(keyFile);
+            if (!f.open(QIODevice::WriteOnly))
+                return;
+            f.close();
+            m_key = keyOf(keyFile);
+            if (m_key == -1)
+                return;
+            m_id = shmget(m_key, 4096, IPC_CREAT | IPC_EXCL | 0600);
+            if (m_id == -1 && errno != EEXIST)
+                return;
+        }
+        if (m_id == -1)
+            return;
+        m_address = shmat(m_id, nullptr, SHM_RDONLY);
+        if (m_address == reinterpret_cast<void *>(-1))
+            m_address = nullptr;
+    }
+    ~ForeignSegment()
+    {
+        if (m_address)
+            shmdt(m_address);
+        if (m_id != -1)
+            shmctl(m_id, IPC_RMID, nullptr);
+    }
+    ForeignSegment(const ForeignSegment &) = delete;
+    ForeignSegment &operator=(const ForeignSegment &) = delete;
+
+    bool isHeld() const { return m_address != nullptr; }
+    key_t key() const { return m_key; }
+
+private:
+    key_t m_key = -1;
+    int m_id = -1;
+    void *m_address = nullptr;
+};
+
+} // namespace
+
 class TstAppInstance : public QObject
 {
     Q_OBJECT
@@ -27,6 +98,7 @@ private slots:
     void startsAfterKilledInstance();
     void exitFromStartDialog();
     void tooOldEnvironmentEndsWithOne();
+    void realProgramSingleInstance_data();
     void realProgramSingleInstance();
 
 private:
@@ -94,6 +166,12 @@ void TstAppInstance::stop(QProcess &p)
     if (p.state() != QProcess::NotRunning) {
         p.kill();
         p.waitForFinished(10000);
+        // Killed, it leaves its shell segment behind, under a key file
+        // that goes with this test's home: a start that ends normally
+        // takes the segment along.
+        QProcess tidy;
+        start(tidy, QStringList(), 61);
+        QVERIFY(tidy.waitForFinished(30000));
     }
 }
 
@@ -158,8 +236,18 @@ void TstAppInstance::tooOldEnvironmentEndsWithOne()
     QVERIFY(!p.readAllStandardOutput().contains("READY"));
 }
 
+void TstAppInstance::realProgramSingleInstance_data()
+{
+    QTest::addColumn<bool>("foreignSegment");
+
+    QTest::newRow("key free") << false;
+    QTest::newRow("another program's segment under the key") << true;
+}
+
 void TstAppInstance::realProgramSingleInstance()
 {
+    QFETCH(bool, foreignSegment);
+
     // The program itself, with a home of its own: it keeps its lock in the
     // user's runtime folder.
     const QString program = testsupport::programPath(QStringLiteral("OrvandoRX4-LIN7"));
@@ -177,32 +265,52 @@ void TstAppInstance::realProgramSingleInstance()
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
     const QString keyFile = runtime + QLatin1Char('/') + QOrvandoMainWindow::singleInstanceKey();
 
-    const QStringList args{QStringLiteral("--report-ready")};
+    // Another program's segment that merely shares the key: held before
+    // the first start and during every start below.
+    std::unique_ptr<ForeignSegment> foreign;
+    if (foreignSegment) {
+        foreign = std::make_unique<ForeignSegment>(keyFile);
+        QVERIFY2(foreign->isHeld(), strerror(errno));
+    }
 
     QProcess first;
     first.setProcessEnvironment(env);
-    first.start(program, args);
+    first.start(program, QStringList{QStringLiteral("--report-ready")});
     QVERIFY(first.waitForStarted(10000));
     QVERIFY(waitReady(first));
     QVERIFY(QFile::exists(keyFile));
+    // The key is the one the test derives: the program's own segment, or
+    // the other program's, lives under it.
+    const key_t key = keyOf(keyFile);
+    QVERIFY(key != -1);
+    QVERIFY(segmentExists(key));
+    QVERIFY(!foreign || foreign->key() == key);
 
+    // A second instance ends at once with 0 and shows nothing.
     QProcess second;
     second.setProcessEnvironment(env);
-    second.start(program, args);
+    second.start(program, QStringList{QStringLiteral("--report-ready")});
     QVERIFY(second.waitForFinished(30000));
     QCOMPARE(second.exitStatus(), QProcess::NormalExit);
     QCOMPARE(second.exitCode(), 0);
     QVERIFY(!second.readAllStandardOutput().contains("READY"));
 
+    // Killed, the first leaves its lock and its segment behind: neither
+    // stops the next start, which ends normally and takes its segment along.
     first.kill();
     QVERIFY(first.waitForFinished(10000));
     QProcess third;
     third.setProcessEnvironment(env);
-    third.start(program, args);
-    QVERIFY(third.waitForStarted(10000));
-    QVERIFY(waitReady(third));
-    QCOMPARE(third.state(), QProcess::Running);
-    stop(third);
+    third.start(program, QStringList{QStringLiteral("--smoke")});
+    QVERIFY(third.waitForFinished(30000));
+    QCOMPARE(third.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(third.exitCode(), 0);
+    QVERIFY(third.readAllStandardOutput().contains("READY"));
+
+    // Nothing is left under the key but the other program's segment.
+    QCOMPARE(segmentExists(key), foreignSegment);
+    foreign.reset();
+    QVERIFY(!segmentExists(key));
 }
 
 QTEST_MAIN(TstAppInstance)

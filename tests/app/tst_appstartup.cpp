@@ -6,7 +6,10 @@
 
 #include "fakechildwindow.h"
 
+#include "core/qorvandoprompt.h"
+
 #include "qdlgopzionifile.h"
+#include "qorvandocom.h"
 #include "qorvandomachine.h"
 #include "qorvandomainwindow.h"
 #include "qorvandomdiarea.h"
@@ -78,6 +81,7 @@ private:
 };
 
 QList<QOrvandoAdvisorRequest> g_requests;
+QList<QOrvandoPromptRequest> g_prompts;
 
 // Counts the paints a widget gets.
 class PaintCounter : public QObject
@@ -107,6 +111,8 @@ private slots:
     void options();
     void machineFolderOption_data();
     void machineFolderOption();
+    void machineNameOption_data();
+    void machineNameOption();
     void demoMachineWhenNoneStored();
     void goneMachineFolder_data();
     void goneMachineFolder();
@@ -145,6 +151,12 @@ void TstAppStartup::initTestCase()
         g_requests << r;
         return int(r.defaultButton);
     });
+    QOrvandoPrompt::setTestHook([](const QOrvandoPromptRequest &r) {
+        g_prompts << r;
+        return QVariant();
+    });
+    QString error;
+    QVERIFY2(testsupport::setUpDemoMachine(&error), qPrintable(error));
 }
 
 void TstAppStartup::resetSettings()
@@ -165,6 +177,7 @@ void TstAppStartup::resetSettings()
 void TstAppStartup::init()
 {
     g_requests.clear();
+    g_prompts.clear();
     m_machineDir.reset(new QTemporaryDir);
     QVERIFY(m_machineDir->isValid());
     QVERIFY(testsupport::makeMachineFolder(machineRoot()));
@@ -185,19 +198,22 @@ void TstAppStartup::options_data()
     QTest::addColumn<QString>("revision");
     QTest::addColumn<QString>("project");
     QTest::addColumn<QString>("machineName"); // expected in the settings afterwards
+    QTest::addColumn<bool>("warned");
 
     const QString A = QStringLiteral("/p/A.orv");
     const QString B = QStringLiteral("/p/B.orv");
-    QTest::newRow("none") << QStringList() << "" << "" << "before";
-    QTest::newRow("first -p counts") << QStringList{"-p", A, "-p", B} << "" << A << "before";
-    QTest::newRow("value of -r is -p") << QStringList{"-r", "-p", A} << "-p" << A << "before";
-    QTest::newRow("capital option ignored") << QStringList{"-P", A, "-R", "x", "-N", "y"} << "" << "" << "before";
-    QTest::newRow("-p last, no value") << QStringList{"-r", "2", "-p"} << "2" << "" << "before";
-    QTest::newRow("-n stored") << QStringList{"-n", "RX9"} << "" << "" << "RX9";
-    QTest::newRow("-n last, no value") << QStringList{"-p", A, "-n"} << "" << A << "before";
-    QTest::newRow("-n with -a") << QStringList{"-a", "/bin/caller", "-n", "RX9"} << "" << "" << "RX9";
-    QTest::newRow("option as a value") << QStringList{"-n", "-p", "-p", A} << "" << "-p" << "-p";
-    QTest::newRow("only whole arguments") << QStringList{"-pA", "-n=X"} << "" << "" << "before";
+    const QString demo = QOrvandoMachine::demoMachineName();
+    QTest::newRow("none") << QStringList() << "" << "" << "before" << false;
+    QTest::newRow("first -p counts") << QStringList{"-p", A, "-p", B} << "" << A << "before" << false;
+    QTest::newRow("value of -r is -p") << QStringList{"-r", "-p", A} << "-p" << A << "before" << false;
+    QTest::newRow("capital option ignored")
+        << QStringList{"-P", A, "-R", "x", "-N", "y"} << "" << "" << "before" << false;
+    QTest::newRow("-p last, no value") << QStringList{"-r", "2", "-p"} << "2" << "" << "before" << false;
+    QTest::newRow("-n stored") << QStringList{"-n", demo} << "" << "" << demo << false;
+    QTest::newRow("-n last, no value") << QStringList{"-p", A, "-n"} << "" << A << "before" << false;
+    QTest::newRow("-n with -a") << QStringList{"-a", "/bin/caller", "-n", demo} << "" << "" << demo << false;
+    QTest::newRow("option as a value") << QStringList{"-n", "-p", "-p", A} << "" << "-p" << "before" << true;
+    QTest::newRow("only whole arguments") << QStringList{"-pA", "-n=X"} << "" << "" << "before" << false;
 }
 
 void TstAppStartup::options()
@@ -206,20 +222,23 @@ void TstAppStartup::options()
     QFETCH(QString, revision);
     QFETCH(QString, project);
     QFETCH(QString, machineName);
+    QFETCH(bool, warned);
 
+    // A machine that describes its name, so that -n can be taken.
+    QOrvandoRegistry reg;
+    reg.setMachinePath(testsupport::machinePath());
     QOrvandoMainWindow w(&m_scene);
     QVERIFY(w.init(args));
     QCOMPARE(w.argumentList(), args);
     QCOMPARE(w.revisionText(), revision);
     QCOMPARE(w.startupProject(), project);
 
-    QOrvandoRegistry reg;
     QCOMPARE(reg.getMachineName(), machineName);
     const bool nameGiven = machineName != QLatin1String("before");
     QCOMPARE(reg.getLastMachine(), nameGiven ? machineName : QStringLiteral("beforeLast"));
     QCOMPARE(reg.getLastCfg(), nameGiven ? machineName : QStringLiteral("beforeCfg"));
-    QCOMPARE(reg.getMachinePath(), machineRoot());
-    QVERIFY(g_requests.isEmpty());
+    QCOMPARE(reg.getMachinePath(), QDir::cleanPath(testsupport::machinePath()));
+    QCOMPARE(g_requests.size(), warned ? 1 : 0);
 }
 
 void TstAppStartup::machineFolderOption_data()
@@ -273,6 +292,76 @@ void TstAppStartup::machineFolderOption()
         QVERIFY(QFile::exists(other + QStringLiteral("/ProjectArch/sub/keep.txt")));
 }
 
+void TstAppStartup::machineNameOption_data()
+{
+    QTest::addColumn<bool>("withM");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("taken");
+
+    const QString longName = QStringLiteral("../").repeated(1300);
+    for (const bool withM : {false, true}) {
+        const char *how = withM ? "with -m" : "without -m";
+        QTest::addRow("valid name, %s", how) << withM << QOrvandoMachine::demoMachineName() << true;
+        QTest::addRow("wrong name, %s", how) << withM << QStringLiteral("Bogus") << false;
+        QTest::addRow("3900 characters, %s", how) << withM << longName << false;
+    }
+}
+
+// -n is taken only when the machine folder in use, after -m, describes that
+// machine; otherwise a warning, and the stored name stays: a later start
+// still names the machine in its title and opens the machine's projects.
+void TstAppStartup::machineNameOption()
+{
+    QFETCH(bool, withM);
+    QFETCH(QString, name);
+    QFETCH(bool, taken);
+
+    const QString demo = QDir::cleanPath(testsupport::machinePath());
+    const QString demoName = QOrvandoMachine::demoMachineName();
+    QOrvandoRegistry reg;
+    // With -m the stored folder describes no machine name: only the folder
+    // -m gives, applied first, can take the name (given before it here).
+    reg.setMachinePath(withM ? machineRoot() : demo);
+    reg.setMachineName(demoName);
+    reg.setLastMachine(demoName);
+    reg.setLastCfg(QStringLiteral("LIN7-8-4"));
+    QStringList args{QStringLiteral("-n"), name};
+    if (withM)
+        args << QStringLiteral("-m") << demo;
+    {
+        QOrvandoMainWindow w(&m_scene);
+        QVERIFY(w.init(args));
+        w.updateWindowTitle();
+        QCOMPARE(w.windowTitle(), QStringLiteral("ORVANDO/") + demoName);
+    }
+    QCOMPARE(reg.getMachinePath(), demo);
+    QCOMPARE(g_requests.size(), taken ? 0 : 1);
+    if (!taken) {
+        QCOMPARE(g_requests.first().advisor, QStringLiteral("execWarningOk"));
+        QVERIFY(g_requests.first().message.contains(QStringLiteral("-n")));
+        QVERIFY(g_requests.first().message.contains(QDir::toNativeSeparators(demo)));
+        QVERIFY(g_requests.first().message.size() < 1000);
+    }
+    QCOMPARE(QOrvandoRegistry::storedMachineName(), demoName);
+    QCOMPARE(reg.getLastMachine(), demoName);
+    QCOMPARE(reg.getLastCfg(), taken ? name : QStringLiteral("LIN7-8-4"));
+
+    // A later start, with no options.
+    g_requests.clear();
+    QOrvandoMainWindow later(&m_scene);
+    QVERIFY(later.init(QStringList()));
+    later.postInit();
+    QCOMPARE(later.windowTitle(), QStringLiteral("ORVANDO/") + demoName);
+    const QString project =
+        QOrvandoCom::makeConfigGaugeDiamPath(demo + QLatin1Char('/') + QOrvandoCom::projectsDefFolder(),
+                                             QStringLiteral("LIN7-8-4"), 28, 13)
+        + QStringLiteral("/DEMO-Rombi.orv");
+    later.loadProject(QOrvandoCom::projectFilesExt(), project);
+    QVERIFY2(g_prompts.isEmpty(), qPrintable(g_prompts.isEmpty() ? QString() : g_prompts.first().text));
+    QVERIFY(later.activeChild());
+    QVERIFY(g_requests.isEmpty());
+}
+
 void TstAppStartup::demoMachineWhenNoneStored()
 {
     QOrvandoRegistry reg;
@@ -298,7 +387,9 @@ void TstAppStartup::goneMachineFolder_data()
     QTest::addColumn<QString>("storedName"); // name a later run starts from
 
     QTest::newRow("no name given") << QStringList() << QOrvandoMachine::demoMachineName() << "before";
-    QTest::newRow("-n keeps the name given") << QStringList{"-n", "Mine"} << "Mine" << "Mine";
+    QTest::newRow("-n keeps the name given")
+        << QStringList{"-n", QOrvandoMachine::demoMachineName()} << QOrvandoMachine::demoMachineName()
+        << QOrvandoMachine::demoMachineName();
 }
 
 // A stored folder that no longer holds a machine (an unmounted drive): the
@@ -666,6 +757,7 @@ void TstAppStartup::exitRefusedKeepsRunning()
 
 void TstAppStartup::titleShowsMachineName()
 {
+    QOrvandoRegistry().setMachinePath(testsupport::machinePath());
     QOrvandoMainWindow w(&m_scene);
     QVERIFY(w.init(QStringList{"-n", "RX4-LIN7"}));
     w.postInit();

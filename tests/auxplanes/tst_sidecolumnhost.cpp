@@ -1,7 +1,8 @@
 // The scheme column on its own, in a small fake host instead of a project
-// window: what it reads of its host (the shown plane, the command mode, the
-// project's protection) decides whether it edits, and what it edits reaches
-// the host (the highlight, the modified kind) and the screen.
+// window, one that has only the parts of a window the column uses: what it
+// reads of its host (the shown plane, the command mode, the project's
+// protection) decides whether it edits, and what it edits reaches the host
+// (the highlight, the modified kind, the other side views) and the screen.
 
 #include "support/fakeprojecthost.h"
 
@@ -142,7 +143,9 @@ void TstSideColumnHost::editsFollowTheHost()
                                                : QList<QPair<int, int>>{{10, 14}};
     QCOMPARE(scheme->listItems(1), items);
     QCOMPARE(m_host->isModified(), edits);
-    QCOMPARE(m_host->modifiedKinds, edits ? int(QProjectHost::eModScheme) : 0);
+    QCOMPARE(m_host->modifiedKinds, edits ? int(QProjectDocuments::eModScheme) : 0);
+    // The other side views follow the new item through the window.
+    QCOMPARE(m_host->sideViewUpdates, edits ? 1 : 0);
     QCOMPARE(m_host->schemeHighlight(), qMakePair(-1, -1));
 
     // Seen in the column: the new item's colour over its clusters.

@@ -8,6 +8,8 @@
 
 #include "sidecolumntest.h"
 
+#include "support/fifowriter.h"
+
 #include "qcommand.h"
 #include "qcommandmotmgl.h"
 #include "qdlgschemeselection.h"
@@ -19,6 +21,7 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QTemporaryDir>
 
@@ -32,6 +35,8 @@ constexpr int kLpc = 8;
 constexpr int kClusters = kRows / kLpc;
 
 enum Column { Scheme, Skel, Scs };
+// Where a picture of the machine folder shows.
+enum Place { InColumn, InTooltip, InItemDialog };
 
 struct Band
 {
@@ -43,6 +48,7 @@ struct Band
 } // namespace
 
 Q_DECLARE_METATYPE(Column)
+Q_DECLARE_METATYPE(Place)
 
 class TstSideColumnViews : public QObject
 {
@@ -61,6 +67,8 @@ private slots:
     void keptPaintEqualsFresh_data();
     void keptPaintEqualsFresh();
     void tooltips();
+    void picturesThatAreNoFiles_data();
+    void picturesThatAreNoFiles();
 
     void presses_data();
     void presses();
@@ -87,6 +95,7 @@ private:
     void layOut();
     QList<Band> bandsOf(Column c) const;
     QImage freshColumn(Column c) const;
+    QImage shownPicture(Column c, Place place);
 
     Fixture *m_f = nullptr;
     sctest::Advisors m_advisors;
@@ -522,7 +531,10 @@ void TstSideColumnViews::tooltips()
     QString text = Fixture::hover(scheme, row(scheme, scheme->frame(), 12), scheme->frame().toolTip());
     QVERIFY2(text.contains(QStringLiteral("<b>") + article->refArticleSchemeItem(2)->name + QStringLiteral("</b>")),
              qPrintable(text));
-    QVERIFY(text.contains(QSideColumnFrame::resourceFolder() + article->refArticleSchemeItem(2)->image));
+    // The picture itself, not its file's name (which the label would open
+    // on each hover); that it shows is seen in picturesThatAreNoFiles.
+    QVERIFY(text.contains(QStringLiteral("<img src = 'data:image/png;base64,")));
+    QVERIFY(!text.contains(QSideColumnFrame::resourceFolder()));
     QVERIFY(text.contains(QStringLiteral("72-111")));
     QVERIFY(text.contains(QStringLiteral("10-14")));
     // Outside any item: the default organisation.
@@ -564,6 +576,101 @@ void TstSideColumnViews::tooltips()
     // Machine texts are shown as text.
     QVERIFY(QSideColumnFrame::toolTipHead(QStringLiteral("/m/a'b<c>.png"))
                 .contains(QStringLiteral("/m/a&#39;b&lt;c&gt;.png")));
+}
+
+// The picture a column shows at a place, in a project laid out afresh (the
+// columns read their pictures when a project window loads them).
+QImage TstSideColumnViews::shownPicture(Column c, Place place)
+{
+    delete m_f;
+    m_f = new Fixture;
+    layOut();
+    QGraphicsView *view = column(c);
+    const QSideColumnFrame &frame = c == Scheme ? m_f->window->schemeView()->frame()
+                                    : c == Skel ? m_f->window->skelView()->frame()
+                                                : m_f->window->scsView()->frame();
+    // A cluster of the item laid out: scheme item 2, the hook item, a zone.
+    const int cluster = c == Scheme ? 12 : c == Skel ? 1 : 5;
+    switch (place) {
+    case InColumn: {
+        m_f->zoom(8);
+        const int top = (kClusters - cluster - 1) * kLpc * 8;
+        m_f->scroll(qBound(0, top, m_f->view()->verticalScrollBar()->maximum()));
+        return Fixture::grab(view);
+    }
+    case InTooltip:
+        m_f->zoom(1);
+        m_f->scroll(0);
+        if (Fixture::hover(view, sctest::clusterRow(frame, cluster, kClusters, kLpc), frame.toolTip()).isEmpty())
+            return QImage();
+        return frame.toolTip()->grab().toImage();
+    case InItemDialog: {
+        QOrvandoMachine *machine = m_f->window->orvandoMachine();
+        std::unique_ptr<QDialog> dialog;
+        if (c == Scheme)
+            dialog = std::make_unique<QDlgSchemeSelection>(machine->refMacParameter(), true);
+        else
+            dialog = std::make_unique<QDlgSkelSelection>(machine);
+        auto *list = dialog->findChild<QListWidget *>(QStringLiteral("m_lstItems"));
+        const int id = c == Scheme ? 2 : 3;
+        for (int i = 0; list && i < list->count(); ++i)
+            if (list->item(i)->data(Qt::UserRole).toInt() == id)
+                list->setCurrentRow(i);
+        if (!list || !list->currentItem())
+            return QImage();
+        list->scrollToItem(list->currentItem());
+        return list->viewport()->grab(list->visualItemRect(list->currentItem())).toImage();
+    }
+    }
+    return QImage();
+}
+
+void TstSideColumnViews::picturesThatAreNoFiles_data()
+{
+    QTest::addColumn<Column>("col");
+    QTest::addColumn<Place>("place");
+    QTest::addColumn<QString>("file");
+
+    QTest::newRow("scheme icon") << Scheme << InColumn << "scheme_2.png";
+    QTest::newRow("scheme tooltip") << Scheme << InTooltip << "scheme_2_big.png";
+    QTest::newRow("scheme item dialog") << Scheme << InItemDialog << "scheme_2.png";
+    QTest::newRow("skeleton icon") << Skel << InColumn << "skel_3.png";
+    QTest::newRow("skeleton tooltip") << Skel << InTooltip << "skel_3_big.png";
+    QTest::newRow("skeleton item dialog") << Skel << InItemDialog << "skel_3.png";
+    QTest::newRow("zone icon") << Scs << InColumn << "scs.png";
+    QTest::newRow("zone tooltip") << Scs << InTooltip << "scs_big.png";
+}
+
+// A picture of the machine folder that is a FIFO is never waited on (its
+// open would wait for a writer for good): it shows as a missing picture.
+void TstSideColumnViews::picturesThatAreNoFiles()
+{
+    QFETCH(Column, col);
+    QFETCH(Place, place);
+    QFETCH(QString, file);
+    const QString path = QSideColumnFrame::resourceFolder() + file;
+    QFile original(path);
+    QVERIFY2(original.open(QIODevice::ReadOnly), qPrintable(path));
+    const QByteArray bytes = original.readAll();
+    original.close();
+    auto restore = qScopeGuard([&] {
+        QFile::remove(path);
+        QFile back(path);
+        if (back.open(QIODevice::WriteOnly))
+            back.write(bytes);
+    });
+
+    const QImage ordinary = shownPicture(col, place);
+    QVERIFY(QFile::remove(path));
+    const QImage missing = shownPicture(col, place);
+    QVERIFY(!ordinary.isNull() && !missing.isNull());
+    QVERIFY2(ordinary != missing, "the picture does not show");
+
+    testsupport::FifoWriter fifo(path);
+    QVERIFY(fifo.ok());
+    const QImage shown = shownPicture(col, place);
+    QVERIFY2(!fifo.hadTo(), "the FIFO was opened to wait for a writer");
+    QCOMPARE(shown, missing);
 }
 
 // ---------------------------------------------------------------- presses

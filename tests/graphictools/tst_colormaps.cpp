@@ -2,6 +2,8 @@
 // cell events that choose colours, the number colour, lookups, keys that
 // never collide, and the reference count that frees a map exactly once.
 
+#include "support/fifowriter.h"
+
 #include "graphictools/qdockcolorbutton.h"
 #include "graphictools/qdockcolorbuttoneater.h"
 #include "graphictools/qdockcolorlabel.h"
@@ -12,6 +14,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolTip>
 
@@ -32,6 +35,7 @@ private slots:
     void labelIndexColour_data();
     void labelIndexColour();
     void leavingTheLabelHidesItsTooltip();
+    void labelPictureThatIsNoFile();
 };
 
 void TstColorMaps::toggleStyleFlag_data()
@@ -242,6 +246,34 @@ void TstColorMaps::leavingTheLabelHidesItsTooltip()
     // Gone at once, not when it would have expired by itself.
     QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 2000);
     QCOMPARE(highlight.last().at(1).toBool(), true); // every highlight taken away
+}
+
+// A stitch colour's picture (in the machine folder) that is a FIFO is never
+// waited on: the square shows it as a missing picture.
+void TstColorMaps::labelPictureThatIsNoFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("mgl_00.png"));
+    QImage picture(48, 48, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    QVERIFY(picture.save(path));
+    auto shown = [&path] {
+        QDockColorLabel label;
+        label.resize(238, 60);
+        label.setLeftColor(Qt::yellow);
+        label.setLeftImage(path);
+        return label.grab().toImage();
+    };
+    const QImage ordinary = shown();
+    QVERIFY(QFile::remove(path));
+    const QImage missing = shown();
+    QVERIFY2(ordinary != missing, "the picture does not show");
+    testsupport::FifoWriter fifo(path);
+    QVERIFY(fifo.ok());
+    const QImage withFifo = shown();
+    QVERIFY2(!fifo.hadTo(), "the label waited on the FIFO for a writer");
+    QCOMPARE(withFifo, missing);
 }
 
 QTEST_MAIN(TstColorMaps)

@@ -129,7 +129,7 @@ void TstLumbraTpx::roundTrip_data()
             QTest::addRow("type %d coding %d width 5", type, c) << type << c << 5 << 7;
             QTest::addRow("type %d coding %d width 301", type, c) << type << c << 301 << 4;
             QTest::addRow("type %d coding %d width 1152", type, c) << type << c << 1152 << 23;
-            // Large enough to be decoded in parts side by side.
+            // A tall plane, over a megabyte.
             QTest::addRow("type %d coding %d width 1152 x 1000", type, c) << type << c << 1152 << 1000;
         }
     }
@@ -441,8 +441,8 @@ void TstLumbraTpx::brokenFiles_data()
     put32(block, 8, 4);
     QTest::newRow("per-line table going back") << line + block << false << int(E::TableBad) << 0 << 0 << qint64(1316);
 
-    // A plane decoded in parts side by side, with faults in two parts: the
-    // one reported is the lowest row, as one pass from the bottom finds it.
+    // A tall plane with faults in two rows far apart: the one reported is
+    // the lowest row, as the decoder goes from the bottom.
     QList<QByteArray> large;
     for (int k = 0; k < 1000; ++k)
         large.append(pairs({255, 1, 255, 1, 255, 1, 255, 1, k == 3 || k == 900 ? 133 : 132, 1}));

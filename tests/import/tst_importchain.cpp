@@ -17,9 +17,11 @@
 #include "import/qdlgimportpreview.h"
 #include "import/qdlgimportselarea.h"
 #include "import/qdlgimportselcolor.h"
+#include "projectsetup/qdlgnewproject.h"
 #include "projectwindow/qprojectchildwindow.h"
 
 #include "qdlgprojectbrowser.h"
+#include "qdlgsetupacc.h"
 #include "qorvandocom.h"
 #include "qorvandodoc.h"
 #include "qorvandomachine.h"
@@ -54,7 +56,7 @@ struct Run
     int remaps = 0;
     QStringList rowColours;   // the machine colours the reduction handed out
     QList<QRgb> rowSources;   // the picture's colour of each row, in the same order
-    QHash<int, QRgb> rowShown; // "Stessi colori": the colour each palette index's row shows
+    QList<int> rowIndexes;    // the palette index of each row, in the same order
     QImage result;            // the result the colour step handed on
     QPoint areaOrigin;        // the cut's first cell in the source
     QStringList startFolders; // where the file dialog opened
@@ -92,6 +94,7 @@ private slots:
     void pictureSources();
     void partsLandWhereTheyWere_data();
     void partsLandWhereTheyWere();
+    void projectSourceSameColours_data();
     void projectSourceSameColours();
     void backRunsTheSameFileAgain();
     void exitPlacesNothing();
@@ -116,7 +119,13 @@ private:
     void hookPreviewSize(const QString &kindRadio, QSize userSize = QSize());
     void hookPreviewArea(const char *toolButton, QPoint from, QPoint to);
     void hookRemapReduce(int colours, int reassociateRow = -1, int toColour = -1);
-    void hookRemapSame();
+    // "Stessi colori", then the row at `recolourRow` (if any) given
+    // machine colour `toColour`.
+    void hookRemapSame(int recolourRow = -1, int toColour = -1);
+    // A new project on the demo machine's LIN7-8-4, 28 gauge, 13 diameter,
+    // 1152 needles, made with "Nuovo Progetto" and saved where it proposes;
+    // its path.
+    QString newProject();
     void returnKey();
     static QStringList archiveFiles();
 
@@ -314,18 +323,65 @@ void TstImportChain::hookRemapReduce(int colours, int reassociateRow, int toColo
     });
 }
 
-void TstImportChain::hookRemapSame()
+void TstImportChain::hookRemapSame(int recolourRow, int toColour)
 {
-    QOrvExtTestHook<QDlgImportColorsRemap>::set([](QDlgImportColorsRemap &r) {
+    QOrvExtTestHook<QDlgImportColorsRemap>::set([recolourRow, toColour](QDlgImportColorsRemap &r) {
         ++run().remaps;
         importtest::press(r, "butSameCol");
+        if (recolourRow >= 0 && recolourRow < r.rows().size()) {
+            QOrvExtTestHook<QDlgImportSelColor>::set([toColour](QDlgImportSelColor &picker) {
+                for (QDockColorButton *b : picker.buttons())
+                    if (b->indexColor() == toColour)
+                        b->emitLeftSelection();
+                return picker.result();
+            });
+            QTest::mouseClick(r.rows().at(recolourRow), Qt::LeftButton);
+        }
         for (QWgtColorAss *row : r.rows()) {
             run().rowColours << row->description();
-            run().rowShown.insert(row->indexColor(), row->rgb());
+            run().rowSources << (row->rgb() | 0xff000000u);
+            run().rowIndexes << row->indexColor();
         }
         run().result = OrvDibToImage(r.resultBitmap());
         return importtest::press(r, "butOk");
     });
+}
+
+QString TstImportChain::newProject()
+{
+    QOrvandoRegistry settings;
+    settings.setLastCfg(QStringLiteral("LIN7-8-4"));
+    settings.setLastGauge(QStringLiteral("28"));
+    settings.setLastDiametro(QStringLiteral("13"));
+    settings.setLastNeedles(QStringLiteral("1152"));
+    QDlgSetupAcc::setTestHook([](QDlgSetupAcc &) { return int(QDialog::Accepted); });
+    QDlgNewProject::setTestHook([](QDlgNewProject &d) {
+        d.findChild<QPushButton *>(QStringLiteral("m_btnSetupAcc"))->click();
+        d.findChild<QPushButton *>(QStringLiteral("m_btnOk"))->click();
+        return d.result();
+    });
+    static int made = 0;
+    const QString path = settings.getProjectsPath()
+                         + QStringLiteral("/LIN7-8-4/28-GG/13-DIAM/Importato%1.orv").arg(++made);
+    QString offered;
+    QOrvandoPrompt::setTestHook([path, &offered](const QOrvandoPromptRequest &r) -> QVariant {
+        if (r.kind == QOrvandoPromptRequest::eSaveFile) {
+            offered = r.folder;
+            return path;
+        }
+        if (r.kind == QOrvandoPromptRequest::eMessage)
+            run().warnings << r.text;
+        return QVariant();
+    });
+    m_window->newProjectFile();
+    QDlgSetupAcc::setTestHook(nullptr);
+    QDlgNewProject::setTestHook(nullptr);
+    init();
+    if (offered.isEmpty() || !active() || active()->currentFile() != path || !QFileInfo::exists(path))
+        return QString();
+    QApplication::setActiveWindow(m_window.data());
+    active()->projectView()->viewport()->repaint();
+    return path;
 }
 
 // ---------------------------------------------------------------- picture files
@@ -551,18 +607,39 @@ void TstImportChain::partsLandWhereTheyWere()
 
 // ---------------------------------------------------------------- another project
 
+void TstImportChain::projectSourceSameColours_data()
+{
+    QTest::addColumn<QString>("source"); // under the machine's projects folder
+    QTest::addColumn<QString>("how");    // "own size" or "rectangle"
+    QTest::addColumn<int>("recolourRow"); // the row given colour 20 afterwards, -1 none
+    // The demo drawing: colours 0, 5, 6, 8 and 9 on 1152 x 200 cells.
+    QTest::newRow("demo drawing at its own size")
+        << "LIN7-8-4/28-GG/13-DIAM/DEMO-Rombi.orv" << "own size" << -1;
+    QTest::newRow("demo drawing at its own size, one row changed to colour 20")
+        << "LIN7-8-4/28-GG/13-DIAM/DEMO-Rombi.orv" << "own size" << 2;
+    QTest::newRow("another configuration's project, a rectangle cut")
+        << "LIN7-4-2/24-GG/11-DIAM/DEMO-Righe.orv" << "rectangle" << -1;
+}
+
 void TstImportChain::projectSourceSameColours()
 {
+    QFETCH(QString, source);
+    QFETCH(QString, how);
+    QFETCH(int, recolourRow);
     // The other project as the editor shows it.
-    const QString other = QOrvandoRegistry().getMachinePath()
-                          + QStringLiteral("/Projects/LIN7-4-2/24-GG/11-DIAM/DEMO-Righe.orv");
+    const QString other = QOrvandoRegistry().getProjectsPath() + QLatin1Char('/') + source;
     QVERIFY(QFile::exists(other));
     m_window->loadProject(QOrvandoCom::projectFilesExt(), other);
     QVERIFY(active());
     const QImage sourcePlane = plane();
+    const QVector<QRgb> sourcePalette = sourcePlane.colorTable();
     closeAll();
 
-    openDemo();
+    // Into a project made with "Nuovo Progetto", as large as the demo's.
+    const QString target = newProject();
+    QVERIFY(!target.isEmpty());
+    const QImage empty = plane();
+
     hookSource({"butImportProj"});
     int browsed = 0;
     QDlgProjectBrowser::setTestHook([&browsed, other](QDlgProjectBrowser &b) {
@@ -571,37 +648,97 @@ void TstImportChain::projectSourceSameColours()
             return 1;
         return b.selectProject(other) ? 1 : 0;
     });
-    hookPreviewArea("butSelRect", QPoint(2, 3), QPoint(17, 12));
-    hookRemapSame();
+    QPoint origin;
+    if (how == QLatin1String("rectangle")) {
+        hookPreviewArea("butSelRect", QPoint(2, 3), QPoint(17, 12));
+        origin = QPoint(2, 3);
+    } else {
+        // "Disegno", and OK on the size it proposes: the drawing's own.
+        hookPreviewSize(QString(), sourcePlane.size());
+    }
+    hookRemapSame(recolourRow, 20);
     const QString importFolder = QOrvandoRegistry().getImportBmpPath();
 
     m_window->importImage();
     QCOMPARE(m_window->statusBar()->currentMessage(), QStringLiteral("Disegno importato"));
     QCOMPARE(browsed, 2);
-    QCOMPARE(run().areaOrigin, QPoint(2, 3));
+    QVERIFY2(run().warnings.isEmpty(), qPrintable(run().warnings.join(QLatin1Char('\n'))));
     const QImage area = floating();
-    QCOMPARE(area.size(), QSize(16, 10));
+    if (how == QLatin1String("rectangle")) {
+        QCOMPARE(run().areaOrigin, origin);
+        QCOMPARE(area.size(), QSize(16, 10));
+    } else {
+        QCOMPARE(area.size(), sourcePlane.size());
+    }
     QCOMPARE(run().result.size(), area.size());
-    // Each cell in the colour its row showed, and the cells of one colour
-    // of the source, and only those, in one colour.
-    QHash<int, int> indexOf;
-    QSet<int> taken;
+
+    // Each row names the machine colour of the cells it stands for, in that
+    // colour: no row names a colour the source does not have there.
+    QHash<int, int> colourOfIndex; // the result's palette index -> the source's colour
     for (int y = 0; y < area.height(); ++y)
         for (int x = 0; x < area.width(); ++x) {
             const int index = run().result.pixelIndex(x, y);
-            QVERIFY(run().rowShown.contains(index));
-            QCOMPARE(area.pixel(x, y), run().rowShown.value(index));
-            const int source = sourcePlane.pixelIndex(2 + x, 3 + y);
-            if (!indexOf.contains(source)) {
-                QVERIFY(!taken.contains(index));
-                indexOf.insert(source, index);
-                taken.insert(index);
-            }
-            QCOMPARE(index, indexOf.value(source));
+            const int colour = sourcePlane.pixelIndex(origin.x() + x, origin.y() + y);
+            if (!colourOfIndex.contains(index))
+                colourOfIndex.insert(index, colour);
+            if (colourOfIndex.value(index) != colour)
+                QFAIL(qPrintable(QStringLiteral("index %1 stands for colours %2 and %3")
+                                     .arg(index)
+                                     .arg(colourOfIndex.value(index))
+                                     .arg(colour)));
         }
-    QVERIFY(indexOf.size() > 1);
+    QVERIFY(colourOfIndex.size() > 1);
+    QCOMPARE(int(run().rowIndexes.size()), int(colourOfIndex.size()));
+    int recoloured = -1;
+    for (int r = 0; r < run().rowIndexes.size(); ++r) {
+        const int index = run().rowIndexes[r];
+        QVERIFY(colourOfIndex.contains(index));
+        const int colour = colourOfIndex.value(index);
+        QCOMPARE(run().rowSources[r], sourcePalette.value(colour) | 0xff000000u);
+        if (r == recolourRow) {
+            recoloured = index;
+            QCOMPARE(run().rowColours[r], QStringLiteral("20"));
+        } else {
+            QCOMPARE(run().rowColours[r], QString::number(colour));
+        }
+    }
+    QCOMPARE(recoloured >= 0, recolourRow >= 0);
     QCOMPARE(QOrvandoRegistry().getImportBmpPath(), importFolder);
     QCOMPARE(m_window->currentTool(), int(ToolsId_SelectRect));
+
+    // Laid down, saved ("Salva"), and the file read back: every cell has the
+    // source's colour, or 20 where the changed row's index was; the rest of
+    // the drawing is as it was.
+    returnKey();
+    m_window->save();
+    QVERIFY(!active()->isModified());
+    closeAll();
+    m_window->loadProject(QOrvandoCom::projectFilesExt(), target);
+    QVERIFY(active());
+    QCOMPARE(active()->currentFile(), target);
+    const QImage saved = plane();
+    QCOMPARE(saved.size(), empty.size());
+    int changed = 0;
+    QString first;
+    for (int y = 0; y < saved.height(); ++y)
+        for (int x = 0; x < saved.width(); ++x) {
+            int expected = empty.pixelIndex(x, y);
+            if (x < area.width() && y < area.height()) {
+                expected = sourcePlane.pixelIndex(origin.x() + x, origin.y() + y);
+                if (run().result.pixelIndex(x, y) == recoloured)
+                    expected = 20;
+            }
+            if (saved.pixelIndex(x, y) != expected && changed++ == 0)
+                first = QStringLiteral("cell %1,%2: colour %3, expected %4")
+                            .arg(x)
+                            .arg(y)
+                            .arg(saved.pixelIndex(x, y))
+                            .arg(expected);
+        }
+    QVERIFY2(changed == 0, qPrintable(QStringLiteral("%1 of %2 cells differ; first %3")
+                                          .arg(changed)
+                                          .arg(saved.width() * saved.height())
+                                          .arg(first)));
 }
 
 // ---------------------------------------------------------------- the chain's ways

@@ -629,13 +629,23 @@ void TstImportDialogs::remapCountRange()
 
 void TstImportDialogs::remapSameColours()
 {
-    QMacSetting setting = importtest::settingWith(10, {0, 1, 2, 3, 4, 5, 6}, importtest::distinctColour);
-    // A project's plane: machine colours 1 and 4, and one that is none of
-    // the machine's.
-    const QRgb other = qRgb(qRed(importtest::distinctColour(6)) + 1, qGreen(importtest::distinctColour(6)),
-                            qBlue(importtest::distinctColour(6)));
-    QImage picture =
-        importtest::bands(30, 3, {importtest::distinctColour(1), importtest::distinctColour(4), other});
+    QMacSetting setting = importtest::settingWith(10, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9}, importtest::distinctColour);
+    // A project's plane as the preview takes it: the machine's palette
+    // indexes on its colour table, bands of colours 0, 5, 6, 8 and 9, and a
+    // sixth band in a colour that is none of the machine's, next to colour 6.
+    const QVector<int> colours{9, 0, 8, 5, 6, 200};
+    QVector<QRgb> table = setting.palettePlane(0);
+    const QRgb six = importtest::distinctColour(6);
+    table[200] = qRgb(qRed(six) + 1, qGreen(six), qBlue(six));
+    QImage picture(60, 3, QImage::Format_Indexed8);
+    picture.setColorTable(table);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, uint(colours[x / 10]));
+    // The machine colour the paste gives each of the picture's colours.
+    const QHash<QRgb, int> pasted{{table[0], 0}, {table[5], 5}, {table[6], 6},
+                                  {table[8], 8}, {table[9], 9}, {table[200], 6}};
+
     QDlgImportColorsRemap noProject(&setting, &picture, false, 0, -1, false, false);
     QVERIFY(child<QPushButton>(noProject, "butSameCol")->isHidden());
 
@@ -643,38 +653,36 @@ void TstImportDialogs::remapSameColours()
     QVERIFY(!child<QPushButton>(dialog, "butSameCol")->isHidden());
     child<QPushButton>(dialog, "butSameCol")->click();
     QVERIFY(child<QPushButton>(dialog, "butOk")->isEnabled());
-    QCOMPARE(child<QSpinBox>(dialog, "spinNColors")->value(), 3);
-    // Palette index i of the picture takes machine colour i + 1, in plain
-    // (not graded) cells.
-    QHash<int, QRgb> shown;
+    QCOMPARE(child<QSpinBox>(dialog, "spinNColors")->value(), 6);
+    // The result is the reduced picture with its own colours: every cell in
+    // the colour it has in the picture.
+    const QImage out = OrvDibToImage(dialog.resultBitmap());
+    QCOMPARE(out.size(), picture.size());
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            QCOMPARE(out.pixel(x, y), picture.pixel(x, y));
+    // One plain (not graded) row per colour: the picture's colour at that
+    // index, named by the machine colour the paste gives it.
+    QSet<QRgb> rowColours;
     for (QWgtColorAss *row : dialog.rows()) {
         const int i = row->indexColor();
-        const QRgb machine = setting.colorRgb(0, i + 1);
-        QCOMPARE(row->description(), QString::number(setting.colorId(0, i + 1)));
-        QCOMPARE(row->rgb(), machine);
-        QCOMPARE(row->gradientFrom().rgb(), machine);
-        QCOMPARE(row->gradientTo().rgb(), machine);
-        QCOMPARE(dialog.associations()[i], uint(machine));
-        shown.insert(i, machine);
+        const QRgb own = out.color(i);
+        QCOMPARE(row->rgb(), own);
+        QCOMPARE(row->gradientFrom().rgb(), own);
+        QCOMPARE(row->gradientTo().rgb(), own);
+        QCOMPARE(dialog.associations()[i] | 0xff000000u, own);
+        QVERIFY(pasted.contains(own));
+        QCOMPARE(row->description(), QString::number(pasted.value(own)));
+        rowColours.insert(own);
     }
-    QCOMPARE(int(shown.size()), 3);
-    // What is pasted and what the result box shows is what the rows show:
-    // each band of the picture in its row's colour.
-    const QImage out = OrvDibToImage(dialog.resultBitmap());
+    QCOMPARE(int(dialog.rows().size()), 6);
+    QCOMPARE(int(rowColours.size()), 6);
+    // The result box shows the picture unreduced, as it is pasted.
     auto *box = child<QPreview>(dialog, "labDstImage");
     const QImage seen = box->grab().toImage();
     const float zoom = box->m_fZoom;
-    QSet<int> bands;
-    for (int x = 0; x < 30; ++x)
-        for (int y = 0; y < 3; ++y) {
-            const int i = out.pixelIndex(x, y);
-            QVERIFY2(shown.contains(i), qPrintable(QString::number(i)));
-            QCOMPARE(out.pixel(x, y), shown.value(i));
-            QCOMPARE(seen.pixel(int((x + 0.5f) * zoom), int((y + 0.5f) * zoom)), shown.value(i));
-            QCOMPARE(out.pixelIndex(x, y), out.pixelIndex(x / 10 * 10, 0));
-            bands.insert(i);
-        }
-    QCOMPARE(int(bands.size()), 3);
+    for (int x = 5; x < picture.width(); x += 10)
+        QCOMPARE(seen.pixel(int((x + 0.5f) * zoom), int(1.5f * zoom)), picture.pixel(x, 1));
 }
 
 void TstImportDialogs::remapChangeOneAssociation()

@@ -1,7 +1,8 @@
 // The layout the README draws, checked against the sources: a folder includes
 // only the folders below it, its library links only their libraries (so the
-// libraries link without a cycle), and every source file of a library folder
-// is in its CMakeLists.txt list.
+// libraries link without a cycle), its code names no class of a folder above
+// it (not even in a forward declaration, which no include check sees), and
+// every source file of a library folder is in its CMakeLists.txt list.
 
 #include <QDir>
 #include <QDirIterator>
@@ -9,8 +10,11 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <algorithm>
 
 namespace {
 
@@ -151,6 +155,107 @@ QStringList programFolders(const QString &root)
     return folders;
 }
 
+// The text with its comments, string and character literals blanked out
+// (newlines kept): what is left is code, where a name means the class.
+QString codeOnly(const QString &text)
+{
+    QString out = text;
+    const qsizetype n = text.size();
+    auto blank = [&out](qsizetype from, qsizetype to) {
+        for (qsizetype i = from; i < to; ++i)
+            if (out.at(i) != QLatin1Char('\n'))
+                out[i] = QLatin1Char(' ');
+    };
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = text.at(i);
+        const QChar next = i + 1 < n ? text.at(i + 1) : QChar();
+        if (c == QLatin1Char('/') && next == QLatin1Char('/')) {
+            const qsizetype end = text.indexOf(QLatin1Char('\n'), i);
+            const qsizetype stop = end < 0 ? n : end;
+            blank(i, stop);
+            i = stop;
+        } else if (c == QLatin1Char('/') && next == QLatin1Char('*')) {
+            const qsizetype end = text.indexOf(QLatin1String("*/"), i + 2);
+            const qsizetype stop = end < 0 ? n : end + 2;
+            blank(i, stop);
+            i = stop;
+        } else if (c == QLatin1Char('"') && i > 0 && text.at(i - 1) == QLatin1Char('R')) {
+            // A raw string: R"delimiter( ... )delimiter"
+            const qsizetype open = text.indexOf(QLatin1Char('('), i);
+            const QString close = QLatin1Char(')') + text.mid(i + 1, open - i - 1) + QLatin1Char('"');
+            const qsizetype end = open < 0 ? -1 : text.indexOf(close, open);
+            const qsizetype stop = end < 0 ? n : end + close.size();
+            blank(i + 1, stop - 1);
+            i = stop;
+        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            qsizetype j = i + 1;
+            while (j < n && text.at(j) != c && text.at(j) != QLatin1Char('\n'))
+                j += text.at(j) == QLatin1Char('\\') ? 2 : 1;
+            blank(i + 1, qMin(j, n));
+            i = j + 1;
+        } else {
+            ++i;
+        }
+    }
+    return out;
+}
+
+// The classes and structs defined at the top level of the headers of each
+// folder of the order: name -> the folders' ranks.
+QHash<QString, QSet<int>> definedClasses(const QString &root, const Layout &layout)
+{
+    const QRegularExpression definition(
+        QStringLiteral("^(?:class|struct)\\s+(?:\\w+_EXPORT\\s+)?([A-Za-z_]\\w*)\\s*(?:final\\s*)?[:{]"),
+        QRegularExpression::MultilineOption);
+    QHash<QString, QSet<int>> classes;
+    for (int rank = 0; rank < layout.order.size(); ++rank)
+        for (const QString &file : sourcesUnder(root + QLatin1Char('/') + layout.order.at(rank)))
+            if (file.endsWith(QLatin1String(".h"))) {
+                auto it = definition.globalMatch(codeOnly(readText(file)));
+                while (it.hasNext())
+                    classes[it.next().captured(1)].insert(rank);
+            }
+    return classes;
+}
+
+// Every class a folder's code names (forward declarations included) that is
+// defined only in folders above it, but for the names allowed per file:
+// "file: class".
+QStringList upwardNames(const QString &root, const Layout &layout, const QString &folder,
+                        const QHash<QString, QStringList> &allowed)
+{
+    const QHash<QString, QSet<int>> classes = definedClasses(root, layout);
+    const int rank = layout.order.indexOf(folder);
+    const QRegularExpression word(QStringLiteral("\\b[A-Za-z_]\\w*\\b"));
+    QStringList found;
+    for (const QString &file : sourcesUnder(root + QLatin1Char('/') + folder)) {
+        const QString relative = QDir(root).relativeFilePath(file);
+        QSet<QString> names;
+        auto it = word.globalMatch(codeOnly(readText(file)));
+        while (it.hasNext())
+            names.insert(it.next().captured(0));
+        QStringList here;
+        for (const QString &name : std::as_const(names)) {
+            const auto ranks = classes.constFind(name);
+            if (ranks == classes.constEnd() || allowed.value(relative).contains(name))
+                continue;
+            if (std::all_of(ranks->cbegin(), ranks->cend(), [rank](int r) { return r < rank; }))
+                here << relative + QStringLiteral(": ") + name;
+        }
+        here.sort();
+        found << here;
+    }
+    return found;
+}
+
+// The one name of a folder above that the code below may use: the
+// project-window interface's projectView returns the drawing view, as the
+// program's design requires.
+const QHash<QString, QStringList> kAllowedUpwardNames = {
+    {QStringLiteral("core/qchildwindow.h"), {QStringLiteral("QProjectView")}},
+};
+
 void writeFile(const QString &path, const QByteArray &bytes)
 {
     QDir().mkpath(QFileInfo(path).path());
@@ -171,6 +276,9 @@ private slots:
     void checkerFindsUpwardIncludes();
     void includesGoDown_data();
     void includesGoDown();
+    void checkerFindsUpwardNames();
+    void namesGoDown_data();
+    void namesGoDown();
     void checkerFindsUpwardLinks();
     void librariesLinkDown_data();
     void librariesLinkDown();
@@ -220,6 +328,57 @@ void TstLayout::checkerFindsUpwardIncludes()
     QCOMPARE(upwardIncludes(root, layout, QStringLiteral("low")),
              QStringList({QStringLiteral("low/low.cpp: top/hub.h"), QStringLiteral("low/low.cpp: top/other.h"),
                           QStringLiteral("low/low.cpp: other.h")}));
+}
+
+void TstLayout::checkerFindsUpwardNames()
+{
+    // The top folder defines Hub, Spoke and Twin (and Inner inside Hub); the
+    // lower folder defines Low and Twin of its own.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString root = dir.path();
+    writeFile(root + QStringLiteral("/README.md"),
+              "<!-- include order -->\n```\ntop   the top\nlow   below it\n---\nlib   a library\n```\n");
+    writeFile(root + QStringLiteral("/top/hub.h"),
+              "#pragma once\nclass Fwd;\nclass Hub : public QObject\n{\n    class Inner {\n    };\n};\n"
+              "struct Spoke\n{\n};\ntemplate <class T>\nclass Twin final {\n};\n");
+    // A forward declaration, a name in a signature; Hub in a comment, a
+    // string and a character literal; the names of no class of the top.
+    writeFile(root + QStringLiteral("/low/low.h"),
+              "#pragma once\nclass Hub;\n// Hub, /* Spoke */\nclass Low\n    : public Base\n{\n"
+              "    Spoke *spoke(const char *s = \"Hub\\\" Spoke\", char c = '\\'');\n    Inner *inner;\n    Fwd *fwd;\n"
+              "    Twin *twin;\n};\nstruct Twin {\n};\n");
+    // Spoke allowed in this one file.
+    writeFile(root + QStringLiteral("/low/allowed.h"), "#pragma once\nclass Hub;\nclass Spoke;\n");
+    writeFile(root + QStringLiteral("/low/low.cpp"), "#include \"low.h\"\nauto s = R\"x(Hub)x\";\n");
+    // A library names a program folder's classes in its code.
+    writeFile(root + QStringLiteral("/lib/sub/lib.cpp"), "Low *low;\nHubs *hubs;\nvoid f(Hub *);\n");
+    const Layout layout = readLayout(root + QStringLiteral("/README.md"));
+    const QHash<QString, QStringList> allowed{{QStringLiteral("low/allowed.h"), {QStringLiteral("Spoke")}}};
+    QCOMPARE(upwardNames(root, layout, QStringLiteral("top"), allowed), QStringList());
+    QCOMPARE(upwardNames(root, layout, QStringLiteral("low"), allowed),
+             QStringList({QStringLiteral("low/allowed.h: Hub"), QStringLiteral("low/low.h: Hub"),
+                          QStringLiteral("low/low.h: Spoke")}));
+    QCOMPARE(upwardNames(root, layout, QStringLiteral("lib"), allowed),
+             QStringList({QStringLiteral("lib/sub/lib.cpp: Hub"), QStringLiteral("lib/sub/lib.cpp: Low")}));
+}
+
+void TstLayout::namesGoDown_data()
+{
+    QTest::addColumn<QString>("folder");
+    for (const QString &folder : std::as_const(m_layout.order))
+        if (QFileInfo(m_root + QLatin1Char('/') + folder).isDir())
+            QTest::newRow(qPrintable(folder)) << folder;
+}
+
+void TstLayout::namesGoDown()
+{
+    // An interface below the views that names a class above them binds the
+    // layers by a word the include check cannot see.
+    QFETCH(QString, folder);
+    const QStringList found = upwardNames(m_root, m_layout, folder, kAllowedUpwardNames);
+    QVERIFY2(found.isEmpty(), qPrintable(QStringLiteral("classes of a folder above named:\n")
+                                         + found.join(QLatin1Char('\n'))));
 }
 
 void TstLayout::checkerFindsUpwardLinks()

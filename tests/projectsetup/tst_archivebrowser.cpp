@@ -11,6 +11,7 @@
 #endif
 
 #include "browsertestsupport.h"
+#include "support/scopedlanguage.h"
 
 #include "qdocheader.h"
 #include "qorvdocfile.h"
@@ -23,6 +24,7 @@
 #include <QLabel>
 #include <QStyle>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStackedWidget>
 #include <QTableWidget>
 
@@ -55,6 +57,8 @@ private slots:
     void rootChecks_data();
     void rootChecks();
     void expandAllWalksOnce();
+    void datesInTheChosenLanguage_data();
+    void datesInTheChosenLanguage();
 
 private:
     QString links() const { return machine() + QStringLiteral("/ProjectLink"); }
@@ -610,6 +614,58 @@ void TstArchiveBrowser::expandAllWalksOnce()
         const QIcon expected = plain.icon(QFileInfo(path));
         QCOMPARE(dlg->projectsModel()->fileIcon(index).pixmap(16).toImage(), expected.pixmap(16).toImage());
         QCOMPARE(dlg->projectsModel()->type(index), plain.type(QFileInfo(path)));
+    }
+}
+
+void TstArchiveBrowser::datesInTheChosenLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("date");
+    QTest::newRow("Italian") << 0 << "15/12/26 10:49";
+    QTest::newRow("Spanish") << 2 << "15/12/26 10:49";
+    QTest::newRow("English") << 4 << "12/15/26 10:49 AM";
+    QTest::newRow("Chinese") << 7 << "2026/12/15 10:49";
+}
+
+// Both trees write a file's date in the language the user chose, whatever
+// the system's; its size and type stay hidden.
+void TstArchiveBrowser::datesInTheChosenLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, date);
+    const QLocale before;
+    auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+    testsupport::ScopedLanguage chosen(language);
+    const QDateTime when(QDate(2026, 12, 15), QTime(10, 49));
+    const QString project = demoProject();
+    const QString link = links() + QStringLiteral("/LIN7-8-4/28-GG/13-DIAM/DEMO-Catena.ocn");
+    for (const QString &path : {project, link}) {
+        QFile file(path);
+        QVERIFY2(file.open(QIODevice::ReadWrite), qPrintable(path));
+        QVERIFY(file.setFileTime(when, QFileDevice::FileModificationTime));
+    }
+
+    auto dlg = open();
+    const struct
+    {
+        QTreeView *tree;
+        QArchiveTreeModel *model;
+        QString path;
+    } trees[] = {{dlg->form().trwBrowseProj, dlg->projectsModel(), project},
+                 {dlg->form().trwBrowseConc, dlg->linkModel(), link}};
+    for (const auto &t : trees) {
+        const QModelIndex name = shown(t.tree, t.model, t.path);
+        QVERIFY2(name.isValid(), qPrintable(t.path));
+        const QModelIndex day = name.siblingAtColumn(QArchiveTreeModel::eDateColumn);
+        QCOMPARE(day.data().toString(), date);
+        // Seen: the date's column lies in the tree's view, size and type not.
+        QVERIFY(!t.tree->isColumnHidden(QArchiveTreeModel::eDateColumn));
+        const QRect cell = t.tree->visualRect(day);
+        QVERIFY(t.tree->viewport()->rect().intersects(cell) && cell.width() > 0);
+        QVERIFY(t.tree->isColumnHidden(QArchiveTreeModel::eSizeColumn));
+        QVERIFY(t.tree->isColumnHidden(QArchiveTreeModel::eTypeColumn));
+        QVERIFY(!t.tree->visualRect(name.siblingAtColumn(QArchiveTreeModel::eSizeColumn)).isValid());
+        QVERIFY(!t.tree->visualRect(name.siblingAtColumn(QArchiveTreeModel::eTypeColumn)).isValid());
     }
 }
 

@@ -4,6 +4,7 @@
 // OK rule of a new size.
 
 #include "support/demomachine.h"
+#include "support/fifowriter.h"
 
 #include "projectsetup/qdlgnewproject.h"
 #include "projectwindow/qprojectchildwindow.h"
@@ -23,6 +24,7 @@
 #include <QListWidget>
 #include <QMainWindow>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <memory>
@@ -46,6 +48,7 @@ private slots:
     void newSizeOkFollowsEitherValue();
     void newSizeUnchangedDoesNothing();
     void escapeDoesNotClose();
+    void configurationPictureThatIsNoFile();
 
 private:
     QProjectChildWindow *newWindow();
@@ -321,6 +324,46 @@ void TstNewProjectDialog::escapeDoesNotClose()
     QCOMPARE(dialog.result(), 0);
     child<QPushButton>(dialog, "m_btnCancel")->click();
     QVERIFY(!dialog.isVisible());
+}
+
+// A configuration picture that is a FIFO is never waited on (its open would
+// wait for a writer for good, and the dialog with it): the list shows it as
+// a missing picture.
+void TstNewProjectDialog::configurationPictureThatIsNoFile()
+{
+    const QString path = testsupport::machinePath() + QStringLiteral("/LIN7-8-4/config.png");
+    QFile original(path);
+    QVERIFY2(original.open(QIODevice::ReadOnly), qPrintable(path));
+    const QByteArray bytes = original.readAll();
+    original.close();
+    auto restore = qScopeGuard([&] {
+        QFile::remove(path);
+        QFile back(path);
+        if (back.open(QIODevice::WriteOnly))
+            back.write(bytes);
+    });
+    QOrvandoRegistry().setLastCfg(QStringLiteral("LIN7-8-4"));
+    auto shownItem = [this] {
+        QDlgNewProject dialog(QDlgNewProject::eModeNewProject, newWindow(), nullptr);
+        auto *list = child<QListWidget>(dialog, "lswMachineCfgs");
+        QListWidgetItem *item = list->currentItem();
+        if (!item || item->text() != QStringLiteral("LIN7-8-4"))
+            return QImage();
+        list->scrollToItem(item);
+        return list->viewport()->grab(list->visualItemRect(item)).toImage();
+    };
+
+    const QImage ordinary = shownItem();
+    QVERIFY(QFile::remove(path));
+    const QImage missing = shownItem();
+    QVERIFY(!ordinary.isNull() && !missing.isNull());
+    QVERIFY2(ordinary != missing, "the configuration's picture does not show");
+
+    testsupport::FifoWriter fifo(path);
+    QVERIFY(fifo.ok());
+    const QImage shown = shownItem();
+    QVERIFY2(!fifo.hadTo(), "the dialog waited on the FIFO for a writer");
+    QCOMPARE(shown, missing);
 }
 
 QTEST_MAIN(TstNewProjectDialog)

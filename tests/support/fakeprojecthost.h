@@ -1,14 +1,19 @@
 #pragma once
-// A project host without a project window: the machine and the document of a
-// new demo project, made as the program makes them, and a record of what the
-// view asked of its host. The shown plane, the command mode and the rest of
-// the window's state are plain fields a test sets. For the tests of a view or
-// dock on its own, without a main window.
+// A project window for a side column on its own, without a main window: the
+// machine and the document of a new demo project, made as the program makes
+// them, and a record of what the column asked of its window. It implements
+// the parts of a project window the side columns use (documents, modes and
+// highlights, the side views' hooks), not the free-mode edits; the shown
+// plane, the command mode and the rest of the window's state are plain
+// fields a test sets.
 
 #include "support/demomachine.h"
 #include "support/stubchildwindow.h"
 
-#include "core/qprojecthost.h"
+#include "core/qchildwindow.h"
+#include "core/qprojectdocuments.h"
+#include "core/qprojectmodes.h"
+#include "core/qsideviewhooks.h"
 
 #include "qorvandodoc.h"
 #include "qorvandomachine.h"
@@ -18,7 +23,10 @@
 #include <QRect>
 #include <QString>
 
-class FakeProjectHost : public StubChildWindow<QProjectHost>
+class FakeProjectHost : public StubChildWindow<QChildWindow>,
+                        public QProjectDocuments,
+                        public QProjectModes,
+                        public QSideViewHooks
 {
 public:
     FakeProjectHost()
@@ -56,6 +64,7 @@ public:
     // The kinds of every setModified(true, ...) since the last clear.
     int modifiedKinds = 0;
 
+    // ---- the project-window interface
     QString currentFile() const override { return QString(); }
     int currentPlane() const override { return plane; }
     void setPlane(int p) override { plane = p; }
@@ -69,6 +78,8 @@ public:
         modifiedKinds = modified ? modifiedKinds | kinds : 0;
     }
     void setChildMode(bool) override {}
+
+    // ---- documents
     QOrvandoMachine *orvandoMachine() const override { return m_machine; }
     QOrvandoDoc *orvandoDoc() const override { return m_doc; }
     QProjectDoc *projectDoc() const override { return m_doc->refProjectDoc(); }
@@ -78,8 +89,13 @@ public:
     void snapshotSourceDoc() override {}
     QOrvandoAut *buildArtAut() const override { return nullptr; }
     QOrvandoDoc *buildArtWorkDoc() const override { return nullptr; }
-    QMainWindow *mainWindowWidget() const override { return nullptr; }
-    QDrawingToolState *toolState() const override { return nullptr; }
+    void setModifiedFlag(bool) override {}
+    void setCurrentFile(const QString &, bool) override {}
+    QString uniqueProjectName(QString &name, int &) override { return name; }
+    void scsFeedsCheck(const QVector<int> &) override {}
+    bool changeDimensions(int, int, int, int, int) override { return false; }
+
+    // ---- modes and highlights
     void setViewPlane(int, bool) override {}
     bool isCommandMode() const override { return commandMode; }
     bool isBuildArtOpen() const override { return false; }
@@ -88,12 +104,6 @@ public:
     void showScsIfEnabled() override {}
     bool isFreeCmdReportVisible() const override { return false; }
     QWidget *freeCmdReportDialog() const override { return nullptr; }
-    void setModifiedFlag(bool) override {}
-    void setCurrentFile(const QString &, bool) override {}
-    QString uniqueProjectName(QString &name, int &) override { return name; }
-    void scsFeedsCheck(const QVector<int> &) override {}
-    bool changeDimensions(int, int, int, int, int) override { return false; }
-    void slotEnterGraphicTool() override {}
     int highlightedRow() const override { return -1; }
     int highlightedColumn() const override { return -1; }
     void toggleHighlightRow(int) override {}
@@ -102,12 +112,13 @@ public:
     QPair<int, int> skelHighlight() const override { return m_skel; }
     void setSchemeHighlight(int first, int last) override { m_scheme = {first, last}; }
     void setSkelHighlight(int first, int last) override { m_skel = {first, last}; }
+
+    // ---- the views beside: none but the column under test
+    void slotEnterGraphicTool() override {}
     void repaintProjectView() override {}
     void confirmPen() override {}
-    void updateSideViews() override {}
+    void updateSideViews() override { ++sideViewUpdates; }
     void setRulersCursor(const QRulerCursorRecord &, int) override {}
-    QSkelView *skelView() const override { return nullptr; }
-    QScsView *scsView() const override { return nullptr; }
     void resizeSchemeView(int, int, bool, bool) override {}
     int schemeViewUndo(int) override { return 0; }
     int schemeViewRedo(int) override { return 0; }
@@ -118,31 +129,9 @@ public:
     int scsViewRedo(int) override { return 0; }
     void viewCommandFreeMode(bool) override {}
     void showCommandPanels() override {}
-    int execAssociaMglFreeMode() override { return 0; }
-    bool showFreeCmdReport() override { return false; }
-    bool editFreeModeMemo() override { return false; }
-    bool importFreeCommands() override { return false; }
-    bool exportFreeCommands() override { return false; }
-    bool restoreFreeModeBackup() override { return false; }
-    void viewCommandPointFreeMode(int, QPoint) override {}
-    void viewCommandFeederFreeMode(int, QPoint) override {}
-    QCmdChangePointList insertCommandPointFreeMode(int, QPoint) override { return {}; }
-    QCmdChangePointList insertGuiFreeFreeMode(int, QPoint, QCmdChangePointList &) override { return {}; }
-    QList<QPoint> modifyCommandPointFreeMode(int, QPoint) override { return {}; }
-    QCmdChangePointList deleteCommandPointFreeMode(int, QPoint) override { return {}; }
-    QCmdChangePointList moveCommandPointFreeMode(int, QPoint, QCmdChangePointList &) override { return {}; }
-    QList<QPoint> modifyCommandFeederFreeMode(int, QPoint) override { return {}; }
-    QCmdChangePointList deleteCommandFeederFreeMode(int, QPoint) override { return {}; }
-    QCmdChangePointList moveCommandFeederFreeMode(int, QPoint, QCmdChangePointList &) override { return {}; }
-    QCmdChangeStepList insertCommandStepFreeMode(int, int) override { return {}; }
-    QCmdChangeStepList editCommandStepFreeMode(int, int) override { return {}; }
-    QCmdChangeStepList deleteCommandStepFreeMode(int, int) override { return {}; }
-    QCmdChangeStepList insertCommandStripFreeMode(int, int, int) override { return {}; }
-    QCmdChangeStepList editCommandStripFreeMode(int, int, int) override { return {}; }
-    QCmdChangeStepList deleteCommandStripFreeMode(int, int) override { return {}; }
-    QCmdChangeStepList insertCommandMotMglFreeMode(int, int) override { return {}; }
-    QCmdChangeStepList editCommandMotMglFreeMode(int, int) override { return {}; }
-    QCmdChangeStepList editCommandAlimFreeMode(int, QCommand *, int, int, int) override { return {}; }
+
+    // How often a column asked the window to refresh the side views.
+    int sideViewUpdates = 0;
 
 private:
     QOrvandoMachine *m_machine;

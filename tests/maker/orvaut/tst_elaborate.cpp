@@ -70,8 +70,8 @@ private slots:
     void planeCommandsLeftGiveBackTheCommands();
     void planeCommandsAppliedAndSaved();
     void sizeDerivationElaborations();
-    void builtPlanesReusedOnlyUnchanged_data();
-    void builtPlanesReusedOnlyUnchanged();
+    void derivationTakesChangesSincePlanesBuilt_data();
+    void derivationTakesChangesSincePlanesBuilt();
     void tallPlanesRepeatTheSmallOnes();
     void tallPlaneFailsAtItsTopmostUnservedRow();
     void progressDialogKnowsEveryCode();
@@ -509,27 +509,23 @@ void TstElaborate::sizeDerivationElaborations()
     QVERIFY(*p == unserviceable);
 }
 
-// The size derivation builds the planes once and lets its later steps take
-// them: only while nothing they are made from changed, and then with the
-// result the plain rebuilds give (a fresh elaboration of a copy).
-void TstElaborate::builtPlanesReusedOnlyUnchanged_data()
+// The size derivation builds the planes, then elaborates: what changed in
+// between (or nothing) is in the result, as in a fresh build of a copy.
+void TstElaborate::derivationTakesChangesSincePlanesBuilt_data()
 {
     QTest::addColumn<QString>("change");
-    QTest::addColumn<bool>("reused");
-    QTest::newRow("nothing") << "" << true;
-    QTest::newRow("a drawing cell, in place") << "cell" << false;
-    QTest::newRow("the yarn-guide set-up") << "guides" << false;
-    QTest::newRow("a colour's module") << "module" << false;
+    QTest::newRow("nothing") << "";
+    QTest::newRow("a drawing cell, in place") << "cell";
+    QTest::newRow("the yarn-guide set-up") << "guides";
+    QTest::newRow("a colour's module") << "module";
 }
 
-void TstElaborate::builtPlanesReusedOnlyUnchanged()
+void TstElaborate::derivationTakesChangesSincePlanesBuilt()
 {
     QFETCH(QString, change);
-    QFETCH(bool, reused);
     makeProject(*m_doc, {"0120", "2100", "0012", "1200"}, 2, 1, 2, 3);
     QProjectDoc *p = m_doc->refProjectDoc();
     QOrvandoAut aut(m_doc.get());
-    aut.setReusePlanes(true);
     QVERIFY(aut.buildMglPlane(true) && aut.buildGuiPlane(true));
     if (change == QLatin1String("cell"))
         p->refMatrixPixel()->setPixelPaletteIndex(0, 3, 2, QProjectDoc::PlaneCyl);
@@ -540,11 +536,7 @@ void TstElaborate::builtPlanesReusedOnlyUnchanged()
     QOrvandoDoc plainDoc(*m_doc);
     QOrvandoAut plain(&plainDoc);
 
-    QCOMPARE(aut.reuseBuiltPlanes(), reused);
-    if (!reused)
-        QVERIFY(aut.buildMglPlane(true) && aut.buildGuiPlane(true));
-    // The copy has the first build already.
-    QVERIFY(plain.buildMglPlane(true) && plain.buildGuiPlane(true));
+    // The copy has the build from before the change too.
     QCommand user;
     user.addCommandStep(0, 1)->userFlag = 1;
     QVERIFY(aut.projectElaborateOnCreateSize(&user));

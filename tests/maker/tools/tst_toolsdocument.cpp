@@ -248,7 +248,7 @@ void TstToolsDocument::dibitsRoundTrip()
 void TstToolsDocument::savedRowsReachBothSides_data()
 {
     QTest::addColumn<QString>("holder");
-    // Written in place into the pixels the two share.
+    // The window's bitmap and the engine's plane share their pixels.
     QTest::newRow("shared with the engine") << QString();
     // The same picture in pixels of its own: the engine takes them up.
     QTest::newRow("pixels of its own") << QStringLiteral("own");

@@ -13,7 +13,6 @@ private slots:
     void refusesBadSizes();
     void writingOneCopyLeavesTheOther_data();
     void writingOneCopyLeavesTheOther();
-    void shareRefusesOtherSizes();
 };
 
 void TstWinBitmap::roundTripKeepsPixelsAndColours_data()
@@ -94,30 +93,25 @@ void TstWinBitmap::refusesBadSizes()
 // pixels to write must first part the writer from the others, whichever of
 // the two is written and whoever still holds the pixels after.
 enum class Writer { ScanLine, Bits, GetObject };
-enum class Copy { Clone, Share };
 
 void TstWinBitmap::writingOneCopyLeavesTheOther_data()
 {
-    QTest::addColumn<int>("copyKind");
     QTest::addColumn<int>("writer");
     QTest::addColumn<bool>("writeOriginal");
     QTest::addColumn<bool>("deleteOtherFirst");
-    const struct { const char *name; Copy copy; } copies[] = {{"clone", Copy::Clone}, {"share", Copy::Share}};
     const struct { const char *name; Writer writer; } writers[]
         = {{"scan line", Writer::ScanLine}, {"bits", Writer::Bits}, {"GetObjectW", Writer::GetObject}};
-    for (const auto &c : copies)
-        for (const auto &w : writers)
-            for (const bool original : {false, true})
-                QTest::addRow("%s, %s writes the %s", c.name, w.name, original ? "original" : "copy")
-                    << int(c.copy) << int(w.writer) << original << false;
+    for (const auto &w : writers)
+        for (const bool original : {false, true})
+            QTest::addRow("clone, %s writes the %s", w.name, original ? "original" : "copy")
+                << int(w.writer) << original << false;
     // The survivor holds the pixels alone: writing must not copy or lose them.
-    QTest::newRow("clone, other deleted, scan line") << int(Copy::Clone) << int(Writer::ScanLine) << false << true;
-    QTest::newRow("share, other deleted, bits") << int(Copy::Share) << int(Writer::Bits) << true << true;
+    QTest::newRow("clone, other deleted, scan line") << int(Writer::ScanLine) << false << true;
+    QTest::newRow("clone, other deleted, bits, original") << int(Writer::Bits) << true << true;
 }
 
 void TstWinBitmap::writingOneCopyLeavesTheOther()
 {
-    QFETCH(int, copyKind);
     QFETCH(int, writer);
     QFETCH(bool, writeOriginal);
     QFETCH(bool, deleteOtherFirst);
@@ -125,13 +119,7 @@ void TstWinBitmap::writingOneCopyLeavesTheOther()
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 6; ++x)
             OrvDibScanLine(original, y)[x] = uint8_t(10 * y + x);
-    HBITMAP copy = nullptr;
-    if (Copy(copyKind) == Copy::Clone) {
-        copy = OrvCloneDib(original);
-    } else {
-        copy = OrvCreateDib(6, 4);
-        QVERIFY(OrvDibShare(copy, original));
-    }
+    HBITMAP copy = OrvCloneDib(original);
     QVERIFY(copy);
     QCOMPARE(OrvDibConstScanLine(copy, 3)[5], uint8_t(35));
 
@@ -166,18 +154,6 @@ void TstWinBitmap::writingOneCopyLeavesTheOther()
         QVERIFY(DeleteObject(other));
     }
     QVERIFY(DeleteObject(written));
-}
-
-void TstWinBitmap::shareRefusesOtherSizes()
-{
-    HBITMAP a = OrvCreateDib(6, 4);
-    HBITMAP b = OrvCreateDib(6, 5);
-    OrvDibScanLine(b, 0)[0] = 5;
-    QVERIFY(!OrvDibShare(a, b));
-    QCOMPARE(OrvDibConstScanLine(a, 0)[0], uint8_t(0));
-    QVERIFY(!OrvDibShare(a, nullptr));
-    DeleteObject(a);
-    DeleteObject(b);
 }
 
 QTEST_GUILESS_MAIN(TstWinBitmap)

@@ -1,0 +1,3 @@
+#include "qfreemodeedits.h"
+
+QFreeModeEdits::~QFreeModeEdits() = default;

@@ -1,0 +1,3 @@
+#include "qprojectdocuments.h"
+
+QProjectDocuments::~QProjectDocuments() = default;

@@ -1,0 +1,3 @@
+#include "qprojectmodes.h"
+
+QProjectModes::~QProjectModes() = default;

@@ -1,0 +1,3 @@
+#include "qsideviewhooks.h"
+
+QSideViewHooks::~QSideViewHooks() = default;

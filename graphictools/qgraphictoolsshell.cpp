@@ -1,0 +1,3 @@
+#include "qgraphictoolsshell.h"
+
+QGraphicToolsShell::~QGraphicToolsShell() = default;

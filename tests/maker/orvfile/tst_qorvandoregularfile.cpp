@@ -1,0 +1,104 @@
+// Opening a file to read only when it is an ordinary one: what each kind of
+// name gives, that a FIFO is refused without waiting for a writer, links
+// followed or refused, and the opened file read whole.
+
+#include "support/fifowriter.h"
+
+#include "qorvandoregularfile.h"
+
+#include <QTemporaryDir>
+#include <QtTest>
+
+using Outcome = QOrvandoRegularFile::Outcome;
+using Checks = QOrvandoRegularFile::Checks;
+
+Q_DECLARE_METATYPE(QOrvandoRegularFile::Outcome)
+Q_DECLARE_METATYPE(QOrvandoRegularFile::Checks)
+
+class TstQOrvandoRegularFile : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void kinds_data();
+    void kinds();
+    void openedFile();
+
+private:
+    QString at(const QString &name) const { return m_dir.filePath(name); }
+    QTemporaryDir m_dir;
+};
+
+void TstQOrvandoRegularFile::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QFile plain(at(QStringLiteral("plain.png")));
+    QVERIFY(plain.open(QIODevice::WriteOnly));
+    plain.write("picture");
+    plain.close();
+    QVERIFY(QDir().mkdir(at(QStringLiteral("folder"))));
+    QVERIFY(QFile::link(at(QStringLiteral("plain.png")), at(QStringLiteral("link.png"))));
+    QVERIFY(QFile::link(at(QStringLiteral("fifo")), at(QStringLiteral("fifolink.png"))));
+    QVERIFY(QFile::link(at(QStringLiteral("gone.png")), at(QStringLiteral("dangling.png"))));
+}
+
+void TstQOrvandoRegularFile::kinds_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Checks>("checks");
+    QTest::addColumn<Outcome>("outcome");
+
+    const Checks ordinary = QOrvandoRegularFile::Ordinary;
+    const Checks noLink = QOrvandoRegularFile::NoLink;
+    QTest::newRow("ordinary file") << "plain.png" << ordinary << QOrvandoRegularFile::Opened;
+    QTest::newRow("missing") << "none.png" << ordinary << QOrvandoRegularFile::Missing;
+    QTest::newRow("no name") << "" << ordinary << QOrvandoRegularFile::Missing;
+    QTest::newRow("inside a file") << "plain.png/x.png" << ordinary << QOrvandoRegularFile::Missing;
+    QTest::newRow("folder") << "folder" << ordinary << QOrvandoRegularFile::NotOrdinary;
+    QTest::newRow("FIFO") << "fifo" << ordinary << QOrvandoRegularFile::NotOrdinary;
+    QTest::newRow("device") << "/dev/null" << ordinary << QOrvandoRegularFile::NotOrdinary;
+    QTest::newRow("link to a file") << "link.png" << ordinary << QOrvandoRegularFile::Opened;
+    QTest::newRow("link to a file, no links") << "link.png" << noLink << QOrvandoRegularFile::NotOrdinary;
+    QTest::newRow("link to a FIFO") << "fifolink.png" << ordinary << QOrvandoRegularFile::NotOrdinary;
+    QTest::newRow("link to nothing") << "dangling.png" << ordinary << QOrvandoRegularFile::Missing;
+}
+
+void TstQOrvandoRegularFile::kinds()
+{
+    QFETCH(QString, name);
+    QFETCH(Checks, checks);
+    QFETCH(Outcome, outcome);
+    // The FIFO (also behind the link) gets a writer only after a while: a
+    // reader that waited for one is let go then, and found out.
+    testsupport::FifoWriter fifo(at(QStringLiteral("fifo")));
+    QVERIFY(fifo.ok());
+    const QString path = name.isEmpty() || name.startsWith(QLatin1Char('/')) ? name : at(name);
+    QFile file;
+    QString system;
+    QCOMPARE(QOrvandoRegularFile::open(file, path, checks, &system), outcome);
+    QVERIFY2(!fifo.hadTo(), "the open waited for a writer");
+    QCOMPARE(file.isOpen(), outcome == QOrvandoRegularFile::Opened);
+    QVERIFY(system.isEmpty());
+    if (file.isOpen())
+        QCOMPARE(file.readAll(), QByteArray("picture"));
+}
+
+void TstQOrvandoRegularFile::openedFile()
+{
+    QFile file(at(QStringLiteral("plain.png")));
+    QVERIFY(QOrvandoRegularFile::open(file));
+    QVERIFY(!file.isSequential());
+    QCOMPARE(file.size(), qint64(7));
+    QVERIFY(file.seek(3));
+    QCOMPARE(file.readAll(), QByteArray("ture"));
+    // Opened again on its name, the file starts over.
+    QVERIFY(QOrvandoRegularFile::open(file, at(QStringLiteral("plain.png"))) == QOrvandoRegularFile::Opened);
+    QCOMPARE(file.readAll(), QByteArray("picture"));
+    QFile none(at(QStringLiteral("none.png")));
+    QVERIFY(!QOrvandoRegularFile::open(none));
+    QVERIFY(!none.isOpen());
+}
+
+QTEST_GUILESS_MAIN(TstQOrvandoRegularFile)
+#include "tst_qorvandoregularfile.moc"
