@@ -362,10 +362,10 @@ void QDlgProjectBrowserConc::onClickedButOpenConc(const QModelIndex &clicked)
         return;
     }
     // Shown in part it would be saved or codified in part: refused whole.
-    if (loaded.countProjects() > kPanelRows) {
+    if (loaded.projectsInFile() > kPanelRows) {
         showError(tr("Il concatenato %1 contiene %2 progetti: se ne possono concatenare al massimo %3.")
                       .arg(QDir::toNativeSeparators(path))
-                      .arg(loaded.countProjects())
+                      .arg(loaded.projectsInFile())
                       .arg(kPanelRows));
         return;
     }

@@ -4,6 +4,12 @@
 // it, then handed to the drawing engine as those hand it: the fill pattern
 // of a zone, and the floating area of a paste. A picture that reads must
 // leave the drawing its size; one that does not read reaches no engine.
+// A few bytes can declare a picture of millions of cells, which the readers
+// allocate and the hand-over and the engine fill again: only pictures that
+// declare up to kEngineCells are loaded a second time and reach the engine,
+// so inputs are spent on the readers and the engine rather than on memory.
+// A module far larger than its drawing is covered by tst_toolsarea's
+// moduleFarLargerThanItsDrawing.
 
 #include "qmoduledocc.h"
 #include "tools.h"
@@ -11,6 +17,7 @@
 #include <QFile>
 #include <QCoreApplication>
 #include <QImage>
+#include <QImageReader>
 #include <QTemporaryDir>
 
 #include <cstdint>
@@ -20,6 +27,8 @@ namespace {
 
 constexpr int kNeedles = 16;
 constexpr int kRanks = 12;
+// 128 x 128: many times the drawing, so crops and tiling are reached.
+constexpr qint64 kEngineCells = 128 * 128;
 
 void check(bool ok)
 {
@@ -90,9 +99,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     else
         check(module.image().isNull());
 
-    // The paste and the zone replacement load the picture themselves.
+    // The paste and the zone replacement load the picture themselves. The
+    // size a header declares decides before anything is allocated; a format
+    // that declares none is measured once read.
+    const auto small = [](QSize s) { return qint64(s.width()) * s.height() <= kEngineCells; };
+    const QSize declared = QImageReader(path).size();
+    if (declared.isValid() && !small(declared))
+        return 0;
     QImage picture;
-    if (!picture.load(path))
+    if (!picture.load(path) || !small(picture.size()))
         return 0;
     const QImage indexed = picture.convertToFormat(QImage::Format_Indexed8);
     if (indexed.isNull())

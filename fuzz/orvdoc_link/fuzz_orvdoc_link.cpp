@@ -1,5 +1,6 @@
 // The concatenation file reader on arbitrary bytes (see OrvDocFuzz::roundTrip);
-// the document read is written back through saveLink.
+// the document read is written back through saveLink. One that names more
+// projects than it keeps is refused by saveLink, and has no round trip.
 
 #include "orvdocfuzz.h"
 #include "qorvdocfile.h"
@@ -8,13 +9,31 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+namespace {
+QString againPath()
+{
+    static QTemporaryDir dir;
+    return dir.filePath(QStringLiteral("again.ocn"));
+}
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     OrvDocFuzz::roundTrip<QProjectLinkDoc>(
-        data, size, [](const QByteArray &f, QProjectLinkDoc &d) { return QOrvDocFile::parseLink(f, d); },
+        data, size,
+        [](const QByteArray &f, QProjectLinkDoc &d) {
+            if (!QOrvDocFile::parseLink(f, d))
+                return false;
+            OrvDocFuzz::check(d.projectsInFile() >= d.countProjects()
+                              && d.countProjects() <= QProjectLinkDoc::maxProjects());
+            if (d.projectsInFile() == d.countProjects())
+                return true;
+            QFile::remove(againPath());
+            OrvDocFuzz::check(!QOrvDocFile::saveLink(againPath(), d) && !QFile::exists(againPath()));
+            return false;
+        },
         [](const QProjectLinkDoc &d) {
-            static QTemporaryDir dir;
-            const QString path = dir.filePath(QStringLiteral("again.ocn"));
+            const QString path = againPath();
             OrvDocFuzz::check(QOrvDocFile::saveLink(path, d));
             QFile f(path);
             OrvDocFuzz::check(f.open(QIODevice::ReadOnly));

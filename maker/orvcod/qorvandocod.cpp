@@ -349,9 +349,9 @@ bool QOrvandoCod::buildConcatenation(const QProjectLinkDoc &link, const QString 
     const int count = link.countProjects();
     if (count < 1)
         return fail(tr("il concatenato non contiene progetti"));
-    if (count > QCodedConcatenation::kMaxPrograms)
+    if (link.projectsInFile() > QCodedConcatenation::kMaxPrograms)
         return fail(tr("il concatenato contiene %1 progetti, al massimo %2")
-                        .arg(count)
+                        .arg(link.projectsInFile())
                         .arg(QCodedConcatenation::kMaxPrograms));
     const QMachineInfo *mi = link.refMachineInfo();
     if (mi->m_nGauge < 0 || mi->m_nGauge > QCodedConcatenation::kMaxGauge || mi->m_nDiameter < 0

@@ -10,8 +10,10 @@
 // blocks the reader is tolerant: a block of a tag it does not know is
 // skipped (its length checked against the bytes left) and kept, and saving
 // writes it back unchanged after the known ones, so a round trip through an
-// older build loses nothing a newer one wrote; a known block that is missing
-// leaves its part at its default; a known block given twice is refused.
+// older build loses nothing a newer one wrote (up to the blocks and bytes
+// per file QOrvDocReader states; a block of tag 0, which no writer makes, is
+// refused); a known block that is missing leaves its part at its default; a
+// known block given twice is refused.
 // Inside a block the reader is strict: the record must be valid and consume
 // the payload exactly. Adding a block, or a field that is a block of its own,
 // raises the minor version: older builds of the same major version still
@@ -138,7 +140,8 @@
 //   unnamed, bool lock, bool general uses machine, i32 general programmed,
 //   str general operation, bool bag uses machine, i32 bag programmed, str
 //   bag operation, bool article change, i32 bag number), LIST (u32 n, n x
-//   (str project, i32 kind, i32 target, bool mgl, bool ali)).
+//   (str project, i32 kind, i32 target, bool mgl, bool ali)). Every row is
+//   read; a document keeps the first QProjectLinkDoc::maxProjects().
 
 #include "qorvdocfile.h"
 
@@ -868,6 +871,15 @@ bool QOrvDocFile::loadFreeMode(const QString &path, QFreeModeDoc &doc, const QSt
 
 bool QOrvDocFile::saveLink(const QString &path, const QProjectLinkDoc &doc, QString *error)
 {
+    // Written, it would hold only the rows kept.
+    if (doc.projectsInFile() > doc.countProjects()) {
+        setError(error, QOrvandoFileWriter::tr("Impossibile scrivere il file %1: %2")
+                            .arg(QDir::toNativeSeparators(path),
+                                 tr("il concatenato nomina %1 progetti, più dei %2 che se ne possono salvare")
+                                     .arg(doc.projectsInFile())
+                                     .arg(QProjectLinkDoc::maxProjects())));
+        return false;
+    }
     QDocHeader header;
     header.docName = doc.name;
     header.machineName = doc.getMachineName();

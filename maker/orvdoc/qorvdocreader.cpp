@@ -160,6 +160,14 @@ QString QOrvDocReader::failureText() const
     case CauseName:
         cause = tr("nome di file non ammesso o ripetuto");
         break;
+    case CauseNoTag:
+        cause = tr("blocco con etichetta 0, che nessuna versione del programma scrive");
+        break;
+    case CauseUnknownLimit:
+        cause = tr("più blocchi sconosciuti di quanti un file ne possa avere (al massimo %1 blocchi e %2 byte)")
+                    .arg(maxUnknownBlocks)
+                    .arg(maxUnknownBytes);
+        break;
     }
     if (m_failure.block == 0)
         return tr("byte %1: %2").arg(m_failure.offset).arg(cause);
@@ -393,12 +401,26 @@ QOrvDocReader QOrvDocReader::block(quint32 tag)
         bad.m_ok = false;
         return bad;
     }
-    QOrvDocReader sub(m_data + m_pos, qsizetype(len));
-    sub.m_base = m_base + m_pos;
-    sub.m_tag = tag;
-    sub.m_aside = m_aside;
+    QOrvDocReader b = sub(m_pos, qsizetype(len), tag);
     m_pos += len;
-    return sub;
+    return b;
+}
+
+const std::shared_ptr<QOrvDocReader::UnknownTally> &QOrvDocReader::tally()
+{
+    if (!m_tally)
+        m_tally = std::make_shared<UnknownTally>();
+    return m_tally;
+}
+
+QOrvDocReader QOrvDocReader::sub(qsizetype at, qsizetype len, quint32 tag)
+{
+    QOrvDocReader b(m_data + at, len);
+    b.m_base = m_base + at;
+    b.m_tag = tag;
+    b.m_aside = m_aside;
+    b.m_tally = tally();
+    return b;
 }
 
 bool QOrvDocReader::finish()
@@ -430,6 +452,11 @@ bool QOrvDocReader::readBlocks(const QList<QPair<quint32, BlockFn>> &known, QOrv
             failInBlock(CauseBlockLength, t);
             break;
         }
+        if (t == 0) {
+            m_pos = at;
+            failInBlock(CauseNoTag, t);
+            break;
+        }
         qsizetype k = 0;
         while (k < known.size() && known[k].first != t)
             ++k;
@@ -441,6 +468,14 @@ bool QOrvDocReader::readBlocks(const QList<QPair<quint32, BlockFn>> &known, QOrv
             }
             spans[k] = Span{m_pos, len};
         } else {
+            UnknownTally &kept = *tally();
+            if (kept.blocks >= maxUnknownBlocks || qsizetype(len) > maxUnknownBytes - kept.bytes) {
+                m_pos = at;
+                failInBlock(CauseUnknownLimit, t);
+                break;
+            }
+            ++kept.blocks;
+            kept.bytes += qsizetype(len);
             if (m_aside)
                 m_aside->restore(m_data + m_pos, qsizetype(len));
             others.append(QOrvDocBlock{t, QByteArray(m_data + m_pos, qsizetype(len))});
@@ -450,13 +485,10 @@ bool QOrvDocReader::readBlocks(const QList<QPair<quint32, BlockFn>> &known, QOrv
     for (qsizetype k = 0; k < known.size() && m_ok; ++k) {
         if (spans[k].at < 0)
             continue;
-        QOrvDocReader sub(m_data + spans[k].at, qsizetype(spans[k].len));
-        sub.m_base = m_base + spans[k].at;
-        sub.m_tag = known[k].first;
-        sub.m_aside = m_aside;
-        known[k].second(sub);
-        if (!sub.finish())
-            adoptFailure(sub);
+        QOrvDocReader b = sub(spans[k].at, qsizetype(spans[k].len), known[k].first);
+        known[k].second(b);
+        if (!b.finish())
+            adoptFailure(b);
     }
     if (m_ok && unknown)
         *unknown = others;

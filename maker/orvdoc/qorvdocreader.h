@@ -77,6 +77,8 @@ public:
         CauseLeftOver,      // bytes left over at the end of a record
         CauseDuplicate,     // a block given twice
         CauseName,          // a stored file name that is no plain name
+        CauseNoTag,         // a block of tag 0, which no writer makes
+        CauseUnknownLimit,  // more unknown blocks, or bytes in them, than a file may keep
     };
     struct Failure
     {
@@ -158,11 +160,20 @@ public:
         return ok();
     }
 
+    // Most blocks of unknown tags, and most bytes in them, that one file may
+    // carry: each is kept to be written back, so a file of a few bytes that
+    // unpacks to many tiny blocks would otherwise take gigabytes. A newer
+    // version adds a few blocks, never this many.
+    static constexpr int maxUnknownBlocks = 256;
+    static constexpr qsizetype maxUnknownBytes = qsizetype(256) << 20;
+
     // The rest of this reader as a sequence of blocks in any order. Each
     // known tag is read by its function, in the order of `known`, to its
     // last byte; a known block that is missing is not read (the record keeps
     // its default); a known block given twice fails. Blocks of unknown tags
-    // are skipped, their length checked, and appended to *unknown.
+    // are skipped, their length checked, and appended to *unknown; a block of
+    // tag 0 fails, and so do unknown blocks past the limits above, counted
+    // over this reader and every reader of its blocks (one file).
     using BlockFn = std::function<void(QOrvDocReader &)>;
     bool readBlocks(const QList<QPair<quint32, BlockFn>> &known, QOrvDocBlockList *unknown);
 
@@ -171,6 +182,16 @@ public:
     void setAside(std::shared_ptr<QOrvDocAside> aside) { m_aside = std::move(aside); }
 
 private:
+    // The unknown blocks kept so far by the readers of one file.
+    struct UnknownTally
+    {
+        int blocks = 0;
+        qsizetype bytes = 0;
+    };
+    // This reader's tally, made when first wanted; its block readers share it.
+    const std::shared_ptr<UnknownTally> &tally();
+    // A reader of len bytes at `at` of this one, which is block `tag`.
+    QOrvDocReader sub(qsizetype at, qsizetype len, quint32 tag);
     const uchar *take(qsizetype n);
     // The value put aside at the current position, n bytes long, into out.
     template <typename C>
@@ -190,4 +211,5 @@ private:
     quint32 m_tag = 0;
     Failure m_failure;
     std::shared_ptr<QOrvDocAside> m_aside;
+    std::shared_ptr<UnknownTally> m_tally;
 };

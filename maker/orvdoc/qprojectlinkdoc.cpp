@@ -13,7 +13,7 @@ bool QProjectLinkDoc::operator==(const QProjectLinkDoc &o) const
            && sockCountBagUseMachine == o.sockCountBagUseMachine && sockCountBagProgrammed == o.sockCountBagProgrammed
            && bagOperation == o.bagOperation && sockCountBagArticleChange == o.sockCountBagArticleChange
            && sockCountBagNumber == o.sockCountBagNumber && m_projects == o.m_projects
-           && m_unknownBlocks == o.m_unknownBlocks;
+           && m_projectsLeftOut == o.m_projectsLeftOut && m_unknownBlocks == o.m_unknownBlocks;
 }
 
 void QProjectLinkDoc::addProject(const QString &projectName, int kind, int target, bool mgl, bool ali)
@@ -87,7 +87,11 @@ void QProjectLinkDoc::readCounters(QOrvDocReader &r)
 void QProjectLinkDoc::readProjects(QOrvDocReader &r)
 {
     m_projects.clear();
-    const quint32 n = r.count(14, quint32(maxProjects()));
+    m_projectsLeftOut = 0;
+    // As many rows as the bytes hold, each checked: the caller can tell a
+    // user how many a file names. Only the first are kept, so memory stays
+    // small however many there are.
+    const quint32 n = r.count(14);
     for (quint32 i = 0; i < n && r.ok(); ++i) {
         Entry e;
         e.name = r.string(4096);
@@ -95,7 +99,10 @@ void QProjectLinkDoc::readProjects(QOrvDocReader &r)
         e.target = r.i32();
         e.mgl = r.boolean();
         e.ali = r.boolean();
-        m_projects.append(e);
+        if (m_projects.size() < maxProjects())
+            m_projects.append(e);
+        else
+            ++m_projectsLeftOut;
     }
 }
 

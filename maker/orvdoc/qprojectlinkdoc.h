@@ -44,8 +44,15 @@ public:
     QString sockCountBagOperation() const { return bagOperation; }
 
     void addProject(const QString &name, int kind, int target, bool mgl, bool ali);
-    void clearProjects() { m_projects.clear(); }
+    void clearProjects()
+    {
+        m_projects.clear();
+        m_projectsLeftOut = 0;
+    }
     int countProjects() const { return int(m_projects.size()); }
+    // The projects the file read names: countProjects() and those past
+    // maxProjects(), each read and checked but not kept.
+    qint64 projectsInFile() const { return m_projects.size() + m_projectsLeftOut; }
     QString projectName(int i) const { return valid(i) ? m_projects[i].name : QString(); }
     int projectKind(int i) const { return valid(i) ? m_projects[i].kind : 0; }
     int projectTarget(int i) const { return valid(i) ? m_projects[i].target : 0; }
@@ -60,7 +67,8 @@ public:
     // Blocks of a newer version, written back as they were read.
     const QOrvDocBlockList &unknownBlocks() const { return m_unknownBlocks; }
 
-    // Most entries a file may hold.
+    // Most entries a document keeps. A file may name more: they are counted
+    // (projectsInFile), and such a document is not saved, which would drop them.
     static int maxProjects() { return 1024; }
 
 private:
@@ -84,5 +92,6 @@ private:
 
     QMachineInfo m_machineInfo;
     QList<Entry> m_projects;
+    qint64 m_projectsLeftOut = 0;
     QOrvDocBlockList m_unknownBlocks;
 };

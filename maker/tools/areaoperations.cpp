@@ -70,6 +70,10 @@ void AreaOperations::mapPalette(const QRgb *from, const QRgb *to, uint8_t map[25
             }
         }
         map[i] = uint8_t(best);
+        // A colour given again (a short table is padded with black) is not
+        // searched again.
+        slotIndex[s] = best;
+        slotColour[s] = c;
     }
 }
 

@@ -597,6 +597,10 @@
         <source>il contenuto supera la dimensione massima di un file</source>
         <translation>the content exceeds the maximum size of a file</translation>
     </message>
+    <message>
+        <source>il concatenato nomina %1 progetti, più dei %2 che se ne possono salvare</source>
+        <translation>the chain names %1 projects, more than the %2 that can be saved</translation>
+    </message>
 </context>
 <context>
     <name>QOrvDocReader</name>
@@ -639,6 +643,14 @@
     <message>
         <source>blocco %1, byte %2: %3</source>
         <translation>block %1, byte %2: %3</translation>
+    </message>
+    <message>
+        <source>blocco con etichetta 0, che nessuna versione del programma scrive</source>
+        <translation>block with tag 0, which no version of the program writes</translation>
+    </message>
+    <message>
+        <source>più blocchi sconosciuti di quanti un file ne possa avere (al massimo %1 blocchi e %2 byte)</source>
+        <translation>more unknown blocks than a file may have (at most %1 blocks and %2 bytes)</translation>
     </message>
 </context>
 <context>

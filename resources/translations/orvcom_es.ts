@@ -597,6 +597,10 @@
         <source>il contenuto supera la dimensione massima di un file</source>
         <translation>el contenido supera el tamaño máximo de un archivo</translation>
     </message>
+    <message>
+        <source>il concatenato nomina %1 progetti, più dei %2 che se ne possono salvare</source>
+        <translation>el concatenado nombra %1 proyectos, más de los %2 que se pueden guardar</translation>
+    </message>
 </context>
 <context>
     <name>QOrvDocReader</name>
@@ -639,6 +643,14 @@
     <message>
         <source>blocco %1, byte %2: %3</source>
         <translation>bloque %1, byte %2: %3</translation>
+    </message>
+    <message>
+        <source>blocco con etichetta 0, che nessuna versione del programma scrive</source>
+        <translation>bloque con etiqueta 0, que ninguna versión del programa escribe</translation>
+    </message>
+    <message>
+        <source>più blocchi sconosciuti di quanti un file ne possa avere (al massimo %1 blocchi e %2 byte)</source>
+        <translation>más bloques desconocidos de los que puede tener un archivo (como máximo %1 bloques y %2 bytes)</translation>
     </message>
 </context>
 <context>

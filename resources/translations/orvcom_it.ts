@@ -593,6 +593,10 @@
         <source>il contenuto supera la dimensione massima di un file</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>il concatenato nomina %1 progetti, più dei %2 che se ne possono salvare</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QOrvDocReader</name>
@@ -634,6 +638,14 @@
     </message>
     <message>
         <source>blocco %1, byte %2: %3</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>blocco con etichetta 0, che nessuna versione del programma scrive</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>più blocchi sconosciuti di quanti un file ne possa avere (al massimo %1 blocchi e %2 byte)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

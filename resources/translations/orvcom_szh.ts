@@ -597,6 +597,10 @@
         <source>il contenuto supera la dimensione massima di un file</source>
         <translation>内容超过文件的最大大小</translation>
     </message>
+    <message>
+        <source>il concatenato nomina %1 progetti, più dei %2 che se ne possono salvare</source>
+        <translation>该串联列出 %1 个项目，超过可保存的 %2 个</translation>
+    </message>
 </context>
 <context>
     <name>QOrvDocReader</name>
@@ -639,6 +643,14 @@
     <message>
         <source>blocco %1, byte %2: %3</source>
         <translation>块 %1，字节 %2：%3</translation>
+    </message>
+    <message>
+        <source>blocco con etichetta 0, che nessuna versione del programma scrive</source>
+        <translation>标签为 0 的块，任何版本的程序都不会写入</translation>
+    </message>
+    <message>
+        <source>più blocchi sconosciuti di quanti un file ne possa avere (al massimo %1 blocchi e %2 byte)</source>
+        <translation>未知块超出文件允许的数量（最多 %1 个块、%2 字节）</translation>
     </message>
 </context>
 <context>

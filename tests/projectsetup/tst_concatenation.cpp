@@ -12,8 +12,11 @@
 #include "core/qimuvoshell.h"
 #include "app/qorvandomainwindow.h"
 #include "core/qcodedexport.h"
+#include "orvdoctags.h"
 #include "qcodedconcatenation.h"
 #include "qorvandodoc.h"
+#include "qorvdocfile.h"
+#include "qorvdocwriter.h"
 #include "qprojectlinkdoc.h"
 
 #include <QCheckBox>
@@ -21,6 +24,7 @@
 #include <QGraphicsScene>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QtEndian>
 
 using namespace browsertest;
 
@@ -64,6 +68,7 @@ private:
     // A dialog with the demo project twice, counts 7 and 3, saved as name.
     std::unique_ptr<QDlgProjectBrowserConc> savedConcatenation(const QString &name);
     QString writeLink(const QString &name, const std::function<void(QProjectLinkDoc &)> &change);
+    QString writeLinkRows(const QString &name, const QStringList &rows, qint64 stated);
 
     QGraphicsScene m_scene;
     QOrvandoMainWindow *m_main = nullptr;
@@ -130,6 +135,47 @@ QString TstConcatenation::writeLink(const QString &name, const std::function<voi
     change(link);
     const QString path = linkFolder() + QLatin1Char('/') + name + QStringLiteral(".ocn");
     return QOrvandoDoc::saveProjectLink(path, &link) ? path : QString();
+}
+
+// A concatenation whose list states `stated` projects and holds `rows`,
+// framed as saveLink frames one: a file may name more projects than a
+// document keeps, or fewer than it states.
+QString TstConcatenation::writeLinkRows(const QString &name, const QStringList &rows, qint64 stated)
+{
+    QProjectLinkDoc link;
+    const QString path = writeLink(name, [](QProjectLinkDoc &l) { l.clearProjects(); });
+    if (path.isEmpty() || !QOrvandoDoc::loadProjectLink(path, &link))
+        return QString();
+    QOrvDocWriter body;
+    link.write(body);
+    QByteArray bytes = body.data();
+    // The list comes last (tag, length 4, count 0): replaced by the one wanted.
+    const qsizetype listAt = bytes.size() - 12;
+    if (qFromLittleEndian<quint32>(bytes.constData() + listAt) != orvDocTag("LIST"))
+        return QString();
+    QOrvDocWriter list;
+    list.writeBlock(orvDocTag("LIST"), [&](QOrvDocWriter &b) {
+        b.u32(quint32(stated));
+        for (int i = 0; i < rows.size(); ++i) {
+            b.string(rows[i]);
+            b.i32(1);
+            b.i32(i);
+            b.boolean(false);
+            b.boolean(false);
+        }
+    });
+    bytes = bytes.left(listAt) + list.data();
+    QDocHeader header;
+    header.docName = link.name;
+    header.machineName = link.getMachineName();
+    header.nameCfg = link.getNameCfg();
+    header.gauge = uint(link.refMachineInfo()->m_nGauge);
+    header.diameter = uint(link.refMachineInfo()->m_nDiameter);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return QString();
+    f.write(QOrvDocFile::encode(QOrvDocFile::KindLink, header, bytes, false));
+    return path;
 }
 
 void TstConcatenation::rowsCountersAndRefusals()
@@ -361,37 +407,49 @@ void TstConcatenation::roundTripKeepsWhatThePanelDoesNotShow()
 void TstConcatenation::openingChecksEveryRow_data()
 {
     QTest::addColumn<QStringList>("rows");
+    QTest::addColumn<qint64>("stated"); // the count the list states; -1: the rows it holds
     QTest::addColumn<QString>("refusal"); // a part of the error shown; empty: it opens
     const QString demo = QStringLiteral("DEMO-Rombi");
-    QTest::newRow("five projects") << QStringList(5, demo) << QString();
-    QTest::newRow("six projects") << QStringList(6, demo) << QStringLiteral("6 progetti");
+    QTest::newRow("five projects") << QStringList(5, demo) << qint64(-1) << QString();
+    // However many a file names, the user learns how many and the panel's limit.
+    const QString limit = QStringLiteral(" progetti: se ne possono concatenare al massimo 5.");
+    for (int n : {6, 1024, 1025, 10000})
+        QTest::addRow("%d projects", n) << QStringList(n, demo) << qint64(-1) << QString::number(n) + limit;
+    // A count the rows do not back is damage, whatever the count.
+    QTest::newRow("10000 stated, 6 held") << QStringList(6, demo) << qint64(10000)
+                                          << QStringLiteral("contenuto danneggiato: blocco LIST");
+    QTest::newRow("7 stated, 6 held") << QStringList(6, demo) << qint64(7)
+                                      << QStringLiteral("contenuto danneggiato: blocco LIST");
     // As the demo concatenation names them.
-    QTest::newRow("names with the extension") << QStringList(2, demo + QStringLiteral(".orv")) << QString();
+    QTest::newRow("names with the extension") << QStringList(2, demo + QStringLiteral(".orv")) << qint64(-1) << QString();
     // Rows the codification would refuse, or take for another project.
-    QTest::newRow("leaving the archive") << QStringList{demo, QStringLiteral("../../x")}
+    QTest::newRow("leaving the archive") << QStringList{demo, QStringLiteral("../../x")} << qint64(-1)
                                          << QStringLiteral("\"../../x\"");
-    QTest::newRow("an absolute path") << QStringList{QStringLiteral("/etc/passwd")}
+    QTest::newRow("an absolute path") << QStringList{QStringLiteral("/etc/passwd")} << qint64(-1)
                                       << QStringLiteral("\"/etc/passwd\"");
-    QTest::newRow("through a folder") << QStringList{QStringLiteral("x/../y"), demo}
+    QTest::newRow("through a folder") << QStringList{QStringLiteral("x/../y"), demo} << qint64(-1)
                                       << QStringLiteral("\"x/../y\"");
     QTest::newRow("a project's name, then a path")
-        << QStringList{QStringLiteral("DEMO-Rombi.orv/../../etc/passwd")}
+        << QStringList{QStringLiteral("DEMO-Rombi.orv/../../etc/passwd")} << qint64(-1)
         << QStringLiteral("\"DEMO-Rombi.orv/../../etc/passwd\"");
 }
 
 void TstConcatenation::openingChecksEveryRow()
 {
     QFETCH(QStringList, rows);
+    QFETCH(qint64, stated);
     QFETCH(QString, refusal);
     QString name = QStringLiteral("Righe");
     for (const QChar c : QString::fromLatin1(QTest::currentDataTag()))
-        if (c.isLetter())
+        if (c.isLetterOrNumber())
             name += c;
-    const QString path = writeLink(name, [&rows](QProjectLinkDoc &l) {
-                                       l.clearProjects();
-                                       for (int i = 0; i < rows.size(); ++i)
-                                           l.addProject(rows[i], 1, i, false, false);
-                                   });
+    const QString path = rows.size() > 6 || stated >= 0
+                             ? writeLinkRows(name, rows, stated >= 0 ? stated : rows.size())
+                             : writeLink(name, [&rows](QProjectLinkDoc &l) {
+                                   l.clearProjects();
+                                   for (int i = 0; i < rows.size(); ++i)
+                                       l.addProject(rows[i], 1, i, false, false);
+                               });
     QVERIFY(!path.isEmpty());
     const QByteArray before = [&] {
         QFile f(path);

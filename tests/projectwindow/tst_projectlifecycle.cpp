@@ -16,8 +16,11 @@
 #include "qdlgprojectmemo.h"
 #include "qdlgreport.h"
 #include "qfilesharing.h"
+#include "orvdoctags.h"
 #include "qorvandocom.h"
 #include "qorvdocfile.h"
+#include "qorvdocreader.h"
+#include "qorvdocwriter.h"
 #include "qprojectimage.h"
 #include "tools.h"
 #include "winbitmap.h"
@@ -49,6 +52,33 @@ struct Step
     bool modified;
     int kinds;
 };
+
+// n blocks of a newer version (tag "NEWB"), as a body carries them.
+QOrvDocBlockList newerBlocks(int n)
+{
+    QOrvDocBlockList blocks;
+    for (int i = 0; i < n; ++i)
+        blocks.append(QOrvDocBlock{orvDocTag("NEWB"), QByteArray::number(i)});
+    return blocks;
+}
+
+// The project file at path written again, compressed as the program
+// writes it, its body followed by `after`: the body's own length, or -1
+// when the file does not read.
+qsizetype appendToBody(const QString &path, const QByteArray &after)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    QProjectDoc doc;
+    if (!QOrvDocFile::parseProject(f.readAll(), doc))
+        return -1;
+    f.close();
+    QOrvDocWriter body;
+    doc.write(body);
+    const QByteArray file = QOrvDocFile::encode(QOrvDocFile::KindProject, *doc.refDocHeader(), body.data() + after, true);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(file) == file.size() ? body.size() : -1;
+}
 
 // A line drawn on plane 0 of an engine document, as a pen press, move and
 // release do; returns the engine's result flags.
@@ -108,6 +138,7 @@ private slots:
     void archiveFolderThatCannotBeMadeIsTold();
     void loadRefusals_data();
     void loadRefusals();
+    void newerBlocksUpToTheLimitAreSavedBack();
     void brokenMachineSaysWhy();
     void closeQuestion_data();
     void closeQuestion();
@@ -835,6 +866,10 @@ void TstProjectLifeCycle::loadRefusals_data()
     // A record damaged inside its block: the message names the block.
     QTest::newRow("damaged block") << QByteArray("MTRX") << QString() << "blocco MTRX";
     QTest::newRow("newer format") << QByteArray("version") << QString() << "9.0";
+    // A body that unpacks to the project and then zeros: no writer makes a
+    // block of tag 0; the message names the byte where the zeros start.
+    QTest::newRow("zeros after the body") << QByteArray("zeros") << QString() << "etichetta 0";
+    QTest::newRow("more newer blocks than a file keeps") << QByteArray("newer") << QString() << "blocco NEWB";
 }
 
 void TstProjectLifeCycle::loadRefusals()
@@ -844,7 +879,22 @@ void TstProjectLifeCycle::loadRefusals()
     QFETCH(QString, reason);
     const QString path = m_dir.filePath(QStringLiteral("refused/%1.orv").arg(QTest::currentDataTag()));
     QDir().mkpath(QFileInfo(path).absolutePath());
-    if (content == "MTRX" || content == "version") {
+    QString refusedAt;
+    if (content == "zeros" || content == "newer") {
+        std::unique_ptr<QProjectChildWindow> maker(newWindow());
+        QVERIFY(testsupport::openDemoProject(maker.get(), 8));
+        maker->projectDoc()->compileHeader();
+        QVERIFY(QOrvDocFile::saveProject(path, *maker->projectDoc(), true));
+        const QOrvDocBlockList newer = newerBlocks(QOrvDocReader::maxUnknownBlocks + 1);
+        QOrvDocWriter blocks;
+        blocks.blocks(newer);
+        // One block past the limit, or 64 kB of zeros (8192 blocks of tag 0).
+        const qsizetype body = appendToBody(path, content == "zeros" ? QByteArray(64 * 1024, '\0') : blocks.data());
+        QVERIFY(body > 0);
+        QOrvDocWriter kept;
+        kept.blocks(newer.mid(0, QOrvDocReader::maxUnknownBlocks));
+        refusedAt = QStringLiteral("byte %1:").arg(body + (content == "zeros" ? 0 : kept.size()));
+    } else if (content == "MTRX" || content == "version") {
         // A real project of the demo machine, then damaged with its checksums right.
         std::unique_ptr<QProjectChildWindow> maker(newWindow());
         QVERIFY(testsupport::openDemoProject(maker.get(), 8));
@@ -880,6 +930,10 @@ void TstProjectLifeCycle::loadRefusals()
         doc.compileHeader();
         QVERIFY(QOrvandoDoc::saveProjectFile(path, doc));
     }
+    const QByteArray before = [&] {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
     std::unique_ptr<QProjectChildWindow> w(newWindow());
     QVERIFY(!w->loadFile(path));
     QVERIFY(w->currentFile().isEmpty());
@@ -887,6 +941,49 @@ void TstProjectLifeCycle::loadRefusals()
     QCOMPARE(m_prompts.first().icon, QMessageBox::Critical);
     QVERIFY2(m_prompts.first().text.contains(reason), qPrintable(m_prompts.first().text));
     QVERIFY2(m_prompts.first().text.contains(QDir::toNativeSeparators(path)), qPrintable(m_prompts.first().text));
+    QVERIFY2(m_prompts.first().text.contains(refusedAt), qPrintable(m_prompts.first().text));
+    // The refused file is left as it was.
+    if (QFileInfo::exists(path)) {
+        QFile after(path);
+        QVERIFY(after.open(QIODevice::ReadOnly));
+        QCOMPARE(after.readAll(), before);
+    }
+}
+
+// A project of a newer version with as many blocks unknown here as a file
+// may keep: opened, drawn on and saved as a user does, its file read back
+// still carries every one of them.
+void TstProjectLifeCycle::newerBlocksUpToTheLimitAreSavedBack()
+{
+    const QString path = m_dir.filePath(QStringLiteral("newer/Nuovo.orv"));
+    const QOrvDocBlockList newer = newerBlocks(QOrvDocReader::maxUnknownBlocks);
+    {
+        std::unique_ptr<QProjectChildWindow> maker(newWindow());
+        QVERIFY(testsupport::openDemoProject(maker.get(), 24));
+        maker->setCurrentFile(path, false);
+        maker->setModified(true, QProjectChildWindow::eModNewProject);
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QVERIFY(maker->writeProject(path));
+        maker->projectDoc()->deleteProjArch();
+    }
+    QOrvDocWriter blocks;
+    blocks.blocks(newer);
+    QVERIFY(appendToBody(path, blocks.data()) > 0);
+    std::unique_ptr<QProjectChildWindow> w(newWindow());
+    QVERIFY(w->loadFile(path) && w->openSharedFile(path));
+    QCOMPARE(w->projectDoc()->unknownBlocks(), newer);
+
+    HBITMAP plane = w->projectImage()->arPlane[0];
+    OrvDibScanLine(plane, 0)[0] = 7;
+    ToolsSyncPlaneDIB(w->projectImage()->toolsDoc(), 0, plane);
+    w->setModified(true, QProjectChildWindow::eModPlane);
+    QVERIFY(w->save());
+    QProjectDoc back;
+    QString error;
+    QVERIFY2(QOrvandoDoc::loadProjectFile(path, back, &error), qPrintable(error));
+    QCOMPARE(int(back.refMatrixPixel()->pixelPaletteIndex(0, 0, 0)), 7);
+    QCOMPARE(back.unknownBlocks(), newer);
+    w->projectDoc()->deleteProjArch();
 }
 
 // A project whose machine description is damaged: the machine advisor says

@@ -82,6 +82,8 @@ class TstOrvCod : public QObject
 private slots:
     void initTestCase();
     void roundTrip();
+    void titleKeepsItsFirst255Units_data();
+    void titleKeepsItsFirst255Units();
     void committedFixtureReads();
     void readerRefuses_data();
     void readerRefuses();
@@ -133,6 +135,33 @@ void TstOrvCod::roundTrip()
     compare(back, p);
     QCOMPARE(back.cells(0, 0), (QVector<quint16>{1, 1, 2, 2, 2, 3}));
     QCOMPARE(back.lines[0].planes[0].size(), 3); // run-length coded
+}
+
+void TstOrvCod::titleKeepsItsFirst255Units_data()
+{
+    QTest::addColumn<int>("units");
+    for (int units : {254, 255, 256, 300})
+        QTest::addRow("%d units", units) << units;
+}
+
+// The title's count field holds up to 255 units: a longer title is cut to its
+// first 255, and one of exactly 255 reads back whole.
+void TstOrvCod::titleKeepsItsFirst255Units()
+{
+    QFETCH(int, units);
+    QCodedProgram p = smallProgram();
+    // Units other than ASCII, each one its own: a cut or a shift shows.
+    p.title.clear();
+    for (int i = 0; i < units; ++i)
+        p.title += QChar(0x4e00 + i);
+    const QString path = m_dir.filePath(QStringLiteral("title%1.cod").arg(units));
+    QString error;
+    QVERIFY2(p.save(path, &error), qPrintable(error));
+    QCodedProgram back;
+    QVERIFY2(back.load(path, &error), qPrintable(error));
+    QCOMPARE(back.title, p.title.left(255));
+    p.title.truncate(255);
+    compare(back, p);
 }
 
 void TstOrvCod::committedFixtureReads()

@@ -2,11 +2,13 @@
 // damage refused without touching the target, machine checks.
 #include <QtTest>
 
+#include "orvdoctags.h"
 #include "orvdoctestdata.h"
 #include "qfreemodedoc.h"
 #include "qorvandodoc.h"
 #include "qorvandomachine.h"
 #include "qorvdocfile.h"
+#include "qorvdocwriter.h"
 #include "qprojectlinkdoc.h"
 
 #include <QtEndian>
@@ -24,6 +26,7 @@ private slots:
     void freeModeDocOfAnotherMachineIsRefused();
     void linkDocRoundTrip();
     void linkDocEqualityCoversEveryMember();
+    void linkDocNamingMoreThanItKeepsIsNotSaved();
     void damagedFilesAreRefused_data();
     void damagedFilesAreRefused();
 
@@ -129,6 +132,51 @@ void TstDocuments::linkDocRoundTrip()
     QVERIFY(back.projectModifyMgl(2));
     QCOMPARE(back.sockCountGenOperation(), QStringLiteral("B"));
     QVERIFY(!QOrvandoDoc::loadProjectLink(path, nullptr));
+}
+
+// A file may name more projects than a document keeps: the rest are read,
+// checked and counted; saving such a document would drop them, so it fails
+// and writes nothing.
+void TstDocuments::linkDocNamingMoreThanItKeepsIsNotSaved()
+{
+    QProjectLinkDoc l = filledLinkDoc();
+    l.clearProjects();
+    QOrvDocWriter head;
+    l.write(head);
+    // The list comes last: tag, length 4, count 0.
+    QByteArray body = head.data().chopped(12);
+    const int rows = QProjectLinkDoc::maxProjects() + 1;
+    QOrvDocWriter list;
+    list.writeBlock(orvDocTag("LIST"), [rows](QOrvDocWriter &b) {
+        b.u32(quint32(rows));
+        for (int i = 0; i < rows; ++i) {
+            b.string(QStringLiteral("art%1").arg(i));
+            b.i32(1);
+            b.i32(i);
+            b.boolean(false);
+            b.boolean(i % 2 == 1);
+        }
+    });
+    body += list.data();
+    QDocHeader header;
+    header.machineName = l.getMachineName();
+    QProjectLinkDoc read;
+    QString error;
+    QVERIFY2(QOrvDocFile::parseLink(QOrvDocFile::encode(QOrvDocFile::KindLink, header, body, false), read, &error),
+             qPrintable(error));
+    QCOMPARE(read.countProjects(), QProjectLinkDoc::maxProjects());
+    QCOMPARE(read.projectsInFile(), qint64(rows));
+    QCOMPARE(read.projectName(rows - 2), QStringLiteral("art%1").arg(rows - 2));
+    QVERIFY(read.projectModifyAli(rows - 2));
+
+    const QString path = m_dir.filePath(QStringLiteral("lunga.ocn"));
+    QVERIFY(!QOrvandoDoc::saveProjectLink(path, &read, &error));
+    QVERIFY2(error.contains(QString::number(rows)) && error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
+    QVERIFY(!QFileInfo::exists(path));
+    // Cleared, it is a document like any other.
+    read.clearProjects();
+    QCOMPARE(read.projectsInFile(), qint64(0));
+    QVERIFY(QOrvandoDoc::saveProjectLink(path, &read, &error));
 }
 
 void TstDocuments::linkDocEqualityCoversEveryMember()

@@ -149,6 +149,8 @@ private slots:
 
     void unknownBlocksSurviveARoundTrip_data();
     void unknownBlocksSurviveARoundTrip();
+    void unknownBlocksHaveALimit_data();
+    void unknownBlocksHaveALimit();
     void blocksInAnyOrderAndMissingOnesTakeTheirDefault();
     void versions_data();
     void versions();
@@ -332,6 +334,131 @@ void TstFormatVersions::unknownBlocksSurviveARoundTrip()
     QCOMPARE(back.size(), blocks.size());
     for (const QOrvDocBlock &b : blocks)
         QVERIFY2(back.contains(b), qPrintable(QOrvDocReader::tagName(b.tag)));
+}
+
+// Kinds of file whose reader keeps unknown blocks: the three documents and
+// a stitch module.
+enum ReaderKind { ReadProject, ReadFreeMode, ReadLink, ReadStitchModule };
+Q_DECLARE_METATYPE(ReaderKind)
+
+void TstFormatVersions::unknownBlocksHaveALimit_data()
+{
+    QTest::addColumn<ReaderKind>("kind");
+    QTest::addColumn<int>("blocks"); // blocks of a newer version added
+    QTest::addColumn<bool>("tagZero"); // then one block of tag 0, length 0
+    QTest::addColumn<bool>("opens");
+    const int limit = QOrvDocReader::maxUnknownBlocks;
+    const QList<QPair<ReaderKind, const char *>> kinds = {{ReadProject, "project"},
+                                                          {ReadFreeMode, "free-command file"},
+                                                          {ReadLink, "concatenation"},
+                                                          {ReadStitchModule, "stitch module"}};
+    for (const auto &k : kinds) {
+        // Eight zero bytes at the end of a body: what unpacks from a body
+        // padded with zeros.
+        QTest::addRow("%s, one block of tag 0", k.second) << k.first << 0 << true << false;
+        QTest::addRow("%s, one past the limit", k.second) << k.first << limit + 1 << false << false;
+        QTest::addRow("%s, exactly the limit", k.second) << k.first << limit << false << true;
+    }
+}
+
+// A newer version's blocks are kept and written back up to a limit per
+// file; past it, or at a block of tag 0, the file is refused, the message
+// naming the byte where the offending block starts.
+void TstFormatVersions::unknownBlocksHaveALimit()
+{
+    QFETCH(ReaderKind, kind);
+    QFETCH(int, blocks);
+    QFETCH(bool, tagZero);
+    QFETCH(bool, opens);
+    QOrvDocBlockList newer;
+    for (int i = 0; i < blocks; ++i)
+        newer.append(QOrvDocBlock{orvDocTag("NEWB"), QByteArray::number(i)});
+    QByteArray extra = joinBlocks(newer);
+    // Where the refused block starts, from the start of the body read.
+    qsizetype refusedAt = joinBlocks(newer.mid(0, QOrvDocReader::maxUnknownBlocks)).size();
+    if (tagZero)
+        extra += QByteArray(8, '\0');
+
+    QString error;
+    bool read = false;
+    if (kind == ReadStitchModule) {
+        const QByteArray module = readAll(fixture("v1.mmg"));
+        refusedAt += module.size();
+        QModuleDocM m;
+        m.setData(module + extra);
+        read = m.isValid();
+        error = m.parseError();
+        if (read) {
+            // An edit writes the module again, its newer blocks after its own.
+            m.setCell(0, 0, 1);
+            QVERIFY(m.data().endsWith(extra));
+            QModuleDocM again;
+            again.setData(m.data());
+            QVERIFY2(again.isValid(), qPrintable(again.parseError()));
+            QCOMPARE(again.cell(0, 0), quint8(1));
+        }
+    } else {
+        const QOrvDocFile::Kind fileKind = kind == ReadProject    ? QOrvDocFile::KindProject
+                                           : kind == ReadFreeMode ? QOrvDocFile::KindFreeMode
+                                                                  : QOrvDocFile::KindLink;
+        QByteArray body;
+        QDocHeader header;
+        QVERIFY(loadFixture(fileKind, body, header));
+        refusedAt += body.size();
+        // A project as the program saves one, compressed; the others plain.
+        QByteArray file = QOrvDocFile::encode(fileKind, header, body + extra, kind == ReadProject);
+        const QString path = m_dir.filePath(QStringLiteral("newer%1.orv").arg(int(kind)));
+        const QString copy = m_dir.filePath(QStringLiteral("again%1.orv").arg(int(kind)));
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(f.write(file), file.size());
+        }
+        // Opened from its file, saved as the program saves it, and the saved
+        // file read back.
+        QOrvDocBlockList kept;
+        if (kind == ReadProject) {
+            QProjectDoc d;
+            read = QOrvDocFile::loadProject(path, d, QString(), &error);
+            QProjectDoc back;
+            if (read) {
+                QVERIFY2(QOrvDocFile::saveProject(copy, d, true, &error), qPrintable(error));
+                QVERIFY2(QOrvDocFile::loadProject(copy, back, QString(), &error), qPrintable(error));
+                QVERIFY(back == d);
+                kept = back.unknownBlocks();
+            }
+        } else if (kind == ReadFreeMode) {
+            QFreeModeDoc d;
+            read = QOrvDocFile::loadFreeMode(path, d, QString(), &error);
+            QFreeModeDoc back;
+            if (read) {
+                QVERIFY2(QOrvDocFile::saveFreeMode(copy, d, false, &error), qPrintable(error));
+                QVERIFY2(QOrvDocFile::loadFreeMode(copy, back, QString(), &error), qPrintable(error));
+                QVERIFY(back == d);
+                kept = back.unknownBlocks();
+            }
+        } else {
+            QProjectLinkDoc d;
+            read = QOrvDocFile::loadLink(path, d, &error);
+            QProjectLinkDoc back;
+            if (read) {
+                QVERIFY2(QOrvDocFile::saveLink(copy, d, &error), qPrintable(error));
+                QVERIFY2(QOrvDocFile::loadLink(copy, back, &error), qPrintable(error));
+                QVERIFY(back == d);
+                kept = back.unknownBlocks();
+            }
+        }
+        if (read)
+            QCOMPARE(kept, newer);
+        // Refused or not, the file is as it was.
+        QCOMPARE(readAll(path), file);
+    }
+    QCOMPARE(read, opens);
+    if (!opens) {
+        QVERIFY2(error.contains(QStringLiteral("byte %1:").arg(refusedAt)), qPrintable(error));
+        QVERIFY2(error.contains(tagZero ? QStringLiteral("etichetta 0") : QStringLiteral("blocchi sconosciuti")),
+                 qPrintable(error));
+    }
 }
 
 void TstFormatVersions::blocksInAnyOrderAndMissingOnesTakeTheirDefault()
@@ -604,6 +731,19 @@ void TstFormatVersions::readerKeepsTheFirstFailure_data()
                                  << qint64(0);
     QTest::newRow("block longer than the rest") << le({blk, 9, 0, 0}) << "block"
                                                 << int(QOrvDocReader::CauseBlockLength) << 0u << qint64(0);
+    // Bytes a newer version's blocks may hold, counted before any is copied:
+    // a block of 4 bytes, then one of `second` bytes (left as allocated).
+    const auto twoBlocks = [blk](qsizetype second) {
+        QByteArray b(20 + second, Qt::Uninitialized);
+        for (const auto &[at, word] : {std::pair<int, quint32>{0, blk}, {4, 4}, {8, 7}, {12, blk}, {16, quint32(second)}})
+            qToLittleEndian<quint32>(word, b.data() + at);
+        return b;
+    };
+    const qsizetype limit = QOrvDocReader::maxUnknownBytes;
+    QTest::newRow("unknown bytes one past the limit")
+        << twoBlocks(limit - 3) << "blocks" << int(QOrvDocReader::CauseUnknownLimit) << blk << qint64(12);
+    QTest::newRow("unknown bytes exactly the limit")
+        << twoBlocks(limit - 4) << "blocks" << int(QOrvDocReader::CauseNone) << 0u << qint64(-1);
 }
 
 void TstFormatVersions::readerKeepsTheFirstFailure()
@@ -627,6 +767,13 @@ void TstFormatVersions::readerKeepsTheFirstFailure()
         r.boolean();
     } else if (read == QLatin1String("block")) {
         r.readBlock(orvDocTag("BLK1"), [](QOrvDocReader &b) { b.count(4); });
+    } else if (read == QLatin1String("blocks")) {
+        QOrvDocBlockList unknown;
+        r.readBlocks({}, &unknown);
+        if (r.ok()) {
+            r.finish();
+            QCOMPARE(unknown.size(), 2);
+        }
     }
     // Reads after a failure change nothing of it.
     const bool wasOk = r.ok();

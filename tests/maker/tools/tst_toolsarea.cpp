@@ -63,6 +63,7 @@ private slots:
     void importArea();
     void importEllipse();
     void importKeepsTransparentColoursOut();
+    void moduleFarLargerThanItsDrawing();
     void selectionToOrigin_data();
     void selectionToOrigin();
     void rectRegionAsMask_data();
@@ -584,6 +585,65 @@ void TstToolsArea::importArea()
     e.press(QPoint(0, 0));
     QCOMPARE(e.rows(), (QStringList{".....", "...37"}));
     QCOMPARE(ToolsImportArea(nullptr, e.doc, 0, 0, nullptr), -1);
+
+    // Colours the plane lacks take its nearest, however often the picture's
+    // table repeats them: 42 and 43 are next to index 5, 44 next to index 9.
+    e.setRows(blank(5, 2));
+    pic = OrvCreateDib(5, 1);
+    pic->colors[40] = e.planes[0]->colors[3];
+    pic->colors[42] = pic->colors[43] = qRgb(6, 250, 35);
+    pic->colors[44] = qRgb(10, 245, 63);
+    for (int x = 0; x < 5; ++x)
+        OrvDibScanLine(pic, 0)[x] = uint8_t(40 + (x == 1 ? 2 : x));
+    QCOMPARE(ToolsImportArea(pic, e.doc, 0, 0, nullptr), 0);
+    DeleteObject(pic);
+    pressReturn(e);
+    QCOMPARE(e.rows(), (QStringList{"35559", "....."}));
+}
+
+// A module picture far larger than the drawing, handed over as the module
+// commands hand one: as a zone's fill pattern, and as the floating area of a
+// paste put down. Each time its top-left part lands and the drawing keeps its
+// size. (The module picture fuzzer hands the engine small pictures only.)
+void TstToolsArea::moduleFarLargerThanItsDrawing()
+{
+    constexpr int needles = 16, ranks = 12;
+    Engine e(needles, ranks);
+    constexpr int width = 4096, height = 1024;
+    HBITMAP module = OrvCreateDib(width, height, e.planes[0]->colors);
+    QVERIFY(module);
+    const auto cell = [](int x, int y) { return 2 + (x * 3 + y * 5) % 7; };
+    for (int y = 0; y < height; ++y) {
+        uint8_t *row = OrvDibScanLine(module, y);
+        for (int x = 0; x < width; ++x)
+            row[x] = uint8_t(cell(x, y));
+    }
+    QStringList topLeft;
+    for (int y = 0; y < ranks; ++y) {
+        QString row;
+        for (int x = 0; x < needles; ++x)
+            row += QLatin1Char(cellChar(cell(x, y)));
+        topLeft << row;
+    }
+    const auto sizeKept = [&e] {
+        int w = 0, h = 0;
+        return ToolsGetDocSize(e.doc, 0, &w, &h) == 0 && w == needles && h == ranks;
+    };
+
+    ToolsId_PixmapToClipboard(module, e.doc);
+    e.at(QPoint(needles / 2, ranks / 2));
+    e.P.areaOperation = 0;
+    e.P.flags = TOOLS_MK_LBUTTON;
+    e.store(ToolDrawOnFillWithPattern(e.doc, &e.P, &e.res, true));
+    QCOMPARE(e.rows(), topLeft);
+    QVERIFY(sizeKept());
+
+    e.setRows(blank(needles, ranks));
+    QCOMPARE(ToolsImportArea(module, e.doc, 0, 0, nullptr), 0);
+    DeleteObject(module);
+    pressReturn(e);
+    QCOMPARE(e.rows(), topLeft);
+    QVERIFY(sizeKept());
 }
 
 void TstToolsArea::importEllipse()
