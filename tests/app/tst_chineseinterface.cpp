@@ -3,6 +3,7 @@
 // its glyphs in the font it is drawn with, so nothing shows as boxes; and a
 // page printed to PDF embeds a font that holds the glyphs of its header.
 
+#include "support/commandoutput.h"
 #include "support/demomachine.h"
 #include "support/demowindow.h"
 #include "support/scopedlanguage.h"
@@ -27,7 +28,6 @@
 #include <QMenuBar>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QRawFont>
 #include <QStandardPaths>
 #include <QTabBar>
@@ -127,15 +127,6 @@ QStringList missingGlyphs(const QList<Drawn> &texts, int *checked)
 bool isHan(uint c)
 {
     return QChar::script(c) == QChar::Script_Han;
-}
-
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess p;
-    p.start(program, arguments);
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 // A font's name as a PDF names it: without its subset tag, spaces or
@@ -246,7 +237,7 @@ void TstChineseInterface::printedPageEmbedsTheGlyphs()
     for (uint c : head.toUcs4())
         han += isHan(c);
     QVERIFY2(han > 0, qPrintable(head));
-    const QString text = run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    const QString text = testsupport::commandOutput(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     QVERIFY2(text.contains(head), qPrintable(head + QStringLiteral(" not in: ") + text));
 
     // The fonts the page draws those characters with, as the printer's
@@ -268,7 +259,7 @@ void TstChineseInterface::printedPageEmbedsTheGlyphs()
     QVERIFY2(!holders.isEmpty(), "no font holds the header's Chinese characters");
 
     // pdffonts: name, type, encoding, embedded, subset, unicode, object.
-    const QStringList lines = run(QStringLiteral("pdffonts"), {pdf}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    const QStringList lines = testsupport::commandOutput(QStringLiteral("pdffonts"), {pdf}).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     QVERIFY(lines.size() > 2);
     bool found = false;
     for (const QString &line : lines.mid(2)) {

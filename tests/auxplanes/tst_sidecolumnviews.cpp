@@ -9,6 +9,7 @@
 #include "sidecolumntest.h"
 
 #include "support/fifowriter.h"
+#include "support/keptfile.h"
 
 #include "qcommand.h"
 #include "qcommandmotmgl.h"
@@ -649,16 +650,8 @@ void TstSideColumnViews::picturesThatAreNoFiles()
     QFETCH(Place, place);
     QFETCH(QString, file);
     const QString path = QSideColumnFrame::resourceFolder() + file;
-    QFile original(path);
-    QVERIFY2(original.open(QIODevice::ReadOnly), qPrintable(path));
-    const QByteArray bytes = original.readAll();
-    original.close();
-    auto restore = qScopeGuard([&] {
-        QFile::remove(path);
-        QFile back(path);
-        if (back.open(QIODevice::WriteOnly))
-            back.write(bytes);
-    });
+    const testsupport::KeptFile kept(path);
+    QVERIFY2(kept.ok(), qPrintable(path));
 
     const QImage ordinary = shownPicture(col, place);
     QVERIFY(QFile::remove(path));

@@ -5,6 +5,7 @@
 
 #include "support/demomachine.h"
 #include "support/fifowriter.h"
+#include "support/keptfile.h"
 
 #include "projectsetup/qdlgnewproject.h"
 #include "projectwindow/qprojectchildwindow.h"
@@ -332,16 +333,8 @@ void TstNewProjectDialog::escapeDoesNotClose()
 void TstNewProjectDialog::configurationPictureThatIsNoFile()
 {
     const QString path = testsupport::machinePath() + QStringLiteral("/LIN7-8-4/config.png");
-    QFile original(path);
-    QVERIFY2(original.open(QIODevice::ReadOnly), qPrintable(path));
-    const QByteArray bytes = original.readAll();
-    original.close();
-    auto restore = qScopeGuard([&] {
-        QFile::remove(path);
-        QFile back(path);
-        if (back.open(QIODevice::WriteOnly))
-            back.write(bytes);
-    });
+    const testsupport::KeptFile kept(path);
+    QVERIFY2(kept.ok(), qPrintable(path));
     QOrvandoRegistry().setLastCfg(QStringLiteral("LIN7-8-4"));
     auto shownItem = [this] {
         QDlgNewProject dialog(QDlgNewProject::eModeNewProject, newWindow(), nullptr);

@@ -6,6 +6,7 @@
 // and say so; the print preview shows the same page and prints it.
 
 #include "projectfilefixture.h"
+#include "support/commandoutput.h"
 
 #include "projectsetup/qdlgnewproject.h"
 #include "app/qdlglanguagechooser.h"
@@ -21,7 +22,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QStatusBar>
@@ -31,24 +31,15 @@
 
 namespace {
 
-QString run(const QString &program, const QStringList &arguments)
-{
-    QProcess p;
-    p.start(program, arguments);
-    if (!p.waitForFinished(60000) || p.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 // The page's text with every run of blanks as one space.
 QString pdfText(const QString &pdf)
 {
-    return run(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).simplified();
+    return testsupport::commandOutput(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}).simplified();
 }
 
 int pdfPages(const QString &pdf)
 {
-    const QString info = run(QStringLiteral("pdfinfo"), {pdf});
+    const QString info = testsupport::commandOutput(QStringLiteral("pdfinfo"), {pdf});
     for (const QString &line : info.split(QLatin1Char('\n')))
         if (line.startsWith(QLatin1String("Pages:")))
             return line.mid(6).trimmed().toInt();
@@ -59,7 +50,7 @@ int pdfPages(const QString &pdf)
 QImage pdfPage(const QString &pdf, int dpi)
 {
     const QString base = pdf + QStringLiteral(".page");
-    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
+    testsupport::commandOutput(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-png"),
                                      QStringLiteral("-singlefile"), pdf, base});
     return QImage(base + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
 }
