@@ -660,7 +660,7 @@ void TstSideColumnViews::picturesThatAreNoFiles()
     QVERIFY2(ordinary != missing, "the picture does not show");
 
     testsupport::FifoWriter fifo(path);
-    QVERIFY(fifo.ok());
+    QVERIFY2(fifo.ok(), qPrintable(fifo.why()));
     const QImage shown = shownPicture(col, place);
     QVERIFY2(!fifo.hadTo(), "the FIFO was opened to wait for a writer");
     QCOMPARE(shown, missing);

@@ -270,7 +270,7 @@ void TstColorMaps::labelPictureThatIsNoFile()
     const QImage missing = shown();
     QVERIFY2(ordinary != missing, "the picture does not show");
     testsupport::FifoWriter fifo(path);
-    QVERIFY(fifo.ok());
+    QVERIFY2(fifo.ok(), qPrintable(fifo.why()));
     const QImage withFifo = shown();
     QVERIFY2(!fifo.hadTo(), "the label waited on the FIFO for a writer");
     QCOMPARE(withFifo, missing);

@@ -3,6 +3,7 @@
 // conversion, the engine document made of a source, and damaged files.
 
 #include "importtestsupport.h"
+#include "support/fifowriter.h"
 
 #include "import/qimportpalette.h"
 #include "import/qimportsource.h"
@@ -20,13 +21,7 @@
 #include <QtEndian>
 #include <QtTest>
 
-#include <atomic>
-#include <chrono>
-#include <thread>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+#include <memory>
 
 namespace {
 
@@ -76,47 +71,6 @@ QByteArray rleBmp(int width, int rows)
         qToLittleEndian<quint32>(rleColour(i) & 0xffffffu, h + 54 + 4 * i);
     return file + body;
 }
-
-// Opens the writing end of a FIFO over and over: a reader that opened it
-// gets an end of file instead of hanging the test, and released() tells
-// that someone opened it to read.
-class FifoWatch
-{
-public:
-    explicit FifoWatch(const QString &fifo)
-        : m_path(QFile::encodeName(fifo))
-        , m_thread([this] {
-            while (!m_done) {
-                const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK);
-                if (fd >= 0) {
-                    m_released = true;
-                    ::close(fd);
-                }
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            }
-        })
-    {
-    }
-    ~FifoWatch() { stop(); }
-    bool released()
-    {
-        stop();
-        return m_released;
-    }
-
-private:
-    void stop()
-    {
-        m_done = true;
-        if (m_thread.joinable())
-            m_thread.join();
-    }
-
-    QByteArray m_path;
-    std::atomic<bool> m_done{false};
-    std::atomic<bool> m_released{false};
-    std::thread m_thread;
-};
 
 } // namespace
 
@@ -466,19 +420,19 @@ void TstImportSource::nonRegularFilesAreRefused()
     QVERIFY(dir.isValid());
     const QString fifo = dir.filePath(QStringLiteral("fifo"));
     const QString file = dir.filePath(name);
+    // A reader blocked opening the FIFO is let go and found out.
+    std::unique_ptr<testsupport::FifoWriter> watch;
     if (kind == QLatin1String("folder")) {
         QVERIFY(QDir().mkpath(file));
     } else {
-        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        watch = std::make_unique<testsupport::FifoWriter>(kind == QLatin1String("link") ? fifo : file);
+        QVERIFY2(watch->ok(), qPrintable(watch->why()));
         if (kind == QLatin1String("link"))
             QVERIFY(QFile::link(fifo, file));
-        else
-            QVERIFY(QFile::rename(fifo, file));
     }
-    FifoWatch watch(kind == QLatin1String("link") ? fifo : file);
     QImportSource source;
     QVERIFY(!source.load(file));
-    QVERIFY2(!watch.released(), "the import opened the FIFO to read");
+    QVERIFY2(!watch || !watch->hadTo(), "the import opened the FIFO to read");
     QVERIFY(source.image().isNull());
     QVERIFY2(source.errorString().contains(QStringLiteral("non è un file ordinario")),
              qPrintable(source.errorString()));

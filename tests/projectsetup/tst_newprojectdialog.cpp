@@ -353,7 +353,7 @@ void TstNewProjectDialog::configurationPictureThatIsNoFile()
     QVERIFY2(ordinary != missing, "the configuration's picture does not show");
 
     testsupport::FifoWriter fifo(path);
-    QVERIFY(fifo.ok());
+    QVERIFY2(fifo.ok(), qPrintable(fifo.why()));
     const QImage shown = shownItem();
     QVERIFY2(!fifo.hadTo(), "the dialog waited on the FIFO for a writer");
     QCOMPARE(shown, missing);

@@ -72,7 +72,7 @@ void TstQOrvandoRegularFile::kinds()
     // The FIFO (also behind the link) gets a writer only after a while: a
     // reader that waited for one is let go then, and found out.
     testsupport::FifoWriter fifo(at(QStringLiteral("fifo")));
-    QVERIFY(fifo.ok());
+    QVERIFY2(fifo.ok(), qPrintable(fifo.why()));
     const QString path = name.isEmpty() || name.startsWith(QLatin1Char('/')) ? name : at(name);
     QFile file;
     QString system;
