@@ -450,7 +450,6 @@ void QProjectCreateSize::mergeStepsAndSocks()
 
 void QProjectCreateSize::carryFreeMode(int lineFeeds)
 {
-    m_bFreeModeKept = false;
     if (!m_pSourceFreeMode || !m_pSourceFreeMode->hasData
         || m_pSourceFreeMode->elaStamp != m_pProjectDoc->refDataEla()->elaStamp)
         return;
@@ -458,15 +457,15 @@ void QProjectCreateSize::carryFreeMode(int lineFeeds)
     carry.init(m_pDoc, m_pAut.get(), m_pSource, m_pSourceScs.get(), m_pSourceFreeMode.get());
     carry.setSizeParams(m_nOldDiameter, m_nOldNeedles, m_nOldRanks, m_nNewDiameter, m_nNewRanks);
     carry.setResizeParams(m_nMode, m_nPosition, m_nCount1, m_nCount2, lineFeeds);
-    const bool carried = (m_nMode == eNewSize || m_nMode == eResize) ? carry.runCreateSize() : carry.runResize();
-    if (carried)
-        return;
-    // Nothing was carried: the free-mode data stay as they were, and the
-    // user learns that they do not follow the derived project.
-    *m_pProjectDoc->refFreeMode() = *m_pSourceFreeMode;
-    m_bFreeModeKept = true;
-    QOrvandoMessageBox(tr("I dati della modalità comandi liberi non sono stati adattati al progetto derivato: "
-                          "restano come erano."),
-                       m_pWindow)
-        .execWarningClose();
+    if (m_nMode == eNewSize || m_nMode == eResize)
+        carry.runCreateSize();
+    else
+        carry.runResize();
+    // The free-mode data is the derived project's now, whatever followed;
+    // only edits left behind are worth a word, and the report lists them.
+    if (!carry.notCarried().isEmpty())
+        QOrvandoMessageBox(tr("Alcune modifiche della modalità comandi liberi non si possono riportare sul progetto "
+                              "derivato e sono state tolte: sono elencate nel Report comandi liberi."),
+                           m_pWindow)
+            .execWarningClose();
 }

@@ -61,10 +61,6 @@ public:
     // be put back by the window.
     bool run();
 
-    // The free-mode data could not be carried to the derived project and were
-    // kept as they were (the user was told).
-    bool freeModeKept() const { return m_bFreeModeKept; }
-
     // ---- the rules, for the window and the tests
     // Ranks adapted to a new needle count: R x N' / N to the nearest
     // multiple of the working feeds, an exact half going down. N = 0 or
@@ -165,6 +161,5 @@ private:
     int m_nCount1 = 0;
     int m_nCount2 = 0;
     std::array<bool, 20> m_userPointKinds{};
-    bool m_bFreeModeKept = false;
     QRankShift m_shift;
 };

@@ -169,13 +169,13 @@ void QProjectCreateSizeFreeCmd::buildPlanes(QOrvandoAut *aut, bool modules)
     F.savedFreePlaneInfo = F.freePlaneInfo;
 }
 
-bool QProjectCreateSizeFreeCmd::carryCommands(const QProjectFreeMode &source, const QFreeCarryMap &map,
+void QProjectCreateSizeFreeCmd::carryCommands(const QProjectFreeMode &source, const QFreeCarryMap &map,
                                               int droppedKind, bool convertSpeed)
 {
     QProjectDoc *P = project();
     QProjectFreeMode &F = *P->refFreeMode();
     QFreePointCarry points(source, F, map, m_notes);
-    bool carried = points.run();
+    points.run();
     QFreeStepCarry steps(source, F, map, m_notes);
     steps.setDroppedKind(droppedKind);
     const QOrvandoMachine *machine = m_pDoc->refMachine();
@@ -186,10 +186,9 @@ bool QProjectCreateSizeFreeCmd::carryCommands(const QProjectFreeMode &source, co
         const int gauge = P->refMachineInfo()->getGauge();
         steps.setSpeedRule([rule, newD, oldD, gauge](int v) { return rule->getCambioTagliaValue(newD, oldD, gauge, v); });
     }
-    carried = steps.run() || carried;
+    steps.run();
     QFreeStepCarry::requoteMotorPoints(F.freeCommands, m_nFeeds, P->refScheme());
     QFreeStepCarry::completeFeederStrips(F.freeCommands, *P->refProjectSetup(), m_nFeeds);
-    return carried;
 }
 
 void QProjectCreateSizeFreeCmd::finish()
@@ -199,11 +198,11 @@ void QProjectCreateSizeFreeCmd::finish()
     F.hasData = true;
 }
 
-bool QProjectCreateSizeFreeCmd::runCreateSize()
+void QProjectCreateSizeFreeCmd::runCreateSize()
 {
     QProjectDoc *P = project();
     if (!P || !m_pSourceFreeMode || !m_pSourceFreeMode->hasData)
-        return false;
+        return;
     const QProjectFreeMode &S = *m_pSourceFreeMode;
     QProjectFreeMode &F = *P->refFreeMode();
     // A resize of the drawing keeps the needles.
@@ -235,16 +234,15 @@ bool QProjectCreateSizeFreeCmd::runCreateSize()
         else if (m_nOldDiameter < t && m_nNewDiameter >= t)
             dropped = 2;
     }
-    const bool carried = carryCommands(S, QFreeCarryMap::newSize(N0, N1), dropped, true);
+    carryCommands(S, QFreeCarryMap::newSize(N0, N1), dropped, true);
     finish();
-    return carried;
 }
 
-bool QProjectCreateSizeFreeCmd::runResize()
+void QProjectCreateSizeFreeCmd::runResize()
 {
     QProjectDoc *P = project();
     if (!P || !m_pSourceFreeMode || !m_pSourceFreeMode->hasData || (m_nMode != 2 && m_nMode != 3))
-        return false;
+        return;
     const QProjectFreeMode &S = *m_pSourceFreeMode;
     QProjectFreeMode &F = *P->refFreeMode();
     // The project's commands moved by this rule: the edits follow them.
@@ -263,16 +261,15 @@ bool QProjectCreateSizeFreeCmd::runResize()
     else
         takeScsForAcquisition(F, *P->refScs());
 
-    const bool carried = carryCommands(S, QFreeCarryMap::resize(P->projectNeedles(), shift), -1, false);
+    carryCommands(S, QFreeCarryMap::resize(P->projectNeedles(), shift), -1, false);
     finish();
-    return carried;
 }
 
-bool QProjectCreateSizeFreeCmd::runSameSize()
+void QProjectCreateSizeFreeCmd::runSameSize()
 {
     QProjectDoc *P = project();
     if (!P || !P->refFreeMode()->hasData)
-        return false;
+        return;
     // Its own source and elaboration: the caller hands none.
     const QProjectFreeMode S(*P->refFreeMode());
     QOrvandoAut aut(m_pDoc, nullptr);
@@ -281,7 +278,6 @@ bool QProjectCreateSizeFreeCmd::runSameSize()
     takeProjectState();
     buildPlanes(&aut, !S.listModuleMglAssociationIndex().isEmpty());
     F.elaStamp = P->refDataEla()->elaStamp;
-    const bool carried = carryCommands(S, QFreeCarryMap::sameSize(P->projectNeedles()), -1, false);
+    carryCommands(S, QFreeCarryMap::sameSize(P->projectNeedles()), -1, false);
     finish();
-    return carried;
 }

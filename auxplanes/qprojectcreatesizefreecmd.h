@@ -29,15 +29,15 @@ public:
     // mode 0 new size, 1 resize, 2 insert ranks, 3 delete ranks.
     void setResizeParams(int mode, int position, int countAbove, int countBelow, int lineFeeds);
 
-    // Each is false while nothing was carried, so that the caller can say so
-    // and the free-mode data stays as it was: without a document, without a
-    // source free mode that holds data, or with nothing of it carried (the
-    // free-mode data is then rebuilt on the regenerated commands all the
-    // same). Edits that could not be carried are in notCarried() and in the
-    // free-mode data's carry notes, with the reason.
-    bool runCreateSize();
-    bool runResize();
-    bool runSameSize();
+    // Each rebuilds the project's free-mode data on its regenerated commands
+    // and drawing, whatever of the source could be carried; without a
+    // document or a source free mode that holds data it does nothing. Edits
+    // that could not be carried are in notCarried() and in the free-mode
+    // data's carry notes, with the reason: the caller tells the user from
+    // them.
+    void runCreateSize();
+    void runResize();
+    void runSameSize();
 
     const QFreeCarryNotes &notCarried() const { return m_notes; }
 
@@ -46,7 +46,7 @@ private:
     // The part every run shares: the regenerated commands, the pixel
     // matrix and the start of free mode taken from the project.
     void takeProjectState();
-    bool carryCommands(const QProjectFreeMode &source, const QFreeCarryMap &map, int droppedKind, bool convertSpeed);
+    void carryCommands(const QProjectFreeMode &source, const QFreeCarryMap &map, int droppedKind, bool convertSpeed);
     void buildPlanes(QOrvandoAut *aut, bool modules);
     void finish();
 

@@ -259,9 +259,12 @@ void QProjectChildWindow::carryFreeCommandsSameSize()
     QProjectCreateSizeFreeCmd carry;
     carry.init(m_pDoc, nullptr, nullptr, nullptr, nullptr);
     carry.setSizeParams(diameter, project->getWidth(), ranks, diameter, ranks);
-    if (!carry.runSameSize())
-        QOrvandoMessageBox::ShowInfoMessage(
-            tr("I comandi liberi non sono stati riportati sull'articolo salvato: restano quelli di prima."));
+    carry.runSameSize();
+    if (!carry.notCarried().isEmpty())
+        QOrvandoMessageBox(tr("Alcune modifiche della modalità comandi liberi non si possono riportare sull'articolo "
+                              "salvato e sono state tolte: sono elencate nel Report comandi liberi."),
+                           this)
+            .execWarningClose();
 }
 
 void QProjectChildWindow::slotCloseBuildArt(bool)

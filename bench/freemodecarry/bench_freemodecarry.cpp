@@ -186,9 +186,9 @@ int main(int argc, char **argv)
         c.init(&doc, nullptr, &old, old.refScs(), &source);
         c.setSizeParams(13, kWidth, kHeight, 13, kHeight);
         c.setResizeParams(0, 0, 0, 0, 0);
-        const bool ok = c.runCreateSize();
+        c.runCreateSize();
         notCarried = int(c.notCarried().size());
-        return ok;
+        return notCarried < edits;
     });
     const double read = bestOf(5, [&] {
         QProjectDoc back;

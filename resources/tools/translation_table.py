@@ -386,7 +386,7 @@ T.update({
 "Salva nuove dimensioni": ("Save new dimensions", "Guardar nuevas dimensiones", "保存新尺寸规格"),
 "Impossibile caricare i parametri macchina !!": ("Cannot load the machine parameters !!", "¡¡No se pueden cargar los parámetros de la máquina!!", "无法加载机器参数！！"),
 "Elaborazione Progetto : %1": ("Project Elaboration : %1", "Elaboración del proyecto : %1", "项目处理：%1"),
-"I dati della modalità comandi liberi non sono stati adattati al progetto derivato: restano come erano.": ("The free-command mode data were not adapted to the derived project: they stay as they were.", "Los datos del modo de comandos libres no se han adaptado al proyecto derivado: se quedan como estaban.", "自由命令模式的数据未适配到派生项目：保持原样。"),
+"Alcune modifiche della modalità comandi liberi non si possono riportare sul progetto derivato e sono state tolte: sono elencate nel Report comandi liberi.": ("Some free-command mode changes cannot be carried over to the derived project and were removed: they are listed in the Free command report.", "Algunos cambios del modo de comandos libres no se pueden trasladar al proyecto derivado y se han quitado: aparecen en el Informe de comandos libres.", "部分自由命令模式的修改无法转移到派生项目，已被移除：它们列在自由命令报告中。"),
 "Le righe da eliminare portano comandi a striscia o l'inizio di una zona SCS: eliminazione rifiutata, il progetto resta com'era.": ("The ranks to delete carry strip commands or the start of an SCS zone: deletion refused, the project stays as it was.", "Las filas que se van a eliminar llevan comandos de franja o el inicio de una zona SCS: eliminación rechazada, el proyecto se queda como estaba.", "要删除的行带有条带命令或 SCS 区域的起点：删除被拒绝，项目保持原样。"),
 })
 T.update({
@@ -1467,7 +1467,7 @@ T.update({
 "Guidafili e pinze di ogni caduta (progetto bloccato, sola lettura):": ("Yarn guides and clamps of each feed (project locked, read only):", "Guíahilos y pinzas de cada caída (proyecto bloqueado, solo lectura):", "每路的导纱器和夹子（项目已锁定，只读）："),
 "Guidafili e pinze di ogni caduta:": ("Yarn guides and clamps of each feed:", "Guíahilos y pinzas de cada caída:", "每路的导纱器和夹子："),
 "Guidafili sui pannelli di ogni caduta durante carico e scarico:": ("Yarn guides on the panels of each feed during loading and take-down:", "Guíahilos en los paneles de cada caída durante carga y descarga:", "起头和落布时每路面板上的导纱器："),
-"I comandi liberi non sono stati riportati sull'articolo salvato: restano quelli di prima.": ("The free commands were not carried over to the saved article: the previous ones stay.", "Los comandos libres no se han trasladado al artículo guardado: quedan los anteriores.", "自由命令未转移到已保存的款式：保留原来的命令。"),
+"Alcune modifiche della modalità comandi liberi non si possono riportare sull'articolo salvato e sono state tolte: sono elencate nel Report comandi liberi.": ("Some free-command mode changes cannot be carried over to the saved article and were removed: they are listed in the Free command report.", "Algunos cambios del modo de comandos libres no se pueden trasladar al artículo guardado y se han quitado: aparecen en el Informe de comandos libres.", "部分自由命令模式的修改无法转移到已保存的款式，已被移除：它们列在自由命令报告中。"),
 "Il modulo %1 non può essere scritto: %2": ("The module %1 cannot be written: %2", "El módulo %1 no se puede escribir: %2", "无法写入模块 %1：%2"),
 "Il piano maglia non è ancora elaborato.": ("The stitch plane is not elaborated yet.", "El plano de malla aún no está elaborado.", "线圈平面尚未处理。"),
 "Mappa\nGuidafili": ("Yarn-guide\nmap", "Mapa\nguíahilos", "导纱器\n映射"),

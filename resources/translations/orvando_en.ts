@@ -3298,16 +3298,16 @@ turn the shifted view off and save.</translation>
         <translation>Save new dimensions</translation>
     </message>
     <message>
-        <source>I comandi liberi non sono stati riportati sull&apos;articolo salvato: restano quelli di prima.</source>
-        <translation>The free commands were not carried over to the saved article: the previous ones stay.</translation>
-    </message>
-    <message>
         <source>Sfoglia</source>
         <translation>Browse</translation>
     </message>
     <message>
         <source>Il progetto %1 è protetto: per modificarlo salvarne una copia con un altro nome.</source>
         <translation>The project %1 is protected: to change it, save a copy under another name.</translation>
+    </message>
+    <message>
+        <source>Alcune modifiche della modalità comandi liberi non si possono riportare sull&apos;articolo salvato e sono state tolte: sono elencate nel Report comandi liberi.</source>
+        <translation>Some free-command mode changes cannot be carried over to the saved article and were removed: they are listed in the Free command report.</translation>
     </message>
 </context>
 <context>
@@ -3324,12 +3324,12 @@ turn the shifted view off and save.</translation>
         <translation>Project Elaboration : %1</translation>
     </message>
     <message>
-        <source>I dati della modalità comandi liberi non sono stati adattati al progetto derivato: restano come erano.</source>
-        <translation>The free-command mode data were not adapted to the derived project: they stay as they were.</translation>
-    </message>
-    <message>
         <source>Le righe da eliminare portano comandi a striscia o l&apos;inizio di una zona SCS: eliminazione rifiutata, il progetto resta com&apos;era.</source>
         <translation>The ranks to delete carry strip commands or the start of an SCS zone: deletion refused, the project stays as it was.</translation>
+    </message>
+    <message>
+        <source>Alcune modifiche della modalità comandi liberi non si possono riportare sul progetto derivato e sono state tolte: sono elencate nel Report comandi liberi.</source>
+        <translation>Some free-command mode changes cannot be carried over to the derived project and were removed: they are listed in the Free command report.</translation>
     </message>
 </context>
 <context>

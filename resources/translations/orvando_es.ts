@@ -3301,16 +3301,16 @@ quite la vista desfasada y guarde.</translation>
         <translation>Guardar nuevas dimensiones</translation>
     </message>
     <message>
-        <source>I comandi liberi non sono stati riportati sull&apos;articolo salvato: restano quelli di prima.</source>
-        <translation>Los comandos libres no se han trasladado al artículo guardado: quedan los anteriores.</translation>
-    </message>
-    <message>
         <source>Sfoglia</source>
         <translation>Examinar</translation>
     </message>
     <message>
         <source>Il progetto %1 è protetto: per modificarlo salvarne una copia con un altro nome.</source>
         <translation>El proyecto %1 está protegido: para modificarlo, guarde una copia con otro nombre.</translation>
+    </message>
+    <message>
+        <source>Alcune modifiche della modalità comandi liberi non si possono riportare sull&apos;articolo salvato e sono state tolte: sono elencate nel Report comandi liberi.</source>
+        <translation>Algunos cambios del modo de comandos libres no se pueden trasladar al artículo guardado y se han quitado: aparecen en el Informe de comandos libres.</translation>
     </message>
 </context>
 <context>
@@ -3327,12 +3327,12 @@ quite la vista desfasada y guarde.</translation>
         <translation>Elaboración del proyecto : %1</translation>
     </message>
     <message>
-        <source>I dati della modalità comandi liberi non sono stati adattati al progetto derivato: restano come erano.</source>
-        <translation>Los datos del modo de comandos libres no se han adaptado al proyecto derivado: se quedan como estaban.</translation>
-    </message>
-    <message>
         <source>Le righe da eliminare portano comandi a striscia o l&apos;inizio di una zona SCS: eliminazione rifiutata, il progetto resta com&apos;era.</source>
         <translation>Las filas que se van a eliminar llevan comandos de franja o el inicio de una zona SCS: eliminación rechazada, el proyecto se queda como estaba.</translation>
+    </message>
+    <message>
+        <source>Alcune modifiche della modalità comandi liberi non si possono riportare sul progetto derivato e sono state tolte: sono elencate nel Report comandi liberi.</source>
+        <translation>Algunos cambios del modo de comandos libres no se pueden trasladar al proyecto derivado y se han quitado: aparecen en el Informe de comandos libres.</translation>
     </message>
 </context>
 <context>

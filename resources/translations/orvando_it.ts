@@ -3051,15 +3051,15 @@ togliere la vista sfasata e salvare.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>I comandi liberi non sono stati riportati sull&apos;articolo salvato: restano quelli di prima.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Sfoglia</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Il progetto %1 è protetto: per modificarlo salvarne una copia con un altro nome.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alcune modifiche della modalità comandi liberi non si possono riportare sull&apos;articolo salvato e sono state tolte: sono elencate nel Report comandi liberi.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -3077,11 +3077,11 @@ togliere la vista sfasata e salvare.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>I dati della modalità comandi liberi non sono stati adattati al progetto derivato: restano come erano.</source>
+        <source>Le righe da eliminare portano comandi a striscia o l&apos;inizio di una zona SCS: eliminazione rifiutata, il progetto resta com&apos;era.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Le righe da eliminare portano comandi a striscia o l&apos;inizio di una zona SCS: eliminazione rifiutata, il progetto resta com&apos;era.</source>
+        <source>Alcune modifiche della modalità comandi liberi non si possono riportare sul progetto derivato e sono state tolte: sono elencate nel Report comandi liberi.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3283,16 +3283,16 @@ togliere la vista sfasata e salvare.</source>
         <translation>保存新尺寸规格</translation>
     </message>
     <message>
-        <source>I comandi liberi non sono stati riportati sull&apos;articolo salvato: restano quelli di prima.</source>
-        <translation>自由命令未转移到已保存的款式：保留原来的命令。</translation>
-    </message>
-    <message>
         <source>Sfoglia</source>
         <translation>浏览</translation>
     </message>
     <message>
         <source>Il progetto %1 è protetto: per modificarlo salvarne una copia con un altro nome.</source>
         <translation>项目 %1 受保护：如需修改，请以其他名称保存副本。</translation>
+    </message>
+    <message>
+        <source>Alcune modifiche della modalità comandi liberi non si possono riportare sull&apos;articolo salvato e sono state tolte: sono elencate nel Report comandi liberi.</source>
+        <translation>部分自由命令模式的修改无法转移到已保存的款式，已被移除：它们列在自由命令报告中。</translation>
     </message>
 </context>
 <context>
@@ -3309,12 +3309,12 @@ togliere la vista sfasata e salvare.</source>
         <translation>项目处理：%1</translation>
     </message>
     <message>
-        <source>I dati della modalità comandi liberi non sono stati adattati al progetto derivato: restano come erano.</source>
-        <translation>自由命令模式的数据未适配到派生项目：保持原样。</translation>
-    </message>
-    <message>
         <source>Le righe da eliminare portano comandi a striscia o l&apos;inizio di una zona SCS: eliminazione rifiutata, il progetto resta com&apos;era.</source>
         <translation>要删除的行带有条带命令或 SCS 区域的起点：删除被拒绝，项目保持原样。</translation>
+    </message>
+    <message>
+        <source>Alcune modifiche della modalità comandi liberi non si possono riportare sul progetto derivato e sono state tolte: sono elencate nel Report comandi liberi.</source>
+        <translation>部分自由命令模式的修改无法转移到派生项目，已被移除：它们列在自由命令报告中。</translation>
     </message>
 </context>
 <context>

@@ -4,7 +4,8 @@
 // new name (drawing, side columns and commands at their scaled places, the
 // source file byte for byte unchanged, the result reopened), ranks inserted
 // and deleted on a protected project with the commands following their
-// lines, and the failures that leave document, machine and files as before.
+// lines, the free-mode data rebuilt at the derived size, and the failures
+// that leave document, machine and files as before.
 
 #include "support/demowindow.h"
 
@@ -12,10 +13,13 @@
 
 #include "auxplanes/qprojectcreatesize.h"
 #include "auxplanes/qprojectscsmanager.h"
+#include "commands/qprojectfreemodemanager.h"
 #include "drawingview/qprojectview.h"
 #include "projectwindow/qprojectchildwindow.h"
 
 #include "qcommand.h"
+#include "qdlgcmddevicestep.h"
+#include "qdlgfreecmdreport.h"
 #include "qdlgscsimport.h"
 #include "qorvdocwriter.h"
 #include "qmacparameter.h"
@@ -34,6 +38,7 @@
 #include "qprojectscszone.h"
 #include "tools.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <climits>
 #include <QCryptographicHash>
@@ -167,6 +172,8 @@ private slots:
     void resizeRefused();
     void outerUserCommandsFollow_data();
     void outerUserCommandsFollow();
+    void freeModeDataAtTheDerivedSize_data();
+    void freeModeDataAtTheDerivedSize();
 
 private:
     QProjectChildWindow *child() const { return m_demo.active(); }
@@ -180,6 +187,10 @@ private:
     // The demo project under SCS control, as an acquisition (simulated: one
     // unit a needle and step on every feed) from the USB folder puts it.
     bool scsControl();
+    // The project's free-mode data started afresh in free-command mode (on
+    // the project's own commands) and confirmed: the steps' associations and
+    // no edit, or one step command of `stepKind` added.
+    bool freshFreeMode(int stepKind = -1);
 
     testsupport::DemoWindow m_demo;
     QTemporaryDir m_out;
@@ -1140,6 +1151,99 @@ void TstCreateSize::outerUserCommandsFollow()
         QVERIFY(is.refCommandStep(kind, expected));
         QCOMPARE(is.refCommandStep(kind, expected)->userFlag, 1);
     }
+}
+
+bool TstCreateSize::freshFreeMode(int stepKind)
+{
+    QProjectChildWindow *w = child();
+    w->snapshotFreeModeDoc();
+    if (!w->enterFreeMode(true, true))
+        return false;
+    if (QDlgFreeCmdReport *report = w->freeModeManager()->m_pDlgReport)
+        report->reject();
+    // The step command's dialog taken as it opens.
+    QDlgCmdDeviceStep::setTestHook([](QDlgCmdDeviceStep &) { return 1; });
+    const bool added = stepKind < 0 || !w->insertCommandStepFreeMode(stepKind, project()->getCaricoSize() + 14).isEmpty();
+    QDlgCmdDeviceStep::setTestHook({});
+    const bool ok = added && w->commitFreeMode();
+    w->exitFreeMode();
+    return ok && project()->refFreeMode()->hasData;
+}
+
+void TstCreateSize::freeModeDataAtTheDerivedSize_data()
+{
+    QTest::addColumn<int>("mode");     // 0 new size (15 inch, 1344 needles), 2 ranks inserted
+    QTest::addColumn<int>("stepKind"); // a free-mode step command added; -1 none
+    QTest::newRow("new size, associations only") << 0 << -1;
+    QTest::newRow("ranks inserted, associations only") << 2 << -1;
+    // 15 inch is past the machine's diameter threshold: the step device of
+    // the small diameters (kind 2) does not serve it, and its free-mode
+    // command cannot follow.
+    QTest::newRow("new size, the only edit on a device dropped") << 0 << 2;
+}
+
+// Free-mode data that holds no edit the derivation can place is rebuilt on
+// the derived project all the same: saved at the derived size, it opens in
+// free-command mode at that size. Only edits left behind are worth a word,
+// and the free-command report lists them.
+void TstCreateSize::freeModeDataAtTheDerivedSize()
+{
+    QFETCH(int, mode);
+    QFETCH(int, stepKind);
+    QVERIFY(freshFreeMode(stepKind));
+    QVERIFY(!protectedCopy().isEmpty());
+    const int h0 = project()->getHeight();
+    const int w0 = project()->getWidth();
+    const QString target = m_out.filePath(QStringLiteral("free-%1.orv").arg(QTest::currentDataTag()));
+    answerSaveWith(target);
+    child()->snapshotSourceDoc();
+    QSize size;
+    if (mode == 0) {
+        size = QSize(1344, h0);
+        QVERIFY(child()->createNewSize(QStringLiteral("DEMO-Rombi-free"), 15, 1344, false));
+    } else {
+        size = QSize(w0, h0 + 8);
+        m_demo.window()->slot_changeDocSize(w0, h0 + 8, 100, 8, 5, false, false, true, false);
+        QVERIFY(child()->changeDimensions(h0, mode, h0 - 100, 8, 0));
+    }
+    QCOMPARE(QSize(project()->getWidth(), project()->getHeight()), size);
+    const QString shown = m_demo.advisors.join(QLatin1Char('\n'));
+    QVERIFY2(shown.contains(QStringLiteral("Report comandi liberi")) == (stepKind >= 0), qPrintable(shown));
+
+    QProjectDoc reread;
+    QString why;
+    QVERIFY2(QOrvandoDoc::loadProjectFile(target, reread, &why), qPrintable(why));
+    const QProjectFreeMode &fm = *reread.refFreeMode();
+    QVERIFY(fm.hasData);
+    QCOMPARE(QSize(fm.matrixPixel.columns(), fm.matrixPixel.rows()), size);
+    QVERIFY(reread.refMglPlane());
+    QCOMPARE(fm.stitchCells.size(), reread.refMglPlane()->size());
+    QCOMPARE(fm.carryNotes.size(), stepKind >= 0 ? 1 : 0);
+
+    // Free-command mode on it, from the main window.
+    m_demo.answers.insert(QStringLiteral("execFreeCmdModeAdvisor:0"), QMessageBox::Yes); // unlock
+    if (child()->isFreeModeLocked())
+        m_demo.window()->actionByText(QStringLiteral("Modalità Comandi Liberi bloccati"))->trigger();
+    m_demo.window()->actionByText(QStringLiteral("Passa in Modalità Comandi &Liberi"))->trigger();
+    QVERIFY(child()->isFreeModeActive());
+    QCOMPARE(m_demo.plane(0).size(), size);
+    if (stepKind >= 0) {
+        m_demo.window()->actionByText(QStringLiteral("Report comandi liberi"))->trigger();
+        QDlgFreeCmdReport *report = child()->freeModeManager()->m_pDlgReport;
+        QVERIFY(report && report->isVisible());
+        int left = 0;
+        for (int r = 0; r < report->rowCount(); ++r)
+            left += report->rowTexts(r).last().startsWith(QStringLiteral("Non riportato")) ? 1 : 0;
+        QCOMPARE(left, 1);
+        report->reject();
+    }
+    // Left again without keeping anything.
+    for (int caseNo : {3, 4, 5})
+        m_demo.answers.insert(QStringLiteral("execFreeCmdModeAdvisor:%1").arg(caseNo), QMessageBox::Yes);
+    m_demo.answers.insert(QStringLiteral("execFreeCmdModeAdvisor:2"), QMessageBox::No);
+    m_demo.window()->actionByText(QStringLiteral("Passa in Modalità &Automatica"))->trigger();
+    m_demo.answers.clear();
+    QVERIFY2(!child()->isFreeModeActive(), qPrintable(m_demo.advisors.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TstCreateSize)

@@ -5,7 +5,8 @@
 // steps as a table of (status word, step) giving the buttons, the blinking
 // one and the new status word; a step that fails or is cancelled leaves the
 // project as it was; no step starts while another runs; the refusal to open
-// the article build on a modified project.
+// the article build on a modified project; the save rebuilding the free-mode
+// data of a protected project.
 #include <QtTest>
 
 #include "support/demowindow.h"
@@ -13,6 +14,7 @@
 
 #include "commands/qcommandview.h"
 #include "commands/qdockcommand.h"
+#include "commands/qprojectfreemodemanager.h"
 #include "drawingview/qprojectview.h"
 #include "projectwindow/qdockbuildart.h"
 #include "projectwindow/qprojectchildwindow.h"
@@ -22,6 +24,10 @@
 #include "qwgtmoduleasscolor.h"
 #include "tools.h"
 
+#include "qcommand.h"
+#include "qdlgcmddevice.h"
+#include "qdlgcmddevicemppfree.h"
+#include "qdlgfreecmdreport.h"
 #include "qdlgguiassoc.h"
 #include "qdlgguimap.h"
 #include "qdlgmaglia.h"
@@ -31,7 +37,9 @@
 #include "qorvandocom.h"
 #include "qorvandodoc.h"
 #include "qorvandomainwindow.h"
+#include "qprojectdataela.h"
 #include "qprojectdoc.h"
+#include "qprojectfreemode.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -104,6 +112,8 @@ private slots:
     void lockedGuideAssociationChangesNothing();
     void cylinderPlaneImportedIntoVellPlane_data();
     void cylinderPlaneImportedIntoVellPlane();
+    void freeCommandsAfterTheSave_data();
+    void freeCommandsAfterTheSave();
 
 private:
     QProjectChildWindow *active() const { return m_demo.active(); }
@@ -114,8 +124,8 @@ private:
     // Presses a button as the user does; it must be enabled.
     static void press(QDockBuildArt *dock, const char *name);
     // The dock brought to the status word after the take-down step by the
-    // user's own steps.
-    void walkTo(QDockBuildArt *dock, quint32 lastStep);
+    // user's own steps, the take-down of `scarico` steps.
+    void walkTo(QDockBuildArt *dock, quint32 lastStep, int scarico = 1);
 
     testsupport::DemoWindow m_demo;
     QTemporaryDir m_dir;
@@ -179,10 +189,10 @@ void TstBuildArt::press(QDockBuildArt *dock, const char *name)
     QTest::mouseClick(b, Qt::LeftButton);
 }
 
-void TstBuildArt::walkTo(QDockBuildArt *dock, quint32 lastStep)
+void TstBuildArt::walkTo(QDockBuildArt *dock, quint32 lastStep, int scarico)
 {
-    QDlgMglScarico::setTestHook([](QDlgMglScarico &d) {
-        d.setScarico(1);
+    QDlgMglScarico::setTestHook([scarico](QDlgMglScarico &d) {
+        d.setScarico(scarico);
         return 1;
     });
     QDlgGuiMap::setTestHook([](QDlgGuiMap &) { return 1; });
@@ -590,6 +600,100 @@ void TstBuildArt::cylinderPlaneImportedIntoVellPlane()
     }
     m_demo.window()->statusBar()->clearMessage();
     active()->setViewPlane(0, true);
+}
+
+void TstBuildArt::freeCommandsAfterTheSave_data()
+{
+    QTest::addColumn<bool>("edit");    // a stitch-motor point changed in free-command mode
+    QTest::addColumn<int>("editStep"); // its step, from the last take-down step
+    QTest::addColumn<bool>("told");    // the user hears of an edit left behind
+    QTest::newRow("no edit") << false << 0 << false;
+    QTest::newRow("an edit in the drawing") << true << -10 << false;
+    // The take-down goes from 3 steps to 1: its last step is no more.
+    QTest::newRow("an edit on a take-down step dropped") << true << 0 << true;
+}
+
+// The article build of a protected project whose free-mode data was started
+// afresh, saved after the take-down was made shorter: the free-mode data is
+// rebuilt on the new commands, and the user hears only of edits that could
+// not follow, which the free-command report lists.
+void TstBuildArt::freeCommandsAfterTheSave()
+{
+    QFETCH(bool, edit);
+    QFETCH(int, editStep);
+    QFETCH(bool, told);
+    // Built once and confirmed, with the demo's take-down of 3 steps.
+    QDockBuildArt *dock = openBuildArt();
+    QVERIFY(dock);
+    walkTo(dock, 0x200, 3);
+    press(dock, "butPianoComandi");
+    emit active()->dockCommand()->signalCloseDockCommand(true);
+    press(dock, "butSave");
+    QVERIFY(!active()->isBuildArtOpen());
+    QProjectDoc *project = active()->projectDoc();
+    QCOMPARE(project->getScaricoSize(), 3);
+    const QString path = m_dir.filePath(QStringLiteral("free-%1.orv").arg(QTest::currentDataTag()));
+    QVERIFY(active()->writeProject(path));
+    active()->setModified(false, 0);
+    m_demo.window()->updateMenus(true);
+    m_demo.window()->actionByText(QStringLiteral("Modalità Protetta"))->trigger();
+    QVERIFY(project->isProtectedMode());
+
+    // Free-command mode started afresh and confirmed, one point changed.
+    QProjectChildWindow *w = active();
+    w->snapshotFreeModeDoc();
+    QVERIFY(w->enterFreeMode(true, true));
+    if (QDlgFreeCmdReport *report = w->freeModeManager()->m_pDlgReport)
+        report->reject();
+    const int feeds = project->projectFeeds();
+    const int lastStep = project->getCaricoSize() + project->getHeight() / feeds + project->getScaricoSize() - 1;
+    if (edit) {
+        auto accept = [](QDlgCmdDevice &d) {
+            d.setField(QStringLiteral("spnValue"), 77);
+            return 1;
+        };
+        QDlgCmdDevice::setTestHook(accept);
+        QDlgCmdDeviceMppFree::setTestHook([accept](QDlgCmdDeviceMppFree &d) { return accept(d); });
+        const bool changed = !w->modifyCommandPointFreeMode(0, QPoint(0, (lastStep + editStep) * feeds)).isEmpty();
+        QDlgCmdDevice::setTestHook({});
+        QDlgCmdDeviceMppFree::setTestHook({});
+        QVERIFY(changed);
+    }
+    QVERIFY(w->commitFreeMode());
+    QVERIFY(w->exitFreeMode());
+    QVERIFY(w->writeProject(path));
+    w->setModified(false, 0);
+
+    // The take-down made shorter, elaborated, confirmed and saved.
+    dock = openBuildArt();
+    QVERIFY(dock);
+    QDlgMglScarico::setTestHook([](QDlgMglScarico &d) {
+        d.setScarico(1);
+        return 1;
+    });
+    for (const char *step : {"butScaricoMaglia", "butMappaGuidafili", "butAssociaGuidafili", "butElabora",
+                             "butPianoComandi"})
+        press(dock, step);
+    emit active()->dockCommand()->signalCloseDockCommand(true);
+    m_demo.advisors.clear();
+    press(dock, "butSave");
+    QVERIFY(!active()->isBuildArtOpen());
+    QCOMPARE(project->getScaricoSize(), 1);
+    const QString shown = m_demo.advisors.join(QLatin1Char('\n'));
+    QVERIFY2(shown.contains(QStringLiteral("comandi liberi")) == told, qPrintable(shown));
+    if (told)
+        QVERIFY2(shown.contains(QStringLiteral("Report comandi liberi")), qPrintable(shown));
+
+    // Saved and read back: the free-mode data follows the saved article.
+    QVERIFY(w->writeProject(path));
+    QProjectDoc reread;
+    QVERIFY(QOrvandoDoc::loadProjectFile(path, reread));
+    const QProjectFreeMode &fm = *reread.refFreeMode();
+    QCOMPARE(fm.elaStamp, reread.refDataEla()->elaStamp);
+    QCOMPARE(fm.autoCommands, *reread.refCommands());
+    QCOMPARE(fm.carryNotes.size(), told ? 1 : 0);
+    const QCommandDevice *d = fm.freeCommands.refCommandPoint(0, QPoint(0, (lastStep + editStep) * feeds));
+    QCOMPARE(d && d->userFlag == 2, edit && !told);
 }
 
 QTEST_MAIN(TstBuildArt)
