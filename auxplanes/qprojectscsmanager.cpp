@@ -15,6 +15,11 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+namespace {
+// The zones follow the availability of feeds 1 to 8.
+constexpr int kZoneFeeds = 8;
+} // namespace
+
 QProjectScsManager::QProjectScsManager(QObject *mainWindow, QProjectHost *window, QScsView *scsView)
     : QObject(window)
     , m_pWindow(window)
@@ -135,12 +140,12 @@ void QProjectScsManager::updateZonesFeeds(const QVector<int> &states)
         QProjectScsZone *zone = scs->refZone(QProjectScs::ScsDraw, key);
         if (!zone)
             continue;
-        // Every feed the machine reports, also beyond the eighth.
-        for (int i = 0; i < states.size(); ++i) {
-            const int feed = i + 1;
-            if (states.at(i) == 1 && !zone->feedsEnabled.contains(feed))
+        // An entry the list lacks counts as unchanged.
+        for (int feed = 1; feed <= kZoneFeeds; ++feed) {
+            const int state = states.value(feed - 1, 0);
+            if (state == 1 && !zone->feedsEnabled.contains(feed))
                 zone->feedsEnabled.append(feed);
-            else if (states.at(i) == 2)
+            else if (state == 2)
                 zone->feedsEnabled.removeOne(feed);
         }
     }

@@ -612,7 +612,8 @@ void QCommandView::showCommandMenu(int row, int column)
         QMacDeviceInfo *highlighted = m_pProjectDoc->highlightColumn >= 0
                                           ? m_pMacCommand->refDeviceInfo(m_pProjectDoc->highlightColumn)
                                           : nullptr;
-        if (!(type == 2 && highlighted && highlighted->kind() == 1 && highlighted->type() == 2))
+        // The highlighted column may be of any kind: its type picks the range.
+        if (!(type == 2 && highlighted && highlighted->type() == 2))
             return;
         entries.append({tr("Modifica Range"), eMenuModRange});
         if (runMenu(entries) == eMenuModRange)

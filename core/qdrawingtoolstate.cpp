@@ -173,6 +173,10 @@ void QDrawingToolState::chooseDockTool(int dockId)
         if (const int select = selectValueOf(tool); select && plain)
             m_settings.setTP_areaOperation(select);
         m_settings.setTP_idTool(tool);
+        // A curve is drawn through its own points: the switch that squares
+        // the shapes goes off with it, and stays off for the next shape.
+        if (tool == ToolsId_Curve && m_pSameSize)
+            m_pSameSize->setChecked(false);
     } else {
         // An id without a tool: the engine keeps its tool.
         m_nCurrentTool = ToolsId_None;

@@ -464,7 +464,6 @@ private:
     // The marks follow a free-mode edit's change lists; commandsChanged
     // when they are not empty.
     void takeFreeModeChanges(const QCmdChangePointList &removed, const QCmdChangePointList &added);
-    void moveCommandPointByDialog(QMacDeviceInfo *device);
     // A command picture scaled to the zoom; kept while the picture and the
     // zoom stay.
     QPixmap scaledCommandPixmap(const QPixmap &pixmap);

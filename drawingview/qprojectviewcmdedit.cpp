@@ -7,6 +7,7 @@
 
 #include "qprojectview.h"
 
+#include "core/qdrawingtoolstate.h"
 #include "core/qfreecmdreportguard.h"
 #include "core/qprojecthost.h"
 
@@ -261,7 +262,10 @@ void QProjectView::contextMenuEvent(QContextMenuEvent *event)
         if (!m_pMainWindow)
             return;
         QMenu menu(this);
-        if (m_pMainWindow->fillEditContextMenu(&menu))
+        // While a measuring cross is on, the right button places the blue
+        // cross: no edit entry may act on the drawing under it.
+        const bool measuring = m_pTools && (m_pTools->isRedCrossShown() || m_pTools->isBlueCrossShown());
+        if (m_pMainWindow->fillEditContextMenu(&menu) && !measuring)
             execMenu(menu, event->globalPos());
         return;
     }
@@ -287,11 +291,8 @@ void QProjectView::contextMenuEvent(QContextMenuEvent *event)
             return;
         menu.addAction(m_pCommandActions[eActModify]);
         menu.addAction(m_pCommandActions[eActCancel]);
-        // What the user entered can also be moved outside free mode.
-        if (c->userFlag != 0) {
+        if (c->userFlag != 0)
             menu.addAction(m_pCommandActions[eActDelete]);
-            menu.addAction(m_pCommandActions[eActMove]);
-        }
     } else if (d->m_bInsert && t != 0 && (t != 4 || p == 1 || p == 5)) {
         menu.addAction(m_pCommandActions[eActInsert]);
     }
@@ -624,47 +625,13 @@ void QProjectView::slotActionCmdRemove()
 
 void QProjectView::slotActionCmdMove()
 {
+    // Moving is free mode's: outside it a command is deleted and inserted.
     QMacDeviceInfo *d = currentCommandDevice();
-    if (!d)
-        return;
-    if (!isFreeCommandMode()) {
-        moveCommandPointByDialog(d);
-        return;
-    }
-    if (!m_pFreeModeEdits)
+    if (!d || !isFreeCommandMode() || !m_pFreeModeEdits)
         return;
     QCmdChangePointList removed;
     const QCmdChangePointList added = m_pFreeModeEdits->moveCommandPointFreeMode(d->type(), m_ptMenuCell, removed);
     takeFreeModeChanges(removed, added);
-}
-
-void QProjectView::moveCommandPointByDialog(QMacDeviceInfo *d)
-{
-    const int t = d->type();
-    const QPoint from = m_ptMenuCell;
-    QCommand *commands = m_pProjectDoc->refCommands();
-    QCommandDevice *c = commands->refCommandPoint(t, from);
-    if (!c || c->userFlag == 0)
-        return;
-    QDlgCmdDevice dlg(m_pOrvandoDoc, t, from, c, QOrvandoCom::eEditMove);
-    if (!dlg.exec() || dlg.getOffset() == 0)
-        return;
-    const QPoint to(from.x() + dlg.getOffset(), from.y());
-    // Off the drawing, or onto a command of the same type: nothing moves.
-    if (to.x() < 0 || to.x() >= m_pProjectDoc->getWidth() || commands->hasCommandPoint(t, to.x(), to.y())) {
-        QOrvandoMessageBox(tr("Impossibile spostare il comando in quella posizione")).execWarningOk();
-        return;
-    }
-    auto moved = std::make_unique<QCommandDevice>(*c);
-    moved->needle = to.x();
-    moved->refNeedle = to.x();
-    commands->clearCommandPoint(t, from.x(), from.y());
-    commands->insertCommandPoint(t, to.x(), to.y(), moved.release());
-    removeCommandMark(from, d);
-    addCommandMark(to, d);
-    if (m_nSelCmdType == t && m_nSelCmdNeedle == from.x() && m_nSelCmdLine == from.y())
-        m_nSelCmdType = -1;
-    commandsChanged();
 }
 
 void QProjectView::slotActionCmdCopy()

@@ -546,7 +546,7 @@ void QProjectView::keyPressEvent(QKeyEvent *event)
         key = int(text.toUcs4().value(0));
     if (key == Qt::Key_Enter)
         key = Qt::Key_Return;
-    if (!settings || !params || !m_pProjectImage || !isDrawingPlane(m_nPlane)) {
+    if (!settings || !params || !m_pProjectImage) {
         QGraphicsView::keyPressEvent(event);
         return;
     }
@@ -588,8 +588,14 @@ void QProjectView::keyPressEvent(QKeyEvent *event)
         return;
     }
     if (params->idTool != ToolsId_Text && (key == '+' || key == '-')) {
-        zoomAt(key == '+' ? 0 : 1, false, false, QPoint());
+        zoomAt(key == '+' ? 0 : 1, true, false, QPoint());
         event->accept();
+        return;
+    }
+    // The engine draws on the drawing planes only and holds no buffer for
+    // the others: there every other key is the view's own.
+    if (!isDrawingPlane(m_nPlane)) {
+        QGraphicsView::keyPressEvent(event);
         return;
     }
     // The repeat mark sits in bit 0x10000, where characters beyond U+FFFF

@@ -332,9 +332,10 @@ void QDockGrhTools::slotClickedArrow(int group)
 
 void QDockGrhTools::showToolPopup(int group, QToolButton *anchor, int count)
 {
-    // The previous tool is given up even if the popup is left without a choice.
-    if (m_pMainWindow && m_pMainWindow->toolState()->setCurrentTool(ToolsId_None))
-        selectToolByCommand(ToolsId_None);
+    // The previous tool is given up even if the popup is left without a
+    // choice; setting no tool already shows it here (once).
+    if (m_pMainWindow)
+        m_pMainWindow->toolState()->setCurrentTool(ToolsId_None);
     QDialog *popup = m_mapPopup.value(group);
     if (!popup || !anchor)
         return;

@@ -3606,7 +3606,7 @@ The import cannot be carried out!</translation>
     </message>
     <message>
         <source>Impossibile spostare il comando in quella posizione</source>
-        <translation>Cannot move the command to that position</translation>
+        <translation type="vanished">Cannot move the command to that position</translation>
     </message>
     <message>
         <source>

@@ -3609,7 +3609,7 @@ Impossibile eseguire l&apos;importazione !</source>
     </message>
     <message>
         <source>Impossibile spostare il comando in quella posizione</source>
-        <translation>No se puede mover el comando a esa posición</translation>
+        <translation type="vanished">No se puede mover el comando a esa posición</translation>
     </message>
     <message>
         <source>

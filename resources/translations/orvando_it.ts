@@ -3348,10 +3348,6 @@ Impossibile eseguire l&apos;importazione !</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Impossibile spostare il comando in quella posizione</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>
 Rango:%1 - Ago:%2</source>
         <translation type="unfinished"></translation>

@@ -3591,7 +3591,7 @@ Impossibile eseguire l&apos;importazione !</source>
     </message>
     <message>
         <source>Impossibile spostare il comando in quella posizione</source>
-        <translation>无法将命令移动到该位置</translation>
+        <translation type="vanished">无法将命令移动到该位置</translation>
     </message>
     <message>
         <source>

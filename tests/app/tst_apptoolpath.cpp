@@ -228,12 +228,13 @@ void TstAppToolPath::choiceTravelsToTheViews_data()
     row("colour picked on plane 3", pick, "pick 3", "7", "3/3", 3, 3, 3, 0);
     row("colour picked on plane 4", pick, "pick 4", "7", "3/3", 3, 3, 3, 0);
 
-    // Opening a popup gives up the tool: setCurrentTool(0) shows no tool in
-    // the dock, and the popup asks the dock again; with the eyedropper held
-    // the first answer is the rectangular selection.
-    row("popup opened", pen, "popup 2", "28 28", "0/0 0/0", 0, 0, 0, 0);
-    row("popup opened, eyedropper held", pen + QStringLiteral("; eyedropper"), "popup 2", "28 1 28",
-        "0/0 1/0 1/1", 0, 0, 1, 1);
+    // Opening a popup gives up the tool once: setCurrentTool(0) shows no
+    // tool in the dock; with the eyedropper held the dock answers with the
+    // rectangular selection, which the engine, the window and the dock then
+    // all hold.
+    row("popup opened", pen, "popup 2", "28", "0/0", 0, 0, 0, 0);
+    row("popup opened, eyedropper held", pen + QStringLiteral("; eyedropper"), "popup 2", "28 1", "0/0 1/0", 1, 1, 1,
+        1);
 
     // "Proteggi Area" and "Inverti Selezione" take the protect or invert
     // value of the shape the dock's selection group holds; "Togli Selezione"

@@ -15,6 +15,7 @@
 #include "qdlgcmddevicevel.h"
 #include "qdlgcmdmotmgl.h"
 #include "qdlgcmdmotmglfree.h"
+#include "qdlgmodrangegui.h"
 #include "qmacdeviceinfo.h"
 #include "qprojectfreemode.h"
 #include "qprojectscs.h"
@@ -52,6 +53,8 @@ private slots:
     void editThroughTheGrid();
     void restrictedProjectOffersWhatItDoes_data();
     void restrictedProjectOffersWhatItDoes();
+    void rangeOfTheYarnGuides_data();
+    void rangeOfTheYarnGuides();
     void leftClickOpensNoMenu();
     void rowsLabelsAndLayout();
     void pointRowsFollowTheCommands();
@@ -116,6 +119,7 @@ void TstCommandGrid::cleanup()
     QDlgCmdAli::setTestHook({});
     QDlgCmdMotMglFree::setTestHook({});
     QDlgCmdAliFree::setTestHook({});
+    QDlgModRangeGui::setTestHook({});
     m_pWindow.reset();
 }
 
@@ -352,6 +356,64 @@ void TstCommandGrid::restrictedProjectOffersWhatItDoes()
         QCOMPARE(m_menuEntries, entries);
     QCOMPARE(valueOf(doc->refCommands(), 2, type, step), value);
     QCOMPARE(modified.count() > 0, entries.size() > 0);
+}
+
+// The yarn-guide column offers the range of the yarn guides while a column
+// of a type-2 device is highlighted from the header rows, whatever its kind;
+// the range dialog then gives the guide's commands their new value.
+void TstCommandGrid::rangeOfTheYarnGuides_data()
+{
+    QTest::addColumn<int>("kind"); // the highlighted column's device; -1 none
+    QTest::addColumn<int>("type");
+    QTest::addColumn<bool>("offered");
+    QTest::newRow("nothing highlighted") << -1 << -1 << false;
+    QTest::newRow("yarn guides highlighted") << 1 << 2 << true;
+    QTest::newRow("feeder 2 highlighted") << 2 << 2 << true;
+    QTest::newRow("plateau highlighted") << 3 << 2 << true;
+    QTest::newRow("cams highlighted") << 1 << 1 << false;
+}
+
+void TstCommandGrid::rangeOfTheYarnGuides()
+{
+    QFETCH(int, kind);
+    QFETCH(int, type);
+    QFETCH(bool, offered);
+    constexpr int kGuide = 2;
+    const int step = 3;
+    const int feeds = m_pGrid->feeds();
+    auto *guide = new QCommandDevice();
+    guide->cmdKind = QCommandDevice::KindPoint;
+    guide->type = kGuide;
+    guide->number = 1;
+    guide->value = 0;
+    guide->needle = 10;
+    guide->line = step * feeds + 1;
+    commands()->insertCommandPoint(kGuide, guide->needle, guide->line, guide);
+    const int column = testsupport::columnOf(m_pWindow.get(), 1, kGuide);
+    if (m_pGrid->isColumnHidden(column))
+        m_pGrid->slotShowColumnView(true, column);
+    m_pWindow->projectDoc()->highlightColumn = kind < 0 ? -1 : testsupport::columnOf(m_pWindow.get(), kind, type);
+    m_nMenuChoice = 7;
+    QDlgModRangeGui::setTestHook([](QDlgModRangeGui &d) {
+        d.setRange(1, 1, 12, 2);
+        return 1;
+    });
+    QSignalSpy modified(m_pGrid, &QCommandView::signalCommandsModified);
+    testsupport::rightClick(m_pGrid, step, column);
+
+    QCOMPARE(m_bMenuShown, offered);
+    if (offered)
+        QCOMPARE(m_menuEntries, (QList<int>{0, 7}));
+    const int value = offered ? 2 : 0;
+    QCOMPARE(modified.count(), offered ? 1 : 0);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("range.orv"));
+    QVERIFY(QOrvandoDoc::saveProjectFile(path, *m_pWindow->projectDoc()));
+    QProjectDoc reloaded;
+    QVERIFY(QOrvandoDoc::loadProjectFile(path, reloaded));
+    const QCommandDevice *kept = reloaded.refCommands()->refCommandPoint(kGuide, 10, step * feeds + 1);
+    QVERIFY(kept);
+    QCOMPARE(kept->value, value);
 }
 
 void TstCommandGrid::leftClickOpensNoMenu()

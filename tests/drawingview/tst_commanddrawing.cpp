@@ -253,19 +253,16 @@ void TstCommandDrawing::editFromTheDrawing_data()
     QTest::addColumn<bool>("prepared");        // a user command stands on the place
     QTest::addColumn<bool>("clipboard");       // a command of the type is on the clipboard
     QTest::addColumn<bool>("accept");          // the dialog's answer
-    QTest::addColumn<int>("offset");           // needles a move asks for
-    QTest::addColumn<int>("expectedNeedleOffset"); // where the command ends; -1000 gone
+    QTest::addColumn<bool>("gone");            // no command on the place afterwards
     QTest::addColumn<int>("expectedValue");
 
-    QTest::newRow("insert") << "&Inserisci" << false << false << true << 0 << 0 << 7;
-    QTest::newRow("insert cancelled") << "&Inserisci" << false << false << false << 0 << -1000 << 0;
-    QTest::newRow("modify") << "&Modifica" << true << false << true << 0 << 0 << 7;
-    QTest::newRow("modify cancelled") << "&Modifica" << true << false << false << 0 << 0 << 3;
-    QTest::newRow("move") << "&Sposta" << true << false << true << 3 << 3 << 3;
-    QTest::newRow("move cancelled") << "&Sposta" << true << false << false << 3 << 0 << 3;
-    QTest::newRow("remove") << "&Elimina" << true << false << true << 0 << -1000 << 0;
-    QTest::newRow("paste") << "I&ncolla" << false << true << true << 0 << 0 << 11;
-    QTest::newRow("paste over a command") << "I&ncolla" << true << true << true << 0 << 0 << 11;
+    QTest::newRow("insert") << "&Inserisci" << false << false << true << false << 7;
+    QTest::newRow("insert cancelled") << "&Inserisci" << false << false << false << true << 0;
+    QTest::newRow("modify") << "&Modifica" << true << false << true << false << 7;
+    QTest::newRow("modify cancelled") << "&Modifica" << true << false << false << false << 3;
+    QTest::newRow("remove") << "&Elimina" << true << false << true << true << 0;
+    QTest::newRow("paste") << "I&ncolla" << false << true << true << false << 11;
+    QTest::newRow("paste over a command") << "I&ncolla" << true << true << true << false << 11;
 }
 
 void TstCommandDrawing::editFromTheDrawing()
@@ -274,8 +271,7 @@ void TstCommandDrawing::editFromTheDrawing()
     QFETCH(bool, prepared);
     QFETCH(bool, clipboard);
     QFETCH(bool, accept);
-    QFETCH(int, offset);
-    QFETCH(int, expectedNeedleOffset);
+    QFETCH(bool, gone);
     QFETCH(int, expectedValue);
 
     QVERIFY(openCommandPlane(96));
@@ -301,7 +297,6 @@ void TstCommandDrawing::editFromTheDrawing()
     });
     QDlgCmdDevice::setTestHook([&](QDlgCmdDevice &d) {
         d.setField(QStringLiteral("spnValue"), 7);
-        d.setOffset(offset);
         return accept ? 1 : 0;
     });
     QSignalSpy marksChanged(view(), &QProjectView::signal_updateCommandPoint);
@@ -311,24 +306,18 @@ void TstCommandDrawing::editFromTheDrawing()
     rightClick(needle, line);
     QVERIFY2(offered.contains(entry), qPrintable(offered.join(QLatin1Char(','))));
 
-    const bool gone = expectedNeedleOffset == -1000;
-    const int expectedNeedle = needle + (gone ? 0 : expectedNeedleOffset);
     const bool changed = *commands() != before;
     QCOMPARE(changed, !commandsChanged.isEmpty());
     QCOMPARE(changed, !marksChanged.isEmpty());
     if (!accept && entry != QLatin1String("&Elimina"))
         QVERIFY(!changed);
     // The command model and the marks agree.
-    QCommandDevice *c = commands()->refCommandPoint(kLin, expectedNeedle, line);
+    QCommandDevice *c = commands()->refCommandPoint(kLin, needle, line);
     QCOMPARE(c != nullptr, !gone);
-    QCOMPARE(int(view()->commandMarks().value(qMakePair(line, expectedNeedle)).count(device(1, kLin))), gone ? 0 : 1);
-    if (expectedNeedle != needle) {
-        QVERIFY(!commands()->hasCommandPoint(kLin, needle, line));
-        QVERIFY(!view()->commandMarks().contains(qMakePair(line, needle)));
-    }
+    QCOMPARE(int(view()->commandMarks().value(qMakePair(line, needle)).count(device(1, kLin))), gone ? 0 : 1);
     if (c) {
         QCOMPARE(c->value, expectedValue);
-        QCOMPARE(c->needle, expectedNeedle);
+        QCOMPARE(c->needle, needle);
         if (changed)
             QCOMPARE(c->userFlag, 1);
     }
@@ -357,8 +346,9 @@ void TstCommandDrawing::menuEntries_data()
         << kLin << -1 << true << 8 << 5 << QStringList{"&Inserisci", "I&ncolla"} << 8;
     QTest::newRow("elaboration's command") << kLin << 0 << false << 8 << 5 << QStringList{"&Modifica", "&Annulla"}
                                            << 8;
+    // Moving is free mode's.
     QTest::newRow("user's command") << kLin << 1 << false << 8 << 5
-                                    << QStringList{"&Modifica", "&Annulla", "&Elimina", "&Sposta"} << 8;
+                                    << QStringList{"&Modifica", "&Annulla", "&Elimina"} << 8;
     QTest::newRow("stitch motor, never inserted") << 0 << -1 << false << 8 << 5 << QStringList{} << 8;
     QTest::newRow("beyond the last column") << kLin << -1 << false << 8 << -1 << none << 8;
     QTest::newRow("even feed works one line up") << kAlzC << -1 << false << 8 << 5 << QStringList{"&Inserisci"}

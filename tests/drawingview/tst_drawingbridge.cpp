@@ -18,6 +18,7 @@
 #include "projectwindow/qprojectchildwindow.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QGraphicsScene>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -63,6 +64,8 @@ private slots:
     void paletteIdsReachTheEngine_data();
     void paletteIdsReachTheEngine();
     void plusAndMinusZoomExceptWithText();
+    void keysOnEveryPlane_data();
+    void keysOnEveryPlane();
     void inputMethodTypesWhatItCommits();
     void heldKeyReachesTheEngineMarked_data();
     void heldKeyReachesTheEngineMarked();
@@ -88,6 +91,8 @@ private:
     void blankPlane();
     uchar cell(QPoint c, int plane = 0) const;
     uchar matrixCell(QPoint c, int plane = 0) const;
+    // The cell under the mouse pointer.
+    QPoint cellUnderPointer() const;
 
     QGraphicsScene m_scene;
     QOrvandoMainWindow *m_pMain = nullptr;
@@ -186,6 +191,14 @@ uchar TstDrawingBridge::matrixCell(QPoint c, int plane) const
     return m_pWindow->orvandoDoc()->refProjectDoc()->refMatrixPixel()->pixelPaletteIndex(c.y(), c.x(), plane);
 }
 
+QPoint TstDrawingBridge::cellUnderPointer() const
+{
+    const int z = view()->zoom();
+    const QPoint local = view()->viewport()->mapFromGlobal(QCursor::pos()) - QPoint(1, 1)
+                         + QPoint(view()->horizontalScrollBar()->value(), view()->verticalScrollBar()->value());
+    return QPoint(local.x() / z, local.y() / z);
+}
+
 // ---------------------------------------------------------------- tool families
 
 void TstDrawingBridge::toolFamiliesDraw_data()
@@ -245,23 +258,33 @@ void TstDrawingBridge::toolFamiliesDraw()
 void TstDrawingBridge::sameSizeSwitchSquaresTheShape_data()
 {
     QTest::addColumn<bool>("sameSize");
-    QTest::newRow("switch off") << false;
-    QTest::newRow("switch on") << true;
+    QTest::addColumn<int>("toolBefore"); // palette id chosen before the rectangle, -1 none
+    QTest::addColumn<bool>("squared");
+    QTest::newRow("switch off") << false << -1 << false;
+    QTest::newRow("switch on") << true << -1 << true;
+    QTest::newRow("switch on, straight line chosen between") << true << 8 << true;
+    // The curved line takes the switch off: the next shape is as dragged.
+    QTest::newRow("switch on, curved line chosen between") << true << 9 << false;
 }
 
 void TstDrawingBridge::sameSizeSwitchSquaresTheShape()
 {
     QFETCH(bool, sameSize);
+    QFETCH(int, toolBefore);
+    QFETCH(bool, squared);
     QAction *sameSizeAct = m_pMain->actionByText(QStringLiteral("Rende larghezza = altezza"));
     QVERIFY(sameSizeAct && sameSizeAct->isCheckable());
     sameSizeAct->setChecked(sameSize);
+    if (toolBefore >= 0)
+        pickTool(toolBefore);
     pickTool(10); // rectangle
     drag({{2, 2}, {5, 4}, {8, 5}});
     QCOMPARE(cell({8, 5}), uchar(1));
     // Squared, the 6 x 3 drag becomes 6 x 6.
-    QCOMPARE(cell({2, 8}), uchar(sameSize ? 1 : kBlank));
-    QCOMPARE(cell({8, 8}), uchar(sameSize ? 1 : kBlank));
-    QCOMPARE(cell({5, 5}), uchar(sameSize ? kBlank : 1));
+    QCOMPARE(cell({2, 8}), uchar(squared ? 1 : kBlank));
+    QCOMPARE(cell({8, 8}), uchar(squared ? 1 : kBlank));
+    QCOMPARE(cell({5, 5}), uchar(squared ? kBlank : 1));
+    QCOMPARE(sameSizeAct->isChecked(), squared);
     sameSizeAct->setChecked(false);
 }
 
@@ -413,6 +436,65 @@ void TstDrawingBridge::plusAndMinusZoomExceptWithText()
     click({3, 3});
     key('+', QStringLiteral("+"));
     QCOMPARE(view()->zoom(), kZoom); // typed into the text instead
+}
+
+// "+" and "-" zoom on every plane, keeping the cell under the pointer under
+// it, and Escape ends what the area operations left checked; on the
+// VellSim, stitch and yarn-guide planes every other key stays off the
+// engine, which draws on the drawing planes only.
+void TstDrawingBridge::keysOnEveryPlane_data()
+{
+    QTest::addColumn<int>("plane");
+    QTest::newRow("cylinder") << 0;
+    QTest::newRow("VellMap") << 2;
+    QTest::newRow("VellSim") << 4;
+    QTest::newRow("stitches") << 5;
+    QTest::newRow("yarn guides") << 6;
+}
+
+void TstDrawingBridge::keysOnEveryPlane()
+{
+    QFETCH(int, plane);
+    pickTool(7);
+    QProjectDoc *project = m_pWindow->projectDoc();
+    if (plane >= 5) {
+        // The stitch and yarn-guide planes, as the elaboration leaves them.
+        const int cells = project->getWidth() * project->heightShowPlane();
+        project->setMglPlane(QVector<uchar>(cells, 1), 1);
+        project->setGuiMovPlane(QVector<ushort>(cells, 0));
+        m_pWindow->setStitchPlaneButtonsEnabled(true);
+    }
+    const auto show = [this](int p) {
+        return QMetaObject::invokeMethod(m_pWindow, "slotActionDrawView", Q_ARG(enProjViewPlane, enProjViewPlane(p)));
+    };
+    // The simulation is built from the VellKnit plane shown.
+    if (plane == 4)
+        QVERIFY(show(1));
+    QVERIFY(show(plane));
+    QCOMPARE(view()->plane(), plane);
+    view()->horizontalScrollBar()->setValue(0);
+    view()->verticalScrollBar()->setValue(0);
+    const QPoint under(10, 12);
+    QCursor::setPos(view()->viewport()->mapToGlobal(pixelOf(under)));
+    QCOMPARE(cellUnderPointer(), under);
+
+    key('+', QStringLiteral("+"));
+    QCOMPARE(view()->zoom(), kZoom + 1);
+    QCOMPARE(cellUnderPointer(), under);
+    key('-', QStringLiteral("-"));
+    QCOMPARE(view()->zoom(), kZoom);
+    QCOMPARE(cellUnderPointer(), under);
+
+    _TOOL_PARAMETERS *p = m_pMain->grhToolsAppSettings()->toolParam();
+    p->keyPressed = 0;
+    key(Qt::Key_Delete);
+    QCOMPARE(p->keyPressed, plane <= 3 ? int(Qt::Key_Delete) : 0);
+
+    QAction *translate = m_pMain->actionByText(QStringLiteral("Trasla Verticale"));
+    QVERIFY(translate && translate->isCheckable());
+    translate->setChecked(true);
+    key(Qt::Key_Escape);
+    QVERIFY(!translate->isChecked());
 }
 
 // The text tool takes composed characters from the input method: what a

@@ -13,9 +13,13 @@
 #include "projectwindow/qprojectchildwindow.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -44,6 +48,8 @@ private slots:
     void rotationOnDemo_data();
     void rotationOnDemo();
     void crossesOnDemo();
+    void crossesKeepTheEditMenuAway_data();
+    void crossesKeepTheEditMenuAway();
 
 private:
     testsupport::DemoWindow m_demo;
@@ -367,6 +373,73 @@ void TstRotationCoordinates::crossesOnDemo()
     m_demo.mouse(QEvent::MouseButtonPress, QPoint(5, 6), Qt::LeftButton, Qt::LeftButton);
     m_demo.mouse(QEvent::MouseButtonRelease, QPoint(5, 6), Qt::LeftButton, Qt::NoButton);
     Q_UNUSED(before);
+}
+
+// A right click on the drawing opens the edit menu, but not while a cross
+// of the measuring is on: there the click places the cross, and an entry
+// chosen from a menu would edit the drawing (a paste lifts an area).
+void TstRotationCoordinates::crossesKeepTheEditMenuAway_data()
+{
+    QTest::addColumn<bool>("measuring");
+    QTest::addColumn<bool>("red");
+    QTest::addColumn<bool>("blue");
+    QTest::addColumn<bool>("menu");
+    QTest::newRow("not measuring") << false << false << false << true;
+    QTest::newRow("measuring, both crosses off") << true << false << false << true;
+    QTest::newRow("red cross") << true << true << false << false;
+    QTest::newRow("blue cross") << true << false << true << false;
+    QTest::newRow("both crosses") << true << true << true << false;
+}
+
+void TstRotationCoordinates::crossesKeepTheEditMenuAway()
+{
+    QFETCH(bool, measuring);
+    QFETCH(bool, red);
+    QFETCH(bool, blue);
+    QFETCH(bool, menu);
+    QVERIFY(m_demo.open());
+    QOrvandoMainWindow *window = m_demo.window();
+    m_demo.selectRect(QPoint(2, 2), QPoint(7, 4));
+    QAction *copy = window->actionByText(QStringLiteral("Copia"));
+    QVERIFY(copy && copy->isEnabled());
+    copy->trigger();
+    window->updateMenus(true);
+    QVERIFY(window->actionByText(QStringLiteral("Incolla"))->isEnabled());
+    QDlgGrhOptCoordinate *dialog = window->coordinateDialog();
+    if (measuring) {
+        window->coordinate();
+        QVERIFY(dialog->isVisible());
+        // The dialog's cross buttons, as the user sets them.
+        for (const auto &[name, on] : {std::make_pair("butRed", red), std::make_pair("butBlu", blue)}) {
+            auto *button = dialog->findChild<QPushButton *>(QLatin1String(name));
+            QVERIFY(button);
+            if (button->isChecked() != on)
+                QTest::mouseClick(button, Qt::LeftButton);
+        }
+        QCOMPARE(window->isRedCrossShown(), red);
+        QCOMPARE(window->isBlueCrossShown(), blue);
+    }
+
+    bool shown = false;
+    QStringList offered;
+    QProjectView::setMenuHook([&](QMenu &m) -> QAction * {
+        shown = true;
+        for (QAction *a : m.actions())
+            offered << a->text();
+        return nullptr;
+    });
+    QProjectView *view = m_demo.view();
+    const QPoint at(20 * m_demo.kZoom + 1 - view->horizontalScrollBar()->value(),
+                    20 * m_demo.kZoom + 1 - view->verticalScrollBar()->value());
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, view->viewport()->mapToGlobal(at));
+    QApplication::sendEvent(view->viewport(), &event);
+    QProjectView::setMenuHook({});
+    if (measuring)
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("butExit")), Qt::LeftButton);
+
+    QCOMPARE(shown, menu);
+    if (menu)
+        QVERIFY2(offered.contains(QStringLiteral("Incolla")), qPrintable(offered.join(QLatin1Char(','))));
 }
 
 QTEST_MAIN(TstRotationCoordinates)

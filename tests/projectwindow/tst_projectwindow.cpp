@@ -64,7 +64,8 @@ private slots:
     void copiesOfTheDocument();
     void scsAdvisorAndDebugChooser();
     void scsZonesWithoutController();
-    void scsFeedsBeyondTheEighth();
+    void scsZoneFeedsFollowTheMachine_data();
+    void scsZoneFeedsFollowTheMachine();
     void withTheOrvandoMainWindow();
 
 private:
@@ -541,25 +542,41 @@ void TstProjectWindow::scsZonesWithoutController()
     QCOMPARE(text, QStringLiteral("1-3"));
 }
 
-void TstProjectWindow::scsFeedsBeyondTheEighth()
+// The zones take a feed that became available to SCS and lose one that
+// ceased to be, for the feeds 1 to 8 a zone can hold.
+void TstProjectWindow::scsZoneFeedsFollowTheMachine_data()
 {
+    QTest::addColumn<QVector<int>>("zone");   // the zone's enabled feeds before
+    QTest::addColumn<QVector<int>>("states"); // per feed: 1 became available, 2 ceased, 0 as it was
+    QTest::addColumn<QVector<int>>("after");
+    QTest::newRow("nothing changed") << QVector<int>{1, 3} << QVector<int>(8, 0) << QVector<int>{1, 3};
+    QTest::newRow("a feed comes") << QVector<int>{1, 3} << QVector<int>{0, 0, 0, 0, 1, 0, 0, 0}
+                                  << QVector<int>{1, 3, 5};
+    QTest::newRow("a feed already there, not twice") << QVector<int>{1, 3} << QVector<int>{1, 0, 0, 0, 0, 0, 0, 0}
+                                                     << QVector<int>{1, 3};
+    QTest::newRow("a feed goes") << QVector<int>{1, 3} << QVector<int>{0, 0, 2, 0, 0, 0, 0, 0} << QVector<int>{1};
+    QTest::newRow("a short list counts as unchanged beyond its end")
+        << QVector<int>{1, 3} << QVector<int>{0, 1} << QVector<int>{1, 3, 2};
+    QTest::newRow("beyond the eighth feed, nothing comes or goes")
+        << QVector<int>{1, 10} << QVector<int>{0, 1, 0, 0, 0, 0, 0, 0, 0, 2, 0, 1} << QVector<int>{1, 10, 2};
+}
+
+void TstProjectWindow::scsZoneFeedsFollowTheMachine()
+{
+    QFETCH(QVector<int>, zone);
+    QFETCH(QVector<int>, states);
+    QFETCH(QVector<int>, after);
     QMainWindow mw;
     std::unique_ptr<QProjectChildWindow> w(newWindow(&mw, 96));
     QVERIFY(w);
     QProjectScs *scs = w->projectDoc()->refScs();
-    auto *zone = new QProjectScsZone();
-    zone->feedsEnabled = {1, 10};
-    QVERIFY(scs->insertZone(1, zone));
+    auto *made = new QProjectScsZone();
+    made->feedsEnabled = zone;
+    QVERIFY(scs->insertZone(1, made));
     QProjectScsZone *kept = scs->refZone(QProjectScs::ScsDraw, 1);
     QVERIFY(kept);
-    w->scsManager()->updateZonesFeeds(QVector<int>(12, 0));
-    QCOMPARE(kept->feedsEnabled, (QVector<int>{1, 10}));
-    QVector<int> states(12, 0);
-    states[0] = 1;  // already there: not twice
-    states[9] = 2;  // feed 10 goes
-    states[11] = 1; // feed 12 comes
     w->scsManager()->updateZonesFeeds(states);
-    QCOMPARE(kept->feedsEnabled, (QVector<int>{1, 12}));
+    QCOMPARE(kept->feedsEnabled, after);
 }
 
 void TstProjectWindow::withTheOrvandoMainWindow()
