@@ -332,17 +332,21 @@ void TstAppOptionBars::pickOnEachPlaneGivesTheToolBack_data()
     QTest::addColumn<int>("button");
     QTest::addColumn<int>("index"); // -1: a colour of the plane's bar other than the one it shows
     QTest::addColumn<bool>("taken");
+    QTest::addColumn<int>("presses"); // of the picker's button
 
     // Every drawing plane has its own colour bar; a pick elsewhere, or of
     // an index no palette has, takes no colour. The tool held before the
-    // pick comes back in every case.
-    QTest::newRow("plane 0") << 0 << 1 << -1 << true;
-    QTest::newRow("plane 1") << 1 << 1 << -1 << true;
-    QTest::newRow("plane 2") << 2 << 1 << -1 << true;
-    QTest::newRow("plane 3") << 3 << 1 << -1 << true;
-    QTest::newRow("plane 3, right button") << 3 << 2 << -1 << true;
-    QTest::newRow("plane 4") << 4 << 1 << 1 << false;
-    QTest::newRow("index 256") << 0 << 1 << 256 << false;
+    // pick comes back in every case, also when the picker's button was
+    // pressed again while picking.
+    QTest::newRow("plane 0") << 0 << 1 << -1 << true << 1;
+    QTest::newRow("plane 1") << 1 << 1 << -1 << true << 1;
+    QTest::newRow("plane 2") << 2 << 1 << -1 << true << 1;
+    QTest::newRow("plane 3") << 3 << 1 << -1 << true << 1;
+    QTest::newRow("plane 3, right button") << 3 << 2 << -1 << true << 1;
+    QTest::newRow("plane 4") << 4 << 1 << 1 << false << 1;
+    QTest::newRow("index 255, the last") << 0 << 1 << 255 << true << 1;
+    QTest::newRow("index 256") << 0 << 1 << 256 << false << 1;
+    QTest::newRow("picker pressed twice") << 0 << 1 << -1 << true << 2;
 }
 
 void TstAppOptionBars::pickOnEachPlaneGivesTheToolBack()
@@ -351,6 +355,7 @@ void TstAppOptionBars::pickOnEachPlaneGivesTheToolBack()
     QFETCH(int, button);
     QFETCH(int, index);
     QFETCH(bool, taken);
+    QFETCH(int, presses);
 
     QVERIFY(m_demo.open());
     const bool left = button == 1;
@@ -375,7 +380,8 @@ void TstAppOptionBars::pickOnEachPlaneGivesTheToolBack()
     const QVector<int> before = shownIndexes();
 
     m_demo.pickTool(7); // the pen, held before the picker
-    main()->dockGrhTools()->pickColorButton()->click();
+    for (int k = 0; k < presses; ++k)
+        main()->dockGrhTools()->pickColorButton()->click();
     QCOMPARE(main()->grhToolsAppSettings()->toolParam()->idTool, int(ToolsId_PickColor));
     // What the drawing view calls when the picker is let go on the plane.
     main()->setCurrentColor(plane, button, index);

@@ -2,7 +2,8 @@
 // 1366 x 768 laptop everything fits and every button is whole where a click
 // finds it; where a screen has room the docks keep their sizes and places;
 // the help buttons and warnings of the import dialog, the article-build
-// dock and the machine-commands dock read whole in every language.
+// dock and the machine-commands dock read whole in every language; a button
+// without an icon is no wider than its form has it while its text fits.
 
 #include "support/demowindow.h"
 #include "support/eventloop.h"
@@ -122,6 +123,7 @@ private slots:
     void textsWholeInEveryLanguage();
     void dialogsFitTheScreen_data();
     void dialogsFitTheScreen();
+    void buttonsWithoutIconKeepTheFormWidth();
 
 private:
     QOrvandoMainWindow *main() const { return m_demo.window(); }
@@ -701,6 +703,42 @@ void TstAppScreenFit::dialogsFitTheScreen()
                                .arg(view->width()).arg(view->height());
     }
     QVERIFY2(unreachable.isEmpty(), qPrintable(unreachable.join(QLatin1String(", "))));
+}
+
+// The concatenation browser's folder buttons have no icon: while their
+// texts fit they are painted as wide as the form has them, 68 pixels, with
+// no room kept for an icon, and their texts whole.
+void TstAppScreenFit::buttonsWithoutIconKeepTheFormWidth()
+{
+    QVERIFY(VirtualScreens::maximizeOn(main(), VirtualScreens::screen(QStringLiteral("desktop"))));
+    QDlgProjectBrowserConc browser(main());
+    browser.initDialog();
+    QOrvExtModal::fitToScreen(&browser);
+    browser.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&browser));
+    testsupport::settle();
+    const QImage shot = browser.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const QDlgProjectBrowserConcForm &form = browser.form();
+    for (QPushButton *b : {form.butFolder, form.butRename, form.butCancel}) {
+        QVERIFY(b->icon().isNull());
+        QString why;
+        QVERIFY2(testsupport::shownWhole(shot, b, &why), qPrintable(why));
+        QVERIFY2(testsupport::textWhole(b, &why), qPrintable(why));
+        // The columns the button paints.
+        QImage own(b->size(), QImage::Format_ARGB32);
+        own.fill(Qt::transparent);
+        b->render(&own, QPoint(), QRegion(), QWidget::DrawChildren);
+        int left = own.width();
+        int right = -1;
+        for (int y = 0; y < own.height(); ++y)
+            for (int x = 0; x < own.width(); ++x)
+                if (qAlpha(own.pixel(x, y)) == 255) {
+                    left = qMin(left, x);
+                    right = qMax(right, x);
+                }
+        QVERIFY2(right - left + 1 == 68, qPrintable(QStringLiteral("\"%1\" is painted %2 pixels wide")
+                                                           .arg(b->text()).arg(right - left + 1)));
+    }
 }
 
 int main(int argc, char **argv)

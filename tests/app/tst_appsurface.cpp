@@ -39,6 +39,7 @@
 #include <QTableWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QSet>
@@ -110,6 +111,7 @@ private slots:
     void languageChoice_data();
     void languageChoice();
     void languageChooserExitStoresItalian();
+    void languageChooserTakesNoKey();
 
 private:
     QProjectChildWindow *active() const
@@ -1153,6 +1155,29 @@ void TstAppSurface::languageChooserExitStoresItalian()
     QCOMPARE(int(registry.getLanguage()), 0);
     for (QTranslator *t : {&program, &ext, &com, &toolkit})
         QCoreApplication::removeTranslator(t);
+}
+
+// Neither Enter nor Escape chooses a language or closes the chooser, not
+// even on a focused flag or the exit button: only a click does.
+void TstAppSurface::languageChooserTakesNoKey()
+{
+    QOrvandoRegistry registry;
+    registry.setLanguage(0);
+    QTranslator program, ext, com, toolkit;
+    QDlgLanguageChooser chooser(nullptr, &registry, &program, &ext, &com, &toolkit);
+    chooser.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&chooser));
+    for (const char *name : {"m_btnSpain", "m_btnEngland", "m_btnExit"}) {
+        auto *button = chooser.findChild<QPushButton *>(QLatin1String(name));
+        QVERIFY(button);
+        button->setFocus();
+        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape})
+            QTest::keyClick(button, key);
+        QVERIFY2(chooser.isVisible(), name);
+    }
+    QCOMPARE(chooser.result(), 0);
+    QCOMPARE(int(registry.getLanguage()), 0);
+    QVERIFY(program.isEmpty());
 }
 
 QTEST_MAIN(TstAppSurface)

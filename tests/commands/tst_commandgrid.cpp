@@ -55,6 +55,8 @@ private slots:
     void restrictedProjectOffersWhatItDoes();
     void rangeOfTheYarnGuides_data();
     void rangeOfTheYarnGuides();
+    void freeModeDeleteTakesTheChosenCommand_data();
+    void freeModeDeleteTakesTheChosenCommand();
     void leftClickOpensNoMenu();
     void rowsLabelsAndLayout();
     void pointRowsFollowTheCommands();
@@ -414,6 +416,47 @@ void TstCommandGrid::rangeOfTheYarnGuides()
     const QCommandDevice *kept = reloaded.refCommands()->refCommandPoint(kGuide, 10, step * feeds + 1);
     QVERIFY(kept);
     QCOMPARE(kept->value, value);
+}
+
+void TstCommandGrid::freeModeDeleteTakesTheChosenCommand_data()
+{
+    QTest::addColumn<int>("kind"); // the column clicked: 3 the speed, 2 the stitch motor
+
+    QTest::newRow("speed deleted, stitch motor kept") << 3;
+    QTest::newRow("stitch motor deleted, speed kept") << 2;
+}
+
+// In free-command mode a step holding both a speed and a stitch-motor strip
+// (both of type 0) loses only the one whose column was clicked.
+void TstCommandGrid::freeModeDeleteTakesTheChosenCommand()
+{
+    QFETCH(int, kind);
+    const int step = 3;
+    preset(3, 0, step, eElaboration);
+    preset(2, 0, step, eElaboration);
+    m_pWindow->snapshotFreeModeDoc();
+    QVERIFY(m_pWindow->enterFreeMode(false, true));
+    QProjectDoc *work = m_pWindow->workProjectDoc();
+    m_pGrid->slot_changedZoom(8);
+    for (int k : {2, 3}) {
+        const int column = testsupport::columnOf(m_pWindow.get(), k, 0);
+        if (m_pGrid->isColumnHidden(column))
+            m_pGrid->slotShowColumnView(true, column);
+    }
+    m_nMenuChoice = 3;
+
+    QSignalSpy modified(m_pGrid, &QCommandView::signalCommandsModified);
+    testsupport::rightClick(m_pGrid, step, testsupport::columnOf(m_pWindow.get(), kind, 0));
+    QCOMPARE(m_menuEntries, (QList<int>{0, 2, 3}));
+    QVERIFY(modified.count() > 0);
+    const int other = kind == 3 ? 2 : 3;
+    QCOMPARE(valueOf(work->refCommands(), kind, 0, step), -1);
+    QCOMPARE(valueOf(work->refCommands(), other, 0, step), valueOf(commands(), other, 0, step));
+    QVERIFY(valueOf(work->refCommands(), other, 0, step) >= 0);
+    // The deleted generated command is kept in the record, the other is not.
+    const QCommand &deleted = work->refFreeMode()->deletedGenerated;
+    QVERIFY(valueOf(&deleted, kind, 0, step) >= 0);
+    QCOMPARE(valueOf(&deleted, other, 0, step), -1);
 }
 
 void TstCommandGrid::leftClickOpensNoMenu()

@@ -1,8 +1,11 @@
 // The colour switch and the colour-attribute dialogs on the demo project:
 // the colours they list, what OK writes, that leaving them changes nothing
-// and that a switch is one step back.
+// and that a switch is one step back; a stitch colour's cell picture that is
+// no file is never waited on.
 
 #include "support/demowindow.h"
+#include "support/fifowriter.h"
+#include "support/keptfile.h"
 
 #include "graphictools/qdlgcolorattribute.h"
 #include "graphictools/qdlgtoolswitchcolor.h"
@@ -14,6 +17,7 @@
 #include "qmachineinfo.h"
 #include "qmacsetting.h"
 #include "qorvandomachine.h"
+#include "qorvandoregistry.h"
 #include "qwgtcolorass.h"
 #include "qorvandomainwindow.h"
 #include "tools.h"
@@ -21,7 +25,11 @@
 #include "projectwindow/qprojectchildwindow.h"
 #include "qprojectdoc.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QFile>
+#include <QMenu>
+#include <QToolButton>
 #include <QPushButton>
 #include <QSet>
 #include <QTest>
@@ -45,6 +53,7 @@ private slots:
     void pendingPairsGoOnEveryPlane_data();
     void pendingPairsGoOnEveryPlane();
     void stitchAndGuideColoursOncePerConfiguration();
+    void stitchCellPictureThatIsNoFile();
 
     void attributeRows_data();
     void attributeRows();
@@ -375,6 +384,45 @@ void TstColourDialogs::stitchAndGuideColoursOncePerConfiguration()
     QVERIFY(colourMap());
 }
 
+// A stitch colour's cell shows its picture of the machine folder at the
+// middle size; a picture that is a FIFO is never waited on (its open would
+// wait for a writer for good): the cell shows it as a missing picture.
+void TstColourDialogs::stitchCellPictureThatIsNoFile()
+{
+    QOrvandoMainWindow *window = m_demo.window();
+    const QMachineInfo *info = m_demo.active()->projectDoc()->refMachineInfo();
+    QDockColor bar(window, QDockColor::eColorBarStitch);
+    window->attachColorDock(colourMap(), &bar, 5);
+    QVERIFY(!bar.buttons().isEmpty());
+    bar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bar));
+    QDockColorButton *cell = bar.buttons().first();
+    QVERIFY(!cell->imagePalette().isEmpty());
+    const QString path = QStringLiteral("%1/%2/%3").arg(QOrvandoRegistry::machinePath(),
+                                                       info->nameCfgNoDescription(), cell->imagePalette());
+    const testsupport::KeptFile kept(path);
+    QVERIFY2(kept.ok(), qPrintable(path));
+
+    // The middle size from the options menu lays the cells out anew, each
+    // with its picture read then.
+    QAction *middle = bar.optionsButton()->menu()->actions().value(1);
+    QVERIFY(middle);
+    auto shown = [&] {
+        middle->trigger();
+        return cell->grab().toImage();
+    };
+    const QImage ordinary = shown();
+    QVERIFY(QFile::remove(path));
+    const QImage missing = shown();
+    QVERIFY2(ordinary != missing, "the picture does not show");
+
+    testsupport::FifoWriter fifo(path);
+    QVERIFY2(fifo.ok(), qPrintable(fifo.why()));
+    const QImage withFifo = shown();
+    QVERIFY2(!fifo.hadTo(), "the cell waited on the FIFO for a writer");
+    QCOMPARE(withFifo, missing);
+}
+
 // ---- colour attributes
 
 void TstColourDialogs::attributeRows_data()
@@ -440,11 +488,13 @@ void TstColourDialogs::attributeOkWritesFlags_data()
     QTest::addColumn<quint32>("flag");
     QTest::addColumn<bool>("engine"); // the engine learns the flag
     QTest::addColumn<bool>("ok");
-    QTest::newRow("protect, OK") << "protect" << 0x2u << true << true;
-    QTest::newRow("protect, Esci") << "protect" << 0x2u << true << false;
-    QTest::newRow("transparent, OK") << "transparent" << 0x1u << true << true;
-    QTest::newRow("transparent, Esci") << "transparent" << 0x1u << true << false;
-    QTest::newRow("blink, OK") << "blink" << 0x200u << false << true;
+    QTest::addColumn<bool>("enter"); // the button pressed with Enter, focused
+    QTest::newRow("protect, OK") << "protect" << 0x2u << true << true << false;
+    QTest::newRow("protect, Esci") << "protect" << 0x2u << true << false << false;
+    QTest::newRow("protect, Enter on OK") << "protect" << 0x2u << true << true << true;
+    QTest::newRow("transparent, OK") << "transparent" << 0x1u << true << true << false;
+    QTest::newRow("transparent, Esci") << "transparent" << 0x1u << true << false << false;
+    QTest::newRow("blink, OK") << "blink" << 0x200u << false << true << false;
 }
 
 void TstColourDialogs::attributeOkWritesFlags()
@@ -453,6 +503,7 @@ void TstColourDialogs::attributeOkWritesFlags()
     QFETCH(quint32, flag);
     QFETCH(bool, engine);
     QFETCH(bool, ok);
+    QFETCH(bool, enter);
     const QSet<int> used = usedIndexes([](int, int) { return true; });
     QVERIFY(used.size() >= 2);
     const int unused = unusedIndex();
@@ -467,7 +518,14 @@ void TstColourDialogs::attributeOkWritesFlags()
             if (d.rowOfPosition(p) == box)
                 toggled = colourMap()->buttonAt(0, p)->indexColor();
         box->click();
-        (ok ? d.buttonOk() : d.buttonExit())->click();
+        QPushButton *button = ok ? d.buttonOk() : d.buttonExit();
+        if (enter) {
+            d.show();
+            button->setFocus();
+            QTest::keyClick(button, Qt::Key_Return);
+        } else {
+            button->click();
+        }
         return d.result();
     });
     if (command == QLatin1String("blink"))

@@ -1,5 +1,6 @@
 // The drawing-size dialog and command: which heights it accepts, that OK
-// takes exactly what it shows, a resize that is one step back on every
+// takes exactly what it shows (also pressed with Enter, while Enter in a
+// field ends nothing), a resize that is one step back on every
 // plane, and in a protected or SCS-controlled project only the ranks,
 // through the size derivation.
 
@@ -36,6 +37,7 @@ private slots:
     void acceptedHeights_data();
     void acceptedHeights();
     void exitTakesNothing();
+    void enterPressesOnlyTheFocusedButton();
     void resizeIsOneStep_data();
     void resizeIsOneStep();
     void guardedTakesRanksOnly_data();
@@ -146,6 +148,26 @@ void TstDrawingSize::exitTakesNothing()
     QCOMPARE(dialog.newHeight(), 0);
     QCOMPARE(dialog.newWidth(), 0);
     QCOMPARE(window->currentTool(), int(ToolsId_SelectRect));
+}
+
+// Enter in the height field ends nothing (the dialog has no default
+// button); on the focused OK it is that button's own key and takes the height.
+void TstDrawingSize::enterPressesOnlyTheFocusedButton()
+{
+    const int height = m_demo.active()->projectDoc()->getHeight() + feeds();
+    QDlgChangeDocSize dialog(m_demo.active()->orvandoDoc(), false, m_demo.window());
+    dialog.heightBox()->setValue(height);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.heightBox()->setFocus();
+    QTest::keyClick(dialog.heightBox(), Qt::Key_Return);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.newHeight(), 0);
+    dialog.buttonOk()->setFocus();
+    QTest::keyClick(dialog.buttonOk(), Qt::Key_Return);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), 1);
+    QCOMPARE(dialog.newHeight(), height);
 }
 
 void TstDrawingSize::resizeIsOneStep_data()

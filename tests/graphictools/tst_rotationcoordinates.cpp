@@ -1,11 +1,15 @@
 // The rotation and coordinates dialogs: the angles the rotation dialog sends
-// and shows, how it ends; the machine terms of the measuring crosses; and
-// both dialogs on the demo project through the main window's commands.
+// and shows, how it ends; the machine terms of the measuring crosses; both
+// dialogs on the demo project through the main window's commands; and what
+// the help buttons of these and the colour switch show.
 
 #include "support/demowindow.h"
+#include "support/onscreen.h"
+#include "support/scopedlanguage.h"
 
 #include "graphictools/qdlggrhoptcoordinate.h"
 #include "graphictools/qdlggrhoptruota.h"
+#include "graphictools/qdlgtoolswitchcolor.h"
 #include "qorvandocom.h"
 #include "qorvandomainwindow.h"
 #include "qprojectdoc.h"
@@ -22,6 +26,8 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 class TstRotationCoordinates : public QObject
 {
@@ -50,6 +56,9 @@ private slots:
     void crossesOnDemo();
     void crossesKeepTheEditMenuAway_data();
     void crossesKeepTheEditMenuAway();
+
+    void helpButtonShowsWhatFits_data();
+    void helpButtonShowsWhatFits();
 
 private:
     testsupport::DemoWindow m_demo;
@@ -440,6 +449,66 @@ void TstRotationCoordinates::crossesKeepTheEditMenuAway()
     QCOMPARE(shown, menu);
     if (menu)
         QVERIFY2(offered.contains(QStringLiteral("Incolla")), qPrintable(offered.join(QLatin1Char(','))));
+}
+
+// ---- help buttons
+
+void TstRotationCoordinates::helpButtonShowsWhatFits_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QSize>("iconSize"); // 1 pixel wide: the text without the icon
+    QTest::addColumn<QString>("tip");
+
+    // A button laid out with room, one placed at 80 pixels, one at 72.
+    QTest::newRow("colour switch: the label on one line")
+        << 0 << "switch" << "Guida: Scambio colori" << QSize(1, 32) << "Guida: Scambio colori";
+    QTest::newRow("rotation: the label on two lines") << 0 << "rotation" << "Guida:\nRotazione" << QSize(1, 32)
+                                                      << "Guida: Rotazione";
+    QTest::newRow("coordinates: its own text and icon") << 0 << "coordinates" << "Help  " << QSize(32, 32)
+                                                        << "Guida: Coordinate";
+    // "Ayuda" and the icon together are wider than the button.
+    QTest::newRow("coordinates in Spanish: its own text alone") << 2 << "coordinates" << "Ayuda  " << QSize(1, 32)
+                                                                << "Ayuda: Coordenadas";
+}
+
+// The label of a help button shows on one line where that fits, else on two,
+// else the button keeps its own text, with its icon where both fit; the
+// label is its tool tip.
+void TstRotationCoordinates::helpButtonShowsWhatFits()
+{
+    QFETCH(int, language);
+    QFETCH(QString, dialog);
+    QFETCH(QString, shown);
+    QFETCH(QSize, iconSize);
+    QFETCH(QString, tip);
+    const testsupport::ScopedLanguage chosen(language);
+    std::unique_ptr<QDialog> d;
+    if (dialog == QLatin1String("switch"))
+        d = std::make_unique<QDlgToolSwitchColor>(m_demo.window());
+    else if (dialog == QLatin1String("rotation"))
+        d = std::make_unique<QDlgGrhOptRuota>(m_demo.window());
+    else
+        d = std::make_unique<QDlgGrhOptCoordinate>(m_demo.window());
+    d->show();
+    QVERIFY(QTest::qWaitForWindowExposed(d.get()));
+    auto *help = d->findChild<QPushButton *>(QStringLiteral("butHelp"));
+    QVERIFY(help);
+    QString why;
+    QVERIFY2(testsupport::textWhole(help, &why), qPrintable(why));
+    // Drawn as the button draws what it should show.
+    const QImage seen = help->grab().toImage();
+    const QString text = help->text();
+    const QSize size = help->iconSize();
+    help->setText(shown);
+    help->setIconSize(iconSize);
+    const QImage meant = help->grab().toImage();
+    help->setText(text);
+    help->setIconSize(size);
+    QVERIFY2(seen == meant, qPrintable(QStringLiteral("shows \"%1\" with a %2-pixel icon")
+                                            .arg(text).arg(size.width())));
+    QCOMPARE(help->toolTip(), tip);
 }
 
 QTEST_MAIN(TstRotationCoordinates)

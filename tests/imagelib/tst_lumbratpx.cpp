@@ -431,6 +431,9 @@ void TstLumbraTpx::brokenFiles_data()
     QTest::newRow("per-line runs add past the width") << line + lineRle({pairs({3, 1, 3, 2}), pairs({4, 4})}) << false << int(E::RunPastWidth) << 0 << 0 << qint64(1326);
     QTest::newRow("per-line row short of the width") << line + lineRle({pairs({3, 1}), pairs({4, 4})}) << false << int(E::RowShortOfWidth) << 0 << 0 << qint64(1326);
     QTest::newRow("per-line pair cut in two") << line + lineRle({pairs({4, 1, 7}), pairs({4, 4})}) << false << int(E::PairCut) << 0 << 0 << qint64(1326);
+    // The runs reach the width before the odd byte: the row is still cut,
+    // and the last row of the file is not read past its end.
+    QTest::newRow("per-line pair cut in two after the width") << line + lineRle({pairs({4, 4}), pairs({4, 1, 0})}) << false << int(E::PairCut) << 0 << 1 << qint64(1328);
     QByteArray block = lineRle({pairs({4, 1}), pairs({4, 4})});
     put32(block, 0, 2);
     QTest::newRow("per-line table not starting at 0") << line + block << false << int(E::TableBad) << 0 << 0 << qint64(1312);

@@ -1,7 +1,8 @@
 // The project set-up dialog in its three modes on the demo machine: the
 // proposals of a new project, the configuration and combo chain, creating
-// the project through "Setup accessori", the read-only properties and the
-// OK rule of a new size.
+// the project through "Setup accessori" (and the SCS zones told of the
+// feeds its accessory set-up changed), the read-only properties and the OK
+// rule of a new size.
 
 #include "support/demomachine.h"
 #include "support/fifowriter.h"
@@ -16,6 +17,7 @@
 #include "qprojectdoc.h"
 #include "qorvandomachine.h"
 #include "qorvandoregistry.h"
+#include "qprojectsetup.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -29,6 +31,24 @@
 #include <QtTest>
 
 #include <memory>
+
+namespace {
+
+// A project window that notes each list of feeds its SCS zones are checked
+// against, then checks them as any window does.
+class FeedsNotingWindow : public QProjectChildWindow
+{
+public:
+    using QProjectChildWindow::QProjectChildWindow;
+    void scsFeedsCheck(const QVector<int> &before) override
+    {
+        checked << before;
+        QProjectChildWindow::scsFeedsCheck(before);
+    }
+    QList<QVector<int>> checked;
+};
+
+} // namespace
 
 class TstNewProjectDialog : public QObject
 {
@@ -44,6 +64,7 @@ private slots:
     void lastValuesInTheCombos();
     void setupAccessoriCreatesTheProject();
     void cancelledAccessoriesKeepBlinking();
+    void accessoriesTellTheZonesOfTheFeeds();
     void propertiesShowTheProjectsConfiguration();
     void newSizeOkFollowsEitherValue_data();
     void newSizeOkFollowsEitherValue();
@@ -236,6 +257,31 @@ void TstNewProjectDialog::cancelledAccessoriesKeepBlinking()
     child<QPushButton>(dialog, "m_btnOk")->click();
     QCOMPARE(dialog.result(), 0);
     window->projectDoc()->deleteProjArch();
+}
+
+// The new project's accessory set-up takes the SCS feeder off feed 2: the
+// zones are checked against the feeds SCS had before the set-up.
+void TstNewProjectDialog::accessoriesTellTheZonesOfTheFeeds()
+{
+    QOrvandoRegistry().setLastCfg(QStringLiteral("LIN7-8-4"));
+    auto *window = new FeedsNotingWindow(&m_scene, nullptr, m_main.get());
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    const std::unique_ptr<FeedsNotingWindow> owner(window);
+    QVector<int> offered;
+    QDlgSetupAcc::setTestHook([&offered, window](QDlgSetupAcc &d) {
+        offered = window->orvandoDoc()->scsFeedsAvailable();
+        d.setFeederChecked(2, QProjectSetup::AlimVScs, false);
+        return int(QDialog::Accepted);
+    });
+    QDlgNewProject dialog(QDlgNewProject::eModeNewProject, window, nullptr);
+    child<QPushButton>(dialog, "m_btnSetupAcc")->click();
+    QVERIFY(dialog.isProjectCreated());
+    const auto cleanUp = qScopeGuard([window] { window->projectDoc()->deleteProjArch(); });
+
+    QVERIFY(offered.contains(2));
+    const QVector<int> now = window->orvandoDoc()->scsFeedsAvailable();
+    QVERIFY(!now.contains(2));
+    QCOMPARE(window->checked, QList<QVector<int>>{offered});
 }
 
 void TstNewProjectDialog::propertiesShowTheProjectsConfiguration()

@@ -1,6 +1,7 @@
 // Opening a file to read only when it is an ordinary one: what each kind of
 // name gives, that a FIFO is refused without waiting for a writer, links
-// followed or refused, and the opened file read whole.
+// followed or refused, another user's file opened unless only the user's
+// own are asked for, and the opened file read whole.
 
 #include "support/fifowriter.h"
 
@@ -8,6 +9,9 @@
 
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using Outcome = QOrvandoRegularFile::Outcome;
 using Checks = QOrvandoRegularFile::Checks;
@@ -28,6 +32,7 @@ private slots:
 private:
     QString at(const QString &name) const { return m_dir.filePath(name); }
     QTemporaryDir m_dir;
+    QString m_foreign; // a readable ordinary file another user owns
 };
 
 void TstQOrvandoRegularFile::initTestCase()
@@ -41,6 +46,20 @@ void TstQOrvandoRegularFile::initTestCase()
     QVERIFY(QFile::link(at(QStringLiteral("plain.png")), at(QStringLiteral("link.png"))));
     QVERIFY(QFile::link(at(QStringLiteral("fifo")), at(QStringLiteral("fifolink.png"))));
     QVERIFY(QFile::link(at(QStringLiteral("gone.png")), at(QStringLiteral("dangling.png"))));
+
+    // Another user's file: as root a copy given to "nobody"; otherwise a
+    // readable file of the system's, which root owns.
+    if (::getuid() == 0) {
+        m_foreign = at(QStringLiteral("foreign.png"));
+        QVERIFY(QFile::copy(at(QStringLiteral("plain.png")), m_foreign));
+        QVERIFY(::chown(QFile::encodeName(m_foreign).constData(), 65534, 65534) == 0);
+    } else {
+        m_foreign = QStringLiteral("/etc/passwd");
+    }
+    struct stat st;
+    QVERIFY(::stat(QFile::encodeName(m_foreign).constData(), &st) == 0);
+    QVERIFY(S_ISREG(st.st_mode));
+    QVERIFY(st.st_uid != ::getuid());
 }
 
 void TstQOrvandoRegularFile::kinds_data()
@@ -51,6 +70,7 @@ void TstQOrvandoRegularFile::kinds_data()
 
     const Checks ordinary = QOrvandoRegularFile::Ordinary;
     const Checks noLink = QOrvandoRegularFile::NoLink;
+    const Checks own = QOrvandoRegularFile::OwnFile;
     QTest::newRow("ordinary file") << "plain.png" << ordinary << QOrvandoRegularFile::Opened;
     QTest::newRow("missing") << "none.png" << ordinary << QOrvandoRegularFile::Missing;
     QTest::newRow("no name") << "" << ordinary << QOrvandoRegularFile::Missing;
@@ -62,6 +82,11 @@ void TstQOrvandoRegularFile::kinds_data()
     QTest::newRow("link to a file, no links") << "link.png" << noLink << QOrvandoRegularFile::NotOrdinary;
     QTest::newRow("link to a FIFO") << "fifolink.png" << ordinary << QOrvandoRegularFile::NotOrdinary;
     QTest::newRow("link to nothing") << "dangling.png" << ordinary << QOrvandoRegularFile::Missing;
+    // A project in a colleague's folder opens; only where the file must be
+    // the user's own is it refused.
+    QTest::newRow("another user's file") << "<foreign>" << ordinary << QOrvandoRegularFile::Opened;
+    QTest::newRow("another user's file, own only") << "<foreign>" << own << QOrvandoRegularFile::Refused;
+    QTest::newRow("own file, own only") << "plain.png" << own << QOrvandoRegularFile::Opened;
 }
 
 void TstQOrvandoRegularFile::kinds()
@@ -73,15 +98,20 @@ void TstQOrvandoRegularFile::kinds()
     // reader that waited for one is let go then, and found out.
     testsupport::FifoWriter fifo(at(QStringLiteral("fifo")));
     QVERIFY2(fifo.ok(), qPrintable(fifo.why()));
-    const QString path = name.isEmpty() || name.startsWith(QLatin1Char('/')) ? name : at(name);
+    const QString path = name == QLatin1String("<foreign>")                      ? m_foreign
+                         : name.isEmpty() || name.startsWith(QLatin1Char('/')) ? name
+                                                                               : at(name);
     QFile file;
     QString system;
     QCOMPARE(QOrvandoRegularFile::open(file, path, checks, &system), outcome);
     QVERIFY2(!fifo.hadTo(), "the open waited for a writer");
     QCOMPARE(file.isOpen(), outcome == QOrvandoRegularFile::Opened);
     QVERIFY(system.isEmpty());
-    if (file.isOpen())
-        QCOMPARE(file.readAll(), QByteArray("picture"));
+    if (file.isOpen()) {
+        QFile plain(path);
+        QVERIFY(plain.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), plain.readAll());
+    }
 }
 
 void TstQOrvandoRegularFile::openedFile()
