@@ -1,5 +1,6 @@
 #include "qdlgimportcolorsremap.h"
 
+#include "importlimits.h"
 #include "qdlgimportpreview.h"
 #include "qdlgimportselcolor.h"
 #include "qimportmessage.h"
@@ -58,6 +59,18 @@ QPreview *remapPreviewBox(const QString &name, QPoint at, QWidget *parent)
     return box;
 }
 
+// The picture the reductions start from. One of more than 256 colours stays
+// in true colour, within the import's size bounds: an 8-bit copy would first
+// bring it onto the fixed import table and merge close colours (two greys
+// 100 and 110 into one tinted row) before the engine reduces it.
+QImage sourceOf(const QImage &picture)
+{
+    const QImage indexed = QImportPalette::toIndexed(picture);
+    if (!indexed.isNull() || picture.isNull() || !ImportLimits::sizeAllowed(picture.width(), picture.height()))
+        return indexed;
+    return picture.convertToFormat(QImage::Format_RGB32);
+}
+
 } // namespace
 
 const QVector<int> &QDlgImportColorsRemap::defaultOrder()
@@ -83,7 +96,7 @@ QDlgImportColorsRemap::QDlgImportColorsRemap(QMacSetting *setting, QImage *pictu
         box->setIndexToolDoc(toolDoc);
     }
     if (picture)
-        setSource(QImportPalette::toIndexed(*picture));
+        setSource(sourceOf(*picture));
     commonSetup();
     if (hideBack)
         butBack->hide();
@@ -260,6 +273,16 @@ void QDlgImportColorsRemap::setSource(const QImage &picture)
     m_source = picture;
 }
 
+HBITMAP QDlgImportColorsRemap::reducedSource(int colours) const
+{
+    if (m_source.format() != QImage::Format_Indexed8)
+        return ToolColorReduction(m_source, colours);
+    HBITMAP source = OrvDibFromImage(m_source);
+    HBITMAP reduced = source ? ToolColorReduction(source, colours) : nullptr;
+    DeleteObject(source);
+    return reduced;
+}
+
 void QDlgImportColorsRemap::commonSetup()
 {
     // The caller scaled the picture already: both rows show its size.
@@ -357,9 +380,7 @@ void QDlgImportColorsRemap::onButReduceClicked()
         return;
     }
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    HBITMAP source = OrvDibFromImage(m_source);
-    HBITMAP reduced = source ? ToolColorReduction(source, v) : nullptr;
-    DeleteObject(source);
+    HBITMAP reduced = reducedSource(v);
     if (!reduced) {
         QApplication::restoreOverrideCursor();
         QImportMessage::information(this, tr("Importazione Disegno"), tr("Riduzione colori fallita"));
@@ -401,9 +422,7 @@ void QDlgImportColorsRemap::onButReduceClicked()
 void QDlgImportColorsRemap::onButSameColClicked()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    HBITMAP source = OrvDibFromImage(m_source);
-    HBITMAP reduced = source ? ToolColorReduction(source, 256) : nullptr;
-    DeleteObject(source);
+    HBITMAP reduced = reducedSource(256);
     if (!reduced) {
         QApplication::restoreOverrideCursor();
         QImportMessage::information(this, tr("Importazione Disegno"), tr("Riduzione colori fallita"));

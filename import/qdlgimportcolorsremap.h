@@ -112,6 +112,9 @@ private:
     void setupHelp(const QString &key);
     void commonSetup();
     void setSource(const QImage &picture);
+    // [new] The source reduced by the engine to at most `colours` colours;
+    // null when it fails.
+    HBITMAP reducedSource(int colours) const;
     void clearRows();
     QWgtColorAss *addRow(int paletteIndex, QRgb rowRgb, QRgb from, QRgb to, int machineColour);
     void setResult(HBITMAP bmp);
@@ -150,7 +153,9 @@ private:
     QMacSetting *m_pSetting = nullptr;
     QProjectDoc *m_pProjectDoc = nullptr;
     QProjectImage *m_pProjectImage = nullptr;
-    QImage m_source;  // Format_Indexed8: the input of every reduction
+    // The input of every reduction: Format_Indexed8 with the picture's own
+    // colours, or Format_RGB32 for a picture of more than 256 colours.
+    QImage m_source;
     HBITMAP m_hResult = nullptr;
     int m_nCtrlPointType = 0;
     int m_nToolDoc = -1;

@@ -206,7 +206,7 @@ QImage QImportPalette::toIndexed(const QImage &picture)
             }
         }
         if (!few)
-            return toFixedTable(picture);
+            return {};
         out = QImage(rgb.size(), QImage::Format_Indexed8);
         if (out.isNull())
             return {};

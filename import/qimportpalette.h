@@ -30,9 +30,9 @@ public:
     // null. An indexed picture is converted too (pixel by pixel): callers
     // that keep an indexed picture's own colours do not call this.
     static QImage toFixedTable(const QImage &picture);
-    // Any picture as Format_Indexed8 with a 256-entry table: an indexed one
-    // as it is, one of at most 256 colours with exactly its colours, any
-    // other on the fixed table.
+    // A picture as Format_Indexed8 with a 256-entry table and exactly its
+    // own colours: an indexed one as it is, any other when it has at most
+    // 256 colours; null for one of more (which no table of 256 keeps).
     static QImage toIndexed(const QImage &picture);
     // The toolkit's own conversion, for comparison (slow).
     static QImage toFixedTableByToolkit(const QImage &picture);

@@ -7,6 +7,9 @@
 //    when `convert` is missing (scripts/bench.sh installs imagemagick).
 //    ImageMagick's time is its whole process; a second line compares with
 //    its remapping alone (the same command without -remap taken off).
+//  - the same photograph as a module (a true-colour PNG read and reduced to
+//    16 colours in true colour) against `convert photo.png -colors 16
+//    out.bmp`, for information.
 //  - the 2048 x 1536 result floated over a drawing of that size
 //    (ToolsImportArea) against a memcpy of its bytes, for information: a
 //    few milliseconds, which no user feels.
@@ -192,6 +195,29 @@ int main(int argc, char **argv)
                             "  (its remapping alone: with minus without -remap)", ours, remap - plain,
                             ours / (remap - plain));
         }
+    }
+
+    // A module of that photograph: read, and reduced in true colour.
+    const QString modulePath = dir.filePath(QStringLiteral("module.png"));
+    if (!photo().save(modulePath, "PNG"))
+        return 1;
+    const double module = bestOf(3, [&]() {
+        HBITMAP reduced = ToolColorReduction(QImage(modulePath), 16);
+        if (!reduced)
+            std::abort();
+        DeleteObject(reduced);
+    });
+    if (convert.isEmpty()) {
+        std::printf("%-58s ours %9.3f ms  (convert is not installed)\n", "module photograph reduced in true colour", module);
+    } else {
+        const double colors = runConvert(convert, {modulePath, QStringLiteral("-colors"), QStringLiteral("16"),
+                                                   dir.filePath(QStringLiteral("module.bmp"))});
+        if (colors < 0)
+            std::printf("%-58s ours %9.3f ms  (convert did not run)\n", "module photograph reduced in true colour",
+                        module);
+        else
+            std::printf("%-58s ours %9.3f ms  reference %9.3f ms  ratio %.3f (for information)\n",
+                        "module photograph reduced vs convert -colors 16", module, colors, module / colors);
     }
 
     // The result floated over a drawing of the same size.

@@ -311,6 +311,11 @@ HBITMAP ToolColorReduction(HBITMAP bmp, int colours)
     return ColorReduction::reduce(bmp, colours);
 }
 
+HBITMAP ToolColorReduction(const QImage &picture, int colours)
+{
+    return ColorReduction::reduce(picture, colours);
+}
+
 HBITMAP ToolChangeColorTable(HBITMAP bmp, const quint32 *rgb)
 {
     if (!bmp || !rgb)

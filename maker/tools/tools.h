@@ -122,6 +122,11 @@ TOOLS_EXPORT int ToolGetHBmpHistogram(HBITMAP bmp, quint32 *rgb, quint32 *counts
 // [new] bmp with at most `colours` colours (1..256), indexes 0..colours-1;
 // null on failure.
 TOOLS_EXPORT HBITMAP ToolColorReduction(HBITMAP bmp, int colours);
+// [new] The same for a true-colour picture, the one picture that crosses
+// without an 8-bit bitmap: brought onto 256 colours first, close colours
+// would merge before the reduction sees them. Alpha is not read. Null on
+// failure and beyond 2^32 - 1 pixels; a caller bounds the size it keeps.
+TOOLS_EXPORT HBITMAP ToolColorReduction(const QImage &picture, int colours);
 // [in place] colour table replaced by rgb (256 entries).
 TOOLS_EXPORT HBITMAP ToolChangeColorTable(HBITMAP bmp, const quint32 *rgb);
 // [in place] the 4-connected area of the colour at (x, y) becomes the palette

@@ -439,7 +439,7 @@ Dis/Tpx/Pat</translation>
     </message>
     <message>
         <source>Riduci a colori</source>
-        <translation>Reduce to colours</translation>
+        <translation>Reduce colours</translation>
     </message>
     <message>
         <source>Stessi colori</source>

@@ -439,7 +439,7 @@ Dis/Tpx/Pat</translation>
     </message>
     <message>
         <source>Riduci a colori</source>
-        <translation>Reducir a colores</translation>
+        <translation>Reducir colores</translation>
     </message>
     <message>
         <source>Stessi colori</source>

@@ -14,11 +14,13 @@
 #include "graphictools/qdockgrhtools.h"
 #include "import/qdlgimportcolorsremap.h"
 #include "import/qdlgimportoption.h"
+#include "import/qdlgimportselcolor.h"
 #include "projectwindow/qprojectchildwindow.h"
 
 #include "qdlgmodulebrowser.h"
 #include "qdlgmodulemanage.h"
 #include "qmacsetting.h"
+#include "qpreview.h"
 #include "qmoduledocc.h"
 #include "qmoduleassociations.h"
 #include "qwgtmoduleasscolor.h"
@@ -51,6 +53,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
+#include <QSpinBox>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QRandomGenerator>
@@ -191,6 +195,7 @@ private slots:
     void selectionSavedAsModuleAndPastedAsPattern();
     void failedModuleSaveSaysWhyAndLeavesTheProject();
     void moduleImportedAdaptedToTheNeedles();
+    void closeColoursOfAManyColouredModuleStayApart();
     void moduleFileImported_data();
     void moduleFileImported();
     void colourZonesReplacedByAModule_data();
@@ -270,6 +275,7 @@ void TstAppModules::cleanup()
     QDlgNewName::setTestHook(nullptr);
     QOrvExtTestHook<QDlgImportOption>::set(nullptr);
     QOrvExtTestHook<QDlgImportColorsRemap>::set(nullptr);
+    QOrvExtTestHook<QDlgImportSelColor>::set(nullptr);
     QOrvExtTestHook<QDlgModuleManage>::set(nullptr);
     while (active()) {
         QDir(archive()).removeRecursively();
@@ -555,6 +561,108 @@ void TstAppModules::moduleImportedAdaptedToTheNeedles()
     QVERIFY(floating);
     QCOMPARE(OrvDibToImage(floating).size(), QSize(needles, 10));
     QCOMPARE(m_window->currentTool(), int(ToolsId_SelectRect));
+}
+
+void TstAppModules::closeColoursOfAManyColouredModuleStayApart()
+{
+    // Into a copy of the demo project, saved and read back at the end.
+    const QString copy = QFileInfo(m_file).absolutePath() + QStringLiteral("/Grigi.orv");
+    QFile::remove(copy);
+    QVERIFY(QFile::copy(m_file, copy));
+    active()->setModified(false, 0);
+    m_window->closeProject();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_window->loadProject(QOrvandoCom::projectFilesExt(), copy);
+    QVERIFY(active());
+    QVERIFY(QDir().mkpath(archive()));
+
+    // A photograph's module: two grey halves, 100 and 110, over a strip of
+    // 400 other colours, more than any 8-bit table holds.
+    const QRgb grey100 = qRgb(100, 100, 100), grey110 = qRgb(110, 110, 110);
+    QImage module(40, 40, QImage::Format_RGB32);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) {
+            const int i = (y - 30) * 40 + x;
+            module.setPixel(x, y, y < 15 ? grey100 : y < 30 ? grey110 : qRgb(200 + i % 50, (i / 50) * 30, 255 - i % 50));
+        }
+    QVERIFY(module.save(archive() + QStringLiteral("/grigi.bmp")));
+    QVERIFY(QImage(archive() + QStringLiteral("/grigi.bmp")).format() != QImage::Format_Indexed8);
+
+    QDlgOpzioniMod::setTestHook([](QDlgOpzioniMod &) { return int(QDlgOpzioniMod::eOpen); });
+    QDlgModuleBrowser::setTestHook([](QDlgModuleBrowser &b) {
+        b.selectFile(QStringLiteral("grigi.bmp"));
+        return int(QModuleManage::eOpenImportImage);
+    });
+    // At its own size.
+    QOrvExtTestHook<QDlgImportOption>::set([](QDlgImportOption &o) { return press(o, "butOk"); });
+    QRgb shownGrey = 0;
+    int rows = 0, greyRows = 0;
+    QOrvExtTestHook<QDlgImportColorsRemap>::set([&](QDlgImportColorsRemap &r) {
+        // The source box shows the module in its own colours.
+        auto *box = r.findChild<QPreview *>(QStringLiteral("labSrcImage"));
+        const QImage seen = box->grab().toImage();
+        shownGrey = seen.pixel(int(5.5f * box->m_fZoom), int(5.5f * box->m_fZoom)) | 0xff000000u;
+        r.findChild<QSpinBox *>(QStringLiteral("spinNColors"))->setValue(8);
+        press(r, "butReduce");
+        rows = int(r.rows().size());
+        // Each grey has a row of its own; grey 100's is given colour 20 (the
+        // first colour of the order, 1, is laid down as transparent).
+        for (QWgtColorAss *row : r.rows()) {
+            if ((row->rgb() | 0xff000000u) == (grey110 | 0xff000000u))
+                ++greyRows;
+            if ((row->rgb() | 0xff000000u) != (grey100 | 0xff000000u))
+                continue;
+            ++greyRows;
+            QTest::mouseClick(row, Qt::LeftButton);
+        }
+        return press(r, "butOk");
+    });
+    QOrvExtTestHook<QDlgImportSelColor>::set([](QDlgImportSelColor &picker) {
+        for (QDockColorButton *b : picker.buttons())
+            if (b->indexColor() == 20)
+                b->emitLeftSelection();
+        return picker.result();
+    });
+    m_window->actionByText(QStringLiteral("Gestione moduli"))->trigger();
+    QOrvExtTestHook<QDlgImportSelColor>::set(nullptr);
+    QCOMPARE(shownGrey, grey100 | 0xff000000u);
+    QVERIFY(rows > 2);
+    QCOMPARE(greyRows, 2);
+
+    // The two greys float as two colours.
+    const int doc = active()->projectImage()->toolsDoc();
+    const QImage area = OrvDibToImage(ToolsWORKINGAREA_GetPlaneDib(doc, 0));
+    QCOMPARE(area.size(), module.size());
+    const int index100 = area.pixelIndex(5, 5), index110 = area.pixelIndex(5, 20);
+    QVERIFY2(index100 != index110, qPrintable(QStringLiteral("both greys became colour %1").arg(index100)));
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x)
+            QCOMPARE(area.pixelIndex(x, y), y < 15 ? index100 : index110);
+
+    // Laid down, saved and read back: the drawing has the greys' two colours
+    // (colour 2 is never overwritten).
+    const QImage before = plane();
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(view(), &enter);
+    QCOMPARE(ToolsWORKINGAREA_GetPlaneDibSize(doc), 0);
+    m_window->save();
+    QVERIFY(!active()->isModified());
+    active()->setModified(false, 0);
+    m_window->closeProject();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_window->loadProject(QOrvandoCom::projectFilesExt(), copy);
+    QVERIFY(active());
+    const QImage saved = plane();
+    for (int y = 0; y < saved.height(); ++y)
+        for (int x = 0; x < saved.width(); ++x) {
+            int expected = before.pixelIndex(x, y);
+            if (x < 40 && y < 40 && area.pixelIndex(x, y) != 1 && expected != 2)
+                expected = area.pixelIndex(x, y);
+            QCOMPARE(saved.pixelIndex(x, y), expected);
+        }
+    QCOMPARE(saved.pixelIndex(5, 5), 20);
+    QVERIFY(saved.pixelIndex(5, 20) != 20);
+    QFile::remove(copy);
 }
 
 void TstAppModules::moduleFileImported_data()

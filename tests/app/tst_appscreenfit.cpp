@@ -2,8 +2,11 @@
 // 1366 x 768 laptop everything fits and every button is whole where a click
 // finds it; where a screen has room the docks keep their sizes and places;
 // the help buttons and warnings of the import dialog, the article-build
-// dock and the machine-commands dock read whole in every language; a button
-// without an icon is no wider than its form has it while its text fits.
+// dock and the machine-commands dock read whole in every language, and so
+// do the dialogs, also those that open only inside others (the import's
+// steps, the module dialogs) or from a command cell of free-command mode;
+// a button without an icon is no wider than its form has it while its text
+// fits.
 
 #include "support/demowindow.h"
 #include "support/eventloop.h"
@@ -16,15 +19,22 @@
 #include "auxplanes/qschemeview.h"
 #include "auxplanes/qscsview.h"
 #include "auxplanes/qskelview.h"
+#include "commands/qcommandpanel.h"
+#include "commands/qcommandview.h"
 #include "commands/qdockcommand.h"
+#include "drawingview/qprojectview.h"
 #include "graphictools/qdockgrhtools.h"
 #include "graphictools/qdockinfogui.h"
 #include "graphictools/qdockinfomgl.h"
 #include "graphictools/qdockinfosim.h"
 #include "graphictools/qdlgchangedocsize.h"
 #include "graphictools/qdlggrhoptchangedim.h"
-#include "import/qdlgimportoption.h"
 #include "import/qdlgimport.h"
+#include "import/qdlgimportcolorsremap.h"
+#include "import/qdlgimportoption.h"
+#include "import/qdlgimportpreview.h"
+#include "import/qdlgimportselarea.h"
+#include "import/qdlgimportselcolor.h"
 #include "projectsetup/qdlgnewproject.h"
 #include "projectsetup/qdlgprojectbrowserconc.h"
 #include "projectwindow/qchildtitle.h"
@@ -33,27 +43,41 @@
 #include "projectwindow/qmovecolumns.h"
 #include "projectwindow/qprojectchildwindow.h"
 
+#include "core/qorvandoprompt.h"
+
+#include "qcommand.h"
 #include "qdlgassociamgl.h"
 #include "qdlgfreecolor.h"
 #include "qdlgfreemodedocexport.h"
 #include "qdlgguiassoc.h"
 #include "qdlgmglscarico.h"
 #include "qdlgmodrangegui.h"
+#include "qdlgmodulebrowser.h"
+#include "qdlgmodulemanage.h"
+#include "qdlgmodulemglmanage.h"
 #include "qdlgnewname.h"
 #include "qdlgopzionimod.h"
 #include "qdlgopzionipat.h"
+#include "qdlgprojectbrowser.h"
 #include "qdlgscsimport.h"
 #include "qdlgsetupacc.h"
+#include "qmaccommand.h"
+#include "qmacdeviceinfo.h"
+#include "qmodulemanage.h"
 #include "qorvandodoc.h"
+#include "qorvandomachine.h"
 #include "qorvandomessagebox.h"
 #include "qorvextmodal.h"
 #include "qprojectdoc.h"
+#include "qwgtcolorass.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QContextMenuEvent>
+#include <QDir>
 #include <QGroupBox>
 #include <QDockWidget>
 #include <QLabel>
@@ -69,6 +93,7 @@
 #include <QTabBar>
 #include <QToolButton>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTreeView>
@@ -92,6 +117,14 @@ const struct {
     {"stitch legend", eStitchLegend},    {"yarn-guide legend", eGuideLegend},
     {"article build", eArticleBuild},    {"free-command mode", eFreeMode},
 };
+
+// A button of a dialog pressed as a user presses it; the dialog's result.
+int press(QDialog &dialog, const char *button)
+{
+    if (auto *b = dialog.findChild<QAbstractButton *>(QString::fromLatin1(button)))
+        b->click();
+    return dialog.result();
+}
 
 // Whether w lies in the view of a scroll area inside `outer` (its place there
 // moves with the scrolling).
@@ -145,6 +178,12 @@ private:
     // the plane buttons, the buttons of every dock shown (those inside a
     // scroll area's view are reached by scrolling it).
     QList<QWidget *> wantedWhole() const;
+    // The dialogs that open only inside other dialogs or from a cell,
+    // reached as a user reaches them; each is given to `look`.
+    using Look = std::function<void(QDialog *)>;
+    void reachImportSteps(const Look &look);
+    void reachModuleDialogs(const Look &look);
+    void reachCommandCellDialogs(const Look &look);
 
     DemoWindow m_demo;
 };
@@ -577,6 +616,9 @@ void TstAppScreenFit::textsWholeInEveryLanguage()
         std::unique_ptr<QDialog> dialog(make());
         lookOnce(dialog.get());
     }
+    reachImportSteps(lookOnce);
+    reachModuleDialogs(lookOnce);
+    reachCommandCellDialogs(lookOnce);
     watch.stop();
     restoreAnswers();
     qInfo("commands: %s", qPrintable(commands.join(QLatin1String(", "))));
@@ -585,6 +627,284 @@ void TstAppScreenFit::textsWholeInEveryLanguage()
     for (const QString &f : std::as_const(found))
         qWarning("%s", qPrintable(f));
     QVERIFY2(found.isEmpty(), "texts cut or widgets overlapping (listed above)");
+}
+
+// ---- the dialogs inside others, as a user reaches them
+
+void TstAppScreenFit::reachImportSteps(const Look &look)
+{
+    QVERIFY(m_demo.open());
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // A photograph to import from a file, and the demo project itself as
+    // the project to import from.
+    const QString file = dir.filePath(QStringLiteral("foto.bmp"));
+    QImage photo(60, 40, QImage::Format_RGB32);
+    for (int y = 0; y < photo.height(); ++y)
+        for (int x = 0; x < photo.width(); ++x)
+            photo.setPixel(x, y, qRgb(4 * x, 6 * y, 255 - 2 * x));
+    QVERIFY(photo.save(file));
+    const QString project = active()->currentFile();
+    QOrvandoPrompt::setTestHook([file](const QOrvandoPromptRequest &r) {
+        return r.kind == QOrvandoPromptRequest::eOpenFile ? QVariant(file) : QVariant();
+    });
+
+    // The source: a project, then the file twice (size options, then an
+    // area), then Exit.
+    QList<const char *> sources{"butImportProj", "butImportFile", "butImportFile", "butExit"};
+    QOrvExtTestHook<QDlgImport>::set([&](QDlgImport &d) {
+        look(&d);
+        return press(d, sources.isEmpty() ? "butExit" : sources.takeFirst());
+    });
+    QDlgProjectBrowser::setTestHook([&](QDlgProjectBrowser &b) {
+        look(&b);
+        return b.selectProject(project) ? 1 : 0;
+    });
+    QList<const char *> previews{"butPattern", "butPattern", "butArea"};
+    QOrvExtTestHook<QDlgImportPreview>::set([&](QDlgImportPreview &p) {
+        look(&p);
+        return press(p, previews.isEmpty() ? "butExit" : previews.takeFirst());
+    });
+    QOrvExtTestHook<QDlgImportOption>::set([&](QDlgImportOption &o) {
+        look(&o);
+        return press(o, "butOk");
+    });
+    QOrvExtTestHook<QDlgImportSelArea>::set([&](QDlgImportSelArea &a) {
+        look(&a);
+        return press(a, "butExit");
+    });
+    // Reduced, so that its rows are shown; one row asks the colour picker.
+    int remaps = 0;
+    QOrvExtTestHook<QDlgImportColorsRemap>::set([&](QDlgImportColorsRemap &r) {
+        ++remaps;
+        press(r, "butReduce");
+        look(&r);
+        if (!r.rows().isEmpty())
+            QTest::mouseClick(r.rows().first(), Qt::LeftButton);
+        return press(r, "butExit");
+    });
+    int pickers = 0;
+    QOrvExtTestHook<QDlgImportSelColor>::set([&](QDlgImportSelColor &c) {
+        ++pickers;
+        look(&c);
+        return c.result();
+    });
+    active()->importDrawing();
+    QCOMPARE(remaps, 2);
+    QCOMPARE(pickers, 2);
+    // "Importa piano cilindro" on the VellKnit plane: the same dialog, for
+    // choosing a plane.
+    active()->titleStrip()->planeButton(1)->click();
+    testsupport::settle();
+    QOrvExtTestHook<QDlgImportColorsRemap>::set([&](QDlgImportColorsRemap &r) {
+        ++remaps;
+        look(&r);
+        return press(r, "butExit");
+    });
+    QAction *importPlane = action("Importa piano cilindro");
+    QVERIFY(importPlane && importPlane->isEnabled());
+    importPlane->trigger();
+    QCOMPARE(remaps, 3);
+    QOrvExtTestHook<QDlgImport>::set(nullptr);
+    QDlgProjectBrowser::setTestHook(nullptr);
+    QOrvExtTestHook<QDlgImportPreview>::set(nullptr);
+    QOrvExtTestHook<QDlgImportOption>::set(nullptr);
+    QOrvExtTestHook<QDlgImportSelArea>::set(nullptr);
+    QOrvExtTestHook<QDlgImportColorsRemap>::set(nullptr);
+    QOrvExtTestHook<QDlgImportSelColor>::set(nullptr);
+    QOrvandoPrompt::setTestHook([](const QOrvandoPromptRequest &) { return QVariant(); });
+    QVERIFY(sources.isEmpty());
+    QVERIFY(previews.isEmpty());
+}
+
+void TstAppScreenFit::reachModuleDialogs(const Look &look)
+{
+    QVERIFY(m_demo.open());
+    const QString archive = active()->projectDoc()->getProjArchDir();
+    QVERIFY(QDir().mkpath(archive));
+    QImage module(24, 16, QImage::Format_RGB32);
+    module.fill(qRgb(200, 40, 40));
+    QVERIFY(module.save(archive + QStringLiteral("/modulo.bmp")));
+
+    // "Gestione moduli": the module opened and imported as a picture (the
+    // size options and the colour reduction of a module).
+    QDlgOpzioniMod::setTestHook([&](QDlgOpzioniMod &d) {
+        look(&d);
+        d.buttonForCode(QDlgOpzioniMod::eOpen)->click();
+        return d.result();
+    });
+    QDlgModuleBrowser::setTestHook([&](QDlgModuleBrowser &b) {
+        b.selectFile(QStringLiteral("modulo.bmp"));
+        look(&b);
+        return press(b, "m_pbImportImage");
+    });
+    QOrvExtTestHook<QDlgImportOption>::set([&](QDlgImportOption &o) {
+        look(&o);
+        return press(o, "butOk");
+    });
+    int remaps = 0;
+    QOrvExtTestHook<QDlgImportColorsRemap>::set([&](QDlgImportColorsRemap &r) {
+        ++remaps;
+        press(r, "butReduce");
+        look(&r);
+        return press(r, "butExit");
+    });
+    action("Gestione moduli")->trigger();
+    QCOMPARE(remaps, 1);
+
+    // "Gestione PAT maglia" and "Gestione pat": a new pattern named and
+    // edited; then the stitch pattern opened from the browser.
+    int edited = 0;
+    QDlgOpzioniPat::setTestHook([&](QDlgOpzioniPat &d) {
+        look(&d);
+        d.buttonForCode(QDlgOpzioniPat::eNew)->click();
+        return d.result();
+    });
+    QDlgNewName::setTestHook([&](QDlgNewName &d) {
+        look(&d);
+        d.nameEdit()->setText(QStringLiteral("prova"));
+        return press(d, "m_btnOk");
+    });
+    QDlgModuleMglManage::setTestHook([&](QDlgModuleMglManage &e) {
+        ++edited;
+        look(&e);
+        return press(e, "m_btnOk");
+    });
+    QOrvExtTestHook<QDlgModuleManage>::set([&](QDlgModuleManage &e) {
+        ++edited;
+        look(&e);
+        return press(e, "m_btnOk");
+    });
+    QMetaObject::invokeMethod(main(), "slotManagePatM");
+    QMetaObject::invokeMethod(main(), "slotManagePatC");
+    QDlgOpzioniPat::setTestHook([&](QDlgOpzioniPat &d) {
+        d.buttonForCode(QDlgOpzioniPat::eOpen)->click();
+        return d.result();
+    });
+    QDlgModuleBrowser::setTestHook([&](QDlgModuleBrowser &b) {
+        b.selectFile(QStringLiteral("prova.mmg"));
+        look(&b);
+        return press(b, "m_pbOpen");
+    });
+    QMetaObject::invokeMethod(main(), "slotManagePatM");
+    QCOMPARE(edited, 3);
+
+    QDlgOpzioniMod::setTestHook(nullptr);
+    QDlgOpzioniPat::setTestHook(nullptr);
+    QDlgModuleBrowser::setTestHook(nullptr);
+    QDlgNewName::setTestHook(nullptr);
+    QDlgModuleMglManage::setTestHook(nullptr);
+    QOrvExtTestHook<QDlgModuleManage>::set(nullptr);
+    QOrvExtTestHook<QDlgImportOption>::set(nullptr);
+    QOrvExtTestHook<QDlgImportColorsRemap>::set(nullptr);
+    active()->setModified(false, 0);
+    QDir(archive).removeRecursively();
+}
+
+void TstAppScreenFit::reachCommandCellDialogs(const Look &)
+{
+    // Their dialogs run modally and are looked at when they ask whether
+    // anybody answers for them; they are left with Cancel.
+    QVERIFY(m_demo.open());
+    QVERIFY(enter(eFreeMode));
+    testsupport::settle();
+    QProjectChildWindow *w = active();
+    QProjectDoc *work = w->workProjectDoc();
+    QMacCommand *catalogue = w->workDoc()->refMachine()->refMacCommand();
+    QStringList opened;
+
+    // The step grid: a right click on a cell of each column offers to
+    // insert or change the command there.
+    QCommandView *grid = w->commandView();
+    QCommandView::setMenuHook([](const QList<int> &entries) {
+        for (int wanted : {int(QCommandView::eMenuInsert), int(QCommandView::eMenuModify)})
+            if (entries.contains(wanted))
+                return wanted;
+        return int(QCommandView::eMenuCancel);
+    });
+    const int row = grid->rowCount() / 2;
+    for (int column = 0; column < grid->columnCount(); ++column) {
+        if (grid->isColumnHidden(column))
+            continue;
+        const QModelIndex cell = grid->model()->index(row, column);
+        grid->scrollTo(cell);
+        const QRect rect = grid->visualRect(cell);
+        if (!grid->viewport()->rect().contains(rect.center()))
+            continue;
+        QTest::mousePress(grid->viewport(), Qt::RightButton, {}, rect.center());
+        QTest::mouseRelease(grid->viewport(), Qt::RightButton, {}, rect.center());
+        opened << QStringLiteral("grid %1").arg(column);
+    }
+    QCommandView::setMenuHook({});
+
+    // The drawing: a right click on a command's cell, first with no device
+    // chosen (the command is shown), then with its device chosen in the
+    // header panel (the command changed or moved, and a new one inserted on
+    // an empty cell).
+    QProjectView *view = w->projectView();
+    QString wanted;
+    QProjectView::setMenuHook([&wanted](QMenu &menu) -> QAction * {
+        for (QAction *a : menu.actions())
+            if (a->text() == wanted || (wanted.isEmpty() && !a->isSeparator()))
+                return a;
+        return nullptr;
+    });
+    const auto rightClick = [view](QPoint needleLine) {
+        const int z = view->zoom();
+        const QPoint cell = view->cellOfCommand(needleLine);
+        view->horizontalScrollBar()->setValue(cell.x() * z - view->viewport()->width() / 2);
+        view->verticalScrollBar()->setValue(cell.y() * z - view->viewport()->height() / 2);
+        const QPoint pos(cell.x() * z + z / 2 - view->horizontalScrollBar()->value(),
+                         cell.y() * z + z / 2 - view->verticalScrollBar()->value());
+        QContextMenuEvent event(QContextMenuEvent::Mouse, pos, view->viewport()->mapToGlobal(pos));
+        QApplication::sendEvent(view->viewport(), &event);
+    };
+    QCommandPanel *panel = w->commandPanel(0);
+    const auto choose = [panel](int column) {
+        const QModelIndex header = panel->model()->index(0, column + 1);
+        panel->scrollTo(header);
+        QTest::mouseClick(panel->viewport(), Qt::LeftButton, {}, panel->visualRect(header).center());
+    };
+    QCommand *commands = work->refCommands();
+    for (const QPair<int, int> &device : catalogue->listDeviceInfo()) {
+        const int kind = device.first, type = device.second;
+        if (kind != QMacDeviceInfo::eKindPoint && kind != QMacDeviceInfo::eKindFeeder)
+            continue;
+        const QList<QCommand::LineNeedle> placed =
+            kind == QMacDeviceInfo::eKindPoint ? commands->listCommandPoint(type) : commands->listCommandFeeder(type);
+        QMacDeviceInfo *info = catalogue->refDeviceInfo(kind, type);
+        if (!placed.isEmpty()) {
+            // Several commands on one cell offer a choice: this one's.
+            wanted = info->commandName();
+            rightClick(QPoint(placed.first().second, placed.first().first));
+            opened << QStringLiteral("shown %1/%2").arg(kind).arg(type);
+        }
+        const int column = catalogue->indexOfDeviceInfo(kind, type);
+        if (kind != QMacDeviceInfo::eKindPoint || column < 0 || panel->isColumnHidden(column + 1))
+            continue;
+        choose(column);
+        if (work->currentCommandDevice != column)
+            continue;
+        const QString insert = QCoreApplication::translate("QProjectView", "&Inserisci");
+        for (const char *entry : {"&Modifica", "&Sposta", "Guidafili Caduta"}) {
+            if (placed.isEmpty())
+                break;
+            wanted = QCoreApplication::translate("QProjectView", entry);
+            rightClick(QPoint(placed.first().second, placed.first().first));
+        }
+        const int line = work->getCaricoLines() + 17;
+        for (int needle = 20; needle < 40; ++needle)
+            if (!commands->hasCommandPoint(type, needle, line)) {
+                wanted = insert;
+                rightClick(QPoint(needle, line));
+                opened << QStringLiteral("insert %1").arg(type);
+                break;
+            }
+        choose(column);
+    }
+    QProjectView::setMenuHook({});
+    qInfo("command cells: %s", qPrintable(opened.join(QLatin1String(", "))));
+    cleanup();
 }
 
 // ---- dialogs opened from the main window

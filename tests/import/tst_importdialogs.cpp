@@ -6,6 +6,7 @@
 #include "importtestsupport.h"
 
 #include "graphictools/qdockcolorbutton.h"
+#include "import/importlimits.h"
 #include "import/qdlgimport.h"
 #include "import/qdlgimportcolorsremap.h"
 #include "import/qdlgimportfile.h"
@@ -98,6 +99,8 @@ private slots:
     void remapReduceAssociations();
     void remapCountRange_data();
     void remapCountRange();
+    void remapTrueColourWithinTheImportBounds_data();
+    void remapTrueColourWithinTheImportBounds();
     void remapSameColours();
     void remapChangeOneAssociation();
     void remapButtons_data();
@@ -625,6 +628,30 @@ void TstImportDialogs::remapCountRange()
     QCOMPARE(bool(dialog.resultBitmap()), !refused);
     QCOMPARE(messages(), refused ? QStringList{QStringLiteral("Numero Colori di riduzione non valido")}
                                  : QStringList());
+}
+
+void TstImportDialogs::remapTrueColourWithinTheImportBounds_data()
+{
+    QTest::addColumn<int>("needles");
+    QTest::addColumn<bool>("reduced");
+    QTest::newRow("as wide as a drawing may be") << int(ImportLimits::maxNeedles) << true;
+    QTest::newRow("one needle wider") << int(ImportLimits::maxNeedles) + 1 << false;
+}
+
+void TstImportDialogs::remapTrueColourWithinTheImportBounds()
+{
+    QFETCH(int, needles);
+    QFETCH(bool, reduced);
+    // A row of more colours than 256: reduced in true colour, but only
+    // within the sizes the import takes.
+    QImage picture(needles, 1, QImage::Format_RGB32);
+    for (int x = 0; x < needles; ++x)
+        picture.setPixel(x, 0, qRgb(x & 0xff, (x >> 8) & 0xff, 7));
+    QMacSetting setting = importtest::settingWith(8, {1, 2, 3, 4}, importtest::distinctColour);
+    QDlgImportColorsRemap dialog(&setting, &picture, false, 0, -1, false, false);
+    child<QPushButton>(dialog, "butReduce")->click();
+    QCOMPARE(bool(dialog.resultBitmap()), reduced);
+    QCOMPARE(messages(), reduced ? QStringList() : QStringList{QStringLiteral("Riduzione colori fallita")});
 }
 
 void TstImportDialogs::remapSameColours()

@@ -171,7 +171,7 @@ void TstImportSource::fewColoursKeptExactly_data()
     QTest::addColumn<bool>("exact");
     QTest::newRow("two colours") << 2 << true;
     QTest::newRow("exactly 256 colours") << 256 << true;
-    QTest::newRow("257 colours: the fixed table") << 257 << false;
+    QTest::newRow("257 colours: none (no table of 256 keeps them)") << 257 << false;
 }
 
 void TstImportSource::fewColoursKeptExactly()
@@ -185,12 +185,12 @@ void TstImportSource::fewColoursKeptExactly()
         rgb.setPixel(i % 16, i / 16, qRgb(c & 0xff, 255 - (c >> 8) * 100, (c * 7) & 0xff));
     }
     const QImage out = QImportPalette::toIndexed(rgb);
-    QCOMPARE(out.format(), QImage::Format_Indexed8);
-    QCOMPARE(out.colorCount(), 256);
     if (!exact) {
-        QCOMPARE(out, QImportPalette::toFixedTable(rgb));
+        QVERIFY(out.isNull());
         return;
     }
+    QCOMPARE(out.format(), QImage::Format_Indexed8);
+    QCOMPARE(out.colorCount(), 256);
     for (int y = 0; y < rgb.height(); ++y)
         for (int x = 0; x < rgb.width(); ++x)
             QCOMPARE(out.pixel(x, y), rgb.pixel(x, y));

@@ -2,6 +2,7 @@
 // and the parameter block.
 #include "toolstestutil.h"
 
+#include <QHash>
 #include <QImage>
 #include <QtEndian>
 #include <cstring>
@@ -19,6 +20,10 @@ private slots:
     void histogramAndColourTable();
     void colourReduction_data();
     void colourReduction();
+    void trueColourReduction_data();
+    void trueColourReduction();
+    void trueColourAgreesWithEightBits_data();
+    void trueColourAgreesWithEightBits();
     void fillWhite();
     void dibitsRoundTrip();
     void savedRowsReachBothSides_data();
@@ -212,6 +217,104 @@ void TstToolsDocument::colourReduction()
     QVERIFY(!ToolColorReduction(b, 0));
     DeleteObject(r);
     DeleteObject(b);
+}
+
+namespace {
+// Two grey halves, 100 and 110, over a strip of 400 other colours: more
+// colours than an 8-bit table holds.
+QImage greysOverAStrip()
+{
+    QImage picture(40, 40, QImage::Format_RGB32);
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) {
+            const int i = (y - 30) * 40 + x;
+            picture.setPixel(x, y, y < 15 ? qRgb(100, 100, 100)
+                                   : y < 30 ? qRgb(110, 110, 110)
+                                            : qRgb(200 + i % 50, (i / 50) * 30, 255 - i % 50));
+        }
+    return picture;
+}
+} // namespace
+
+void TstToolsDocument::trueColourReduction_data()
+{
+    QTest::addColumn<int>("target");
+    QTest::newRow("to 2") << 2;
+    QTest::newRow("to 8") << 8;
+    QTest::newRow("to 256") << 256;
+}
+
+void TstToolsDocument::trueColourReduction()
+{
+    QFETCH(int, target);
+    const QImage picture = greysOverAStrip();
+    HBITMAP r = ToolColorReduction(picture, target);
+    QVERIFY(r);
+    QCOMPARE(QSize(r->width, r->height), picture.size());
+    const int used = ToolGetHBmpHistogram(r, nullptr, nullptr, 256);
+    QVERIFY(used >= 2 && used <= target);
+    // One index per colour, and each index's colour the mean of its pixels.
+    QHash<QRgb, int> indexOf;
+    quint64 sum[256][3] = {};
+    quint64 count[256] = {};
+    for (int y = 0; y < 40; ++y)
+        for (int x = 0; x < 40; ++x) {
+            const int index = OrvDibConstScanLine(r, y)[x];
+            const QRgb c = picture.pixel(x, y);
+            QVERIFY(index < used);
+            QCOMPARE(indexOf.value(c, index), index);
+            indexOf.insert(c, index);
+            sum[index][0] += qRed(c);
+            sum[index][1] += qGreen(c);
+            sum[index][2] += qBlue(c);
+            ++count[index];
+        }
+    for (int i = 0; i < used; ++i) {
+        const quint64 n = count[i];
+        QCOMPARE(r->colors[i] & 0xffffffu, qRgb(int((sum[i][0] + n / 2) / n), int((sum[i][1] + n / 2) / n),
+                                                  int((sum[i][2] + n / 2) / n)) & 0xffffffu);
+    }
+    // The close greys are not merged.
+    QVERIFY(indexOf.value(qRgb(100, 100, 100)) != indexOf.value(qRgb(110, 110, 110)));
+    DeleteObject(r);
+
+    QVERIFY(!ToolColorReduction(QImage(), target));
+    QVERIFY(!ToolColorReduction(picture, 0));
+    QVERIFY(!ToolColorReduction(picture, 257));
+}
+
+void TstToolsDocument::trueColourAgreesWithEightBits_data()
+{
+    QTest::addColumn<int>("target");
+    QTest::newRow("to 1") << 1;
+    QTest::newRow("to 7") << 7;
+    QTest::newRow("to as many as it has") << 60;
+}
+
+void TstToolsDocument::trueColourAgreesWithEightBits()
+{
+    QFETCH(int, target);
+    // 60 colours at random places, two indexes of the same colour among them.
+    QVector<QRgb> table(256, qRgb(0, 0, 0));
+    for (int i = 0; i < 60; ++i)
+        table[i] = qRgb((i * 37) & 255, (i * 91) & 255, (i * 13) & 255);
+    table[59] = table[3];
+    QImage indexed(33, 17, QImage::Format_Indexed8);
+    indexed.setColorTable(table);
+    quint32 seed = 7;
+    for (int y = 0; y < indexed.height(); ++y)
+        for (int x = 0; x < indexed.width(); ++x) {
+            seed = seed * 1103515245u + 12345u;
+            indexed.setPixel(x, y, (seed >> 16) % 60);
+        }
+    HBITMAP eight = OrvDibFromImage(indexed);
+    HBITMAP fromEight = ToolColorReduction(eight, target);
+    HBITMAP fromTrue = ToolColorReduction(indexed.convertToFormat(QImage::Format_RGB32), target);
+    QVERIFY(fromEight && fromTrue);
+    QCOMPARE(OrvDibToImage(fromTrue), OrvDibToImage(fromEight));
+    DeleteObject(fromTrue);
+    DeleteObject(fromEight);
+    DeleteObject(eight);
 }
 
 void TstToolsDocument::fillWhite()
