@@ -1,6 +1,7 @@
 #include "qorvandomainwindow.h"
 
 #include "qchildwindow.h"
+#include "qdlglanguagechooser.h"
 #include "qorvandomdiarea.h"
 
 #include "commands/qdockcommand.h"
@@ -29,6 +30,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIcon>
+#include <QLocale>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -53,6 +55,9 @@ QOrvandoMainWindow::QOrvandoMainWindow(QGraphicsScene *scene, QWidget *parent, Q
     , m_colorStripText(Qt::white)
 {
     setupUi();
+    // Not a step of the start as designed: a lock or settings file that is
+    // no ordinary file held the start for good or ended it without a word.
+    refuseStartFileThatIsNoFile();
     takeSingleInstanceLock();
     QDockGrhTools::registerMetaTypes();
     m_pRegistry = new QOrvandoRegistry();
@@ -161,6 +166,50 @@ QString QOrvandoMainWindow::singleInstanceFolder()
 #else
     return QString();
 #endif
+}
+
+QStringList QOrvandoMainWindow::startFiles()
+{
+    QStringList files;
+#ifdef Q_OS_UNIX
+    const QString folder = singleInstanceFolder();
+    if (!folder.isEmpty())
+        files << folder + QLatin1Char('/') + singleInstanceKey() + QStringLiteral(".lock");
+#endif
+    return files + QOrvandoRegistry::storeFiles();
+}
+
+void QOrvandoMainWindow::refuseStartFileThatIsNoFile()
+{
+    // The lock and the settings open their files by name, and an open waits
+    // for good on a FIFO, reads for ever from a link to an endless device,
+    // and fails on a folder with nothing said: so each is looked at first,
+    // before anything opens it. A missing one is made as usual.
+    for (const QString &path : startFiles()) {
+        const QFileInfo info(path);
+        if (!info.exists() || info.isFile())
+            continue;
+        // The settings may be what cannot be read: the message goes in the
+        // system's language.
+        int language = QOrvandoRegistry::eLangEnglish;
+        switch (QLocale::system().language()) {
+        case QLocale::Italian: language = QOrvandoRegistry::eLangItalian; break;
+        case QLocale::Spanish: language = QOrvandoRegistry::eLangSpanish; break;
+        case QLocale::Chinese: language = QOrvandoRegistry::eLangChineseSimplified; break;
+        default: break;
+        }
+        QDlgLanguageChooser(nullptr, nullptr, &m_translatorOrvando, &m_translatorOrvExt, &m_translatorOrvCom,
+                            &m_translatorQt)
+            .applyLanguage(language);
+        QOrvandoMessageBox(tr("Orvando non può partire: il file %1 nella cartella\n%2\nnon è un file ordinario "
+                              "(è una cartella, una FIFO o un dispositivo).\nToglierlo e avviare di nuovo Orvando.")
+                               .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath())),
+                           nullptr)
+            .execWarningOk();
+        // A start that cannot run ends as a failed one, as a too old
+        // environment does.
+        std::exit(1);
+    }
 }
 
 void QOrvandoMainWindow::takeSingleInstanceLock()

@@ -131,6 +131,9 @@ public:
     // file and lock file (empty where the key alone names the segment).
     static QString singleInstanceKey();
     static QString singleInstanceFolder();
+    // The files a start opens before its window shows: the single-instance
+    // lock file and the settings store's files.
+    static QStringList startFiles();
 
     // ---- state read by other parts
     QStringList argumentList() const { return m_listArgs; }
@@ -474,6 +477,9 @@ public slots:
 
 private:
     void setupUi();
+    // Ends the start with 1, after a message naming it, when one of the
+    // start files is there but is no ordinary file.
+    void refuseStartFileThatIsNoFile();
     void takeSingleInstanceLock();
     void createSingleInstanceSegment(const QString &keyFile);
     // Ends the process with a failure and a message on stderr (test mode only).

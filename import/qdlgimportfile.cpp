@@ -4,6 +4,7 @@
 
 #include "qorvandodoc.h"
 #include "qorvandohelp.h"
+#include "qorvandopicture.h"
 #include "qorvandoregistry.h"
 #include "qorvexticonbutton.h"
 #include "qorvextmodal.h"
@@ -15,7 +16,6 @@
 #include <QFileSystemModel>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -347,12 +347,10 @@ QPixmap QDlgImportFile::entryPicture(const QFileInfo &info) const
             return {};
         return QPixmap::fromImage(header.refPreview());
     }
-    QImageReader reader(info.absoluteFilePath());
-    reader.setDecideFormatFromContent(true);
-    const QSize size = reader.size();
-    if (size.isValid() && (size.width() > kBrowserThumbPicture || size.height() > kBrowserThumbPicture))
-        reader.setScaledSize(size.scaled(kBrowserThumbPicture, kBrowserThumbPicture, Qt::KeepAspectRatio));
-    return QPixmap::fromImage(reader.read());
+    // On the file opened, which may have been replaced since it was listed,
+    // and as large as the import takes.
+    return QPixmap::fromImage(QOrvandoPicture::image(info.absoluteFilePath(), QOrvandoPicture::processBytes,
+                                                     QSize(kBrowserThumbPicture, kBrowserThumbPicture)));
 }
 
 QWidget *QDlgImportFile::thumbnailCell(const QPixmap &picture, const QString &name) const

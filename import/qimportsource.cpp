@@ -4,6 +4,7 @@
 #include "qimportpalette.h"
 
 #include "QLumbra.h"
+#include "qorvandopicture.h"
 #include "qorvandoregularfile.h"
 #include "tools.h"
 
@@ -147,12 +148,10 @@ bool QImportSource::readPicture(const QString &path, const QString &shownName)
                       .arg(shownName, tr("il file è incompleto: mancano righe dell'immagine"));
         return false;
     }
-    // The toolkit refuses by its own limit (about half of ours) with a text
-    // that does not say why: every picture the import takes must pass it.
-    // It counts 4 bytes a pixel, whatever the format.
-    constexpr int importMegabytes = int(ImportLimits::maxCells * 4 / (1024 * 1024));
-    if (QImageReader::allocationLimit() != 0 && QImageReader::allocationLimit() < importMegabytes)
-        QImageReader::setAllocationLimit(importMegabytes);
+    // The toolkit refuses by its own limit with a text that does not say
+    // why: every picture the import takes must pass it.
+    static_assert(ImportLimits::maxCells * 4 <= QOrvandoPicture::processBytes,
+                  "the toolkit's limit refuses pictures the import takes");
     QImage picture;
     if (!reader.read(&picture) || picture.isNull()) {
         m_error = tr("Impossibile leggere l'immagine %1:\n%2").arg(shownName, reader.errorString());

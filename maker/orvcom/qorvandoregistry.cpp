@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QVariant>
 
 namespace {
@@ -108,6 +109,25 @@ QOrvandoRegistry::~QOrvandoRegistry() = default;
 QString QOrvandoRegistry::organizationName() { return QString::fromLatin1(kOrg); }
 QString QOrvandoRegistry::applicationName() { return QString::fromLatin1(kApp); }
 QString QOrvandoRegistry::environmentName() { return QString::fromLatin1(kEnv); }
+
+QStringList QOrvandoRegistry::storeFiles()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN)
+    // Where the toolkit keeps a user's native settings here: an ini file per
+    // application in the organisation's folder, the organisation's own file
+    // beside that folder, and "<file>.lock" while one is written.
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (base.isEmpty())
+        return {};
+    const QString org = base + QLatin1Char('/') + organizationName();
+    const QString app = org + QLatin1Char('/') + applicationName() + QStringLiteral(".conf");
+    const QString env = org + QLatin1Char('/') + environmentName() + QStringLiteral(".conf");
+    const QString lock = QStringLiteral(".lock");
+    return {app, app + lock, env, env + lock, org + QStringLiteral(".conf")};
+#else
+    return {};
+#endif
+}
 
 // ---- machine
 

@@ -154,4 +154,10 @@ public:
     static QString organizationName(); // "Tavesi S.p.A."
     static QString applicationName();  // "Orvando"
     static QString environmentName();  // "OrvandoEnv"
+
+    // The user's files the store reads or locks, named without opening any
+    // (a store opens its files as it is made): the settings, the machine
+    // environment, the organisation's file read under both, and the lock
+    // file beside each written one. Empty where the store keeps no files.
+    static QStringList storeFiles();
 };

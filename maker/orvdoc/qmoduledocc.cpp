@@ -12,7 +12,6 @@ bool QModuleDocC::load(const QString &path)
     if (!QOrvDocFile::openRegular(file))
         return false;
     QImageReader reader(&file);
-    reader.setAllocationLimit(256);
     const QImage image = reader.read();
     if (image.isNull())
         return false;

@@ -4,13 +4,15 @@
 #include "qorvandomessagebox.h"
 #include "qorvextmodal.h"
 #include "qmoduledocm.h"
+#include "qorvandopicture.h"
+#include "qorvandoregularfile.h"
 #include "qwgtcolorass.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QListWidget>
 #include <QPixmap>
@@ -21,6 +23,9 @@
 
 namespace {
 constexpr int kPreviewSide = 220;
+// A list icon is read whole and scaled down: a smaller allowance than the
+// preview's.
+constexpr qint64 kIconBytes = qint64(64) << 20;
 
 QString kindTitle(int kind)
 {
@@ -198,14 +203,18 @@ void QDlgModuleBrowser::refresh()
 {
     const QString keep = selectedFile();
     m_pList->clear();
-    const QStringList names =
-        QDir(m_strFolder).entryList({QModuleManage::fileFilter(m_nKind)}, QDir::Files, QDir::Name);
-    for (const QString &name : names) {
-        auto *item = new QListWidgetItem(name, m_pList);
+    const QFileInfoList entries =
+        QDir(m_strFolder).entryInfoList({QModuleManage::fileFilter(m_nKind)}, QDir::Files, QDir::Name);
+    for (const QFileInfo &entry : entries) {
+        // A link to a FIFO or a device is listed as a file: it is no
+        // pattern, and reading it could wait for good.
+        if (!entry.isFile())
+            continue;
+        auto *item = new QListWidgetItem(entry.fileName(), m_pList);
         if (m_nKind != QModuleManage::eKindStitch) {
-            QImageReader reader(QDir(m_strFolder).filePath(name));
-            reader.setAllocationLimit(64);
-            const QImage image = reader.read();
+            // Read on the file opened: the file listed may have been
+            // replaced since.
+            const QImage image = QOrvandoPicture::image(entry.filePath(), kIconBytes);
             if (!image.isNull())
                 item->setIcon(QPixmap::fromImage(image.scaled(32, 32, Qt::KeepAspectRatio)));
         }
@@ -225,17 +234,16 @@ void QDlgModuleBrowser::updatePreview()
         return;
     const QString path = QDir(m_strFolder).filePath(name);
     if (m_nKind == QModuleManage::eKindStitch) {
-        QFile f(path);
+        QFile f;
         QModuleDocM module;
-        if (f.open(QIODevice::ReadOnly) && f.size() <= QModuleDocM::maxBytes())
+        if (QOrvandoRegularFile::open(f, path) == QOrvandoRegularFile::Opened && f.size() <= QModuleDocM::maxBytes())
             module.setData(f.readAll());
         m_pInfo->setText(module.isValid() ? tr("%1 aghi x %2 ranghi").arg(module.getWidth()).arg(module.getHeight())
                                           : module.parseError());
         return;
     }
-    QImageReader reader(path);
-    reader.setAllocationLimit(256);
-    const QImage image = reader.read();
+    // As large as a pattern may be opened.
+    const QImage image = QOrvandoPicture::image(path, QOrvandoPicture::processBytes);
     if (image.isNull()) {
         m_pInfo->setText(tr("non è un'immagine"));
         return;

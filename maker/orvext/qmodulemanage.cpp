@@ -10,6 +10,7 @@
 #include "qorvandodoc.h"
 #include "qorvandomachine.h"
 #include "qorvandomessagebox.h"
+#include "qorvandoregularfile.h"
 #include "qprojectdoc.h"
 #include "qwgtcolorass.h"
 
@@ -142,7 +143,11 @@ void QModuleManage::setSelectedModule(const QString &path)
         }
         return;
     }
-    const QSize size = QImageReader(path).size();
+    // Only an ordinary file: the open of a FIFO would wait for good.
+    QFile file;
+    if (QOrvandoRegularFile::open(file, path) != QOrvandoRegularFile::Opened)
+        return;
+    const QSize size = QImageReader(&file).size();
     m_nWidth = qMax(0, size.width());
     m_nHeight = qMax(0, size.height());
 }

@@ -3027,6 +3027,16 @@ Si prosegue con il nome di macchina memorizzato.</source>
 %1
 The stored machine name is kept.</translation>
     </message>
+    <message>
+        <source>Orvando non può partire: il file %1 nella cartella
+%2
+non è un file ordinario (è una cartella, una FIFO o un dispositivo).
+Toglierlo e avviare di nuovo Orvando.</source>
+        <translation>Orvando cannot start: the file %1 in the folder
+%2
+is not a regular file (it is a folder, a FIFO or a device).
+Remove it and start Orvando again.</translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>

@@ -3030,6 +3030,16 @@ Si prosegue con il nome di macchina memorizzato.</source>
 %1
 Se mantiene el nombre de máquina guardado.</translation>
     </message>
+    <message>
+        <source>Orvando non può partire: il file %1 nella cartella
+%2
+non è un file ordinario (è una cartella, una FIFO o un dispositivo).
+Toglierlo e avviare di nuovo Orvando.</source>
+        <translation>Orvando no puede iniciarse: el archivo %1 de la carpeta
+%2
+no es un archivo normal (es una carpeta, una FIFO o un dispositivo).
+Elimínelo y vuelva a iniciar Orvando.</translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>

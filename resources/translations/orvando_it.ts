@@ -2825,6 +2825,13 @@ Per questa sessione si usa la macchina dimostrativa; la cartella memorizzata res
 Si prosegue con il nome di macchina memorizzato.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Orvando non può partire: il file %1 nella cartella
+%2
+non è un file ordinario (è una cartella, una FIFO o un dispositivo).
+Toglierlo e avviare di nuovo Orvando.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>

@@ -3012,6 +3012,16 @@ Si prosegue con il nome di macchina memorizzato.</source>
 %1
 将保留已保存的机器名称。</translation>
     </message>
+    <message>
+        <source>Orvando non può partire: il file %1 nella cartella
+%2
+non è un file ordinario (è una cartella, una FIFO o un dispositivo).
+Toglierlo e avviare di nuovo Orvando.</source>
+        <translation>Orvando 无法启动：文件夹
+%2
+中的文件 %1 不是普通文件（它是文件夹、FIFO 或设备）。
+请删除它后重新启动 Orvando。</translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>

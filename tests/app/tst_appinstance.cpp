@@ -1,5 +1,6 @@
 // The program as a process: one instance at a time, also after a crash, the
-// exit codes of the start dialog's exit and of a too old environment. The
+// exit codes of the start dialog's exit and of a too old environment, a
+// start refused when its lock or settings file is no ordinary file. The
 // program's second instance ends with 0; in test mode it fails loudly, so a
 // test that builds a second window cannot end as a pass. A segment of
 // another program that shares the System V key never stops a start.
@@ -11,6 +12,8 @@
 #include "qorvandoregistry.h"
 
 #include <QProcess>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QDir>
@@ -22,6 +25,7 @@
 
 #include <sys/ipc.h>
 #include <sys/shm.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -100,6 +104,8 @@ private slots:
     void tooOldEnvironmentEndsWithOne();
     void realProgramSingleInstance_data();
     void realProgramSingleInstance();
+    void startFileThatIsNoFile_data();
+    void startFileThatIsNoFile();
 
 private:
     void start(QProcess &p, const QStringList &args = QStringList(), int startCode = 0);
@@ -311,6 +317,100 @@ void TstAppInstance::realProgramSingleInstance()
     QCOMPARE(segmentExists(key), foreignSegment);
     foreign.reset();
     QVERIFY(!segmentExists(key));
+}
+
+namespace {
+
+// The files a start reads or locks before its window, by what they are.
+QString startFile(const QString &which)
+{
+    const QString org = QOrvandoRegistry::organizationName();
+    if (which == QLatin1String("instance lock"))
+        return QOrvandoMainWindow::singleInstanceFolder() + QLatin1Char('/') + QOrvandoMainWindow::singleInstanceKey()
+               + QStringLiteral(".lock");
+    if (which == QLatin1String("settings"))
+        return QSettings(QSettings::NativeFormat, QSettings::UserScope, org, QOrvandoRegistry::applicationName())
+            .fileName();
+    if (which == QLatin1String("settings lock"))
+        return startFile(QStringLiteral("settings")) + QStringLiteral(".lock");
+    if (which == QLatin1String("environment settings"))
+        return QSettings(QSettings::NativeFormat, QSettings::UserScope, org, QOrvandoRegistry::environmentName())
+            .fileName();
+    return QString();
+}
+
+} // namespace
+
+// A lock or settings file that is no ordinary file (a FIFO, or a link to
+// one, would hold the start for good; a folder ended the start with no
+// word): the start ends with 1 and a message that names the file and its
+// folder. Nothing else is touched. No link here ever points at a device:
+// written through it, the settings would replace the device itself.
+void TstAppInstance::startFileThatIsNoFile_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<QString>("kind");
+
+    QTest::newRow("instance lock, a FIFO") << "instance lock" << "fifo";
+    QTest::newRow("instance lock, a link to a FIFO") << "instance lock" << "link";
+    QTest::newRow("instance lock, a folder") << "instance lock" << "folder";
+    QTest::newRow("settings, a FIFO") << "settings" << "fifo";
+    QTest::newRow("settings, a link to a FIFO") << "settings" << "link";
+    QTest::newRow("settings, a folder") << "settings" << "folder";
+    QTest::newRow("settings lock, a FIFO") << "settings lock" << "fifo";
+    QTest::newRow("environment settings, a FIFO") << "environment settings" << "fifo";
+}
+
+void TstAppInstance::startFileThatIsNoFile()
+{
+    QFETCH(QString, which);
+    QFETCH(QString, kind);
+    const QString path = startFile(which);
+    QVERIFY(!path.isEmpty());
+    // The settings are kept and put back, whatever the start left.
+    QHash<QString, QByteArray> kept;
+    for (const QString &settings : {startFile(QStringLiteral("settings")), startFile(QStringLiteral("environment settings"))}) {
+        QFile stored(settings);
+        QVERIFY2(stored.open(QIODevice::ReadOnly), qPrintable(settings));
+        kept.insert(settings, stored.readAll());
+    }
+    const auto restore = qScopeGuard([&] {
+        QFile::remove(path);
+        QDir().rmdir(path);
+        for (auto at = kept.cbegin(); at != kept.cend(); ++at) {
+            QFile back(at.key());
+            if (back.open(QIODevice::WriteOnly))
+                back.write(at.value());
+        }
+    });
+
+    QFile::remove(path);
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    const QString fifo = kind == QLatin1String("link") ? elsewhere.filePath(QStringLiteral("fifo")) : path;
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkdir(path));
+    else
+        QVERIFY2(::mkfifo(QFile::encodeName(fifo).constData(), 0600) == 0, strerror(errno));
+    if (kind == QLatin1String("link"))
+        QVERIFY(QFile::link(fifo, path));
+
+    QProcess p;
+    start(p);
+    const bool ended = p.waitForFinished(30000);
+    if (!ended) {
+        p.kill();
+        p.waitForFinished(10000);
+    }
+    QVERIFY2(ended, "the start did not end");
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 1);
+    QVERIFY(!p.readAllStandardOutput().contains("READY"));
+    const QString said = QString::fromLocal8Bit(p.readAllStandardError());
+    const QFileInfo info(path);
+    QVERIFY2(said.contains(QStringLiteral("ADVISOR")) && said.contains(info.fileName())
+                 && said.contains(QDir::toNativeSeparators(info.absolutePath())),
+             qPrintable(said));
 }
 
 QTEST_MAIN(TstAppInstance)

@@ -2,10 +2,11 @@
 // user does them: a selection saved as a module and pasted as the user
 // pattern that fills a zone, a module imported as a picture, the zones of a
 // colour replaced by a module (one step of the history, even when a module
-// does not load), stitch patterns made and opened; and the zone finder
-// those replacements use.
+// does not load), stitch patterns made and opened, a hostile file in the
+// archive folder; and the zone finder those replacements use.
 
 #include "support/demomachine.h"
+#include "support/fifowriter.h"
 
 #include "core/qorvandoprompt.h"
 #include "drawingview/qprojectview.h"
@@ -207,6 +208,8 @@ private slots:
     void colourRowMakesAModuleFromAStitch();
     void openWithoutAModuleMarksOnlyAChangedFolder_data();
     void openWithoutAModuleMarksOnlyAChangedFolder();
+    void archiveLinkToAFifoIsNotWaitedOn_data();
+    void archiveLinkToAFifoIsNotWaitedOn();
 
 private:
     QProjectChildWindow *active() const { return qobject_cast<QProjectChildWindow *>(m_window->activeChild()); }
@@ -1072,6 +1075,70 @@ void TstAppModules::openWithoutAModuleMarksOnlyAChangedFolder()
     });
     QCOMPARE(QFile::exists(archive() + QStringLiteral("/uno.bmp")), !deleteOne);
     QCOMPARE(active()->isModified(), deleteOne);
+}
+
+// A link in the archive folder to a FIFO (made there by hand: a project's
+// archive never brings links) would wait for a writer for good as its
+// picture or its sizes were read: the browser opens at once, lists only
+// the patterns that are files and shows the first of them.
+void TstAppModules::archiveLinkToAFifoIsNotWaitedOn_data()
+{
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("link"); // named to come first in the list
+
+    QTest::newRow("cylinder patterns") << "slotManagePatC" << "fondo.bmp" << "aaa.bmp";
+    QTest::newRow("stitch patterns") << "slotManagePatM" << "costa.mmg" << "aaa.mmg";
+    QTest::newRow("modules") << "moduliPattern" << "pieno.bmp" << "aaa.bmp";
+}
+
+void TstAppModules::archiveLinkToAFifoIsNotWaitedOn()
+{
+    QFETCH(QString, slot);
+    QFETCH(QString, pattern);
+    QFETCH(QString, link);
+    const bool stitch = pattern.endsWith(QLatin1String(".mmg"));
+    const QString patternPath = archive() + QLatin1Char('/') + pattern;
+    if (stitch) {
+        QModuleDocM module(4, 2);
+        QVERIFY(active()->orvandoDoc()->saveModuleM(patternPath, &module));
+    } else {
+        QImage module(4, 4, QImage::Format_Indexed8);
+        module.setColorTable(plane().colorTable());
+        module.fill(8);
+        QVERIFY(module.save(patternPath));
+    }
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    testsupport::FifoWriter fifo(elsewhere.filePath(QStringLiteral("fifo")));
+    QVERIFY2(fifo.ok(), qPrintable(fifo.why()));
+    QVERIFY(QFile::link(elsewhere.filePath(QStringLiteral("fifo")), archive() + QLatin1Char('/') + link));
+
+    QDlgOpzioniMod::setTestHook([](QDlgOpzioniMod &) { return int(QDlgOpzioniMod::eOpen); });
+    QDlgOpzioniPat::setTestHook([](QDlgOpzioniPat &) { return int(QDlgOpzioniPat::eOpen); });
+    bool opened = false;
+    QStringList listed;
+    QImage preview;
+    QString info;
+    QDlgModuleBrowser::setTestHook([&](QDlgModuleBrowser &b) {
+        opened = true;
+        listed = b.files();
+        preview = b.findChild<QLabel *>(QStringLiteral("labPreview"))->grab().toImage();
+        info = b.findChild<QLabel *>(QStringLiteral("labInfo"))->text();
+        return int(QModuleManage::eOpenNone);
+    });
+    QMetaObject::invokeMethod(m_window.data(), qPrintable(slot));
+
+    QVERIFY2(!fifo.hadTo(), "the pattern commands waited on the FIFO for a writer");
+    QVERIFY(opened);
+    QCOMPARE(listed, QStringList{pattern});
+    if (stitch) {
+        QCOMPARE(info, QStringLiteral("4 aghi x 2 ranghi"));
+    } else {
+        QCOMPARE(preview.pixel(preview.rect().center()) | 0xff000000u, plane().color(8) | 0xff000000u);
+        QCOMPARE(info, QStringLiteral("4 x 4"));
+    }
+    QVERIFY(!active()->isModified());
 }
 
 QTEST_MAIN(TstAppModules)

@@ -4,6 +4,7 @@
 // the source choice and the import browser's navigation and search.
 
 #include "importtestsupport.h"
+#include "support/fifowriter.h"
 
 #include "graphictools/qdockcolorbutton.h"
 #include "import/importlimits.h"
@@ -113,6 +114,7 @@ private slots:
     void browserFoldersBackForwardUp();
     void browserSearch();
     void browserOkWithoutSelection();
+    void browserPictureTurnedFifo();
 
 private:
     QTemporaryDir m_dir;
@@ -1001,6 +1003,55 @@ void TstImportDialogs::browserOkWithoutSelection()
     QCOMPARE(messages(), (QStringList{QStringLiteral("Selezionare un progetto dalla lista"),
                                       QStringLiteral("Selezionare un file dalla lista")}));
     QCOMPARE(projects.result(), 0);
+}
+
+// The thumbnail (in the thumbnail view) of a picture's file, null when
+// there is no such cell.
+QImage thumbnailOf(QDlgImportFile &dialog, const QString &name)
+{
+    QTableWidget *table = dialog.table();
+    for (int c = 0; c < table->columnCount(); ++c)
+        for (int r = 0; r < table->rowCount(); ++r) {
+            QWidget *cell = table->cellWidget(r, c);
+            if (!cell)
+                continue;
+            for (const QLabel *label : cell->findChildren<QLabel *>())
+                if (label->text() == name)
+                    return cell->findChild<QPreview *>()->grab().toImage();
+        }
+    return QImage();
+}
+
+// A picture that became a FIFO while the browser shows its folder (swapped
+// by hand) is never waited on: its preview and its thumbnail stay empty,
+// the other pictures show.
+void TstImportDialogs::browserPictureTurnedFifo()
+{
+    const QString root = m_dir.filePath(QStringLiteral("turned"));
+    QVERIFY(QDir().mkpath(root));
+    QImage picture(16, 16, QImage::Format_RGB32);
+    picture.fill(qRgb(220, 20, 20));
+    QVERIFY(picture.save(root + QStringLiteral("/a.bmp")));
+    QVERIFY(picture.save(root + QStringLiteral("/b.bmp")));
+    QOrvandoRegistry().setProjectsPath(root);
+    QDlgImportFile dialog(nullptr, 1);
+    QStringList listed = cellTexts(dialog.table());
+    listed.sort();
+    QCOMPARE(listed, (QStringList{"a", "b"}));
+
+    testsupport::FifoWriter fifo(root + QStringLiteral("/b.bmp"));
+    QVERIFY2(fifo.ok(), qPrintable(fifo.why()));
+    clickCell(dialog, QStringLiteral("b"));
+    QCOMPARE(dialog.selectedFile, root + QStringLiteral("/b.bmp"));
+    QVERIFY(!dialog.findChild<QDialog *>(QStringLiteral("previewPopup")));
+    child<QPushButton>(dialog, "butPreview")->click();
+    QVERIFY2(!fifo.hadTo(), "the browser waited on the FIFO for a writer");
+    const QImage shown = thumbnailOf(dialog, QStringLiteral("a.bmp"));
+    const QImage empty = thumbnailOf(dialog, QStringLiteral("b.bmp"));
+    QVERIFY(!shown.isNull() && !empty.isNull());
+    const QPoint centre = shown.rect().center();
+    QCOMPARE(shown.pixel(centre) | 0xff000000u, qRgb(220, 20, 20));
+    QVERIFY(empty.pixel(centre) != shown.pixel(centre));
 }
 
 QTEST_MAIN(TstImportDialogs)

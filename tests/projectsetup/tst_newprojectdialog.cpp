@@ -8,10 +8,14 @@
 #include "support/fifowriter.h"
 #include "support/keptfile.h"
 
+#include "import/qimportsource.h"
 #include "projectsetup/qdlgnewproject.h"
 #include "projectwindow/qprojectchildwindow.h"
 
+#include "qdlgmodulebrowser.h"
 #include "qdlgsetupacc.h"
+#include "qmoduledocc.h"
+#include "qmodulemanage.h"
 #include "qorvandodoc.h"
 #include "qorvandomessagebox.h"
 #include "qprojectdoc.h"
@@ -28,6 +32,7 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -71,9 +76,13 @@ private slots:
     void newSizeUnchangedDoesNothing();
     void escapeDoesNotClose();
     void configurationPictureThatIsNoFile();
+    void oversizedConfigurationPicture_data();
+    void oversizedConfigurationPicture();
 
 private:
     QProjectChildWindow *newWindow();
+    // The configuration LIN7-8-4 as the dialog's list shows it.
+    QImage shownConfiguration();
     // A project of the demo machine in the window.
     bool makeProject(QProjectChildWindow *window, int gauge, int diameter, int needles);
     template <class T> T *child(QDialog &d, const char *name) { return d.findChild<T *>(QString::fromLatin1(name)); }
@@ -381,28 +390,79 @@ void TstNewProjectDialog::configurationPictureThatIsNoFile()
     const QString path = testsupport::machinePath() + QStringLiteral("/LIN7-8-4/config.png");
     const testsupport::KeptFile kept(path);
     QVERIFY2(kept.ok(), qPrintable(path));
-    QOrvandoRegistry().setLastCfg(QStringLiteral("LIN7-8-4"));
-    auto shownItem = [this] {
-        QDlgNewProject dialog(QDlgNewProject::eModeNewProject, newWindow(), nullptr);
-        auto *list = child<QListWidget>(dialog, "lswMachineCfgs");
-        QListWidgetItem *item = list->currentItem();
-        if (!item || item->text() != QStringLiteral("LIN7-8-4"))
-            return QImage();
-        list->scrollToItem(item);
-        return list->viewport()->grab(list->visualItemRect(item)).toImage();
-    };
-
-    const QImage ordinary = shownItem();
+    const QImage ordinary = shownConfiguration();
     QVERIFY(QFile::remove(path));
-    const QImage missing = shownItem();
+    const QImage missing = shownConfiguration();
     QVERIFY(!ordinary.isNull() && !missing.isNull());
     QVERIFY2(ordinary != missing, "the configuration's picture does not show");
 
     testsupport::FifoWriter fifo(path);
     QVERIFY2(fifo.ok(), qPrintable(fifo.why()));
-    const QImage shown = shownItem();
+    const QImage shown = shownConfiguration();
     QVERIFY2(!fifo.hadTo(), "the dialog waited on the FIFO for a writer");
     QCOMPARE(shown, missing);
+}
+
+QImage TstNewProjectDialog::shownConfiguration()
+{
+    QOrvandoRegistry().setLastCfg(QStringLiteral("LIN7-8-4"));
+    QDlgNewProject dialog(QDlgNewProject::eModeNewProject, newWindow(), nullptr);
+    auto *list = child<QListWidget>(dialog, "lswMachineCfgs");
+    QListWidgetItem *item = list->currentItem();
+    if (!item || item->text() != QStringLiteral("LIN7-8-4"))
+        return QImage();
+    list->scrollToItem(item);
+    return list->viewport()->grab(list->visualItemRect(item)).toImage();
+}
+
+// A configuration picture too large to decode (7000 x 7000, some 190 MB
+// decoded) shows as a missing one, whatever the user read before: a
+// picture read elsewhere must not widen what a machine folder's picture
+// may take.
+void TstNewProjectDialog::oversizedConfigurationPicture_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::newRow("nothing read before") << QString();
+    QTest::newRow("after the module browser") << QStringLiteral("browser");
+    QTest::newRow("after a cylinder pattern opened") << QStringLiteral("pattern");
+    QTest::newRow("after a picture imported") << QStringLiteral("import");
+}
+
+void TstNewProjectDialog::oversizedConfigurationPicture()
+{
+    QFETCH(QString, before);
+    const QString path = testsupport::machinePath() + QStringLiteral("/LIN7-8-4/config.png");
+    const testsupport::KeptFile kept(path);
+    QVERIFY2(kept.ok(), qPrintable(path));
+    QVERIFY(QFile::remove(path));
+    const QImage missing = shownConfiguration();
+    QVERIFY(!missing.isNull());
+    {
+        QImage huge(7000, 7000, QImage::Format_Indexed8);
+        huge.setColorTable({qRgb(10, 200, 30)});
+        huge.fill(0);
+        QVERIFY(huge.save(path, "PNG"));
+    }
+
+    // A small picture, read the way each of those reads one.
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QString small = folder.filePath(QStringLiteral("piccolo.bmp"));
+    QImage picture(8, 8, QImage::Format_RGB32);
+    picture.fill(qRgb(200, 10, 10));
+    QVERIFY(picture.save(small, "BMP"));
+    if (before == QLatin1String("browser")) {
+        QDlgModuleBrowser browser(folder.path(), QModuleManage::eKindCylinder, {}, nullptr);
+        QCOMPARE(browser.selectedFile(), QStringLiteral("piccolo.bmp"));
+    } else if (before == QLatin1String("pattern")) {
+        QModuleDocC pattern;
+        QVERIFY(pattern.load(small));
+    } else if (before == QLatin1String("import")) {
+        QImportSource source;
+        QVERIFY2(source.load(small), qPrintable(source.errorString()));
+    }
+
+    QCOMPARE(shownConfiguration(), missing);
 }
 
 QTEST_MAIN(TstNewProjectDialog)
