@@ -136,6 +136,7 @@ void QOrvandoMainWindow::loadProject(const QString &ext, const QString &fileName
     if (doc->isFreeCmdMode()) {
         // Saved in free-command mode: it opens in it, on a fresh work copy.
         child->snapshotFreeModeDoc();
+        setFreeModePanels(true);
         child->enterFreeMode(false, true);
         QProjectDoc *work = child->workProjectDoc();
         if (work && work->refFreeMode()->scs.isModeControl()) {

@@ -57,6 +57,7 @@ private slots:
     void vellColoursAssigned();
     void closingWithTheReportOpen();
     void insertFromTheDrawingShowsItsMark();
+    void reopenedAsEntered();
 
 private:
     QProjectChildWindow *active() const
@@ -69,6 +70,11 @@ private:
     // Unlocks and enters free-command mode through the actions.
     bool enterFreeMode(QProjectChildWindow *w);
     int asked(int caseNo) const;
+    // A LIN command point laid on the drawing through its context menu, as
+    // a user lays one; its device, needle and line in the out-parameters.
+    bool layCommand(QProjectChildWindow *w, QMacDeviceInfo **device, int *needle, int *line);
+    // Every action of the main window by its text: enabled or not.
+    QMap<QString, bool> enabledActions() const;
 
     QGraphicsScene m_scene;
     std::unique_ptr<QOrvandoMainWindow> m_window;
@@ -371,22 +377,22 @@ void TstAppFreeMode::closingWithTheReportOpen()
 
 // ---------------------------------------------------------------- marks on the drawing
 
-void TstAppFreeMode::insertFromTheDrawingShowsItsMark()
+bool TstAppFreeMode::layCommand(QProjectChildWindow *w, QMacDeviceInfo **device, int *at, int *row)
 {
-    QProjectChildWindow *w = openDemo();
-    QVERIFY(w);
-    QVERIFY(enterFreeMode(w));
     QProjectView *v = w->projectView();
     QProjectDoc *work = w->workProjectDoc();
-    QVERIFY(v && work && v->projectDoc() == work);
+    if (!v || !work || v->projectDoc() != work)
+        return false;
     QMacCommand *catalogue = w->workDoc()->refMachine()->refMacCommand();
     constexpr int kLin = 5;
     QMacDeviceInfo *lin = catalogue->refDeviceInfo(1, kLin);
-    QVERIFY(lin);
+    if (!lin)
+        return false;
     work->currentCommandDevice = catalogue->indexOfDeviceInfo(1, kLin);
     const int needle = 20;
     const int line = work->getCaricoLines() + 17;
-    QVERIFY(!work->refCommands()->hasCommandPoint(kLin, needle, line));
+    if (work->refCommands()->hasCommandPoint(kLin, needle, line))
+        return false;
 
     QProjectView::setMenuHook([](QMenu &menu) -> QAction * {
         for (QAction *a : menu.actions())
@@ -405,8 +411,32 @@ void TstAppFreeMode::insertFromTheDrawingShowsItsMark()
     QApplication::sendEvent(v->viewport(), &event);
     QProjectView::setMenuHook({});
     QDlgCmdDevice::setTestHook({});
+    *device = lin;
+    *at = needle;
+    *row = line;
+    return w->workProjectDoc()->refCommands()->hasCommandPoint(kLin, needle, line);
+}
 
-    QVERIFY(w->workProjectDoc()->refCommands()->hasCommandPoint(kLin, needle, line));
+QMap<QString, bool> TstAppFreeMode::enabledActions() const
+{
+    QMap<QString, bool> enabled;
+    for (QAction *a : m_window->findChildren<QAction *>())
+        if (!a->text().isEmpty())
+            enabled.insert(a->text(), a->isEnabled());
+    return enabled;
+}
+
+void TstAppFreeMode::insertFromTheDrawingShowsItsMark()
+{
+    QProjectChildWindow *w = openDemo();
+    QVERIFY(w);
+    QVERIFY(enterFreeMode(w));
+    QProjectView *v = w->projectView();
+    QMacDeviceInfo *lin = nullptr;
+    int needle = 0;
+    int line = 0;
+    QVERIFY(layCommand(w, &lin, &needle, &line));
+    constexpr int kLin = 5;
     QCOMPARE(v->projectDoc(), w->workProjectDoc());
     QCOMPARE(v->commandMarks().value(qMakePair(line, needle)), QList<QMacDeviceInfo *>{lin});
     // The whole table rebuilt (as a scene update does) keeps it too.
@@ -433,6 +463,49 @@ void TstAppFreeMode::insertFromTheDrawingShowsItsMark()
     QVERIFY(w->workProjectDoc()->refCommands()->hasCommandPoint(kLin, needle, line));
     lin = w->workDoc()->refMachine()->refMacCommand()->refDeviceInfo(1, kLin);
     QCOMPARE(v->commandMarks().value(qMakePair(line, needle)), QList<QMacDeviceInfo *>{lin});
+}
+
+// A project saved in free-command mode opens in it with the commands the
+// mode allows, as when the mode was entered through its command.
+void TstAppFreeMode::reopenedAsEntered()
+{
+    QProjectChildWindow *w = openDemo();
+    QVERIFY(w);
+    QVERIFY(enterFreeMode(w));
+    // Entering leaves the dock's OK pending; opening from the file does not.
+    auto *ok = w->dockCommand()->findChild<QPushButton *>(QStringLiteral("butOk"));
+    QVERIFY(ok && ok->isEnabled());
+    ok->click();
+    act(QStringLiteral("Salva"))->trigger();
+    QVERIFY(!w->isModified());
+    const QMap<QString, bool> entered = enabledActions();
+
+    QMacDeviceInfo *lin = nullptr;
+    int needle = 0;
+    int line = 0;
+    QVERIFY(layCommand(w, &lin, &needle, &line));
+    act(QStringLiteral("Salva"))->trigger();
+    QVERIFY(!w->isModified());
+    // The dock asks about the command not applied: close all the same.
+    for (int caseNo : {3, 4, 5})
+        m_answers.insert(caseNo, QMessageBox::Yes);
+    QPointer<QProjectChildWindow> closing(w);
+    act(QStringLiteral("Chiudi progetto"))->trigger();
+    QTRY_VERIFY(!closing);
+    QVERIFY(!active());
+
+    QAction *recent = m_window->recentFileAction(0);
+    QVERIFY(recent && recent->data().toString() == m_copy);
+    recent->trigger();
+    w = active();
+    QVERIFY(w && w->currentFile() == m_copy);
+    QVERIFY(w->isFreeModeActive());
+    const QMap<QString, bool> reopened = enabledActions();
+    QStringList differ;
+    for (auto it = entered.cbegin(); it != entered.cend(); ++it)
+        if (reopened.value(it.key()) != it.value())
+            differ << QStringLiteral("%1 (%2)").arg(it.key(), it.value() ? "enabled" : "disabled");
+    QVERIFY2(differ.isEmpty(), qPrintable(differ.join(QStringLiteral(", "))));
 }
 
 QTEST_MAIN(TstAppFreeMode)
