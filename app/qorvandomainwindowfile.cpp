@@ -160,7 +160,9 @@ void QOrvandoMainWindow::loadProject(const QString &ext, const QString &fileName
             QApplication::restoreOverrideCursor();
             QOrvandoMessageBox::execScsAdvisor(QOrvandoMessageBox::eScsControlOnLoad, QString());
         }
-        doc->freeCmdAttention = freeModeStampsDiffer(doc);
+        // While a step of the article build is due, the automatic commands
+        // are not final: the realignment waits for them.
+        doc->freeCmdAttention = freeModeStampsDiffer(doc) && !isArticleBuildPending();
     }
     updateMenus(true);
 }
@@ -330,7 +332,7 @@ void QOrvandoMainWindow::save()
         noteSaved();
     putBackShiftedView(shift);
 
-    if (stampsDiffer)
+    if (stampsDiffer && !isArticleBuildPending())
         doc->freeCmdAttention = true;
     if (doc->freeCmdAttention) {
         QOrvandoPrompt::message(
