@@ -394,6 +394,7 @@ void QOrvandoMainWindow::closeFreeModeProject()
         QOrvandoMessageBox::execFreeCmdModeAdvisor(QOrvandoMessageBox::eFreeCmdReportOpen, QString(), QString());
         return;
     }
+    bool asked = false;
     if (child->isModified()) {
         const int answer = QOrvandoMessageBox::execFreeCmdModeAdvisor(QOrvandoMessageBox::eFreeCmdModified,
                                                                       QString(), QString());
@@ -401,9 +402,14 @@ void QOrvandoMainWindow::closeFreeModeProject()
             return;
         if (answer == QMessageBox::No)
             child->setModified(false, 0);
+        asked = true;
     }
     if (!child->canClose())
         return;
+    // The question was answered here: the window's own close does not ask
+    // it again, and another answer there cannot undo this one.
+    if (asked)
+        child->setFreeModeCloseConfirmed(true);
     finishCloseProject(child);
 }
 

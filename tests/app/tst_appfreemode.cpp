@@ -35,6 +35,7 @@
 #include <QGraphicsScene>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QApplication>
 
@@ -58,6 +59,8 @@ private slots:
     void closingWithTheReportOpen();
     void insertFromTheDrawingShowsItsMark();
     void reopenedAsEntered();
+    void closeProjectAsksOnce_data();
+    void closeProjectAsksOnce();
 
 private:
     QProjectChildWindow *active() const
@@ -70,6 +73,8 @@ private:
     // Unlocks and enters free-command mode through the actions.
     bool enterFreeMode(QProjectChildWindow *w);
     int asked(int caseNo) const;
+    // Advisors recorded and answered from m_answers, else with their default.
+    void answerAdvisors();
     // A LIN command point laid on the drawing through its context menu, as
     // a user lays one; its device, needle and line in the out-parameters.
     bool layCommand(QProjectChildWindow *w, QMacDeviceInfo **device, int *needle, int *line);
@@ -96,12 +101,7 @@ void TstAppFreeMode::init()
 {
     m_advisors.clear();
     m_answers.clear();
-    QOrvandoMessageBox::setTestHook([this](const QOrvandoAdvisorRequest &r) {
-        m_advisors.append(r);
-        if (r.advisor == QLatin1String("execFreeCmdModeAdvisor") && m_answers.contains(r.caseNo))
-            return m_answers.value(r.caseNo);
-        return int(r.defaultButton);
-    });
+    answerAdvisors();
     m_window.reset(new QOrvandoMainWindow(&m_scene));
     QVERIFY(m_window->init(QStringList()));
     m_window->postInit();
@@ -132,6 +132,16 @@ void TstAppFreeMode::cleanup()
     QOrvandoMessageBox::setTestHook({});
     QDlgVellKnitData::setTestHook({});
     QFile::remove(m_copy);
+}
+
+void TstAppFreeMode::answerAdvisors()
+{
+    QOrvandoMessageBox::setTestHook([this](const QOrvandoAdvisorRequest &r) {
+        m_advisors.append(r);
+        if (r.advisor == QLatin1String("execFreeCmdModeAdvisor") && m_answers.contains(r.caseNo))
+            return m_answers.value(r.caseNo);
+        return int(r.defaultButton);
+    });
 }
 
 int TstAppFreeMode::asked(int caseNo) const
@@ -506,6 +516,69 @@ void TstAppFreeMode::reopenedAsEntered()
         if (reopened.value(it.key()) != it.value())
             differ << QStringLiteral("%1 (%2)").arg(it.key(), it.value() ? "enabled" : "disabled");
     QVERIFY2(differ.isEmpty(), qPrintable(differ.join(QStringLiteral(", "))));
+}
+
+void TstAppFreeMode::closeProjectAsksOnce_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("Si: saved and closed") << int(QMessageBox::Yes) << true << true;
+    QTest::newRow("No: closed unsaved") << int(QMessageBox::No) << true << false;
+    QTest::newRow("Ignora: kept") << int(QMessageBox::Ignore) << false << false;
+}
+
+// "Chiudi progetto" on a modified project in free-command mode asks whether
+// to keep the changes once, and that answer holds to the end of the close.
+void TstAppFreeMode::closeProjectAsksOnce()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, closed);
+    QFETCH(bool, saved);
+    QProjectChildWindow *w = openDemo();
+    QVERIFY(w);
+    QVERIFY(enterFreeMode(w));
+    QMacDeviceInfo *lin = nullptr;
+    int needle = 0;
+    int line = 0;
+    QVERIFY(layCommand(w, &lin, &needle, &line));
+    // Applied and confirmed in the dock: the project holds the command.
+    for (const char *name : {"butApplica", "butOk"}) {
+        auto *button = w->dockCommand()->findChild<QPushButton *>(QLatin1String(name));
+        QVERIFY2(button && button->isEnabled(), name);
+        button->click();
+    }
+    QVERIFY(w->isModified());
+    const QByteArray before = [this] {
+        QFile f(m_copy);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    QVERIFY(!before.isEmpty());
+
+    // A question asked again would get another answer.
+    int questions = 0;
+    QOrvandoMessageBox::setTestHook([&](const QOrvandoAdvisorRequest &r) {
+        m_advisors.append(r);
+        if (r.advisor == QLatin1String("execFreeCmdModeAdvisor") && r.caseNo == QOrvandoMessageBox::eFreeCmdModified)
+            return ++questions == 1 ? answer : int(answer == QMessageBox::No ? QMessageBox::Yes : QMessageBox::No);
+        return int(r.defaultButton);
+    });
+    auto answerAsBefore = qScopeGuard([this] { answerAdvisors(); });
+    QPointer<QProjectChildWindow> closing(w);
+    act(QStringLiteral("Chiudi progetto"))->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(questions, 1);
+    QCOMPARE(!closing, closed);
+
+    QFile file(m_copy);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll() != before, saved);
+    file.close();
+    QProjectDoc reread;
+    QVERIFY(QOrvandoDoc::loadProjectFile(m_copy, reread));
+    QCOMPARE(reread.refFreeMode()->freeCommands.hasCommandPoint(5, needle, line), saved);
+    if (!closed)
+        QVERIFY(closing->isModified());
 }
 
 QTEST_MAIN(TstAppFreeMode)
