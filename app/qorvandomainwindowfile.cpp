@@ -11,6 +11,7 @@
 #include "commands/qdockcommand.h"
 #include "commands/qprojectfreemodemanager.h"
 #include "drawingview/qprojectview.h"
+#include "graphictools/qdlggrhoptcoordinate.h"
 #include "graphictools/qdockcolor.h"
 #include "graphictools/qdockgrhtools.h"
 #include "graphictools/qdockinfogui.h"
@@ -426,7 +427,11 @@ void QOrvandoMainWindow::finishCloseProject(QProjectChildWindow *child)
         updateStatusBar(7, QString());
         if (child->projectView())
             child->projectView()->resetRedCross();
-        m_toolState.setCoordinateActive(false);
+        // The measuring ends with the project: the command's icon goes idle
+        // and no dialog stays behind it.
+        slotCoordinateAttive(false);
+        if (m_pDlgCoordinate)
+            m_pDlgCoordinate->hide();
     }
     // The last project going: no protected or inverted area outlives it.
     if (m_pMdiArea && m_pMdiArea->subWindowList().size() == 1)

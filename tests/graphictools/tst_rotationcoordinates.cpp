@@ -6,6 +6,7 @@
 
 #include "graphictools/qdlggrhoptcoordinate.h"
 #include "graphictools/qdlggrhoptruota.h"
+#include "qdlgopzionifile.h"
 #include "qorvandocom.h"
 #include "qorvandomainwindow.h"
 #include "qprojectdoc.h"
@@ -13,6 +14,7 @@
 #include "projectwindow/qprojectchildwindow.h"
 
 #include <QAction>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -44,6 +46,7 @@ private slots:
     void rotationOnDemo_data();
     void rotationOnDemo();
     void crossesOnDemo();
+    void crossesEndWithTheLastProject();
 
 private:
     testsupport::DemoWindow m_demo;
@@ -367,6 +370,34 @@ void TstRotationCoordinates::crossesOnDemo()
     m_demo.mouse(QEvent::MouseButtonPress, QPoint(5, 6), Qt::LeftButton, Qt::LeftButton);
     m_demo.mouse(QEvent::MouseButtonRelease, QPoint(5, 6), Qt::LeftButton, Qt::NoButton);
     Q_UNUSED(before);
+}
+
+// Closing the last project while a cross is measured ends the measuring:
+// no coordinates dialog stays over the start dialog, the command's icon is
+// the idle one again.
+void TstRotationCoordinates::crossesEndWithTheLastProject()
+{
+    QVERIFY(m_demo.open());
+    QOrvandoMainWindow *window = m_demo.window();
+    QAction *coordinates = window->actionByText(QStringLiteral("Coordinate"));
+    QVERIFY(coordinates);
+    auto iconPicture = [coordinates]() { return coordinates->icon().pixmap(QSize(32, 32)).toImage(); };
+    const QImage idle = iconPicture();
+    coordinates->trigger();
+    QDlgGrhOptCoordinate *dialog = window->coordinateDialog();
+    QVERIFY(dialog->isVisible());
+    QVERIFY(window->isRedCrossShown());
+    QVERIFY(iconPicture() != idle);
+
+    QPointer<QProjectChildWindow> closing = m_demo.active();
+    window->actionByText(QStringLiteral("Chiudi progetto"))->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!closing);
+    QVERIFY(window->startDialog() && window->startDialog()->isVisible());
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(!window->isCoordinateActive());
+    QCOMPARE(iconPicture(), idle);
+    window->startDialog()->hide();
 }
 
 QTEST_MAIN(TstRotationCoordinates)
