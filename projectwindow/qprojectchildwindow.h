@@ -464,7 +464,6 @@ private:
     // Command plane helpers (qprojectchildwindowcommands.cpp).
     void zoomToAtLeast(int cellSize);
     void zoomBackTo(int cellSize);
-    void setCommandViewModeHere(bool on);
     void scrollCommandViewsToEnd();
     void refreshOwnDockCommand(QOrvandoDoc *doc);
     void feedZoomToCommandViews();

@@ -96,20 +96,6 @@ void QProjectChildWindow::refreshOwnDockCommand(QOrvandoDoc *doc)
         m_pDockCommand->setupDock(doc, QDockCommand::applyPendingFor(doc));
 }
 
-// The window's part of switching to and from the command plane: the
-// drawing view's command mode and the machine-commands dock.
-void QProjectChildWindow::setCommandViewModeHere(bool on)
-{
-    if (m_pProjectView)
-        m_pProjectView->m_bCommandMode = on;
-    if (!m_pDockCommand)
-        return;
-    if (on)
-        m_pDockCommand->updateButtons();
-    else
-        m_pDockCommand->hideDock();
-}
-
 void QProjectChildWindow::scrollCommandViewsToEnd()
 {
     if (m_pCommandView)
@@ -176,7 +162,8 @@ void QProjectChildWindow::slotViewCommand(bool show, QString path)
         m_pRulers[eRulerFeedOuterLeft]->hide();
         m_pRulers[eRulerFeedOuterRight]->hide();
         m_pProjectView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setCommandViewModeHere(true);
+        if (m_pMainWindow)
+            m_pMainWindow->setCommandViewMode(true, this);
         scrollCommandViewsToEnd();
         setViewPlane(plane, false);
         return;
@@ -209,7 +196,8 @@ void QProjectChildWindow::slotViewCommand(bool show, QString path)
     if (!m_pImage->updateDrawHBitmapPlane(0))
         return;
     m_pProjectView->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setCommandViewModeHere(false);
+    if (m_pMainWindow)
+        m_pMainWindow->setCommandViewMode(false, this);
     setViewPlane(0, false);
 }
 
@@ -334,7 +322,8 @@ void QProjectChildWindow::viewCommandFreeMode(bool enter)
         m_pRulers[eRulerFeedOuterLeft]->hide();
         m_pRulers[eRulerFeedOuterRight]->hide();
         m_pProjectView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setCommandViewModeHere(true);
+        if (m_pMainWindow)
+            m_pMainWindow->setCommandViewMode(true, this);
         scrollCommandViewsToEnd();
     } else {
         m_pImage->setOrvandoRef(m_pDoc);
@@ -363,7 +352,8 @@ void QProjectChildWindow::viewCommandFreeMode(bool enter)
         m_pProjectView->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         if (m_pDockCommand)
             m_pDockCommand->resetPending();
-        setCommandViewModeHere(false);
+        if (m_pMainWindow)
+            m_pMainWindow->setCommandViewMode(false, this);
     }
     setViewPlane(0, false);
 }

@@ -15,6 +15,7 @@
 #include "commands/qcommandview.h"
 #include "commands/qdockcommand.h"
 #include "drawingview/qprojectview.h"
+#include "projectwindow/qchildtitle.h"
 #include "projectwindow/qdockbuildart.h"
 #include "projectwindow/qprojectchildwindow.h"
 
@@ -101,6 +102,7 @@ private slots:
     void stepTable();
     void lockOpensTheDefaultElaboration();
     void walkToConfirmedCommandsAndReopen();
+    void commandPlaneLeftInsideTheBuild();
     void freeCommandsRealignedOnceBuilt_data();
     void freeCommandsRealignedOnceBuilt();
     void failingStepLeavesProjectAsBefore_data();
@@ -473,6 +475,32 @@ void TstBuildArt::walkToConfirmedCommandsAndReopen()
     QVERIFY(dock->button("butPianoComandi")->isEnabled());
     QVERIFY(!dock->button("butElabora")->isEnabled());
     QCOMPARE(blinking(dock), QString());
+}
+
+// The article's command plane takes the place of the article-build dock
+// while it is shown; left, the dock is back and the build keeps the drawing
+// on the cylinder: the Vell plane buttons do nothing.
+void TstBuildArt::commandPlaneLeftInsideTheBuild()
+{
+    QDockBuildArt *dock = openBuildArt();
+    QVERIFY(dock);
+    walkTo(dock, 0x200);
+    QPushButton *vellKnit = active()->titleStrip()->planeButton(1);
+    QVERIFY(vellKnit && vellKnit->isVisible());
+    QTest::mouseClick(vellKnit, Qt::LeftButton);
+    QCOMPARE(active()->currentPlane(), 0);
+
+    press(dock, "butPianoComandi");
+    QVERIFY(active()->commandView()->isVisible());
+    QVERIFY(active()->dockCommand()->isVisible());
+    QVERIFY(!dock->isVisible());
+
+    emit active()->dockCommand()->signalCloseDockCommand(true);
+    QVERIFY(!active()->commandView()->isVisible());
+    QVERIFY(dock->isVisible());
+    QVERIFY(!active()->dockCommand()->isVisible());
+    QTest::mouseClick(vellKnit, Qt::LeftButton);
+    QCOMPARE(active()->currentPlane(), 0);
 }
 
 // Free commands aligned to the automatic ones, then a new article built:
