@@ -464,6 +464,7 @@ private:
     // Command plane helpers (qprojectchildwindowcommands.cpp).
     void zoomToAtLeast(int cellSize);
     void zoomBackTo(int cellSize);
+    void switchCommandViewMode(bool on);
     void scrollCommandViewsToEnd();
     void refreshOwnDockCommand(QOrvandoDoc *doc);
     void feedZoomToCommandViews();

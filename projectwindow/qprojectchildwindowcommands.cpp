@@ -96,6 +96,26 @@ void QProjectChildWindow::refreshOwnDockCommand(QOrvandoDoc *doc)
         m_pDockCommand->setupDock(doc, QDockCommand::applyPendingFor(doc));
 }
 
+// The command plane is switched by the main window, which also puts the
+// command dock in the place of the article-build dock and updates the
+// menus. A window shown on its own, with no main window, switches its view
+// and its command dock itself.
+void QProjectChildWindow::switchCommandViewMode(bool on)
+{
+    if (m_pMainWindow) {
+        m_pMainWindow->setCommandViewMode(on, this);
+        return;
+    }
+    if (m_pProjectView)
+        m_pProjectView->m_bCommandMode = on;
+    if (!m_pDockCommand)
+        return;
+    if (on)
+        m_pDockCommand->updateButtons();
+    else
+        m_pDockCommand->hideDock();
+}
+
 void QProjectChildWindow::scrollCommandViewsToEnd()
 {
     if (m_pCommandView)
@@ -162,8 +182,7 @@ void QProjectChildWindow::slotViewCommand(bool show, QString path)
         m_pRulers[eRulerFeedOuterLeft]->hide();
         m_pRulers[eRulerFeedOuterRight]->hide();
         m_pProjectView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        if (m_pMainWindow)
-            m_pMainWindow->setCommandViewMode(true, this);
+        switchCommandViewMode(true);
         scrollCommandViewsToEnd();
         setViewPlane(plane, false);
         return;
@@ -196,8 +215,7 @@ void QProjectChildWindow::slotViewCommand(bool show, QString path)
     if (!m_pImage->updateDrawHBitmapPlane(0))
         return;
     m_pProjectView->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    if (m_pMainWindow)
-        m_pMainWindow->setCommandViewMode(false, this);
+    switchCommandViewMode(false);
     setViewPlane(0, false);
 }
 
@@ -322,8 +340,7 @@ void QProjectChildWindow::viewCommandFreeMode(bool enter)
         m_pRulers[eRulerFeedOuterLeft]->hide();
         m_pRulers[eRulerFeedOuterRight]->hide();
         m_pProjectView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        if (m_pMainWindow)
-            m_pMainWindow->setCommandViewMode(true, this);
+        switchCommandViewMode(true);
         scrollCommandViewsToEnd();
     } else {
         m_pImage->setOrvandoRef(m_pDoc);
@@ -352,8 +369,7 @@ void QProjectChildWindow::viewCommandFreeMode(bool enter)
         m_pProjectView->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         if (m_pDockCommand)
             m_pDockCommand->resetPending();
-        if (m_pMainWindow)
-            m_pMainWindow->setCommandViewMode(false, this);
+        switchCommandViewMode(false);
     }
     setViewPlane(0, false);
 }
