@@ -263,7 +263,7 @@ public:
     void updateEditActions(int toolId);
     void setAreaOperationActions(QChildWindow *window);
     void forgetLastActiveChild(QMdiSubWindow *window) override;
-    void setCommandViewMode(bool on, QChildWindow *window = nullptr);
+    void setCommandViewMode(bool on, QChildWindow *window) override;
     void updateActiveScene() override;
     // What the active project looks like to the enabling rules; every
     // field false (but unshifted) without a project.

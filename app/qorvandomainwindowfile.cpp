@@ -11,6 +11,7 @@
 #include "commands/qdockcommand.h"
 #include "commands/qprojectfreemodemanager.h"
 #include "drawingview/qprojectview.h"
+#include "graphictools/qdlggrhoptcoordinate.h"
 #include "graphictools/qdockcolor.h"
 #include "graphictools/qdockgrhtools.h"
 #include "graphictools/qdockinfogui.h"
@@ -136,6 +137,7 @@ void QOrvandoMainWindow::loadProject(const QString &ext, const QString &fileName
     if (doc->isFreeCmdMode()) {
         // Saved in free-command mode: it opens in it, on a fresh work copy.
         child->snapshotFreeModeDoc();
+        setFreeModePanels(true);
         child->enterFreeMode(false, true);
         QProjectDoc *work = child->workProjectDoc();
         if (work && work->refFreeMode()->scs.isModeControl()) {
@@ -159,7 +161,9 @@ void QOrvandoMainWindow::loadProject(const QString &ext, const QString &fileName
             QApplication::restoreOverrideCursor();
             QOrvandoMessageBox::execScsAdvisor(QOrvandoMessageBox::eScsControlOnLoad, QString());
         }
-        doc->freeCmdAttention = freeModeStampsDiffer(doc);
+        // While a step of the article build is due, the automatic commands
+        // are not final: the realignment waits for them.
+        doc->freeCmdAttention = freeModeStampsDiffer(doc) && !isArticleBuildPending();
     }
     updateMenus(true);
 }
@@ -329,7 +333,7 @@ void QOrvandoMainWindow::save()
         noteSaved();
     putBackShiftedView(shift);
 
-    if (stampsDiffer)
+    if (stampsDiffer && !isArticleBuildPending())
         doc->freeCmdAttention = true;
     if (doc->freeCmdAttention) {
         QOrvandoPrompt::message(
@@ -391,6 +395,7 @@ void QOrvandoMainWindow::closeFreeModeProject()
         QOrvandoMessageBox::execFreeCmdModeAdvisor(QOrvandoMessageBox::eFreeCmdReportOpen, QString(), QString());
         return;
     }
+    bool asked = false;
     if (child->isModified()) {
         const int answer = QOrvandoMessageBox::execFreeCmdModeAdvisor(QOrvandoMessageBox::eFreeCmdModified,
                                                                       QString(), QString());
@@ -398,9 +403,14 @@ void QOrvandoMainWindow::closeFreeModeProject()
             return;
         if (answer == QMessageBox::No)
             child->setModified(false, 0);
+        asked = true;
     }
     if (!child->canClose())
         return;
+    // The question was answered here: the window's own close does not ask
+    // it again, and another answer there cannot undo this one.
+    if (asked)
+        child->setFreeModeCloseConfirmed(true);
     finishCloseProject(child);
 }
 
@@ -417,7 +427,11 @@ void QOrvandoMainWindow::finishCloseProject(QProjectChildWindow *child)
         updateStatusBar(7, QString());
         if (child->projectView())
             child->projectView()->resetRedCross();
-        m_toolState.setCoordinateActive(false);
+        // The measuring ends with the project: the command's icon goes idle
+        // and no dialog stays behind it.
+        slotCoordinateAttive(false);
+        if (m_pDlgCoordinate)
+            m_pDlgCoordinate->hide();
     }
     // The last project going: no protected or inverted area outlives it.
     if (m_pMdiArea && m_pMdiArea->subWindowList().size() == 1)

@@ -195,7 +195,9 @@ void QOrvandoMainWindow::setCommandViewMode(bool on, QChildWindow *window)
     } else {
         if (command)
             command->hideDock();
-        if (buildArt)
+        // Free-command mode keeps its own panels: the article build has no
+        // dock of its own there.
+        if (buildArt && !child->isFreeModeActive())
             buildArt->show();
         m_pMdiArea->setActiveSubWindow(child);
     }

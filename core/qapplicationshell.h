@@ -81,6 +81,10 @@ public:
     virtual void showPanelsForView(int plane, bool drawing) = 0;
     virtual void updateActiveScene() = 0;
     virtual void refreshDockCommand(QOrvandoDoc *doc, bool refresh) = 0;
+    // A window (null: the active one) shows or leaves its command plane: the
+    // drawing view's command mode, the command dock in the place of the
+    // article-build dock, and the menus that follow them.
+    virtual void setCommandViewMode(bool on, QChildWindow *window) = 0;
     virtual void updateRecentFileList(const QString &fileName) = 0;
     // The machine path followed by the archive folder.
     virtual QString projectArchPath() const = 0;

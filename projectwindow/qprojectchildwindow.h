@@ -464,7 +464,7 @@ private:
     // Command plane helpers (qprojectchildwindowcommands.cpp).
     void zoomToAtLeast(int cellSize);
     void zoomBackTo(int cellSize);
-    void setCommandViewModeHere(bool on);
+    void switchCommandViewMode(bool on);
     void scrollCommandViewsToEnd();
     void refreshOwnDockCommand(QOrvandoDoc *doc);
     void feedZoomToCommandViews();

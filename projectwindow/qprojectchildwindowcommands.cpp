@@ -96,10 +96,16 @@ void QProjectChildWindow::refreshOwnDockCommand(QOrvandoDoc *doc)
         m_pDockCommand->setupDock(doc, QDockCommand::applyPendingFor(doc));
 }
 
-// The window's part of switching to and from the command plane: the
-// drawing view's command mode and the machine-commands dock.
-void QProjectChildWindow::setCommandViewModeHere(bool on)
+// The command plane is switched by the main window, which also puts the
+// command dock in the place of the article-build dock and updates the
+// menus. A window shown on its own, with no main window, switches its view
+// and its command dock itself.
+void QProjectChildWindow::switchCommandViewMode(bool on)
 {
+    if (m_pMainWindow) {
+        m_pMainWindow->setCommandViewMode(on, this);
+        return;
+    }
     if (m_pProjectView)
         m_pProjectView->m_bCommandMode = on;
     if (!m_pDockCommand)
@@ -176,7 +182,7 @@ void QProjectChildWindow::slotViewCommand(bool show, QString path)
         m_pRulers[eRulerFeedOuterLeft]->hide();
         m_pRulers[eRulerFeedOuterRight]->hide();
         m_pProjectView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setCommandViewModeHere(true);
+        switchCommandViewMode(true);
         scrollCommandViewsToEnd();
         setViewPlane(plane, false);
         return;
@@ -209,7 +215,7 @@ void QProjectChildWindow::slotViewCommand(bool show, QString path)
     if (!m_pImage->updateDrawHBitmapPlane(0))
         return;
     m_pProjectView->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    setCommandViewModeHere(false);
+    switchCommandViewMode(false);
     setViewPlane(0, false);
 }
 
@@ -337,7 +343,7 @@ void QProjectChildWindow::viewCommandFreeMode(bool enter)
         m_pRulers[eRulerFeedOuterLeft]->hide();
         m_pRulers[eRulerFeedOuterRight]->hide();
         m_pProjectView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        setCommandViewModeHere(true);
+        switchCommandViewMode(true);
         scrollCommandViewsToEnd();
     } else {
         m_pImage->setOrvandoRef(m_pDoc);
@@ -366,7 +372,7 @@ void QProjectChildWindow::viewCommandFreeMode(bool enter)
         m_pProjectView->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
         if (m_pDockCommand)
             m_pDockCommand->resetPending();
-        setCommandViewModeHere(false);
+        switchCommandViewMode(false);
     }
     setViewPlane(0, false);
 }

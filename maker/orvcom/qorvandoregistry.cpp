@@ -294,14 +294,19 @@ void QOrvandoRegistry::updateUsbPath(const QString &path) { setUsbPath(path); }
 
 QOrvandoRegistry::eLanguageType QOrvandoRegistry::getLanguage() const
 {
+    const QVariant stored = readValue("Language/Code");
+    if (!stored.isValid())
+        return eLangNone;
     bool ok = false;
-    const int v = readValue("Language/Code", -1).toInt(&ok);
-    switch (ok ? v : -1) {
-    case 0: return eLangItalian;
+    const int v = stored.toInt(&ok);
+    switch (ok ? v : 0) {
+    case -1: return eLangNone;
     case 2: return eLangSpanish;
     case 4: return eLangEnglish;
     case 7: return eLangChineseSimplified;
-    default: return eLangNone;
+    // A code no language button gives (another version's, a hand-edited
+    // file) is Italian, the language of the texts; applying it stores 0.
+    default: return eLangItalian;
     }
 }
 

@@ -35,6 +35,7 @@
 #include <QGraphicsScene>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QApplication>
 
@@ -57,6 +58,9 @@ private slots:
     void vellColoursAssigned();
     void closingWithTheReportOpen();
     void insertFromTheDrawingShowsItsMark();
+    void reopenedAsEntered();
+    void closeProjectAsksOnce_data();
+    void closeProjectAsksOnce();
 
 private:
     QProjectChildWindow *active() const
@@ -69,6 +73,13 @@ private:
     // Unlocks and enters free-command mode through the actions.
     bool enterFreeMode(QProjectChildWindow *w);
     int asked(int caseNo) const;
+    // Advisors recorded and answered from m_answers, else with their default.
+    void answerAdvisors();
+    // A LIN command point laid on the drawing through its context menu, as
+    // a user lays one; its device, needle and line in the out-parameters.
+    bool layCommand(QProjectChildWindow *w, QMacDeviceInfo **device, int *needle, int *line);
+    // Every action of the main window by its text: enabled or not.
+    QMap<QString, bool> enabledActions() const;
 
     QGraphicsScene m_scene;
     std::unique_ptr<QOrvandoMainWindow> m_window;
@@ -90,12 +101,7 @@ void TstAppFreeMode::init()
 {
     m_advisors.clear();
     m_answers.clear();
-    QOrvandoMessageBox::setTestHook([this](const QOrvandoAdvisorRequest &r) {
-        m_advisors.append(r);
-        if (r.advisor == QLatin1String("execFreeCmdModeAdvisor") && m_answers.contains(r.caseNo))
-            return m_answers.value(r.caseNo);
-        return int(r.defaultButton);
-    });
+    answerAdvisors();
     m_window.reset(new QOrvandoMainWindow(&m_scene));
     QVERIFY(m_window->init(QStringList()));
     m_window->postInit();
@@ -126,6 +132,16 @@ void TstAppFreeMode::cleanup()
     QOrvandoMessageBox::setTestHook({});
     QDlgVellKnitData::setTestHook({});
     QFile::remove(m_copy);
+}
+
+void TstAppFreeMode::answerAdvisors()
+{
+    QOrvandoMessageBox::setTestHook([this](const QOrvandoAdvisorRequest &r) {
+        m_advisors.append(r);
+        if (r.advisor == QLatin1String("execFreeCmdModeAdvisor") && m_answers.contains(r.caseNo))
+            return m_answers.value(r.caseNo);
+        return int(r.defaultButton);
+    });
 }
 
 int TstAppFreeMode::asked(int caseNo) const
@@ -371,22 +387,22 @@ void TstAppFreeMode::closingWithTheReportOpen()
 
 // ---------------------------------------------------------------- marks on the drawing
 
-void TstAppFreeMode::insertFromTheDrawingShowsItsMark()
+bool TstAppFreeMode::layCommand(QProjectChildWindow *w, QMacDeviceInfo **device, int *at, int *row)
 {
-    QProjectChildWindow *w = openDemo();
-    QVERIFY(w);
-    QVERIFY(enterFreeMode(w));
     QProjectView *v = w->projectView();
     QProjectDoc *work = w->workProjectDoc();
-    QVERIFY(v && work && v->projectDoc() == work);
+    if (!v || !work || v->projectDoc() != work)
+        return false;
     QMacCommand *catalogue = w->workDoc()->refMachine()->refMacCommand();
     constexpr int kLin = 5;
     QMacDeviceInfo *lin = catalogue->refDeviceInfo(1, kLin);
-    QVERIFY(lin);
+    if (!lin)
+        return false;
     work->currentCommandDevice = catalogue->indexOfDeviceInfo(1, kLin);
     const int needle = 20;
     const int line = work->getCaricoLines() + 17;
-    QVERIFY(!work->refCommands()->hasCommandPoint(kLin, needle, line));
+    if (work->refCommands()->hasCommandPoint(kLin, needle, line))
+        return false;
 
     QProjectView::setMenuHook([](QMenu &menu) -> QAction * {
         for (QAction *a : menu.actions())
@@ -405,8 +421,32 @@ void TstAppFreeMode::insertFromTheDrawingShowsItsMark()
     QApplication::sendEvent(v->viewport(), &event);
     QProjectView::setMenuHook({});
     QDlgCmdDevice::setTestHook({});
+    *device = lin;
+    *at = needle;
+    *row = line;
+    return w->workProjectDoc()->refCommands()->hasCommandPoint(kLin, needle, line);
+}
 
-    QVERIFY(w->workProjectDoc()->refCommands()->hasCommandPoint(kLin, needle, line));
+QMap<QString, bool> TstAppFreeMode::enabledActions() const
+{
+    QMap<QString, bool> enabled;
+    for (QAction *a : m_window->findChildren<QAction *>())
+        if (!a->text().isEmpty())
+            enabled.insert(a->text(), a->isEnabled());
+    return enabled;
+}
+
+void TstAppFreeMode::insertFromTheDrawingShowsItsMark()
+{
+    QProjectChildWindow *w = openDemo();
+    QVERIFY(w);
+    QVERIFY(enterFreeMode(w));
+    QProjectView *v = w->projectView();
+    QMacDeviceInfo *lin = nullptr;
+    int needle = 0;
+    int line = 0;
+    QVERIFY(layCommand(w, &lin, &needle, &line));
+    constexpr int kLin = 5;
     QCOMPARE(v->projectDoc(), w->workProjectDoc());
     QCOMPARE(v->commandMarks().value(qMakePair(line, needle)), QList<QMacDeviceInfo *>{lin});
     // The whole table rebuilt (as a scene update does) keeps it too.
@@ -433,6 +473,112 @@ void TstAppFreeMode::insertFromTheDrawingShowsItsMark()
     QVERIFY(w->workProjectDoc()->refCommands()->hasCommandPoint(kLin, needle, line));
     lin = w->workDoc()->refMachine()->refMacCommand()->refDeviceInfo(1, kLin);
     QCOMPARE(v->commandMarks().value(qMakePair(line, needle)), QList<QMacDeviceInfo *>{lin});
+}
+
+// A project saved in free-command mode opens in it with the commands the
+// mode allows, as when the mode was entered through its command.
+void TstAppFreeMode::reopenedAsEntered()
+{
+    QProjectChildWindow *w = openDemo();
+    QVERIFY(w);
+    QVERIFY(enterFreeMode(w));
+    // Entering leaves the dock's OK pending; opening from the file does not.
+    auto *ok = w->dockCommand()->findChild<QPushButton *>(QStringLiteral("butOk"));
+    QVERIFY(ok && ok->isEnabled());
+    ok->click();
+    act(QStringLiteral("Salva"))->trigger();
+    QVERIFY(!w->isModified());
+    const QMap<QString, bool> entered = enabledActions();
+
+    QMacDeviceInfo *lin = nullptr;
+    int needle = 0;
+    int line = 0;
+    QVERIFY(layCommand(w, &lin, &needle, &line));
+    act(QStringLiteral("Salva"))->trigger();
+    QVERIFY(!w->isModified());
+    // The dock asks about the command not applied: close all the same.
+    for (int caseNo : {3, 4, 5})
+        m_answers.insert(caseNo, QMessageBox::Yes);
+    QPointer<QProjectChildWindow> closing(w);
+    act(QStringLiteral("Chiudi progetto"))->trigger();
+    QTRY_VERIFY(!closing);
+    QVERIFY(!active());
+
+    QAction *recent = m_window->recentFileAction(0);
+    QVERIFY(recent && recent->data().toString() == m_copy);
+    recent->trigger();
+    w = active();
+    QVERIFY(w && w->currentFile() == m_copy);
+    QVERIFY(w->isFreeModeActive());
+    const QMap<QString, bool> reopened = enabledActions();
+    QStringList differ;
+    for (auto it = entered.cbegin(); it != entered.cend(); ++it)
+        if (reopened.value(it.key()) != it.value())
+            differ << QStringLiteral("%1 (%2)").arg(it.key(), it.value() ? "enabled" : "disabled");
+    QVERIFY2(differ.isEmpty(), qPrintable(differ.join(QStringLiteral(", "))));
+}
+
+void TstAppFreeMode::closeProjectAsksOnce_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("closed");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("Si: saved and closed") << int(QMessageBox::Yes) << true << true;
+    QTest::newRow("No: closed unsaved") << int(QMessageBox::No) << true << false;
+    QTest::newRow("Ignora: kept") << int(QMessageBox::Ignore) << false << false;
+}
+
+// "Chiudi progetto" on a modified project in free-command mode asks whether
+// to keep the changes once, and that answer holds to the end of the close.
+void TstAppFreeMode::closeProjectAsksOnce()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, closed);
+    QFETCH(bool, saved);
+    QProjectChildWindow *w = openDemo();
+    QVERIFY(w);
+    QVERIFY(enterFreeMode(w));
+    QMacDeviceInfo *lin = nullptr;
+    int needle = 0;
+    int line = 0;
+    QVERIFY(layCommand(w, &lin, &needle, &line));
+    // Applied and confirmed in the dock: the project holds the command.
+    for (const char *name : {"butApplica", "butOk"}) {
+        auto *button = w->dockCommand()->findChild<QPushButton *>(QLatin1String(name));
+        QVERIFY2(button && button->isEnabled(), name);
+        button->click();
+    }
+    QVERIFY(w->isModified());
+    const QByteArray before = [this] {
+        QFile f(m_copy);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    QVERIFY(!before.isEmpty());
+
+    // A question asked again would get another answer.
+    int questions = 0;
+    QOrvandoMessageBox::setTestHook([&](const QOrvandoAdvisorRequest &r) {
+        m_advisors.append(r);
+        if (r.advisor == QLatin1String("execFreeCmdModeAdvisor") && r.caseNo == QOrvandoMessageBox::eFreeCmdModified)
+            return ++questions == 1 ? answer : int(answer == QMessageBox::No ? QMessageBox::Yes : QMessageBox::No);
+        return int(r.defaultButton);
+    });
+    auto answerAsBefore = qScopeGuard([this] { answerAdvisors(); });
+    QPointer<QProjectChildWindow> closing(w);
+    act(QStringLiteral("Chiudi progetto"))->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(questions, 1);
+    QCOMPARE(!closing, closed);
+
+    QFile file(m_copy);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll() != before, saved);
+    file.close();
+    QProjectDoc reread;
+    QVERIFY(QOrvandoDoc::loadProjectFile(m_copy, reread));
+    QCOMPARE(reread.refFreeMode()->freeCommands.hasCommandPoint(5, needle, line), saved);
+    if (!closed)
+        QVERIFY(closing->isModified());
 }
 
 QTEST_MAIN(TstAppFreeMode)

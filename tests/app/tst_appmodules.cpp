@@ -64,6 +64,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
+
 namespace {
 constexpr int kZoom = 4;
 
@@ -194,6 +196,7 @@ private slots:
     void zonesOfOneColour();
 
     void selectionSavedAsModuleAndPastedAsPattern();
+    void savedModuleIsTheUserPattern();
     void failedModuleSaveSaysWhyAndLeavesTheProject();
     void moduleImportedAdaptedToTheNeedles();
     void closeColoursOfAManyColouredModuleStayApart();
@@ -220,6 +223,14 @@ private:
     void selectRect(QPoint from, QPoint to);
     void mouse(QEvent::Type type, QPoint cell, Qt::MouseButton button, Qt::MouseButtons buttons);
     QRgb cellRgb(const QImage &p, int x, int y) const { return p.color(p.pixelIndex(x, y)) | 0xff000000u; }
+    // "Riempie con pattern utente" picked in the tool dock and clicked on the
+    // first zone of another colour than the left edge, half-way down the
+    // drawing `before`; the zone clicked and its bounds in the out-parameters.
+    void fillZoneWithUserPattern(const QImage &before, QImage *zone, QRect *box);
+    // What the plane `before` becomes when the zone is tiled from its top-left
+    // cell with the picture `tile`, in colours.
+    QVector<QRgb> tiled(const QImage &before, const QImage &zone, const QRect &box,
+                        std::function<QRgb(int, int)> tile, QSize tileSize) const;
 
     QGraphicsScene m_scene;
     QScopedPointer<QOrvandoMainWindow> m_window;
@@ -479,6 +490,22 @@ void TstAppModules::selectionSavedAsModuleAndPastedAsPattern()
 
     // "Riempie con pattern utente" fills the clicked zone with it, tiled
     // from the zone's top-left cell.
+    QImage zone;
+    QRect box;
+    fillZoneWithUserPattern(before, &zone, &box);
+    if (QTest::currentTestFailed())
+        return;
+    const QImage after = plane();
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x) {
+            const QRgb expected = zone.pixelIndex(x, y) ? saved.pixel((x - box.left()) % 8, (y - box.top()) % 5)
+                                                        : cellRgb(before, x, y);
+            QCOMPARE(cellRgb(after, x, y), expected | 0xff000000u);
+        }
+}
+
+void TstAppModules::fillZoneWithUserPattern(const QImage &before, QImage *zone, QRect *box)
+{
     QPushButton *fillPattern = m_window->dockGrhTools()->popupButton(3, 3);
     QVERIFY(fillPattern && fillPattern->isEnabled());
     QTest::mouseClick(fillPattern, Qt::LeftButton);
@@ -489,18 +516,66 @@ void TstAppModules::selectionSavedAsModuleAndPastedAsPattern()
         if (before.pixelIndex(x, row) != before.pixelIndex(0, row))
             inside = QPoint(x, row);
     QVERIFY(inside.x() >= 0);
-    const QImage zone = floodFillZone(before, inside);
-    const QRect box = zoneBounds(zone);
-    QVERIFY(box.width() > 1 && box.height() > 1);
+    *zone = floodFillZone(before, inside);
+    *box = zoneBounds(*zone);
+    QVERIFY(box->width() > 1 && box->height() > 1);
     mouse(QEvent::MouseButtonPress, inside, Qt::LeftButton, Qt::LeftButton);
     mouse(QEvent::MouseButtonRelease, inside, Qt::LeftButton, Qt::NoButton);
+}
+
+QVector<QRgb> TstAppModules::tiled(const QImage &before, const QImage &zone, const QRect &box,
+                                   std::function<QRgb(int, int)> tile, QSize tileSize) const
+{
+    QVector<QRgb> out;
+    for (int y = 0; y < before.height(); ++y)
+        for (int x = 0; x < before.width(); ++x)
+            out << (zone.pixelIndex(x, y) ? tile((x - box.left()) % tileSize.width(), (y - box.top()) % tileSize.height())
+                                          : cellRgb(before, x, y));
+    return out;
+}
+
+// The selection saved as a module is the user pattern from then on, in the
+// place of the one taken before.
+void TstAppModules::savedModuleIsTheUserPattern()
+{
+    const QImage before = plane();
+    const QRect earlier(QPoint(20, 3), QPoint(22, 4));
+    selectRect(earlier.topLeft(), earlier.bottomRight());
+    QAction *acquire = m_window->actionByText(QStringLiteral("Acquisisce pattern utente"));
+    QVERIFY(acquire && acquire->isEnabled());
+    acquire->trigger();
+    QVERIFY(ToolsWORKINGAREA_HasSavedUserPattern(active()->projectImage()->toolsDoc()));
+    acquire->setChecked(false);
+
+    // Across the edge of the rhombus, where the colours change.
+    const QRect module(QPoint(10, before.height() / 2 - 4), QPoint(17, before.height() / 2));
+    selectRect(module.topLeft(), module.bottomRight());
+    QCOMPARE(m_window->controlPointsState(), 1);
+    QDlgOpzioniMod::setTestHook([](QDlgOpzioniMod &) { return int(QDlgOpzioniMod::eSaveSelection); });
+    m_saveAnswer = archive() + QStringLiteral("/rombo.bmp");
+    m_window->actionByText(QStringLiteral("Gestione moduli"))->trigger();
+    const QImage saved(m_saveAnswer);
+    QCOMPARE(saved.size(), module.size());
+    m_window->actionByText(QStringLiteral("Perdi area"))->trigger();
+    QCOMPARE(m_window->controlPointsState(), 0);
+
+    QImage zone;
+    QRect box;
+    fillZoneWithUserPattern(before, &zone, &box);
+    if (QTest::currentTestFailed())
+        return;
+    const QVector<QRgb> withModule = tiled(
+        before, zone, box, [&](int x, int y) { return saved.pixel(x, y) | 0xff000000u; }, module.size());
+    const QVector<QRgb> withEarlier = tiled(
+        before, zone, box, [&](int x, int y) { return cellRgb(before, earlier.left() + x, earlier.top() + y); },
+        earlier.size());
+    QVERIFY(withModule != withEarlier);
     const QImage after = plane();
+    QVector<QRgb> shown;
     for (int y = 0; y < after.height(); ++y)
-        for (int x = 0; x < after.width(); ++x) {
-            const QRgb expected = zone.pixelIndex(x, y) ? saved.pixel((x - box.left()) % 8, (y - box.top()) % 5)
-                                                        : cellRgb(before, x, y);
-            QCOMPARE(cellRgb(after, x, y), expected | 0xff000000u);
-        }
+        for (int x = 0; x < after.width(); ++x)
+            shown << cellRgb(after, x, y);
+    QVERIFY2(shown == withModule, shown == withEarlier ? "filled with the earlier pattern" : "filled otherwise");
 }
 
 void TstAppModules::failedModuleSaveSaysWhyAndLeavesTheProject()

@@ -112,6 +112,8 @@ private slots:
     void languageChoice();
     void languageChooserExitStoresItalian();
     void languageChooserTakesNoKey();
+    void storedLanguageAtStart_data();
+    void storedLanguageAtStart();
 
 private:
     QProjectChildWindow *active() const
@@ -1178,6 +1180,54 @@ void TstAppSurface::languageChooserTakesNoKey()
     QCOMPARE(chooser.result(), 0);
     QCOMPARE(int(registry.getLanguage()), 0);
     QVERIFY(program.isEmpty());
+}
+
+void TstAppSurface::storedLanguageAtStart_data()
+{
+    QTest::addColumn<QVariant>("stored"); // invalid: nothing stored
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<int>("storedAfter");
+    QTest::addColumn<QString>("newProject");
+    QTest::newRow("nothing stored") << QVariant() << true << 0 << QStringLiteral("Nuovo Progetto");
+    QTest::newRow("Spanish") << QVariant(2) << false << 2 << QStringLiteral("Nuevo proyecto");
+    QTest::newRow("code 1") << QVariant(1) << false << 0 << QStringLiteral("Nuovo Progetto");
+    QTest::newRow("code 99") << QVariant(99) << false << 0 << QStringLiteral("Nuovo Progetto");
+    QTest::newRow("not a number") << QVariant(QStringLiteral("es")) << false << 0 << QStringLiteral("Nuovo Progetto");
+}
+
+// The language stored by an earlier run is applied at start without a
+// question; only a first start asks.
+void TstAppSurface::storedLanguageAtStart()
+{
+    QFETCH(QVariant, stored);
+    const QString bin = testsupport::programFolder(QStringLiteral("es/orvando_es.qm"));
+    QDlgLanguageChooser::setLanguageRoot(bin);
+    {
+        QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Tavesi S.p.A."),
+                           QStringLiteral("Orvando"));
+        if (stored.isValid())
+            settings.setValue(QStringLiteral("Language/Code"), stored);
+        else
+            settings.remove(QStringLiteral("Language/Code"));
+    }
+    bool asked = false;
+    QDlgLanguageChooser::setTestHook([&asked](QDlgLanguageChooser &d) {
+        asked = true;
+        d.applyLanguage(0);
+        return d.result();
+    });
+    m_window->loadLanguage(false);
+    QDlgLanguageChooser::setTestHook(nullptr);
+
+    QTEST(asked, "asked");
+    QTEST(int(QOrvandoRegistry().getLanguage()), "storedAfter");
+    QTEST(QCoreApplication::translate("QOrvandoMainWindow", "Nuovo Progetto"), "newProject");
+
+    QDlgLanguageChooser::setLanguageRoot(bin + QStringLiteral("/no-such-folder"));
+    QDlgLanguageChooser(nullptr, m_window->registry(), m_window->programTranslator(), m_window->orvExtTranslator(),
+                        m_window->orvComTranslator(), m_window->toolkitTranslator())
+        .applyLanguage(0);
+    QDlgLanguageChooser::setLanguageRoot(QString());
 }
 
 QTEST_MAIN(TstAppSurface)

@@ -390,8 +390,9 @@ void TstScsZones::commandMode()
     m_f->openDemo(m_dir.path());
     QProjectChildWindow *w = m_f->window;
     QVERIFY(w->projectDoc()->scsIsEnabled());
-    w->snapshotWorkDoc();
-    w->dockBuildArt()->setProject(w->workDoc(), w->projectImage(), w->orvandoMachine());
+    // The article build opened as its command does, then its command plane.
+    QVERIFY(QMetaObject::invokeMethod(m_f->main, "slotOpenBuildArt", Qt::DirectConnection));
+    QVERIFY(w->isBuildArtOpen());
     emit w->dockBuildArt()->signalViewCommand(true, w->currentFile());
     QVERIFY(w->isCommandMode());
     QCOMPARE(scs()->scsFramework(), 3);

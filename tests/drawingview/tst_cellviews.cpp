@@ -70,7 +70,9 @@ private:
     // The drawing view on the command plane, as free-command mode shows it.
     void enterCommandMode()
     {
+        // As the main window enters it: the work copy, the free-mode panels, the mode.
         m_pWindow->snapshotFreeModeDoc();
+        m_pMain->setFreeModePanels(true);
         QVERIFY(m_pWindow->enterFreeMode(false, true));
         QVERIFY(view()->m_bCommandMode);
     }

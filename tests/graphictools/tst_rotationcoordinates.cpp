@@ -10,6 +10,7 @@
 #include "graphictools/qdlggrhoptcoordinate.h"
 #include "graphictools/qdlggrhoptruota.h"
 #include "graphictools/qdlgtoolswitchcolor.h"
+#include "qdlgopzionifile.h"
 #include "qorvandocom.h"
 #include "qorvandomainwindow.h"
 #include "qprojectdoc.h"
@@ -19,6 +20,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
@@ -59,6 +61,8 @@ private slots:
 
     void helpButtonShowsWhatFits_data();
     void helpButtonShowsWhatFits();
+
+    void crossesEndWithTheLastProject();
 
 private:
     testsupport::DemoWindow m_demo;
@@ -509,6 +513,34 @@ void TstRotationCoordinates::helpButtonShowsWhatFits()
     QVERIFY2(seen == meant, qPrintable(QStringLiteral("shows \"%1\" with a %2-pixel icon")
                                             .arg(text).arg(size.width())));
     QCOMPARE(help->toolTip(), tip);
+}
+
+// Closing the last project while a cross is measured ends the measuring:
+// no coordinates dialog stays over the start dialog, the command's icon is
+// the idle one again.
+void TstRotationCoordinates::crossesEndWithTheLastProject()
+{
+    QVERIFY(m_demo.open());
+    QOrvandoMainWindow *window = m_demo.window();
+    QAction *coordinates = window->actionByText(QStringLiteral("Coordinate"));
+    QVERIFY(coordinates);
+    auto iconPicture = [coordinates]() { return coordinates->icon().pixmap(QSize(32, 32)).toImage(); };
+    const QImage idle = iconPicture();
+    coordinates->trigger();
+    QDlgGrhOptCoordinate *dialog = window->coordinateDialog();
+    QVERIFY(dialog->isVisible());
+    QVERIFY(window->isRedCrossShown());
+    QVERIFY(iconPicture() != idle);
+
+    QPointer<QProjectChildWindow> closing = m_demo.active();
+    window->actionByText(QStringLiteral("Chiudi progetto"))->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!closing);
+    QVERIFY(window->startDialog() && window->startDialog()->isVisible());
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(!window->isCoordinateActive());
+    QCOMPARE(iconPicture(), idle);
+    window->startDialog()->hide();
 }
 
 QTEST_MAIN(TstRotationCoordinates)

@@ -12,10 +12,12 @@
 #include "support/demowindow.h"
 #include "support/mainwindowfixture.h"
 
+#include "core/qorvandoprompt.h"
 #include "commands/qcommandview.h"
 #include "commands/qdockcommand.h"
 #include "commands/qprojectfreemodemanager.h"
 #include "drawingview/qprojectview.h"
+#include "projectwindow/qchildtitle.h"
 #include "projectwindow/qdockbuildart.h"
 #include "projectwindow/qprojectchildwindow.h"
 
@@ -38,10 +40,12 @@
 #include "qorvandodoc.h"
 #include "qorvandomainwindow.h"
 #include "qprojectdataela.h"
+#include "qorvandomessagebox.h"
 #include "qprojectdoc.h"
 #include "qprojectfreemode.h"
 
 #include <QAction>
+#include <QScopeGuard>
 #include <QComboBox>
 #include <QStatusBar>
 #include <QLabel>
@@ -105,6 +109,9 @@ private slots:
     void stepTable();
     void lockOpensTheDefaultElaboration();
     void walkToConfirmedCommandsAndReopen();
+    void commandPlaneLeftInsideTheBuild();
+    void freeCommandsRealignedOnceBuilt_data();
+    void freeCommandsRealignedOnceBuilt();
     void failingStepLeavesProjectAsBefore_data();
     void failingStepLeavesProjectAsBefore();
     void noStepStartsWhileOneRuns();
@@ -126,6 +133,16 @@ private:
     // The dock brought to the status word after the take-down step by the
     // user's own steps, the take-down of `scarico` steps.
     void walkTo(QDockBuildArt *dock, quint32 lastStep, int scarico = 1);
+    // The article built to its confirmed command plane and saved into the
+    // project with the dock's Save.
+    void buildAndSave(QDockBuildArt *dock);
+    QAction *action(const char *text) const
+    {
+        return m_demo.window()->actionByText(QString::fromUtf8(text));
+    }
+    // Whether the free-command action's icon blinks: two ticks of the main
+    // window's timer show two different pictures.
+    bool freeIconBlinks() const;
 
     testsupport::DemoWindow m_demo;
     QTemporaryDir m_dir;
@@ -208,6 +225,27 @@ void TstBuildArt::walkTo(QDockBuildArt *dock, quint32 lastStep, int scarico)
         if (s.first == lastStep)
             return;
     }
+}
+
+void TstBuildArt::buildAndSave(QDockBuildArt *dock)
+{
+    walkTo(dock, 0x200);
+    press(dock, "butPianoComandi");
+    emit active()->dockCommand()->signalCloseDockCommand(true);
+    QVERIFY(dock->projectDoc()->hasProjectCommandConfirmed());
+    press(dock, "butSave");
+    QVERIFY(!active()->isBuildArtOpen());
+}
+
+bool TstBuildArt::freeIconBlinks() const
+{
+    QAction *free = action("Passa in Modalità Comandi &Liberi");
+    QImage pictures[2];
+    for (QImage &picture : pictures) {
+        m_demo.window()->TimerMain();
+        picture = free->icon().pixmap(QSize(32, 32)).toImage();
+    }
+    return pictures[0] != pictures[1];
 }
 
 // ---------------------------------------------------------------- opening
@@ -446,6 +484,122 @@ void TstBuildArt::walkToConfirmedCommandsAndReopen()
     QVERIFY(dock->button("butPianoComandi")->isEnabled());
     QVERIFY(!dock->button("butElabora")->isEnabled());
     QCOMPARE(blinking(dock), QString());
+}
+
+// The article's command plane takes the place of the article-build dock
+// while it is shown; left, the dock is back and the build keeps the drawing
+// on the cylinder: the Vell plane buttons do nothing.
+void TstBuildArt::commandPlaneLeftInsideTheBuild()
+{
+    QDockBuildArt *dock = openBuildArt();
+    QVERIFY(dock);
+    walkTo(dock, 0x200);
+    QPushButton *vellKnit = active()->titleStrip()->planeButton(1);
+    QVERIFY(vellKnit && vellKnit->isVisible());
+    QTest::mouseClick(vellKnit, Qt::LeftButton);
+    QCOMPARE(active()->currentPlane(), 0);
+
+    press(dock, "butPianoComandi");
+    QVERIFY(active()->commandView()->isVisible());
+    QVERIFY(active()->dockCommand()->isVisible());
+    QVERIFY(!dock->isVisible());
+
+    emit active()->dockCommand()->signalCloseDockCommand(true);
+    QVERIFY(!active()->commandView()->isVisible());
+    QVERIFY(dock->isVisible());
+    QVERIFY(!active()->dockCommand()->isVisible());
+    QTest::mouseClick(vellKnit, Qt::LeftButton);
+    QCOMPARE(active()->currentPlane(), 0);
+}
+
+// Free commands aligned to the automatic ones, then a new article built:
+// the free commands are to be realigned once the article stands, not while
+// a step of its build is due again.
+void TstBuildArt::freeCommandsRealignedOnceBuilt_data()
+{
+    QTest::addColumn<bool>("drawnAfter");
+    QTest::addColumn<bool>("realign");
+    QTest::newRow("saved as built") << false << true;
+    QTest::newRow("drawn after the build") << true << false;
+}
+
+void TstBuildArt::freeCommandsRealignedOnceBuilt()
+{
+    QFETCH(bool, drawnAfter);
+    QFETCH(bool, realign);
+    const QString path = m_dir.filePath(QStringLiteral("realign.orv"));
+    QFile::remove(path);
+    QVERIFY(active()->writeProject(path));
+    m_demo.window()->closeProject();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_demo.window()->loadProject(QOrvandoCom::projectFilesExt(), path);
+    QVERIFY(active() && active()->currentFile() == path);
+
+    // Free-command mode entered, its command plane confirmed with OK, left.
+    const QString freeAdvisor = QStringLiteral("execFreeCmdModeAdvisor:%1");
+    for (int caseNo : {0, 2, 3, 4, 5})
+        m_demo.answers.insert(freeAdvisor.arg(caseNo), QMessageBox::Yes);
+    action("Modalità Comandi Liberi bloccati")->trigger();
+    action("Passa in Modalità Comandi &Liberi")->trigger();
+    QVERIFY(active()->isFreeModeActive());
+    auto *ok = active()->dockCommand()->findChild<QPushButton *>(QStringLiteral("butOk"));
+    QVERIFY(ok && ok->isEnabled());
+    ok->click();
+    action("Passa in Modalità &Automatica")->trigger();
+    for (int caseNo : {0, 2, 3, 4, 5})
+        m_demo.answers.remove(freeAdvisor.arg(caseNo));
+    QVERIFY(!active()->isFreeModeActive());
+    QProjectDoc *project = active()->projectDoc();
+    QVERIFY(project->refFreeMode()->elaStamp != 0);
+    QCOMPARE(project->refFreeMode()->elaStamp, project->commandSetStamp());
+    // Locked again, as the user found it.
+    QVERIFY(!active()->isFreeModeLocked());
+    action("Modalità Comandi Liberi bloccati")->trigger();
+    QVERIFY(active()->isFreeModeLocked());
+
+    // A new article: the automatic commands move on.
+    QDockBuildArt *dock = openBuildArt();
+    QVERIFY(dock);
+    buildAndSave(dock);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY(project->refFreeMode()->elaStamp != project->commandSetStamp());
+    if (drawnAfter) {
+        // The drawing changed: the saved article is built again from its steps.
+        m_demo.selectRect({1, 1}, {6, 4});
+        m_demo.window()->updateMenus(true);
+        action("Cancella")->trigger();
+        action("Perdi area")->trigger();
+    }
+
+    QStringList messages;
+    QOrvandoPrompt::setTestHook([&messages](const QOrvandoPromptRequest &r) {
+        if (r.kind == QOrvandoPromptRequest::eMessage)
+            messages << r.text;
+        return QVariant();
+    });
+    auto unhook = qScopeGuard([] { QOrvandoPrompt::setTestHook([](const QOrvandoPromptRequest &) { return QVariant(); }); });
+    auto realignAsked = [&messages]() {
+        const bool asked = !messages.filter(QStringLiteral("Nel Report del Piano Manuale")).isEmpty();
+        messages.clear();
+        return asked;
+    };
+    QVERIFY(action("Salva")->isEnabled());
+    action("Salva")->trigger();
+    QVERIFY(!active()->isModified());
+    QCOMPARE(realignAsked(), realign);
+    QCOMPARE(freeIconBlinks(), realign);
+    // Free editing is unlocked only for the realignment.
+    QCOMPARE(active()->isFreeModeLocked(), !realign);
+
+    // Opened again: the same.
+    m_demo.window()->closeProject();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_demo.window()->loadProject(QOrvandoCom::projectFilesExt(), path);
+    QVERIFY(active() && active()->currentFile() == path);
+    QVERIFY(testsupport::activateSubWindow(m_demo.window(), active()));
+    QCOMPARE(freeIconBlinks(), realign);
+    QCOMPARE(realignAsked(), false);
 }
 
 // ---------------------------------------------------------------- failures
