@@ -289,10 +289,10 @@ int main(int argc, char **argv)
         paintComposed(painter, picture, composed, plane, shownRect, zoom, QPoint(0, 0));
         params.idTool = ToolsId_Pen;
         const double ref = timeIt(31, [&] { painter.drawImage(0, 0, reference); });
-        enum Way { ChangedCells, WholeViewport, Before };
-        double perPoint[3] = {};
-        for (int way : {ChangedCells, WholeViewport, Before}) {
-            // Each way in its own colour, so that each changes the cells.
+        enum Way { ChangedCells, WholeViewport, Before, WarmUp };
+        // One stroke the way `way` repaints, in its own colour so that each
+        // stroke changes the cells; answers the time per point.
+        auto stroke = [&](int way) {
             params.frgndColorIndex[0] = 5 + way;
             ToolsInitParameters(&params, 0, 0, 0);
             QElapsedTimer timer;
@@ -310,7 +310,7 @@ int main(int argc, char **argv)
                 HBITMAP shown = ToolDrawOnDrawTool(doc, &params, plane);
                 if (!shown)
                     shown = plane;
-                if (way == ChangedCells) {
+                if (way == ChangedCells || way == WarmUp) {
                     QRect changed;
                     picture.update(shown, shownRect, &changed);
                     if (!changed.isEmpty())
@@ -322,11 +322,20 @@ int main(int argc, char **argv)
                 }
             }
             ToolDrawOnLButtonUp(doc, &params);
-            perPoint[way] = timer.nsecsElapsed() / 1e6 / 200.0;
+            const double perPoint = timer.nsecsElapsed() / 1e6 / 200.0;
             quint32 result = 0;
             ToolsEndTool(doc, plane, 0, &result);
             paintComposed(painter, picture, composed, plane, shownRect, zoom, QPoint(0, 0));
-        }
+            return perPoint;
+        };
+        // Not timed: the engine makes its picture of the plane with a
+        // pending stroke once (a plane's worth of memory taken from the
+        // system), as the view's picture is made once above; the first way
+        // would pay for it alone.
+        stroke(WarmUp);
+        double perPoint[3] = {};
+        for (int way : {ChangedCells, WholeViewport, Before})
+            perPoint[way] = stroke(way);
         report("pen stroke, per point (engine + repaint)", perPoint[ChangedCells], ref);
         report("pen stroke, per point (whole viewport)", perPoint[WholeViewport], ref);
         report("pen stroke, per point (before)", perPoint[Before], ref);

@@ -299,6 +299,7 @@ int ToolsDocument::sync(int p, HBITMAP bmp, bool verify)
     const bool resized = !sameSize(bmp, planes[p]);
     DeleteObject(planes[p]);
     planes[p] = copy;
+    planeWritten();
     undo[p].clear();
     settleGroups();
     m_callerHandle[p] = bmp;
@@ -333,9 +334,21 @@ void ToolsDocument::refreshAreaOverlay()
         m_area.render(m_areaOverlay, planes[p], background(p));
 }
 
-void ToolsDocument::composeInto(HBITMAP target, int p)
+void ToolsDocument::compose(int p)
 {
-    copyPixels(target, planes[p]);
+    HBITMAP target = m_display;
+    if (m_displayPlane != p) {
+        copyPixels(target, planes[p]);
+        m_displayPlane = p;
+    } else {
+        // The plane is unchanged since: only the cells written over it go back.
+        std::memcpy(target->colors, planes[p]->colors, sizeof target->colors);
+        const QRect r = m_displayDirty.intersected(QRect(0, 0, width(p), height(p)));
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            std::memcpy(OrvDibScanLine(target, y) + r.left(), std::as_const(*this).row(p, y) + r.left(),
+                        size_t(r.width()));
+    }
+    m_displayDirty = QRect();
     auto apply = [&](const Overlay &ov, bool limited) {
         if (ov.isEmpty() || ov.width() != width(p) || ov.height() != height(p))
             return;
@@ -352,6 +365,7 @@ void ToolsDocument::composeInto(HBITMAP target, int p)
                 if (set[x] && mayOverwrite(p, src[x], x, y, limited))
                     dst[x] = val[x];
         }
+        m_displayDirty |= b;
     };
     if (m_areaOverlayPlane == p)
         apply(m_areaOverlay, false);
@@ -373,11 +387,12 @@ HBITMAP ToolsDocument::display(int p, HBITMAP callerBitmap)
     if (!m_display || !sameSize(m_display, planes[p])) {
         if (m_display)
             DeleteObject(m_display);
+        m_displayPlane = -1;
         m_display = OrvCreateDib(width(p), height(p), planes[p]->colors);
         if (!m_display)
             return planes[p];
     }
-    composeInto(m_display, p);
+    compose(p);
     return m_display;
 }
 
@@ -416,6 +431,7 @@ HBITMAP ToolsDocument::undoStep(int p, bool redo)
         if (g)
             pending = g;
     }
+    planeWritten();
     bool allSame = true;
     for (int q = 0; q < kDrawPlanes; ++q)
         if (hasPlane(q) && (width(q) != width(p) || height(q) != height(p)))

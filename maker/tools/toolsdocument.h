@@ -54,6 +54,7 @@ public:
     // const row.
     uint8_t *row(int p, int y)
     {
+        planeWritten();
         return OrvDibBits(planes[p]) + size_t(planes[p]->height - 1 - y) * size_t(planes[p]->stride);
     }
     const uint8_t *row(int p, int y) const
@@ -99,10 +100,17 @@ public:
     void replacePlane(int p, HBITMAP next, int group, bool record, bool merge);
     // Records the step of a change of plane p (or adds it to the last one).
     void recordChange(int p, UndoStep step, bool merge);
-    void markChanged(int p) { if (p >= 0 && p < kDrawPlanes) m_owed[p] = true; }
-    // The caller's bitmap of plane p is now `bmp`, in step with the plane.
+    void markChanged(int p)
+    {
+        planeWritten();
+        if (p >= 0 && p < kDrawPlanes)
+            m_owed[p] = true;
+    }
+    // The caller's bitmap of plane p is now `bmp`, in step with the plane
+    // (both just written).
     void setCallerBitmap(int p, HBITMAP bmp)
     {
+        planeWritten();
         m_callerHandle[p] = bmp;
         m_owed[p] = false;
     }
@@ -216,9 +224,18 @@ private:
     HBITMAP m_callerHandle[kDrawPlanes] = {};  // the caller's bitmap of each plane, as last seen
     bool m_owed[kDrawPlanes] = {};             // the plane changed since the caller's bitmap was
     bool commit(Overlay &ov, int p, int tag, bool merge, bool limitedByArea);
-    void composeInto(HBITMAP target, int p);
+    void compose(int p);
     void settleGroups();
+    // A plane's pixels may have changed: the picture of what is pending is
+    // made from the whole plane again.
+    void planeWritten() { m_displayPlane = -1; }
     int m_id;
     int m_planeCount = 0;
+    // The plane with what is pending, kept between frames: while the plane
+    // is unchanged only the cells the overlays wrote last time are taken
+    // back from it, so a pen move costs the cells of its stroke, not a copy
+    // of the plane (the pen's budget in bench/painting needs it).
     HBITMAP m_display = nullptr;
+    int m_displayPlane = -1;  // the plane it was made from; -1: none
+    QRect m_displayDirty;     // the cells the overlays wrote into it since
 };

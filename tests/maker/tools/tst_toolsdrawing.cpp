@@ -46,6 +46,8 @@ private slots:
     void penStrokeIsPendingUntilConfirmed();
     void penUndoRedoOfPendingStrokes();
     void shownPlaneFollowsEveryFrame();
+    void shownPlaneFollowsChangesUnderAStroke_data();
+    void shownPlaneFollowsChangesUnderAStroke();
     void penThickness_data();
     void penThickness();
     void penPolyline();
@@ -193,6 +195,77 @@ void TstToolsDrawing::shownPlaneFollowsEveryFrame()
     e.release(QPoint(2, 3));
     QVERIFY(e.confirmPen());
     QCOMPARE(e.rows(), (QStringList{"..#...", "..#...", "####..", "..#..."}));
+}
+
+namespace {
+enum class PlaneChange { Undo, SavedRows, SavedPlane, SavedPlaneAlone, OwnBitmap };
+}
+
+void TstToolsDrawing::shownPlaneFollowsChangesUnderAStroke_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::addColumn<QStringList>("plane"); // after the change
+    QTest::newRow("undo of the last line") << int(PlaneChange::Undo) << QStringList{"#####", ".....", "....."};
+    QTest::newRow("rows saved through the window's bitmap")
+        << int(PlaneChange::SavedRows) << QStringList{"66666", ".....", "55555"};
+    QTest::newRow("plane saved with the window's bitmap")
+        << int(PlaneChange::SavedPlane) << QStringList{"7####", ".....", "####7"};
+    QTest::newRow("plane saved alone") << int(PlaneChange::SavedPlaneAlone) << QStringList{"7####", ".....", "####7"};
+    QTest::newRow("a bitmap of the window's own")
+        << int(PlaneChange::OwnBitmap) << QStringList{"2....", ".....", "....2"};
+}
+
+// A pen stroke stays pending while the plane under it changes: the next
+// frame shows the changed plane everywhere, the stroke over it.
+void TstToolsDrawing::shownPlaneFollowsChangesUnderAStroke()
+{
+    QFETCH(int, change);
+    QFETCH(QStringList, plane);
+    Engine e(5, 3);
+    e.tool(ToolsId_Line);
+    e.drag(QPoint(0, 0), QPoint(4, 0));
+    e.drag(QPoint(0, 2), QPoint(4, 2));
+    e.colours(3, 0);
+    e.tool(ToolsId_Pen);
+    e.drag(QPoint(0, 1), QPoint(4, 1));
+    QCOMPARE(e.shown(), (QStringList{"#####", "33333", "#####"}));
+    switch (PlaneChange(change)) {
+    case PlaneChange::Undo:
+        QVERIFY(e.undo());
+        break;
+    case PlaneChange::SavedRows: {
+        const int rows[] = {2, 0};
+        const uchar cells[] = {5, 5, 5, 5, 5, 0, 0, 0, 6, 6, 6, 6, 6, 0, 0, 0};
+        QCOMPARE(ToolsSaveHBitmapRows(e.doc, 0, e.planes[0], rows, 2, cells, 8), 0);
+        break;
+    }
+    case PlaneChange::SavedPlane:
+    case PlaneChange::SavedPlaneAlone: {
+        int stride = 0;
+        uchar *bits = ToolsGetDIBitsPointer(e.doc, e.planes[0], &stride);
+        QVERIFY(bits);
+        bits[0] = 7;
+        bits[2 * stride + 4] = 7;
+        const bool alone = PlaneChange(change) == PlaneChange::SavedPlaneAlone;
+        QCOMPARE(ToolsSaveHBitmapPlane(e.doc, 0, alone ? nullptr : e.planes[0], bits), 0);
+        ToolsDeallocHBitmapBuffer(bits);
+        break;
+    }
+    case PlaneChange::OwnBitmap: {
+        // Made while the old one lives: another address, as the window's
+        // next bitmap has.
+        HBITMAP own = OrvCreateDib(5, 3, e.planes[0]->colors);
+        OrvDibScanLine(own, 0)[0] = 2;
+        OrvDibScanLine(own, 2)[4] = 2;
+        e.store(own);
+        break;
+    }
+    }
+    QStringList expected = plane;
+    expected[1] = QStringLiteral("33333");
+    QCOMPARE(e.shown(), expected);
+    QVERIFY(e.confirmPen());
+    QCOMPARE(e.rows(), expected);
 }
 
 void TstToolsDrawing::penThickness_data()
