@@ -4,6 +4,7 @@
 // another folder (with the refusals of the import), its image exported.
 
 #include "support/demomachine.h"
+#include "support/newprojectanswers.h"
 
 #include "core/qorvandoprompt.h"
 #include "projectsetup/qdlgnewproject.h"
@@ -115,17 +116,8 @@ QStringList TstAppProjectCycle::messages(QMessageBox::Icon icon) const
 
 void TstAppProjectCycle::newProjectIsSavedInItsFolders()
 {
+    const testsupport::NewProjectAnswers answers;
     QOrvandoRegistry settings;
-    settings.setLastCfg(QStringLiteral("LIN7-8-4"));
-    settings.setLastGauge(QStringLiteral("28"));
-    settings.setLastDiametro(QStringLiteral("13"));
-    settings.setLastNeedles(QStringLiteral("1152"));
-    QDlgSetupAcc::setTestHook([](QDlgSetupAcc &) { return int(QDialog::Accepted); });
-    QDlgNewProject::setTestHook([](QDlgNewProject &d) {
-        d.findChild<QPushButton *>(QStringLiteral("m_btnSetupAcc"))->click();
-        d.findChild<QPushButton *>(QStringLiteral("m_btnOk"))->click();
-        return d.result();
-    });
     // Save As is offered the archive's folder of the configuration; the
     // user takes what is proposed.
     const QString folder = settings.getProjectsPath() + QStringLiteral("/LIN7-8-4/28-GG/13-DIAM");

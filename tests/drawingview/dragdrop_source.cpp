@@ -3,12 +3,16 @@
 // payload and the picture of the area, then waits until its standard input
 // closes.
 //   dragdrop_source <machine> <configuration> <rgb of cell 0> <rgb of cell 1>
+#include "support/offeredarea.h"
+
 #include "drawingview/qdragdropdata.h"
 #include "tools.h"
 
 #include <QCoreApplication>
 #include <QStringList>
 #include <cstdio>
+
+using testsupport::OfferedArea;
 
 int main(int argc, char **argv)
 {
@@ -20,46 +24,22 @@ int main(int argc, char **argv)
     for (int i = 0; i < 256; ++i)
         table[i] = qRgb(i, i, 255 - i);
     // The dragged colours sit at other indexes than in the target's palette.
-    table[60] = QRgb(args.at(3).toUInt(nullptr, 16));
-    table[61] = QRgb(args.at(4).toUInt(nullptr, 16));
-    HBITMAP plane = OrvCreateDib(4, 2, table);
-    OrvDibScanLine(plane, 0)[0] = 60;
-    OrvDibScanLine(plane, 0)[1] = 61;
-    HBITMAP planes[1] = {plane};
-    const int doc = ToolsAllocNewDocument(4, 2, 1, planes, nullptr, 0, nullptr, 0, 0);
-    ToolsInitViewVariables(doc, 0, 1, 0, 0, 0);
-    _TOOL_PARAMETERS p;
-    ToolsDefaultParameters(&p);
-    p.flags = TOOLS_MK_LBUTTON;
-    p.mouseX = 0;
-    p.mouseY = 0;
-    ToolDrawOnLButtonDown(doc, &p);
-    p.mouseX = 1;
-    ToolDrawOnMouseMove(doc, &p);
-    ToolDrawOnLButtonUp(doc, &p);
-    p.mouseX = 0;
-    int drop = 0, copy = 0, drag = 0, spare = -1;
-    quint32 res = 0;
-    ToolDrawOnLButtonDown(doc, &p, &res, &drop, &copy, &drag, &spare);
-    if (!drag)
+    table[OfferedArea::kFirstIndex] = QRgb(args.at(3).toUInt(nullptr, 16));
+    table[OfferedArea::kSecondIndex] = QRgb(args.at(4).toUInt(nullptr, 16));
+    OfferedArea area(table);
+    if (!area.isOffered())
         return 2;
-    ToolsEnableDragOn(doc, 1);
 
     QDragDropData payload;
-    payload.setDocId(doc);
+    payload.setDocId(area.doc());
     payload.setPlane(0);
     payload.setMachineName(args.at(1));
     payload.setConfigurationName(args.at(2));
-    payload.setPaletteIndexes({char(60), char(61)});
-    QByteArray picture(ToolsGetDragPicture(doc, nullptr, 0), '\0');
-    ToolsGetDragPicture(doc, picture.data(), int(picture.size()));
+    payload.setPaletteIndexes({char(OfferedArea::kFirstIndex), char(OfferedArea::kSecondIndex)});
+    QByteArray picture(ToolsGetDragPicture(area.doc(), nullptr, 0), '\0');
+    ToolsGetDragPicture(area.doc(), picture.data(), int(picture.size()));
     std::printf("ready %s %s\n", payload.toBytes().toHex().constData(), picture.toHex().constData());
     std::fflush(stdout);
-    char line[64];
-    while (std::fgets(line, sizeof line, stdin)) {
-    }
-    ToolsEnableDragOn(doc, 0);
-    ToolsDeallocDocument(doc);
-    DeleteObject(plane);
+    OfferedArea::waitForInputEnd();
     return 0;
 }

@@ -7,6 +7,7 @@
 // the painting checked against the cells' colours at a few zooms.
 
 #include "support/demomachine.h"
+#include "support/mainwindowfixture.h"
 
 #include "drawingview/qprojectview.h"
 
@@ -19,7 +20,6 @@
 
 #include <QAction>
 #include <QCursor>
-#include <QGraphicsScene>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QPainter>
@@ -94,7 +94,7 @@ private:
     // The cell under the mouse pointer.
     QPoint cellUnderPointer() const;
 
-    QGraphicsScene m_scene;
+    testsupport::MainWindowFixture m_fixture;
     QOrvandoMainWindow *m_pMain = nullptr;
     QProjectChildWindow *m_pWindow = nullptr;
 };
@@ -107,15 +107,13 @@ void TstDrawingBridge::initTestCase()
 
 void TstDrawingBridge::init()
 {
-    m_pMain = new QOrvandoMainWindow(&m_scene);
-    m_pMain->postInit();
-    m_pWindow = m_pMain->createMdiChild(&m_scene);
     QString error;
-    QVERIFY2(testsupport::openDemoProject(m_pWindow, 64, &error), qPrintable(error));
-    m_pMain->resize(1000, 800);
-    m_pMain->show();
-    m_pWindow->showMaximized();
-    QVERIFY(QTest::qWaitForWindowExposed(m_pMain));
+    // No project is the active one: a pen stroke stays pending after the
+    // release, which the plane-switch cases need.
+    QVERIFY2(m_fixture.start(64, QSize(1000, 800), true, &error, testsupport::MainWindowFixture::Activation::Inactive),
+             qPrintable(error));
+    m_pMain = m_fixture.main();
+    m_pWindow = m_fixture.window();
     m_pWindow->setZoomLevel(kZoom);
     QCOMPARE(view()->zoom(), kZoom);
     view()->horizontalScrollBar()->setValue(0);
@@ -131,7 +129,7 @@ void TstDrawingBridge::init()
 
 void TstDrawingBridge::cleanup()
 {
-    delete m_pMain;
+    m_fixture.stop();
     m_pMain = nullptr;
     m_pWindow = nullptr;
 }

@@ -4,6 +4,7 @@
 // colours are respected and the bars follow the active project.
 
 #include "support/demomachine.h"
+#include "support/mainwindowfixture.h"
 
 #include "drawingview/qprojectview.h"
 #include "graphictools/qdockcolor.h"
@@ -22,7 +23,6 @@
 #include "qmacsetting.h"
 #include "projectwindow/qprojectchildwindow.h"
 #include <QDebug>
-#include <QGraphicsScene>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
@@ -67,7 +67,7 @@ private:
     uchar cell(QPoint c) const;
     void blankPlane();
 
-    QGraphicsScene m_scene;
+    testsupport::MainWindowFixture m_fixture;
     QOrvandoMainWindow *m_pMain = nullptr;
     QProjectChildWindow *m_pWindow = nullptr;
 };
@@ -80,15 +80,13 @@ void TstGrhToolsDock::initTestCase()
 
 void TstGrhToolsDock::init()
 {
-    m_pMain = new QOrvandoMainWindow(&m_scene);
-    m_pMain->postInit();
-    m_pWindow = m_pMain->createMdiChild(&m_scene);
     QString error;
-    QVERIFY2(testsupport::openDemoProject(m_pWindow, 64, &error), qPrintable(error));
-    m_pMain->resize(1000, 800);
-    m_pMain->show();
-    m_pWindow->showMaximized();
-    QVERIFY(QTest::qWaitForWindowExposed(m_pMain));
+    // No project is the active one: the colour bar is filled and attached
+    // below, as opening a project does.
+    QVERIFY2(m_fixture.start(64, QSize(1000, 800), true, &error, testsupport::MainWindowFixture::Activation::Inactive),
+             qPrintable(error));
+    m_pMain = m_fixture.main();
+    m_pWindow = m_fixture.window();
     const QMachineInfo *info = m_pWindow->projectDoc()->refMachineInfo();
     m_pMain->loadDockColors(info->getMachineName(), info->nameCfgNoDescription(),
                             m_pWindow->orvandoMachine()->refMacSetting());
@@ -110,7 +108,7 @@ void TstGrhToolsDock::init()
 
 void TstGrhToolsDock::cleanup()
 {
-    delete m_pMain;
+    m_fixture.stop();
     m_pMain = nullptr;
     m_pWindow = nullptr;
 }

@@ -6,6 +6,7 @@
 // was in the source.
 
 #include "importtestsupport.h"
+#include "support/newprojectanswers.h"
 
 #include "core/qorvandoprompt.h"
 #include "drawingview/qprojectview.h"
@@ -350,16 +351,6 @@ void TstImportChain::hookRemapSame(int recolourRow, int toColour)
 QString TstImportChain::newProject()
 {
     QOrvandoRegistry settings;
-    settings.setLastCfg(QStringLiteral("LIN7-8-4"));
-    settings.setLastGauge(QStringLiteral("28"));
-    settings.setLastDiametro(QStringLiteral("13"));
-    settings.setLastNeedles(QStringLiteral("1152"));
-    QDlgSetupAcc::setTestHook([](QDlgSetupAcc &) { return int(QDialog::Accepted); });
-    QDlgNewProject::setTestHook([](QDlgNewProject &d) {
-        d.findChild<QPushButton *>(QStringLiteral("m_btnSetupAcc"))->click();
-        d.findChild<QPushButton *>(QStringLiteral("m_btnOk"))->click();
-        return d.result();
-    });
     static int made = 0;
     const QString path = settings.getProjectsPath()
                          + QStringLiteral("/LIN7-8-4/28-GG/13-DIAM/Importato%1.orv").arg(++made);
@@ -373,9 +364,10 @@ QString TstImportChain::newProject()
             run().warnings << r.text;
         return QVariant();
     });
-    m_window->newProjectFile();
-    QDlgSetupAcc::setTestHook(nullptr);
-    QDlgNewProject::setTestHook(nullptr);
+    {
+        const testsupport::NewProjectAnswers answers;
+        m_window->newProjectFile();
+    }
     init();
     if (offered.isEmpty() || !active() || active()->currentFile() != path || !QFileInfo::exists(path))
         return QString();

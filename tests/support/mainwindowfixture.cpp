@@ -41,7 +41,7 @@ MainWindowFixture::~MainWindowFixture()
     stop();
 }
 
-bool MainWindowFixture::start(int rows, QSize size, bool maximized, QString *error)
+bool MainWindowFixture::start(int rows, QSize size, bool maximized, QString *error, Activation activation)
 {
     if (error)
         error->clear();
@@ -51,13 +51,20 @@ bool MainWindowFixture::start(int rows, QSize size, bool maximized, QString *err
     m_main = std::make_unique<QOrvandoMainWindow>(&m_scene);
     m_main->postInit();
     m_main->resize(size);
+    // Made before its main window is shown, the project window is never
+    // made the active one.
+    QProjectChildWindow *inactive = nullptr;
+    if (activation == Activation::Inactive && !(inactive = openProjectWindow(rows, error)))
+        return false;
     m_main->show();
+    if (inactive)
+        showProjectWindow(inactive, maximized);
     if (!QTest::qWaitForWindowExposed(m_main.get())) {
         if (error)
             *error = QStringLiteral("the main window was never shown");
         return false;
     }
-    m_window = addProjectWindow(rows, maximized, error);
+    m_window = inactive ? inactive : addProjectWindow(rows, maximized, error);
     return m_window;
 }
 
@@ -68,21 +75,32 @@ void MainWindowFixture::stop()
 
 QProjectChildWindow *MainWindowFixture::addProjectWindow(int rows, bool maximized, QString *error)
 {
-    if (!m_main)
+    QProjectChildWindow *w = openProjectWindow(rows, error);
+    if (!w)
         return nullptr;
-    QProjectChildWindow *w = m_main->createMdiChild(&m_scene);
-    if (!openDemoProject(w, rows, error))
-        return nullptr;
-    if (maximized)
-        w->showMaximized();
-    else
-        w->show();
+    showProjectWindow(w, maximized);
     if (!activate(w)) {
         if (error)
             *error = QStringLiteral("the project window never became the active sub-window");
         return nullptr;
     }
     return w;
+}
+
+QProjectChildWindow *MainWindowFixture::openProjectWindow(int rows, QString *error)
+{
+    if (!m_main)
+        return nullptr;
+    QProjectChildWindow *w = m_main->createMdiChild(&m_scene);
+    return openDemoProject(w, rows, error) ? w : nullptr;
+}
+
+void MainWindowFixture::showProjectWindow(QProjectChildWindow *window, bool maximized)
+{
+    if (maximized)
+        window->showMaximized();
+    else
+        window->show();
 }
 
 bool MainWindowFixture::activate(QMdiSubWindow *window)

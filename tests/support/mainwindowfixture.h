@@ -28,12 +28,19 @@ public:
     MainWindowFixture();
     ~MainWindowFixture();
 
+    // Whether start() makes its project window the active one, as a user's
+    // click does. Left inactive, the main window has no active project, so
+    // what it does for the active one (the colour bars filled and attached,
+    // a pen stroke written at the button's release) is the test's to do.
+    enum class Activation { Active, Inactive };
+
     // The main window at `size`, shown, then one project window of `rows`
-    // drawing rows in it, maximized or in its own size, active. (A project
-    // window shown before its main window is never made the active one
-    // offscreen.) False with the reason when a step fails; stop() then
-    // takes away what was built.
-    bool start(int rows, QSize size, bool maximized = true, QString *error = nullptr);
+    // drawing rows in it, maximized or in its own size, active unless asked
+    // otherwise. (A project window shown before its main window is never
+    // made the active one offscreen.) False with the reason when a step
+    // fails; stop() then takes away what was built.
+    bool start(int rows, QSize size, bool maximized = true, QString *error = nullptr,
+               Activation activation = Activation::Active);
     // Deletes the main window and so its project windows; its single-instance
     // lock is free again for the next start().
     void stop();
@@ -48,6 +55,10 @@ public:
     QGraphicsScene *scene() { return &m_scene; }
 
 private:
+    // A project window on a new demo project, not shown yet.
+    QProjectChildWindow *openProjectWindow(int rows, QString *error);
+    static void showProjectWindow(QProjectChildWindow *window, bool maximized);
+
     QGraphicsScene m_scene;
     std::unique_ptr<QOrvandoMainWindow> m_main;
     QPointer<QProjectChildWindow> m_window;
