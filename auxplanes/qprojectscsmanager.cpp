@@ -15,11 +15,6 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
-namespace {
-// The zones follow the availability of feeds 1 to 8.
-constexpr int kZoneFeeds = 8;
-} // namespace
-
 QProjectScsManager::QProjectScsManager(QObject *mainWindow, QProjectHost *window, QScsView *scsView)
     : QObject(window)
     , m_pWindow(window)
@@ -141,7 +136,7 @@ void QProjectScsManager::updateZonesFeeds(const QVector<int> &states)
         if (!zone)
             continue;
         // An entry the list lacks counts as unchanged.
-        for (int feed = 1; feed <= kZoneFeeds; ++feed) {
+        for (int feed = 1; feed <= QScsView::kZoneFeeds; ++feed) {
             const int state = states.value(feed - 1, 0);
             if (state == 1 && !zone->feedsEnabled.contains(feed))
                 zone->feedsEnabled.append(feed);

@@ -17,10 +17,21 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
 constexpr int kScsDraw = QProjectScs::ScsDraw;
+constexpr int kZoneFeeds = QScsView::kZoneFeeds;
+
+// The feeds available to SCS that a zone can hold.
+QVector<int> zoneFeedsAvailable(const QOrvandoDoc *doc)
+{
+    QVector<int> feeds = doc->scsFeedsAvailable();
+    feeds.erase(std::remove_if(feeds.begin(), feeds.end(), [](int feed) { return feed > kZoneFeeds; }),
+                feeds.end());
+    return feeds;
+}
 } // namespace
 
 QScsView::QScsView(QGraphicsScene *scene, QChildWindow *window)
@@ -229,9 +240,14 @@ bool QScsView::runZoneDialog(QProjectScsZone *zone)
     QOrvandoDoc *doc = m_pDocuments ? m_pDocuments->orvandoDoc() : nullptr;
     QDlgScsZone dialog(zone, m_pModel->flags & QProjectScs::ScsDialogFlag, false, this);
     if (doc) {
-        dialog.setFeedsAvailable(doc->scsFeedsAvailable());
-        // Every feed of the project, also beyond the eighth.
-        const int feeds = doc->refProjectDoc()->projectFeeds();
+        // The dialog shows a row for each available feed: one beyond the
+        // eighth would offer a feed that nothing takes out of the zone when
+        // SCS loses it.
+        dialog.setFeedsAvailable(zoneFeedsAvailable(doc));
+        // A project of fewer feeds is not offered the ones it lacks: no
+        // feeder controls them, and a zone holding one would be named by
+        // the check before codification.
+        const int feeds = qMin(kZoneFeeds, doc->refProjectDoc()->projectFeeds());
         for (int f = 1; f <= feeds; ++f)
             dialog.setFeedersInfo(f, doc->scsFeedersForControl(f));
     }
@@ -253,8 +269,10 @@ bool QScsView::insertZone(int cluster)
         return false;
     }
     auto zone = std::make_unique<QProjectScsZone>(nullptr);
+    // Every available feed a zone can hold: one beyond the eighth would be
+    // enabled unseen and stay when SCS loses it.
     if (QOrvandoDoc *doc = m_pDocuments ? m_pDocuments->orvandoDoc() : nullptr)
-        zone->setFeedsEnabled(doc->scsFeedsAvailable());
+        zone->setFeedsEnabled(zoneFeedsAvailable(doc));
     if (!runZoneDialog(zone.get()))
         return false;
     // The model takes the zone over.

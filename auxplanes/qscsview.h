@@ -43,10 +43,14 @@ public:
     // Follows a resize of the drawing (see QSkelView::resizeSkel).
     void resizeScs(int newLines, int atLine, bool stretch, bool keepUndo);
 
-    // A new zone at a cluster through the zone dialog, every feed available
-    // to SCS enabled at first. Refused, with its warning, at the drawing's
-    // highest cluster and right next to another zone. True when a zone was
-    // inserted.
+    // A zone holds feeds 1 to 8 at most: they alone follow the feeds
+    // available to SCS (QProjectScsManager::updateZonesFeeds).
+    static constexpr int kZoneFeeds = 8;
+
+    // A new zone at a cluster through the zone dialog, every feed from 1 to
+    // 8 available to SCS enabled at first. Refused, with its warning, at the
+    // drawing's highest cluster and right next to another zone. True when a
+    // zone was inserted.
     bool insertZone(int cluster);
     // Changes the zone at a cluster through the zone dialog; the zone keeps
     // its clusters. True when it changed.
@@ -75,7 +79,7 @@ private:
     void paintZones(QPainter &painter, const QRectF &rect);
     QVector<qint64> paintKey() const override;
     QString toolTipAt(qreal y) const override;
-    // The zone dialog on zone; true when accepted.
+    // The zone dialog on zone, offering feeds 1 to 8; true when accepted.
     bool runZoneDialog(class QProjectScsZone *zone);
 
     QPixmap m_icon;

@@ -654,7 +654,10 @@ void QProjectView::slotActionCmdCut()
     if (!c)
         return;
     m_pProjectDoc->setCommandClipboard(t, c);
-    // In free mode the removal is a free-mode edit like any other.
+    // Free mode is asked here too: cleared directly, a generated command
+    // would be missing from free mode's record of deletions (the next build
+    // of the free commands brings it back, the report does not list it), and
+    // the commands linked to it would stay behind.
     if (isFreeCommandMode()) {
         if (!m_pFreeModeEdits)
             return;

@@ -527,6 +527,10 @@ void QProjectView::mouseDoubleClickEvent(QMouseEvent *event)
 
 void QProjectView::keyPressEvent(QKeyEvent *event)
 {
+    // On the command plane an arrow that moves the selection from command
+    // point to command point ends here: passed on to the tools as well, it
+    // would move a floating area, or with the size tool cut or add a column
+    // or a row of the drawing at every step.
     if (m_bCommandMode && navigateCommandPoints(event)) {
         event->accept();
         return;

@@ -1,8 +1,8 @@
 // The SCS column and the SCS switches: the zones' colours as the user sees
 // them for colour lists of one, two and more colours and a zone with no
 // feed, the zone menu and where it is offered, inserting, editing and
-// deleting zones through the zone dialog (feeds beyond the eighth, a feed
-// no feeder controls), the column in command mode, the switches of the SCS
+// deleting zones through the zone dialog (the feeds it offers, a feed no
+// feeder controls), the column in command mode, the switches of the SCS
 // manager with their advisors and flags, and the zone-feeder check before
 // codification.
 
@@ -49,7 +49,8 @@ private slots:
     void insertZone();
     void editKeepsRangeAndPlace();
     void deleteAndCancel();
-    void feedsBeyondEight();
+    void zoneDialogFeeds_data();
+    void zoneDialogFeeds();
     void commandMode();
 
     void switches_data();
@@ -349,40 +350,83 @@ void TstScsZones::deleteAndCancel()
     QCOMPARE(Fixture::grab(scs()).pixelColor(28, rowOf(5)).rgb(), qRgb(255, 255, 255));
 }
 
-void TstScsZones::feedsBeyondEight()
+// The zone dialog offers the feeds 1 to 8 that the project has: the zones
+// follow no other feed when the feeds available to SCS change.
+void TstScsZones::zoneDialogFeeds_data()
 {
-    m_f->openNew(120, QStringLiteral("LIN7-12-6"));
-    QCOMPARE(m_f->project()->projectFeeds(), 12);
-    // Feed 11 without the SCS feeder, as the accessory set-up leaves it.
-    m_f->project()->refProjectSetup()->setAlimSetup(QProjectSetup::AlimVScs, 11, 0);
+    QTest::addColumn<QString>("configuration");
+    QTest::addColumn<QVector<int>>("shown");
+
+    QTest::newRow("four feeds: the project's four") << QStringLiteral("LIN7-4-2") << QVector<int>{1, 2, 3, 4};
+    QTest::newRow("eight feeds") << QStringLiteral("LIN7-8-4") << QVector<int>{1, 2, 3, 4, 5, 6, 7, 8};
+    QTest::newRow("twelve feeds: the first eight") << QStringLiteral("LIN7-12-6")
+                                                    << QVector<int>{1, 2, 3, 4, 5, 6, 7, 8};
+}
+
+void TstScsZones::zoneDialogFeeds()
+{
+    QFETCH(QString, configuration);
+    QFETCH(QVector<int>, shown);
+    m_f->openNew(120, configuration);
+    QProjectChildWindow *w = m_f->window;
+    const int feeds = m_f->project()->projectFeeds();
+    QVERIFY(feeds >= shown.size());
+    // Feed 3 without the SCS feeder, as the accessory set-up leaves it.
+    m_f->project()->refProjectSetup()->setAlimSetup(QProjectSetup::AlimVScs, 3, 0);
+    const QVector<int> available = w->orvandoDoc()->scsFeedsAvailable();
+    QVERIFY(!available.contains(3));
     m_f->project()->refScs()->flags = QProjectScs::ScsEnabled | QProjectScs::ScsAcquisition;
-    m_f->window->refreshViews();
-    m_f->window->showScsIfEnabled();
+    w->refreshViews();
+    w->showScsIfEnabled();
     m_f->zoom(1);
     m_f->scroll(0);
-    QVector<int> shown;
-    QString text11;
+
+    QVector<int> offered;
+    QVector<int> checked;
+    QString text3;
     QDlgScsZone::setTestHook([&](QDlgScsZone &d) {
-        shown = d.feedsShown();
-        text11 = d.feedText(11);
-        d.setFeedChecked(11, true);
-        d.setFeedChecked(12, false);
+        offered = d.feedsShown();
+        for (int f : offered)
+            if (d.isFeedChecked(f))
+                checked << f;
+        text3 = d.feedText(3);
         return int(QDialog::Accepted);
     });
-    const int count = scs()->clusterCount();
-    QVERIFY(scs()->insertZone(3));
-    Q_UNUSED(count);
-    QCOMPARE(shown.size(), 12);
-    QVERIFY2(text11.contains(QStringLiteral("nessun alimentatore")), qPrintable(text11));
+    m_menus.answer = QScsView::eMenuInsert;
+    // A cluster has as many lines as the project has feeds.
+    const int lpc = m_f->project()->refScs()->linesPerCluster;
+    Fixture::press(scs(), Qt::RightButton, {}, sctest::clusterRow(scs()->frame(), 3, scs()->clusterCount(), lpc));
+    QCOMPARE(offered, shown);
+    // A new zone starts with the offered feeds that SCS has.
+    QVector<int> expected;
+    for (int f : shown)
+        if (available.contains(f))
+            expected << f;
+    QCOMPARE(checked, expected);
+    QVERIFY2(text3.contains(QStringLiteral("nessun alimentatore")), qPrintable(text3));
     QProjectScsZone *zone = m_f->project()->refScs()->refZone(1, 3);
-    QVERIFY(zone->feedsEnabled.contains(11));
-    QVERIFY(zone->feedsEnabled.contains(10));
-    QVERIFY(!zone->feedsEnabled.contains(12));
-    // The check before codification names it.
-    QVERIFY(!m_f->window->scsManager()->checkZonesFeeders());
-    const auto calls = m_advisors.of(QStringLiteral("execScsAdvisor"));
-    QCOMPARE(calls.last().caseNo, 12);
-    QCOMPARE(calls.last().text, QStringLiteral("1"));
+    QVERIFY(zone);
+    QCOMPARE(zone->feedsEnabled, expected);
+
+    // The accessory set-up takes the SCS feeder off feed 2 and off the
+    // project's last feed: the zone loses what it held of them, and the
+    // check before codification finds every zone feed controlled.
+    const QVector<int> before = w->orvandoDoc()->scsFeedsAvailable();
+    QDlgSetupAcc::setTestHook([feeds](QDlgSetupAcc &d) {
+        d.setFeederChecked(2, QProjectSetup::AlimVScs, false);
+        d.setFeederChecked(feeds, QProjectSetup::AlimVScs, false);
+        return int(QDialog::Accepted);
+    });
+    QDlgSetupAcc setup(w->orvandoDoc(), false, true, w);
+    QCOMPARE(setup.exec(), 1);
+    QVERIFY(!w->orvandoDoc()->scsFeedsAvailable().contains(feeds));
+    w->scsFeedsCheck(before);
+    expected.removeOne(2);
+    expected.removeOne(feeds);
+    QCOMPARE(zone->feedsEnabled, expected);
+    m_advisors.calls.clear();
+    QVERIFY(w->scsManager()->checkZonesFeeders());
+    QVERIFY(m_advisors.of(QStringLiteral("execScsAdvisor")).isEmpty());
 }
 
 void TstScsZones::commandMode()

@@ -23,6 +23,7 @@
 #include "qorvandodoc.h"
 #include "qorvandomessagebox.h"
 #include "qprojectdoc.h"
+#include "qprojectfreemode.h"
 #include "qprojectimage.h"
 #include "winbitmap.h"
 
@@ -107,6 +108,8 @@ private slots:
     void freeModeMarksOnTheDrawing();
     void freeModeMenuEdits_data();
     void freeModeMenuEdits();
+    void cutTakesTheCommand_data();
+    void cutTakesTheCommand();
 
 private:
     // A project window in free-command mode, on a new demo project or on
@@ -1028,6 +1031,61 @@ void TstCommandDrawing::freeModeMenuEdits()
     if (expectedNeedle != needle || gone) {
         QVERIFY(!commands()->hasCommandPoint(type, needle, line));
         QVERIFY(!view()->commandMarks().value(qMakePair(line, needle)).contains(device(1, type)));
+    }
+}
+
+// The cut puts the command on the clipboard and takes it off the drawing; in
+// free-command mode a generated command cut stays deleted in what the file
+// keeps of free mode, as a deleted one does.
+void TstCommandDrawing::cutTakesTheCommand_data()
+{
+    QTest::addColumn<bool>("freeMode");
+    QTest::newRow("the article's command plane") << false;
+    QTest::newRow("free-command mode") << true;
+}
+
+void TstCommandDrawing::cutTakesTheCommand()
+{
+    QFETCH(bool, freeMode);
+    QVERIFY(freeMode ? openFreeMode() : openCommandPlane(96));
+    QProjectDoc *work = m_pWindow->workProjectDoc();
+    const int needle = 20;
+    const int line = work->getCaricoLines() + 17;
+    // A generated command, its mark laid as a scene update lays it.
+    insertPoint(commands(), kLin, needle, line, 1, 3, 0);
+    QVERIFY(view()->collectCommandLists());
+    chooseDevice(kLin);
+    // The menu of the place, closed without a choice, and then the cut.
+    QProjectView::setMenuHook([](QMenu &) -> QAction * { return nullptr; });
+    rightClick(needle, line);
+    QCOMPARE(view()->menuCell(), QPoint(needle, line));
+    QAction *cut = nullptr;
+    for (int i = 0; !cut && view()->commandAction(i); ++i)
+        if (view()->commandAction(i)->text() == QLatin1String("&Taglia"))
+            cut = view()->commandAction(i);
+    QVERIFY(cut);
+    QSignalSpy marksChanged(view(), &QProjectView::signal_updateCommandPoint);
+    cut->trigger();
+
+    QCOMPARE(work->commandClipboardType(), kLin);
+    QVERIFY(work->commandClipboard());
+    QCOMPARE(work->commandClipboard()->value, 3);
+    QVERIFY(!commands()->hasCommandPoint(kLin, needle, line));
+    QVERIFY(!view()->commandMarks().value(qMakePair(line, needle)).contains(device(1, kLin)));
+    QVERIFY(!marksChanged.isEmpty());
+
+    if (freeMode)
+        QVERIFY(m_pWindow->commitFreeMode());
+    else
+        emit m_pWindow->dockBuildArt()->signalSaveBuildArt();
+    QVERIFY(m_pWindow->writeProject(m_path));
+    QProjectDoc reloaded;
+    QVERIFY(QOrvandoDoc::loadProjectFile(m_path, reloaded));
+    if (freeMode) {
+        QVERIFY(!reloaded.refFreeMode()->freeCommands.hasCommandPoint(kLin, needle, line));
+        QVERIFY(reloaded.refFreeMode()->deletedGenerated.hasCommandPoint(kLin, needle, line));
+    } else {
+        QVERIFY(!reloaded.refCommands()->hasCommandPoint(kLin, needle, line));
     }
 }
 

@@ -11,6 +11,10 @@
 
 #include "drawingview/qprojectview.h"
 
+#include "projectwindow/qdockbuildart.h"
+
+#include "qcommand.h"
+#include "qcommanddevice.h"
 #include "qmatrixpixel.h"
 #include "qorvandomainwindow.h"
 #include "qprojectdoc.h"
@@ -25,6 +29,7 @@
 #include <QPainter>
 #include <QToolButton>
 #include <QMouseEvent>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -66,6 +71,8 @@ private slots:
     void plusAndMinusZoomExceptWithText();
     void keysOnEveryPlane_data();
     void keysOnEveryPlane();
+    void arrowsOnTheCommandPlane_data();
+    void arrowsOnTheCommandPlane();
     void inputMethodTypesWhatItCommits();
     void heldKeyReachesTheEngineMarked_data();
     void heldKeyReachesTheEngineMarked();
@@ -493,6 +500,77 @@ void TstDrawingBridge::keysOnEveryPlane()
     translate->setChecked(true);
     key(Qt::Key_Escape);
     QVERIFY(!translate->isChecked());
+}
+
+// On the command plane the arrows go from command point to command point,
+// and no further: with the tool that changes the drawing's size current,
+// an arrow that reached it would also cut or add a column or a row.
+void TstDrawingBridge::arrowsOnTheCommandPlane_data()
+{
+    QTest::addColumn<int>("arrow");
+    QTest::newRow("left") << int(Qt::Key_Left);
+    QTest::newRow("right") << int(Qt::Key_Right);
+    QTest::newRow("up") << int(Qt::Key_Up);
+    QTest::newRow("down") << int(Qt::Key_Down);
+}
+
+void TstDrawingBridge::arrowsOnTheCommandPlane()
+{
+    QFETCH(int, arrow);
+    // A drawing resized by a key is the active project window's: this one
+    // is shown after its main window, as a user opens it, to be active.
+    delete m_pMain;
+    m_pMain = nullptr;
+    testsupport::MainWindowFixture fixture;
+    QString error;
+    QVERIFY2(fixture.start(64, QSize(1000, 800), true, &error), qPrintable(error));
+    m_pMain = fixture.main();
+    m_pWindow = fixture.window();
+    const auto release = qScopeGuard([this] {
+        m_pMain = nullptr;
+        m_pWindow = nullptr;
+    });
+    QProjectChildWindow *w = m_pWindow;
+    QCOMPARE(m_pMain->activeChild(), w);
+    w->connectDockBuildArt();
+    w->snapshotWorkDoc();
+    w->dockBuildArt()->setProject(w->workDoc(), w->projectImage(), w->orvandoMachine());
+    emit w->dockBuildArt()->signalViewCommand(true, w->projectDoc()->getPathFileName());
+    QVERIFY(view()->m_bCommandMode);
+    pickTool(20); // modify the drawing's size
+    QCOMPARE(m_pMain->grhToolsAppSettings()->toolParam()->idTool, int(ToolsId_ModifyDocSize));
+    QProjectDoc *work = w->workProjectDoc();
+    const QSize size(work->getWidth(), work->getHeight());
+    QCommand *set = work->refCommands();
+    const int line = work->getCaricoLines() + 2 * view()->countCadLav() + 2;
+    for (int needle : {40, 48}) {
+        auto *c = new QCommandDevice();
+        c->cmdKind = QCommandDevice::KindPoint;
+        c->type = 5;
+        c->number = 1;
+        c->needle = needle;
+        c->line = line;
+        set->insertCommandPoint(5, needle, line, c);
+    }
+    QVERIFY(view()->collectCommandLists());
+    work->currentCommandDevice = -1;
+    const QPoint cell = view()->cellOfCommand(QPoint(40, line));
+    const int z = view()->zoom();
+    view()->horizontalScrollBar()->setValue(cell.x() * z - 100);
+    view()->verticalScrollBar()->setValue(cell.y() * z - 100);
+    const QPoint at(cell.x() * z + z / 2 - view()->horizontalScrollBar()->value(),
+                    cell.y() * z + z / 2 - view()->verticalScrollBar()->value());
+    QTest::mouseClick(view()->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(view()->selectedCommandPlace(), QPoint(40, line));
+
+    key(arrow);
+    QCOMPARE(view()->selectedCommandPlace(), QPoint(48, line));
+    QCOMPARE(QSize(work->getWidth(), work->getHeight()), size);
+    int width = 0, height = 0;
+    QCOMPARE(ToolsGetDocSize(doc(), 0, &width, &height), 0);
+    QCOMPARE(QSize(width, height), size);
+    QCOMPARE(QSize(w->projectDoc()->getWidth(), w->projectDoc()->getHeight()), size);
+    QVERIFY(!w->isModified());
 }
 
 // The text tool takes composed characters from the input method: what a
