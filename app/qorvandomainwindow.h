@@ -16,6 +16,7 @@
 #include "graphictools/qmapdockcolors.h"
 
 #include "qdrawingtoolstate.h"
+#include "projviewplane.h"
 #include "qgrhtoolsappsettings.h"
 #include "toolsdefs.h"
 
@@ -811,8 +812,8 @@ struct QOrvandoMainWindow::MenuState {
          memoOnlyModified = false;
     int plane = -1;
     int shift = 0;
-    bool drawPlane() const { return plane >= 0 && plane <= 3; }
-    bool vellPlane() const { return plane >= 1 && plane <= 3; }
+    bool drawPlane() const { return isDrawingPlane(plane); }
+    bool vellPlane() const { return plane >= eProjViewPlaneVellKnit && plane <= eProjViewPlaneVellShape; }
     bool scsOrProtected() const { return scsControl || protectedMode; }
     // Conditions several rules share.
     bool saveable() const { return (project && !(idle && commandMode)) || free; }

@@ -43,7 +43,7 @@ void QOrvandoMainWindow::createToolDialogs()
 {
     m_pDlgToolSwitchColor = new QDlgToolSwitchColor(this);
     m_pDlgToolSwitchColor->hide();
-    for (int plane = 0; plane < 4; ++plane)
+    for (int plane = eProjViewPlaneCyl; plane <= eProjViewPlaneVellShape; ++plane)
         if (QDockColor *bar = dockColor(plane))
             connect(bar, &QDockColor::signal_switchColor, m_pDlgToolSwitchColor,
                     &QDlgToolSwitchColor::slot_switchColor);

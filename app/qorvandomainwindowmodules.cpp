@@ -333,8 +333,8 @@ bool QOrvandoMainWindow::importModuleImage(QModuleManage *manager)
     QDlgImportColorsRemap remap(setting, &picture, false, 0, image->toolsDoc(), true, true, nullptr);
     if (remap.exec() != 1 || !remap.resultBitmap())
         return false;
-    if (child->currentPlane() != 0)
-        child->setViewPlane(0, false);
+    if (child->currentPlane() != eProjViewPlaneCyl)
+        child->setViewPlane(eProjViewPlaneCyl, false);
     return child->floatAsSelectedArea(remap.resultBitmap(), remap.controlPoints(), 0);
 }
 
@@ -348,8 +348,8 @@ QList<int> QOrvandoMainWindow::replaceModuleZones(QModuleManage *manager)
     QGrhToolsAppSettings *settings = grhToolsAppSettings();
     const int tool = settings->toolParam()->idTool;
     const int areaOperation = settings->TP_areaOperation();
-    if (child->currentPlane() != 0)
-        child->setViewPlane(0, false);
+    if (child->currentPlane() != eProjViewPlaneCyl)
+        child->setViewPlane(eProjViewPlaneCyl, false);
     QProjectImage *image = child->projectImage();
     QProjectView *view = child->projectView();
     const int doc = image->toolsDoc();

@@ -147,7 +147,7 @@ void QDrawingToolState::setCurrentColor(int plane, int button, int index)
 {
     // Only a drawing plane has a colour bar and only 256 indexes; the tool
     // used before the pick comes back whatever was picked.
-    if (plane >= 0 && plane <= 3 && index >= 0 && index <= 255 && (button == 1 || button == 2))
+    if (isDrawingPlane(plane) && index >= 0 && index <= 255 && (button == 1 || button == 2))
         emit colourPicked(plane, button, index);
     setCurrentTool(m_nToolBeforePickColor);
 }
@@ -187,7 +187,7 @@ void QDrawingToolState::chooseDockTool(int dockId)
     QChildWindow *child = activeWindow();
     if (!child)
         return;
-    if (child->projectView() && child->viewPlane() == 0)
+    if (child->projectView() && child->viewPlane() == eProjViewPlaneCyl)
         m_nRememberedTool = m_nCurrentTool;
     emit dockToolChosen(dockId);
 }
@@ -258,9 +258,9 @@ bool QDrawingToolState::isToolAllowed(int toolId)
         return toolId != ToolsId_None;
     const int plane = child->currentPlane();
     if (doc->modeScsCtrlOrProtected())
-        return plane == 0 && isRestrictedDrawingTool(toolId, isProtectAreaActive());
+        return plane == eProjViewPlaneCyl && isRestrictedDrawingTool(toolId, isProtectAreaActive());
     bool selection = false;
-    if (plane < 0 || plane > 3 || !isFreeDrawingTool(toolId, &selection))
+    if (!isDrawingPlane(plane) || !isFreeDrawingTool(toolId, &selection))
         return false;
     if (selection)
         resetSelectedArea();

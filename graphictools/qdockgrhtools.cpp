@@ -485,11 +485,12 @@ bool schemeSplitsDrawing(QProjectDoc *doc)
 
 void QDockGrhTools::updateToolsState(bool projectActive, bool ranksAllowed, bool restricted, int plane)
 {
-    const bool D = plane >= 0 && plane <= 3;
+    const bool D = isDrawingPlane(plane);
     const bool A = projectActive && D;
     QProjectDoc *doc = m_pMainWindow ? m_pMainWindow->activeProjectDoc() : nullptr;
     QProjectImage *image = m_pMainWindow ? m_pMainWindow->activeProjectImage() : nullptr;
-    const bool pattern = doc && image && image->toolsDoc() >= 0 && plane >= 0 && plane <= 2
+    const bool pattern = doc && image && image->toolsDoc() >= 0
+                         && plane >= eProjViewPlaneCyl && plane <= eProjViewPlaneVellMap
                          && ToolsWORKINGAREA_HasSavedUserPattern(image->toolsDoc());
     const bool docProtected = m_pMainWindow && m_pMainWindow->isActiveDocProtected();
     const int selection = QDrawingToolState::controlPointsState(image);
@@ -560,7 +561,7 @@ void QDockGrhTools::updateToolsState(bool projectActive, bool ranksAllowed, bool
 
 quint32 QDockGrhTools::toolActionMask(int toolId, int plane)
 {
-    if (plane < 0 || plane > 3)
+    if (!isDrawingPlane(plane))
         return 0;
     switch (toolId) {
     case 0: case 1: return 0x1F8FFFF;
