@@ -836,7 +836,7 @@ struct QOrvandoMainWindow::EditState {
     bool selected = false;     // an area, and no protected area
     bool rect = false;         // a rectangle, and no protected area
     bool pasteReady = false;   // the engine has something to paste on this plane
-    bool cutOperation = false; // the tool parameters' area operation is 13
+    bool colourArea = false;   // the selection takes the area of a colour
     bool protectedMode = false;
     bool has(quint32 bits) const { return (mask & bits) != 0; }
     bool modules() const { return has(0x800) && !protectedMode; }

@@ -142,7 +142,7 @@ void QOrvandoMainWindow::ruota()
 void QOrvandoMainWindow::endRotation()
 {
     if (QChildWindow *child = activeChild())
-        child->doAreaOperation(4, false);
+        child->doAreaOperation(QChildWindow::eAreaRotate, false);
     if (m_pRotateAct)
         m_pRotateAct->setChecked(false);
     // Every view lets go of the dialog, also one whose window is no longer

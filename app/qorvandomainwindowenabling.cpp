@@ -337,8 +337,8 @@ const QVector<QOrvandoMainWindow::Rule<QOrvandoMainWindow::EditState>> &QOrvando
         {&M::m_pAllNeedlesAct,     [](const E &e) { return e.has(0x2) && e.selected; }},
         {&M::m_pSameSizeAct,       [](const E &e) { return e.has(0x80000) && e.selected; }},
         {&M::m_pRotateAct,         [](const E &e) { return e.has(0x4) && e.rect; }},
-        {&M::m_pFlipVAct,          [](const E &e) { return e.has(0x10) && e.selected && !e.cutOperation; }},
-        {&M::m_pFlipHAct,          [](const E &e) { return e.has(0x8) && e.selected && !e.cutOperation; }},
+        {&M::m_pFlipVAct,          [](const E &e) { return e.has(0x10) && e.selected && !e.colourArea; }},
+        {&M::m_pFlipHAct,          [](const E &e) { return e.has(0x8) && e.selected && !e.colourArea; }},
         {&M::m_pTraslaVOAct,       [](const E &e) { return e.has(0xe0) && e.rect; }},
         {&M::m_pTraslaVAct,        [](const E &e) { return e.has(0x80) && e.rect; }},
         {&M::m_pTraslaOAct,        [](const E &e) { return e.has(0x40) && e.rect; }},
@@ -433,7 +433,7 @@ void QOrvandoMainWindow::updateEditActions(int toolId)
         QProjectDoc *project = child->projectDoc();
         e.protectedMode = project && project->isProtectedMode();
         e.pasteReady = doc >= 0 && ToolsEnablePasteArea(doc, plane) != 0;
-        e.cutOperation = grhToolsAppSettings()->TP_areaOperation() == 13;
+        e.colourArea = grhToolsAppSettings()->TP_areaOperation() == TOOLS_AREA_COLOR;
         applyEditRules(e);
         // The fill modes serve the drawing planes; one of them is always chosen.
         if (isDrawingPlane(plane)) {

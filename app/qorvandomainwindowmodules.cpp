@@ -45,8 +45,6 @@
 namespace {
 
 constexpr int kModifiedPatterns = 0x1000;
-// The area operation that takes the selection as the user pattern.
-constexpr int kAreaSavePattern = 18;
 
 // Checks an action for as long as a command runs.
 class CheckedWhileRunning
@@ -256,7 +254,7 @@ void QOrvandoMainWindow::moduliPattern()
         if (QFileInfo(path).suffix().isEmpty())
             path += QStringLiteral(".bmp");
         // The module saved is the user pattern from now on.
-        child->doAreaOperation(kAreaSavePattern, true);
+        child->doAreaOperation(QChildWindow::eAreaSavePattern, true);
         const QImage picture = selectionPicture(this, child->projectImage());
         const QString why = picture.isNull() ? tr("nessun rettangolo selezionato") : writePicture(path, picture);
         if (!why.isEmpty()) {

@@ -205,9 +205,8 @@ void QDrawingToolState::selectWholeDrawing()
     quint32 result = 0;
     if (HBITMAP unused = ToolDrawOnLButtonDown(engineDoc, params, &result))
         DeleteObject(unused);
-    // All needles, then all ranks.
-    project->doAreaOperation(11, false);
-    project->doAreaOperation(12, false);
+    project->doAreaOperation(QChildWindow::eAreaAllNeedles, false);
+    project->doAreaOperation(QChildWindow::eAreaAllRanks, false);
     ToolDrawOnLButtonUp(engineDoc, params, &result);
 }
 
@@ -281,7 +280,7 @@ void QDrawingToolState::resetSelectedArea()
     auto *project = qobject_cast<QProjectHost *>(activeWindow());
     if (!project || !project->projectDoc())
         return;
-    project->doAreaOperation(17, false);
+    project->doAreaOperation(QChildWindow::eAreaEscape2, false);
     updateToolOption();
 }
 

@@ -60,7 +60,7 @@ public:
     // Keeps the current tool where it is allowed, otherwise falls back to
     // the remembered one or to no tool.
     void validateCurrentTool();
-    // The active window's selected area reset (area operation 17).
+    // The active window's selected area reset (its second escape).
     void resetSelectedArea();
     // How the tool dock shows a tool as chosen; its answer is whether it
     // knows the tool. Without one every tool counts as shown.

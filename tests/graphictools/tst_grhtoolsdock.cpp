@@ -45,6 +45,7 @@ private slots:
 
     void dockToolDraws_data();
     void dockToolDraws();
+    void areaOperationKnownByTheDockName();
     void selectToolByCommand_data();
     void selectToolByCommand();
     void toolActionMaskByPlane_data();
@@ -216,6 +217,13 @@ void TstGrhToolsDock::dockToolDraws()
     for (const QPoint &c : drawn)
         QCOMPARE(cell(c), uchar(1));
     QVERIFY(m_pWindow->isModified());
+}
+
+void TstGrhToolsDock::areaOperationKnownByTheDockName()
+{
+    // The main window's start registers the area operations under the
+    // dock's name.
+    QCOMPARE(QMetaType::fromName("QDockGrhTools::AreaOperation"), QMetaType::fromType<QDockGrhTools::AreaOperation>());
 }
 
 void TstGrhToolsDock::selectToolByCommand_data()
