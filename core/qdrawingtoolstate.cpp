@@ -27,10 +27,13 @@ const DockTool kDockTools[] = {
     {7, ToolsId_Pen},               {8, ToolsId_Line},               {9, ToolsId_Curve},
     {10, ToolsId_Rectangle},        {11, ToolsId_Ellipse},           {12, ToolsId_Circle},
     {13, ToolsId_Rhombus},          {14, ToolsId_FillColor},         {15, ToolsId_FillSelectedArea},
-    {16, ToolsId_SwitchColor},      {17, ToolsId_FillUserPattern},   {18, ToolsId_Text},
-    {19, ToolsId_ModifyRanks},      {20, ToolsId_ModifyDocSize},     {21, ToolsId_ProfileAll},
-    {22, ToolsId_ProfileTop},       {23, ToolsId_ProfileBottom},     {24, ToolsId_ProfileLeft},
-    {25, ToolsId_ProfileRight},     {26, ToolsId_PickColor},
+    {16, ToolsId_SwitchColor},      {17, ToolsId_FillUserPattern},
+    {QDrawingToolState::kDockText, ToolsId_Text},
+    {QDrawingToolState::kDockModifyRanks, ToolsId_ModifyRanks},
+    {QDrawingToolState::kDockDrawingSize, ToolsId_ModifyDocSize},
+    {21, ToolsId_ProfileAll},       {22, ToolsId_ProfileTop},        {23, ToolsId_ProfileBottom},
+    {24, ToolsId_ProfileLeft},      {25, ToolsId_ProfileRight},
+    {QDrawingToolState::kDockPickColor, ToolsId_PickColor},
 };
 
 // The selection tools: the dock's selection sub-tool that chooses each,

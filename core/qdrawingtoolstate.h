@@ -74,6 +74,9 @@ public:
     // Dock id 27 changes nothing; 28 stands for no tool.
     static constexpr int kDockNoChange = 27;
     static constexpr int kDockNoTool = 28;
+    // The dock ids of the tools the dock shows by a rule of its own.
+    static constexpr int kDockText = 18;
+    static constexpr int kDockModifyRanks = 19;
     static constexpr int kDockDrawingSize = 20;
     static constexpr int kDockPickColor = 26;
     // The engine tool a dock id chooses; -1 for 27, 28 and unknown ids.

@@ -107,6 +107,9 @@ private:
     void showToolPopup(int group, QToolButton *anchor, int count);
     void hideOpenPopup();
     void selectSubTool(int group, int subTool);
+    // The group and sub-tool of a dock id chosen; false for an id no
+    // sub-tool carries.
+    bool selectDockTool(int dockId);
     void sendToolId(int id);
     void uncheckTools();
     void setSubToolEnabled(int group, int subTool, bool on);
