@@ -16,6 +16,7 @@
 #include "graphictools/qmapdockcolors.h"
 
 #include "qdrawingtoolstate.h"
+#include "projviewplane.h"
 #include "qgrhtoolsappsettings.h"
 #include "toolsdefs.h"
 
@@ -811,8 +812,8 @@ struct QOrvandoMainWindow::MenuState {
          memoOnlyModified = false;
     int plane = -1;
     int shift = 0;
-    bool drawPlane() const { return plane >= 0 && plane <= 3; }
-    bool vellPlane() const { return plane >= 1 && plane <= 3; }
+    bool drawPlane() const { return isDrawingPlane(plane); }
+    bool vellPlane() const { return plane >= eProjViewPlaneVellKnit && plane <= eProjViewPlaneVellShape; }
     bool scsOrProtected() const { return scsControl || protectedMode; }
     // Conditions several rules share.
     bool saveable() const { return (project && !(idle && commandMode)) || free; }
@@ -835,7 +836,7 @@ struct QOrvandoMainWindow::EditState {
     bool selected = false;     // an area, and no protected area
     bool rect = false;         // a rectangle, and no protected area
     bool pasteReady = false;   // the engine has something to paste on this plane
-    bool cutOperation = false; // the tool parameters' area operation is 13
+    bool colourArea = false;   // the selection takes the area of a colour
     bool protectedMode = false;
     bool has(quint32 bits) const { return (mask & bits) != 0; }
     bool modules() const { return has(0x800) && !protectedMode; }

@@ -31,7 +31,7 @@ void QOrvandoMainWindow::slotOpenBuildArt()
     // can still be undone count as changes, as they do for Save.
     bool drawn = false;
     if (QProjectImage *image = child->projectImage())
-        for (int plane = 0; plane <= 3 && !drawn; ++plane)
+        for (int plane = eProjViewPlaneCyl; plane <= eProjViewPlaneVellShape && !drawn; ++plane)
             drawn = ToolsDrawCanUndo(image->toolsDoc(), plane) != 0;
     if (drawn || (child->isModified() && !child->isModifiedMemoOnly())) {
         QOrvandoMessageBox::ShowInfoMessage(!drawn && child->isModifiedForCommandPlane()
@@ -41,8 +41,8 @@ void QOrvandoMainWindow::slotOpenBuildArt()
     }
     emit signal_toolReset(true);
     child->setVellButtonsEnabled(false);
-    if (child->currentPlane() != 0)
-        child->setViewPlane(0, false);
+    if (child->currentPlane() != eProjViewPlaneCyl)
+        child->setViewPlane(eProjViewPlaneCyl, false);
     child->snapshotWorkDoc();
     QDockBuildArt *dock = child->dockBuildArt();
     if (!dock || !child->workDoc())

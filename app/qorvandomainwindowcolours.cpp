@@ -126,7 +126,7 @@ void QOrvandoMainWindow::refreshColorBars(const QString &machineName, const QStr
         return;
     }
     QProjectImage *image = activeProjectImage();
-    for (int plane = 0; plane < 4; ++plane) {
+    for (int plane = eProjViewPlaneCyl; plane <= eProjViewPlaneVellShape; ++plane) {
         QDockColor *dock = dockColor(plane);
         attachColorDock(entry, dock, plane);
         if (dock && image)
@@ -174,7 +174,7 @@ void QOrvandoMainWindow::slot_showFloodColor()
         return;
     const int mode = grhToolsAppSettings()->toolParam()->floodMode;
     if (mode == 0) {
-        for (int plane = 0; plane < 4; ++plane)
+        for (int plane = eProjViewPlaneCyl; plane <= eProjViewPlaneVellShape; ++plane)
             if (QDockColor *dock = dockColor(plane))
                 dock->setFloodColor(Qt::transparent);
         return;
@@ -184,7 +184,7 @@ void QOrvandoMainWindow::slot_showFloodColor()
     uchar indexes[4] = {0, 0, 0, 0};
     if (ToolsGetFlooIndexPlanes(image->toolsDoc(), indexes) == -1)
         return;
-    for (int plane = 0; plane < 4; ++plane)
+    for (int plane = eProjViewPlaneCyl; plane <= eProjViewPlaneVellShape; ++plane)
         if (QDockColor *dock = dockColor(plane))
             dock->setFloodColor(QColor::fromRgb(settings->colorRgb(plane, indexes[plane])));
 }
@@ -204,7 +204,7 @@ void QOrvandoMainWindow::slot_cleanDockColorsProject(QString machineName, QStrin
 {
     // The colour map and its cells go as soon as this returns: every bar
     // showing them lets go now.
-    for (int plane = 0; plane < 4; ++plane)
+    for (int plane = eProjViewPlaneCyl; plane <= eProjViewPlaneVellShape; ++plane)
         if (QDockColor *dock = dockColor(plane))
             if (dock->machineName() == machineName && dock->machineCfgName() == machineCfgName)
                 dock->clearColors();

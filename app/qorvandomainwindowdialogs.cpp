@@ -43,7 +43,7 @@ void QOrvandoMainWindow::createToolDialogs()
 {
     m_pDlgToolSwitchColor = new QDlgToolSwitchColor(this);
     m_pDlgToolSwitchColor->hide();
-    for (int plane = 0; plane < 4; ++plane)
+    for (int plane = eProjViewPlaneCyl; plane <= eProjViewPlaneVellShape; ++plane)
         if (QDockColor *bar = dockColor(plane))
             connect(bar, &QDockColor::signal_switchColor, m_pDlgToolSwitchColor,
                     &QDlgToolSwitchColor::slot_switchColor);
@@ -142,7 +142,7 @@ void QOrvandoMainWindow::ruota()
 void QOrvandoMainWindow::endRotation()
 {
     if (QChildWindow *child = activeChild())
-        child->doAreaOperation(4, false);
+        child->doAreaOperation(QChildWindow::eAreaRotate, false);
     if (m_pRotateAct)
         m_pRotateAct->setChecked(false);
     // Every view lets go of the dialog, also one whose window is no longer

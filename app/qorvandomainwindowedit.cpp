@@ -23,16 +23,6 @@
 #include <QMenu>
 #include <QToolButton>
 
-namespace {
-
-enum eAreaCode {
-    eCopy = 0, ePaste = 1, eFlipH = 2, eFlipV = 3, eRotate = 4, eRollH = 5, eRollV = 6, eRollFull = 7,
-    eDragTrace = 8, eDragFill = 9, eStretch = 10, eAllNeedles = 11, eAllRanks = 12, eCut = 13, eRemove = 14,
-    eMove = 15, eEscape1 = 16, eEscape2 = 17, eSavePattern = 18
-};
-
-} // namespace
-
 bool QOrvandoMainWindow::editOnActive(int code, bool askAlways)
 {
     auto *child = qobject_cast<QProjectChildWindow *>(activeChild());
@@ -51,18 +41,18 @@ void QOrvandoMainWindow::updateToolOption()
     m_toolState.updateToolOption();
 }
 
-void QOrvandoMainWindow::cut() { editOnActive(eCut, true); }
-void QOrvandoMainWindow::copy() { editOnActive(eCopy, true); }
-void QOrvandoMainWindow::paste() { editOnActive(ePaste, true); }
-void QOrvandoMainWindow::remove() { editOnActive(eRemove, true); }
-void QOrvandoMainWindow::sposta() { editOnActive(eMove, false); }
+void QOrvandoMainWindow::cut() { editOnActive(QChildWindow::eAreaCut, true); }
+void QOrvandoMainWindow::copy() { editOnActive(QChildWindow::eAreaCopy, true); }
+void QOrvandoMainWindow::paste() { editOnActive(QChildWindow::eAreaPaste, true); }
+void QOrvandoMainWindow::remove() { editOnActive(QChildWindow::eAreaDelete, true); }
+void QOrvandoMainWindow::sposta() { editOnActive(QChildWindow::eAreaMove, false); }
 
 void QOrvandoMainWindow::esc1()
 {
     auto *child = qobject_cast<QProjectChildWindow *>(activeChild());
     if (!child || !child->projectDoc())
         return;
-    child->doAreaOperation(eEscape1, false);
+    child->doAreaOperation(QChildWindow::eAreaEscape1, false);
     updateToolOption();
 }
 
@@ -74,13 +64,13 @@ void QOrvandoMainWindow::esc2()
 void QOrvandoMainWindow::allRanks()
 {
     if (QChildWindow *child = activeChild())
-        child->doAreaOperation(eAllRanks, false);
+        child->doAreaOperation(QChildWindow::eAreaAllRanks, false);
 }
 
 void QOrvandoMainWindow::allNeedles()
 {
     if (QChildWindow *child = activeChild())
-        child->doAreaOperation(eAllNeedles, false);
+        child->doAreaOperation(QChildWindow::eAreaAllNeedles, false);
 }
 
 void QOrvandoMainWindow::undo()
@@ -104,14 +94,14 @@ void QOrvandoMainWindow::redo()
 void QOrvandoMainWindow::capovolgiV()
 {
     if (QChildWindow *child = activeChild())
-        child->doAreaOperation(eFlipV, false);
+        child->doAreaOperation(QChildWindow::eAreaFlipVertical, false);
     updateMenus(true);
 }
 
 void QOrvandoMainWindow::capovolgiO()
 {
     if (QChildWindow *child = activeChild())
-        child->doAreaOperation(eFlipH, false);
+        child->doAreaOperation(QChildWindow::eAreaFlipHorizontal, false);
     updateMenus(true);
 }
 
@@ -125,20 +115,20 @@ void transformOn(QChildWindow *child, int code, QAction *action)
 }
 } // namespace
 
-void QOrvandoMainWindow::traslaVO() { transformOn(activeChild(), eRollFull, m_pTraslaVOAct); }
-void QOrvandoMainWindow::traslaV() { transformOn(activeChild(), eRollV, m_pTraslaVAct); }
-void QOrvandoMainWindow::traslaO() { transformOn(activeChild(), eRollH, m_pTraslaOAct); }
-void QOrvandoMainWindow::scala() { transformOn(activeChild(), eStretch, m_pScaleAct); }
-void QOrvandoMainWindow::dragTrace() { transformOn(activeChild(), eDragTrace, m_pDragTraceAct); }
-void QOrvandoMainWindow::dragFill() { transformOn(activeChild(), eDragFill, m_pDragFillAct); }
+void QOrvandoMainWindow::traslaVO() { transformOn(activeChild(), QChildWindow::eAreaTranslateBoth, m_pTraslaVOAct); }
+void QOrvandoMainWindow::traslaV() { transformOn(activeChild(), QChildWindow::eAreaTranslateVertical, m_pTraslaVAct); }
+void QOrvandoMainWindow::traslaO() { transformOn(activeChild(), QChildWindow::eAreaTranslateHorizontal, m_pTraslaOAct); }
+void QOrvandoMainWindow::scala() { transformOn(activeChild(), QChildWindow::eAreaScale, m_pScaleAct); }
+void QOrvandoMainWindow::dragTrace() { transformOn(activeChild(), QChildWindow::eAreaDragTrace, m_pDragTraceAct); }
+void QOrvandoMainWindow::dragFill() { transformOn(activeChild(), QChildWindow::eAreaDragFill, m_pDragFillAct); }
 
 void QOrvandoMainWindow::savePattern()
 {
     auto *child = qobject_cast<QProjectChildWindow *>(activeChild());
     if (child) {
-        child->doAreaOperation(eSavePattern, true);
+        child->doAreaOperation(QChildWindow::eAreaSavePattern, true);
         if (child->projectDoc()) {
-            child->doAreaOperation(eEscape2, false);
+            child->doAreaOperation(QChildWindow::eAreaEscape2, false);
             updateToolOption();
         }
     }
@@ -149,7 +139,7 @@ void QOrvandoMainWindow::savePattern()
 void QOrvandoMainWindow::slot_enableMouseRotate(bool on)
 {
     if (QChildWindow *child = activeChild())
-        child->doAreaOperation(eRotate, on);
+        child->doAreaOperation(QChildWindow::eAreaRotate, on);
     updateMenus(true);
 }
 

@@ -104,9 +104,9 @@ const QVector<QOrvandoMainWindow::Rule<QOrvandoMainWindow::MenuState>> &QOrvando
         {&M::m_pSaveAsAct,           [](const S &s) { return s.saveable(); }},
         {&M::m_pExportImageAct,      [](const S &s) { return s.saveable(); }},
         {&M::m_pPrintPreviewAct,     [](const S &s) { return s.saveable(); }},
-        {&M::m_pImportImageAct,      [](const S &s) { return s.saveable() && s.plane == 0 && !s.articleBuild && !s.scsOrProtected(); }},
+        {&M::m_pImportImageAct,      [](const S &s) { return s.saveable() && s.plane == eProjViewPlaneCyl && !s.articleBuild && !s.scsOrProtected(); }},
         {&M::m_pPrintAct,            [](const S &s) { return s.project && s.idle && s.unshifted; }},
-        {&M::m_pNewSizeAct,          [](const S &s) { return s.project && !s.attention && !s.modified && s.confirmed && s.plane == 0 && s.unshifted && s.idle && !s.articleBuild && !s.commandMode; }},
+        {&M::m_pNewSizeAct,          [](const S &s) { return s.project && !s.attention && !s.modified && s.confirmed && s.plane == eProjViewPlaneCyl && s.unshifted && s.idle && !s.articleBuild && !s.commandMode; }},
         {&M::m_pConcatenaAct,        [](const S &s) { return s.project && s.unshifted; }},
         {&M::m_pConnectMacAct,       [](const S &s) { return s.project && s.unshifted; }},
         {&M::m_pCloseProjectAct,     [](const S &s) { return s.project && s.unshifted; }},
@@ -147,7 +147,7 @@ const QVector<QOrvandoMainWindow::Rule<QOrvandoMainWindow::MenuState>> &QOrvando
         {&M::m_pNextAct,             [](const S &s) { return s.project; }},
         {&M::m_pPreviousAct,         [](const S &s) { return s.project; }},
         {&M::m_pBuildArtToolBar,     [](const S &s) { return s.unshifted; }},
-        {&M::m_pBuildArtAct,         [](const S &s) { return s.project && s.idle && s.loaded && s.plane == 0 && !s.free && s.unshifted; }},
+        {&M::m_pBuildArtAct,         [](const S &s) { return s.project && s.idle && s.loaded && s.plane == eProjViewPlaneCyl && !s.free && s.unshifted; }},
         {&M::m_pManagePatCAct,       [](const S &s) { return s.project && s.idle && !s.articleBuild; }},
         {&M::m_pProtectedModeAct,    [](const S &s) { return !s.attention && s.project && s.idle && !s.scsControl && !s.freeScsControl && !s.articleBuild && (s.protectedMode || (s.confirmed && (!s.modified || s.memoOnlyModified))); }},
         {&M::m_pFreeCmdToolBar,      [](const S &s) { return s.unshifted; }},
@@ -337,8 +337,8 @@ const QVector<QOrvandoMainWindow::Rule<QOrvandoMainWindow::EditState>> &QOrvando
         {&M::m_pAllNeedlesAct,     [](const E &e) { return e.has(0x2) && e.selected; }},
         {&M::m_pSameSizeAct,       [](const E &e) { return e.has(0x80000) && e.selected; }},
         {&M::m_pRotateAct,         [](const E &e) { return e.has(0x4) && e.rect; }},
-        {&M::m_pFlipVAct,          [](const E &e) { return e.has(0x10) && e.selected && !e.cutOperation; }},
-        {&M::m_pFlipHAct,          [](const E &e) { return e.has(0x8) && e.selected && !e.cutOperation; }},
+        {&M::m_pFlipVAct,          [](const E &e) { return e.has(0x10) && e.selected && !e.colourArea; }},
+        {&M::m_pFlipHAct,          [](const E &e) { return e.has(0x8) && e.selected && !e.colourArea; }},
         {&M::m_pTraslaVOAct,       [](const E &e) { return e.has(0xe0) && e.rect; }},
         {&M::m_pTraslaVAct,        [](const E &e) { return e.has(0x80) && e.rect; }},
         {&M::m_pTraslaOAct,        [](const E &e) { return e.has(0x40) && e.rect; }},
@@ -413,7 +413,7 @@ void QOrvandoMainWindow::updateEditActions(int toolId)
     e.mask = QDockGrhTools::toolActionMask(toolId, plane);
     // The colour actions show whether the plane's bar has protected or
     // transparent colours.
-    if (QDockColor *bar = plane >= 0 && plane <= 3 ? dockColor(plane) : nullptr) {
+    if (QDockColor *bar = isDrawingPlane(plane) ? dockColor(plane) : nullptr) {
         setActionIcon(m_pProteggiColoriAct, bar->hasButtonWithFlags(QDockColorButton::eProtected)
                                                 ? QStringLiteral("ColoriPExist.png") : QStringLiteral("ColoriP.png"));
         setActionIcon(m_pTrasparenzaAct, bar->hasButtonWithFlags(QDockColorButton::eTransparent)
@@ -433,10 +433,10 @@ void QOrvandoMainWindow::updateEditActions(int toolId)
         QProjectDoc *project = child->projectDoc();
         e.protectedMode = project && project->isProtectedMode();
         e.pasteReady = doc >= 0 && ToolsEnablePasteArea(doc, plane) != 0;
-        e.cutOperation = grhToolsAppSettings()->TP_areaOperation() == 13;
+        e.colourArea = grhToolsAppSettings()->TP_areaOperation() == TOOLS_AREA_COLOR;
         applyEditRules(e);
         // The fill modes serve the drawing planes; one of them is always chosen.
-        if (plane >= 0 && plane <= 3) {
+        if (isDrawingPlane(plane)) {
             enable(m_pFillNoAct, e.has(0x10000));
             enable(m_pFillFgAct, e.has(0x20000));
             enable(m_pFillBgAct, e.has(0x40000));
@@ -474,7 +474,8 @@ void QOrvandoMainWindow::setAreaOperationActions(QChildWindow *window)
                   : transform == m_pDragFillAct      ? HeldState::DragFill
                   : transform == m_pSavePatternAct   ? HeldState::SavePattern
                                                      : HeldState::Other;
-    h.planeOk = child && child->currentPlane() != 5 && child->currentPlane() != 6 && !child->isBuildArtOpen();
+    h.planeOk = child && child->currentPlane() != eProjViewPlaneStitch && child->currentPlane() != eProjViewPlaneFinger
+              && !child->isBuildArtOpen();
     applyHeldRules(h);
 }
 

@@ -184,10 +184,10 @@ void QOrvandoMainWindow::resizeEvent(QResizeEvent *event)
 QDockColor *QOrvandoMainWindow::dockColor(int plane) const
 {
     switch (plane) {
-    case 0: return m_pDockColorCylinder;
-    case 1: return m_pDockColorVellKnit;
-    case 2: return m_pDockColorVellMap;
-    case 3: return m_pDockColorVellShape;
+    case eProjViewPlaneCyl: return m_pDockColorCylinder;
+    case eProjViewPlaneVellKnit: return m_pDockColorVellKnit;
+    case eProjViewPlaneVellMap: return m_pDockColorVellMap;
+    case eProjViewPlaneVellShape: return m_pDockColorVellShape;
     default: return nullptr;
     }
 }
@@ -216,7 +216,7 @@ void QOrvandoMainWindow::blink()
         return;
     }
     const int plane = child->currentPlane();
-    if (plane == 5 || plane == 6) {
+    if (plane == eProjViewPlaneStitch || plane == eProjViewPlaneFinger) {
         if (m_bBlinking) {
             m_timerBlink.stop();
             m_bBlinking = false;
@@ -227,7 +227,7 @@ void QOrvandoMainWindow::blink()
             m_bBlinkPhase = true;
             child->setBlinkState(true, true);
         }
-    } else if (plane >= 0 && plane <= 3) {
+    } else if (isDrawingPlane(plane)) {
         blinkColorsDialog();
     }
 }
@@ -239,7 +239,7 @@ void QOrvandoMainWindow::timeBlink()
     if (!child)
         return;
     const int plane = child->currentPlane();
-    if (plane >= 0 && plane <= 3)
+    if (isDrawingPlane(plane))
         emit signalBlinkColor(m_bBlinking, m_bBlinkPhase);
     child->setBlinkState(m_bBlinking, m_bBlinkPhase);
 }

@@ -55,8 +55,8 @@ void QOrvandoMainWindow::setFreeModePanels(bool on)
         child->showMaximized();
     if (on) {
         emit signal_toolReset(true);
-        if (child->currentPlane() == 5 || child->currentPlane() == 6)
-            child->setViewPlane(0, false);
+        if (child->currentPlane() == eProjViewPlaneStitch || child->currentPlane() == eProjViewPlaneFinger)
+            child->setViewPlane(eProjViewPlaneCyl, false);
         if (QDockBuildArt *dock = child->dockBuildArt())
             dock->setProject(child->workDoc(), child->projectImage(), child->orvandoMachine());
         child->setBuildArtOpen(true);
@@ -256,7 +256,7 @@ void QOrvandoMainWindow::slotVellPlaneAssignColors()
         return;
     const int plane = child->currentPlane();
     int result = 0;
-    if (plane == 1) {
+    if (plane == eProjViewPlaneVellKnit) {
         QDlgVellKnitData dialog(child->orvandoDoc(), child->projectImage(), plane, nullptr);
         result = dialog.exec();
     } else {

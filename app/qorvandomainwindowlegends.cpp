@@ -23,23 +23,23 @@ void QOrvandoMainWindow::showLegendDocks(int plane)
     // shown; while it stays shown for the same project the user's selection
     // is kept.
     if (m_pDockInfoSim) {
-        if (plane == 4 && doc && view && !commandMode
+        if (plane == eProjViewPlaneVellSim && doc && view && !commandMode
             && (!m_pDockInfoSim->isVisible() || m_pDockInfoSim->projectDoc() != doc->refProjectDoc()
                 || m_pDockInfoSim->mode() != view->m_nVellSourcePlane))
             m_pDockInfoSim->setupInfo(doc->refProjectDoc(), child->projectImage(), view->m_nVellSourcePlane);
-        m_pDockInfoSim->setVisible(plane == 4);
+        m_pDockInfoSim->setVisible(plane == eProjViewPlaneVellSim);
     }
     if (m_pDockInfoMgl) {
-        if (plane == 5 && doc && !commandMode
+        if (plane == eProjViewPlaneStitch && doc && !commandMode
             && (!m_pDockInfoMgl->isVisible() || m_pDockInfoMgl->document() != doc))
             m_pDockInfoMgl->setupInfo(doc);
-        m_pDockInfoMgl->setVisible(plane == 5);
+        m_pDockInfoMgl->setVisible(plane == eProjViewPlaneStitch);
     }
     if (m_pDockInfoGui) {
-        if (plane == 6 && doc && !commandMode
+        if (plane == eProjViewPlaneFinger && doc && !commandMode
             && (!m_pDockInfoGui->isVisible() || m_pDockInfoGui->document() != doc))
             m_pDockInfoGui->setupInfo(doc);
-        m_pDockInfoGui->setVisible(plane == 6);
+        m_pDockInfoGui->setVisible(plane == eProjViewPlaneFinger);
     }
 }
 

@@ -45,8 +45,6 @@
 namespace {
 
 constexpr int kModifiedPatterns = 0x1000;
-// The area operation that takes the selection as the user pattern.
-constexpr int kAreaSavePattern = 18;
 
 // Checks an action for as long as a command runs.
 class CheckedWhileRunning
@@ -256,7 +254,7 @@ void QOrvandoMainWindow::moduliPattern()
         if (QFileInfo(path).suffix().isEmpty())
             path += QStringLiteral(".bmp");
         // The module saved is the user pattern from now on.
-        child->doAreaOperation(kAreaSavePattern, true);
+        child->doAreaOperation(QChildWindow::eAreaSavePattern, true);
         const QImage picture = selectionPicture(this, child->projectImage());
         const QString why = picture.isNull() ? tr("nessun rettangolo selezionato") : writePicture(path, picture);
         if (!why.isEmpty()) {
@@ -333,8 +331,8 @@ bool QOrvandoMainWindow::importModuleImage(QModuleManage *manager)
     QDlgImportColorsRemap remap(setting, &picture, false, 0, image->toolsDoc(), true, true, nullptr);
     if (remap.exec() != 1 || !remap.resultBitmap())
         return false;
-    if (child->currentPlane() != 0)
-        child->setViewPlane(0, false);
+    if (child->currentPlane() != eProjViewPlaneCyl)
+        child->setViewPlane(eProjViewPlaneCyl, false);
     return child->floatAsSelectedArea(remap.resultBitmap(), remap.controlPoints(), 0);
 }
 
@@ -348,8 +346,8 @@ QList<int> QOrvandoMainWindow::replaceModuleZones(QModuleManage *manager)
     QGrhToolsAppSettings *settings = grhToolsAppSettings();
     const int tool = settings->toolParam()->idTool;
     const int areaOperation = settings->TP_areaOperation();
-    if (child->currentPlane() != 0)
-        child->setViewPlane(0, false);
+    if (child->currentPlane() != eProjViewPlaneCyl)
+        child->setViewPlane(eProjViewPlaneCyl, false);
     QProjectImage *image = child->projectImage();
     QProjectView *view = child->projectView();
     const int doc = image->toolsDoc();

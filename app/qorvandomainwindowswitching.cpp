@@ -70,11 +70,11 @@ void QOrvandoMainWindow::onSubWindowActivated(QMdiSubWindow *window)
     }
     const QMachineInfo *info = child->projectDoc()->refMachineInfo();
     refreshColorBars(info->getMachineName(), info->nameCfgNoDescription());
-    for (int plane = 0; plane < 4; ++plane)
+    for (int plane = eProjViewPlaneCyl; plane <= eProjViewPlaneVellShape; ++plane)
         if (QDockColor *bar = dockColor(plane))
             bar->syncWithActiveChild();
     showPanelsForView(child->viewPlane(), !child->isBuildArtOpen());
-    if (auto *last = qobject_cast<QProjectChildWindow *>(m_pLastActiveChild.data()); last && last->currentPlane() == 0)
+    if (auto *last = qobject_cast<QProjectChildWindow *>(m_pLastActiveChild.data()); last && last->currentPlane() == eProjViewPlaneCyl)
         validateCurrentTool();
     updateMenus(true);
     if (QProjectView *view = child->projectView())
@@ -109,13 +109,13 @@ void QOrvandoMainWindow::showPanelsForView(int plane, bool drawing)
                 bar->setVisible(visible);
     };
     if (drawing) {
-        for (int p = 0; p <= 3; ++p)
+        for (int p = eProjViewPlaneCyl; p <= eProjViewPlaneVellShape; ++p)
             if (QDockColor *dock = dockColor(p))
                 dock->setVisible(plane == p && dock->m_bShowDock);
         if (m_pDockOverView)
             m_pDockOverView->setVisible(m_pDockOverView->m_bShowDock);
         if (m_pDockGrhTools) {
-            m_pDockGrhTools->setVisible(plane >= 0 && plane <= 3 && m_pDockGrhTools->m_bShowDock);
+            m_pDockGrhTools->setVisible(isDrawingPlane(plane) && m_pDockGrhTools->m_bShowDock);
             if (m_pDockGrhTools->isVisible())
                 giveToolsDockItsHeight();
         }
@@ -129,7 +129,7 @@ void QOrvandoMainWindow::showPanelsForView(int plane, bool drawing)
         child->setBuildArtOpen(false);
         if (QDockCommand *dock = child->dockCommand())
             dock->hideDock();
-        optionBars(plane >= 0 && plane <= 3);
+        optionBars(isDrawingPlane(plane));
         return;
     }
     for (QDockWidget *dock : projectDocks) {

@@ -157,7 +157,8 @@ void QSchemeView::paintItems(QPainter &painter, const QRectF &rect)
     // default item's.
     int a = 0;
     if (m_pChildWindow && m_pModes && m_pDocuments && !m_pModes->isCommandMode()
-        && (m_pChildWindow->currentPlane() == 5 || m_pChildWindow->currentPlane() == 6) && m_pDocuments->projectDoc())
+        && (m_pChildWindow->currentPlane() == eProjViewPlaneStitch || m_pChildWindow->currentPlane() == eProjViewPlaneFinger)
+        && m_pDocuments->projectDoc())
         a = m_pDocuments->projectDoc()->getCaricoLines();
     const int L = m_pModel->lines(mode);
     const int C = m_pModel->clusters(mode);

@@ -9,6 +9,7 @@
 // One of three narrow columns right of the drawing view, a
 // QSideColumnModelView on the project's scheme.
 
+#include "projviewplane.h"
 #include "qprojectscheme.h"
 #include "qsidecolumnmodelview.h"
 
@@ -70,7 +71,7 @@ public:
 
 protected:
     void mousePressEvent(QMouseEvent *event) override;
-    bool planeHoldsItems(int plane) const override { return plane == 0; }
+    bool planeHoldsItems(int plane) const override { return plane == eProjViewPlaneCyl; }
     bool pressFreeCluster(int cluster) override;
     bool hasItemMenu(int cluster) const override;
     bool checkRange(int low, int high) const override { return checkItemRange(low, high); }

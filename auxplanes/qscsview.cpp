@@ -186,7 +186,7 @@ void QScsView::mousePressEvent(QMouseEvent *event)
     const int b = lpc > 0 ? m_frame.clusterCount() - m_frame.lineAt(event->position().y()) / lpc : 0;
     if (m_pModel && m_pChildWindow && m_pModes && b > 0) {
         if (event->button() == Qt::RightButton) {
-            if (m_pChildWindow->currentPlane() == 0 && !m_pModes->isCommandMode() && !m_pModes->isBuildArtOpen()
+            if (m_pChildWindow->currentPlane() == eProjViewPlaneCyl && !m_pModes->isCommandMode() && !m_pModes->isBuildArtOpen()
                 && zoneMenu(b))
                 m_pChildWindow->setModified(true, m_nModifiedKind);
         } else if (event->button() == Qt::LeftButton && !(event->buttons() & Qt::RightButton)) {

@@ -30,8 +30,8 @@ QSideColumnView::~QSideColumnView() = default;
 int QSideColumnView::readingMode() const
 {
     if (m_pChildWindow
-        && ((m_pModes && m_pModes->isCommandMode()) || m_pChildWindow->currentPlane() == 5
-            || m_pChildWindow->currentPlane() == 6))
+        && ((m_pModes && m_pModes->isCommandMode()) || m_pChildWindow->currentPlane() == eProjViewPlaneStitch
+            || m_pChildWindow->currentPlane() == eProjViewPlaneFinger))
         return 3;
     return 1;
 }

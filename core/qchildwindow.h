@@ -26,6 +26,32 @@ class QChildWindow : public QMdiSubWindow
     Q_OBJECT
 
 public:
+    // The codes of doAreaOperation: what the main window's edit and
+    // transform commands ask of the drawing view, which hands each to the
+    // drawing engine. The values are the engine's own.
+    enum AreaOperation {
+        eAreaCopy = 0,
+        eAreaPaste = 1,             // at the top-left cell shown
+        eAreaFlipHorizontal = 2,
+        eAreaFlipVertical = 3,
+        eAreaRotate = 4,
+        eAreaTranslateHorizontal = 5, // rolls the area: the "Trasla" commands
+        eAreaTranslateVertical = 6,
+        eAreaTranslateBoth = 7,
+        eAreaDragTrace = 8,         // propagate in one direction
+        eAreaDragFill = 9,          // propagate in all directions
+        eAreaScale = 10,            // stretches the area: "Scala"
+        eAreaAllNeedles = 11,       // the selection takes the full width
+        eAreaAllRanks = 12,         // the selection takes the full height
+        eAreaCut = 13,
+        eAreaDelete = 14,
+        eAreaMove = 15,
+        eAreaEscape1 = 16,          // drops the selected area
+        eAreaEscape2 = 17,          // resets the selected area
+        eAreaSavePattern = 18       // the selection becomes the user pattern
+    };
+    Q_ENUM(AreaOperation)
+
     explicit QChildWindow(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~QChildWindow() override;
 
@@ -102,7 +128,7 @@ public:
     virtual void updateSwitchColor() = 0;
     // 30
     virtual void setRulersRange(int width, int height, int flags) = 0;
-    // 31: area-operation codes 0..18
+    // 31: code is an AreaOperation; the drawing view's answer
     virtual int doAreaOperation(int code, bool flag) = 0;
     // 32
     virtual bool canLeaveGraphicTool() = 0;

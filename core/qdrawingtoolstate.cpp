@@ -27,10 +27,13 @@ const DockTool kDockTools[] = {
     {7, ToolsId_Pen},               {8, ToolsId_Line},               {9, ToolsId_Curve},
     {10, ToolsId_Rectangle},        {11, ToolsId_Ellipse},           {12, ToolsId_Circle},
     {13, ToolsId_Rhombus},          {14, ToolsId_FillColor},         {15, ToolsId_FillSelectedArea},
-    {16, ToolsId_SwitchColor},      {17, ToolsId_FillUserPattern},   {18, ToolsId_Text},
-    {19, ToolsId_ModifyRanks},      {20, ToolsId_ModifyDocSize},     {21, ToolsId_ProfileAll},
-    {22, ToolsId_ProfileTop},       {23, ToolsId_ProfileBottom},     {24, ToolsId_ProfileLeft},
-    {25, ToolsId_ProfileRight},     {26, ToolsId_PickColor},
+    {16, ToolsId_SwitchColor},      {17, ToolsId_FillUserPattern},
+    {QDrawingToolState::kDockText, ToolsId_Text},
+    {QDrawingToolState::kDockModifyRanks, ToolsId_ModifyRanks},
+    {QDrawingToolState::kDockDrawingSize, ToolsId_ModifyDocSize},
+    {21, ToolsId_ProfileAll},       {22, ToolsId_ProfileTop},        {23, ToolsId_ProfileBottom},
+    {24, ToolsId_ProfileLeft},      {25, ToolsId_ProfileRight},
+    {QDrawingToolState::kDockPickColor, ToolsId_PickColor},
 };
 
 // The selection tools: the dock's selection sub-tool that chooses each,
@@ -147,7 +150,7 @@ void QDrawingToolState::setCurrentColor(int plane, int button, int index)
 {
     // Only a drawing plane has a colour bar and only 256 indexes; the tool
     // used before the pick comes back whatever was picked.
-    if (plane >= 0 && plane <= 3 && index >= 0 && index <= 255 && (button == 1 || button == 2))
+    if (isDrawingPlane(plane) && index >= 0 && index <= 255 && (button == 1 || button == 2))
         emit colourPicked(plane, button, index);
     setCurrentTool(m_nToolBeforePickColor);
 }
@@ -187,7 +190,7 @@ void QDrawingToolState::chooseDockTool(int dockId)
     QChildWindow *child = activeWindow();
     if (!child)
         return;
-    if (child->projectView() && child->viewPlane() == 0)
+    if (child->projectView() && child->viewPlane() == eProjViewPlaneCyl)
         m_nRememberedTool = m_nCurrentTool;
     emit dockToolChosen(dockId);
 }
@@ -205,9 +208,8 @@ void QDrawingToolState::selectWholeDrawing()
     quint32 result = 0;
     if (HBITMAP unused = ToolDrawOnLButtonDown(engineDoc, params, &result))
         DeleteObject(unused);
-    // All needles, then all ranks.
-    project->doAreaOperation(11, false);
-    project->doAreaOperation(12, false);
+    project->doAreaOperation(QChildWindow::eAreaAllNeedles, false);
+    project->doAreaOperation(QChildWindow::eAreaAllRanks, false);
     ToolDrawOnLButtonUp(engineDoc, params, &result);
 }
 
@@ -258,9 +260,9 @@ bool QDrawingToolState::isToolAllowed(int toolId)
         return toolId != ToolsId_None;
     const int plane = child->currentPlane();
     if (doc->modeScsCtrlOrProtected())
-        return plane == 0 && isRestrictedDrawingTool(toolId, isProtectAreaActive());
+        return plane == eProjViewPlaneCyl && isRestrictedDrawingTool(toolId, isProtectAreaActive());
     bool selection = false;
-    if (plane < 0 || plane > 3 || !isFreeDrawingTool(toolId, &selection))
+    if (!isDrawingPlane(plane) || !isFreeDrawingTool(toolId, &selection))
         return false;
     if (selection)
         resetSelectedArea();
@@ -281,7 +283,7 @@ void QDrawingToolState::resetSelectedArea()
     auto *project = qobject_cast<QProjectHost *>(activeWindow());
     if (!project || !project->projectDoc())
         return;
-    project->doAreaOperation(17, false);
+    project->doAreaOperation(QChildWindow::eAreaEscape2, false);
     updateToolOption();
 }
 

@@ -60,7 +60,7 @@ public:
     // Keeps the current tool where it is allowed, otherwise falls back to
     // the remembered one or to no tool.
     void validateCurrentTool();
-    // The active window's selected area reset (area operation 17).
+    // The active window's selected area reset (its second escape).
     void resetSelectedArea();
     // How the tool dock shows a tool as chosen; its answer is whether it
     // knows the tool. Without one every tool counts as shown.
@@ -74,6 +74,9 @@ public:
     // Dock id 27 changes nothing; 28 stands for no tool.
     static constexpr int kDockNoChange = 27;
     static constexpr int kDockNoTool = 28;
+    // The dock ids of the tools the dock shows by a rule of its own.
+    static constexpr int kDockText = 18;
+    static constexpr int kDockModifyRanks = 19;
     static constexpr int kDockDrawingSize = 20;
     static constexpr int kDockPickColor = 26;
     // The engine tool a dock id chooses; -1 for 27, 28 and unknown ids.

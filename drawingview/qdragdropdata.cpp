@@ -1,5 +1,7 @@
 #include "qdragdropdata.h"
 
+#include "projviewplane.h"
+
 #include <QIODevice>
 
 namespace {
@@ -129,7 +131,7 @@ QDataStream &operator>>(QDataStream &in, QDragDropData &data)
     const QIODevice *device = in.device();
     // A payload of another kind, a plane that cannot be drawn on or more
     // indexes than a palette has (or the bytes hold) is damaged.
-    if (mime != data.m_strMimeType || plane < 0 || plane > 3 || count > quint32(QDragDropData::kMaxIndexes)
+    if (mime != data.m_strMimeType || !isDrawingPlane(plane) || count > quint32(QDragDropData::kMaxIndexes)
         || (device && qint64(count) > device->bytesAvailable())) {
         in.setStatus(QDataStream::ReadCorruptData);
         return in;

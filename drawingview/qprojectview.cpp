@@ -430,7 +430,7 @@ bool QProjectView::setBlinkState(bool on, bool phase)
 
 void QProjectView::isLineBusy(int toolId)
 {
-    if (toolId != ToolsId_ModifyRanks || m_nPlane != 0 || !m_pProjectDoc || !m_pOrvandoDoc
+    if (toolId != ToolsId_ModifyRanks || m_nPlane != eProjViewPlaneCyl || !m_pProjectDoc || !m_pOrvandoDoc
         || !m_pProjectDoc->modeScsCtrlOrProtected())
         return;
     m_listBusyLines = m_pOrvandoDoc->listLineRangesCommandBusy();

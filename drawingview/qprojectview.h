@@ -16,6 +16,7 @@
 #include "qplanepicture.h"
 #include "qstriplabelcache.h"
 
+#include "projviewplane.h"
 #include "toolsdefs.h"
 #include "winbitmap.h"
 
@@ -139,7 +140,7 @@ public:
 
     // ---- queries and small services
     bool isCellInPlane(QPoint cell) const;
-    static bool isDrawingPlane(int plane) { return plane >= 0 && plane <= 3; }
+    static bool isDrawingPlane(int plane) { return ::isDrawingPlane(plane); }
     bool isDrawPlane(int plane) const { return isDrawingPlane(plane); }
     HBITMAP fillPlaneWhite(HBITMAP bitmap, QPoint at);
     void afterColorSwitch();

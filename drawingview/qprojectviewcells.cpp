@@ -55,7 +55,7 @@ bool QProjectView::drawCellView(QPainter *painter)
 {
     if (!m_pProjectDoc)
         return false;
-    if (m_nPlane == 5) {
+    if (m_nPlane == eProjViewPlaneStitch) {
         // The plane may have been rebuilt by an elaboration since it was taken.
         m_pMglPlane = m_pProjectDoc->refMglPlane();
         if (!m_pMglPlane)
@@ -64,7 +64,7 @@ bool QProjectView::drawCellView(QPainter *painter)
             return drawStitchCells(painter);
         return m_bBlend && drawBlendCells(painter);
     }
-    if (m_nPlane == 6) {
+    if (m_nPlane == eProjViewPlaneFinger) {
         m_pGuiMovPlane = m_pProjectDoc->refGuiMovPlane();
         return m_bGuiMovPlaneShown && m_pGuiMovPlane && m_nZoom >= 8 && drawGuiMovCells(painter);
     }
@@ -361,14 +361,14 @@ HBITMAP QProjectView::withLegendBlink(HBITMAP bitmap)
     bool feedColouring = false;
     if (isDrawingPlane(m_nPlane)) {
         entries = colourBarBlinkEntries();
-    } else if (m_nPlane == 5 && m_pMainWindow->dockInfoMgl() && setting) {
+    } else if (m_nPlane == eProjViewPlaneStitch && m_pMainWindow->dockInfoMgl() && setting) {
         for (int stitch : *m_pMainWindow->dockInfoMgl()->selectedStitches()) {
             const int colour = setting->getStitchColorFromStitchMgl(stitch);
             // A stitch without a colour has no entry to blink.
             if (colour >= 0 && colour < 256)
                 entries.append(colour);
         }
-    } else if (m_nPlane == 6 && m_pMainWindow->dockInfoGui()) {
+    } else if (m_nPlane == eProjViewPlaneFinger && m_pMainWindow->dockInfoGui()) {
         const int feeds = countCadLav();
         for (int item : *m_pMainWindow->dockInfoGui()->updateGuiSelected()) {
             const int feed = item >> 16, colour = item & 0xffff;
@@ -415,7 +415,7 @@ HBITMAP QProjectView::withLegendBlink(HBITMAP bitmap)
 
 void QProjectView::drawSimHatching(QPainter *painter, const QRect &cells)
 {
-    if (m_nPlane != 4 || !m_pMainWindow || !m_pMainWindow->dockInfoSim() || !m_pProjectImage)
+    if (m_nPlane != eProjViewPlaneVellSim || !m_pMainWindow || !m_pMainWindow->dockInfoSim() || !m_pProjectImage)
         return;
     const QList<int> checked = m_pMainWindow->dockInfoSim()->checkedColors();
     HBITMAP source = m_pProjectImage->hBitmapPlane(m_nVellSourcePlane);

@@ -443,18 +443,18 @@ void QProjectView::updateVellToolTip()
     const QCommand *commands = m_pProjectDoc->refCommands();
     QString text;
     switch (m_nVellSourcePlane) {
-    case 1:
+    case eProjViewPlaneVellKnit:
         if (const QCommandDevice *c = commands->refCommandVellKnit(0, n, l))
             text = tr("VellKnit- Quota: %1%2 - Cad:%3")
                        .arg(c->value3 > 0 ? QStringLiteral("+") : QString())
                        .arg(qAbs(c->value3))
                        .arg(l % f + 1);
         break;
-    case 2:
+    case eProjViewPlaneVellMap:
         if (const QCommandDevice *c = commands->refCommandVellAli(5, n, l))
             text = tr("VellMap n:%1 - Grammatura:%2 - Cad:%3").arg(c->value0).arg(c->value3).arg(l % f + 1);
         break;
-    case 3:
+    case eProjViewPlaneVellShape:
         if (const QCommandDevice *c = commands->refCommandVellAli(8, n, l))
             text = tr("VellShape n:%1 - Grammatura:%2 - Cad: %3").arg(c->value0).arg(c->value3).arg(l % f + 1);
         break;

@@ -5,6 +5,7 @@
 
 #include "core/qprojecthost.h"
 
+#include "core/qchildwindow.h"
 #include "core/qdrawingtoolstate.h"
 #include "graphictools/qgraphictoolsshell.h"
 
@@ -26,14 +27,14 @@ using WorkingAreaCall = int (*)(int doc, bool flag, quint32 *result);
 WorkingAreaCall workingAreaCall(int code)
 {
     switch (code) {
-    case 4: return &ToolsWORKINGAREA_OnAreaRotate;
-    case 5: return &ToolsWORKINGAREA_OnHorzRoll;
-    case 6: return &ToolsWORKINGAREA_OnVertRoll;
-    case 7: return &ToolsWORKINGAREA_OnFullRoll;
-    case 8: return &ToolsWORKINGAREA_OnDragTrace;
-    case 9: return &ToolsWORKINGAREA_OnDragFill;
-    case 10: return &ToolsWORKINGAREA_OnAreaStretch;
-    case 18: return &ToolsWORKINGAREA_OnSavePattern;
+    case QChildWindow::eAreaRotate: return &ToolsWORKINGAREA_OnAreaRotate;
+    case QChildWindow::eAreaTranslateHorizontal: return &ToolsWORKINGAREA_OnHorzRoll;
+    case QChildWindow::eAreaTranslateVertical: return &ToolsWORKINGAREA_OnVertRoll;
+    case QChildWindow::eAreaTranslateBoth: return &ToolsWORKINGAREA_OnFullRoll;
+    case QChildWindow::eAreaDragTrace: return &ToolsWORKINGAREA_OnDragTrace;
+    case QChildWindow::eAreaDragFill: return &ToolsWORKINGAREA_OnDragFill;
+    case QChildWindow::eAreaScale: return &ToolsWORKINGAREA_OnAreaStretch;
+    case QChildWindow::eAreaSavePattern: return &ToolsWORKINGAREA_OnSavePattern;
     default: return nullptr;
     }
 }
@@ -60,14 +61,14 @@ int QProjectView::doAreaOperation(int code, bool flag)
     quint32 f = 0;
     int answer = 0;
     switch (code) {
-    case 0: // copy
+    case QChildWindow::eAreaCopy:
         answer = ToolsCopyArea(key, doc, &f);
         if (answer != -1) {
             ToolsWORKINGAREA_Clear(doc);
             applyEngineResult(f);
         }
         break;
-    case 1: { // paste at the top-left cell shown
+    case QChildWindow::eAreaPaste: { // at the top-left cell shown
         const int z = qMax(1, m_nZoom);
         const int row = verticalScrollBar()->value() / z;
         const int column = horizontalScrollBar()->value() / z;
@@ -77,22 +78,23 @@ int QProjectView::doAreaOperation(int code, bool flag)
         applyEngineResult(f);
         break;
     }
-    case 2:
-    case 3:
-        answer = ToolsWORKINGAREA_OnMirrorPath(doc, key, code - 2, &f);
+    case QChildWindow::eAreaFlipHorizontal:
+    case QChildWindow::eAreaFlipVertical:
+        // The engine's mirror direction: 0 horizontal, 1 vertical.
+        answer = ToolsWORKINGAREA_OnMirrorPath(doc, key, code == QChildWindow::eAreaFlipHorizontal ? 0 : 1, &f);
         if (answer != -1)
             applyEngineResult(f);
         break;
-    case 11:
-    case 12:
-        answer = code == 11 ? ToolsWORKINGAREA_OnSelectFullWidth(doc, params, &f)
-                            : ToolsWORKINGAREA_OnSelectFullHeight(doc, params, &f);
+    case QChildWindow::eAreaAllNeedles:
+    case QChildWindow::eAreaAllRanks:
+        answer = code == QChildWindow::eAreaAllNeedles ? ToolsWORKINGAREA_OnSelectFullWidth(doc, params, &f)
+                                                       : ToolsWORKINGAREA_OnSelectFullHeight(doc, params, &f);
         if (answer != -1)
             applyEngineResult(f);
         break;
-    case 13: // cut: a copy that failed leaves the area where it is
-    case 14: { // remove
-        if (code == 13) {
+    case QChildWindow::eAreaCut: // a copy that failed leaves the area where it is
+    case QChildWindow::eAreaDelete: {
+        if (code == QChildWindow::eAreaCut) {
             answer = ToolsCopyArea(key, doc, &f);
             if (answer == -1)
                 break;
@@ -111,15 +113,15 @@ int QProjectView::doAreaOperation(int code, bool flag)
         applyEngineResult(f);
         break;
     }
-    case 15: // move
+    case QChildWindow::eAreaMove:
         answer = ToolsCopyArea(key, doc, &f);
         if (answer != -1)
             applyEngineResult(f);
         break;
-    case 16:
+    case QChildWindow::eAreaEscape1:
         sendEscape();
         break;
-    case 17:
+    case QChildWindow::eAreaEscape2:
         sendEscape();
         sendEscape();
         break;

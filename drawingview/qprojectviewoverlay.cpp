@@ -130,7 +130,7 @@ void QProjectView::drawCommandOverlays(QPainter *painter, const QRect &cells)
     if (!m_bCommandMode || !m_pProjectDoc)
         return;
     if (m_nZoom >= QOrvandoCom::m_nCmdPlaneMinZoomLevel) {
-        if (m_nPlane == 4)
+        if (m_nPlane == eProjViewPlaneVellSim)
             drawVellCommands(painter, cells);
         else
             drawCommandPoints(painter, cells);
@@ -232,15 +232,15 @@ void QProjectView::drawVellCommands(QPainter *painter, const QRect &cells)
     QList<QCommand::LineNeedle> list;
     const QCommand *commands = m_pProjectDoc->refCommands();
     switch (m_nVellSourcePlane) {
-    case 1:
+    case eProjViewPlaneVellKnit:
         d = deviceInfo(1, 0);
         list = commands->listCommandVellKnit(0);
         break;
-    case 2:
+    case eProjViewPlaneVellMap:
         d = deviceInfo(6, 5);
         list = commands->listCommandVellAli(5);
         break;
-    case 3:
+    case eProjViewPlaneVellShape:
         d = deviceInfo(6, 8);
         list = commands->listCommandVellAli(8);
         break;
@@ -484,7 +484,7 @@ void QProjectView::drawStripLabels(QPainter *painter, QList<StripItem> &items, i
 
 void QProjectView::drawBusyLines(QPainter *painter)
 {
-    if (m_nPlane != 0 || m_listBusyLines.isEmpty() || !m_pProjectDoc || !m_pProjectDoc->modeScsCtrlOrProtected())
+    if (m_nPlane != eProjViewPlaneCyl || m_listBusyLines.isEmpty() || !m_pProjectDoc || !m_pProjectDoc->modeScsCtrlOrProtected())
         return;
     if (m_pModes && m_pModes->isBuildArtOpen())
         return;
@@ -501,7 +501,7 @@ void QProjectView::drawBusyLines(QPainter *painter)
 
 void QProjectView::drawModuleAssociations(QPainter *painter)
 {
-    if (!m_pProjectDoc || !m_pProjectDoc->isFreeCmdMode() || m_nPlane == 5)
+    if (!m_pProjectDoc || !m_pProjectDoc->isFreeCmdMode() || m_nPlane == eProjViewPlaneStitch)
         return;
     const int f = qMax(1, countCadLav());
     const int w = m_pProjectDoc->getWidth();

@@ -197,11 +197,13 @@ QString QProjectView::cellValueText(int c, int r) const
 {
     // In command mode the rows of the unloading strip come first.
     const int row = m_bCommandMode ? r - m_pProjectDoc->getScaricoLines() : r;
-    if (m_nPlane == 4)
+    if (m_nPlane == eProjViewPlaneVellSim)
         return tr("%1 %").arg(row < 0 || !m_pProjectImage ? 0 : m_pProjectImage->getVellSimColorValue(row, c));
     int index = 0;
-    if (m_bCommandMode && m_bCmdShowColorId && m_pProjectImage && (m_nPlane == 5 || m_nPlane == 6))
-        index = m_nPlane == 5 ? m_pProjectImage->getPlaneStitchColorId(r, c) : m_pProjectImage->getPlaneFingerColorId(r, c);
+    if (m_bCommandMode && m_bCmdShowColorId && m_pProjectImage
+        && (m_nPlane == eProjViewPlaneStitch || m_nPlane == eProjViewPlaneFinger))
+        index = m_nPlane == eProjViewPlaneStitch ? m_pProjectImage->getPlaneStitchColorId(r, c)
+                                                 : m_pProjectImage->getPlaneFingerColorId(r, c);
     else if (QMatrixPixel *matrix = m_pProjectDoc->refMatrixPixel(); matrix && row >= 0)
         index = matrix->pixelPaletteIndex(row, c, m_nPlane);
     const int palettePlane = m_pProjectImage ? m_pProjectImage->getPalettePlane(m_nPlane) : -1;
@@ -398,7 +400,7 @@ void QProjectView::mouseMoveEvent(QMouseEvent *event)
     reportCursor(pos, buttons);
     applyEngineResult(result);
     if (m_bCommandMode)
-        m_nPlane == 4 ? updateVellToolTip() : updateCommandToolTip();
+        m_nPlane == eProjViewPlaneVellSim ? updateVellToolTip() : updateCommandToolTip();
     event->accept();
     QGraphicsView::mouseMoveEvent(event);
 }

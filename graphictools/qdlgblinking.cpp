@@ -16,7 +16,7 @@ const QDlgColorAttribute::Traits &QDlgBlinking::dialogTraits()
                                "MglBlink_n.png",
                                QT_TRANSLATE_NOOP("QDlgColorAttribute", "Colore %1 - Blink  "),
                                0x200,
-                               3,
+                               eProjViewPlaneVellShape,
                                0,
                                false};
     return traits;

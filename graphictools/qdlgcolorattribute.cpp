@@ -162,7 +162,7 @@ void QDlgColorAttribute::setupColorTable()
     if (!child)
         return;
     const int plane = child->currentPlane();
-    if (plane < 0 || plane > m_traits.lastPlane)
+    if (plane < eProjViewPlaneCyl || plane > m_traits.lastPlane)
         return;
     m_nPlane = plane;
     image->updateMatrixPixel(plane);

@@ -8,6 +8,8 @@
 // Each dialog is built on the caller's stack, filled in its constructor and
 // run once with exec().
 
+#include "projviewplane.h"
+
 #include <QDialog>
 #include <QString>
 #include <QVector>
@@ -42,7 +44,7 @@ public:
         const char *markerIcon;
         const char *rowText;      // %1 = position in the colour bar, from 1
         quint32 flag;             // the style flag the dialog sets
-        int lastPlane;            // planes 0..lastPlane are accepted
+        int lastPlane;            // planes from the cylinder to lastPlane are accepted
         int extraWidth;           // added to the column's width
         bool toggleThroughButton; // OK toggles (and signals) rather than sets
     };

@@ -14,7 +14,7 @@ const QDlgColorAttribute::Traits &QDlgGrhOptProtezione::dialogTraits()
                                "MglProtect_n.png",
                                QT_TRANSLATE_NOOP("QDlgColorAttribute", "Colore %1 - Proteggi  "),
                                0x2,
-                               2,
+                               eProjViewPlaneVellMap,
                                22,
                                true};
     return traits;

@@ -14,7 +14,7 @@ const QDlgColorAttribute::Traits &QDlgGrhOptTrasparenza::dialogTraits()
                                "MglTrasp_n.png",
                                QT_TRANSLATE_NOOP("QDlgColorAttribute", "Colore %1 - Trasparente  "),
                                0x1,
-                               2,
+                               eProjViewPlaneVellMap,
                                22,
                                true};
     return traits;

@@ -40,7 +40,8 @@ const QString kSwitchColorHelpKey = QStringLiteral("QDlgToolSwitchColor");
 
 // The planes whose colours the list shows: the drawing planes and the
 // stitch plane.
-constexpr int kListedPlanes[] = {0, 1, 2, 3, 5};
+constexpr int kListedPlanes[] = {eProjViewPlaneCyl, eProjViewPlaneVellKnit, eProjViewPlaneVellMap, eProjViewPlaneVellShape,
+                                 eProjViewPlaneStitch};
 
 bool listsPlane(int plane)
 {
@@ -209,7 +210,7 @@ void QDlgToolSwitchColor::computeAreaHistogram(QDrawingToolState *tools, QProjec
     if (!doc || !image)
         return;
     // The pixel matrix follows what the engine last drew.
-    if (plane >= 0 && plane <= 3)
+    if (isDrawingPlane(plane))
         image->updateMatrixPixel(plane);
     image->resetHistogram(plane);
     int mode = tools ? tools->grhToolsAppSettings()->TP_areaOperation() : 0;
@@ -292,11 +293,11 @@ void QDlgToolSwitchColor::updateSwitchColor(QProjectDoc *doc)
         return;
     const int plane = child->viewPlane();
     switch (plane) {
-    case 0: m_pLblDraw->setText(QOrvandoCom::nameCylinderPlane()); break;
-    case 1: m_pLblDraw->setText(QOrvandoCom::nameVellKnitPlane()); break;
-    case 2: m_pLblDraw->setText(QOrvandoCom::nameVellMapPlane()); break;
-    case 3: m_pLblDraw->setText(QOrvandoCom::nameVellShapePlane()); break;
-    case 5: m_pLblDraw->setText(QOrvandoCom::nameStitchPlane()); break;
+    case eProjViewPlaneCyl: m_pLblDraw->setText(QOrvandoCom::nameCylinderPlane()); break;
+    case eProjViewPlaneVellKnit: m_pLblDraw->setText(QOrvandoCom::nameVellKnitPlane()); break;
+    case eProjViewPlaneVellMap: m_pLblDraw->setText(QOrvandoCom::nameVellMapPlane()); break;
+    case eProjViewPlaneVellShape: m_pLblDraw->setText(QOrvandoCom::nameVellShapePlane()); break;
+    case eProjViewPlaneStitch: m_pLblDraw->setText(QOrvandoCom::nameStitchPlane()); break;
     default: break;
     }
     if (!listsPlane(plane))
@@ -335,11 +336,11 @@ void QDlgToolSwitchColor::slot_btnColorClicked(QWgtColorAss *row)
     m_pSelected = row;
     m_pLblDraw->setStyleSheet(QStringLiteral("QLabel {background: transparent; }"));
     const int plane = row->plane();
-    if (plane >= 0 && plane <= 3) {
+    if (isDrawingPlane(plane)) {
         for (QWgtColorAss *r : rows())
             r->hiLight(false);
         row->hiLight(true);
-    } else if (plane == 4) {
+    } else if (plane == eProjViewPlaneVellSim) {
         row->hiLight(true);
     }
 }

@@ -152,10 +152,14 @@ QDockColor::~QDockColor()
 int QDockColor::planeOfType(int type)
 {
     switch (type) {
-    case 0: case 1: case 2: case 3: case 4: return type;
-    case 5: return 6;
-    case 6: return 5;
-    default: return 255;
+    case eColorBarCylinder: return eProjViewPlaneCyl;
+    case eColorBarVellKnit: return eProjViewPlaneVellKnit;
+    case eColorBarVellMap: return eProjViewPlaneVellMap;
+    case eColorBarVellShape: return eProjViewPlaneVellShape;
+    case eColorBarVellSim: return eProjViewPlaneVellSim;
+    case eColorBarYarnGuide: return eProjViewPlaneFinger;
+    case eColorBarStitch: return eProjViewPlaneStitch;
+    default: return kNoPlane;
     }
 }
 
@@ -253,7 +257,7 @@ void QDockColor::setLeftColor(QRgb rgb, quint8 index)
     m_pLabel->setLeftColor(QColor::fromRgb(rgb));
     m_pLabel->setLeftIndex(index);
     const int plane = planeOfType(m_type);
-    if (m_pToolSettings && plane != 255) {
+    if (m_pToolSettings && plane != kNoPlane) {
         m_pToolSettings->setTP_frgndColorIndex(index, plane);
         QProjectImage *image = m_pMainWindow->activeProjectImage();
         ToolsInitParameters(m_pToolSettings->toolParam(), image ? image->hashCodeMachine() : 0,
@@ -268,7 +272,7 @@ void QDockColor::setRightColor(QRgb rgb, quint8 index)
     m_pLabel->setRightColor(QColor::fromRgb(rgb));
     m_pLabel->setRightIndex(index);
     const int plane = planeOfType(m_type);
-    if (m_pToolSettings && plane != 255) {
+    if (m_pToolSettings && plane != kNoPlane) {
         m_pToolSettings->setTP_bkgndColorIndex(index, plane);
         if (QOrvandoMachine *machine = m_pMainWindow->activeOrvandoMachine())
             if (QMacSetting *settings = machine->refMacSetting())
@@ -354,7 +358,7 @@ void QDockColor::choose(QDockColorButton *button, bool left)
         }
     }
     const bool switching = m_pMainWindow && m_pMainWindow->toolState()->currentTool() == ToolsId_SwitchColor;
-    if (m_pToolSettings && plane != 255) {
+    if (m_pToolSettings && plane != kNoPlane) {
         if (left)
             m_pToolSettings->setTP_frgndColorIndex(button->indexColor(), plane);
         else
@@ -419,7 +423,7 @@ void QDockColor::slot_toggleStyle(quint32 added, quint32 removed, quint8 index)
         return;
     afterChoice(true);
     const int plane = planeOfType(m_type);
-    if (plane == 255 || !m_pMainWindow->mdiArea())
+    if (plane == kNoPlane || !m_pMainWindow->mdiArea())
         return;
     // Every open project of this machine configuration shares the cells, so
     // each of them learns the new flags.
@@ -446,7 +450,7 @@ void QDockColor::slot_showOnlyColorUsed(bool showAll)
     }
     QProjectImage *image = hasActiveProject() ? m_pMainWindow->activeProjectImage() : nullptr;
     const int plane = planeOfType(m_type);
-    const quint32 *histogram = image && plane != 255 ? image->getHistogram(plane) : nullptr;
+    const quint32 *histogram = image && plane != kNoPlane ? image->getHistogram(plane) : nullptr;
     if (!histogram)
         return;
     for (QAbstractButton *b : m_buttonGroup.buttons())

@@ -44,7 +44,8 @@ public:
     ~QDockColor() override;
 
     ColorBarType colorBarType() const { return m_type; }
-    // The palette plane of a bar type; 255 outside 0 to 6.
+    // The palette plane of a bar type; kNoPlane outside 0 to 6.
+    static constexpr int kNoPlane = 255;
     static int planeOfType(int type);
 
     void setMachineName(const QString &name) { m_strMachineName = name; }

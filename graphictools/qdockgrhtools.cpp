@@ -128,7 +128,7 @@ QDockGrhTools::QDockGrhTools(QWidget *parent)
         tools.toolTips << tr(kDockTools[id].toolTip);
         tools.ids << id;
     }
-    for (int group : {0, 1, 2, 3, 5, 6})
+    for (int group : {eGroupSelection, eGroupPen, eGroupShapes, eGroupColours, eGroupResize, eGroupProfiles})
         m_mapSubTool[group] = group == eGroupSelection ? -1 : 0;
 
     m_groupTools.setExclusive(true);
@@ -388,13 +388,13 @@ void QDockGrhTools::selectSubTool(int group, int subTool)
 void QDockGrhTools::slotClickedButText()
 {
     hideOpenPopup();
-    sendToolId(18);
+    sendToolId(QDrawingToolState::kDockText);
 }
 
 void QDockGrhTools::slotClickedButPickColor()
 {
     hideOpenPopup();
-    sendToolId(26);
+    sendToolId(QDrawingToolState::kDockPickColor);
 }
 
 void QDockGrhTools::uncheckTools()
@@ -412,39 +412,46 @@ void QDockGrhTools::uncheckTools()
 bool QDockGrhTools::selectToolByCommand(int engineTool)
 {
     switch (engineTool) {
-    case 0: case 13: case 21: case 24: case 25: case 26: {
+    // The engine tools without a dock tool.
+    case ToolsId_None: case ToolsId_Point: case ToolsId_Reserved21: case ToolsId_SelectRows:
+    case ToolsId_Reserved25: case ToolsId_FillLine: {
         const bool picking = m_pButPickColor->isChecked();
         sendToolId(kNoTool);
         if (picking)
-            selectSubTool(eGroupSelection, 1);
+            selectDockTool(QDrawingToolState::dockIdOfTool(ToolsId_SelectRect));
         else
             uncheckTools();
         return true;
     }
-    case 10:
-        sendToolId(26);
+    case ToolsId_PickColor:
+        sendToolId(QDrawingToolState::kDockPickColor);
         return true;
-    case 14:
+    case ToolsId_Text:
         m_pButText->setChecked(true);
-        sendToolId(18);
+        sendToolId(QDrawingToolState::kDockText);
         return true;
-    case 22:
+    case ToolsId_ModifyRanks:
+        // The group button keeps the sub-tool it shows.
         m_mapGroupButton.value(eGroupResize)->setChecked(true);
-        sendToolId(19);
+        sendToolId(QDrawingToolState::kDockModifyRanks);
         return true;
-    case 23:
-        if (m_nToolId != 20)
-            selectSubTool(eGroupResize, 1);
+    case ToolsId_ModifyDocSize:
+        if (m_nToolId != QDrawingToolState::kDockDrawingSize)
+            selectDockTool(QDrawingToolState::kDockDrawingSize);
         return true;
-    case 27:
-        sendToolId(27);
+    case ToolsId_Reserved27:
+        sendToolId(QDrawingToolState::kDockNoChange);
         return true;
     default:
         break;
     }
-    const int id = QDrawingToolState::dockIdOfTool(engineTool);
-    for (auto it = m_mapTools.cbegin(); id >= 0 && it != m_mapTools.cend(); ++it)
-        if (const int subTool = it->ids.indexOf(id); subTool >= 0) {
+    return selectDockTool(QDrawingToolState::dockIdOfTool(engineTool));
+}
+
+bool QDockGrhTools::selectDockTool(int dockId)
+{
+    for (auto it = m_mapTools.cbegin(); dockId >= 0 && it != m_mapTools.cend(); ++it)
+        if (const int subTool = it->ids.indexOf(dockId); subTool >= 0) {
             selectSubTool(it.key(), subTool);
             return true;
         }
@@ -485,11 +492,12 @@ bool schemeSplitsDrawing(QProjectDoc *doc)
 
 void QDockGrhTools::updateToolsState(bool projectActive, bool ranksAllowed, bool restricted, int plane)
 {
-    const bool D = plane >= 0 && plane <= 3;
+    const bool D = isDrawingPlane(plane);
     const bool A = projectActive && D;
     QProjectDoc *doc = m_pMainWindow ? m_pMainWindow->activeProjectDoc() : nullptr;
     QProjectImage *image = m_pMainWindow ? m_pMainWindow->activeProjectImage() : nullptr;
-    const bool pattern = doc && image && image->toolsDoc() >= 0 && plane >= 0 && plane <= 2
+    const bool pattern = doc && image && image->toolsDoc() >= 0
+                         && plane >= eProjViewPlaneCyl && plane <= eProjViewPlaneVellMap
                          && ToolsWORKINGAREA_HasSavedUserPattern(image->toolsDoc());
     const bool docProtected = m_pMainWindow && m_pMainWindow->isActiveDocProtected();
     const int selection = QDrawingToolState::controlPointsState(image);
@@ -511,7 +519,7 @@ void QDockGrhTools::updateToolsState(bool projectActive, bool ranksAllowed, bool
             colour->setEnabled(false);
     };
     if (selection != 0) {
-        for (int group : {0, 1, 2})
+        for (int group : {eGroupSelection, eGroupPen, eGroupShapes})
             enable(group, false);
         m_pButText->setEnabled(false);
         m_mapGroupButton.value(eGroupResize)->setEnabled(false);
@@ -560,7 +568,7 @@ void QDockGrhTools::updateToolsState(bool projectActive, bool ranksAllowed, bool
 
 quint32 QDockGrhTools::toolActionMask(int toolId, int plane)
 {
-    if (plane < 0 || plane > 3)
+    if (!isDrawingPlane(plane))
         return 0;
     switch (toolId) {
     case 0: case 1: return 0x1F8FFFF;

@@ -4,6 +4,7 @@
 // The main window creates one, hidden, and shows it on the drawing planes
 // while m_bShowDock is set; every choice goes out as signal_toolId.
 
+#include "core/qchildwindow.h"
 #include "core/qdrawingtoolstate.h"
 
 #include <QButtonGroup>
@@ -25,28 +26,7 @@ class QDockGrhTools : public QDockWidget
 
 public:
     // Area operations handed through the project window to the drawing view.
-    enum AreaOperation {
-        eAreaCopy = 0,
-        eAreaPaste = 1,
-        eAreaFlipHorizontal = 2,
-        eAreaFlipVertical = 3,
-        eAreaRotate = 4,
-        eAreaTranslateHorizontal = 5,
-        eAreaTranslateVertical = 6,
-        eAreaTranslateBoth = 7,
-        eAreaDragTrace = 8,
-        eAreaDragFill = 9,
-        eAreaScale = 10,
-        eAreaAllNeedles = 11,
-        eAreaAllRanks = 12,
-        eAreaCut = 13,
-        eAreaDelete = 14,
-        eAreaMove = 15,
-        eAreaEscape1 = 16,
-        eAreaEscape2 = 17,
-        eAreaSavePattern = 18
-    };
-    Q_ENUM(AreaOperation)
+    using AreaOperation = QChildWindow::AreaOperation;
 
     // Tool groups; 4 (text) and the eyedropper have no popup.
     enum Group { eGroupSelection = 0, eGroupPen = 1, eGroupShapes = 2, eGroupColours = 3, eGroupText = 4,
@@ -61,7 +41,8 @@ public:
     explicit QDockGrhTools(QWidget *parent = nullptr);
     ~QDockGrhTools() override;
 
-    // Registers AreaOperation with the meta-type system (once per process).
+    // Registers AreaOperation with the meta-type system under this class's
+    // name too (once per process).
     static void registerMetaTypes();
 
     // Shows the dock tool of an engine tool id and sends its dock id; false
@@ -126,6 +107,9 @@ private:
     void showToolPopup(int group, QToolButton *anchor, int count);
     void hideOpenPopup();
     void selectSubTool(int group, int subTool);
+    // The group and sub-tool of a dock id chosen; false for an id no
+    // sub-tool carries.
+    bool selectDockTool(int dockId);
     void sendToolId(int id);
     void uncheckTools();
     void setSubToolEnabled(int group, int subTool, bool on);
@@ -154,5 +138,3 @@ private:
     QToolButton *m_pButPenSquare = nullptr;
     QToolButton *m_pButPenPolyline = nullptr;
 };
-
-Q_DECLARE_METATYPE(QDockGrhTools::AreaOperation)

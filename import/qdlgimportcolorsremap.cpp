@@ -132,8 +132,8 @@ QDlgImportColorsRemap::QDlgImportColorsRemap(QMacSetting *setting, QProjectDoc *
     setWindowTitle(tr("Importa Piano"));
     raCilindro->setChecked(true);
     QProjectSetup *feeders = projectDoc ? projectDoc->refProjectSetup() : nullptr;
-    raVellKnit->setEnabled(currentPlane != 1 && feeders && feeders->hasAlimSetup(1));
-    raVellShape->setEnabled(currentPlane != 3 && feeders && feeders->hasAlimSetup(8));
+    raVellKnit->setEnabled(currentPlane != eProjViewPlaneVellKnit && feeders && feeders->hasAlimSetup(1));
+    raVellShape->setEnabled(currentPlane != eProjViewPlaneVellShape && feeders && feeders->hasAlimSetup(8));
     raVellMap->setEnabled(false);
     connect(raCilindro, &QRadioButton::clicked, this, &QDlgImportColorsRemap::onRadioCilindroClicked);
     connect(raVellKnit, &QRadioButton::clicked, this, &QDlgImportColorsRemap::onRadioVellKnitClicked);
@@ -478,7 +478,7 @@ HBITMAP QDlgImportColorsRemap::planeBitmap(int plane) const
         return nullptr;
     HBITMAP bmp = m_pProjectImage->hBitmapPlane(plane);
     // The engine's planes are the authority while the user draws.
-    if (bmp && plane >= 0 && plane < QProjectImage::DrawPlaneCount && m_nToolDoc > 0
+    if (bmp && isDrawingPlane(plane) && m_nToolDoc > 0
         && ToolsSyncPlaneDIB(m_nToolDoc, plane, bmp) == 1)
         return ToolsGetPlaneDIB(m_nToolDoc, plane);
     return bmp;

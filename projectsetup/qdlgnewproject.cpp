@@ -352,7 +352,7 @@ void QDlgNewProject::initUi()
     fillMachineCfgList();
 
     m_bAccEditable = m_pProjectWindow && !m_pProjectWindow->isBuildArtOpen()
-                     && (m_pProjectWindow->currentPlane() == 0 || m_pProjectWindow->currentPlane() == -1);
+                     && (m_pProjectWindow->currentPlane() == eProjViewPlaneCyl || m_pProjectWindow->currentPlane() == -1);
     switch (m_nMode) {
     case eModeNewProject:
         m_btnOk->setEnabled(false);

@@ -128,11 +128,11 @@ void QChildTitle::setupUi()
 
 QString QChildTitle::highlightStyle(int plane)
 {
-    if (plane == 0)
+    if (plane == eProjViewPlaneCyl)
         return QString::fromLatin1(kStyleGreen);
-    if (plane >= 1 && plane <= 4)
+    if (plane >= eProjViewPlaneVellKnit && plane <= eProjViewPlaneVellSim)
         return QString::fromLatin1(kStyleYellow);
-    if (plane == 5 || plane == 6)
+    if (plane == eProjViewPlaneStitch || plane == eProjViewPlaneFinger)
         return QString::fromLatin1(kStyleBlue);
     return QString();
 }
@@ -140,13 +140,13 @@ QString QChildTitle::highlightStyle(int plane)
 QPushButton *QChildTitle::planeButton(int plane) const
 {
     switch (plane) {
-    case 0: return m_pbCyl;
-    case 1: return m_pbVMgl;
-    case 2: return m_pbVMap;
-    case 3: return m_pbVShp;
-    case 4: return m_pbVSim;
-    case 5: return m_pbStitch;
-    case 6: return m_pbFinger;
+    case eProjViewPlaneCyl: return m_pbCyl;
+    case eProjViewPlaneVellKnit: return m_pbVMgl;
+    case eProjViewPlaneVellMap: return m_pbVMap;
+    case eProjViewPlaneVellShape: return m_pbVShp;
+    case eProjViewPlaneVellSim: return m_pbVSim;
+    case eProjViewPlaneStitch: return m_pbStitch;
+    case eProjViewPlaneFinger: return m_pbFinger;
     default: return nullptr;
     }
 }

@@ -26,7 +26,7 @@ public:
     explicit QChildTitle(QWidget *parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
     ~QChildTitle() override;
 
-    static constexpr int kPlaneCount = 7;
+    static constexpr int kPlaneCount = eProjViewPlaneCount;
 
     void setCurrentPlane(int plane);
     int currentPlane() const { return m_nCurrentPlane; }

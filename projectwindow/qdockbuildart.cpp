@@ -810,8 +810,8 @@ void QDockBuildArt::slotApplyDockCommand()
     if (QGraphicToolsShell *main = mainWindow()) {
         QChildWindow *active = main->activeChild();
         auto *project = dynamic_cast<QProjectChildWindow *>(active);
-        if (project && project->plane() == 5 && project->titleStrip())
-            project->titleStrip()->emitActionDrawView(5);
+        if (project && project->plane() == eProjViewPlaneStitch && project->titleStrip())
+            project->titleStrip()->emitActionDrawView(eProjViewPlaneStitch);
     }
     emit signalRefreshCommand();
 }

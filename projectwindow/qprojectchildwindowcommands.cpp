@@ -191,9 +191,9 @@ void QProjectChildWindow::slotViewCommand(bool show, QString path)
     for (QWidget *w : {static_cast<QWidget *>(m_pPanelTop), static_cast<QWidget *>(m_pPanelBottom),
                        static_cast<QWidget *>(m_pCommandView), static_cast<QWidget *>(m_pMoveColumns)})
         w->hide();
-    if (plane != 0) {
-        setPlane(0);
-        plane = 0;
+    if (plane != eProjViewPlaneCyl) {
+        setPlane(eProjViewPlaneCyl);
+        plane = eProjViewPlaneCyl;
     }
     m_pImage->setOrvandoRef(m_pDoc);
     m_pImage->restoreHBitmap();
@@ -245,7 +245,7 @@ void QProjectChildWindow::slotSaveBuildArt()
     if (m_pImage) {
         const int plane = currentPlane();
         if (plane >= 0 && !m_pImage->hBitmapPlane(plane)) {
-            if (plane == QProjectDoc::PlaneMgl || plane == QProjectDoc::PlaneGui)
+            if (plane == eProjViewPlaneStitch || plane == eProjViewPlaneFinger)
                 m_pImage->updateShowHBitmapPlane(plane, -1);
             else
                 m_pImage->updateDrawHBitmapPlane(plane);
@@ -298,8 +298,8 @@ void QProjectChildWindow::viewCommandFreeMode(bool enter)
     QWaitCursor wait;
     m_nHighlightRow = -1;
     repaintProjectView();
-    if (currentPlane() != 0)
-        setViewPlane(0, false);
+    if (currentPlane() != eProjViewPlaneCyl)
+        setViewPlane(eProjViewPlaneCyl, false);
     m_pProjectView->m_bDrums = false;
     QOrvandoDoc *doc = m_pWorkDoc;
     QProjectDoc *W = doc ? doc->refProjectDoc() : nullptr;

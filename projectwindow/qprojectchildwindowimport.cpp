@@ -28,7 +28,7 @@ namespace {
 bool placeImport(QProjectChildWindow *window, const QImportChain &chain)
 {
     const int plane = window->currentPlane();
-    if (plane >= 0 && plane < QProjectImage::DrawPlaneCount
+    if (isDrawingPlane(plane)
         && window->floatAsSelectedArea(chain.resultBitmap(), chain.controlPoints(), chain.ctrlPointType))
         return true;
     QOrvandoPrompt::message(window, QMessageBox::Warning, QProjectChildWindow::tr("Importa Disegno"),

@@ -130,7 +130,7 @@ bool QProjectChildWindow::showRequestedPlane(enProjViewPlane plane)
     if (!canLeaveGraphicTool())
         return false;
     QProjectDoc *project = projectDoc();
-    if (!project || !m_pProjectView || !m_pImage || plane < 0 || plane > 6)
+    if (!project || !m_pProjectView || !m_pImage || plane < eProjViewPlaneCyl || plane >= eProjViewPlaneCount)
         return false;
     const bool simulation = plane == eProjViewPlaneVellSim;
     // The simulation is built from the plane shown now.

@@ -64,7 +64,7 @@ int main(int argc, char **argv)
     for (int r = 0; r < rows; ++r)
         for (int c = 0; c < w; ++c)
             cells[qsizetype(r) * w + c] = char(colours[((r / 16) + (c / 24) + (r * c) % 7) % 5]);
-    p->refMatrixPixel()->setPlaneData(QProjectDoc::PlaneCyl, cells);
+    p->refMatrixPixel()->setPlaneData(eProjViewPlaneCyl, cells);
     p->refCaricoDoc()->setCarico(2);
     p->refScaricoDoc()->setScarico(3);
     for (int f = 1; f <= p->projectFeeds(); ++f)

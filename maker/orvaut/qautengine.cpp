@@ -158,7 +158,7 @@ QVector<T> planeCopy(const Source &from)
 }
 
 // Cylinder palette index of every drawing cell, rows from the top.
-QByteArray cylinder(const QProjectDoc &p) { return p.refMatrixPixel()->planeData(QProjectDoc::PlaneCyl); }
+QByteArray cylinder(const QProjectDoc &p) { return p.refMatrixPixel()->planeData(eProjViewPlaneCyl); }
 
 QCommandDevice *newDevice(int cmdKind, int type, int needle, int line)
 {
@@ -1159,9 +1159,9 @@ bool QAutEngine::vellCommands(QProjectDoc &p, const QOrvandoMachine *m, int fami
         }
     if (drawn && !p.refProjectSetup()->hasAlimSetup(ident)) {
         const QMacDeviceInfo *dev = m && m->refMacCommand() ? m->refMacCommand()->refDeviceInfo(6, ident) : nullptr;
-        const QString planeName = plane == QProjectDoc::PlaneVellKnit ? QStringLiteral("VellKnit")
-                                  : plane == QProjectDoc::PlaneVellMap ? QStringLiteral("VellMap")
-                                                                       : QStringLiteral("VellShape");
+        const QString planeName = plane == eProjViewPlaneVellKnit ? QStringLiteral("VellKnit")
+                                  : plane == eProjViewPlaneVellMap ? QStringLiteral("VellMap")
+                                                                   : QStringLiteral("VellShape");
         return fail(why, OrvAutMsg::ErrNoFeeder,
                     tr("Il piano %1 ha colori ma nessun alimentatore %2 è montato")
                         .arg(planeName, dev ? dev->nameDevice() : QString::number(ident)));

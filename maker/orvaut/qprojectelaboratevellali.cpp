@@ -11,7 +11,7 @@ using OrvAutPlanes::drawnColors;
 
 namespace {
 
-int planeOf(int type) { return type == QProjectElaborateVellAli::TypeVellMap ? QProjectDoc::PlaneVellMap : QProjectDoc::PlaneVellShape; }
+int planeOf(int type) { return type == QProjectElaborateVellAli::TypeVellMap ? eProjViewPlaneVellMap : eProjViewPlaneVellShape; }
 int identOf(int type) { return type == QProjectElaborateVellAli::TypeVellMap ? QProjectSetup::AlimVMap : QProjectSetup::AlimVShp; }
 
 QAutEngine::VellGradients aliGradients(QProjectDoc *p, int type, const QList<int> &colors)
@@ -95,10 +95,10 @@ QVector<int> QProjectElaborateVellAli::buildVellMapPlaneXcent()
     QProjectDoc *p = m_pDoc ? m_pDoc->refProjectDoc() : nullptr;
     if (!p)
         return QVector<int>();
-    const QList<int> colors = m_bMapColorsSet ? m_mapColors : drawnColors(p, QProjectDoc::PlaneVellMap);
+    const QList<int> colors = m_bMapColorsSet ? m_mapColors : drawnColors(p, eProjViewPlaneVellMap);
     m_nWidth = p->getWidth();
     m_nHeight = p->getHeight();
-    m_plane = QAutEngine::vellPlane(p->refMatrixPixel()->planeData(QProjectDoc::PlaneVellMap), m_nWidth, m_nHeight,
+    m_plane = QAutEngine::vellPlane(p->refMatrixPixel()->planeData(eProjViewPlaneVellMap), m_nWidth, m_nHeight,
                                     aliGradients(p, TypeVellMap, colors));
     return m_plane;
 }
@@ -108,10 +108,10 @@ QVector<int> QProjectElaborateVellAli::buildVellShapePlaneXcent()
     QProjectDoc *p = m_pDoc ? m_pDoc->refProjectDoc() : nullptr;
     if (!p)
         return QVector<int>();
-    const QList<int> colors = m_bShpColorsSet ? m_shpColors : drawnColors(p, QProjectDoc::PlaneVellShape);
+    const QList<int> colors = m_bShpColorsSet ? m_shpColors : drawnColors(p, eProjViewPlaneVellShape);
     m_nWidth = p->getWidth();
     m_nHeight = p->getHeight();
-    m_plane = QAutEngine::vellPlane(p->refMatrixPixel()->planeData(QProjectDoc::PlaneVellShape), m_nWidth, m_nHeight,
+    m_plane = QAutEngine::vellPlane(p->refMatrixPixel()->planeData(eProjViewPlaneVellShape), m_nWidth, m_nHeight,
                                     aliGradients(p, TypeVellShape, colors));
     return m_plane;
 }

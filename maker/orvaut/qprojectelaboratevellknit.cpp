@@ -48,7 +48,7 @@ bool QProjectElaborateVellKnit::buildCommandsVellKnit()
         emit signalElaboraMsg(OrvAutMsg::KindError, 0, 0, OrvAutMsg::ErrNoProject, m_lastError);
         return false;
     }
-    const QList<int> colors = m_bColorsSet ? m_colors : drawnColors(p, QProjectDoc::PlaneVellKnit);
+    const QList<int> colors = m_bColorsSet ? m_colors : drawnColors(p, eProjViewPlaneVellKnit);
     const QAutEngine::VellGradients grads = knitGradients(p, colors);
     m_nWidth = p->getWidth();
     m_nHeight = p->getHeight();
@@ -56,14 +56,14 @@ bool QProjectElaborateVellKnit::buildCommandsVellKnit()
         QProjectDoc work(*p);
         QAutEngine::Failure why;
         if (!QAutEngine::vellCommands(work, m_pDoc->refMachine(), 0, 0, QProjectSetup::AlimVScs,
-                                      QProjectDoc::PlaneVellKnit, grads, &why)) {
+                                      eProjViewPlaneVellKnit, grads, &why)) {
             m_lastError = why.text;
             emit signalElaboraMsg(OrvAutMsg::KindError, 0, 0, why.code, why.text);
             return false;
         }
         *p->refCommands() = *work.refCommands();
     }
-    m_plane = QAutEngine::vellPlane(p->refMatrixPixel()->planeData(QProjectDoc::PlaneVellKnit), m_nWidth, m_nHeight, grads);
+    m_plane = QAutEngine::vellPlane(p->refMatrixPixel()->planeData(eProjViewPlaneVellKnit), m_nWidth, m_nHeight, grads);
     m_lastError.clear();
     emit signalElaboraMsg(OrvAutMsg::KindStep, 0, 1, OrvAutMsg::ElaVellKnit, QString());
     return true;
@@ -80,10 +80,10 @@ QVector<int> QProjectElaborateVellKnit::buildVellKnitPlaneXcent()
     QProjectDoc *p = m_pDoc ? m_pDoc->refProjectDoc() : nullptr;
     if (!p)
         return QVector<int>();
-    const QList<int> colors = m_bColorsSet ? m_colors : drawnColors(p, QProjectDoc::PlaneVellKnit);
+    const QList<int> colors = m_bColorsSet ? m_colors : drawnColors(p, eProjViewPlaneVellKnit);
     m_nWidth = p->getWidth();
     m_nHeight = p->getHeight();
-    m_plane = QAutEngine::vellPlane(p->refMatrixPixel()->planeData(QProjectDoc::PlaneVellKnit), m_nWidth, m_nHeight,
+    m_plane = QAutEngine::vellPlane(p->refMatrixPixel()->planeData(eProjViewPlaneVellKnit), m_nWidth, m_nHeight,
                                     knitGradients(p, colors));
     return m_plane;
 }

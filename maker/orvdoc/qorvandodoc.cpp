@@ -285,6 +285,6 @@ QList<QPair<int, int>> QOrvandoDoc::listLineRangesCommandBusy() const
 
 void QOrvandoDoc::buildMatrixDisMgl()
 {
-    const QByteArray plane = m_project->refMatrixPixel()->planeData(QProjectDoc::PlaneCyl);
+    const QByteArray plane = m_project->refMatrixPixel()->planeData(eProjViewPlaneCyl);
     m_project->setPlaneDisMgl(QVector<uchar>(plane.cbegin(), plane.cend()));
 }

@@ -156,7 +156,7 @@ int QProjectDoc::projectElaLineIniSca() const
 
 int QProjectDoc::heightPlane(int plane) const
 {
-    return plane == PlaneMgl || plane == PlaneGui ? projectElaLines() : getHeight();
+    return plane == eProjViewPlaneStitch || plane == eProjViewPlaneFinger ? projectElaLines() : getHeight();
 }
 
 QString QProjectDoc::projectTitle() const
@@ -286,7 +286,7 @@ QList<int> QProjectDoc::listProjectColors(int order) const
 {
     QVector<qint64> count(256, 0);
     QList<int> first;
-    const QByteArray plane = m_matrix.planeData(PlaneCyl);
+    const QByteArray plane = m_matrix.planeData(eProjViewPlaneCyl);
     for (char c : plane) {
         const int i = uchar(c);
         if (count[i]++ == 0)

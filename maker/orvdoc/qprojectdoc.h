@@ -16,6 +16,7 @@
 // lines first, then the drawing, then the take-down lines); matrix rows and
 // plane rows from the top, as the bitmaps show them.
 #include "orvdocglobal.h"
+#include "projviewplane.h"
 
 #include <QImage>
 #include <QList>
@@ -68,10 +69,6 @@ public:
         StatusGuiAssoc = 0x1000,       // yarn guides / accessories associated
         StatusScsModified = 0x10000,   // SCS data changed
         StatusElaboraDef = 0x100000    // elaborated with default values
-    };
-    enum enPlane {
-        PlaneCyl = 0, PlaneVellKnit = 1, PlaneVellMap = 2, PlaneVellShape = 3,
-        PlaneVellSim = 4, PlaneMgl = 5, PlaneGui = 6, PlaneCount = 7
     };
     // Order of listProjectColors.
     enum enProjectColorOrder { ColorOrderIndex = 0, ColorOrderUse = 1, ColorOrderFirst = 2 };

@@ -168,7 +168,7 @@ bool QProjectImage::loadMacColor()
     const QOrvandoMachine *machine = m_doc ? m_doc->refMachine() : nullptr;
     const QMacSetting *setting = machine ? machine->refMacSetting() : nullptr;
     for (int p = 0; p < PlaneCount; ++p) {
-        if (p == PlaneVellSim)
+        if (p == eProjViewPlaneVellSim)
             m_palettes[p] = simulationRamp();
         else if (setting && setting->colorsCount(p) > 0)
             m_palettes[p] = setting->palettePlane(p);
@@ -222,7 +222,7 @@ HBITMAP QProjectImage::buildPlane(int plane) const
         const QByteArray data = m->planeData(plane);
         return bitmapFrom(width, m->rows(), m_palettes[plane], reinterpret_cast<const uchar *>(data.constData()));
     }
-    if (plane == PlaneVellSim) {
+    if (plane == eProjViewPlaneVellSim) {
         if (m_vsim.size() != qsizetype(width) * m->rows())
             return nullptr;
         QVector<uchar> cells(m_vsim.size());
@@ -231,7 +231,7 @@ HBITMAP QProjectImage::buildPlane(int plane) const
         return bitmapFrom(width, m->rows(), m_palettes[plane], cells.constData());
     }
     QProjectDoc *doc = const_cast<QProjectDoc *>(p);
-    if (plane == PlaneMgl) {
+    if (plane == eProjViewPlaneStitch) {
         const QVector<uchar> *mgl = doc->refMglPlane();
         if (!mgl || mgl->size() % width)
             return nullptr;
@@ -597,7 +597,7 @@ QImage QProjectImage::createPlaneStitchPreview(const QVector<uchar> &cells, int 
         return QImage();
     const QOrvandoMachine *machine = m_doc ? m_doc->refMachine() : nullptr;
     const QMacSetting *setting = machine ? machine->refMacSetting() : nullptr;
-    const QVector<QRgb> palette = m_palettes[PlaneMgl].isEmpty() ? greyRamp() : m_palettes[PlaneMgl];
+    const QVector<QRgb> palette = m_palettes[eProjViewPlaneStitch].isEmpty() ? greyRamp() : m_palettes[eProjViewPlaneStitch];
     QImage image(needles, lines, QImage::Format_RGB32);
     if (image.isNull())
         return QImage();
@@ -669,7 +669,7 @@ bool QProjectImage::updateShowHBitmapPlane(int plane, int sourcePlane)
 {
     if (plane < 0 || plane >= PlaneCount)
         return false;
-    if (plane == PlaneVellSim && sourcePlane >= 1 && sourcePlane <= 3)
+    if (plane == eProjViewPlaneVellSim && sourcePlane >= 1 && sourcePlane <= 3)
         m_vsimSource = sourcePlane;
     if (m_palettes[0].isEmpty())
         loadMacColor();
@@ -692,7 +692,7 @@ bool QProjectImage::updateDrawHBitmapPlane(int plane)
 bool QProjectImage::updateShowHBitmapPlaneVSim(const QVector<int> &values, int plane, int sourcePlane)
 {
     const QProjectDoc *p = project();
-    if (!p || plane != PlaneVellSim || values.size() != qsizetype(p->getWidth()) * p->getHeight())
+    if (!p || plane != eProjViewPlaneVellSim || values.size() != qsizetype(p->getWidth()) * p->getHeight())
         return false;
     m_vsim = values;
     return updateShowHBitmapPlane(plane, sourcePlane);
@@ -716,16 +716,16 @@ int QProjectImage::getVellSimColorValue(int row, int col) const
 
 int QProjectImage::getPlaneStitchColorId(int row, int col) const
 {
-    buildPending(PlaneMgl);
-    const uint8_t *line = OrvDibConstScanLine(arPlane[PlaneMgl], row);
-    return line && col >= 0 && col < arPlane[PlaneMgl]->width ? line[col] : -1;
+    buildPending(eProjViewPlaneStitch);
+    const uint8_t *line = OrvDibConstScanLine(arPlane[eProjViewPlaneStitch], row);
+    return line && col >= 0 && col < arPlane[eProjViewPlaneStitch]->width ? line[col] : -1;
 }
 
 int QProjectImage::getPlaneFingerColorId(int row, int col) const
 {
-    buildPending(PlaneGui);
-    const uint8_t *line = OrvDibConstScanLine(arPlane[PlaneGui], row);
-    return line && col >= 0 && col < arPlane[PlaneGui]->width ? line[col] : -1;
+    buildPending(eProjViewPlaneFinger);
+    const uint8_t *line = OrvDibConstScanLine(arPlane[eProjViewPlaneFinger], row);
+    return line && col >= 0 && col < arPlane[eProjViewPlaneFinger]->width ? line[col] : -1;
 }
 
 // ---- staggered view

@@ -1,7 +1,7 @@
 #pragma once
 // The plane bitmaps of an open project and their engine document.
 //
-// Planes (QProjectDoc::enPlane): 0 cylinder, 1 VellKnit, 2 VellMap,
+// Planes (enProjViewPlane): 0 cylinder, 1 VellKnit, 2 VellMap,
 // 3 VellShape (the drawable planes, kept in the document's pixel matrix),
 // 4 VellSim (a simulation built on demand), 5 stitch and 6 yarn guide
 // (derived planes, built from the document's stitch and yarn-guide cells;
@@ -25,6 +25,7 @@
 #include <QSize>
 #include <QVector>
 
+#include "projviewplane.h"
 #include "qorvandodoc.h"
 #include "winbitmap.h"
 
@@ -33,7 +34,7 @@ class ORVIMG_EXPORT QProjectImage : public QObject
     Q_OBJECT
 
 public:
-    enum { PlaneCount = 7, DrawPlaneCount = 4, PlaneVellSim = 4, PlaneMgl = 5, PlaneGui = 6 };
+    enum { PlaneCount = eProjViewPlaneCount, DrawPlaneCount = eProjViewPlaneVellShape + 1 };
 
     explicit QProjectImage(QObject *parent = nullptr);
     ~QProjectImage() override;

@@ -44,8 +44,8 @@ bool applyToken(EditState &e, const QString &token)
         e.rect = !e.rect;
     else if (token == QLatin1String("pasteReady"))
         e.pasteReady = !e.pasteReady;
-    else if (token == QLatin1String("cutOperation"))
-        e.cutOperation = !e.cutOperation;
+    else if (token == QLatin1String("colourArea"))
+        e.colourArea = !e.colourArea;
     else if (token == QLatin1String("protected"))
         e.protectedMode = !e.protectedMode;
     else
@@ -219,8 +219,8 @@ void TstAppEditCommands::editRules_data()
         {"all needles", "Tutti gli aghi", "mask=0x2 selected", "mask=0x1|selected"},
         {"same size", "Rende larghezza = altezza", "mask=0x80000 selected", "mask=0x40000|selected"},
         {"rotate", "Ruota", "mask=0x4 rect", "mask=0x8|rect"},
-        {"flip vertically", "Capovolgi Verticale", "mask=0x10 selected", "mask=0x8|selected|cutOperation"},
-        {"flip horizontally", "Capovolgi Orizzontale", "mask=0x8 selected", "mask=0x10|selected|cutOperation"},
+        {"flip vertically", "Capovolgi Verticale", "mask=0x10 selected", "mask=0x8|selected|colourArea"},
+        {"flip horizontally", "Capovolgi Orizzontale", "mask=0x8 selected", "mask=0x10|selected|colourArea"},
         {"translate both, 0x20", "Trasla Verticale Orizzontale", "mask=0x20 rect", "mask=0x100|rect"},
         {"translate both, 0x40", "Trasla Verticale Orizzontale", "mask=0x40 rect", "mask=0x10|rect"},
         {"translate both, 0x80", "Trasla Verticale Orizzontale", "mask=0x80 rect", "rect"},

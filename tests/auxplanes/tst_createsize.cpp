@@ -446,8 +446,8 @@ void TstCreateSize::newSizeOfDemo()
     // The drawing: every needle column of the source drawn at its scaled place.
     const QImage drawing = m_demo.plane(0);
     QCOMPARE(drawing.width(), needles);
-    const QByteArray src = before.refMatrixPixel()->planeData(QProjectDoc::PlaneCyl);
-    const QByteArray now = p->refMatrixPixel()->planeData(QProjectDoc::PlaneCyl);
+    const QByteArray src = before.refMatrixPixel()->planeData(eProjViewPlaneCyl);
+    const QByteArray now = p->refMatrixPixel()->planeData(eProjViewPlaneCyl);
     for (int row = 0; row < before.getHeight(); row += 37)
         for (int n = 0; n < needles; n += 97) {
             const int from = int(qint64(n) * oldNeedles / needles);

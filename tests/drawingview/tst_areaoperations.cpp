@@ -233,7 +233,7 @@ void TstAreaOperations::failedCutLeavesTheArea()
 {
     // No selection: the copy fails, so nothing is removed.
     const QImage before = plane();
-    m_pWindow->doAreaOperation(13, false);
+    m_pWindow->doAreaOperation(QChildWindow::eAreaCut, false);
     QCOMPARE(plane(), before);
     QVERIFY(!m_pWindow->isModified());
 }

@@ -11,7 +11,7 @@
 
 #include "drawingview/qprojectview.h"
 #include "graphictools/qdockinfomgl.h"
-#include "projectwindow/projviewplane.h"
+#include "projviewplane.h"
 
 #include "qorvandomainwindow.h"
 #include "qorvandomdiarea.h"

@@ -26,6 +26,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
 #include <QApplication>
@@ -45,6 +46,7 @@ private slots:
 
     void dockToolDraws_data();
     void dockToolDraws();
+    void areaOperationKnownByTheDockName();
     void selectToolByCommand_data();
     void selectToolByCommand();
     void toolActionMaskByPlane_data();
@@ -216,29 +218,60 @@ void TstGrhToolsDock::dockToolDraws()
     QVERIFY(m_pWindow->isModified());
 }
 
+void TstGrhToolsDock::areaOperationKnownByTheDockName()
+{
+    // The main window's start registers the area operations under the
+    // dock's name.
+    QCOMPARE(QMetaType::fromName("QDockGrhTools::AreaOperation"), QMetaType::fromType<QDockGrhTools::AreaOperation>());
+}
+
 void TstGrhToolsDock::selectToolByCommand_data()
 {
     QTest::addColumn<int>("engineTool");
+    QTest::addColumn<bool>("picking");
     QTest::addColumn<bool>("known");
     QTest::addColumn<int>("dockId");
-    QTest::newRow("pen") << 3 << true << 7;
-    QTest::newRow("rhombus") << 8 << true << 13;
-    QTest::newRow("eyedropper") << 10 << true << 26;
-    QTest::newRow("text") << 14 << true << 18;
-    QTest::newRow("rows") << 22 << true << 19;
-    QTest::newRow("none") << 0 << true << QDockGrhTools::kNoTool;
-    QTest::newRow("unknown") << 99 << false << QDockGrhTools::kNoTool;
+    QTest::addColumn<bool>("sentAgain");
+    QTest::newRow("pen") << 3 << false << true << 7 << true;
+    QTest::newRow("rhombus") << 8 << false << true << 13 << true;
+    QTest::newRow("eyedropper") << 10 << false << true << 26 << true;
+    QTest::newRow("text") << 14 << false << true << 18 << true;
+    QTest::newRow("rows") << 22 << false << true << 19 << true;
+    // The drawing-size tool is not sent again while it is the dock's tool.
+    QTest::newRow("drawing size") << 23 << false << true << 20 << false;
+    QTest::newRow("no change") << 27 << false << true << 27 << true;
+    for (int tool : {0, 13, 21, 24, 25, 26})
+        QTest::addRow("no dock tool %d", tool) << tool << false << true << int(QDockGrhTools::kNoTool) << true;
+    // While the eyedropper is checked, no tool gives the rectangle.
+    for (int tool : {0, 26})
+        QTest::addRow("no dock tool %d while picking", tool) << tool << true << true << 1 << true;
+    QTest::newRow("unknown") << 99 << false << false << int(QDockGrhTools::kNoTool) << false;
 }
 
 void TstGrhToolsDock::selectToolByCommand()
 {
     QFETCH(int, engineTool);
+    QFETCH(bool, picking);
     QFETCH(bool, known);
     QFETCH(int, dockId);
+    QFETCH(bool, sentAgain);
+    if (picking) {
+        // The eyedropper shown as the dock's tool.
+        dock()->pickColorButton()->setChecked(true);
+    }
     const int before = dock()->m_nToolId;
     QCOMPARE(dock()->selectToolByCommand(engineTool), known);
     // An unknown engine tool leaves the dock's tool as it was.
     QCOMPARE(dock()->m_nToolId, known ? dockId : before);
+    // Asked again, the dock sends the same tool again, the drawing-size tool
+    // excepted (after the rows that pick, the eyedropper is no longer checked).
+    if (!picking) {
+        QSignalSpy sent(dock(), &QDockGrhTools::signal_toolId);
+        QCOMPARE(dock()->selectToolByCommand(engineTool), known);
+        QCOMPARE(sent.isEmpty(), !sentAgain);
+        if (sentAgain)
+            QCOMPARE(sent.last().at(0).toInt(), dockId);
+    }
     // Picking the whole group again sends the same tool.
     QCOMPARE(QDockGrhTools::toolActionMask(dockId, 4), 0u);
 }

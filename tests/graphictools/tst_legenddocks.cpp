@@ -11,7 +11,7 @@
 #include "graphictools/qdockinfomgl.h"
 #include "graphictools/qdockinfosim.h"
 #include "drawingview/qprojectview.h"
-#include "projectwindow/projviewplane.h"
+#include "projviewplane.h"
 
 #include "qorvandomainwindow.h"
 #include "qorvandomdiarea.h"

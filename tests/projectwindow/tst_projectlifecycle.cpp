@@ -289,11 +289,11 @@ void TstProjectLifeCycle::kindSideEffects()
     QProjectDoc *p = w->projectDoc();
     QProjectImage *image = w->projectImage();
 
-    image->setHBitmapPlane(QProjectImage::PlaneMgl, ToolsCreateDib256(4, 4, nullptr, nullptr, false));
-    QVERIFY(image->hBitmapPlane(QProjectImage::PlaneMgl));
+    image->setHBitmapPlane(eProjViewPlaneStitch, ToolsCreateDib256(4, 4, nullptr, nullptr, false));
+    QVERIFY(image->hBitmapPlane(eProjViewPlaneStitch));
     w->setModified(true, QProjectChildWindow::eModSkel);
-    QVERIFY(!image->hBitmapPlane(QProjectImage::PlaneMgl));
-    QVERIFY(!image->hBitmapPlane(QProjectImage::PlaneGui));
+    QVERIFY(!image->hBitmapPlane(eProjViewPlaneStitch));
+    QVERIFY(!image->hBitmapPlane(eProjViewPlaneFinger));
 
     w->setModified(true, QProjectChildWindow::eModScsSwitch);
     QVERIFY(p->getProjectStatus() & QProjectDoc::StatusScsModified);
@@ -623,8 +623,8 @@ void TstProjectLifeCycle::openedProjectWritesItsOwnBytes()
         stitches[i] = uchar((i * 7 + i / made->getWidth()) % 5);
     made->setMglPlane(stitches, 3);
     maker->projectDoc()->setPlaneDisMgl(stitches);
-    QVERIFY(maker->projectImage()->updateDrawHBitmapPlane(QProjectImage::PlaneMgl));
-    const QImage stitchPicture = OrvDibToImage(maker->projectImage()->hBitmapPlane(QProjectImage::PlaneMgl));
+    QVERIFY(maker->projectImage()->updateDrawHBitmapPlane(eProjViewPlaneStitch));
+    const QImage stitchPicture = OrvDibToImage(maker->projectImage()->hBitmapPlane(eProjViewPlaneStitch));
     QVERIFY(!stitchPicture.isNull());
     // An opened project is named after its file.
     made->refDocInfo()->setName(QFileInfo(path).fileName());
@@ -638,7 +638,7 @@ void TstProjectLifeCycle::openedProjectWritesItsOwnBytes()
     std::unique_ptr<QProjectChildWindow> w(newWindow());
     QVERIFY(w->loadFile(path));
     QVERIFY(w->savedDoc());
-    QCOMPARE(OrvDibToImage(w->projectImage()->hBitmapPlane(QProjectImage::PlaneMgl)), stitchPicture);
+    QCOMPARE(OrvDibToImage(w->projectImage()->hBitmapPlane(eProjViewPlaneStitch)), stitchPicture);
 
     w->connectViews(&m_main);
     w->refreshViews();

@@ -116,7 +116,7 @@ QString sampleDir(const QString &demo, const QString &kind, const QOrvandoMachin
 QImage previewOf(const QByteArray &cells, int cols, int rows, const QMacSetting *setting)
 {
     QImage preview(reinterpret_cast<const uchar *>(cells.constData()), cols, rows, cols, QImage::Format_Indexed8);
-    preview.setColorTable(setting->palettePlane(QProjectDoc::PlaneCyl));
+    preview.setColorTable(setting->palettePlane(eProjViewPlaneCyl));
     return preview.convertToFormat(QImage::Format_RGB32);
 }
 
@@ -127,7 +127,7 @@ bool drawSample(QOrvandoDoc &doc, const Sample &s, bool rich)
     const QMacSetting *setting = machine->refMacSetting();
     QProjectDoc *project = doc.refProjectDoc();
     QMatrixPixel *matrix = project->refMatrixPixel();
-    const uchar background = uchar(qBound(0, setting->getPlaneColorDefault(QProjectDoc::PlaneCyl), 255));
+    const uchar background = uchar(qBound(0, setting->getPlaneColorDefault(eProjViewPlaneCyl), 255));
     const int rows = matrix->rows();
     const int cols = matrix->columns();
     QByteArray cells(qsizetype(rows) * cols, '\0');
@@ -141,12 +141,12 @@ bool drawSample(QOrvandoDoc &doc, const Sample &s, bool rich)
     for (int v = 0; v < 256; ++v) {
         if (!histogram[v])
             continue;
-        const int entry = setting->entryOfColorId(QProjectDoc::PlaneCyl, v);
-        if (entry < 0 || !setting->isUserColor(QProjectDoc::PlaneCyl, entry)
-            || (v != background && setting->colorAttributes(QProjectDoc::PlaneCyl, entry) != 0))
+        const int entry = setting->entryOfColorId(eProjViewPlaneCyl, v);
+        if (entry < 0 || !setting->isUserColor(eProjViewPlaneCyl, entry)
+            || (v != background && setting->colorAttributes(eProjViewPlaneCyl, entry) != 0))
             return fail(QStringLiteral("cylinder colour %1 is no plain user colour of the demo machine").arg(v));
     }
-    if (!matrix->setPlaneData(QProjectDoc::PlaneCyl, cells))
+    if (!matrix->setPlaneData(eProjViewPlaneCyl, cells))
         return fail(QStringLiteral("the cylinder plane cannot be set"));
     project->updateMapPatCol(histogram);
     project->setPreview(previewOf(cells, cols, rows, setting));
@@ -223,11 +223,11 @@ bool drawSample(QOrvandoDoc &doc, const Sample &s, bool rich)
         for (int c = 0; c < cols; ++c) {
             const uchar cyl = uchar(cells[qsizetype(r) * cols + c]);
             if (cyl == kFill)
-                matrix->setPixelPaletteIndex(r, c, (c / kDiamond) % 2 ? 2 : 1, QProjectDoc::PlaneVellKnit);
+                matrix->setPixelPaletteIndex(r, c, (c / kDiamond) % 2 ? 2 : 1, eProjViewPlaneVellKnit);
             if (r >= top - 4 && r < top)
-                matrix->setPixelPaletteIndex(r, c, 1, QProjectDoc::PlaneVellMap);
+                matrix->setPixelPaletteIndex(r, c, 1, eProjViewPlaneVellMap);
             if (r >= top + kDiamond && r < top + 2 * kDiamond && c < cols / 4)
-                matrix->setPixelPaletteIndex(r, c, 3, QProjectDoc::PlaneVellShape);
+                matrix->setPixelPaletteIndex(r, c, 3, eProjViewPlaneVellShape);
         }
     QDataVellKnitGradient *k1 = project->refDataVellKnit()->addVellKnit(1);
     k1->flags = QDataVellKnitGradient::Horizontal;

@@ -38,7 +38,7 @@ void makeProject(QOrvandoDoc &doc, const QStringList &rows, int feeds, int caric
     matrix->resizeMatrixPixel(width, rows.size());
     for (int r = 0; r < rows.size(); ++r)
         for (int c = 0; c < width; ++c)
-            matrix->setPixelPaletteIndex(r, c, uchar(rows[r].at(c).unicode() - '0'), QProjectDoc::PlaneCyl);
+            matrix->setPixelPaletteIndex(r, c, uchar(rows[r].at(c).unicode() - '0'), eProjViewPlaneCyl);
     p->refCaricoDoc()->setCarico(carico);
     p->refScaricoDoc()->setScarico(scarico);
     p->refProjectSetup()->clear();

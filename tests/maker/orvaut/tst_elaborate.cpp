@@ -407,7 +407,7 @@ void TstElaborate::planeCommandsNeedAnElaboration()
     QVERIFY(aut.enterPlaneCommand());
     QVERIFY(aut.closePlaneCommand());
     // A cell drawn over after the elaboration: the plane is out of date.
-    m_doc->refProjectDoc()->refMatrixPixel()->setPixelPaletteIndex(0, 0, 3, QProjectDoc::PlaneCyl);
+    m_doc->refProjectDoc()->refMatrixPixel()->setPixelPaletteIndex(0, 0, 3, eProjViewPlaneCyl);
     QVERIFY(!aut.enterPlaneCommand());
     QVERIFY(!aut.isPlaneCommandOpen());
 }
@@ -528,7 +528,7 @@ void TstElaborate::derivationTakesChangesSincePlanesBuilt()
     QOrvandoAut aut(m_doc.get());
     QVERIFY(aut.buildMglPlane(true) && aut.buildGuiPlane(true));
     if (change == QLatin1String("cell"))
-        p->refMatrixPixel()->setPixelPaletteIndex(0, 3, 2, QProjectDoc::PlaneCyl);
+        p->refMatrixPixel()->setPixelPaletteIndex(0, 3, 2, eProjViewPlaneCyl);
     else if (change == QLatin1String("guides"))
         p->refProjectGuiSetup()->addGuiSetup(1, 4);
     else if (change == QLatin1String("module"))
@@ -697,8 +697,8 @@ void TstElaborate::cylinderColoursOfEveryCell()
     if (odd >= 0)
         cells[odd] = char(7);
     if (width > 0)
-        QVERIFY(p.refMatrixPixel()->setPlaneData(QProjectDoc::PlaneCyl, cells));
-    QCOMPARE(p.refMatrixPixel()->planeData(QProjectDoc::PlaneCyl).size(), cells.size());
+        QVERIFY(p.refMatrixPixel()->setPlaneData(eProjViewPlaneCyl, cells));
+    QCOMPARE(p.refMatrixPixel()->planeData(eProjViewPlaneCyl).size(), cells.size());
     std::array<bool, 256> used{};
     for (char c : cells)
         used[uchar(c)] = true;
@@ -761,7 +761,7 @@ void TstElaborate::planeInformationMadeOnceMatches()
         QOrvandoAut first(m_doc.get());
         QVERIFY(first.buildMglPlane(true) && first.buildGuiPlane(true));
         if (before == QLatin1String("other"))
-            p->refMatrixPixel()->setPixelPaletteIndex(1, 1, 0, QProjectDoc::PlaneCyl);
+            p->refMatrixPixel()->setPixelPaletteIndex(1, 1, 0, eProjViewPlaneCyl);
         else
             p->refDataEla()->planeInfo.fill(0xabcdu);
     }

@@ -266,7 +266,7 @@ void TstFreeMode::vellKnitPlane()
     QProjectDoc *p = m_doc->refProjectDoc();
     for (int r = 0; r < 2; ++r)
         for (int c = 1; c <= 2; ++c)
-            p->refMatrixPixel()->setPixelPaletteIndex(r, c, 3, QProjectDoc::PlaneVellKnit);
+            p->refMatrixPixel()->setPixelPaletteIndex(r, c, 3, eProjViewPlaneVellKnit);
     QDataVellKnitGradient *g = p->refDataVellKnit()->addVellKnit(3);
     g->flags = flags;
     g->start = 20;
@@ -284,9 +284,9 @@ void TstFreeMode::vellCommandsNeedTheirFeeder_data()
     QTest::addColumn<int>("plane");
     QTest::addColumn<int>("feeder");
 
-    QTest::newRow("VellKnit") << int(QProjectDoc::PlaneVellKnit) << int(QProjectSetup::AlimVScs);
-    QTest::newRow("VellMap") << int(QProjectDoc::PlaneVellMap) << int(QProjectSetup::AlimVMap);
-    QTest::newRow("VellShape") << int(QProjectDoc::PlaneVellShape) << int(QProjectSetup::AlimVShp);
+    QTest::newRow("VellKnit") << int(eProjViewPlaneVellKnit) << int(QProjectSetup::AlimVScs);
+    QTest::newRow("VellMap") << int(eProjViewPlaneVellMap) << int(QProjectSetup::AlimVMap);
+    QTest::newRow("VellShape") << int(eProjViewPlaneVellShape) << int(QProjectSetup::AlimVShp);
 }
 
 void TstFreeMode::vellCommandsNeedTheirFeeder()
@@ -299,14 +299,14 @@ void TstFreeMode::vellCommandsNeedTheirFeeder()
     p->refMatrixPixel()->setPixelPaletteIndex(0, 2, 2, plane);
     const QCommand before(*p->refCommands());
     auto build = [&](QString *error) {
-        if (plane == QProjectDoc::PlaneVellKnit) {
+        if (plane == eProjViewPlaneVellKnit) {
             QProjectElaborateVellKnit e(m_doc.get(), 2);
             const bool ok = e.buildCommandsVellKnit();
             *error = e.lastError();
             return ok;
         }
         QProjectElaborateVellAli e(m_doc.get(), 2);
-        const bool ok = e.buildCommandsVellAli(plane == QProjectDoc::PlaneVellMap ? 5 : 8);
+        const bool ok = e.buildCommandsVellAli(plane == eProjViewPlaneVellMap ? 5 : 8);
         *error = e.lastError();
         return ok;
     };
@@ -317,14 +317,14 @@ void TstFreeMode::vellCommandsNeedTheirFeeder()
 
     p->refProjectSetup()->setAlimSetup(feeder, 1, 0x1);
     QVERIFY2(build(&error), qPrintable(error));
-    const QList<QCommand::LineNeedle> placed = plane == QProjectDoc::PlaneVellKnit
+    const QList<QCommand::LineNeedle> placed = plane == eProjViewPlaneVellKnit
                                                    ? p->refCommands()->listCommandVellKnit(0)
-                                                   : p->refCommands()->listCommandVellAli(plane == QProjectDoc::PlaneVellMap ? 5 : 8);
+                                                   : p->refCommands()->listCommandVellAli(plane == eProjViewPlaneVellMap ? 5 : 8);
     QCOMPARE(placed, (QList<QCommand::LineNeedle>{qMakePair(5, 1)}));
     // Built again: the same single command, not a second one.
     QVERIFY(build(&error));
-    QCOMPARE(plane == QProjectDoc::PlaneVellKnit ? p->refCommands()->listCommandVellKnit(0).size()
-                                                 : p->refCommands()->listCommandVellAli(plane == QProjectDoc::PlaneVellMap ? 5 : 8).size(),
+    QCOMPARE(plane == eProjViewPlaneVellKnit ? p->refCommands()->listCommandVellKnit(0).size()
+                                             : p->refCommands()->listCommandVellAli(plane == eProjViewPlaneVellMap ? 5 : 8).size(),
              1);
 }
 

@@ -143,7 +143,7 @@ void TstProjectFile::newProjectHasTheMachineSize()
     QCOMPARE(p->refDocInfo()->getName(), QStringLiteral("nuovo.orv"));
     QCOMPARE(p->makeGaugeDiamSubDir(), QStringLiteral("28-GG/13-DIAM"));
     QCOMPARE(p->projectElaLines(), 40);
-    QCOMPARE(p->heightPlane(QProjectDoc::PlaneMgl), 40);
+    QCOMPARE(p->heightPlane(eProjViewPlaneStitch), 40);
     QCOMPARE(p->getProjectStatus(), 0u);
     QCOMPARE(p->modeWord(), 0u);
     // A machine without needles cannot make a project, and the document stays.

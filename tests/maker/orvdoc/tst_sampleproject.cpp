@@ -96,7 +96,7 @@ void TstSampleProject::cylinderCarriesTheMotif()
     QVERIFY2(doc.loadProject(samplePath()), qPrintable(doc.lastError() + QLatin1String(kHint)));
     const QProjectDoc *p = doc.refProjectDoc();
     const QMacSetting *setting = m_machine->refMacSetting();
-    const int background = setting->getPlaneColorDefault(QProjectDoc::PlaneCyl);
+    const int background = setting->getPlaneColorDefault(eProjViewPlaneCyl);
 
     // Background and at least three drawing colours, all of the machine's
     // cylinder palette (a renumbered palette would leave unknown indexes).
@@ -104,12 +104,12 @@ void TstSampleProject::cylinderCarriesTheMotif()
     QVERIFY(used.contains(background));
     QVERIFY2(used.size() >= 4, qPrintable(QStringLiteral("%1 colours on the cylinder").arg(used.size())));
     for (int c : used)
-        QVERIFY2(setting->entryOfColorId(QProjectDoc::PlaneCyl, c) >= 0,
+        QVERIFY2(setting->entryOfColorId(eProjViewPlaneCyl, c) >= 0,
                  qPrintable(QStringLiteral("colour %1 is not a cylinder colour of the demo").arg(c)));
     QCOMPARE(p->mapPatCol(), used);
 
     // Drawn from top to bottom, not a single band.
-    const QByteArray plane = p->refMatrixPixel()->planeData(QProjectDoc::PlaneCyl);
+    const QByteArray plane = p->refMatrixPixel()->planeData(eProjViewPlaneCyl);
     QCOMPARE(plane.size(), qsizetype(kNeedles) * kRows);
     int rowsDrawn = 0;
     for (int r = 0; r < kRows; ++r) {
