@@ -640,7 +640,6 @@ void QOrvandoMainWindow::slotDlgOpzioni(const int code)
         m_pRegistry->loadRecentFileList(recent);
         if (!recent.isEmpty()) {
             loadProject(QOrvandoCom::projectFilesExt(), recent.first());
-            QApplication::restoreOverrideCursor();
         }
         if (!activeChild())
             showAgain();
@@ -746,9 +745,7 @@ void QOrvandoMainWindow::slotMappedActiveSubWindow(QWidget *window)
 
 void QOrvandoMainWindow::openStartupProject()
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     loadProject(QOrvandoCom::projectFilesExt(), m_strStartupProject);
-    QApplication::restoreOverrideCursor();
 }
 
 void QOrvandoMainWindow::checkNoChildLeft()

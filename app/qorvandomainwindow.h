@@ -224,7 +224,7 @@ public:
     bool isToolAllowed(int toolId);
     // Keeps the chosen tool where it is allowed, otherwise falls back to the
     // remembered one or to no tool.
-    void validateCurrentTool() override;
+    void validateCurrentTool();
     // The selection tool of a placed area's shape made current (drawing and
     // module import): the shape's area operation, the area floated (an
     // imported picture floats already and stays as it is), then the tool.
@@ -688,13 +688,10 @@ public slots:
     void slotToggledButVertical();
     void helpTool();
 
-public:
-    int rememberedTool() const { return m_toolState.rememberedTool(); }
-
 private:
     // After a dock choice with an active window: the drawing view prepares
-    // the tool, the colour-switch dialog and the menus follow it, and the
-    // drawing-size tool opens its dialog.
+    // the tool, the menus follow it, and the drawing-size tool opens its
+    // dialog.
     void finishDockTool(int dockId);
     // ---- end of drawing tools
     // ---- edit commands and area operations (qorvandomainwindowedit.cpp)
@@ -715,7 +712,7 @@ public slots:
 
 public:
     // Cancels the pending area copy of every project window.
-    void escapeCopyAreaAllChildren() override;
+    void escapeCopyAreaAllChildren();
     // Hands the tool parameters to the engine and repaints the active view.
     void updateToolOption();
     // The edit entries for the drawing view's context menu; false (menu
@@ -780,8 +777,7 @@ public:
     QDlgGrhOptCoordinate *coordinateDialog() const { return m_pDlgCoordinate; }
     QDlgGrhOptRuota *rotationDialog() const { return m_pDlgRuota; }
     bool isRotationDialogVisible() const { return m_toolState.isRotationDialogVisible(); }
-    // Measuring with the crosses, and which cross is shown.
-    bool isCoordinateActive() const { return m_toolState.isCoordinateActive(); }
+    // Which measuring cross is shown.
     bool isRedCrossShown() const { return m_toolState.isRedCrossShown(); }
     bool isBlueCrossShown() const { return m_toolState.isBlueCrossShown(); }
     // The blink dialog of planes 0 to 3; the blink timer follows its OK.

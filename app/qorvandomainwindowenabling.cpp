@@ -493,8 +493,7 @@ void QOrvandoMainWindow::applyHeldRules(const HeldState &state)
 
 int QOrvandoMainWindow::controlPointsState() const
 {
-    auto *child = qobject_cast<QProjectChildWindow *>(activeChild());
-    return QDrawingToolState::controlPointsState(child && child->projectDoc() ? child->projectImage() : nullptr);
+    return m_toolState.activeControlPointsState();
 }
 
 bool QOrvandoMainWindow::isActiveDocProtected() const

@@ -38,6 +38,7 @@
 #include "qorvextmodal.h"
 #include "qprojectdoc.h"
 #include "qprojectimage.h"
+#include "qwaitcursor.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -86,6 +87,7 @@ void QOrvandoMainWindow::loadProject(const QString &ext, const QString &fileName
     if (ext != QOrvandoCom::projectFilesExt())
         return;
 
+    QWaitCursor wait;
     QProjectChildWindow *child = createMdiChild(m_pScene);
     if (!child)
         return;
@@ -96,7 +98,12 @@ void QOrvandoMainWindow::loadProject(const QString &ext, const QString &fileName
 
     child->connectDockBuildArt();
 
-    if (!child->loadFile(fileName)) {
+    // The window's loader shows a wait cursor of its own, and its messages
+    // without one.
+    wait.release();
+    const bool loaded = child->loadFile(fileName);
+    wait.hold();
+    if (!loaded) {
         drop();
         return;
     }
@@ -118,7 +125,7 @@ void QOrvandoMainWindow::loadProject(const QString &ext, const QString &fileName
     if (child->isSharedReadOnly()) {
         // Another running program holds the file: it is shown, but saving
         // it under its name goes through Save As.
-        QApplication::restoreOverrideCursor();
+        wait.release();
         QOrvandoPrompt::message(this, QMessageBox::Warning, tr("Attenzione"),
                                 tr("Il progetto '%1' è aperto da un altro programma.\n"
                                    "Viene aperto in sola lettura: per salvarlo occorre un nuovo nome.")
@@ -141,7 +148,7 @@ void QOrvandoMainWindow::loadProject(const QString &ext, const QString &fileName
         child->enterFreeMode(false, true);
         QProjectDoc *work = child->workProjectDoc();
         if (work && work->refFreeMode()->scs.isModeControl()) {
-            QApplication::restoreOverrideCursor();
+            wait.release();
             QOrvandoMessageBox box(tr("Attenzione :\nSCS è in Controllo Taglia !!!\n"
                                       "Alcune modifiche al progetto non sono possibili !\n"
                                       "Per sbloccarle è necessario selezionare:\n\"Abilita Acquisizione\"\n"
@@ -151,14 +158,14 @@ void QOrvandoMainWindow::loadProject(const QString &ext, const QString &fileName
         }
     } else {
         if (doc->isFreeCmdCoded()) {
-            QApplication::restoreOverrideCursor();
+            wait.release();
             QOrvandoMessageBox box(tr("Attenzione :\nIl progetto è stato ultimamente codificato in\n"
                                       "modalità Piano Comandi Libero !!!"),
                                    this);
             box.execWarningClose();
         }
         if (doc->scsIsModeControl() || doc->refFreeMode()->scs.isModeControl()) {
-            QApplication::restoreOverrideCursor();
+            wait.release();
             QOrvandoMessageBox::execScsAdvisor(QOrvandoMessageBox::eScsControlOnLoad, QString());
         }
         // While a step of the article build is due, the automatic commands
@@ -199,9 +206,7 @@ void QOrvandoMainWindow::open()
     const QString path = browser.selectedProj();
     if (path.isEmpty())
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     loadProject(QOrvandoCom::projectFilesExt(), path);
-    QApplication::restoreOverrideCursor();
     if (m_pDlgOpzioniFile)
         m_pDlgOpzioniFile->hide();
 }
@@ -211,15 +216,12 @@ void QOrvandoMainWindow::openRecentFile()
     auto *action = qobject_cast<QAction *>(sender());
     if (!action)
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     const QString path = action->data().toString();
     if (!path.endsWith(QOrvandoCom::projectFilesExt())) {
         statusBar()->showMessage(tr("Apertura file fallita !!"), kStatusNoteMs);
-        QApplication::restoreOverrideCursor();
         return;
     }
     loadProject(QOrvandoCom::projectFilesExt(), path);
-    QApplication::restoreOverrideCursor();
 }
 
 void QOrvandoMainWindow::openLast()
@@ -231,7 +233,6 @@ void QOrvandoMainWindow::openLast()
     loadProject(QOrvandoCom::projectFilesExt(), recent.first());
     if (m_pDlgOpzioniFile)
         m_pDlgOpzioniFile->hide();
-    QApplication::restoreOverrideCursor();
 }
 
 // ---- recent files

@@ -24,7 +24,10 @@ void QOrvandoMainWindow::finishDockTool(int dockId)
     // the ranks that carry commands).
     if (QProjectView *view = activeChild() ? activeChild()->projectView() : nullptr)
         view->isLineBusy(currentTool());
-    refreshToolSwitchColor(currentTool() == ToolsId_SwitchColor);
+    // The views refresh the colour-switch dialog as they hear of the new
+    // tool; the whole drawing, which they do not hear of, leaves that tool.
+    if (dockId == QDrawingToolState::kDockWholeDrawing)
+        refreshToolSwitchColor(false);
     updateMenus(true);
     if (dockId == QDrawingToolState::kDockDrawingSize)
         slot_triggeredChangeDocSize();

@@ -64,15 +64,11 @@ public:
     // The edit entries of the drawing view's context menu; false (menu
     // untouched) when none of them is enabled.
     virtual bool fillEditContextMenu(QMenu *menu) = 0;
-    // Cancels the pending area copy of every project window.
-    virtual void escapeCopyAreaAllChildren() = 0;
     virtual void undo() = 0;
     // The colour bars show the flood colours of the active project.
     virtual void slot_showFloodColor() = 0;
     // The active project's command dock waits for Apply.
     virtual void slotCommandsModified() = 0;
-    // Keeps the chosen tool where the active window allows it.
-    virtual void validateCurrentTool() = 0;
 
     // ---- a project window's life
     // The main window's signals and slots wired to a new project window's

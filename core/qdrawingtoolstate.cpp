@@ -162,9 +162,6 @@ void QDrawingToolState::chooseDockTool(int dockId)
     const bool plain = isPlainAreaOperation(params->areaOperation);
     if (dockId == kDockNoChange)
         return;
-    // The tool to come back to once a colour has been picked.
-    if (dockId == kDockPickColor && m_nCurrentTool != ToolsId_PickColor)
-        m_nToolBeforePickColor = m_nCurrentTool;
     const int tool = toolOfDockId(dockId);
     if (dockId == kDockWholeDrawing) {
         m_nCurrentTool = ToolsId_SelectRect;

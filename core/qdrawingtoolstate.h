@@ -78,7 +78,6 @@ public:
     static constexpr int kDockText = 18;
     static constexpr int kDockModifyRanks = 19;
     static constexpr int kDockDrawingSize = 20;
-    static constexpr int kDockPickColor = 26;
     // The engine tool a dock id chooses; -1 for 27, 28 and unknown ids.
     static int toolOfDockId(int dockId);
     // The dock id that shows an engine tool; -1 for a tool the dock shows
@@ -93,6 +92,8 @@ public:
     static bool isPlainAreaOperation(int areaOperation);
 
     // ---- colour pick
+    // The engine tool to come back to after a colour pick. Its one writer is
+    // the drawing view, as the pick-colour tool replaces another one.
     int toolBeforePickColor() const { return m_nToolBeforePickColor; }
     void setToolBeforePickColor(int engineTool) { m_nToolBeforePickColor = engineTool; }
     // A colour picked in a plane (0 to 3; button 1 left, 2 right, index 0 to
@@ -155,6 +156,8 @@ public:
     // or without a selection, else its kind (1 rectangle, 2 free-hand, 3
     // ellipse, 4 circle, 5 a moved area, 6 and 7 further kinds).
     static int controlPointsState(const QProjectImage *image);
+    // The same for the active window's image; 0 without project data.
+    int activeControlPointsState() const { return controlPointsState(activeImage()); }
 
 signals:
     // The engine tool changed (new and previous ToolsId).

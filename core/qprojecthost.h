@@ -20,6 +20,7 @@
 
 class QDrawingToolState;
 class QMainWindow;
+class QWaitCursor;
 
 class QProjectHost : public QChildWindow,
                      public QProjectDocuments,
@@ -36,6 +37,18 @@ public:
     // The project's archive folder could not be prepared: says why; the
     // project goes on with the archive packed in it.
     static void warnArchiveFolder(QWidget *parent, const QString &why);
+
+    // ---- the steps an opened and a new project share, in this order; a
+    // message goes over parent without the wait cursor, which comes back
+    // after it when the work goes on.
+    // The window's machine loaded; false, its advisor shown, when it cannot be.
+    bool loadMachine(QWaitCursor &wait);
+    // The machine's colours and the plane bitmaps; false when the bitmaps
+    // cannot be made.
+    bool loadPlanes(QWidget *parent, QWaitCursor &wait);
+    // The archive folder of the project at path prepared; a failure is only
+    // told, the archive then stays packed in the project.
+    void prepareArchive(const QString &path, QWidget *parent, QWaitCursor &wait);
 
     // ---- where the window is: its main window and the tool state
     virtual QMainWindow *mainWindowWidget() const = 0;

@@ -557,16 +557,17 @@ void QProjectView::slot_grhToolChanging(ToolsId current, ToolsId previous)
         ToolsEndTool(doc, planeBitmap(m_nPlane), m_nPlane, &result);
         // A transform or translation in course ends with the tool; without a
         // selection left, no window keeps a pending copy either.
-        if (m_pMainWindow) {
+        if (m_pTools) {
             m_pTools->uncheckAreaOperations();
-            if (QDrawingToolState::controlPointsState(m_pMainWindow->activeProjectImage()) == 0)
-                m_pMainWindow->escapeCopyAreaAllChildren();
+            if (m_pTools->activeControlPointsState() == 0)
+                m_pTools->escapeCopyAreaAllChildren();
         }
         // A curve or text left by the previous tool is now in the plane.
         applyEngineResult(result);
     }
-    // The picker gives the colour back to the tool chosen before it.
-    if (m_pMainWindow && current == ToolsId_PickColor && previous != ToolsId_PickColor)
+    // The picker gives the colour back to the tool it replaced. Written here
+    // only: the views hear of every dock choice with the engine tool it ends.
+    if (m_pTools && current == ToolsId_PickColor && previous != ToolsId_PickColor)
         m_pTools->setToolBeforePickColor(previous);
     if (m_pTools)
         m_pTools->refreshToolSwitchColor(current == ToolsId_SwitchColor);

@@ -451,7 +451,7 @@ void QProjectView::mouseReleaseEvent(QMouseEvent *event)
             case ToolsId_PickColor:
                 // The colour bar takes the picked colour; the tool used
                 // before the pick comes back.
-                if (palettePlane >= 0 && isDrawingPlane(m_nPlane) && m_pMainWindow)
+                if (palettePlane >= 0 && isDrawingPlane(m_nPlane) && m_pTools)
                     m_pTools->setCurrentColor(palettePlane, 1, params->frgndColorIndex[m_nPlane]);
                 break;
             case ToolsId_Point:
@@ -474,7 +474,7 @@ void QProjectView::mouseReleaseEvent(QMouseEvent *event)
             if (params->idTool == ToolsId_Pen || params->idTool == ToolsId_Line)
                 emit signal_updateMenu();
             else if (params->idTool == ToolsId_PickColor && palettePlane >= 0 && isDrawingPlane(m_nPlane)
-                     && m_pMainWindow)
+                     && m_pTools)
                 m_pTools->setCurrentColor(palettePlane, 2, params->bkgndColorIndex[m_nPlane]);
         }
     }

@@ -1,17 +1,15 @@
 #include "qnewprojectsetup.h"
 
-#include "core/qorvandoprompt.h"
 #include "core/qprojecthost.h"
 
 #include "qdlgsetupacc.h"
 #include "qorvandocom.h"
 #include "qorvandodoc.h"
 #include "qorvandomachine.h"
-#include "qorvandomessagebox.h"
 #include "qprojectdoc.h"
 #include "qprojectimage.h"
+#include "qwaitcursor.h"
 
-#include <QApplication>
 #include <QMdiArea>
 
 bool QNewProjectSetup::createProjectDoc(QWidget *mainWindow, QProjectHost *window)
@@ -22,45 +20,29 @@ bool QNewProjectSetup::createProjectDoc(QWidget *mainWindow, QProjectHost *windo
     QOrvandoMachine *machine = window->orvandoMachine();
     QProjectImage *image = window->projectImage();
     doc->createProjectDoc(window->currentFile(), QOrvandoCom::m_nPatternRowsDef, machine);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QWaitCursor wait;
 
-    auto giveUp = [mainWindow, window]() {
+    auto giveUp = [mainWindow, window, &wait]() {
         if (QMdiArea *area = mainWindow ? window->mdiArea() : nullptr)
             area->removeSubWindow(window);
         window->closeChild();
-        QApplication::restoreOverrideCursor();
+        wait.release();
         return false;
     };
 
-    if (!machine || !machine->loadMachine()) {
-        QOrvandoMessageBox::execMachineFilesAdvisor(QOrvandoMessageBox::eMachineNotLoaded,
-                                                    machine ? machine->lastError() : QString());
+    if (!window->loadMachine(wait))
         return giveUp();
-    }
     image->createMatrixPixelColorDef(machine->m_nNeedles, QOrvandoCom::m_nPatternRowsDef);
     window->markModified();
     window->setChildMode(true);
     window->showScsIfEnabled();
     window->updateSideViews();
-    image->loadMacColor();
-
-    // The texts keep the main window's translation context, where they were
-    // first translated.
-    if (!image->loadHBitmapPlanes()) {
-        QOrvandoPrompt::message(mainWindow, QMessageBox::Critical, QCoreApplication::translate("QOrvandoMainWindow", "Errore"),
-                                QCoreApplication::translate("QOrvandoMainWindow", "Impossibile caricare le bitmap !!"));
+    if (!window->loadPlanes(mainWindow, wait))
         return giveUp();
-    }
-    QProjectDoc *project = doc->refProjectDoc();
-    QString archiveError;
-    if (!project->createProjArch(window->currentFile(), QString(), &archiveError)) {
-        QApplication::restoreOverrideCursor();
-        QProjectHost::warnArchiveFolder(mainWindow, archiveError);
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    }
+    window->prepareArchive(window->currentFile(), mainWindow, wait);
     doc->initAccSetupDef();
     doc->initAliSetupDefValues();
-    QApplication::restoreOverrideCursor();
+    wait.release();
     const QVector<int> feeds = doc->scsFeedsAvailable();
     QDlgSetupAcc setup(doc, true, true, mainWindow);
     if (setup.exec() != QDialog::Accepted)

@@ -100,7 +100,7 @@ public:
         if (m_dock->m_pAut->buildMglPlane(!m_dock->m_pProjectDoc->hasProjectElaboraConfirmed()))
             return true;
         if (wait)
-            wait->restore();
+            wait->release();
         m_dock->reportEngineFailure();
         return false;
     }
@@ -608,19 +608,19 @@ void QDockBuildArt::onButAssociaPatClicked()
         return;
     QWaitCursor wait;
     if (!m_pAut->buildMglPlanePatInfo()) {
-        wait.restore();
+        wait.release();
         reportEngineFailure();
         return;
     }
     QStringList broken;
     if (m_pAut->verifyModuleRules(broken)) {
-        wait.restore();
+        wait.release();
         run.complete(StepAssociaPat);
         setStep(StepAssociaPatNext, 0);
         markModified();
         return;
     }
-    wait.restore();
+    wait.release();
     if (!broken.isEmpty())
         QOrvandoMessageBox::execModuleRulesAdvisor(broken);
 }
@@ -657,7 +657,7 @@ void QDockBuildArt::onButMappaGuidafiliClicked()
     if (!run.buildStitchPlane(&wait))
         return;
     QDlgGuiMap dialog(m_pWorkDoc, m_pAut, !m_pProjectDoc->hasProjectGuiConfirmed());
-    wait.restore();
+    wait.release();
     if (dialog.exec() == 0)
         return;
     if (!m_pAut->buildGuiPlane(true)) {
@@ -842,7 +842,7 @@ void QDockBuildArt::onButSaveClicked()
     if (m_pWindow)
         m_pWindow->setBuildArtModified(false);
     m_pButSave->setEnabled(false);
-    wait.restore();
+    wait.release();
     if (m_pProjectDoc && m_pProjectDoc->hasProjectCommandConfirmed()) {
         clearBlinkList();
         emit signalCloseBuildArt(true);

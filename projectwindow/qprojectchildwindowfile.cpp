@@ -33,6 +33,7 @@
 #include "qprojectdoc.h"
 #include "qprojectfreemode.h"
 #include "qprojectimage.h"
+#include "qwaitcursor.h"
 #include "tools.h"
 
 #include <QApplication>
@@ -166,9 +167,10 @@ void QProjectChildWindow::clearModifiedPlaneFlag()
 
 bool QProjectChildWindow::loadFile(const QString &fileName)
 {
+    QWaitCursor wait;
     if (!m_pDoc->loadProject(fileName)) {
         // The document is left as it was; the user learns why.
-        QApplication::restoreOverrideCursor();
+        wait.release();
         QOrvandoPrompt::message(m_pMainWidget, QMessageBox::Critical, tr("Errore"),
                                 tr("Impossibile aprire il progetto\n%1\n%2")
                                     .arg(QDir::toNativeSeparators(fileName),
@@ -177,37 +179,20 @@ bool QProjectChildWindow::loadFile(const QString &fileName)
     }
     // The advisors say which machine file failed and why, as a new project does.
     if (!m_pMachine->verifyMachineFiles()) {
+        wait.release();
         QOrvandoMessageBox::execMachineFilesAdvisor(QOrvandoMessageBox::eMachineFilesNotVerified,
                                                     m_pMachine->lastError());
         return false;
     }
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    if (!m_pMachine->loadMachine()) {
-        QApplication::restoreOverrideCursor();
-        QOrvandoMessageBox::execMachineFilesAdvisor(QOrvandoMessageBox::eMachineNotLoaded, m_pMachine->lastError());
+    if (!loadMachine(wait) || !loadPlanes(QApplication::activeWindow(), wait))
         return false;
-    }
-    m_pImage->loadMacColor();
-    if (!m_pImage->loadHBitmapPlanes()) {
-        QApplication::restoreOverrideCursor();
-        QOrvandoPrompt::message(QApplication::activeWindow(), QMessageBox::Critical, tr("Errore"),
-                                tr("Impossibile caricare le bitmap !!"));
-        return false;
-    }
     setChildMode(true);
-    QProjectDoc *project = projectDoc();
-    QString archiveError;
-    if (!project->createProjArch(fileName, QString(), &archiveError)) {
-        QApplication::restoreOverrideCursor();
-        warnArchiveFolder(QApplication::activeWindow(), archiveError);
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    }
+    prepareArchive(fileName, QApplication::activeWindow(), wait);
     m_pDoc->initAliSetupDefValues();
     setCurrentFile(fileName, false);
     if (m_pScsManager)
         m_pScsManager->setDoc(m_pDoc);
     snapshotSavedDoc();
-    QApplication::restoreOverrideCursor();
     return true;
 }
 

@@ -63,8 +63,9 @@ void QProjectChildWindow::setViewPlane(int plane, bool showPanels)
         return;
     m_pProjectView->setPlane(plane);
     setPlane(plane);
-    if (plane >= eProjViewPlaneCyl && plane <= eProjViewPlaneVellShape && m_pMainWindow)
-        m_pMainWindow->validateCurrentTool();
+    if (plane >= eProjViewPlaneCyl && plane <= eProjViewPlaneVellShape)
+        if (QDrawingToolState *state = toolState())
+            state->validateCurrentTool();
     m_pTitle->setCurrentPlane(plane);
     if (m_pMainWindow)
         m_pMainWindow->showPanelsForView(plane, showPanels);

@@ -5,17 +5,25 @@
 
 QWaitCursor::QWaitCursor()
 {
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    hold();
 }
 
 QWaitCursor::~QWaitCursor()
 {
-    restore();
+    release();
 }
 
-void QWaitCursor::restore()
+void QWaitCursor::release()
 {
+    // Qt keeps override cursors on a stack: one pop for the one push.
     if (m_bOn)
         QGuiApplication::restoreOverrideCursor();
     m_bOn = false;
+}
+
+void QWaitCursor::hold()
+{
+    if (!m_bOn)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    m_bOn = true;
 }

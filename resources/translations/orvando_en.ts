@@ -2639,7 +2639,7 @@ Cannot write the image into the folder
     </message>
     <message>
         <source>Impossibile caricare le bitmap !!</source>
-        <translation>Cannot load the bitmaps!!</translation>
+        <translation type="vanished">Cannot load the bitmaps!!</translation>
     </message>
     <message>
         <source>Ready</source>

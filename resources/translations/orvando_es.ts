@@ -2642,7 +2642,7 @@ No se puede escribir la imagen en la carpeta
     </message>
     <message>
         <source>Impossibile caricare le bitmap !!</source>
-        <translation>¡¡No se pueden cargar los mapas de bits!!</translation>
+        <translation type="vanished">¡¡No se pueden cargar los mapas de bits!!</translation>
     </message>
     <message>
         <source>Ready</source>

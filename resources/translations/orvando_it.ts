@@ -2469,10 +2469,6 @@ Impossibile scrivere l&apos;immagine nella cartella
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Impossibile caricare le bitmap !!</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Livello di Zoom</source>
         <translation type="unfinished"></translation>
     </message>

@@ -2624,7 +2624,7 @@ Impossibile scrivere l&apos;immagine nella cartella
     </message>
     <message>
         <source>Impossibile caricare le bitmap !!</source>
-        <translation>无法加载位图！！</translation>
+        <translation type="vanished">无法加载位图！！</translation>
     </message>
     <message>
         <source>Ready</source>

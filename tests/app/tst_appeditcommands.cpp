@@ -349,12 +349,12 @@ void TstAppEditCommands::paletteIdsWithoutATool()
     QVERIFY(m_demo.open());
     QCOMPARE(m_demo.active()->currentPlane(), 0);
     m_demo.pickTool(4); // free-hand selection, area operation 4
-    QCOMPARE(main()->rememberedTool(), int(ToolsId_SelectFree));
+    QCOMPARE(main()->toolState()->rememberedTool(), int(ToolsId_SelectFree));
     QSignalSpy changing(main(), &QOrvandoMainWindow::signal_grhToolChanging);
     main()->slot_grhToolClicked(paletteId);
     QCOMPARE(params()->idTool, engineTool);
     QCOMPARE(main()->currentTool(), currentTool);
-    QCOMPARE(main()->rememberedTool(), remembered);
+    QCOMPARE(main()->toolState()->rememberedTool(), remembered);
     QCOMPARE(params()->areaOperation, areaOperation);
     QCOMPARE(changing.count(), emitted);
     if (emitted) {

@@ -18,7 +18,9 @@
 #include "qprojectdoc.h"
 
 #include <QAction>
+#include <QCursor>
 #include <QFile>
+#include <QGuiApplication>
 #include <QGraphicsScene>
 #include <QSignalSpy>
 #include <QStatusBar>
@@ -238,13 +240,30 @@ void TstAppFileCommands::failedLoadLeavesNoWindow()
         QVERIFY(QOrvandoDoc::saveProjectFile(path, other));
     }
     QStringList errors;
+    QList<int> cursorOverBox;
     QOrvandoPrompt::setTestHook([&](const QOrvandoPromptRequest &r) -> QVariant {
-        if (r.kind == QOrvandoPromptRequest::eMessage && r.icon == QMessageBox::Critical)
+        if (r.kind == QOrvandoPromptRequest::eMessage && r.icon == QMessageBox::Critical) {
             errors << r.text;
+            const QCursor *cursor = QGuiApplication::overrideCursor();
+            cursorOverBox << (cursor ? int(cursor->shape()) : -1);
+        }
         return QVariant();
     });
 
+    // A cursor of the caller's own (a dialog's, say) is there before the
+    // load and stays after it; the message goes without the wait cursor.
+    QGuiApplication::setOverrideCursor(Qt::PointingHandCursor);
     m_window->loadProject(QOrvandoCom::projectFilesExt(), path);
+    const QCursor *left = QGuiApplication::overrideCursor();
+    const int leftShape = left ? int(left->shape()) : -1;
+    if (left)
+        QGuiApplication::restoreOverrideCursor();
+    const bool more = QGuiApplication::overrideCursor();
+    while (QGuiApplication::overrideCursor())
+        QGuiApplication::restoreOverrideCursor();
+    QCOMPARE(leftShape, int(Qt::PointingHandCursor));
+    QVERIFY(!more);
+    QCOMPARE(cursorOverBox, QList<int>{int(Qt::PointingHandCursor)});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(m_window->mdiArea()->subWindowList().isEmpty());
     QVERIFY(!m_window->activeChild());

@@ -183,11 +183,11 @@ void TstAppToolAllowance::planeSwitchReplacesForbiddenTool()
     QDockGrhTools *dock = main()->dockGrhTools();
     m_demo.pickTool(18); // text, allowed on the protected cylinder only
     QCOMPARE(engineTool(), int(ToolsId_Text));
-    QCOMPARE(main()->rememberedTool(), int(ToolsId_Text));
+    QCOMPARE(main()->toolState()->rememberedTool(), int(ToolsId_Text));
 
     QVERIFY(showPlane(1));
     QCOMPARE(engineTool(), int(ToolsId_None));
-    QCOMPARE(main()->rememberedTool(), int(ToolsId_None));
+    QCOMPARE(main()->toolState()->rememberedTool(), int(ToolsId_None));
     QCOMPARE(dock->m_nToolId, int(QDockGrhTools::kNoTool));
     QVERIFY(!dock->textButton()->isChecked());
 
@@ -210,7 +210,7 @@ void TstAppToolAllowance::windowSwitchFallsBackToRememberedTool()
     QVERIFY(showPlane(1));
     m_demo.pickTool(8); // the straight line, picked on the knit plane
     QCOMPARE(engineTool(), int(ToolsId_Line));
-    QCOMPARE(main()->rememberedTool(), int(ToolsId_Pen));
+    QCOMPARE(main()->toolState()->rememberedTool(), int(ToolsId_Pen));
 
     // A second project on its cylinder plane: the line is not allowed there,
     // the pen the user last held on a cylinder comes back, in the dock too.

@@ -314,7 +314,7 @@ void TstAppToolPath::choiceTravelsToTheViews()
     const QString got = QStringLiteral("ids \"%1\" changes \"%2\" current %3 remembered %4 engine %5 area %6")
                             .arg(sentIds.join(QLatin1Char(' ')), pairs.join(QLatin1Char(' ')))
                             .arg(main()->currentTool())
-                            .arg(main()->rememberedTool())
+                            .arg(main()->toolState()->rememberedTool())
                             .arg(params->idTool)
                             .arg(params->areaOperation);
     const QString wanted = QStringLiteral("ids \"%1\" changes \"%2\" current %3 remembered %4 engine %5 area %6")

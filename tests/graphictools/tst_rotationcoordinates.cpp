@@ -362,7 +362,7 @@ void TstRotationCoordinates::crossesOnDemo()
     window->coordinate();
     QDlgGrhOptCoordinate *dialog = window->coordinateDialog();
     QVERIFY(dialog->isVisible());
-    QVERIFY(window->isCoordinateActive());
+    QVERIFY(window->toolState()->isCoordinateActive());
     // The left button moves the red cross, the right one the blue cross;
     // neither draws.
     m_demo.pickTool(7); // the pen
@@ -379,7 +379,7 @@ void TstRotationCoordinates::crossesOnDemo()
     // "Esci" puts both crosses back on their starting cell and ends the measuring.
     QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("butExit")), Qt::LeftButton);
     QVERIFY(!dialog->isVisible());
-    QVERIFY(!window->isCoordinateActive());
+    QVERIFY(!window->toolState()->isCoordinateActive());
     QCOMPARE(m_demo.view()->redCross(), QPoint(width - 1, height - 1));
     QCOMPARE(dialog->redCrossPoint(), QPoint(1, 1));
     // Drawing works again.
@@ -538,7 +538,7 @@ void TstRotationCoordinates::crossesEndWithTheLastProject()
     QVERIFY(!closing);
     QVERIFY(window->startDialog() && window->startDialog()->isVisible());
     QVERIFY(!dialog->isVisible());
-    QVERIFY(!window->isCoordinateActive());
+    QVERIFY(!window->toolState()->isCoordinateActive());
     QCOMPARE(iconPicture(), idle);
     window->startDialog()->hide();
 }
