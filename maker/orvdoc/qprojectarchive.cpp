@@ -9,7 +9,7 @@
 #include "qorvandofilewriter.h"
 
 namespace {
-constexpr quint32 kMaxArchiveEntries = 1u << 16;
+constexpr quint32 kMaxModules = 1u << 16;
 }
 
 bool QProjectArchive::isSafeName(const QString &name)
@@ -51,7 +51,8 @@ bool QProjectArchive::importFolder(const QString &folder)
             if (!fi.isFile() || fi.isSymLink() || !isSafeName(fi.fileName()))
                 continue;
             total += fi.size();
-            if (total > maxTotalBytes())
+            // More than a file may carry could never be opened again.
+            if (total > maxTotalBytes() || packed.size() >= maxFiles())
                 return false;
             QFile f(fi.absoluteFilePath());
             if (!f.open(QIODevice::ReadOnly))
@@ -131,22 +132,31 @@ void QProjectArchive::write(QOrvDocWriter &w) const
 bool QProjectArchive::read(QOrvDocReader &r)
 {
     clear();
-    const quint32 nf = r.count(8, kMaxArchiveEntries);
+    const quint32 nf = r.count(8, quint32(maxFiles()));
+    qint64 total = 0;
     for (quint32 i = 0; i < nf && r.ok(); ++i) {
         const QString name = r.string(1024);
-        const QByteArray data = r.bytes(quint32(maxTotalBytes()));
+        // No more than a folder packs (importFolder): that much is what
+        // opening the project may write out again.
+        const QByteArray data = r.bytes(quint32(maxTotalBytes() - total));
+        total += data.size();
         if (!r.ok() || !isSafeName(name) || m_files.contains(name)) {
             r.fail(QOrvDocReader::CauseName);
             break;
         }
         m_files.insert(name, data);
     }
-    const quint32 nm = r.count(20, kMaxArchiveEntries);
+    const quint32 nm = r.count(20, kMaxModules);
     for (quint32 i = 0; i < nm && r.ok(); ++i) {
         const QString name = r.string(1024);
         QModuleDocM module;
         module.refDocInfo()->read(r);
-        module.setData(r.bytes(quint32(QModuleDocM::maxBytes())));
+        const QByteArray data = r.bytes(quint32(QModuleDocM::maxBytes()));
+        // A module is a document of its own inside this file: its newer
+        // blocks count with the file's, never from zero again.
+        r.allowDocument();
+        if (r.ok() && !module.setData(data, r))
+            break;
         if (!r.ok() || !isSafeName(name) || m_modules.contains(name)) {
             r.fail(QOrvDocReader::CauseName);
             break;

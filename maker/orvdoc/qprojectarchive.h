@@ -55,8 +55,10 @@ public:
     void write(QOrvDocWriter &w) const;
     bool read(QOrvDocReader &r);
 
-    // Largest total of packed bytes.
+    // Largest total of packed bytes, and most files: what a folder packs,
+    // what a file may carry, what extractFiles writes.
     static qint64 maxTotalBytes() { return qint64(512) * 1024 * 1024; }
+    static int maxFiles() { return 1 << 16; }
 
 private:
     QMap<QString, QByteArray> m_files;

@@ -5,6 +5,7 @@
 #include "orvdoctestdata.h"
 #include "qorvandodoc.h"
 #include "qorvandomachine.h"
+#include "orvdoctags.h"
 #include "qorvdocfile.h"
 #include "qorvdocwriter.h"
 #include "qorvandoregistry.h"
@@ -687,10 +688,11 @@ void TstProjectFile::damagedFilesAreRefused()
 }
 
 namespace {
-// A zlib stream of 1 + 258 * runs zero bytes, written by hand (a fixed
-// Huffman block of one literal and `runs` copies of length 258 at distance
-// 1): about 13 bits per 258 bytes, so a small file that inflates to a lot.
-QByteArray zeroBomb(int runs, qint64 *inflated)
+// A zlib stream of the bytes `head`, then 1 + 258 * runs zero bytes,
+// written by hand (a fixed Huffman block of literals and `runs` copies of
+// length 258 at distance 1): about 13 bits per 258 bytes, so a small file
+// that inflates to a lot.
+QByteArray zeroBomb(int runs, qint64 *inflated, const QByteArray &head = QByteArray())
 {
     QByteArray out("\x78\x01", 2);
     quint32 bits = 0;
@@ -708,6 +710,13 @@ QByteArray zeroBomb(int runs, qint64 *inflated)
     };
     put(1, 1, false);        // last block
     put(1, 2, false);        // fixed Huffman codes
+    for (char c : head) {
+        const uchar v = uchar(c);
+        if (v < 144)
+            put(0x30 + v, 8, true);
+        else
+            put(0x190 + v - 144, 9, true);
+    }
     put(0x30, 8, true);      // literal 0
     for (int i = 0; i < runs; ++i) {
         put(0xc5, 8, true);  // length 258
@@ -716,12 +725,13 @@ QByteArray zeroBomb(int runs, qint64 *inflated)
     put(0, 7, true);         // end of block
     if (count)
         out.append(char(bits));
-    const qint64 n = 1 + qint64(258) * runs;
-    const quint32 adler = quint32((n % 65521) << 16) | 1u;
+    const qint64 zeros = 1 + qint64(258) * runs;
+    const uLong zerosAdler = uLong((zeros % 65521) << 16) | 1u;
+    const uLong headAdler = adler32(1, reinterpret_cast<const Bytef *>(head.constData()), uInt(head.size()));
     char be[4];
-    qToBigEndian(adler, be);
+    qToBigEndian(quint32(adler32_combine(headAdler, zerosAdler, z_off_t(zeros))), be);
     out.append(be, 4);
-    *inflated = n;
+    *inflated = head.size() + zeros;
     return out;
 }
 
@@ -749,10 +759,19 @@ void TstProjectFile::inflatingStopsAtTheStatedSize()
     char be[4];
     qToBigEndian(quint32(inflated), be);
     QCOMPARE(qUncompress(QByteArray(be, 4) + small), QByteArray(int(inflated), '\0'));
-    const QByteArray stream = zeroBomb(700000, &inflated);
+    const QByteArray head("\x01\x90\xff", 3); // literals of both code lengths
+    const QByteArray headed = zeroBomb(3, &inflated, head);
+    qToBigEndian(quint32(inflated), be);
+    QCOMPARE(qUncompress(QByteArray(be, 4) + headed), head + QByteArray(int(inflated) - 3, '\0'));
+    // The stated bytes hold one block of a newer version, all zeros: the
+    // body reads, and the stream goes on past it.
+    const quint32 stated = 4096;
+    QByteArray newer(8, '\0');
+    qToLittleEndian<quint32>(orvDocTag("ZERO"), newer.data());
+    qToLittleEndian<quint32>(stated - 8, newer.data() + 4);
+    const QByteArray stream = zeroBomb(700000, &inflated, newer);
     QVERIFY(inflated > 128 * 1024 * 1024);
 
-    const quint32 stated = 4096;
     QByteArray stored(4, '\0');
     qToBigEndian(stated, stored.data());
     stored += stream;
