@@ -51,8 +51,7 @@ bool QProjectArchive::importFolder(const QString &folder)
             if (!fi.isFile() || fi.isSymLink() || !isSafeName(fi.fileName()))
                 continue;
             total += fi.size();
-            // More than a file may carry could never be opened again.
-            if (total > maxTotalBytes() || packed.size() >= maxFiles())
+            if (total > maxTotalBytes())
                 return false;
             QFile f(fi.absoluteFilePath());
             if (!f.open(QIODevice::ReadOnly))
@@ -79,6 +78,18 @@ bool QProjectArchive::extractFiles(const QString &folder, QString *error) const
             note(tr("Impossibile estrarre l'archivio del progetto: cartella mancante"));
     } else if (!QDir(folder).exists() && !QDir().mkpath(folder)) {
         note(tr("Impossibile creare la cartella %1").arg(QDir::toNativeSeparators(QDir::cleanPath(folder))));
+    } else if (!withinBounds()) {
+        // Spread out, a hostile archive of tiny files would take the window
+        // (and the disk) far longer than any folder the program packs.
+        qint64 total = 0;
+        for (const QByteArray &bytes : m_files)
+            total += bytes.size();
+        note(tr("L'archivio del progetto contiene %1 file e %2 byte, più di quanti se ne possano estrarre "
+                "(al massimo %3 file e %4 byte)")
+                 .arg(m_files.size())
+                 .arg(total)
+                 .arg(maxFiles())
+                 .arg(maxTotalBytes()));
     } else {
         const QDir dir(folder);
         for (auto it = m_files.cbegin(); it != m_files.cend(); ++it) {
@@ -92,12 +103,25 @@ bool QProjectArchive::extractFiles(const QString &folder, QString *error) const
                 note(tr("Il file %1 è un collegamento: non viene sostituito").arg(QDir::toNativeSeparators(path)));
                 continue;
             }
-            note(QOrvandoFileWriter::write(path, it.value()));
+            // The folder is a copy of what the project file holds, emptied at
+            // every start: written without waiting for the disk (a durable
+            // sync per file froze the window for minutes on a large archive).
+            note(QOrvandoFileWriter::write(path, it.value(), QOrvandoFileWriter::Scratch));
         }
     }
     if (error)
         *error = first;
     return first.isEmpty();
+}
+
+bool QProjectArchive::withinBounds() const
+{
+    if (m_files.size() > maxFiles())
+        return false;
+    qint64 total = 0;
+    for (const QByteArray &bytes : m_files)
+        total += bytes.size();
+    return total <= maxTotalBytes();
 }
 
 QModuleDocM *QProjectArchive::refModuleM(const QString &name)
@@ -133,13 +157,9 @@ bool QProjectArchive::read(QOrvDocReader &r)
 {
     clear();
     const quint32 nf = r.count(8, quint32(maxFiles()));
-    qint64 total = 0;
     for (quint32 i = 0; i < nf && r.ok(); ++i) {
         const QString name = r.string(1024);
-        // No more than a folder packs (importFolder): that much is what
-        // opening the project may write out again.
-        const QByteArray data = r.bytes(quint32(maxTotalBytes() - total));
-        total += data.size();
+        const QByteArray data = r.bytes(quint32(maxTotalBytes()));
         if (!r.ok() || !isSafeName(name) || m_files.contains(name)) {
             r.fail(QOrvDocReader::CauseName);
             break;

@@ -9,6 +9,7 @@
 #include "qorvdocfile.h"
 #include "qorvdocwriter.h"
 #include "qorvandoregistry.h"
+#include "qprojectarchive.h"
 #include "qprojectdoc.h"
 
 #include <QtEndian>
@@ -62,6 +63,8 @@ private slots:
     void archiveDeletionStaysInItsRoot();
     void archiveExtractionFailureSaysWhy_data();
     void archiveExtractionFailureSaysWhy();
+    void archiveSpreadsWithinItsBounds_data();
+    void archiveSpreadsWithinItsBounds();
 
 private:
     // A plain project saved by the program, with where its parts lie.
@@ -1000,6 +1003,61 @@ void TstProjectFile::archiveExtractionFailureSaysWhy()
     QCOMPARE(p->getProjArchDir(), QString());
     QVERIFY(p->importProjArch());
     QVERIFY(*p->refProjectArchive() == packed);
+}
+
+void TstProjectFile::archiveSpreadsWithinItsBounds_data()
+{
+    QTest::addColumn<int>("files");
+    QTest::addColumn<qint64>("bytesEach");
+    QTest::addColumn<bool>("spread");
+    QTest::newRow("a few files, over the ones already there") << 3 << qint64(10) << true;
+    QTest::newRow("one file more than an archive spreads") << QProjectArchive::maxFiles() + 1 << qint64(1) << false;
+    QTest::newRow("one byte more than an archive spreads")
+        << 2 << QProjectArchive::maxTotalBytes() / 2 + 1 << false;
+}
+
+// An archive is written out into its folder up to a count of files and of
+// bytes; past either, nothing is written and the message says why.
+void TstProjectFile::archiveSpreadsWithinItsBounds()
+{
+    QFETCH(int, files);
+    QFETCH(qint64, bytesEach);
+    QFETCH(bool, spread);
+    QProjectArchive archive;
+    for (int i = 0; i < files; ++i) {
+        // Never filled: only their sizes count before anything is written.
+        QByteArray bytes(bytesEach, Qt::Uninitialized);
+        if (bytesEach < 64)
+            bytes.fill(char('a' + i % 26));
+        QVERIFY(archive.addFile(QStringLiteral("f%1.pat").arg(i), bytes));
+    }
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("cartella"));
+    QVERIFY(QDir().mkpath(folder));
+    if (spread) {
+        // Files of an earlier extraction: replaced whole.
+        for (const QString &name : archive.listFiles()) {
+            QFile old(folder + QLatin1Char('/') + name);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("prima, più lungo del nuovo");
+        }
+    }
+    QString error;
+    QCOMPARE(archive.extractFiles(folder + QLatin1Char('/'), &error), spread);
+    const QStringList written = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    if (spread) {
+        QCOMPARE(error, QString());
+        QCOMPARE(written, archive.listFiles());
+        for (const QString &name : written) {
+            QFile f(folder + QLatin1Char('/') + name);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), archive.file(name));
+        }
+        return;
+    }
+    QCOMPARE(written, QStringList());
+    QVERIFY2(error.contains(QString::number(files)) && error.contains(QString::number(QProjectArchive::maxFiles())),
+             qPrintable(error));
 }
 
 QTEST_MAIN(TstProjectFile)
