@@ -108,14 +108,14 @@ int main(int argc, char **argv)
             folder = p.getProjArchDir();
             return true;
         });
+        if (opened < 0 || ref < 0) {
+            std::printf("a run failed: %s\n", qPrintable(error));
+            return 1;
+        }
         const qsizetype made = QDir(folder).entryList(QDir::Files).size();
         QDir(root).removeRecursively();
         if (made != Files) {
             std::printf("%lld files made, not %d\n", qint64(made), Files);
-            return 1;
-        }
-        if (opened < 0 || ref < 0) {
-            std::printf("a run failed: %s\n", qPrintable(error));
             return 1;
         }
         ours.push_back(opened);

@@ -51,7 +51,8 @@ bool QProjectArchive::importFolder(const QString &folder)
             if (!fi.isFile() || fi.isSymLink() || !isSafeName(fi.fileName()))
                 continue;
             total += fi.size();
-            if (total > maxTotalBytes())
+            // More than a file may carry could never be opened again.
+            if (total > maxTotalBytes() || packed.size() >= maxFiles())
                 return false;
             QFile f(fi.absoluteFilePath());
             if (!f.open(QIODevice::ReadOnly))

@@ -65,6 +65,8 @@ private slots:
     void archiveExtractionFailureSaysWhy();
     void archiveSpreadsWithinItsBounds_data();
     void archiveSpreadsWithinItsBounds();
+    void folderPacksWhatOpensAgain_data();
+    void folderPacksWhatOpensAgain();
 
 private:
     // A plain project saved by the program, with where its parts lie.
@@ -1056,8 +1058,50 @@ void TstProjectFile::archiveSpreadsWithinItsBounds()
         return;
     }
     QCOMPARE(written, QStringList());
-    QVERIFY2(error.contains(QString::number(files)) && error.contains(QString::number(QProjectArchive::maxFiles())),
-             qPrintable(error));
+    // What the archive holds, and what it may spread.
+    for (const qint64 figure : {qint64(files), files * bytesEach, qint64(QProjectArchive::maxFiles()),
+                                QProjectArchive::maxTotalBytes()})
+        QVERIFY2(error.contains(QString::number(figure)), qPrintable(error));
+}
+
+void TstProjectFile::folderPacksWhatOpensAgain_data()
+{
+    QTest::addColumn<int>("files");
+    QTest::newRow("as many files as a project carries") << QProjectArchive::maxFiles();
+    QTest::newRow("one file more") << QProjectArchive::maxFiles() + 1;
+}
+
+// A folder is packed only when the saved project would open again with it;
+// otherwise the archive keeps what it held.
+void TstProjectFile::folderPacksWhatOpensAgain()
+{
+    QFETCH(int, files);
+    const QString root = m_dir.filePath(QStringLiteral("arch-conta"));
+    auto doc = newDoc();
+    QVERIFY(doc);
+    QProjectDoc *p = doc->refProjectDoc();
+    QVERIFY(p->createProjArch(m_dir.filePath(QStringLiteral("conta.orv")), root));
+    const QString folder = p->getProjArchDir();
+    const QStringList before = p->refProjectArchive()->listFiles();
+    QDir(folder).removeRecursively();
+    QVERIFY(QDir().mkpath(folder));
+    for (int i = 0; i < files; ++i) {
+        QFile f(folder + QStringLiteral("/f%1.pat").arg(i));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.putChar(char('a' + i % 26)));
+    }
+    const bool packs = files <= QProjectArchive::maxFiles();
+    QCOMPARE(p->importProjArch(), packs);
+    QVERIFY(p->deleteProjArch(root));
+    if (!packs) {
+        QCOMPARE(p->refProjectArchive()->listFiles(), before);
+        return;
+    }
+    const QString path = m_dir.filePath(QStringLiteral("conta.orv"));
+    QVERIFY(doc->saveProject(path));
+    QOrvandoDoc back(m_machine.get());
+    QVERIFY(back.loadProject(path));
+    QCOMPARE(back.refProjectDoc()->refProjectArchive()->listFiles().size(), files);
 }
 
 QTEST_MAIN(TstProjectFile)
