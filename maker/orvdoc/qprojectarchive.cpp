@@ -45,15 +45,20 @@ bool QProjectArchive::importFolder(const QString &folder)
     QMap<QString, QByteArray> packed;
     QDir dir(folder);
     if (!folder.isEmpty() && dir.exists()) {
+        QFileInfoList files;
         qint64 total = 0;
         const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
         for (const QFileInfo &fi : entries) {
             if (!fi.isFile() || fi.isSymLink() || !isSafeName(fi.fileName()))
                 continue;
+            files += fi;
             total += fi.size();
-            // More than a file may carry could never be opened again.
-            if (total > maxTotalBytes() || packed.size() >= maxFiles())
-                return false;
+        }
+        // More than a file may carry could never be opened again: judged
+        // before a file is read.
+        if (total > maxTotalBytes() || files.size() > maxFiles())
+            return false;
+        for (const QFileInfo &fi : std::as_const(files)) {
             QFile f(fi.absoluteFilePath());
             if (!f.open(QIODevice::ReadOnly))
                 return false;

@@ -65,7 +65,6 @@ private slots:
     void archiveExtractionFailureSaysWhy();
     void archiveSpreadsWithinItsBounds_data();
     void archiveSpreadsWithinItsBounds();
-    void folderPacksWhatOpensAgain_data();
     void folderPacksWhatOpensAgain();
 
 private:
@@ -1064,44 +1063,36 @@ void TstProjectFile::archiveSpreadsWithinItsBounds()
         QVERIFY2(error.contains(QString::number(figure)), qPrintable(error));
 }
 
-void TstProjectFile::folderPacksWhatOpensAgain_data()
-{
-    QTest::addColumn<int>("files");
-    QTest::newRow("as many files as a project carries") << QProjectArchive::maxFiles();
-    QTest::newRow("one file more") << QProjectArchive::maxFiles() + 1;
-}
-
 // A folder is packed only when the saved project would open again with it;
-// otherwise the archive keeps what it held.
+// one file more, and the archive keeps what it held.
 void TstProjectFile::folderPacksWhatOpensAgain()
 {
-    QFETCH(int, files);
     const QString root = m_dir.filePath(QStringLiteral("arch-conta"));
     auto doc = newDoc();
     QVERIFY(doc);
     QProjectDoc *p = doc->refProjectDoc();
     QVERIFY(p->createProjArch(m_dir.filePath(QStringLiteral("conta.orv")), root));
     const QString folder = p->getProjArchDir();
-    const QStringList before = p->refProjectArchive()->listFiles();
     QDir(folder).removeRecursively();
     QVERIFY(QDir().mkpath(folder));
-    for (int i = 0; i < files; ++i) {
+    const auto addFile = [&folder](int i) {
         QFile f(folder + QStringLiteral("/f%1.pat").arg(i));
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        QVERIFY(f.putChar(char('a' + i % 26)));
-    }
-    const bool packs = files <= QProjectArchive::maxFiles();
-    QCOMPARE(p->importProjArch(), packs);
-    QVERIFY(p->deleteProjArch(root));
-    if (!packs) {
-        QCOMPARE(p->refProjectArchive()->listFiles(), before);
-        return;
-    }
+        return f.open(QIODevice::WriteOnly) && f.putChar(char('a' + i % 26));
+    };
+    const int files = QProjectArchive::maxFiles();
+    for (int i = 0; i < files; ++i)
+        QVERIFY(addFile(i));
+    QVERIFY(p->importProjArch());
     const QString path = m_dir.filePath(QStringLiteral("conta.orv"));
     QVERIFY(doc->saveProject(path));
     QOrvandoDoc back(m_machine.get());
     QVERIFY(back.loadProject(path));
     QCOMPARE(back.refProjectDoc()->refProjectArchive()->listFiles().size(), files);
+
+    QVERIFY(addFile(files));
+    QVERIFY(!p->importProjArch());
+    QCOMPARE(p->refProjectArchive()->listFiles().size(), files);
+    QVERIFY(p->deleteProjArch(root));
 }
 
 QTEST_MAIN(TstProjectFile)
