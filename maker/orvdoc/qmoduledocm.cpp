@@ -23,14 +23,32 @@ QModuleDocM::QModuleDocM(int width, int height)
 
 void QModuleDocM::setData(const QByteArray &data)
 {
+    int cause = QOrvDocReader::CauseNone;
     m_data = data;
-    if (!decode(data)) {
-        m_valid = false;
-        m_width = m_height = 0;
-        m_cells.clear();
-        m_description.clear();
-        m_unknown.clear();
+    if (!decode(data, nullptr, &cause))
+        dropGrid();
+}
+
+bool QModuleDocM::setData(const QByteArray &data, QOrvDocReader &file)
+{
+    int cause = QOrvDocReader::CauseNone;
+    m_data = data;
+    if (!decode(data, &file, &cause))
+        dropGrid();
+    if (cause == QOrvDocReader::CauseUnknownLimit) {
+        file.fail(QOrvDocReader::CauseUnknownLimit);
+        return false;
     }
+    return true;
+}
+
+void QModuleDocM::dropGrid()
+{
+    m_valid = false;
+    m_width = m_height = 0;
+    m_cells.clear();
+    m_description.clear();
+    m_unknown.clear();
 }
 
 quint8 QModuleDocM::cell(int x, int y) const
@@ -89,13 +107,13 @@ void QModuleDocM::encode()
     m_error.clear();
 }
 
-bool QModuleDocM::decode(const QByteArray &bytes)
+bool QModuleDocM::decode(const QByteArray &bytes, QOrvDocReader *file, int *cause)
 {
     if (bytes.size() < qsizetype(sizeof kMagic) + 4 || !bytes.startsWith(QByteArray(kMagic, sizeof kMagic))) {
         m_error = QCoreApplication::translate("QModuleDocM", "non è un modulo di maglia");
         return false;
     }
-    QOrvDocReader r(bytes);
+    QOrvDocReader r = file ? file->nested(bytes) : QOrvDocReader(bytes);
     r.raw(sizeof kMagic);
     const int major = r.u16();
     r.u16();
@@ -117,6 +135,7 @@ bool QModuleDocM::decode(const QByteArray &bytes)
          {TagDescription, [&](QOrvDocReader &b) { description = b.string(4096); }}},
         &unknown);
     if (!read || !r.finish()) {
+        *cause = r.failure().cause;
         m_error = QCoreApplication::translate("QModuleDocM", "modulo danneggiato: %1").arg(r.failureText());
         return false;
     }

@@ -18,6 +18,8 @@
 #include "qdocinfo.h"
 #include "qorvdocblock.h"
 
+class QOrvDocReader;
+
 class ORVDOC_EXPORT QModuleDocM
 {
 public:
@@ -36,6 +38,10 @@ public:
     // The file's bytes; setting them parses the grid when they hold one.
     const QByteArray &data() const { return m_data; }
     void setData(const QByteArray &data);
+    // The same for a module carried inside a document file that `file`
+    // reads: the module's newer blocks count with that file's, one tally
+    // (QOrvDocReader::nested). Past the file's limit `file` fails: false.
+    bool setData(const QByteArray &data, QOrvDocReader &file);
 
     bool isValid() const { return m_valid; }
     int getWidth() const { return m_width; }
@@ -59,7 +65,10 @@ public:
 
 private:
     void encode();
-    bool decode(const QByteArray &bytes);
+    void dropGrid();
+    // file: the reader of the document file the module is carried in, or
+    // none; *cause: why the module's own reader failed.
+    bool decode(const QByteArray &bytes, QOrvDocReader *file, int *cause);
 
     QDocInfo m_docInfo;
     QString m_path;

@@ -48,6 +48,10 @@
 //   28+H+B   u32   CRC-32 of bytes 0 .. 28+H+B-1
 //   The file ends there. The tag must equal the tag of the header's machine
 //   name; a file opened for a machine must carry that machine's name.
+//   U is at most what the header's document can hold (bodyBudget: its
+//   needles x ranks cells, its archive, the blocks of a newer version it
+//   may keep); a compressed body is unpacked as it is read, so a damaged
+//   block stops it there.
 //
 // Header record: str document name, str machine name, str configuration
 //   name, u32 gauge, u32 diameter, u32 needles, u32 ranks, u32 feeds, img
@@ -153,7 +157,9 @@
 #include "qorvdocreader.h"
 #include "qorvdocwriter.h"
 #include "qprojectdoc.h"
+#include "qprojectarchive.h"
 #include "qprojectlinkdoc.h"
+#include "orvdoclimits.h"
 
 #include "qorvandofilewriter.h"
 #include "qorvandoregularfile.h"
@@ -204,6 +210,8 @@ void setError(QString *error, const QString &text)
         *error = text;
 }
 
+class BodyInflater;
+
 struct Frame
 {
     quint32 tag = 0;
@@ -213,6 +221,8 @@ struct Frame
     QByteArray inflated;
     // The values of `inflated` unpacked into buffers of their own.
     std::shared_ptr<QOrvDocAside> aside;
+    // What unpacks a compressed body into `inflated` as it is read.
+    std::shared_ptr<BodyInflater> inflater;
     // The body: within the file read, or within `inflated`.
     const char *body = nullptr;
     qsizetype bodySize = 0;
@@ -383,68 +393,53 @@ bool parseHead(const QByteArray &file, QOrvDocFile::Kind kind, Frame &out, qsize
     return true;
 }
 
-// Unpacks a compressed body into body. A project's planes (the drawing
-// planes of MTRX, the stitch, yarn-guide and colour planes of PLNS) go
-// straight into buffers of their own, put aside for the reader, so the
-// body never holds them: no second copy of every plane, and the body's
-// pages there are never touched. Only where the block's own lengths say so;
-// anything else is unpacked in place and the reader judges it as ever.
-bool inflateBody(const QByteArray &raw, quint32 size, QOrvDocFile::Kind kind, QByteArray &body, QOrvDocAside &aside)
+// Unpacks a compressed body into body as its reader reads it (a
+// QOrvDocReader source), so a damaged block stops the unpacking at its
+// header: a small file that unpacks to a body of zeros costs the first
+// block, not the body. A project's planes (the drawing planes of MTRX, the
+// stitch, yarn-guide and colour planes of PLNS) go straight into buffers of
+// their own, put aside for the reader, so the body never holds them: no
+// second copy of every plane, and the body's pages there are never touched.
+// Only where the block's own lengths say so; anything else is unpacked in
+// place and the reader judges it as ever. The body's memory is taken as
+// the stated size, untouched: its pages cost only as they are filled.
+class BodyInflater : public QOrvDocReader::Source
 {
-    QOrvDocInflater in(raw.constData(), raw.size(), size);
-    if (!in.ok())
-        return false;
-    body = QByteArray(qsizetype(size), Qt::Uninitialized);
-    char *const data = body.data();
-    qsizetype at = 0;
-    const auto inPlace = [&](qsizetype n) {
-        if (!in.next(data + at, n))
+public:
+    BodyInflater(const QByteArray &raw, quint32 size, QOrvDocFile::Kind kind, QByteArray &body,
+                 QOrvDocAside &aside)
+        : m_in(raw.constData(), raw.size(), size), m_kind(kind), m_aside(aside)
+    {
+        if (!m_in.ok())
+            return;
+        body = QByteArray(qsizetype(size), Qt::Uninitialized);
+        m_data = body.data();
+        m_size = body.size();
+        m_ready = true;
+    }
+
+    bool ok() const { return m_ready && m_in.ok(); }
+
+    bool fill(qsizetype end) override
+    {
+        return m_ready && end <= m_size && end >= m_at && inPlace(end - m_at);
+    }
+
+    bool fillBlock(quint32 tag, qsizetype at, qsizetype len) override
+    {
+        if (!m_ready || at != m_at || len > m_size - at)
             return false;
-        at += n;
-        return true;
-    };
-    // A u32 unpacked in place, when end leaves room for it.
-    const auto word = [&](qsizetype end, quint32 &v) {
-        if (end - at < 4 || !inPlace(4))
-            return false;
-        v = qFromLittleEndian<quint32>(data + at - 4);
-        return true;
-    };
-    // n elements of C's kind put aside, when they end by end.
-    const auto putAside = [&](auto kindOf, qsizetype n, qsizetype end) {
-        using C = decltype(kindOf);
-        const qsizetype bytes = n * qsizetype(sizeof(typename C::value_type));
-        if (n < 0 || bytes > end - at)
-            return false;
-        if (n == 0)
-            return true;
-        if (!in.next(aside.add<C>(data + at, n), bytes))
-            return false;
-        at += bytes;
-        return true;
-    };
-    // A vec<T>: its count in place, its elements aside.
-    const auto vectorAside = [&](auto kindOf, qsizetype end) {
-        quint32 n = 0;
-        return word(end, n) && putAside(kindOf, qsizetype(n), end);
-    };
-    constexpr quint32 matrixTag = orvDocTag("MTRX");
-    constexpr quint32 planesTag = orvDocTag("PLNS");
-    constexpr int matrixPlanes = 4;
-    while (kind == QOrvDocFile::KindProject && qsizetype(size) - at >= 8) {
-        quint32 tag = 0, length = 0;
-        if (!word(size, tag) || !word(size, length))
-            return false;
-        if (qsizetype(length) > qsizetype(size) - at)
-            break;
-        const qsizetype end = at + qsizetype(length);
-        if (tag == matrixTag) {
+        const qsizetype end = at + len;
+        constexpr quint32 matrixTag = orvDocTag("MTRX");
+        constexpr quint32 planesTag = orvDocTag("PLNS");
+        constexpr int matrixPlanes = 4;
+        if (m_kind == QOrvDocFile::KindProject && tag == matrixTag) {
             quint32 rows = 0, columns = 0;
             if (word(end, rows) && word(end, columns) && rows <= (1u << 24) && columns <= (1u << 24)
-                && qint64(rows) * columns * matrixPlanes == end - at)
-                for (int p = 0; p < matrixPlanes && in.ok(); ++p)
+                && qint64(rows) * columns * matrixPlanes == end - m_at)
+                for (int p = 0; p < matrixPlanes && m_in.ok(); ++p)
                     putAside(QByteArray(), qsizetype(rows) * columns, end);
-        } else if (tag == planesTag) {
+        } else if (m_kind == QOrvDocFile::KindProject && tag == planesTag) {
             quint32 stamp = 0;
             if (vectorAside(QVector<uchar>(), end) && word(end, stamp)) {
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
@@ -453,10 +448,81 @@ bool inflateBody(const QByteArray &raw, quint32 size, QOrvDocFile::Kind kind, QB
 #endif
             }
         }
-        if (!in.ok() || !inPlace(end - at))
-            return false;
+        return m_in.ok() && inPlace(end - m_at);
     }
-    return inPlace(qsizetype(size) - at) && in.finish();
+
+    // The whole body came out and the stream ends there, its checksum right.
+    bool finish() { return fill(m_size) && m_in.finish(); }
+
+private:
+    bool inPlace(qsizetype n)
+    {
+        if (n > 0 && !m_in.next(m_data + m_at, n))
+            return false;
+        m_at += n;
+        return true;
+    }
+    // A u32 unpacked in place, when end leaves room for it.
+    bool word(qsizetype end, quint32 &v)
+    {
+        if (end - m_at < 4 || !inPlace(4))
+            return false;
+        v = qFromLittleEndian<quint32>(m_data + m_at - 4);
+        return true;
+    }
+    // n elements of C's kind put aside, when they end by end.
+    template <typename C>
+    bool putAside(const C &, qsizetype n, qsizetype end)
+    {
+        const qsizetype bytes = n * qsizetype(sizeof(typename C::value_type));
+        if (n < 0 || bytes > end - m_at)
+            return false;
+        if (n == 0)
+            return true;
+        if (!m_in.next(m_aside.add<C>(m_data + m_at, n), bytes))
+            return false;
+        m_at += bytes;
+        return true;
+    }
+    // A vec<T>: its count in place, its elements aside.
+    template <typename C>
+    bool vectorAside(const C &kindOf, qsizetype end)
+    {
+        quint32 n = 0;
+        return word(end, n) && putAside(kindOf, qsizetype(n), end);
+    }
+
+    QOrvDocInflater m_in;
+    QOrvDocFile::Kind m_kind;
+    QOrvDocAside &m_aside;
+    char *m_data = nullptr;
+    qsizetype m_size = 0;
+    qsizetype m_at = 0;
+    bool m_ready = false;
+};
+
+// The most a body may unpack to for what its header declares, never more
+// than QOrvDocFile::maxFileBytes(): what a file stating more would cost
+// is not known to be content. A project's or free-command file's cells
+// (needles x ranks), each with at most kCellBytes over every plane and
+// plane word it carries (drawing, stitch, yarn-guide and colour planes,
+// elaborated and free-mode cells, loading and take-down lines beside the
+// drawing), the archive it may carry, and for every kind room for the
+// rest (machine values, commands, set-ups; a concatenation's rows) and the
+// blocks of a newer version it may keep.
+qint64 bodyBudget(QOrvDocFile::Kind kind, const QDocHeader &header)
+{
+    constexpr qint64 kCellBytes = 32;
+    constexpr qint64 kRoom = qint64(96) << 20;
+    constexpr qint64 kArchiveRoom = qint64(32) << 20; // names and lengths of its entries
+    qint64 budget = kRoom + QOrvDocReader::maxUnknownBytes
+                    + qint64(QOrvDocReader::maxUnknownBlocks) * 8;
+    if (kind != QOrvDocFile::KindLink) {
+        const qint64 needles = qMin<qint64>(header.needles, OrvDocLimits::maxNeedles);
+        const qint64 ranks = qMin<qint64>(header.ranks, OrvDocLimits::maxLines);
+        budget += needles * ranks * kCellBytes + QProjectArchive::maxTotalBytes() + kArchiveRoom;
+    }
+    return qMin(budget, QOrvDocFile::maxFileBytes());
 }
 
 bool parseFrame(const QByteArray &file, QOrvDocFile::Kind kind, Frame &out, QString *error)
@@ -488,18 +554,21 @@ bool parseFrame(const QByteArray &file, QOrvDocFile::Kind kind, Frame &out, QStr
         return true;
     }
     const QByteArray raw = QByteArray::fromRawData(file.constData() + storedAt, qsizetype(stored));
-    // The stated size bounds what is allocated and inflated: check it first.
+    // The stated size bounds what is allocated and inflated: check it first,
+    // against what the header declares the document holds.
     if (raw.size() < 4 || qFromBigEndian<quint32>(raw.constData()) != unpacked
-        || qint64(unpacked) > QOrvDocFile::maxFileBytes()
+        || qint64(unpacked) > bodyBudget(kind, out.header)
         || qint64(unpacked) > kMaxInflateRatio * qint64(raw.size()) + 64) {
         setError(error, QOrvDocFile::tr("la lunghezza del contenuto compresso non è valida"));
         return false;
     }
     out.inflated.clear();
     out.aside = std::make_shared<QOrvDocAside>();
-    if (!inflateBody(raw, unpacked, kind, out.inflated, *out.aside)) {
+    out.inflater = std::make_shared<BodyInflater>(raw, unpacked, kind, out.inflated, *out.aside);
+    if (!out.inflater->ok()) {
         setError(error, QOrvDocFile::tr("il contenuto compresso è danneggiato"));
         out.inflated.clear();
+        out.inflater.reset();
         out.aside.reset();
         return false;
     }
@@ -575,10 +644,17 @@ bool readRecord(QOrvDocReader &r, QProjectLinkDoc &doc, int major)
 template <typename Doc>
 bool readBody(const Frame &frame, Doc &doc, QString *error)
 {
-    QOrvDocReader r(frame.body, frame.bodySize);
+    // A compressed body comes in as it is read.
+    QOrvDocReader r = frame.inflater ? QOrvDocReader(frame.body, frame.bodySize, frame.inflater.get())
+                                     : QOrvDocReader(frame.body, frame.bodySize);
     r.setAside(frame.aside);
     const int major = frame.major;
-    if (!readRecord(r, doc, major) || !r.finish()) {
+    const bool read = readRecord(r, doc, major) && r.finish();
+    if (r.failure().cause == QOrvDocReader::CauseSource || (read && frame.inflater && !frame.inflater->finish())) {
+        setError(error, QOrvDocFile::tr("il contenuto compresso è danneggiato"));
+        return false;
+    }
+    if (!read) {
         setError(error, QOrvDocFile::tr("contenuto danneggiato: %1").arg(r.failureText()));
         return false;
     }

@@ -84,8 +84,47 @@ void QOrvDocAside::bounds()
 // ---- the reader
 
 QOrvDocReader::QOrvDocReader(const QByteArray &bytes)
-    : m_keep(bytes), m_data(m_keep.constData()), m_size(m_keep.size())
+    : m_keep(bytes), m_data(m_keep.constData()), m_size(m_keep.size()), m_filled(m_size)
 {
+}
+
+QOrvDocReader QOrvDocReader::nested(const QByteArray &bytes)
+{
+    QOrvDocReader r(bytes);
+    r.m_tally = tally();
+    return r;
+}
+
+void QOrvDocReader::allowDocument()
+{
+    tally()->allowed += maxUnknownBlocksPerDocument;
+}
+
+bool QOrvDocReader::bringIn(qsizetype end)
+{
+    if (end <= m_filled)
+        return true;
+    if (!m_source || !m_source->fill(end)) {
+        fail(CauseSource);
+        return false;
+    }
+    m_filled = end;
+    return true;
+}
+
+bool QOrvDocReader::bringInBlock(quint32 tag, qsizetype at, qsizetype len)
+{
+    if (at + len <= m_filled)
+        return true;
+    // The stream runs in order: a block reached from its start may be
+    // unpacked the source's own way, anything else comes as bytes.
+    const bool fromStart = at == m_filled;
+    if (!m_source || !(fromStart ? m_source->fillBlock(tag, at, len) : m_source->fill(at + len))) {
+        failInBlock(CauseSource, tag);
+        return false;
+    }
+    m_filled = at + len;
+    return true;
 }
 
 void QOrvDocReader::fail(Cause cause)
@@ -164,9 +203,14 @@ QString QOrvDocReader::failureText() const
         cause = tr("blocco con etichetta 0, che nessuna versione del programma scrive");
         break;
     case CauseUnknownLimit:
-        cause = tr("più blocchi sconosciuti di quanti un file ne possa avere (al massimo %1 blocchi e %2 byte)")
+        cause = tr("più blocchi sconosciuti di quanti un file ne possa avere (al massimo %1 blocchi, %2 in più per "
+                   "ogni modulo che porta, e %3 byte)")
                     .arg(maxUnknownBlocks)
+                    .arg(maxUnknownBlocksPerDocument)
                     .arg(maxUnknownBytes);
+        break;
+    case CauseSource:
+        cause = tr("i dati compressi sono danneggiati");
         break;
     }
     if (m_failure.block == 0)
@@ -180,6 +224,8 @@ const uchar *QOrvDocReader::take(qsizetype n)
         fail(CauseTruncated);
         return nullptr;
     }
+    if (m_pos + n > m_filled && !bringIn(m_pos + n))
+        return nullptr;
     const uchar *p = reinterpret_cast<const uchar *>(m_data) + m_pos;
     if (m_aside)
         m_aside->restore(m_data + m_pos, n);
@@ -190,7 +236,8 @@ const uchar *QOrvDocReader::take(qsizetype n)
 template <typename C>
 bool QOrvDocReader::takeAside(qsizetype n, C &out)
 {
-    if (!m_aside || !m_ok || n <= 0 || n > m_size - m_pos || !m_aside->take(m_data + m_pos, n, out))
+    if (!m_aside || !m_ok || n <= 0 || n > m_size - m_pos || m_pos + n > m_filled
+        || !m_aside->take(m_data + m_pos, n, out))
         return false;
     m_pos += n;
     return true;
@@ -401,6 +448,12 @@ QOrvDocReader QOrvDocReader::block(quint32 tag)
         bad.m_ok = false;
         return bad;
     }
+    if (!bringInBlock(tag, m_pos, qsizetype(len))) {
+        QOrvDocReader bad;
+        bad.m_failure = m_failure;
+        bad.m_ok = false;
+        return bad;
+    }
     QOrvDocReader b = sub(m_pos, qsizetype(len), tag);
     m_pos += len;
     return b;
@@ -415,6 +468,8 @@ const std::shared_ptr<QOrvDocReader::UnknownTally> &QOrvDocReader::tally()
 
 QOrvDocReader QOrvDocReader::sub(qsizetype at, qsizetype len, quint32 tag)
 {
+    // Only bytes already brought in (every caller brings the block in first).
+    Q_ASSERT(at + len <= m_filled);
     QOrvDocReader b(m_data + at, len);
     b.m_base = m_base + at;
     b.m_tag = tag;
@@ -433,14 +488,20 @@ bool QOrvDocReader::finish()
 bool QOrvDocReader::readBlocks(const QList<QPair<quint32, BlockFn>> &known, QOrvDocBlockList *unknown)
 {
     // First the index, so that the known blocks are read in their own order
-    // whatever order the file gives them in.
+    // whatever order the file gives them in. Each block's header is judged
+    // before its payload is brought in: a damaged file stops there.
     struct Span
     {
         qsizetype at = -1;
         quint32 len = 0;
     };
     QList<Span> spans(known.size());
-    QOrvDocBlockList others;
+    struct Other
+    {
+        quint32 tag = 0;
+        Span span;
+    };
+    QList<Other> others;
     while (m_ok && m_pos < m_size) {
         const qsizetype at = m_pos;
         const quint32 t = u32();
@@ -469,18 +530,26 @@ bool QOrvDocReader::readBlocks(const QList<QPair<quint32, BlockFn>> &known, QOrv
             spans[k] = Span{m_pos, len};
         } else {
             UnknownTally &kept = *tally();
-            if (kept.blocks >= maxUnknownBlocks || qsizetype(len) > maxUnknownBytes - kept.bytes) {
+            if (kept.blocks >= kept.allowed || qsizetype(len) > maxUnknownBytes - kept.bytes) {
                 m_pos = at;
                 failInBlock(CauseUnknownLimit, t);
                 break;
             }
             ++kept.blocks;
             kept.bytes += qsizetype(len);
-            if (m_aside)
-                m_aside->restore(m_data + m_pos, qsizetype(len));
-            others.append(QOrvDocBlock{t, QByteArray(m_data + m_pos, qsizetype(len))});
+            others.append(Other{t, Span{m_pos, len}});
         }
+        if (!bringInBlock(t, m_pos, qsizetype(len)))
+            break;
         m_pos += len;
+    }
+    // Copied only once the whole index holds: a refused file copies nothing.
+    QOrvDocBlockList kept;
+    for (qsizetype i = 0; i < others.size() && m_ok; ++i) {
+        const Span &s = others[i].span;
+        if (m_aside)
+            m_aside->restore(m_data + s.at, qsizetype(s.len));
+        kept.append(QOrvDocBlock{others[i].tag, QByteArray(m_data + s.at, qsizetype(s.len))});
     }
     for (qsizetype k = 0; k < known.size() && m_ok; ++k) {
         if (spans[k].at < 0)
@@ -491,6 +560,6 @@ bool QOrvDocReader::readBlocks(const QList<QPair<quint32, BlockFn>> &known, QOrv
             adoptFailure(b);
     }
     if (m_ok && unknown)
-        *unknown = others;
+        *unknown = kept;
     return m_ok;
 }

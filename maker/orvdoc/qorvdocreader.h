@@ -79,6 +79,7 @@ public:
         CauseName,          // a stored file name that is no plain name
         CauseNoTag,         // a block of tag 0, which no writer makes
         CauseUnknownLimit,  // more unknown blocks, or bytes in them, than a file may keep
+        CauseSource,        // the bytes could not be brought in (see Source)
     };
     struct Failure
     {
@@ -87,9 +88,41 @@ public:
         qint64 offset = -1; // from the start of the record read
     };
 
+    // Where the bytes of a reader come from when they are not all there at
+    // once (a compressed body, unpacked as it is read): the reader asks for
+    // them, in order, just before it reads them, so a damaged record stops
+    // the unpacking where it is found. The bytes must land where the
+    // reader's buffer holds them.
+    class Source
+    {
+    public:
+        virtual ~Source() = default;
+        // Makes the bytes up to `end` of the buffer readable; false when
+        // they cannot come (the source then says why on its own).
+        virtual bool fill(qsizetype end) = 0;
+        // The payload of block `tag` at [at, at + len), the next bytes to
+        // come: a source may unpack a block it knows somewhere of its own.
+        virtual bool fillBlock(quint32 tag, qsizetype at, qsizetype len)
+        {
+            Q_UNUSED(tag);
+            Q_UNUSED(at);
+            return fill(at + len);
+        }
+    };
+
     QOrvDocReader() = default;
-    QOrvDocReader(const char *data, qsizetype size) : m_data(data), m_size(size < 0 ? 0 : size) {}
+    QOrvDocReader(const char *data, qsizetype size) : m_data(data), m_size(size < 0 ? 0 : size), m_filled(m_size) {}
     explicit QOrvDocReader(const QByteArray &bytes);
+    // A reader of size bytes at data, none of them there yet: each comes
+    // from source when it is first read. The source outlives the reader.
+    QOrvDocReader(const char *data, qsizetype size, Source *source)
+        : m_data(data), m_size(size < 0 ? 0 : size), m_source(source)
+    {
+    }
+    // A reader of other bytes that belong to the file this one reads (a
+    // document carried inside it): their unknown blocks count with this
+    // file's, so carrying documents within documents never resets them.
+    QOrvDocReader nested(const QByteArray &bytes);
 
     bool ok() const { return m_ok; }
     // Fails the reader at the current position; the first failure is kept.
@@ -163,9 +196,15 @@ public:
     // Most blocks of unknown tags, and most bytes in them, that one file may
     // carry: each is kept to be written back, so a file of a few bytes that
     // unpacks to many tiny blocks would otherwise take gigabytes. A newer
-    // version adds a few blocks, never this many.
+    // version adds a few blocks, never this many. Each document carried in
+    // the file (a module of its archive) adds maxUnknownBlocksPerDocument
+    // blocks to the count, as a newer version adds a few blocks to each;
+    // the bytes stay those of the one file.
     static constexpr int maxUnknownBlocks = 256;
+    static constexpr int maxUnknownBlocksPerDocument = 8;
     static constexpr qsizetype maxUnknownBytes = qsizetype(256) << 20;
+    // One more document carried in this file (see above).
+    void allowDocument();
 
     // The rest of this reader as a sequence of blocks in any order. Each
     // known tag is read by its function, in the order of `known`, to its
@@ -173,7 +212,9 @@ public:
     // its default); a known block given twice fails. Blocks of unknown tags
     // are skipped, their length checked, and appended to *unknown; a block of
     // tag 0 fails, and so do unknown blocks past the limits above, counted
-    // over this reader and every reader of its blocks (one file).
+    // over this reader, every reader of its blocks and every nested() one
+    // (one file). Each block's header is judged before its payload is read
+    // or brought in from the source.
     using BlockFn = std::function<void(QOrvDocReader &)>;
     bool readBlocks(const QList<QPair<quint32, BlockFn>> &known, QOrvDocBlockList *unknown);
 
@@ -185,7 +226,8 @@ private:
     // The unknown blocks kept so far by the readers of one file.
     struct UnknownTally
     {
-        int blocks = 0;
+        qint64 blocks = 0;
+        qint64 allowed = maxUnknownBlocks;
         qsizetype bytes = 0;
     };
     // This reader's tally, made when first wanted; its block readers share it.
@@ -193,6 +235,10 @@ private:
     // A reader of len bytes at `at` of this one, which is block `tag`.
     QOrvDocReader sub(qsizetype at, qsizetype len, quint32 tag);
     const uchar *take(qsizetype n);
+    // Brings the bytes up to end in from the source; fails the reader when
+    // they cannot come.
+    bool bringIn(qsizetype end);
+    bool bringInBlock(quint32 tag, qsizetype at, qsizetype len);
     // The value put aside at the current position, n bytes long, into out.
     template <typename C>
     bool takeAside(qsizetype n, C &out);
@@ -205,6 +251,9 @@ private:
     const char *m_data = nullptr;
     qsizetype m_size = 0;
     qsizetype m_pos = 0;
+    // The bytes [0, m_filled) are there; the rest come from m_source.
+    qsizetype m_filled = 0;
+    Source *m_source = nullptr;
     bool m_ok = true;
     // Where this reader's bytes start in the record, and the block they are.
     qint64 m_base = 0;

@@ -9,7 +9,7 @@
 #include "qorvandofilewriter.h"
 
 namespace {
-constexpr quint32 kMaxArchiveEntries = 1u << 16;
+constexpr quint32 kMaxModules = 1u << 16;
 }
 
 bool QProjectArchive::isSafeName(const QString &name)
@@ -45,14 +45,20 @@ bool QProjectArchive::importFolder(const QString &folder)
     QMap<QString, QByteArray> packed;
     QDir dir(folder);
     if (!folder.isEmpty() && dir.exists()) {
+        QFileInfoList files;
         qint64 total = 0;
         const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
         for (const QFileInfo &fi : entries) {
             if (!fi.isFile() || fi.isSymLink() || !isSafeName(fi.fileName()))
                 continue;
+            files += fi;
             total += fi.size();
-            if (total > maxTotalBytes())
-                return false;
+        }
+        // More than a file may carry could never be opened again: judged
+        // before a file is read.
+        if (total > maxTotalBytes() || files.size() > maxFiles())
+            return false;
+        for (const QFileInfo &fi : std::as_const(files)) {
             QFile f(fi.absoluteFilePath());
             if (!f.open(QIODevice::ReadOnly))
                 return false;
@@ -78,6 +84,18 @@ bool QProjectArchive::extractFiles(const QString &folder, QString *error) const
             note(tr("Impossibile estrarre l'archivio del progetto: cartella mancante"));
     } else if (!QDir(folder).exists() && !QDir().mkpath(folder)) {
         note(tr("Impossibile creare la cartella %1").arg(QDir::toNativeSeparators(QDir::cleanPath(folder))));
+    } else if (!withinBounds()) {
+        // Spread out, a hostile archive of tiny files would take the window
+        // (and the disk) far longer than any folder the program packs.
+        qint64 total = 0;
+        for (const QByteArray &bytes : m_files)
+            total += bytes.size();
+        note(tr("L'archivio del progetto contiene %1 file e %2 byte, più di quanti se ne possano estrarre "
+                "(al massimo %3 file e %4 byte)")
+                 .arg(m_files.size())
+                 .arg(total)
+                 .arg(maxFiles())
+                 .arg(maxTotalBytes()));
     } else {
         const QDir dir(folder);
         for (auto it = m_files.cbegin(); it != m_files.cend(); ++it) {
@@ -91,12 +109,25 @@ bool QProjectArchive::extractFiles(const QString &folder, QString *error) const
                 note(tr("Il file %1 è un collegamento: non viene sostituito").arg(QDir::toNativeSeparators(path)));
                 continue;
             }
-            note(QOrvandoFileWriter::write(path, it.value()));
+            // The folder is a copy of what the project file holds, emptied at
+            // every start: written without waiting for the disk (a durable
+            // sync per file froze the window for minutes on a large archive).
+            note(QOrvandoFileWriter::write(path, it.value(), QOrvandoFileWriter::Scratch));
         }
     }
     if (error)
         *error = first;
     return first.isEmpty();
+}
+
+bool QProjectArchive::withinBounds() const
+{
+    if (m_files.size() > maxFiles())
+        return false;
+    qint64 total = 0;
+    for (const QByteArray &bytes : m_files)
+        total += bytes.size();
+    return total <= maxTotalBytes();
 }
 
 QModuleDocM *QProjectArchive::refModuleM(const QString &name)
@@ -131,7 +162,7 @@ void QProjectArchive::write(QOrvDocWriter &w) const
 bool QProjectArchive::read(QOrvDocReader &r)
 {
     clear();
-    const quint32 nf = r.count(8, kMaxArchiveEntries);
+    const quint32 nf = r.count(8, quint32(maxFiles()));
     for (quint32 i = 0; i < nf && r.ok(); ++i) {
         const QString name = r.string(1024);
         const QByteArray data = r.bytes(quint32(maxTotalBytes()));
@@ -141,12 +172,17 @@ bool QProjectArchive::read(QOrvDocReader &r)
         }
         m_files.insert(name, data);
     }
-    const quint32 nm = r.count(20, kMaxArchiveEntries);
+    const quint32 nm = r.count(20, kMaxModules);
     for (quint32 i = 0; i < nm && r.ok(); ++i) {
         const QString name = r.string(1024);
         QModuleDocM module;
         module.refDocInfo()->read(r);
-        module.setData(r.bytes(quint32(QModuleDocM::maxBytes())));
+        const QByteArray data = r.bytes(quint32(QModuleDocM::maxBytes()));
+        // A module is a document of its own inside this file: its newer
+        // blocks count with the file's, never from zero again.
+        r.allowDocument();
+        if (r.ok() && !module.setData(data, r))
+            break;
         if (!r.ok() || !isSafeName(name) || m_modules.contains(name)) {
             r.fail(QOrvDocReader::CauseName);
             break;

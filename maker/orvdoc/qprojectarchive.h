@@ -40,10 +40,14 @@ public:
     // place of what the archive held; false (archive unchanged) when a file
     // cannot be read or the whole is too large. A missing folder packs nothing.
     bool importFolder(const QString &folder);
-    // Writes every file into folder (a trailing separator is allowed), each
-    // atomically; false when one could not be written, with the reason of
-    // the first failure (the file and the cause) in *error. The files that
-    // can be written are written all the same.
+    // Writes every file into folder (a trailing separator is allowed): a
+    // new name is written in place, an existing file replaced whole, none
+    // synced to the disk (the folder is a scratch copy of the project's own,
+    // see QOrvandoFileWriter::Scratch); false when one could not be written,
+    // with the reason of the first failure (the file and the cause) in
+    // *error. The files that can be written are written all the same. An
+    // archive of more files or bytes than maxFiles() and maxTotalBytes()
+    // writes nothing and says so.
     bool extractFiles(const QString &folder, QString *error = nullptr) const;
 
     // Modules
@@ -55,10 +59,14 @@ public:
     void write(QOrvDocWriter &w) const;
     bool read(QOrvDocReader &r);
 
-    // Largest total of packed bytes.
+    // Largest total of packed bytes, and most files: what a folder packs,
+    // what a file may carry, what extractFiles writes.
     static qint64 maxTotalBytes() { return qint64(512) * 1024 * 1024; }
+    static int maxFiles() { return 1 << 16; }
 
 private:
+    bool withinBounds() const;
+
     QMap<QString, QByteArray> m_files;
     QMap<QString, QModuleDocM> m_modules;
 };

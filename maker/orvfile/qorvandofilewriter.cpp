@@ -198,6 +198,14 @@ QString QOrvandoFileWriter::write(const QString &path, const std::function<bool(
             failure->stage = Failure::Create;
         return tr("Impossibile scrivere il file: nome mancante");
     }
+    if (sync == Scratch) {
+        // A new name: nothing there to keep whole, so no file beside it.
+        QFile fresh(path);
+        if (fresh.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            return writeFresh(fresh, fill, permissions, failure);
+        // Taken (or not to be made here): the usual way says which.
+        sync = WorkingCopy;
+    }
     const QFileInfo target(finalPath(path));
     const QString refused = refusal(target);
     if (!refused.isEmpty())
@@ -254,6 +262,41 @@ QString QOrvandoFileWriter::write(const QString &path, const std::function<bool(
         return fail(failure, Failure::Finish, path, tr("il file non può essere completato"), notRenamed);
     cleanup.keep = true;
     return QString();
+}
+
+QString QOrvandoFileWriter::writeFresh(QFile &file, const std::function<bool(QIODevice &)> &fill,
+                                       QFileDevice::Permissions permissions, Failure *failure)
+{
+    const QString path = file.fileName();
+    QString why;
+    Failure::Stage stage = Failure::Write;
+    QString system;
+    if (permissions && !file.setPermissions(permissions)) {
+        why = tr("i permessi non possono essere impostati");
+        system = file.errorString();
+    } else if (!fill(file)) {
+        why = tr("scrittura non riuscita");
+        system = file.error() != QFileDevice::NoError ? file.errorString() : QString();
+    } else {
+        // A write the system cut short (a full disk) shows in the flush.
+        errno = 0;
+        if (!file.flush()) {
+            const int cause = errno;
+            why = tr("scrittura incompleta");
+            system = cause != 0 ? qt_error_string(cause) : file.errorString();
+        } else {
+            file.close();
+            if (file.error() == QFileDevice::NoError)
+                return QString();
+            stage = Failure::Finish;
+            why = tr("il file non può essere completato");
+            system = file.errorString();
+        }
+    }
+    // Nothing short stays behind under the name.
+    file.close();
+    QFile::remove(path);
+    return fail(failure, stage, path, why, system);
 }
 
 QString QOrvandoFileWriter::copy(QIODevice &source, const QString &path, Sync sync)

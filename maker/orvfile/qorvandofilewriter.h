@@ -8,6 +8,11 @@
 // WorkingCopy: renamed without the sync. For files the program makes again
 // from their source and drops soon (a program staged for the shell program, a
 // picture converted for the import): the sync would only wait for the disk.
+// Scratch: for a folder of copies the program makes again from their source
+// and empties at every start (a project's archive folder, unpacked from the
+// project file): a name not there yet is made and written in place, no file
+// beside it and no sync (a failed write removes what it began, so nothing
+// short is left); a name already there is replaced as WorkingCopy replaces it.
 //
 // Either way a link is written through (the file it points to is replaced,
 // the link stays); a replaced file keeps its permissions, a new one gets
@@ -25,13 +30,14 @@
 
 #include <functional>
 
+class QFile;
 class QIODevice;
 
 class QOrvandoFileWriter
 {
     Q_DECLARE_TR_FUNCTIONS(QOrvandoFileWriter)
 public:
-    enum Sync { Durable, WorkingCopy };
+    enum Sync { Durable, WorkingCopy, Scratch };
 
     // Where a write failed, for a caller that keeps causes of its own.
     struct Failure
@@ -65,4 +71,9 @@ public:
     // writers replace a file, never change it in place). Where the file
     // system takes no link, or path lies on another one, a copy.
     static QString linkInto(const QString &existing, const QString &path, Sync sync = Durable);
+
+private:
+    // Scratch's new file, opened: filled, closed, removed on failure.
+    static QString writeFresh(QFile &file, const std::function<bool(QIODevice &)> &fill,
+                              QFileDevice::Permissions permissions, Failure *failure);
 };

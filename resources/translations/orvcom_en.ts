@@ -650,7 +650,15 @@
     </message>
     <message>
         <source>più blocchi sconosciuti di quanti un file ne possa avere (al massimo %1 blocchi e %2 byte)</source>
-        <translation>more unknown blocks than a file may have (at most %1 blocks and %2 bytes)</translation>
+        <translation type="vanished">more unknown blocks than a file may have (at most %1 blocks and %2 bytes)</translation>
+    </message>
+    <message>
+        <source>più blocchi sconosciuti di quanti un file ne possa avere (al massimo %1 blocchi, %2 in più per ogni modulo che porta, e %3 byte)</source>
+        <translation>more unknown blocks than a file may have (at most %1 blocks, %2 more for each module it carries, and %3 bytes)</translation>
+    </message>
+    <message>
+        <source>i dati compressi sono danneggiati</source>
+        <translation>the compressed data are damaged</translation>
     </message>
 </context>
 <context>
@@ -1755,6 +1763,10 @@ the first folder of the list is used.</translation>
     <message>
         <source>Il file %1 è un collegamento: non viene sostituito</source>
         <translation>The file %1 is a link: it is not replaced</translation>
+    </message>
+    <message>
+        <source>L&apos;archivio del progetto contiene %1 file e %2 byte, più di quanti se ne possano estrarre (al massimo %3 file e %4 byte)</source>
+        <translation>The project archive holds %1 files and %2 bytes, more than can be extracted (at most %3 files and %4 bytes)</translation>
     </message>
 </context>
 <context>

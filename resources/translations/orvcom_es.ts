@@ -650,7 +650,15 @@
     </message>
     <message>
         <source>più blocchi sconosciuti di quanti un file ne possa avere (al massimo %1 blocchi e %2 byte)</source>
-        <translation>más bloques desconocidos de los que puede tener un archivo (como máximo %1 bloques y %2 bytes)</translation>
+        <translation type="vanished">más bloques desconocidos de los que puede tener un archivo (como máximo %1 bloques y %2 bytes)</translation>
+    </message>
+    <message>
+        <source>più blocchi sconosciuti di quanti un file ne possa avere (al massimo %1 blocchi, %2 in più per ogni modulo che porta, e %3 byte)</source>
+        <translation>más bloques desconocidos de los que puede tener un archivo (como máximo %1 bloques, %2 más por cada módulo que lleva, y %3 bytes)</translation>
+    </message>
+    <message>
+        <source>i dati compressi sono danneggiati</source>
+        <translation>los datos comprimidos están dañados</translation>
     </message>
 </context>
 <context>
@@ -1755,6 +1763,10 @@ se usa la primera carpeta de la lista.</translation>
     <message>
         <source>Il file %1 è un collegamento: non viene sostituito</source>
         <translation>El archivo %1 es un enlace: no se sustituye</translation>
+    </message>
+    <message>
+        <source>L&apos;archivio del progetto contiene %1 file e %2 byte, più di quanti se ne possano estrarre (al massimo %3 file e %4 byte)</source>
+        <translation>El archivo del proyecto contiene %1 archivos y %2 bytes, más de los que se pueden extraer (como máximo %3 archivos y %4 bytes)</translation>
     </message>
 </context>
 <context>

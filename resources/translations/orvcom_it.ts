@@ -645,7 +645,11 @@
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>più blocchi sconosciuti di quanti un file ne possa avere (al massimo %1 blocchi e %2 byte)</source>
+        <source>più blocchi sconosciuti di quanti un file ne possa avere (al massimo %1 blocchi, %2 in più per ogni modulo che porta, e %3 byte)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>i dati compressi sono danneggiati</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1704,6 +1708,10 @@ viene usata la prima cartella dell&apos;elenco.</source>
     </message>
     <message>
         <source>Il file %1 è un collegamento: non viene sostituito</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>L&apos;archivio del progetto contiene %1 file e %2 byte, più di quanti se ne possano estrarre (al massimo %3 file e %4 byte)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -650,7 +650,15 @@
     </message>
     <message>
         <source>più blocchi sconosciuti di quanti un file ne possa avere (al massimo %1 blocchi e %2 byte)</source>
-        <translation>未知块超出文件允许的数量（最多 %1 个块、%2 字节）</translation>
+        <translation type="vanished">未知块超出文件允许的数量（最多 %1 个块、%2 字节）</translation>
+    </message>
+    <message>
+        <source>più blocchi sconosciuti di quanti un file ne possa avere (al massimo %1 blocchi, %2 in più per ogni modulo che porta, e %3 byte)</source>
+        <translation>未知块超出文件允许的数量（最多 %1 个块，所含每个模块另加 %2 个，以及 %3 字节）</translation>
+    </message>
+    <message>
+        <source>i dati compressi sono danneggiati</source>
+        <translation>压缩数据已损坏</translation>
     </message>
 </context>
 <context>
@@ -1755,6 +1763,10 @@ viene usata la prima cartella dell&apos;elenco.</source>
     <message>
         <source>Il file %1 è un collegamento: non viene sostituito</source>
         <translation>文件 %1 是链接：不会被替换</translation>
+    </message>
+    <message>
+        <source>L&apos;archivio del progetto contiene %1 file e %2 byte, più di quanti se ne possano estrarre (al massimo %3 file e %4 byte)</source>
+        <translation>项目归档包含 %1 个文件和 %2 字节，超过可提取的数量（最多 %3 个文件和 %4 字节）</translation>
     </message>
 </context>
 <context>

@@ -151,6 +151,8 @@ private slots:
     void unknownBlocksSurviveARoundTrip();
     void unknownBlocksHaveALimit_data();
     void unknownBlocksHaveALimit();
+    void modulesCountWithTheirFile_data();
+    void modulesCountWithTheirFile();
     void blocksInAnyOrderAndMissingOnesTakeTheirDefault();
     void versions_data();
     void versions();
@@ -459,6 +461,119 @@ void TstFormatVersions::unknownBlocksHaveALimit()
         QVERIFY2(error.contains(tagZero ? QStringLiteral("etichetta 0") : QStringLiteral("blocchi sconosciuti")),
                  qPrintable(error));
     }
+}
+
+void TstFormatVersions::modulesCountWithTheirFile_data()
+{
+    QTest::addColumn<QOrvDocFile::Kind>("kind");
+    QTest::addColumn<int>("modules");
+    QTest::addColumn<int>("newerInEach"); // blocks of a newer version in each module
+    QTest::addColumn<int>("newerInFile"); // and in the file's own body
+    QTest::addColumn<bool>("opens");
+    const int base = QOrvDocReader::maxUnknownBlocks;
+    const int each = QOrvDocReader::maxUnknownBlocksPerDocument;
+    for (const auto &k : {qMakePair(QOrvDocFile::KindProject, "project"),
+                          qMakePair(QOrvDocFile::KindFreeMode, "free-command file")}) {
+        // A newer version adds a few blocks to every module: more in all
+        // than a file alone may keep.
+        QTest::addRow("%s, 300 modules of a few newer blocks", k.second) << k.first << 300 << each << 0 << true;
+        QTest::addRow("%s, one module at the file's limit", k.second) << k.first << 1 << base + each << 0 << true;
+        QTest::addRow("%s, one module past it", k.second) << k.first << 1 << base + each + 1 << 0 << false;
+        // Each module alone within what a file may keep, not all of them.
+        QTest::addRow("%s, two modules of 200", k.second) << k.first << 2 << 200 << 0 << false;
+        QTest::addRow("%s, the file's own blocks and a module's", k.second) << k.first << 1 << each + 1 << base << false;
+    }
+}
+
+// The modules of an archive are documents of their own inside the file:
+// their blocks of a newer version count with the file's, each module
+// allowing a few more. A file within the limit opens and keeps them all;
+// past it, the file is refused.
+void TstFormatVersions::modulesCountWithTheirFile()
+{
+    QFETCH(QOrvDocFile::Kind, kind);
+    QFETCH(int, modules);
+    QFETCH(int, newerInEach);
+    QFETCH(int, newerInFile);
+    QFETCH(bool, opens);
+    QByteArray module = readAll(fixture("v1.mmg"));
+    QVERIFY(!module.isEmpty());
+    QOrvDocBlockList newer;
+    for (int i = 0; i < newerInEach; ++i)
+        newer.append(QOrvDocBlock{orvDocTag("NEWB"), QByteArray::number(i)});
+    module += joinBlocks(newer);
+    QOrvDocBlockList fileNewer;
+    for (int i = 0; i < newerInFile; ++i)
+        fileNewer.append(QOrvDocBlock{orvDocTag("NEWF"), QByteArray::number(i)});
+
+    // The modules go into the archive as the program puts them there, in
+    // place of what it held.
+    const auto addModules = [&](QProjectArchive *archive) {
+        archive->clear();
+        for (int i = 0; i < modules; ++i) {
+            QModuleDocM m;
+            m.setData(module);
+            QVERIFY(archive->addModule(QStringLiteral("nuovo%1.mgl").arg(i), m));
+        }
+    };
+    const QString path = m_dir.filePath(QStringLiteral("moduli.") + (kind == QOrvDocFile::KindProject ? "orv" : "ofm"));
+    const QString copy = m_dir.filePath(QStringLiteral("moduli-copia.") + (kind == QOrvDocFile::KindProject ? "orv" : "ofm"));
+    QString error;
+    bool read = false;
+    // The modules, each with its newer blocks.
+    const auto check = [&](QProjectArchive *archive) {
+        QCOMPARE(archive->listModuleM().size(), modules);
+        for (const QString &name : archive->listModuleM()) {
+            QModuleDocM *m = archive->refModuleM(name);
+            QVERIFY2(m->isValid(), qPrintable(m->parseError()));
+            QCOMPARE(m->data(), module);
+        }
+    };
+    if (kind == QOrvDocFile::KindProject) {
+        QProjectDoc doc;
+        QVERIFY(QOrvDocFile::loadProject(fixture("v3.orv"), doc, QString(), &error));
+        addModules(doc.refProjectArchive());
+        QByteArray body;
+        QDocHeader header = *doc.refDocHeader();
+        body = bodyOf(doc) + joinBlocks(fileNewer);
+        const QByteArray file = QOrvDocFile::encode(kind, header, body, true);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(f.write(file), file.size());
+        f.close();
+        QProjectDoc back;
+        read = QOrvDocFile::loadProject(path, back, QString(), &error);
+        if (read) {
+            // Saved as the program saves it and read again: all still there.
+            QVERIFY2(QOrvDocFile::saveProject(copy, back, true, &error), qPrintable(error));
+            QProjectDoc again;
+            QVERIFY2(QOrvDocFile::loadProject(copy, again, QString(), &error), qPrintable(error));
+            QVERIFY(again == back);
+            check(again.refProjectArchive());
+        }
+    } else {
+        QFreeModeDoc doc;
+        QVERIFY(QOrvDocFile::loadFreeMode(fixture("v3.ofm"), doc, QString(), &error));
+        addModules(doc.refProjectArchive());
+        const QByteArray body = bodyOf(doc) + joinBlocks(fileNewer);
+        const QByteArray file = QOrvDocFile::encode(kind, *doc.refDocHeader(), body, false);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QCOMPARE(f.write(file), file.size());
+        f.close();
+        QFreeModeDoc back;
+        read = QOrvDocFile::loadFreeMode(path, back, QString(), &error);
+        if (read) {
+            QVERIFY2(QOrvDocFile::saveFreeMode(copy, back, false, &error), qPrintable(error));
+            QFreeModeDoc again;
+            QVERIFY2(QOrvDocFile::loadFreeMode(copy, again, QString(), &error), qPrintable(error));
+            QVERIFY(again == back);
+            check(again.refProjectArchive());
+        }
+    }
+    QVERIFY2(read == opens, qPrintable(error));
+    if (!opens)
+        QVERIFY2(error.contains(QStringLiteral("blocchi sconosciuti")), qPrintable(error));
 }
 
 void TstFormatVersions::blocksInAnyOrderAndMissingOnesTakeTheirDefault()

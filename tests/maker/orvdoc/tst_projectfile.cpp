@@ -5,9 +5,11 @@
 #include "orvdoctestdata.h"
 #include "qorvandodoc.h"
 #include "qorvandomachine.h"
+#include "orvdoctags.h"
 #include "qorvdocfile.h"
 #include "qorvdocwriter.h"
 #include "qorvandoregistry.h"
+#include "qprojectarchive.h"
 #include "qprojectdoc.h"
 
 #include <QtEndian>
@@ -61,6 +63,9 @@ private slots:
     void archiveDeletionStaysInItsRoot();
     void archiveExtractionFailureSaysWhy_data();
     void archiveExtractionFailureSaysWhy();
+    void archiveSpreadsWithinItsBounds_data();
+    void archiveSpreadsWithinItsBounds();
+    void folderPacksWhatOpensAgain();
 
 private:
     // A plain project saved by the program, with where its parts lie.
@@ -687,10 +692,11 @@ void TstProjectFile::damagedFilesAreRefused()
 }
 
 namespace {
-// A zlib stream of 1 + 258 * runs zero bytes, written by hand (a fixed
-// Huffman block of one literal and `runs` copies of length 258 at distance
-// 1): about 13 bits per 258 bytes, so a small file that inflates to a lot.
-QByteArray zeroBomb(int runs, qint64 *inflated)
+// A zlib stream of the bytes `head`, then 1 + 258 * runs zero bytes,
+// written by hand (a fixed Huffman block of literals and `runs` copies of
+// length 258 at distance 1): about 13 bits per 258 bytes, so a small file
+// that inflates to a lot.
+QByteArray zeroBomb(int runs, qint64 *inflated, const QByteArray &head = QByteArray())
 {
     QByteArray out("\x78\x01", 2);
     quint32 bits = 0;
@@ -708,6 +714,13 @@ QByteArray zeroBomb(int runs, qint64 *inflated)
     };
     put(1, 1, false);        // last block
     put(1, 2, false);        // fixed Huffman codes
+    for (char c : head) {
+        const uchar v = uchar(c);
+        if (v < 144)
+            put(0x30 + v, 8, true);
+        else
+            put(0x190 + v - 144, 9, true);
+    }
     put(0x30, 8, true);      // literal 0
     for (int i = 0; i < runs; ++i) {
         put(0xc5, 8, true);  // length 258
@@ -716,12 +729,13 @@ QByteArray zeroBomb(int runs, qint64 *inflated)
     put(0, 7, true);         // end of block
     if (count)
         out.append(char(bits));
-    const qint64 n = 1 + qint64(258) * runs;
-    const quint32 adler = quint32((n % 65521) << 16) | 1u;
+    const qint64 zeros = 1 + qint64(258) * runs;
+    const uLong zerosAdler = uLong((zeros % 65521) << 16) | 1u;
+    const uLong headAdler = adler32(1, reinterpret_cast<const Bytef *>(head.constData()), uInt(head.size()));
     char be[4];
-    qToBigEndian(adler, be);
+    qToBigEndian(quint32(adler32_combine(headAdler, zerosAdler, z_off_t(zeros))), be);
     out.append(be, 4);
-    *inflated = n;
+    *inflated = head.size() + zeros;
     return out;
 }
 
@@ -749,10 +763,19 @@ void TstProjectFile::inflatingStopsAtTheStatedSize()
     char be[4];
     qToBigEndian(quint32(inflated), be);
     QCOMPARE(qUncompress(QByteArray(be, 4) + small), QByteArray(int(inflated), '\0'));
-    const QByteArray stream = zeroBomb(700000, &inflated);
+    const QByteArray head("\x01\x90\xff", 3); // literals of both code lengths
+    const QByteArray headed = zeroBomb(3, &inflated, head);
+    qToBigEndian(quint32(inflated), be);
+    QCOMPARE(qUncompress(QByteArray(be, 4) + headed), head + QByteArray(int(inflated) - 3, '\0'));
+    // The stated bytes hold one block of a newer version, all zeros: the
+    // body reads, and the stream goes on past it.
+    const quint32 stated = 4096;
+    QByteArray newer(8, '\0');
+    qToLittleEndian<quint32>(orvDocTag("ZERO"), newer.data());
+    qToLittleEndian<quint32>(stated - 8, newer.data() + 4);
+    const QByteArray stream = zeroBomb(700000, &inflated, newer);
     QVERIFY(inflated > 128 * 1024 * 1024);
 
-    const quint32 stated = 4096;
     QByteArray stored(4, '\0');
     qToBigEndian(stated, stored.data());
     stored += stream;
@@ -981,6 +1004,95 @@ void TstProjectFile::archiveExtractionFailureSaysWhy()
     QCOMPARE(p->getProjArchDir(), QString());
     QVERIFY(p->importProjArch());
     QVERIFY(*p->refProjectArchive() == packed);
+}
+
+void TstProjectFile::archiveSpreadsWithinItsBounds_data()
+{
+    QTest::addColumn<int>("files");
+    QTest::addColumn<qint64>("bytesEach");
+    QTest::addColumn<bool>("spread");
+    QTest::newRow("a few files, over the ones already there") << 3 << qint64(10) << true;
+    QTest::newRow("one file more than an archive spreads") << QProjectArchive::maxFiles() + 1 << qint64(1) << false;
+    QTest::newRow("one byte more than an archive spreads")
+        << 2 << QProjectArchive::maxTotalBytes() / 2 + 1 << false;
+}
+
+// An archive is written out into its folder up to a count of files and of
+// bytes; past either, nothing is written and the message says why.
+void TstProjectFile::archiveSpreadsWithinItsBounds()
+{
+    QFETCH(int, files);
+    QFETCH(qint64, bytesEach);
+    QFETCH(bool, spread);
+    QProjectArchive archive;
+    for (int i = 0; i < files; ++i) {
+        // Never filled: only their sizes count before anything is written.
+        QByteArray bytes(bytesEach, Qt::Uninitialized);
+        if (bytesEach < 64)
+            bytes.fill(char('a' + i % 26));
+        QVERIFY(archive.addFile(QStringLiteral("f%1.pat").arg(i), bytes));
+    }
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("cartella"));
+    QVERIFY(QDir().mkpath(folder));
+    if (spread) {
+        // Files of an earlier extraction: replaced whole.
+        for (const QString &name : archive.listFiles()) {
+            QFile old(folder + QLatin1Char('/') + name);
+            QVERIFY(old.open(QIODevice::WriteOnly));
+            old.write("prima, più lungo del nuovo");
+        }
+    }
+    QString error;
+    QCOMPARE(archive.extractFiles(folder + QLatin1Char('/'), &error), spread);
+    const QStringList written = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    if (spread) {
+        QCOMPARE(error, QString());
+        QCOMPARE(written, archive.listFiles());
+        for (const QString &name : written) {
+            QFile f(folder + QLatin1Char('/') + name);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), archive.file(name));
+        }
+        return;
+    }
+    QCOMPARE(written, QStringList());
+    // What the archive holds, and what it may spread.
+    for (const qint64 figure : {qint64(files), files * bytesEach, qint64(QProjectArchive::maxFiles()),
+                                QProjectArchive::maxTotalBytes()})
+        QVERIFY2(error.contains(QString::number(figure)), qPrintable(error));
+}
+
+// A folder is packed only when the saved project would open again with it;
+// one file more, and the archive keeps what it held.
+void TstProjectFile::folderPacksWhatOpensAgain()
+{
+    const QString root = m_dir.filePath(QStringLiteral("arch-conta"));
+    auto doc = newDoc();
+    QVERIFY(doc);
+    QProjectDoc *p = doc->refProjectDoc();
+    QVERIFY(p->createProjArch(m_dir.filePath(QStringLiteral("conta.orv")), root));
+    const QString folder = p->getProjArchDir();
+    QDir(folder).removeRecursively();
+    QVERIFY(QDir().mkpath(folder));
+    const auto addFile = [&folder](int i) {
+        QFile f(folder + QStringLiteral("/f%1.pat").arg(i));
+        return f.open(QIODevice::WriteOnly) && f.putChar(char('a' + i % 26));
+    };
+    const int files = QProjectArchive::maxFiles();
+    for (int i = 0; i < files; ++i)
+        QVERIFY(addFile(i));
+    QVERIFY(p->importProjArch());
+    const QString path = m_dir.filePath(QStringLiteral("conta.orv"));
+    QVERIFY(doc->saveProject(path));
+    QOrvandoDoc back(m_machine.get());
+    QVERIFY(back.loadProject(path));
+    QCOMPARE(back.refProjectDoc()->refProjectArchive()->listFiles().size(), files);
+
+    QVERIFY(addFile(files));
+    QVERIFY(!p->importProjArch());
+    QCOMPARE(p->refProjectArchive()->listFiles().size(), files);
+    QVERIFY(p->deleteProjArch(root));
 }
 
 QTEST_MAIN(TstProjectFile)

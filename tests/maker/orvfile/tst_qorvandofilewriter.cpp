@@ -1,5 +1,7 @@
 // The one atomic file writer: a write lands whole or not at all, durable or
-// as a working copy, and a failure comes back as a reason naming the file.
+// as a working copy, and a failure comes back as a reason naming the file;
+// a scratch file of a new name is written in place, and a failure leaves
+// nothing under the name.
 #include <QtTest>
 
 #include "../orvcom/fulldisk.h"
@@ -30,6 +32,8 @@ private slots:
     void replacedFileKeepsItsModeAndLinks_data();
     void replacedFileKeepsItsModeAndLinks();
     void newFileGetsTheUsualMode();
+    void scratchWritesANewNameInPlace_data();
+    void scratchWritesANewNameInPlace();
     void moveIntoReplacesByTheSameRules_data();
     void moveIntoReplacesByTheSameRules();
 
@@ -55,6 +59,14 @@ void bothSyncs()
     QTest::addColumn<Writer::Sync>("sync");
     QTest::newRow("durable") << Writer::Durable;
     QTest::newRow("working copy") << Writer::WorkingCopy;
+}
+
+void allSyncs()
+{
+    QTest::addColumn<Writer::Sync>("sync");
+    QTest::newRow("durable") << Writer::Durable;
+    QTest::newRow("working copy") << Writer::WorkingCopy;
+    QTest::newRow("scratch") << Writer::Scratch;
 }
 
 // A file nobody may write, also for root (immutable attribute).
@@ -90,7 +102,7 @@ private:
 
 void TstFileWriter::writesTheWholeFile_data()
 {
-    bothSyncs();
+    allSyncs();
 }
 
 void TstFileWriter::writesTheWholeFile()
@@ -290,7 +302,7 @@ void TstFileWriter::permissionsAreThoseAsked()
 
 void TstFileWriter::replacedFileKeepsItsModeAndLinks_data()
 {
-    bothSyncs();
+    allSyncs();
 }
 
 // A name that is a link: the file it points to is replaced, the link stays,
@@ -334,6 +346,52 @@ void TstFileWriter::newFileGetsTheUsualMode()
 #else
     QSKIP("file modes are a Unix matter");
 #endif
+}
+
+void TstFileWriter::scratchWritesANewNameInPlace_data()
+{
+    QTest::addColumn<QString>("failure");
+    QTest::newRow("written") << QString();
+    QTest::newRow("content cannot be made") << "fill";
+    QTest::newRow("disk full") << "full";
+}
+
+// A scratch file of a name not there yet: made under its own name, nothing
+// beside it while it is written, nothing short left under it on a failure,
+// which names the file.
+void TstFileWriter::scratchWritesANewNameInPlace()
+{
+    QFETCH(QString, failure);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("copia.bin"));
+    const QByteArray content("una copia di lavoro");
+    QStringList seen;
+    Writer::Failure why;
+    const auto fill = [&](QIODevice &d) {
+        seen = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+        return d.write(content) == content.size() && failure != QLatin1String("fill");
+    };
+    QString error;
+    if (failure == QLatin1String("full")) {
+#ifdef Q_OS_UNIX
+        QVERIFY(fulldisk::withFileSizeLimit(4, [&] { error = Writer::write(path, fill, {}, Writer::Scratch, &why); }));
+#else
+        QSKIP("no file size limit to stand for a full disk");
+#endif
+    } else {
+        error = Writer::write(path, fill, {}, Writer::Scratch, &why);
+    }
+    QCOMPARE(seen, QStringList{QStringLiteral("copia.bin")});
+    if (failure.isEmpty()) {
+        QCOMPARE(error, QString());
+        QCOMPARE(readAll(path), content);
+        return;
+    }
+    QVERIFY2(error.contains(QDir::toNativeSeparators(path)), qPrintable(error));
+    QCOMPARE(int(why.stage), int(Writer::Failure::Write));
+    if (failure == QLatin1String("full"))
+        QVERIFY2(error.contains(qt_error_string(EFBIG)), qPrintable(error));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
 }
 
 void TstFileWriter::moveIntoReplacesByTheSameRules_data()
