@@ -78,6 +78,7 @@ public:
     static constexpr int kDockText = 18;
     static constexpr int kDockModifyRanks = 19;
     static constexpr int kDockDrawingSize = 20;
+    static constexpr int kDockPickColor = 26;
     // The engine tool a dock id chooses; -1 for 27, 28 and unknown ids.
     static int toolOfDockId(int dockId);
     // The dock id that shows an engine tool; -1 for a tool the dock shows

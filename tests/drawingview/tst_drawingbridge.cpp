@@ -519,22 +519,19 @@ void TstDrawingBridge::arrowsOnTheCommandPlane()
     QFETCH(int, arrow);
     // A drawing resized by a key is the active project window's: this one
     // is shown after its main window, as a user opens it, to be active.
-    delete m_pMain;
-    m_pMain = nullptr;
-    testsupport::MainWindowFixture fixture;
+    m_fixture.stop();
     QString error;
-    QVERIFY2(fixture.start(64, QSize(1000, 800), true, &error), qPrintable(error));
-    m_pMain = fixture.main();
-    m_pWindow = fixture.window();
-    const auto release = qScopeGuard([this] {
-        m_pMain = nullptr;
-        m_pWindow = nullptr;
-    });
+    QVERIFY2(m_fixture.start(64, QSize(1000, 800), true, &error), qPrintable(error));
+    m_pMain = m_fixture.main();
+    m_pWindow = m_fixture.window();
     QProjectChildWindow *w = m_pWindow;
     QCOMPARE(m_pMain->activeChild(), w);
+    // The article build entered as a user enters it, then its command plane.
+    // The fixture's window is not opened through the main window's loader,
+    // which wires the article build's dock to it.
     w->connectDockBuildArt();
-    w->snapshotWorkDoc();
-    w->dockBuildArt()->setProject(w->workDoc(), w->projectImage(), w->orvandoMachine());
+    QVERIFY(QMetaObject::invokeMethod(m_pMain, "slotOpenBuildArt", Qt::DirectConnection));
+    QVERIFY(w->isBuildArtOpen());
     emit w->dockBuildArt()->signalViewCommand(true, w->projectDoc()->getPathFileName());
     QVERIFY(view()->m_bCommandMode);
     pickTool(20); // modify the drawing's size
