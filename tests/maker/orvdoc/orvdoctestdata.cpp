@@ -5,6 +5,7 @@
 #include "qprojectdoc.h"
 
 #include <QTemporaryDir>
+#include <QtEndian>
 
 namespace OrvDocTest {
 
@@ -147,6 +148,26 @@ void fillProject(QProjectDoc &doc)
     preview.fill(qRgb(200, 10, 10));
     doc.compileHeader();
     doc.setPreview(preview);
+}
+
+QByteArray compressedFile(QOrvDocFile::Kind kind, const QDocHeader &header, const QByteArray &stored,
+                          qint64 unpacked)
+{
+    QByteArray file = QOrvDocFile::encode(kind, header, QByteArray(), false);
+    const qsizetype hlen = qsizetype(qFromLittleEndian<quint32>(file.constData() + 12));
+    file.truncate(16 + hlen);
+    qToLittleEndian<quint16>(1, file.data() + 10); // compressed
+    char word[4];
+    qToLittleEndian(QOrvDocFile::crc32(file.constData(), file.size()), word);
+    file.append(word, 4);
+    qToLittleEndian(quint32(stored.size()), word);
+    file.append(word, 4);
+    qToLittleEndian(quint32(unpacked), word);
+    file.append(word, 4);
+    file += stored;
+    qToLittleEndian(QOrvDocFile::crc32(file.constData(), file.size()), word);
+    file.append(word, 4);
+    return file;
 }
 
 } // namespace OrvDocTest

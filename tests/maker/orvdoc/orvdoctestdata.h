@@ -1,6 +1,9 @@
 #pragma once
 // Shared fixtures of the document tests: a demo machine in a temporary
 // folder and a project with something in every part.
+#include "qorvdocfile.h"
+
+#include <QByteArray>
 #include <QString>
 
 class QOrvandoMachine;
@@ -16,4 +19,8 @@ QOrvandoMachine *demoMachine(const QTemporaryDir &dir, QString *error = nullptr)
 void fillCommands(QCommand &set, int seed);
 // Fills every part of a project made by createProjectDoc.
 void fillProject(QProjectDoc &doc);
+// The whole file of a kind around a compressed body given as stored (its
+// stated size first), declaring `unpacked` bytes, its checksums right.
+QByteArray compressedFile(QOrvDocFile::Kind kind, const QDocHeader &header, const QByteArray &stored,
+                          qint64 unpacked);
 } // namespace OrvDocTest

@@ -6,6 +6,7 @@
 // Projects of a real size still open.
 #include <QtTest>
 
+#include "orvdoctestdata.h"
 #include "orvdoctags.h"
 #include "qdocinfo.h"
 #include "qfreemodedoc.h"
@@ -139,28 +140,6 @@ void smallDocument(QOrvDocFile::Kind kind, QDocHeader &header, QByteArray &body)
     }
     header.machineName = info.m_strMachineName;
     body = w.data();
-}
-
-// The whole file around a compressed body given as stored (size first),
-// unpacking to `unpacked` bytes, its checksums right.
-QByteArray compressedFile(QOrvDocFile::Kind kind, const QDocHeader &header, const QByteArray &stored,
-                          qint64 unpacked)
-{
-    QByteArray file = QOrvDocFile::encode(kind, header, QByteArray(), false);
-    const qsizetype hlen = qsizetype(qFromLittleEndian<quint32>(file.constData() + 12));
-    file.truncate(16 + hlen);
-    qToLittleEndian<quint16>(1, file.data() + 10); // compressed
-    char word[4];
-    qToLittleEndian(QOrvDocFile::crc32(file.constData(), file.size()), word);
-    file.append(word, 4);
-    qToLittleEndian(quint32(stored.size()), word);
-    file.append(word, 4);
-    qToLittleEndian(quint32(unpacked), word);
-    file.append(word, 4);
-    file += stored;
-    qToLittleEndian(QOrvDocFile::crc32(file.constData(), file.size()), word);
-    file.append(word, 4);
-    return file;
 }
 
 QByteArray blockHeader(quint32 tag, qint64 length)
@@ -347,7 +326,7 @@ void TstHostileFiles::refusedWithinTheirBound_data()
             ZeroStream zeros;
             zeros.zeros(mib * MiB);
             QTest::addRow("%s, zeros to %lld MiB", ext, mib)
-                << kind << compressedFile(kind, header, zeros.stored(), zeros.size());
+                << kind << OrvDocTest::compressedFile(kind, header, zeros.stored(), zeros.size());
         }
         // A sound document, then two blocks of a newer version of 200 MiB
         // each, whose bytes together pass what a file may keep.
@@ -358,7 +337,7 @@ void TstHostileFiles::refusedWithinTheirBound_data()
             newer.zeros(200 * MiB);
         }
         QTest::addRow("%s, two blocks of a newer version of 200 MiB", ext)
-            << kind << compressedFile(kind, header, newer.stored(), newer.size());
+            << kind << OrvDocTest::compressedFile(kind, header, newer.stored(), newer.size());
         // An archive of 65,536 modules, each with 256 blocks of a newer
         // version: each module alone within the limit of a file.
         if (kind != QOrvDocFile::KindLink) {

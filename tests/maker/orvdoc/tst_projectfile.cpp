@@ -781,20 +781,7 @@ void TstProjectFile::inflatingStopsAtTheStatedSize()
     stored += stream;
     QDocHeader header;
     header.machineName = m_machine->getName();
-    QByteArray file = QOrvDocFile::encode(QOrvDocFile::KindProject, header, QByteArray(), false);
-    const qsizetype hlen = qsizetype(qFromLittleEndian<quint32>(file.constData() + 12));
-    file.truncate(16 + hlen);
-    qToLittleEndian<quint16>(1, file.data() + 10);   // compressed
-    char word[4];
-    qToLittleEndian(QOrvDocFile::crc32(file.constData(), file.size()), word);
-    file.append(word, 4);
-    qToLittleEndian(quint32(stored.size()), word);
-    file.append(word, 4);
-    qToLittleEndian(stated, word);
-    file.append(word, 4);
-    file += stored;
-    qToLittleEndian(QOrvDocFile::crc32(file.constData(), file.size()), word);
-    file.append(word, 4);
+    const QByteArray file = OrvDocTest::compressedFile(QOrvDocFile::KindProject, header, stored, stated);
 
     const qint64 before = peakMemoryKb();
     QProjectDoc doc;
