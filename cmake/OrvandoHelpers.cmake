@@ -5,11 +5,45 @@
 # folders and a run started by hand behaves as one CTest starts.
 # It passes only with exit code 0 and QtTest's totals showing no failure
 # (see RunQtTest.cmake).
+# orvando_moc(<target> <sources...>)
+# moc for a test or fuzz program's own files, in place of AUTOMOC: a test
+# declares its classes in its own source, so moc reads that file alone and
+# writes <source>.moc (which the source includes) or, for a header,
+# moc_<header>.cpp (compiled with the program). AUTOMOC would follow every
+# include through the target's include paths: over a second of parsing per
+# test program in each tree, and an empty moc source compiled per target,
+# for the same output. No form is drawn there, so uic stays off too.
+function(orvando_moc target)
+    set_target_properties(${target} PROPERTIES AUTOMOC OFF AUTOUIC OFF)
+    set(dir ${CMAKE_CURRENT_BINARY_DIR}/${target}_moc)
+    foreach(src ${ARGN})
+        get_filename_component(path ${src} ABSOLUTE)
+        get_filename_component(base ${src} NAME_WE)
+        get_filename_component(ext ${src} LAST_EXT)
+        if(ext STREQUAL ".cpp")
+            set(out ${dir}/${base}.moc)
+        elseif(ext STREQUAL ".h")
+            set(out ${dir}/moc_${base}.cpp)
+        else()
+            continue()
+        endif()
+        add_custom_command(OUTPUT ${out} COMMAND Qt6::moc --no-notes -o ${out} ${path}
+                           DEPENDS ${path} Qt6::moc VERBATIM)
+        target_sources(${target} PRIVATE ${out})
+    endforeach()
+    target_include_directories(${target} PRIVATE ${dir})
+endfunction()
+
 function(orvando_add_test name)
     cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
+    orvando_moc(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE OrvandoTestHome Qt6::Test ${T_LIBS})
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+    if(ORVANDO_SKIP_ASAN_TESTS AND "asan" IN_LIST T_LABELS)
+        set_target_properties(${name} PROPERTIES EXCLUDE_FROM_ALL ON)
+        return()
+    endif()
     # The script ends a hanging program itself, before CTest would end the
     # script and leave the program running.
     add_test(NAME ${name} COMMAND ${CMAKE_COMMAND} -DPROGRAM=$<TARGET_FILE:${name}> -DTIMEOUT=290
@@ -37,6 +71,7 @@ endfunction()
 function(orvando_add_fuzzer name)
     cmake_parse_arguments(F "" "" "SOURCES;LIBS" ${ARGN})
     add_executable(${name} ${F_SOURCES})
+    orvando_moc(${name} ${F_SOURCES})
     target_link_libraries(${name} PRIVATE ${F_LIBS})
     target_link_options(${name} PRIVATE -fsanitize=fuzzer)
     set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/fuzz)

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test: the test suite, then the
-# tests labelled "asan" and every fuzz target under AddressSanitizer (clang),
-# then the tests labelled "tsan" (those that run work on other threads) under
-# ThreadSanitizer (clang).
+# Installs what is missing, builds, and runs every test: the tests not labelled
+# "asan" in a release build, then those labelled "asan" and every fuzz target
+# under AddressSanitizer (clang; a debug build, so the invariants the code
+# asserts are checked too), then the tests labelled "tsan" (those that run
+# work on other threads) under ThreadSanitizer (clang). Each test labelled
+# "asan" is built and run once, in the AddressSanitizer tree.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh clang libclang-rt-14-dev llvm
@@ -12,7 +14,8 @@ jobs=${ORVANDO_JOBS:-$(nproc)}
 fuzz_seconds=${ORVANDO_FUZZ_SECONDS:-10}
 
 echo "== Build and test"
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANDO_TESTS=ON "${ORVANDO_LAUNCHER[@]}"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DORVANDO_TESTS=ON -DORVANDO_SKIP_ASAN_TESTS=ON \
+    "${ORVANDO_LAUNCHER[@]}"
 cmake --build build -j "$jobs"
 ctest --test-dir build --output-on-failure --no-tests=error -j "$jobs"
 echo "-- CPU time so far (this shell, then its children: user, system):"
@@ -41,21 +44,39 @@ fuzz_failed() {
     echo "FUZZ FAILURE in $name"
     exit 1
 }
+# Each target fuzzes on one core for the same time whether or not others run
+# beside it: as many at once as there are jobs.
+fuzz_one() {
+    local f=$1 name work
+    name=$(basename "$f")
+    work=build-asan/fuzz-work/$name
+    local seeds=()
+    [ -d "fuzz/corpus/$name" ] && seeds=("fuzz/corpus/$name")
+    "$f" -seed=1 -max_total_time="$fuzz_seconds" -rss_limit_mb=2048 -artifact_prefix="$work/" \
+        "$work/corpus" "${seeds[@]}" 2>"$work/log"
+}
+fuzzers=()
 if [ -d build-asan/fuzz ]; then
     for f in build-asan/fuzz/*; do
         { [ -f "$f" ] && [ -x "$f" ]; } || continue
-        name=$(basename "$f")
-        work=build-asan/fuzz-work/$name
-        rm -rf "$work"
-        mkdir -p "$work/corpus"
-        seeds=()
-        [ -d "fuzz/corpus/$name" ] && seeds=("fuzz/corpus/$name")
-        echo "-- fuzzing $name for ${fuzz_seconds}s"
-        "$f" -seed=1 -max_total_time="$fuzz_seconds" -rss_limit_mb=2048 -artifact_prefix="$work/" \
-            "$work/corpus" "${seeds[@]}" 2>"$work/log" || fuzz_failed "$name" "$work"
-        tail -n 1 "$work/log"
+        fuzzers+=("$f")
     done
 fi
+for f in "${fuzzers[@]}"; do
+    work=build-asan/fuzz-work/$(basename "$f")
+    rm -rf "$work"
+    mkdir -p "$work/corpus"
+    echo "-- fuzzing $(basename "$f") for ${fuzz_seconds}s"
+    { fuzz_one "$f" && echo 0 >"$work/status" || echo 1 >"$work/status"; } &
+    while [ "$(jobs -rp | wc -l)" -ge "$jobs" ]; do wait -n || true; done
+done
+wait
+for f in "${fuzzers[@]}"; do
+    name=$(basename "$f")
+    work=build-asan/fuzz-work/$name
+    [ "$(cat "$work/status" 2>/dev/null)" = 0 ] || fuzz_failed "$name" "$work"
+    echo "-- $name: $(tail -n 1 "$work/log")"
+done
 echo "-- CPU time so far (this shell, then its children: user, system):"
 times
 unset ASAN_OPTIONS LSAN_OPTIONS UBSAN_OPTIONS
