@@ -1,10 +1,3 @@
-# orvando_add_test(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>])
-# One QtTest executable, registered with CTest. The program itself runs
-# headless and makes a throw-away home of its own for each run
-# (tests/support/testhome.cpp), so no test touches the user's settings or
-# folders and a run started by hand behaves as one CTest starts.
-# It passes only with exit code 0 and QtTest's totals showing no failure
-# (see RunQtTest.cmake).
 # orvando_moc(<target> <sources...>)
 # moc for a test or fuzz program's own files, in place of AUTOMOC: a test
 # declares its classes in its own source, so moc reads that file alone and
@@ -34,8 +27,18 @@ function(orvando_moc target)
     target_include_directories(${target} PRIVATE ${dir})
 endfunction()
 
+# orvando_add_test(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>] [SLOW])
+# One QtTest executable, registered with CTest. The program itself runs
+# headless and makes a throw-away home of its own for each run
+# (tests/support/testhome.cpp), so no test touches the user's settings or
+# folders and a run started by hand behaves as one CTest starts.
+# It passes only with exit code 0 and QtTest's totals showing no failure
+# (see RunQtTest.cmake). With ORVANDO_SKIP_ASAN_TESTS a test labelled asan is
+# built by name only and not registered. A SLOW test (some 30 s or more in a
+# tree that runs it) starts before the others, so that on few cores it does
+# not run alone at the end.
 function(orvando_add_test name)
-    cmake_parse_arguments(T "" "" "SOURCES;LIBS;LABELS" ${ARGN})
+    cmake_parse_arguments(T "SLOW" "" "SOURCES;LIBS;LABELS" ${ARGN})
     add_executable(${name} ${T_SOURCES})
     orvando_moc(${name} ${T_SOURCES})
     target_link_libraries(${name} PRIVATE OrvandoTestHome Qt6::Test ${T_LIBS})
@@ -58,6 +61,9 @@ function(orvando_add_test name)
     set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED ${name}_home)
     if(T_LABELS)
         set_tests_properties(${name} ${name}_home PROPERTIES LABELS "${T_LABELS}")
+    endif()
+    if(T_SLOW)
+        set_tests_properties(${name} ${name}_home PROPERTIES COST 100)
     endif()
     if("asan" IN_LIST T_LABELS)
         add_dependencies(orvando_asan ${name})
