@@ -64,7 +64,8 @@
 // association index has module associations takes, on the needle ranges of
 // the association, the stitch each range's first module names. Information
 // word of a free cell: stitch, association index << 8, bit 16 when the cell
-// differs from the start cells.
+// differs from the start cells. The free cells are the free-mode data's; they
+// become the project's stitch plane only in free-command mode.
 //
 // Every call works on a copy of the project; the caller swaps it in only on
 // success.
@@ -998,7 +999,12 @@ bool QAutEngine::buildFreeMglPlane(QProjectDoc &p, const QOrvandoMachine *m, Fai
     // Nothing of p changes before here: a failure leaves it as it was.
     fm->freePlaneInfo = freeWords(s, cells, *fm);
     fm->stitchCells = cells;
-    p.setMglPlane(cells, p.mglPlaneStamp());
+    // Free mode's work copy shows its cells as the stitch plane. Any other
+    // project (a derivation rebuilds the free-mode data of the live one)
+    // keeps the stitch plane of its own elaboration, which the automatic
+    // mode shows and codifies: the two stay apart, as free mode keeps them.
+    if (p.isFreeCmdMode())
+        p.setMglPlane(cells, p.mglPlaneStamp());
     return true;
 }
 

@@ -98,7 +98,8 @@ public:
     // Free mode: stitch information words of the cells, and the cells after
     // the module associations of the steps.
     static bool buildFreePlaneInfo(QProjectDoc &p, QVector<unsigned int> &info, Failure *why);
-    // (p changes only when it succeeds.)
+    // Into p's free-mode data, and p's stitch plane when p is in free-command
+    // mode (p changes only when it succeeds).
     static bool buildFreeMglPlane(QProjectDoc &p, const QOrvandoMachine *m, Failure *why);
     // The commands of c the elaboration made (user flag 0), every family.
     static QCommand automaticOnly(const QCommand &c);

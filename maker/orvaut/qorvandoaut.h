@@ -115,7 +115,8 @@ public:
     // data, or into the vector given).
     bool buildMglPlaneInfoFreeMode();
     bool buildMglPlaneInfoFreeMode(QVector<unsigned int> &freePlaneInfo);
-    // Free-mode stitch cells from the step and module associations.
+    // Free-mode stitch cells from the step and module associations, into the
+    // free-mode data; shown as the stitch plane in free-command mode only.
     bool buildMglPlaneFreeMode();
     // Automatic commands of free mode brought in line with the edited ones.
     bool applyPlaneCommandsFreeMode();

@@ -8,6 +8,7 @@
 // that leave document, machine and files as before.
 
 #include "support/demowindow.h"
+#include "support/stitchplanes.h"
 
 #include "graphictools/qdlggrhoptchangedim.h"
 
@@ -15,6 +16,7 @@
 #include "auxplanes/qprojectscsmanager.h"
 #include "commands/qprojectfreemodemanager.h"
 #include "drawingview/qprojectview.h"
+#include "projectwindow/qchildtitle.h"
 #include "projectwindow/qprojectchildwindow.h"
 
 #include "qcommand.h"
@@ -23,6 +25,7 @@
 #include "qdlgscsimport.h"
 #include "qorvdocwriter.h"
 #include "qmacparameter.h"
+#include "qorvandoaut.h"
 #include "qorvandodoc.h"
 #include "qorvandomachine.h"
 #include "qorvandomainwindow.h"
@@ -166,6 +169,8 @@ private slots:
     void failuresLeaveSourceUntouched();
     void derivedAsRecorded_data();
     void derivedAsRecorded();
+    void derivedStitchPlaneIsItsOwn_data();
+    void derivedStitchPlaneIsItsOwn();
     void newSizeUnderScsControl_data();
     void newSizeUnderScsControl();
     void resizeRefused_data();
@@ -184,6 +189,12 @@ private:
     // Marks the demo project protected and saves it as a copy of its own, the
     // way the user makes a protected project to work on.
     QString protectedCopy();
+    // The demo derived as the user derives it and saved as `target`: mode 0
+    // a new size (a diameter, b needles, c non-zero: ranks adapted); on a
+    // protected copy, 1 the drawing b ranks higher, 2 and 3 ranks inserted
+    // and deleted (a the clicked rank from the top, b and c the counts above
+    // and below).
+    bool derive(int mode, int a, int b, int c, const QString &target);
     // The demo project under SCS control, as an acquisition (simulated: one
     // unit a needle and step on every feed) from the USB folder puts it.
     bool scsControl();
@@ -907,27 +918,7 @@ void TstCreateSize::derivedAsRecorded()
     QFETCH(int, c);
     const QString tag = QString::fromLatin1(QTest::currentDataTag());
     const QString target = m_out.filePath(QStringLiteral("recorded-%1.orv").arg(mode * 100 + a + b + c));
-    if (mode == 0) {
-        answerSaveWith(target);
-        child()->snapshotSourceDoc();
-        QVERIFY(child()->createNewSize(QStringLiteral("DEMO-Rombi-%1").arg(a), a, b, c != 0));
-    } else {
-        QVERIFY(!protectedCopy().isEmpty());
-        const int h0 = project()->getHeight();
-        const int w0 = project()->getWidth();
-        child()->snapshotSourceDoc();
-        answerSaveWith(target);
-        if (mode == 1) {
-            QVERIFY(child()->changeDimensions(h0, 1, 0, b, 0));
-        } else {
-            if (mode == 2)
-                m_demo.window()->slot_changeDocSize(w0, h0 + b + c, a, b + c, 5, false, false, true, false);
-            else
-                m_demo.window()->slot_changeDocSize(w0, h0 - b - c, a - b, b + c, 7, false, false, true, false);
-            QVERIFY(child()->changeDimensions(h0, mode, h0 - a, b, c));
-        }
-    }
-    QVERIFY(QFile::exists(target));
+    QVERIFY(derive(mode, a, b, c, target));
     const QMap<QString, QString> parts = derivedParts(*project(), m_demo);
 
     const QString record = QStringLiteral(CREATESIZE_RECORD);
@@ -963,6 +954,84 @@ void TstCreateSize::derivedAsRecorded()
         if (!recorded.contains(it.key()))
             differ << it.key();
     QVERIFY2(differ.isEmpty(), qPrintable(QStringLiteral("differs from the record: %1").arg(differ.join(QStringLiteral(", ")))));
+}
+
+bool TstCreateSize::derive(int mode, int a, int b, int c, const QString &target)
+{
+    if (mode == 0) {
+        answerSaveWith(target);
+        child()->snapshotSourceDoc();
+        return child()->createNewSize(QStringLiteral("DEMO-Rombi-%1").arg(a), a, b, c != 0) && QFile::exists(target);
+    }
+    if (protectedCopy().isEmpty())
+        return false;
+    const int h0 = project()->getHeight();
+    const int w0 = project()->getWidth();
+    child()->snapshotSourceDoc();
+    answerSaveWith(target);
+    bool done = false;
+    if (mode == 1) {
+        done = child()->changeDimensions(h0, 1, 0, b, 0);
+    } else {
+        if (mode == 2)
+            m_demo.window()->slot_changeDocSize(w0, h0 + b + c, a, b + c, 5, false, false, true, false);
+        else
+            m_demo.window()->slot_changeDocSize(w0, h0 - b - c, a - b, b + c, 7, false, false, true, false);
+        done = child()->changeDimensions(h0, mode, h0 - a, b, c);
+    }
+    return done && QFile::exists(target);
+}
+
+void TstCreateSize::derivedStitchPlaneIsItsOwn_data()
+{
+    QTest::addColumn<int>("mode"); // as derive(); -1 the demo itself, saved as it is
+    QTest::addColumn<int>("a");
+    QTest::addColumn<int>("b");
+    QTest::addColumn<int>("c");
+    QTest::newRow("the demo itself") << -1 << 0 << 0 << 0;
+    QTest::newRow("new size 15 / 1344") << 0 << 15 << 1344 << 0;
+    QTest::newRow("drawing 16 ranks higher") << 1 << 0 << 16 << 0;
+    QTest::newRow("insert 8 above rank 100") << 2 << 100 << 8 << 0;
+    QTest::newRow("delete 8 above rank 100") << 3 << 100 << 8 << 0;
+}
+
+// The demo's free-mode data associates modules with steps, which change
+// free mode's stitch cells. A derivation rebuilds that data at the derived
+// size, and its stitch cells go there only: the derived project's stitch
+// plane, which the automatic mode shows and codifies, is its own automatic
+// build. Saved and read back, the three agree with what the drawing gives.
+void TstCreateSize::derivedStitchPlaneIsItsOwn()
+{
+    QFETCH(int, mode);
+    QFETCH(int, a);
+    QFETCH(int, b);
+    QFETCH(int, c);
+    QVERIFY(!project()->refFreeMode()->listModuleMglAssociationIndex().isEmpty());
+    const QString target = m_out.filePath(QStringLiteral("stitch-%1.orv").arg(mode * 100 + a + b + c));
+    if (mode < 0) {
+        QVERIFY(child()->writeProject(target));
+    } else {
+        QVERIFY2(derive(mode, a, b, c, target), qPrintable(m_demo.advisors.join(QLatin1Char('|'))));
+        QVERIFY(project()->refFreeMode()->hasData);
+    }
+    const testsupport::StitchPlanes planes = testsupport::compareStitchPlanes(target, child()->orvandoMachine());
+    QVERIFY2(planes.faults().isEmpty(), qPrintable(planes.faults()));
+    QVERIFY(planes.cells > 0);
+    // The module associations change free mode's cells: the planes differ.
+    QVERIFY(planes.moduleCells > 0);
+
+    // "Piano Maglia" shows the stitch plane of a fresh automatic build.
+    m_demo.window()->updateMenus(true);
+    QPushButton *stitch = child()->titleStrip()->planeButton(eProjViewPlaneStitch);
+    QVERIFY(stitch && stitch->isEnabled());
+    QTest::mouseClick(stitch, Qt::LeftButton);
+    QCOMPARE(child()->currentPlane(), int(eProjViewPlaneStitch));
+    const QImage shown = m_demo.plane(eProjViewPlaneStitch);
+    QOrvandoAut aut(child()->orvandoDoc());
+    QVERIFY2(aut.buildMglPlane(true), qPrintable(aut.lastError()));
+    QVERIFY(child()->projectImage()->updateShowHBitmapPlane(eProjViewPlaneStitch));
+    QVERIFY(!shown.isNull());
+    QCOMPARE(shown, m_demo.plane(eProjViewPlaneStitch));
 }
 
 bool TstCreateSize::scsControl()

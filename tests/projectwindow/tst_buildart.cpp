@@ -11,6 +11,7 @@
 
 #include "support/demowindow.h"
 #include "support/mainwindowfixture.h"
+#include "support/stitchplanes.h"
 
 #include "core/qorvandoprompt.h"
 #include "commands/qcommandview.h"
@@ -761,21 +762,28 @@ void TstBuildArt::freeCommandsAfterTheSave_data()
     QTest::addColumn<bool>("edit");    // a stitch-motor point changed in free-command mode
     QTest::addColumn<int>("editStep"); // its step, from the last take-down step
     QTest::addColumn<bool>("told");    // the user hears of an edit left behind
-    QTest::newRow("no edit") << false << 0 << false;
-    QTest::newRow("an edit in the drawing") << true << -10 << false;
+    QTest::addColumn<bool>("fresh");   // free mode started afresh; else the demo's own free-mode data
+    QTest::newRow("no edit") << false << 0 << false << true;
+    QTest::newRow("an edit in the drawing") << true << -10 << false << true;
     // The take-down goes from 3 steps to 1: its last step is no more.
-    QTest::newRow("an edit on a take-down step dropped") << true << 0 << true;
+    QTest::newRow("an edit on a take-down step dropped") << true << 0 << true << true;
+    // Its steps have module associations, which change free mode's stitch
+    // cells.
+    QTest::newRow("the demo's free-mode data, with modules") << false << 0 << false << false;
 }
 
 // The article build of a protected project whose free-mode data was started
 // afresh, saved after the take-down was made shorter: the free-mode data is
 // rebuilt on the new commands, and the user hears only of edits that could
-// not follow, which the free-command report lists.
+// not follow, which the free-command report lists. The saved article's stitch
+// plane, shown and coded in automatic mode, is its own automatic build; free
+// mode's stitch cells go to the free-mode data only.
 void TstBuildArt::freeCommandsAfterTheSave()
 {
     QFETCH(bool, edit);
     QFETCH(int, editStep);
     QFETCH(bool, told);
+    QFETCH(bool, fresh);
     // Built once and confirmed, with the demo's take-down of 3 steps.
     QDockBuildArt *dock = openBuildArt();
     QVERIFY(dock);
@@ -793,30 +801,33 @@ void TstBuildArt::freeCommandsAfterTheSave()
     m_demo.window()->actionByText(QStringLiteral("Modalità Protetta"))->trigger();
     QVERIFY(project->isProtectedMode());
 
-    // Free-command mode started afresh and confirmed, one point changed.
     QProjectChildWindow *w = active();
-    w->snapshotFreeModeDoc();
-    QVERIFY(w->enterFreeMode(true, true));
-    if (QDlgFreeCmdReport *report = w->freeModeManager()->m_pDlgReport)
-        report->reject();
+    QVERIFY(!project->refFreeMode()->listModuleMglAssociationIndex().isEmpty());
     const int feeds = project->projectFeeds();
     const int lastStep = project->getCaricoSize() + project->getHeight() / feeds + project->getScaricoSize() - 1;
-    if (edit) {
-        auto accept = [](QDlgCmdDevice &d) {
-            d.setField(QStringLiteral("spnValue"), 77);
-            return 1;
-        };
-        QDlgCmdDevice::setTestHook(accept);
-        QDlgCmdDeviceMppFree::setTestHook([accept](QDlgCmdDeviceMppFree &d) { return accept(d); });
-        const bool changed = !w->modifyCommandPointFreeMode(0, QPoint(0, (lastStep + editStep) * feeds)).isEmpty();
-        QDlgCmdDevice::setTestHook({});
-        QDlgCmdDeviceMppFree::setTestHook({});
-        QVERIFY(changed);
+    if (fresh) {
+        // Free-command mode started afresh and confirmed, one point changed.
+        w->snapshotFreeModeDoc();
+        QVERIFY(w->enterFreeMode(true, true));
+        if (QDlgFreeCmdReport *report = w->freeModeManager()->m_pDlgReport)
+            report->reject();
+        if (edit) {
+            auto accept = [](QDlgCmdDevice &d) {
+                d.setField(QStringLiteral("spnValue"), 77);
+                return 1;
+            };
+            QDlgCmdDevice::setTestHook(accept);
+            QDlgCmdDeviceMppFree::setTestHook([accept](QDlgCmdDeviceMppFree &d) { return accept(d); });
+            const bool changed = !w->modifyCommandPointFreeMode(0, QPoint(0, (lastStep + editStep) * feeds)).isEmpty();
+            QDlgCmdDevice::setTestHook({});
+            QDlgCmdDeviceMppFree::setTestHook({});
+            QVERIFY(changed);
+        }
+        QVERIFY(w->commitFreeMode());
+        QVERIFY(w->exitFreeMode());
+        QVERIFY(w->writeProject(path));
+        w->setModified(false, 0);
     }
-    QVERIFY(w->commitFreeMode());
-    QVERIFY(w->exitFreeMode());
-    QVERIFY(w->writeProject(path));
-    w->setModified(false, 0);
 
     // The take-down made shorter, elaborated, confirmed and saved.
     dock = openBuildArt();
@@ -848,6 +859,9 @@ void TstBuildArt::freeCommandsAfterTheSave()
     QCOMPARE(fm.carryNotes.size(), told ? 1 : 0);
     const QCommandDevice *d = fm.freeCommands.refCommandPoint(0, QPoint(0, (lastStep + editStep) * feeds));
     QCOMPARE(d && d->userFlag == 2, edit && !told);
+    const testsupport::StitchPlanes planes = testsupport::compareStitchPlanes(path, w->orvandoMachine());
+    QVERIFY2(planes.faults().isEmpty(), qPrintable(planes.faults()));
+    QCOMPARE(planes.moduleCells > 0, !fresh);
 }
 
 QTEST_MAIN(TstBuildArt)

@@ -25,6 +25,7 @@ private slots:
     void initTestCase();
     void init();
 
+    void freeStitchPlaneFollowsTheAssociations_data();
     void freeStitchPlaneFollowsTheAssociations();
     void freeWordsOfATallProject();
     void applyKeepsWhatTheUserRemoved();
@@ -62,9 +63,23 @@ void TstFreeMode::init()
     QVERIFY2(aut.projectElaborate(true), qPrintable(aut.lastError()));
 }
 
+void TstFreeMode::freeStitchPlaneFollowsTheAssociations_data()
+{
+    QTest::addColumn<bool>("freeCmdMode");
+    // Free mode's work copy shows the free cells as its stitch plane.
+    QTest::newRow("in free-command mode") << true;
+    // A derivation rebuilds the free-mode data of a project in automatic
+    // mode: its stitch plane stays its elaboration's.
+    QTest::newRow("in automatic mode") << false;
+}
+
 void TstFreeMode::freeStitchPlaneFollowsTheAssociations()
 {
+    QFETCH(bool, freeCmdMode);
     QProjectDoc *p = m_doc->refProjectDoc();
+    p->setFreeCmdMode(freeCmdMode);
+    const QStringList automatic = stitchRows(*m_doc);
+    QCOMPARE(automatic, (QStringList{"0000", "0000", "0000", "0000", "HHHH", "HHHH"}));
     QProjectFreeMode *fm = p->refFreeMode();
     fm->initStepsAssociation(p->projectElaSteps());
     fm->setStepRangeAssociation(2, 2, 1, qRgb(1, 2, 3));
@@ -74,8 +89,13 @@ void TstFreeMode::freeStitchPlaneFollowsTheAssociations()
     QOrvandoAut aut(m_doc.get());
     QVERIFY2(aut.buildMglPlaneFreeMode(), qPrintable(aut.lastError()));
     // Rows from the top: step 2 = lines 4, 5 = rows 1, 0.
-    QCOMPARE(stitchRows(*m_doc), (QStringList{"0110", "0110", "0000", "0000", "HHHH", "HHHH"}));
-    QCOMPARE(fm->stitchCells, *p->refMglPlane());
+    const QStringList free{"0110", "0110", "0000", "0000", "HHHH", "HHHH"};
+    QCOMPARE(stitchRows(*m_doc), freeCmdMode ? free : automatic);
+    // The free-mode data holds the free cells either way.
+    QCOMPARE(fm->stitchCells.at(1), uchar(1));
+    QCOMPARE(fm->stitchCells == *p->refMglPlane(), freeCmdMode);
+    // The elaboration's own cells are untouched either way.
+    QCOMPARE(p->refDataEla()->stitchData, fm->startStitchCells);
     // Information words: stitch, association index, changed bit.
     QCOMPARE(fm->freePlaneInfo.size(), 24);
     QCOMPARE(fm->freePlaneInfo[1], 1u | (1u << 8) | 0x10000u);
@@ -84,9 +104,9 @@ void TstFreeMode::freeStitchPlaneFollowsTheAssociations()
     QVector<unsigned int> other;
     QVERIFY(aut.buildMglPlaneInfoFreeMode(other));
     QCOMPARE(other, fm->freePlaneInfo);
-    // The drum use follows the free cells.
+    // The drum use follows the cells shown.
     QVERIFY(aut.buildDrumPlaneUse());
-    QCOMPARE(aut.refPlaneDrumUse()->at(1), uchar(2));
+    QCOMPARE(aut.refPlaneDrumUse()->at(1), uchar(freeCmdMode ? 2 : 1));
 }
 
 // A tall project's words are made in blocks of rows on several threads:
