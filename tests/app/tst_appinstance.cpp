@@ -1,6 +1,7 @@
 // The program as a process: one instance at a time, also after a crash, the
 // exit codes of the start dialog's exit and of a too old environment, a
-// start refused when its lock or settings file is no ordinary file. The
+// start refused when its lock or settings file is no ordinary file or a lock
+// of it is a link, a lock file nobody holds taken over at once. The
 // program's second instance ends with 0; in test mode it fails loudly, so a
 // test that builds a second window cannot end as a pass. A segment of
 // another program that shares the System V key never stops a start.

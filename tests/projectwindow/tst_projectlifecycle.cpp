@@ -384,8 +384,7 @@ void TstProjectLifeCycle::longestNamesSaveInPlace_data()
             if (name.toUtf8().size() + 4 < bytes)
                 name += QLatin1Char('x');
             name += QStringLiteral(".orv");
-            QTest::addRow("%d bytes, %s", bytes, start == QLatin1String("Calza") ? "plain letters" : "multi-byte characters")
-                << name;
+            QTest::addRow("%d bytes, %s", bytes, plain ? "plain letters" : "multi-byte characters") << name;
         }
     }
 }
@@ -395,7 +394,8 @@ void TstProjectLifeCycle::longestNamesSaveInPlace_data()
 void TstProjectLifeCycle::longestNamesSaveInPlace()
 {
     QFETCH(QString, name);
-    QCOMPARE(int(name.toUtf8().size()), QString::fromLatin1(QTest::currentDataTag()).section(QLatin1Char(' '), 0, 0).toInt());
+    const int bytes = QString::fromLatin1(QTest::currentDataTag()).section(QLatin1Char(' '), 0, 0).toInt();
+    QCOMPARE(int(name.toUtf8().size()), bytes);
     const QString path = m_dir.filePath(QStringLiteral("lunghi/") + name);
     std::unique_ptr<QProjectChildWindow> w(savedProject(path));
     QVERIFY(w);

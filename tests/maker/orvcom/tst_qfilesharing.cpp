@@ -1,5 +1,6 @@
 // The project file lock: own locks, live locks of another process, stale
-// locks left by a process that no longer runs.
+// locks left by a process that no longer runs, a folder that takes no lock
+// told apart from a holder; and any lock file that nobody holds.
 #include "support/readonlyfolder.h"
 
 #include "qfilesharing.h"
@@ -625,7 +626,8 @@ void TstQFileSharing::folderThatTakesNoLock()
     QFETCH(QString, lock);
     QFETCH(bool, readOnlyFolder);
     QFETCH(bool, folderRefused);
-    const QString folder = project(QStringLiteral("chiusa-%1").arg(QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'))));
+    const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+    const QString folder = project(QStringLiteral("chiusa-") + tag);
     QVERIFY(QDir().mkpath(folder));
     QString p = folder + QStringLiteral("/progetto.orv");
     if (lock == QLatin1String("no folder"))
