@@ -19,6 +19,7 @@
 #include "qorvandoregistry.h"
 #include "qprojectdoc.h"
 #include "qprojectimage.h"
+#include "qunheldlock.h"
 #include "tools.h"
 
 #include <QAbstractButton>
@@ -186,9 +187,22 @@ void QOrvandoMainWindow::refuseStartFileThatIsNoFile()
     // and fails on a folder with nothing said: so each is looked at first,
     // before anything opens it. A missing one is made as usual.
     for (const QString &path : startFiles()) {
+        // A lock is made by name and never through a link: a link there,
+        // dangling or not, held the settings' lock for good and ended the
+        // start without a word. A settings file itself is read through one.
+        const bool lock = path.endsWith(QStringLiteral(".lock"));
+        const QUnheldLock::eKind kind = QUnheldLock::kindOf(path);
+        const bool link = lock && kind == QUnheldLock::eKindLink;
         const QFileInfo info(path);
-        if (!info.exists() || info.isFile())
+        if (!link && (!info.exists() || info.isFile())) {
+            // A lock file no process holds is left over, whatever it says:
+            // an empty or unreadable one ended the start without a word (the
+            // single-instance lock) or held it for half a minute (the
+            // settings' locks). One that is held stays.
+            if (lock && kind == QUnheldLock::eKindFile)
+                QUnheldLock::removeUnheld(path);
             continue;
+        }
         // The settings may be what cannot be read: the message goes in the
         // system's language.
         int language = QOrvandoRegistry::eLangEnglish;
@@ -201,10 +215,12 @@ void QOrvandoMainWindow::refuseStartFileThatIsNoFile()
         QDlgLanguageChooser(nullptr, nullptr, &m_translatorOrvando, &m_translatorOrvExt, &m_translatorOrvCom,
                             &m_translatorQt)
             .applyLanguage(language);
-        QOrvandoMessageBox(tr("Orvando non può partire: il file %1 nella cartella\n%2\nnon è un file ordinario "
-                              "(è una cartella, una FIFO o un dispositivo).\nToglierlo e avviare di nuovo Orvando.")
-                               .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath())),
-                           nullptr)
+        const QString text =
+            link ? tr("Orvando non può partire: il file %1 nella cartella\n%2\nè un link simbolico, non un file "
+                      "ordinario.\nToglierlo e avviare di nuovo Orvando.")
+                 : tr("Orvando non può partire: il file %1 nella cartella\n%2\nnon è un file ordinario "
+                      "(è una cartella, una FIFO o un dispositivo).\nToglierlo e avviare di nuovo Orvando.");
+        QOrvandoMessageBox(text.arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath())), nullptr)
             .execWarningOk();
         // A start that cannot run ends as a failed one, as a too old
         // environment does.
@@ -223,8 +239,9 @@ void QOrvandoMainWindow::takeSingleInstanceLock()
     if (!folder.isEmpty()) {
         const QString keyFile = folder + QLatin1Char('/') + singleInstanceKey();
         m_pInstanceLock = std::make_unique<QLockFile>(keyFile + QStringLiteral(".lock"));
-        // Only a dead holder makes the lock stale, not its age: a window
-        // kept for long is still there.
+        // Only a holder that is gone makes the lock stale, not its age: a
+        // window kept for long is still there. (A lock file that no process
+        // holds went before, whatever it says: see refuseStartFileThatIsNoFile.)
         m_pInstanceLock->setStaleLockTime(0);
         if (m_pInstanceLock->tryLock(500)) {
             // Tests run side by side, each in its own folder: the lock is

@@ -479,7 +479,8 @@ public slots:
 private:
     void setupUi();
     // Ends the start with 1, after a message naming it, when one of the
-    // start files is there but is no ordinary file.
+    // start files is there but is no ordinary file, or one of their locks is
+    // a link; removes a lock file that no process holds.
     void refuseStartFileThatIsNoFile();
     void takeSingleInstanceLock();
     void createSingleInstanceSegment(const QString &keyFile);

@@ -123,13 +123,20 @@ void QOrvandoMainWindow::loadProject(const QString &ext, const QString &fileName
         return;
     }
     if (child->isSharedReadOnly()) {
-        // Another running program holds the file: it is shown, but saving
-        // it under its name goes through Save As.
+        // Another running program holds the file, or its folder takes no
+        // lock file: it is shown, but saving it under its name goes through
+        // Save As.
         wait.release();
-        QOrvandoPrompt::message(this, QMessageBox::Warning, tr("Attenzione"),
-                                tr("Il progetto '%1' è aperto da un altro programma.\n"
-                                   "Viene aperto in sola lettura: per salvarlo occorre un nuovo nome.")
-                                    .arg(QDir::toNativeSeparators(fileName)));
+        const QString text =
+            child->isSharedFolderRefused()
+                ? tr("Il progetto '%1' è in una cartella che non può essere scritta:\n%2\n"
+                     "Viene aperto in sola lettura: per salvarlo occorre un nuovo nome.")
+                      .arg(QDir::toNativeSeparators(fileName),
+                           QDir::toNativeSeparators(QFileInfo(fileName).absolutePath()))
+                : tr("Il progetto '%1' è aperto da un altro programma.\n"
+                     "Viene aperto in sola lettura: per salvarlo occorre un nuovo nome.")
+                      .arg(QDir::toNativeSeparators(fileName));
+        QOrvandoPrompt::message(this, QMessageBox::Warning, tr("Attenzione"), text);
     }
 
     child->refreshViews();

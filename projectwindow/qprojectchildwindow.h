@@ -204,6 +204,9 @@ public:
     static QString strippedName(const QString &fullFileName);
     bool openSharedFile(const QString &fileName);
     bool isSharedReadOnly() const;
+    // Read-only because the project's folder takes no lock file, not
+    // because another program holds the project.
+    bool isSharedFolderRefused() const;
     // Asks for a file to save under, starting in the project's folders
     // (cfgPart, gaugePart, diamPart; an empty diamPart starts at the current
     // file); refused names are asked again. False when cancelled or when the

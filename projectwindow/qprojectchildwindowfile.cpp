@@ -206,6 +206,11 @@ bool QProjectChildWindow::isSharedReadOnly() const
     return m_pFileLock && m_pFileLock->m_bReadOnly;
 }
 
+bool QProjectChildWindow::isSharedFolderRefused() const
+{
+    return m_pFileLock && m_pFileLock->isFolderRefused();
+}
+
 // ---------------------------------------------------------------- saving
 
 bool QProjectChildWindow::save()

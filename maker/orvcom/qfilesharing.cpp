@@ -167,8 +167,9 @@ QString QFileSharing::lockFilePath(const QString &projectPath)
     return base + QOrvandoCom::lockFilesExt();
 }
 
-std::unique_ptr<QLockFile> QFileSharing::acquire(const QString &path, QString *heldKey)
+std::unique_ptr<QLockFile> QFileSharing::acquire(const QString &path, QString *heldKey, bool *folderRefused)
 {
+    *folderRefused = false;
     const QString lockPath = lockFilePath(path);
     if (lockPath.isEmpty())
         return nullptr;
@@ -183,8 +184,16 @@ std::unique_ptr<QLockFile> QFileSharing::acquire(const QString &path, QString *h
     if (!taken && lock->error() == QLockFile::LockFailedError && ownerOf(lockPath) != Owner::Foreign
         && removeUnheldLock(lockPath, key))
         taken = lock->tryLock(0);
-    if (!taken)
+    if (!taken) {
+        // Not every lock that cannot be taken is held: the folder may take
+        // no new file (read-only, full), or keep a lock nobody holds that it
+        // does not let go of. Counted as held, it was told as a project open
+        // in another program.
+        const Owner owner = ownerOf(lockPath);
+        *folderRefused = lock->error() != QLockFile::LockFailedError
+                         || owner == Owner::Stale || owner == Owner::Ours;
         return nullptr;
+    }
     QMutexLocker locked(&heldMutex);
     heldLocks().insert(key);
     *heldKey = key;
@@ -216,9 +225,10 @@ bool QFileSharing::open(const QString &path)
     release();
     m_path = path;
     m_bReadOnly = false;
+    m_bFolderRefused = false;
     if (path.isEmpty())
         return false;
-    m_lock = acquire(path, &m_lockKey);
+    m_lock = acquire(path, &m_lockKey, &m_bFolderRefused);
     if (m_lock) {
         m_bLocked = true;
         return true;
@@ -235,7 +245,7 @@ bool QFileSharing::save(bool &untitled)
         return true; // nothing opened yet: a new project goes to Save As anyway
     if (!m_bLocked && !m_bReadOnly) {
         // Lock lost (closed before): take it again when free.
-        m_lock = acquire(m_path, &m_lockKey);
+        m_lock = acquire(m_path, &m_lockKey, &m_bFolderRefused);
         if (m_lock)
             m_bLocked = true;
         else
@@ -248,13 +258,14 @@ bool QFileSharing::save(bool &untitled)
             // Ours is gone: let go of it without touching the name, then lock anew.
             abandon(std::move(m_lock));
             forget();
-            m_lock = acquire(m_path, &m_lockKey);
+            m_lock = acquire(m_path, &m_lockKey, &m_bFolderRefused);
             m_bLocked = bool(m_lock);
             m_bReadOnly = !m_bLocked;
         } else if (o == Owner::Foreign) {
             abandon(std::move(m_lock));
             forget();
             m_bReadOnly = true;
+            m_bFolderRefused = false;
         }
     }
     if (m_bReadOnly)
@@ -271,7 +282,8 @@ bool QFileSharing::saveAs(const QString &newPath)
         return true;
     }
     QString key;
-    std::unique_ptr<QLockFile> lock = acquire(newPath, &key);
+    bool folderRefused = false;
+    std::unique_ptr<QLockFile> lock = acquire(newPath, &key, &folderRefused);
     if (!lock)
         return false;
     release();
@@ -280,6 +292,7 @@ bool QFileSharing::saveAs(const QString &newPath)
     m_lockKey = key;
     m_bLocked = true;
     m_bReadOnly = false;
+    m_bFolderRefused = false;
     return true;
 }
 
@@ -287,6 +300,7 @@ void QFileSharing::close()
 {
     release();
     m_bReadOnly = false;
+    m_bFolderRefused = false;
 }
 
 int QFileSharing::TstFileLocked(const QString &path) const

@@ -57,6 +57,10 @@ public:
     static bool removeStaleLock(const QString &projectPath);
 
     bool isReadOnly() const { return m_bReadOnly; }
+    // Read-only because the project's folder takes no lock file (it cannot
+    // be written, or keeps a lock nobody holds), not because another
+    // program holds the project.
+    bool isFolderRefused() const { return m_bReadOnly && m_bFolderRefused; }
     bool isLocked() const { return m_bLocked; }
     QString path() const { return m_path; }
 
@@ -67,7 +71,9 @@ public:
 
 private:
     // Takes the lock of path; *heldKey = its key in this process's held set.
-    std::unique_ptr<QLockFile> acquire(const QString &path, QString *heldKey);
+    // Not taken: *folderRefused says whether the folder refused it rather
+    // than a holder.
+    std::unique_ptr<QLockFile> acquire(const QString &path, QString *heldKey, bool *folderRefused);
     void release(); // removes our lock file, then forget()
     void forget();  // drops the lock from this process's held set only
 
@@ -75,4 +81,5 @@ private:
     QString m_lockKey; // key of the lock held, kept from when it was taken
     std::unique_ptr<QLockFile> m_lock;
     bool m_bLocked = false;
+    bool m_bFolderRefused = false;
 };

@@ -143,11 +143,35 @@ void letGo(int fd)
 }
 #endif
 
-// A free name beside target: target, a dot and six letters or digits.
+// The longest file name the folder takes, in bytes.
+qsizetype longestName(const QString &folder)
+{
+#ifdef Q_OS_UNIX
+    const long max = ::pathconf(QFile::encodeName(folder).constData(), _PC_NAME_MAX);
+    if (max > 0)
+        return qsizetype(max);
+#else
+    Q_UNUSED(folder);
+#endif
+    return 255;
+}
+
+// A free name beside target: target, a dot and six letters or digits. A
+// name that leaves no room for those seven bytes is cut short, between
+// whole characters: the new file of a name 249 bytes long or longer could
+// never be made, and such a file never saved in place.
 QString besideName(const QString &target)
 {
     static const char digits[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    QString name = target + QLatin1Char('.');
+    const QFileInfo info(target);
+    QString base = info.fileName();
+    const qsizetype room = longestName(info.path()) - 7;
+    while (!base.isEmpty() && QFile::encodeName(base).size() > room) {
+        base.chop(1);
+        if (!base.isEmpty() && base.back().isHighSurrogate())
+            base.chop(1);
+    }
+    QString name = target.left(target.size() - info.fileName().size()) + base + QLatin1Char('.');
     for (int i = 0; i < 6; ++i)
         name += QLatin1Char(digits[QRandomGenerator::global()->bounded(36)]);
     return name;

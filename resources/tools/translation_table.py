@@ -1523,3 +1523,8 @@ T.update({
 "File %1 non trovato": ("File %1 not found", "Archivo %1 no encontrado", "未找到文件 %1"),
 "Acquisizione importata: le zone SCS sono in controllo taglia": ("Acquisition imported: the SCS zones are in size control", "Adquisición importada: las zonas SCS están en control de talla", "采集数据已导入：SCS 区域处于尺寸控制状态"),
 })
+# A start lock that is a link; a project whose folder takes no lock file.
+T.update({
+"Orvando non può partire: il file %1 nella cartella\n%2\nè un link simbolico, non un file ordinario.\nToglierlo e avviare di nuovo Orvando.": ("Orvando cannot start: the file %1 in the folder\n%2\nis a symbolic link, not a regular file.\nRemove it and start Orvando again.", "Orvando no puede iniciarse: el archivo %1 de la carpeta\n%2\nes un enlace simbólico, no un archivo normal.\nElimínelo y vuelva a iniciar Orvando.", "Orvando 无法启动：文件夹\n%2\n中的文件 %1 是符号链接，不是普通文件。\n请删除它后重新启动 Orvando。"),
+"Il progetto '%1' è in una cartella che non può essere scritta:\n%2\nViene aperto in sola lettura: per salvarlo occorre un nuovo nome.": ("The project '%1' is in a folder that cannot be written:\n%2\nIt is opened read-only: saving it needs a new name.", "El proyecto '%1' está en una carpeta en la que no se puede escribir:\n%2\nSe abre en solo lectura: para guardarlo hace falta un nombre nuevo.", "项目“%1”所在的文件夹无法写入：\n%2\n将以只读方式打开：保存时需要使用新名称。"),
+})

@@ -3037,6 +3037,24 @@ Toglierlo e avviare di nuovo Orvando.</source>
 is not a regular file (it is a folder, a FIFO or a device).
 Remove it and start Orvando again.</translation>
     </message>
+    <message>
+        <source>Orvando non può partire: il file %1 nella cartella
+%2
+è un link simbolico, non un file ordinario.
+Toglierlo e avviare di nuovo Orvando.</source>
+        <translation>Orvando cannot start: the file %1 in the folder
+%2
+is a symbolic link, not a regular file.
+Remove it and start Orvando again.</translation>
+    </message>
+    <message>
+        <source>Il progetto &apos;%1&apos; è in una cartella che non può essere scritta:
+%2
+Viene aperto in sola lettura: per salvarlo occorre un nuovo nome.</source>
+        <translation>The project &apos;%1&apos; is in a folder that cannot be written:
+%2
+It is opened read-only: saving it needs a new name.</translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>

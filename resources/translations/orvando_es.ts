@@ -3040,6 +3040,24 @@ Toglierlo e avviare di nuovo Orvando.</source>
 no es un archivo normal (es una carpeta, una FIFO o un dispositivo).
 Elimínelo y vuelva a iniciar Orvando.</translation>
     </message>
+    <message>
+        <source>Orvando non può partire: il file %1 nella cartella
+%2
+è un link simbolico, non un file ordinario.
+Toglierlo e avviare di nuovo Orvando.</source>
+        <translation>Orvando no puede iniciarse: el archivo %1 de la carpeta
+%2
+es un enlace simbólico, no un archivo normal.
+Elimínelo y vuelva a iniciar Orvando.</translation>
+    </message>
+    <message>
+        <source>Il progetto &apos;%1&apos; è in una cartella che non può essere scritta:
+%2
+Viene aperto in sola lettura: per salvarlo occorre un nuovo nome.</source>
+        <translation>El proyecto &apos;%1&apos; está en una carpeta en la que no se puede escribir:
+%2
+Se abre en solo lectura: para guardarlo hace falta un nombre nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>

@@ -2828,6 +2828,19 @@ non è un file ordinario (è una cartella, una FIFO o un dispositivo).
 Toglierlo e avviare di nuovo Orvando.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Orvando non può partire: il file %1 nella cartella
+%2
+è un link simbolico, non un file ordinario.
+Toglierlo e avviare di nuovo Orvando.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il progetto &apos;%1&apos; è in una cartella che non può essere scritta:
+%2
+Viene aperto in sola lettura: per salvarlo occorre un nuovo nome.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>

@@ -3022,6 +3022,24 @@ Toglierlo e avviare di nuovo Orvando.</source>
 中的文件 %1 不是普通文件（它是文件夹、FIFO 或设备）。
 请删除它后重新启动 Orvando。</translation>
     </message>
+    <message>
+        <source>Orvando non può partire: il file %1 nella cartella
+%2
+è un link simbolico, non un file ordinario.
+Toglierlo e avviare di nuovo Orvando.</source>
+        <translation>Orvando 无法启动：文件夹
+%2
+中的文件 %1 是符号链接，不是普通文件。
+请删除它后重新启动 Orvando。</translation>
+    </message>
+    <message>
+        <source>Il progetto &apos;%1&apos; è in una cartella che non può essere scritta:
+%2
+Viene aperto in sola lettura: per salvarlo occorre un nuovo nome.</source>
+        <translation>项目“%1”所在的文件夹无法写入：
+%2
+将以只读方式打开：保存时需要使用新名称。</translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>

@@ -1,6 +1,7 @@
 // The program as a process: one instance at a time, also after a crash, the
 // exit codes of the start dialog's exit and of a too old environment, a
-// start refused when its lock or settings file is no ordinary file. The
+// start refused when its lock or settings file is no ordinary file or a lock
+// of it is a link, a lock file nobody holds taken over at once. The
 // program's second instance ends with 0; in test mode it fails loudly, so a
 // test that builds a second window cannot end as a pass. A segment of
 // another program that shares the System V key never stops a start.
@@ -18,6 +19,8 @@
 #include <QTest>
 #include <QDir>
 #include <QFile>
+#include <QDateTime>
+#include <QLockFile>
 
 #include <cerrno>
 #include <cstring>
@@ -106,6 +109,8 @@ private slots:
     void realProgramSingleInstance();
     void startFileThatIsNoFile_data();
     void startFileThatIsNoFile();
+    void leftoverStartLock_data();
+    void leftoverStartLock();
 
 private:
     void start(QProcess &p, const QStringList &args = QStringList(), int startCode = 0);
@@ -136,7 +141,10 @@ void TstAppInstance::cleanup()
 
 void TstAppInstance::start(QProcess &p, const QStringList &args, int startCode)
 {
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    // An environment set on p beforehand is kept.
+    QProcessEnvironment env = p.processEnvironment();
+    if (env.isEmpty())
+        env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     if (startCode)
         env.insert(QStringLiteral("ORVANDO_TEST_START_CODE"), QString::number(startCode));
@@ -336,6 +344,8 @@ QString startFile(const QString &which)
     if (which == QLatin1String("environment settings"))
         return QSettings(QSettings::NativeFormat, QSettings::UserScope, org, QOrvandoRegistry::environmentName())
             .fileName();
+    if (which == QLatin1String("environment settings lock"))
+        return startFile(QStringLiteral("environment settings")) + QStringLiteral(".lock");
     return QString();
 }
 
@@ -411,6 +421,119 @@ void TstAppInstance::startFileThatIsNoFile()
     QVERIFY2(said.contains(QStringLiteral("ADVISOR")) && said.contains(info.fileName())
                  && said.contains(QDir::toNativeSeparators(info.absolutePath())),
              qPrintable(said));
+}
+
+// A lock file of the start that no process holds: empty, garbage (also
+// hours old), or a link (dangling, or to an ordinary file). A left-over file
+// is taken over at once and the program starts; a link is refused with a
+// message that names a link, and left as it is. A file another process holds
+// is never taken: the start ends as a second instance's. Each start is
+// bounded by the moment the planted lock turns 30 s old: the toolkit itself
+// takes a settings lock over by its age then, or holds it for good.
+void TstAppInstance::leftoverStartLock_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("outcome");
+
+    const char *const locks[] = {"instance lock", "settings lock", "environment settings lock"};
+    for (const char *which : locks) {
+        const QString w = QString::fromLatin1(which);
+        QTest::addRow("%s, empty", which) << w << "empty" << "starts";
+        QTest::addRow("%s, garbage", which) << w << "garbage" << "starts";
+        QTest::addRow("%s, garbage two hours old", which) << w << "old garbage" << "starts";
+        QTest::addRow("%s, a dangling link", which) << w << "dangling link" << "link";
+        QTest::addRow("%s, a link to a file", which) << w << "file link" << "link";
+    }
+    QTest::newRow("instance lock, garbage held by a live process") << "instance lock" << "held garbage"
+                                                                   << "second instance";
+}
+
+void TstAppInstance::leftoverStartLock()
+{
+    QFETCH(QString, which);
+    QFETCH(QString, kind);
+    QFETCH(QString, outcome);
+    const QString path = startFile(which);
+    QVERIFY(!path.isEmpty());
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    QLockFile holder(path);
+    // Whatever the start left goes before anything here writes the settings.
+    const auto restore = qScopeGuard([&] {
+        if (holder.isLocked())
+            holder.unlock();
+        QFile::remove(path);
+    });
+    QFile::remove(path);
+
+    const QByteArray garbage = QByteArray("\x01\xfe not a lock record ") + '\0' + '\x7f';
+    auto plant = [&path](const QByteArray &bytes) {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+    };
+    if (kind == QLatin1String("empty")) {
+        QVERIFY(plant(QByteArray()));
+    } else if (kind == QLatin1String("garbage")) {
+        QVERIFY(plant(garbage));
+    } else if (kind == QLatin1String("old garbage")) {
+        QVERIFY(plant(garbage));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-7200), QFileDevice::FileModificationTime));
+    } else if (kind == QLatin1String("dangling link")) {
+        QVERIFY(QFile::link(elsewhere.filePath(QStringLiteral("nessuno")), path));
+    } else if (kind == QLatin1String("file link")) {
+        const QString target = elsewhere.filePath(QStringLiteral("file"));
+        QFile f(target);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(garbage) == garbage.size());
+        f.close();
+        QVERIFY(QFile::link(target, path));
+    } else if (kind == QLatin1String("held garbage")) {
+        QVERIFY(holder.tryLock(0));
+        QVERIFY(plant(garbage));
+    }
+    const QDateTime planted = QDateTime::currentDateTime();
+
+    QProcess p;
+    // The message in English (or in the source language, where the English
+    // translation is not built): both say "link".
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    env.remove(QStringLiteral("LANGUAGE"));
+    p.setProcessEnvironment(env);
+    start(p, QStringList(), outcome == QLatin1String("starts") ? 61 : 0);
+    const int bound = int(qMax<qint64>(0, 29000 - planted.msecsTo(QDateTime::currentDateTime())));
+    if (outcome == QLatin1String("starts")) {
+        QVERIFY2(waitReady(p, bound), "no window before the lock would be old enough to be taken by its age");
+        QVERIFY(p.waitForFinished(30000));
+        QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(p.exitCode(), 0);
+        return;
+    }
+    const bool ended = p.waitForFinished(bound);
+    if (!ended) {
+        p.kill();
+        p.waitForFinished(10000);
+    }
+    QVERIFY2(ended, "the start did not end");
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QVERIFY(!p.readAllStandardOutput().contains("READY"));
+    const QString said = QString::fromLocal8Bit(p.readAllStandardError());
+    if (outcome == QLatin1String("second instance")) {
+        QVERIFY(p.exitCode() != 0);
+        QVERIFY2(said.contains(QStringLiteral("single-instance lock")), qPrintable(said));
+        QVERIFY(QFileInfo(path).isFile());
+        return;
+    }
+    QCOMPARE(p.exitCode(), 1);
+    const QFileInfo info(path);
+    QVERIFY2(said.contains(QStringLiteral("ADVISOR")) && said.contains(info.fileName())
+                 && said.contains(QDir::toNativeSeparators(info.absolutePath()))
+                 && said.contains(QStringLiteral("link"), Qt::CaseInsensitive),
+             qPrintable(said));
+    QVERIFY(info.isSymLink());
 }
 
 QTEST_MAIN(TstAppInstance)

@@ -5,6 +5,7 @@
 
 #include "support/demomachine.h"
 #include "support/newprojectanswers.h"
+#include "support/readonlyfolder.h"
 
 #include "core/qorvandoprompt.h"
 #include "projectsetup/qdlgnewproject.h"
@@ -32,6 +33,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QDir>
@@ -56,6 +58,8 @@ private slots:
     void importRefusals();
     void exportedImageIsReported();
     void projectHeldByAnotherProgram();
+    void projectInAFolderThatCannotBeWritten_data();
+    void projectInAFolderThatCannotBeWritten();
 
 private:
     QProjectChildWindow *active() const { return qobject_cast<QProjectChildWindow *>(m_window->activeChild()); }
@@ -407,6 +411,55 @@ void TstAppProjectCycle::projectHeldByAnotherProgram()
     lock.close();
     holder.kill();
     holder.waitForFinished();
+}
+
+void TstAppProjectCycle::projectInAFolderThatCannotBeWritten_data()
+{
+    QTest::addColumn<bool>("leftoverLock");
+    QTest::newRow("no lock file") << false;
+    QTest::newRow("a lock file nobody holds") << true;
+}
+
+// A project in a folder that takes no lock file opens read-only, and the
+// warning says the folder cannot be written, naming it: nobody else has the
+// project open.
+void TstAppProjectCycle::projectInAFolderThatCannotBeWritten()
+{
+    QFETCH(bool, leftoverLock);
+    const QString folder = m_dir.filePath(QStringLiteral("chiusa%1").arg(int(leftoverLock)));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/Chiuso.orv");
+    QFile::remove(path);
+    QVERIFY(QFile::copy(m_firstFile, path));
+    const QString lockPath = QFileSharing::lockFilePath(path);
+    if (leftoverLock) {
+        QFile lock(lockPath);
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.write(QStringLiteral("%1\nOrvandoRX4-LIN7\n%2\n")
+                       .arg(QCoreApplication::applicationPid())
+                       .arg(QSysInfo::machineHostName())
+                       .toUtf8());
+    }
+    m_prompts.clear();
+    {
+        testsupport::ReadOnlyFolder guard(folder);
+        QVERIFY2(guard.ok(), qPrintable(guard.error()));
+        m_window->loadProject(QOrvandoCom::projectFilesExt(), path);
+        QProjectChildWindow *w = active();
+        QVERIFY(w);
+        QCOMPARE(w->currentFile(), path);
+        QVERIFY(w->isSharedReadOnly());
+        m_window->closeProject();
+        settle();
+    }
+    QVERIFY(!m_window->mdiArea()->findChildWindow(path));
+    const QStringList warnings = messages(QMessageBox::Warning);
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY2(warnings.first().contains(QStringLiteral("non può essere scritta"))
+                 && warnings.first().contains(QDir::toNativeSeparators(folder))
+                 && !warnings.first().contains(QStringLiteral("altro programma")),
+             qPrintable(warnings.first()));
+    QCOMPARE(QFileInfo::exists(lockPath), leftoverLock);
 }
 
 QTEST_MAIN(TstAppProjectCycle)

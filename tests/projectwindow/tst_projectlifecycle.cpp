@@ -121,6 +121,8 @@ private slots:
     void freeModeRecordsOnlyItsKind();
     void drawingViewMarksPlaneEdits();
     void saveThenReload();
+    void longestNamesSaveInPlace_data();
+    void longestNamesSaveInPlace();
     void newProjectGoesToSaveAs();
     void saveAsStartFolder_data();
     void saveAsStartFolder();
@@ -366,6 +368,64 @@ void TstProjectLifeCycle::saveThenReload()
     QVERIFY(again->loadFile(path));
     QCOMPARE(again->projectDoc()->projectRevision(), revision + 1);
     QCOMPARE(int(again->projectDoc()->refMatrixPixel()->pixelPaletteIndex(0, 0, 0)), 7);
+}
+
+void TstProjectLifeCycle::longestNamesSaveInPlace_data()
+{
+    QTest::addColumn<QString>("name");
+    // File names up to the longest the system takes (255 bytes), in plain
+    // letters and in characters of two, three and four bytes.
+    for (int bytes = 249; bytes <= 255; ++bytes) {
+        for (const QString &start : {QStringLiteral("Calza"), QStringLiteral("Maglia-\u00e8\u7f16\U0001F9F6")}) {
+            const bool plain = start == QLatin1String("Calza");
+            QString name = start;
+            while (name.toUtf8().size() + 4 + (plain ? 1 : 2) <= bytes)
+                name += plain ? QLatin1Char('x') : QChar(0x00e8);
+            if (name.toUtf8().size() + 4 < bytes)
+                name += QLatin1Char('x');
+            name += QStringLiteral(".orv");
+            QTest::addRow("%d bytes, %s", bytes, plain ? "plain letters" : "multi-byte characters") << name;
+        }
+    }
+}
+
+// A project whose file name is among the longest the system takes is saved
+// in place and read back like any other.
+void TstProjectLifeCycle::longestNamesSaveInPlace()
+{
+    QFETCH(QString, name);
+    const int bytes = QString::fromLatin1(QTest::currentDataTag()).section(QLatin1Char(' '), 0, 0).toInt();
+    QCOMPARE(int(name.toUtf8().size()), bytes);
+    const QString path = m_dir.filePath(QStringLiteral("lunghi/") + name);
+    std::unique_ptr<QProjectChildWindow> w(savedProject(path));
+    QVERIFY(w);
+    QVERIFY(m_advisors.isEmpty());
+    const quint32 revision = w->projectDoc()->projectRevision();
+    HBITMAP plane = w->projectImage()->arPlane[0];
+    QVERIFY(plane);
+    OrvDibScanLine(plane, 0)[0] = 5;
+    ToolsSyncPlaneDIB(w->projectImage()->toolsDoc(), 0, plane);
+    w->setModified(true, QProjectChildWindow::eModPlane);
+    QVERIFY(w->save());
+    QVERIFY(!w->isModified());
+    QCOMPARE(w->currentFile(), path);
+    // No failure told (the archive folder, named after the file with
+    // "_arch<n>" added, is another matter: it does not fit beyond 249 bytes).
+    for (const QOrvandoPromptRequest &r : std::as_const(m_prompts))
+        QVERIFY2(r.kind != QOrvandoPromptRequest::eMessage || r.icon != QMessageBox::Critical, qPrintable(r.text));
+    w->projectDoc()->deleteProjArch();
+    QVERIFY(w->closeChild());
+    w.release(); // deletes itself on close
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Nothing else beside it.
+    QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden), QStringList{name});
+
+    std::unique_ptr<QProjectChildWindow> again(newWindow());
+    QVERIFY(again->loadFile(path));
+    QCOMPARE(again->projectDoc()->projectRevision(), revision + 1);
+    QCOMPARE(int(again->projectDoc()->refMatrixPixel()->pixelPaletteIndex(0, 0, 0)), 5);
+    again->projectDoc()->deleteProjArch();
+    QFile::remove(path);
 }
 
 void TstProjectLifeCycle::newProjectGoesToSaveAs()

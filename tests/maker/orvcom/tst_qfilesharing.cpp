@@ -1,6 +1,10 @@
 // The project file lock: own locks, live locks of another process, stale
-// locks left by a process that no longer runs.
+// locks left by a process that no longer runs, a folder that takes no lock
+// told apart from a holder; and any lock file that nobody holds.
+#include "support/readonlyfolder.h"
+
 #include "qfilesharing.h"
+#include "qunheldlock.h"
 #include "qorvandocom.h"
 
 #include <QCoreApplication>
@@ -9,6 +13,7 @@
 #include <QFile>
 #include <QLockFile>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -18,6 +23,7 @@
 #include <cstdio>
 
 #ifdef Q_OS_UNIX
+#  include <sys/stat.h>
 #  include <unistd.h>
 #endif
 #ifdef Q_OS_LINUX
@@ -118,6 +124,10 @@ private slots:
     void linkedFolderIsOneLock();
     void saveAsMovesTheLock();
     void lockRemovedByHand();
+    void unheldLockFile_data();
+    void unheldLockFile();
+    void folderThatTakesNoLock_data();
+    void folderThatTakesNoLock();
 
 private:
     QString project(const QString &name) const { return m_dir.path() + QLatin1Char('/') + name; }
@@ -490,6 +500,175 @@ void TstQFileSharing::lockRemovedByHand()
     other.closeWriteChannel();
     QVERIFY(other.waitForFinished(30000));
     QVERIFY(!QFile::exists(l));
+}
+
+// Any lock file (the program's own, the settings'): one that no process
+// keeps locked goes, whatever it holds; one that a process keeps locked
+// stays, whatever it holds; anything but an ordinary file stays.
+void TstQFileSharing::unheldLockFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("removed");
+
+    QTest::newRow("none there") << "none" << true;
+    QTest::newRow("empty, made just now") << "empty" << true;
+    QTest::newRow("empty, an hour old") << "old empty" << true;
+    QTest::newRow("garbage, made just now") << "garbage" << true;
+    QTest::newRow("record of a process that ended") << "dead" << true;
+    QTest::newRow("record of this running process, not locked") << "this process" << true;
+    QTest::newRow("held by another process") << "held" << false;
+    QTest::newRow("garbage held by another process") << "held garbage" << false;
+#ifdef Q_OS_UNIX
+    QTest::newRow("a dangling link") << "dangling link" << false;
+    QTest::newRow("a link to a file nobody holds") << "file link" << false;
+    QTest::newRow("a FIFO") << "fifo" << false;
+#endif
+    QTest::newRow("a folder") << "folder" << false;
+}
+
+void TstQFileSharing::unheldLockFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, removed);
+    // A project's lock, so that the holder program below can hold it.
+    const QString p = project(QStringLiteral("unheld.orv"));
+    const QString l = QFileSharing::lockFilePath(p);
+    const QString target = project(QStringLiteral("target"));
+    QProcess holder;
+    const auto tidy = qScopeGuard([&] {
+        if (holder.state() != QProcess::NotRunning) {
+            holder.closeWriteChannel();
+            holder.waitForFinished(30000);
+        }
+        QFile::remove(l);
+        QDir().rmdir(l);
+        QFile::remove(target);
+    });
+    auto plant = [](const QString &path, const QByteArray &bytes) {
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+    };
+    const QByteArray garbage = QByteArray("\x01\xfe not a lock record ") + '\0' + '\x7f';
+    const QString host = QSysInfo::machineHostName().isEmpty() ? QStringLiteral("localhost") : QSysInfo::machineHostName();
+    const QString me = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    QByteArray heldRecord;
+    if (kind == QLatin1String("empty")) {
+        QVERIFY(plant(l, QByteArray()));
+    } else if (kind == QLatin1String("old empty")) {
+        QVERIFY(plant(l, QByteArray()));
+        QFile f(l);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    } else if (kind == QLatin1String("garbage")) {
+        QVERIFY(plant(l, garbage));
+    } else if (kind == QLatin1String("dead")) {
+        QVERIFY(plant(l, record(deadPid(), host, me)));
+    } else if (kind == QLatin1String("this process")) {
+        QVERIFY(plant(l, record(QCoreApplication::applicationPid(), host, me)));
+    } else if (kind.startsWith(QLatin1String("held"))) {
+        QVERIFY(startHolder(holder, p));
+        if (kind == QLatin1String("held garbage"))
+            QVERIFY(plant(l, garbage));
+        QFile f(l);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        heldRecord = f.readAll();
+#ifdef Q_OS_UNIX
+    } else if (kind == QLatin1String("dangling link")) {
+        QVERIFY(QFile::link(project(QStringLiteral("nowhere")), l));
+    } else if (kind == QLatin1String("file link")) {
+        QVERIFY(plant(target, garbage));
+        QVERIFY(QFile::link(target, l));
+    } else if (kind == QLatin1String("fifo")) {
+        QVERIFY(::mkfifo(QFile::encodeName(l).constData(), 0600) == 0);
+#endif
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(l));
+    }
+    const QUnheldLock::eKind before = QUnheldLock::kindOf(l);
+
+    QCOMPARE(QUnheldLock::removeUnheld(l), removed);
+    if (removed) {
+        QCOMPARE(QUnheldLock::kindOf(l), QUnheldLock::eKindMissing);
+        // And the lock can be taken now, at once.
+        QLockFile taken(l);
+        QVERIFY(taken.tryLock(0));
+    } else {
+        QCOMPARE(QUnheldLock::kindOf(l), before);
+        if (!heldRecord.isEmpty()) {
+            QFile f(l);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), heldRecord);
+        }
+    }
+    QVERIFY(!QFileInfo::exists(l + QStringLiteral(".rmlock")));
+    if (kind == QLatin1String("file link"))
+        QVERIFY(QFileInfo(target).isFile());
+}
+
+// A lock that cannot be taken because the folder takes no file (it cannot
+// be written, or keeps a lock nobody holds) is told apart from one another
+// program holds: both open read-only.
+void TstQFileSharing::folderThatTakesNoLock_data()
+{
+    QTest::addColumn<QString>("lock");
+    QTest::addColumn<bool>("readOnlyFolder");
+    QTest::addColumn<bool>("folderRefused");
+
+    QTest::newRow("a folder that cannot be written") << "none" << true << true;
+    QTest::newRow("a lock nobody holds, in a folder that cannot be written") << "leftover" << true << true;
+    QTest::newRow("held by another program, in a folder that cannot be written") << "held" << true << false;
+    QTest::newRow("held by another program") << "held" << false << false;
+    QTest::newRow("a folder that is not there") << "no folder" << false << true;
+}
+
+void TstQFileSharing::folderThatTakesNoLock()
+{
+    QFETCH(QString, lock);
+    QFETCH(bool, readOnlyFolder);
+    QFETCH(bool, folderRefused);
+    const QString tag = QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('-'));
+    const QString folder = project(QStringLiteral("chiusa-") + tag);
+    QVERIFY(QDir().mkpath(folder));
+    QString p = folder + QStringLiteral("/progetto.orv");
+    if (lock == QLatin1String("no folder"))
+        p = folder + QStringLiteral("/manca/progetto.orv");
+    const QString l = QFileSharing::lockFilePath(p);
+    QProcess holder;
+    const auto tidy = qScopeGuard([&] {
+        if (holder.state() != QProcess::NotRunning) {
+            holder.closeWriteChannel();
+            holder.waitForFinished(30000);
+        }
+        QFile::remove(l);
+    });
+    if (lock == QLatin1String("leftover")) {
+        QFile f(l);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(record(deadPid(), QSysInfo::machineHostName(), QStringLiteral("tst_qfilesharing")));
+    } else if (lock == QLatin1String("held")) {
+        QVERIFY(startHolder(holder, p));
+    }
+
+    QFileSharing sharing;
+    {
+        std::unique_ptr<testsupport::ReadOnlyFolder> guard;
+        if (readOnlyFolder) {
+            guard = std::make_unique<testsupport::ReadOnlyFolder>(folder);
+            QVERIFY2(guard->ok(), qPrintable(guard->error()));
+        }
+        QVERIFY(sharing.open(p));
+        QVERIFY(sharing.isReadOnly());
+        QVERIFY(!sharing.isLocked());
+        QCOMPARE(sharing.isFolderRefused(), folderRefused);
+        bool untitled = false;
+        QVERIFY(sharing.save(untitled));
+        QVERIFY(untitled);
+        QCOMPARE(sharing.isFolderRefused(), folderRefused);
+        sharing.close();
+    }
+    QVERIFY(!sharing.isFolderRefused());
+    // What was there stays.
+    QCOMPARE(QFileInfo::exists(l), lock == QLatin1String("leftover") || lock == QLatin1String("held"));
 }
 
 int main(int argc, char **argv)

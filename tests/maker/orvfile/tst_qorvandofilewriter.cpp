@@ -36,6 +36,8 @@ private slots:
     void scratchWritesANewNameInPlace();
     void moveIntoReplacesByTheSameRules_data();
     void moveIntoReplacesByTheSameRules();
+    void longestNamesAreReplaced_data();
+    void longestNamesAreReplaced();
 
 private:
     QTemporaryDir m_dir;
@@ -429,6 +431,62 @@ void TstFileWriter::moveIntoReplacesByTheSameRules()
     QVERIFY2(error.contains(QDir::toNativeSeparators(folder)) && error.contains(qt_error_string(EISDIR)),
              qPrintable(error));
     QCOMPARE(readAll(source), QByteArray("ancora"));
+}
+
+void TstFileWriter::longestNamesAreReplaced_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<Writer::Sync>("sync");
+    QTest::addColumn<bool>("link");
+
+    // Names up to the longest the system takes (255 bytes), ending in a
+    // character of one, two, three or four bytes, so that a name cut short
+    // for the new file beside it must be cut between characters.
+    const QString tails[] = {QStringLiteral("a"), QStringLiteral("\u00e8"), QStringLiteral("\u7f16"),
+                             QStringLiteral("\U0001F9F6")};
+    for (int bytes = 249; bytes <= 255; ++bytes) {
+        for (const QString &tail : tails) {
+            const int tailBytes = int(tail.toUtf8().size());
+            // Characters of every width before the tail, then filled up.
+            QString name = QStringLiteral("\U0001F9F6\u7f16\u00e8-");
+            while (name.toUtf8().size() + tailBytes + 4 < bytes)
+                name += QLatin1Char('m');
+            name += tail + QStringLiteral(".orv");
+            if (name.toUtf8().size() != bytes)
+                continue;
+            QTest::addRow("%d bytes, ends in %d-byte characters, durable", bytes, tailBytes)
+                << name << Writer::Durable << false;
+            QTest::addRow("%d bytes, ends in %d-byte characters, working copy", bytes, tailBytes)
+                << name << Writer::WorkingCopy << false;
+            QTest::addRow("%d bytes, ends in %d-byte characters, a second name", bytes, tailBytes)
+                << name << Writer::Durable << true;
+        }
+    }
+}
+
+// A file whose name is among the longest the system takes is replaced in
+// place like any other (the new file beside it needs a name that fits), and
+// nothing is left beside it.
+void TstFileWriter::longestNamesAreReplaced()
+{
+    QFETCH(QString, name);
+    QFETCH(Writer::Sync, sync);
+    QFETCH(bool, link);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(name);
+    QVERIFY(put(path, "vecchio"));
+    QCOMPARE(readAll(path), QByteArray("vecchio"));
+    if (link) {
+        const QString source = dir.filePath(QStringLiteral("pronto"));
+        QVERIFY(put(source, "nuovo"));
+        QCOMPARE(Writer::linkInto(source, path, sync), QString());
+    } else {
+        QCOMPARE(Writer::write(path, QByteArray("nuovo"), sync), QString());
+    }
+    QCOMPARE(readAll(path), QByteArray("nuovo"));
+    QStringList left = QDir(dir.path()).entryList(QDir::Files | QDir::Hidden);
+    left.removeAll(QStringLiteral("pronto"));
+    QCOMPARE(left, QStringList{name});
 }
 
 QTEST_GUILESS_MAIN(TstFileWriter)
