@@ -2,9 +2,11 @@
 // from its toolbar action and left again (leaving saves); the enabling of
 // the command surface while the mode is on; the lock, the protected mode and
 // the Vell colour data; closing the main window while the mode is on and its
-// report is open.
+// report is open; a close its save refuses.
 
 #include "support/demomachine.h"
+#include "support/eventloop.h"
+#include "support/readonlyfolder.h"
 
 #include "core/qorvandoprompt.h"
 #include "commands/qdockcommand.h"
@@ -61,6 +63,8 @@ private slots:
     void reopenedAsEntered();
     void closeProjectAsksOnce_data();
     void closeProjectAsksOnce();
+    void refusedCloseKeepsFreeMode_data();
+    void refusedCloseKeepsFreeMode();
 
 private:
     QProjectChildWindow *active() const
@@ -196,8 +200,10 @@ void TstAppFreeMode::enterFromTheToolbarAndLeave()
              qPrintable(QString::number(m_window->minimumSizeHint().height())));
 
     // Leaving keeps the changes and saves: the file no longer opens in
-    // free-command mode.
+    // free-command mode. The article build's modified flag (the dock is
+    // bound in free mode) goes with the mode.
     w->setModified(true, QProjectChildWindow::eModFreeMode);
+    w->setBuildArtModified(true);
     m_answers.insert(2, QMessageBox::Yes);
     m_answers.insert(3, QMessageBox::Yes);
     m_answers.insert(4, QMessageBox::Yes);
@@ -206,6 +212,7 @@ void TstAppFreeMode::enterFromTheToolbarAndLeave()
     QVERIFY(!w->projectDoc()->isFreeCmdMode());
     QVERIFY(!w->isFreeModeActive());
     QVERIFY(!w->isBuildArtOpen());
+    QVERIFY(!w->isBuildArtModified());
     QVERIFY(w->dockCommand()->isHidden());
     QVERIFY(!w->isModified());
     QProjectDoc reread;
@@ -579,6 +586,77 @@ void TstAppFreeMode::closeProjectAsksOnce()
     QCOMPARE(reread.refFreeMode()->freeCommands.hasCommandPoint(5, needle, line), saved);
     if (!closed)
         QVERIFY(closing->isModified());
+}
+
+void TstAppFreeMode::refusedCloseKeepsFreeMode_data()
+{
+    QTest::addColumn<bool>("quit");
+    QTest::addColumn<bool>("cancel"); // the save asks for a name and gets none; else its write fails
+    QTest::newRow("Chiudi progetto, save cancelled") << false << true;
+    QTest::newRow("Chiudi progetto, save failing") << false << false;
+    QTest::newRow("quitting, save cancelled") << true << true;
+}
+
+// A close in free-command mode that its save refuses leaves the mode as it
+// was: the command plane and the command dock on the screen, the same
+// commands offered.
+void TstAppFreeMode::refusedCloseKeepsFreeMode()
+{
+    QFETCH(bool, quit);
+    QFETCH(bool, cancel);
+    if (cancel) {
+        // A protected name: the save asks for another one.
+        const QString named = QFileInfo(m_copy).absolutePath() + QStringLiteral("/DEMO-libero.orv");
+        QFile::remove(named);
+        QVERIFY(QFile::rename(m_copy, named));
+        m_copy = named;
+    }
+    QProjectChildWindow *w = openDemo();
+    QVERIFY(w);
+    QVERIFY(enterFreeMode(w));
+    // Confirmed in the dock: nothing blinks and the dock asks nothing at
+    // the close.
+    auto *ok = w->dockCommand()->findChild<QPushButton *>(QStringLiteral("butOk"));
+    QVERIFY(ok && ok->isEnabled());
+    ok->click();
+    w->setModified(true, QProjectChildWindow::eModFreeMode);
+    m_window->updateMenus(true);
+    testsupport::settle();
+    const QImage before = m_window->grab().toImage();
+    const QMap<QString, bool> offered = enabledActions();
+
+    m_answers.insert(2, QMessageBox::Yes); // keep the changes: saved at the close
+    {
+        std::unique_ptr<testsupport::ReadOnlyFolder> guard;
+        if (!cancel) {
+            guard.reset(new testsupport::ReadOnlyFolder(QFileInfo(m_copy).absolutePath()));
+            QVERIFY2(guard->ok(), qPrintable(guard->error()));
+        }
+        if (quit)
+            QVERIFY(!m_window->close());
+        else
+            act(QStringLiteral("Chiudi progetto"))->trigger();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(asked(2), 1);
+    QCOMPARE(active(), w);
+    QVERIFY(w->isFreeModeActive());
+    QVERIFY(w->isModified());
+
+    testsupport::settle();
+    const QImage after = m_window->grab().toImage();
+    QCOMPARE(after.size(), before.size());
+    int differ = 0;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            differ += after.pixel(x, y) != before.pixel(x, y);
+    QVERIFY2(differ == 0, qPrintable(QStringLiteral("%1 pixels changed").arg(differ)));
+    QStringList changed;
+    const QMap<QString, bool> now = enabledActions();
+    for (auto it = offered.cbegin(); it != offered.cend(); ++it)
+        if (now.value(it.key()) != it.value())
+            changed << QStringLiteral("%1 (%2)").arg(it.key(), it.value() ? "was enabled" : "was disabled");
+    QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QStringLiteral(", "))));
 }
 
 QTEST_MAIN(TstAppFreeMode)
