@@ -15,7 +15,14 @@
 #include "projectwindow/qprojectchildwindow.h"
 
 #include "qcommand.h"
+#include "qdlgassociamgl.h"
 #include "qdlgcmddevice.h"
+#include "qdlgfreemodedocexport.h"
+#include "qdlgfreemodedocimport.h"
+#include "qdlgprojectmemo.h"
+#include "qdlgrepositorybrowser.h"
+#include "qmodulemglassociation.h"
+#include "qprojectfreemode.h"
 #include "qdlgfreecmdreport.h"
 #include "qmaccommand.h"
 #include "qorvandomachine.h"
@@ -38,6 +45,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QApplication>
 
@@ -65,6 +73,7 @@ private slots:
     void closeProjectAsksOnce();
     void refusedCloseKeepsFreeMode_data();
     void refusedCloseKeepsFreeMode();
+    void undoImportKeepsLaterEdits();
 
 private:
     QProjectChildWindow *active() const
@@ -82,6 +91,8 @@ private:
     // A LIN command point laid on the drawing through its context menu, as
     // a user lays one; its device, needle and line in the out-parameters.
     bool layCommand(QProjectChildWindow *w, QMacDeviceInfo **device, int *needle, int *line);
+    // The command dock's Apply and then its OK, as the user confirms.
+    bool applyAndConfirm(QProjectChildWindow *w);
     // Every action of the main window by its text: enabled or not.
     QMap<QString, bool> enabledActions() const;
 
@@ -135,6 +146,12 @@ void TstAppFreeMode::cleanup()
     m_window.reset();
     QOrvandoMessageBox::setTestHook({});
     QDlgVellKnitData::setTestHook({});
+    QDlgFreeModeDocExport::setTestHook({});
+    QDlgFreeModeDocImport::setTestHook({});
+    QDlgRepositoryBrowser::setTestHook({});
+    QDlgProjectMemo::setTestHook({});
+    QDlgAssociaMgl::setTestHook({});
+    QOrvandoPrompt::setTestHook([](const QOrvandoPromptRequest &) { return QVariant(); });
     QFile::remove(m_copy);
 }
 
@@ -657,6 +674,116 @@ void TstAppFreeMode::refusedCloseKeepsFreeMode()
         if (now.value(it.key()) != it.value())
             changed << QStringLiteral("%1 (%2)").arg(it.key(), it.value() ? "was enabled" : "was disabled");
     QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QStringLiteral(", "))));
+}
+
+bool TstAppFreeMode::applyAndConfirm(QProjectChildWindow *w)
+{
+    for (const char *name : {"butApplica", "butOk"}) {
+        auto *button = w->dockCommand()->findChild<QPushButton *>(QLatin1String(name));
+        if (!button || !button->isEnabled()) {
+            qWarning("%s not enabled", name);
+            return false;
+        }
+        button->click();
+    }
+    return true;
+}
+
+// Steps imported, then the memo and another step's module changed, then the
+// import undone and the work confirmed and saved: the memo and the module
+// are in the file, the imported steps as they were before the import.
+void TstAppFreeMode::undoImportKeepsLaterEdits()
+{
+    QProjectChildWindow *w = openDemo();
+    QVERIFY(w);
+    QVERIFY(enterFreeMode(w));
+    auto *ok = w->dockCommand()->findChild<QPushButton *>(QStringLiteral("butOk"));
+    QVERIFY(ok && ok->isEnabled());
+    ok->click();
+    QProjectDoc *work = w->workProjectDoc();
+    QProjectFreeMode *W = work->refFreeMode();
+    // The demo's steps 7 to 9 (from 1) carry association 1, steps 15 and
+    // 16 association 2; steps 21 and 22 none.
+    QCOMPARE(W->listStepsAssociationInRange(6, 8), (QList<int>{1, 1, 1}));
+    QCOMPARE(W->listStepsAssociationInRange(14, 15), (QList<int>{2, 2}));
+    QCOMPARE(W->listStepsAssociationInRange(20, 21), (QList<int>{0, 0}));
+    const QString moduleOfOne = W->refModuleMglAssociation(1)->listModulesAssociated().value(0);
+    QVERIFY(!moduleOfOne.isEmpty());
+    QVERIFY(W->refModuleMglAssociation(2)->listModulesAssociated().value(0) != moduleOfOne);
+    const int f = work->projectFeeds();
+    auto pointsOfSteps = [f](const QCommand &commands) {
+        QList<QPair<int, QCommand::LineNeedle>> points;
+        for (int type : commands.listCommandPointsId())
+            for (const QCommand::LineNeedle &p : commands.listCommandPointRange(type, 20 * f, 22 * f - 1))
+                points.append(qMakePair(type, p));
+        return points;
+    };
+    const auto pointsBefore = pointsOfSteps(*work->refCommands());
+
+    // Steps 7 and 8 exported, imported into steps 21 and 22.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("passi.ofm"));
+    QDlgFreeModeDocExport::setTestHook([](QDlgFreeModeDocExport &d) {
+        d.setSteps(7, 2);
+        return 1;
+    });
+    QOrvandoPrompt::setTestHook([file](const QOrvandoPromptRequest &r) {
+        return r.kind == QOrvandoPromptRequest::eSaveFile ? QVariant(file) : QVariant();
+    });
+    act(QStringLiteral("Esporta passi"))->trigger();
+    QVERIFY(QFileInfo::exists(file));
+    QDlgRepositoryBrowser::setTestHook([&dir, file](QDlgRepositoryBrowser &b) {
+        b.browse(dir.path());
+        return b.selectDoc(file) ? 1 : 0;
+    });
+    QDlgFreeModeDocImport::setTestHook([](QDlgFreeModeDocImport &d) {
+        d.setSteps(21, 2);
+        return 1;
+    });
+    QAction *import = act(QStringLiteral("Importa passi"));
+    QVERIFY(import->isEnabled());
+    import->trigger();
+    const int imported = W->listStepsAssociationInRange(20, 20).value(0);
+    QVERIFY(imported != 0);
+    QVERIFY(pointsOfSteps(*work->refCommands()) != pointsBefore);
+    QVERIFY(applyAndConfirm(w));
+
+    // The memo, and the module of steps 15 and 16.
+    const QString memo = QStringLiteral("scritto dopo l'import");
+    QDlgProjectMemo::setTestHook([memo](QDlgProjectMemo &d) {
+        d.setMemoText(memo);
+        return int(QDialog::Accepted);
+    });
+    act(QStringLiteral("Memo comandi liberi"))->trigger();
+    QCOMPARE(W->memo(), memo);
+    QDlgAssociaMgl::setTestHook([moduleOfOne](QDlgAssociaMgl &d) {
+        d.setModule(2, moduleOfOne);
+        return 1;
+    });
+    QAction *associate = act(QStringLiteral("Associazione PAT maglia"));
+    QVERIFY(associate->isEnabled());
+    associate->trigger();
+    QCOMPARE(W->refModuleMglAssociation(2)->listModulesAssociated().value(0), moduleOfOne);
+    QVERIFY(applyAndConfirm(w));
+
+    QAction *undo = act(QStringLiteral("Undo Importa comandi liberi"));
+    QVERIFY(undo->isEnabled());
+    undo->trigger();
+    QVERIFY(applyAndConfirm(w));
+    act(QStringLiteral("Salva"))->trigger();
+    QVERIFY(!w->isModified());
+
+    QProjectDoc reread;
+    QVERIFY(QOrvandoDoc::loadProjectFile(m_copy, reread));
+    QProjectFreeMode *saved = reread.refFreeMode();
+    QCOMPARE(saved->memo(), memo);
+    QCOMPARE(saved->listStepsAssociationInRange(14, 15), (QList<int>{2, 2}));
+    QCOMPARE(saved->refModuleMglAssociation(2)->listModulesAssociated().value(0), moduleOfOne);
+    QCOMPARE(saved->listStepsAssociationInRange(20, 21), (QList<int>{0, 0}));
+    QCOMPARE(saved->listStepsAssociationInRange(6, 8), (QList<int>{1, 1, 1}));
+    QVERIFY(!saved->hasModuleMglAssociation(imported));
+    QVERIFY(pointsOfSteps(saved->freeCommands) == pointsBefore);
 }
 
 QTEST_MAIN(TstAppFreeMode)
