@@ -2,7 +2,8 @@
 // from its toolbar action and left again (leaving saves); the enabling of
 // the command surface while the mode is on; the lock, the protected mode and
 // the Vell colour data; closing the main window while the mode is on and its
-// report is open; a close its save refuses.
+// report is open; a close its save refuses; an import undone after later
+// edits, saved and read back.
 
 #include "support/demomachine.h"
 #include "support/eventloop.h"
