@@ -65,6 +65,7 @@ void QOrvandoMainWindow::setFreeModePanels(bool on)
         if (QDockBuildArt *dock = child->dockBuildArt())
             dock->hide();
         child->setBuildArtOpen(false);
+        child->setBuildArtModified(false);
         if (QDockCommand *dock = child->dockCommand())
             dock->hideDock();
         if (m_pMdiArea)

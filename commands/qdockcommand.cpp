@@ -1001,7 +1001,13 @@ bool QDockCommand::canClose()
     }
     if (answer == QMessageBox::No)
         return false;
-    emit signalCloseDockCommand(false);
+    // In free mode the close signal reaches the article build, whose hide
+    // would take the command plane, this dock and the command mode off the
+    // window before its close is decided: a close refused afterwards (its
+    // save cancelled or failing) left free mode without them. The window's
+    // own close takes this dock down.
+    if (!isFreeMode())
+        emit signalCloseDockCommand(false);
     return true;
 }
 

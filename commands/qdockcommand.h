@@ -67,7 +67,8 @@ public:
     bool isOkPending() const;
     bool isApplyPending() const { return m_bApplyPending; }
     void hideDock();
-    // Asked before the command plane is left; false keeps it.
+    // Asked before the command plane is left; false keeps it. Outside free
+    // mode a yes closes the command plane at once.
     bool canClose();
     void setSockStyles();
     void storeSockStates();

@@ -92,13 +92,12 @@ public:
 
     bool isReportVisible() const;
     bool isReportOpen() const;
-    bool canUndoImport() const { return !m_listImportSnapshots.isEmpty(); }
+    bool canUndoImport() const { return m_bImportSnapshot; }
 
     // Read directly.
     bool m_bActive = false;      // between start and stop of free mode
     bool m_bLock = true;
     QDlgFreeCmdReport *m_pDlgReport = nullptr;
-    QList<QProjectFreeMode> m_listImportSnapshots;
 
     // The free-command data of the project when free mode started.
     const QProjectFreeMode &backup() const { return m_freeModeBackup; }
@@ -167,12 +166,17 @@ private:
 
     QProjectDoc *m_pFilesProject = nullptr;
     QString m_strFilesError;
-    // The work copy's commands and yarn-guide set-up before the last import
-    // (its free-mode data is in m_listImportSnapshots), and the module files
-    // that import wrote.
+    // The last import's snapshot, present from the import to its undo or the
+    // next save: what the import replaces (the work copy's stitch cells,
+    // start stitch cells, information words and commands), and its step and
+    // module associations and yarn-guide set-up before and after the import.
+    bool m_bImportSnapshot = false;
+    QVector<uchar> m_snapStitchCells;
+    QVector<uchar> m_snapStartStitchCells;
+    QVector<unsigned int> m_snapStitchInfo;
     QCommand m_snapCommands;
-    QProjectGuiSetup m_snapGuiSetup;
-    QList<QString> m_listImportWrittenModules;
+    QStepAssociations m_snapAssociations, m_importedAssociations;
+    QProjectGuiSetup m_snapGuiSetup, m_importedGuiSetup;
     QImportPointList m_importRemovedPoints, m_importAddedPoints;
     QImportPointList m_importRemovedFeeders, m_importAddedFeeders;
     QImportStepList m_importRemovedSteps, m_importAddedSteps;

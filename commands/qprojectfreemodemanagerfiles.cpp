@@ -5,10 +5,11 @@
 // A file is taken only when it was made for this project's machine,
 // configuration, gauge, diameter, needles and feeds and is consistent inside
 // (sizes, positions, indices); otherwise it is refused with the reason.
-// An import writes only into the chosen steps and its undo brings back
-// everything it replaced: cells, information words, commands, step and
-// module associations, yarn-guide set-up entries, and the module files it
-// wrote.
+// An import writes only into the chosen steps. Its undo brings back what it
+// replaced (stitch cells, start stitch cells, information words, commands)
+// and takes back the step and module associations and yarn-guide set-up
+// entries it made, where they still stand as it left them; everything else,
+// the memo with it, stays as it stands, and so do the module files it wrote.
 
 #include "qprojectfreemodemanager.h"
 
@@ -533,26 +534,40 @@ bool QProjectFreeModeManager::importLoadedDoc(QFreeModeDoc *doc, int first, int 
     }
     QProjectFreeMode *W = work->refFreeMode();
 
-    // The snapshot: the whole free-mode data (cells, information words,
-    // associations), the commands and the yarn-guide set-up; the former
-    // snapshot comes back when the user refuses the reconciliation.
-    const QList<QProjectFreeMode> formerSnapshots = m_listImportSnapshots;
+    // The snapshot; the former one comes back when the user refuses the
+    // reconciliation.
+    const bool formerPresent = m_bImportSnapshot;
+    const QVector<uchar> formerCells = m_snapStitchCells;
+    const QVector<uchar> formerStartCells = m_snapStartStitchCells;
+    const QVector<unsigned int> formerInfo = m_snapStitchInfo;
     const QCommand formerCommands = m_snapCommands;
+    const QStepAssociations formerAssociations = m_snapAssociations;
+    const QStepAssociations formerImported = m_importedAssociations;
     const QProjectGuiSetup formerSetup = m_snapGuiSetup;
-    const QList<QString> formerModules = m_listImportWrittenModules;
-    m_listImportSnapshots = {*W};
+    const QProjectGuiSetup formerImportedSetup = m_importedGuiSetup;
+    m_bImportSnapshot = true;
+    m_snapStitchCells = W->stitchCells;
+    m_snapStartStitchCells = W->startStitchCells;
+    m_snapStitchInfo = W->freePlaneInfo;
     m_snapCommands = *work->refCommands();
+    m_snapAssociations = *W;
     m_snapGuiSetup = *work->refProjectGuiSetup();
-    m_listImportWrittenModules.clear();
 
     if (!importFreeModeCommands(doc, first, count, feeds)) {
         *work->refProjectGuiSetup() = m_snapGuiSetup;
-        m_listImportSnapshots = formerSnapshots;
+        m_bImportSnapshot = formerPresent;
+        m_snapStitchCells = formerCells;
+        m_snapStartStitchCells = formerStartCells;
+        m_snapStitchInfo = formerInfo;
         m_snapCommands = formerCommands;
+        m_snapAssociations = formerAssociations;
+        m_importedAssociations = formerImported;
         m_snapGuiSetup = formerSetup;
-        m_listImportWrittenModules = formerModules;
+        m_importedGuiSetup = formerImportedSetup;
         return false;
     }
+    m_importedAssociations = *W;
+    m_importedGuiSetup = *work->refProjectGuiSetup();
     if (m_pMainWindow)
         m_pMainWindow->updateMenus(true);
     return true;
@@ -916,10 +931,8 @@ void QProjectFreeModeManager::importStepsAssociation(QFreeModeDoc *doc, int a, i
                 QOrvandoMessageBox::execFreeCmdModeAdvisor(QOrvandoMessageBox::eFreeCmdModuleRenamed, name, chosen);
             }
             const QString target = archive + QLatin1Char('/') + chosen;
-            if (m_pWorkDoc->saveModuleM(target, fileArchive->refModuleM(name))) {
+            if (m_pWorkDoc->saveModuleM(target, fileArchive->refModuleM(name)))
                 taken.append(chosen);
-                m_listImportWrittenModules.append(target);
-            }
         }
     }
     Q_UNUSED(project);
@@ -943,12 +956,92 @@ void QProjectFreeModeManager::importStepsAssociation(QFreeModeDoc *doc, int a, i
 
 // ---------------------------------------------------------------- snapshot
 
+namespace {
+
+// Of the changes an import made (before -> imported), puts back those that
+// still stand as the import left them in `now`.
+void takeBackImported(QStepAssociations &now, QStepAssociations before, QStepAssociations imported)
+{
+    QList<int> index = now.listStepsAssociation();
+    QList<QRgb> rgb = now.listStepsRgbAssociation();
+    const QList<int> beforeIndex = before.listStepsAssociation();
+    const QList<QRgb> beforeRgb = before.listStepsRgbAssociation();
+    const QList<int> importedIndex = imported.listStepsAssociation();
+    const QList<QRgb> importedRgb = imported.listStepsRgbAssociation();
+    auto at = [](const auto &list, int i) { return i < list.size() ? list.at(i) : 0; };
+    const int steps = qMax(index.size(), qMax(beforeIndex.size(), importedIndex.size()));
+    for (int s = 0; s < steps; ++s) {
+        const bool changed = at(beforeIndex, s) != at(importedIndex, s) || at(beforeRgb, s) != at(importedRgb, s);
+        const bool asLeft = at(index, s) == at(importedIndex, s) && at(rgb, s) == at(importedRgb, s);
+        if (!changed || !asLeft)
+            continue;
+        while (index.size() <= s)
+            index.append(0);
+        while (rgb.size() <= s)
+            rgb.append(0);
+        index[s] = at(beforeIndex, s);
+        rgb[s] = at(beforeRgb, s);
+    }
+    now.setStepsAssociation(index, rgb);
+
+    QList<int> indices = before.listModuleMglAssociationIndex();
+    for (int i : imported.listModuleMglAssociationIndex())
+        if (!indices.contains(i))
+            indices.append(i);
+    auto same = [](const QModuleMglAssociation *a, const QModuleMglAssociation *b) {
+        return a == b || (a && b && *a == *b);
+    };
+    for (int i : std::as_const(indices)) {
+        const QModuleMglAssociation *was = before.hasModuleMglAssociation(i) ? before.refModuleMglAssociation(i)
+                                                                             : nullptr;
+        const QModuleMglAssociation *left =
+            imported.hasModuleMglAssociation(i) ? imported.refModuleMglAssociation(i) : nullptr;
+        const QModuleMglAssociation *is = now.hasModuleMglAssociation(i) ? now.refModuleMglAssociation(i) : nullptr;
+        if (same(was, left) || !same(is, left))
+            continue;
+        if (was)
+            *now.addModuleMglAssociation(i) = *was;
+        else if (!now.listStepsAssociation().contains(i)) // a step given it since keeps it
+            now.clearModuleMglAssociation(i);
+    }
+}
+
+void takeBackImported(QProjectGuiSetup &now, const QProjectGuiSetup &before, const QProjectGuiSetup &imported)
+{
+    auto feeder = [](const QProjectGuiSetup &setup, int feed, int guide) {
+        const int type = setup.getGuiAlimTipo(feed, guide);
+        return qMakePair(type, type ? setup.getGuiAlim(feed, guide, type) : 0);
+    };
+    for (int feed : imported.listGuiSetupCads())
+        for (int guide : imported.listGuiSetupGuis(feed)) {
+            if (!now.hasGuiSetup(feed, guide))
+                continue;
+            const int clamp = imported.getGuiPinza(feed, guide);
+            if (clamp != before.getGuiPinza(feed, guide) && now.getGuiPinza(feed, guide) == clamp)
+                now.setGuiPinza(feed, guide, before.getGuiPinza(feed, guide));
+            const QPair<int, int> wasFeeder = feeder(before, feed, guide);
+            const QPair<int, int> leftFeeder = feeder(imported, feed, guide);
+            if (leftFeeder != wasFeeder && feeder(now, feed, guide) == leftFeeder)
+                now.setGuiAlim(feed, guide, wasFeeder.first, wasFeeder.second);
+            if (!before.hasGuiSetup(feed, guide) && !now.hasGuiPinza(feed, guide)
+                && feeder(now, feed, guide) == qMakePair(0, 0))
+                now.removeGuiSetup(feed, guide);
+        }
+}
+
+} // namespace
+
 void QProjectFreeModeManager::forgetImport()
 {
-    m_listImportSnapshots.clear();
+    m_bImportSnapshot = false;
+    m_snapStitchCells.clear();
+    m_snapStartStitchCells.clear();
+    m_snapStitchInfo.clear();
     m_snapCommands.clearCommands();
+    m_snapAssociations = QStepAssociations();
+    m_importedAssociations = QStepAssociations();
     m_snapGuiSetup.clear();
-    m_listImportWrittenModules.clear();
+    m_importedGuiSetup.clear();
     m_importRemovedPoints.clear();
     m_importAddedPoints.clear();
     m_importRemovedFeeders.clear();
@@ -969,14 +1062,27 @@ void QProjectFreeModeManager::clearSnapshot()
 bool QProjectFreeModeManager::restoreSnapshot()
 {
     QProjectDoc *work = workProjectDoc();
-    if (!work || m_listImportSnapshots.isEmpty())
+    if (!work || !m_bImportSnapshot)
         return false;
-    *work->refFreeMode() = m_listImportSnapshots.first();
+    QProjectFreeMode *W = work->refFreeMode();
+    W->stitchCells = m_snapStitchCells;
+    W->startStitchCells = m_snapStartStitchCells;
+    W->freePlaneInfo = m_snapStitchInfo;
     *work->refCommands() = m_snapCommands;
-    *work->refProjectGuiSetup() = m_snapGuiSetup;
-    // The module files the import wrote were new: they go again.
-    for (const QString &path : std::as_const(m_listImportWrittenModules))
-        QFile::remove(path);
+    // Beyond what it replaced, the import gave its steps the file's module
+    // associations: left, the step view showed them over the cells given
+    // back, the next stitch-plane build laid the file's modules again and
+    // the associations the import dropped were lost. The same for the
+    // yarn-guide set-up it completed: the next Apply's generated commands
+    // would put the file's clamps and feeders on the drawing's yarn guides.
+    // Both go back where they still stand as the import left them; a change
+    // made since stays.
+    takeBackImported(*W, m_snapAssociations, m_importedAssociations);
+    takeBackImported(*work->refProjectGuiSetup(), m_snapGuiSetup, m_importedGuiSetup);
+    // The cells came back as they were before the import: associations
+    // changed since are built into them at the next Apply.
+    if (static_cast<const QStepAssociations &>(*W) != m_snapAssociations)
+        m_bMglRebuildPending = true;
     const bool steps = !m_importRemovedSteps.isEmpty() || !m_importAddedSteps.isEmpty();
     const bool strips = !m_importRemovedStrips.isEmpty() || !m_importAddedStrips.isEmpty();
     forgetImport();

@@ -2,9 +2,12 @@
 // from its toolbar action and left again (leaving saves); the enabling of
 // the command surface while the mode is on; the lock, the protected mode and
 // the Vell colour data; closing the main window while the mode is on and its
-// report is open.
+// report is open; a close its save refuses; an import undone after later
+// edits, saved and read back.
 
 #include "support/demomachine.h"
+#include "support/eventloop.h"
+#include "support/readonlyfolder.h"
 
 #include "core/qorvandoprompt.h"
 #include "commands/qdockcommand.h"
@@ -13,7 +16,14 @@
 #include "projectwindow/qprojectchildwindow.h"
 
 #include "qcommand.h"
+#include "qdlgassociamgl.h"
 #include "qdlgcmddevice.h"
+#include "qdlgfreemodedocexport.h"
+#include "qdlgfreemodedocimport.h"
+#include "qdlgprojectmemo.h"
+#include "qdlgrepositorybrowser.h"
+#include "qmodulemglassociation.h"
+#include "qprojectfreemode.h"
 #include "qdlgfreecmdreport.h"
 #include "qmaccommand.h"
 #include "qorvandomachine.h"
@@ -36,6 +46,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QApplication>
 
@@ -61,6 +72,9 @@ private slots:
     void reopenedAsEntered();
     void closeProjectAsksOnce_data();
     void closeProjectAsksOnce();
+    void refusedCloseKeepsFreeMode_data();
+    void refusedCloseKeepsFreeMode();
+    void undoImportKeepsLaterEdits();
 
 private:
     QProjectChildWindow *active() const
@@ -78,6 +92,8 @@ private:
     // A LIN command point laid on the drawing through its context menu, as
     // a user lays one; its device, needle and line in the out-parameters.
     bool layCommand(QProjectChildWindow *w, QMacDeviceInfo **device, int *needle, int *line);
+    // The command dock's Apply and then its OK, as the user confirms.
+    bool applyAndConfirm(QProjectChildWindow *w);
     // Every action of the main window by its text: enabled or not.
     QMap<QString, bool> enabledActions() const;
 
@@ -131,6 +147,12 @@ void TstAppFreeMode::cleanup()
     m_window.reset();
     QOrvandoMessageBox::setTestHook({});
     QDlgVellKnitData::setTestHook({});
+    QDlgFreeModeDocExport::setTestHook({});
+    QDlgFreeModeDocImport::setTestHook({});
+    QDlgRepositoryBrowser::setTestHook({});
+    QDlgProjectMemo::setTestHook({});
+    QDlgAssociaMgl::setTestHook({});
+    QOrvandoPrompt::setTestHook([](const QOrvandoPromptRequest &) { return QVariant(); });
     QFile::remove(m_copy);
 }
 
@@ -196,8 +218,10 @@ void TstAppFreeMode::enterFromTheToolbarAndLeave()
              qPrintable(QString::number(m_window->minimumSizeHint().height())));
 
     // Leaving keeps the changes and saves: the file no longer opens in
-    // free-command mode.
+    // free-command mode. The article build's modified flag (the dock is
+    // bound in free mode) goes with the mode.
     w->setModified(true, QProjectChildWindow::eModFreeMode);
+    w->setBuildArtModified(true);
     m_answers.insert(2, QMessageBox::Yes);
     m_answers.insert(3, QMessageBox::Yes);
     m_answers.insert(4, QMessageBox::Yes);
@@ -206,6 +230,7 @@ void TstAppFreeMode::enterFromTheToolbarAndLeave()
     QVERIFY(!w->projectDoc()->isFreeCmdMode());
     QVERIFY(!w->isFreeModeActive());
     QVERIFY(!w->isBuildArtOpen());
+    QVERIFY(!w->isBuildArtModified());
     QVERIFY(w->dockCommand()->isHidden());
     QVERIFY(!w->isModified());
     QProjectDoc reread;
@@ -579,6 +604,187 @@ void TstAppFreeMode::closeProjectAsksOnce()
     QCOMPARE(reread.refFreeMode()->freeCommands.hasCommandPoint(5, needle, line), saved);
     if (!closed)
         QVERIFY(closing->isModified());
+}
+
+void TstAppFreeMode::refusedCloseKeepsFreeMode_data()
+{
+    QTest::addColumn<bool>("quit");
+    QTest::addColumn<bool>("cancel"); // the save asks for a name and gets none; else its write fails
+    QTest::newRow("Chiudi progetto, save cancelled") << false << true;
+    QTest::newRow("Chiudi progetto, save failing") << false << false;
+    QTest::newRow("quitting, save cancelled") << true << true;
+}
+
+// A close in free-command mode that its save refuses leaves the mode as it
+// was: the command plane and the command dock on the screen, the same
+// commands offered.
+void TstAppFreeMode::refusedCloseKeepsFreeMode()
+{
+    QFETCH(bool, quit);
+    QFETCH(bool, cancel);
+    if (cancel) {
+        // A protected name: the save asks for another one.
+        const QString named = QFileInfo(m_copy).absolutePath() + QStringLiteral("/DEMO-libero.orv");
+        QFile::remove(named);
+        QVERIFY(QFile::rename(m_copy, named));
+        m_copy = named;
+    }
+    QProjectChildWindow *w = openDemo();
+    QVERIFY(w);
+    QVERIFY(enterFreeMode(w));
+    // Confirmed in the dock: nothing blinks and the dock asks nothing at
+    // the close.
+    auto *ok = w->dockCommand()->findChild<QPushButton *>(QStringLiteral("butOk"));
+    QVERIFY(ok && ok->isEnabled());
+    ok->click();
+    w->setModified(true, QProjectChildWindow::eModFreeMode);
+    m_window->updateMenus(true);
+    testsupport::settle();
+    const QImage before = m_window->grab().toImage();
+    const QMap<QString, bool> offered = enabledActions();
+
+    m_answers.insert(2, QMessageBox::Yes); // keep the changes: saved at the close
+    {
+        std::unique_ptr<testsupport::ReadOnlyFolder> guard;
+        if (!cancel) {
+            guard.reset(new testsupport::ReadOnlyFolder(QFileInfo(m_copy).absolutePath()));
+            QVERIFY2(guard->ok(), qPrintable(guard->error()));
+        }
+        if (quit)
+            QVERIFY(!m_window->close());
+        else
+            act(QStringLiteral("Chiudi progetto"))->trigger();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(asked(2), 1);
+    QCOMPARE(active(), w);
+    QVERIFY(w->isFreeModeActive());
+    QVERIFY(w->isModified());
+
+    testsupport::settle();
+    const QImage after = m_window->grab().toImage();
+    QCOMPARE(after.size(), before.size());
+    int differ = 0;
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            differ += after.pixel(x, y) != before.pixel(x, y);
+    QVERIFY2(differ == 0, qPrintable(QStringLiteral("%1 pixels changed").arg(differ)));
+    QStringList changed;
+    const QMap<QString, bool> now = enabledActions();
+    for (auto it = offered.cbegin(); it != offered.cend(); ++it)
+        if (now.value(it.key()) != it.value())
+            changed << QStringLiteral("%1 (%2)").arg(it.key(), it.value() ? "was enabled" : "was disabled");
+    QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QStringLiteral(", "))));
+}
+
+bool TstAppFreeMode::applyAndConfirm(QProjectChildWindow *w)
+{
+    for (const char *name : {"butApplica", "butOk"}) {
+        auto *button = w->dockCommand()->findChild<QPushButton *>(QLatin1String(name));
+        if (!button || !button->isEnabled()) {
+            qWarning("%s not enabled", name);
+            return false;
+        }
+        button->click();
+    }
+    return true;
+}
+
+// Steps imported, then the memo and another step's module changed, then the
+// import undone and the work confirmed and saved: the memo and the module
+// are in the file, the imported steps as they were before the import.
+void TstAppFreeMode::undoImportKeepsLaterEdits()
+{
+    QProjectChildWindow *w = openDemo();
+    QVERIFY(w);
+    QVERIFY(enterFreeMode(w));
+    auto *ok = w->dockCommand()->findChild<QPushButton *>(QStringLiteral("butOk"));
+    QVERIFY(ok && ok->isEnabled());
+    ok->click();
+    QProjectDoc *work = w->workProjectDoc();
+    QProjectFreeMode *W = work->refFreeMode();
+    // The demo's steps 7 to 9 (from 1) carry association 1, steps 15 and
+    // 16 association 2; steps 21 and 22 none.
+    QCOMPARE(W->listStepsAssociationInRange(6, 8), (QList<int>{1, 1, 1}));
+    QCOMPARE(W->listStepsAssociationInRange(14, 15), (QList<int>{2, 2}));
+    QCOMPARE(W->listStepsAssociationInRange(20, 21), (QList<int>{0, 0}));
+    const QString moduleOfOne = W->refModuleMglAssociation(1)->listModulesAssociated().value(0);
+    QVERIFY(!moduleOfOne.isEmpty());
+    QVERIFY(W->refModuleMglAssociation(2)->listModulesAssociated().value(0) != moduleOfOne);
+    const int f = work->projectFeeds();
+    auto pointsOfSteps = [f](const QCommand &commands) {
+        QList<QPair<int, QCommand::LineNeedle>> points;
+        for (int type : commands.listCommandPointsId())
+            for (const QCommand::LineNeedle &p : commands.listCommandPointRange(type, 20 * f, 22 * f - 1))
+                points.append(qMakePair(type, p));
+        return points;
+    };
+    const auto pointsBefore = pointsOfSteps(*work->refCommands());
+
+    // Steps 7 and 8 exported, imported into steps 21 and 22.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("passi.ofm"));
+    QDlgFreeModeDocExport::setTestHook([](QDlgFreeModeDocExport &d) {
+        d.setSteps(7, 2);
+        return 1;
+    });
+    QOrvandoPrompt::setTestHook([file](const QOrvandoPromptRequest &r) {
+        return r.kind == QOrvandoPromptRequest::eSaveFile ? QVariant(file) : QVariant();
+    });
+    act(QStringLiteral("Esporta passi"))->trigger();
+    QVERIFY(QFileInfo::exists(file));
+    QDlgRepositoryBrowser::setTestHook([&dir, file](QDlgRepositoryBrowser &b) {
+        b.browse(dir.path());
+        return b.selectDoc(file) ? 1 : 0;
+    });
+    QDlgFreeModeDocImport::setTestHook([](QDlgFreeModeDocImport &d) {
+        d.setSteps(21, 2);
+        return 1;
+    });
+    QAction *import = act(QStringLiteral("Importa passi"));
+    QVERIFY(import->isEnabled());
+    import->trigger();
+    const int imported = W->listStepsAssociationInRange(20, 20).value(0);
+    QVERIFY(imported != 0);
+    QVERIFY(pointsOfSteps(*work->refCommands()) != pointsBefore);
+    QVERIFY(applyAndConfirm(w));
+
+    // The memo, and the module of steps 15 and 16.
+    const QString memo = QStringLiteral("scritto dopo l'import");
+    QDlgProjectMemo::setTestHook([memo](QDlgProjectMemo &d) {
+        d.setMemoText(memo);
+        return int(QDialog::Accepted);
+    });
+    act(QStringLiteral("Memo comandi liberi"))->trigger();
+    QCOMPARE(W->memo(), memo);
+    QDlgAssociaMgl::setTestHook([moduleOfOne](QDlgAssociaMgl &d) {
+        d.setModule(2, moduleOfOne);
+        return 1;
+    });
+    QAction *associate = act(QStringLiteral("Associazione PAT maglia"));
+    QVERIFY(associate->isEnabled());
+    associate->trigger();
+    QCOMPARE(W->refModuleMglAssociation(2)->listModulesAssociated().value(0), moduleOfOne);
+    QVERIFY(applyAndConfirm(w));
+
+    QAction *undo = act(QStringLiteral("Undo Importa comandi liberi"));
+    QVERIFY(undo->isEnabled());
+    undo->trigger();
+    QVERIFY(applyAndConfirm(w));
+    act(QStringLiteral("Salva"))->trigger();
+    QVERIFY(!w->isModified());
+
+    QProjectDoc reread;
+    QVERIFY(QOrvandoDoc::loadProjectFile(m_copy, reread));
+    QProjectFreeMode *saved = reread.refFreeMode();
+    QCOMPARE(saved->memo(), memo);
+    QCOMPARE(saved->listStepsAssociationInRange(14, 15), (QList<int>{2, 2}));
+    QCOMPARE(saved->refModuleMglAssociation(2)->listModulesAssociated().value(0), moduleOfOne);
+    QCOMPARE(saved->listStepsAssociationInRange(20, 21), (QList<int>{0, 0}));
+    QCOMPARE(saved->listStepsAssociationInRange(6, 8), (QList<int>{1, 1, 1}));
+    QVERIFY(!saved->hasModuleMglAssociation(imported));
+    QVERIFY(pointsOfSteps(saved->freeCommands) == pointsBefore);
 }
 
 QTEST_MAIN(TstAppFreeMode)

@@ -2,8 +2,10 @@
 // range exported and imported again gives the same commands, renumbered and
 // marked as imported; files of another machine or configuration and damaged
 // ones are refused with the reason and change nothing; an import writes only
-// into the chosen steps and feeds; its undo brings back everything it
-// replaced; a refused reconciliation of the yarn guides imports nothing.
+// into the chosen steps and feeds; its undo brings back what it replaced and
+// takes back the associations and set-up entries it made, while what was
+// edited since stays; a refused reconciliation of the yarn guides imports
+// nothing.
 
 #include "support/commandplane.h"
 #include "support/demomachine.h"
@@ -14,6 +16,7 @@
 #include "qdlgfreecolor.h"
 #include "qdlgfreemodedocexport.h"
 #include "qdlgfreemodedocimport.h"
+#include "qdlgprojectmemo.h"
 #include "qdlgrepositorybrowser.h"
 #include "qfreemodedoc.h"
 #include "qmodulemglassociation.h"
@@ -50,6 +53,7 @@ private slots:
     void importGivesTheSameCommands();
     void refusedFiles_data();
     void refusedFiles();
+    void undoImportRestoresWhatItReplaced_data();
     void undoImportRestoresWhatItReplaced();
     void importedAssociations_data();
     void importedAssociations();
@@ -113,6 +117,7 @@ void TstFreeModeFiles::cleanup()
     QDlgFreeModeDocExport::setTestHook({});
     QDlgFreeModeDocImport::setTestHook({});
     QDlgRepositoryBrowser::setTestHook({});
+    QDlgProjectMemo::setTestHook({});
     m_pMain.reset();
     m_window = nullptr;
 }
@@ -488,10 +493,20 @@ void TstFreeModeFiles::refusedFiles()
     QVERIFY(!manager()->canUndoImport());
 }
 
+void TstFreeModeFiles::undoImportRestoresWhatItReplaced_data()
+{
+    QTest::addColumn<QString>("since"); // what the user edits between the import and its undo
+    QTest::newRow("nothing") << QString();
+    QTest::newRow("the memo") << QStringLiteral("memo");
+    QTest::newRow("the module of other steps") << QStringLiteral("module");
+    QTest::newRow("an imported step given another association") << QStringLiteral("step");
+    QTest::newRow("the set-up of another yarn guide") << QStringLiteral("setup");
+}
+
 void TstFreeModeFiles::undoImportRestoresWhatItReplaced()
 {
+    QFETCH(QString, since);
     fillCommitted();
-    const int f = feeds();
     const QString path = exportSteps(3, 2, QStringLiteral("passi.ofm"));
     QVERIFY(!path.isEmpty());
     // The project's set-up lacks the file's clamp: the import adds it.
@@ -502,24 +517,69 @@ void TstFreeModeFiles::undoImportRestoresWhatItReplaced()
     const QProjectGuiSetup setupBefore = *work()->refProjectGuiSetup();
 
     QVERIFY(importFile(path, 1, 2));
+    QProjectFreeMode *W = work()->refFreeMode();
     QVERIFY(*work()->refCommands() != commandsBefore);
+    QVERIFY(W->stitchCells != freeBefore.stitchCells);
     QCOMPARE(work()->refProjectGuiSetup()->getGuiPinza(2, 1), 4);
     // Association 5 is used by steps 2 and 3: the file's steps took the
     // first free one, and its module went in under a free name.
-    QCOMPARE(work()->refFreeMode()->listStepsAssociationInRange(0, 3), (QList<int>{1, 1, 5, 5}));
-    QVERIFY(work()->refFreeMode()->hasModuleMglAssociation(1));
+    QCOMPARE(W->listStepsAssociationInRange(0, 3), (QList<int>{1, 1, 5, 5}));
+    QVERIFY(W->hasModuleMglAssociation(1));
     const QString renamed = m_archive + QStringLiteral("/modA(1).mmg");
     QVERIFY(QFileInfo::exists(renamed));
-    const auto ranges = work()->refFreeMode()->refModuleMglAssociation(1)->listRanges();
-    QCOMPARE(work()->refFreeMode()->refModuleMglAssociation(1)->modulesAssociated(ranges.first()),
-             QStringLiteral("modA(1).mmg"));
-    Q_UNUSED(f);
+    const auto ranges = W->refModuleMglAssociation(1)->listRanges();
+    QCOMPARE(W->refModuleMglAssociation(1)->modulesAssociated(ranges.first()), QStringLiteral("modA(1).mmg"));
+
+    const QString memo = QStringLiteral("scritto dopo l'import");
+    if (since == QLatin1String("memo")) {
+        QDlgProjectMemo::setTestHook([memo](QDlgProjectMemo &d) {
+            d.setMemoText(memo);
+            return int(QDialog::Accepted);
+        });
+        QVERIFY(manager()->editMemo());
+    } else if (since == QLatin1String("module")) {
+        QModuleMglAssociation *a = W->addModuleMglAssociation(5);
+        a->addModuleAssoc(1, 10, QStringLiteral("modB.mmg"));
+    } else if (since == QLatin1String("step")) {
+        W->setStepRangeAssociation(0, 0, 5, QDlgFreeColor::paletteColor(5));
+    } else if (since == QLatin1String("setup")) {
+        work()->refProjectGuiSetup()->addGuiPinza(3, 2, 6);
+    }
+    QStepAssociations associationsNow = *W;
+    QStepAssociations associationsBefore = freeBefore;
 
     QVERIFY(manager()->restoreSnapshot());
+    // What the import replaced.
     QVERIFY(*work()->refCommands() == commandsBefore);
-    QVERIFY(*work()->refFreeMode() == freeBefore);
-    QVERIFY(*work()->refProjectGuiSetup() == setupBefore);
-    QVERIFY(!QFileInfo::exists(renamed));
+    QCOMPARE(W->stitchCells, freeBefore.stitchCells);
+    QCOMPARE(W->startStitchCells, freeBefore.startStitchCells);
+    QCOMPARE(W->freePlaneInfo, freeBefore.freePlaneInfo);
+    // The memo stays as it stands, in the work copy and the project.
+    const QString memoNow = since == QLatin1String("memo") ? memo : freeBefore.memo();
+    QCOMPARE(W->memo(), memoNow);
+    QCOMPARE(m_window->projectDoc()->refFreeMode()->memo(), memoNow);
+    // The associations and set-up entries the import made go back with it;
+    // those edited since stay.
+    QList<int> steps{0, 0, 5, 5};
+    if (since == QLatin1String("step"))
+        steps[0] = 5;
+    QCOMPARE(W->listStepsAssociationInRange(0, 3), steps);
+    QVERIFY(!W->hasModuleMglAssociation(1));
+    QCOMPARE(W->listModuleMglAssociationIndex(), QList<int>{5});
+    const QModuleMglAssociation *five = W->refModuleMglAssociation(5);
+    QVERIFY(*five == *(since == QLatin1String("module") ? associationsNow : associationsBefore).refModuleMglAssociation(5));
+    const bool associationsKept = since == QLatin1String("module") || since == QLatin1String("step");
+    if (!associationsKept)
+        QVERIFY(static_cast<const QStepAssociations &>(*W) == static_cast<const QStepAssociations &>(freeBefore));
+    // The stitch cells came back without the edits made since: built in at
+    // the next Apply.
+    QCOMPARE(manager()->isMglRebuildPending(), associationsKept);
+    QProjectGuiSetup setup = setupBefore;
+    if (since == QLatin1String("setup"))
+        setup.addGuiPinza(3, 2, 6);
+    QVERIFY(*work()->refProjectGuiSetup() == setup);
+    // The module file it wrote stays in the archive.
+    QVERIFY(QFileInfo::exists(renamed));
     QVERIFY(QFileInfo::exists(m_archive + QStringLiteral("/modA.mmg")));
     QVERIFY(!manager()->canUndoImport());
     QVERIFY(!manager()->restoreSnapshot());
