@@ -109,13 +109,48 @@ void QOrvandoMainWindow::showPanelsForView(int plane, bool drawing)
                 bar->setVisible(visible);
     };
     if (drawing) {
+        // What the plane shows: its colour bar, the tools on a drawing
+        // plane, its legend, the navigator by its own choice.
+        const bool drawingPlane = isDrawingPlane(plane);
+        auto shownHere = [&](QDockWidget *dock) {
+            for (int p = eProjViewPlaneCyl; p <= eProjViewPlaneVellShape; ++p)
+                if (dock == dockColor(p))
+                    return plane == p && dockColor(p)->m_bShowDock;
+            if (dock == m_pDockGrhTools)
+                return drawingPlane && m_pDockGrhTools->m_bShowDock;
+            if (dock == m_pDockOverView)
+                return m_pDockOverView->m_bShowDock;
+            return (dock == m_pDockInfoSim && plane == eProjViewPlaneVellSim)
+                   || (dock == m_pDockInfoMgl && plane == eProjViewPlaneStitch)
+                   || (dock == m_pDockInfoGui && plane == eProjViewPlaneFinger);
+        };
+        // Everything that goes, goes before anything comes, so the steps'
+        // hides come first: a dock shown lays the window out at once, and
+        // with the leaving one still there (the colour bars of two planes,
+        // two legends, the article build's dock) the window's minimum height
+        // can pass a small screen's, which makes the window manager take a
+        // maximized window out of its state for good.
+        QList<QDockWidget *> leaving = projectDocks;
+        if (m_pDockOverView)
+            leaving << m_pDockOverView;
+        for (QDockWidget *dock : leaving)
+            if (!shownHere(dock))
+                dock->hide();
+        if (QDockBuildArt *dock = child->dockBuildArt())
+            dock->hide();
+        child->setBuildArtOpen(false);
+        if (QDockCommand *dock = child->dockCommand())
+            dock->hideDock();
+        if (!drawingPlane)
+            optionBars(false);
+
         for (int p = eProjViewPlaneCyl; p <= eProjViewPlaneVellShape; ++p)
             if (QDockColor *dock = dockColor(p))
-                dock->setVisible(plane == p && dock->m_bShowDock);
+                dock->setVisible(shownHere(dock));
         if (m_pDockOverView)
-            m_pDockOverView->setVisible(m_pDockOverView->m_bShowDock);
+            m_pDockOverView->setVisible(shownHere(m_pDockOverView));
         if (m_pDockGrhTools) {
-            m_pDockGrhTools->setVisible(isDrawingPlane(plane) && m_pDockGrhTools->m_bShowDock);
+            m_pDockGrhTools->setVisible(shownHere(m_pDockGrhTools));
             if (m_pDockGrhTools->isVisible())
                 giveToolsDockItsHeight();
         }
@@ -124,12 +159,8 @@ void QOrvandoMainWindow::showPanelsForView(int plane, bool drawing)
             dock->toggleViewAction()->setEnabled(true);
         if (m_pDockOverView)
             m_pDockOverView->toggleViewAction()->setEnabled(true);
-        if (QDockBuildArt *dock = child->dockBuildArt())
-            dock->hide();
-        child->setBuildArtOpen(false);
-        if (QDockCommand *dock = child->dockCommand())
-            dock->hideDock();
-        optionBars(isDrawingPlane(plane));
+        if (drawingPlane)
+            optionBars(true);
         return;
     }
     for (QDockWidget *dock : projectDocks) {

@@ -788,13 +788,17 @@ void QCommandView::editStepCommand(int type, int row, int mode)
     }
     const bool viewOnly = (mode & ~kModeFree) == kModeView;
     if (type == 1) {
-        // The stop needs no values: inserted at once (never from a view).
+        // The stop needs no values: inserted at once, never from a view (a
+        // stop opened only to be seen is not replaced by a new one).
         if (viewOnly)
             return;
         set->clearCommandStep(1, step);
         auto *device = new QCommandDevice();
         device->cmdKind = QCommandDevice::KindStep;
         device->type = device->deviceType = 1;
+        // The user's mark, as every command put in here has: the elaboration
+        // keeps only the user's commands and renews its own, so a stop
+        // without it would be gone after the next elaboration.
         device->userFlag = 1;
         set->insertCommandStep(1, step, device);
         updateStepCommands(true);

@@ -233,7 +233,11 @@ bool QProjectView::coloursRefused(const QDragDropData &payload, bool sameDocumen
     if (!m_pProjectDoc || !m_pProjectDoc->modeScsCtrlOrProtected() || sameDocument)
         return false;
     // Under SCS control or in protected mode only colours the drawing
-    // already uses may come in: every index must occur on the plane.
+    // already uses may come in: every index must occur on the plane. The
+    // plane dragged, not the cylinder: a palette index names a colour of its
+    // own plane's palette, and checked against the cylinder's a knit, map or
+    // shape area would bring in colours its plane does not use and be
+    // refused for colours it does.
     QVector<char> missing = payload.paletteIndexes();
     const QMatrixPixel *matrix = m_pProjectDoc->refMatrixPixel();
     const int plane = isDrawingPlane(payload.plane()) ? payload.plane() : 0;

@@ -498,7 +498,14 @@ void QProjectView::mouseDoubleClickEvent(QMouseEvent *event)
         event->accept();
         return;
     }
-    if (mouseButton && drawingAllowed()) {
+    // A double click ends the tool and puts a floating area down, also while
+    // the crosses measure or the article is being built, as Return does.
+    // Only where no drawing is edited does it stay with the view: the engine
+    // draws on the drawing planes only and holds no buffer for the others;
+    // on the command plane the drawing tools are off (the press and release
+    // of this double click never reached the engine) and the rows shown are
+    // the article's, counted from its command rows, not the plane's.
+    if (mouseButton && m_pProjectImage && params && isDrawingPlane(m_nPlane) && !m_bCommandMode) {
         event->accept();
         initEngineView();
         quint32 result = 0;

@@ -73,19 +73,16 @@ void QProjectChildWindow::setViewPlane(int plane, bool showPanels)
 
 void QProjectChildWindow::leaveToolForDerivedPlane()
 {
-    // No drawing tool on a derived plane; the user's choice stays the
-    // current tool, so that it comes back with the drawing planes.
+    // No drawing tool on a derived plane: the engine is given none, the dock
+    // shows none and the views hear of the tool's end (the colour-switch
+    // dialog goes with it). The user's choice stays the current tool, so
+    // that it comes back with the drawing planes.
     QDrawingToolState *state = toolState();
     if (!state)
         return;
     const int chosen = state->currentTool();
-    // The dock shows no tool; its "no tool" reaches the main window as a
-    // current tool of 0, so the choice is put back after it.
-    state->showTool(ToolsId_None);
-    state->setCurrentTool(chosen);
-    QGrhToolsAppSettings *tools = state->grhToolsAppSettings();
-    tools->setTP_idTool(ToolsId_None);
-    ToolsInitParameters(tools->toolParam(), 0, 0, 0);
+    state->setCurrentTool(ToolsId_None);
+    state->keepChosenTool(chosen);
 }
 
 void QProjectChildWindow::slotActionDrawView(enProjViewPlane plane)

@@ -13,6 +13,7 @@
 #include "graphictools/qdockcolorlabel.h"
 #include "graphictools/qdockgrhtools.h"
 #include "projectsetup/qdlgnewproject.h"
+#include "projectwindow/qchildtitle.h"
 #include "projectwindow/qprojectchildwindow.h"
 
 #include "qorvandocom.h"
@@ -69,6 +70,8 @@ private slots:
     void ranksAndDrawingSizeFollowTheMode_data();
     void ranksAndDrawingSizeFollowTheMode();
     void colourSwitchHoldsTheDrawing();
+    void colourSwitchEndsOnDerivedPlanes_data();
+    void colourSwitchEndsOnDerivedPlanes();
     void drawingSizeKeptWhenTheSchemeSplitsIt_data();
     void colourActionIconsShowMarkedColours_data();
     void colourActionIconsShowMarkedColours();
@@ -292,6 +295,42 @@ void TstAppToolAllowance::colourSwitchHoldsTheDrawing()
     QCOMPARE(engineTool(), int(ToolsId_SelectRect));
     QCOMPARE(main()->dockGrhTools()->m_nToolId, 1);
     QVERIFY(main()->dockGrhTools()->groupButton(QDockGrhTools::eGroupSelection)->isChecked());
+}
+
+// The stitch and yarn-guide planes take no drawing tool: the colour switch
+// ends there, its dialog with it, and comes back with the cylinder.
+void TstAppToolAllowance::colourSwitchEndsOnDerivedPlanes_data()
+{
+    QTest::addColumn<int>("plane");
+    QTest::newRow("stitch plane") << 5;
+    QTest::newRow("yarn-guide plane") << 6;
+}
+
+void TstAppToolAllowance::colourSwitchEndsOnDerivedPlanes()
+{
+    QFETCH(int, plane);
+    QVERIFY(m_demo.open());
+    QDockGrhTools *dock = main()->dockGrhTools();
+    m_demo.pickTool(16);
+    QDlgToolSwitchColor *dialog = main()->switchColorDialog();
+    QVERIFY(dialog->isVisible());
+
+    // The dialog holds the title strip's stitch and yarn-guide buttons; the
+    // plane switch itself, as those buttons call it.
+    QVERIFY(!active()->titleStrip()->planeButton(plane)->isEnabled());
+    QVERIFY(showPlane(plane));
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(engineTool(), int(ToolsId_None));
+    QCOMPARE(dock->m_nToolId, int(QDockGrhTools::kNoTool));
+
+    // Back on the cylinder, as the user presses its button.
+    active()->titleStrip()->planeButton(0)->click();
+    QCOMPARE(active()->currentPlane(), 0);
+    QCOMPARE(engineTool(), int(ToolsId_SwitchColor));
+    QCOMPARE(dock->m_nToolId, 16);
+    QVERIFY(dialog->isVisible());
+    dialog->findChild<QPushButton *>(QStringLiteral("butExit"))->click();
+    QVERIFY(!dialog->isVisible());
 }
 
 void TstAppToolAllowance::drawingSizeKeptWhenTheSchemeSplitsIt_data()

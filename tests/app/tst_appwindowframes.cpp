@@ -1,10 +1,11 @@
-// The main window's dialogs as a user meets them on a laptop: a 1366 x 768
-// screen run by a window manager, which frames every window (an X server of
-// the test's own with openbox). Opened by the main window's command and run
-// as the program runs it, with nothing answering for it, a dialog keeps its
-// frame inside the screen's free area and shows its buttons whole without
-// scrolling. The program starts as a user's does (no test mode), in a home
-// of its own.
+// The main window and its dialogs as a user meets them on a laptop: a
+// 1366 x 768 screen run by a window manager, which frames every window (an X
+// server of the test's own with openbox). Opened by the main window's command
+// and run as the program runs it, with nothing answering for it, a dialog
+// keeps its frame inside the screen's free area and shows its buttons whole
+// without scrolling; the maximized main window stays maximized and on the
+// screen whatever planes the user goes through, in every language. The
+// program starts as a user's does (no test mode), in a home of its own.
 
 #include "support/onscreen.h"
 #include "support/scopedlanguage.h"
@@ -12,6 +13,8 @@
 
 #include "app/qorvandomainwindow.h"
 #include "projectsetup/qdlgprojectbrowserconc.h"
+#include "projectwindow/qchildtitle.h"
+#include "projectwindow/qprojectchildwindow.h"
 
 #include "qorvandocom.h"
 #include "qorvandoregistry.h"
@@ -42,6 +45,27 @@ QString rectText(const QRect &r)
     return QStringLiteral("%1x%2 at %3,%4").arg(r.width()).arg(r.height()).arg(r.x()).arg(r.y());
 }
 
+// The window's frame once the window manager is done with it: unchanged
+// for kSettledMs.
+QRect settledFrame(QWidget *w)
+{
+    QRect last;
+    QElapsedTimer still;
+    still.start();
+    const bool settled = QTest::qWaitFor(
+        [&]() {
+            if (w->frameGeometry() != last) {
+                last = w->frameGeometry();
+                still.restart();
+                return false;
+            }
+            return still.elapsed() >= kSettledMs;
+        },
+        kGiveUpMs);
+    Q_UNUSED(settled); // a frame still moving at the end is judged as it stands
+    return last;
+}
+
 } // namespace
 
 class TstAppWindowFrames : public QObject
@@ -54,16 +78,30 @@ private slots:
 
     void concatenationFitsTheScreen_data();
     void concatenationFitsTheScreen();
+    void planeChangesKeepTheWindowOnTheScreen_data();
+    void planeChangesKeepTheWindowOnTheScreen();
 
 private:
+    // The main window started in a language (0 Italian, 2 Spanish, 4
+    // English, 7 Chinese), maximized and framed, the demo project open.
+    void startMainWindow(int language);
+
     QGraphicsScene m_scene;
     std::unique_ptr<QOrvandoMainWindow> m_window;
+    int m_nLanguage = -1;
 };
 
 void TstAppWindowFrames::initTestCase()
 {
     // As after a first start in Italian, with the demo machine.
-    QOrvandoRegistry().setLanguage(0);
+    startMainWindow(0);
+}
+
+void TstAppWindowFrames::startMainWindow(int language)
+{
+    m_window.reset();
+    m_nLanguage = language;
+    QOrvandoRegistry().setLanguage(language);
     m_window = std::make_unique<QOrvandoMainWindow>(&m_scene);
     QVERIFY(m_window->init(QStringList()));
     m_window->postInit();
@@ -158,6 +196,67 @@ void TstAppWindowFrames::concatenationFitsTheScreen()
     QVERIFY2(room.contains(frame),
              qPrintable(QStringLiteral("its frame is %1 on a free area of %2").arg(rectText(frame), rectText(room))));
     QVERIFY2(hidden.isEmpty(), qPrintable(hidden.join(QLatin1String("; "))));
+}
+
+void TstAppWindowFrames::planeChangesKeepTheWindowOnTheScreen_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QList<int>>("planes"); // pressed in order, from the cylinder
+    const struct {
+        const char *name;
+        int code;
+    } languages[] = {{"Italian", 0}, {"Spanish", 2}, {"English", 4}, {"Chinese", 7}};
+    for (const auto &l : languages) {
+        QTest::addRow("%s, VellShape down to the cylinder", l.name) << l.code << QList<int>{3, 1, 0};
+        // The legends and the simulation change the same docks whatever the
+        // language: one language is enough there.
+        if (l.code == 0)
+            QTest::addRow("%s, legends, simulation and back", l.name)
+                << l.code << QList<int>{5, 3, 4, 6, 1, 0, 6, 0};
+    }
+}
+
+void TstAppWindowFrames::planeChangesKeepTheWindowOnTheScreen()
+{
+    QFETCH(int, language);
+    QFETCH(QList<int>, planes);
+    if (language != m_nLanguage) {
+        startMainWindow(language);
+        if (QTest::currentTestFailed())
+            return;
+    }
+    auto *child = qobject_cast<QProjectChildWindow *>(m_window->activeChild());
+    QVERIFY(child);
+    // From the cylinder of a maximized window, whatever a row before left.
+    if (child->currentPlane() != 0)
+        child->titleStrip()->planeButton(0)->click();
+    QCOMPARE(child->currentPlane(), 0);
+    if (!m_window->isMaximized())
+        m_window->showMaximized();
+    QVERIFY2(QTest::qWaitFor([this]() { return m_window->isMaximized(); }, kGiveUpMs), "not maximized to begin with");
+    settledFrame(m_window.get());
+    const QRect room = m_window->screen()->availableGeometry();
+
+    QStringList misplaced;
+    int from = 0;
+    for (int plane : planes) {
+        // As the user presses the plane buttons of the project's title strip.
+        QPushButton *button = child->titleStrip()->planeButton(plane);
+        QVERIFY2(button->isEnabled(),
+                 qPrintable(QStringLiteral("the button of plane %1 is off on plane %2").arg(plane).arg(from)));
+        button->click();
+        QCOMPARE(child->currentPlane(), plane);
+        const QRect frame = settledFrame(m_window.get());
+        const bool maximized = m_window->isMaximized();
+        if (!maximized || !room.contains(frame))
+            misplaced << QStringLiteral("from plane %1 to %2: %3, %4 on a free area of %5")
+                             .arg(from)
+                             .arg(plane)
+                             .arg(maximized ? QStringLiteral("maximized") : QStringLiteral("not maximized"),
+                                  rectText(frame), rectText(room));
+        from = plane;
+    }
+    QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join(QLatin1String("; "))));
 }
 
 int main(int argc, char **argv)

@@ -26,6 +26,7 @@
 #include "qorvandomessagebox.h"
 #include "qprojectdoc.h"
 #include "qmaccommand.h"
+#include "qorvandoaut.h"
 
 #include <QGraphicsScene>
 #include <QHeaderView>
@@ -51,6 +52,7 @@ private slots:
     void cleanup();
     void editThroughTheGrid_data();
     void editThroughTheGrid();
+    void insertedStopOutlivesTheElaboration();
     void restrictedProjectOffersWhatItDoes_data();
     void restrictedProjectOffersWhatItDoes();
     void rangeOfTheYarnGuides_data();
@@ -271,6 +273,31 @@ void TstCommandGrid::editThroughTheGrid()
     QVERIFY(QOrvandoDoc::loadProjectFile(path, reloaded));
     QCOMPARE(valueOf(reloaded.refCommands(), kind, type, step), value);
     QVERIFY(*reloaded.refCommands() == *commands());
+}
+
+// A stop put in through the grid is the user's: the next elaboration, which
+// renews every command of its own, keeps it, and so does the saved project.
+void TstCommandGrid::insertedStopOutlivesTheElaboration()
+{
+    // An elaborated project, its yarn guides as an article build sets them up.
+    QOrvandoAut aut(m_pWindow->orvandoDoc());
+    aut.setupGuiDataBldToDef();
+    QVERIFY2(aut.projectElaborate(true), qPrintable(aut.lastError()));
+    m_pGrid->updateViewport();
+    const int step = 5;
+    QVERIFY(!commands()->refCommandStep(1, step));
+    m_nMenuChoice = 1;
+    testsupport::rightClick(m_pGrid, step, testsupport::columnOf(m_pWindow.get(), 3, 1));
+    QVERIFY(commands()->refCommandStep(1, step));
+
+    QVERIFY2(aut.projectElaborate(false), qPrintable(aut.lastError()));
+    QVERIFY(commands()->refCommandStep(1, step));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("stop.orv"));
+    QVERIFY(QOrvandoDoc::saveProjectFile(path, *m_pWindow->projectDoc()));
+    QProjectDoc reloaded;
+    QVERIFY(QOrvandoDoc::loadProjectFile(path, reloaded));
+    QVERIFY(reloaded.refCommands()->refCommandStep(1, step));
 }
 
 void TstCommandGrid::restrictedProjectOffersWhatItDoes_data()

@@ -92,6 +92,8 @@ private slots:
     void dragBetweenTwoWindows();
     void refusedDrag_data();
     void refusedDrag();
+    void coloursCheckedOnTheDraggedPlane_data();
+    void coloursCheckedOnTheDraggedPlane();
     void dragFromAnotherProcess_data();
     void dragFromAnotherProcess();
     void dragDataOutlivesExec();
@@ -103,6 +105,8 @@ private:
     // Both windows' drawing: the block of the fixture on plane 0, nothing to
     // undo, nothing modified.
     void prepareWindow(QProjectChildWindow *w);
+    // Plane p of the window all background, or with the block of the fixture.
+    static void paintPlane(QProjectChildWindow *w, int p, bool block);
     static int doc(QProjectChildWindow *w) { return w->projectImage()->toolsDoc(); }
     static QImage plane(QProjectChildWindow *w, int p = 0);
     static uchar cell(QProjectChildWindow *w, QPoint c, int p = 0);
@@ -134,19 +138,26 @@ void TstDragDrop::prepareWindow(QProjectChildWindow *w)
 {
     w->resize(420, 320);
     w->setZoomLevel(kZoom);
-    QProjectImage *image = w->projectImage();
-    HBITMAP old = image->hBitmapPlane(0);
-    HBITMAP fixture = OrvCreateDib(old->width, old->height, old->colors);
-    for (int y = kBlock.top(); y <= kBlock.bottom(); ++y)
-        for (int x = kBlock.left(); x <= kBlock.right(); ++x)
-            OrvDibScanLine(fixture, y)[x] = 5;
-    OrvDibScanLine(fixture, 2)[2] = 3;
-    OrvDibScanLine(fixture, 3)[4] = 1;
-    image->setHBitmapPlane(0, fixture);
-    ToolsSyncPlaneDIB(doc(w), 0, image->hBitmapPlane(0));
-    image->updateMatrixPixel(0);
+    paintPlane(w, 0, true);
     ToolsResetUndo(doc(w));
     w->setModified(false, 0);
+}
+
+void TstDragDrop::paintPlane(QProjectChildWindow *w, int p, bool block)
+{
+    QProjectImage *image = w->projectImage();
+    HBITMAP old = image->hBitmapPlane(p);
+    HBITMAP fixture = OrvCreateDib(old->width, old->height, old->colors);
+    if (block) {
+        for (int y = kBlock.top(); y <= kBlock.bottom(); ++y)
+            for (int x = kBlock.left(); x <= kBlock.right(); ++x)
+                OrvDibScanLine(fixture, y)[x] = 5;
+        OrvDibScanLine(fixture, 2)[2] = 3;
+        OrvDibScanLine(fixture, 3)[4] = 1;
+    }
+    image->setHBitmapPlane(p, fixture);
+    ToolsSyncPlaneDIB(doc(w), p, image->hBitmapPlane(p));
+    image->updateMatrixPixel(p);
 }
 
 void TstDragDrop::init()
@@ -491,6 +502,62 @@ void TstDragDrop::refusedDrag()
     testsupport::settle();
     QCOMPARE(m_messages.size(), 1);
     QVERIFY2(m_messages.first().contains(message), qPrintable(m_messages.first()));
+}
+
+// Under protected mode an area of another project comes in only with
+// colours the plane it lands on already uses; a palette index of the knit
+// plane names another colour on the cylinder.
+void TstDragDrop::coloursCheckedOnTheDraggedPlane_data()
+{
+    // The target draws the area's colours on the cylinder only, else on the
+    // knit plane only.
+    QTest::addColumn<bool>("onCylinder");
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("knit area, colours drawn on the cylinder only") << true << false;
+    QTest::newRow("knit area, colours drawn on the knit plane") << false << true;
+}
+
+void TstDragDrop::coloursCheckedOnTheDraggedPlane()
+{
+    QFETCH(bool, onCylinder);
+    QFETCH(bool, taken);
+    const int knit = eProjViewPlaneVellKnit;
+    paintPlane(m_pA, knit, true);
+    paintPlane(m_pB, 0, onCylinder);
+    paintPlane(m_pB, knit, !onCylinder);
+    for (QProjectChildWindow *w : {m_pA, m_pB}) {
+        ToolsResetUndo(doc(w));
+        w->setModified(false, 0);
+        QVERIFY(QMetaObject::invokeMethod(w, "slotActionDrawView", Q_ARG(enProjViewPlane, enProjViewPlane(knit))));
+        QCOMPARE(w->currentPlane(), knit);
+    }
+    m_pB->projectDoc()->setProtectedMode(true);
+    const QImage before = plane(m_pB, knit);
+
+    activate(m_pA);
+    selectRect(m_pA, kBlock.topLeft(), kBlock.bottomRight());
+    const QPoint target(20, 12);
+    Qt::DropAction answer = Qt::IgnoreAction;
+    QProjectView::setDragExecHook([&](QDrag *drag) {
+        answer = dragOnto(m_pB, drag->mimeData(), target, target);
+        return answer;
+    });
+    mouse(m_pA, QEvent::MouseButtonPress, {3, 3}, Qt::LeftButton, Qt::LeftButton);
+    mouse(m_pA, QEvent::MouseButtonRelease, {3, 3}, Qt::LeftButton, Qt::NoButton);
+    land(m_pB);
+    const QRect placed = kBlock.translated(target - QPoint(3, 3));
+    if (taken) {
+        QCOMPARE(answer, Qt::CopyAction);
+        QCOMPARE(int(cell(m_pB, placed.topLeft(), knit)), 3);
+        QCOMPARE(int(cell(m_pB, placed.topLeft() + QPoint(1, 1), knit)), 5);
+        QVERIFY(m_messages.isEmpty());
+    } else {
+        QCOMPARE(answer, Qt::IgnoreAction);
+        QCOMPARE(plane(m_pB, knit), before);
+        QTRY_COMPARE(m_messages.size(), 1);
+        QVERIFY2(m_messages.first().contains(QStringLiteral("L'area trascinata contiene colori non usati nel disegno")),
+                 qPrintable(m_messages.first()));
+    }
 }
 
 void TstDragDrop::dragFromAnotherProcess_data()

@@ -15,6 +15,7 @@
 #include "qorvandomainwindow.h"
 #include "qprojectdoc.h"
 #include "drawingview/qprojectview.h"
+#include "projectwindow/qchildtitle.h"
 #include "projectwindow/qprojectchildwindow.h"
 
 #include <QAction>
@@ -58,6 +59,8 @@ private slots:
     void crossesOnDemo();
     void crossesKeepTheEditMenuAway_data();
     void crossesKeepTheEditMenuAway();
+    void doubleClickPutsDownTheArea_data();
+    void doubleClickPutsDownTheArea();
 
     void helpButtonShowsWhatFits_data();
     void helpButtonShowsWhatFits();
@@ -453,6 +456,61 @@ void TstRotationCoordinates::crossesKeepTheEditMenuAway()
     QCOMPARE(shown, menu);
     if (menu)
         QVERIFY2(offered.contains(QStringLiteral("Incolla")), qPrintable(offered.join(QLatin1Char(','))));
+}
+
+// A pasted area floats until it is put down; a double click puts it down,
+// also while the crosses measure (the clicks place the cross and draw
+// nothing), and the plane buttons then work again.
+void TstRotationCoordinates::doubleClickPutsDownTheArea_data()
+{
+    QTest::addColumn<bool>("measuring");
+    QTest::newRow("not measuring") << false;
+    QTest::newRow("measuring") << true;
+}
+
+void TstRotationCoordinates::doubleClickPutsDownTheArea()
+{
+    QFETCH(bool, measuring);
+    QVERIFY(m_demo.open());
+    QOrvandoMainWindow *window = m_demo.window();
+    QProjectChildWindow *child = m_demo.active();
+    QProjectView *view = m_demo.view();
+    const QRect block(2, 9, 6, 3); // across a stripe of the demo's drawing
+    m_demo.selectRect(block.topLeft(), block.bottomRight());
+    window->actionByText(QStringLiteral("Copia"))->trigger();
+    const QImage before = m_demo.plane();
+    // The paste floats the area at the top-left cell in view.
+    const QPoint target(view->horizontalScrollBar()->value() / m_demo.kZoom,
+                        view->verticalScrollBar()->value() / m_demo.kZoom);
+    const QRect placed(target, block.size());
+    QVERIFY2(before.copy(placed) != before.copy(block), "the block looks like the place it is pasted on");
+    window->updateMenus(true);
+    window->actionByText(QStringLiteral("Incolla"))->trigger();
+    QVERIFY(!child->canLeaveGraphicTool());
+    QDlgGrhOptCoordinate *dialog = window->coordinateDialog();
+    if (measuring) {
+        window->coordinate();
+        QVERIFY(dialog->isVisible());
+        QVERIFY(window->toolState()->isCoordinateActive());
+    }
+
+    // A double click away from the area, as the mouse sends it.
+    const QPoint at = target + QPoint(20, 12);
+    m_demo.mouse(QEvent::MouseButtonPress, at, Qt::LeftButton, Qt::LeftButton);
+    m_demo.mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+    m_demo.mouse(QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
+    m_demo.mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
+
+    QVERIFY(child->canLeaveGraphicTool());
+    const QImage after = m_demo.plane();
+    QCOMPARE(after.copy(placed), before.copy(block));
+    if (measuring) {
+        QCOMPARE(view->redCross(), at);
+        QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("butExit")), Qt::LeftButton);
+    }
+    child->titleStrip()->planeButton(1)->click();
+    QCOMPARE(child->currentPlane(), 1);
+    child->setModified(false, 0);
 }
 
 // ---- help buttons
