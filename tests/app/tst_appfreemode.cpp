@@ -616,6 +616,8 @@ void TstAppFreeMode::reopenedWhileAnotherIsInFreeMode()
     QCOMPARE(active(), first);
     QCOMPARE(m_window->windowTitle(), m_copy);
     QCOMPARE(m_window->mdiArea()->subWindowList().size(), 2);
+    // The one behind keeps its mode for when it comes back.
+    QVERIFY(second->isBuildArtOpen());
 
     // Back to the project in free-command mode, as a click on it does.
     QVERIFY(testsupport::activateSubWindow(m_window.get(), second));
