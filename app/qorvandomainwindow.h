@@ -264,6 +264,7 @@ public:
     void updateEditActions(int toolId);
     void setAreaOperationActions(QChildWindow *window);
     void forgetLastActiveChild(QMdiSubWindow *window) override;
+    void endCoordinatesOf(QMdiSubWindow *window) override;
     void setCommandViewMode(bool on, QChildWindow *window) override;
     void updateActiveScene() override;
     // What the active project looks like to the enabling rules; every
@@ -752,7 +753,8 @@ public:
     void fillColorCategory(const QString &machineName, const QString &machineCfgName, const QMacSetting *settings,
                            int category);
     void refreshColorBars(const QString &machineName, const QString &machineCfgName);
-    void loadDockColors(const QString &machineName, const QString &machineCfgName, const QMacSetting *settings);
+    void loadDockColors(const QString &machineName, const QString &machineCfgName,
+                        const QMacSetting *settings) override;
     // A colour picked in a plane (button 1 left, 2 right) shown in its bar;
     // the tool that was current before the pick comes back.
     void setCurrentColor(int plane, int button, int index) { m_toolState.setCurrentColor(plane, button, index); }
@@ -792,8 +794,13 @@ public slots:
 
 private:
     void endRotation();
+    // The crosses taken off the window's view, the measuring ended and its
+    // dialog hidden: the next measuring starts from the size of its project.
+    void endMeasuring(QProjectChildWindow *child);
     QDlgToolSwitchColor *m_pDlgToolSwitchColor = nullptr;
     QDlgGrhOptCoordinate *m_pDlgCoordinate = nullptr;
+    // The window whose size the coordinates dialog was given.
+    QPointer<QMdiSubWindow> m_pMeasuredChild;
     QDlgGrhOptRuota *m_pDlgRuota = nullptr;
     // ---- end of tool dialogs
 };

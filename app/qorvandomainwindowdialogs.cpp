@@ -103,6 +103,7 @@ void QOrvandoMainWindow::coordinate()
         m_pDlgCoordinate->setDocSize(project->getWidth(), height);
         m_pDlgCoordinate->setProjectFeeds(project->projectFeeds(), commandMode);
         m_pDlgCoordinate->show();
+        m_pMeasuredChild = child;
         m_toolState.setRedCrossShown(m_pDlgCoordinate->isRedCrossActive());
         m_toolState.setBlueCrossShown(m_pDlgCoordinate->isBlueCrossActive());
         if (isRedCrossShown()) {
@@ -117,6 +118,47 @@ void QOrvandoMainWindow::coordinate()
     }
     setActionIcon(m_pCoordinateAct, QStringLiteral("coordinateActive.png"));
     m_toolState.setCoordinateActive(true);
+}
+
+void QOrvandoMainWindow::endMeasuring(QProjectChildWindow *child)
+{
+    m_toolState.setBlueCrossShown(false);
+    if (child)
+        child->repaintProjectView();
+    updateStatusBar(8, QString());
+    if (child && child->projectView())
+        child->projectView()->resetBlueCross();
+    m_toolState.setRedCrossShown(false);
+    if (child)
+        child->repaintProjectView();
+    updateStatusBar(7, QString());
+    if (child && child->projectView())
+        child->projectView()->resetRedCross();
+    // The command's icon goes idle and no dialog stays behind.
+    slotCoordinateAttive(false);
+    if (m_pDlgCoordinate)
+        m_pDlgCoordinate->hide();
+    m_pMeasuredChild = nullptr;
+}
+
+void QOrvandoMainWindow::endCoordinatesOf(QMdiSubWindow *window)
+{
+    // The close button, "Chiudi", "Chiudi tutto" and the program's exit
+    // close a window without the close-project command: the measuring
+    // must not outlive it, or its dialog stays with the closed project's
+    // size and the crosses of the next project read wrong.
+    const bool measured = window && window == m_pMeasuredChild;
+    const bool last = !m_pMdiArea || m_pMdiArea->subWindowList().isEmpty();
+    if (!measured && !last)
+        return;
+    const bool measuring = isRedCrossShown() || isBlueCrossShown() || m_toolState.isCoordinateActive()
+                           || (m_pDlgCoordinate && m_pDlgCoordinate->isVisible());
+    if (!measuring)
+        return;
+    endMeasuring(qobject_cast<QProjectChildWindow *>(window));
+    // The window left in front no longer shows the crosses.
+    if (auto *active = qobject_cast<QProjectChildWindow *>(activeChild()); active && active != window)
+        active->repaintProjectView();
 }
 
 // ---- rotation

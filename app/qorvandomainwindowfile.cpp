@@ -81,7 +81,14 @@ void QOrvandoMainWindow::loadProject(const QString &ext, const QString &fileName
     if (!m_pMdiArea)
         return;
     if (QChildWindow *open = m_pMdiArea->findChildWindow(fileName)) {
-        m_pMdiArea->notifySubWindowActivated(open);
+        // Already open: its window comes to the front and is activated as
+        // any window is. Only announcing it would lay its panels and menus
+        // over the window left in front (which lost its command dock and
+        // article build, and its free mode could no longer be left).
+        if (m_pMdiArea->activeChild() != open)
+            m_pMdiArea->setActiveSubWindow(open);
+        else
+            m_pMdiArea->notifySubWindowActivated(open);
         return;
     }
     if (ext != QOrvandoCom::projectFilesExt())
@@ -424,23 +431,8 @@ void QOrvandoMainWindow::closeFreeModeProject()
 
 void QOrvandoMainWindow::finishCloseProject(QProjectChildWindow *child)
 {
-    if (isRedCrossShown() || isBlueCrossShown()) {
-        m_toolState.setBlueCrossShown(false);
-        child->repaintProjectView();
-        updateStatusBar(8, QString());
-        if (child->projectView())
-            child->projectView()->resetBlueCross();
-        m_toolState.setRedCrossShown(false);
-        child->repaintProjectView();
-        updateStatusBar(7, QString());
-        if (child->projectView())
-            child->projectView()->resetRedCross();
-        // The measuring ends with the project: the command's icon goes idle
-        // and no dialog stays behind it.
-        slotCoordinateAttive(false);
-        if (m_pDlgCoordinate)
-            m_pDlgCoordinate->hide();
-    }
+    if (isRedCrossShown() || isBlueCrossShown())
+        endMeasuring(child);
     // The last project going: no protected or inverted area outlives it.
     if (m_pMdiArea && m_pMdiArea->subWindowList().size() == 1)
         escapeCopyAreaAllChildren();

@@ -18,6 +18,7 @@ class QDrawingToolState;
 class QIMuvoShell;
 class QMainWindow;
 class QMdiSubWindow;
+class QMacSetting;
 class QMenu;
 class QOrvandoDoc;
 class QOrvandoMachine;
@@ -92,6 +93,14 @@ public:
     // A closing window forgotten; with none left the start dialog comes back.
     virtual void forgetLastActiveChild(QMdiSubWindow *window) = 0;
     virtual void checkNoChildLeft() = 0;
+    // The colour buttons of a machine configuration, filled from its
+    // settings the first time, and one reference on them for a window that
+    // opens a project of it; the window gives it back as it closes.
+    virtual void loadDockColors(const QString &machineName, const QString &machineCfgName,
+                                const QMacSetting *settings) = 0;
+    // A window has closed: the measuring ends with the window it measured,
+    // or with the last project window.
+    virtual void endCoordinatesOf(QMdiSubWindow *window) = 0;
 
 protected:
     QApplicationShell() = default;

@@ -1,7 +1,9 @@
 #include "qprojecthost.h"
 
+#include "qapplicationshell.h"
 #include "qorvandoprompt.h"
 
+#include "qmachineinfo.h"
 #include "qorvandomachine.h"
 #include "qorvandomessagebox.h"
 #include "qprojectdoc.h"
@@ -9,6 +11,7 @@
 #include "qwaitcursor.h"
 
 #include <QCoreApplication>
+#include <QMainWindow>
 
 QProjectHost::QProjectHost(QWidget *parent, Qt::WindowFlags flags)
     : QChildWindow(parent, flags)
@@ -58,4 +61,16 @@ void QProjectHost::prepareArchive(const QString &path, QWidget *parent, QWaitCur
     wait.release();
     warnArchiveFolder(parent, why);
     wait.hold();
+}
+
+void QProjectHost::holdColourButtons()
+{
+    auto *shell = dynamic_cast<QApplicationShell *>(mainWindowWidget());
+    QProjectDoc *doc = projectDoc();
+    QOrvandoMachine *machine = orvandoMachine();
+    if (shell && doc && machine) {
+        const QMachineInfo *info = doc->refMachineInfo();
+        shell->loadDockColors(info->getMachineName(), info->nameCfgNoDescription(), machine->refMacSetting());
+    }
+    setChildMode(true);
 }

@@ -49,6 +49,10 @@ public:
     // The archive folder of the project at path prepared; a failure is only
     // told, the archive then stays packed in the project.
     void prepareArchive(const QString &path, QWidget *parent, QWaitCursor &wait);
+    // The colour buttons of the project's machine configuration filled in
+    // the main window, and the window's reference on them taken (its child
+    // mode); the window gives the reference back as it closes.
+    void holdColourButtons();
 
     // ---- where the window is: its main window and the tool state
     virtual QMainWindow *mainWindowWidget() const = 0;

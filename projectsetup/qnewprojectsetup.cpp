@@ -34,7 +34,7 @@ bool QNewProjectSetup::createProjectDoc(QWidget *mainWindow, QProjectHost *windo
         return giveUp();
     image->createMatrixPixelColorDef(machine->m_nNeedles, QOrvandoCom::m_nPatternRowsDef);
     window->markModified();
-    window->setChildMode(true);
+    window->holdColourButtons();
     window->showScsIfEnabled();
     window->updateSideViews();
     if (!window->loadPlanes(mainWindow, wait))

@@ -18,12 +18,14 @@
 #include "drawingview/qprojectview.h"
 
 #include "graphictools/qgraphictoolsshell.h"
+#include "graphictools/qmapdockcolors.h"
 #include "qorvandomdiarea.h"
 #include "qorvandoprompt.h"
 
 #include "qdlgprojectmemo.h"
 #include "qdlgreport.h"
 #include "qfilesharing.h"
+#include "qmachineinfo.h"
 #include "qorvandocom.h"
 #include "qorvandodoc.h"
 #include "qorvandofilewriter.h"
@@ -186,7 +188,7 @@ bool QProjectChildWindow::loadFile(const QString &fileName)
     }
     if (!loadMachine(wait) || !loadPlanes(QApplication::activeWindow(), wait))
         return false;
-    setChildMode(true);
+    holdColourButtons();
     prepareArchive(fileName, QApplication::activeWindow(), wait);
     m_pDoc->initAliSetupDefValues();
     setCurrentFile(fileName, false);
@@ -627,6 +629,15 @@ void QProjectChildWindow::closeEvent(QCloseEvent *event)
             return;
         }
     }
+    if (childMode()) {
+        // The reference taken as the project opened goes back; the last one
+        // of a configuration clears its buttons from the colour bars.
+        if (m_pMainWindow && project) {
+            const QMachineInfo *info = project->refMachineInfo();
+            m_pMainWindow->mapDockColorsProject()->release(info->getMachineName(), info->nameCfgNoDescription());
+        }
+        storeChildMode(false);
+    }
     event->accept();
     QMdiSubWindow::closeEvent(event);
     if (project)
@@ -643,6 +654,8 @@ void QProjectChildWindow::closeEvent(QCloseEvent *event)
         // The window goes away: the main window must not keep it as the
         // last active one.
         m_pMainWindow->forgetLastActiveChild(this);
+        // Not only the close-project command ends the measuring.
+        m_pMainWindow->endCoordinatesOf(this);
         m_pMainWindow->checkNoChildLeft();
     }
 }

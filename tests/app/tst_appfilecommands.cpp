@@ -197,17 +197,33 @@ void TstAppFileCommands::loaderRefusals()
     m_window->loadProject(QStringLiteral(".txt"), QStringLiteral("/a/x.orv"));
     QVERIFY(area->subWindowList().isEmpty());
 
-    // Already open: only announced again.
+    // Already open: nothing is loaded, and its window comes to the front,
+    // announced once as any window activated.
+    m_window->show();
     auto *open = new FakeChildWindow(QStringLiteral("/a/open.orv"));
-    area->addSubWindow(open);
-    open->show();
+    auto *front = new FakeChildWindow(QStringLiteral("/a/front.orv"));
+    for (FakeChildWindow *w : {open, front}) {
+        area->addSubWindow(w);
+        w->show();
+    }
+    area->setActiveSubWindow(front);
+    QCOMPARE(area->activeChild(), front);
     QSignalSpy announced(area, &QMdiArea::subWindowActivated);
     m_window->loadProject(QOrvandoCom::projectFilesExt(), QStringLiteral("/a/open.orv"));
-    QCOMPARE(area->subWindowList().size(), 1);
+    QCOMPARE(area->subWindowList().size(), 2);
+    QCOMPARE(area->activeChild(), open);
     QCOMPARE(announced.size(), 1);
     QCOMPARE(announced.first().first().value<QMdiSubWindow *>(), static_cast<QMdiSubWindow *>(open));
-    area->removeSubWindow(open);
-    delete open;
+    // Already in front: announced again, nothing else changes.
+    m_window->loadProject(QOrvandoCom::projectFilesExt(), QStringLiteral("/a/open.orv"));
+    QCOMPARE(area->activeChild(), open);
+    QCOMPARE(announced.size(), 2);
+    QCOMPARE(announced.last().first().value<QMdiSubWindow *>(), static_cast<QMdiSubWindow *>(open));
+    for (FakeChildWindow *w : {open, front}) {
+        area->removeSubWindow(w);
+        delete w;
+    }
+    m_window->hide();
 }
 
 void TstAppFileCommands::failedLoadLeavesNoWindow_data()

@@ -8,6 +8,7 @@
 #include "support/demomachine.h"
 #include "support/eventloop.h"
 #include "support/readonlyfolder.h"
+#include "support/mainwindowfixture.h"
 
 #include "core/qorvandoprompt.h"
 #include "commands/qdockcommand.h"
@@ -75,6 +76,7 @@ private slots:
     void refusedCloseKeepsFreeMode_data();
     void refusedCloseKeepsFreeMode();
     void undoImportKeepsLaterEdits();
+    void reopenedWhileAnotherIsInFreeMode();
 
 private:
     QProjectChildWindow *active() const
@@ -101,6 +103,7 @@ private:
     std::unique_ptr<QOrvandoMainWindow> m_window;
     QString m_demo;
     QString m_copy;
+    QString m_second; // another copy, for a second project window
     QList<QOrvandoAdvisorRequest> m_advisors;
     QMap<int, int> m_answers; // free-command advisor case -> answer
 };
@@ -129,9 +132,12 @@ void TstAppFreeMode::init()
     QVERIFY2(QFileInfo(m_demo).isFile(), qPrintable(m_demo));
     // A copy outside the demonstration's name: it is saved over.
     m_copy = QFileInfo(m_demo).absolutePath() + QStringLiteral("/Rombi-libero.orv");
-    QFile::remove(m_copy);
-    QVERIFY(QFile::copy(m_demo, m_copy));
-    QFile(m_copy).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    m_second = QFileInfo(m_demo).absolutePath() + QStringLiteral("/Rombi-secondo.orv");
+    for (const QString &copy : {m_copy, m_second}) {
+        QFile::remove(copy);
+        QVERIFY(QFile::copy(m_demo, copy));
+        QFile(copy).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+    }
 }
 
 void TstAppFreeMode::cleanup()
@@ -154,6 +160,7 @@ void TstAppFreeMode::cleanup()
     QDlgAssociaMgl::setTestHook({});
     QOrvandoPrompt::setTestHook([](const QOrvandoPromptRequest &) { return QVariant(); });
     QFile::remove(m_copy);
+    QFile::remove(m_second);
 }
 
 void TstAppFreeMode::answerAdvisors()
@@ -785,6 +792,59 @@ void TstAppFreeMode::undoImportKeepsLaterEdits()
     QCOMPARE(saved->listStepsAssociationInRange(6, 8), (QList<int>{1, 1, 1}));
     QVERIFY(!saved->hasModuleMglAssociation(imported));
     QVERIFY(pointsOfSteps(saved->freeCommands) == pointsBefore);
+}
+
+// A project opened again while another one stands in front in free-command
+// mode: the open one comes to the front; going back to the other, it has its
+// command dock and free-mode commands, and leaving the mode gives its
+// drawing back with every drawing command.
+void TstAppFreeMode::reopenedWhileAnotherIsInFreeMode()
+{
+    QProjectChildWindow *first = openDemo();
+    QVERIFY(first);
+    m_window->loadProject(QOrvandoCom::projectFilesExt(), m_second);
+    QProjectChildWindow *second = active();
+    QVERIFY(second && second != first && second->currentFile() == m_second);
+    second->setModified(false, 0);
+    QVERIFY(enterFreeMode(second));
+    auto *ok = second->dockCommand()->findChild<QPushButton *>(QStringLiteral("butOk"));
+    QVERIFY(ok && ok->isEnabled());
+    ok->click();
+
+    // Opened again from the recent files: it is the one in front, named in
+    // the title.
+    QAction *recent = nullptr;
+    for (int i = 0; i < 10 && !recent; ++i)
+        if (QAction *a = m_window->recentFileAction(i); a && a->isVisible() && a->data().toString() == m_copy)
+            recent = a;
+    QVERIFY(recent);
+    recent->trigger();
+    QCOMPARE(active(), first);
+    QCOMPARE(m_window->windowTitle(), m_copy);
+    QCOMPARE(m_window->mdiArea()->subWindowList().size(), 2);
+    // The one behind keeps its mode for when it comes back.
+    QVERIFY(second->isBuildArtOpen());
+
+    // Back to the project in free-command mode, as a click on it does.
+    QVERIFY(testsupport::activateSubWindow(m_window.get(), second));
+    QCOMPARE(m_window->windowTitle(), m_second);
+    QVERIFY(second->isFreeModeActive());
+    QVERIFY(second->isBuildArtOpen());
+    QVERIFY(second->dockCommand()->isVisible());
+    for (const char *text : {"Report comandi liberi", "Esporta passi", "Importa passi"})
+        QVERIFY2(act(QString::fromUtf8(text))->isEnabled(), text);
+
+    // Leaving the mode gives the drawing back.
+    for (int caseNo : {2, 3, 4, 5})
+        m_answers.insert(caseNo, QMessageBox::Yes);
+    QAction *leave = act(QStringLiteral("Passa in Modalità &Automatica"));
+    QVERIFY(leave->isEnabled());
+    leave->trigger();
+    QVERIFY(!second->isFreeModeActive());
+    QVERIFY(!second->isCommandMode());
+    QVERIFY(second->dockCommand()->isHidden());
+    for (const char *text : {"Salva con nome", "Esporta disegno", "Anteprima di Stampa", "Vista Sfasata a 4 cadute"})
+        QVERIFY2(act(QString::fromUtf8(text))->isEnabled(), text);
 }
 
 QTEST_MAIN(TstAppFreeMode)

@@ -240,9 +240,10 @@ void TstAppProjectCycle::closeAndReopenFromRecentFiles()
     QVERIFY(!m_window->startDialog()->isVisible());
     QCOMPARE(QFileSharing().TstFileLocked(m_firstFile), int(QFileSharing::eLockHeldHere));
 
-    // Opening it again only announces the open window.
+    // Opening it again loads nothing: the open window stays in front.
     m_window->loadProject(QOrvandoCom::projectFilesExt(), m_firstFile);
     QCOMPARE(m_window->mdiArea()->subWindowList().size(), 1);
+    QCOMPARE(active()->currentFile(), m_firstFile);
 }
 
 void TstAppProjectCycle::saveAsUnderANewName()

@@ -1,0 +1,286 @@
+// A project window closed by each way a user has: the measuring of the
+// coordinates ends with the window it measured (or with the last one), so
+// the next project is measured on its own size; the colour bars keep the
+// buttons of a machine configuration while a project of it is open, give
+// them up with the last one and get them again with the next.
+
+#include "projectfilefixture.h"
+
+#include "drawingview/qprojectview.h"
+#include "graphictools/qdlggrhoptcoordinate.h"
+#include "graphictools/qdockcolor.h"
+#include "graphictools/qdockcolorbutton.h"
+#include "graphictools/qmapdockcolors.h"
+
+#include "qmachineinfo.h"
+#include "qorvandomdiarea.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TstProjectClose : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void cleanup();
+
+    void measuringEndsWithItsWindow_data();
+    void measuringEndsWithItsWindow();
+    void colourBarsFollowTheOpenProjects();
+
+private:
+    QOrvandoMainWindow *main() const { return m_fixture.window.data(); }
+    QAction *act(const char *text) const { return main()->actionByText(QString::fromUtf8(text)); }
+    // Closes the active project window the way named; false when that way
+    // is not offered.
+    bool closeBy(const QString &way);
+    // A left click on a cell of the window's drawing, as a user gives it;
+    // the cell the view took, (-1, -1) when it took none.
+    QPoint clickCell(QProjectChildWindow *w, QPoint cell);
+    // What the coordinates dialog shows for the red cross: needle, rank, degree.
+    QList<int> redCrossShown() const;
+    // The bar is shown with the configuration's buttons drawn in their
+    // colours; otherwise false with the reason.
+    bool barShowsItsButtons(QDockColor *bar, QString *why) const;
+
+    mwtest::ProjectFileFixture m_fixture;
+    QTemporaryDir m_dir;
+    QString m_short;
+    QString m_tall;
+    int m_closeAnswer = 1; // the close question of a modified project: "Esci"
+};
+
+namespace {
+
+const int kShortRows = 40;
+const int kTallRows = 72;
+
+} // namespace
+
+void TstProjectClose::initTestCase()
+{
+    QVERIFY(m_dir.isValid());
+    QString error;
+    QVERIFY2(m_fixture.start(&error), qPrintable(error));
+    QOrvandoPrompt::setTestHook([this](const QOrvandoPromptRequest &r) -> QVariant {
+        return r.kind == QOrvandoPromptRequest::eQuestion ? QVariant(m_closeAnswer) : QVariant();
+    });
+    main()->show();
+    QVERIFY(QTest::qWaitForWindowExposed(main()));
+    // Two projects of one machine configuration and of two heights.
+    m_short = m_dir.filePath(QStringLiteral("Basso.orv"));
+    m_tall = m_dir.filePath(QStringLiteral("Alto.orv"));
+    QVERIFY(m_fixture.writeProject(m_short, kShortRows));
+    QVERIFY(m_fixture.writeProject(m_tall, kTallRows));
+}
+
+void TstProjectClose::cleanupTestCase()
+{
+    m_fixture.stop();
+}
+
+void TstProjectClose::cleanup()
+{
+    m_closeAnswer = 1;
+    if (QDlgGrhOptCoordinate *dialog = main()->coordinateDialog(); dialog && dialog->isVisible())
+        dialog->onClickedButExit();
+    m_fixture.closeAll();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(main()->mdiArea()->subWindowList().isEmpty());
+}
+
+bool TstProjectClose::closeBy(const QString &way)
+{
+    QProjectChildWindow *w = m_fixture.active();
+    if (!w)
+        return false;
+    if (way == QLatin1String("close button")) {
+        // The close entry of the window's own menu, the one its title bar's
+        // button stands for.
+        QMenu *menu = w->systemMenu();
+        if (!menu)
+            return false;
+        for (QAction *a : menu->actions()) {
+            if (a->shortcuts() == QKeySequence::keyBindings(QKeySequence::Close)) {
+                a->trigger();
+                return true;
+            }
+        }
+        return false;
+    }
+    const QHash<QString, const char *> actions{{QStringLiteral("Chiudi"), "Chiudi"},
+                                               {QStringLiteral("Chiudi tutto"), "Chiudi &Tutto"},
+                                               {QStringLiteral("Chiudi progetto"), "Chiudi progetto"},
+                                               {QStringLiteral("Esci"), "Esci"}};
+    QAction *action = actions.contains(way) ? act(actions.value(way)) : nullptr;
+    if (!action || !action->isEnabled())
+        return false;
+    action->trigger();
+    return true;
+}
+
+QPoint TstProjectClose::clickCell(QProjectChildWindow *w, QPoint cell)
+{
+    QProjectView *v = w ? w->projectView() : nullptr;
+    if (!v)
+        return QPoint(-1, -1);
+    const int z = v->zoom();
+    v->horizontalScrollBar()->setValue(cell.x() * z - v->viewport()->width() / 2);
+    v->verticalScrollBar()->setValue(cell.y() * z - v->viewport()->height() / 2);
+    // The view counts its cells from one pixel inside the viewport.
+    const QPoint pos(cell.x() * z + z / 2 - v->horizontalScrollBar()->value() + 1,
+                     cell.y() * z + z / 2 - v->verticalScrollBar()->value() + 1);
+    QSignalSpy moved(v, &QProjectView::signal_updateRedCross);
+    QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, pos);
+    return moved.isEmpty() ? QPoint(-1, -1) : moved.last().value(0).toPoint();
+}
+
+QList<int> TstProjectClose::redCrossShown() const
+{
+    QList<int> values;
+    QDlgGrhOptCoordinate *dialog = main()->coordinateDialog();
+    for (int column : {3, 2, 4}) { // needle, rank, degree
+        QLabel *label = dialog->valueLabel(1, column);
+        values << (label && label->isVisible() ? label->text().toInt() : -1);
+    }
+    return values;
+}
+
+bool TstProjectClose::barShowsItsButtons(QDockColor *bar, QString *why) const
+{
+    if (!bar->isVisible()) {
+        *why = QStringLiteral("the bar is hidden");
+        return false;
+    }
+    if (bar->buttons().isEmpty()) {
+        *why = QStringLiteral("the bar has no buttons");
+        return false;
+    }
+    // Each button shown whole in the bar is filled with its colour, below
+    // the index it writes at its top.
+    const QImage shot = bar->grab().toImage();
+    int seen = 0;
+    for (QDockColorButton *button : bar->buttons()) {
+        if (!button->isVisible())
+            continue;
+        const QPoint at = button->mapTo(bar, QPoint(button->width() / 2, button->height() - 7));
+        if (!shot.rect().contains(at) || !bar->rect().contains(button->mapTo(bar, button->rect().bottomRight())))
+            continue;
+        if (QColor(shot.pixel(at)).rgb() == QColor::fromRgb(button->rgb()).rgb())
+            ++seen;
+    }
+    if (seen == 0) {
+        *why = QStringLiteral("no button of the bar is drawn in its colour");
+        return false;
+    }
+    return true;
+}
+
+void TstProjectClose::measuringEndsWithItsWindow_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("otherOpen"); // the next project is open before the measured one closes
+    QTest::newRow("close button, the last window") << "close button" << false;
+    QTest::newRow("close button, another stays") << "close button" << true;
+    QTest::newRow("Chiudi, the last window") << "Chiudi" << false;
+    QTest::newRow("Chiudi, another stays") << "Chiudi" << true;
+    QTest::newRow("Chiudi tutto") << "Chiudi tutto" << false;
+    QTest::newRow("Chiudi progetto") << "Chiudi progetto" << false;
+    // The other project, modified, is kept at its close question: the
+    // program stays with it.
+    QTest::newRow("Esci, another kept") << "Esci" << true;
+}
+
+void TstProjectClose::measuringEndsWithItsWindow()
+{
+    QFETCH(QString, way);
+    QFETCH(bool, otherOpen);
+    QDlgGrhOptCoordinate *dialog = main()->coordinateDialog();
+    QVERIFY(dialog && !dialog->isVisible());
+
+    QProjectChildWindow *other = otherOpen ? m_fixture.open(m_tall) : nullptr;
+    QVERIFY(!otherOpen || other);
+    QProjectChildWindow *measured = m_fixture.open(m_short);
+    QVERIFY(measured && measured != other);
+    act("Coordinate")->trigger();
+    QVERIFY(dialog->isVisible());
+    const QPoint first = clickCell(measured, QPoint(20, 9));
+    QCOMPARE(first, QPoint(20, 9));
+    const int measuredHeight = measured->projectDoc()->heightPlane(0);
+    QCOMPARE(redCrossShown().value(1), measuredHeight - first.y());
+
+    if (way == QLatin1String("Esci")) {
+        other->setModified(true, QProjectChildWindow::eModPlane);
+        m_closeAnswer = 2; // "Annulla"
+    }
+    QPointer<QProjectChildWindow> closing(measured);
+    QVERIFY2(closeBy(way), qPrintable(way));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!closing);
+
+    // The measuring went with its window: no dialog, no cross.
+    QVERIFY(!dialog->isVisible());
+    QVERIFY(!main()->isRedCrossShown());
+    QVERIFY(!main()->isBlueCrossShown());
+
+    // The next project is measured on its own size.
+    if (!other)
+        other = m_fixture.open(m_tall);
+    QVERIFY(other);
+    QCOMPARE(m_fixture.active(), other);
+    act("Coordinate")->trigger();
+    QVERIFY(dialog->isVisible());
+    const QPoint cell = clickCell(other, QPoint(30, 11));
+    QCOMPARE(cell, QPoint(30, 11));
+    const int width = other->projectDoc()->getWidth();
+    const int height = other->projectDoc()->heightPlane(0);
+    QVERIFY(height != measuredHeight);
+    const int needle = width - cell.x();
+    QCOMPARE(redCrossShown(), (QList<int>{needle, height - cell.y(), QOrvandoCom::degreeFromNeedle(needle, width, true)}));
+}
+
+// Two projects of one machine configuration: closing one keeps the colour
+// bars, closing the last gives their buttons up, opening again fills them.
+void TstProjectClose::colourBarsFollowTheOpenProjects()
+{
+    QProjectChildWindow *first = m_fixture.open(m_short);
+    QProjectChildWindow *second = m_fixture.open(m_tall);
+    QVERIFY(first && second && m_fixture.active() == second);
+    const QMachineInfo *info = second->projectDoc()->refMachineInfo();
+    const QString machine = info->getMachineName();
+    const QString configuration = info->nameCfgNoDescription();
+    QCOMPARE(first->projectDoc()->refMachineInfo()->nameCfgNoDescription(), configuration);
+    auto buttons = [&]() { return main()->mapDockColorsProject()->find(machine, configuration); };
+    QDockColor *bar = main()->dockColor(0);
+    QVERIFY(bar);
+    QString why;
+    QVERIFY2(barShowsItsButtons(bar, &why), qPrintable(why));
+
+    QVERIFY(closeBy(QStringLiteral("close button")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(m_fixture.active(), first);
+    QVERIFY(buttons());
+    QVERIFY2(barShowsItsButtons(bar, &why), qPrintable(why));
+
+    QVERIFY(closeBy(QStringLiteral("Chiudi progetto")));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(main()->mdiArea()->subWindowList().isEmpty());
+    QVERIFY(!buttons());
+    QVERIFY(bar->buttons().isEmpty());
+
+    QVERIFY(m_fixture.open(m_short));
+    QVERIFY(buttons());
+    QVERIFY2(barShowsItsButtons(bar, &why), qPrintable(why));
+}
+
+QTEST_MAIN(TstProjectClose)
+#include "tst_projectclose.moc"
