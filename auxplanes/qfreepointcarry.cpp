@@ -213,6 +213,7 @@ bool QFreePointCarry::carryFamily(bool feeder)
                 note(feeder, t, n, L, d->change, QFreeCarryNote::RanksDeleted);
                 continue;
             }
+            // Linked to a point that cannot follow: its group stays behind whole.
             if (const auto drop = m_dropFree.constFind(Member{feeder, t, L, n}); drop != m_dropFree.constEnd()) {
                 note(feeder, t, n, L, d->change, drop.value());
                 continue;
@@ -441,6 +442,8 @@ bool QFreePointCarry::carryDeleted(bool feeder)
             // On deleted ranks there is nothing left to delete.
             if (!o || m_map.lineDeleted(L))
                 continue;
+            // Half a group deleted would leave the regenerated rest naming
+            // an empty place: the regenerated group stays whole.
             if (const auto drop = m_dropDeleted.constFind(Member{feeder, t, L, n}); drop != m_dropDeleted.constEnd()) {
                 note(feeder, t, n, L, 0, drop.value());
                 continue;
