@@ -11,6 +11,8 @@
 
 namespace {
 constexpr int kNearProbes = 5;
+constexpr int kMotorType = 0;
+constexpr int kGuideType = 2;
 constexpr int kClampType = 3;
 
 // Points and feeders are addressed the same way; one carry serves both.
@@ -69,11 +71,6 @@ QPair<int, int> counterpartPlace(const QCommandDevice &d)
         return qMakePair(d.formerNeedle, d.formerLine);
     return qMakePair(d.refNeedle, d.refLine);
 }
-
-quint64 placeKey(int line, int needle)
-{
-    return (quint64(quint32(line)) << 32) | quint32(needle);
-}
 } // namespace
 
 QFreePointCarry::QFreePointCarry(const QProjectFreeMode &source, QProjectFreeMode &target, const QFreeCarryMap &map,
@@ -87,14 +84,68 @@ QFreePointCarry::QFreePointCarry(const QProjectFreeMode &source, QProjectFreeMod
 
 bool QFreePointCarry::run()
 {
-    bool carried = carryFamily(false);
-    carried = carryFamily(true) || carried;
-    relinkAll(m_target.freeCommands, m_source.freeCommands, true);
-    fixLinks();
+    // Linked points go whole or not at all: one carried without the point
+    // it names (a cam's partner, a hook of its chain, a guide's clamp) would
+    // name itself or an empty place, and its device would open and never
+    // close. A group with a point on deleted ranks is left whole where the
+    // carry of single points drops only that point; so is one whose partner
+    // was not regenerated, found once the carry is made: it is made again
+    // without that group.
+    dropGroupsOnDeletedRanks();
+    // At the same size every point keeps its place and no carry is made again.
+    QCommand freeBefore, movedBefore, modifiedBefore;
+    if (m_map.kind() != QFreeCarryMap::SameSize) {
+        freeBefore = m_target.freeCommands;
+        movedBefore = m_target.movedGenerated;
+        modifiedBefore = m_target.modifiedGenerated;
+    }
+    const qsizetype notesBefore = m_notes.size();
+    bool carried = false;
+    for (;;) {
+        carried = carryFamily(false);
+        carried = carryFamily(true) || carried;
+        relinkAll(m_target.freeCommands, m_source.freeCommands, true);
+        const QList<Member> broken = fixLinks();
+        if (broken.isEmpty())
+            break;
+        for (const Member &b : broken)
+            for (const Member &m : freeGroups().groupOf(b))
+                if (!m_dropFree.contains(m))
+                    m_dropFree.insert(m, QFreeCarryNote::NotRegenerated);
+        m_target.freeCommands = freeBefore;
+        m_target.movedGenerated = movedBefore;
+        m_target.modifiedGenerated = modifiedBefore;
+        m_notes.resize(notesBefore);
+        m_moves.clear();
+    }
     carried = carryDeleted(false) || carried;
     carried = carryDeleted(true) || carried;
     relinkAll(m_target.deletedGenerated, m_source.deletedGenerated, false);
     return carried;
+}
+
+const QFreeLinkGroups &QFreePointCarry::freeGroups()
+{
+    if (!m_pFreeGroups)
+        m_pFreeGroups = std::make_unique<QFreeLinkGroups>(m_source.freeCommands, m_source.guiSetup);
+    return *m_pFreeGroups;
+}
+
+// The groups with a command on deleted ranks, or naming a place there: of
+// the free commands, the edits are not carried; of the deleted generated
+// commands, the deletions, so that the regenerated commands stay whole.
+void QFreePointCarry::dropGroupsOnDeletedRanks()
+{
+    m_dropFree.clear();
+    m_dropDeleted.clear();
+    if (m_map.kind() != QFreeCarryMap::Resize)
+        return;
+    const auto deleted = [this](int line) { return m_map.lineDeleted(line); };
+    for (const Member &m : freeGroups().touching(deleted))
+        m_dropFree.insert(m, QFreeCarryNote::LinkedToDeletedRanks);
+    const QFreeLinkGroups deletions(m_source.deletedGenerated, m_source.guiSetup);
+    for (const Member &m : deletions.touching(deleted))
+        m_dropDeleted.insert(m, QFreeCarryNote::LinkedToDeletedRanks);
 }
 
 bool QFreePointCarry::findNear(const QCommand &set, bool feeder, const QCommandDevice &probe, int type, int &needle,
@@ -160,6 +211,11 @@ bool QFreePointCarry::carryFamily(bool feeder)
                 continue;
             if (m_map.lineDeleted(L)) {
                 note(feeder, t, n, L, d->change, QFreeCarryNote::RanksDeleted);
+                continue;
+            }
+            // Linked to a point that cannot follow: its group stays behind whole.
+            if (const auto drop = m_dropFree.constFind(Member{feeder, t, L, n}); drop != m_dropFree.constEnd()) {
+                note(feeder, t, n, L, d->change, drop.value());
                 continue;
             }
             const int L2 = m_map.line(L);
@@ -326,36 +382,47 @@ void QFreePointCarry::relinkSubPoints(QCommand &A, const QCommand &B, int type, 
 
 // A carried point that names another by place (a cam's partner, the next
 // hook of a chain) names it at its new place: where that one was carried,
-// else where the map puts the regenerated one.
-void QFreePointCarry::fixLinks()
+// else where its regenerated counterpart stands, near where the map puts it.
+QList<QFreeLinkGroups::Member> QFreePointCarry::fixLinks()
 {
     if (m_map.kind() == QFreeCarryMap::SameSize || m_moves.isEmpty())
-        return;
-    QHash<quint64, QPair<int, int>> moved;
+        return {};
+    QHash<Member, QPair<int, int>> moved;
     for (const auto &m : m_moves)
-        moved.insert(placeKey(m.first.second.first, m.first.second.second), m.second);
-    auto relocate = [&](int &l, int &n) {
+        moved.insert(Member{false, m.first.first, m.first.second.first, m.first.second.second}, m.second);
+    QCommand &F = m_target.freeCommands;
+    auto relocate = [&](int &l, int &n, int type) {
         if (l < 0 || n < 0)
-            return;
-        const auto it = moved.constFind(placeKey(l, n));
+            return true;
+        const auto it = moved.constFind(Member{false, type, l, n});
         if (it != moved.constEnd()) {
             l = it->first;
             n = it->second;
-        } else {
-            n = m_map.needle(n);
-            l = m_map.line(l);
+            return true;
         }
+        int g = m_map.needle(n);
+        const int M = m_map.line(l);
+        // A link that named no point in the source follows its line.
+        const QCommandDevice *partner = m_source.freeCommands.refCommandPoint(type, n, l);
+        if (partner && !findNear(F, false, *partner, type, g, M))
+            return false;
+        l = M;
+        n = g;
+        return true;
     };
-    QCommand &F = m_target.freeCommands;
+    QList<Member> broken;
     for (const auto &m : m_moves) {
-        QCommandDevice *d = F.refCommandPoint(m.first.first, m.second.second, m.second.first);
+        const int t = m.first.first;
+        QCommandDevice *d = F.refCommandPoint(t, m.second.second, m.second.first);
         if (!d || d->userFlag != 2)
             continue;
-        // A clamp's link to its guide is set by the relink when it is found.
-        if (m.first.first != kClampType)
-            relocate(d->linkLine, d->linkNeedle);
-        relocate(d->nextLine, d->nextNeedle);
+        // A clamp's link to its guide is set by the relink when it is found;
+        // a motor point names its yarn guide.
+        const bool linked = t == kClampType || relocate(d->linkLine, d->linkNeedle, t == kMotorType ? kGuideType : t);
+        if (!linked || !relocate(d->nextLine, d->nextNeedle, t))
+            broken << Member{false, t, m.first.second.first, m.first.second.second};
     }
+    return broken;
 }
 
 bool QFreePointCarry::carryDeleted(bool feeder)
@@ -375,6 +442,12 @@ bool QFreePointCarry::carryDeleted(bool feeder)
             // On deleted ranks there is nothing left to delete.
             if (!o || m_map.lineDeleted(L))
                 continue;
+            // Half a group deleted would leave the regenerated rest naming
+            // an empty place: the regenerated group stays whole.
+            if (const auto drop = m_dropDeleted.constFind(Member{feeder, t, L, n}); drop != m_dropDeleted.constEnd()) {
+                note(feeder, t, n, L, 0, drop.value());
+                continue;
+            }
             const int L2 = m_map.line(L);
             int g = m_map.needle(n);
             if (!findNear(F, feeder, *o, t, g, L2)) {

@@ -3,9 +3,15 @@
 // they replaced, the generated commands the user deleted and the links of
 // a yarn-guide point to its clamp and feeder sub-points, from the source
 // free mode into the rebuilt one, whose free commands already hold the
-// regenerated commands. Reads the source and never changes it.
+// regenerated commands. Points linked together go whole or not at all.
+// Reads the source and never changes it.
 
 #include "qfreecarrymap.h"
+#include "qfreelinkgroups.h"
+
+#include <QHash>
+
+#include <memory>
 
 class QCommand;
 class QCommandDevice;
@@ -33,11 +39,17 @@ public:
     int freeOffset(const QCommand &set, bool feeder, int type, int needle, int line) const;
 
 private:
+    typedef QFreeLinkGroups::Member Member;
+
     bool carryFamily(bool feeder);
     void relinkAll(QCommand &target, const QCommand &source, bool onlyEdits);
     void relinkSubPoints(QCommand &target, const QCommand &source, int type, int needle, int line);
     bool carryDeleted(bool feeder);
-    void fixLinks();
+    // The carried points whose partner (by link or next) has no place to be
+    // named at: neither carried nor regenerated near where the map puts it.
+    QList<Member> fixLinks();
+    void dropGroupsOnDeletedRanks();
+    const QFreeLinkGroups &freeGroups();
     void note(bool feeder, int type, int needle, int line, int change, int reason);
 
     const QProjectFreeMode &m_source;
@@ -46,4 +58,10 @@ private:
     QFreeCarryNotes &m_notes;
     // Where each carried point went: (type, old line, old needle) -> new (line, needle).
     QList<QPair<QPair<int, QPair<int, int>>, QPair<int, int>>> m_moves;
+    // Commands of the source whose linked group is not carried, with the
+    // reason noted for those not on deleted ranks themselves: the free
+    // commands' and the deleted generated commands'.
+    QHash<Member, int> m_dropFree;
+    QHash<Member, int> m_dropDeleted;
+    std::unique_ptr<QFreeLinkGroups> m_pFreeGroups;
 };

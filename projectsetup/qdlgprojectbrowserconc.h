@@ -178,6 +178,7 @@ private:
     void clearProjectInfo();
     // ---- concatenation panel
     void fillLinkDoc();
+    void takeNameAndMachine(QProjectLinkDoc &d) const;
     void showLinkDoc();
     int firstFreeRow() const;
     // Connects the counters, the rows, Clear and the codify buttons (once).
@@ -223,8 +224,8 @@ private:
 
     std::unique_ptr<QProjectLinkDoc> m_pLinkDoc;
     std::unique_ptr<QProjectLinkDoc> m_pLinkDocSaved;
-    // True while the panel shows a concatenation that was read or written:
-    // only then may it be codified.
+    // True while the saved copy is what a file holds (read or written):
+    // only then may the concatenation shown be codified.
     bool m_bLinkOnDisk = false;
     bool m_bPanelConnected = false;
     // Each row's kind as the file held it (the panel always adds 1).

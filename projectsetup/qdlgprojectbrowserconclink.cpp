@@ -1,8 +1,9 @@
 // The concatenation panel: up to five projects of the archive, each with its
 // programmed pieces, and the general and bag piece counters; clear, new,
 // save and open. Every edit goes straight into the current document; Save is
-// offered while it differs from the saved copy, the codify buttons while
-// the two are equal and the file was really read or written.
+// offered while the concatenation shown (its name too) differs from the
+// saved copy, the codify buttons while the two are equal and the file was
+// really read or written.
 
 #include "qdlgprojectbrowserconc.h"
 
@@ -72,11 +73,28 @@ void QDlgProjectBrowserConc::setCodifyEnabled(bool on)
     m_ui.butCodifyUsb->setEnabled(on);
 }
 
+// The name and the machine fields reach the current document only when it
+// is filled; the concatenation shown has them already.
+void QDlgProjectBrowserConc::takeNameAndMachine(QProjectLinkDoc &d) const
+{
+    d.name = m_ui.edrConcName->text();
+    d.setMachineName(m_ui.edrConcMachine->text());
+    d.refMachineInfo()->setNameCfg(m_ui.edrConcMachCfg->text());
+    d.refMachineInfo()->setGauge(m_ui.edrConcGauge->text().toInt());
+    d.refMachineInfo()->setDiameter(m_ui.edrConcDiam->text().toInt());
+}
+
+// Save while the concatenation shown is not the one in its file, codify
+// while it is. The current document alone does not tell: emptied or made
+// new and filled again as it was saved, it equals the saved copy under
+// another name or none, and would be neither saved nor codified.
 void QDlgProjectBrowserConc::enableSave()
 {
-    const bool same = *m_pLinkDoc == *m_pLinkDocSaved;
-    m_ui.butSaveConc->setEnabled(!same);
-    setCodifyEnabled(same && m_bLinkOnDisk);
+    QProjectLinkDoc shown = *m_pLinkDoc;
+    takeNameAndMachine(shown);
+    const bool inFile = m_bLinkOnDisk && shown == *m_pLinkDocSaved;
+    m_ui.butSaveConc->setEnabled(!inFile);
+    setCodifyEnabled(inFile);
 }
 
 int QDlgProjectBrowserConc::firstFreeRow() const
@@ -199,8 +217,9 @@ void QDlgProjectBrowserConc::onComboBag2Changed(int index)
 
 void QDlgProjectBrowserConc::onClickedClearConcatenato()
 {
+    // The saved copy is still what its file holds: filled again as it was,
+    // under its name, the concatenation is that file's and codifies.
     m_pLinkDoc->clearProjects();
-    m_bLinkOnDisk = false;
     m_ui.edrConcName->clear();
     m_ui.edrConcDiam->clear();
     m_ui.edrConcGauge->clear();
@@ -254,11 +273,7 @@ void QDlgProjectBrowserConc::onClickedButNewConc()
 void QDlgProjectBrowserConc::fillLinkDoc()
 {
     QProjectLinkDoc &d = *m_pLinkDoc;
-    d.name = m_ui.edrConcName->text();
-    d.setMachineName(m_ui.edrConcMachine->text());
-    d.refMachineInfo()->setNameCfg(m_ui.edrConcMachCfg->text());
-    d.refMachineInfo()->setGauge(m_ui.edrConcGauge->text().toInt());
-    d.refMachineInfo()->setDiameter(m_ui.edrConcDiam->text().toInt());
+    takeNameAndMachine(d);
     d.unnamed = false;
     d.sockCountLockMachine = m_ui.ckBoxCntPzMac->isChecked();
     d.sockCountGenUseMachine = m_ui.ckBoxGen->isChecked();

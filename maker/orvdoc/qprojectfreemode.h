@@ -40,7 +40,8 @@ public:
             NotRegenerated,   // no regenerated counterpart near its new place
             DeviceDropped,    // its device does not serve the new diameter
             RanksDeleted,     // it stood on deleted ranks
-            UnknownMark       // a free-mode mark the carry does not know
+            UnknownMark,      // a free-mode mark the carry does not know
+            LinkedToDeletedRanks // a command linked with it stood on, or named a place on, deleted ranks
         };
         int family = 0;
         int type = 0;

@@ -46,6 +46,8 @@ QString carryReasonText(int reason)
         return QDlgFreeCmdReport::tr("dispositivo non usato con il nuovo diametro");
     case QProjectFreeMode::CarryNote::RanksDeleted:
         return QDlgFreeCmdReport::tr("su ranghi cancellati");
+    case QProjectFreeMode::CarryNote::LinkedToDeletedRanks:
+        return QDlgFreeCmdReport::tr("collegato a un comando su ranghi cancellati");
     default:
         return QDlgFreeCmdReport::tr("modifica sconosciuta");
     }

@@ -1522,6 +1522,7 @@ T.update({
 "Time Out ricezione dati acquisizione dalla macchina.\nImpossibile eseguire l'importazione !": ("Time-out receiving the acquisition data from the machine.\nThe import cannot be carried out!", "Tiempo agotado al recibir los datos de adquisición de la máquina.\n¡No se puede realizar la importación!", "从机器接收采集数据超时。\n无法执行导入！"),
 "File %1 non trovato": ("File %1 not found", "Archivo %1 no encontrado", "未找到文件 %1"),
 "Acquisizione importata: le zone SCS sono in controllo taglia": ("Acquisition imported: the SCS zones are in size control", "Adquisición importada: las zonas SCS están en control de talla", "采集数据已导入：SCS 区域处于尺寸控制状态"),
+"collegato a un comando su ranghi cancellati": ("linked to a command on deleted ranks", "vinculado a un comando en filas eliminadas", "关联的命令位于已删除的行上"),
 })
 # A start lock that is a link; a project whose folder takes no lock file.
 T.update({

@@ -570,6 +570,10 @@
         <source>Non riportato: %1</source>
         <translation>Not carried over: %1</translation>
     </message>
+    <message>
+        <source>collegato a un comando su ranghi cancellati</source>
+        <translation>linked to a command on deleted ranks</translation>
+    </message>
 </context>
 <context>
     <name>QDlgFreeCmdVerify</name>

@@ -570,6 +570,10 @@
         <source>Non riportato: %1</source>
         <translation>No trasladado: %1</translation>
     </message>
+    <message>
+        <source>collegato a un comando su ranghi cancellati</source>
+        <translation>vinculado a un comando en filas eliminadas</translation>
+    </message>
 </context>
 <context>
     <name>QDlgFreeCmdVerify</name>

@@ -570,6 +570,10 @@
         <source>Non riportato: %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>collegato a un comando su ranghi cancellati</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QDlgFreeCmdVerify</name>

@@ -570,6 +570,10 @@
         <source>Non riportato: %1</source>
         <translation>未转移：%1</translation>
     </message>
+    <message>
+        <source>collegato a un comando su ranghi cancellati</source>
+        <translation>关联的命令位于已删除的行上</translation>
+    </message>
 </context>
 <context>
     <name>QDlgFreeCmdVerify</name>

@@ -20,6 +20,7 @@
 #include "projectwindow/qprojectchildwindow.h"
 
 #include "qcommand.h"
+#include "qdlgcmddevicecamfree.h"
 #include "qdlgcmddevicestep.h"
 #include "qdlgfreecmdreport.h"
 #include "qdlgscsimport.h"
@@ -200,8 +201,9 @@ private:
     bool scsControl();
     // The project's free-mode data started afresh in free-command mode (on
     // the project's own commands) and confirmed: the steps' associations and
-    // no edit, or one step command of `stepKind` added.
-    bool freshFreeMode(int stepKind = -1);
+    // no edit, or one step command of `stepKind` added, and a cam pair at
+    // needle 40 on lines 176 and 184 when `camPair`.
+    bool freshFreeMode(int stepKind = -1, bool camPair = false);
 
     testsupport::DemoWindow m_demo;
     QTemporaryDir m_out;
@@ -1222,7 +1224,7 @@ void TstCreateSize::outerUserCommandsFollow()
     }
 }
 
-bool TstCreateSize::freshFreeMode(int stepKind)
+bool TstCreateSize::freshFreeMode(int stepKind, bool camPair)
 {
     QProjectChildWindow *w = child();
     w->snapshotFreeModeDoc();
@@ -1230,10 +1232,14 @@ bool TstCreateSize::freshFreeMode(int stepKind)
         return false;
     if (QDlgFreeCmdReport *report = w->freeModeManager()->m_pDlgReport)
         report->reject();
-    // The step command's dialog taken as it opens.
+    // The command dialogs taken as they open.
     QDlgCmdDeviceStep::setTestHook([](QDlgCmdDeviceStep &) { return 1; });
-    const bool added = stepKind < 0 || !w->insertCommandStepFreeMode(stepKind, project()->getCaricoSize() + 14).isEmpty();
+    QDlgCmdDeviceCamFree::setTestHook([](QDlgCmdDeviceCamFree &) { return 1; });
+    bool added = stepKind < 0 || !w->insertCommandStepFreeMode(stepKind, project()->getCaricoSize() + 14).isEmpty();
+    if (camPair)
+        added = added && w->insertCommandPointFreeMode(1, QPoint(40, 176)).size() == 2;
     QDlgCmdDeviceStep::setTestHook({});
+    QDlgCmdDeviceCamFree::setTestHook({});
     const bool ok = added && w->commitFreeMode();
     w->exitFreeMode();
     return ok && project()->refFreeMode()->hasData;
@@ -1241,14 +1247,19 @@ bool TstCreateSize::freshFreeMode(int stepKind)
 
 void TstCreateSize::freeModeDataAtTheDerivedSize_data()
 {
-    QTest::addColumn<int>("mode");     // 0 new size (15 inch, 1344 needles), 2 ranks inserted
-    QTest::addColumn<int>("stepKind"); // a free-mode step command added; -1 none
-    QTest::newRow("new size, associations only") << 0 << -1;
-    QTest::newRow("ranks inserted, associations only") << 2 << -1;
+    QTest::addColumn<int>("mode");      // 0 new size (15 inch, 1344 needles), 2 ranks inserted, 3 deleted
+    QTest::addColumn<int>("stepKind");  // a free-mode step command added; -1 none
+    QTest::addColumn<bool>("camPair");  // a free-mode cam pair on lines 176 and 184 added
+    QTest::addColumn<QStringList>("left"); // the edits the report lists as not carried: "step/rank/needle"
+    QTest::newRow("new size, associations only") << 0 << -1 << false << QStringList();
+    QTest::newRow("ranks inserted, associations only") << 2 << -1 << false << QStringList();
     // 15 inch is past the machine's diameter threshold: the step device of
     // the small diameters (kind 2) does not serve it, and its free-mode
     // command cannot follow.
-    QTest::newRow("new size, the only edit on a device dropped") << 0 << 2;
+    QTest::newRow("new size, the only edit on a device dropped") << 0 << 2 << false << QStringList{"17//"};
+    // Eight ranks deleted over line 184: the upper cam goes with them, and
+    // the lower one with it, or its device would open and never close.
+    QTest::newRow("ranks deleted under one cam of a pair") << 3 << -1 << true << QStringList{"23/177/41", "24/185/41"};
 }
 
 // Free-mode data that holds no edit the derivation can place is rebuilt on
@@ -1259,7 +1270,9 @@ void TstCreateSize::freeModeDataAtTheDerivedSize()
 {
     QFETCH(int, mode);
     QFETCH(int, stepKind);
-    QVERIFY(freshFreeMode(stepKind));
+    QFETCH(bool, camPair);
+    QFETCH(QStringList, left);
+    QVERIFY(freshFreeMode(stepKind, camPair));
     QVERIFY(!protectedCopy().isEmpty());
     const int h0 = project()->getHeight();
     const int w0 = project()->getWidth();
@@ -1270,14 +1283,22 @@ void TstCreateSize::freeModeDataAtTheDerivedSize()
     if (mode == 0) {
         size = QSize(1344, h0);
         QVERIFY(child()->createNewSize(QStringLiteral("DEMO-Rombi-free"), 15, 1344, false));
-    } else {
+    } else if (mode == 2) {
         size = QSize(w0, h0 + 8);
         m_demo.window()->slot_changeDocSize(w0, h0 + 8, 100, 8, 5, false, false, true, false);
         QVERIFY(child()->changeDimensions(h0, mode, h0 - 100, 8, 0));
+    } else {
+        // The ranks above the clicked one: drawing lines 168 to 175, after
+        // the loading's 16 lines.
+        const int position = 184 - project()->getCaricoLines();
+        const int row = h0 - position;
+        size = QSize(w0, h0 - 8);
+        m_demo.window()->slot_changeDocSize(w0, h0 - 8, row - 8, 8, 7, false, false, true, false);
+        QVERIFY(child()->changeDimensions(h0, mode, position, 8, 0));
     }
     QCOMPARE(QSize(project()->getWidth(), project()->getHeight()), size);
     const QString shown = m_demo.advisors.join(QLatin1Char('\n'));
-    QVERIFY2(shown.contains(QStringLiteral("Report comandi liberi")) == (stepKind >= 0), qPrintable(shown));
+    QVERIFY2(shown.contains(QStringLiteral("Report comandi liberi")) == !left.isEmpty(), qPrintable(shown));
 
     QProjectDoc reread;
     QString why;
@@ -1287,7 +1308,16 @@ void TstCreateSize::freeModeDataAtTheDerivedSize()
     QCOMPARE(QSize(fm.matrixPixel.columns(), fm.matrixPixel.rows()), size);
     QVERIFY(reread.refMglPlane());
     QCOMPARE(fm.stitchCells.size(), reread.refMglPlane()->size());
-    QCOMPARE(fm.carryNotes.size(), stepKind >= 0 ? 1 : 0);
+    QCOMPARE(fm.carryNotes.size(), left.size());
+    // No cam of the user's is left naming itself or an empty place.
+    for (const auto &at : fm.freeCommands.listCommandPoint(1)) {
+        const QCommandDevice *cam = fm.freeCommands.refCommandPoint(1, at.second, at.first);
+        if (cam->userFlag != 2 || cam->linkLine < 0)
+            continue;
+        const QString where = QStringLiteral("cam at (%1, %2)").arg(at.second).arg(at.first);
+        QVERIFY2(QPoint(cam->linkNeedle, cam->linkLine) != QPoint(at.second, at.first), qPrintable(where));
+        QVERIFY2(fm.freeCommands.hasCommandPoint(1, cam->linkNeedle, cam->linkLine), qPrintable(where));
+    }
 
     // Free-command mode on it, from the main window.
     m_demo.answers.insert(QStringLiteral("execFreeCmdModeAdvisor:0"), QMessageBox::Yes); // unlock
@@ -1296,14 +1326,18 @@ void TstCreateSize::freeModeDataAtTheDerivedSize()
     m_demo.window()->actionByText(QStringLiteral("Passa in Modalità Comandi &Liberi"))->trigger();
     QVERIFY(child()->isFreeModeActive());
     QCOMPARE(m_demo.plane(0).size(), size);
-    if (stepKind >= 0) {
+    if (!left.isEmpty()) {
         m_demo.window()->actionByText(QStringLiteral("Report comandi liberi"))->trigger();
         QDlgFreeCmdReport *report = child()->freeModeManager()->m_pDlgReport;
         QVERIFY(report && report->isVisible());
-        int left = 0;
-        for (int r = 0; r < report->rowCount(); ++r)
-            left += report->rowTexts(r).last().startsWith(QStringLiteral("Non riportato")) ? 1 : 0;
-        QCOMPARE(left, 1);
+        QStringList listed;
+        for (int r = 0; r < report->rowCount(); ++r) {
+            const QStringList texts = report->rowTexts(r);
+            if (texts.last().startsWith(QStringLiteral("Non riportato")))
+                listed << texts.mid(2, 3).join(QLatin1Char('/'));
+        }
+        listed.sort();
+        QCOMPARE(listed, left);
         report->reject();
     }
     // Left again without keeping anything.

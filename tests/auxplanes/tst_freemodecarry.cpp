@@ -24,6 +24,7 @@
 #include "qdlgcmddevicemppfree.h"
 #include "qdlgcmddevicestep.h"
 #include "qdlgcmddevicevel.h"
+#include "qdlgcmdfreeguiinsert.h"
 #include "qdlgfreecmdreport.h"
 #include "qmodulemglassociation.h"
 #include "qorvandoaut.h"
@@ -62,6 +63,52 @@ QCommandDevice *device(int kind, int type, int needle, int line, int number = 1)
     return d;
 }
 
+// Free-mode points that name a command by place (a cam's partner, the next
+// hook of a chain, the yarn guide of a clamp or motor point, a guide's
+// clamps and feeder exit) where they stand themselves or where no such
+// command stands.
+QStringList badLinks(const QCommand &c)
+{
+    QStringList out;
+    for (int t : c.listCommandPointsId())
+        for (const auto &at : c.listCommandPoint(t)) {
+            const QCommandDevice *d = c.refCommandPoint(t, at.second, at.first);
+            if (d->userFlag != 2)
+                continue;
+            const QPoint self(at.second, at.first);
+            // (type named, place); type -1: a feeder of any type.
+            const QList<QPair<int, QPoint>> named{
+                {t == 0 || t == 3 ? 2 : t, QPoint(d->linkNeedle, d->linkLine)},
+                {t, QPoint(d->nextNeedle, d->nextLine)},
+                {2, QPoint(d->masterNeedle, d->masterLine)},
+                {3, QPoint(d->getAgoPzAp(), d->getLinePzAp())},
+                {3, QPoint(d->getAgoPzCh(), d->getLinePzCh())},
+                {0, QPoint(d->getAgoMotEnt(), d->getLineMotEnt())},
+                {0, QPoint(d->getAgoMotExi(), d->getLineMotExi())},
+                {-1, QPoint(d->getAgoAliExi(), d->getLineAliExi())},
+            };
+            for (const auto &n : named) {
+                const QPoint to = n.second;
+                if (to.x() < 0 || to.y() < 0)
+                    continue;
+                bool there = false;
+                if (n.first >= 0)
+                    there = c.hasCommandPoint(n.first, to.x(), to.y());
+                else
+                    for (int f : c.listCommandFeedersId())
+                        there = there || c.hasCommandFeeder(f, to.x(), to.y());
+                if (to == self || !there)
+                    out << QStringLiteral("type %1 at (%2, %3) names (%4, %5)")
+                               .arg(t)
+                               .arg(self.x())
+                               .arg(self.y())
+                               .arg(to.x())
+                               .arg(to.y());
+            }
+        }
+    return out;
+}
+
 QList<int> reasons(const QList<Note> &notes)
 {
     QList<int> out;
@@ -94,6 +141,8 @@ private slots:
     void editsThatCannotFollowAreNoted();
     void insertedAndDeletedRanks_data();
     void insertedAndDeletedRanks();
+    void linkedGroupOnDeletedRanks_data();
+    void linkedGroupOnDeletedRanks();
     void deletedStepAfterRanks_data();
     void deletedStepAfterRanks();
     void freeDrawingFollowsTheRanks_data();
@@ -496,6 +545,9 @@ void TstFreeModeCarry::editsThatCannotFollowAreNoted_data()
     QTest::newRow("changed without its record") << "changed record" << int(Note::NoRecord);
     QTest::newRow("moved, counterpart not regenerated") << "moved regenerated" << int(Note::NotRegenerated);
     QTest::newRow("unknown mark") << "mark" << int(Note::UnknownMark);
+    // The upper cam of an inserted pair taken for a generated one, which
+    // the regeneration does not put back: the lower one would name nothing.
+    QTest::newRow("cam whose partner is not regenerated") << "partner" << int(Note::NotRegenerated);
 }
 
 void TstFreeModeCarry::editsThatCannotFollowAreNoted()
@@ -506,15 +558,21 @@ void TstFreeModeCarry::editsThatCannotFollowAreNoted()
     QVERIFY(w);
     const int N0 = w->projectDoc()->projectNeedles();
     const QPoint at(0, (w->projectDoc()->getCaricoSize() + 15) * m_nFeeds);
+    const bool cam = loss == "partner";
+    const int type = cam ? 1 : 0;
     QCmdChangePointList removed;
-    if (loss.startsWith("moved"))
+    if (cam)
+        QVERIFY(!w->insertCommandPointFreeMode(1, at).isEmpty());
+    else if (loss.startsWith("moved"))
         QVERIFY(!w->moveCommandPointFreeMode(0, at, removed).isEmpty());
     else
         QVERIFY(!w->modifyCommandPointFreeMode(0, at).isEmpty());
     QVERIFY(w->commitFreeMode());
     QProjectFreeMode source(*w->projectDoc()->refFreeMode());
     const QPoint place = loss.startsWith("moved") ? QPoint(kOffset, at.y()) : at;
-    if (loss == "moved record")
+    if (cam)
+        source.freeCommands.refCommandPoint(1, at.x(), at.y() + m_nFeeds)->userFlag = 0;
+    else if (loss == "moved record")
         source.movedGenerated.clearCommandPoint(0, at.x(), at.y());
     else if (loss == "changed record")
         source.modifiedGenerated.clearCommandPoint(0, at.x(), at.y()); else if (loss == "mark") {
@@ -532,10 +590,12 @@ void TstFreeModeCarry::editsThatCannotFollowAreNoted()
     const Note n = carry.notCarried().first();
     QCOMPARE(QPoint(n.needle, n.line), place);
     QCOMPARE(n.family, 1);
+    QCOMPARE(n.type, type);
     QCOMPARE(w->projectDoc()->refFreeMode()->carryNotes, carry.notCarried());
     // What stands there is the regenerated command, not a half-carried edit.
-    const QCommandDevice *d = w->projectDoc()->refFreeMode()->freeCommands.refCommandPoint(0, place);
+    const QCommandDevice *d = w->projectDoc()->refFreeMode()->freeCommands.refCommandPoint(type, place);
     QVERIFY(!d || d->userFlag != 2);
+    QCOMPARE(badLinks(w->projectDoc()->refFreeMode()->freeCommands), QStringList());
 
     // The free-command report lists it, with the reason, and cannot restore it.
     QDlgFreeCmdReport report;
@@ -633,6 +693,149 @@ void TstFreeModeCarry::insertedAndDeletedRanks()
     QCOMPARE(stop->change, 1);
     // The sample's edits below the ranks stay where they were.
     QVERIFY(free.hasCommandPoint(1, 24, (p->getCaricoSize() + 8) * F));
+}
+
+void TstFreeModeCarry::linkedGroupOnDeletedRanks_data()
+{
+    QTest::addColumn<QString>("group"); // edited in free mode at needle 40 from line 176 up, a step apart
+    QTest::addColumn<int>("from");      // the first of eight deleted lines, from line 176
+    QTest::addColumn<bool>("carried");
+    QTest::newRow("cam pair, ranks under the upper cam deleted") << "pair" << 8 << false;
+    QTest::newRow("cam pair, ranks under the lower cam deleted") << "pair" << 0 << false;
+    QTest::newRow("cam pair, ranks across both cams deleted") << "pair" << 4 << false;
+    QTest::newRow("cam pair, ranks below it deleted") << "pair" << -8 << true;
+    QTest::newRow("hook chain of four, ranks under its third cam deleted") << "chain" << 16 << false;
+    QTest::newRow("yarn guide, ranks under its closing clamp deleted") << "guide" << 8 << false;
+    QTest::newRow("yarn guide, ranks under it and its opening clamp deleted") << "guide" << 0 << false;
+    QTest::newRow("yarn guide, ranks below it deleted") << "guide" << -8 << true;
+    QTest::newRow("generated cam pair deleted, ranks under the upper cam deleted") << "deleted" << 8 << false;
+}
+
+// Points linked together (a cam pair, a hook chain, a yarn guide and its
+// clamps) go whole or not at all when ranks are deleted under one of them:
+// none is left naming itself or an empty place, the regenerated commands
+// stay, and every point left behind is noted and reported.
+void TstFreeModeCarry::linkedGroupOnDeletedRanks()
+{
+    QFETCH(QString, group);
+    QFETCH(int, from);
+    QFETCH(bool, carried);
+    QProjectChildWindow *w = freeModeWindow();
+    QVERIFY(w);
+    QProjectDoc *p = w->projectDoc();
+    const int F = m_nFeeds;
+    const bool guide = group == QLatin1String("guide");
+    // A guide six needles before the cylinder's end: its closing clamp,
+    // twelve needles on, comes round to the next step.
+    const int needle = guide ? p->projectNeedles() - 6 : 40;
+    const int base = (p->getCaricoSize() + 20) * F;
+    QCOMPARE(base, 176);
+    if (group == QLatin1String("chain"))
+        QDlgCmdDeviceCamFree::setTestHook([](QDlgCmdDeviceCamFree &d) {
+            d.setField(QStringLiteral("spnNumber"), 9);
+            return 1;
+        });
+    QDlgCmdFreeGuiInsert::setTestHook([](QDlgCmdFreeGuiInsert &d) {
+        d.setCmdInfo(3, kAccepted, 0, 2, 0, 0);
+        return 1;
+    });
+    const bool deletion = group == QLatin1String("deleted");
+    QCmdChangePointList inserted;
+    if (!deletion) {
+        QCmdChangePointList removed;
+        inserted = guide ? w->insertGuiFreeFreeMode(2, QPoint(needle, base), removed)
+                         : w->insertCommandPointFreeMode(1, QPoint(needle, base));
+        QCOMPARE(inserted.size(), group == QLatin1String("chain") ? 4 : group == QLatin1String("pair") ? 2 : 3);
+    }
+    QDlgCmdFreeGuiInsert::setTestHook({});
+    QVERIFY(w->commitFreeMode());
+    QProjectFreeMode source(*p->refFreeMode());
+    QList<QPair<int, QPoint>> members; // (type, place)
+    for (const QCmdChangePoint &c : std::as_const(inserted))
+        members << qMakePair(c.first.second, c.second);
+    // A generated cam pair, linked both ways (the demo has none of its own).
+    auto putPair = [&](QCommand &set) {
+        for (int k : {0, 1}) {
+            QCommandDevice *cam = device(QCommandDevice::KindPoint, 1, needle, base + k * F);
+            cam->number = cam->value = 1;
+            cam->linkNeedle = needle;
+            cam->linkLine = base + (1 - k) * F;
+            set.insertCommandPoint(1, needle, base + k * F, cam);
+        }
+    };
+    if (deletion) {
+        // Deleted by the user in free mode.
+        putPair(source.deletedGenerated);
+        members << qMakePair(1, QPoint(needle, base)) << qMakePair(1, QPoint(needle, base + F));
+    }
+    const int first = base + from;
+    auto gone = [&](int line) { return line >= first && line < first + F; };
+    const int position = first - p->getCaricoLines();
+    const int rows = p->getHeight();
+    QVERIFY(regenerate(w, p->projectNeedles(), position, -F));
+    // Regenerated on the ranks left, the upper cam on the next step.
+    if (deletion)
+        putPair(*p->refCommands());
+
+    QProjectCreateSizeFreeCmd carry;
+    carry.init(w->orvandoDoc(), nullptr, p, p->refScs(), &source);
+    carry.setSizeParams(0, p->projectNeedles(), rows, 0, p->getHeight());
+    carry.setResizeParams(3, position, F, 0, F);
+    carry.runResize();
+    const QProjectFreeMode &fm = *p->refFreeMode();
+    QCOMPARE(badLinks(fm.freeCommands), QStringList());
+    QCOMPARE(fm.carryNotes, carry.notCarried());
+
+    // Noted: every point of the group left behind, on the deleted ranks or
+    // linked to one that stood there.
+    QList<QVector<int>> noted, expected;
+    for (const Note &n : carry.notCarried())
+        noted << QVector<int>{n.family, n.type, n.needle, n.line, n.reason};
+    // A deletion on deleted ranks is made: it is not noted.
+    QList<QPoint> left;
+    for (const auto &m : std::as_const(members))
+        if (!carried && !(deletion && gone(m.second.y()))) {
+            expected << QVector<int>{1, m.first, m.second.x(), m.second.y(),
+                                     gone(m.second.y()) ? int(Note::RanksDeleted) : int(Note::LinkedToDeletedRanks)};
+            left << m.second;
+        }
+    std::sort(noted.begin(), noted.end());
+    std::sort(expected.begin(), expected.end());
+    QCOMPARE(noted, expected);
+    for (const auto &m : std::as_const(members)) {
+        if (gone(m.second.y()))
+            continue;
+        const QPoint to(m.second.x(), m.second.y() < first ? m.second.y() : m.second.y() - F);
+        const QCommandDevice *is = fm.freeCommands.refCommandPoint(m.first, to);
+        if (carried) {
+            QVERIFY(is && is->userFlag == 2 && is->change == 1);
+            continue;
+        }
+        // What the regeneration put there, and nothing of the user's.
+        const QCommandDevice *regenerated = fm.autoCommands.refCommandPoint(m.first, to);
+        QCOMPARE(bool(is), bool(regenerated));
+        if (is)
+            QVERIFY(*is == *regenerated);
+    }
+    if (deletion) {
+        QVERIFY(fm.freeCommands.hasCommandPoint(1, needle, base));
+        QVERIFY(fm.freeCommands.hasCommandPoint(1, needle, base + F));
+        QCOMPARE(fm.deletedGenerated.listCommandPoint(1), (QList<QPair<int, int>>()));
+    }
+
+    // The free-command report names each point left behind.
+    QDlgFreeCmdReport report;
+    report.setCommandsInfo(p, nullptr, w->orvandoMachine(), 1);
+    QList<QPoint> reported;
+    for (int r = 0; r < report.rowCount(); ++r) {
+        const QStringList texts = report.rowTexts(r);
+        if (texts.last().startsWith(QStringLiteral("Non riportato")))
+            reported << QPoint(texts.at(4).toInt() - 1, texts.at(3).toInt() - 1);
+    }
+    auto byPlace = [](QPoint a, QPoint b) { return qMakePair(a.y(), a.x()) < qMakePair(b.y(), b.x()); };
+    std::sort(reported.begin(), reported.end(), byPlace);
+    std::sort(left.begin(), left.end(), byPlace);
+    QCOMPARE(reported, left);
 }
 
 void TstFreeModeCarry::deletedStepAfterRanks_data()

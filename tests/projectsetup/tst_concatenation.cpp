@@ -22,11 +22,52 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGraphicsScene>
+#include <QImage>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtEndian>
 
 using namespace browsertest;
+
+namespace {
+
+// Whether a button looks enabled to the user: its pixels beside those of a
+// twin made enabled and of one made disabled ('?' when neither matches).
+QChar seen(QPushButton *b, QChar on)
+{
+    if (!b->isVisible())
+        return QLatin1Char('?');
+    const QImage shown = b->grab().toImage();
+    QImage looks[2];
+    for (bool enabled : {true, false}) {
+        QPushButton twin(b->parentWidget());
+        twin.setIcon(b->icon());
+        twin.setIconSize(b->iconSize());
+        twin.setText(b->text());
+        twin.setFont(b->font());
+        twin.setFlat(b->isFlat());
+        twin.resize(b->size());
+        twin.setEnabled(enabled);
+        looks[enabled ? 0 : 1] = twin.grab().toImage();
+    }
+    if (looks[0] == looks[1])
+        return QLatin1Char('?');
+    return shown == looks[0] ? on : shown == looks[1] ? QLatin1Char('-') : QLatin1Char('?');
+}
+
+// Save, then the codify buttons to disk, machine and USB, as the user sees
+// them: "S---" Save offered, "-HMU" codification offered.
+QString seenButtons(const QDlgProjectBrowserConcForm &f)
+{
+    QString out;
+    out += seen(f.butSaveConc, QLatin1Char('S'));
+    out += seen(f.butCodifyHdd, QLatin1Char('H'));
+    out += seen(f.butCodifyMac, QLatin1Char('M'));
+    out += seen(f.butCodifyUsb, QLatin1Char('U'));
+    return out;
+}
+
+} // namespace
 
 class TstConcatenation : public QObject
 {
@@ -40,6 +81,8 @@ private slots:
     void folderAddedToTheArchiveList();
     void compatibilityOnTheRowsOwnHeader();
     void clearAndNew();
+    void refilledIsSavedOrCodified_data();
+    void refilledIsSavedOrCodified();
     void savedAndReopened();
     void savedUnderAFileName_data();
     void savedUnderAFileName();
@@ -69,6 +112,8 @@ private:
     std::unique_ptr<QDlgProjectBrowserConc> savedConcatenation(const QString &name);
     QString writeLink(const QString &name, const std::function<void(QProjectLinkDoc &)> &change);
     QString writeLinkRows(const QString &name, const QStringList &rows, qint64 stated);
+    // The demo project twice, counts 7 and 3, as savedConcatenation puts them.
+    void fillTwoRows(QDlgProjectBrowserConc *dlg);
 
     QGraphicsScene m_scene;
     QOrvandoMainWindow *m_main = nullptr;
@@ -116,13 +161,19 @@ std::unique_ptr<QDlgProjectBrowserConc> TstConcatenation::savedConcatenation(con
     const QDlgProjectBrowserConcForm &f = dlg->form();
     questions().names = {name};
     f.butNewConc->click();
-    clickProject(dlg.get(), demoProject(), true);
-    clickProject(dlg.get(), demoProject(), true);
-    QTest::keyClicks(f.lePrg[0], QStringLiteral("7"));
-    QTest::keyClicks(f.lePrg[1], QStringLiteral("3"));
+    fillTwoRows(dlg.get());
     questions().saveAs = {linkFolder() + QLatin1Char('/') + name + QStringLiteral(".ocn")};
     f.butSaveConc->click();
     return dlg;
+}
+
+void TstConcatenation::fillTwoRows(QDlgProjectBrowserConc *dlg)
+{
+    const QDlgProjectBrowserConcForm &f = dlg->form();
+    clickProject(dlg, demoProject(), true);
+    clickProject(dlg, demoProject(), true);
+    QTest::keyClicks(f.lePrg[0], QStringLiteral("7"));
+    QTest::keyClicks(f.lePrg[1], QStringLiteral("3"));
 }
 
 QString TstConcatenation::writeLink(const QString &name, const std::function<void(QProjectLinkDoc &)> &change)
@@ -295,6 +346,74 @@ void TstConcatenation::clearAndNew()
     f.butSaveConc->click();
     QVERIFY(f.butSaveConc->isEnabled());
     QVERIFY(!f.butCodifyHdd->isEnabled());
+}
+
+void TstConcatenation::refilledIsSavedOrCodified_data()
+{
+    QTest::addColumn<QString>("steps"); // done to the saved concatenation before it is refilled
+    QTest::addColumn<QString>("buttons"); // as seen once refilled
+    QTest::newRow("emptied") << "clear" << "S---";
+    QTest::newRow("made new under another name") << "new Altra" << "S---";
+    QTest::newRow("made new under its own name") << "new Autunno" << "-HMU";
+    QTest::newRow("emptied, then made new under its own name") << "clear|new Autunno" << "-HMU";
+    QTest::newRow("opened, emptied") << "open|clear" << "S---";
+}
+
+// A concatenation the panel shows and names is always either saved or
+// codifiable: Save while it is not the one in its file (a new name counts),
+// codification while it is; and after the save it codifies.
+void TstConcatenation::refilledIsSavedOrCodified()
+{
+    QFETCH(QString, steps);
+    QFETCH(QString, buttons);
+    const QString path = linkFolder() + QStringLiteral("/Autunno.ocn");
+    QFile::remove(path);
+    auto dlg = savedConcatenation(QStringLiteral("Autunno"));
+    QCOMPARE(seenButtons(dlg->form()), QStringLiteral("-HMU"));
+    for (const QString &step : steps.split(QLatin1Char('|'))) {
+        if (step == QLatin1String("open")) {
+            dlg = open(m_main);
+            QVERIFY(clickLink(dlg.get(), path, true));
+            QCOMPARE(seenButtons(dlg->form()), QStringLiteral("-HMU"));
+            continue;
+        }
+        if (step == QLatin1String("clear")) {
+            dlg->form().butConcClr->click();
+        } else {
+            questions().names = {step.section(QLatin1Char(' '), 1)};
+            dlg->form().butNewConc->click();
+        }
+        QCOMPARE(seenButtons(dlg->form()), QStringLiteral("----"));
+    }
+    const QDlgProjectBrowserConcForm &f = dlg->form();
+    fillTwoRows(dlg.get());
+    QCOMPARE(seenButtons(f), buttons);
+
+    if (buttons.startsWith(QLatin1Char('S'))) {
+        const QString name = f.edrConcName->text().isEmpty() ? QStringLiteral("Autunno") : f.edrConcName->text();
+        const QString saved = linkFolder() + QLatin1Char('/') + name + QStringLiteral(".ocn");
+        questions().saveAs = {saved};
+        f.butSaveConc->click();
+        QVERIFY2(questions().errors.isEmpty(), qPrintable(questions().errors.join('|')));
+        QCOMPARE(f.edrConcName->text(), name);
+        QCOMPARE(seenButtons(f), QStringLiteral("-HMU"));
+        QProjectLinkDoc back;
+        QVERIFY(QOrvandoDoc::loadProjectLink(saved, &back));
+        QCOMPARE(back.countProjects(), 2);
+        QCOMPARE(back.fileName(), name);
+    }
+    const QString hdd = m_targets.filePath(QStringLiteral("refilled-%1").arg(QTest::currentDataTag()));
+    QVERIFY(QDir().mkpath(hdd));
+    QCodedExport::setFolderChooser([hdd](const QString &) { return hdd; });
+    f.butCodifyHdd->click();
+    QVERIFY2(questions().errors.isEmpty(), qPrintable(questions().errors.join('|')));
+    const QString coded = hdd + QLatin1Char('/') + f.edrConcName->text() + QStringLiteral(".ccn");
+    QCodedConcatenation program;
+    QString error;
+    QVERIFY2(program.load(coded, &error), qPrintable(error));
+    QCOMPARE(program.programs.size(), 2);
+    QCOMPARE(program.programs[0].pieces, 7);
+    QCOMPARE(program.programs[1].pieces, 3);
 }
 
 void TstConcatenation::savedAndReopened()
