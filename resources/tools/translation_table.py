@@ -1523,3 +1523,8 @@ T.update({
 "File %1 non trovato": ("File %1 not found", "Archivo %1 no encontrado", "未找到文件 %1"),
 "Acquisizione importata: le zone SCS sono in controllo taglia": ("Acquisition imported: the SCS zones are in size control", "Adquisición importada: las zonas SCS están en control de talla", "采集数据已导入：SCS 区域处于尺寸控制状态"),
 })
+# Modules and patterns that cannot be opened.
+T.update({
+"Il modulo %1 misura %2 x %3: l'editor apre moduli fino a %4 x %4": ("The module %1 measures %2 x %3: the editor opens modules up to %4 x %4", "El módulo %1 mide %2 x %3: el editor abre módulos de hasta %4 x %4", "模块 %1 的尺寸为 %2 x %3：编辑器只能打开不超过 %4 x %4 的模块"),
+"l'immagine è troppo grande: %1 x %2": ("the picture is too large: %1 x %2", "la imagen es demasiado grande: %1 x %2", "图像过大：%1 x %2"),
+})
