@@ -3037,6 +3037,10 @@ Toglierlo e avviare di nuovo Orvando.</source>
 is not a regular file (it is a folder, a FIFO or a device).
 Remove it and start Orvando again.</translation>
     </message>
+    <message>
+        <source>Il modulo %1 non si può aprire: %2</source>
+        <translation>The module %1 cannot be opened: %2</translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>

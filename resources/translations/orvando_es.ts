@@ -3040,6 +3040,10 @@ Toglierlo e avviare di nuovo Orvando.</source>
 no es un archivo normal (es una carpeta, una FIFO o un dispositivo).
 Elimínelo y vuelva a iniciar Orvando.</translation>
     </message>
+    <message>
+        <source>Il modulo %1 non si può aprire: %2</source>
+        <translation>El módulo %1 no se puede abrir: %2</translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>

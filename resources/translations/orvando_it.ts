@@ -2828,6 +2828,10 @@ non è un file ordinario (è una cartella, una FIFO o un dispositivo).
 Toglierlo e avviare di nuovo Orvando.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Il modulo %1 non si può aprire: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>

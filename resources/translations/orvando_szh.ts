@@ -3022,6 +3022,10 @@ Toglierlo e avviare di nuovo Orvando.</source>
 中的文件 %1 不是普通文件（它是文件夹、FIFO 或设备）。
 请删除它后重新启动 Orvando。</translation>
     </message>
+    <message>
+        <source>Il modulo %1 non si può aprire: %2</source>
+        <translation>无法打开模块 %1：%2</translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>
