@@ -2,8 +2,10 @@
 // user does them: a selection saved as a module and pasted as the user
 // pattern that fills a zone, a module imported as a picture, the zones of a
 // colour replaced by a module (one step of the history, even when a module
-// does not load), stitch patterns made and opened, a hostile file in the
-// archive folder; and the zone finder those replacements use.
+// does not load), a module imported on the plane shown, stitch patterns
+// made and opened, a pattern too large for its editor or that cannot be
+// read, a hostile file in the archive folder; and the zone finder those
+// replacements use.
 
 #include "support/demomachine.h"
 #include "support/fifowriter.h"
@@ -896,8 +898,10 @@ void TstAppModules::uniformAreaOfAManyColouredModuleStaysOneColour()
     QVERIFY(m_warnings.isEmpty());
 
     const QImage after = plane();
-    QCOMPARE(cellColours(after, box.adjusted(0, 0, box.width(), 0).translated(box.width() + 1, 0)),
-             cellColours(before, box.adjusted(0, 0, box.width(), 0).translated(box.width() + 1, 0)));
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            if (!box.contains(x, y))
+                QCOMPARE(cellRgb(after, x, y), cellRgb(before, x, y));
     QSet<QRgb> inBand, below;
     for (int y = 0; y < box.height(); ++y)
         for (int x = 0; x < box.width(); ++x)
