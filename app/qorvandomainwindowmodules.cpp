@@ -27,6 +27,7 @@
 #include "qorvandofilewriter.h"
 #include "qorvandomachine.h"
 #include "qorvandomessagebox.h"
+#include "qorvandopicture.h"
 #include "qprojectdoc.h"
 #include "qprojectimage.h"
 #include "qwgtcolorass.h"
@@ -108,6 +109,25 @@ QString writePicture(const QString &path, const QImage &picture)
     return QOrvandoFileWriter::write(path, bytes);
 }
 
+// A module file as the engine takes a picture: 8 bits of palette indexes.
+// A picture with a colour table keeps its indexes; a true-colour one is
+// reduced to 256 colours as the module import reduces it, since the
+// toolkit's own conversion dithers a picture of more colours and a uniform
+// area would come out in two. Null when the file does not load as a
+// picture, or the reduction refuses it.
+QImage modulePicture(const QString &path)
+{
+    const QImage picture = QOrvandoPicture::image(path, QOrvandoPicture::processBytes);
+    if (picture.isNull() || picture.colorCount() > 0)
+        return picture.convertToFormat(QImage::Format_Indexed8);
+    HBITMAP reduced = ToolColorReduction(picture, 256);
+    if (!reduced)
+        return QImage();
+    const QImage indexed = OrvDibToImage(reduced);
+    DeleteObject(reduced);
+    return indexed;
+}
+
 } // namespace
 
 // ---- stitch and cylinder patterns
@@ -133,9 +153,18 @@ void managePatterns(QOrvandoMainWindow *main, QProjectChildWindow *child, int ki
         bool marked = false;
         if (manager.openModule(kind, 1, {}) == QModuleManage::eOpenChosen) {
             const QString path = manager.selectedModule();
+            // The file listed may be gone, or be something else, by now.
+            const auto unreadable = [main, child, &path]() {
+                QOrvandoMessageBox(QOrvandoMainWindow::tr("Il modulo %1 non si può aprire: %2")
+                                       .arg(QFileInfo(path).fileName(), child->orvandoDoc()->lastError()),
+                                   main)
+                    .execWarningOk();
+            };
             if (stitch) {
                 QModuleDocM module;
-                if (child->orvandoDoc()->loadModuleM(&module, path)) {
+                if (!child->orvandoDoc()->loadModuleM(&module, path)) {
+                    unreadable();
+                } else {
                     QDlgModuleMglManage editor(&module, child->orvandoDoc(), child->orvandoMachine(), 0, false, false,
                                                false, QString(), false, nullptr);
                     if (editor.exec() == QDialog::Accepted && !module.refDocInfo()->getName().isEmpty()) {
@@ -145,7 +174,9 @@ void managePatterns(QOrvandoMainWindow *main, QProjectChildWindow *child, int ki
                 }
             } else {
                 QModuleDocC module;
-                if (child->orvandoDoc()->loadModuleC(&module, path)) {
+                if (!child->orvandoDoc()->loadModuleC(&module, path)) {
+                    unreadable();
+                } else {
                     QDlgModuleManage editor(&module, child->orvandoDoc(), child->orvandoMachine(), 0, 0, QString(),
                                             nullptr);
                     if (editor.exec() == QDialog::Accepted && !module.refDocInfo()->getName().isEmpty()) {
@@ -218,10 +249,10 @@ void QOrvandoMainWindow::moduliPattern()
         case QModuleManage::eOpenPaste: {
             // The module becomes the user pattern, which "Riempie con
             // pattern utente" fills zones with.
-            QImage picture;
-            if (!picture.load(manager.selectedModule()))
+            const QImage picture = modulePicture(manager.selectedModule());
+            if (picture.isNull())
                 break;
-            HBITMAP bmp = OrvDibFromImage(picture.convertToFormat(QImage::Format_Indexed8));
+            HBITMAP bmp = OrvDibFromImage(picture);
             ToolsId_PixmapToClipboard(bmp, child->projectImage()->toolsDoc());
             DeleteObject(bmp);
             esc2();
@@ -311,8 +342,8 @@ bool QOrvandoMainWindow::importModuleImage(QModuleManage *manager)
     auto *child = qobject_cast<QProjectChildWindow *>(activeChild());
     if (!manager || !child || !child->projectDoc() || !child->projectImage())
         return false;
-    QImage picture;
-    if (!picture.load(manager->selectedModule()))
+    QImage picture = QOrvandoPicture::image(manager->selectedModule(), QOrvandoPicture::processBytes);
+    if (picture.isNull())
         return false;
     QProjectDoc *doc = child->projectDoc();
     const QSize document(doc->getWidth(), doc->heightPlane(0));
@@ -331,8 +362,11 @@ bool QOrvandoMainWindow::importModuleImage(QModuleManage *manager)
     QDlgImportColorsRemap remap(setting, &picture, false, 0, image->toolsDoc(), true, true, nullptr);
     if (remap.exec() != 1 || !remap.resultBitmap())
         return false;
-    if (child->currentPlane() != eProjViewPlaneCyl)
-        child->setViewPlane(eProjViewPlaneCyl, false);
+    // The module floats over the plane shown, as an imported drawing does.
+    // On VellSim, where the command is offered but no drawing tool works,
+    // no area is taken, as when the engine refuses one: after the two
+    // dialogs nothing is placed on any plane, the tool stays, and the view
+    // stays on VellSim.
     return child->floatAsSelectedArea(remap.resultBitmap(), remap.controlPoints(), 0);
 }
 
@@ -395,11 +429,8 @@ QList<int> QOrvandoMainWindow::replaceModuleZones(QModuleManage *manager)
     // of a module that failed must not count as the last ones.
     QHash<QString, QImage> modules;
     for (const Zone &zone : std::as_const(zones))
-        if (!modules.contains(zone.module)) {
-            QImage module;
-            module.load(zone.module);
-            modules.insert(zone.module, module.convertToFormat(QImage::Format_Indexed8));
-        }
+        if (!modules.contains(zone.module))
+            modules.insert(zone.module, modulePicture(zone.module));
     zones.removeIf([&modules](const Zone &zone) { return modules.value(zone.module).isNull(); });
     view->viewport()->repaint();
     for (int i = 0; i < zones.size(); ++i) {

@@ -379,8 +379,8 @@ public:
     // Floats picture over the plane shown, at the drawing's first cell, as
     // the selected area, and makes the area's shape the selection tool:
     // shape and points are the control-point type and outline of the import
-    // chain (0 or 1 and none for a rectangle). False when the engine does not
-    // take it.
+    // chain (0 or 1 and none for a rectangle). False on a plane that is not
+    // a drawing plane, and when the engine does not take it.
     bool floatAsSelectedArea(struct OrvDib *picture, const QVector<QPoint> &points, int shape);
 
     // ---- printing (qprojectchildwindowprint.cpp)

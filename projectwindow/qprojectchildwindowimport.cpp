@@ -46,6 +46,11 @@ bool QProjectChildWindow::floatAsSelectedArea(HBITMAP picture, const QVector<QPo
     QProjectView *view = projectView();
     if (!picture || !image || !view)
         return false;
+    // The engine is told the plane shown only by a drawing plane's frame;
+    // on any other it keeps the last drawing plane shown, and would float
+    // the picture there, out of sight.
+    if (!isDrawingPlane(currentPlane()))
+        return false;
     QVector<int> xy;
     xy.reserve(points.size() * 2);
     for (const QPoint &p : points)

@@ -21,8 +21,9 @@ public:
     int getWidth() const { return m_image.width(); }
     int getHeight() const { return m_image.height(); }
 
-    // Reads the picture; false (module unchanged) when it cannot be read.
-    bool load(const QString &path);
+    // Reads the picture; false (module unchanged, *error saying why) when it
+    // cannot be read.
+    bool load(const QString &path, QString *error = nullptr);
     bool save(const QString &path, QString *error = nullptr) const;
 
 private:

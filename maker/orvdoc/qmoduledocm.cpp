@@ -3,8 +3,11 @@
 #include "orvdoctags.h"
 #include "qorvdocreader.h"
 #include "qorvdocwriter.h"
+#include "qorvandoregularfile.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 
 namespace {
 const char kMagic[6] = {'O', 'R', 'V', 'M', 'M', 'G'};
@@ -27,6 +30,29 @@ void QModuleDocM::setData(const QByteArray &data)
     m_data = data;
     if (!decode(data, nullptr, &cause))
         dropGrid();
+}
+
+bool QModuleDocM::load(const QString &path, QString *error)
+{
+    const auto fail = [error](const char *why) {
+        if (error)
+            *error = QCoreApplication::translate("QModuleDocM", why);
+        return false;
+    };
+    QFile f;
+    if (QOrvandoRegularFile::open(f, path) != QOrvandoRegularFile::Opened)
+        return fail(QT_TRANSLATE_NOOP("QModuleDocM", "non è un file che si possa leggere"));
+    if (f.size() > maxBytes())
+        return fail(QT_TRANSLATE_NOOP("QModuleDocM", "il file è troppo grande"));
+    const QByteArray bytes = f.readAll();
+    if (bytes.size() != f.size())
+        return fail(QT_TRANSLATE_NOOP("QModuleDocM", "lettura incompleta del file"));
+    setData(bytes);
+    m_path = path;
+    m_docInfo.setName(QFileInfo(path).fileName());
+    if (error)
+        error->clear();
+    return true;
 }
 
 bool QModuleDocM::setData(const QByteArray &data, QOrvDocReader &file)

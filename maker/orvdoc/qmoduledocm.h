@@ -38,6 +38,11 @@ public:
     // The file's bytes; setting them parses the grid when they hold one.
     const QByteArray &data() const { return m_data; }
     void setData(const QByteArray &data);
+    // Reads the module file at path (an ordinary file of at most maxBytes)
+    // and names the module after it; false, the module unchanged and *error
+    // saying why, when the file cannot be read. A file read whole but not
+    // of this format gives true and an invalid module (parseError).
+    bool load(const QString &path, QString *error = nullptr);
     // The same for a module carried inside a document file that `file`
     // reads: the module's newer blocks count with that file's, one tally
     // (QOrvDocReader::nested). Past the file's limit `file` fails: false.

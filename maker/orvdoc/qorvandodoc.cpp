@@ -146,18 +146,7 @@ QFreeModeDoc *QOrvandoDoc::loadFreeModeDoc(const QString &path)
 
 bool QOrvandoDoc::loadModuleM(QModuleDocM *module, const QString &path)
 {
-    if (!module)
-        return false;
-    QFile f(path);
-    if (!QOrvDocFile::openRegular(f) || f.size() > QModuleDocM::maxBytes())
-        return false;
-    const QByteArray data = f.readAll();
-    if (data.size() != f.size())
-        return false;
-    module->setData(data);
-    module->setPathFileName(path);
-    module->refDocInfo()->setName(QFileInfo(path).fileName());
-    return true;
+    return module && module->load(path, &m_lastError);
 }
 
 QModuleDocM *QOrvandoDoc::loadModuleDocM(const QString &path)
@@ -176,7 +165,7 @@ bool QOrvandoDoc::saveModuleM(const QString &path, QModuleDocM *module)
 
 bool QOrvandoDoc::loadModuleC(QModuleDocC *module, const QString &path)
 {
-    return module && module->load(path);
+    return module && module->load(path, &m_lastError);
 }
 
 // ---- a new project

@@ -5,7 +5,6 @@
 #include "qorvextmodal.h"
 #include "qmoduledocm.h"
 #include "qorvandopicture.h"
-#include "qorvandoregularfile.h"
 #include "qwgtcolorass.h"
 
 #include <QDir>
@@ -234,12 +233,13 @@ void QDlgModuleBrowser::updatePreview()
         return;
     const QString path = QDir(m_strFolder).filePath(name);
     if (m_nKind == QModuleManage::eKindStitch) {
-        QFile f;
         QModuleDocM module;
-        if (QOrvandoRegularFile::open(f, path) == QOrvandoRegularFile::Opened && f.size() <= QModuleDocM::maxBytes())
-            module.setData(f.readAll());
-        m_pInfo->setText(module.isValid() ? tr("%1 aghi x %2 ranghi").arg(module.getWidth()).arg(module.getHeight())
-                                          : module.parseError());
+        QString why;
+        if (!module.load(path, &why))
+            m_pInfo->setText(why);
+        else
+            m_pInfo->setText(module.isValid() ? tr("%1 aghi x %2 ranghi").arg(module.getWidth()).arg(module.getHeight())
+                                              : module.parseError());
         return;
     }
     // As large as a pattern may be opened.

@@ -69,11 +69,17 @@ QDlgModuleMglManage::QDlgModuleMglManage(QModuleDocM *module, QOrvandoDoc *doc, 
     layout->addWidget(m_pGrid, 1);
     QOrvExtModal::addOkCancelRow(this, layout, tr("OK"), tr("Annulla"));
 
-    if (m_edited.isValid()) {
-        m_pWidth->setValue(m_edited.getWidth());
-        m_pHeight->setValue(m_edited.getHeight());
+    // A module file may be up to 4096 a side, but a grid of one item a cell
+    // takes gigabytes long before that: a larger module is not opened, and
+    // exec() says so; its sizes are not put in the boxes either, which
+    // would crop it to what they hold at the first change.
+    if (fitsGrid()) {
+        if (m_edited.isValid()) {
+            m_pWidth->setValue(m_edited.getWidth());
+            m_pHeight->setValue(m_edited.getHeight());
+        }
+        fillGrid();
     }
-    fillGrid();
     connect(m_pWidth, &QSpinBox::valueChanged, this, [this](int w) { setGridSize(w, m_pHeight->value()); });
     connect(m_pHeight, &QSpinBox::valueChanged, this, [this](int h) { setGridSize(m_pWidth->value(), h); });
     connect(m_pGrid, &QTableWidget::cellClicked, this,
@@ -105,9 +111,14 @@ QColor QDlgModuleMglManage::stitchColor(int code)
     }
 }
 
+bool QDlgModuleMglManage::fitsGrid() const
+{
+    return !m_edited.isValid() || (m_edited.getWidth() <= kMaxGridSide && m_edited.getHeight() <= kMaxGridSide);
+}
+
 void QDlgModuleMglManage::setGridSize(int width, int height)
 {
-    if (m_bReadOnly || width < 1 || height < 1)
+    if (m_bReadOnly || !fitsGrid() || width < 1 || height < 1)
         return;
     m_edited.setSize(qMin(width, kMaxGridSide), qMin(height, kMaxGridSide));
     const QSignalBlocker bw(m_pWidth), bh(m_pHeight);
@@ -168,6 +179,17 @@ int QDlgModuleMglManage::exec()
     if (m_pModule && !m_pModule->isValid()) {
         QOrvandoMessageBox(tr("Il modulo %1 non si può aprire: %2")
                                .arg(m_pModule->refDocInfo()->getName(), m_pModule->parseError()),
+                           parentWidget())
+            .execWarningOk();
+        setResult(QDialog::Rejected);
+        return QDialog::Rejected;
+    }
+    if (!fitsGrid()) {
+        QOrvandoMessageBox(tr("Il modulo %1 misura %2 x %3: l'editor apre moduli fino a %4 x %4")
+                               .arg(m_edited.refDocInfo()->getName())
+                               .arg(m_edited.getWidth())
+                               .arg(m_edited.getHeight())
+                               .arg(kMaxGridSide),
                            parentWidget())
             .execWarningOk();
         setResult(QDialog::Rejected);

@@ -3,8 +3,8 @@
 // 2 float), the width and height, a description. A click on a cell gives it
 // the chosen stitch. OK writes the module back to its file
 // (QOrvandoDoc::saveModuleM); a failed write says why and keeps the dialog
-// open. A module file of another format is not opened: exec() says why and
-// answers Rejected.
+// open. A module file of another format, or a module of more than 256
+// cells a side, is not opened: exec() says why and answers Rejected.
 
 #include "orvextglobal.h"
 
@@ -50,6 +50,8 @@ public slots:
     void accept() override;
 
 private:
+    // Whether the module is small enough to be shown as a grid.
+    bool fitsGrid() const;
     void fillGrid();
 
     QModuleDocM *m_pModule = nullptr;

@@ -1529,3 +1529,8 @@ T.update({
 "Orvando non può partire: il file %1 nella cartella\n%2\nè un link simbolico, non un file ordinario.\nToglierlo e avviare di nuovo Orvando.": ("Orvando cannot start: the file %1 in the folder\n%2\nis a symbolic link, not a regular file.\nRemove it and start Orvando again.", "Orvando no puede iniciarse: el archivo %1 de la carpeta\n%2\nes un enlace simbólico, no un archivo normal.\nElimínelo y vuelva a iniciar Orvando.", "Orvando 无法启动：文件夹\n%2\n中的文件 %1 是符号链接，不是普通文件。\n请删除它后重新启动 Orvando。"),
 "Il progetto '%1' è in una cartella che non può essere scritta:\n%2\nViene aperto in sola lettura: per salvarlo occorre un nuovo nome.": ("The project '%1' is in a folder that cannot be written:\n%2\nIt is opened read-only: saving it needs a new name.", "El proyecto '%1' está en una carpeta en la que no se puede escribir:\n%2\nSe abre en solo lectura: para guardarlo hace falta un nombre nuevo.", "项目“%1”所在的文件夹无法写入：\n%2\n将以只读方式打开：保存时需要使用新名称。"),
 })
+# Modules and patterns that cannot be opened.
+T.update({
+"Il modulo %1 misura %2 x %3: l'editor apre moduli fino a %4 x %4": ("The module %1 measures %2 x %3: the editor opens modules up to %4 x %4", "El módulo %1 mide %2 x %3: el editor abre módulos de hasta %4 x %4", "模块 %1 的尺寸为 %2 x %3：编辑器只能打开不超过 %4 x %4 的模块"),
+"l'immagine è troppo grande: %1 x %2": ("the picture is too large: %1 x %2", "la imagen es demasiado grande: %1 x %2", "图像过大：%1 x %2"),
+})

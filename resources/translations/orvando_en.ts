@@ -3055,6 +3055,10 @@ Viene aperto in sola lettura: per salvarlo occorre un nuovo nome.</source>
 %2
 It is opened read-only: saving it needs a new name.</translation>
     </message>
+    <message>
+        <source>Il modulo %1 non si può aprire: %2</source>
+        <translation>The module %1 cannot be opened: %2</translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>

@@ -3058,6 +3058,10 @@ Viene aperto in sola lettura: per salvarlo occorre un nuovo nome.</source>
 %2
 Se abre en solo lectura: para guardarlo hace falta un nombre nuevo.</translation>
     </message>
+    <message>
+        <source>Il modulo %1 non si può aprire: %2</source>
+        <translation>El módulo %1 no se puede abrir: %2</translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>

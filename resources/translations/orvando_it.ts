@@ -2841,6 +2841,10 @@ Toglierlo e avviare di nuovo Orvando.</source>
 Viene aperto in sola lettura: per salvarlo occorre un nuovo nome.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Il modulo %1 non si può aprire: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>

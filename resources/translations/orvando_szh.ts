@@ -3040,6 +3040,10 @@ Viene aperto in sola lettura: per salvarlo occorre un nuovo nome.</source>
 %2
 将以只读方式打开：保存时需要使用新名称。</translation>
     </message>
+    <message>
+        <source>Il modulo %1 non si può aprire: %2</source>
+        <translation>无法打开模块 %1：%2</translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>

@@ -493,6 +493,21 @@
     </message>
 </context>
 <context>
+    <name>QModuleDocC</name>
+    <message>
+        <source>non è un file che si possa leggere</source>
+        <translation>not a file that can be read</translation>
+    </message>
+    <message>
+        <source>l&apos;immagine è troppo grande: %1 x %2</source>
+        <translation>the picture is too large: %1 x %2</translation>
+    </message>
+    <message>
+        <source>non è un&apos;immagine</source>
+        <translation>not a picture</translation>
+    </message>
+</context>
+<context>
     <name>QModuleDocM</name>
     <message>
         <source>non è un modulo di maglia</source>
@@ -509,6 +524,18 @@
     <message>
         <source>modulo danneggiato: le celle non corrispondono alle dimensioni</source>
         <translation>damaged module: the cells do not match the size</translation>
+    </message>
+    <message>
+        <source>non è un file che si possa leggere</source>
+        <translation>not a file that can be read</translation>
+    </message>
+    <message>
+        <source>il file è troppo grande</source>
+        <translation>the file is too large</translation>
+    </message>
+    <message>
+        <source>lettura incompleta del file</source>
+        <translation>incomplete file read</translation>
     </message>
 </context>
 <context>

@@ -493,6 +493,21 @@
     </message>
 </context>
 <context>
+    <name>QModuleDocC</name>
+    <message>
+        <source>non è un file che si possa leggere</source>
+        <translation>no es un archivo que se pueda leer</translation>
+    </message>
+    <message>
+        <source>l&apos;immagine è troppo grande: %1 x %2</source>
+        <translation>la imagen es demasiado grande: %1 x %2</translation>
+    </message>
+    <message>
+        <source>non è un&apos;immagine</source>
+        <translation>no es una imagen</translation>
+    </message>
+</context>
+<context>
     <name>QModuleDocM</name>
     <message>
         <source>non è un modulo di maglia</source>
@@ -509,6 +524,18 @@
     <message>
         <source>modulo danneggiato: le celle non corrispondono alle dimensioni</source>
         <translation>módulo dañado: las celdas no corresponden a las dimensiones</translation>
+    </message>
+    <message>
+        <source>non è un file che si possa leggere</source>
+        <translation>no es un archivo que se pueda leer</translation>
+    </message>
+    <message>
+        <source>il file è troppo grande</source>
+        <translation>el archivo es demasiado grande</translation>
+    </message>
+    <message>
+        <source>lettura incompleta del file</source>
+        <translation>lectura incompleta del archivo</translation>
     </message>
 </context>
 <context>

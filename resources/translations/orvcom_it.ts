@@ -489,6 +489,21 @@
     </message>
 </context>
 <context>
+    <name>QModuleDocC</name>
+    <message>
+        <source>non è un file che si possa leggere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>l&apos;immagine è troppo grande: %1 x %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>non è un&apos;immagine</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QModuleDocM</name>
     <message>
         <source>non è un modulo di maglia</source>
@@ -504,6 +519,18 @@
     </message>
     <message>
         <source>modulo danneggiato: le celle non corrispondono alle dimensioni</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>non è un file che si possa leggere</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il file è troppo grande</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>lettura incompleta del file</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

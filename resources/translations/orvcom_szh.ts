@@ -493,6 +493,21 @@
     </message>
 </context>
 <context>
+    <name>QModuleDocC</name>
+    <message>
+        <source>non è un file che si possa leggere</source>
+        <translation>不是可读取的文件</translation>
+    </message>
+    <message>
+        <source>l&apos;immagine è troppo grande: %1 x %2</source>
+        <translation>图像过大：%1 x %2</translation>
+    </message>
+    <message>
+        <source>non è un&apos;immagine</source>
+        <translation>不是图像</translation>
+    </message>
+</context>
+<context>
     <name>QModuleDocM</name>
     <message>
         <source>non è un modulo di maglia</source>
@@ -509,6 +524,18 @@
     <message>
         <source>modulo danneggiato: le celle non corrispondono alle dimensioni</source>
         <translation>模块已损坏：单元格与尺寸不符</translation>
+    </message>
+    <message>
+        <source>non è un file che si possa leggere</source>
+        <translation>不是可读取的文件</translation>
+    </message>
+    <message>
+        <source>il file è troppo grande</source>
+        <translation>文件太大</translation>
+    </message>
+    <message>
+        <source>lettura incompleta del file</source>
+        <translation>文件读取不完整</translation>
     </message>
 </context>
 <context>

@@ -1030,6 +1030,10 @@
         <source>Il modulo %1 non si può aprire: %2</source>
         <translation>The module %1 cannot be opened: %2</translation>
     </message>
+    <message>
+        <source>Il modulo %1 misura %2 x %3: l&apos;editor apre moduli fino a %4 x %4</source>
+        <translation>The module %1 measures %2 x %3: the editor opens modules up to %4 x %4</translation>
+    </message>
 </context>
 <context>
     <name>QDlgNewName</name>

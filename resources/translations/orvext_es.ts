@@ -1030,6 +1030,10 @@
         <source>Il modulo %1 non si può aprire: %2</source>
         <translation>El módulo %1 no se puede abrir: %2</translation>
     </message>
+    <message>
+        <source>Il modulo %1 misura %2 x %3: l&apos;editor apre moduli fino a %4 x %4</source>
+        <translation>El módulo %1 mide %2 x %3: el editor abre módulos de hasta %4 x %4</translation>
+    </message>
 </context>
 <context>
     <name>QDlgNewName</name>

@@ -1030,6 +1030,10 @@
         <source>Il modulo %1 non si può aprire: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Il modulo %1 misura %2 x %3: l&apos;editor apre moduli fino a %4 x %4</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QDlgNewName</name>

@@ -1030,6 +1030,10 @@
         <source>Il modulo %1 non si può aprire: %2</source>
         <translation>无法打开模块 %1：%2</translation>
     </message>
+    <message>
+        <source>Il modulo %1 misura %2 x %3: l&apos;editor apre moduli fino a %4 x %4</source>
+        <translation>模块 %1 的尺寸为 %2 x %3：编辑器只能打开不超过 %4 x %4 的模块</translation>
+    </message>
 </context>
 <context>
     <name>QDlgNewName</name>

@@ -2,8 +2,10 @@
 // user does them: a selection saved as a module and pasted as the user
 // pattern that fills a zone, a module imported as a picture, the zones of a
 // colour replaced by a module (one step of the history, even when a module
-// does not load), stitch patterns made and opened, a hostile file in the
-// archive folder; and the zone finder those replacements use.
+// does not load), a module imported on the plane shown, stitch patterns
+// made and opened, a pattern too large for its editor or that cannot be
+// read, a hostile file in the archive folder; and the zone finder those
+// replacements use.
 
 #include "support/demomachine.h"
 #include "support/fifowriter.h"
@@ -16,6 +18,7 @@
 #include "import/qdlgimportcolorsremap.h"
 #include "import/qdlgimportoption.h"
 #include "import/qdlgimportselcolor.h"
+#include "projectwindow/qchildtitle.h"
 #include "projectwindow/qprojectchildwindow.h"
 
 #include "qdlgmodulebrowser.h"
@@ -61,6 +64,8 @@
 #include <QRandomGenerator>
 #include <QScopedPointer>
 #include <QScrollBar>
+#include <QSet>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -170,6 +175,35 @@ QList<uchar> distinctColours(const QImage &plane, uchar background, int count)
     return found;
 }
 
+// The colours a view shows at the centres of a block of cells; (0, 0) of
+// the picture is the block's top-left cell. Null when the view does not
+// show the whole block.
+QImage shownCells(QProjectView *view, const QRect &cells)
+{
+    const int z = view->zoom();
+    const QImage shot = view->viewport()->grab().toImage();
+    const int x0 = view->horizontalScrollBar()->value(), y0 = view->verticalScrollBar()->value();
+    QImage out(cells.size(), QImage::Format_RGB32);
+    for (int y = 0; y < cells.height(); ++y)
+        for (int x = 0; x < cells.width(); ++x) {
+            const QPoint at((cells.left() + x) * z + z / 2 - x0, (cells.top() + y) * z + z / 2 - y0);
+            if (!shot.rect().contains(at))
+                return QImage();
+            out.setPixel(x, y, shot.pixel(at) | 0xff000000u);
+        }
+    return out;
+}
+
+// A plane's cells in their colours.
+QImage cellColours(const QImage &plane, const QRect &cells)
+{
+    QImage out(cells.size(), QImage::Format_RGB32);
+    for (int y = 0; y < cells.height(); ++y)
+        for (int x = 0; x < cells.width(); ++x)
+            out.setPixel(x, y, plane.color(plane.pixelIndex(cells.left() + x, cells.top() + y)) | 0xff000000u);
+    return out;
+}
+
 // A plane drawn from rows of text: '.' is 0, a digit is that index.
 QImage drawn(const QStringList &rows)
 {
@@ -200,12 +234,20 @@ private slots:
     void failedModuleSaveSaysWhyAndLeavesTheProject();
     void moduleImportedAdaptedToTheNeedles();
     void closeColoursOfAManyColouredModuleStayApart();
+    void uniformAreaOfAManyColouredModuleStaysOneColour_data();
+    void uniformAreaOfAManyColouredModuleStaysOneColour();
+    void moduleImportedOnThePlaneShown_data();
+    void moduleImportedOnThePlaneShown();
     void moduleFileImported_data();
     void moduleFileImported();
     void colourZonesReplacedByAModule_data();
     void colourZonesReplacedByAModule();
     void damagedLastModuleEndsTheStep();
     void stitchPatternMadeAndOpened();
+    void stitchPatternTooLargeForTheEditor_data();
+    void stitchPatternTooLargeForTheEditor();
+    void unreadablePatternSaysWhy_data();
+    void unreadablePatternSaysWhy();
     void cylinderPatternMadeMirroredAndSaved();
     void colourRowAssociatesAModule();
     void colourRowMakesAModuleFromAStitch();
@@ -218,8 +260,14 @@ private:
     QProjectChildWindow *active() const { return qobject_cast<QProjectChildWindow *>(m_window->activeChild()); }
     QProjectView *view() const { return active()->projectView(); }
     QString archive() const { return active()->projectDoc()->getProjArchDir(); }
-    QImage plane() const;
+    QImage plane(int p = 0) const;
     void setPlane(const QImage &indexes);
+    // The demo project copied to a file of its own and opened from there,
+    // to be saved and read back.
+    QString openCopy(const QString &name);
+    void reopen(const QString &path);
+    // Colours of the cylinder's bar the machine does not protect.
+    QList<uchar> fillableColours(const QImage &plane, uchar background, int count);
     void selectRect(QPoint from, QPoint to);
     void mouse(QEvent::Type type, QPoint cell, Qt::MouseButton button, Qt::MouseButtons buttons);
     QRgb cellRgb(const QImage &p, int x, int y) const { return p.color(p.pixelIndex(x, y)) | 0xff000000u; }
@@ -299,12 +347,48 @@ void TstAppModules::cleanup()
     }
 }
 
-QImage TstAppModules::plane() const
+QImage TstAppModules::plane(int p) const
 {
     QProjectImage *image = active()->projectImage();
-    HBITMAP bmp = image->hBitmapPlane(0);
-    ToolsSyncPlaneDIB(image->toolsDoc(), 0, bmp);
+    HBITMAP bmp = image->hBitmapPlane(p);
+    ToolsSyncPlaneDIB(image->toolsDoc(), p, bmp);
     return OrvDibToImage(bmp);
+}
+
+QString TstAppModules::openCopy(const QString &name)
+{
+    const QString copy = QFileInfo(m_file).absolutePath() + QLatin1Char('/') + name;
+    QFile::remove(copy);
+    if (!QFile::copy(m_file, copy))
+        return QString();
+    reopen(copy);
+    return active() && QDir().mkpath(archive()) ? copy : QString();
+}
+
+void TstAppModules::reopen(const QString &path)
+{
+    while (active()) {
+        active()->setModified(false, 0);
+        m_window->closeProject();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    m_window->loadProject(QOrvandoCom::projectFilesExt(), path);
+    if (active()) {
+        active()->setZoomLevel(kZoom);
+        view()->horizontalScrollBar()->setValue(0);
+        view()->verticalScrollBar()->setValue(0);
+    }
+}
+
+QList<uchar> TstAppModules::fillableColours(const QImage &plane, uchar background, int count)
+{
+    QList<uchar> colours;
+    for (uchar c : distinctColours(plane, background, 16))
+        for (QDockColorButton *cell : m_window->dockColor(0)->findChildren<QDockColorButton *>())
+            if (cell->indexColor() == c && !(cell->styleFlags() & QDockColorButton::eProtected)
+                && colours.size() < count && !colours.contains(c))
+                colours << c;
+    return colours;
 }
 
 void TstAppModules::setPlane(const QImage &indexes)
@@ -743,6 +827,187 @@ void TstAppModules::closeColoursOfAManyColouredModuleStayApart()
     QFile::remove(copy);
 }
 
+// A photograph's module of 601 colours, 30 x 30: a band of one grey over
+// 600 colours of their own. Used as a pattern on a zone of the cylinder,
+// the band stays one colour of the plane, and so it is saved.
+void TstAppModules::uniformAreaOfAManyColouredModuleStaysOneColour_data()
+{
+    QTest::addColumn<bool>("paste");
+    QTest::newRow("pasted, then filled in with the user pattern") << true;
+    QTest::newRow("a colour's zone replaced by the module") << false;
+}
+
+void TstAppModules::uniformAreaOfAManyColouredModuleStaysOneColour()
+{
+    QFETCH(bool, paste);
+    const QString copy = openCopy(QStringLiteral("Banda.orv"));
+    QVERIFY(!copy.isEmpty());
+    // A square of one colour on the background, as large as the module.
+    const QImage demo = plane();
+    const uchar background = uchar(demo.pixelIndex(0, 0));
+    const QList<uchar> fillable = fillableColours(demo, background, 1);
+    QCOMPARE(fillable.size(), 1);
+    const uchar square = fillable.first();
+    const QRect box(2, 2, 30, 30);
+    QImage drawing = demo;
+    drawing.fill(background);
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            drawing.setPixel(x, y, square);
+    setPlane(drawing);
+    const QImage before = plane();
+
+    const int band = 10;
+    QImage module(box.size(), QImage::Format_RGB32);
+    for (int y = 0; y < module.height(); ++y)
+        for (int x = 0; x < module.width(); ++x) {
+            const int i = (y - band) * module.width() + x;
+            module.setPixel(x, y, y < band ? qRgb(128, 128, 128) : qRgb((i % 25) * 10, (i / 25) * 10, 60));
+        }
+    const QString file = archive() + QStringLiteral("/banda.bmp");
+    QVERIFY(module.save(file));
+    QVERIFY(QImage(file).format() != QImage::Format_Indexed8);
+
+    QDlgOpzioniMod::setTestHook([](QDlgOpzioniMod &) { return int(QDlgOpzioniMod::eOpen); });
+    QAction *modules = m_window->actionByText(QStringLiteral("Gestione moduli"));
+    if (paste) {
+        QDlgModuleBrowser::setTestHook([](QDlgModuleBrowser &b) {
+            b.selectFile(QStringLiteral("banda.bmp"));
+            return int(QModuleManage::eOpenPaste);
+        });
+        modules->trigger();
+        QPushButton *fillPattern = m_window->dockGrhTools()->popupButton(3, 3);
+        QVERIFY(fillPattern && fillPattern->isEnabled());
+        QTest::mouseClick(fillPattern, Qt::LeftButton);
+        QCOMPARE(m_window->currentTool(), int(ToolsId_FillUserPattern));
+        mouse(QEvent::MouseButtonPress, box.center(), Qt::LeftButton, Qt::LeftButton);
+        mouse(QEvent::MouseButtonRelease, box.center(), Qt::LeftButton, Qt::NoButton);
+    } else {
+        bool associated = false;
+        QDlgModuleBrowser::setTestHook([&](QDlgModuleBrowser &b) {
+            for (QWgtColorAss *row : b.rows())
+                if (row->indexColor() == square) {
+                    b.associate(row, QStringLiteral("banda.bmp"));
+                    associated = true;
+                }
+            return int(QModuleManage::eOpenReplaceZones);
+        });
+        modules->trigger();
+        QVERIFY(associated);
+    }
+    QVERIFY(m_warnings.isEmpty());
+
+    const QImage after = plane();
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            if (!box.contains(x, y))
+                QCOMPARE(cellRgb(after, x, y), cellRgb(before, x, y));
+    QSet<QRgb> inBand, below;
+    for (int y = 0; y < box.height(); ++y)
+        for (int x = 0; x < box.width(); ++x)
+            (y < band ? inBand : below) << cellRgb(after, box.left() + x, box.top() + y);
+    QVERIFY2(inBand.size() == 1, qPrintable(QStringLiteral("the grey band became %1 colours").arg(inBand.size())));
+    QVERIFY2(below.size() > 2, "the module's other colours were flattened");
+    // What the view shows.
+    const QImage shown = shownCells(view(), box);
+    QVERIFY(!shown.isNull());
+    QCOMPARE(shown, cellColours(after, box));
+
+    // Saved and read back.
+    m_window->save();
+    QVERIFY(!active()->isModified());
+    reopen(copy);
+    QVERIFY(active());
+    QCOMPARE(cellColours(plane(), after.rect()), cellColours(after, after.rect()));
+    QFile::remove(copy);
+}
+
+// The module floats over the plane shown, which stays shown; laid down it
+// is on that plane, and the cylinder is as it was. VellSim offers the
+// command but is no drawing plane: nothing is placed there.
+void TstAppModules::moduleImportedOnThePlaneShown_data()
+{
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<bool>("placed");
+    QTest::newRow("VellKnit") << int(eProjViewPlaneVellKnit) << true;
+    QTest::newRow("VellShape") << int(eProjViewPlaneVellShape) << true;
+    QTest::newRow("VellSim") << int(eProjViewPlaneVellSim) << false;
+}
+
+void TstAppModules::moduleImportedOnThePlaneShown()
+{
+    QFETCH(int, shown);
+    QFETCH(bool, placed);
+    // VellSim is reached from a Vell plane.
+    if (shown == eProjViewPlaneVellSim) {
+        active()->titleStrip()->planeButton(eProjViewPlaneVellKnit)->click();
+        m_window->updateMenus(true);
+    }
+    QPushButton *button = active()->titleStrip()->planeButton(shown);
+    QVERIFY(button && button->isEnabled());
+    button->click();
+    QCOMPARE(active()->currentPlane(), shown);
+    QVector<QImage> planes;
+    for (int p = 0; p < 4; ++p)
+        planes << plane(p);
+
+    // Three stripes of colours of the cylinder's bar.
+    const QImage demo = planes[0];
+    const QList<uchar> colours = distinctColours(demo, uchar(demo.pixelIndex(0, 0)), 3);
+    QCOMPARE(colours.size(), 3);
+    QImage module(9, 6, QImage::Format_Indexed8);
+    module.setColorTable(demo.colorTable());
+    for (int y = 0; y < module.height(); ++y)
+        for (int x = 0; x < module.width(); ++x)
+            module.setPixel(x, y, colours[x / 3]);
+    QVERIFY(module.save(archive() + QStringLiteral("/righe.bmp")));
+
+    m_window->updateMenus(true);
+    QAction *modules = m_window->actionByText(QStringLiteral("Gestione moduli"));
+    QVERIFY(modules->isEnabled());
+    const int tool = m_window->currentTool();
+    QDlgOpzioniMod::setTestHook([](QDlgOpzioniMod &) { return int(QDlgOpzioniMod::eOpen); });
+    QDlgModuleBrowser::setTestHook([](QDlgModuleBrowser &b) {
+        b.selectFile(QStringLiteral("righe.bmp"));
+        return int(QModuleManage::eOpenImportImage);
+    });
+    QOrvExtTestHook<QDlgImportOption>::set([](QDlgImportOption &o) { return press(o, "butOk"); });
+    QOrvExtTestHook<QDlgImportColorsRemap>::set([](QDlgImportColorsRemap &r) {
+        press(r, "butSameCol");
+        return press(r, "butOk");
+    });
+    modules->trigger();
+    QCOMPARE(active()->currentPlane(), shown);
+    const int doc = active()->projectImage()->toolsDoc();
+    if (!placed) {
+        QCOMPARE(ToolsWORKINGAREA_GetPlaneDibSize(doc), 0);
+        QCOMPARE(m_window->currentTool(), tool);
+        for (int p = 0; p < 4; ++p)
+            QCOMPARE(plane(p), planes[p]);
+        return;
+    }
+    QVERIFY(ToolsWORKINGAREA_GetPlaneDibSize(doc) > 0);
+    QCOMPARE(m_window->currentTool(), int(ToolsId_SelectRect));
+    // The view shows the plane, the module floating at its first cell.
+    const QRect area(QPoint(0, 0), module.size());
+    const QRect beside(QPoint(area.right() + 1, 0), QSize(40, 20));
+    QCOMPARE(shownCells(view(), beside), cellColours(planes[shown], beside));
+    const QImage floating = shownCells(view(), area);
+
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(view(), &enter);
+    QCOMPARE(ToolsWORKINGAREA_GetPlaneDibSize(doc), 0);
+    QCOMPARE(active()->currentPlane(), shown);
+    const QImage laid = plane(shown);
+    QVERIFY(cellColours(laid, area) != cellColours(planes[shown], area));
+    QCOMPARE(cellColours(laid, area), floating);
+    for (int p = 0; p < 4; ++p)
+        if (p != shown)
+            QCOMPARE(plane(p), planes[p]);
+    const QRect rest(QPoint(0, area.bottom() + 1), QPoint(laid.width() - 1, laid.height() - 1));
+    QCOMPARE(cellColours(laid, rest), cellColours(planes[shown], rest));
+}
+
 void TstAppModules::moduleFileImported_data()
 {
     QTest::addColumn<QByteArray>("format");
@@ -994,6 +1259,166 @@ void TstAppModules::stitchPatternMadeAndOpened()
     QVERIFY(!QFile::exists(QFileInfo(archive()).dir().filePath(QStringLiteral("fuori.mmg"))));
     QVERIFY(!active()->isModified());
     QCOMPARE(m_warnings.size(), 1);
+}
+
+// The editor shows a grid of at most 256 x 256; a module file may hold a
+// larger one. That one is not opened: no cell is made, the message names
+// the module and its size, and the file stays as it was.
+void TstAppModules::stitchPatternTooLargeForTheEditor_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("256 x 256 opens") << QSize(256, 256) << true;
+    QTest::newRow("257 x 1 refused") << QSize(257, 1) << false;
+    QTest::newRow("2048 x 2048 refused") << QSize(2048, 2048) << false;
+}
+
+void TstAppModules::stitchPatternTooLargeForTheEditor()
+{
+    QFETCH(QSize, size);
+    QFETCH(bool, opens);
+    const QString path = archive() + QStringLiteral("/grande.mmg");
+    QModuleDocM module(size.width(), size.height());
+    module.setCell(size.width() - 1, size.height() - 1, quint8(QDlgModuleMglManage::eTuck));
+    QVERIFY(active()->orvandoDoc()->saveModuleM(path, &module));
+    QFile stored(path);
+    QVERIFY(stored.open(QIODevice::ReadOnly));
+    const QByteArray bytes = stored.readAll();
+    stored.close();
+
+    QDlgOpzioniPat::setTestHook([](QDlgOpzioniPat &) { return int(QDlgOpzioniPat::eOpen); });
+    QDlgModuleBrowser::setTestHook([](QDlgModuleBrowser &b) {
+        b.selectFile(QStringLiteral("grande.mmg"));
+        return int(QModuleManage::eOpenChosen);
+    });
+    QSize boxes;
+    bool opened = false;
+    QDlgModuleMglManage::setTestHook([&](QDlgModuleMglManage &e) {
+        opened = true;
+        boxes = QSize(e.findChild<QSpinBox *>(QStringLiteral("spinWidth"))->value(),
+                      e.findChild<QSpinBox *>(QStringLiteral("spinHeight"))->value());
+        return press(e, "m_btnCancel");
+    });
+    // The cells the editor made, counted as it speaks.
+    qint64 cells = -1;
+    QOrvandoMessageBox::setTestHook([&](const QOrvandoAdvisorRequest &r) {
+        m_warnings << r.texts.join(QLatin1Char(' '));
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (auto *editor = qobject_cast<QDlgModuleMglManage *>(w))
+                cells = qint64(editor->grid()->rowCount()) * editor->grid()->columnCount();
+        return int(r.defaultButton);
+    });
+    QMetaObject::invokeMethod(m_window.data(), "slotManagePatM");
+    QOrvandoMessageBox::setTestHook([this](const QOrvandoAdvisorRequest &r) {
+        m_warnings << r.texts.join(QLatin1Char(' '));
+        return int(r.defaultButton);
+    });
+
+    QCOMPARE(opened, opens);
+    if (opens) {
+        QCOMPARE(boxes, size);
+        QVERIFY(m_warnings.isEmpty());
+    } else {
+        QCOMPARE(m_warnings.size(), 1);
+        const QString said = m_warnings.first();
+        for (const QString &part : {QStringLiteral("grande.mmg"),
+                                    QStringLiteral("%1 x %2").arg(size.width()).arg(size.height()),
+                                    QStringLiteral("256 x 256")})
+            QVERIFY2(said.contains(part), qPrintable(said));
+        QCOMPARE(cells, 0);
+    }
+    QVERIFY(stored.open(QIODevice::ReadOnly));
+    QVERIFY(stored.readAll() == bytes);
+    QVERIFY(!active()->isModified());
+}
+
+// A pattern that cannot be read says why: in the browser's information
+// line, and when "Apri" finds something else in its place.
+void TstAppModules::unreadablePatternSaysWhy_data()
+{
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<QString>("pattern");
+    QTest::addColumn<QString>("replacement"); // "" none, "folder", "fifo", "text", "large"
+    QTest::addColumn<QString>("why");
+
+    QTest::newRow("stitch pattern over 64 MiB") << "slotManagePatM" << "costa.mmg" << "large"
+                                               << "il file è troppo grande";
+    QTest::newRow("stitch pattern replaced by a folder") << "slotManagePatM" << "costa.mmg" << "folder"
+                                                        << "non è un file che si possa leggere";
+    QTest::newRow("stitch pattern replaced by a FIFO") << "slotManagePatM" << "costa.mmg" << "fifo"
+                                                      << "non è un file che si possa leggere";
+    QTest::newRow("cylinder pattern replaced by a folder") << "slotManagePatC" << "fondo.bmp" << "folder"
+                                                          << "non è un file che si possa leggere";
+    QTest::newRow("cylinder pattern replaced by a text file") << "slotManagePatC" << "fondo.bmp" << "text"
+                                                             << "non è un'immagine";
+}
+
+void TstAppModules::unreadablePatternSaysWhy()
+{
+    QFETCH(QString, slot);
+    QFETCH(QString, pattern);
+    QFETCH(QString, replacement);
+    QFETCH(QString, why);
+    const QString path = archive() + QLatin1Char('/') + pattern;
+    if (replacement == QLatin1String("large")) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(QModuleDocM::maxBytes() + 1));
+    } else if (pattern.endsWith(QLatin1String(".mmg"))) {
+        QModuleDocM module(4, 2);
+        QVERIFY(active()->orvandoDoc()->saveModuleM(path, &module));
+    } else {
+        QImage module(4, 4, QImage::Format_Indexed8);
+        module.setColorTable(plane().colorTable());
+        module.fill(8);
+        QVERIFY(module.save(path));
+    }
+
+    QDlgOpzioniPat::setTestHook([](QDlgOpzioniPat &) { return int(QDlgOpzioniPat::eOpen); });
+    QString info;
+    QScopedPointer<testsupport::FifoWriter> fifo;
+    QDlgModuleBrowser::setTestHook([&](QDlgModuleBrowser &b) {
+        b.selectFile(pattern);
+        info = b.findChild<QLabel *>(QStringLiteral("labInfo"))->text();
+        // Something else in its place just before "Apri".
+        if (replacement == QLatin1String("folder")) {
+            QFile::remove(path);
+            QDir().mkpath(path);
+        } else if (replacement == QLatin1String("fifo")) {
+            fifo.reset(new testsupport::FifoWriter(path));
+        } else if (replacement == QLatin1String("text")) {
+            QFile f(path);
+            if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                f.write("not a picture");
+        }
+        return int(QModuleManage::eOpenChosen);
+    });
+    bool opened = false;
+    QDlgModuleMglManage::setTestHook([&opened](QDlgModuleMglManage &e) {
+        opened = true;
+        return press(e, "m_btnCancel");
+    });
+    QOrvExtTestHook<QDlgModuleManage>::set([&opened](QDlgModuleManage &e) {
+        opened = true;
+        e.reject();
+        return int(QDialog::Rejected);
+    });
+    QMetaObject::invokeMethod(m_window.data(), qPrintable(slot));
+
+    if (fifo) {
+        QVERIFY2(fifo->ok(), qPrintable(fifo->why()));
+        QVERIFY2(!fifo->hadTo(), "the pattern was waited on");
+    }
+    if (replacement == QLatin1String("large"))
+        QCOMPARE(info, why);
+    QVERIFY(!opened);
+    QCOMPARE(m_warnings.size(), 1);
+    QVERIFY2(m_warnings.first().contains(pattern) && m_warnings.first().contains(why), qPrintable(m_warnings.first()));
+    // A cylinder pattern gone from the files of the archive folder is a
+    // change of the project's archive, as any file that went.
+    QCOMPARE(active()->isModified(), slot == QLatin1String("slotManagePatC") && replacement == QLatin1String("folder"));
+    if (replacement == QLatin1String("folder"))
+        QVERIFY(QDir(path).removeRecursively());
 }
 
 void TstAppModules::cylinderPatternMadeMirroredAndSaved()
