@@ -51,7 +51,11 @@ public:
     // The user's choice put back as the current tool without handing it to
     // the engine or the dock: after a plane that takes no tool, it comes
     // back with the drawing planes.
-    void keepChosenTool(int toolId) { m_nCurrentTool = toolId; }
+    void keepChosenTool(int toolId, int remembered)
+    {
+        m_nCurrentTool = toolId;
+        m_nRememberedTool = remembered;
+    }
     // A dock id chosen: its engine tool and, for a selection tool, its area
     // operation go into the parameters (dock id 0 also selects the whole
     // drawing of the active window), toolChanging tells the views, and with

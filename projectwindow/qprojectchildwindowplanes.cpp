@@ -76,13 +76,15 @@ void QProjectChildWindow::leaveToolForDerivedPlane()
     // No drawing tool on a derived plane: the engine is given none, the dock
     // shows none and the views hear of the tool's end (the colour-switch
     // dialog goes with it). The user's choice stays the current tool, so
-    // that it comes back with the drawing planes.
+    // that it comes back with the drawing planes; the dock's echo of "no
+    // tool" would also take the remembered one, still on the cylinder here.
     QDrawingToolState *state = toolState();
     if (!state)
         return;
     const int chosen = state->currentTool();
+    const int remembered = state->rememberedTool();
     state->setCurrentTool(ToolsId_None);
-    state->keepChosenTool(chosen);
+    state->keepChosenTool(chosen, remembered);
 }
 
 void QProjectChildWindow::slotActionDrawView(enProjViewPlane plane)

@@ -278,8 +278,9 @@ void TstAppToolPath::choiceTravelsToTheViews_data()
     // A derived plane draws with no tool but keeps the user's choice, which
     // comes back with the drawing planes; a tool chosen on another drawing
     // plane becomes the remembered one when it is allowed on the cylinder.
-    row("plane 5", pen, "plane 5", "28 7", "3/3 3/3", 3, 3, 0, 0);
-    row("plane 5 and back", pen, "plane 5; plane 0", "28 7 7", "3/3 3/3 3/3", 3, 3, 3, 0);
+    // The views hear of no tool there (the colour-switch dialog closes).
+    row("plane 5", pen, "plane 5", "28", "0/0", 3, 3, 0, 0);
+    row("plane 5 and back", pen, "plane 5; plane 0", "28 7", "0/0 3/3", 3, 3, 3, 0);
     row("a tool chosen on plane 3, back to plane 0", pen + QStringLiteral("; plane 3; sub 2 0"), "plane 0", "10",
         "5/5", 5, 5, 5, 0);
 }
