@@ -1523,3 +1523,10 @@ T.update({
 "File %1 non trovato": ("File %1 not found", "Archivo %1 no encontrado", "未找到文件 %1"),
 "Acquisizione importata: le zone SCS sono in controllo taglia": ("Acquisition imported: the SCS zones are in size control", "Adquisición importada: las zonas SCS están en control de talla", "采集数据已导入：SCS 区域处于尺寸控制状态"),
 })
+# What a document file may hold for what its header declares.
+T.update({
+"il blocco è più grande di quanto possa contenere il documento dichiarato nell'intestazione": ("the block is larger than the document declared in the header can hold", "el bloque es mayor de lo que puede contener el documento declarado en el encabezado", "该块大于文件头中声明的文档所能容纳的大小"),
+"l'archivio e i blocchi di una versione più recente superano insieme i %1 byte che un file può portare": ("the archive and the blocks of a newer version together exceed the %1 bytes a file may carry", "el archivo del documento y los bloques de una versión más reciente superan juntos los %1 bytes que puede llevar un archivo", "归档与较新版本的块合计超过了文件可携带的 %1 字节"),
+"il contenuto dichiara %1 byte, più di quanti ne possa contenere il documento dell'intestazione (al massimo %2)": ("the content declares %1 bytes, more than the document of the header can hold (at most %2)", "el contenido declara %1 bytes, más de los que puede contener el documento del encabezado (como máximo %2)", "内容声明了 %1 字节，超过文件头中的文档所能容纳的大小（最多 %2）"),
+"La cartella archivio %1 contiene %2 file e %3 byte, più di quanti il progetto ne possa portare (al massimo %4 file e %5 byte)": ("The archive folder %1 holds %2 files and %3 bytes, more than the project can carry (at most %4 files and %5 bytes)", "La carpeta de archivo %1 contiene %2 archivos y %3 bytes, más de los que puede llevar el proyecto (como máximo %4 archivos y %5 bytes)", "归档文件夹 %1 包含 %2 个文件和 %3 字节，超过项目可携带的数量（最多 %4 个文件和 %5 字节）"),
+})
