@@ -635,15 +635,27 @@ private:
         quint32 n = 0;
         return word(end, n) && qint64(n) <= end - m_at && inPlace(qsizetype(n));
     }
-    // An archive's files and modules put aside, their names, counts and
-    // document fields in place.
+    // The bytes of an archive's entry: put aside from a page on. A smaller
+    // one shares its pages with the names and lengths around it, which are
+    // unpacked in place: aside, it would be held twice all the same, and at
+    // once (in place, a damaged archive stops before the entries after).
+    bool entryAside(qsizetype end)
+    {
+        constexpr quint32 kAsideFrom = 4096;
+        quint32 n = 0;
+        if (!word(end, n) || qint64(n) > end - m_at)
+            return false;
+        return n >= kAsideFrom ? putAside(QByteArray(), qsizetype(n), end) : inPlace(qsizetype(n));
+    }
+    // An archive's files and modules, their names, counts and document
+    // fields in place.
     void archiveAside(qsizetype end)
     {
         quint32 files = 0;
         if (!word(end, files))
             return;
         for (quint32 i = 0; i < files; ++i)
-            if (!stringInPlace(end) || !vectorAside(QByteArray(), end))
+            if (!stringInPlace(end) || !entryAside(end))
                 return;
         quint32 modules = 0;
         if (!word(end, modules))
@@ -652,7 +664,7 @@ private:
         for (quint32 i = 0; i < modules; ++i) {
             // Its name, the name and memo of its document, its height.
             if (!stringInPlace(end) || !stringInPlace(end) || !stringInPlace(end) || !word(end, height)
-                || !vectorAside(QByteArray(), end))
+                || !entryAside(end))
                 return;
         }
     }

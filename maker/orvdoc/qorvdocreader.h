@@ -24,9 +24,10 @@
 #include <QString>
 #include <QVector>
 
-// Large values of a body that its inflater unpacked straight into buffers
-// of their own (a document's planes), each known by where it lies in the
-// body; the body's bytes there were never written. A reader hands such a
+// Large values of a body that its source unpacked straight into buffers
+// of their own (a document's planes, an archive's entries, the blocks of a
+// newer version kept whole), each known by where it lies in the body; the
+// body's bytes there were never written. A reader hands such a
 // buffer over when the value is read whole at its place, and copies it back
 // into the body first when those bytes are read any other way, so what a
 // reader gives never depends on it.
