@@ -245,25 +245,29 @@ void TstCompressedBody::failuresStopTheStream()
 void TstCompressedBody::projectOpensWhicheverWayItWasDeflated_data()
 {
     QTest::addColumn<int>("way");
-    QTest::newRow("in pieces, as this build saves") << 0;
-    QTest::newRow("in one go, fastest level") << 1;
-    QTest::newRow("in one go, default level") << 6;
+    QTest::addColumn<bool>("noise"); // every plane noise: megabytes stored, read a piece at a time
+    QTest::newRow("in pieces, as this build saves") << 0 << false;
+    QTest::newRow("in one go, fastest level") << 1 << false;
+    QTest::newRow("in one go, default level") << 6 << false;
+    QTest::newRow("in pieces, megabytes stored") << 0 << true;
 }
 
 // A project large enough that its body spans several pieces.
 void TstCompressedBody::projectOpensWhicheverWayItWasDeflated()
 {
     QFETCH(int, way);
+    QFETCH(bool, noise);
     FilledProject project;
     QVERIFY2(project.make(QStringLiteral("grande.orv"), 10000), qPrintable(project.error));
     QProjectDoc *p = project.doc->refProjectDoc();
     QString error;
     quint32 seed = 7;
-    for (int r = 0; r < p->getHeight(); ++r)
-        for (int c = 0; c < p->getWidth(); ++c) {
-            seed = seed * 1103515245u + 12345u;
-            p->refMatrixPixel()->setPixelPaletteIndex(r, c, uchar((seed >> 24) % 7), 2);
-        }
+    for (int plane = noise ? 0 : 2; plane < (noise ? 4 : 3); ++plane)
+        for (int r = 0; r < p->getHeight(); ++r)
+            for (int c = 0; c < p->getWidth(); ++c) {
+                seed = seed * 1103515245u + 12345u;
+                p->refMatrixPixel()->setPixelPaletteIndex(r, c, uchar((seed >> 24) % (noise ? 256 : 7)), plane);
+            }
     p->compileHeader();
     QOrvDocWriter body;
     p->write(body);
@@ -274,9 +278,19 @@ void TstCompressedBody::projectOpensWhicheverWayItWasDeflated()
     QByteArray file = QOrvDocFile::encode(QOrvDocFile::KindProject, header, body.data(), true);
     if (way != 0)
         file = withStoredBody(file, qCompress(body.data(), way));
+    if (noise)
+        QVERIFY(file.size() > 3 * (1 << 20));
     QProjectDoc back;
     QVERIFY2(QOrvDocFile::parseProject(file, back, QString(), &error), qPrintable(error));
     QVERIFY(back == *p);
+    // And from its file, read a piece at a time.
+    const QString path = project.dir.filePath(QStringLiteral("letto.orv"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(file) == file.size());
+    f.close();
+    QProjectDoc fromFile;
+    QVERIFY2(QOrvDocFile::loadProject(path, fromFile, QString(), &error), qPrintable(error));
+    QVERIFY(fromFile == *p);
 }
 
 // Data of every shape the coder meets reads back through any inflate, and
