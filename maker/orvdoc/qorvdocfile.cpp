@@ -686,7 +686,9 @@ private:
 // - the document's: a project's or free-command file's cells (needles x
 //   ranks), each with at most kCellBytes over every plane and plane word
 //   it carries (drawing, stitch, yarn-guide and colour planes, elaborated
-//   and free-mode cells; real projects carry about 40), and room for the
+//   and free-mode cells: about 35 for an elaborated line, and the
+//   demonstration projects carry up to 38 with their commands; this
+//   allowance no longer borrows the archive's), and room for the
 //   rest (machine values, commands, set-ups, the loading and take-down
 //   lines beside the drawing; a concatenation's rows). Every known block
 //   but the archive draws on it, and a project's drawing block alone holds
@@ -703,7 +705,7 @@ class BodyBudget
 public:
     BodyBudget(QOrvDocFile::Kind kind, const QDocHeader &header) : m_kind(kind)
     {
-        constexpr qint64 kCellBytes = 64;
+        constexpr qint64 kCellBytes = 48;
         constexpr qint64 kRoom = qint64(96) << 20;
         constexpr qint64 kArchiveRoom = qint64(32) << 20; // names and lengths of its entries
         // The headers of the blocks: the known ones and the newer ones kept.
