@@ -629,49 +629,74 @@ private:
         quint32 n = 0;
         return word(end, n) && putAside(kindOf, qsizetype(n), end);
     }
-    // A str or bytes value unpacked in place.
-    bool stringInPlace(qsizetype end)
+    // The bytes between an archive's entries (counts, names, lengths,
+    // document fields) are gathered apart as they come, and put aside as
+    // one value when an entry follows: the body's pages there are never
+    // touched either, whatever the entries' sizes (an archive of small
+    // entries otherwise costs its bytes twice).
+    bool gapBytes(qsizetype end, qint64 n)
+    {
+        if (n < 0 || n > end - m_at)
+            return false;
+        if (m_gap.isEmpty())
+            m_gapAt = m_at;
+        const qsizetype had = m_gap.size();
+        m_gap.resize(had + qsizetype(n));
+        if (n > 0 && !m_in.next(m_gap.data() + had, n)) {
+            m_gap.resize(had);
+            return false;
+        }
+        m_at += qsizetype(n);
+        return true;
+    }
+    bool gapWord(qsizetype end, quint32 &v)
+    {
+        if (!gapBytes(end, 4))
+            return false;
+        v = qFromLittleEndian<quint32>(m_gap.constData() + m_gap.size() - 4);
+        return true;
+    }
+    // A str value.
+    bool gapString(qsizetype end)
     {
         quint32 n = 0;
-        return word(end, n) && qint64(n) <= end - m_at && inPlace(qsizetype(n));
+        return gapWord(end, n) && gapBytes(end, n);
     }
-    // The bytes of an archive's entry: put aside from a page on. A smaller
-    // one shares its pages with the names and lengths around it, which are
-    // unpacked in place: aside, it would be held twice all the same, and at
-    // once (in place, a damaged archive stops before the entries after).
+    void putGapAside()
+    {
+        if (m_gap.isEmpty())
+            return;
+        std::memcpy(m_aside.add<QByteArray>(m_data + m_gapAt, m_gap.size()), m_gap.constData(), size_t(m_gap.size()));
+        m_gap.resize(0);
+    }
+    // An entry's bytes, after their length: a value of their own.
     bool entryAside(qsizetype end)
     {
-        constexpr quint32 kAsideFrom = 4096;
         quint32 n = 0;
-        if (!word(end, n) || qint64(n) > end - m_at)
+        if (!gapWord(end, n) || qint64(n) > end - m_at)
             return false;
-        return n >= kAsideFrom ? putAside(QByteArray(), qsizetype(n), end) : inPlace(qsizetype(n));
+        putGapAside();
+        return putAside(QByteArray(), qsizetype(n), end);
     }
-    // An archive's files and modules, their names, counts and document
-    // fields in place.
+    // An archive's files and modules, and what lies between them.
     void archiveAside(qsizetype end)
     {
-        quint32 files = 0;
-        if (!word(end, files))
-            return;
-        for (quint32 i = 0; i < files; ++i)
-            if (!stringInPlace(end) || !entryAside(end))
-                return;
-        quint32 modules = 0;
-        if (!word(end, modules))
-            return;
-        quint32 height = 0;
-        for (quint32 i = 0; i < modules; ++i) {
-            // Its name, the name and memo of its document, its height.
-            if (!stringInPlace(end) || !stringInPlace(end) || !stringInPlace(end) || !word(end, height)
-                || !entryAside(end))
-                return;
-        }
+        quint32 files = 0, modules = 0, height = 0;
+        bool read = gapWord(end, files);
+        for (quint32 i = 0; read && i < files; ++i)
+            read = gapString(end) && entryAside(end);
+        read = read && gapWord(end, modules);
+        // Its name, the name and memo of its document, its height.
+        for (quint32 i = 0; read && i < modules; ++i)
+            read = gapString(end) && gapString(end) && gapString(end) && gapWord(end, height) && entryAside(end);
+        putGapAside();
     }
 
     BodyStream m_in;
     QOrvDocFile::Kind m_kind;
     QOrvDocAside &m_aside;
+    QByteArray m_gap;
+    qsizetype m_gapAt = 0;
     char *m_data = nullptr;
     qsizetype m_size = 0;
     qsizetype m_at = 0;

@@ -76,8 +76,44 @@ void QOrvDocAside::restoreOverlapping(const char *at, qsizetype bytes)
     bounds();
 }
 
+const char *QOrvDocAside::locate(const char *at, qsizetype bytes)
+{
+    if (bytes <= 0 || at >= m_high || at + bytes <= m_low || (at >= m_freeLow && at + bytes <= m_freeHigh))
+        return at;
+    if (m_last && at >= m_last->at && at + bytes <= m_last->at + m_last->bytes)
+        return std::visit([](const auto &b) { return reinterpret_cast<const char *>(b.constData()); }, m_last->buffer)
+               + (at - m_last->at);
+    // The value starting after `at`, and the one before it.
+    const auto next = m_values.upper_bound(at);
+    const char *freeLow = nullptr;
+    if (next != m_values.begin()) {
+        const Value &value = std::prev(next)->second;
+        if (at + bytes <= value.at + value.bytes) {
+            m_last = &value;
+            return std::visit([](const auto &b) { return reinterpret_cast<const char *>(b.constData()); },
+                              value.buffer)
+                   + (at - value.at);
+        }
+        if (at < value.at + value.bytes) {
+            restoreOverlapping(at, bytes);
+            return at;
+        }
+        freeLow = value.at + value.bytes;
+    }
+    if (next != m_values.end() && next->first < at + bytes) {
+        restoreOverlapping(at, bytes);
+        return at;
+    }
+    m_freeLow = freeLow;
+    m_freeHigh = next == m_values.end() ? m_high : next->first;
+    return at;
+}
+
 void QOrvDocAside::bounds()
 {
+    // What the look-ups found may have changed.
+    m_freeLow = m_freeHigh = nullptr;
+    m_last = nullptr;
     m_low = m_high = nullptr;
     if (m_values.empty())
         return;
@@ -249,9 +285,8 @@ const uchar *QOrvDocReader::take(qsizetype n)
     }
     if (m_pos + n > m_filled && !bringIn(m_pos + n))
         return nullptr;
-    const uchar *p = reinterpret_cast<const uchar *>(m_data) + m_pos;
-    if (m_aside)
-        m_aside->restore(m_data + m_pos, n);
+    const char *at = m_data + m_pos;
+    const uchar *p = reinterpret_cast<const uchar *>(m_aside ? m_aside->locate(at, n) : at);
     m_pos += n;
     return p;
 }

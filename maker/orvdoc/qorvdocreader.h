@@ -24,13 +24,14 @@
 #include <QString>
 #include <QVector>
 
-// Large values of a body that its source unpacked straight into buffers
-// of their own (a document's planes, an archive's entries, the blocks of a
-// newer version kept whole), each known by where it lies in the body; the
-// body's bytes there were never written. A reader hands such a
-// buffer over when the value is read whole at its place, and copies it back
-// into the body first when those bytes are read any other way, so what a
-// reader gives never depends on it.
+// Values of a body that its source unpacked straight into buffers of their
+// own (a document's planes, an archive's entries and the bytes between
+// them, the blocks of a newer version kept whole), each known by where it
+// lies in the body; the body's bytes there were never written, so its
+// pages there cost nothing. A reader hands such a buffer over when the
+// value is read whole at its place, reads bytes within one value where the
+// value holds them, and copies the values back into the body first when
+// bytes across them are read, so what a reader gives never depends on it.
 class ORVDOC_EXPORT QOrvDocAside
 {
 public:
@@ -49,6 +50,10 @@ public:
         if (at < m_high && at + bytes > m_low)
             restoreOverlapping(at, bytes);
     }
+    // Where the bytes [at, at + bytes) of the body are to be read: within
+    // the one value that holds them all (which stays aside), else at `at`,
+    // every value they overlap copied back first.
+    const char *locate(const char *at, qsizetype bytes);
 
 private:
     struct Value
@@ -57,13 +62,19 @@ private:
         qsizetype bytes = 0;
         Buffer buffer;
     };
+    using Values = std::map<const char *, Value>;
     void restoreOverlapping(const char *at, qsizetype bytes);
     void bounds();
-    // By where they lie, which never overlaps: an archive puts aside a
-    // value per entry, tens of thousands, each found without a search.
-    std::map<const char *, Value> m_values;
+    // By where they lie, which never overlaps: an archive puts aside two
+    // values per entry, tens of thousands, each found without a search.
+    Values m_values;
     const char *m_low = nullptr;
     const char *m_high = nullptr;
+    // What the last look-up found, for reads that follow on: a span of the
+    // body between two values, and the value last read within.
+    const char *m_freeLow = nullptr;
+    const char *m_freeHigh = nullptr;
+    const Value *m_last = nullptr;
 };
 
 class ORVDOC_EXPORT QOrvDocReader

@@ -25,6 +25,7 @@
 #include <QtEndian>
 
 #include <cstdio>
+#include <map>
 #include <random>
 
 #include <sys/resource.h>
@@ -44,17 +45,24 @@ constexpr qint64 ArchivePeak = 700 * MiB;
 
 // A body of bytes and runs of zeros, never whole in memory: stored as a
 // zlib stream (with the 4-byte size before it, as a body stores it) built
-// piece by piece, each piece deflated on its own and ended by a full flush,
-// so a piece of a mebibyte of zeros is made once and repeated (a stream of
-// a gigabyte of zeros is then about a megabyte, made at once); or written
-// plain into a sparse file whose runs of zeros are holes.
+// piece by piece, each piece ending on a byte boundary: the bytes as
+// deflate's stored blocks, the zeros deflated on their own and ended by a
+// full flush, so a piece of a mebibyte of zeros (or of any smaller count)
+// is made once and repeated (a stream of a gigabyte of zeros is then about
+// a megabyte, made at once); or written plain into a sparse file whose
+// runs of zeros are holes.
 class ZeroStream
 {
 public:
     void bytes(const QByteArray &b)
     {
         m_plain.append(Run{b, 0});
-        m_pieces += piece(b);
+        for (qsizetype at = 0; at < b.size(); at += 65535) {
+            const quint16 n = quint16(qMin<qsizetype>(65535, b.size() - at));
+            const quint16 complement = quint16(~n);
+            const char head[5] = {0, char(n & 0xff), char(n >> 8), char(complement & 0xff), char(complement >> 8)};
+            m_pieces += QByteArray(head, 5) + b.mid(at, n);
+        }
         m_adler = adler32_combine(m_adler, adler32(1, reinterpret_cast<const Bytef *>(b.constData()), uInt(b.size())),
                                   z_off_t(b.size()));
         m_size += b.size();
@@ -62,16 +70,23 @@ public:
     void zeros(qint64 n)
     {
         static const QByteArray oneMiB = piece(QByteArray(MiB, '\0'));
-        const uLong mibAdler = adler32(1, nullptr, 0) | uLong((MiB % 65521) << 16);
-        if (n >= MiB)
-            m_plain.append(Run{QByteArray(), n / MiB * MiB});
+        static std::map<qint64, QByteArray> fewer; // pieces of fewer zeros, by their count
+        const auto zerosAdler = [](qint64 count) { return uLong(1) | uLong((count % 65521) << 16); };
+        if (n > 0)
+            m_plain.append(Run{QByteArray(), n});
         for (; n >= MiB; n -= MiB) {
             m_pieces += oneMiB;
-            m_adler = adler32_combine(m_adler, mibAdler, z_off_t(MiB));
+            m_adler = adler32_combine(m_adler, zerosAdler(MiB), z_off_t(MiB));
             m_size += MiB;
         }
-        if (n > 0)
-            bytes(QByteArray(n, '\0'));
+        if (n > 0) {
+            QByteArray &p = fewer[n];
+            if (p.isEmpty())
+                p = piece(QByteArray(n, '\0'));
+            m_pieces += p;
+            m_adler = adler32_combine(m_adler, zerosAdler(n), z_off_t(n));
+            m_size += n;
+        }
     }
     qint64 size() const { return m_size; }
     QByteArray stored() const
@@ -106,8 +121,10 @@ public:
             }
             if (!f.seek(f.pos() + run.zeros))
                 return false;
-            for (qint64 n = run.zeros; n > 0; n -= MiB)
+            qint64 n = run.zeros;
+            for (; n >= MiB; n -= MiB)
                 crc = crc32_combine(crc, zeroMiBCrc, z_off_t(MiB));
+            crc = crc32(crc, reinterpret_cast<const Bytef *>(zeroMiB.constData()), uInt(n));
         }
         char tail[4];
         qToLittleEndian(quint32(crc), tail);
@@ -115,7 +132,7 @@ public:
     }
 
 private:
-    // Bytes, or (bytes empty) whole mebibytes of zeros.
+    // Bytes, or (bytes empty) that many zeros.
     struct Run
     {
         QByteArray bytes;
@@ -290,6 +307,46 @@ ZeroStream withArchive(const QByteArray &body, qint64 archive, qint64 newer)
     if (newer > 0) {
         out.bytes(blockHeader(orvDocTag("NEW1"), newer));
         out.zeros(newer);
+    }
+    return out;
+}
+
+// The body with an archive of `count` files and `count` modules of `size`
+// zero bytes each in place of the one it had.
+ZeroStream withSmallEntries(const QByteArray &body, int count, qint64 size)
+{
+    ZeroStream out;
+    for (const auto &block : blocksOf(body))
+        if (block.first != TagArchive)
+            out.bytes(wholeBlock(block.first, block.second));
+    const auto fileName = [](int i) { return QStringLiteral("f%1.pat").arg(i, 5, 10, QLatin1Char('0')); };
+    const auto moduleName = [](int i) { return QStringLiteral("m%1.mgl").arg(i, 5, 10, QLatin1Char('0')); };
+    // Each entry's name and length, then its bytes.
+    const auto fileHead = [&](int i) {
+        QOrvDocWriter w;
+        w.string(fileName(i));
+        w.u32(quint32(size));
+        return w.data();
+    };
+    const auto moduleHead = [&](int i) {
+        QOrvDocWriter w;
+        w.string(moduleName(i));
+        QDocInfo().write(w);
+        w.u32(quint32(size));
+        return w.data();
+    };
+    const qint64 length = 8 + qint64(count) * (fileHead(0).size() + moduleHead(0).size() + 2 * size);
+    QByteArray counted(4, '\0');
+    qToLittleEndian<quint32>(quint32(count), counted.data());
+    out.bytes(blockHeader(TagArchive, length) + counted);
+    for (int i = 0; i < count; ++i) {
+        out.bytes(fileHead(i));
+        out.zeros(size);
+    }
+    out.bytes(counted);
+    for (int i = 0; i < count; ++i) {
+        out.bytes(moduleHead(i));
+        out.zeros(size);
     }
     return out;
 }
@@ -598,37 +655,46 @@ void TstHostileFiles::projectsOfARealSizeOpen()
 void TstHostileFiles::archiveAtTheMostAFileCarriesOpens_data()
 {
     QTest::addColumn<bool>("compressed");
-    QTest::newRow("compressed") << true;
-    QTest::newRow("plain") << false;
+    QTest::addColumn<int>("smallEntries"); // files and as many modules of 4,000 bytes; 0: one file
+    QTest::newRow("one file, compressed") << true << 0;
+    QTest::newRow("one file, plain") << false << 0;
+    // Entries smaller than a page, names and lengths between them: 500 MiB.
+    QTest::newRow("65,536 files and 65,536 modules of 4,000 bytes, compressed") << true << 65536;
 }
 
 // A project whose archive is at the most a file may carry opens at its
 // unpacked content once and the program; once its archive folder is
-// written, the project no longer holds the archive's bytes.
+// written, the project no longer holds the archive's files.
 void TstHostileFiles::archiveAtTheMostAFileCarriesOpens()
 {
     QFETCH(bool, compressed);
+    QFETCH(int, smallEntries);
     QDocHeader header;
     QByteArray body;
     smallDocument(QOrvDocFile::KindProject, header, body);
-    const HostileFile file = HostileFile::of(
-        QOrvDocFile::KindProject, header, withArchive(body, QProjectArchive::maxTotalBytes(), 0), compressed);
+    const ZeroStream archived = smallEntries ? withSmallEntries(body, smallEntries, 4000)
+                                             : withArchive(body, QProjectArchive::maxTotalBytes(), 0);
+    const HostileFile file = HostileFile::of(QOrvDocFile::KindProject, header, archived, compressed);
     const QString path = m_dir.filePath(QStringLiteral("archivio.orv"));
     QVERIFY(file.write(path, QOrvDocFile::KindProject));
-    const QString root = m_dir.filePath(QStringLiteral("archivi"));
-    QVERIFY(QDir().mkpath(root));
+    // Many small files take the disk a while to write: their folder is
+    // left out, the opening alone measured.
+    const QString root = smallEntries ? QString() : m_dir.filePath(QStringLiteral("archivi"));
+    QVERIFY(root.isEmpty() || QDir().mkpath(root));
     const Opened child = openInChild(QOrvDocFile::KindProject, path, root);
     QFile::remove(path);
-    const QString folder = root + QStringLiteral("/archivio.orv_arch1");
-    const qint64 extracted = QFileInfo(folder + QStringLiteral("/campione.pat")).size();
-    QVERIFY(QDir(root).removeRecursively());
+    const qint64 extracted =
+        root.isEmpty() ? -1 : QFileInfo(root + QStringLiteral("/archivio.orv_arch1/campione.pat")).size();
+    QVERIFY(root.isEmpty() || QDir(root).removeRecursively());
     QVERIFY2(child.ran, "the child did not report");
-    qInfo("peak %lld MiB, %lld MiB held with the folder written", child.peak / MiB, child.held / MiB);
+    qInfo("peak %lld MiB, %lld MiB held then", child.peak / MiB, child.held / MiB);
     QVERIFY2(child.opened, qPrintable(child.error));
-    QCOMPARE(extracted, QProjectArchive::maxTotalBytes());
     QVERIFY2(child.peak < ArchivePeak, qPrintable(QStringLiteral("peak %1 MiB").arg(child.peak / MiB)));
+    if (root.isEmpty())
+        return;
+    QCOMPARE(extracted, QProjectArchive::maxTotalBytes());
     QVERIFY2(child.held < QProjectArchive::maxTotalBytes() / 4,
-             qPrintable(QStringLiteral("%1 MiB held").arg(child.held / MiB)));
+             qPrintable(QStringLiteral("%1 MiB held with the folder written").arg(child.held / MiB)));
 }
 
 int main(int argc, char **argv)
