@@ -448,7 +448,11 @@ bool QProjectChildWindow::writeProject(const QString &fileName)
         m_pImage->importImagePlane();
     project->compileHeader();
     m_pImage->createPreview();
-    project->importProjArch();
+    // A folder that cannot be packed whole (a file unreadable, more than a
+    // file may carry) would be written short of its files, and the project
+    // holds no other copy of them: the write is not made and says why.
+    QString archiveError;
+    const bool packed = project->importProjArch(&archiveError);
     if (trimCommands)
         ProjectFileRules::trimCommandsToElaboratedSize(*project);
     if (isModified()) {
@@ -462,11 +466,11 @@ bool QProjectChildWindow::writeProject(const QString &fileName)
     project->updateMapPatCol(m_pImage->getHistogram(0));
     project->discardScsZone();
 
-    const bool written = m_pDoc->saveProject(fileName);
+    const bool written = packed && m_pDoc->saveProject(fileName);
     if (status)
         status->clearMessage();
     if (!written) {
-        const QString reason = m_pDoc->lastError();
+        const QString reason = packed ? m_pDoc->lastError() : archiveError;
         swapHeld();
         *project = before;
         swapHeld();
@@ -482,6 +486,8 @@ bool QProjectChildWindow::writeProject(const QString &fileName)
     setCurrentFile(fileName, false);
     project->setProjPath(fileName);
     project->setPathFileName(fileName);
+    // The folder keeps the archive's files; the project need not.
+    project->releasePackedArchive();
 
     // The copies the window works on carry the new name too: the free-mode
     // work copy names the codification, the article build's copy its files.

@@ -48,10 +48,14 @@
 //   28+H+B   u32   CRC-32 of bytes 0 .. 28+H+B-1
 //   The file ends there. The tag must equal the tag of the header's machine
 //   name; a file opened for a machine must carry that machine's name.
-//   U is at most what the header's document can hold (bodyBudget: its
-//   needles x ranks cells, its archive, the blocks of a newer version it
-//   may keep); a compressed body is unpacked as it is read, so a damaged
-//   block stops it there.
+//   U is at most what the header's document can hold (BodyBudget: its
+//   needles x ranks cells, and an archive that shares its allowance with
+//   the blocks of a newer version the file may keep), judged before the
+//   file is read whole; each block is judged the same way against its own
+//   allowance (a project's drawing block against the header's cells)
+//   before its payload is unpacked. A body, compressed or not, is unpacked
+//   as it is read, so a damaged block stops it there; the file is read a
+//   piece at a time, never held whole.
 //
 // Header record: str document name, str machine name, str configuration
 //   name, u32 gauge, u32 diameter, u32 needles, u32 ranks, u32 feeds, img
@@ -170,8 +174,6 @@
 #include <QFile>
 #include <QFileDevice>
 #include <QFileInfo>
-#include <QSet>
-#include <QStorageInfo>
 #include <QtEndian>
 
 #include <isa-l/crc.h>
@@ -187,8 +189,6 @@ constexpr qsizetype kFrameBeforeHeader = 16;
 // zlib cannot inflate beyond about 1032 bytes per stored byte.
 constexpr qint64 kMaxInflateRatio = 1032;
 // Most bytes a header record may take (preview 512 x 512 ARGB and names).
-// Smaller files are read: mapping them saves nothing.
-constexpr qint64 kMapFrom = 1 << 20;
 constexpr quint32 kMaxHeaderBytes = 512 * 512 * 4 + 64 * 1024;
 
 const char *magicOf(QOrvDocFile::Kind kind)
@@ -210,22 +210,25 @@ void setError(QString *error, const QString &text)
         *error = text;
 }
 
-class BodyInflater;
+class BodyUnpacker;
+class BodyBudget;
 
 struct Frame
 {
     quint32 tag = 0;
     int major = 0;
     int minor = 0;
+    bool compressed = false;
     QDocHeader header;
-    QByteArray inflated;
-    // The values of `inflated` unpacked into buffers of their own.
+    // The body, unpacked into it as its reader reads it; its memory taken
+    // as the stated size, untouched: its pages cost only as they are filled.
+    QByteArray body;
+    // The values of `body` unpacked into buffers of their own.
     std::shared_ptr<QOrvDocAside> aside;
-    // What unpacks a compressed body into `inflated` as it is read.
-    std::shared_ptr<BodyInflater> inflater;
-    // The body: within the file read, or within `inflated`.
-    const char *body = nullptr;
-    qsizetype bodySize = 0;
+    // What unpacks the body as it is read.
+    std::shared_ptr<BodyUnpacker> unpacker;
+    // What its blocks may hold, judged as they come.
+    std::shared_ptr<BodyBudget> budget;
 };
 
 // CRC-32 continued from a running value (start with 0). ISA-L's folding
@@ -393,22 +396,148 @@ bool parseHead(const QByteArray &file, QOrvDocFile::Kind kind, Frame &out, qsize
     return true;
 }
 
-// Unpacks a compressed body into body as its reader reads it (a
-// QOrvDocReader source), so a damaged block stops the unpacking at its
-// header: a small file that unpacks to a body of zeros costs the first
-// block, not the body. A project's planes (the drawing planes of MTRX, the
-// stitch, yarn-guide and colour planes of PLNS) go straight into buffers of
-// their own, put aside for the reader, so the body never holds them: no
-// second copy of every plane, and the body's pages there are never touched.
-// Only where the block's own lengths say so; anything else is unpacked in
-// place and the reader judges it as ever. The body's memory is taken as
-// the stated size, untouched: its pages cost only as they are filled.
-class BodyInflater : public QOrvDocReader::Source
+// The bytes of a document file: in memory, or read from the open file a
+// piece at a time as they are wanted, so that a file is never held whole
+// (a body stored plain is read straight into where its values go).
+class FileBytes
 {
 public:
-    BodyInflater(const QByteArray &raw, quint32 size, QOrvDocFile::Kind kind, QByteArray &body,
-                 QOrvDocAside &aside)
-        : m_in(raw.constData(), raw.size(), size), m_kind(kind), m_aside(aside)
+    virtual ~FileBytes() = default;
+    virtual qint64 size() const = 0;
+    // The n bytes from `at` into to; false when they cannot be read.
+    virtual bool read(qint64 at, char *to, qint64 n) = 0;
+    // The CRC-32 of the first n bytes; false when they cannot be read.
+    virtual bool crc(qint64 n, quint32 &out) = 0;
+};
+
+class MemoryBytes : public FileBytes
+{
+public:
+    explicit MemoryBytes(const QByteArray &data) : m_data(data) {}
+    qint64 size() const override { return m_data.size(); }
+    bool read(qint64 at, char *to, qint64 n) override
+    {
+        if (at < 0 || n < 0 || n > m_data.size() - at)
+            return false;
+        if (n > 0)
+            std::memcpy(to, m_data.constData() + at, size_t(n));
+        return true;
+    }
+    bool crc(qint64 n, quint32 &out) override
+    {
+        if (n < 0 || n > m_data.size())
+            return false;
+        out = crcUpdate(0, m_data.constData(), qsizetype(n));
+        return true;
+    }
+
+private:
+    const QByteArray &m_data;
+};
+
+class OpenFileBytes : public FileBytes
+{
+public:
+    explicit OpenFileBytes(QFile &file) : m_file(file), m_size(file.size()) {}
+    qint64 size() const override { return m_size; }
+    bool read(qint64 at, char *to, qint64 n) override
+    {
+        if (at < 0 || n < 0 || n > m_size - at || (m_file.pos() != at && !m_file.seek(at)))
+            return false;
+        while (n > 0) {
+            const qint64 got = m_file.read(to, n);
+            if (got <= 0)
+                return false;
+            to += got;
+            n -= got;
+        }
+        return true;
+    }
+    bool crc(qint64 n, quint32 &out) override
+    {
+        // A piece at a time through one buffer: checking a large file costs
+        // no memory.
+        constexpr qint64 kPiece = qint64(1) << 20;
+        QByteArray piece(qsizetype(qMin(n, kPiece)), Qt::Uninitialized);
+        quint32 crc = 0;
+        for (qint64 at = 0; at < n;) {
+            const qint64 k = qMin(n - at, kPiece);
+            if (!read(at, piece.data(), k))
+                return false;
+            crc = crcUpdate(crc, piece.constData(), qsizetype(k));
+            at += k;
+        }
+        out = crc;
+        return true;
+    }
+
+private:
+    QFile &m_file;
+    qint64 m_size = 0;
+};
+
+// The body's bytes in order, from where it is stored in the file: as they
+// lie, or inflated.
+class BodyStream
+{
+public:
+    BodyStream(FileBytes &file, qint64 storedAt, qint64 stored, bool compressed, quint32 size)
+        : m_file(file), m_at(storedAt), m_left(size)
+    {
+        if (!compressed) {
+            m_ok = stored == qint64(size);
+            return;
+        }
+        m_inflater = std::make_unique<QOrvDocInflater>(
+            [this](char *to, qint64 n) {
+                const bool read = m_file.read(m_at, to, n);
+                m_at += n;
+                return read;
+            },
+            stored, size);
+        m_ok = m_inflater->ok();
+    }
+
+    bool ok() const { return m_ok; }
+    // The next n bytes of the body into to.
+    bool next(char *to, qint64 n)
+    {
+        if (!m_ok || n < 0 || n > m_left)
+            return m_ok = false;
+        m_ok = m_inflater ? m_inflater->next(to, n) : m_file.read(m_at, to, n);
+        if (!m_inflater)
+            m_at += n;
+        m_left -= n;
+        return m_ok;
+    }
+    // The whole body came, and (compressed) the stream ends there, its
+    // checksum right.
+    bool finish() { return m_ok && m_left == 0 && (!m_inflater || m_inflater->finish()); }
+
+private:
+    FileBytes &m_file;
+    qint64 m_at = 0;
+    qint64 m_left = 0;
+    std::unique_ptr<QOrvDocInflater> m_inflater;
+    bool m_ok = false;
+};
+
+// Unpacks a body into its buffer as its reader reads it (a QOrvDocReader
+// source), so a damaged block stops the unpacking at its header: a small
+// file that unpacks to a body of zeros costs the first block, not the body.
+// The large values go straight into buffers of their own, put aside for
+// the reader, so the body never holds them: no second copy of them, and the
+// body's pages there are never touched. They are a project's planes (the
+// drawing planes of MTRX, the stitch, yarn-guide and colour planes of
+// PLNS), the files and modules of an archive (ARCH) and the blocks of a
+// newer version kept whole. Only where the block's own lengths say so;
+// anything else is unpacked in place and the reader judges it as ever.
+class BodyUnpacker : public QOrvDocReader::Source
+{
+public:
+    BodyUnpacker(FileBytes &file, qint64 storedAt, qint64 stored, bool compressed, quint32 size,
+                 QOrvDocFile::Kind kind, QByteArray &body, QOrvDocAside &aside)
+        : m_in(file, storedAt, stored, compressed, size), m_kind(kind), m_aside(aside)
     {
         if (!m_in.ok())
             return;
@@ -447,11 +576,20 @@ public:
                     vectorAside(QVector<uchar>(), end);
 #endif
             }
+        } else if (m_kind != QOrvDocFile::KindLink && tag == TagArchive) {
+            archiveAside(end);
         }
         return m_in.ok() && inPlace(end - m_at);
     }
 
-    // The whole body came out and the stream ends there, its checksum right.
+    bool fillKept(qsizetype at, qsizetype len) override
+    {
+        if (!m_ready || at != m_at || len > m_size - at)
+            return false;
+        return putAside(QByteArray(), len, at + len) && m_in.ok();
+    }
+
+    // The whole body came out and the stream ends there.
     bool finish() { return fill(m_size) && m_in.finish(); }
 
 private:
@@ -491,108 +629,245 @@ private:
         quint32 n = 0;
         return word(end, n) && putAside(kindOf, qsizetype(n), end);
     }
+    // The bytes between an archive's entries (counts, names, lengths,
+    // document fields) are gathered apart as they come, and put aside as
+    // one value when an entry follows: the body's pages there are never
+    // touched either, whatever the entries' sizes (an archive of small
+    // entries otherwise costs its bytes twice).
+    bool gapBytes(qsizetype end, qint64 n)
+    {
+        if (n < 0 || n > end - m_at)
+            return false;
+        if (m_gap.isEmpty())
+            m_gapAt = m_at;
+        const qsizetype had = m_gap.size();
+        m_gap.resize(had + qsizetype(n));
+        if (n > 0 && !m_in.next(m_gap.data() + had, n)) {
+            m_gap.resize(had);
+            return false;
+        }
+        m_at += qsizetype(n);
+        return true;
+    }
+    bool gapWord(qsizetype end, quint32 &v)
+    {
+        if (!gapBytes(end, 4))
+            return false;
+        v = qFromLittleEndian<quint32>(m_gap.constData() + m_gap.size() - 4);
+        return true;
+    }
+    // A str value.
+    bool gapString(qsizetype end)
+    {
+        quint32 n = 0;
+        return gapWord(end, n) && gapBytes(end, n);
+    }
+    void putGapAside()
+    {
+        if (m_gap.isEmpty())
+            return;
+        std::memcpy(m_aside.add<QByteArray>(m_data + m_gapAt, m_gap.size()), m_gap.constData(), size_t(m_gap.size()));
+        m_gap.resize(0);
+    }
+    // An entry's bytes, after their length: a value of their own.
+    bool entryAside(qsizetype end)
+    {
+        quint32 n = 0;
+        if (!gapWord(end, n) || qint64(n) > end - m_at)
+            return false;
+        putGapAside();
+        return putAside(QByteArray(), qsizetype(n), end);
+    }
+    // An archive's files and modules, and what lies between them.
+    void archiveAside(qsizetype end)
+    {
+        quint32 files = 0, modules = 0, height = 0;
+        bool read = gapWord(end, files);
+        for (quint32 i = 0; read && i < files; ++i)
+            read = gapString(end) && entryAside(end);
+        read = read && gapWord(end, modules);
+        // Its name, the name and memo of its document, its height.
+        for (quint32 i = 0; read && i < modules; ++i)
+            read = gapString(end) && gapString(end) && gapString(end) && gapWord(end, height) && entryAside(end);
+        putGapAside();
+    }
 
-    QOrvDocInflater m_in;
+    BodyStream m_in;
     QOrvDocFile::Kind m_kind;
     QOrvDocAside &m_aside;
+    QByteArray m_gap;
+    qsizetype m_gapAt = 0;
     char *m_data = nullptr;
     qsizetype m_size = 0;
     qsizetype m_at = 0;
     bool m_ready = false;
 };
 
-// The most a body may unpack to for what its header declares, never more
-// than QOrvDocFile::maxFileBytes(): what a file stating more would cost
-// is not known to be content. A project's or free-command file's cells
-// (needles x ranks), each with at most kCellBytes over every plane and
-// plane word it carries (drawing, stitch, yarn-guide and colour planes,
-// elaborated and free-mode cells, loading and take-down lines beside the
-// drawing), the archive it may carry, and for every kind room for the
-// rest (machine values, commands, set-ups; a concatenation's rows) and the
-// blocks of a newer version it may keep.
-qint64 bodyBudget(QOrvDocFile::Kind kind, const QDocHeader &header)
+// What a body may hold for what its header declares, never more than
+// QOrvDocFile::maxFileBytes() in all: what a file stating more would cost
+// is not known to be content. Two allowances, each judged block by block
+// from the block's header before its payload is unpacked, so a refused
+// file costs what came before its first block out of bounds:
+// - the document's: a project's or free-command file's cells (needles x
+//   ranks), each with at most kCellBytes over every plane and plane word
+//   it carries (drawing, stitch, yarn-guide and colour planes, elaborated
+//   and free-mode cells: about 35 for an elaborated line, and the
+//   demonstration projects carry up to 38 with their commands; this
+//   allowance no longer borrows the archive's), and room for the
+//   rest (machine values, commands, set-ups, the loading and take-down
+//   lines beside the drawing; a concatenation's rows). Every known block
+//   but the archive draws on it, and a project's drawing block alone holds
+//   at most the header's cells;
+// - the archive's: the most an archive carries (its files and modules)
+//   and the names and lengths of its entries, shared with the blocks of a
+//   newer version the file keeps (the archive counts them exactly, entry
+//   by entry, QProjectArchive::read). A concatenation has no archive: its
+//   newer blocks have their own bound (QOrvDocReader).
+// The two never lend to each other: the fixed room of one is no room for
+// the other's blocks, whatever the header declares.
+class BodyBudget
 {
-    constexpr qint64 kCellBytes = 32;
-    constexpr qint64 kRoom = qint64(96) << 20;
-    constexpr qint64 kArchiveRoom = qint64(32) << 20; // names and lengths of its entries
-    qint64 budget = kRoom + QOrvDocReader::maxUnknownBytes
-                    + qint64(QOrvDocReader::maxUnknownBlocks) * 8;
-    if (kind != QOrvDocFile::KindLink) {
-        const qint64 needles = qMin<qint64>(header.needles, OrvDocLimits::maxNeedles);
-        const qint64 ranks = qMin<qint64>(header.ranks, OrvDocLimits::maxLines);
-        budget += needles * ranks * kCellBytes + QProjectArchive::maxTotalBytes() + kArchiveRoom;
+public:
+    BodyBudget(QOrvDocFile::Kind kind, const QDocHeader &header) : m_kind(kind)
+    {
+        constexpr qint64 kCellBytes = 48;
+        constexpr qint64 kRoom = qint64(96) << 20;
+        constexpr qint64 kArchiveRoom = qint64(32) << 20; // names and lengths of its entries
+        // The headers of the blocks: the known ones and the newer ones kept.
+        constexpr qint64 kBlockHeaders = qint64(8) * (QOrvDocReader::maxUnknownBlocks + 64);
+        m_document = kRoom;
+        if (kind == QOrvDocFile::KindLink) {
+            m_shared = QOrvDocReader::maxUnknownBytes;
+        } else {
+            const qint64 needles = qMin<qint64>(header.needles, OrvDocLimits::maxNeedles);
+            const qint64 ranks = qMin<qint64>(header.ranks, OrvDocLimits::maxLines);
+            m_cells = needles * ranks;
+            m_document += m_cells * kCellBytes;
+            m_shared = QProjectArchive::maxTotalBytes() + kArchiveRoom;
+        }
+        m_total = qMin(m_document + m_shared + kBlockHeaders, QOrvDocFile::maxFileBytes());
     }
-    return qMin(budget, QOrvDocFile::maxFileBytes());
-}
 
-bool parseFrame(const QByteArray &file, QOrvDocFile::Kind kind, Frame &out, QString *error)
+    // The most the whole body may state.
+    qint64 total() const { return m_total; }
+
+    // A block of `len` bytes, coming next: CauseNone when it stays within
+    // its allowance, which it then draws on.
+    QOrvDocReader::Cause judge(quint32 tag, qsizetype len, bool known)
+    {
+        constexpr quint32 matrixTag = orvDocTag("MTRX");
+        constexpr qint64 matrixPlanes = 4;
+        if (!known || (tag == TagArchive && m_kind != QOrvDocFile::KindLink)) {
+            if (len > m_shared)
+                return QOrvDocReader::CauseArchiveBound;
+            m_shared -= len;
+            return QOrvDocReader::CauseNone;
+        }
+        // Rows and columns, then the planes.
+        if (m_kind == QOrvDocFile::KindProject && tag == matrixTag && len > 8 + matrixPlanes * m_cells)
+            return QOrvDocReader::CauseDocumentBound;
+        if (len > m_document)
+            return QOrvDocReader::CauseDocumentBound;
+        m_document -= len;
+        return QOrvDocReader::CauseNone;
+    }
+
+private:
+    QOrvDocFile::Kind m_kind;
+    qint64 m_cells = 0;
+    qint64 m_document = 0; // what is left of the document's allowance
+    qint64 m_shared = 0;   // and of the archive's
+    qint64 m_total = 0;
+};
+
+// Checks the frame of the file and readies its body to be read: the header
+// and the lengths first, and the body's stated size against the header's
+// budget, before the file is read whole (to check its checksum) or a byte
+// of the body is unpacked.
+bool parseFrame(FileBytes &file, QOrvDocFile::Kind kind, Frame &out, QString *error)
 {
-    qsizetype at = 0;
-    if (!parseHead(file, kind, out, at, error))
+    // The frame's opening, its header and lengths: what the file holds of
+    // them, the checks below saying what is missing.
+    const qint64 size = file.size();
+    QByteArray head(qsizetype(qMin<qint64>(size, kFrameBeforeHeader)), Qt::Uninitialized);
+    if (!file.read(0, head.data(), head.size())) {
+        setError(error, QOrvDocFile::tr("lettura incompleta del file"));
         return false;
-    const bool compressed = qFromLittleEndian<quint16>(file.constData() + 10) & kFlagCompressed;
-    QOrvDocReader r(file.constData() + at, file.size() - at);
+    }
+    if (head.size() == kFrameBeforeHeader) {
+        const quint32 hlen = qFromLittleEndian<quint32>(head.constData() + 12);
+        if (hlen <= kMaxHeaderBytes) {
+            const qsizetype had = head.size();
+            head.resize(qsizetype(qMin<qint64>(size, kFrameBeforeHeader + qint64(hlen) + 12)));
+            if (!file.read(had, head.data() + had, head.size() - had)) {
+                setError(error, QOrvDocFile::tr("lettura incompleta del file"));
+                return false;
+            }
+        }
+    }
+    qsizetype at = 0;
+    if (!parseHead(head, kind, out, at, error))
+        return false;
+    out.compressed = qFromLittleEndian<quint16>(head.constData() + 10) & kFlagCompressed;
+    QOrvDocReader r(head.constData() + at, head.size() - at);
     const quint32 stored = r.u32();
     const quint32 unpacked = r.u32();
-    if (!r.ok() || qint64(stored) + 4 != r.left()) {
+    const qint64 storedAt = qint64(at) + 8;
+    if (!r.ok() || qint64(stored) + 4 != size - storedAt) {
         setError(error, QOrvDocFile::tr("la lunghezza del contenuto non corrisponde alla lunghezza del file"));
         return false;
     }
-    const qsizetype crcAt = file.size() - 4;
-    if (qFromLittleEndian<quint32>(file.constData() + crcAt) != QOrvDocFile::crc32(file.constData(), crcAt)) {
+    if (!out.compressed && unpacked != stored) {
+        setError(error, QOrvDocFile::tr("la lunghezza del contenuto non corrisponde alla lunghezza del file"));
+        return false;
+    }
+    if (out.compressed) {
+        // The stated size bounds what is allocated and inflated.
+        char prefix[4];
+        if (stored < 4 || !file.read(storedAt, prefix, 4) || qFromBigEndian<quint32>(prefix) != unpacked
+            || qint64(unpacked) > kMaxInflateRatio * qint64(stored) + 64) {
+            setError(error, QOrvDocFile::tr("la lunghezza del contenuto compresso non è valida"));
+            return false;
+        }
+    }
+    out.budget = std::make_shared<BodyBudget>(kind, out.header);
+    if (qint64(unpacked) > out.budget->total()) {
+        setError(error, QOrvDocFile::tr("il contenuto dichiara %1 byte, più di quanti ne possa contenere il "
+                                        "documento dell'intestazione (al massimo %2)")
+                            .arg(unpacked)
+                            .arg(out.budget->total()));
+        return false;
+    }
+    quint32 crc = 0;
+    char tail[4];
+    if (!file.crc(size - 4, crc) || !file.read(size - 4, tail, 4)) {
+        setError(error, QOrvDocFile::tr("lettura incompleta del file"));
+        return false;
+    }
+    if (qFromLittleEndian<quint32>(tail) != crc) {
         setError(error, QOrvDocFile::tr("la somma di controllo del file non corrisponde"));
         return false;
     }
-    const qsizetype storedAt = at + 8;
-    if (!compressed) {
-        if (unpacked != stored) {
-            setError(error, QOrvDocFile::tr("la lunghezza del contenuto non corrisponde alla lunghezza del file"));
-            return false;
-        }
-        out.body = file.constData() + storedAt;
-        out.bodySize = qsizetype(stored);
-        return true;
-    }
-    const QByteArray raw = QByteArray::fromRawData(file.constData() + storedAt, qsizetype(stored));
-    // The stated size bounds what is allocated and inflated: check it first,
-    // against what the header declares the document holds.
-    if (raw.size() < 4 || qFromBigEndian<quint32>(raw.constData()) != unpacked
-        || qint64(unpacked) > bodyBudget(kind, out.header)
-        || qint64(unpacked) > kMaxInflateRatio * qint64(raw.size()) + 64) {
-        setError(error, QOrvDocFile::tr("la lunghezza del contenuto compresso non è valida"));
-        return false;
-    }
-    out.inflated.clear();
+    out.body.clear();
     out.aside = std::make_shared<QOrvDocAside>();
-    out.inflater = std::make_shared<BodyInflater>(raw, unpacked, kind, out.inflated, *out.aside);
-    if (!out.inflater->ok()) {
-        setError(error, QOrvDocFile::tr("il contenuto compresso è danneggiato"));
-        out.inflated.clear();
-        out.inflater.reset();
+    out.unpacker = std::make_shared<BodyUnpacker>(file, storedAt, stored, out.compressed, unpacked, kind, out.body,
+                                                  *out.aside);
+    if (!out.unpacker->ok()) {
+        setError(error, out.compressed ? QOrvDocFile::tr("il contenuto compresso è danneggiato")
+                                       : QOrvDocFile::tr("lettura incompleta del file"));
+        out.body.clear();
+        out.unpacker.reset();
         out.aside.reset();
         return false;
     }
-    out.body = out.inflated.constData();
-    out.bodySize = out.inflated.size();
     return true;
 }
 
-// Mapping a file that lives on another machine would turn a lost
-// connection into a crash; those are read.
-bool onLocalDisk(const QString &path)
+// The file opened to be read a piece at a time: an ordinary file of at
+// most QOrvDocFile::maxFileBytes().
+bool openDocumentFile(QFile &f, QString *error)
 {
-    static const QSet<QByteArray> local = {"ext2", "ext3",  "ext4", "xfs",  "btrfs", "f2fs", "tmpfs",
-                                           "zfs",  "jfs",   "NTFS", "ReFS", "apfs",  "hfs",  "overlay"};
-    return local.contains(QStorageInfo(path).fileSystemType());
-}
-
-// The whole file, f opened on it. On a local disk it is mapped: the bytes
-// are read where the system keeps them, not copied first into fresh memory
-// (data then refers to the mapping, valid while f stays open).
-bool readWhole(QFile &f, QByteArray &data, QString *error)
-{
-    const QString path = f.fileName();
-    if (!QFileInfo::exists(path)) {
+    if (!QFileInfo::exists(f.fileName())) {
         setError(error, QOrvDocFile::tr("il file non esiste"));
         return false;
     }
@@ -600,20 +875,8 @@ bool readWhole(QFile &f, QByteArray &data, QString *error)
         setError(error, QOrvDocFile::tr("non è un file che si possa leggere"));
         return false;
     }
-    const qint64 size = f.size();
-    if (size > QOrvDocFile::maxFileBytes()) {
+    if (f.size() > QOrvDocFile::maxFileBytes()) {
         setError(error, QOrvDocFile::tr("il file è troppo grande"));
-        return false;
-    }
-    if (size > kMapFrom && onLocalDisk(path)) {
-        if (const uchar *mapped = f.map(0, size)) {
-            data = QByteArray::fromRawData(reinterpret_cast<const char *>(mapped), qsizetype(size));
-            return true;
-        }
-    }
-    data = f.read(size);
-    if (data.size() != size) {
-        setError(error, QOrvDocFile::tr("lettura incompleta del file"));
         return false;
     }
     return true;
@@ -644,14 +907,16 @@ bool readRecord(QOrvDocReader &r, QProjectLinkDoc &doc, int major)
 template <typename Doc>
 bool readBody(const Frame &frame, Doc &doc, QString *error)
 {
-    // A compressed body comes in as it is read.
-    QOrvDocReader r = frame.inflater ? QOrvDocReader(frame.body, frame.bodySize, frame.inflater.get())
-                                     : QOrvDocReader(frame.body, frame.bodySize);
+    // The body comes in as it is read, each block judged before it comes.
+    QOrvDocReader r(frame.body.constData(), frame.body.size(), frame.unpacker.get());
     r.setAside(frame.aside);
+    BodyBudget *budget = frame.budget.get();
+    r.setBlockJudge([budget](quint32 tag, qsizetype len, bool known) { return budget->judge(tag, len, known); });
     const int major = frame.major;
     const bool read = readRecord(r, doc, major) && r.finish();
-    if (r.failure().cause == QOrvDocReader::CauseSource || (read && frame.inflater && !frame.inflater->finish())) {
-        setError(error, QOrvDocFile::tr("il contenuto compresso è danneggiato"));
+    if (r.failure().cause == QOrvDocReader::CauseSource || (read && !frame.unpacker->finish())) {
+        setError(error, frame.compressed ? QOrvDocFile::tr("il contenuto compresso è danneggiato")
+                                         : QOrvDocFile::tr("lettura incompleta del file"));
         return false;
     }
     if (!read) {
@@ -679,8 +944,7 @@ void keepHeader(QProjectLinkDoc &, const QDocHeader &)
 // The whole file checked and read into a fresh document, which replaces doc
 // only on success.
 template <typename Doc>
-bool parseDocument(const QByteArray &file, QOrvDocFile::Kind kind, Doc &doc, const QString &expectMachine,
-                   QString *error)
+bool parseDocument(FileBytes &file, QOrvDocFile::Kind kind, Doc &doc, const QString &expectMachine, QString *error)
 {
     Frame frame;
     if (!parseFrame(file, kind, frame, error) || !checkMachine(frame, expectMachine, error))
@@ -757,14 +1021,17 @@ bool QOrvDocFile::saveProject(const QString &path, const QProjectDoc &doc, bool 
 
 bool QOrvDocFile::parseProject(const QByteArray &file, QProjectDoc &doc, const QString &expectMachine, QString *error)
 {
-    return parseDocument(file, KindProject, doc, expectMachine, error);
+    MemoryBytes bytes(file);
+    return parseDocument(bytes, KindProject, doc, expectMachine, error);
 }
 
 bool QOrvDocFile::loadProject(const QString &path, QProjectDoc &doc, const QString &expectMachine, QString *error)
 {
     QFile file(path);
-    QByteArray data;
-    return readWhole(file, data, error) && parseProject(data, doc, expectMachine, error);
+    if (!openDocumentFile(file, error))
+        return false;
+    OpenFileBytes bytes(file);
+    return parseDocument(bytes, KindProject, doc, expectMachine, error);
 }
 
 bool QOrvDocFile::loadProjectHeader(const QString &path, QDocHeader &header, QString *error)
@@ -933,14 +1200,17 @@ bool QOrvDocFile::saveFreeMode(const QString &path, const QFreeModeDoc &doc, boo
 bool QOrvDocFile::parseFreeMode(const QByteArray &file, QFreeModeDoc &doc, const QString &expectMachine,
                                 QString *error)
 {
-    return parseDocument(file, KindFreeMode, doc, expectMachine, error);
+    MemoryBytes bytes(file);
+    return parseDocument(bytes, KindFreeMode, doc, expectMachine, error);
 }
 
 bool QOrvDocFile::loadFreeMode(const QString &path, QFreeModeDoc &doc, const QString &expectMachine, QString *error)
 {
     QFile file(path);
-    QByteArray data;
-    return readWhole(file, data, error) && parseFreeMode(data, doc, expectMachine, error);
+    if (!openDocumentFile(file, error))
+        return false;
+    OpenFileBytes bytes(file);
+    return parseDocument(bytes, KindFreeMode, doc, expectMachine, error);
 }
 
 // ---- concatenation
@@ -968,12 +1238,15 @@ bool QOrvDocFile::saveLink(const QString &path, const QProjectLinkDoc &doc, QStr
 
 bool QOrvDocFile::parseLink(const QByteArray &file, QProjectLinkDoc &doc, QString *error)
 {
-    return parseDocument(file, KindLink, doc, QString(), error);
+    MemoryBytes bytes(file);
+    return parseDocument(bytes, KindLink, doc, QString(), error);
 }
 
 bool QOrvDocFile::loadLink(const QString &path, QProjectLinkDoc &doc, QString *error)
 {
     QFile file(path);
-    QByteArray data;
-    return readWhole(file, data, error) && parseLink(data, doc, error);
+    if (!openDocumentFile(file, error))
+        return false;
+    OpenFileBytes bytes(file);
+    return parseDocument(bytes, KindLink, doc, QString(), error);
 }

@@ -4,22 +4,62 @@
 
 #include <isa-l/igzip_lib.h>
 
+namespace {
+// Compressed bytes read from an input at a time.
+constexpr qint64 kInputPiece = qint64(1) << 20;
+} // namespace
+
 QOrvDocInflater::QOrvDocInflater(const char *packed, qsizetype packedSize, quint32 unpacked)
     : m_state(std::make_unique<inflate_state>()), m_left(unpacked)
 {
-    if (!packed || packedSize < 4 || qFromBigEndian<quint32>(packed) != unpacked
-        || packedSize - 4 > qsizetype(0xffffffffu))
+    if (!packed || packedSize < 4 || packedSize - 4 > qsizetype(0xffffffffu))
+        return;
+    start(packed, packedSize, unpacked);
+    if (!m_ok)
+        return;
+    m_state->next_in = reinterpret_cast<uint8_t *>(const_cast<char *>(packed + 4));
+    m_state->avail_in = uint32_t(packedSize - 4);
+}
+
+QOrvDocInflater::QOrvDocInflater(Input input, qint64 packedSize, quint32 unpacked)
+    : m_state(std::make_unique<inflate_state>()), m_input(std::move(input)), m_left(unpacked)
+{
+    char prefix[4];
+    if (!m_input || packedSize < 4 || packedSize - 4 > qint64(0xffffffffu) || !m_input(prefix, 4))
+        return;
+    start(prefix, packedSize, unpacked);
+    m_packedLeft = packedSize - 4;
+}
+
+void QOrvDocInflater::start(const char *prefix, qint64 packedSize, quint32 unpacked)
+{
+    if (qFromBigEndian<quint32>(prefix) != unpacked)
         return;
     isal_inflate_init(m_state.get());
     m_state->crc_flag = ISAL_ZLIB;
-    m_state->next_in = reinterpret_cast<uint8_t *>(const_cast<char *>(packed + 4));
-    m_state->avail_in = uint32_t(packedSize - 4);
+    m_state->next_in = nullptr;
+    m_state->avail_in = 0;
     // An empty body has no stream at all.
     m_empty = unpacked == 0;
     m_ok = !m_empty || packedSize == 4;
 }
 
 QOrvDocInflater::~QOrvDocInflater() = default;
+
+bool QOrvDocInflater::refill()
+{
+    if (m_state->avail_in > 0 || m_packedLeft == 0)
+        return true;
+    const qint64 n = qMin(m_packedLeft, kInputPiece);
+    if (m_buffer.size() < n)
+        m_buffer.resize(n);
+    if (!m_input(m_buffer.data(), n))
+        return false;
+    m_packedLeft -= n;
+    m_state->next_in = reinterpret_cast<uint8_t *>(m_buffer.data());
+    m_state->avail_in = uint32_t(n);
+    return true;
+}
 
 bool QOrvDocInflater::next(void *to, qint64 n)
 {
@@ -29,6 +69,8 @@ bool QOrvDocInflater::next(void *to, qint64 n)
     }
     auto *out = static_cast<uint8_t *>(to);
     while (n > 0) {
+        if (!refill())
+            return m_ok = false;
         const uint32_t ask = uint32_t(qMin<qint64>(n, 1 << 30));
         m_state->next_out = out;
         m_state->avail_out = ask;
@@ -56,6 +98,8 @@ bool QOrvDocInflater::finish()
     // One byte of room: the stream must end (trailer read, checksum right)
     // without giving anything more.
     for (;;) {
+        if (!refill())
+            return m_ok = false;
         uint8_t spare = 0;
         m_state->next_out = &spare;
         m_state->avail_out = 1;

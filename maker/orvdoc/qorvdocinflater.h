@@ -2,7 +2,9 @@
 // Reads a compressed body (the layout QOrvDocDeflater writes: the unpacked
 // size as a big-endian u32, then one zlib stream) a piece at a time, each
 // piece into memory the caller chooses: a document's planes are unpacked
-// straight into their own buffers, not into the body and copied out.
+// straight into their own buffers, not into the body and copied out. The
+// compressed bytes are in memory, or read a piece at a time from where they
+// lie (a file), so a large file is never held whole.
 //
 // ISA-L's inflate, about twice as fast as zlib's on these bodies (bench
 // /opening); it reads the zlib header and checks the Adler-32 at the end.
@@ -10,8 +12,10 @@
 
 #include "orvdocglobal.h"
 
+#include <QByteArray>
 #include <QtGlobal>
 
+#include <functional>
 #include <memory>
 
 struct inflate_state;
@@ -19,9 +23,15 @@ struct inflate_state;
 class ORVDOC_EXPORT QOrvDocInflater
 {
 public:
+    // Reads exactly n of the compressed bytes, the next in order, into to;
+    // false when they cannot be read.
+    using Input = std::function<bool(char *to, qint64 n)>;
+
     // packed: the whole compressed body, size prefix included, which must
     // state unpacked (ok() false otherwise).
     QOrvDocInflater(const char *packed, qsizetype packedSize, quint32 unpacked);
+    // The same, its packedSize bytes read from input as they are wanted.
+    QOrvDocInflater(Input input, qint64 packedSize, quint32 unpacked);
     QOrvDocInflater(const QOrvDocInflater &) = delete;
     QOrvDocInflater &operator=(const QOrvDocInflater &) = delete;
     ~QOrvDocInflater();
@@ -37,7 +47,16 @@ public:
     bool finish();
 
 private:
+    void start(const char *prefix, qint64 packedSize, quint32 unpacked);
+    // More compressed bytes from input when those given are used up; false
+    // when they cannot be read.
+    bool refill();
+
     std::unique_ptr<inflate_state> m_state;
+    Input m_input;
+    QByteArray m_buffer;
+    // Compressed bytes input has still to give.
+    qint64 m_packedLeft = 0;
     qint64 m_left = 0;
     bool m_ok = false;
     bool m_empty = false;

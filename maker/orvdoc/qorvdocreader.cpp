@@ -1,5 +1,7 @@
 #include "qorvdocreader.h"
 
+#include "qprojectarchive.h"
+
 #include <QStringList>
 #include <QtEndian>
 #include <algorithm>
@@ -27,7 +29,7 @@ char *QOrvDocAside::add(char *at, qsizetype n)
 {
     C buffer = freshBuffer<C>(n);
     char *bytes = reinterpret_cast<char *>(buffer.data());
-    m_values.push_back(Value{at, n * qsizetype(sizeof(typename C::value_type)), std::move(buffer)});
+    m_values[at] = Value{at, n * qsizetype(sizeof(typename C::value_type)), std::move(buffer)};
     bounds();
     return bytes;
 }
@@ -35,18 +37,16 @@ char *QOrvDocAside::add(char *at, qsizetype n)
 template <typename C>
 bool QOrvDocAside::take(const char *at, qsizetype bytes, C &out)
 {
-    for (auto v = m_values.begin(); v != m_values.end(); ++v) {
-        if (v->at != at)
-            continue;
-        C *buffer = std::get_if<C>(&v->buffer);
-        if (!buffer || v->bytes != bytes)
-            return false;
-        out = std::move(*buffer);
-        m_values.erase(v);
-        bounds();
-        return true;
-    }
-    return false;
+    const auto v = m_values.find(at);
+    if (v == m_values.end())
+        return false;
+    C *buffer = std::get_if<C>(&v->second.buffer);
+    if (!buffer || v->second.bytes != bytes)
+        return false;
+    out = std::move(*buffer);
+    m_values.erase(v);
+    bounds();
+    return true;
 }
 
 template char *QOrvDocAside::add<QByteArray>(char *, qsizetype);
@@ -58,10 +58,16 @@ template bool QOrvDocAside::take<QVector<ushort>>(const char *, qsizetype, QVect
 
 void QOrvDocAside::restoreOverlapping(const char *at, qsizetype bytes)
 {
-    for (auto v = m_values.begin(); v != m_values.end();) {
-        if (v->at < at + bytes && at < v->at + v->bytes) {
-            std::visit([&v](const auto &buffer) { std::memcpy(v->at, buffer.constData(), size_t(v->bytes)); },
-                       v->buffer);
+    // The values lie apart, in order: the first that may overlap is the
+    // last one starting at or before `at`.
+    auto v = m_values.upper_bound(at);
+    if (v != m_values.begin())
+        --v;
+    while (v != m_values.end() && v->first < at + bytes) {
+        Value &value = v->second;
+        if (at < value.at + value.bytes) {
+            std::visit([&value](const auto &buffer) { std::memcpy(value.at, buffer.constData(), size_t(value.bytes)); },
+                       value.buffer);
             v = m_values.erase(v);
         } else {
             ++v;
@@ -70,15 +76,50 @@ void QOrvDocAside::restoreOverlapping(const char *at, qsizetype bytes)
     bounds();
 }
 
+const char *QOrvDocAside::locate(const char *at, qsizetype bytes)
+{
+    if (bytes <= 0 || at >= m_high || at + bytes <= m_low || (at >= m_freeLow && at + bytes <= m_freeHigh))
+        return at;
+    if (m_last && at >= m_last->at && at + bytes <= m_last->at + m_last->bytes)
+        return std::visit([](const auto &b) { return reinterpret_cast<const char *>(b.constData()); }, m_last->buffer)
+               + (at - m_last->at);
+    // The value starting after `at`, and the one before it.
+    const auto next = m_values.upper_bound(at);
+    const char *freeLow = nullptr;
+    if (next != m_values.begin()) {
+        const Value &value = std::prev(next)->second;
+        if (at + bytes <= value.at + value.bytes) {
+            m_last = &value;
+            return std::visit([](const auto &b) { return reinterpret_cast<const char *>(b.constData()); },
+                              value.buffer)
+                   + (at - value.at);
+        }
+        if (at < value.at + value.bytes) {
+            restoreOverlapping(at, bytes);
+            return at;
+        }
+        freeLow = value.at + value.bytes;
+    }
+    if (next != m_values.end() && next->first < at + bytes) {
+        restoreOverlapping(at, bytes);
+        return at;
+    }
+    m_freeLow = freeLow;
+    m_freeHigh = next == m_values.end() ? m_high : next->first;
+    return at;
+}
+
 void QOrvDocAside::bounds()
 {
+    // What the look-ups found may have changed.
+    m_freeLow = m_freeHigh = nullptr;
+    m_last = nullptr;
     m_low = m_high = nullptr;
-    for (const Value &v : m_values) {
-        if (!m_low || v.at < m_low)
-            m_low = v.at;
-        if (!m_high || v.at + v.bytes > m_high)
-            m_high = v.at + v.bytes;
-    }
+    if (m_values.empty())
+        return;
+    m_low = m_values.begin()->first;
+    const Value &last = m_values.rbegin()->second;
+    m_high = last.at + last.bytes;
 }
 
 // ---- the reader
@@ -100,6 +141,11 @@ void QOrvDocReader::allowDocument()
     tally()->allowed += maxUnknownBlocksPerDocument;
 }
 
+qsizetype QOrvDocReader::unknownBytes()
+{
+    return tally()->bytes;
+}
+
 bool QOrvDocReader::bringIn(qsizetype end)
 {
     if (end <= m_filled)
@@ -112,14 +158,19 @@ bool QOrvDocReader::bringIn(qsizetype end)
     return true;
 }
 
-bool QOrvDocReader::bringInBlock(quint32 tag, qsizetype at, qsizetype len)
+bool QOrvDocReader::bringInBlock(quint32 tag, qsizetype at, qsizetype len, bool kept)
 {
     if (at + len <= m_filled)
         return true;
     // The stream runs in order: a block reached from its start may be
     // unpacked the source's own way, anything else comes as bytes.
     const bool fromStart = at == m_filled;
-    if (!m_source || !(fromStart ? m_source->fillBlock(tag, at, len) : m_source->fill(at + len))) {
+    const auto bring = [&]() {
+        if (!fromStart)
+            return m_source->fill(at + len);
+        return kept ? m_source->fillKept(at, len) : m_source->fillBlock(tag, at, len);
+    };
+    if (!m_source || !bring()) {
         failInBlock(CauseSource, tag);
         return false;
     }
@@ -212,6 +263,14 @@ QString QOrvDocReader::failureText() const
     case CauseSource:
         cause = tr("i dati compressi sono danneggiati");
         break;
+    case CauseDocumentBound:
+        cause = tr("il blocco è più grande di quanto possa contenere il documento dichiarato nell'intestazione");
+        break;
+    case CauseArchiveBound:
+        cause = tr("l'archivio e i blocchi di una versione più recente superano insieme i %1 byte che un file può "
+                   "portare")
+                    .arg(QProjectArchive::maxTotalBytes());
+        break;
     }
     if (m_failure.block == 0)
         return tr("byte %1: %2").arg(m_failure.offset).arg(cause);
@@ -226,9 +285,8 @@ const uchar *QOrvDocReader::take(qsizetype n)
     }
     if (m_pos + n > m_filled && !bringIn(m_pos + n))
         return nullptr;
-    const uchar *p = reinterpret_cast<const uchar *>(m_data) + m_pos;
-    if (m_aside)
-        m_aside->restore(m_data + m_pos, n);
+    const char *at = m_data + m_pos;
+    const uchar *p = reinterpret_cast<const uchar *>(m_aside ? m_aside->locate(at, n) : at);
     m_pos += n;
     return p;
 }
@@ -521,35 +579,52 @@ bool QOrvDocReader::readBlocks(const QList<QPair<quint32, BlockFn>> &known, QOrv
         qsizetype k = 0;
         while (k < known.size() && known[k].first != t)
             ++k;
-        if (k < known.size()) {
-            if (spans[k].at >= 0) {
-                m_pos = at;
-                failInBlock(CauseDuplicate, t);
-                break;
-            }
-            spans[k] = Span{m_pos, len};
-        } else {
-            UnknownTally &kept = *tally();
+        const bool isKnown = k < known.size();
+        if (isKnown && spans[k].at >= 0) {
+            m_pos = at;
+            failInBlock(CauseDuplicate, t);
+            break;
+        }
+        if (!isKnown) {
+            const UnknownTally &kept = *tally();
             if (kept.blocks >= kept.allowed || qsizetype(len) > maxUnknownBytes - kept.bytes) {
                 m_pos = at;
                 failInBlock(CauseUnknownLimit, t);
                 break;
             }
+        }
+        if (m_judge) {
+            const Cause judged = m_judge(t, qsizetype(len), isKnown);
+            if (judged != CauseNone) {
+                m_pos = at;
+                failInBlock(judged, t);
+                break;
+            }
+        }
+        if (isKnown) {
+            spans[k] = Span{m_pos, len};
+        } else {
+            UnknownTally &kept = *tally();
             ++kept.blocks;
             kept.bytes += qsizetype(len);
             others.append(Other{t, Span{m_pos, len}});
         }
-        if (!bringInBlock(t, m_pos, qsizetype(len)))
+        if (!bringInBlock(t, m_pos, qsizetype(len), !isKnown))
             break;
         m_pos += len;
     }
-    // Copied only once the whole index holds: a refused file copies nothing.
+    // Kept only once the whole index holds: a refused file keeps nothing.
+    // A block its source unpacked into a buffer of its own is that buffer.
     QOrvDocBlockList kept;
     for (qsizetype i = 0; i < others.size() && m_ok; ++i) {
         const Span &s = others[i].span;
-        if (m_aside)
-            m_aside->restore(m_data + s.at, qsizetype(s.len));
-        kept.append(QOrvDocBlock{others[i].tag, QByteArray(m_data + s.at, qsizetype(s.len))});
+        QByteArray payload;
+        if (!m_aside || !m_aside->take(m_data + s.at, qsizetype(s.len), payload)) {
+            if (m_aside)
+                m_aside->restore(m_data + s.at, qsizetype(s.len));
+            payload = QByteArray(m_data + s.at, qsizetype(s.len));
+        }
+        kept.append(QOrvDocBlock{others[i].tag, payload});
     }
     for (qsizetype k = 0; k < known.size() && m_ok; ++k) {
         if (spans[k].at < 0)

@@ -14,9 +14,9 @@
 #include <QCoreApplication>
 #include <QList>
 #include <functional>
+#include <map>
 #include <memory>
 #include <variant>
-#include <vector>
 
 #include <QByteArray>
 #include <QImage>
@@ -24,12 +24,14 @@
 #include <QString>
 #include <QVector>
 
-// Large values of a body that its inflater unpacked straight into buffers
-// of their own (a document's planes), each known by where it lies in the
-// body; the body's bytes there were never written. A reader hands such a
-// buffer over when the value is read whole at its place, and copies it back
-// into the body first when those bytes are read any other way, so what a
-// reader gives never depends on it.
+// Values of a body that its source unpacked straight into buffers of their
+// own (a document's planes, an archive's entries and the bytes between
+// them, the blocks of a newer version kept whole), each known by where it
+// lies in the body; the body's bytes there were never written, so its
+// pages there cost nothing. A reader hands such a buffer over when the
+// value is read whole at its place, reads bytes within one value where the
+// value holds them, and copies the values back into the body first when
+// bytes across them are read, so what a reader gives never depends on it.
 class ORVDOC_EXPORT QOrvDocAside
 {
 public:
@@ -48,6 +50,10 @@ public:
         if (at < m_high && at + bytes > m_low)
             restoreOverlapping(at, bytes);
     }
+    // Where the bytes [at, at + bytes) of the body are to be read: within
+    // the one value that holds them all (which stays aside), else at `at`,
+    // every value they overlap copied back first.
+    const char *locate(const char *at, qsizetype bytes);
 
 private:
     struct Value
@@ -56,11 +62,19 @@ private:
         qsizetype bytes = 0;
         Buffer buffer;
     };
+    using Values = std::map<const char *, Value>;
     void restoreOverlapping(const char *at, qsizetype bytes);
     void bounds();
-    std::vector<Value> m_values;
+    // By where they lie, which never overlaps: an archive puts aside two
+    // values per entry, tens of thousands, each found without a search.
+    Values m_values;
     const char *m_low = nullptr;
     const char *m_high = nullptr;
+    // What the last look-up found, for reads that follow on: a span of the
+    // body between two values, and the value last read within.
+    const char *m_freeLow = nullptr;
+    const char *m_freeHigh = nullptr;
+    const Value *m_last = nullptr;
 };
 
 class ORVDOC_EXPORT QOrvDocReader
@@ -80,6 +94,8 @@ public:
         CauseNoTag,         // a block of tag 0, which no writer makes
         CauseUnknownLimit,  // more unknown blocks, or bytes in them, than a file may keep
         CauseSource,        // the bytes could not be brought in (see Source)
+        CauseDocumentBound, // a block larger than the document its file declares may hold
+        CauseArchiveBound,  // the archive and the blocks of a newer version together past their allowance
     };
     struct Failure
     {
@@ -105,9 +121,13 @@ public:
         virtual bool fillBlock(quint32 tag, qsizetype at, qsizetype len)
         {
             Q_UNUSED(tag);
-            Q_UNUSED(at);
             return fill(at + len);
         }
+        // The payload at [at, at + len) of a block kept whole as it is (one
+        // of a newer version), the next bytes to come: a source may unpack
+        // it into a buffer of its own, put aside (QOrvDocAside), so that
+        // the block is held once.
+        virtual bool fillKept(qsizetype at, qsizetype len) { return fill(at + len); }
     };
 
     QOrvDocReader() = default;
@@ -205,6 +225,16 @@ public:
     static constexpr qsizetype maxUnknownBytes = qsizetype(256) << 20;
     // One more document carried in this file (see above).
     void allowDocument();
+    // The bytes of the unknown blocks kept so far by the readers of this
+    // file (see above).
+    qsizetype unknownBytes();
+
+    // Judges each block that readBlocks meets at this reader's own level
+    // (not those within its blocks) by its tag, its length and whether it
+    // is known, before its payload is read or brought in: CauseNone lets
+    // it come, any other cause fails the reader at the block's start.
+    using BlockJudge = std::function<Cause(quint32 tag, qsizetype len, bool known)>;
+    void setBlockJudge(BlockJudge judge) { m_judge = std::move(judge); }
 
     // The rest of this reader as a sequence of blocks in any order. Each
     // known tag is read by its function, in the order of `known`, to its
@@ -238,7 +268,8 @@ private:
     // Brings the bytes up to end in from the source; fails the reader when
     // they cannot come.
     bool bringIn(qsizetype end);
-    bool bringInBlock(quint32 tag, qsizetype at, qsizetype len);
+    // kept: a block kept whole as it is (see Source::fillKept).
+    bool bringInBlock(quint32 tag, qsizetype at, qsizetype len, bool kept = false);
     // The value put aside at the current position, n bytes long, into out.
     template <typename C>
     bool takeAside(qsizetype n, C &out);
@@ -261,4 +292,5 @@ private:
     Failure m_failure;
     std::shared_ptr<QOrvDocAside> m_aside;
     std::shared_ptr<UnknownTally> m_tally;
+    BlockJudge m_judge;
 };

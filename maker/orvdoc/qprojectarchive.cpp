@@ -40,8 +40,13 @@ bool QProjectArchive::addFile(const QString &name, const QByteArray &data)
     return true;
 }
 
-bool QProjectArchive::importFolder(const QString &folder)
+bool QProjectArchive::importFolder(const QString &folder, qint64 room, QString *error)
 {
+    const auto fail = [error](const QString &why) {
+        if (error)
+            *error = why;
+        return false;
+    };
     QMap<QString, QByteArray> packed;
     QDir dir(folder);
     if (!folder.isEmpty() && dir.exists()) {
@@ -56,20 +61,34 @@ bool QProjectArchive::importFolder(const QString &folder)
         }
         // More than a file may carry could never be opened again: judged
         // before a file is read.
-        if (total > maxTotalBytes() || files.size() > maxFiles())
-            return false;
+        if (total > room || files.size() > maxFiles())
+            return fail(tr("La cartella archivio %1 contiene %2 file e %3 byte, più di quanti il progetto ne possa "
+                           "portare (al massimo %4 file e %5 byte)")
+                            .arg(QDir::toNativeSeparators(folder))
+                            .arg(files.size())
+                            .arg(total)
+                            .arg(maxFiles())
+                            .arg(qMax<qint64>(0, room)));
         for (const QFileInfo &fi : std::as_const(files)) {
             QFile f(fi.absoluteFilePath());
-            if (!f.open(QIODevice::ReadOnly))
-                return false;
-            const QByteArray data = f.readAll();
-            if (data.size() != fi.size())
-                return false;
+            const QByteArray data = f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+            if (!f.isOpen() || data.size() != fi.size())
+                return fail(tr("Impossibile leggere il file %1").arg(QDir::toNativeSeparators(fi.absoluteFilePath())));
             packed.insert(fi.fileName(), data);
         }
     }
     m_files = packed;
+    if (error)
+        error->clear();
     return true;
+}
+
+qint64 QProjectArchive::moduleBytes() const
+{
+    qint64 total = 0;
+    for (const QModuleDocM &module : m_modules)
+        total += module.data().size();
+    return total;
 }
 
 bool QProjectArchive::extractFiles(const QString &folder, QString *error) const
@@ -162,10 +181,22 @@ void QProjectArchive::write(QOrvDocWriter &w) const
 bool QProjectArchive::read(QOrvDocReader &r)
 {
     clear();
+    // The files and the modules share one allowance with the blocks of a
+    // newer version the file carries, all read before the archive (its
+    // last block); a module's own newer blocks are within its bytes.
+    qint64 left = maxTotalBytes() - qint64(r.unknownBytes());
+    const auto withinAllowance = [&r, &left](const QByteArray &data) {
+        left -= data.size();
+        if (r.ok() && left < 0)
+            r.fail(QOrvDocReader::CauseArchiveBound);
+        return r.ok();
+    };
     const quint32 nf = r.count(8, quint32(maxFiles()));
     for (quint32 i = 0; i < nf && r.ok(); ++i) {
         const QString name = r.string(1024);
         const QByteArray data = r.bytes(quint32(maxTotalBytes()));
+        if (!withinAllowance(data))
+            break;
         if (!r.ok() || !isSafeName(name) || m_files.contains(name)) {
             r.fail(QOrvDocReader::CauseName);
             break;
@@ -178,6 +209,8 @@ bool QProjectArchive::read(QOrvDocReader &r)
         QModuleDocM module;
         module.refDocInfo()->read(r);
         const QByteArray data = r.bytes(quint32(QModuleDocM::maxBytes()));
+        if (!withinAllowance(data))
+            break;
         // A module is a document of its own inside this file: its newer
         // blocks count with the file's, never from zero again.
         r.allowDocument();

@@ -37,9 +37,16 @@ public:
     bool addFile(const QString &name, const QByteArray &data);
     void removeFile(const QString &name) { m_files.remove(name); }
     // Packs the regular files directly inside folder (not sub-folders), in
-    // place of what the archive held; false (archive unchanged) when a file
-    // cannot be read or the whole is too large. A missing folder packs nothing.
-    bool importFolder(const QString &folder);
+    // place of the files the archive held; false (archive unchanged, the
+    // reason in *error) when a file cannot be read, or there are more than
+    // maxFiles() of them or more than `room` bytes (what the allowance of
+    // maxTotalBytes() leaves beside what else the file carries: see read).
+    // A missing folder packs nothing.
+    bool importFolder(const QString &folder, qint64 room = maxTotalBytes(), QString *error = nullptr);
+    // Forgets the files (not the modules): for when a folder holds them.
+    void clearFiles() { m_files.clear(); }
+    // The bytes of its modules' files.
+    qint64 moduleBytes() const;
     // Writes every file into folder (a trailing separator is allowed): a
     // new name is written in place, an existing file replaced whole, none
     // synced to the disk (the folder is a scratch copy of the project's own,
@@ -60,7 +67,9 @@ public:
     bool read(QOrvDocReader &r);
 
     // Largest total of packed bytes, and most files: what a folder packs,
-    // what a file may carry, what extractFiles writes.
+    // what a file may carry, what extractFiles writes. The bytes of the
+    // files and of the modules count together, with the blocks of a newer
+    // version the file carries (read fails past them).
     static qint64 maxTotalBytes() { return qint64(512) * 1024 * 1024; }
     static int maxFiles() { return 1 << 16; }
 

@@ -212,6 +212,9 @@ bool QProjectDoc::createProjArch(const QString &projectPath, const QString &arch
             return fail(why);
         }
         setProjArchDir(dir.filePath(folder));
+        // The folder holds the files now: a large archive is not kept twice
+        // while the project is open.
+        releasePackedArchive();
         if (error)
             error->clear();
         return true;
@@ -235,11 +238,24 @@ bool QProjectDoc::deleteProjArch(const QString &archRoot)
     return QDir(m_archDir).removeRecursively();
 }
 
-bool QProjectDoc::importProjArch()
+bool QProjectDoc::importProjArch(QString *error)
 {
+    if (error)
+        error->clear();
     if (m_archDir.isEmpty())
         return true;
-    return m_archive.importFolder(m_archDir);
+    // The files share the archive's allowance with its modules and the
+    // file's blocks of a newer version.
+    qint64 room = QProjectArchive::maxTotalBytes() - m_archive.moduleBytes();
+    for (const QOrvDocBlock &block : std::as_const(m_unknownBlocks))
+        room -= block.payload.size();
+    return m_archive.importFolder(m_archDir, room, error);
+}
+
+void QProjectDoc::releasePackedArchive()
+{
+    if (!m_archDir.isEmpty())
+        m_archive.clearFiles();
 }
 
 void QProjectDoc::setCommandClipboard(int type, const QCommandDevice *cmd)

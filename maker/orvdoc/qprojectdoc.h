@@ -130,12 +130,21 @@ public:
     // the machine path + the archive folder of OrvCom. False with the reason
     // in *error when the folder cannot be made or a file cannot be unpacked;
     // the project then has no archive folder and keeps its packed archive.
+    // Once the folder holds them, the project no longer holds the archive's
+    // files (releasePackedArchive).
     bool createProjArch(const QString &projectPath, const QString &archRoot = QString(), QString *error = nullptr);
     // Deletes the archive folder; only a folder named "..._arch<n>" directly
     // inside the archive root is ever deleted.
     bool deleteProjArch(const QString &archRoot = QString());
-    // Packs the archive folder's files into the project (before a write).
-    bool importProjArch();
+    // Packs the archive folder's files into the project (before a write):
+    // as many as the file may carry beside its modules and its blocks of a
+    // newer version, so that the written file opens again. False, the
+    // packed files unchanged and the reason in *error, when they cannot.
+    bool importProjArch(QString *error = nullptr);
+    // With an archive folder, forgets the files packed into the project
+    // (after a write): the folder holds them, and the next write packs them
+    // again. Without one, the packed files are the only copy: kept.
+    void releasePackedArchive();
     static QString defaultArchRoot();
 
     // ---- mode word

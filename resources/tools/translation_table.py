@@ -1534,3 +1534,10 @@ T.update({
 "Il modulo %1 misura %2 x %3: l'editor apre moduli fino a %4 x %4": ("The module %1 measures %2 x %3: the editor opens modules up to %4 x %4", "El módulo %1 mide %2 x %3: el editor abre módulos de hasta %4 x %4", "模块 %1 的尺寸为 %2 x %3：编辑器只能打开不超过 %4 x %4 的模块"),
 "l'immagine è troppo grande: %1 x %2": ("the picture is too large: %1 x %2", "la imagen es demasiado grande: %1 x %2", "图像过大：%1 x %2"),
 })
+# What a document file may hold for what its header declares.
+T.update({
+"il blocco è più grande di quanto possa contenere il documento dichiarato nell'intestazione": ("the block is larger than the document declared in the header can hold", "el bloque es mayor de lo que puede contener el documento declarado en el encabezado", "该块大于文件头中声明的文档所能容纳的大小"),
+"l'archivio e i blocchi di una versione più recente superano insieme i %1 byte che un file può portare": ("the archive and the blocks of a newer version together exceed the %1 bytes a file may carry", "el archivo del documento y los bloques de una versión más reciente superan juntos los %1 bytes que puede llevar un archivo", "归档与较新版本的块合计超过了文件可携带的 %1 字节"),
+"il contenuto dichiara %1 byte, più di quanti ne possa contenere il documento dell'intestazione (al massimo %2)": ("the content declares %1 bytes, more than the document of the header can hold (at most %2)", "el contenido declara %1 bytes, más de los que puede contener el documento del encabezado (como máximo %2)", "内容声明了 %1 字节，超过文件头中的文档所能容纳的大小（最多 %2）"),
+"La cartella archivio %1 contiene %2 file e %3 byte, più di quanti il progetto ne possa portare (al massimo %4 file e %5 byte)": ("The archive folder %1 holds %2 files and %3 bytes, more than the project can carry (at most %4 files and %5 bytes)", "La carpeta de archivo %1 contiene %2 archivos y %3 bytes, más de los que puede llevar el proyecto (como máximo %4 archivos y %5 bytes)", "归档文件夹 %1 包含 %2 个文件和 %3 字节，超过项目可携带的数量（最多 %4 个文件和 %5 字节）"),
+})

@@ -628,6 +628,10 @@
         <source>il concatenato nomina %1 progetti, più dei %2 che se ne possono salvare</source>
         <translation>the chain names %1 projects, more than the %2 that can be saved</translation>
     </message>
+    <message>
+        <source>il contenuto dichiara %1 byte, più di quanti ne possa contenere il documento dell&apos;intestazione (al massimo %2)</source>
+        <translation>the content declares %1 bytes, more than the document of the header can hold (at most %2)</translation>
+    </message>
 </context>
 <context>
     <name>QOrvDocReader</name>
@@ -686,6 +690,14 @@
     <message>
         <source>i dati compressi sono danneggiati</source>
         <translation>the compressed data are damaged</translation>
+    </message>
+    <message>
+        <source>il blocco è più grande di quanto possa contenere il documento dichiarato nell&apos;intestazione</source>
+        <translation>the block is larger than the document declared in the header can hold</translation>
+    </message>
+    <message>
+        <source>l&apos;archivio e i blocchi di una versione più recente superano insieme i %1 byte che un file può portare</source>
+        <translation>the archive and the blocks of a newer version together exceed the %1 bytes a file may carry</translation>
     </message>
 </context>
 <context>
@@ -1794,6 +1806,14 @@ the first folder of the list is used.</translation>
     <message>
         <source>L&apos;archivio del progetto contiene %1 file e %2 byte, più di quanti se ne possano estrarre (al massimo %3 file e %4 byte)</source>
         <translation>The project archive holds %1 files and %2 bytes, more than can be extracted (at most %3 files and %4 bytes)</translation>
+    </message>
+    <message>
+        <source>La cartella archivio %1 contiene %2 file e %3 byte, più di quanti il progetto ne possa portare (al massimo %4 file e %5 byte)</source>
+        <translation>The archive folder %1 holds %2 files and %3 bytes, more than the project can carry (at most %4 files and %5 bytes)</translation>
+    </message>
+    <message>
+        <source>Impossibile leggere il file %1</source>
+        <translation>Cannot read the file %1</translation>
     </message>
 </context>
 <context>

@@ -628,6 +628,10 @@
         <source>il concatenato nomina %1 progetti, più dei %2 che se ne possono salvare</source>
         <translation>el concatenado nombra %1 proyectos, más de los %2 que se pueden guardar</translation>
     </message>
+    <message>
+        <source>il contenuto dichiara %1 byte, più di quanti ne possa contenere il documento dell&apos;intestazione (al massimo %2)</source>
+        <translation>el contenido declara %1 bytes, más de los que puede contener el documento del encabezado (como máximo %2)</translation>
+    </message>
 </context>
 <context>
     <name>QOrvDocReader</name>
@@ -686,6 +690,14 @@
     <message>
         <source>i dati compressi sono danneggiati</source>
         <translation>los datos comprimidos están dañados</translation>
+    </message>
+    <message>
+        <source>il blocco è più grande di quanto possa contenere il documento dichiarato nell&apos;intestazione</source>
+        <translation>el bloque es mayor de lo que puede contener el documento declarado en el encabezado</translation>
+    </message>
+    <message>
+        <source>l&apos;archivio e i blocchi di una versione più recente superano insieme i %1 byte che un file può portare</source>
+        <translation>el archivo del documento y los bloques de una versión más reciente superan juntos los %1 bytes que puede llevar un archivo</translation>
     </message>
 </context>
 <context>
@@ -1794,6 +1806,14 @@ se usa la primera carpeta de la lista.</translation>
     <message>
         <source>L&apos;archivio del progetto contiene %1 file e %2 byte, più di quanti se ne possano estrarre (al massimo %3 file e %4 byte)</source>
         <translation>El archivo del proyecto contiene %1 archivos y %2 bytes, más de los que se pueden extraer (como máximo %3 archivos y %4 bytes)</translation>
+    </message>
+    <message>
+        <source>La cartella archivio %1 contiene %2 file e %3 byte, più di quanti il progetto ne possa portare (al massimo %4 file e %5 byte)</source>
+        <translation>La carpeta de archivo %1 contiene %2 archivos y %3 bytes, más de los que puede llevar el proyecto (como máximo %4 archivos y %5 bytes)</translation>
+    </message>
+    <message>
+        <source>Impossibile leggere il file %1</source>
+        <translation>No se puede leer el archivo %1</translation>
     </message>
 </context>
 <context>

@@ -624,6 +624,10 @@
         <source>il concatenato nomina %1 progetti, più dei %2 che se ne possono salvare</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>il contenuto dichiara %1 byte, più di quanti ne possa contenere il documento dell&apos;intestazione (al massimo %2)</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QOrvDocReader</name>
@@ -677,6 +681,14 @@
     </message>
     <message>
         <source>i dati compressi sono danneggiati</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il blocco è più grande di quanto possa contenere il documento dichiarato nell&apos;intestazione</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>l&apos;archivio e i blocchi di una versione più recente superano insieme i %1 byte che un file può portare</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1739,6 +1751,14 @@ viene usata la prima cartella dell&apos;elenco.</source>
     </message>
     <message>
         <source>L&apos;archivio del progetto contiene %1 file e %2 byte, più di quanti se ne possano estrarre (al massimo %3 file e %4 byte)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La cartella archivio %1 contiene %2 file e %3 byte, più di quanti il progetto ne possa portare (al massimo %4 file e %5 byte)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Impossibile leggere il file %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -628,6 +628,10 @@
         <source>il concatenato nomina %1 progetti, più dei %2 che se ne possono salvare</source>
         <translation>该串联列出 %1 个项目，超过可保存的 %2 个</translation>
     </message>
+    <message>
+        <source>il contenuto dichiara %1 byte, più di quanti ne possa contenere il documento dell&apos;intestazione (al massimo %2)</source>
+        <translation>内容声明了 %1 字节，超过文件头中的文档所能容纳的大小（最多 %2）</translation>
+    </message>
 </context>
 <context>
     <name>QOrvDocReader</name>
@@ -686,6 +690,14 @@
     <message>
         <source>i dati compressi sono danneggiati</source>
         <translation>压缩数据已损坏</translation>
+    </message>
+    <message>
+        <source>il blocco è più grande di quanto possa contenere il documento dichiarato nell&apos;intestazione</source>
+        <translation>该块大于文件头中声明的文档所能容纳的大小</translation>
+    </message>
+    <message>
+        <source>l&apos;archivio e i blocchi di una versione più recente superano insieme i %1 byte che un file può portare</source>
+        <translation>归档与较新版本的块合计超过了文件可携带的 %1 字节</translation>
     </message>
 </context>
 <context>
@@ -1794,6 +1806,14 @@ viene usata la prima cartella dell&apos;elenco.</source>
     <message>
         <source>L&apos;archivio del progetto contiene %1 file e %2 byte, più di quanti se ne possano estrarre (al massimo %3 file e %4 byte)</source>
         <translation>项目归档包含 %1 个文件和 %2 字节，超过可提取的数量（最多 %3 个文件和 %4 字节）</translation>
+    </message>
+    <message>
+        <source>La cartella archivio %1 contiene %2 file e %3 byte, più di quanti il progetto ne possa portare (al massimo %4 file e %5 byte)</source>
+        <translation>归档文件夹 %1 包含 %2 个文件和 %3 字节，超过项目可携带的数量（最多 %4 个文件和 %5 字节）</translation>
+    </message>
+    <message>
+        <source>Impossibile leggere il file %1</source>
+        <translation>无法读取文件 %1</translation>
     </message>
 </context>
 <context>

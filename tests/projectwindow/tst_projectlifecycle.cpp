@@ -138,6 +138,7 @@ private slots:
     void demoProjectSavedOnlyAsACopy();
     void saveAsIntoAFolderThatRefusesSaysWhy();
     void archiveFolderThatCannotBeMadeIsTold();
+    void archiveLivesInItsFolderWhileOpen();
     void loadRefusals_data();
     void loadRefusals();
     void newerBlocksUpToTheLimitAreSavedBack();
@@ -912,6 +913,76 @@ void TstProjectLifeCycle::archiveFolderThatCannotBeMadeIsTold()
     QProjectDoc back;
     QVERIFY(QOrvandoDoc::loadProjectFile(path, back));
     QCOMPARE(back.refProjectArchive()->file(QStringLiteral("modulo.bmp")), QByteArray("BM1234"));
+}
+
+// An opened project's archive lives in its folder: the project holds no
+// copy of its files, a save packs the folder as it is then, and a folder
+// beyond what a file may carry stops the save with the reason, the file
+// left as it was.
+void TstProjectLifeCycle::archiveLivesInItsFolderWhileOpen()
+{
+    const QString path = m_dir.filePath(QStringLiteral("infolder/conarchivio.orv"));
+    {
+        std::unique_ptr<QProjectChildWindow> maker(newWindow());
+        QVERIFY(testsupport::openDemoProject(maker.get(), 8));
+        maker->projectDoc()->refProjectArchive()->addFile(QStringLiteral("modulo.bmp"), QByteArray("BM1234"));
+        maker->setCurrentFile(path, false);
+        maker->setModified(true, QProjectChildWindow::eModNewProject);
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QVERIFY(maker->writeProject(path));
+    }
+    const auto contentOf = [](const QString &file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    std::unique_ptr<QProjectChildWindow> w(newWindow());
+    QVERIFY(w->loadFile(path));
+    QVERIFY(w->openSharedFile(path));
+    QProjectDoc *project = w->projectDoc();
+    const QString folder = project->getProjArchDir();
+    QVERIFY(!folder.isEmpty());
+    QCOMPARE(contentOf(folder + QStringLiteral("/modulo.bmp")), QByteArray("BM1234"));
+    QCOMPARE(project->refProjectArchive()->listFiles(), QStringList());
+
+    // A file put into the folder goes into the next save.
+    {
+        QFile added(folder + QStringLiteral("/trama.pat"));
+        QVERIFY(added.open(QIODevice::WriteOnly));
+        added.write("PAT1");
+    }
+    w->setModified(true, QProjectChildWindow::eModMemo);
+    QVERIFY(w->save());
+    QCOMPARE(project->refProjectArchive()->listFiles(), QStringList());
+    QProjectDoc back;
+    QVERIFY(QOrvandoDoc::loadProjectFile(path, back));
+    QCOMPARE(back.refProjectArchive()->listFiles(), (QStringList{QStringLiteral("modulo.bmp"), QStringLiteral("trama.pat")}));
+    QCOMPARE(back.refProjectArchive()->file(QStringLiteral("trama.pat")), QByteArray("PAT1"));
+
+    // Beyond what a file may carry (a sparse file: its size alone counts).
+    const QByteArray saved = contentOf(path);
+    const QString large = folder + QStringLiteral("/grande.bin");
+    {
+        QFile f(large);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(QProjectArchive::maxTotalBytes()));
+    }
+    m_prompts.clear();
+    w->setModified(true, QProjectChildWindow::eModMemo);
+    QVERIFY(!w->save());
+    QVERIFY(w->isModified());
+    QCOMPARE(contentOf(path), saved);
+    QString shown;
+    for (const QOrvandoPromptRequest &r : std::as_const(m_prompts))
+        if (r.kind == QOrvandoPromptRequest::eMessage)
+            shown = r.text;
+    QVERIFY2(shown.contains(QDir::toNativeSeparators(folder)), qPrintable(shown));
+    QVERIFY2(shown.contains(QStringLiteral("più di quanti il progetto ne possa portare")), qPrintable(shown));
+
+    // Without it, the same save works.
+    QVERIFY(QFile::remove(large));
+    QVERIFY(w->save());
+    QVERIFY(!w->isModified());
+    project->deleteProjArch();
 }
 
 void TstProjectLifeCycle::loadRefusals_data()

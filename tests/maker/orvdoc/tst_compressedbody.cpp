@@ -11,6 +11,7 @@
 #include "qorvdocreader.h"
 #include "orvdoctags.h"
 #include "qorvdocwriter.h"
+#include "qmoduledocm.h"
 #include "qprojectdoc.h"
 
 #include <QtEndian>
@@ -168,6 +169,8 @@ private slots:
     void valuesPutAsideReadAsTheBodyHolds();
     void planesUnpackedApartOpenAsPlainOnes_data();
     void planesUnpackedApartOpenAsPlainOnes();
+    void archiveAndNewerBlocksUnpackedApartOpenAsTheyWere_data();
+    void archiveAndNewerBlocksUnpackedApartOpenAsTheyWere();
 };
 
 void TstCompressedBody::piecesReadBackAsOneStream_data()
@@ -245,25 +248,29 @@ void TstCompressedBody::failuresStopTheStream()
 void TstCompressedBody::projectOpensWhicheverWayItWasDeflated_data()
 {
     QTest::addColumn<int>("way");
-    QTest::newRow("in pieces, as this build saves") << 0;
-    QTest::newRow("in one go, fastest level") << 1;
-    QTest::newRow("in one go, default level") << 6;
+    QTest::addColumn<bool>("noise"); // every plane noise: megabytes stored, read a piece at a time
+    QTest::newRow("in pieces, as this build saves") << 0 << false;
+    QTest::newRow("in one go, fastest level") << 1 << false;
+    QTest::newRow("in one go, default level") << 6 << false;
+    QTest::newRow("in pieces, megabytes stored") << 0 << true;
 }
 
 // A project large enough that its body spans several pieces.
 void TstCompressedBody::projectOpensWhicheverWayItWasDeflated()
 {
     QFETCH(int, way);
+    QFETCH(bool, noise);
     FilledProject project;
     QVERIFY2(project.make(QStringLiteral("grande.orv"), 10000), qPrintable(project.error));
     QProjectDoc *p = project.doc->refProjectDoc();
     QString error;
     quint32 seed = 7;
-    for (int r = 0; r < p->getHeight(); ++r)
-        for (int c = 0; c < p->getWidth(); ++c) {
-            seed = seed * 1103515245u + 12345u;
-            p->refMatrixPixel()->setPixelPaletteIndex(r, c, uchar((seed >> 24) % 7), 2);
-        }
+    for (int plane = noise ? 0 : 2; plane < (noise ? 4 : 3); ++plane)
+        for (int r = 0; r < p->getHeight(); ++r)
+            for (int c = 0; c < p->getWidth(); ++c) {
+                seed = seed * 1103515245u + 12345u;
+                p->refMatrixPixel()->setPixelPaletteIndex(r, c, uchar((seed >> 24) % (noise ? 256 : 7)), plane);
+            }
     p->compileHeader();
     QOrvDocWriter body;
     p->write(body);
@@ -274,9 +281,19 @@ void TstCompressedBody::projectOpensWhicheverWayItWasDeflated()
     QByteArray file = QOrvDocFile::encode(QOrvDocFile::KindProject, header, body.data(), true);
     if (way != 0)
         file = withStoredBody(file, qCompress(body.data(), way));
+    if (noise)
+        QVERIFY(file.size() > 3 * (1 << 20));
     QProjectDoc back;
     QVERIFY2(QOrvDocFile::parseProject(file, back, QString(), &error), qPrintable(error));
     QVERIFY(back == *p);
+    // And from its file, read a piece at a time.
+    const QString path = project.dir.filePath(QStringLiteral("letto.orv"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(file) == file.size());
+    f.close();
+    QProjectDoc fromFile;
+    QVERIFY2(QOrvDocFile::loadProject(path, fromFile, QString(), &error), qPrintable(error));
+    QVERIFY(fromFile == *p);
 }
 
 // Data of every shape the coder meets reads back through any inflate, and
@@ -515,6 +532,68 @@ void TstCompressedBody::planesUnpackedApartOpenAsPlainOnes()
     QCOMPARE(fromPacked.getPlaneDisMgl(), dis);
     for (int plane = 0; plane < 4; ++plane)
         QCOMPARE(fromPacked.refMatrixPixel()->planeData(plane), p->refMatrixPixel()->planeData(plane));
+}
+
+void TstCompressedBody::archiveAndNewerBlocksUnpackedApartOpenAsTheyWere_data()
+{
+    QTest::addColumn<bool>("compressed");
+    QTest::newRow("compressed") << true;
+    QTest::newRow("plain") << false;
+}
+
+// An archive's entries of a page and more, and the blocks of a newer
+// version, are unpacked into buffers of their own; the smaller entries and
+// everything around them in place. Either way the project opens with every
+// entry and block as it was written.
+void TstCompressedBody::archiveAndNewerBlocksUnpackedApartOpenAsTheyWere()
+{
+    QFETCH(bool, compressed);
+    FilledProject project;
+    QVERIFY2(project.make(QStringLiteral("archivio.orv"), 40), qPrintable(project.error));
+    QProjectDoc *p = project.doc->refProjectDoc();
+    QProjectArchive *archive = p->refProjectArchive();
+    archive->clear();
+    // Sizes about a page, and one entry of no bytes.
+    for (const qsizetype size : {qsizetype(0), qsizetype(7), qsizetype(4095), qsizetype(4096), qsizetype(100000)})
+        QVERIFY(archive->addFile(QStringLiteral("f%1.pat").arg(size), randomBytes(size, 256)));
+    QModuleDocM small(4, 4), large(80, 80);
+    large.setCell(3, 5, 7);
+    QVERIFY(large.data().size() >= 4096);
+    QVERIFY(archive->addModule(QStringLiteral("piccolo.mgl"), small));
+    QVERIFY(archive->addModule(QStringLiteral("grande.mgl"), large));
+    p->compileHeader();
+    QOrvDocWriter w;
+    p->write(w);
+    QByteArray body = w.data();
+    QOrvDocBlockList newer;
+    for (const qsizetype size : {qsizetype(0), qsizetype(3), qsizetype(9000)})
+        newer.append(QOrvDocBlock{orvDocTag("NEWB"), randomBytes(size, 256)});
+    for (const QOrvDocBlock &b : std::as_const(newer)) {
+        char head[8];
+        qToLittleEndian(b.tag, head);
+        qToLittleEndian(quint32(b.payload.size()), head + 4);
+        body += QByteArray(head, 8) + b.payload;
+    }
+    QDocHeader header = *p->refDocHeader();
+    header.machineName = p->refMachineInfo()->getMachineName();
+    const QByteArray file = QOrvDocFile::encode(QOrvDocFile::KindProject, header, body, compressed);
+    const QString path = project.dir.filePath(QStringLiteral("letto.orv"));
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly) && f.write(file) == file.size());
+    f.close();
+    QProjectDoc back;
+    QString error;
+    QVERIFY2(QOrvDocFile::loadProject(path, back, QString(), &error), qPrintable(error));
+    QCOMPARE(back.unknownBlocks(), newer);
+    QProjectArchive *read = back.refProjectArchive();
+    QCOMPARE(read->listFiles(), archive->listFiles());
+    for (const QString &name : archive->listFiles())
+        QCOMPARE(read->file(name), archive->file(name));
+    QCOMPARE(read->listModuleM(), archive->listModuleM());
+    QCOMPARE(read->refModuleM(QStringLiteral("grande.mgl"))->data(), large.data());
+    QCOMPARE(read->refModuleM(QStringLiteral("grande.mgl"))->cell(3, 5), quint8(7));
+    QCOMPARE(read->refModuleM(QStringLiteral("piccolo.mgl"))->data(), small.data());
+    QVERIFY(*read == *archive);
 }
 
 QTEST_MAIN(TstCompressedBody)

@@ -1,9 +1,11 @@
 // Document files a hostile sender could mail: a small file that unpacks to
-// a lot (zeros, large blocks of a "newer version"), or an archive of a great
-// many modules each with many blocks of a newer version. Each file is opened
-// in a child process (this program run again with "--open"), whose peak
-// memory is its own: the file is refused, and the peak stays under a bound.
-// Projects of a real size still open.
+// a lot (zeros, large blocks of a "newer version", a drawing larger than its
+// header declares), an archive of a great many modules each with many blocks
+// of a newer version, or an archive and newer blocks that each keep to their
+// own bound but not together. Each file is opened in a child process (this
+// program run again with "--open"), whose peak memory is its own: the file
+// is refused, and the peak stays under a bound. Projects of a real size, and
+// one whose archive is at the most a file may carry, still open.
 #include <QtTest>
 
 #include "orvdoctestdata.h"
@@ -23,6 +25,7 @@
 #include <QtEndian>
 
 #include <cstdio>
+#include <map>
 #include <random>
 
 #include <sys/resource.h>
@@ -33,17 +36,33 @@ namespace {
 constexpr qint64 MiB = qint64(1) << 20;
 // What a refused file may cost the program at its peak, all in.
 constexpr qint64 PeakBound = 600 * MiB;
+// What it may cost when it is refused at its first blocks: the program and
+// the few blocks read before the one out of bounds.
+constexpr qint64 SmallPeak = 64 * MiB;
+// What a project whose archive is at the most a file may carry may cost
+// at its peak: its unpacked content once and the program.
+constexpr qint64 ArchivePeak = 700 * MiB;
 
-// A zlib stream (with the 4-byte size before it, as a body stores it) built
-// piece by piece: each piece deflated on its own and ended by a full flush,
-// so a piece of a mebibyte of zeros is made once and repeated. A stream of
-// a gigabyte of zeros is then about a megabyte, made at once.
+// A body of bytes and runs of zeros, never whole in memory: stored as a
+// zlib stream (with the 4-byte size before it, as a body stores it) built
+// piece by piece, each piece ending on a byte boundary: the bytes as
+// deflate's stored blocks, the zeros deflated on their own and ended by a
+// full flush, so a piece of a mebibyte of zeros (or of any smaller count)
+// is made once and repeated (a stream of a gigabyte of zeros is then about
+// a megabyte, made at once); or written plain into a sparse file whose
+// runs of zeros are holes.
 class ZeroStream
 {
 public:
     void bytes(const QByteArray &b)
     {
-        m_pieces += piece(b);
+        m_plain.append(Run{b, 0});
+        for (qsizetype at = 0; at < b.size(); at += 65535) {
+            const quint16 n = quint16(qMin<qsizetype>(65535, b.size() - at));
+            const quint16 complement = quint16(~n);
+            const char head[5] = {0, char(n & 0xff), char(n >> 8), char(complement & 0xff), char(complement >> 8)};
+            m_pieces += QByteArray(head, 5) + b.mid(at, n);
+        }
         m_adler = adler32_combine(m_adler, adler32(1, reinterpret_cast<const Bytef *>(b.constData()), uInt(b.size())),
                                   z_off_t(b.size()));
         m_size += b.size();
@@ -51,14 +70,23 @@ public:
     void zeros(qint64 n)
     {
         static const QByteArray oneMiB = piece(QByteArray(MiB, '\0'));
-        const uLong mibAdler = adler32(1, nullptr, 0) | uLong((MiB % 65521) << 16);
+        static std::map<qint64, QByteArray> fewer; // pieces of fewer zeros, by their count
+        const auto zerosAdler = [](qint64 count) { return uLong(1) | uLong((count % 65521) << 16); };
+        if (n > 0)
+            m_plain.append(Run{QByteArray(), n});
         for (; n >= MiB; n -= MiB) {
             m_pieces += oneMiB;
-            m_adler = adler32_combine(m_adler, mibAdler, z_off_t(MiB));
+            m_adler = adler32_combine(m_adler, zerosAdler(MiB), z_off_t(MiB));
             m_size += MiB;
         }
-        if (n > 0)
-            bytes(QByteArray(n, '\0'));
+        if (n > 0) {
+            QByteArray &p = fewer[n];
+            if (p.isEmpty())
+                p = piece(QByteArray(n, '\0'));
+            m_pieces += p;
+            m_adler = adler32_combine(m_adler, zerosAdler(n), z_off_t(n));
+            m_size += n;
+        }
     }
     qint64 size() const { return m_size; }
     QByteArray stored() const
@@ -70,8 +98,46 @@ public:
         qToBigEndian(quint32(m_adler), be);
         return out + QByteArray(be, 4);
     }
+    // The whole file of this body stored plain: its runs of zeros are
+    // skipped, holes that take no disk, the checksum computed over them.
+    bool writePlain(const QString &path, QOrvDocFile::Kind kind, const QDocHeader &header) const
+    {
+        QByteArray head = QOrvDocFile::encode(kind, header, QByteArray(), false);
+        head.chop(4); // the checksum of the file with an empty body
+        qToLittleEndian(quint32(m_size), head.data() + head.size() - 8);
+        qToLittleEndian(quint32(m_size), head.data() + head.size() - 4);
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(head) != head.size())
+            return false;
+        static const QByteArray zeroMiB(MiB, '\0');
+        static const uLong zeroMiBCrc = crc32(0, reinterpret_cast<const Bytef *>(zeroMiB.constData()), uInt(MiB));
+        uLong crc = crc32(0, reinterpret_cast<const Bytef *>(head.constData()), uInt(head.size()));
+        for (const Run &run : m_plain) {
+            if (run.zeros == 0) {
+                if (f.write(run.bytes) != run.bytes.size())
+                    return false;
+                crc = crc32(crc, reinterpret_cast<const Bytef *>(run.bytes.constData()), uInt(run.bytes.size()));
+                continue;
+            }
+            if (!f.seek(f.pos() + run.zeros))
+                return false;
+            qint64 n = run.zeros;
+            for (; n >= MiB; n -= MiB)
+                crc = crc32_combine(crc, zeroMiBCrc, z_off_t(MiB));
+            crc = crc32(crc, reinterpret_cast<const Bytef *>(zeroMiB.constData()), uInt(n));
+        }
+        char tail[4];
+        qToLittleEndian(quint32(crc), tail);
+        return f.write(tail, 4) == 4;
+    }
 
 private:
+    // Bytes, or (bytes empty) that many zeros.
+    struct Run
+    {
+        QByteArray bytes;
+        qint64 zeros = 0;
+    };
     static QByteArray piece(const QByteArray &b)
     {
         z_stream z{};
@@ -86,6 +152,7 @@ private:
         deflateEnd(&z);
         return out;
     }
+    QList<Run> m_plain;
     QByteArray m_pieces;
     uLong m_adler = 1;
     qint64 m_size = 0;
@@ -184,6 +251,141 @@ QByteArray withModules(const QByteArray &body, int modules, const QByteArray &mo
     return w.data();
 }
 
+// The blocks of a body, in their order.
+QList<QPair<quint32, QByteArray>> blocksOf(const QByteArray &body)
+{
+    QList<QPair<quint32, QByteArray>> blocks;
+    QOrvDocReader r(body);
+    while (r.ok() && !r.atEnd()) {
+        const quint32 tag = r.u32();
+        const QByteArray payload = r.bytes(0x7fffffff);
+        blocks.append({tag, payload});
+    }
+    return blocks;
+}
+
+QByteArray wholeBlock(quint32 tag, const QByteArray &payload)
+{
+    return blockHeader(tag, payload.size()) + payload;
+}
+
+// The body of a project with its drawing block in place of the one it
+// had: rows x columns cells of four planes, all zeros.
+ZeroStream withDrawing(const QByteArray &body, int rows, int columns)
+{
+    ZeroStream out;
+    for (const auto &block : blocksOf(body)) {
+        if (block.first != orvDocTag("MTRX")) {
+            out.bytes(wholeBlock(block.first, block.second));
+            continue;
+        }
+        const qint64 planes = qint64(4) * rows * columns;
+        QByteArray sizes(8, '\0');
+        qToLittleEndian<qint32>(rows, sizes.data());
+        qToLittleEndian<qint32>(columns, sizes.data() + 4);
+        out.bytes(blockHeader(block.first, 8 + planes) + sizes);
+        out.zeros(planes);
+    }
+    return out;
+}
+
+// The body with an archive of one file of `archive` zero bytes in place of
+// the one it had, then a block of a newer version of `newer` zero bytes.
+ZeroStream withArchive(const QByteArray &body, qint64 archive, qint64 newer)
+{
+    ZeroStream out;
+    for (const auto &block : blocksOf(body))
+        if (block.first != TagArchive)
+            out.bytes(wholeBlock(block.first, block.second));
+    QOrvDocWriter files;
+    files.u32(1);
+    files.string(QStringLiteral("campione.pat"));
+    files.u32(quint32(archive));
+    out.bytes(blockHeader(TagArchive, files.size() + archive + 4) + files.data());
+    out.zeros(archive);
+    out.bytes(QByteArray(4, '\0')); // no modules
+    if (newer > 0) {
+        out.bytes(blockHeader(orvDocTag("NEW1"), newer));
+        out.zeros(newer);
+    }
+    return out;
+}
+
+// The body with an archive of `count` files and `count` modules of `size`
+// zero bytes each in place of the one it had.
+ZeroStream withSmallEntries(const QByteArray &body, int count, qint64 size)
+{
+    ZeroStream out;
+    for (const auto &block : blocksOf(body))
+        if (block.first != TagArchive)
+            out.bytes(wholeBlock(block.first, block.second));
+    const auto fileName = [](int i) { return QStringLiteral("f%1.pat").arg(i, 5, 10, QLatin1Char('0')); };
+    const auto moduleName = [](int i) { return QStringLiteral("m%1.mgl").arg(i, 5, 10, QLatin1Char('0')); };
+    // Each entry's name and length, then its bytes.
+    const auto fileHead = [&](int i) {
+        QOrvDocWriter w;
+        w.string(fileName(i));
+        w.u32(quint32(size));
+        return w.data();
+    };
+    const auto moduleHead = [&](int i) {
+        QOrvDocWriter w;
+        w.string(moduleName(i));
+        QDocInfo().write(w);
+        w.u32(quint32(size));
+        return w.data();
+    };
+    const qint64 length = 8 + qint64(count) * (fileHead(0).size() + moduleHead(0).size() + 2 * size);
+    QByteArray counted(4, '\0');
+    qToLittleEndian<quint32>(quint32(count), counted.data());
+    out.bytes(blockHeader(TagArchive, length) + counted);
+    for (int i = 0; i < count; ++i) {
+        out.bytes(fileHead(i));
+        out.zeros(size);
+    }
+    out.bytes(counted);
+    for (int i = 0; i < count; ++i) {
+        out.bytes(moduleHead(i));
+        out.zeros(size);
+    }
+    return out;
+}
+
+// A file as a test writes it: its bytes, or a body written plain around
+// its runs of zeros (a file of hundreds of megabytes that takes no memory
+// to make and no disk to keep).
+struct HostileFile
+{
+    QByteArray bytes;
+    bool plain = false;
+    QDocHeader header;
+    ZeroStream body;
+
+    static HostileFile of(const QByteArray &bytes)
+    {
+        HostileFile f;
+        f.bytes = bytes;
+        return f;
+    }
+    static HostileFile of(QOrvDocFile::Kind kind, const QDocHeader &header, const ZeroStream &body, bool compressed)
+    {
+        if (compressed)
+            return of(OrvDocTest::compressedFile(kind, header, body.stored(), body.size()));
+        HostileFile f;
+        f.plain = true;
+        f.header = header;
+        f.body = body;
+        return f;
+    }
+    bool write(const QString &path, QOrvDocFile::Kind kind) const
+    {
+        if (plain)
+            return body.writePlain(path, kind, header);
+        QFile f(path);
+        return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+    }
+};
+
 // Six planes of 1152 x 8000 as drawn (short runs of a few colours) and
 // 20,000 commands: a project of the demo machine's largest size.
 QProjectDoc demoSizedProject(bool drawn)
@@ -225,39 +427,53 @@ QProjectDoc demoSizedProject(bool drawn)
     return doc;
 }
 
-// The child: opens the file as the program does and prints whether it
-// opened, its peak memory in KiB, and the error.
-int openMain(const QString &kind, const QString &path)
+// The memory of this program in KiB: the peak since it started and what
+// it holds now. The system's status of the process counts this program
+// alone (getrusage's peak also counts what its parent held when it was
+// started: the memory a started process is copied from); getrusage's peak
+// where the system gives no status.
+void memoryKiB(long *peak, long *held)
+{
+    *peak = *held = -1;
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (status.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &l : status.readAll().split('\n')) {
+            if (l.startsWith("VmHWM:"))
+                *peak = l.mid(6).trimmed().split(' ').value(0).toLong();
+            else if (l.startsWith("VmRSS:"))
+                *held = l.mid(6).trimmed().split(' ').value(0).toLong();
+        }
+    }
+    if (*peak < 0) {
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        *peak = usage.ru_maxrss;
+    }
+}
+
+// The child: opens the file as the program does (a project's archive
+// folder made in archiveRoot, when given) and prints whether it opened,
+// its peak memory and what it holds then in KiB, and the error.
+int openMain(const QString &kind, const QString &path, const QString &archiveRoot)
 {
     QString error;
     bool opened = false;
+    // The document stays open while its memory is measured.
+    QProjectDoc project;
+    QFreeModeDoc freeMode;
+    QProjectLinkDoc link;
     if (kind == QLatin1String("orv")) {
-        QProjectDoc d;
-        opened = QOrvDocFile::loadProject(path, d, QString(), &error);
+        opened = QOrvDocFile::loadProject(path, project, QString(), &error);
+        if (opened && !archiveRoot.isEmpty())
+            opened = project.createProjArch(path, archiveRoot, &error);
     } else if (kind == QLatin1String("ofm")) {
-        QFreeModeDoc d;
-        opened = QOrvDocFile::loadFreeMode(path, d, QString(), &error);
+        opened = QOrvDocFile::loadFreeMode(path, freeMode, QString(), &error);
     } else {
-        QProjectLinkDoc d;
-        opened = QOrvDocFile::loadLink(path, d, &error);
+        opened = QOrvDocFile::loadLink(path, link, &error);
     }
-    // The peak of this program's own memory since it started: getrusage's
-    // also counts what its parent held when it was started (the memory a
-    // started process is copied from), the system's status of the process
-    // counts this program alone. getrusage where the system gives no status.
-    long peakKiB = -1;
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (status.open(QIODevice::ReadOnly)) {
-        for (const QByteArray &l : status.readAll().split('\n'))
-            if (l.startsWith("VmHWM:"))
-                peakKiB = l.mid(6).trimmed().split(' ').value(0).toLong();
-    }
-    if (peakKiB < 0) {
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        peakKiB = usage.ru_maxrss;
-    }
-    std::printf("%d %ld %s\n", opened ? 1 : 0, peakKiB, error.toUtf8().constData());
+    long peakKiB = -1, heldKiB = -1;
+    memoryKiB(&peakKiB, &heldKiB);
+    std::printf("%d %ld %ld %s\n", opened ? 1 : 0, peakKiB, heldKiB, error.toUtf8().constData());
     return 0;
 }
 
@@ -266,31 +482,36 @@ struct Opened
     bool ran = false;
     bool opened = false;
     qint64 peak = 0; // bytes
+    qint64 held = 0; // bytes, once opened
     QString error;
 };
 
-Opened openInChild(QOrvDocFile::Kind kind, const QString &path)
+Opened openInChild(QOrvDocFile::Kind kind, const QString &path, const QString &archiveRoot = QString())
 {
     QProcess child;
-    child.start(QCoreApplication::applicationFilePath(),
-                {QStringLiteral("--open"), QLatin1String(extensionOf(kind)), path});
+    QStringList arguments{QStringLiteral("--open"), QLatin1String(extensionOf(kind)), path};
+    if (!archiveRoot.isEmpty())
+        arguments << archiveRoot;
+    child.start(QCoreApplication::applicationFilePath(), arguments);
     Opened out;
     if (!child.waitForFinished(-1) || child.exitStatus() != QProcess::NormalExit || child.exitCode() != 0)
         return out;
     const QString line = QString::fromUtf8(child.readAllStandardOutput()).trimmed();
     const QStringList fields = line.split(QLatin1Char(' '));
-    if (fields.size() < 2)
+    if (fields.size() < 3)
         return out;
     out.ran = true;
     out.opened = fields[0] == QLatin1String("1");
     out.peak = fields[1].toLongLong() * 1024;
-    out.error = line.section(QLatin1Char(' '), 2);
+    out.held = fields[2].toLongLong() * 1024;
+    out.error = line.section(QLatin1Char(' '), 3);
     return out;
 }
 
 } // namespace
 
 Q_DECLARE_METATYPE(QOrvDocFile::Kind)
+Q_DECLARE_METATYPE(HostileFile)
 
 class TstHostileFiles : public QObject
 {
@@ -302,6 +523,8 @@ private slots:
     void refusedWithinTheirBound();
     void projectsOfARealSizeOpen_data();
     void projectsOfARealSizeOpen();
+    void archiveAtTheMostAFileCarriesOpens_data();
+    void archiveAtTheMostAFileCarriesOpens();
 
 private:
     QTemporaryDir m_dir;
@@ -315,7 +538,9 @@ void TstHostileFiles::initTestCase()
 void TstHostileFiles::refusedWithinTheirBound_data()
 {
     QTest::addColumn<QOrvDocFile::Kind>("kind");
-    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<HostileFile>("file");
+    QTest::addColumn<qint64>("bound"); // the peak, in bytes
+    QTest::addColumn<QString>("why");  // what the error says, when it matters
     for (QOrvDocFile::Kind kind : {QOrvDocFile::KindProject, QOrvDocFile::KindFreeMode, QOrvDocFile::KindLink}) {
         QDocHeader header;
         QByteArray body;
@@ -326,7 +551,7 @@ void TstHostileFiles::refusedWithinTheirBound_data()
             ZeroStream zeros;
             zeros.zeros(mib * MiB);
             QTest::addRow("%s, zeros to %lld MiB", ext, mib)
-                << kind << OrvDocTest::compressedFile(kind, header, zeros.stored(), zeros.size());
+                << kind << HostileFile::of(kind, header, zeros, true) << PeakBound << QString();
         }
         // A sound document, then two blocks of a newer version of 200 MiB
         // each, whose bytes together pass what a file may keep.
@@ -337,34 +562,68 @@ void TstHostileFiles::refusedWithinTheirBound_data()
             newer.zeros(200 * MiB);
         }
         QTest::addRow("%s, two blocks of a newer version of 200 MiB", ext)
-            << kind << OrvDocTest::compressedFile(kind, header, newer.stored(), newer.size());
+            << kind << HostileFile::of(kind, header, newer, true) << PeakBound << QString();
         // An archive of 65,536 modules, each with 256 blocks of a newer
         // version: each module alone within the limit of a file.
         if (kind != QOrvDocFile::KindLink) {
             const QByteArray many = withModules(body, 65536, moduleWithNewerBlocks(256));
             QTest::addRow("%s, 65,536 modules of 256 newer blocks each", ext)
-                << kind << QOrvDocFile::encode(kind, header, many, true);
+                << kind << HostileFile::of(QOrvDocFile::encode(kind, header, many, true)) << PeakBound << QString();
         }
+        if (kind == QOrvDocFile::KindLink)
+            continue;
+        // An archive at the most a file may carry and a block of a newer
+        // version, each within its own bound: together they pass the
+        // allowance they share, and the body states more than the header's
+        // document may hold. Refused before anything is unpacked.
+        const ZeroStream archiveAndNewer = withArchive(body, QProjectArchive::maxTotalBytes(), 256 * MiB);
+        for (const bool compressed : {true, false})
+            QTest::addRow("%s, %s, an archive of 512 MiB and a newer block of 256 MiB", ext,
+                          compressed ? "compressed" : "plain")
+                << kind << HostileFile::of(kind, header, archiveAndNewer, compressed) << SmallPeak
+                << QStringLiteral("più di quanti ne possa contenere");
+        // The same sharing where the body's length alone does not tell:
+        // refused once the archive's entries are counted.
+        if (kind == QOrvDocFile::KindProject)
+            QTest::addRow("%s, an archive of 512 MiB and a newer block of 16 MiB", ext)
+                << kind << HostileFile::of(kind, header, withArchive(body, QProjectArchive::maxTotalBytes(), 16 * MiB), true)
+                << PeakBound << QStringLiteral("blocchi di una versione più recente superano");
     }
+    // A drawing block far larger than the drawing the header declares:
+    // refused at the block's length, before its planes are unpacked.
+    QDocHeader header;
+    QByteArray body;
+    smallDocument(QOrvDocFile::KindProject, header, body);
+    header.needles = 1152;
+    header.ranks = 200;
+    QTest::newRow("orv, a drawing of 12,800 x 16,384 for a header of 1152 x 200")
+        << QOrvDocFile::KindProject
+        << HostileFile::of(QOrvDocFile::KindProject, header, withDrawing(body, 12800, 16384), true) << SmallPeak
+        << QString();
+    // Within what the body may state for that header: the block's own bound.
+    QTest::newRow("orv, a drawing of 8,192 x 16,384 for a header of 1152 x 200")
+        << QOrvDocFile::KindProject
+        << HostileFile::of(QOrvDocFile::KindProject, header, withDrawing(body, 8192, 16384), true) << SmallPeak
+        << QStringLiteral("blocco MTRX");
 }
 
 void TstHostileFiles::refusedWithinTheirBound()
 {
     QFETCH(QOrvDocFile::Kind, kind);
-    QFETCH(QByteArray, file);
+    QFETCH(HostileFile, file);
+    QFETCH(qint64, bound);
+    QFETCH(QString, why);
     const QString path = m_dir.filePath(QStringLiteral("ostile.") + QLatin1String(extensionOf(kind)));
-    {
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        QCOMPARE(f.write(file), file.size());
-    }
-    qInfo("file of %lld bytes", qint64(file.size()));
+    QVERIFY(file.write(path, kind));
+    qInfo("file of %lld bytes", QFileInfo(path).size());
     const Opened child = openInChild(kind, path);
+    QFile::remove(path);
     QVERIFY2(child.ran, "the child did not report");
     qInfo("peak %lld MiB: %s", child.peak / MiB, qPrintable(child.error));
     QVERIFY2(!child.opened, "the file opened");
     QVERIFY(!child.error.isEmpty());
-    QVERIFY2(child.peak < PeakBound, qPrintable(QStringLiteral("peak %1 MiB").arg(child.peak / MiB)));
+    QVERIFY2(child.error.contains(why), qPrintable(child.error));
+    QVERIFY2(child.peak < bound, qPrintable(QStringLiteral("peak %1 MiB").arg(child.peak / MiB)));
 }
 
 void TstHostileFiles::projectsOfARealSizeOpen_data()
@@ -393,11 +652,57 @@ void TstHostileFiles::projectsOfARealSizeOpen()
     QVERIFY2(child.opened, qPrintable(child.error));
 }
 
+void TstHostileFiles::archiveAtTheMostAFileCarriesOpens_data()
+{
+    QTest::addColumn<bool>("compressed");
+    QTest::addColumn<int>("smallEntries"); // files and as many modules of 4,000 bytes; 0: one file
+    QTest::newRow("one file, compressed") << true << 0;
+    QTest::newRow("one file, plain") << false << 0;
+    // Entries smaller than a page, names and lengths between them: 500 MiB.
+    QTest::newRow("65,536 files and 65,536 modules of 4,000 bytes, compressed") << true << 65536;
+}
+
+// A project whose archive is at the most a file may carry opens at its
+// unpacked content once and the program; once its archive folder is
+// written, the project no longer holds the archive's files.
+void TstHostileFiles::archiveAtTheMostAFileCarriesOpens()
+{
+    QFETCH(bool, compressed);
+    QFETCH(int, smallEntries);
+    QDocHeader header;
+    QByteArray body;
+    smallDocument(QOrvDocFile::KindProject, header, body);
+    const ZeroStream archived = smallEntries ? withSmallEntries(body, smallEntries, 4000)
+                                             : withArchive(body, QProjectArchive::maxTotalBytes(), 0);
+    const HostileFile file = HostileFile::of(QOrvDocFile::KindProject, header, archived, compressed);
+    const QString path = m_dir.filePath(QStringLiteral("archivio.orv"));
+    QVERIFY(file.write(path, QOrvDocFile::KindProject));
+    // Many small files take the disk a while to write: their folder is
+    // left out, the opening alone measured.
+    const QString root = smallEntries ? QString() : m_dir.filePath(QStringLiteral("archivi"));
+    QVERIFY(root.isEmpty() || QDir().mkpath(root));
+    const Opened child = openInChild(QOrvDocFile::KindProject, path, root);
+    QFile::remove(path);
+    const qint64 extracted =
+        root.isEmpty() ? -1 : QFileInfo(root + QStringLiteral("/archivio.orv_arch1/campione.pat")).size();
+    QVERIFY(root.isEmpty() || QDir(root).removeRecursively());
+    QVERIFY2(child.ran, "the child did not report");
+    qInfo("peak %lld MiB, %lld MiB held then", child.peak / MiB, child.held / MiB);
+    QVERIFY2(child.opened, qPrintable(child.error));
+    QVERIFY2(child.peak < ArchivePeak, qPrintable(QStringLiteral("peak %1 MiB").arg(child.peak / MiB)));
+    if (root.isEmpty())
+        return;
+    QCOMPARE(extracted, QProjectArchive::maxTotalBytes());
+    QVERIFY2(child.held < QProjectArchive::maxTotalBytes() / 4,
+             qPrintable(QStringLiteral("%1 MiB held with the folder written").arg(child.held / MiB)));
+}
+
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    if (argc == 4 && qstrcmp(argv[1], "--open") == 0)
-        return openMain(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+    if ((argc == 4 || argc == 5) && qstrcmp(argv[1], "--open") == 0)
+        return openMain(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]),
+                        argc == 5 ? QString::fromLocal8Bit(argv[4]) : QString());
     TstHostileFiles t;
     return QTest::qExec(&t, argc, argv);
 }

@@ -204,7 +204,8 @@ void TstProjectFile::roundTripKeepsEverything()
 // pieces, large ones straight from the document): the file must hold the
 // very bytes of the record made whole in memory (packed: unpacking to
 // them), and read back. A tall
-// project has planes larger than the pieces and is read mapped.
+// project has planes larger than the pieces and than what is read from its
+// file at a time.
 void TstProjectFile::savedFileHoldsTheRecordsBytes_data()
 {
     QTest::addColumn<int>("rows");
