@@ -6,6 +6,7 @@
 // clear, the drawing view's edit menu and the view shifted by 4 feeds.
 
 #include "support/demowindow.h"
+#include "support/onscreen.h"
 
 #include "drawingview/qprojectview.h"
 #include "graphictools/qdockgrhtools.h"
@@ -103,22 +104,10 @@ void addRuleRows(const RuleRow *rows, size_t count)
                                     << QString::fromUtf8(rows[i].offBy) << rows[i].enabled;
 }
 
-// The colours a view shows at the centres of a block of cells, which it
-// shows; (0, 0) of the picture is the block's top-left cell.
+// The colours the drawing view shows at the centres of a block of cells.
 QImage shownCells(QProjectView *view, const QRect &cells)
 {
-    const int z = view->zoom();
-    const QImage shot = view->viewport()->grab().toImage();
-    const int x0 = view->horizontalScrollBar()->value(), y0 = view->verticalScrollBar()->value();
-    QImage out(cells.size(), QImage::Format_RGB32);
-    for (int y = 0; y < cells.height(); ++y)
-        for (int x = 0; x < cells.width(); ++x) {
-            const QPoint at((cells.left() + x) * z + z / 2 - x0, (cells.top() + y) * z + z / 2 - y0);
-            if (!shot.rect().contains(at))
-                return QImage();
-            out.setPixel(x, y, shot.pixel(at) | 0xff000000u);
-        }
-    return out;
+    return testsupport::shownCells(view, view->zoom(), cells);
 }
 
 QImage iconPicture(const QIcon &icon)

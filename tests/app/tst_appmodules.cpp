@@ -8,6 +8,7 @@
 // replacements use.
 
 #include "support/demomachine.h"
+#include "support/onscreen.h"
 #include "support/fifowriter.h"
 
 #include "core/qorvandoprompt.h"
@@ -175,23 +176,10 @@ QList<uchar> distinctColours(const QImage &plane, uchar background, int count)
     return found;
 }
 
-// The colours a view shows at the centres of a block of cells; (0, 0) of
-// the picture is the block's top-left cell. Null when the view does not
-// show the whole block.
+// The colours the drawing view shows at the centres of a block of cells.
 QImage shownCells(QProjectView *view, const QRect &cells)
 {
-    const int z = view->zoom();
-    const QImage shot = view->viewport()->grab().toImage();
-    const int x0 = view->horizontalScrollBar()->value(), y0 = view->verticalScrollBar()->value();
-    QImage out(cells.size(), QImage::Format_RGB32);
-    for (int y = 0; y < cells.height(); ++y)
-        for (int x = 0; x < cells.width(); ++x) {
-            const QPoint at((cells.left() + x) * z + z / 2 - x0, (cells.top() + y) * z + z / 2 - y0);
-            if (!shot.rect().contains(at))
-                return QImage();
-            out.setPixel(x, y, shot.pixel(at) | 0xff000000u);
-        }
-    return out;
+    return testsupport::shownCells(view, view->zoom(), cells);
 }
 
 // A plane's cells in their colours.

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
@@ -339,6 +340,21 @@ QStringList misfits(QWidget *window)
                          .arg(in);
     }
     return found;
+}
+
+QImage shownCells(QAbstractScrollArea *view, int zoom, const QRect &cells)
+{
+    const QImage shot = view->viewport()->grab().toImage();
+    const int x0 = view->horizontalScrollBar()->value(), y0 = view->verticalScrollBar()->value();
+    QImage out(cells.size(), QImage::Format_RGB32);
+    for (int y = 0; y < cells.height(); ++y)
+        for (int x = 0; x < cells.width(); ++x) {
+            const QPoint at((cells.left() + x) * zoom + zoom / 2 - x0, (cells.top() + y) * zoom + zoom / 2 - y0);
+            if (!shot.rect().contains(at))
+                return QImage();
+            out.setPixel(x, y, shot.pixel(at) | 0xff000000u);
+        }
+    return out;
 }
 
 } // namespace testsupport

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+class QAbstractScrollArea;
+class QRect;
 class QWidget;
 
 namespace testsupport {
@@ -29,5 +31,10 @@ bool textWhole(QWidget *widget, QString *why);
 // show whole, and a widget that overlaps a shown neighbour. The window is
 // laid out and shown. Each entry names the widget, its window and why.
 QStringList misfits(QWidget *window);
+
+// The colours a scrolled view of cells, `zoom` pixels a cell, shows at the
+// centres of a block of cells; (0, 0) of the picture is the block's
+// top-left cell. Null when the view does not show the whole block.
+QImage shownCells(QAbstractScrollArea *view, int zoom, const QRect &cells);
 
 } // namespace testsupport
