@@ -735,7 +735,7 @@ void TstAppFreeMode::everyCloseAsksOnce_data()
     QTest::addColumn<QString>("way");
     QTest::addColumn<QString>("pending");
     for (const char *way : {"close button", "Chiudi", "Chiudi tutto", "Esci", "Esci, another in front"})
-        for (const char *pending : {"Applica", "OK", "report open"})
+        for (const char *pending : {"Applica", "OK", "OK as entered", "report open"})
             QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(way), QLatin1String(pending))))
                 << QString::fromUtf8(way) << QString::fromUtf8(pending);
 }
@@ -756,31 +756,37 @@ void TstAppFreeMode::everyCloseAsksOnce()
     QProjectChildWindow *w = openDemo();
     QVERIFY(w);
     QVERIFY(enterFreeMode(w));
-    auto *ok = w->dockCommand()->findChild<QPushButton *>(QStringLiteral("butOk"));
-    QVERIFY(ok && ok->isEnabled());
-    ok->click();
+    QDockCommand *dock = w->dockCommand();
+    // Entering leaves the dock's OK pending, nothing modified yet; the
+    // other rows confirm it and lay a command point.
+    const bool laid = pending != QLatin1String("OK as entered");
+    int dockCase = QOrvandoMessageBox::eFreeCmdOkPending;
     QMacDeviceInfo *lin = nullptr;
     int needle = 0;
     int line = 0;
-    QVERIFY(layCommand(w, &lin, &needle, &line));
-    QDockCommand *dock = w->dockCommand();
-    int dockCase = QOrvandoMessageBox::eFreeCmdApplyEnabled;
+    if (laid) {
+        auto *ok = dock->findChild<QPushButton *>(QStringLiteral("butOk"));
+        QVERIFY(ok && ok->isEnabled());
+        ok->click();
+        QVERIFY(layCommand(w, &lin, &needle, &line));
+        QVERIFY(w->isModified());
+        dockCase = QOrvandoMessageBox::eFreeCmdApplyEnabled;
+    }
     if (pending == QLatin1String("OK")) {
         auto *apply = dock->findChild<QPushButton *>(QStringLiteral("butApplica"));
         QVERIFY(apply && apply->isEnabled());
         apply->click();
-        QVERIFY(dock->isOkPending());
         dockCase = QOrvandoMessageBox::eFreeCmdOkPending;
     } else if (pending == QLatin1String("report open")) {
         QVERIFY(applyAndConfirm(w));
         act(QStringLiteral("Report comandi liberi"))->trigger();
         QVERIFY(w->isFreeCmdReportOpen());
         dockCase = -1;
-    } else {
-        QVERIFY(dock->isApplyEnabled());
     }
-    w->setModified(true, QProjectChildWindow::eModFreeMode);
-    m_window->updateMenus(true);
+    QCOMPARE(dock->isApplyEnabled(), dockCase == QOrvandoMessageBox::eFreeCmdApplyEnabled);
+    QCOMPARE(dock->isOkPending(), dockCase == QOrvandoMessageBox::eFreeCmdOkPending);
+    const bool modified = w->isModified();
+    QCOMPARE(modified, laid);
     testsupport::settle();
     const QImage before = w->grab().toImage();
     const bool apply = dock->isApplyEnabled();
@@ -798,24 +804,19 @@ void TstAppFreeMode::everyCloseAsksOnce()
     QVERIFY(closing);
     QVERIFY(m_window->isVisible());
     QCOMPARE(active(), w);
-    if (dockCase < 0) {
-        QCOMPARE(asked(QOrvandoMessageBox::eFreeCmdReportOpen), 1);
-        QCOMPARE(asked(QOrvandoMessageBox::eFreeCmdModified), 0);
-    } else {
-        QCOMPARE(asked(QOrvandoMessageBox::eFreeCmdModified), 1);
-        QCOMPARE(asked(dockCase), 1);
-    }
+    QCOMPARE(asked(QOrvandoMessageBox::eFreeCmdReportOpen), dockCase < 0 ? 1 : 0);
+    QCOMPARE(asked(QOrvandoMessageBox::eFreeCmdModified), dockCase >= 0 && modified ? 1 : 0);
     for (int caseNo : {3, 4, 5})
-        if (caseNo != dockCase)
-            QCOMPARE(asked(caseNo), 0);
+        QCOMPARE(asked(caseNo), caseNo == dockCase ? 1 : 0);
     QVERIFY(w->projectDoc()->isFreeCmdMode());
     QVERIFY(w->isFreeModeActive());
-    QVERIFY(w->isModified());
+    QCOMPARE(w->isModified(), modified);
     QVERIFY(dock->isVisible());
     QCOMPARE(dock->isApplyEnabled(), apply);
     QCOMPARE(dock->isOkEnabled(), okEnabled);
     QCOMPARE(dock->isOkPending(), okPending);
-    QVERIFY(w->workProjectDoc()->refCommands()->hasCommandPoint(5, needle, line));
+    if (laid)
+        QVERIFY(w->workProjectDoc()->refCommands()->hasCommandPoint(5, needle, line));
     // Coming back to the front scrolls the drawing by a few pixels of its
     // own, close or no close: the window that stood behind is not compared.
     if (way != QLatin1String("Esci, another in front")) {
@@ -840,14 +841,16 @@ void TstAppFreeMode::everyCloseAsksOnce()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!closing);
     QCOMPARE(m_window->isVisible(), !way.startsWith(QLatin1String("Esci")));
-    QCOMPARE(asked(QOrvandoMessageBox::eFreeCmdModified), 1);
+    QCOMPARE(asked(QOrvandoMessageBox::eFreeCmdModified), modified ? 1 : 0);
     for (int caseNo : {3, 4, 5, 6})
         QCOMPARE(asked(caseNo), caseNo == dockCase ? 1 : 0);
     // What the dock held unconfirmed is gone; what was confirmed is saved.
-    QProjectDoc reread;
-    QVERIFY(QOrvandoDoc::loadProjectFile(m_copy, reread));
-    QVERIFY(reread.isFreeCmdMode());
-    QCOMPARE(reread.refFreeMode()->freeCommands.hasCommandPoint(5, needle, line), dockCase < 0);
+    if (laid) {
+        QProjectDoc reread;
+        QVERIFY(QOrvandoDoc::loadProjectFile(m_copy, reread));
+        QVERIFY(reread.isFreeCmdMode());
+        QCOMPARE(reread.refFreeMode()->freeCommands.hasCommandPoint(5, needle, line), dockCase < 0);
+    }
 }
 
 // A command point laid in free-command mode, the close button, the changes
