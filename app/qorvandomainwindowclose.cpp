@@ -23,24 +23,19 @@ void QOrvandoMainWindow::closeEvent(QCloseEvent *event)
     auto refuse = [event]() { event->ignore(); };
     auto *active = qobject_cast<QProjectChildWindow *>(activeChild());
 
-    bool freeModeAsked = false;
-    if (active && active->projectDoc() && active->projectDoc()->isFreeCmdMode()) {
-        if (active->isFreeCmdReportOpen()) {
-            QOrvandoMessageBox::execFreeCmdModeAdvisor(QOrvandoMessageBox::eFreeCmdReportOpen, QString(), QString());
+    // A project in free-command mode asks its close questions once, the
+    // command dock's among them: the one in front here, before the work
+    // still running is looked at; every other one at its own close below.
+    // Asking for the one in front only lost the edits a project behind
+    // held in its dock, with no word about them.
+    const bool freeMode = active && active->projectDoc() && active->projectDoc()->isFreeCmdMode();
+    bool drop = false;
+    if (freeMode) {
+        if (!active->askFreeModeClose(&drop))
             return refuse();
-        }
-        if (active->isModified()) {
-            const int answer = QOrvandoMessageBox::execFreeCmdModeAdvisor(QOrvandoMessageBox::eFreeCmdModified,
-                                                                          QString(), QString());
-            if (answer == QMessageBox::Ignore)
-                return refuse();
-            if (answer == QMessageBox::No)
-                active->setModified(false, 0);
-            freeModeAsked = true;
-        }
-    }
-    if (active && !active->canClose())
+    } else if (active && !active->canClose()) {
         return refuse();
+    }
     // Work that runs on (a codification waiting for the shell program, a
     // document's background job) would be cut off: say so, and stay.
     if (isShellWorkPending() || (m_pMdiArea && m_pMdiArea->anyPendingBackgroundJob())) {
@@ -49,9 +44,10 @@ void QOrvandoMainWindow::closeEvent(QCloseEvent *event)
         return refuse();
     }
     if (m_pMdiArea) {
-        // The free-mode question was answered above: the window does not ask it again.
-        if (freeModeAsked)
-            active->setFreeModeCloseConfirmed(true);
+        // Answered above: the window does not ask again, and the changes
+        // go only now that nothing refuses the close any more.
+        if (freeMode)
+            active->confirmFreeModeClose(drop);
         m_pMdiArea->closeAllSubWindows();
         if (activeChild() || !m_pMdiArea->subWindowList().isEmpty())
             return refuse();

@@ -406,26 +406,12 @@ void QOrvandoMainWindow::closeFreeModeProject()
     QProjectChildWindow *child = activeProjectChildOf(this);
     if (!child)
         return;
-    if (child->freeModeManager() && child->freeModeManager()->isReportOpen()) {
-        QOrvandoMessageBox::execFreeCmdModeAdvisor(QOrvandoMessageBox::eFreeCmdReportOpen, QString(), QString());
+    bool drop = false;
+    if (!child->askFreeModeClose(&drop))
         return;
-    }
-    bool asked = false;
-    if (child->isModified()) {
-        const int answer = QOrvandoMessageBox::execFreeCmdModeAdvisor(QOrvandoMessageBox::eFreeCmdModified,
-                                                                      QString(), QString());
-        if (answer == QMessageBox::Ignore)
-            return;
-        if (answer == QMessageBox::No)
-            child->setModified(false, 0);
-        asked = true;
-    }
-    if (!child->canClose())
-        return;
-    // The question was answered here: the window's own close does not ask
-    // it again, and another answer there cannot undo this one.
-    if (asked)
-        child->setFreeModeCloseConfirmed(true);
+    // The questions were answered here: the window's own close does not ask
+    // them again, and another answer there cannot undo these.
+    child->confirmFreeModeClose(drop);
     finishCloseProject(child);
 }
 
@@ -620,6 +606,12 @@ void QOrvandoMainWindow::exitW()
     if (QProjectChildWindow *child = activeProjectChildOf(this))
         if (!child->closeBuildArtIfOpen())
             return;
+    // The main window first: its close asks the projects' questions while
+    // a free-command report is still open and refuses then. Left to
+    // closeAllWindows, whose order is the set of windows', the report was
+    // at times closed before and the refusal skipped.
+    if (!close())
+        return;
     QApplication::closeAllWindows();
 }
 

@@ -262,9 +262,16 @@ public:
     // work copy's free-mode data into the project; false leaves the project
     // as it was.
     bool commitFreeMode();
-    // The main window asked already whether the free-mode changes are kept:
-    // closing the window does not ask again.
-    void setFreeModeCloseConfirmed(bool confirmed) { m_bFreeModeCloseConfirmed = confirmed; }
+    // The questions a close asks in free-command mode: refused while the
+    // free-command report is open, whether the changes are kept, what the
+    // command dock holds not applied or not confirmed. True when the close
+    // may go on, *drop then telling whether the changes are dropped; nothing
+    // changes here, so a No to a later question keeps the window as it was.
+    bool askFreeModeClose(bool *drop);
+    // The caller asked those questions and the close goes on: the changes
+    // are dropped when so answered, and the window's own close does not ask
+    // them again.
+    void confirmFreeModeClose(bool drop);
     bool isFreeModeActive() const;
     bool isFreeModeLocked() const;
     void setFreeModeLocked(bool locked);

@@ -591,6 +591,32 @@ bool QProjectChildWindow::canClose()
     return closeBuildArtIfOpen();
 }
 
+bool QProjectChildWindow::askFreeModeClose(bool *drop)
+{
+    *drop = false;
+    if (isFreeCmdReportOpen()) {
+        QOrvandoMessageBox::execFreeCmdModeAdvisor(QOrvandoMessageBox::eFreeCmdReportOpen, QString(), QString());
+        return false;
+    }
+    if (isModified()) {
+        const int answer = QOrvandoMessageBox::execFreeCmdModeAdvisor(QOrvandoMessageBox::eFreeCmdModified,
+                                                                      QString(), QString());
+        if (answer == QMessageBox::Ignore)
+            return false;
+        // Dropped only once the dock agreed too: its No keeps the window
+        // modified, as it was.
+        *drop = answer == QMessageBox::No;
+    }
+    return canClose();
+}
+
+void QProjectChildWindow::confirmFreeModeClose(bool drop)
+{
+    if (drop)
+        setModified(false, 0);
+    m_bFreeModeCloseConfirmed = true;
+}
+
 bool QProjectChildWindow::closeBuildArtIfOpen()
 {
     if (m_pDockBuildArt && m_pDockBuildArt->isVisible()) {
@@ -612,17 +638,21 @@ void QProjectChildWindow::closeEvent(QCloseEvent *event)
 {
     QProjectDoc *project = projectDoc();
     if (project && project->isFreeCmdMode()) {
-        // Asked once: by the main window when it closes, else here.
+        // The close button, "Chiudi", "Chiudi tutto" and the exit with
+        // another window in front ask what "Chiudi progetto" asks, where a
+        // silent save lost the edits the dock held not applied or not
+        // confirmed (the free-mode data take the work copy's commands only
+        // at OK), and saved or dropped the changes unasked. Asked once: by
+        // the main window when it asked already, else here.
         const bool asked = m_bFreeModeCloseConfirmed;
         m_bFreeModeCloseConfirmed = false;
-        if (isModified() && !asked) {
-            const int answer = QOrvandoMessageBox::execFreeCmdModeAdvisor(QOrvandoMessageBox::eFreeCmdModified,
-                                                                          QString(), QString());
-            if (answer == QMessageBox::Ignore) {
+        if (!asked) {
+            bool drop = false;
+            if (!askFreeModeClose(&drop)) {
                 event->ignore();
                 return;
             }
-            if (answer == QMessageBox::No)
+            if (drop)
                 setModified(false, 0);
         }
         if (isModified() && !saveAtClose()) {

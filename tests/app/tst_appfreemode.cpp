@@ -2,7 +2,8 @@
 // from its toolbar action and left again (leaving saves); the enabling of
 // the command surface while the mode is on; the lock, the protected mode and
 // the Vell colour data; closing the main window while the mode is on and its
-// report is open; a close its save refuses; an import undone after later
+// report is open; a close its save refuses; every way of closing asking
+// once what the command dock would lose; an import undone after later
 // edits, saved and read back.
 
 #include "support/demomachine.h"
@@ -75,6 +76,9 @@ private slots:
     void closeProjectAsksOnce();
     void refusedCloseKeepsFreeMode_data();
     void refusedCloseKeepsFreeMode();
+    void everyCloseAsksOnce_data();
+    void everyCloseAsksOnce();
+    void pointConfirmedAfterTheCloseButtonIsSaved();
     void undoImportKeepsLaterEdits();
     void reopenedWhileAnotherIsInFreeMode();
 
@@ -96,6 +100,10 @@ private:
     bool layCommand(QProjectChildWindow *w, QMacDeviceInfo **device, int *needle, int *line);
     // The command dock's Apply and then its OK, as the user confirms.
     bool applyAndConfirm(QProjectChildWindow *w);
+    // Closes the free-command project `w` the way named (the close button,
+    // "Chiudi", "Chiudi tutto", "Esci"); "Esci, another in front" first
+    // opens another project, which stands in front of `w` at the exit.
+    bool closeBy(const QString &way, QProjectChildWindow *w);
     // Every action of the main window by its text: enabled or not.
     QMap<QString, bool> enabledActions() const;
 
@@ -682,6 +690,202 @@ void TstAppFreeMode::refusedCloseKeepsFreeMode()
         if (now.value(it.key()) != it.value())
             changed << QStringLiteral("%1 (%2)").arg(it.key(), it.value() ? "was enabled" : "was disabled");
     QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QStringLiteral(", "))));
+}
+
+bool TstAppFreeMode::closeBy(const QString &way, QProjectChildWindow *w)
+{
+    if (way == QLatin1String("close button")) {
+        // The close entry of the window's own menu, the one its title bar's
+        // button stands for.
+        if (QMenu *menu = w->systemMenu())
+            for (QAction *a : menu->actions())
+                if (a->shortcuts() == QKeySequence::keyBindings(QKeySequence::Close)) {
+                    a->trigger();
+                    return true;
+                }
+        return false;
+    }
+    if (way == QLatin1String("Esci, another in front")) {
+        QProjectChildWindow *other = nullptr;
+        for (QMdiSubWindow *sub : m_window->mdiArea()->subWindowList())
+            if (auto *project = qobject_cast<QProjectChildWindow *>(sub); project && project != w)
+                other = project;
+        if (other) {
+            if (!testsupport::activateSubWindow(m_window.get(), other))
+                return false;
+        } else {
+            m_window->loadProject(QOrvandoCom::projectFilesExt(), m_second);
+            other = active();
+        }
+        if (!other || other == w || active() != other || other->currentFile() != m_second)
+            return false;
+    }
+    const QString text = way == QLatin1String("Chiudi tutto") ? QStringLiteral("Chiudi &Tutto")
+                         : way.startsWith(QLatin1String("Esci")) ? QStringLiteral("Esci")
+                                                                 : way;
+    QAction *action = act(text);
+    if (!action || !action->isEnabled())
+        return false;
+    action->trigger();
+    return true;
+}
+
+void TstAppFreeMode::everyCloseAsksOnce_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<QString>("pending");
+    for (const char *way : {"close button", "Chiudi", "Chiudi tutto", "Esci", "Esci, another in front"})
+        for (const char *pending : {"Applica", "OK", "OK as entered", "report open"})
+            QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(way), QLatin1String(pending))))
+                << QString::fromUtf8(way) << QString::fromUtf8(pending);
+}
+
+// Every way of closing a project in free-command mode asks what "Chiudi
+// progetto" asks, each question once: refused while the report is open,
+// whether to keep the changes, and what the command dock would lose. A No
+// keeps the window as it was; agreeing to everything closes it, the file
+// holding what was confirmed.
+void TstAppFreeMode::everyCloseAsksOnce()
+{
+    QFETCH(QString, way);
+    QFETCH(QString, pending);
+    if (way == QLatin1String("Esci, another in front")) {
+        m_window->loadProject(QOrvandoCom::projectFilesExt(), m_second);
+        QVERIFY(active() && active()->currentFile() == m_second);
+    }
+    QProjectChildWindow *w = openDemo();
+    QVERIFY(w);
+    QVERIFY(enterFreeMode(w));
+    QDockCommand *dock = w->dockCommand();
+    // Entering leaves the dock's OK pending, nothing modified yet; the
+    // other rows confirm it and lay a command point.
+    const bool laid = pending != QLatin1String("OK as entered");
+    int dockCase = QOrvandoMessageBox::eFreeCmdOkPending;
+    QMacDeviceInfo *lin = nullptr;
+    int needle = 0;
+    int line = 0;
+    if (laid) {
+        auto *ok = dock->findChild<QPushButton *>(QStringLiteral("butOk"));
+        QVERIFY(ok && ok->isEnabled());
+        ok->click();
+        QVERIFY(layCommand(w, &lin, &needle, &line));
+        QVERIFY(w->isModified());
+        dockCase = QOrvandoMessageBox::eFreeCmdApplyEnabled;
+    }
+    if (pending == QLatin1String("OK")) {
+        auto *apply = dock->findChild<QPushButton *>(QStringLiteral("butApplica"));
+        QVERIFY(apply && apply->isEnabled());
+        apply->click();
+        dockCase = QOrvandoMessageBox::eFreeCmdOkPending;
+    } else if (pending == QLatin1String("report open")) {
+        QVERIFY(applyAndConfirm(w));
+        act(QStringLiteral("Report comandi liberi"))->trigger();
+        QVERIFY(w->isFreeCmdReportOpen());
+        dockCase = -1;
+    }
+    QCOMPARE(dock->isApplyEnabled(), dockCase == QOrvandoMessageBox::eFreeCmdApplyEnabled);
+    QCOMPARE(dock->isOkPending(), dockCase == QOrvandoMessageBox::eFreeCmdOkPending);
+    const bool modified = w->isModified();
+    QCOMPARE(modified, laid);
+    testsupport::settle();
+    const QImage before = w->grab().toImage();
+    const bool apply = dock->isApplyEnabled();
+    const bool okEnabled = dock->isOkEnabled();
+    const bool okPending = dock->isOkPending();
+
+    // The changes would be dropped, but the dock keeps the window: nothing
+    // of it changes, the drop included.
+    QPointer<QProjectChildWindow> closing(w);
+    m_answers.insert(QOrvandoMessageBox::eFreeCmdModified, QMessageBox::No);
+    for (int caseNo : {3, 4, 5})
+        m_answers.insert(caseNo, QMessageBox::No);
+    QVERIFY(closeBy(way, w));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(closing);
+    QVERIFY(m_window->isVisible());
+    QCOMPARE(active(), w);
+    QCOMPARE(asked(QOrvandoMessageBox::eFreeCmdReportOpen), dockCase < 0 ? 1 : 0);
+    QCOMPARE(asked(QOrvandoMessageBox::eFreeCmdModified), dockCase >= 0 && modified ? 1 : 0);
+    for (int caseNo : {3, 4, 5})
+        QCOMPARE(asked(caseNo), caseNo == dockCase ? 1 : 0);
+    QVERIFY(w->projectDoc()->isFreeCmdMode());
+    QVERIFY(w->isFreeModeActive());
+    QCOMPARE(w->isModified(), modified);
+    QVERIFY(dock->isVisible());
+    QCOMPARE(dock->isApplyEnabled(), apply);
+    QCOMPARE(dock->isOkEnabled(), okEnabled);
+    QCOMPARE(dock->isOkPending(), okPending);
+    if (laid)
+        QVERIFY(w->workProjectDoc()->refCommands()->hasCommandPoint(5, needle, line));
+    // Coming back to the front scrolls the drawing by a few pixels of its
+    // own, close or no close: the window that stood behind is not compared.
+    if (way != QLatin1String("Esci, another in front")) {
+        testsupport::settle();
+        const QImage after = w->grab().toImage();
+        QCOMPARE(after.size(), before.size());
+        int differ = 0;
+        for (int y = 0; y < after.height(); ++y)
+            for (int x = 0; x < after.width(); ++x)
+                differ += after.pixel(x, y) != before.pixel(x, y);
+        QVERIFY2(differ == 0, qPrintable(QStringLiteral("%1 pixels changed").arg(differ)));
+    }
+
+    // Agreed to everything: closed with one question each, the changes kept.
+    if (QProjectFreeModeManager *manager = w->freeModeManager(); manager && manager->m_pDlgReport)
+        manager->m_pDlgReport->reject();
+    QVERIFY(!w->isFreeCmdReportOpen());
+    m_advisors.clear();
+    for (int caseNo : {2, 3, 4, 5})
+        m_answers.insert(caseNo, QMessageBox::Yes);
+    QVERIFY(closeBy(way, w));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!closing);
+    QCOMPARE(m_window->isVisible(), !way.startsWith(QLatin1String("Esci")));
+    QCOMPARE(asked(QOrvandoMessageBox::eFreeCmdModified), modified ? 1 : 0);
+    for (int caseNo : {3, 4, 5, 6})
+        QCOMPARE(asked(caseNo), caseNo == dockCase ? 1 : 0);
+    // What the dock held unconfirmed is gone; what was confirmed is saved.
+    if (laid) {
+        QProjectDoc reread;
+        QVERIFY(QOrvandoDoc::loadProjectFile(m_copy, reread));
+        QVERIFY(reread.isFreeCmdMode());
+        QCOMPARE(reread.refFreeMode()->freeCommands.hasCommandPoint(5, needle, line), dockCase < 0);
+    }
+}
+
+// A command point laid in free-command mode, the close button, the changes
+// kept but the dock's "not applied" answered No: the point applied and
+// confirmed, and closed again, is in the file.
+void TstAppFreeMode::pointConfirmedAfterTheCloseButtonIsSaved()
+{
+    QProjectChildWindow *w = openDemo();
+    QVERIFY(w);
+    QVERIFY(enterFreeMode(w));
+    auto *ok = w->dockCommand()->findChild<QPushButton *>(QStringLiteral("butOk"));
+    QVERIFY(ok && ok->isEnabled());
+    ok->click();
+    QMacDeviceInfo *lin = nullptr;
+    int needle = 0;
+    int line = 0;
+    QVERIFY(layCommand(w, &lin, &needle, &line));
+    QVERIFY(w->isModified());
+
+    QPointer<QProjectChildWindow> closing(w);
+    m_answers.insert(QOrvandoMessageBox::eFreeCmdModified, QMessageBox::Yes);
+    m_answers.insert(QOrvandoMessageBox::eFreeCmdApplyEnabled, QMessageBox::No);
+    QVERIFY(closeBy(QStringLiteral("close button"), w));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(closing);
+    QCOMPARE(asked(QOrvandoMessageBox::eFreeCmdApplyEnabled), 1);
+
+    QVERIFY(applyAndConfirm(w));
+    QVERIFY(closeBy(QStringLiteral("close button"), w));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!closing);
+    QCOMPARE(asked(QOrvandoMessageBox::eFreeCmdModified), 2);
+    QProjectDoc reread;
+    QVERIFY(QOrvandoDoc::loadProjectFile(m_copy, reread));
+    QVERIFY(reread.refFreeMode()->freeCommands.hasCommandPoint(5, needle, line));
 }
 
 bool TstAppFreeMode::applyAndConfirm(QProjectChildWindow *w)
