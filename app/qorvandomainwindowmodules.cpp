@@ -23,11 +23,13 @@
 #include "qmoduledocc.h"
 #include "qmoduledocm.h"
 #include "qmodulemanage.h"
+#include "qorvandocom.h"
 #include "qorvandodoc.h"
 #include "qorvandofilewriter.h"
 #include "qorvandomachine.h"
 #include "qorvandomessagebox.h"
 #include "qorvandopicture.h"
+#include "qprojectarchive.h"
 #include "qprojectdoc.h"
 #include "qprojectimage.h"
 #include "qwgtcolorass.h"
@@ -107,6 +109,27 @@ QString writePicture(const QString &path, const QImage &picture)
     if (!picture.save(&buffer, format.constData()))
         return QOrvandoMainWindow::tr("l'immagine non si può codificare come %1").arg(QString::fromLatin1(format));
     return QOrvandoFileWriter::write(path, bytes);
+}
+
+// Why a module may not be written at path, against the project's archive
+// folder dir: the project packs only the files directly inside it, under
+// the names it takes. Empty when it may (elsewhere too: the user's own).
+QString archiveRefusal(const QString &dir, const QString &path)
+{
+    if (dir.isEmpty())
+        return QString();
+    const QFileInfo target(path);
+    const QFileInfo folder(target.absolutePath());
+    if (QOrvandoCom::isPathInside(dir, folder.absoluteFilePath()))
+        return QOrvandoMainWindow::tr("Il modulo %1 non è stato salvato: il progetto non porta con sé le sottocartelle "
+                                      "della cartella archivio %2. Salvalo direttamente nella cartella archivio.")
+            .arg(target.fileName(), QDir::toNativeSeparators(dir));
+    const QFileInfo archive(dir);
+    const bool inside = QDir::cleanPath(folder.absoluteFilePath()) == QDir::cleanPath(archive.absoluteFilePath())
+                        || (!folder.canonicalFilePath().isEmpty()
+                            && folder.canonicalFilePath() == archive.canonicalFilePath());
+    return inside && !QProjectArchive::isSafeName(target.fileName()) ? QModuleManage::invalidNameText(target.fileName())
+                                                                      : QString();
 }
 
 // A module file as the engine takes a picture: 8 bits of palette indexes.
@@ -284,6 +307,12 @@ void QOrvandoMainWindow::moduliPattern()
             break;
         if (QFileInfo(path).suffix().isEmpty())
             path += QStringLiteral(".bmp");
+        // A module the project could not carry at its save would stop it.
+        const QString refusal = archiveRefusal(dir, path);
+        if (!refusal.isEmpty()) {
+            QOrvandoMessageBox(refusal, this).execWarningOk();
+            break;
+        }
         // The module saved is the user pattern from now on.
         child->doAreaOperation(QChildWindow::eAreaSavePattern, true);
         const QImage picture = selectionPicture(this, child->projectImage());

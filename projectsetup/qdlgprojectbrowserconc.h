@@ -178,6 +178,12 @@ private:
     void clearProjectInfo();
     // ---- concatenation panel
     void fillLinkDoc();
+    // What the panel shows written into d, as fillLinkDoc writes it.
+    void showInto(QProjectLinkDoc &d) const;
+    // The saved copy is what its file holds, and the file is still there.
+    bool isLinkOnDisk() const;
+    // After a folder command: a concatenation whose file is gone offers Save.
+    void checkLinkFile();
     void takeNameAndMachine(QProjectLinkDoc &d) const;
     void showLinkDoc();
     int firstFreeRow() const;
@@ -227,6 +233,7 @@ private:
     // True while the saved copy is what a file holds (read or written):
     // only then may the concatenation shown be codified.
     bool m_bLinkOnDisk = false;
+    QString m_strLinkFile; // the file it was read from or written to
     bool m_bPanelConnected = false;
     // Each row's kind as the file held it (the panel always adds 1).
     int m_rowKind[QDlgProjectBrowserConcForm::kRows] = {1, 1, 1, 1, 1};

@@ -153,6 +153,7 @@ void QDlgProjectBrowserConc::onClickedButRename()
     m_strSelectedLinkFileRoot.clear();
     m_linkModel.refresh(target);
     m_ui.trwBrowseConc->setCurrentIndex(m_linkModel.index(target));
+    checkLinkFile();
 }
 
 void QDlgProjectBrowserConc::onClickedButCancel()
@@ -190,6 +191,7 @@ void QDlgProjectBrowserConc::onClickedButCancel()
         m_linkModel.refresh(folder);
     }
     resetLinkSelection();
+    checkLinkFile();
 }
 
 void QDlgProjectBrowserConc::resetLinkSelection()

@@ -87,14 +87,28 @@ void QDlgProjectBrowserConc::takeNameAndMachine(QProjectLinkDoc &d) const
 // Save while the concatenation shown is not the one in its file, codify
 // while it is. The current document alone does not tell: emptied or made
 // new and filled again as it was saved, it equals the saved copy under
-// another name or none, and would be neither saved nor codified.
+// another name or none, and keeps the file's counters while the panel shows
+// them reset; what is compared is what a save or a codification would fill
+// it with. A file gone (deleted, or its folder renamed) holds nothing.
 void QDlgProjectBrowserConc::enableSave()
 {
     QProjectLinkDoc shown = *m_pLinkDoc;
-    takeNameAndMachine(shown);
-    const bool inFile = m_bLinkOnDisk && shown == *m_pLinkDocSaved;
+    showInto(shown);
+    const bool inFile = isLinkOnDisk() && shown == *m_pLinkDocSaved;
     m_ui.butSaveConc->setEnabled(!inFile);
     setCodifyEnabled(inFile);
+}
+
+bool QDlgProjectBrowserConc::isLinkOnDisk() const
+{
+    return m_bLinkOnDisk && QFileInfo(m_strLinkFile).isFile();
+}
+
+void QDlgProjectBrowserConc::checkLinkFile()
+{
+    // An empty panel stays empty: only one in step with its file changes.
+    if (m_ui.butCodifyHdd->isEnabled() && !isLinkOnDisk())
+        enableSave();
 }
 
 int QDlgProjectBrowserConc::firstFreeRow() const
@@ -272,9 +286,15 @@ void QDlgProjectBrowserConc::onClickedButNewConc()
 
 void QDlgProjectBrowserConc::fillLinkDoc()
 {
-    QProjectLinkDoc &d = *m_pLinkDoc;
+    showInto(*m_pLinkDoc);
+    m_pLinkDoc->unnamed = false;
+}
+
+// The unnamed flag is not shown: a file's own stays until a save or a
+// codification fills the document.
+void QDlgProjectBrowserConc::showInto(QProjectLinkDoc &d) const
+{
     takeNameAndMachine(d);
-    d.unnamed = false;
     d.sockCountLockMachine = m_ui.ckBoxCntPzMac->isChecked();
     d.sockCountGenUseMachine = m_ui.ckBoxGen->isChecked();
     d.sockCountGenProgrammed = countOf(m_ui.lineEditGen);
@@ -352,6 +372,7 @@ void QDlgProjectBrowserConc::onClickedButSaveConc()
     }
     *m_pLinkDocSaved = *m_pLinkDoc;
     m_bLinkOnDisk = true;
+    m_strLinkFile = path;
     m_linkModel.refresh(path);
     enableSave();
 }
@@ -399,6 +420,7 @@ void QDlgProjectBrowserConc::onClickedButOpenConc(const QModelIndex &clicked)
     *m_pLinkDoc = loaded;
     *m_pLinkDocSaved = loaded;
     m_bLinkOnDisk = true;
+    m_strLinkFile = path;
     showLinkDoc();
 }
 

@@ -10,6 +10,8 @@
 
 namespace {
 constexpr quint32 kMaxModules = 1u << 16;
+// Entries a refusal names one by one; the rest it counts.
+constexpr int kNamedEntries = 20;
 }
 
 bool QProjectArchive::isSafeName(const QString &name)
@@ -52,12 +54,38 @@ bool QProjectArchive::importFolder(const QString &folder, qint64 room, QString *
     if (!folder.isEmpty() && dir.exists()) {
         QFileInfoList files;
         qint64 total = 0;
-        const QFileInfoList entries = dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+        // What the file cannot carry would be dropped by this write and gone
+        // with the folder at the close: it stops the write, named with its
+        // path so that the user can move it. A link is not followed.
+        QStringList refused;
+        int unnamed = 0;
+        const QFileInfoList entries = dir.entryInfoList(
+            QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
         for (const QFileInfo &fi : entries) {
-            if (!fi.isFile() || fi.isSymLink() || !isSafeName(fi.fileName()))
-                continue;
-            files += fi;
-            total += fi.size();
+            QString why;
+            if (fi.isSymLink())
+                why = tr("è un collegamento, che non viene seguito");
+            else if (fi.isDir())
+                why = tr("è una cartella: il progetto porta solo i file posti direttamente nella cartella archivio");
+            else if (!fi.isFile())
+                why = tr("non è un file ordinario");
+            else if (!isSafeName(fi.fileName()))
+                why = tr("il nome contiene un carattere non ammesso (\\ : * ? \" < > | o un carattere di controllo)");
+            if (why.isEmpty()) {
+                files += fi;
+                total += fi.size();
+            } else if (refused.size() < kNamedEntries) {
+                refused += QStringLiteral("%1: %2").arg(QDir::toNativeSeparators(fi.absoluteFilePath()), why);
+            } else {
+                ++unnamed;
+            }
+        }
+        if (!refused.isEmpty()) {
+            if (unnamed > 0)
+                refused += tr("e altri %1 elementi").arg(unnamed);
+            return fail(tr("La cartella archivio %1 contiene elementi che il progetto non può portare con sé; "
+                           "spostali fuori dalla cartella o rinominali, poi salva di nuovo:\n%2")
+                            .arg(QDir::toNativeSeparators(folder), refused.join(QLatin1Char('\n'))));
         }
         // More than a file may carry could never be opened again: judged
         // before a file is read.

@@ -36,12 +36,14 @@ public:
     QByteArray file(const QString &name) const { return m_files.value(name); }
     bool addFile(const QString &name, const QByteArray &data);
     void removeFile(const QString &name) { m_files.remove(name); }
-    // Packs the regular files directly inside folder (not sub-folders), in
-    // place of the files the archive held; false (archive unchanged, the
-    // reason in *error) when a file cannot be read, or there are more than
-    // maxFiles() of them or more than `room` bytes (what the allowance of
-    // maxTotalBytes() leaves beside what else the file carries: see read).
-    // A missing folder packs nothing.
+    // Packs the regular files directly inside folder, in place of the files
+    // the archive held; false (archive unchanged, the reason in *error) when
+    // the folder holds an entry the archive cannot carry (a sub-folder, a
+    // link, which is not followed, anything but a regular file, a name
+    // isSafeName refuses: each named with its path), when a file cannot be
+    // read, or there are more than maxFiles() of them or more than `room`
+    // bytes (what the allowance of maxTotalBytes() leaves beside what else
+    // the file carries: see read). A missing folder packs nothing.
     bool importFolder(const QString &folder, qint64 room = maxTotalBytes(), QString *error = nullptr);
     // Forgets the files (not the modules): for when a folder holds them.
     void clearFiles() { m_files.clear(); }

@@ -11,6 +11,7 @@
 #include "qorvandomachine.h"
 #include "qorvandomessagebox.h"
 #include "qorvandoregularfile.h"
+#include "qprojectarchive.h"
 #include "qprojectdoc.h"
 #include "qwgtcolorass.h"
 
@@ -97,12 +98,20 @@ QStringList QModuleManage::listModules(int kind) const
 QString QModuleManage::checkedName(const QString &typed, int kind)
 {
     QString name = typed.trimmed();
-    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\'))
-        || name.contains(QLatin1String("..")) || name.startsWith(QLatin1Char('.')) || QDir::isAbsolutePath(name))
+    if (name.isEmpty() || name.contains(QLatin1String("..")) || name.startsWith(QLatin1Char('.')))
         return QString();
     if (!name.endsWith(fileExtension(kind), Qt::CaseInsensitive))
         name += fileExtension(kind);
-    return name;
+    // The rule the project's save packs the folder by: a file it could not
+    // carry would stop every save until the user moved it away.
+    return QProjectArchive::isSafeName(name) ? name : QString();
+}
+
+QString QModuleManage::invalidNameText(const QString &name)
+{
+    return tr("Nome non valido: %1\nIl nome di un modulo non può iniziare con un punto, contenere .. né uno di "
+              "/ \\ : * ? \" < > |, né caratteri di controllo, e non può superare i 255 byte.")
+        .arg(name);
 }
 
 void QModuleManage::setFileHook(FileHook hook)
@@ -162,7 +171,7 @@ QString QModuleManage::askNewPatternPath(const QString &title, const QString &la
         return QString();
     *name = checkedName(ask.newName(), kind);
     if (name->isEmpty()) {
-        m_strError = tr("Nome non valido: %1").arg(ask.newName());
+        m_strError = invalidNameText(ask.newName());
         QOrvandoMessageBox(m_strError, m_pParent).execWarningOk();
         return QString();
     }
@@ -253,8 +262,13 @@ int QModuleManage::importModule(int kind, int mode)
     if (source.isEmpty())
         return 0;
     const QString name = checkedName(QFileInfo(source).completeBaseName(), kind);
+    if (name.isEmpty()) {
+        m_strError = invalidNameText(QFileInfo(source).fileName());
+        QOrvandoMessageBox(m_strError, m_pParent).execWarningOk();
+        return 0;
+    }
     const QString target = QDir(dir).filePath(name);
-    if (name.isEmpty() || QFileInfo(source).canonicalFilePath() == QFileInfo(target).canonicalFilePath())
+    if (QFileInfo(source).canonicalFilePath() == QFileInfo(target).canonicalFilePath())
         return 0;
     if (kind == eKindStitch) {
         QModuleDocM module;

@@ -4,7 +4,8 @@
 // "*.bmp"), 2 stitch patterns (QModuleDocM, "*.mmg").
 //
 // Names a user types or files bring are confined to the archive folder: a
-// plain file name, no separators, no "..".
+// plain file name, no separators, no "..", none the project's archive could
+// not carry.
 //
 // The zone finder of the module replacement lives here too: the 4-connected
 // regions of one palette index of a plane, each found once (row runs joined
@@ -47,8 +48,11 @@ public:
     static QString fileFilter(int kind);
     static QString fileExtension(int kind);
     // A plain file name (trimmed, extension of the kind added), or empty
-    // when the name would leave the folder.
+    // when the name would leave the folder or is one the project could not
+    // carry in its archive (QProjectArchive::isSafeName).
     static QString checkedName(const QString &name, int kind);
+    // What a user is told of a name checkedName refuses.
+    static QString invalidNameText(const QString &name);
 
     // Asks a name, creates the pattern and opens its editor; the name of the
     // file written, or empty when nothing was made.

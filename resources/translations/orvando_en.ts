@@ -3059,6 +3059,10 @@ It is opened read-only: saving it needs a new name.</translation>
         <source>Il modulo %1 non si può aprire: %2</source>
         <translation>The module %1 cannot be opened: %2</translation>
     </message>
+    <message>
+        <source>Il modulo %1 non è stato salvato: il progetto non porta con sé le sottocartelle della cartella archivio %2. Salvalo direttamente nella cartella archivio.</source>
+        <translation>The module %1 was not saved: the project does not carry the subfolders of the archive folder %2. Save it directly in the archive folder.</translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>

@@ -3062,6 +3062,10 @@ Se abre en solo lectura: para guardarlo hace falta un nombre nuevo.</translation
         <source>Il modulo %1 non si può aprire: %2</source>
         <translation>El módulo %1 no se puede abrir: %2</translation>
     </message>
+    <message>
+        <source>Il modulo %1 non è stato salvato: il progetto non porta con sé le sottocartelle della cartella archivio %2. Salvalo direttamente nella cartella archivio.</source>
+        <translation>El módulo %1 no se ha guardado: el proyecto no lleva consigo las subcarpetas de la carpeta de archivo %2. Guárdelo directamente en la carpeta de archivo.</translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>

@@ -2845,6 +2845,10 @@ Viene aperto in sola lettura: per salvarlo occorre un nuovo nome.</source>
         <source>Il modulo %1 non si può aprire: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Il modulo %1 non è stato salvato: il progetto non porta con sé le sottocartelle della cartella archivio %2. Salvalo direttamente nella cartella archivio.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>

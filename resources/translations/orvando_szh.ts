@@ -3044,6 +3044,10 @@ Viene aperto in sola lettura: per salvarlo occorre un nuovo nome.</source>
         <source>Il modulo %1 non si può aprire: %2</source>
         <translation>无法打开模块 %1：%2</translation>
     </message>
+    <message>
+        <source>Il modulo %1 non è stato salvato: il progetto non porta con sé le sottocartelle della cartella archivio %2. Salvalo direttamente nella cartella archivio.</source>
+        <translation>模块 %1 未保存：项目不携带归档文件夹 %2 的子文件夹。请将其直接保存到归档文件夹中。</translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>

@@ -1815,6 +1815,32 @@ the first folder of the list is used.</translation>
         <source>Impossibile leggere il file %1</source>
         <translation>Cannot read the file %1</translation>
     </message>
+    <message>
+        <source>è un collegamento, che non viene seguito</source>
+        <translation>it is a link, which is not followed</translation>
+    </message>
+    <message>
+        <source>è una cartella: il progetto porta solo i file posti direttamente nella cartella archivio</source>
+        <translation>it is a folder: the project carries only the files placed directly in the archive folder</translation>
+    </message>
+    <message>
+        <source>non è un file ordinario</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>il nome contiene un carattere non ammesso (\ : * ? &quot; &lt; &gt; | o un carattere di controllo)</source>
+        <translation>the name holds a character that is not allowed (\ : * ? &quot; &lt; &gt; | or a control character)</translation>
+    </message>
+    <message>
+        <source>e altri %1 elementi</source>
+        <translation>and %1 more entries</translation>
+    </message>
+    <message>
+        <source>La cartella archivio %1 contiene elementi che il progetto non può portare con sé; spostali fuori dalla cartella o rinominali, poi salva di nuovo:
+%2</source>
+        <translation>The archive folder %1 holds entries the project cannot carry; move them out of the folder or rename them, then save again:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>QProjectDoc</name>

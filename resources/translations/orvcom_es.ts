@@ -1815,6 +1815,32 @@ se usa la primera carpeta de la lista.</translation>
         <source>Impossibile leggere il file %1</source>
         <translation>No se puede leer el archivo %1</translation>
     </message>
+    <message>
+        <source>è un collegamento, che non viene seguito</source>
+        <translation>es un enlace, que no se sigue</translation>
+    </message>
+    <message>
+        <source>è una cartella: il progetto porta solo i file posti direttamente nella cartella archivio</source>
+        <translation>es una carpeta: el proyecto lleva solo los archivos situados directamente en la carpeta de archivo</translation>
+    </message>
+    <message>
+        <source>non è un file ordinario</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>il nome contiene un carattere non ammesso (\ : * ? &quot; &lt; &gt; | o un carattere di controllo)</source>
+        <translation>el nombre contiene un carácter no permitido (\ : * ? &quot; &lt; &gt; | o un carácter de control)</translation>
+    </message>
+    <message>
+        <source>e altri %1 elementi</source>
+        <translation>y otros %1 elementos</translation>
+    </message>
+    <message>
+        <source>La cartella archivio %1 contiene elementi che il progetto non può portare con sé; spostali fuori dalla cartella o rinominali, poi salva di nuovo:
+%2</source>
+        <translation>La carpeta de archivo %1 contiene elementos que el proyecto no puede llevar consigo; muévalos fuera de la carpeta o cámbieles el nombre y vuelva a guardar:
+%2</translation>
+    </message>
 </context>
 <context>
     <name>QProjectDoc</name>

@@ -1761,6 +1761,31 @@ viene usata la prima cartella dell&apos;elenco.</source>
         <source>Impossibile leggere il file %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>è un collegamento, che non viene seguito</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>è una cartella: il progetto porta solo i file posti direttamente nella cartella archivio</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>non è un file ordinario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il nome contiene un carattere non ammesso (\ : * ? &quot; &lt; &gt; | o un carattere di controllo)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>e altri %1 elementi</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>La cartella archivio %1 contiene elementi che il progetto non può portare con sé; spostali fuori dalla cartella o rinominali, poi salva di nuovo:
+%2</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QProjectDoc</name>

@@ -1815,6 +1815,32 @@ viene usata la prima cartella dell&apos;elenco.</source>
         <source>Impossibile leggere il file %1</source>
         <translation>无法读取文件 %1</translation>
     </message>
+    <message>
+        <source>è un collegamento, che non viene seguito</source>
+        <translation>这是一个链接，不会被跟随</translation>
+    </message>
+    <message>
+        <source>è una cartella: il progetto porta solo i file posti direttamente nella cartella archivio</source>
+        <translation>这是一个文件夹：项目只携带直接位于归档文件夹中的文件</translation>
+    </message>
+    <message>
+        <source>non è un file ordinario</source>
+        <translation>这不是普通文件</translation>
+    </message>
+    <message>
+        <source>il nome contiene un carattere non ammesso (\ : * ? &quot; &lt; &gt; | o un carattere di controllo)</source>
+        <translation>名称包含不允许的字符（\ : * ? &quot; &lt; &gt; | 或控制字符）</translation>
+    </message>
+    <message>
+        <source>e altri %1 elementi</source>
+        <translation>以及另外 %1 项</translation>
+    </message>
+    <message>
+        <source>La cartella archivio %1 contiene elementi che il progetto non può portare con sé; spostali fuori dalla cartella o rinominali, poi salva di nuovo:
+%2</source>
+        <translation>归档文件夹 %1 包含项目无法携带的项目；请将它们移出该文件夹或重命名，然后重新保存：
+%2</translation>
+    </message>
 </context>
 <context>
     <name>QProjectDoc</name>

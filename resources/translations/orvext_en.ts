@@ -1843,7 +1843,7 @@ Ranks %5</translation>
     </message>
     <message>
         <source>Nome non valido: %1</source>
-        <translation>Invalid name: %1</translation>
+        <translation type="vanished">Invalid name: %1</translation>
     </message>
     <message>
         <source>Nuovo pat</source>
@@ -1876,6 +1876,12 @@ Ranks %5</translation>
     <message>
         <source>%1 non è un&apos;immagine</source>
         <translation>%1 is not a picture</translation>
+    </message>
+    <message>
+        <source>Nome non valido: %1
+Il nome di un modulo non può iniziare con un punto, contenere .. né uno di / \ : * ? &quot; &lt; &gt; |, né caratteri di controllo, e non può superare i 255 byte.</source>
+        <translation>Invalid name: %1
+A module&apos;s name may not start with a dot, hold .. or any of / \ : * ? &quot; &lt; &gt; | or control characters, and may not exceed 255 bytes.</translation>
     </message>
 </context>
 <context>

@@ -1843,7 +1843,7 @@ Filas %5</translation>
     </message>
     <message>
         <source>Nome non valido: %1</source>
-        <translation>Nombre no válido: %1</translation>
+        <translation type="vanished">Nombre no válido: %1</translation>
     </message>
     <message>
         <source>Nuovo pat</source>
@@ -1876,6 +1876,12 @@ Filas %5</translation>
     <message>
         <source>%1 non è un&apos;immagine</source>
         <translation>%1 no es una imagen</translation>
+    </message>
+    <message>
+        <source>Nome non valido: %1
+Il nome di un modulo non può iniziare con un punto, contenere .. né uno di / \ : * ? &quot; &lt; &gt; |, né caratteri di controllo, e non può superare i 255 byte.</source>
+        <translation>Nombre no válido: %1
+El nombre de un módulo no puede empezar por un punto, contener .. ni ninguno de / \ : * ? &quot; &lt; &gt; | ni caracteres de control, y no puede superar los 255 bytes.</translation>
     </message>
 </context>
 <context>

@@ -1840,10 +1840,6 @@ Ranghi %5</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Nome non valido: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Nuovo pat</source>
         <translation type="unfinished"></translation>
     </message>
@@ -1873,6 +1869,11 @@ Ranghi %5</source>
     </message>
     <message>
         <source>%1 non è un&apos;immagine</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Nome non valido: %1
+Il nome di un modulo non può iniziare con un punto, contenere .. né uno di / \ : * ? &quot; &lt; &gt; |, né caratteri di controllo, e non può superare i 255 byte.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -1843,7 +1843,7 @@ Ranghi %5</source>
     </message>
     <message>
         <source>Nome non valido: %1</source>
-        <translation>名称无效：%1</translation>
+        <translation type="vanished">名称无效：%1</translation>
     </message>
     <message>
         <source>Nuovo pat</source>
@@ -1876,6 +1876,12 @@ Ranghi %5</source>
     <message>
         <source>%1 non è un&apos;immagine</source>
         <translation>%1 不是图像</translation>
+    </message>
+    <message>
+        <source>Nome non valido: %1
+Il nome di un modulo non può iniziare con un punto, contenere .. né uno di / \ : * ? &quot; &lt; &gt; |, né caratteri di controllo, e non può superare i 255 byte.</source>
+        <translation>名称无效：%1
+模块名称不能以点开头，不能包含 .. 或 / \ : * ? &quot; &lt; &gt; | 中的任何字符或控制字符，且不能超过 255 字节。</translation>
     </message>
 </context>
 <context>

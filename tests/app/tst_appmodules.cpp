@@ -52,6 +52,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QGraphicsScene>
 #include <QComboBox>
@@ -228,6 +229,8 @@ private slots:
     void moduleImportedOnThePlaneShown();
     void moduleFileImported_data();
     void moduleFileImported();
+    void namesTheArchiveCannotCarryAreRefused_data();
+    void namesTheArchiveCannotCarryAreRefused();
     void colourZonesReplacedByAModule_data();
     void colourZonesReplacedByAModule();
     void damagedLastModuleEndsTheStep();
@@ -654,7 +657,9 @@ void TstAppModules::failedModuleSaveSaysWhyAndLeavesTheProject()
 {
     selectRect({3, 2}, {10, 6});
     QDlgOpzioniMod::setTestHook([](QDlgOpzioniMod &) { return int(QDlgOpzioniMod::eSaveSelection); });
-    m_saveAnswer = archive() + QStringLiteral("/no-such-folder/rombo.bmp");
+    // A folder that is not there, beside the archive folder (one inside it
+    // is refused before any write).
+    m_saveAnswer = archive() + QStringLiteral("-no-such-folder/rombo.bmp");
     m_window->actionByText(QStringLiteral("Gestione moduli"))->trigger();
     QVERIFY(!active()->isModified());
     QVERIFY(!QFile::exists(m_saveAnswer));
@@ -1029,6 +1034,117 @@ void TstAppModules::moduleFileImported()
     QCOMPARE(m_warnings.size(), imported ? 0 : 1);
     if (imported)
         QCOMPARE(QImage(target).pixel(5, 3) | 0xff000000u, QColor(Qt::red).rgb());
+}
+
+void TstAppModules::namesTheArchiveCannotCarryAreRefused_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("where"); // archive, sotto (a folder in it), outside
+    QTest::addColumn<QString>("name"); // typed, or the source's or the saved file's name
+    QTest::addColumn<bool>("written");
+    const QString longest = QString(251, QLatin1Char('a'));
+    QTest::newRow("Importa modulo: a:b.bmp") << "import" << "archive" << "a:b.bmp" << false;
+    QTest::newRow("Importa modulo: a tab") << "import" << "archive" << "a\tb.bmp" << false;
+    QTest::newRow("Importa modulo: a plain name") << "import" << "archive" << "ab.bmp" << true;
+    QTest::newRow("Nuovo PAT maglia: a|b") << "stitch" << "archive" << "a|b" << false;
+    QTest::newRow("Nuovo PAT maglia: 255 bytes") << "stitch" << "archive" << longest << true;
+    QTest::newRow("Nuovo PAT maglia: 256 bytes") << "stitch" << "archive" << longest + QLatin1Char('a') << false;
+    QTest::newRow("Nuovo pat: a*b") << "cylinder" << "archive" << "a*b" << false;
+    QTest::newRow("Nuovo pat: a?b") << "cylinder" << "archive" << "a?b" << false;
+    QTest::newRow("Salva selezione: a:b.bmp in the archive folder") << "selection" << "archive" << "a:b.bmp" << false;
+    QTest::newRow("Salva selezione: into a folder of the archive folder")
+        << "selection" << "sotto" << "rombo.bmp" << false;
+    QTest::newRow("Salva selezione: straight into the archive folder") << "selection" << "archive" << "rombo.bmp"
+                                                                       << true;
+    QTest::newRow("Salva selezione: a:b.bmp elsewhere") << "selection" << "outside" << "a:b.bmp" << true;
+}
+
+// The module commands make into the archive folder only files the project
+// carries at its save: a name it could not carry, or a folder inside it, is
+// refused with a message and nothing is written there; the project then
+// saves, and reads back with what the folder holds.
+void TstAppModules::namesTheArchiveCannotCarryAreRefused()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, where);
+    QFETCH(QString, name);
+    QFETCH(bool, written);
+    const QString copy = openCopy(QStringLiteral("Nomi.orv"));
+    QVERIFY(!copy.isEmpty());
+    QTemporaryDir outside;
+    QVERIFY(outside.isValid());
+    const QString folder = archive();
+    if (where == QLatin1String("sotto"))
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/sotto")));
+    const auto listing = [&folder]() {
+        QStringList all;
+        QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext())
+            all << it.next();
+        all.sort();
+        return all;
+    };
+    const QStringList before = listing();
+    QString made; // the file the command writes, when it does
+
+    if (command == QLatin1String("import")) {
+        const QString source = outside.filePath(name);
+        QImage picture(6, 4, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QVERIFY(picture.save(source, "BMP"));
+        made = folder + QLatin1Char('/') + name;
+        QModuleManage::setFileHook([source](const QString &, const QString &) { return source; });
+        QDlgOpzioniMod::setTestHook([](QDlgOpzioniMod &) { return int(QDlgOpzioniMod::eImport); });
+        m_window->actionByText(QStringLiteral("Gestione moduli"))->trigger();
+        QModuleManage::setFileHook(nullptr);
+    } else if (command == QLatin1String("selection")) {
+        selectRect({3, 2}, {10, 6});
+        QDlgOpzioniMod::setTestHook([](QDlgOpzioniMod &) { return int(QDlgOpzioniMod::eSaveSelection); });
+        made = where == QLatin1String("outside") ? outside.filePath(name)
+               : where == QLatin1String("sotto") ? folder + QStringLiteral("/sotto/") + name
+                                                 : folder + QLatin1Char('/') + name;
+        m_saveAnswer = made;
+        m_window->actionByText(QStringLiteral("Gestione moduli"))->trigger();
+    } else {
+        const bool stitch = command == QLatin1String("stitch");
+        made = folder + QLatin1Char('/') + name + (stitch ? QStringLiteral(".mmg") : QStringLiteral(".bmp"));
+        QDlgOpzioniPat::setTestHook([](QDlgOpzioniPat &) { return int(QDlgOpzioniPat::eNew); });
+        QDlgNewName::setTestHook([name](QDlgNewName &d) {
+            d.nameEdit()->setText(name);
+            return int(QDialog::Accepted);
+        });
+        QDlgModuleMglManage::setTestHook([](QDlgModuleMglManage &e) { return press(e, "m_btnOk"); });
+        QOrvExtTestHook<QDlgModuleManage>::set([](QDlgModuleManage &e) { return press(e, "m_btnOk"); });
+        QMetaObject::invokeMethod(m_window.data(), stitch ? "slotManagePatM" : "slotManagePatC");
+        QOrvExtTestHook<QDlgModuleManage>::set(nullptr);
+    }
+
+    QCOMPARE(QFileInfo(made).isFile(), written);
+    QCOMPARE(active()->isModified(), written);
+    if (written) {
+        QCOMPARE(m_warnings, QStringList());
+    } else {
+        QCOMPARE(m_warnings.size(), 1);
+        QVERIFY2(m_warnings.first().contains(name), qPrintable(m_warnings.first()));
+        QCOMPARE(listing(), before);
+    }
+
+    // The project saves with what the folder holds, and reads back with it.
+    if (where == QLatin1String("sotto"))
+        QVERIFY(QDir(folder + QStringLiteral("/sotto")).removeRecursively());
+    active()->setModified(true, 0x1000);
+    m_window->save();
+    QVERIFY(!active()->isModified());
+    QProjectDoc back;
+    QVERIFY(QOrvandoDoc::loadProjectFile(copy, back));
+    QStringList files = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    QStringList carried = back.refProjectArchive()->listFiles();
+    files.sort();
+    carried.sort();
+    QCOMPARE(carried, files);
+    QCOMPARE(carried.contains(QFileInfo(made).fileName()), written && where == QLatin1String("archive"));
+    QFile::remove(copy);
 }
 
 // ---- zone replacement

@@ -357,24 +357,76 @@ void TstConcatenation::refilledIsSavedOrCodified_data()
     QTest::newRow("made new under its own name") << "new Autunno" << "-HMU";
     QTest::newRow("emptied, then made new under its own name") << "clear|new Autunno" << "-HMU";
     QTest::newRow("opened, emptied") << "open|clear" << "S---";
+    // Saved with counters the panel resets: filled again, it is not the file's.
+    QTest::newRow("counters set, made new under its own name") << "counters|new Autunno" << "S---";
+    QTest::newRow("counters set, emptied, then made new under its own name")
+        << "counters|clear|new Autunno" << "S---";
+    QTest::newRow("its file deleted, then emptied") << "delete|clear" << "S---";
+    QTest::newRow("opened, its file deleted, then emptied") << "open|delete|clear" << "S---";
+    QTest::newRow("its folder renamed, then emptied") << "rename|clear" << "S---";
 }
 
 // A concatenation the panel shows and names is always either saved or
-// codifiable: Save while it is not the one in its file (a new name counts),
-// codification while it is; and after the save it codifies.
+// codifiable: Save while it is not the one in its file (a new name, the
+// counters as the panel shows them, a file gone all count), codification
+// while it is; and after the save it codifies what the file holds.
 void TstConcatenation::refilledIsSavedOrCodified()
 {
     QFETCH(QString, steps);
     QFETCH(QString, buttons);
-    const QString path = linkFolder() + QStringLiteral("/Autunno.ocn");
+    QString path = linkFolder() + QStringLiteral("/Autunno.ocn");
     QFile::remove(path);
+    const QString renamed = links() + QStringLiteral("/Rinominata");
+    QDir(renamed).removeRecursively();
+    const QString moved = links() + QStringLiteral("/Spostata");
+    QDir(moved).removeRecursively();
     auto dlg = savedConcatenation(QStringLiteral("Autunno"));
     QCOMPARE(seenButtons(dlg->form()), QStringLiteral("-HMU"));
     for (const QString &step : steps.split(QLatin1Char('|'))) {
+        const QDlgProjectBrowserConcForm &f = dlg->form();
         if (step == QLatin1String("open")) {
             dlg = open(m_main);
             QVERIFY(clickLink(dlg.get(), path, true));
             QCOMPARE(seenButtons(dlg->form()), QStringLiteral("-HMU"));
+            continue;
+        }
+        if (step == QLatin1String("counters")) {
+            // The general counter on the machine's values, the bag's operation C.
+            QTest::mouseClick(f.ckBoxGen, Qt::LeftButton);
+            f.cboBag1->setCurrentIndex(2);
+            questions().saveAs = {path};
+            f.butSaveConc->click();
+            QVERIFY2(questions().errors.isEmpty(), qPrintable(questions().errors.join('|')));
+            QCOMPARE(seenButtons(f), QStringLiteral("-HMU"));
+            continue;
+        }
+        if (step == QLatin1String("delete") || step == QLatin1String("rename")) {
+            const QString folder = step == QLatin1String("delete") ? linkFolder() : moved;
+            if (step == QLatin1String("rename")) {
+                // A folder of the user's own, holding the file.
+                QVERIFY(QDir().mkpath(moved));
+                QVERIFY(QFile::rename(path, moved + QStringLiteral("/Autunno.ocn")));
+                path = moved + QStringLiteral("/Autunno.ocn");
+                dlg = open(m_main);
+                QVERIFY(clickLink(dlg.get(), path, true));
+                QCOMPARE(seenButtons(dlg->form()), QStringLiteral("-HMU"));
+            }
+            QVERIFY(clickLink(dlg.get(), folder)); // enables the buttons
+            if (step == QLatin1String("delete")) {
+                QVERIFY(clickLink(dlg.get(), path));
+                questions().answer = QMessageBox::Yes;
+                dlg->form().butCancel->click();
+                QVERIFY(!QFileInfo::exists(path));
+            } else {
+                questions().names = {QFileInfo(renamed).fileName()};
+                dlg->form().butRename->click();
+                QVERIFY(QFileInfo(renamed + QStringLiteral("/Autunno.ocn")).isFile());
+                QVERIFY(!QFileInfo::exists(path));
+            }
+            QVERIFY2(questions().errors.isEmpty(), qPrintable(questions().errors.join('|')));
+            // Still shown, in no file: Save is offered, codification is not.
+            QCOMPARE(seenButtons(dlg->form()), QStringLiteral("S---"));
+            path = linkFolder() + QStringLiteral("/Autunno.ocn");
             continue;
         }
         if (step == QLatin1String("clear")) {
@@ -402,6 +454,13 @@ void TstConcatenation::refilledIsSavedOrCodified()
         QCOMPARE(back.countProjects(), 2);
         QCOMPARE(back.fileName(), name);
     }
+    // The file holds the counters shown, and so does the program coded.
+    QProjectLinkDoc inFile;
+    QVERIFY(QOrvandoDoc::loadProjectLink(linkFolder() + QLatin1Char('/') + f.edrConcName->text()
+                                             + QStringLiteral(".ocn"),
+                                         &inFile));
+    QCOMPARE(inFile.sockCountGenUseMachine, f.ckBoxGen->isChecked());
+    QCOMPARE(inFile.sockCountBagOperation(), f.cboBag1->currentText());
     const QString hdd = m_targets.filePath(QStringLiteral("refilled-%1").arg(QTest::currentDataTag()));
     QVERIFY(QDir().mkpath(hdd));
     QCodedExport::setFolderChooser([hdd](const QString &) { return hdd; });
@@ -414,6 +473,9 @@ void TstConcatenation::refilledIsSavedOrCodified()
     QCOMPARE(program.programs.size(), 2);
     QCOMPARE(program.programs[0].pieces, 7);
     QCOMPARE(program.programs[1].pieces, 3);
+    QCOMPARE(bool(program.counterFlags & QCodedConcatenation::CounterGenMachine), inFile.sockCountGenUseMachine);
+    QCOMPARE(program.bagOperation, inFile.sockCountBagOperation());
+    QDir(renamed).removeRecursively();
 }
 
 void TstConcatenation::savedAndReopened()

@@ -45,6 +45,8 @@
 #include <QtEndian>
 #include <QDir>
 
+#include <sys/stat.h>
+
 namespace {
 
 struct Step
@@ -139,6 +141,8 @@ private slots:
     void saveAsIntoAFolderThatRefusesSaysWhy();
     void archiveFolderThatCannotBeMadeIsTold();
     void archiveLivesInItsFolderWhileOpen();
+    void archiveEntriesTheProjectCannotCarry_data();
+    void archiveEntriesTheProjectCannotCarry();
     void loadRefusals_data();
     void loadRefusals();
     void newerBlocksUpToTheLimitAreSavedBack();
@@ -983,6 +987,115 @@ void TstProjectLifeCycle::archiveLivesInItsFolderWhileOpen()
     QVERIFY(w->save());
     QVERIFY(!w->isModified());
     project->deleteProjArch();
+}
+
+void TstProjectLifeCycle::archiveEntriesTheProjectCannotCarry_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("name"); // the entry in the archive folder
+    QTest::addColumn<QString>("why"); // what the message says of it
+    const QString badName = QStringLiteral("carattere non ammesso");
+    QTest::newRow("a subfolder") << "folder" << "sotto" << "è una cartella";
+    QTest::newRow("a colon") << "file" << "a:b.bmp" << badName;
+    QTest::newRow("a question mark") << "file" << "a?b.bmp" << badName;
+    QTest::newRow("a double quote") << "file" << "a\"b.bmp" << badName;
+    QTest::newRow("a less-than sign") << "file" << "a<b.bmp" << badName;
+    QTest::newRow("an asterisk") << "file" << "a*b.bmp" << badName;
+    QTest::newRow("a vertical bar") << "file" << "a|b.bmp" << badName;
+    QTest::newRow("a backslash") << "file" << "a\\b.bmp" << badName;
+    QTest::newRow("a tab") << "file" << "a\tb.bmp" << badName;
+    QTest::newRow("a link to a file") << "link" << "collegato.bmp" << "collegamento";
+    QTest::newRow("a FIFO") << "fifo" << "coda.bmp" << "non è un file ordinario";
+}
+
+// An entry of the archive folder that the file cannot carry stops the save:
+// the message names it with its path and says why, the file stays as it
+// was, the entry stays where it is, and the close that asks to save is
+// refused with it. Moved away, the next save carries the rest.
+void TstProjectLifeCycle::archiveEntriesTheProjectCannotCarry()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, name);
+    QFETCH(QString, why);
+    static int run = 0;
+    ++run;
+    const QString path = m_dir.filePath(QStringLiteral("portati/%1.orv").arg(run));
+    QPointer<QProjectChildWindow> w = savedProject(path);
+    QVERIFY(w);
+    const auto cleanup = qScopeGuard([&w] {
+        if (w) {
+            w->projectDoc()->deleteProjArch();
+            delete w.data();
+        }
+    });
+    const auto contentOf = [](const QString &file) {
+        QFile f(file);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QString folder = w->projectDoc()->getProjArchDir();
+    QVERIFY(QFileInfo(folder).isDir());
+    const auto write = [](const QString &file, const QByteArray &bytes) {
+        QFile f(file);
+        return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
+    };
+    QVERIFY(write(folder + QStringLiteral("/trama.pat"), "PAT1"));
+    const QString entry = folder + QLatin1Char('/') + name;
+    // What must still be there after the refusals.
+    QString kept = entry;
+    const QString target = m_dir.filePath(QStringLiteral("fuori-%1.bmp").arg(run));
+    if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkpath(entry));
+        kept = entry + QStringLiteral("/dentro.bmp");
+        QVERIFY(write(kept, "BM1234"));
+    } else if (kind == QLatin1String("file")) {
+        QVERIFY(write(entry, "BM1234"));
+    } else if (kind == QLatin1String("link")) {
+        QVERIFY(write(target, "BM1234"));
+        QVERIFY(QFile::link(target, entry));
+    } else {
+        QCOMPARE(::mkfifo(QFile::encodeName(entry).constData(), 0600), 0);
+    }
+    const auto present = [&kept]() { return QFileInfo(kept).isSymLink() || QFileInfo::exists(kept); };
+
+    const QByteArray saved = contentOf(path);
+    QVERIFY(!saved.isEmpty());
+    m_prompts.clear();
+    w->setModified(true, QProjectChildWindow::eModMemo);
+    QVERIFY(!w->save());
+    QVERIFY(w->isModified());
+    QCOMPARE(contentOf(path), saved);
+    QVERIFY(present());
+    QString shown;
+    for (const QOrvandoPromptRequest &r : std::as_const(m_prompts))
+        if (r.kind == QOrvandoPromptRequest::eMessage)
+            shown = r.text;
+    const QString line = QDir::toNativeSeparators(entry) + QStringLiteral(": ");
+    QVERIFY2(shown.contains(line) && shown.section(line, 1).section(QLatin1Char('\n'), 0, 0).contains(why),
+             qPrintable(shown));
+    QVERIFY2(!shown.contains(QStringLiteral("trama.pat")), qPrintable(shown));
+
+    // "Salva" at the close: the save is refused, the window and the folder stay.
+    m_prompts.clear();
+    m_questionAnswer = 0;
+    QVERIFY(!w->closeChild());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(w);
+    QVERIFY(present());
+    QCOMPARE(contentOf(path), saved);
+
+    // Moved out of the folder: the save carries what the folder holds.
+    if (kind == QLatin1String("folder"))
+        QVERIFY(QDir(entry).removeRecursively());
+    else
+        QVERIFY(QFile::remove(entry));
+    QVERIFY(w->save());
+    QVERIFY(!w->isModified());
+    QProjectDoc back;
+    QVERIFY(QOrvandoDoc::loadProjectFile(path, back));
+    QVERIFY(back.refProjectArchive()->listFiles().contains(QStringLiteral("trama.pat")));
+    QVERIFY(!back.refProjectArchive()->listFiles().contains(name));
+    if (kind == QLatin1String("link"))
+        QCOMPARE(contentOf(target), QByteArray("BM1234"));
 }
 
 void TstProjectLifeCycle::loadRefusals_data()

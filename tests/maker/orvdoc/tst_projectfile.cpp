@@ -66,6 +66,8 @@ private slots:
     void archiveSpreadsWithinItsBounds_data();
     void archiveSpreadsWithinItsBounds();
     void folderPacksWhatOpensAgain();
+    void refusedEntriesNamedOneByOne_data();
+    void refusedEntriesNamedOneByOne();
 
 private:
     // A plain project saved by the program, with where its parts lie.
@@ -1081,6 +1083,41 @@ void TstProjectFile::folderPacksWhatOpensAgain()
     QVERIFY(!p->importProjArch());
     QCOMPARE(p->refProjectArchive()->listFiles().size(), files);
     QVERIFY(p->deleteProjArch(root));
+}
+
+void TstProjectFile::refusedEntriesNamedOneByOne_data()
+{
+    QTest::addColumn<int>("entries");
+    QTest::newRow("20 sub-folders, each named") << 20;
+    QTest::newRow("21 sub-folders, the last counted") << 21;
+}
+
+// A folder the archive cannot pack whole says which entries stop it, each
+// with its path, up to twenty; the rest are counted. The archive keeps
+// what it held.
+void TstProjectFile::refusedEntriesNamedOneByOne()
+{
+    QFETCH(int, entries);
+    QTemporaryDir dir;
+    const QString folder = dir.filePath(QStringLiteral("cartella"));
+    QVERIFY(QDir().mkpath(folder));
+    QFile plain(folder + QStringLiteral("/modulo.bmp"));
+    QVERIFY(plain.open(QIODevice::WriteOnly) && plain.write("BM1234") == 6);
+    plain.close();
+    for (int i = 0; i < entries; ++i)
+        QVERIFY(QDir().mkpath(folder + QStringLiteral("/sotto%1").arg(i, 2, 10, QLatin1Char('0'))));
+    QProjectArchive archive;
+    QVERIFY(archive.addFile(QStringLiteral("prima.pat"), QByteArray("PAT1")));
+    const QProjectArchive before = archive;
+    QString error;
+    QVERIFY(!archive.importFolder(folder, QProjectArchive::maxTotalBytes(), &error));
+    QVERIFY(archive == before);
+    for (int i = 0; i < entries; ++i) {
+        const QString entry = QDir::toNativeSeparators(folder + QStringLiteral("/sotto%1: ").arg(i, 2, 10, QLatin1Char('0')));
+        QVERIFY2(error.contains(entry) == (i < 20), qPrintable(error));
+    }
+    QCOMPARE(error.contains(QStringLiteral("e altri 1 elementi")), entries > 20);
+    QVERIFY2(!error.contains(QStringLiteral("modulo.bmp")), qPrintable(error));
 }
 
 QTEST_MAIN(TstProjectFile)
