@@ -1541,3 +1541,7 @@ T.update({
 "il contenuto dichiara %1 byte, più di quanti ne possa contenere il documento dell'intestazione (al massimo %2)": ("the content declares %1 bytes, more than the document of the header can hold (at most %2)", "el contenido declara %1 bytes, más de los que puede contener el documento del encabezado (como máximo %2)", "内容声明了 %1 字节，超过文件头中的文档所能容纳的大小（最多 %2）"),
 "La cartella archivio %1 contiene %2 file e %3 byte, più di quanti il progetto ne possa portare (al massimo %4 file e %5 byte)": ("The archive folder %1 holds %2 files and %3 bytes, more than the project can carry (at most %4 files and %5 bytes)", "La carpeta de archivo %1 contiene %2 archivos y %3 bytes, más de los que puede llevar el proyecto (como máximo %4 archivos y %5 bytes)", "归档文件夹 %1 包含 %2 个文件和 %3 字节，超过项目可携带的数量（最多 %4 个文件和 %5 字节）"),
 })
+# A module replacement refused while an area floats on the plane shown.
+T.update({
+"Un'area è in sospeso sul piano mostrato: i moduli non vengono sostituiti.\nPosare l'area (Invio) o perderla (Esc), poi ripetere la sostituzione.": ("An area is pending on the plane shown: the modules are not replaced.\nLay the area down (Enter) or drop it (Esc), then repeat the replacement.", "Hay un área pendiente en el plano mostrado: los módulos no se sustituyen.\nColoque el área (Intro) o descártela (Esc) y repita la sustitución.", "当前显示的平面上有一个待放置的区域：不替换模块。\n请放置该区域（Enter）或放弃它（Esc），然后重新进行替换。"),
+})

@@ -3059,6 +3059,12 @@ It is opened read-only: saving it needs a new name.</translation>
         <source>Il modulo %1 non si può aprire: %2</source>
         <translation>The module %1 cannot be opened: %2</translation>
     </message>
+    <message>
+        <source>Un&apos;area è in sospeso sul piano mostrato: i moduli non vengono sostituiti.
+Posare l&apos;area (Invio) o perderla (Esc), poi ripetere la sostituzione.</source>
+        <translation>An area is pending on the plane shown: the modules are not replaced.
+Lay the area down (Enter) or drop it (Esc), then repeat the replacement.</translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>

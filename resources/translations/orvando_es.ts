@@ -3062,6 +3062,12 @@ Se abre en solo lectura: para guardarlo hace falta un nombre nuevo.</translation
         <source>Il modulo %1 non si può aprire: %2</source>
         <translation>El módulo %1 no se puede abrir: %2</translation>
     </message>
+    <message>
+        <source>Un&apos;area è in sospeso sul piano mostrato: i moduli non vengono sostituiti.
+Posare l&apos;area (Invio) o perderla (Esc), poi ripetere la sostituzione.</source>
+        <translation>Hay un área pendiente en el plano mostrado: los módulos no se sustituyen.
+Coloque el área (Intro) o descártela (Esc) y repita la sustitución.</translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>

@@ -2845,6 +2845,11 @@ Viene aperto in sola lettura: per salvarlo occorre un nuovo nome.</source>
         <source>Il modulo %1 non si può aprire: %2</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Un&apos;area è in sospeso sul piano mostrato: i moduli non vengono sostituiti.
+Posare l&apos;area (Invio) o perderla (Esc), poi ripetere la sostituzione.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>

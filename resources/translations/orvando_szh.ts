@@ -3044,6 +3044,12 @@ Viene aperto in sola lettura: per salvarlo occorre un nuovo nome.</source>
         <source>Il modulo %1 non si può aprire: %2</source>
         <translation>无法打开模块 %1：%2</translation>
     </message>
+    <message>
+        <source>Un&apos;area è in sospeso sul piano mostrato: i moduli non vengono sostituiti.
+Posare l&apos;area (Invio) o perderla (Esc), poi ripetere la sostituzione.</source>
+        <translation>当前显示的平面上有一个待放置的区域：不替换模块。
+请放置该区域（Enter）或放弃它（Esc），然后重新进行替换。</translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>
