@@ -2,10 +2,11 @@
 // user does them: a selection saved as a module and pasted as the user
 // pattern that fills a zone, a module imported as a picture, the zones of a
 // colour replaced by a module (one step of the history, even when a module
-// does not load), a module imported on the plane shown, stitch patterns
-// made and opened, a pattern too large for its editor or that cannot be
-// read, a hostile file in the archive folder; and the zone finder those
-// replacements use.
+// does not load; from a Vell plane on the cylinder shown with its panels,
+// refused while an area floats), a module imported on the plane shown,
+// stitch patterns made and opened, a pattern too large for its editor or
+// that cannot be read, a hostile file in the archive folder; and the zone
+// finder those replacements use.
 
 #include "support/demomachine.h"
 #include "support/onscreen.h"
