@@ -405,12 +405,24 @@ QList<int> QOrvandoMainWindow::replaceModuleZones(QModuleManage *manager)
     auto *child = qobject_cast<QProjectChildWindow *>(activeChild());
     if (!manager || !child || !child->projectDoc() || !child->projectImage() || !child->projectView())
         return refused;
+    // An area floating on the plane shown holds the view there (its plane
+    // buttons are off meanwhile); leaving the plane would throw it away.
+    if (!child->canLeaveGraphicTool()) {
+        QOrvandoMessageBox(tr("Un'area è in sospeso sul piano mostrato: i moduli non vengono sostituiti.\n"
+                              "Posare l'area (Invio) o perderla (Esc), poi ripetere la sostituzione."),
+                           this)
+            .execWarningOk();
+        return refused;
+    }
     QWaitCursor wait;
     QGrhToolsAppSettings *settings = grhToolsAppSettings();
     const int tool = settings->toolParam()->idTool;
     const int areaOperation = settings->TP_areaOperation();
+    // The zones are the cylinder's and the fills act on the plane the view
+    // shows, so the cylinder is shown, with its own panels as its plane
+    // button gives them: the user sees what was replaced and can draw on.
     if (child->currentPlane() != eProjViewPlaneCyl)
-        child->setViewPlane(eProjViewPlaneCyl, false);
+        child->setViewPlane(eProjViewPlaneCyl, !child->isBuildArtOpen());
     QProjectImage *image = child->projectImage();
     QProjectView *view = child->projectView();
     const int doc = image->toolsDoc();

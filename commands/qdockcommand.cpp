@@ -318,11 +318,18 @@ void QDockCommand::buildTitleBars()
     expand->setObjectName(QStringLiteral("butExpand"));
     expand->setFixedSize(24, 24);
     column->addWidget(expand);
+    // The collapsed bar is the dock's whole height, and its minimum becomes
+    // the main window's: fixed heights summing past a laptop's screen take a
+    // maximized window out of its state for good and put Apply, OK and Exit
+    // under the screen's edge. So the letters are at most 300 high, and the
+    // room above the buttons is 350 where the screen has it and shrinks
+    // where it does not.
     auto *letters = new QLabel(tr("C\no\nm\na\nn\nd\ni\n \nM\na\nc\nc\nh\ni\nn\na"), m_pCollapsedBar);
-    letters->setAlignment(Qt::AlignHCenter);
-    letters->setFixedSize(16, 300);
+    letters->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    letters->setFixedWidth(16);
+    letters->setMaximumHeight(300);
     column->addWidget(letters);
-    column->addSpacing(350);
+    column->addSpacerItem(new QSpacerItem(0, 350, QSizePolicy::Minimum, QSizePolicy::Preferred));
     m_tbApply = new QToolButton(m_pCollapsedBar);
     m_tbApply->setObjectName(QStringLiteral("tbApplica"));
     m_tbApply->setFixedSize(24, 150);

@@ -3063,6 +3063,12 @@ It is opened read-only: saving it needs a new name.</translation>
         <source>Il modulo %1 non è stato salvato: il progetto non porta con sé le sottocartelle della cartella archivio %2. Salvalo direttamente nella cartella archivio.</source>
         <translation>The module %1 was not saved: the project does not carry the subfolders of the archive folder %2. Save it directly in the archive folder.</translation>
     </message>
+    <message>
+        <source>Un&apos;area è in sospeso sul piano mostrato: i moduli non vengono sostituiti.
+Posare l&apos;area (Invio) o perderla (Esc), poi ripetere la sostituzione.</source>
+        <translation>An area is pending on the plane shown: the modules are not replaced.
+Lay the area down (Enter) or drop it (Esc), then repeat the replacement.</translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>

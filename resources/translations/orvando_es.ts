@@ -3066,6 +3066,12 @@ Se abre en solo lectura: para guardarlo hace falta un nombre nuevo.</translation
         <source>Il modulo %1 non è stato salvato: il progetto non porta con sé le sottocartelle della cartella archivio %2. Salvalo direttamente nella cartella archivio.</source>
         <translation>El módulo %1 no se ha guardado: el proyecto no lleva consigo las subcarpetas de la carpeta de archivo %2. Guárdelo directamente en la carpeta de archivo.</translation>
     </message>
+    <message>
+        <source>Un&apos;area è in sospeso sul piano mostrato: i moduli non vengono sostituiti.
+Posare l&apos;area (Invio) o perderla (Esc), poi ripetere la sostituzione.</source>
+        <translation>Hay un área pendiente en el plano mostrado: los módulos no se sustituyen.
+Coloque el área (Intro) o descártela (Esc) y repita la sustitución.</translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>

@@ -3048,6 +3048,12 @@ Viene aperto in sola lettura: per salvarlo occorre un nuovo nome.</source>
         <source>Il modulo %1 non è stato salvato: il progetto non porta con sé le sottocartelle della cartella archivio %2. Salvalo direttamente nella cartella archivio.</source>
         <translation>模块 %1 未保存：项目不携带归档文件夹 %2 的子文件夹。请将其直接保存到归档文件夹中。</translation>
     </message>
+    <message>
+        <source>Un&apos;area è in sospeso sul piano mostrato: i moduli non vengono sostituiti.
+Posare l&apos;area (Invio) o perderla (Esc), poi ripetere la sostituzione.</source>
+        <translation>当前显示的平面上有一个待放置的区域：不替换模块。
+请放置该区域（Enter）或放弃它（Esc），然后重新进行替换。</translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>

@@ -2,10 +2,11 @@
 // user does them: a selection saved as a module and pasted as the user
 // pattern that fills a zone, a module imported as a picture, the zones of a
 // colour replaced by a module (one step of the history, even when a module
-// does not load), a module imported on the plane shown, stitch patterns
-// made and opened, a pattern too large for its editor or that cannot be
-// read, a hostile file in the archive folder; and the zone finder those
-// replacements use.
+// does not load; from a Vell plane on the cylinder shown with its panels,
+// refused while an area floats), a module imported on the plane shown,
+// stitch patterns made and opened, a pattern too large for its editor or
+// that cannot be read, a hostile file in the archive folder; and the zone
+// finder those replacements use.
 
 #include "support/demomachine.h"
 #include "support/onscreen.h"
@@ -53,6 +54,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QDockWidget>
 #include <QFile>
 #include <QGraphicsScene>
 #include <QComboBox>
@@ -70,6 +72,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 
 #include <functional>
 
@@ -233,6 +236,8 @@ private slots:
     void namesTheArchiveCannotCarryAreRefused();
     void colourZonesReplacedByAModule_data();
     void colourZonesReplacedByAModule();
+    void colourZonesReplacedFromAVellPlane_data();
+    void colourZonesReplacedFromAVellPlane();
     void damagedLastModuleEndsTheStep();
     void stitchPatternMadeAndOpened();
     void stitchPatternTooLargeForTheEditor_data();
@@ -260,6 +265,13 @@ private:
     // Colours of the cylinder's bar the machine does not protect.
     QList<uchar> fillableColours(const QImage &plane, uchar background, int count);
     void selectRect(QPoint from, QPoint to);
+    // The cylinder drawn as `count` blobs of one colour on the demo's
+    // background, and righe.bmp in the archive, a 2 x 1 module of two other
+    // colours: the blob's colour and the module's, in that order.
+    void drawBlobsAndModule(int count, QList<uchar> *colours);
+    // "Gestione moduli": the colour's row of the module browser associated
+    // with righe.bmp, and the zones replaced; false when no row has it.
+    bool replaceZonesOf(uchar colour);
     void mouse(QEvent::Type type, QPoint cell, Qt::MouseButton button, Qt::MouseButtons buttons);
     QRgb cellRgb(const QImage &p, int x, int y) const { return p.color(p.pixelIndex(x, y)) | 0xff000000u; }
     // "Riempie con pattern utente" picked in the tool dock and clicked on the
@@ -1159,18 +1171,16 @@ void TstAppModules::colourZonesReplacedByAModule_data()
     QTest::newRow("50 zones refused") << 50 << false;
 }
 
-void TstAppModules::colourZonesReplacedByAModule()
+void TstAppModules::drawBlobsAndModule(int count, QList<uchar> *colours)
 {
-    QFETCH(int, blobCount);
-    QFETCH(bool, replaced);
     const QImage demo = plane();
     // The drawing's colours: a background, the blob colour and the two of
     // the module, all taken from the demo palette.
     const uchar background = uchar(demo.pixelIndex(0, 0));
-    const QList<uchar> others = distinctColours(demo, background, 3);
-    QCOMPARE(others.size(), 3);
-    const uchar blob = others[0], a = others[1], b = others[2];
-    QImage indexes = blobs(demo.width(), demo.height(), blobCount, blob);
+    *colours = distinctColours(demo, background, 3);
+    QCOMPARE(colours->size(), 3);
+    const uchar blob = colours->at(0);
+    QImage indexes = blobs(demo.width(), demo.height(), count, blob);
     indexes.setColorTable(demo.colorTable());
     QImage filled = indexes;
     filled.fill(background);
@@ -1179,28 +1189,44 @@ void TstAppModules::colourZonesReplacedByAModule()
             if (indexes.pixelIndex(x, y) == blob)
                 filled.setPixel(x, y, blob);
     setPlane(filled);
-    const QImage before = plane();
 
-    // A 2 x 1 module of two colours.
     QImage module(2, 1, QImage::Format_Indexed8);
     module.setColorTable(demo.colorTable());
-    module.setPixel(0, 0, a);
-    module.setPixel(1, 0, b);
+    module.setPixel(0, 0, colours->at(1));
+    module.setPixel(1, 0, colours->at(2));
     QVERIFY(module.save(archive() + QStringLiteral("/righe.bmp")));
+}
 
+bool TstAppModules::replaceZonesOf(uchar colour)
+{
     QDlgOpzioniMod::setTestHook([](QDlgOpzioniMod &) { return int(QDlgOpzioniMod::eOpen); });
     bool rowFound = false;
-    QDlgModuleBrowser::setTestHook([&rowFound, blob](QDlgModuleBrowser &browser) {
+    QDlgModuleBrowser::setTestHook([&rowFound, colour](QDlgModuleBrowser &browser) {
         browser.selectFile(QStringLiteral("righe.bmp"));
         for (QWgtColorAss *row : browser.rows())
-            if (row->indexColor() == blob) {
+            if (row->indexColor() == colour) {
                 rowFound = true;
                 browser.associate(row, QStringLiteral("righe.bmp"));
             }
         return int(QModuleManage::eOpenReplaceZones);
     });
     m_window->actionByText(QStringLiteral("Gestione moduli"))->trigger();
-    QVERIFY(rowFound);
+    QDlgModuleBrowser::setTestHook(nullptr);
+    return rowFound;
+}
+
+void TstAppModules::colourZonesReplacedByAModule()
+{
+    QFETCH(int, blobCount);
+    QFETCH(bool, replaced);
+    const QImage demo = plane();
+    QList<uchar> colours;
+    drawBlobsAndModule(blobCount, &colours);
+    if (QTest::currentTestFailed())
+        return;
+    const uchar blob = colours[0], a = colours[1], b = colours[2];
+    const QImage before = plane();
+    QVERIFY(replaceZonesOf(blob));
     const QImage after = plane();
     if (!replaced) {
         QCOMPARE(after, before);
@@ -1228,6 +1254,119 @@ void TstAppModules::colourZonesReplacedByAModule()
     m_window->updateMenus(true);
     QTest::keySequence(m_window.data(), QKeySequence(Qt::CTRL | Qt::Key_Z));
     QCOMPARE(plane(), before);
+}
+
+// The replacement works on the cylinder, which it shows as its plane button
+// does: with its colour bar, the tools and the option bars, their toggles
+// on, and no legend. While a module floats on the plane shown, whose
+// buttons are then off, the replacement is refused with a word: the module
+// still floats, and the cylinder is as it was, also in the file read back.
+void TstAppModules::colourZonesReplacedFromAVellPlane_data()
+{
+    QTest::addColumn<int>("shown");
+    QTest::addColumn<bool>("floating");
+    QTest::newRow("from VellKnit") << int(eProjViewPlaneVellKnit) << false;
+    QTest::newRow("from VellShape") << int(eProjViewPlaneVellShape) << false;
+    QTest::newRow("from VellSim") << int(eProjViewPlaneVellSim) << false;
+    QTest::newRow("a module floating on VellKnit: refused") << int(eProjViewPlaneVellKnit) << true;
+}
+
+void TstAppModules::colourZonesReplacedFromAVellPlane()
+{
+    QFETCH(int, shown);
+    QFETCH(bool, floating);
+    const QString copy = openCopy(QStringLiteral("zone-vell.orv"));
+    QVERIFY(!copy.isEmpty());
+    QList<uchar> colours;
+    drawBlobsAndModule(3, &colours);
+    if (QTest::currentTestFailed())
+        return;
+    const QImage before = plane();
+    // VellSim is reached from a Vell plane.
+    for (int p : shown == eProjViewPlaneVellSim ? QList<int>{eProjViewPlaneVellKnit, shown} : QList<int>{shown}) {
+        m_window->updateMenus(true);
+        QPushButton *button = active()->titleStrip()->planeButton(p);
+        QVERIFY(button && button->isEnabled());
+        button->click();
+    }
+    QCOMPARE(active()->currentPlane(), shown);
+    const QImage vell = plane(shown);
+    const int doc = active()->projectImage()->toolsDoc();
+    const QRect area(0, 0, 2, 1);
+    QImage floatingCells;
+    if (floating) {
+        // The module imported as it is, floating at the plane's first cell.
+        QDlgOpzioniMod::setTestHook([](QDlgOpzioniMod &) { return int(QDlgOpzioniMod::eOpen); });
+        QDlgModuleBrowser::setTestHook([](QDlgModuleBrowser &b) {
+            b.selectFile(QStringLiteral("righe.bmp"));
+            return int(QModuleManage::eOpenImportImage);
+        });
+        QOrvExtTestHook<QDlgImportOption>::set([](QDlgImportOption &o) { return press(o, "butOk"); });
+        QOrvExtTestHook<QDlgImportColorsRemap>::set([](QDlgImportColorsRemap &r) {
+            press(r, "butSameCol");
+            return press(r, "butOk");
+        });
+        m_window->actionByText(QStringLiteral("Gestione moduli"))->trigger();
+        QVERIFY(ToolsWORKINGAREA_GetPlaneDibSize(doc) > 0);
+        m_window->updateMenus(true);
+        QVERIFY(!active()->titleStrip()->planeButton(eProjViewPlaneCyl)->isEnabled());
+        floatingCells = shownCells(view(), area);
+        QVERIFY(floatingCells != cellColours(vell, area));
+    }
+
+    QVERIFY(replaceZonesOf(colours[0]));
+    if (floating) {
+        QCOMPARE(m_warnings.size(), 1);
+        QVERIFY2(m_warnings.first().contains(QStringLiteral("area")), qPrintable(m_warnings.first()));
+        QCOMPARE(active()->currentPlane(), shown);
+        QVERIFY(ToolsWORKINGAREA_GetPlaneDibSize(doc) > 0);
+        QCOMPARE(shownCells(view(), area), floatingCells);
+        QCOMPARE(plane(), before);
+        // Laid down, the module is on the plane it floated on, and only there.
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(view(), &enter);
+        QCOMPARE(ToolsWORKINGAREA_GetPlaneDibSize(doc), 0);
+    } else {
+        QVERIFY2(m_warnings.isEmpty(), qPrintable(m_warnings.join(QLatin1String("; "))));
+        QCOMPARE(active()->currentPlane(), int(eProjViewPlaneCyl));
+        QCOMPARE(active()->titleStrip()->currentPlane(), int(eProjViewPlaneCyl));
+        QVERIFY(plane() != before);
+        // The view shows the cylinder as it now is.
+        const QRect cells(0, 0, 30, 12);
+        QCOMPARE(shownCells(view(), cells), cellColours(plane(), cells));
+        // The cylinder's panels, whole in the window.
+        const QImage shot = m_window->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+        for (QWidget *panel : {static_cast<QWidget *>(m_window->dockColor(eProjViewPlaneCyl)),
+                               static_cast<QWidget *>(m_window->dockGrhTools()),
+                               static_cast<QWidget *>(m_window->findChild<QToolBar *>(QStringLiteral("GrhOptions")))}) {
+            QVERIFY(panel);
+            QString why;
+            QVERIFY2(panel->isVisible(), qPrintable(panel->objectName() + QLatin1String(" is hidden")));
+            QVERIFY2(testsupport::shownWhole(shot, panel, &why), qPrintable(why));
+        }
+        const QList<QDockWidget *> legends = m_window->legendDocks();
+        QDockWidget *left = m_window->dockColor(shown == eProjViewPlaneVellSim ? eProjViewPlaneVellKnit : shown);
+        for (QDockWidget *dock : legends + QList<QDockWidget *>{left})
+            QVERIFY2(!dock->isVisible(), qPrintable(dock->windowTitle()));
+        for (QDockWidget *dock : legends + QList<QDockWidget *>{left, m_window->dockColor(eProjViewPlaneCyl),
+                                                                m_window->dockGrhTools()})
+            QVERIFY2(dock->toggleViewAction()->isEnabled(), qPrintable(dock->windowTitle()));
+    }
+    const QImage cylinder = plane();
+    const QImage laid = plane(eProjViewPlaneVellKnit);
+    m_window->save();
+    QVERIFY(!active()->isModified());
+    reopen(copy);
+    QVERIFY(active());
+    QCOMPARE(cellColours(plane(), plane().rect()), cellColours(cylinder, cylinder.rect()));
+    if (floating) {
+        QCOMPARE(cellColours(plane(eProjViewPlaneVellKnit), area), floatingCells);
+        const QRect rest(0, 1, vell.width(), vell.height() - 1);
+        QCOMPARE(cellColours(plane(eProjViewPlaneVellKnit), rest), cellColours(vell, rest));
+    } else {
+        QCOMPARE(cellColours(plane(eProjViewPlaneVellKnit), laid.rect()), cellColours(laid, laid.rect()));
+    }
+    QFile::remove(copy);
 }
 
 // The last association's module does not load: its zones stay, and the

@@ -4,30 +4,39 @@
 // and run as the program runs it, with nothing answering for it, a dialog
 // keeps its frame inside the screen's free area and shows its buttons whole
 // without scrolling; the maximized main window stays maximized and on the
-// screen whatever planes the user goes through, in every language. The
-// program starts as a user's does (no test mode), in a home of its own.
+// screen whatever planes the user goes through, and whether the command dock
+// of free-command mode is collapsed or not, in every language; at no moment
+// of it are two colour bars or two legends shown together. The program
+// starts as a user's does (no test mode), in a home of its own.
 
 #include "support/onscreen.h"
 #include "support/scopedlanguage.h"
 #include "support/windowmanagedscreen.h"
 
 #include "app/qorvandomainwindow.h"
+#include "commands/qdockcommand.h"
+#include "core/qorvandoprompt.h"
+#include "graphictools/qdockcolor.h"
 #include "projectsetup/qdlgprojectbrowserconc.h"
 #include "projectwindow/qchildtitle.h"
 #include "projectwindow/qprojectchildwindow.h"
 
 #include "qorvandocom.h"
+#include "qorvandomessagebox.h"
 #include "qorvandoregistry.h"
+#include "qprojectdoc.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGraphicsScene>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QWindow>
 
 #include <cstdio>
@@ -65,6 +74,73 @@ QRect settledFrame(QWidget *w)
     Q_UNUSED(settled); // a frame still moving at the end is judged as it stands
     return last;
 }
+
+// The steps of a row that are not a plane button: the commands of
+// free-command mode and the arrows of its command dock.
+enum Step { eEnterFreeMode = 100, eCollapseCommands, eExpandCommands, eLeaveFreeMode };
+
+QString stepName(int step)
+{
+    switch (step) {
+    case eEnterFreeMode: return QStringLiteral("free-command mode");
+    case eCollapseCommands: return QStringLiteral("the command dock collapsed");
+    case eExpandCommands: return QStringLiteral("the command dock expanded");
+    case eLeaveFreeMode: return QStringLiteral("automatic mode");
+    default: return QStringLiteral("plane %1").arg(step);
+    }
+}
+
+// Looks at every event the program handles while a row runs: the first
+// moment that shows two colour bars or two legends together, or that asks
+// for a window taller than the screen's free area (the window manager then
+// takes a maximized window out of its state for good), is kept.
+class PanelWatch : public QObject
+{
+public:
+    PanelWatch(QOrvandoMainWindow *window, int room) : m_window(window), m_room(room)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~PanelWatch() override { qApp->removeEventFilter(this); }
+
+    QString step; // what the user is doing
+    QString fault;
+
+protected:
+    bool eventFilter(QObject *, QEvent *) override
+    {
+        if (fault.isEmpty())
+            look();
+        return false;
+    }
+
+private:
+    void look()
+    {
+        QStringList bars, legends;
+        for (int plane = 0; plane <= 3; ++plane)
+            if (QDockColor *bar = m_window->dockColor(plane); bar && bar->isVisible())
+                bars << bar->windowTitle();
+        for (QDockWidget *legend : m_window->legendDocks())
+            if (legend->isVisible())
+                legends << legend->windowTitle();
+        const QMargins frame = m_window->windowHandle() ? m_window->windowHandle()->frameMargins() : QMargins();
+        const int height = m_window->minimumHeight() + frame.top() + frame.bottom();
+        if (bars.size() > 1)
+            fault = QStringLiteral("two colour bars shown together (%1)").arg(bars.join(QLatin1String(", ")));
+        else if (legends.size() > 1)
+            fault = QStringLiteral("two legends shown together (%1)").arg(legends.join(QLatin1String(", ")));
+        else if (height > m_room)
+            fault = QStringLiteral("the window asks for %1 px of height with its frame, on a free area %2 high")
+                        .arg(height)
+                        .arg(m_room);
+        if (!fault.isEmpty())
+            fault = step + QLatin1String(": ") + fault;
+    }
+
+    QOrvandoMainWindow *m_window;
+    int m_room;
+};
 
 } // namespace
 
@@ -201,7 +277,7 @@ void TstAppWindowFrames::concatenationFitsTheScreen()
 void TstAppWindowFrames::planeChangesKeepTheWindowOnTheScreen_data()
 {
     QTest::addColumn<int>("language");
-    QTest::addColumn<QList<int>>("planes"); // pressed in order, from the cylinder
+    QTest::addColumn<QList<int>>("steps"); // in order, from the cylinder: a plane's button, or a Step
     const struct {
         const char *name;
         int code;
@@ -212,14 +288,18 @@ void TstAppWindowFrames::planeChangesKeepTheWindowOnTheScreen_data()
         // language: one language is enough there.
         if (l.code == 0)
             QTest::addRow("%s, legends, simulation and back", l.name)
-                << l.code << QList<int>{5, 3, 4, 6, 1, 0, 6, 0};
+                << l.code << QList<int>{5, 6, 5, 3, 4, 6, 1, 0, 6, 0};
+        // The collapsed dock's letters and Apply are the language's own.
+        QTest::addRow("%s, command dock collapsed and expanded", l.name)
+            << l.code
+            << QList<int>{eEnterFreeMode, eCollapseCommands, eExpandCommands, eCollapseCommands, eLeaveFreeMode};
     }
 }
 
 void TstAppWindowFrames::planeChangesKeepTheWindowOnTheScreen()
 {
     QFETCH(int, language);
-    QFETCH(QList<int>, planes);
+    QFETCH(QList<int>, steps);
     if (language != m_nLanguage) {
         startMainWindow(language);
         if (QTest::currentTestFailed())
@@ -227,6 +307,8 @@ void TstAppWindowFrames::planeChangesKeepTheWindowOnTheScreen()
     }
     auto *child = qobject_cast<QProjectChildWindow *>(m_window->activeChild());
     QVERIFY(child);
+    QDockCommand *commands = child->dockCommand();
+    QVERIFY(commands);
     // From the cylinder of a maximized window, whatever a row before left.
     if (child->currentPlane() != 0)
         child->titleStrip()->planeButton(0)->click();
@@ -236,27 +318,85 @@ void TstAppWindowFrames::planeChangesKeepTheWindowOnTheScreen()
     QVERIFY2(QTest::qWaitFor([this]() { return m_window->isMaximized(); }, kGiveUpMs), "not maximized to begin with");
     settledFrame(m_window.get());
     const QRect room = m_window->screen()->availableGeometry();
+    // Free-command mode asks whether to unlock it and whether to leave it:
+    // yes; leaving it saves the demo project, which is protected: no copy.
+    QOrvandoMessageBox::setTestHook([](const QOrvandoAdvisorRequest &) { return int(QMessageBox::Yes); });
+    QOrvandoPrompt::setTestHook([](const QOrvandoPromptRequest &) { return QVariant(); });
+    struct NoHooks {
+        ~NoHooks()
+        {
+            QOrvandoMessageBox::setTestHook(nullptr);
+            QOrvandoPrompt::setTestHook(nullptr);
+        }
+    } noHooks;
+    const auto action = [this](const char *text) {
+        return m_window->actionByText(QOrvandoMainWindow::tr(text));
+    };
 
+    PanelWatch watch(m_window.get(), room.height());
     QStringList misplaced;
-    int from = 0;
-    for (int plane : planes) {
-        // As the user presses the plane buttons of the project's title strip.
-        QPushButton *button = child->titleStrip()->planeButton(plane);
-        QVERIFY2(button->isEnabled(),
-                 qPrintable(QStringLiteral("the button of plane %1 is off on plane %2").arg(plane).arg(from)));
-        button->click();
-        QCOMPARE(child->currentPlane(), plane);
+    QString from = stepName(0);
+    for (int step : steps) {
+        watch.step = QStringLiteral("from %1 to %2").arg(from, stepName(step));
+        switch (step) {
+        case eEnterFreeMode:
+            if (child->isFreeModeLocked())
+                action("Modalità Comandi Liberi bloccati")->trigger();
+            action("Passa in Modalità Comandi &Liberi")->trigger();
+            QVERIFY(child->projectDoc()->isFreeCmdMode());
+            QVERIFY(commands->isVisible());
+            break;
+        case eCollapseCommands:
+        case eExpandCommands: {
+            const bool collapse = step == eCollapseCommands;
+            // As the user presses the arrow of the dock's title bar.
+            auto *arrow = commands->findChild<QPushButton *>(collapse ? QStringLiteral("butCollapse")
+                                                                      : QStringLiteral("butExpand"));
+            QVERIFY(arrow && arrow->isVisible());
+            arrow->click();
+            break;
+        }
+        case eLeaveFreeMode:
+            action("Passa in Modalità &Automatica")->trigger();
+            QVERIFY(!child->projectDoc()->isFreeCmdMode());
+            break;
+        default: {
+            // As the user presses the plane buttons of the project's title strip.
+            QPushButton *button = child->titleStrip()->planeButton(step);
+            QVERIFY2(button->isEnabled(),
+                     qPrintable(QStringLiteral("the button of plane %1 is off on %2").arg(step).arg(from)));
+            button->click();
+            QCOMPARE(child->currentPlane(), step);
+        }
+        }
         const QRect frame = settledFrame(m_window.get());
         const bool maximized = m_window->isMaximized();
         if (!maximized || !room.contains(frame))
-            misplaced << QStringLiteral("from plane %1 to %2: %3, %4 on a free area of %5")
-                             .arg(from)
-                             .arg(plane)
-                             .arg(maximized ? QStringLiteral("maximized") : QStringLiteral("not maximized"),
+            misplaced << QStringLiteral("%1: %2, %3 on a free area of %4")
+                             .arg(watch.step,
+                                  maximized ? QStringLiteral("maximized") : QStringLiteral("not maximized"),
                                   rectText(frame), rectText(room));
-        from = plane;
+        if (step == eCollapseCommands) {
+            // The collapsed bar's own buttons, where the user sees them.
+            const QImage shot = m_window->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+            for (const char *name : {"tbApplica", "tbOk", "tbExit"}) {
+                auto *button = commands->findChild<QToolButton *>(QString::fromLatin1(name));
+                QVERIFY(button);
+                const QRect at(button->mapToGlobal(QPoint(0, 0)), button->size());
+                QString why;
+                if (!button->isVisible())
+                    misplaced << QStringLiteral("%1: %2 is not shown").arg(watch.step, button->objectName());
+                else if (!room.contains(at))
+                    misplaced << QStringLiteral("%1: %2 lies off the screen at %3")
+                                     .arg(watch.step, button->objectName(), rectText(at));
+                else if (!testsupport::shownWhole(shot, button, &why))
+                    misplaced << watch.step + QLatin1String(": ") + why;
+            }
+        }
+        from = stepName(step);
     }
     QVERIFY2(misplaced.isEmpty(), qPrintable(misplaced.join(QLatin1String("; "))));
+    QVERIFY2(watch.fault.isEmpty(), qPrintable(watch.fault));
 }
 
 int main(int argc, char **argv)
