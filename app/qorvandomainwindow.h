@@ -797,6 +797,19 @@ private:
     // The crosses taken off the window's view, the measuring ended and its
     // dialog hidden: the next measuring starts from the size of its project.
     void endMeasuring(QProjectChildWindow *child);
+    // The coordinates dialog counts with the size of the active window's
+    // shown plane, and that window becomes the measured one; false without
+    // a project window.
+    bool giveCoordinateDialogTheShownSize();
+    // The dialog shown, a cross shown or the mouse given to the crosses.
+    bool isMeasuring() const;
+    // While the measured window shows another plane: the dialog and the
+    // "Coordinate" texts follow the drawing now shown (its size and its
+    // crosses).
+    void measureShownDrawing();
+    // Another window than the measured one comes to the front: the
+    // measuring ends.
+    void endMeasuringOnOtherWindow(QMdiSubWindow *window);
     QDlgToolSwitchColor *m_pDlgToolSwitchColor = nullptr;
     QDlgGrhOptCoordinate *m_pDlgCoordinate = nullptr;
     // The window whose size the coordinates dialog was given.

@@ -97,13 +97,8 @@ void QOrvandoMainWindow::coordinate()
     auto *child = qobject_cast<QProjectChildWindow *>(activeChild());
     QProjectDoc *project = child ? child->projectDoc() : nullptr;
     if (m_pDlgCoordinate && !m_pDlgCoordinate->isVisible() && project) {
-        QProjectView *view = child->projectView();
-        const bool commandMode = view && view->m_bCommandMode;
-        const int height = commandMode ? project->heightShowPlane() : project->heightPlane(child->currentPlane());
-        m_pDlgCoordinate->setDocSize(project->getWidth(), height);
-        m_pDlgCoordinate->setProjectFeeds(project->projectFeeds(), commandMode);
+        giveCoordinateDialogTheShownSize();
         m_pDlgCoordinate->show();
-        m_pMeasuredChild = child;
         m_toolState.setRedCrossShown(m_pDlgCoordinate->isRedCrossActive());
         m_toolState.setBlueCrossShown(m_pDlgCoordinate->isBlueCrossActive());
         if (isRedCrossShown()) {
@@ -120,20 +115,83 @@ void QOrvandoMainWindow::coordinate()
     m_toolState.setCoordinateActive(true);
 }
 
+bool QOrvandoMainWindow::giveCoordinateDialogTheShownSize()
+{
+    auto *child = qobject_cast<QProjectChildWindow *>(activeChild());
+    QProjectDoc *project = child ? child->projectDoc() : nullptr;
+    if (!m_pDlgCoordinate || !project)
+        return false;
+    // Counted as the "Coordinate" texts count: from the edges of the plane
+    // shown, the command plane by the rows it shows.
+    QProjectView *view = child->projectView();
+    const bool commandMode = view && view->m_bCommandMode;
+    const int height = commandMode ? project->heightShowPlane() : project->heightPlane(child->currentPlane());
+    m_pDlgCoordinate->setDocSize(project->getWidth(), height);
+    m_pDlgCoordinate->setProjectFeeds(project->projectFeeds(), commandMode);
+    m_pMeasuredChild = child;
+    return true;
+}
+
+bool QOrvandoMainWindow::isMeasuring() const
+{
+    return isRedCrossShown() || isBlueCrossShown() || m_toolState.isCoordinateActive()
+           || (m_pDlgCoordinate && m_pDlgCoordinate->isVisible());
+}
+
+void QOrvandoMainWindow::measureShownDrawing()
+{
+    // Another plane or the command plane: the crosses shown are those of
+    // the drawing now shown, so the dialog and the "Coordinate" texts take
+    // its size and its crosses. Given only at the start, the dialog went on
+    // counting with the first plane's size and showed other ranks than the
+    // status bar.
+    auto *child = qobject_cast<QProjectChildWindow *>(activeChild());
+    if (!isMeasuring() || !child || child != m_pMeasuredChild || !giveCoordinateDialogTheShownSize())
+        return;
+    QProjectView *view = child->projectView();
+    if (!view)
+        return;
+    // A cross left below or beside a shorter plane goes back to its corner.
+    const QRect cells(0, 0, view->drawingWidth(), view->rows());
+    if (isRedCrossShown()) {
+        if (cells.contains(view->redCross()))
+            slot_updateRedCross(view->redCross());
+        else
+            view->resetRedCross();
+    }
+    if (isBlueCrossShown()) {
+        if (cells.contains(view->blueCross()))
+            slot_updateBlueCross(view->blueCross());
+        else
+            view->resetBlueCross();
+    }
+}
+
+void QOrvandoMainWindow::endMeasuringOnOtherWindow(QMdiSubWindow *window)
+{
+    // The measuring belongs to the window it measures: another one in front
+    // ends it, as closing its window does. The dialog kept the first
+    // window's size while the status bar counted with the other's.
+    if (window == m_pMeasuredChild || !isMeasuring())
+        return;
+    endMeasuring(qobject_cast<QProjectChildWindow *>(m_pMeasuredChild.data()));
+}
+
 void QOrvandoMainWindow::endMeasuring(QProjectChildWindow *child)
 {
-    m_toolState.setBlueCrossShown(false);
-    if (child)
-        child->repaintProjectView();
-    updateStatusBar(8, QString());
-    if (child && child->projectView())
+    // The crosses go back to their corner before the "Coordinate" texts are
+    // cleared: the view tells the move, and told after, it wrote the corner
+    // counted with the size of the window now in front into the status bar.
+    if (child && child->projectView()) {
         child->projectView()->resetBlueCross();
+        child->projectView()->resetRedCross();
+    }
+    m_toolState.setBlueCrossShown(false);
     m_toolState.setRedCrossShown(false);
     if (child)
         child->repaintProjectView();
+    updateStatusBar(8, QString());
     updateStatusBar(7, QString());
-    if (child && child->projectView())
-        child->projectView()->resetRedCross();
     // The command's icon goes idle and no dialog stays behind.
     slotCoordinateAttive(false);
     if (m_pDlgCoordinate)
@@ -151,9 +209,7 @@ void QOrvandoMainWindow::endCoordinatesOf(QMdiSubWindow *window)
     const bool last = !m_pMdiArea || m_pMdiArea->subWindowList().isEmpty();
     if (!measured && !last)
         return;
-    const bool measuring = isRedCrossShown() || isBlueCrossShown() || m_toolState.isCoordinateActive()
-                           || (m_pDlgCoordinate && m_pDlgCoordinate->isVisible());
-    if (!measuring)
+    if (!isMeasuring())
         return;
     endMeasuring(qobject_cast<QProjectChildWindow *>(window));
     // The window left in front no longer shows the crosses.

@@ -293,6 +293,8 @@ void QOrvandoMainWindow::updateMenus(bool refresh)
             child->setCylButtonEnabled(false);
             child->setStitchPlaneButtonsEnabled(false);
         }
+        // Offered with a tool held too: the simulation ends the tool as it
+        // is shown, and the source plane's button brings it back.
         child->setVellSimButtonEnabled(s.vellPlane() && s.unshifted);
     }
 

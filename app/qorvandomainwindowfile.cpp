@@ -704,8 +704,16 @@ void QOrvandoMainWindow::newProjectFile()
             if (dock)
                 dock->show();
     };
-    if (!child) {
+    // The refreshes while the set-up was open saw the docks hidden (in
+    // free-command mode the command dock, which "Associazione PAT maglia",
+    // the report, the export and the import follow): given up, the set-up
+    // leaves every action as it found it.
+    auto giveUp = [&]() {
         showAgain();
+        updateMenus(true);
+    };
+    if (!child) {
+        giveUp();
         return;
     }
 
@@ -737,5 +745,5 @@ void QOrvandoMainWindow::newProjectFile()
         m_pMdiArea->removeSubWindow(child);
         child->closeChild();
     }
-    showAgain();
+    giveUp();
 }

@@ -47,6 +47,7 @@ void QOrvandoMainWindow::onSubWindowActivated(QMdiSubWindow *window)
     auto *child = qobject_cast<QProjectChildWindow *>(window);
     if (!child || !child->projectDoc())
         return;
+    endMeasuringOnOtherWindow(window);
     setWindowTitle(child->currentFile());
 
     if (window != m_pLastActiveChild) {
@@ -89,6 +90,8 @@ void QOrvandoMainWindow::forgetLastActiveChild(QMdiSubWindow *window)
 
 void QOrvandoMainWindow::showPanelsForView(int plane, bool drawing)
 {
+    // Every plane switch and the command plane's coming and going pass here.
+    measureShownDrawing();
     QList<QDockWidget *> projectDocks;
     for (QDockWidget *dock : {static_cast<QDockWidget *>(m_pDockGrhTools), static_cast<QDockWidget *>(m_pDockColorCylinder),
                               static_cast<QDockWidget *>(m_pDockColorVellKnit), static_cast<QDockWidget *>(m_pDockColorVellMap),

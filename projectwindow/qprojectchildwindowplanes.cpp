@@ -185,6 +185,11 @@ bool QProjectChildWindow::showRequestedPlane(enProjViewPlane plane)
         if (simulation) {
             m_pProjectView->allocSimPlaneBuffer(m_pImage->hBitmapPlane(eProjViewPlaneVellSim), m_pImage->toolsDoc());
             m_pProjectView->m_nVellSourcePlane = source;
+            // The simulation takes no drawing tool either. Its button stays
+            // offered while a tool is held, and the colour switch chosen on
+            // the source plane stayed open here with that plane's colours,
+            // refusing its Apply.
+            leaveToolForDerivedPlane();
         } else if (derived) {
             m_pProjectView->allocPlaneBuffer(m_pImage->hBitmapPlane(plane), m_pImage->toolsDoc());
             if (!isMaximized())

@@ -15,6 +15,7 @@
 #include "commands/qdockcommand.h"
 #include "commands/qprojectfreemodemanager.h"
 #include "drawingview/qprojectview.h"
+#include "projectsetup/qdlgnewproject.h"
 #include "projectwindow/qprojectchildwindow.h"
 
 #include "qcommand.h"
@@ -81,6 +82,7 @@ private slots:
     void pointConfirmedAfterTheCloseButtonIsSaved();
     void undoImportKeepsLaterEdits();
     void reopenedWhileAnotherIsInFreeMode();
+    void newProjectGivenUpKeepsTheActions();
 
 private:
     QProjectChildWindow *active() const
@@ -1049,6 +1051,42 @@ void TstAppFreeMode::reopenedWhileAnotherIsInFreeMode()
     QVERIFY(second->dockCommand()->isHidden());
     for (const char *text : {"Salva con nome", "Esporta disegno", "Anteprima di Stampa", "Vista Sfasata a 4 cadute"})
         QVERIFY2(act(QString::fromUtf8(text))->isEnabled(), text);
+}
+
+// "Nuovo Progetto" given up from free-command mode: the project stays in
+// front with its command dock, and every action is offered as before.
+void TstAppFreeMode::newProjectGivenUpKeepsTheActions()
+{
+    QProjectChildWindow *w = openDemo();
+    QVERIFY(w);
+    QVERIFY(enterFreeMode(w));
+    auto *ok = w->dockCommand()->findChild<QPushButton *>(QStringLiteral("butOk"));
+    QVERIFY(ok && ok->isEnabled());
+    ok->click();
+    const QMap<QString, bool> before = enabledActions();
+    for (const char *text : {"Associazione PAT maglia", "Report comandi liberi", "Nuovo Progetto"})
+        QVERIFY2(before.value(QString::fromUtf8(text)), text);
+
+    bool asked = false;
+    QDlgNewProject::setTestHook([&asked](QDlgNewProject &d) {
+        asked = true;
+        d.findChild<QPushButton *>(QStringLiteral("m_btnCancel"))->click();
+        return d.result();
+    });
+    const auto restore = qScopeGuard([] { QDlgNewProject::setTestHook(nullptr); });
+    act(QStringLiteral("Nuovo Progetto"))->trigger();
+    QVERIFY(asked);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+    QCOMPARE(m_window->mdiArea()->subWindowList().size(), 1);
+    QCOMPARE(active(), w);
+    QVERIFY(w->dockCommand()->isVisible());
+    const QMap<QString, bool> after = enabledActions();
+    QStringList changed;
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        if (after.value(it.key()) != it.value())
+            changed << it.key();
+    QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1String(", "))));
 }
 
 QTEST_MAIN(TstAppFreeMode)

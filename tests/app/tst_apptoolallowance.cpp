@@ -297,35 +297,51 @@ void TstAppToolAllowance::colourSwitchHoldsTheDrawing()
     QVERIFY(main()->dockGrhTools()->groupButton(QDockGrhTools::eGroupSelection)->isChecked());
 }
 
-// The stitch and yarn-guide planes take no drawing tool: the colour switch
-// ends there, its dialog with it, and comes back with the cylinder.
+// The stitch, yarn-guide and simulation planes take no drawing tool: the
+// colour switch ends there, its dialog with it, and comes back with the
+// drawing plane it was chosen on.
 void TstAppToolAllowance::colourSwitchEndsOnDerivedPlanes_data()
 {
+    QTest::addColumn<int>("from"); // the drawing plane the tool is chosen on
     QTest::addColumn<int>("plane");
-    QTest::newRow("stitch plane") << 5;
-    QTest::newRow("yarn-guide plane") << 6;
+    QTest::addColumn<bool>("byButton"); // the plane's button is offered while the dialog is up
+    QTest::newRow("stitch plane") << 0 << 5 << false;
+    QTest::newRow("yarn-guide plane") << 0 << 6 << false;
+    QTest::newRow("VellSim from VellKnit") << 1 << 4 << true;
 }
 
 void TstAppToolAllowance::colourSwitchEndsOnDerivedPlanes()
 {
+    QFETCH(int, from);
     QFETCH(int, plane);
+    QFETCH(bool, byButton);
     QVERIFY(m_demo.open());
     QDockGrhTools *dock = main()->dockGrhTools();
+    if (from != 0) {
+        active()->titleStrip()->planeButton(from)->click();
+        QCOMPARE(active()->currentPlane(), from);
+    }
     m_demo.pickTool(16);
     QDlgToolSwitchColor *dialog = main()->switchColorDialog();
     QVERIFY(dialog->isVisible());
 
-    // The dialog holds the title strip's stitch and yarn-guide buttons; the
-    // plane switch itself, as those buttons call it.
-    QVERIFY(!active()->titleStrip()->planeButton(plane)->isEnabled());
-    QVERIFY(showPlane(plane));
+    QPushButton *button = active()->titleStrip()->planeButton(plane);
+    QCOMPARE(button->isEnabled(), byButton);
+    if (byButton) {
+        button->click();
+        QCOMPARE(active()->currentPlane(), plane);
+    } else {
+        // The dialog holds the title strip's stitch and yarn-guide buttons;
+        // the plane switch itself, as those buttons call it.
+        QVERIFY(showPlane(plane));
+    }
     QVERIFY(!dialog->isVisible());
     QCOMPARE(engineTool(), int(ToolsId_None));
     QCOMPARE(dock->m_nToolId, int(QDockGrhTools::kNoTool));
 
-    // Back on the cylinder, as the user presses its button.
-    active()->titleStrip()->planeButton(0)->click();
-    QCOMPARE(active()->currentPlane(), 0);
+    // Back on the drawing plane, as the user presses its button.
+    active()->titleStrip()->planeButton(from)->click();
+    QCOMPARE(active()->currentPlane(), from);
     QCOMPARE(engineTool(), int(ToolsId_SwitchColor));
     QCOMPARE(dock->m_nToolId, 16);
     QVERIFY(dialog->isVisible());

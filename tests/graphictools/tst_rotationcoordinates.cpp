@@ -16,6 +16,7 @@
 #include "qprojectdoc.h"
 #include "drawingview/qprojectview.h"
 #include "projectwindow/qchildtitle.h"
+#include "projectwindow/qdockbuildart.h"
 #include "projectwindow/qprojectchildwindow.h"
 
 #include <QAction>
@@ -26,6 +27,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
@@ -460,17 +462,22 @@ void TstRotationCoordinates::crossesKeepTheEditMenuAway()
 
 // A pasted area floats until it is put down; a double click puts it down,
 // also while the crosses measure (the clicks place the cross and draw
-// nothing), and the plane buttons then work again.
+// nothing), and the plane buttons then work again. On the article's
+// command plane no drawing is edited: there the double click leaves an area
+// floating and every plane as it was.
 void TstRotationCoordinates::doubleClickPutsDownTheArea_data()
 {
-    QTest::addColumn<bool>("measuring");
-    QTest::newRow("not measuring") << false;
-    QTest::newRow("measuring") << true;
+    QTest::addColumn<QString>("where");
+    QTest::newRow("not measuring") << "drawing";
+    QTest::newRow("measuring") << "measuring";
+    QTest::newRow("command plane") << "command plane";
 }
 
 void TstRotationCoordinates::doubleClickPutsDownTheArea()
 {
-    QFETCH(bool, measuring);
+    QFETCH(QString, where);
+    const bool measuring = where == QLatin1String("measuring");
+    const bool commandPlane = where == QLatin1String("command plane");
     QVERIFY(m_demo.open());
     QOrvandoMainWindow *window = m_demo.window();
     QProjectChildWindow *child = m_demo.active();
@@ -484,8 +491,33 @@ void TstRotationCoordinates::doubleClickPutsDownTheArea()
                         view->verticalScrollBar()->value() / m_demo.kZoom);
     const QRect placed(target, block.size());
     QVERIFY2(before.copy(placed) != before.copy(block), "the block looks like the place it is pasted on");
-    window->updateMenus(true);
-    window->actionByText(QStringLiteral("Incolla"))->trigger();
+    QList<QImage> planes;
+    // A row that fails leaves the command plane too, for the tests after it.
+    const auto leave = qScopeGuard([child]() {
+        if (child->isCommandMode())
+            emit child->dockBuildArt()->signalViewCommand(false, child->projectDoc()->getPathFileName());
+    });
+    if (commandPlane) {
+        // The article build, then its command plane as its dock opens it
+        // (the demo's commands are not elaborated: the dock's button waits).
+        QTest::keyClick(view->viewport(), Qt::Key_Escape);
+        window->updateMenus(true);
+        QAction *build = window->actionByText(QStringLiteral("Generazione Articolo"));
+        QVERIFY(build->isEnabled());
+        build->trigger();
+        QVERIFY(child->isBuildArtOpen());
+        emit child->dockBuildArt()->signalViewCommand(true, child->projectDoc()->getPathFileName());
+        QVERIFY(child->isCommandMode());
+        for (int p = 0; p < 4; ++p)
+            planes << m_demo.plane(p);
+        // "Incolla" is off there and the way in drops a floating area; the
+        // paste itself gives the engine one to keep.
+        QVERIFY(!window->actionByText(QStringLiteral("Incolla"))->isEnabled());
+        window->paste();
+    } else {
+        window->updateMenus(true);
+        window->actionByText(QStringLiteral("Incolla"))->trigger();
+    }
     QVERIFY(!child->canLeaveGraphicTool());
     QDlgGrhOptCoordinate *dialog = window->coordinateDialog();
     if (measuring) {
@@ -501,6 +533,17 @@ void TstRotationCoordinates::doubleClickPutsDownTheArea()
     m_demo.mouse(QEvent::MouseButtonDblClick, at, Qt::LeftButton, Qt::LeftButton);
     m_demo.mouse(QEvent::MouseButtonRelease, at, Qt::LeftButton, Qt::NoButton);
 
+    if (commandPlane) {
+        QVERIFY(!child->canLeaveGraphicTool());
+        for (int p = 0; p < 4; ++p)
+            QVERIFY2(m_demo.plane(p) == planes.at(p), qPrintable(QStringLiteral("plane %1 changed").arg(p)));
+        QVERIFY(!child->isModified());
+        emit child->dockBuildArt()->signalViewCommand(false, child->projectDoc()->getPathFileName());
+        QVERIFY(!child->isCommandMode());
+        QCOMPARE(m_demo.plane(), before);
+        child->setModified(false, 0);
+        return;
+    }
     QVERIFY(child->canLeaveGraphicTool());
     const QImage after = m_demo.plane();
     QCOMPARE(after.copy(placed), before.copy(block));

@@ -1,6 +1,7 @@
 // A project window closed by each way a user has: the measuring of the
 // coordinates ends with the window it measured (or with the last one), so
-// the next project is measured on its own size; the colour bars keep the
+// the next project is measured on its own size; while it goes on, it
+// follows the window and the plane in front; the colour bars keep the
 // buttons of a machine configuration while a project of it is open, give
 // them up with the last one and get them again with the next.
 
@@ -11,6 +12,7 @@
 #include "graphictools/qdockcolor.h"
 #include "graphictools/qdockcolorbutton.h"
 #include "graphictools/qmapdockcolors.h"
+#include "projectwindow/qchildtitle.h"
 
 #include "qmachineinfo.h"
 #include "qorvandomdiarea.h"
@@ -19,8 +21,11 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -35,6 +40,8 @@ private slots:
 
     void measuringEndsWithItsWindow_data();
     void measuringEndsWithItsWindow();
+    void measuringFollowsTheShownDrawing_data();
+    void measuringFollowsTheShownDrawing();
     void colourBarsFollowTheOpenProjects();
 
 private:
@@ -48,6 +55,8 @@ private:
     QPoint clickCell(QProjectChildWindow *w, QPoint cell);
     // What the coordinates dialog shows for the red cross: needle, rank, degree.
     QList<int> redCrossShown() const;
+    // The needle and rank of the red cross in the status bar's "Coordinate".
+    QPoint redCrossInStatusBar() const;
     // The bar is shown with the configuration's buttons drawn in their
     // colours; otherwise false with the reason.
     bool barShowsItsButtons(QDockColor *bar, QString *why) const;
@@ -155,6 +164,13 @@ QList<int> TstProjectClose::redCrossShown() const
     return values;
 }
 
+QPoint TstProjectClose::redCrossInStatusBar() const
+{
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("X:(-?\\d+)\\s+Y:(-?\\d+)")).match(main()->statusFieldText(7));
+    return m.hasMatch() ? QPoint(m.captured(1).toInt(), m.captured(2).toInt()) : QPoint(-1, -1);
+}
+
 bool TstProjectClose::barShowsItsButtons(QDockColor *bar, QString *why) const
 {
     if (!bar->isVisible()) {
@@ -227,10 +243,13 @@ void TstProjectClose::measuringEndsWithItsWindow()
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(!closing);
 
-    // The measuring went with its window: no dialog, no cross.
+    // The measuring went with its window: no dialog, no cross, no
+    // "Coordinate" text (the fields at zero once no project is left).
     QVERIFY(!dialog->isVisible());
     QVERIFY(!main()->isRedCrossShown());
     QVERIFY(!main()->isBlueCrossShown());
+    const QString status = main()->statusFieldText(7);
+    QVERIFY2(status.isEmpty() || status == QStringLiteral("  X:0  Y:0  "), qPrintable(status));
 
     // The next project is measured on its own size.
     if (!other)
@@ -246,6 +265,106 @@ void TstProjectClose::measuringEndsWithItsWindow()
     QVERIFY(height != measuredHeight);
     const int needle = width - cell.x();
     QCOMPARE(redCrossShown(), (QList<int>{needle, height - cell.y(), QOrvandoCom::degreeFromNeedle(needle, width, true)}));
+}
+
+// While the crosses measure, the user brings another project to the front
+// by its tab, or shows another plane of the measured one. The measuring
+// belongs to its window: another window ends it. Another plane goes on
+// being measured with that plane's size, as the status bar counts; a cross
+// that the plane no longer holds goes back to its corner.
+void TstProjectClose::measuringFollowsTheShownDrawing_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<int>("plane"); // shown after the first click
+    QTest::addColumn<QPoint>("first");
+    QTest::addColumn<QPoint>("kept"); // where the cross stands after the change; (-1, -1): no cross
+    QTest::newRow("the tab of a taller project") << "window" << 0 << QPoint(20, 9) << QPoint(-1, -1);
+    // The stitch plane has the loading and take-down lines too.
+    QTest::newRow("the stitch plane") << "plane" << 5 << QPoint(20, 9) << QPoint(20, 9);
+    QTest::newRow("the cylinder, the cross on its last rank") << "plane" << 0 << QPoint(20, 199) << QPoint(20, 199);
+    QTest::newRow("the cylinder, the cross one rank below it") << "plane" << 0 << QPoint(20, 200) << QPoint(-2, -2);
+}
+
+void TstProjectClose::measuringFollowsTheShownDrawing()
+{
+    QFETCH(QString, change);
+    QFETCH(int, plane);
+    QFETCH(QPoint, first);
+    QFETCH(QPoint, kept);
+    QDlgGrhOptCoordinate *dialog = main()->coordinateDialog();
+    QVERIFY(dialog && !dialog->isVisible());
+    QProjectChildWindow *next = nullptr;
+    QProjectChildWindow *measured = nullptr;
+    if (change == QLatin1String("window")) {
+        next = m_fixture.open(m_tall);
+        measured = m_fixture.open(m_short);
+        QVERIFY(next && measured && next != measured);
+    } else {
+        // The demo project: its commands are confirmed, its stitch plane offered.
+        const QString demo = QOrvandoCom::makeConfigGaugeDiamPath(m_fixture.machinePath() + QLatin1Char('/')
+                                                                      + QOrvandoCom::projectsDefFolder(),
+                                                                  QStringLiteral("LIN7-8-4"), 28, 13)
+                             + QStringLiteral("/DEMO-Rombi.orv");
+        const QString copy = m_dir.filePath(QStringLiteral("Rombi.orv"));
+        QFile::remove(copy);
+        QVERIFY2(QFile::copy(demo, copy), qPrintable(demo));
+        QFile(copy).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
+        measured = next = m_fixture.open(copy);
+        QVERIFY(measured);
+        QCOMPARE(measured->projectDoc()->heightPlane(0), 200); // the rows' crosses stand by it
+        // Measured on the plane the other one is left for.
+        const int from = plane == 0 ? 5 : 0;
+        QTest::mouseClick(measured->titleStrip()->planeButton(from), Qt::LeftButton);
+        QCOMPARE(measured->currentPlane(), from);
+    }
+    act("Coordinate")->trigger();
+    QVERIFY(dialog->isVisible());
+    QCOMPARE(clickCell(measured, first), first);
+    QCOMPARE(redCrossShown().value(1), redCrossInStatusBar().y());
+    const int measuredHeight = measured->projectDoc()->heightPlane(measured->currentPlane());
+
+    if (change == QLatin1String("window")) {
+        auto *tabs = main()->mdiArea()->findChild<QTabBar *>();
+        QVERIFY(tabs);
+        const int tab = int(main()->mdiArea()->subWindowList().indexOf(next));
+        QVERIFY(tab >= 0);
+        QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(tab).center());
+        QCOMPARE(m_fixture.active(), next);
+    } else {
+        QPushButton *button = next->titleStrip()->planeButton(plane);
+        QVERIFY(button->isEnabled());
+        QTest::mouseClick(button, Qt::LeftButton);
+        QCOMPARE(next->currentPlane(), plane);
+    }
+    const int width = next->projectDoc()->getWidth();
+    const int height = next->projectDoc()->heightPlane(next->currentPlane());
+    QVERIFY(height != measuredHeight);
+    if (kept == QPoint(-1, -1)) {
+        // Ended: no dialog, no cross, and a click there moves none.
+        QVERIFY(!dialog->isVisible());
+        QVERIFY(!main()->isRedCrossShown());
+        QVERIFY(!main()->toolState()->isCoordinateActive());
+        QCOMPARE(main()->statusFieldText(7), QString());
+        QCOMPARE(clickCell(next, QPoint(30, 11)), QPoint(-1, -1));
+        // Measured again, on its own size.
+        act("Coordinate")->trigger();
+        QVERIFY(dialog->isVisible());
+    } else {
+        // Still measuring: the dialog shows the cross of the plane now shown,
+        // as the status bar does.
+        QVERIFY(dialog->isVisible());
+        const QPoint at = kept == QPoint(-2, -2) ? QPoint(width - 1, height - 1) : kept;
+        QCOMPARE(next->projectView()->redCross(), at);
+        QCOMPARE(redCrossInStatusBar(), QPoint(width - at.x(), height - at.y()));
+        QCOMPARE(redCrossShown().mid(0, 2), (QList<int>{width - at.x(), height - at.y()}));
+    }
+
+    const QPoint cell = clickCell(next, QPoint(30, 11));
+    QCOMPARE(cell, QPoint(30, 11));
+    const QPoint status = redCrossInStatusBar();
+    QCOMPARE(status.y(), height - cell.y());
+    const int needle = width - cell.x();
+    QCOMPARE(redCrossShown(), (QList<int>{needle, status.y(), QOrvandoCom::degreeFromNeedle(needle, width, true)}));
 }
 
 // Two projects of one machine configuration: closing one keeps the colour
