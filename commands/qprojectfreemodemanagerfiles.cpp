@@ -1048,18 +1048,20 @@ constexpr int kAnyFeeder = -1;
 // nothing of what it names: one laid since on another line that names a
 // command the import brought (a guide opening the import's clamp), or one
 // given back that names a place emptied since (its clamp deleted). Such a
-// link is dropped and the command stays; a link that touches none of the
-// lines is left as it is.
-void dropEmptiedLinks(QCommand *set, const QProjectGuiSetup &setup, const QList<int> &lines)
+// link is dropped and the command stays. A link that named nothing already
+// (in the set just before the undo, or in the one given back), or that
+// touches none of the lines, is left as it is.
+void dropEmptiedLinks(QCommand *set, const QCommand &before, const QCommand &givenBack,
+                      const QProjectGuiSetup &setup, const QList<int> &lines)
 {
     const QSet<int> given(lines.cbegin(), lines.cend());
-    auto holds = [set](bool feeder, int type, int needle, int line) {
+    auto holds = [](const QCommand &in, bool feeder, int type, int needle, int line) {
         if (!feeder)
-            return set->hasCommandPoint(type, needle, line);
+            return in.hasCommandPoint(type, needle, line);
         if (type != kAnyFeeder)
-            return set->hasCommandFeeder(type, needle, line);
-        for (int t : set->listCommandFeedersId())
-            if (set->hasCommandFeeder(t, needle, line))
+            return in.hasCommandFeeder(type, needle, line);
+        for (int t : in.listCommandFeedersId())
+            if (in.hasCommandFeeder(t, needle, line))
                 return true;
         return false;
     };
@@ -1071,10 +1073,11 @@ void dropEmptiedLinks(QCommand *set, const QProjectGuiSetup &setup, const QList<
                                            : set->refCommandPoint(type, p.second, p.first);
                 if (!d)
                     continue;
-                const bool givenBack = given.contains(p.first);
+                const bool back = given.contains(p.first);
+                const QCommand &from = back ? givenBack : before;
                 auto emptied = [&](bool f, int t, int needle, int line) {
-                    return needle >= 0 && line >= 0 && (givenBack || given.contains(line))
-                           && !holds(f, t, needle, line);
+                    return needle >= 0 && line >= 0 && (back || given.contains(line))
+                           && holds(from, f, t, needle, line) && !holds(*set, f, t, needle, line);
                 };
                 auto drop = [&](bool f, int t, int &needle, int &line) {
                     if (emptied(f, t, needle, line))
@@ -1168,6 +1171,7 @@ bool QProjectFreeModeManager::restoreSnapshot()
     giveBack(W->freePlaneInfo, m_snapStitchInfo);
     QCommand *D = work->refCommands();
     const QCommand *S = &m_snapCommands;
+    const QCommand before = *D;
     for (int type : D->listCommandPointsId())
         D->clearCommandPointRange(type, m_importLines);
     for (int type : S->listCommandPointsId())
@@ -1196,7 +1200,7 @@ bool QProjectFreeModeManager::restoreSnapshot()
     // made since stays.
     takeBackImported(*W, m_snapAssociations, m_importedAssociations);
     takeBackImported(*work->refProjectGuiSetup(), m_snapGuiSetup, m_importedGuiSetup);
-    dropEmptiedLinks(D, *work->refProjectGuiSetup(), m_importLines);
+    dropEmptiedLinks(D, before, *S, *work->refProjectGuiSetup(), m_importLines);
     // The import's cells came back as they were before it: associations
     // changed since are built into them at the next Apply.
     if (static_cast<const QStepAssociations &>(*W) != m_snapAssociations)

@@ -524,11 +524,13 @@ void TstFreeModeFiles::undoImportRestoresWhatItReplaced()
     QVERIFY(!path.isEmpty());
     // The project's set-up lacks the file's clamp: the import adds it.
     work()->refProjectGuiSetup()->clear();
-    // A guide of feed 2 in the range, that opens a clamp above the range.
+    // A guide of feed 2 in the range, that opens a clamp above the range;
+    // the clamp it closes is not there (a link naming nothing stays so).
     QCommand *D = work()->refCommands();
     QCommandDevice *guide = D->addCommandPoint(2, 30, 1);
     guide->line = 1;
     guide->setPointPzAp(31, 2 * f + 2);
+    guide->setPointPzCh(32, 2 * f + 2);
     QCommandDevice *clamp = D->addCommandPoint(3, 31, 2 * f + 2);
     clamp->line = 2 * f + 2;
     clamp->needle = 31;
