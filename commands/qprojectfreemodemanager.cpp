@@ -68,6 +68,9 @@ void QProjectFreeModeManager::setViews(QProjectView *view, QDockCommand *dock, Q
 
 bool QProjectFreeModeManager::startFreeMode(bool showReport, bool quiet)
 {
+    // The work copy is made afresh (of another size after a derivation): an
+    // import's snapshot of the last one would put its cells back into it.
+    forgetImport();
     QProjectDoc *project = projectDoc();
     QProjectDoc *work = workProjectDoc();
     if (project)
@@ -220,6 +223,9 @@ void QProjectFreeModeManager::completeFeederCommands()
 
 bool QProjectFreeModeManager::stopFreeMode()
 {
+    // Kept past the session, the undo would bring back into the next one
+    // commands the user dropped at leaving, or cells of another size.
+    forgetImport();
     if (QProjectDoc *project = projectDoc())
         project->setFreeCmdMode(false);
     m_bActive = false;

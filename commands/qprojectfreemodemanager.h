@@ -57,7 +57,8 @@ public:
     // module associations with the rest of the free-mode data.
     void updateStepsAssociation();
     void applyStepsAssociation();
-    // Drops the snapshot an import of a manual-commands file left.
+    // Drops the snapshot an import of a manual-commands file left. It also
+    // goes when free mode starts or stops: it belongs to one session.
     void clearSnapshot();
 
     // ---- the free-mode edits behind the project window's forwarders.
@@ -166,10 +167,11 @@ private:
 
     QProjectDoc *m_pFilesProject = nullptr;
     QString m_strFilesError;
-    // The last import's snapshot, present from the import to its undo or the
-    // next save: what the import replaces (the work copy's stitch cells,
-    // start stitch cells, information words and commands), and its step and
-    // module associations and yarn-guide set-up before and after the import.
+    // The last import's snapshot, present from the import to its undo, the
+    // next successful save or the end of the free-mode session: what the
+    // import replaces (the work copy's stitch cells, start stitch cells,
+    // information words and commands), and its step and module associations
+    // and yarn-guide set-up before and after the import.
     bool m_bImportSnapshot = false;
     QVector<uchar> m_snapStitchCells;
     QVector<uchar> m_snapStartStitchCells;
@@ -181,4 +183,9 @@ private:
     QImportPointList m_importRemovedFeeders, m_importAddedFeeders;
     QImportStepList m_importRemovedSteps, m_importAddedSteps;
     QImportStepList m_importRemovedStrips, m_importAddedStrips;
+    // The project lines the import cleared and filled, and its steps
+    // (first and last; -1 when it left the steps and strips alone).
+    QList<int> m_importLines;
+    int m_importFirstStep = -1;
+    int m_importLastStep = -1;
 };

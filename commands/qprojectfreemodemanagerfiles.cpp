@@ -6,10 +6,12 @@
 // configuration, gauge, diameter, needles and feeds and is consistent inside
 // (sizes, positions, indices); otherwise it is refused with the reason.
 // An import writes only into the chosen steps. Its undo brings back what it
-// replaced (stitch cells, start stitch cells, information words, commands)
-// and takes back the step and module associations and yarn-guide set-up
-// entries it made, where they still stand as it left them; everything else,
-// the memo with it, stays as it stands, and so do the module files it wrote.
+// replaced on the lines and steps it wrote (stitch cells, start stitch cells,
+// information words, commands) and takes back the step and module
+// associations and yarn-guide set-up entries it made, where they still stand
+// as it left them; everything else, the commands edited since on other lines
+// and the memo with them, stays as it stands, and so do the module files it
+// wrote.
 
 #include "qprojectfreemodemanager.h"
 
@@ -602,6 +604,13 @@ bool QProjectFreeModeManager::importFreeModeCommands(QFreeModeDoc *doc, int a, i
         return false;
     }
 
+    m_importLines = some ? projectLinesChosen : QList<int>();
+    if (!some)
+        for (int r = 0; r < fileLines; ++r)
+            m_importLines.append(d + r);
+    m_importFirstStep = some ? -1 : a - 1;
+    m_importLastStep = some ? -1 : a + b - 2;
+
     // Cells and information words, W's rows top line first.
     const int cellsSize = int(qint64(L) * N);
     if (W->stitchCells.size() != cellsSize)
@@ -1029,6 +1038,82 @@ void takeBackImported(QProjectGuiSetup &now, const QProjectGuiSetup &before, con
         }
 }
 
+constexpr int kMotorPoint = 0;
+constexpr int kGuidePoint = 2;
+constexpr int kClampPoint = 3;
+constexpr int kAnyFeeder = -1;
+
+// The undo gives back the commands of the lines it names and leaves the
+// others as they stand, so a command may then name a place that holds
+// nothing of what it names: one laid since on another line that names a
+// command the import brought (a guide opening the import's clamp), or one
+// given back that names a place emptied since (its clamp deleted). Such a
+// link is dropped and the command stays. A link that named nothing already
+// (in the set just before the undo, or in the one given back), or that
+// touches none of the lines, is left as it is.
+void dropEmptiedLinks(QCommand *set, const QCommand &before, const QCommand &givenBack,
+                      const QProjectGuiSetup &setup, const QList<int> &lines)
+{
+    const QSet<int> given(lines.cbegin(), lines.cend());
+    auto holds = [](const QCommand &in, bool feeder, int type, int needle, int line) {
+        if (!feeder)
+            return in.hasCommandPoint(type, needle, line);
+        if (type != kAnyFeeder)
+            return in.hasCommandFeeder(type, needle, line);
+        for (int t : in.listCommandFeedersId())
+            if (in.hasCommandFeeder(t, needle, line))
+                return true;
+        return false;
+    };
+    for (bool feeder : {false, true}) {
+        for (int type : feeder ? set->listCommandFeedersId() : set->listCommandPointsId()) {
+            const QList<LineNeedle> places = feeder ? set->listCommandFeeder(type) : set->listCommandPoint(type);
+            for (const LineNeedle &p : places) {
+                QCommandDevice *d = feeder ? set->refCommandFeeder(type, p.second, p.first)
+                                           : set->refCommandPoint(type, p.second, p.first);
+                if (!d)
+                    continue;
+                const bool back = given.contains(p.first);
+                const QCommand &from = back ? givenBack : before;
+                auto emptied = [&](bool f, int t, int needle, int line) {
+                    return needle >= 0 && line >= 0 && (back || given.contains(line))
+                           && holds(from, f, t, needle, line) && !holds(*set, f, t, needle, line);
+                };
+                auto drop = [&](bool f, int t, int &needle, int &line) {
+                    if (emptied(f, t, needle, line))
+                        needle = line = -1;
+                };
+                drop(false, kGuidePoint, d->masterNeedle, d->masterLine);
+                drop(false, kGuidePoint, d->slaveMasterNeedle, d->slaveMasterLine);
+                // A cam names cams; a feeder, clamp or motor point its yarn guide.
+                const bool toGuide = feeder || type == kMotorPoint || type == kClampPoint;
+                drop(false, toGuide ? kGuidePoint : type, d->linkNeedle, d->linkLine);
+                if (feeder)
+                    continue;
+                drop(false, type, d->nextNeedle, d->nextLine);
+                if (emptied(false, kClampPoint, d->getAgoPzAp(), d->getLinePzAp()))
+                    d->clearPointPzAp();
+                if (emptied(false, kClampPoint, d->getAgoPzCh(), d->getLinePzCh()))
+                    d->clearPointPzCh();
+                if (emptied(false, kClampPoint, d->getManualSlaveAgoPinAp(), d->getManualSlaveLinePinAp()))
+                    d->clearManualSlavePointPinAp();
+                if (emptied(false, kClampPoint, d->getManualSlaveAgoPinCh(), d->getManualSlaveLinePinCh()))
+                    d->clearManualSlavePointPinCh();
+                if (emptied(false, kMotorPoint, d->getAgoMotEnt(), d->getLineMotEnt()))
+                    d->clearPointMotEnt();
+                if (emptied(false, kMotorPoint, d->getAgoMotExi(), d->getLineMotExi()))
+                    d->clearPointMotExi();
+                const int exit =
+                    setup.hasGuiAlim(d->feed, d->number) ? setup.getGuiAlimTipo(d->feed, d->number) : kAnyFeeder;
+                if (emptied(true, exit, d->getAgoAliExi(), d->getLineAliExi()))
+                    d->clearPointAliExi();
+                if (emptied(true, exit, d->getManualSlaveAgoAliEx(), d->getManualSlaveLineAliEx()))
+                    d->clearManualSlavePointAliEx();
+            }
+        }
+    }
+}
+
 } // namespace
 
 void QProjectFreeModeManager::forgetImport()
@@ -1050,6 +1135,9 @@ void QProjectFreeModeManager::forgetImport()
     m_importAddedSteps.clear();
     m_importRemovedStrips.clear();
     m_importAddedStrips.clear();
+    m_importLines.clear();
+    m_importFirstStep = -1;
+    m_importLastStep = -1;
 }
 
 void QProjectFreeModeManager::clearSnapshot()
@@ -1065,10 +1153,43 @@ bool QProjectFreeModeManager::restoreSnapshot()
     if (!work || !m_bImportSnapshot)
         return false;
     QProjectFreeMode *W = work->refFreeMode();
-    W->stitchCells = m_snapStitchCells;
-    W->startStitchCells = m_snapStartStitchCells;
-    W->freePlaneInfo = m_snapStitchInfo;
-    *work->refCommands() = m_snapCommands;
+    // Only the lines and steps the import wrote go back: the whole set
+    // given back dropped every edit made since, on any step.
+    const int N = work->projectNeedles();
+    const int L = work->projectElaLines();
+    auto giveBack = [this, N, L](auto &now, const auto &was) {
+        // Of another size (none before the import): the lines do not match.
+        if (now.size() != was.size()) {
+            now = was;
+            return;
+        }
+        for (int line : std::as_const(m_importLines))
+            copyRows(now, L - 1 - line, was, L - 1 - line, 1, N);
+    };
+    giveBack(W->stitchCells, m_snapStitchCells);
+    giveBack(W->startStitchCells, m_snapStartStitchCells);
+    giveBack(W->freePlaneInfo, m_snapStitchInfo);
+    QCommand *D = work->refCommands();
+    const QCommand *S = &m_snapCommands;
+    const QCommand before = *D;
+    for (int type : D->listCommandPointsId())
+        D->clearCommandPointRange(type, m_importLines);
+    for (int type : S->listCommandPointsId())
+        D->copyCommandPointRange(type, S, m_importLines, 0);
+    for (int type : D->listCommandFeedersId())
+        D->clearCommandFeederRange(type, m_importLines);
+    for (int type : S->listCommandFeedersId())
+        D->copyCommandFeederRange(type, S, m_importLines, 0);
+    if (m_importFirstStep >= 0) {
+        for (int type : D->listCommandStepsId())
+            D->clearCommandStepRange(type, m_importFirstStep, m_importLastStep);
+        for (int type : S->listCommandStepsId())
+            D->copyCommandStepRange(type, S, m_importFirstStep, m_importLastStep, 0);
+        for (int type : D->listCommandStripsId())
+            D->clearCommandStripRange(type, m_importFirstStep, m_importLastStep);
+        for (int type : S->listCommandStripsId())
+            D->copyCommandStripRange(type, S, m_importFirstStep, m_importLastStep, 0);
+    }
     // Beyond what it replaced, the import gave its steps the file's module
     // associations: left, the step view showed them over the cells given
     // back, the next stitch-plane build laid the file's modules again and
@@ -1079,14 +1200,14 @@ bool QProjectFreeModeManager::restoreSnapshot()
     // made since stays.
     takeBackImported(*W, m_snapAssociations, m_importedAssociations);
     takeBackImported(*work->refProjectGuiSetup(), m_snapGuiSetup, m_importedGuiSetup);
-    // The cells came back as they were before the import: associations
+    dropEmptiedLinks(D, before, *S, *work->refProjectGuiSetup(), m_importLines);
+    // The import's cells came back as they were before it: associations
     // changed since are built into them at the next Apply.
     if (static_cast<const QStepAssociations &>(*W) != m_snapAssociations)
         m_bMglRebuildPending = true;
-    const bool steps = !m_importRemovedSteps.isEmpty() || !m_importAddedSteps.isEmpty();
-    const bool strips = !m_importRemovedStrips.isEmpty() || !m_importAddedStrips.isEmpty();
+    const bool steps = m_importFirstStep >= 0;
     forgetImport();
-    refreshAfterImport(steps, strips);
+    refreshAfterImport(steps, steps);
     if (m_pStepView)
         m_pStepView->reloadStepsAssociation();
     if (m_pImage && m_pWindow)

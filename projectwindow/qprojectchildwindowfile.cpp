@@ -256,7 +256,9 @@ bool QProjectChildWindow::save()
             *copy = *projectDoc();
         m_pDockBuildArt->refresh();
     }
-    if (projectDoc()->isFreeCmdMode() && m_pFreeModeManager)
+    // Only a save that wrote the project ends the undo of an import: after a
+    // cancelled or failed one (a refused close) nothing of it is on disk yet.
+    if (result && projectDoc()->isFreeCmdMode() && m_pFreeModeManager)
         m_pFreeModeManager->clearSnapshot();
     return result;
 }

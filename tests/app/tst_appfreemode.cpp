@@ -4,7 +4,8 @@
 // the Vell colour data; closing the main window while the mode is on and its
 // report is open; a close its save refuses; every way of closing asking
 // once what the command dock would lose; an import undone after later
-// edits, saved and read back.
+// edits, saved and read back; the undo of an import offered only while the
+// free-mode session that imported lasts and nothing of it was saved.
 
 #include "support/demomachine.h"
 #include "support/eventloop.h"
@@ -41,7 +42,9 @@
 #include "qmacdeviceinfo.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QMenu>
 #include <QScrollBar>
 #include <QFile>
@@ -81,6 +84,9 @@ private slots:
     void everyCloseAsksOnce();
     void pointConfirmedAfterTheCloseButtonIsSaved();
     void undoImportKeepsLaterEdits();
+    void importUndoEndsWithItsSession_data();
+    void importUndoEndsWithItsSession();
+    void derivedSizeKeepsItsOwnStartCells();
     void reopenedWhileAnotherIsInFreeMode();
     void newProjectGivenUpKeepsTheActions();
 
@@ -106,6 +112,10 @@ private:
     // "Chiudi", "Chiudi tutto", "Esci"); "Esci, another in front" first
     // opens another project, which stands in front of `w` at the exit.
     bool closeBy(const QString &way, QProjectChildWindow *w);
+    // Steps exportFirst.. (from 1) of the committed free-mode data exported
+    // into a file of `folder` and imported into steps importFirst.., through
+    // the actions and their dialogs.
+    bool exportAndImport(const QString &folder, int exportFirst, int count, int importFirst);
     // Every action of the main window by its text: enabled or not.
     QMap<QString, bool> enabledActions() const;
 
@@ -168,6 +178,7 @@ void TstAppFreeMode::cleanup()
     QDlgRepositoryBrowser::setTestHook({});
     QDlgProjectMemo::setTestHook({});
     QDlgAssociaMgl::setTestHook({});
+    QDlgNewProject::setTestHook(nullptr);
     QOrvandoPrompt::setTestHook([](const QOrvandoPromptRequest &) { return QVariant(); });
     QFile::remove(m_copy);
     QFile::remove(m_second);
@@ -903,9 +914,44 @@ bool TstAppFreeMode::applyAndConfirm(QProjectChildWindow *w)
     return true;
 }
 
-// Steps imported, then the memo and another step's module changed, then the
-// import undone and the work confirmed and saved: the memo and the module
-// are in the file, the imported steps as they were before the import.
+bool TstAppFreeMode::exportAndImport(const QString &folder, int exportFirst, int count, int importFirst)
+{
+    const QString file = QDir(folder).filePath(QStringLiteral("passi.ofm"));
+    QFile::remove(file);
+    QDlgFreeModeDocExport::setTestHook([exportFirst, count](QDlgFreeModeDocExport &d) {
+        d.setSteps(exportFirst, count);
+        return 1;
+    });
+    QOrvandoPrompt::setTestHook([file](const QOrvandoPromptRequest &r) {
+        return r.kind == QOrvandoPromptRequest::eSaveFile ? QVariant(file) : QVariant();
+    });
+    QAction *exporting = act(QStringLiteral("Esporta passi"));
+    if (!exporting->isEnabled())
+        return false;
+    exporting->trigger();
+    QOrvandoPrompt::setTestHook([](const QOrvandoPromptRequest &) { return QVariant(); });
+    if (!QFileInfo::exists(file))
+        return false;
+    QDlgRepositoryBrowser::setTestHook([folder, file](QDlgRepositoryBrowser &b) {
+        b.browse(folder);
+        return b.selectDoc(file) ? 1 : 0;
+    });
+    QDlgFreeModeDocImport::setTestHook([importFirst, count](QDlgFreeModeDocImport &d) {
+        d.setSteps(importFirst, count);
+        return 1;
+    });
+    QAction *import = act(QStringLiteral("Importa passi"));
+    if (!import->isEnabled())
+        return false;
+    import->trigger();
+    return active() && active()->canUndoFreeCmdImport();
+}
+
+// Steps imported, then the memo and another step's module changed and a
+// command laid on a step outside the import, then the import undone and the
+// work confirmed and saved: the memo, the module and the command are in the
+// file (the command also on the drawing), the imported steps as they were
+// before the import.
 void TstAppFreeMode::undoImportKeepsLaterEdits()
 {
     QProjectChildWindow *w = openDemo();
@@ -937,27 +983,7 @@ void TstAppFreeMode::undoImportKeepsLaterEdits()
     // Steps 7 and 8 exported, imported into steps 21 and 22.
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    const QString file = dir.filePath(QStringLiteral("passi.ofm"));
-    QDlgFreeModeDocExport::setTestHook([](QDlgFreeModeDocExport &d) {
-        d.setSteps(7, 2);
-        return 1;
-    });
-    QOrvandoPrompt::setTestHook([file](const QOrvandoPromptRequest &r) {
-        return r.kind == QOrvandoPromptRequest::eSaveFile ? QVariant(file) : QVariant();
-    });
-    act(QStringLiteral("Esporta passi"))->trigger();
-    QVERIFY(QFileInfo::exists(file));
-    QDlgRepositoryBrowser::setTestHook([&dir, file](QDlgRepositoryBrowser &b) {
-        b.browse(dir.path());
-        return b.selectDoc(file) ? 1 : 0;
-    });
-    QDlgFreeModeDocImport::setTestHook([](QDlgFreeModeDocImport &d) {
-        d.setSteps(21, 2);
-        return 1;
-    });
-    QAction *import = act(QStringLiteral("Importa passi"));
-    QVERIFY(import->isEnabled());
-    import->trigger();
+    QVERIFY(exportAndImport(dir.path(), 7, 2, 21));
     const int imported = W->listStepsAssociationInRange(20, 20).value(0);
     QVERIFY(imported != 0);
     QVERIFY(pointsOfSteps(*work->refCommands()) != pointsBefore);
@@ -981,10 +1007,35 @@ void TstAppFreeMode::undoImportKeepsLaterEdits()
     QCOMPARE(W->refModuleMglAssociation(2)->listModulesAssociated().value(0), moduleOfOne);
     QVERIFY(applyAndConfirm(w));
 
+    // A command laid on a step the import did not touch.
+    QMacDeviceInfo *lin = nullptr;
+    int needle = 0;
+    int line = 0;
+    QVERIFY(layCommand(w, &lin, &needle, &line));
+    QVERIFY2(line / f < 20, qPrintable(QString::number(line / f)));
+    QVERIFY(applyAndConfirm(w));
+    constexpr int kLin = 5;
+    QProjectView *v = w->projectView();
+    // The cell of the command as the drawing shows it, centred in the view.
+    auto cellShot = [v, needle, line]() {
+        const int z = v->zoom();
+        const QPoint cell = v->cellOfCommand(QPoint(needle, line));
+        v->horizontalScrollBar()->setValue(cell.x() * z - v->viewport()->width() / 2);
+        v->verticalScrollBar()->setValue(cell.y() * z - v->viewport()->height() / 2);
+        const QPoint at(cell.x() * z - v->horizontalScrollBar()->value(),
+                        cell.y() * z - v->verticalScrollBar()->value());
+        return v->viewport()->grab(QRect(at, QSize(z, z))).toImage();
+    };
+    testsupport::settle();
+    const QImage laid = cellShot();
+
     QAction *undo = act(QStringLiteral("Undo Importa comandi liberi"));
     QVERIFY(undo->isEnabled());
     undo->trigger();
     QVERIFY(applyAndConfirm(w));
+    testsupport::settle();
+    QCOMPARE(cellShot(), laid);
+    QVERIFY(work->refCommands()->hasCommandPoint(kLin, needle, line));
     act(QStringLiteral("Salva"))->trigger();
     QVERIFY(!w->isModified());
 
@@ -998,6 +1049,153 @@ void TstAppFreeMode::undoImportKeepsLaterEdits()
     QCOMPARE(saved->listStepsAssociationInRange(6, 8), (QList<int>{1, 1, 1}));
     QVERIFY(!saved->hasModuleMglAssociation(imported));
     QVERIFY(pointsOfSteps(saved->freeCommands) == pointsBefore);
+    QVERIFY(saved->freeCommands.hasCommandPoint(kLin, needle, line));
+}
+
+void TstAppFreeMode::importUndoEndsWithItsSession_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::addColumn<bool>("undoable"); // the undo of the import offered afterwards
+    QTest::newRow("left keeping the work") << QStringLiteral("leave") << false;
+    QTest::newRow("left without keeping it") << QStringLiteral("drop") << false;
+    QTest::newRow("started again") << QStringLiteral("restart") << false;
+    QTest::newRow("saved") << QStringLiteral("save") << false;
+    QTest::newRow("save cancelled") << QStringLiteral("cancel") << true;
+    QTest::newRow("save failing") << QStringLiteral("fail") << true;
+}
+
+// The undo of an import belongs to the free-mode session that imported:
+// leaving the mode, with or without the work, or starting it again forgets
+// it, and so does a save that writes the project; a save that writes nothing
+// leaves it offered.
+void TstAppFreeMode::importUndoEndsWithItsSession()
+{
+    QFETCH(QString, way);
+    QFETCH(bool, undoable);
+    if (way == QLatin1String("cancel")) {
+        // A protected name: the save asks for another one and gets none.
+        const QString named = QFileInfo(m_copy).absolutePath() + QStringLiteral("/DEMO-libero.orv");
+        QFile::remove(named);
+        QVERIFY(QFile::rename(m_copy, named));
+        m_copy = named;
+    }
+    QProjectChildWindow *w = openDemo();
+    QVERIFY(w);
+    QVERIFY(enterFreeMode(w));
+    auto *ok = w->dockCommand()->findChild<QPushButton *>(QStringLiteral("butOk"));
+    QVERIFY(ok && ok->isEnabled());
+    ok->click();
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(exportAndImport(dir.path(), 7, 2, 21));
+    QVERIFY(applyAndConfirm(w));
+    QAction *undo = act(QStringLiteral("Undo Importa comandi liberi"));
+    QVERIFY(undo->isEnabled());
+    const QByteArray fileBefore = [this] {
+        QFile f(m_copy);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+
+    for (int caseNo : {3, 4, 5})
+        m_answers.insert(caseNo, QMessageBox::Yes);
+    if (way == QLatin1String("leave") || way == QLatin1String("drop")) {
+        m_answers.insert(QOrvandoMessageBox::eFreeCmdModified,
+                         way == QLatin1String("leave") ? QMessageBox::Yes : QMessageBox::No);
+        act(QStringLiteral("Passa in Modalità &Automatica"))->trigger();
+        QVERIFY(!w->isFreeModeActive());
+        QVERIFY(!w->canUndoFreeCmdImport());
+        // Back in the mode, the entry confirmed.
+        m_answers.insert(QOrvandoMessageBox::eFreeCmdStampsDiffer, QMessageBox::Yes);
+        m_answers.insert(QOrvandoMessageBox::eFreeCmdRealign, QMessageBox::Yes);
+        QVERIFY(enterFreeMode(w));
+        QVERIFY(ok->isEnabled());
+        ok->click();
+    } else if (way == QLatin1String("restart")) {
+        m_window->slotFreeCmdModeRes();
+        QVERIFY(w->isFreeModeActive());
+        QVERIFY(ok->isEnabled());
+        ok->click();
+    } else if (way == QLatin1String("save") || way == QLatin1String("cancel")) {
+        act(QStringLiteral("Salva"))->trigger();
+        QCOMPARE(w->isModified(), way == QLatin1String("cancel"));
+    } else {
+        testsupport::ReadOnlyFolder guard(QFileInfo(m_copy).absolutePath());
+        QVERIFY2(guard.ok(), qPrintable(guard.error()));
+        act(QStringLiteral("Salva"))->trigger();
+        QVERIFY(w->isModified());
+    }
+    if (undoable) {
+        QFile f(m_copy);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll() == fileBefore);
+    }
+    QVERIFY(w->isFreeModeActive());
+    QCOMPARE(undo->isEnabled(), undoable);
+    QCOMPARE(w->canUndoFreeCmdImport(), undoable);
+}
+
+// An import kept, the mode left, a new size derived from the project and
+// free-command mode entered on it: the undo of the import is not offered
+// there, and the new size's file holds its own start cells.
+void TstAppFreeMode::derivedSizeKeepsItsOwnStartCells()
+{
+    QProjectChildWindow *w = openDemo();
+    QVERIFY(w);
+    QVERIFY(enterFreeMode(w));
+    auto *ok = w->dockCommand()->findChild<QPushButton *>(QStringLiteral("butOk"));
+    QVERIFY(ok && ok->isEnabled());
+    ok->click();
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(exportAndImport(dir.path(), 7, 2, 21));
+    QVERIFY(applyAndConfirm(w));
+    const int needlesBefore = w->projectDoc()->projectNeedles();
+    for (int caseNo : {2, 3, 4, 5})
+        m_answers.insert(caseNo, QMessageBox::Yes);
+    act(QStringLiteral("Passa in Modalità &Automatica"))->trigger();
+    QVERIFY(!w->isFreeModeActive());
+    QVERIFY(!w->isModified());
+
+    const QString target = dir.filePath(QStringLiteral("Rombi-15.orv"));
+    QOrvandoPrompt::setTestHook([target](const QOrvandoPromptRequest &r) {
+        return r.kind == QOrvandoPromptRequest::eSaveFile ? QVariant(target) : QVariant();
+    });
+    QDlgNewProject::setTestHook([](QDlgNewProject &d) {
+        auto *diameter = d.findChild<QComboBox *>(QStringLiteral("m_cmbDiametro"));
+        diameter->setCurrentIndex(diameter->findText(QStringLiteral("15")));
+        auto *needles = d.findChild<QComboBox *>(QStringLiteral("m_cmbNeedles"));
+        needles->setCurrentIndex(needles->findText(QStringLiteral("1344")));
+        d.findChild<QPushButton *>(QStringLiteral("m_btnOk"))->click();
+        return d.result();
+    });
+    QAction *newSize = act(QStringLiteral("Crea nuova taglia"));
+    QVERIFY(newSize->isEnabled());
+    newSize->trigger();
+    QDlgNewProject::setTestHook(nullptr);
+    QOrvandoPrompt::setTestHook([](const QOrvandoPromptRequest &) { return QVariant(); });
+    QProjectChildWindow *derived = active();
+    QVERIFY(derived && derived->currentFile() == target);
+    const int needles = derived->projectDoc()->projectNeedles();
+    QCOMPARE(needles, 1344);
+    QVERIFY(needles != needlesBefore);
+
+    m_answers.insert(QOrvandoMessageBox::eFreeCmdStampsDiffer, QMessageBox::Yes);
+    m_answers.insert(QOrvandoMessageBox::eFreeCmdRealign, QMessageBox::Yes);
+    QVERIFY(enterFreeMode(derived));
+    ok = derived->dockCommand()->findChild<QPushButton *>(QStringLiteral("butOk"));
+    QVERIFY(ok && ok->isEnabled());
+    ok->click();
+    const QVector<uchar> startCells = derived->workProjectDoc()->refFreeMode()->startStitchCells;
+    QCOMPARE(startCells.size(), qsizetype(needles) * derived->projectDoc()->projectElaLines());
+    QVERIFY(!act(QStringLiteral("Undo Importa comandi liberi"))->isEnabled());
+    QVERIFY(!derived->canUndoFreeCmdImport());
+
+    act(QStringLiteral("Salva"))->trigger();
+    QVERIFY(!derived->isModified());
+    QProjectDoc reread;
+    QVERIFY(QOrvandoDoc::loadProjectFile(target, reread));
+    QCOMPARE(reread.projectNeedles(), needles);
+    QVERIFY(reread.refFreeMode()->startStitchCells == startCells);
 }
 
 // A project opened again while another one stands in front in free-command

@@ -2,7 +2,8 @@
 // range exported and imported again gives the same commands, renumbered and
 // marked as imported; files of another machine or configuration and damaged
 // ones are refused with the reason and change nothing; an import writes only
-// into the chosen steps and feeds; its undo brings back what it replaced and
+// into the chosen steps and feeds; its undo brings back what it replaced on
+// the lines and steps it wrote, drops the links left naming nothing, and
 // takes back the associations and set-up entries it made, while what was
 // edited since stays; a refused reconciliation of the yarn guides imports
 // nothing.
@@ -36,6 +37,7 @@
 #include <QGraphicsScene>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 class TstFreeModeFiles : public QObject
@@ -496,27 +498,47 @@ void TstFreeModeFiles::refusedFiles()
 void TstFreeModeFiles::undoImportRestoresWhatItReplaced_data()
 {
     QTest::addColumn<QString>("since"); // what the user edits between the import and its undo
-    QTest::newRow("nothing") << QString();
-    QTest::newRow("the memo") << QStringLiteral("memo");
-    QTest::newRow("the module of other steps") << QStringLiteral("module");
-    QTest::newRow("an imported step given another association") << QStringLiteral("step");
-    QTest::newRow("the set-up of another yarn guide") << QStringLiteral("setup");
+    QTest::addColumn<QList<int>>("chosenFeeds");
+    QTest::newRow("nothing") << QString() << QList<int>();
+    QTest::newRow("the memo") << QStringLiteral("memo") << QList<int>();
+    QTest::newRow("the module of other steps") << QStringLiteral("module") << QList<int>();
+    QTest::newRow("an imported step given another association") << QStringLiteral("step") << QList<int>();
+    QTest::newRow("the set-up of another yarn guide") << QStringLiteral("setup") << QList<int>();
+    QTest::newRow("a point, a step and the cells of a line outside the range")
+        << QStringLiteral("outside") << QList<int>();
+    QTest::newRow("imported commands edited and a point laid inside the range")
+        << QStringLiteral("inside") << QList<int>();
+    QTest::newRow("feed 2 only, a point laid on another feed's line of the range")
+        << QStringLiteral("inside") << QList<int>{2};
+    QTest::newRow("links into the range and out of it left without their command")
+        << QStringLiteral("links") << QList<int>();
 }
 
 void TstFreeModeFiles::undoImportRestoresWhatItReplaced()
 {
     QFETCH(QString, since);
+    QFETCH(QList<int>, chosenFeeds);
     fillCommitted();
+    const int f = feeds();
     const QString path = exportSteps(3, 2, QStringLiteral("passi.ofm"));
     QVERIFY(!path.isEmpty());
     // The project's set-up lacks the file's clamp: the import adds it.
     work()->refProjectGuiSetup()->clear();
-    work()->refCommands()->addCommandPoint(2, 30, 1)->line = 1;
+    // A guide of feed 2 in the range, that opens a clamp above the range;
+    // the clamp it closes is not there (a link naming nothing stays so).
+    QCommand *D = work()->refCommands();
+    QCommandDevice *guide = D->addCommandPoint(2, 30, 1);
+    guide->line = 1;
+    guide->setPointPzAp(31, 2 * f + 2);
+    guide->setPointPzCh(32, 2 * f + 2);
+    QCommandDevice *clamp = D->addCommandPoint(3, 31, 2 * f + 2);
+    clamp->line = 2 * f + 2;
+    clamp->needle = 31;
     const QCommand commandsBefore = *work()->refCommands();
     const QProjectFreeMode freeBefore = *work()->refFreeMode();
     const QProjectGuiSetup setupBefore = *work()->refProjectGuiSetup();
 
-    QVERIFY(importFile(path, 1, 2));
+    QVERIFY(importFile(path, 1, 2, chosenFeeds));
     QProjectFreeMode *W = work()->refFreeMode();
     QVERIFY(*work()->refCommands() != commandsBefore);
     QVERIFY(W->stitchCells != freeBefore.stitchCells);
@@ -545,15 +567,56 @@ void TstFreeModeFiles::undoImportRestoresWhatItReplaced()
     } else if (since == QLatin1String("setup")) {
         work()->refProjectGuiSetup()->addGuiPinza(3, 2, 6);
     }
+    // The commands and cells the undo leaves as they stand.
+    QCommand expected = commandsBefore;
+    QProjectFreeMode cellsExpected = freeBefore;
+    if (since == QLatin1String("outside")) {
+        for (QCommand *set : {D, &expected}) {
+            set->addCommandPoint(0, 12, 2 * f)->line = 2 * f;
+            set->addCommandStep(2, 3)->value = 9;
+        }
+        // Line 2f built again since (a row is top line first).
+        const int N = work()->projectNeedles();
+        const int row = (work()->projectElaLines() - 1 - 2 * f) * N;
+        for (QProjectFreeMode *free : {W, &cellsExpected}) {
+            std::fill_n(free->stitchCells.begin() + row, N, uchar(200));
+            std::fill_n(free->freePlaneInfo.begin() + row, N, 7u);
+        }
+    } else if (since == QLatin1String("inside")) {
+        // The imported guide of feed 2 changed, a point laid on feed 1.
+        QCommandDevice *imported = D->refCommandPoint(2, 5, 1);
+        QVERIFY(imported);
+        imported->value = 99;
+        D->addCommandPoint(0, 11, 0)->line = 0;
+        if (chosenFeeds.isEmpty()) {
+            D->refCommandStep(2, 0)->value = 41;
+        } else {
+            QVERIFY(!chosenFeeds.contains(1));
+            expected.addCommandPoint(0, 11, 0)->line = 0;
+        }
+    } else if (since == QLatin1String("links")) {
+        // A guide laid above the range that opens the clamp the import
+        // brought, and the clamp the guide of the range opened deleted.
+        QVERIFY(D->hasCommandPoint(3, 7, 3));
+        for (QCommand *set : {D, &expected}) {
+            QCommandDevice *laid = set->addCommandPoint(2, 9, 2 * f + 1);
+            laid->line = 2 * f + 1;
+            laid->needle = 9;
+            laid->setPointPzAp(7, 3);
+            set->clearCommandPoint(3, 31, 2 * f + 2);
+        }
+        expected.refCommandPoint(2, 9, 2 * f + 1)->clearPointPzAp();
+        expected.refCommandPoint(2, 30, 1)->clearPointPzAp();
+    }
     QStepAssociations associationsNow = *W;
     QStepAssociations associationsBefore = freeBefore;
 
     QVERIFY(manager()->restoreSnapshot());
-    // What the import replaced.
-    QVERIFY(*work()->refCommands() == commandsBefore);
-    QCOMPARE(W->stitchCells, freeBefore.stitchCells);
-    QCOMPARE(W->startStitchCells, freeBefore.startStitchCells);
-    QCOMPARE(W->freePlaneInfo, freeBefore.freePlaneInfo);
+    // What the import replaced, and no more.
+    QVERIFY(*work()->refCommands() == expected);
+    QCOMPARE(W->stitchCells, cellsExpected.stitchCells);
+    QCOMPARE(W->startStitchCells, cellsExpected.startStitchCells);
+    QCOMPARE(W->freePlaneInfo, cellsExpected.freePlaneInfo);
     // The memo stays as it stands, in the work copy and the project.
     const QString memoNow = since == QLatin1String("memo") ? memo : freeBefore.memo();
     QCOMPARE(W->memo(), memoNow);
