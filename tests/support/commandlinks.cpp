@@ -79,7 +79,10 @@ QStringList badLinks(const QCommand &c, bool freeEditsOnly)
                     if (n.at.x() < 0 || n.at.y() < 0)
                         continue;
                     QString fault;
-                    if (n.at == self)
+                    // A feeder exit stands where its guide does: itself only
+                    // when of its own family and type.
+                    const bool sameKind = feeder ? n.type == kAnyFeeder : n.type == t;
+                    if (n.at == self && sameKind)
                         fault = QStringLiteral("itself");
                     else if (!standsThere(c, n.type, n.at))
                         fault = QStringLiteral("an empty place");
