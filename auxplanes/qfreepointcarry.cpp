@@ -143,6 +143,28 @@ void QFreePointCarry::dropGroupsOnDeletedRanks()
     const auto deleted = [this](int line) { return m_map.lineDeleted(line); };
     for (const Member &m : freeGroups().touching(deleted))
         m_dropFree.insert(m, QFreeCarryNote::LinkedToDeletedRanks);
+    // A moved command whose counterpart stood on deleted ranks has nothing
+    // to stand for: its group stays behind as one on deleted ranks does.
+    for (bool feeder : {false, true}) {
+        const PlaceFamily f{feeder};
+        const QCommand &S = m_source.freeCommands;
+        for (int t : f.ids(S)) {
+            const QCommand::PlaceMap *places = f.places(S, t);
+            if (!places)
+                continue;
+            for (const auto &place : *places) {
+                const QCommandDevice *d = place.second.get();
+                if (!d || d->userFlag != 2 || d->change != 2)
+                    continue;
+                const int line = counterpartPlace(*d).second;
+                if (line < 0 || !m_map.lineDeleted(line))
+                    continue;
+                for (const Member &m : freeGroups().groupOf(Member{feeder, t, place.first.first, place.first.second}))
+                    if (!m_dropFree.contains(m))
+                        m_dropFree.insert(m, QFreeCarryNote::LinkedToDeletedRanks);
+            }
+        }
+    }
     const QFreeLinkGroups deletions(m_source.deletedGenerated, m_source.guiSetup);
     for (const Member &m : deletions.touching(deleted))
         m_dropDeleted.insert(m, QFreeCarryNote::LinkedToDeletedRanks);
@@ -252,7 +274,11 @@ bool QFreePointCarry::carryFamily(bool feeder)
                     continue;
                 }
                 int g = m_map.needle(at.first);
-                const int M = m_map.kind() == QFreeCarryMap::Resize ? at.second + L2 - L : at.second;
+                // Searched where the ranks moved the counterpart's own line,
+                // not shifted by the command's: a command moved across a
+                // step took the next step's regenerated command for its
+                // counterpart and left that step without one.
+                const int M = m_map.line(at.second);
                 if (!findNear(F, feeder, *o, t, g, M)) {
                     note(feeder, t, n, L, d->change, QFreeCarryNote::NotRegenerated);
                     continue;

@@ -43,6 +43,7 @@
 
 #include <QGraphicsScene>
 #include <QMainWindow>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -102,6 +103,8 @@ private slots:
     void linkedGroupOnDeletedRanks();
     void changedMembersKeepTheirLinks_data();
     void changedMembersKeepTheirLinks();
+    void motorPointMovedAcrossAStep_data();
+    void motorPointMovedAcrossAStep();
     void deletedStepAfterRanks_data();
     void deletedStepAfterRanks();
     void freeDrawingFollowsTheRanks_data();
@@ -1012,6 +1015,78 @@ void TstFreeModeCarry::changedMembersKeepTheirLinks()
         }
     }
     QVERIFY(freeModeOk(w));
+}
+
+void TstFreeModeCarry::motorPointMovedAcrossAStep_data()
+{
+    QTest::addColumn<int>("mode"); // 2 ranks inserted, 3 deleted, at the step the point comes from
+    QTest::newRow("ranks inserted at its step") << 2;
+    QTest::newRow("ranks deleted at its step") << 3;
+}
+
+// The generated motor point of a step moved two needles left comes round to
+// the end of the step before. Ranks inserted or deleted at its own step:
+// its counterpart is the motor point regenerated for that step where the
+// ranks moved it, and every other step keeps its own; a counterpart on
+// deleted ranks leaves the moved point behind, noted. Saved and read back.
+void TstFreeModeCarry::motorPointMovedAcrossAStep()
+{
+    QFETCH(int, mode);
+    QProjectChildWindow *w = freeModeWindow();
+    QVERIFY(w);
+    QProjectDoc *p = w->projectDoc();
+    const int F = m_nFeeds;
+    const int N = p->projectNeedles();
+    const QPoint from(0, 184);
+    QDlgCmdDeviceMppFree::setTestHook([](QDlgCmdDeviceMppFree &d) { return int(d.setOffset(-2)); });
+    QCmdChangePointList removed;
+    const QCmdChangePointList moved = w->moveCommandPointFreeMode(0, from, removed);
+    QCOMPARE(moved.size(), 1);
+    const QPoint to(N - 2, from.y() - F);
+    QCOMPARE(moved.first().second, to);
+    QVERIFY(w->commitFreeMode());
+    QProjectFreeMode source(*p->refFreeMode());
+
+    // Eight ranks from drawing line 168, elaborated line 184, on.
+    const int position = from.y() - p->getCaricoLines();
+    const int rows = p->getHeight();
+    QVERIFY(regenerate(w, N, position, mode == 2 ? F : -F));
+    QProjectCreateSizeFreeCmd carry;
+    carry.init(w->orvandoDoc(), nullptr, p, p->refScs(), &source);
+    carry.setSizeParams(0, N, rows, 0, p->getHeight());
+    carry.setResizeParams(mode, position, F, 0, F);
+    carry.runResize();
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("moved.orv"));
+    QVERIFY(w->writeProject(file));
+    QProjectDoc reread;
+    QVERIFY(QOrvandoDoc::loadProjectFile(file, reread));
+    const QProjectFreeMode &fm = *reread.refFreeMode();
+    QCOMPARE(fm.carryNotes, carry.notCarried());
+    const QCommand &free = fm.freeCommands;
+    // Where the counterpart now stands: the regenerated point of the step
+    // the moved one came from, moved up with the ranks.
+    const QPoint counterpart(from.x(), mode == 2 ? from.y() + F : -1);
+    if (mode == 2) {
+        QVERIFY(fm.carryNotes.isEmpty());
+        const QCommandDevice *d = free.refCommandPoint(0, to);
+        QVERIFY(d && d->userFlag == 2 && d->change == 2);
+        QCOMPARE(QPoint(d->formerNeedle, d->formerLine), counterpart);
+        QCOMPARE(fm.movedGenerated.listCommandPoint(0), (QList<QPair<int, int>>{{counterpart.y(), counterpart.x()}}));
+    } else {
+        // Its step went with the ranks: the moved point is left behind.
+        QCOMPARE(fm.carryNotes.size(), 1);
+        const Note n = fm.carryNotes.first();
+        QCOMPARE(QVector<int>({n.family, n.type, n.needle, n.line, n.change, n.reason}),
+                 QVector<int>({1, 0, to.x(), to.y(), 2, int(Note::LinkedToDeletedRanks)}));
+        QVERIFY(!free.hasCommandPoint(0, to.x(), to.y()));
+        QVERIFY(fm.movedGenerated.listCommandPoint(0).isEmpty());
+    }
+    // Every other step has its regenerated motor point.
+    for (int line = 0; line < reread.projectElaLines(); line += F)
+        QVERIFY2(free.hasCommandPoint(0, 0, line) == (line != counterpart.y()), qPrintable(QString::number(line)));
 }
 
 void TstFreeModeCarry::deletedStepAfterRanks_data()
