@@ -1,10 +1,11 @@
 #pragma once
 // Carries the free-mode point and feeder commands, the generated commands
-// they replaced, the generated commands the user deleted and the links of
-// a yarn-guide point to its clamp and feeder sub-points, from the source
-// free mode into the rebuilt one, whose free commands already hold the
-// regenerated commands. Points linked together go whole or not at all.
-// Reads the source and never changes it.
+// they replaced, the generated commands the user deleted and the places
+// the carried commands name (a yarn guide's clamps, feeder exits and motor
+// points, the guide of each of those, a cam's partner and next hook), from
+// the source free mode into the rebuilt one, whose free commands already
+// hold the regenerated commands. Commands linked together go whole or not
+// at all. Reads the source and never changes it.
 
 #include "qfreecarrymap.h"
 #include "qfreelinkgroups.h"

@@ -71,8 +71,8 @@ QCommand::PlaceMove shiftedLine(const QRankShift &rule, int flag, bool feeders)
         // and a clamp its guide, at their old lines: every place a command
         // names moves by the same rule as the commands there. A place on
         // deleted ranks is named no more, as the command there went with
-        // them; the deletion is not refused for it, since nothing the
-        // coded program reads stands there (a strip does).
+        // them; the deletion is not refused for it as for a strip: the
+        // coded program reads no such place.
         for (const QNamedPlaces::Place &p : QNamedPlaces::of(d, feeders, type)) {
             const int at = rule.map(p.line, QRankShift::Lines);
             if (at < 0)

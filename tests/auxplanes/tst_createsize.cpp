@@ -39,6 +39,7 @@
 #include "qprojectguisetup.h"
 #include "qprojectimage.h"
 #include "qprojectscheme.h"
+#include "qprojectsetup.h"
 #include "qprojectskel.h"
 #include "qprojectscs.h"
 #include "qprojectscszone.h"
@@ -1366,8 +1367,8 @@ void TstCreateSize::guideLinksFollowTheRanks_data()
     QTest::newRow("deleted, a clamp of a guide below on the ranks") << 3 << 168 << true;
 }
 
-// The yarn guides of a protected project with clamps on them (as the
-// yarn-guide association gives them): ranks inserted or deleted under them
+// The yarn guides of a protected project with clamps and feeders on them
+// (as the yarn-guide association gives them): ranks inserted or deleted under them
 // move every place a command names with the commands, and a place on
 // deleted ranks is named no more. Saved and read back, nothing names an
 // empty place, and free-command mode's OK takes the commands.
@@ -1378,8 +1379,10 @@ void TstCreateSize::guideLinksFollowTheRanks()
     QFETCH(bool, pasted);
     QProjectGuiSetup *setup = project()->refProjectGuiSetup();
     for (int feed = 1; feed <= project()->projectFeeds(); ++feed)
-        for (int guide : setup->listGuiSetupGuis(feed))
+        for (int guide : setup->listGuiSetupGuis(feed)) {
             setup->setGuiPinza(feed, guide, 1);
+            setup->setGuiAlim(feed, guide, QProjectSetup::AlimUltr, 1);
+        }
     QOrvandoAut aut(child()->orvandoDoc());
     QVERIFY2(aut.projectElaborate(false), qPrintable(aut.lastError()));
     const int first = project()->getCaricoLines() + position;
