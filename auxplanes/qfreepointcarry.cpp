@@ -1,5 +1,6 @@
 #include "qfreepointcarry.h"
 
+#include "qnamedplaces.h"
 #include "qprojectcreatesize.h"
 
 #include "qcommand.h"
@@ -11,8 +12,6 @@
 
 namespace {
 constexpr int kNearProbes = 5;
-constexpr int kMotorType = 0;
-constexpr int kGuideType = 2;
 constexpr int kClampType = 3;
 
 // Points and feeders are addressed the same way; one carry serves both.
@@ -118,6 +117,7 @@ bool QFreePointCarry::run()
         m_notes.resize(notesBefore);
         m_moves.clear();
     }
+    followMoves();
     carried = carryDeleted(false) || carried;
     carried = carryDeleted(true) || carried;
     relinkAll(m_target.deletedGenerated, m_source.deletedGenerated, false);
@@ -143,6 +143,28 @@ void QFreePointCarry::dropGroupsOnDeletedRanks()
     const auto deleted = [this](int line) { return m_map.lineDeleted(line); };
     for (const Member &m : freeGroups().touching(deleted))
         m_dropFree.insert(m, QFreeCarryNote::LinkedToDeletedRanks);
+    // A moved command whose counterpart stood on deleted ranks has nothing
+    // to stand for: its group stays behind as one on deleted ranks does.
+    for (bool feeder : {false, true}) {
+        const PlaceFamily f{feeder};
+        const QCommand &S = m_source.freeCommands;
+        for (int t : f.ids(S)) {
+            const QCommand::PlaceMap *places = f.places(S, t);
+            if (!places)
+                continue;
+            for (const auto &place : *places) {
+                const QCommandDevice *d = place.second.get();
+                if (!d || d->userFlag != 2 || d->change != 2)
+                    continue;
+                const int line = counterpartPlace(*d).second;
+                if (line < 0 || !m_map.lineDeleted(line))
+                    continue;
+                for (const Member &m : freeGroups().groupOf(Member{feeder, t, place.first.first, place.first.second}))
+                    if (!m_dropFree.contains(m))
+                        m_dropFree.insert(m, QFreeCarryNote::LinkedToDeletedRanks);
+            }
+        }
+    }
     const QFreeLinkGroups deletions(m_source.deletedGenerated, m_source.guiSetup);
     for (const Member &m : deletions.touching(deleted))
         m_dropDeleted.insert(m, QFreeCarryNote::LinkedToDeletedRanks);
@@ -239,8 +261,7 @@ bool QFreePointCarry::carryFamily(bool feeder)
                     c.refNeedle = n2;
                 }
                 f.insert(F, t, n2, L2, c);
-                if (!feeder)
-                    m_moves.append(qMakePair(qMakePair(t, qMakePair(L, n)), qMakePair(L2, n2)));
+                m_moves.append({Member{feeder, t, L, n}, L2, n2});
                 carried = true;
                 break;
             }
@@ -253,7 +274,11 @@ bool QFreePointCarry::carryFamily(bool feeder)
                     continue;
                 }
                 int g = m_map.needle(at.first);
-                const int M = m_map.kind() == QFreeCarryMap::Resize ? at.second + L2 - L : at.second;
+                // Searched where the ranks moved the counterpart's own line,
+                // not shifted by the command's: a command moved across a
+                // step took the next step's regenerated command for its
+                // counterpart and left that step without one.
+                const int M = m_map.line(at.second);
                 if (!findNear(F, feeder, *o, t, g, M)) {
                     note(feeder, t, n, L, d->change, QFreeCarryNote::NotRegenerated);
                     continue;
@@ -272,8 +297,7 @@ bool QFreePointCarry::carryFamily(bool feeder)
                     c.refNeedle = g;
                 }
                 f.insert(F, t, n2, L2, c);
-                if (!feeder)
-                    m_moves.append(qMakePair(qMakePair(t, qMakePair(L, n)), qMakePair(L2, n2)));
+                m_moves.append({Member{feeder, t, L, n}, L2, n2, M, g});
                 carried = true;
                 break;
             }
@@ -291,8 +315,7 @@ bool QFreePointCarry::carryFamily(bool feeder)
                 f.insert(m_target.modifiedGenerated, t, g, L2, *o);
                 f.clear(F, t, g, L2);
                 f.insert(F, t, g, L2, c);
-                if (!feeder)
-                    m_moves.append(qMakePair(qMakePair(t, qMakePair(L, n)), qMakePair(L2, g)));
+                m_moves.append({Member{feeder, t, L, n}, L2, g});
                 carried = true;
                 break;
             }
@@ -380,49 +403,107 @@ void QFreePointCarry::relinkSubPoints(QCommand &A, const QCommand &B, int type, 
     }
 }
 
-// A carried point that names another by place (a cam's partner, the next
-// hook of a chain) names it at its new place: where that one was carried,
-// else where its regenerated counterpart stands, near where the map puts it.
-QList<QFreeLinkGroups::Member> QFreePointCarry::fixLinks()
+bool QFreePointCarry::relocate(bool feeder, int type, int &needle, int &line) const
 {
-    if (m_map.kind() == QFreeCarryMap::SameSize || m_moves.isEmpty())
-        return {};
-    QHash<Member, QPair<int, int>> moved;
-    for (const auto &m : m_moves)
-        moved.insert(Member{false, m.first.first, m.first.second.first, m.first.second.second}, m.second);
-    QCommand &F = m_target.freeCommands;
-    auto relocate = [&](int &l, int &n, int type) {
-        if (l < 0 || n < 0)
-            return true;
-        const auto it = moved.constFind(Member{false, type, l, n});
-        if (it != moved.constEnd()) {
-            l = it->first;
-            n = it->second;
+    const PlaceFamily f{feeder};
+    const QCommand &S = m_source.freeCommands;
+    // An exit of a guide whose set-up is not known: the feeder there.
+    QList<int> types{type};
+    if (type == QNamedPlaces::AnyFeeder) {
+        types.clear();
+        for (int t : S.listCommandFeedersId())
+            if (S.hasCommandFeeder(t, needle, line))
+                types << t;
+    }
+    for (int t : std::as_const(types)) {
+        const auto it = m_movedTo.constFind(Member{feeder, t, line, needle});
+        if (it != m_movedTo.constEnd()) {
+            line = it->first;
+            needle = it->second;
             return true;
         }
-        int g = m_map.needle(n);
-        const int M = m_map.line(l);
-        // A link that named no point in the source follows its line.
-        const QCommandDevice *partner = m_source.freeCommands.refCommandPoint(type, n, l);
-        if (partner && !findNear(F, false, *partner, type, g, M))
-            return false;
-        l = M;
-        n = g;
-        return true;
-    };
+    }
+    int g = m_map.needle(needle);
+    const int M = m_map.line(line);
+    for (int t : std::as_const(types))
+        if (const QCommandDevice *partner = f.ref(S, t, needle, line)) {
+            if (!findNear(m_target.freeCommands, feeder, *partner, t, g, M))
+                return false;
+            line = M;
+            needle = g;
+            return true;
+        }
+    // A link that named nothing in the source follows its line.
+    line = M;
+    needle = g;
+    return true;
+}
+
+// A carried command names each place it named (a cam's partner, the next
+// hook of a chain, a guide's clamps, feeder exits and motor points, the
+// guide of a clamp, feeder or motor point) at its new place: where that
+// one was carried, else where its regenerated counterpart stands, near
+// where the map puts it. The places are read from the source command: the
+// relink has already moved some of the carried one's.
+QList<QFreeLinkGroups::Member> QFreePointCarry::fixLinks()
+{
+    m_movedTo.clear();
+    if (m_map.kind() == QFreeCarryMap::SameSize)
+        return {};
+    for (const Move &m : std::as_const(m_moves))
+        m_movedTo.insert(m.from, qMakePair(m.line, m.needle));
     QList<Member> broken;
-    for (const auto &m : m_moves) {
-        const int t = m.first.first;
-        QCommandDevice *d = F.refCommandPoint(t, m.second.second, m.second.first);
-        if (!d || d->userFlag != 2)
+    for (const Move &m : std::as_const(m_moves)) {
+        const PlaceFamily f{m.from.feeder};
+        QCommandDevice *d = f.ref(m_target.freeCommands, m.from.type, m.needle, m.line);
+        const QCommandDevice *was = f.ref(m_source.freeCommands, m.from.type, m.from.needle, m.from.line);
+        if (!d || !was || d->userFlag != 2)
             continue;
-        // A clamp's link to its guide is set by the relink when it is found;
-        // a motor point names its yarn guide.
-        const bool linked = t == kClampType || relocate(d->linkLine, d->linkNeedle, t == kMotorType ? kGuideType : t);
-        if (!linked || !relocate(d->nextLine, d->nextNeedle, t))
-            broken << Member{false, t, m.first.second.first, m.first.second.second};
+        for (const QNamedPlaces::Place &p : QNamedPlaces::of(*was, m.from.feeder, m.from.type, &m_source.guiSetup)) {
+            int needle = p.needle, line = p.line;
+            if (!relocate(p.feeder, p.type, needle, line)) {
+                broken << m.from;
+                break;
+            }
+            QNamedPlaces::set(*d, p.field, needle, line);
+        }
     }
     return broken;
+}
+
+void QFreePointCarry::followMoves()
+{
+    // By place alone (type 0): an exit of a guide whose set-up is not known
+    // names any feeder there.
+    QMultiHash<Member, Move> gaveWay;
+    for (const Move &m : std::as_const(m_moves))
+        if (m.gaveWayLine >= 0 && m.gaveWayNeedle >= 0)
+            gaveWay.insert(Member{m.from.feeder, 0, m.gaveWayLine, m.gaveWayNeedle}, m);
+    if (gaveWay.isEmpty())
+        return;
+    // A generated guide named a generated clamp the user moved: the
+    // regenerated guide names the regenerated clamp, which gave way to the
+    // moved one. Only named places change: the walk stays valid.
+    QCommand &F = m_target.freeCommands;
+    for (bool feeder : {false, true}) {
+        const PlaceFamily f{feeder};
+        for (int t : f.ids(F)) {
+            const QCommand::PlaceMap *places = f.places(F, t);
+            if (!places)
+                continue;
+            for (const auto &place : *places) {
+                QCommandDevice *d = place.second.get();
+                if (!d)
+                    continue;
+                for (const QNamedPlaces::Place &p : QNamedPlaces::of(*d, feeder, t, &m_target.guiSetup)) {
+                    const auto [from, to] = gaveWay.equal_range(Member{p.feeder, 0, p.line, p.needle});
+                    for (auto it = from; it != to; ++it)
+                        if (p.type == QNamedPlaces::AnyFeeder || p.type == it->from.type)
+                            QNamedPlaces::set(*d, p.field, it->needle, it->line);
+                }
+            }
+        }
+    }
 }
 
 bool QFreePointCarry::carryDeleted(bool feeder)

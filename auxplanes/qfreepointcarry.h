@@ -1,10 +1,11 @@
 #pragma once
 // Carries the free-mode point and feeder commands, the generated commands
-// they replaced, the generated commands the user deleted and the links of
-// a yarn-guide point to its clamp and feeder sub-points, from the source
-// free mode into the rebuilt one, whose free commands already hold the
-// regenerated commands. Points linked together go whole or not at all.
-// Reads the source and never changes it.
+// they replaced, the generated commands the user deleted and the places
+// the carried commands name (a yarn guide's clamps, feeder exits and motor
+// points, the guide of each of those, a cam's partner and next hook), from
+// the source free mode into the rebuilt one, whose free commands already
+// hold the regenerated commands. Commands linked together go whole or not
+// at all. Reads the source and never changes it.
 
 #include "qfreecarrymap.h"
 #include "qfreelinkgroups.h"
@@ -45,9 +46,15 @@ private:
     void relinkAll(QCommand &target, const QCommand &source, bool onlyEdits);
     void relinkSubPoints(QCommand &target, const QCommand &source, int type, int needle, int line);
     bool carryDeleted(bool feeder);
-    // The carried points whose partner (by link or next) has no place to be
-    // named at: neither carried nor regenerated near where the map puts it.
+    // The carried commands one of whose partners has no place to be named
+    // at: neither carried nor regenerated near where the map puts it.
     QList<Member> fixLinks();
+    // A place the map puts a named one at: where it was carried, else where
+    // its regenerated counterpart stands; false when there is none.
+    bool relocate(bool feeder, int type, int &needle, int &line) const;
+    // What named the regenerated counterpart of a moved command names the
+    // moved command.
+    void followMoves();
     void dropGroupsOnDeletedRanks();
     const QFreeLinkGroups &freeGroups();
     void note(bool feeder, int type, int needle, int line, int change, int reason);
@@ -56,8 +63,18 @@ private:
     QProjectFreeMode &m_target;
     QFreeCarryMap m_map;
     QFreeCarryNotes &m_notes;
-    // Where each carried point went: (type, old line, old needle) -> new (line, needle).
-    QList<QPair<QPair<int, QPair<int, int>>, QPair<int, int>>> m_moves;
+    // Where each carried command went and, for a moved one, the place of
+    // the regenerated counterpart that gave way to it (-1 none).
+    struct Move
+    {
+        Member from;
+        int line = -1;
+        int needle = -1;
+        int gaveWayLine = -1;
+        int gaveWayNeedle = -1;
+    };
+    QList<Move> m_moves;
+    QHash<Member, QPair<int, int>> m_movedTo; // from -> (line, needle), made by fixLinks
     // Commands of the source whose linked group is not carried, with the
     // reason noted for those not on deleted ranks themselves: the free
     // commands' and the deleted generated commands'.

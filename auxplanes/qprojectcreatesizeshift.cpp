@@ -3,6 +3,8 @@
 // start of an SCS zone in the block refuses the deletion).
 #include "qprojectcreatesize.h"
 
+#include "qnamedplaces.h"
+
 #include "core/qprojecthost.h"
 
 #include "qcommand.h"
@@ -54,9 +56,9 @@ bool QProjectCreateSize::insertDeleteLines()
 
 namespace {
 
-QCommand::PlaceMove shiftedLine(const QRankShift &rule, int flag)
+QCommand::PlaceMove shiftedLine(const QRankShift &rule, int flag, bool feeders)
 {
-    return [&rule, flag](int, int, int line, QCommandDevice &d) {
+    return [&rule, flag, feeders](int type, int, int line, QCommandDevice &d) {
         if (d.userFlag != flag)
             return -1;
         const int to = rule.map(line, QRankShift::Lines);
@@ -65,6 +67,19 @@ QCommand::PlaceMove shiftedLine(const QRankShift &rule, int flag)
         if (d.hasOrigin())
             d.originLine += to - line;
         d.line = to;
+        // Moving the line and origin alone left a guide naming its clamps,
+        // and a clamp its guide, at their old lines: every place a command
+        // names moves by the same rule as the commands there. A place on
+        // deleted ranks is named no more, as the command there went with
+        // them; the deletion is not refused for it as for a strip: the
+        // coded program reads no such place.
+        for (const QNamedPlaces::Place &p : QNamedPlaces::of(d, feeders, type)) {
+            const int at = rule.map(p.line, QRankShift::Lines);
+            if (at < 0)
+                QNamedPlaces::clear(d, p.field);
+            else
+                QNamedPlaces::set(d, p.field, p.needle, at);
+        }
         return to;
     };
 }
@@ -76,12 +91,12 @@ QCommand::PlaceMove shiftedLine(const QRankShift &rule, int flag)
 // and socks, which are read again, stay).
 void QProjectCreateSize::shiftPoints(QCommand &target, int flag)
 {
-    target.moveCommandPoints(*m_pSourceCommands, shiftedLine(m_shift, flag));
+    target.moveCommandPoints(*m_pSourceCommands, shiftedLine(m_shift, flag, false));
 }
 
 void QProjectCreateSize::shiftFeeders(QCommand &target, int flag)
 {
-    target.moveCommandFeeders(*m_pSourceCommands, shiftedLine(m_shift, flag));
+    target.moveCommandFeeders(*m_pSourceCommands, shiftedLine(m_shift, flag, true));
 }
 
 void QProjectCreateSize::shiftSteps(QCommand &target, int flag)

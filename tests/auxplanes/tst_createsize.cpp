@@ -7,6 +7,7 @@
 // lines, the free-mode data rebuilt at the derived size, and the failures
 // that leave document, machine and files as before.
 
+#include "support/commandlinks.h"
 #include "support/demowindow.h"
 #include "support/stitchplanes.h"
 
@@ -35,8 +36,10 @@
 #include "qorvextmodal.h"
 #include "qprojectdoc.h"
 #include "qprojectfreemode.h"
+#include "qprojectguisetup.h"
 #include "qprojectimage.h"
 #include "qprojectscheme.h"
+#include "qprojectsetup.h"
 #include "qprojectskel.h"
 #include "qprojectscs.h"
 #include "qprojectscszone.h"
@@ -180,6 +183,8 @@ private slots:
     void outerUserCommandsFollow();
     void freeModeDataAtTheDerivedSize_data();
     void freeModeDataAtTheDerivedSize();
+    void guideLinksFollowTheRanks_data();
+    void guideLinksFollowTheRanks();
 
 private:
     QProjectChildWindow *child() const { return m_demo.active(); }
@@ -1347,6 +1352,116 @@ void TstCreateSize::freeModeDataAtTheDerivedSize()
     m_demo.window()->actionByText(QStringLiteral("Passa in Modalità &Automatica"))->trigger();
     m_demo.answers.clear();
     QVERIFY2(!child()->isFreeModeActive(), qPrintable(m_demo.advisors.join(QLatin1Char('\n'))));
+}
+
+void TstCreateSize::guideLinksFollowTheRanks_data()
+{
+    QTest::addColumn<int>("mode");     // 2 ranks inserted, 3 deleted
+    QTest::addColumn<int>("position"); // the drawing line above the clicked rank
+    QTest::addColumn<bool>("pasted");  // a guide below the ranks names a clamp pasted on them
+    // Eight ranks, as the rank tool puts them: over drawing line 168 the
+    // guides above move; over line 136 the guides of a whole step go with
+    // their clamps.
+    QTest::newRow("inserted") << 2 << 168 << false;
+    QTest::newRow("deleted, guides and their clamps on the ranks") << 3 << 136 << false;
+    QTest::newRow("deleted, a clamp of a guide below on the ranks") << 3 << 168 << true;
+}
+
+// The yarn guides of a protected project with clamps and feeders on them
+// (as the yarn-guide association gives them): ranks inserted or deleted under them
+// move every place a command names with the commands, and a place on
+// deleted ranks is named no more. Saved and read back, nothing names an
+// empty place, and free-command mode's OK takes the commands.
+void TstCreateSize::guideLinksFollowTheRanks()
+{
+    QFETCH(int, mode);
+    QFETCH(int, position);
+    QFETCH(bool, pasted);
+    QProjectGuiSetup *setup = project()->refProjectGuiSetup();
+    for (int feed = 1; feed <= project()->projectFeeds(); ++feed)
+        for (int guide : setup->listGuiSetupGuis(feed)) {
+            setup->setGuiPinza(feed, guide, 1);
+            setup->setGuiAlim(feed, guide, QProjectSetup::AlimUltr, 1);
+        }
+    QOrvandoAut aut(child()->orvandoDoc());
+    QVERIFY2(aut.projectElaborate(false), qPrintable(aut.lastError()));
+    const int first = project()->getCaricoLines() + position;
+    const int last = first + 8;
+    auto moved = [&](int l) { return l < first ? l : mode == 2 ? l + 8 : l >= last ? l - 8 : -1; };
+    QCommand *commands = project()->refCommands();
+    if (pasted) {
+        // The closing clamp of the highest guide below the ranks, copied and
+        // pasted on them on the command plane: the guide names it there.
+        QPair<int, int> below(-1, -1);
+        for (const auto &ln : commands->listCommandPoint(2))
+            if (ln.first < first && commands->refCommandPoint(2, ln.second, ln.first)->hasPointPinzaCh())
+                below = ln;
+        QVERIFY(below.first >= 0);
+        QCommandDevice *guide = commands->refCommandPoint(2, below.second, below.first);
+        auto *clamp = new QCommandDevice(*commands->refCommandPoint(3, guide->getAgoPzCh(), guide->getLinePzCh()));
+        clamp->userFlag = 1;
+        clamp->needle = 40;
+        clamp->line = first + 3;
+        commands->insertCommandPoint(3, clamp->needle, clamp->line, clamp);
+        guide->setPointPzCh(clamp->needle, clamp->line);
+    }
+    QVERIFY(freshFreeMode());
+    const QCommand before = *project()->refCommands();
+    QCOMPARE(testsupport::badLinks(before), QStringList());
+    // Guides with clamps on both sides of the ranks; for a deletion, guides
+    // on them, or a clamp on them named from below.
+    int below = 0, above = 0, inside = 0, intoBlock = 0;
+    for (const auto &ln : before.listCommandPoint(2)) {
+        const QCommandDevice *g = before.refCommandPoint(2, ln.second, ln.first);
+        if (!g->hasPointPinzaAp())
+            continue;
+        const bool gone = moved(ln.first) < 0;
+        (gone ? inside : ln.first < first ? below : above) += 1;
+        for (int l : {g->getLinePzAp(), g->getLinePzCh()})
+            intoBlock += !gone && moved(l) < 0;
+    }
+    QVERIFY(below > 0 && above > 0);
+    QCOMPARE(intoBlock > 0, pasted);
+    QCOMPARE(inside > 0, mode == 3 && !pasted);
+
+    QVERIFY(!protectedCopy().isEmpty());
+    const int h0 = project()->getHeight();
+    const int w0 = project()->getWidth();
+    const QString target = m_out.filePath(QStringLiteral("guides-%1.orv").arg(QTest::currentDataTag()));
+    answerSaveWith(target);
+    child()->snapshotSourceDoc();
+    const int row = h0 - position;
+    if (mode == 2)
+        m_demo.window()->slot_changeDocSize(w0, h0 + 8, row, 8, 5, false, false, true, false);
+    else
+        m_demo.window()->slot_changeDocSize(w0, h0 - 8, row - 8, 8, 7, false, false, true, false);
+    QVERIFY2(child()->changeDimensions(h0, mode, position, 8, 0), qPrintable(m_demo.advisors.join(QLatin1Char('|'))));
+    QCOMPARE(project()->getHeight(), mode == 2 ? h0 + 8 : h0 - 8);
+    QVERIFY(QFile::exists(target));
+
+    QProjectDoc reread;
+    QString why;
+    QVERIFY2(QOrvandoDoc::loadProjectFile(target, reread, &why), qPrintable(why));
+    QCOMPARE(testsupport::badLinks(*reread.refCommands()), QStringList());
+    QCOMPARE(testsupport::badLinks(reread.refFreeMode()->freeCommands), QStringList());
+    // A guide off the ranks names its clamps where they moved; a clamp on
+    // deleted ranks it names no more.
+    for (const auto &ln : before.listCommandPoint(2)) {
+        const QCommandDevice *g = before.refCommandPoint(2, ln.second, ln.first);
+        if (!g->hasPointPinzaAp() || moved(ln.first) < 0)
+            continue;
+        const QCommandDevice *is = reread.refCommands()->refCommandPoint(2, ln.second, moved(ln.first));
+        QVERIFY2(is, qPrintable(QStringLiteral("guide at (%1, %2)").arg(ln.second).arg(ln.first)));
+        auto expected = [&](int n, int l) { return moved(l) < 0 ? QPoint(-1, -1) : QPoint(n, moved(l)); };
+        QCOMPARE(QPoint(is->getAgoPzAp(), is->getLinePzAp()), expected(g->getAgoPzAp(), g->getLinePzAp()));
+        QCOMPARE(QPoint(is->getAgoPzCh(), is->getLinePzCh()), expected(g->getAgoPzCh(), g->getLinePzCh()));
+    }
+
+    // Free-command mode on the derived project: its OK takes the commands.
+    child()->snapshotFreeModeDoc();
+    QVERIFY(child()->enterFreeMode(false, true));
+    QVERIFY2(child()->commitFreeMode(), qPrintable(m_demo.advisors.join(QLatin1Char('\n'))));
+    child()->exitFreeMode();
 }
 
 QTEST_MAIN(TstCreateSize)

@@ -8,6 +8,7 @@
 // committed. The regeneration at the new size is the elaboration of the
 // project at that size.
 
+#include "support/commandlinks.h"
 #include "support/demomachine.h"
 
 #include "auxplanes/qfreecarrymap.h"
@@ -21,6 +22,7 @@
 #include "qcommand.h"
 #include "qdlgcmddevice.h"
 #include "qdlgcmddevicecamfree.h"
+#include "qdlgcmddeviceguifree.h"
 #include "qdlgcmddevicemppfree.h"
 #include "qdlgcmddevicestep.h"
 #include "qdlgcmddevicevel.h"
@@ -35,11 +37,13 @@
 #include "qorvdocwriter.h"
 #include "qprojectdoc.h"
 #include "qprojectfreemode.h"
+#include "qprojectguisetup.h"
 #include "qprojectscheme.h"
 #include "qprojectsetup.h"
 
 #include <QGraphicsScene>
 #include <QMainWindow>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
@@ -61,52 +65,6 @@ QCommandDevice *device(int kind, int type, int needle, int line, int number = 1)
     d->line = line;
     d->deviceNumber = number;
     return d;
-}
-
-// Free-mode points that name a command by place (a cam's partner, the next
-// hook of a chain, the yarn guide of a clamp or motor point, a guide's
-// clamps and feeder exit) where they stand themselves or where no such
-// command stands.
-QStringList badLinks(const QCommand &c)
-{
-    QStringList out;
-    for (int t : c.listCommandPointsId())
-        for (const auto &at : c.listCommandPoint(t)) {
-            const QCommandDevice *d = c.refCommandPoint(t, at.second, at.first);
-            if (d->userFlag != 2)
-                continue;
-            const QPoint self(at.second, at.first);
-            // (type named, place); type -1: a feeder of any type.
-            const QList<QPair<int, QPoint>> named{
-                {t == 0 || t == 3 ? 2 : t, QPoint(d->linkNeedle, d->linkLine)},
-                {t, QPoint(d->nextNeedle, d->nextLine)},
-                {2, QPoint(d->masterNeedle, d->masterLine)},
-                {3, QPoint(d->getAgoPzAp(), d->getLinePzAp())},
-                {3, QPoint(d->getAgoPzCh(), d->getLinePzCh())},
-                {0, QPoint(d->getAgoMotEnt(), d->getLineMotEnt())},
-                {0, QPoint(d->getAgoMotExi(), d->getLineMotExi())},
-                {-1, QPoint(d->getAgoAliExi(), d->getLineAliExi())},
-            };
-            for (const auto &n : named) {
-                const QPoint to = n.second;
-                if (to.x() < 0 || to.y() < 0)
-                    continue;
-                bool there = false;
-                if (n.first >= 0)
-                    there = c.hasCommandPoint(n.first, to.x(), to.y());
-                else
-                    for (int f : c.listCommandFeedersId())
-                        there = there || c.hasCommandFeeder(f, to.x(), to.y());
-                if (to == self || !there)
-                    out << QStringLiteral("type %1 at (%2, %3) names (%4, %5)")
-                               .arg(t)
-                               .arg(self.x())
-                               .arg(self.y())
-                               .arg(to.x())
-                               .arg(to.y());
-            }
-        }
-    return out;
 }
 
 QList<int> reasons(const QList<Note> &notes)
@@ -143,6 +101,10 @@ private slots:
     void insertedAndDeletedRanks();
     void linkedGroupOnDeletedRanks_data();
     void linkedGroupOnDeletedRanks();
+    void changedMembersKeepTheirLinks_data();
+    void changedMembersKeepTheirLinks();
+    void motorPointMovedAcrossAStep_data();
+    void motorPointMovedAcrossAStep();
     void deletedStepAfterRanks_data();
     void deletedStepAfterRanks();
     void freeDrawingFollowsTheRanks_data();
@@ -162,6 +124,12 @@ private:
     // was saved with (an inserted cam pair, a changed stitch-motor point, a
     // deleted yarn guide), in free-command mode.
     QProjectChildWindow *freeModeWindow();
+    // The demo project with a clamp and a feeder on every yarn guide of the
+    // set-up, elaborated, in free-command mode started afresh.
+    QProjectChildWindow *guidesWindow();
+    // The project's free-mode data, as its window shows them, confirmed
+    // with free-command mode's OK.
+    bool freeModeOk(QProjectChildWindow *w);
     // The project regenerated at a new needle count, or with `count` drawing
     // lines inserted (negative: deleted) at line `position`, as the size
     // derivation leaves it: machine and drawing at the new size, the
@@ -224,6 +192,42 @@ QProjectChildWindow *TstFreeModeCarry::freeModeWindow()
     if (!w->projectDoc()->refFreeMode()->hasData || !w->enterFreeMode(false, true))
         return nullptr;
     return w;
+}
+
+QProjectChildWindow *TstFreeModeCarry::guidesWindow()
+{
+    m_pMain.reset(new QMainWindow());
+    m_pMain->resize(1200, 800);
+    auto *w = new QProjectChildWindow(&m_scene, nullptr, m_pMain.get());
+    m_pMain->setCentralWidget(w);
+    w->connectMainWindow(m_pMain.get());
+    w->connectViews(m_pMain.get());
+    const QString demo = testsupport::machinePath() + QStringLiteral("/Projects/LIN7-8-4/28-GG/13-DIAM/DEMO-Rombi.orv");
+    if (!w->loadFile(demo))
+        return nullptr;
+    QProjectDoc *p = w->projectDoc();
+    m_nFeeds = p->projectFeeds();
+    QProjectGuiSetup *setup = p->refProjectGuiSetup();
+    for (int feed = 1; feed <= m_nFeeds; ++feed)
+        for (int guide : setup->listGuiSetupGuis(feed)) {
+            setup->setGuiPinza(feed, guide, 1);
+            setup->setGuiAlim(feed, guide, QProjectSetup::AlimUltr, 1);
+        }
+    QOrvandoAut aut(w->orvandoDoc());
+    if (!aut.projectElaborate(false))
+        return nullptr;
+    w->snapshotFreeModeDoc();
+    if (!w->enterFreeMode(true, true))
+        return nullptr;
+    return w;
+}
+
+bool TstFreeModeCarry::freeModeOk(QProjectChildWindow *w)
+{
+    if (w->isFreeModeActive())
+        w->exitFreeMode();
+    w->snapshotFreeModeDoc();
+    return w->enterFreeMode(false, true) && w->commitFreeMode();
 }
 
 bool TstFreeModeCarry::regenerate(QProjectChildWindow *w, int needles, int position, int count)
@@ -595,7 +599,7 @@ void TstFreeModeCarry::editsThatCannotFollowAreNoted()
     // What stands there is the regenerated command, not a half-carried edit.
     const QCommandDevice *d = w->projectDoc()->refFreeMode()->freeCommands.refCommandPoint(type, place);
     QVERIFY(!d || d->userFlag != 2);
-    QCOMPARE(badLinks(w->projectDoc()->refFreeMode()->freeCommands), QStringList());
+    QCOMPARE(testsupport::badLinks(w->projectDoc()->refFreeMode()->freeCommands), QStringList());
 
     // The free-command report lists it, with the reason, and cannot restore it.
     QDlgFreeCmdReport report;
@@ -708,6 +712,10 @@ void TstFreeModeCarry::linkedGroupOnDeletedRanks_data()
     QTest::newRow("yarn guide, ranks under its closing clamp deleted") << "guide" << 8 << false;
     QTest::newRow("yarn guide, ranks under it and its opening clamp deleted") << "guide" << 0 << false;
     QTest::newRow("yarn guide, ranks below it deleted") << "guide" << -8 << true;
+    // Changed motor points naming the guide, which names none of them: a
+    // link from either side joins a group.
+    QTest::newRow("yarn guide and the motor points naming it, ranks under its closing clamp deleted")
+        << "motor" << 8 << false;
     QTest::newRow("generated cam pair deleted, ranks under the upper cam deleted") << "deleted" << 8 << false;
 }
 
@@ -724,7 +732,8 @@ void TstFreeModeCarry::linkedGroupOnDeletedRanks()
     QVERIFY(w);
     QProjectDoc *p = w->projectDoc();
     const int F = m_nFeeds;
-    const bool guide = group == QLatin1String("guide");
+    const bool motor = group == QLatin1String("motor");
+    const bool guide = motor || group == QLatin1String("guide");
     // A guide six needles before the cylinder's end: its closing clamp,
     // twelve needles on, comes round to the next step.
     const int needle = guide ? p->projectNeedles() - 6 : 40;
@@ -748,11 +757,25 @@ void TstFreeModeCarry::linkedGroupOnDeletedRanks()
         QCOMPARE(inserted.size(), group == QLatin1String("chain") ? 4 : group == QLatin1String("pair") ? 2 : 3);
     }
     QDlgCmdFreeGuiInsert::setTestHook({});
+    // The generated motor points of the guide's step and the one before.
+    const QList<QPoint> motors{QPoint(0, base - F), QPoint(0, base)};
+    if (motor)
+        for (const QPoint &at : motors)
+            QCOMPARE(w->modifyCommandPointFreeMode(0, at).size(), 1);
     QVERIFY(w->commitFreeMode());
     QProjectFreeMode source(*p->refFreeMode());
     QList<QPair<int, QPoint>> members; // (type, place)
     for (const QCmdChangePoint &c : std::as_const(inserted))
         members << qMakePair(c.first.second, c.second);
+    if (motor)
+        for (const QPoint &at : motors) {
+            // As a file of the maker's program holds them.
+            QCommandDevice *m = source.freeCommands.refCommandPoint(0, at);
+            m->linkNeedle = needle;
+            m->linkLine = base;
+            m->linkedGuide = 3;
+            members << qMakePair(0, at);
+        }
     // A generated cam pair, linked both ways (the demo has none of its own).
     auto putPair = [&](QCommand &set) {
         for (int k : {0, 1}) {
@@ -783,7 +806,7 @@ void TstFreeModeCarry::linkedGroupOnDeletedRanks()
     carry.setResizeParams(3, position, F, 0, F);
     carry.runResize();
     const QProjectFreeMode &fm = *p->refFreeMode();
-    QCOMPARE(badLinks(fm.freeCommands), QStringList());
+    QCOMPARE(testsupport::badLinks(fm.freeCommands), QStringList());
     QCOMPARE(fm.carryNotes, carry.notCarried());
 
     // Noted: every point of the group left behind, on the deleted ranks or
@@ -836,6 +859,234 @@ void TstFreeModeCarry::linkedGroupOnDeletedRanks()
     std::sort(reported.begin(), reported.end(), byPlace);
     std::sort(left.begin(), left.end(), byPlace);
     QCOMPARE(reported, left);
+}
+
+void TstFreeModeCarry::changedMembersKeepTheirLinks_data()
+{
+    QTest::addColumn<QString>("member"); // what is edited in free mode
+    QTest::addColumn<bool>("newSize");   // two thirds of the needles, else eight ranks inserted under the edits
+    const QList<QPair<const char *, const char *>> members{
+        {"guide", "changed guide"},
+        {"clamp", "changed clamp"},
+        {"feeder", "changed feeder exit"},
+        {"motor", "inserted guide with its motor entry and exit"},
+        {"moved clamp", "moved clamp"},
+    };
+    for (const auto &m : members) {
+        QTest::addRow("%s, new size", m.second) << QString::fromLatin1(m.first) << true;
+        QTest::addRow("%s, ranks inserted", m.second) << QString::fromLatin1(m.first) << false;
+    }
+}
+
+// Members of a yarn guide's group edited in free mode: a generated guide,
+// clamp or feeder exit changed in place, a guide of the user's whose motor
+// entry and exit points name it and it them, a generated clamp moved. At a
+// new size or with ranks inserted every command names its partners where
+// they now stand, and free-command mode's OK takes the derived project.
+void TstFreeModeCarry::changedMembersKeepTheirLinks()
+{
+    QFETCH(QString, member);
+    QFETCH(bool, newSize);
+    QProjectChildWindow *w = guidesWindow();
+    QVERIFY(w);
+    QProjectDoc *p = w->projectDoc();
+    const int F = m_nFeeds;
+    const int N0 = p->projectNeedles();
+    const int N1 = N0 * 2 / 3;
+    const int low = (p->getCaricoSize() + 15) * F; // the edits stand above the ranks
+    const bool motor = member == QLatin1String("motor");
+    // A generated guide with its clamps and feeder exit; for the user's
+    // guide one whose next needle is free on its line and comes, at the new
+    // size, to the same needle as it.
+    const QCommand &generated = *p->refCommands();
+    QPoint guide(-1, -1);
+    for (const auto &ln : generated.listCommandPoint(2)) {
+        const QCommandDevice *g = generated.refCommandPoint(2, ln.second, ln.first);
+        const int n = ln.second;
+        if (guide.x() < 0 && ln.first >= low && g->hasPointPinzaAp() && g->hasPointPinzaCh() && g->hasPointAliExi()
+            && (!motor || (n * N1 / N0 == (n + 1) * N1 / N0 && !generated.hasCommandPoint(2, n + 1, ln.first))))
+            guide = QPoint(n, ln.first);
+    }
+    QVERIFY(guide.x() >= 0);
+    const QCommandDevice g0(*generated.refCommandPoint(2, guide));
+    const QPoint clamp(g0.getAgoPzAp(), g0.getLinePzAp());
+    const QPoint exit(g0.getAgoAliExi(), g0.getLineAliExi());
+    const int exitType = p->refProjectGuiSetup()->getGuiAlimTipo(g0.feed, g0.number);
+    QVERIFY(generated.hasCommandFeeder(exitType, exit.x(), exit.y()));
+    // The motor points of the guide's step and the next.
+    const QPoint entry(0, guide.y() / F * F);
+    const QPoint leave(0, entry.y() + F);
+    const QPoint user(guide.x() + 1, guide.y());
+    QDlgCmdDeviceGuiFree::setTestHook(
+        [](QDlgCmdDeviceGuiFree &d) { return int(d.setField(QStringLiteral("spnValue"), kAccepted)); });
+    QDlgCmdFreeGuiInsert::setTestHook([](QDlgCmdFreeGuiInsert &d) {
+        d.setCmdInfo(3, kAccepted, 0, 2, 0, 0);
+        return 1;
+    });
+    int edited = 1;
+    QCmdChangePointList removed;
+    if (member == QLatin1String("guide")) {
+        QCOMPARE(w->modifyCommandPointFreeMode(2, guide).size(), 1);
+    } else if (member == QLatin1String("clamp")) {
+        QCOMPARE(w->modifyCommandPointFreeMode(3, clamp).size(), 1);
+    } else if (member == QLatin1String("moved clamp")) {
+        QCOMPARE(w->moveCommandPointFreeMode(3, clamp, removed).size(), 1);
+    } else if (motor) {
+        edited = w->insertGuiFreeFreeMode(2, user, removed).size();
+        QCOMPARE(edited, 3);
+        QCOMPARE(w->modifyCommandPointFreeMode(0, entry).size(), 1);
+        QCOMPARE(w->modifyCommandPointFreeMode(0, leave).size(), 1);
+        edited += 2;
+    }
+    QDlgCmdDeviceGuiFree::setTestHook({});
+    QDlgCmdFreeGuiInsert::setTestHook({});
+    QVERIFY(w->commitFreeMode());
+    QProjectFreeMode source(*p->refFreeMode());
+    if (member == QLatin1String("feeder")) {
+        // This program changes no feeder in place; a file of the maker's
+        // program holds one so, its generated counterpart recorded.
+        QCommandDevice *f = source.freeCommands.refCommandFeeder(exitType, exit.x(), exit.y());
+        source.modifiedGenerated.insertCommandFeeder(exitType, exit.x(), exit.y(), new QCommandDevice(*f));
+        f->userFlag = 2;
+        f->change = 3;
+        f->value = kAccepted;
+    } else if (motor) {
+        // The motor points name their guide and the guide them, as a file
+        // of the maker's program holds them.
+        QCommandDevice *g = source.freeCommands.refCommandPoint(2, user);
+        g->setPointMotEnt(entry.x(), entry.y());
+        g->setPointMotExi(leave.x(), leave.y());
+        for (const QPoint &at : {entry, leave}) {
+            QCommandDevice *m = source.freeCommands.refCommandPoint(0, at);
+            m->linkNeedle = user.x();
+            m->linkLine = user.y();
+            m->linkedGuide = g->number;
+            m->side = at == entry ? 1 : 0;
+        }
+    }
+    QCOMPARE(testsupport::badLinks(source.freeCommands), QStringList());
+
+    const int rows = p->getHeight();
+    QProjectCreateSizeFreeCmd carry;
+    if (newSize) {
+        QVERIFY(regenerate(w, N1));
+        carry.init(w->orvandoDoc(), nullptr, p, p->refScs(), &source);
+        carry.setSizeParams(0, N0, rows, 0, rows);
+        carry.runCreateSize();
+    } else {
+        QVERIFY(regenerate(w, N0, 14 * F, F));
+        carry.init(w->orvandoDoc(), nullptr, p, p->refScs(), &source);
+        carry.setSizeParams(0, N0, rows, 0, p->getHeight());
+        carry.setResizeParams(2, 14 * F, F, 0, F);
+        carry.runResize();
+    }
+    for (const Note &n : carry.notCarried())
+        qWarning("not carried: family %d type %d at (%d, %d) change %d reason %d", n.family, n.type, n.needle,
+                 n.line, n.change, n.reason);
+    QVERIFY(carry.notCarried().isEmpty());
+    const QCommand &free = p->refFreeMode()->freeCommands;
+    QCOMPARE(testsupport::badLinks(free), QStringList());
+    // Every edit carried.
+    int carried = 0;
+    const QCommandDevice *userGuide = nullptr;
+    for (bool feeder : {false, true})
+        for (int t : feeder ? free.listCommandFeedersId() : free.listCommandPointsId())
+            for (const auto &ln : feeder ? free.listCommandFeeder(t) : free.listCommandPoint(t)) {
+                const QCommandDevice *d = feeder ? free.refCommandFeeder(t, ln.second, ln.first)
+                                                 : free.refCommandPoint(t, ln.second, ln.first);
+                if (d->userFlag != 2 || ln.first < low)
+                    continue;
+                ++carried;
+                if (!feeder && t == 2 && motor)
+                    userGuide = d;
+            }
+    QCOMPARE(carried, edited);
+    if (motor) {
+        QVERIFY(userGuide);
+        // At the new size the guide it shared a needle with kept that one.
+        if (newSize)
+            QVERIFY(userGuide->needle != user.x() * N1 / N0);
+        // The guide and its motor points name each other.
+        for (const QPoint &at : {QPoint(userGuide->getAgoMotEnt(), userGuide->getLineMotEnt()),
+                                 QPoint(userGuide->getAgoMotExi(), userGuide->getLineMotExi())}) {
+            const QCommandDevice *m = free.refCommandPoint(0, at);
+            QVERIFY(m && m->userFlag == 2);
+            QCOMPARE(QPoint(m->linkNeedle, m->linkLine), QPoint(userGuide->needle, userGuide->line));
+        }
+    }
+    QVERIFY(freeModeOk(w));
+}
+
+void TstFreeModeCarry::motorPointMovedAcrossAStep_data()
+{
+    QTest::addColumn<int>("mode"); // 2 ranks inserted, 3 deleted, at the step the point comes from
+    QTest::newRow("ranks inserted at its step") << 2;
+    QTest::newRow("ranks deleted at its step") << 3;
+}
+
+// The generated motor point of a step moved two needles left comes round to
+// the end of the step before. Ranks inserted or deleted at its own step:
+// its counterpart is the motor point regenerated for that step where the
+// ranks moved it, and every other step keeps its own; a counterpart on
+// deleted ranks leaves the moved point behind, noted. Saved and read back.
+void TstFreeModeCarry::motorPointMovedAcrossAStep()
+{
+    QFETCH(int, mode);
+    QProjectChildWindow *w = freeModeWindow();
+    QVERIFY(w);
+    QProjectDoc *p = w->projectDoc();
+    const int F = m_nFeeds;
+    const int N = p->projectNeedles();
+    const QPoint from(0, 184);
+    QDlgCmdDeviceMppFree::setTestHook([](QDlgCmdDeviceMppFree &d) { return int(d.setOffset(-2)); });
+    QCmdChangePointList removed;
+    const QCmdChangePointList moved = w->moveCommandPointFreeMode(0, from, removed);
+    QCOMPARE(moved.size(), 1);
+    const QPoint to(N - 2, from.y() - F);
+    QCOMPARE(moved.first().second, to);
+    QVERIFY(w->commitFreeMode());
+    QProjectFreeMode source(*p->refFreeMode());
+
+    // Eight ranks from drawing line 168, elaborated line 184, on.
+    const int position = from.y() - p->getCaricoLines();
+    const int rows = p->getHeight();
+    QVERIFY(regenerate(w, N, position, mode == 2 ? F : -F));
+    QProjectCreateSizeFreeCmd carry;
+    carry.init(w->orvandoDoc(), nullptr, p, p->refScs(), &source);
+    carry.setSizeParams(0, N, rows, 0, p->getHeight());
+    carry.setResizeParams(mode, position, F, 0, F);
+    carry.runResize();
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("moved.orv"));
+    QVERIFY(w->writeProject(file));
+    QProjectDoc reread;
+    QVERIFY(QOrvandoDoc::loadProjectFile(file, reread));
+    const QProjectFreeMode &fm = *reread.refFreeMode();
+    QCOMPARE(fm.carryNotes, carry.notCarried());
+    const QCommand &free = fm.freeCommands;
+    // Where the counterpart now stands: the regenerated point of the step
+    // the moved one came from, moved up with the ranks.
+    const QPoint counterpart(from.x(), mode == 2 ? from.y() + F : -1);
+    if (mode == 2) {
+        QVERIFY(fm.carryNotes.isEmpty());
+        const QCommandDevice *d = free.refCommandPoint(0, to);
+        QVERIFY(d && d->userFlag == 2 && d->change == 2);
+        QCOMPARE(QPoint(d->formerNeedle, d->formerLine), counterpart);
+        QCOMPARE(fm.movedGenerated.listCommandPoint(0), (QList<QPair<int, int>>{{counterpart.y(), counterpart.x()}}));
+    } else {
+        // Its step went with the ranks: the moved point is left behind.
+        QCOMPARE(fm.carryNotes.size(), 1);
+        const Note n = fm.carryNotes.first();
+        QCOMPARE(QVector<int>({n.family, n.type, n.needle, n.line, n.change, n.reason}),
+                 QVector<int>({1, 0, to.x(), to.y(), 2, int(Note::LinkedToDeletedRanks)}));
+        QVERIFY(!free.hasCommandPoint(0, to.x(), to.y()));
+        QVERIFY(fm.movedGenerated.listCommandPoint(0).isEmpty());
+    }
+    // Every other step has its regenerated motor point.
+    for (int line = 0; line < reread.projectElaLines(); line += F)
+        QVERIFY2(free.hasCommandPoint(0, 0, line) == (line != counterpart.y()), qPrintable(QString::number(line)));
 }
 
 void TstFreeModeCarry::deletedStepAfterRanks_data()
@@ -1203,3 +1454,4 @@ void TstFreeModeCarry::motorPointQuota()
 
 QTEST_MAIN(TstFreeModeCarry)
 #include "tst_freemodecarry.moc"
+

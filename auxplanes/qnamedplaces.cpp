@@ -1,0 +1,87 @@
+#include "qnamedplaces.h"
+
+#include "qcommanddevice.h"
+#include "qprojectguisetup.h"
+
+namespace {
+constexpr int kMotor = 0;
+constexpr int kGuide = 2;
+constexpr int kClamp = 3;
+} // namespace
+
+QList<QNamedPlaces::Place> QNamedPlaces::of(const QCommandDevice &d, bool feeder, int type,
+                                            const QProjectGuiSetup *setup)
+{
+    QList<Place> out;
+    auto add = [&out](Field f, bool isFeeder, int t, int n, int l) {
+        if (n >= 0 && l >= 0)
+            out.append({f, isFeeder, t, n, l});
+    };
+    add(Master, false, kGuide, d.masterNeedle, d.masterLine);
+    add(SlaveMaster, false, kGuide, d.slaveMasterNeedle, d.slaveMasterLine);
+    if (feeder) {
+        add(Link, false, kGuide, d.linkNeedle, d.linkLine);
+        return out;
+    }
+    // A cam names cams (its partner, the hooks before and after it); a
+    // clamp or a motor point names its yarn guide.
+    add(Link, false, type == kMotor || type == kClamp ? kGuide : type, d.linkNeedle, d.linkLine);
+    add(Next, false, type, d.nextNeedle, d.nextLine);
+    add(ClampOpen, false, kClamp, d.getAgoPzAp(), d.getLinePzAp());
+    add(ClampClose, false, kClamp, d.getAgoPzCh(), d.getLinePzCh());
+    add(SlaveClampOpen, false, kClamp, d.getManualSlaveAgoPinAp(), d.getManualSlaveLinePinAp());
+    add(SlaveClampClose, false, kClamp, d.getManualSlaveAgoPinCh(), d.getManualSlaveLinePinCh());
+    add(MotorEntry, false, kMotor, d.getAgoMotEnt(), d.getLineMotEnt());
+    add(MotorExit, false, kMotor, d.getAgoMotExi(), d.getLineMotExi());
+    // The program keys a yarn guide's set-up by its feed and guide number.
+    const int exit = setup && setup->hasGuiAlim(d.feed, d.number) ? setup->getGuiAlimTipo(d.feed, d.number) : AnyFeeder;
+    add(FeederExit, true, exit, d.getAgoAliExi(), d.getLineAliExi());
+    add(SlaveFeederExit, true, exit, d.getManualSlaveAgoAliEx(), d.getManualSlaveLineAliEx());
+    return out;
+}
+
+void QNamedPlaces::set(QCommandDevice &d, Field field, int needle, int line)
+{
+    switch (field) {
+    case Master:
+        d.masterNeedle = needle;
+        d.masterLine = line;
+        break;
+    case SlaveMaster:
+        d.slaveMasterNeedle = needle;
+        d.slaveMasterLine = line;
+        break;
+    case Link:
+        d.linkNeedle = needle;
+        d.linkLine = line;
+        break;
+    case Next:
+        d.nextNeedle = needle;
+        d.nextLine = line;
+        break;
+    case ClampOpen:
+        d.setPointPzAp(needle, line);
+        break;
+    case ClampClose:
+        d.setPointPzCh(needle, line);
+        break;
+    case FeederExit:
+        d.setPointAliExi(needle, line);
+        break;
+    case SlaveClampOpen:
+        d.setManualSlavePointPinAp(needle, line);
+        break;
+    case SlaveClampClose:
+        d.setManualSlavePointPinCh(needle, line);
+        break;
+    case SlaveFeederExit:
+        d.setManualSlavePointAliEx(needle, line);
+        break;
+    case MotorEntry:
+        d.setPointMotEnt(needle, line);
+        break;
+    case MotorExit:
+        d.setPointMotExi(needle, line);
+        break;
+    }
+}

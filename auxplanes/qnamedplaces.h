@@ -1,0 +1,47 @@
+#pragma once
+// The places a command names by needle and line: the yarn guide a clamp,
+// feeder or motor point belongs to, a cam's partner and the next hook of
+// its chain, a guide's clamps, feeder exits and motor points. One list for
+// whatever moves commands or joins them by those places.
+
+#include <QList>
+
+class QCommandDevice;
+class QProjectGuiSetup;
+
+class QNamedPlaces
+{
+public:
+    enum Field {
+        Master,
+        SlaveMaster,
+        Link,
+        Next,
+        ClampOpen,
+        ClampClose,
+        FeederExit,
+        SlaveClampOpen,
+        SlaveClampClose,
+        SlaveFeederExit,
+        MotorEntry,
+        MotorExit
+    };
+    // The type of a feeder exit whose set-up is not known: a feeder of any type.
+    static constexpr int AnyFeeder = -1;
+
+    struct Place
+    {
+        Field field;
+        bool feeder; // what stands there: a feeder command, else a point
+        int type;    // of that command
+        int needle;
+        int line;
+    };
+
+    // The places d names (unset fields left out): d is a feeder command or
+    // a point of `type`. The set-up gives the feeder type of a guide's
+    // exits; without it, or without the guide in it, any feeder.
+    static QList<Place> of(const QCommandDevice &d, bool feeder, int type, const QProjectGuiSetup *setup = nullptr);
+    static void set(QCommandDevice &d, Field field, int needle, int line);
+    static void clear(QCommandDevice &d, Field field) { set(d, field, -1, -1); }
+};
