@@ -360,10 +360,12 @@ QString QFileSharing::lockFaultText() const
     case QUnheldLock::eFaultNone:
         break;
     case QUnheldLock::eFaultLink:
-        return QCoreApplication::translate("QFileSharing", "il file di blocco %1 è un link simbolico, non un file ordinario")
+        return QCoreApplication::translate("QFileSharing",
+                                           "il file di blocco %1 è un link simbolico, non un file ordinario")
             .arg(file);
     case QUnheldLock::eFaultFolder:
-        return QCoreApplication::translate("QFileSharing", "il file di blocco %1 è una cartella, non un file ordinario")
+        return QCoreApplication::translate("QFileSharing",
+                                           "il file di blocco %1 è una cartella, non un file ordinario")
             .arg(file);
     case QUnheldLock::eFaultFifo:
         return QCoreApplication::translate("QFileSharing", "il file di blocco %1 è una FIFO, non un file ordinario")
@@ -373,8 +375,8 @@ QString QFileSharing::lockFaultText() const
                                            "il file di blocco %1 è un dispositivo o un socket, non un file ordinario")
             .arg(file);
     case QUnheldLock::eFaultTooLarge:
-        return QCoreApplication::translate("QFileSharing",
-                                           "il file di blocco %1 misura %2 byte: nessun file di blocco supera i %3 byte")
+        return QCoreApplication::translate(
+                   "QFileSharing", "il file di blocco %1 misura %2 byte: nessun file di blocco supera i %3 byte")
             .arg(file, QString::number(m_lockFaultSize), QString::number(QUnheldLock::maxRecordBytes));
     }
     return QString();

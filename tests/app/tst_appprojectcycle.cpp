@@ -608,7 +608,8 @@ void TstAppProjectCycle::saveBesideALockThatIsAFifo()
     QVERIFY(!QFileInfo::exists(target));
     QStringList errors = messages(QMessageBox::Critical);
     QCOMPARE(errors.size(), 1);
-    QVERIFY2(errors.first().contains(QDir::toNativeSeparators(targetLock)) && errors.first().contains(QStringLiteral("FIFO")),
+    QVERIFY2(errors.first().contains(QDir::toNativeSeparators(targetLock))
+                 && errors.first().contains(QStringLiteral("FIFO")),
              qPrintable(errors.first()));
     // The window keeps its own lock.
     QCOMPARE(QFileSharing().TstFileLocked(path), int(QFileSharing::eLockHeldHere));
@@ -622,7 +623,8 @@ void TstAppProjectCycle::saveBesideALockThatIsAFifo()
     m_window->save();
     const QStringList warnings = messages(QMessageBox::Warning);
     QCOMPARE(warnings.size(), 1);
-    QVERIFY2(warnings.first().contains(QDir::toNativeSeparators(lockPath)) && warnings.first().contains(QStringLiteral("FIFO")),
+    QVERIFY2(warnings.first().contains(QDir::toNativeSeparators(lockPath))
+                 && warnings.first().contains(QStringLiteral("FIFO")),
              qPrintable(warnings.first()));
     // Told first, then the new name asked.
     QCOMPARE(m_prompts.last().kind, QOrvandoPromptRequest::eSaveFile);
