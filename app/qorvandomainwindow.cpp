@@ -63,6 +63,9 @@ QOrvandoMainWindow::QOrvandoMainWindow(QGraphicsScene *scene, QWidget *parent, Q
     QDockGrhTools::registerMetaTypes();
     m_pRegistry = new QOrvandoRegistry();
     loadLanguage(false);
+    // Not a step of the start as designed: settings that cannot be written
+    // were lost at every start with nothing said.
+    tellSettingsNotKept();
     QOrvandoCom::intTranslatableStrings();
     s_rectDockColorCylinder = QRect();
     s_rectDockColorVell = QRect();
@@ -191,41 +194,102 @@ void QOrvandoMainWindow::refuseStartFileThatIsNoFile()
         // dangling or not, held the settings' lock for good and ended the
         // start without a word. A settings file itself is read through one.
         const bool lock = path.endsWith(QStringLiteral(".lock"));
+        if (lock) {
+            // QLockFile takes the guard beside a lock to remove it, and
+            // reads a guard it cannot take as it reads a lock: a guard that
+            // is a link or no file held the start for good or ended it with
+            // nothing said. One that no process holds is left over.
+            const QString guard = QUnheldLock::guardOf(path);
+            switch (QUnheldLock::kindOf(guard)) {
+            case QUnheldLock::eKindMissing:
+                break;
+            case QUnheldLock::eKindFile:
+                QLockFile(guard).removeStaleLockFile(); // one that is held stays
+                break;
+            case QUnheldLock::eKindLink:
+                refuseStartFile(eStartFileLink, guard);
+            case QUnheldLock::eKindOther:
+                refuseStartFile(eStartFileNotFile, guard);
+            }
+        }
         const QUnheldLock::eKind kind = QUnheldLock::kindOf(path);
-        const bool link = lock && kind == QUnheldLock::eKindLink;
         const QFileInfo info(path);
-        if (!link && (!info.exists() || info.isFile())) {
-            // A lock file no process holds is left over, whatever it says:
-            // an empty or unreadable one ended the start without a word (the
-            // single-instance lock) or held it for half a minute (the
-            // settings' locks). One that is held stays.
-            if (lock && kind == QUnheldLock::eKindFile)
-                QUnheldLock::removeUnheld(path);
-            continue;
-        }
-        // The settings may be what cannot be read: the message goes in the
-        // system's language.
-        int language = QOrvandoRegistry::eLangEnglish;
-        switch (QLocale::system().language()) {
-        case QLocale::Italian: language = QOrvandoRegistry::eLangItalian; break;
-        case QLocale::Spanish: language = QOrvandoRegistry::eLangSpanish; break;
-        case QLocale::Chinese: language = QOrvandoRegistry::eLangChineseSimplified; break;
-        default: break;
-        }
-        QDlgLanguageChooser(nullptr, nullptr, &m_translatorOrvando, &m_translatorOrvExt, &m_translatorOrvCom,
-                            &m_translatorQt)
-            .applyLanguage(language);
-        const QString text =
-            link ? tr("Orvando non può partire: il file %1 nella cartella\n%2\nè un link simbolico, non un file "
-                      "ordinario.\nToglierlo e avviare di nuovo Orvando.")
-                 : tr("Orvando non può partire: il file %1 nella cartella\n%2\nnon è un file ordinario "
-                      "(è una cartella, una FIFO o un dispositivo).\nToglierlo e avviare di nuovo Orvando.");
-        QOrvandoMessageBox(text.arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath())), nullptr)
-            .execWarningOk();
-        // A start that cannot run ends as a failed one, as a too old
-        // environment does.
-        std::exit(1);
+        if (lock && kind == QUnheldLock::eKindLink)
+            refuseStartFile(eStartFileLink, path);
+        if (info.exists() && !info.isFile())
+            refuseStartFile(eStartFileNotFile, path);
+        // Read whole, a settings file of a gigabyte took a minute and twice
+        // its size in memory, and what did not parse was dropped unsaid.
+        if (!lock && info.isFile() && info.size() > QOrvandoRegistry::maxStoreFileBytes)
+            refuseStartFile(eStartFileTooLarge, path);
+        // A lock file no process holds is left over, whatever it says: an
+        // empty or unreadable one ended the start without a word (the
+        // single-instance lock) or held it for half a minute (the settings'
+        // locks). One that is held stays; one that nobody holds and that
+        // cannot be removed would be waited for without end.
+        if (lock && kind == QUnheldLock::eKindFile && !QUnheldLock::removeUnheld(path)
+            && QUnheldLock::kindOf(path) == QUnheldLock::eKindFile && !QUnheldLock::isHeld(path))
+            refuseStartFile(eStartFileStuckLock, path);
     }
+}
+
+void QOrvandoMainWindow::refuseStartFile(eStartFileFault fault, const QString &path)
+{
+    // The settings may be what cannot be read: the message goes in the
+    // system's language.
+    int language = QOrvandoRegistry::eLangEnglish;
+    switch (QLocale::system().language()) {
+    case QLocale::Italian: language = QOrvandoRegistry::eLangItalian; break;
+    case QLocale::Spanish: language = QOrvandoRegistry::eLangSpanish; break;
+    case QLocale::Chinese: language = QOrvandoRegistry::eLangChineseSimplified; break;
+    default: break;
+    }
+    QDlgLanguageChooser(nullptr, nullptr, &m_translatorOrvando, &m_translatorOrvExt, &m_translatorOrvCom,
+                        &m_translatorQt)
+        .applyLanguage(language);
+    const QFileInfo info(path);
+    QString text;
+    switch (fault) {
+    case eStartFileLink:
+        text = tr("Orvando non può partire: il file %1 nella cartella\n%2\nè un link simbolico, non un file "
+                  "ordinario.\nToglierlo e avviare di nuovo Orvando.");
+        break;
+    case eStartFileNotFile:
+        text = tr("Orvando non può partire: il file %1 nella cartella\n%2\nnon è un file ordinario "
+                  "(è una cartella, una FIFO o un dispositivo).\nToglierlo e avviare di nuovo Orvando.");
+        break;
+    case eStartFileTooLarge:
+        text = tr("Orvando non può partire: il file %1 nella cartella\n%2\nmisura %3 byte, più di quanti Orvando "
+                  "ne scriva in un file di impostazioni (al massimo %4).\nToglierlo e avviare di nuovo Orvando.");
+        break;
+    case eStartFileStuckLock:
+        text = tr("Orvando non può partire: il file di blocco %1 nella cartella\n%2\nnon è tenuto da nessun "
+                  "programma, ma non può essere tolto.\nToglierlo e avviare di nuovo Orvando.");
+        break;
+    }
+    const QString name = info.fileName();
+    const QString folder = QDir::toNativeSeparators(info.absolutePath());
+    text = fault == eStartFileTooLarge ? text.arg(name, folder, QString::number(info.size()),
+                                                  QString::number(QOrvandoRegistry::maxStoreFileBytes))
+                                       : text.arg(name, folder);
+    QOrvandoMessageBox(text, nullptr).execWarningOk();
+    // A start that cannot run ends as a failed one, as a too old
+    // environment does.
+    std::exit(1);
+}
+
+void QOrvandoMainWindow::tellSettingsNotKept()
+{
+    const QString file = QOrvandoRegistry::unwritableStoreFile();
+    if (file.isEmpty())
+        return;
+    const QFileInfo info(file);
+    QOrvandoMessageBox(tr("Le impostazioni di Orvando non possono essere conservate: il file %1 nella cartella\n%2\n"
+                          "non può essere scritto.\nOrvando prosegue, ma quanto scelto (la lingua, le cartelle, la "
+                          "macchina) non sarà ricordato al prossimo avvio.")
+                           .arg(info.fileName(), QDir::toNativeSeparators(info.absolutePath())),
+                       nullptr)
+        .execWarningOk();
 }
 
 void QOrvandoMainWindow::takeSingleInstanceLock()
@@ -251,6 +315,14 @@ void QOrvandoMainWindow::takeSingleInstanceLock()
             return;
         }
         if (m_pInstanceLock->error() == QLockFile::LockFailedError) {
+            // Only a running instance ends the start quietly: a lock that
+            // nobody holds and that stays (its guard held, a lock put back
+            // meanwhile) ended it without a word.
+            const QString lockPath = keyFile + QStringLiteral(".lock");
+            if (!QUnheldLock::isHeld(lockPath) && QUnheldLock::kindOf(lockPath) == QUnheldLock::eKindFile) {
+                m_pInstanceLock.reset();
+                refuseStartFile(eStartFileStuckLock, lockPath);
+            }
             if (QStandardPaths::isTestModeEnabled())
                 refuseSecondInstanceInTestMode(m_pInstanceLock.get());
             std::exit(0);

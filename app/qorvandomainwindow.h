@@ -480,9 +480,19 @@ public slots:
 private:
     void setupUi();
     // Ends the start with 1, after a message naming it, when one of the
-    // start files is there but is no ordinary file, or one of their locks is
-    // a link; removes a lock file that no process holds.
+    // start files is there but is no ordinary file, a settings file is
+    // larger than any the program writes, one of their locks or its guard
+    // is a link, or a lock that nobody holds cannot be removed; removes a
+    // lock file or guard that no process holds.
     void refuseStartFileThatIsNoFile();
+    // What is wrong with a start file.
+    enum eStartFileFault { eStartFileLink, eStartFileNotFile, eStartFileTooLarge, eStartFileStuckLock };
+    // The message naming the start file and what is wrong with it, in the
+    // system's language, then the end of the start with 1.
+    [[noreturn]] void refuseStartFile(eStartFileFault fault, const QString &path);
+    // Says once, naming the file, that the settings cannot be written: the
+    // choices of this run (the language first) are not kept.
+    void tellSettingsNotKept();
     void takeSingleInstanceLock();
     void createSingleInstanceSegment(const QString &keyFile);
     // Ends the process with a failure and a message on stderr (test mode only).

@@ -130,12 +130,19 @@ void QOrvandoMainWindow::loadProject(const QString &ext, const QString &fileName
         return;
     }
     if (child->isSharedReadOnly()) {
-        // Another running program holds the file, or its folder takes no
-        // lock file: it is shown, but saving it under its name goes through
-        // Save As.
+        // Another running program holds the file, its folder takes no lock
+        // file, or something that is no lock file lies at its lock (told by
+        // name, not as a program that has it open): it is shown, but saving
+        // it under its name goes through Save As.
         wait.release();
+        const QFileSharing *lock = child->fileLock();
+        const QString fault = lock ? lock->lockFaultText() : QString();
         const QString text =
-            child->isSharedFolderRefused()
+            !fault.isEmpty()
+                ? tr("Il progetto '%1' viene aperto in sola lettura:\n%2.\n"
+                     "Per salvarlo occorre un nuovo nome, oppure togliere quel file e aprire di nuovo il progetto.")
+                      .arg(QDir::toNativeSeparators(fileName), fault)
+            : child->isSharedFolderRefused()
                 ? tr("Il progetto '%1' è in una cartella che non può essere scritta:\n%2\n"
                      "Viene aperto in sola lettura: per salvarlo occorre un nuovo nome.")
                       .arg(QDir::toNativeSeparators(fileName),

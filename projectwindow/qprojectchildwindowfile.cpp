@@ -220,9 +220,18 @@ bool QProjectChildWindow::save()
     // A project that was never written or opened (a new one) has no lock
     // yet: it gets its name and folder through Save As.
     bool untitled = m_bUntitled || (m_pFileLock && m_pFileLock->path().isEmpty());
+    const bool wasReadOnly = m_pFileLock && m_pFileLock->isReadOnly();
     if (!m_pFileLock || !m_pFileLock->save(untitled))
         return false;
     m_bUntitled = untitled;
+    if (!wasReadOnly && m_pFileLock->isReadOnly() && m_pFileLock->lockFault()) {
+        // Its lock became something that is no lock file while it was open:
+        // the Save As that follows needs its reason.
+        QOrvandoPrompt::message(m_pMainWidget, QMessageBox::Warning, tr("Attenzione"),
+                                tr("Il progetto '%1' non può essere salvato con il suo nome:\n%2.\n"
+                                   "Salvarlo con un nuovo nome.")
+                                    .arg(QDir::toNativeSeparators(m_strCurrentFile), m_pFileLock->lockFaultText()));
+    }
 
     bool result = false;
     if (m_bUntitled) {
@@ -354,6 +363,13 @@ bool QProjectChildWindow::askSaveFileName(const QString &caption, const QString 
 
 void QProjectChildWindow::reportLockRefused(const QString &path)
 {
+    // Something that is no lock file lies at its lock: that is the reason.
+    if (m_pFileLock && m_pFileLock->lockFault()) {
+        QOrvandoPrompt::message(m_pMainWidget, QMessageBox::Critical, tr("Errore"),
+                                tr("Impossibile salvare il progetto\n%1\n%2")
+                                    .arg(QDir::toNativeSeparators(path), m_pFileLock->lockFaultText()));
+        return;
+    }
     const int state = m_pFileLock ? m_pFileLock->TstFileLocked(path) : QFileSharing::eLockFree;
     if (state == QFileSharing::eLockForeign || state == QFileSharing::eLockHeldHere) {
         QOrvandoPrompt::message(m_pMainWidget, QMessageBox::Warning, tr("Attenzione"),

@@ -1,5 +1,6 @@
 #include "qfilesharing.h"
 #include "qorvandocom.h"
+#include "qunheldlock.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -73,10 +74,14 @@ bool processRuns(qint64 pid, const QString &program)
 #endif
 }
 
-enum class Owner { None, Stale, Ours, Foreign };
+enum class Owner { None, Stale, Ours, Foreign, Unusable };
 
 Owner ownerOf(const QString &lockPath)
 {
+    // Read only when it is a lock file: a FIFO there would hold the window
+    // for good, a device or a large file would be read without end.
+    if (QUnheldLock::faultOf(lockPath) != QUnheldLock::eFaultNone)
+        return Owner::Unusable;
     const QFileInfo file(lockPath);
     if (!file.exists())
         return Owner::None;
@@ -120,7 +125,11 @@ bool heldHere(const QString &key)
 // holder keeps locked.
 bool removeUnheldLock(const QString &lockPath, const QString &key)
 {
-    QLockFile guard(lockPath + QStringLiteral(".rmlock"));
+    // QLockFile reads a guard it cannot take, as it reads a lock.
+    const QString guardPath = QUnheldLock::guardOf(lockPath);
+    if (QUnheldLock::faultOf(guardPath) != QUnheldLock::eFaultNone)
+        return false;
+    QLockFile guard(guardPath);
     if (!guard.tryLock(2000))
         return false;
     switch (ownerOf(lockPath)) {
@@ -131,6 +140,7 @@ bool removeUnheldLock(const QString &lockPath, const QString &key)
     case Owner::Ours:
         return !heldHere(key) && QLockFile(lockPath).removeStaleLockFile();
     case Owner::Foreign:
+    case Owner::Unusable:
         break;
     }
     return false;
@@ -170,12 +180,24 @@ QString QFileSharing::lockFilePath(const QString &projectPath)
 std::unique_ptr<QLockFile> QFileSharing::acquire(const QString &path, QString *heldKey, bool *folderRefused)
 {
     *folderRefused = false;
+    m_lockFault = QUnheldLock::eFaultNone;
     const QString lockPath = lockFilePath(path);
     if (lockPath.isEmpty())
         return nullptr;
     const QString key = keyOf(lockPath);
     if (heldHere(key))
         return nullptr; // another window of this process has it
+    // QLockFile opens the lock, and the guard beside it when the lock looks
+    // stale, following a link, and reads what it opened: each is looked at
+    // first, and one that is no lock file is left alone and told.
+    for (const QString &file : {lockPath, QUnheldLock::guardOf(lockPath)}) {
+        const QUnheldLock::eFault fault = QUnheldLock::faultOf(file, &m_lockFaultSize);
+        if (fault != QUnheldLock::eFaultNone) {
+            m_lockFault = fault;
+            m_lockFaultPath = file;
+            return nullptr;
+        }
+    }
     auto lock = std::make_unique<QLockFile>(lockPath);
     // A project stays open for hours: only a holder that no longer runs
     // makes its lock stale, never the lock's age.
@@ -261,11 +283,18 @@ bool QFileSharing::save(bool &untitled)
             m_lock = acquire(m_path, &m_lockKey, &m_bFolderRefused);
             m_bLocked = bool(m_lock);
             m_bReadOnly = !m_bLocked;
-        } else if (o == Owner::Foreign) {
+        } else if (o == Owner::Foreign || o == Owner::Unusable) {
+            // Replaced by another program's lock, or by something that is
+            // no lock file: ours is gone, the name stays the other's.
             abandon(std::move(m_lock));
             forget();
             m_bReadOnly = true;
             m_bFolderRefused = false;
+            if (o == Owner::Unusable) {
+                const QString lockPath = lockFilePath(m_path);
+                m_lockFault = QUnheldLock::faultOf(lockPath, &m_lockFaultSize);
+                m_lockFaultPath = lockPath;
+            }
         }
     }
     if (m_bReadOnly)
@@ -301,6 +330,7 @@ void QFileSharing::close()
     release();
     m_bReadOnly = false;
     m_bFolderRefused = false;
+    m_lockFault = QUnheldLock::eFaultNone;
 }
 
 int QFileSharing::TstFileLocked(const QString &path) const
@@ -317,8 +347,39 @@ int QFileSharing::TstFileLocked(const QString &path) const
         return eLockOrphan;
     case Owner::Ours:
         return heldHere(keyOf(lockPath)) ? eLockHeldHere : eLockOrphan;
+    case Owner::Unusable:
+        return eLockUnusable;
     }
     return eLockFree;
+}
+
+QString QFileSharing::lockFaultText() const
+{
+    const QString file = QDir::toNativeSeparators(m_lockFaultPath);
+    switch (QUnheldLock::eFault(m_lockFault)) {
+    case QUnheldLock::eFaultNone:
+        break;
+    case QUnheldLock::eFaultLink:
+        return QCoreApplication::translate("QFileSharing",
+                                           "il file di blocco %1 è un link simbolico, non un file ordinario")
+            .arg(file);
+    case QUnheldLock::eFaultFolder:
+        return QCoreApplication::translate("QFileSharing",
+                                           "il file di blocco %1 è una cartella, non un file ordinario")
+            .arg(file);
+    case QUnheldLock::eFaultFifo:
+        return QCoreApplication::translate("QFileSharing", "il file di blocco %1 è una FIFO, non un file ordinario")
+            .arg(file);
+    case QUnheldLock::eFaultDevice:
+        return QCoreApplication::translate("QFileSharing",
+                                           "il file di blocco %1 è un dispositivo o un socket, non un file ordinario")
+            .arg(file);
+    case QUnheldLock::eFaultTooLarge:
+        return QCoreApplication::translate(
+                   "QFileSharing", "il file di blocco %1 misura %2 byte: nessun file di blocco supera i %3 byte")
+            .arg(file, QString::number(m_lockFaultSize), QString::number(QUnheldLock::maxRecordBytes));
+    }
+    return QString();
 }
 
 bool QFileSharing::removeStaleLock(const QString &projectPath)

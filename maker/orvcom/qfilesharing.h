@@ -11,6 +11,9 @@
 // Save As. A stale lock is removed only under QLockFile's own guard beside
 // it (lock path + ".rmlock"), so two programs taking it over at once never
 // remove each other's new lock.
+// A lock file or guard that is no lock file (a link, a folder, a FIFO, a
+// device, a file larger than any lock record) is never opened: the project
+// opens read-only, and lockFaultText() says which file is wrong and how.
 
 #include "orvcomglobal.h"
 
@@ -29,7 +32,8 @@ public:
         eLockOrphan = 1,   // a lock file nobody holds (stale, or a leftover of
                            // this process): the caller may delete it
         eLockForeign = 2,  // held by another running program
-        eLockHeldHere = 3  // held by a QFileSharing of this process
+        eLockHeldHere = 3, // held by a QFileSharing of this process
+        eLockUnusable = 4  // something that is no lock file lies there
     };
 
     QFileSharing();
@@ -62,6 +66,12 @@ public:
     // program holds the project.
     bool isFolderRefused() const { return m_bReadOnly && m_bFolderRefused; }
     bool isLocked() const { return m_bLocked; }
+    // Why the last open, save or Save As took no lock when the lock file or
+    // its guard is no lock file (a QUnheldLock::eFault; eFaultNone
+    // otherwise), and a line that names that file and says what is wrong
+    // with it, in the user's language (empty when nothing is).
+    int lockFault() const { return m_lockFault; }
+    QString lockFaultText() const;
     QString path() const { return m_path; }
 
     static QString lockFilePath(const QString &projectPath);
@@ -82,4 +92,7 @@ private:
     std::unique_ptr<QLockFile> m_lock;
     bool m_bLocked = false;
     bool m_bFolderRefused = false;
+    int m_lockFault = 0;
+    QString m_lockFaultPath;
+    qint64 m_lockFaultSize = 0;
 };

@@ -129,6 +129,18 @@ QStringList QOrvandoRegistry::storeFiles()
 #endif
 }
 
+QString QOrvandoRegistry::unwritableStoreFile()
+{
+    for (QSettings *(*make)() : {appSettings, envSettings}) {
+        QScopedPointer<QSettings> s(make());
+        // Writes nothing: the toolkit makes the folder and tries a
+        // temporary file beside the settings file, or opens it for writing.
+        if (!s->isWritable())
+            return s->fileName();
+    }
+    return QString();
+}
+
 // ---- machine
 
 QString QOrvandoRegistry::machinePath()

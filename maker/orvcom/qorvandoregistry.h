@@ -160,4 +160,17 @@ public:
     // environment, the organisation's file read under both, and the lock
     // file beside each written one. Empty where the store keeps no files.
     static QStringList storeFiles();
+
+    // The most a settings file holds that this program wrote: ten recent
+    // files, three lists of folders a user adds to by hand, the window
+    // layout, the installed machines: some kilobytes, a few hundred
+    // folders of the longest path still within this. A larger one is
+    // not ours, and read whole it costs twice its size and seconds a
+    // megabyte.
+    static constexpr qint64 maxStoreFileBytes = 1024 * 1024;
+
+    // The first settings file (the settings, then the machine environment)
+    // that cannot be written, with its folder made when missing; empty when
+    // both can.
+    static QString unwritableStoreFile();
 };

@@ -7,7 +7,11 @@
 #include <QThread>
 
 #ifdef Q_OS_UNIX
+#  include <cerrno>
+#  include <fcntl.h>
+#  include <sys/file.h>
 #  include <sys/stat.h>
+#  include <unistd.h>
 #endif
 
 namespace {
@@ -37,9 +41,84 @@ QUnheldLock::eKind QUnheldLock::kindOf(const QString &path)
 #endif
 }
 
+QUnheldLock::eFault QUnheldLock::faultOf(const QString &path, qint64 *size)
+{
+    if (size)
+        *size = 0;
+#ifdef Q_OS_UNIX
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return eFaultNone;
+    if (size)
+        *size = qint64(st.st_size);
+    if (S_ISLNK(st.st_mode))
+        return eFaultLink;
+    if (S_ISDIR(st.st_mode))
+        return eFaultFolder;
+    if (S_ISFIFO(st.st_mode))
+        return eFaultFifo;
+    if (!S_ISREG(st.st_mode))
+        return eFaultDevice;
+    return qint64(st.st_size) > maxRecordBytes ? eFaultTooLarge : eFaultNone;
+#else
+    const QFileInfo info(path);
+    if (size)
+        *size = info.size();
+    if (info.isSymLink())
+        return eFaultLink;
+    if (!info.exists())
+        return eFaultNone;
+    if (info.isDir())
+        return eFaultFolder;
+    if (!info.isFile())
+        return eFaultDevice;
+    return info.size() > maxRecordBytes ? eFaultTooLarge : eFaultNone;
+#endif
+}
+
+QString QUnheldLock::guardOf(const QString &lockPath)
+{
+    return lockPath + QStringLiteral(".rmlock");
+}
+
+bool QUnheldLock::isHeld(const QString &path)
+{
+#ifdef Q_OS_UNIX
+    // Opened without following a link and without waiting (a FIFO put there
+    // meanwhile would wait for a writer).
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    bool held = false;
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+        // QLockFile takes both locks: flock for this host, a record lock
+        // for a network file system.
+        if (::flock(fd, LOCK_SH | LOCK_NB) != 0)
+            held = errno == EWOULDBLOCK;
+        else
+            ::flock(fd, LOCK_UN);
+        struct flock probe = {};
+        probe.l_type = F_WRLCK;
+        probe.l_whence = SEEK_SET;
+        if (!held && ::fcntl(fd, F_GETLK, &probe) == 0)
+            held = probe.l_type != F_UNLCK;
+    }
+    ::close(fd);
+    return held;
+#else
+    // Elsewhere a lock file there counts as held.
+    return QFileInfo::exists(path);
+#endif
+}
+
 bool QUnheldLock::removeUnheld(const QString &path)
 {
-    QLockFile guard(path + QStringLiteral(".rmlock"));
+    // QLockFile reads a guard it cannot take: one that is no lock file is
+    // never handed to it.
+    if (faultOf(guardOf(path)) != eFaultNone)
+        return false;
+    QLockFile guard(guardOf(path));
     if (!guard.tryLock(2000))
         return false;
     for (int round = 0;; ++round) {

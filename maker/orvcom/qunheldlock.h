@@ -25,6 +25,32 @@ public:
     // What lies at path itself (a link is not followed).
     static eKind kindOf(const QString &path);
 
+    // What keeps a lock file, or the guard beside it, from being opened as
+    // one. QLockFile opens and reads the file at its path, following a link:
+    // a FIFO there waits for good, a device or a large file is read line by
+    // line, each line as long as it runs. So the path is looked at first.
+    enum eFault {
+        eFaultNone = 0,    // nothing there, or an ordinary file of a record's size
+        eFaultLink = 1,    // a link, dangling or not
+        eFaultFolder = 2,
+        eFaultFifo = 3,
+        eFaultDevice = 4,  // a device or a socket
+        eFaultTooLarge = 5 // an ordinary file larger than any lock record
+    };
+    // A lock record is a process id, a program name, a host name and two
+    // ids of the machine, a line each: some hundred bytes. No lock file is
+    // larger than this.
+    static constexpr qint64 maxRecordBytes = 4096;
+
+    static eFault faultOf(const QString &path, qint64 *size = nullptr);
+    // The guard QLockFile takes beside a lock to remove it when stale.
+    static QString guardOf(const QString &lockPath);
+
+    // Whether a process keeps the advisory lock of the ordinary file at
+    // path (its holder, as QLockFile keeps it). Not for a lock this process
+    // holds: closing the probe would let go of that lock's record lock.
+    static bool isHeld(const QString &path);
+
     // Removes the lock file at path when no process keeps its advisory lock;
     // true when no lock file is left (removed, or none there). Anything but
     // an ordinary file stays. Removed under QLockFile's own guard beside it

@@ -3069,6 +3069,44 @@ Posare l&apos;area (Invio) o perderla (Esc), poi ripetere la sostituzione.</sour
         <translation>An area is pending on the plane shown: the modules are not replaced.
 Lay the area down (Enter) or drop it (Esc), then repeat the replacement.</translation>
     </message>
+    <message>
+        <source>Orvando non può partire: il file %1 nella cartella
+%2
+misura %3 byte, più di quanti Orvando ne scriva in un file di impostazioni (al massimo %4).
+Toglierlo e avviare di nuovo Orvando.</source>
+        <translation>Orvando cannot start: the file %1 in the folder
+%2
+measures %3 bytes, more than Orvando writes in a settings file (at most %4).
+Remove it and start Orvando again.</translation>
+    </message>
+    <message>
+        <source>Orvando non può partire: il file di blocco %1 nella cartella
+%2
+non è tenuto da nessun programma, ma non può essere tolto.
+Toglierlo e avviare di nuovo Orvando.</source>
+        <translation>Orvando cannot start: the lock file %1 in the folder
+%2
+is held by no program, but it cannot be removed.
+Remove it and start Orvando again.</translation>
+    </message>
+    <message>
+        <source>Le impostazioni di Orvando non possono essere conservate: il file %1 nella cartella
+%2
+non può essere scritto.
+Orvando prosegue, ma quanto scelto (la lingua, le cartelle, la macchina) non sarà ricordato al prossimo avvio.</source>
+        <translation>Orvando&apos;s settings cannot be kept: the file %1 in the folder
+%2
+cannot be written.
+Orvando goes on, but what is chosen (the language, the folders, the machine) will not be remembered at the next start.</translation>
+    </message>
+    <message>
+        <source>Il progetto &apos;%1&apos; viene aperto in sola lettura:
+%2.
+Per salvarlo occorre un nuovo nome, oppure togliere quel file e aprire di nuovo il progetto.</source>
+        <translation>The project &apos;%1&apos; is opened read-only:
+%2.
+Saving it needs a new name, or remove that file and open the project again.</translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>
@@ -3350,6 +3388,14 @@ turn the shifted view off and save.</translation>
     <message>
         <source>Alcune modifiche della modalità comandi liberi non si possono riportare sull&apos;articolo salvato e sono state tolte: sono elencate nel Report comandi liberi.</source>
         <translation>Some free-command mode changes cannot be carried over to the saved article and were removed: they are listed in the Free command report.</translation>
+    </message>
+    <message>
+        <source>Il progetto &apos;%1&apos; non può essere salvato con il suo nome:
+%2.
+Salvarlo con un nuovo nome.</source>
+        <translation>The project &apos;%1&apos; cannot be saved under its name:
+%2.
+Save it under a new name.</translation>
     </message>
 </context>
 <context>

@@ -3072,6 +3072,44 @@ Posare l&apos;area (Invio) o perderla (Esc), poi ripetere la sostituzione.</sour
         <translation>Hay un área pendiente en el plano mostrado: los módulos no se sustituyen.
 Coloque el área (Intro) o descártela (Esc) y repita la sustitución.</translation>
     </message>
+    <message>
+        <source>Orvando non può partire: il file %1 nella cartella
+%2
+misura %3 byte, più di quanti Orvando ne scriva in un file di impostazioni (al massimo %4).
+Toglierlo e avviare di nuovo Orvando.</source>
+        <translation>Orvando no puede iniciarse: el archivo %1 de la carpeta
+%2
+mide %3 bytes, más de los que Orvando escribe en un archivo de configuración (como máximo %4).
+Elimínelo y vuelva a iniciar Orvando.</translation>
+    </message>
+    <message>
+        <source>Orvando non può partire: il file di blocco %1 nella cartella
+%2
+non è tenuto da nessun programma, ma non può essere tolto.
+Toglierlo e avviare di nuovo Orvando.</source>
+        <translation>Orvando no puede iniciarse: el archivo de bloqueo %1 de la carpeta
+%2
+no lo retiene ningún programa, pero no se puede eliminar.
+Elimínelo y vuelva a iniciar Orvando.</translation>
+    </message>
+    <message>
+        <source>Le impostazioni di Orvando non possono essere conservate: il file %1 nella cartella
+%2
+non può essere scritto.
+Orvando prosegue, ma quanto scelto (la lingua, le cartelle, la macchina) non sarà ricordato al prossimo avvio.</source>
+        <translation>La configuración de Orvando no se puede conservar: el archivo %1 de la carpeta
+%2
+no se puede escribir.
+Orvando continúa, pero lo elegido (el idioma, las carpetas, la máquina) no se recordará en el próximo inicio.</translation>
+    </message>
+    <message>
+        <source>Il progetto &apos;%1&apos; viene aperto in sola lettura:
+%2.
+Per salvarlo occorre un nuovo nome, oppure togliere quel file e aprire di nuovo il progetto.</source>
+        <translation>El proyecto &apos;%1&apos; se abre en solo lectura:
+%2.
+Para guardarlo hace falta un nombre nuevo, o bien elimine ese archivo y vuelva a abrir el proyecto.</translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>
@@ -3353,6 +3391,14 @@ quite la vista desfasada y guarde.</translation>
     <message>
         <source>Alcune modifiche della modalità comandi liberi non si possono riportare sull&apos;articolo salvato e sono state tolte: sono elencate nel Report comandi liberi.</source>
         <translation>Algunos cambios del modo de comandos libres no se pueden trasladar al artículo guardado y se han quitado: aparecen en el Informe de comandos libres.</translation>
+    </message>
+    <message>
+        <source>Il progetto &apos;%1&apos; non può essere salvato con il suo nome:
+%2.
+Salvarlo con un nuovo nome.</source>
+        <translation>El proyecto &apos;%1&apos; no se puede guardar con su nombre:
+%2.
+Guárdelo con un nombre nuevo.</translation>
     </message>
 </context>
 <context>

@@ -2854,6 +2854,33 @@ Viene aperto in sola lettura: per salvarlo occorre un nuovo nome.</source>
 Posare l&apos;area (Invio) o perderla (Esc), poi ripetere la sostituzione.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Orvando non può partire: il file %1 nella cartella
+%2
+misura %3 byte, più di quanti Orvando ne scriva in un file di impostazioni (al massimo %4).
+Toglierlo e avviare di nuovo Orvando.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvando non può partire: il file di blocco %1 nella cartella
+%2
+non è tenuto da nessun programma, ma non può essere tolto.
+Toglierlo e avviare di nuovo Orvando.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Le impostazioni di Orvando non possono essere conservate: il file %1 nella cartella
+%2
+non può essere scritto.
+Orvando prosegue, ma quanto scelto (la lingua, le cartelle, la macchina) non sarà ricordato al prossimo avvio.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il progetto &apos;%1&apos; viene aperto in sola lettura:
+%2.
+Per salvarlo occorre un nuovo nome, oppure togliere quel file e aprire di nuovo il progetto.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>
@@ -3089,6 +3116,12 @@ togliere la vista sfasata e salvare.</source>
     </message>
     <message>
         <source>Alcune modifiche della modalità comandi liberi non si possono riportare sull&apos;articolo salvato e sono state tolte: sono elencate nel Report comandi liberi.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Il progetto &apos;%1&apos; non può essere salvato con il suo nome:
+%2.
+Salvarlo con un nuovo nome.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -3054,6 +3054,44 @@ Posare l&apos;area (Invio) o perderla (Esc), poi ripetere la sostituzione.</sour
         <translation>当前显示的平面上有一个待放置的区域：不替换模块。
 请放置该区域（Enter）或放弃它（Esc），然后重新进行替换。</translation>
     </message>
+    <message>
+        <source>Orvando non può partire: il file %1 nella cartella
+%2
+misura %3 byte, più di quanti Orvando ne scriva in un file di impostazioni (al massimo %4).
+Toglierlo e avviare di nuovo Orvando.</source>
+        <translation>Orvando 无法启动：文件夹
+%2
+中的文件 %1 大小为 %3 字节，超过 Orvando 写入设置文件的大小（最多 %4）。
+请删除它后重新启动 Orvando。</translation>
+    </message>
+    <message>
+        <source>Orvando non può partire: il file di blocco %1 nella cartella
+%2
+non è tenuto da nessun programma, ma non può essere tolto.
+Toglierlo e avviare di nuovo Orvando.</source>
+        <translation>Orvando 无法启动：文件夹
+%2
+中的锁文件 %1 未被任何程序持有，但无法删除。
+请删除它后重新启动 Orvando。</translation>
+    </message>
+    <message>
+        <source>Le impostazioni di Orvando non possono essere conservate: il file %1 nella cartella
+%2
+non può essere scritto.
+Orvando prosegue, ma quanto scelto (la lingua, le cartelle, la macchina) non sarà ricordato al prossimo avvio.</source>
+        <translation>无法保存 Orvando 的设置：文件夹
+%2
+中的文件 %1 无法写入。
+Orvando 将继续运行，但所做的选择（语言、文件夹、机器）在下次启动时不会被记住。</translation>
+    </message>
+    <message>
+        <source>Il progetto &apos;%1&apos; viene aperto in sola lettura:
+%2.
+Per salvarlo occorre un nuovo nome, oppure togliere quel file e aprire di nuovo il progetto.</source>
+        <translation>项目“%1”将以只读方式打开：
+%2。
+保存时需要使用新名称，或者删除该文件后重新打开项目。</translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoMainWindowClass</name>
@@ -3335,6 +3373,14 @@ togliere la vista sfasata e salvare.</source>
     <message>
         <source>Alcune modifiche della modalità comandi liberi non si possono riportare sull&apos;articolo salvato e sono state tolte: sono elencate nel Report comandi liberi.</source>
         <translation>部分自由命令模式的修改无法转移到已保存的款式，已被移除：它们列在自由命令报告中。</translation>
+    </message>
+    <message>
+        <source>Il progetto &apos;%1&apos; non può essere salvato con il suo nome:
+%2.
+Salvarlo con un nuovo nome.</source>
+        <translation>项目“%1”无法以其原名保存：
+%2。
+请使用新名称保存。</translation>
     </message>
 </context>
 <context>

@@ -283,6 +283,29 @@
     </message>
 </context>
 <context>
+    <name>QFileSharing</name>
+    <message>
+        <source>il file di blocco %1 è un link simbolico, non un file ordinario</source>
+        <translation>the lock file %1 is a symbolic link, not a regular file</translation>
+    </message>
+    <message>
+        <source>il file di blocco %1 è una cartella, non un file ordinario</source>
+        <translation>the lock file %1 is a folder, not a regular file</translation>
+    </message>
+    <message>
+        <source>il file di blocco %1 è una FIFO, non un file ordinario</source>
+        <translation>the lock file %1 is a FIFO, not a regular file</translation>
+    </message>
+    <message>
+        <source>il file di blocco %1 è un dispositivo o un socket, non un file ordinario</source>
+        <translation>the lock file %1 is a device or a socket, not a regular file</translation>
+    </message>
+    <message>
+        <source>il file di blocco %1 misura %2 byte: nessun file di blocco supera i %3 byte</source>
+        <translation>the lock file %1 measures %2 bytes: no lock file exceeds %3 bytes</translation>
+    </message>
+</context>
+<context>
     <name>QMacYarns</name>
     <message>
         <source>Alto</source>

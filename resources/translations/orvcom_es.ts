@@ -283,6 +283,29 @@
     </message>
 </context>
 <context>
+    <name>QFileSharing</name>
+    <message>
+        <source>il file di blocco %1 è un link simbolico, non un file ordinario</source>
+        <translation>el archivo de bloqueo %1 es un enlace simbólico, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>il file di blocco %1 è una cartella, non un file ordinario</source>
+        <translation>el archivo de bloqueo %1 es una carpeta, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>il file di blocco %1 è una FIFO, non un file ordinario</source>
+        <translation>el archivo de bloqueo %1 es una FIFO, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>il file di blocco %1 è un dispositivo o un socket, non un file ordinario</source>
+        <translation>el archivo de bloqueo %1 es un dispositivo o un socket, no un archivo normal</translation>
+    </message>
+    <message>
+        <source>il file di blocco %1 misura %2 byte: nessun file di blocco supera i %3 byte</source>
+        <translation>el archivo de bloqueo %1 mide %2 bytes: ningún archivo de bloqueo supera los %3 bytes</translation>
+    </message>
+</context>
+<context>
     <name>QMacYarns</name>
     <message>
         <source>Alto</source>

@@ -279,6 +279,29 @@
     </message>
 </context>
 <context>
+    <name>QFileSharing</name>
+    <message>
+        <source>il file di blocco %1 è un link simbolico, non un file ordinario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il file di blocco %1 è una cartella, non un file ordinario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il file di blocco %1 è una FIFO, non un file ordinario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il file di blocco %1 è un dispositivo o un socket, non un file ordinario</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>il file di blocco %1 misura %2 byte: nessun file di blocco supera i %3 byte</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>QMacYarns</name>
     <message>
         <source>Alto</source>

@@ -283,6 +283,29 @@
     </message>
 </context>
 <context>
+    <name>QFileSharing</name>
+    <message>
+        <source>il file di blocco %1 è un link simbolico, non un file ordinario</source>
+        <translation>锁文件 %1 是符号链接，不是普通文件</translation>
+    </message>
+    <message>
+        <source>il file di blocco %1 è una cartella, non un file ordinario</source>
+        <translation>锁文件 %1 是文件夹，不是普通文件</translation>
+    </message>
+    <message>
+        <source>il file di blocco %1 è una FIFO, non un file ordinario</source>
+        <translation>锁文件 %1 是 FIFO，不是普通文件</translation>
+    </message>
+    <message>
+        <source>il file di blocco %1 è un dispositivo o un socket, non un file ordinario</source>
+        <translation>锁文件 %1 是设备或套接字，不是普通文件</translation>
+    </message>
+    <message>
+        <source>il file di blocco %1 misura %2 byte: nessun file di blocco supera i %3 byte</source>
+        <translation>锁文件 %1 大小为 %2 字节：锁文件不会超过 %3 字节</translation>
+    </message>
+</context>
+<context>
     <name>QMacYarns</name>
     <message>
         <source>Alto</source>

@@ -1,7 +1,10 @@
 // The program as a process: one instance at a time, also after a crash, the
 // exit codes of the start dialog's exit and of a too old environment, a
-// start refused when its lock or settings file is no ordinary file or a lock
-// of it is a link, a lock file nobody holds taken over at once. The
+// start refused when its lock or settings file is no ordinary file, a lock
+// of it or the guard beside a lock is a link, or a settings file is larger
+// than any the program writes; a lock file or guard nobody holds taken over
+// at once; settings read through a link; settings that cannot be written
+// told once. The
 // program's second instance ends with 0; in test mode it fails loudly, so a
 // test that builds a second window cannot end as a pass. A segment of
 // another program that shares the System V key never stops a start.
@@ -11,6 +14,7 @@
 
 #include "qorvandomainwindow.h"
 #include "qorvandoregistry.h"
+#include "qunheldlock.h"
 
 #include <QProcess>
 #include <QScopeGuard>
@@ -111,6 +115,8 @@ private slots:
     void startFileThatIsNoFile();
     void leftoverStartLock_data();
     void leftoverStartLock();
+    void settingsFiles_data();
+    void settingsFiles();
 
 private:
     void start(QProcess &p, const QStringList &args = QStringList(), int startCode = 0);
@@ -346,6 +352,8 @@ QString startFile(const QString &which)
             .fileName();
     if (which == QLatin1String("environment settings lock"))
         return startFile(QStringLiteral("environment settings")) + QStringLiteral(".lock");
+    if (which == QLatin1String("organisation settings"))
+        return QSettings(QSettings::NativeFormat, QSettings::UserScope, org, QString()).fileName();
     return QString();
 }
 
@@ -427,9 +435,13 @@ void TstAppInstance::startFileThatIsNoFile()
 // hours old), or a link (dangling, or to an ordinary file). A left-over file
 // is taken over at once and the program starts; a link is refused with a
 // message that names a link, and left as it is. A file another process holds
-// is never taken: the start ends as a second instance's. Each start is
-// bounded by the moment the planted lock turns 30 s old: the toolkit itself
-// takes a settings lock over by its age then, or holds it for good.
+// is never taken: the start ends as a second instance's. The guard beside a
+// garbage lock (the file the toolkit takes to remove a stale lock, and reads
+// when it cannot take it): left over, it goes; a link, a folder or a FIFO
+// is refused by name and left; held by a live process, the lock cannot be
+// removed and the start says so. Each start is bounded by the moment the
+// planted lock turns 30 s old: the toolkit itself takes a settings lock over
+// by its age then, or holds it for good.
 void TstAppInstance::leftoverStartLock_data()
 {
     QTest::addColumn<QString>("which");
@@ -444,6 +456,12 @@ void TstAppInstance::leftoverStartLock_data()
         QTest::addRow("%s, garbage two hours old", which) << w << "old garbage" << "starts";
         QTest::addRow("%s, a dangling link", which) << w << "dangling link" << "link";
         QTest::addRow("%s, a link to a file", which) << w << "file link" << "link";
+        QTest::addRow("%s, garbage, its guard fresh garbage", which) << w << "guard garbage" << "starts";
+        QTest::addRow("%s, garbage, its guard a dangling link", which) << w << "guard dangling link"
+                                                                        << "guard link";
+        QTest::addRow("%s, garbage, its guard a folder", which) << w << "guard folder" << "guard no file";
+        QTest::addRow("%s, garbage, its guard a FIFO", which) << w << "guard fifo" << "guard no file";
+        QTest::addRow("%s, garbage, its guard held by a live process", which) << w << "guard held" << "stuck";
     }
     QTest::newRow("instance lock, garbage held by a live process") << "instance lock" << "held garbage"
                                                                    << "second instance";
@@ -460,13 +478,20 @@ void TstAppInstance::leftoverStartLock()
     QTemporaryDir elsewhere;
     QVERIFY(elsewhere.isValid());
     QLockFile holder(path);
+    const QString guard = path + QStringLiteral(".rmlock");
+    QLockFile guardHolder(guard);
     // Whatever the start left goes before anything here writes the settings.
     const auto restore = qScopeGuard([&] {
         if (holder.isLocked())
             holder.unlock();
+        if (guardHolder.isLocked())
+            guardHolder.unlock();
         QFile::remove(path);
+        QFile::remove(guard);
+        QDir().rmdir(guard);
     });
     QFile::remove(path);
+    QFile::remove(guard);
 
     const QByteArray garbage = QByteArray("\x01\xfe not a lock record ") + '\0' + '\x7f';
     auto plant = [&path](const QByteArray &bytes) {
@@ -493,7 +518,22 @@ void TstAppInstance::leftoverStartLock()
     } else if (kind == QLatin1String("held garbage")) {
         QVERIFY(holder.tryLock(0));
         QVERIFY(plant(garbage));
+    } else if (kind.startsWith(QLatin1String("guard "))) {
+        QVERIFY(plant(garbage));
+        if (kind == QLatin1String("guard garbage")) {
+            QFile f(guard);
+            QVERIFY(f.open(QIODevice::WriteOnly) && f.write(garbage) == garbage.size());
+        } else if (kind == QLatin1String("guard dangling link")) {
+            QVERIFY(QFile::link(elsewhere.filePath(QStringLiteral("nessuno")), guard));
+        } else if (kind == QLatin1String("guard folder")) {
+            QVERIFY(QDir().mkdir(guard));
+        } else if (kind == QLatin1String("guard fifo")) {
+            QVERIFY2(::mkfifo(QFile::encodeName(guard).constData(), 0600) == 0, strerror(errno));
+        } else if (kind == QLatin1String("guard held")) {
+            QVERIFY(guardHolder.tryLock(0));
+        }
     }
+    const QUnheldLock::eKind guardKind = QUnheldLock::kindOf(guard);
     const QDateTime planted = QDateTime::currentDateTime();
 
     QProcess p;
@@ -510,6 +550,8 @@ void TstAppInstance::leftoverStartLock()
         QVERIFY(p.waitForFinished(30000));
         QCOMPARE(p.exitStatus(), QProcess::NormalExit);
         QCOMPARE(p.exitCode(), 0);
+        // A left-over guard went with the lock.
+        QCOMPARE(QUnheldLock::kindOf(guard), QUnheldLock::eKindMissing);
         return;
     }
     const bool ended = p.waitForFinished(bound);
@@ -528,12 +570,147 @@ void TstAppInstance::leftoverStartLock()
         return;
     }
     QCOMPARE(p.exitCode(), 1);
-    const QFileInfo info(path);
-    QVERIFY2(said.contains(QStringLiteral("ADVISOR")) && said.contains(info.fileName())
-                 && said.contains(QDir::toNativeSeparators(info.absolutePath()))
-                 && said.contains(QStringLiteral("link"), Qt::CaseInsensitive),
+    // The message names the file at fault: the guard, or the lock.
+    const bool atGuard = outcome.startsWith(QLatin1String("guard "));
+    const QFileInfo info(atGuard ? guard : path);
+    QVERIFY2(said.contains(QStringLiteral("ADVISOR")) && said.contains(info.fileName() + QLatin1Char(' '))
+                 && said.contains(QDir::toNativeSeparators(info.absolutePath())),
              qPrintable(said));
-    QVERIFY(info.isSymLink());
+    if (outcome.endsWith(QLatin1String("link")))
+        QVERIFY2(said.contains(QStringLiteral("link"), Qt::CaseInsensitive), qPrintable(said));
+    if (outcome.endsWith(QLatin1String("no file")))
+        QVERIFY2(said.contains(QStringLiteral("FIFO")), qPrintable(said));
+    // What is at fault stays as it was.
+    if (outcome == QLatin1String("link"))
+        QVERIFY(info.isSymLink());
+    QCOMPARE(QUnheldLock::kindOf(guard), guardKind);
+    if (outcome == QLatin1String("stuck"))
+        QCOMPARE(QUnheldLock::kindOf(path), QUnheldLock::eKindFile);
+}
+
+// The settings files as a start finds them. One larger than any the program
+// writes (a sparse file one byte past the bound) took a minute and gigabytes
+// and then dropped every setting without a word: the start ends with 1 and a
+// message naming the file, which stays as it was; one as large as the bound
+// starts. A settings file that is a link to a valid one is read through it.
+// A settings folder that cannot be made (a file in its place, which holds as
+// root too) lost every choice at every start with nothing said: it is told
+// once, and the start goes on.
+void TstAppInstance::settingsFiles_data()
+{
+    QTest::addColumn<QString>("which");
+    QTest::addColumn<QString>("kind");
+
+    QTest::newRow("settings, one byte past the bound") << "settings" << "past the bound";
+    QTest::newRow("environment settings, one byte past the bound") << "environment settings" << "past the bound";
+    QTest::newRow("organisation settings, one byte past the bound") << "organisation settings" << "past the bound";
+    QTest::newRow("settings, as large as the bound") << "settings" << "at the bound";
+    QTest::newRow("settings, a link to a valid settings file") << "settings" << "link";
+    QTest::newRow("settings folder, a file") << "settings" << "folder a file";
+}
+
+void TstAppInstance::settingsFiles()
+{
+    QFETCH(QString, which);
+    QFETCH(QString, kind);
+    const QString path = startFile(which);
+    QVERIFY(!path.isEmpty());
+    const QString folder = QFileInfo(startFile(QStringLiteral("settings"))).absolutePath();
+    const QString aside = folder + QStringLiteral(".aside");
+    QTemporaryDir elsewhere;
+    QVERIFY(elsewhere.isValid());
+    // Every settings file is kept and put back, whatever the start left.
+    QHash<QString, QByteArray> kept;
+    for (const char *file : {"settings", "environment settings", "organisation settings"}) {
+        const QString settings = startFile(QString::fromLatin1(file));
+        QFile stored(settings);
+        kept.insert(settings, stored.open(QIODevice::ReadOnly) ? stored.readAll() : QByteArray());
+    }
+    const auto restore = qScopeGuard([&] {
+        if (QFileInfo(aside).isDir()) {
+            QFile::remove(folder);
+            QDir().rename(aside, folder);
+        }
+        for (auto at = kept.cbegin(); at != kept.cend(); ++at) {
+            QFile::remove(at.key());
+            QFile back(at.key());
+            if (!at.value().isEmpty() && back.open(QIODevice::WriteOnly))
+                back.write(at.value());
+        }
+    });
+
+    const qint64 bound = QOrvandoRegistry::maxStoreFileBytes;
+    QByteArray planted;
+    if (kind == QLatin1String("past the bound")) {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        QVERIFY(f.resize(bound + 1)); // sparse: nothing but its size
+        f.close();
+        planted = QByteArray(bound + 1, '\0');
+    } else if (kind == QLatin1String("at the bound")) {
+        // The real settings, and a value that fills the file to the bound.
+        QByteArray bytes = kept.value(path) + "\n[Riempimento]\nvalore=";
+        bytes += QByteArray(bound - bytes.size() - 1, 'x') + '\n';
+        QCOMPARE(qint64(bytes.size()), bound);
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size());
+    } else if (kind == QLatin1String("link")) {
+        const QString target = elsewhere.filePath(QStringLiteral("Orvando.conf"));
+        QVERIFY(QFile::rename(path, target));
+        QVERIFY(QFile::link(target, path));
+    } else if (kind == QLatin1String("folder a file")) {
+        QVERIFY(QDir().rename(folder, aside));
+        QFile f(folder);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write("non una cartella") > 0);
+    }
+
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    env.remove(QStringLiteral("LANGUAGE"));
+    p.setProcessEnvironment(env);
+    const bool refused = kind == QLatin1String("past the bound");
+    start(p, QStringList(), refused ? 0 : 61);
+    if (!refused)
+        QVERIFY(waitReady(p));
+    const bool ended = p.waitForFinished(30000);
+    if (!ended) {
+        p.kill();
+        p.waitForFinished(10000);
+    }
+    QVERIFY2(ended, "the start did not end");
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    const QString said = QString::fromLocal8Bit(p.readAllStandardError());
+    const QFileInfo info(path);
+    if (refused) {
+        QCOMPARE(p.exitCode(), 1);
+        QVERIFY(!p.readAllStandardOutput().contains("READY"));
+        QVERIFY2(said.contains(QStringLiteral("ADVISOR")) && said.contains(info.fileName() + QLatin1Char(' '))
+                     && said.contains(QDir::toNativeSeparators(info.absolutePath()))
+                     && said.contains(QString::number(bound + 1)),
+                 qPrintable(said));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll() == planted);
+        return;
+    }
+    QCOMPARE(p.exitCode(), 0);
+    if (kind == QLatin1String("link")) {
+        // Read through the link, which stays: the stored machine is the one
+        // this test set, not the demo installed for settings never read.
+        QVERIFY(QFileInfo(path).isSymLink());
+        QCOMPARE(QSettings(path, QSettings::IniFormat).value(QStringLiteral("Machine/Path")).toString(),
+                 m_machine.path());
+    }
+    // Told once, naming the settings file and its folder; nothing else is.
+    const int advisors = int(said.count(QStringLiteral("ADVISOR")));
+    if (kind == QLatin1String("folder a file")) {
+        QVERIFY2(advisors == 1 && said.contains(QDir::toNativeSeparators(folder))
+                     && said.contains(info.fileName() + QLatin1Char(' ')),
+                 qPrintable(said));
+    } else {
+        QVERIFY2(advisors == 0, qPrintable(said));
+    }
 }
 
 QTEST_MAIN(TstAppInstance)

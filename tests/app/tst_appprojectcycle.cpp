@@ -1,7 +1,8 @@
 // A whole project life on the demo machine through the main window: a new
 // project set up and saved into its configuration folders, closed, opened
 // again from the recent files, saved under a new name, imported into
-// another folder (with the refusals of the import), its image exported.
+// another folder (with the refusals of the import), its image exported; a
+// project whose lock is held, cannot be made, or is no lock file at all.
 
 #include "support/demomachine.h"
 #include "support/newprojectanswers.h"
@@ -40,6 +41,11 @@
 #include <QFile>
 #include <QScopedPointer>
 
+#include <cerrno>
+#include <cstring>
+
+#include <sys/stat.h>
+
 class TstAppProjectCycle : public QObject
 {
     Q_OBJECT
@@ -60,6 +66,9 @@ private slots:
     void projectHeldByAnotherProgram();
     void projectInAFolderThatCannotBeWritten_data();
     void projectInAFolderThatCannotBeWritten();
+    void lockThatIsNoLockFile_data();
+    void lockThatIsNoLockFile();
+    void saveBesideALockThatIsAFifo();
 
 private:
     QProjectChildWindow *active() const { return qobject_cast<QProjectChildWindow *>(m_window->activeChild()); }
@@ -461,6 +470,176 @@ void TstAppProjectCycle::projectInAFolderThatCannotBeWritten()
                  && !warnings.first().contains(QStringLiteral("altro programma")),
              qPrintable(warnings.first()));
     QCOMPARE(QFileInfo::exists(lockPath), leftoverLock);
+}
+
+namespace {
+
+QByteArray contentOf(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(unreadable)");
+}
+
+// A lock record of a process that has ended: a lock nobody holds, which the
+// lock would look into and take over.
+QByteArray endedProcessRecord()
+{
+    QProcess ended;
+    ended.start(QStringLiteral("true"), QStringList());
+    ended.waitForFinished(30000);
+    return QStringLiteral("%1\ntrue\n%2\n").arg(ended.processId()).arg(QSysInfo::machineHostName()).toUtf8();
+}
+
+bool plant(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+// Something that is no lock file where a project's lock (or the guard beside
+// it) lies: a FIFO held the window for good, a link or a large file was read
+// without end, a folder or a dangling link was told as a program that has the
+// project open. It opens read-only, and the warning names the file and says
+// what it is; the project file and the planted file stay as they were. A
+// leftover lock as large as a lock record is still taken over.
+void TstAppProjectCycle::lockThatIsNoLockFile_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("atGuard"); // beside a lock of a process that ended
+    QTest::addColumn<QString>("said"); // empty: taken over, nothing said
+
+    QTest::newRow("a FIFO") << "fifo" << false << "è una FIFO";
+    QTest::newRow("a dangling link") << "dangling link" << false << "è un link simbolico";
+    QTest::newRow("a link to a lock record") << "record link" << false << "è un link simbolico";
+    QTest::newRow("a folder") << "folder" << false << "è una cartella";
+    QTest::newRow("one byte larger than any lock record") << "garbage 4097" << false << "misura 4097 byte";
+    QTest::newRow("old garbage as large as a lock record") << "garbage 4096" << false << "";
+    QTest::newRow("its guard a FIFO") << "fifo" << true << "è una FIFO";
+    QTest::newRow("its guard a link to a lock record") << "record link" << true << "è un link simbolico";
+}
+
+void TstAppProjectCycle::lockThatIsNoLockFile()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, atGuard);
+    QFETCH(QString, said);
+    QTemporaryDir dir(m_dir.filePath(QStringLiteral("blocco-XXXXXX")));
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Blocco.orv"));
+    QVERIFY(QFile::copy(m_firstFile, path));
+    const QString lockPath = QFileSharing::lockFilePath(path);
+    const QString at = atGuard ? lockPath + QStringLiteral(".rmlock") : lockPath;
+    if (atGuard)
+        QVERIFY(plant(lockPath, endedProcessRecord()));
+    if (kind == QLatin1String("fifo")) {
+        QVERIFY2(::mkfifo(QFile::encodeName(at).constData(), 0600) == 0, strerror(errno));
+    } else if (kind == QLatin1String("dangling link")) {
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("nessuno")), at));
+    } else if (kind == QLatin1String("record link")) {
+        QVERIFY(plant(dir.filePath(QStringLiteral("record")), endedProcessRecord()));
+        QVERIFY(QFile::link(dir.filePath(QStringLiteral("record")), at));
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir().mkdir(at));
+    } else if (kind.startsWith(QLatin1String("garbage "))) {
+        QVERIFY(plant(at, QByteArray(kind.mid(8).toInt(), 'x')));
+        // Old enough not to be a lock being written right now.
+        QFile f(at);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        QVERIFY(f.setFileTime(QDateTime::currentDateTime().addSecs(-60), QFileDevice::FileModificationTime));
+    }
+    const QFileInfo planted(at);
+    const QByteArray project = contentOf(path);
+
+    m_prompts.clear();
+    m_window->loadProject(QOrvandoCom::projectFilesExt(), path);
+    QProjectChildWindow *w = active();
+    QVERIFY(w);
+    QCOMPARE(w->currentFile(), path);
+    const QStringList warnings = messages(QMessageBox::Warning);
+    if (said.isEmpty()) {
+        QVERIFY(!w->isSharedReadOnly());
+        QVERIFY2(warnings.isEmpty(), qPrintable(warnings.join(QLatin1Char('\n'))));
+        QCOMPARE(QFileSharing().TstFileLocked(path), int(QFileSharing::eLockHeldHere));
+    } else {
+        QVERIFY(w->isSharedReadOnly());
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().contains(QDir::toNativeSeparators(at)) && warnings.first().contains(said)
+                     && !warnings.first().contains(QStringLiteral("altro programma")),
+                 qPrintable(warnings.first()));
+    }
+    m_window->closeProject();
+    settle();
+    QVERIFY(!m_window->mdiArea()->findChildWindow(path));
+    QCOMPARE(contentOf(path), project);
+    if (!said.isEmpty()) {
+        // What was planted is left as it was.
+        const QFileInfo after(at);
+        QVERIFY(after.exists() || after.isSymLink());
+        QCOMPARE(after.isSymLink(), planted.isSymLink());
+        QCOMPARE(after.isDir(), planted.isDir());
+        QCOMPARE(after.size(), planted.size());
+    }
+}
+
+// A FIFO at the lock of the name a Save As is given, and then at the
+// project's own lock while it is open: each save answers, says why it cannot
+// write there, naming the FIFO, and writes nothing.
+void TstAppProjectCycle::saveBesideALockThatIsAFifo()
+{
+    QTemporaryDir dir(m_dir.filePath(QStringLiteral("fifo-XXXXXX")));
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("Aperto.orv"));
+    QVERIFY(QFile::copy(m_firstFile, path));
+    m_window->loadProject(QOrvandoCom::projectFilesExt(), path);
+    QProjectChildWindow *w = active();
+    QVERIFY(w);
+    QCOMPARE(w->currentFile(), path);
+    QVERIFY(!w->isSharedReadOnly());
+
+    const QString target = dir.filePath(QStringLiteral("Bersaglio.orv"));
+    const QString targetLock = QFileSharing::lockFilePath(target);
+    QVERIFY2(::mkfifo(QFile::encodeName(targetLock).constData(), 0600) == 0, strerror(errno));
+    m_prompts.clear();
+    m_answers << target;
+    m_window->saveAs();
+    QCOMPARE(w->currentFile(), path);
+    QVERIFY(!QFileInfo::exists(target));
+    QStringList errors = messages(QMessageBox::Critical);
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(errors.first().contains(QDir::toNativeSeparators(targetLock))
+                 && errors.first().contains(QStringLiteral("FIFO")),
+             qPrintable(errors.first()));
+    // The window keeps its own lock.
+    QCOMPARE(QFileSharing().TstFileLocked(path), int(QFileSharing::eLockHeldHere));
+
+    const QString lockPath = QFileSharing::lockFilePath(path);
+    QVERIFY(QFile::remove(lockPath));
+    QVERIFY2(::mkfifo(QFile::encodeName(lockPath).constData(), 0600) == 0, strerror(errno));
+    const QByteArray project = contentOf(path);
+    m_prompts.clear();
+    m_answers << QString(); // the Save As offered next is given up
+    m_window->save();
+    const QStringList warnings = messages(QMessageBox::Warning);
+    QCOMPARE(warnings.size(), 1);
+    QVERIFY2(warnings.first().contains(QDir::toNativeSeparators(lockPath))
+                 && warnings.first().contains(QStringLiteral("FIFO")),
+             qPrintable(warnings.first()));
+    // Told first, then the new name asked.
+    QCOMPARE(m_prompts.last().kind, QOrvandoPromptRequest::eSaveFile);
+    QCOMPARE(contentOf(path), project);
+    QVERIFY(w->isSharedReadOnly());
+
+    w->setModified(false, 0);
+    m_window->closeProject();
+    settle();
+    QVERIFY(!m_window->mdiArea()->findChildWindow(path));
+    // Neither FIFO was taken for a lock of ours and removed.
+    for (const QString &fifo : {targetLock, lockPath}) {
+        struct stat st;
+        QVERIFY(::lstat(QFile::encodeName(fifo).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
+    }
 }
 
 QTEST_MAIN(TstAppProjectCycle)
