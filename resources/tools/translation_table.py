@@ -1541,3 +1541,7 @@ T.update({
 "il contenuto dichiara %1 byte, più di quanti ne possa contenere il documento dell'intestazione (al massimo %2)": ("the content declares %1 bytes, more than the document of the header can hold (at most %2)", "el contenido declara %1 bytes, más de los que puede contener el documento del encabezado (como máximo %2)", "内容声明了 %1 字节，超过文件头中的文档所能容纳的大小（最多 %2）"),
 "La cartella archivio %1 contiene %2 file e %3 byte, più di quanti il progetto ne possa portare (al massimo %4 file e %5 byte)": ("The archive folder %1 holds %2 files and %3 bytes, more than the project can carry (at most %4 files and %5 bytes)", "La carpeta de archivo %1 contiene %2 archivos y %3 bytes, más de los que puede llevar el proyecto (como máximo %4 archivos y %5 bytes)", "归档文件夹 %1 包含 %2 个文件和 %3 字节，超过项目可携带的数量（最多 %4 个文件和 %5 字节）"),
 })
+# A document file whose blocks state another size than its header.
+T.update({
+"il blocco dichiara una dimensione del documento diversa da quella dell'intestazione": ("the block states a size of the document other than the header's", "el bloque declara un tamaño del documento distinto del del encabezado", "该块声明的文档尺寸与文件头中的不同"),
+})
