@@ -25,8 +25,7 @@ QOrvDocBudget::QOrvDocBudget(QOrvDocFile::Kind kind, const QDocHeader &header)
     } else {
         const qint64 needles = qMin<qint64>(header.needles, OrvDocLimits::maxNeedles);
         const qint64 ranks = qMin<qint64>(header.ranks, OrvDocLimits::maxLines);
-        m_cells = needles * ranks;
-        m_granted = m_cells * kCellBytes;
+        m_granted = needles * ranks * kCellBytes;
         m_shared = QProjectArchive::maxTotalBytes() + kArchiveRoom;
     }
     m_total = qMin(m_document + m_granted + m_shared + kBlockHeaders, QOrvDocFile::maxFileBytes());

@@ -14,10 +14,12 @@
 //   demonstration projects carry up to 38 with their commands). A header
 //   alone proves nothing: a few bytes may state the largest drawing. A
 //   project shows its size with its drawing block, which holds exactly the
-//   header's needles x ranks cells (every project the program writes does);
-//   a free-command file with its first block (MINF), whose needles and
-//   lines equal the header's. A block stating another size than the header
-//   is damaged; the blocks before the proof draw on the fixed room alone.
+//   header's needles x ranks cells (every project the program writes does).
+//   A free-command file writes its cells after its commands: only its
+//   first block (MINF), whose needles and lines must equal the header's,
+//   stands for them, a statement where a drawing block is content. A block
+//   stating another size than the header is damaged; the blocks before the
+//   drawing block (or the MINF) draw on the fixed room alone.
 //   Every known block but the archive draws on this allowance;
 // - the archive's: the most an archive carries (its files and modules)
 //   and the names and lengths of its entries, shared with the blocks of a
@@ -55,7 +57,6 @@ private:
     // The size the header declares.
     quint32 m_needles = 0;
     quint32 m_ranks = 0;
-    qint64 m_cells = 0;
     qint64 m_document = 0; // what is left of the document's allowance
     qint64 m_granted = 0;  // what the header's cells add, once shown
     qint64 m_shared = 0;   // what is left of the archive's
