@@ -48,14 +48,17 @@
 //   28+H+B   u32   CRC-32 of bytes 0 .. 28+H+B-1
 //   The file ends there. The tag must equal the tag of the header's machine
 //   name; a file opened for a machine must carry that machine's name.
-//   U is at most what the header's document can hold (BodyBudget: its
+//   U is at most what the header's document can hold (QOrvDocBudget: its
 //   needles x ranks cells, and an archive that shares its allowance with
 //   the blocks of a newer version the file may keep), judged before the
 //   file is read whole; each block is judged the same way against its own
-//   allowance (a project's drawing block against the header's cells)
-//   before its payload is unpacked. A body, compressed or not, is unpacked
-//   as it is read, so a damaged block stops it there; the file is read a
-//   piece at a time, never held whole.
+//   allowance before its payload is unpacked, the header's cells counted
+//   only once the document showed it has them (a project's drawing block
+//   holds exactly the header's needles x ranks cells, a free-command
+//   file's MINF states its needles and lines: either stating another size
+//   is damaged). A body, compressed or not, is unpacked as it is read, so
+//   a damaged block stops it there; the file is read a piece at a time,
+//   never held whole.
 //
 // Header record: str document name, str machine name, str configuration
 //   name, u32 gauge, u32 diameter, u32 needles, u32 ranks, u32 feeds, img
@@ -156,6 +159,7 @@
 #include "orvfnv.h"
 #include "qfreemodedoc.h"
 #include "orvdoctags.h"
+#include "qorvdocbudget.h"
 #include "qorvdocdeflater.h"
 #include "qorvdocinflater.h"
 #include "qorvdocreader.h"
@@ -163,7 +167,6 @@
 #include "qprojectdoc.h"
 #include "qprojectarchive.h"
 #include "qprojectlinkdoc.h"
-#include "orvdoclimits.h"
 
 #include "qorvandofilewriter.h"
 #include "qorvandoregularfile.h"
@@ -211,7 +214,6 @@ void setError(QString *error, const QString &text)
 }
 
 class BodyUnpacker;
-class BodyBudget;
 
 struct Frame
 {
@@ -228,7 +230,7 @@ struct Frame
     // What unpacks the body as it is read.
     std::shared_ptr<BodyUnpacker> unpacker;
     // What its blocks may hold, judged as they come.
-    std::shared_ptr<BodyBudget> budget;
+    std::shared_ptr<QOrvDocBudget> budget;
 };
 
 // CRC-32 continued from a running value (start with 0). ISA-L's folding
@@ -703,83 +705,6 @@ private:
     bool m_ready = false;
 };
 
-// What a body may hold for what its header declares, never more than
-// QOrvDocFile::maxFileBytes() in all: what a file stating more would cost
-// is not known to be content. Two allowances, each judged block by block
-// from the block's header before its payload is unpacked, so a refused
-// file costs what came before its first block out of bounds:
-// - the document's: a project's or free-command file's cells (needles x
-//   ranks), each with at most kCellBytes over every plane and plane word
-//   it carries (drawing, stitch, yarn-guide and colour planes, elaborated
-//   and free-mode cells: about 35 for an elaborated line, and the
-//   demonstration projects carry up to 38 with their commands; this
-//   allowance no longer borrows the archive's), and room for the
-//   rest (machine values, commands, set-ups, the loading and take-down
-//   lines beside the drawing; a concatenation's rows). Every known block
-//   but the archive draws on it, and a project's drawing block alone holds
-//   at most the header's cells;
-// - the archive's: the most an archive carries (its files and modules)
-//   and the names and lengths of its entries, shared with the blocks of a
-//   newer version the file keeps (the archive counts them exactly, entry
-//   by entry, QProjectArchive::read). A concatenation has no archive: its
-//   newer blocks have their own bound (QOrvDocReader).
-// The two never lend to each other: the fixed room of one is no room for
-// the other's blocks, whatever the header declares.
-class BodyBudget
-{
-public:
-    BodyBudget(QOrvDocFile::Kind kind, const QDocHeader &header) : m_kind(kind)
-    {
-        constexpr qint64 kCellBytes = 48;
-        constexpr qint64 kRoom = qint64(96) << 20;
-        constexpr qint64 kArchiveRoom = qint64(32) << 20; // names and lengths of its entries
-        // The headers of the blocks: the known ones and the newer ones kept.
-        constexpr qint64 kBlockHeaders = qint64(8) * (QOrvDocReader::maxUnknownBlocks + 64);
-        m_document = kRoom;
-        if (kind == QOrvDocFile::KindLink) {
-            m_shared = QOrvDocReader::maxUnknownBytes;
-        } else {
-            const qint64 needles = qMin<qint64>(header.needles, OrvDocLimits::maxNeedles);
-            const qint64 ranks = qMin<qint64>(header.ranks, OrvDocLimits::maxLines);
-            m_cells = needles * ranks;
-            m_document += m_cells * kCellBytes;
-            m_shared = QProjectArchive::maxTotalBytes() + kArchiveRoom;
-        }
-        m_total = qMin(m_document + m_shared + kBlockHeaders, QOrvDocFile::maxFileBytes());
-    }
-
-    // The most the whole body may state.
-    qint64 total() const { return m_total; }
-
-    // A block of `len` bytes, coming next: CauseNone when it stays within
-    // its allowance, which it then draws on.
-    QOrvDocReader::Cause judge(quint32 tag, qsizetype len, bool known)
-    {
-        constexpr quint32 matrixTag = orvDocTag("MTRX");
-        constexpr qint64 matrixPlanes = 4;
-        if (!known || (tag == TagArchive && m_kind != QOrvDocFile::KindLink)) {
-            if (len > m_shared)
-                return QOrvDocReader::CauseArchiveBound;
-            m_shared -= len;
-            return QOrvDocReader::CauseNone;
-        }
-        // Rows and columns, then the planes.
-        if (m_kind == QOrvDocFile::KindProject && tag == matrixTag && len > 8 + matrixPlanes * m_cells)
-            return QOrvDocReader::CauseDocumentBound;
-        if (len > m_document)
-            return QOrvDocReader::CauseDocumentBound;
-        m_document -= len;
-        return QOrvDocReader::CauseNone;
-    }
-
-private:
-    QOrvDocFile::Kind m_kind;
-    qint64 m_cells = 0;
-    qint64 m_document = 0; // what is left of the document's allowance
-    qint64 m_shared = 0;   // and of the archive's
-    qint64 m_total = 0;
-};
-
 // Checks the frame of the file and readies its body to be read: the header
 // and the lengths first, and the body's stated size against the header's
 // budget, before the file is read whole (to check its checksum) or a byte
@@ -830,7 +755,7 @@ bool parseFrame(FileBytes &file, QOrvDocFile::Kind kind, Frame &out, QString *er
             return false;
         }
     }
-    out.budget = std::make_shared<BodyBudget>(kind, out.header);
+    out.budget = std::make_shared<QOrvDocBudget>(kind, out.header);
     if (qint64(unpacked) > out.budget->total()) {
         setError(error, QOrvDocFile::tr("il contenuto dichiara %1 byte, più di quanti ne possa contenere il "
                                         "documento dell'intestazione (al massimo %2)")
@@ -910,8 +835,9 @@ bool readBody(const Frame &frame, Doc &doc, QString *error)
     // The body comes in as it is read, each block judged before it comes.
     QOrvDocReader r(frame.body.constData(), frame.body.size(), frame.unpacker.get());
     r.setAside(frame.aside);
-    BodyBudget *budget = frame.budget.get();
+    QOrvDocBudget *budget = frame.budget.get();
     r.setBlockJudge([budget](quint32 tag, qsizetype len, bool known) { return budget->judge(tag, len, known); });
+    r.setBlockCheck([budget](quint32 tag, QOrvDocReader &payload) { return budget->check(tag, payload); });
     const int major = frame.major;
     const bool read = readRecord(r, doc, major) && r.finish();
     if (r.failure().cause == QOrvDocReader::CauseSource || (read && !frame.unpacker->finish())) {

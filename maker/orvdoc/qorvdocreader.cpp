@@ -266,6 +266,9 @@ QString QOrvDocReader::failureText() const
     case CauseDocumentBound:
         cause = tr("il blocco è più grande di quanto possa contenere il documento dichiarato nell'intestazione");
         break;
+    case CauseHeaderSize:
+        cause = tr("il blocco dichiara una dimensione del documento diversa da quella dell'intestazione");
+        break;
     case CauseArchiveBound:
         cause = tr("l'archivio e i blocchi di una versione più recente superano insieme i %1 byte che un file può "
                    "portare")
@@ -611,6 +614,15 @@ bool QOrvDocReader::readBlocks(const QList<QPair<quint32, BlockFn>> &known, QOrv
         }
         if (!bringInBlock(t, m_pos, qsizetype(len), !isKnown))
             break;
+        if (m_check) {
+            QOrvDocReader payload = sub(m_pos, qsizetype(len), t);
+            const Cause checked = m_check(t, payload);
+            if (checked != CauseNone) {
+                m_pos = at;
+                failInBlock(checked, t);
+                break;
+            }
+        }
         m_pos += len;
     }
     // Kept only once the whole index holds: a refused file keeps nothing.

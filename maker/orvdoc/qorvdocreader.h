@@ -96,6 +96,7 @@ public:
         CauseSource,        // the bytes could not be brought in (see Source)
         CauseDocumentBound, // a block larger than the document its file declares may hold
         CauseArchiveBound,  // the archive and the blocks of a newer version together past their allowance
+        CauseHeaderSize,    // a block stating another size of the document than its header
     };
     struct Failure
     {
@@ -235,6 +236,12 @@ public:
     // it come, any other cause fails the reader at the block's start.
     using BlockJudge = std::function<Cause(quint32 tag, qsizetype len, bool known)>;
     void setBlockJudge(BlockJudge judge) { m_judge = std::move(judge); }
+    // Checks each such block once its payload has come in whole, from a
+    // reader of its own, before the next block is judged: CauseNone lets
+    // the reading go on, any other cause fails this reader at the block's
+    // start.
+    using BlockCheck = std::function<Cause(quint32 tag, QOrvDocReader &payload)>;
+    void setBlockCheck(BlockCheck check) { m_check = std::move(check); }
 
     // The rest of this reader as a sequence of blocks in any order. Each
     // known tag is read by its function, in the order of `known`, to its
@@ -244,7 +251,7 @@ public:
     // tag 0 fails, and so do unknown blocks past the limits above, counted
     // over this reader, every reader of its blocks and every nested() one
     // (one file). Each block's header is judged before its payload is read
-    // or brought in from the source.
+    // or brought in from the source, and checked once it came.
     using BlockFn = std::function<void(QOrvDocReader &)>;
     bool readBlocks(const QList<QPair<quint32, BlockFn>> &known, QOrvDocBlockList *unknown);
 
@@ -293,4 +300,5 @@ private:
     std::shared_ptr<QOrvDocAside> m_aside;
     std::shared_ptr<UnknownTally> m_tally;
     BlockJudge m_judge;
+    BlockCheck m_check;
 };

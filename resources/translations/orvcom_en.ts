@@ -722,6 +722,10 @@
         <source>l&apos;archivio e i blocchi di una versione più recente superano insieme i %1 byte che un file può portare</source>
         <translation>the archive and the blocks of a newer version together exceed the %1 bytes a file may carry</translation>
     </message>
+    <message>
+        <source>il blocco dichiara una dimensione del documento diversa da quella dell&apos;intestazione</source>
+        <translation>the block states a size of the document other than the header&apos;s</translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoAut</name>

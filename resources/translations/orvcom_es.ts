@@ -722,6 +722,10 @@
         <source>l&apos;archivio e i blocchi di una versione più recente superano insieme i %1 byte che un file può portare</source>
         <translation>el archivo del documento y los bloques de una versión más reciente superan juntos los %1 bytes que puede llevar un archivo</translation>
     </message>
+    <message>
+        <source>il blocco dichiara una dimensione del documento diversa da quella dell&apos;intestazione</source>
+        <translation>el bloque declara un tamaño del documento distinto del del encabezado</translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoAut</name>

@@ -714,6 +714,10 @@
         <source>l&apos;archivio e i blocchi di una versione più recente superano insieme i %1 byte che un file può portare</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>il blocco dichiara una dimensione del documento diversa da quella dell&apos;intestazione</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoAut</name>

@@ -722,6 +722,10 @@
         <source>l&apos;archivio e i blocchi di una versione più recente superano insieme i %1 byte che un file può portare</source>
         <translation>归档与较新版本的块合计超过了文件可携带的 %1 字节</translation>
     </message>
+    <message>
+        <source>il blocco dichiara una dimensione del documento diversa da quella dell&apos;intestazione</source>
+        <translation>该块声明的文档尺寸与文件头中的不同</translation>
+    </message>
 </context>
 <context>
     <name>QOrvandoAut</name>

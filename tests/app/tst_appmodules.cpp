@@ -73,6 +73,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <QtEndian>
 
 #include <functional>
 
@@ -84,6 +85,28 @@ int press(QDialog &dialog, const char *button)
     if (auto *b = dialog.findChild<QAbstractButton *>(QString::fromLatin1(button)))
         b->click();
     return dialog.result();
+}
+
+// An 8-bit BMP of width x height palette indexes 0: its header and palette
+// written, its pixels a hole of the file's size, taking no disk.
+bool writeBlankBmp(const QString &path, int width, int height)
+{
+    constexpr quint32 offset = 14 + 40 + 256 * 4;
+    const qint64 pixels = qint64((width + 3) & ~3) * height;
+    QByteArray head(offset, '\0');
+    head[0] = 'B';
+    head[1] = 'M';
+    qToLittleEndian<quint32>(quint32(offset + pixels), head.data() + 2);
+    qToLittleEndian<quint32>(offset, head.data() + 10);
+    qToLittleEndian<quint32>(40, head.data() + 14);
+    qToLittleEndian<qint32>(width, head.data() + 18);
+    qToLittleEndian<qint32>(height, head.data() + 22);
+    qToLittleEndian<quint16>(1, head.data() + 26); // planes
+    qToLittleEndian<quint16>(8, head.data() + 28); // bits a pixel
+    qToLittleEndian<quint32>(256, head.data() + 46); // colours
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(head) == head.size()
+           && f.resize(offset + pixels);
 }
 
 // A plane of `index` blobs: k squares of 3 x 3 cells on a background of 0,
@@ -1581,7 +1604,7 @@ void TstAppModules::unreadablePatternSaysWhy_data()
 {
     QTest::addColumn<QString>("slot");
     QTest::addColumn<QString>("pattern");
-    QTest::addColumn<QString>("replacement"); // "" none, "folder", "fifo", "text", "large"
+    QTest::addColumn<QString>("replacement"); // "" none, "folder", "fifo", "text", "large", "huge"
     QTest::addColumn<QString>("why");
 
     QTest::newRow("stitch pattern over 64 MiB") << "slotManagePatM" << "costa.mmg" << "large"
@@ -1594,6 +1617,11 @@ void TstAppModules::unreadablePatternSaysWhy_data()
                                                           << "non è un file che si possa leggere";
     QTest::newRow("cylinder pattern replaced by a text file") << "slotManagePatC" << "fondo.bmp" << "text"
                                                              << "non è un'immagine";
+    // One row more than a picture may take as it is processed (8192 x 8192
+    // at 4 bytes a pixel): the toolkit refuses it as well, without a word
+    // of its size.
+    QTest::newRow("cylinder pattern of 8192 x 8193") << "slotManagePatC" << "fondo.bmp" << "huge"
+                                                    << "l'immagine è troppo grande: 8192 x 8193";
 }
 
 void TstAppModules::unreadablePatternSaysWhy()
@@ -1607,6 +1635,8 @@ void TstAppModules::unreadablePatternSaysWhy()
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
         QVERIFY(f.resize(QModuleDocM::maxBytes() + 1));
+    } else if (replacement == QLatin1String("huge")) {
+        QVERIFY(writeBlankBmp(path, 8192, 8193));
     } else if (pattern.endsWith(QLatin1String(".mmg"))) {
         QModuleDocM module(4, 2);
         QVERIFY(active()->orvandoDoc()->saveModuleM(path, &module));

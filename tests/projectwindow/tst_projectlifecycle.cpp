@@ -29,6 +29,7 @@
 #include "qorvandomachine.h"
 #include "qorvandomessagebox.h"
 #include "qorvandoregistry.h"
+#include "qprojectarchive.h"
 #include "qprojectdoc.h"
 #include "qprojectfreemode.h"
 
@@ -143,6 +144,8 @@ private slots:
     void archiveLivesInItsFolderWhileOpen();
     void archiveEntriesTheProjectCannotCarry_data();
     void archiveEntriesTheProjectCannotCarry();
+    void archiveFolderLeavesRoomForNewerBlocks_data();
+    void archiveFolderLeavesRoomForNewerBlocks();
     void loadRefusals_data();
     void loadRefusals();
     void newerBlocksUpToTheLimitAreSavedBack();
@@ -1096,6 +1099,89 @@ void TstProjectLifeCycle::archiveEntriesTheProjectCannotCarry()
     QVERIFY(!back.refProjectArchive()->listFiles().contains(name));
     if (kind == QLatin1String("link"))
         QCOMPARE(contentOf(target), QByteArray("BM1234"));
+}
+
+void TstProjectLifeCycle::archiveFolderLeavesRoomForNewerBlocks_data()
+{
+    QTest::addColumn<qint64>("more"); // bytes past what the folder may hold
+    QTest::newRow("a folder filling the rest") << qint64(0);
+    QTest::newRow("one byte more") << qint64(1);
+}
+
+// A project keeps a block of a newer version of 16 MiB: the archive folder
+// shares with it what a file may carry. A folder filling the rest is saved
+// and the file opens again with both; one byte more, and the save says why,
+// the file left as it was.
+void TstProjectLifeCycle::archiveFolderLeavesRoomForNewerBlocks()
+{
+    QFETCH(qint64, more);
+    constexpr qint64 newer = qint64(16) << 20;
+    const QString path = m_dir.filePath(QStringLiteral("conblocco/nuovo.orv"));
+    {
+        std::unique_ptr<QProjectChildWindow> maker(newWindow());
+        QVERIFY(testsupport::openDemoProject(maker.get(), 8));
+        maker->projectDoc()->refProjectArchive()->addFile(QStringLiteral("modulo.bmp"), QByteArray("BM1234"));
+        maker->setCurrentFile(path, false);
+        maker->setModified(true, QProjectChildWindow::eModNewProject);
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+        QVERIFY(maker->writeProject(path));
+    }
+    QByteArray block(8, '\0');
+    qToLittleEndian<quint32>(orvDocTag("NEWB"), block.data());
+    qToLittleEndian<quint32>(quint32(newer), block.data() + 4);
+    QVERIFY(appendToBody(path, block + QByteArray(newer, '\0')) > 0);
+
+    std::unique_ptr<QProjectChildWindow> w(newWindow());
+    QVERIFY(w->loadFile(path));
+    QVERIFY(w->openSharedFile(path));
+    QProjectDoc *project = w->projectDoc();
+    QCOMPARE(project->unknownBlocks().size(), 1);
+    const QString folder = project->getProjArchDir();
+    QVERIFY(!folder.isEmpty());
+    const auto cleanFolder = qScopeGuard([project] { project->deleteProjArch(); });
+    // What the folder may hold, and what is left of it beside its files.
+    const qint64 folderRoom = QProjectArchive::maxTotalBytes() - newer - project->refProjectArchive()->moduleBytes();
+    qint64 room = folderRoom;
+    for (const QFileInfo &fi : QDir(folder).entryInfoList(QDir::Files))
+        room -= fi.size();
+    // A sparse file: its size alone counts until it is packed.
+    {
+        QFile f(folder + QStringLiteral("/grande.bin"));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QVERIFY(f.resize(room + more));
+    }
+    QByteArray saved;
+    {
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        saved = f.readAll();
+    }
+    m_prompts.clear();
+    w->setModified(true, QProjectChildWindow::eModMemo);
+    const bool written = w->save();
+    if (more > 0) {
+        QVERIFY(!written);
+        QVERIFY(w->isModified());
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll() == saved);
+        QString shown;
+        for (const QOrvandoPromptRequest &r : std::as_const(m_prompts))
+            if (r.kind == QOrvandoPromptRequest::eMessage)
+                shown = r.text;
+        for (const QString &part : {QDir::toNativeSeparators(folder), QString::number(folderRoom),
+                                    QStringLiteral("più di quanti il progetto ne possa portare")})
+            QVERIFY2(shown.contains(part), qPrintable(shown));
+        return;
+    }
+    QVERIFY(written);
+    saved.clear();
+    QProjectDoc back;
+    QString error;
+    QVERIFY2(QOrvandoDoc::loadProjectFile(path, back, &error), qPrintable(error));
+    QCOMPARE(back.refProjectArchive()->file(QStringLiteral("grande.bin")).size(), room);
+    QCOMPARE(back.unknownBlocks().size(), 1);
+    QCOMPARE(back.unknownBlocks().first().payload.size(), newer);
 }
 
 void TstProjectLifeCycle::loadRefusals_data()

@@ -9,10 +9,12 @@
 #include <QtTest>
 
 #include "orvdoctestdata.h"
+#include "orvdoclimits.h"
 #include "orvdoctags.h"
 #include "qdocinfo.h"
 #include "qfreemodedoc.h"
 #include "qmoduledocm.h"
+#include "qorvdocbudget.h"
 #include "qorvdocfile.h"
 #include "qorvdocreader.h"
 #include "qorvdocwriter.h"
@@ -290,13 +292,35 @@ ZeroStream withDrawing(const QByteArray &body, int rows, int columns)
 }
 
 // The body with an archive of one file of `archive` zero bytes in place of
-// the one it had, then a block of a newer version of `newer` zero bytes.
-ZeroStream withArchive(const QByteArray &body, qint64 archive, qint64 newer)
+// the one it had, then a block of a newer version of `newer` zero bytes
+// (before the archive when newerFirst); with a drawing of rows x columns
+// zero cells in place of the one it had, when rows is not 0.
+ZeroStream withArchive(const QByteArray &body, qint64 archive, qint64 newer, bool newerFirst = false, int rows = 0,
+                       int columns = 0)
 {
     ZeroStream out;
-    for (const auto &block : blocksOf(body))
-        if (block.first != TagArchive)
+    for (const auto &block : blocksOf(body)) {
+        if (block.first == TagArchive)
+            continue;
+        if (block.first != orvDocTag("MTRX") || rows == 0) {
             out.bytes(wholeBlock(block.first, block.second));
+            continue;
+        }
+        const qint64 planes = qint64(4) * rows * columns;
+        QByteArray sizes(8, '\0');
+        qToLittleEndian<qint32>(rows, sizes.data());
+        qToLittleEndian<qint32>(columns, sizes.data() + 4);
+        out.bytes(blockHeader(block.first, 8 + planes) + sizes);
+        out.zeros(planes);
+    }
+    const auto newerBlock = [&]() {
+        if (newer > 0) {
+            out.bytes(blockHeader(orvDocTag("NEW1"), newer));
+            out.zeros(newer);
+        }
+    };
+    if (newerFirst)
+        newerBlock();
     QOrvDocWriter files;
     files.u32(1);
     files.string(QStringLiteral("campione.pat"));
@@ -304,9 +328,27 @@ ZeroStream withArchive(const QByteArray &body, qint64 archive, qint64 newer)
     out.bytes(blockHeader(TagArchive, files.size() + archive + 4) + files.data());
     out.zeros(archive);
     out.bytes(QByteArray(4, '\0')); // no modules
-    if (newer > 0) {
-        out.bytes(blockHeader(orvDocTag("NEW1"), newer));
-        out.zeros(newer);
+    if (!newerFirst)
+        newerBlock();
+    return out;
+}
+
+// The body with its block `tag` made of `bytes` zero bytes, in its place
+// or, when `before` is given, just before that block.
+ZeroStream withZeroBlock(const QByteArray &body, quint32 tag, qint64 bytes, quint32 before = 0)
+{
+    ZeroStream out;
+    const auto zeroBlock = [&]() {
+        out.bytes(blockHeader(tag, bytes));
+        out.zeros(bytes);
+    };
+    for (const auto &block : blocksOf(body)) {
+        if (block.first == before)
+            zeroBlock();
+        if (block.first != tag)
+            out.bytes(wholeBlock(block.first, block.second));
+        else if (before == 0)
+            zeroBlock();
     }
     return out;
 }
@@ -510,8 +552,22 @@ Opened openInChild(QOrvDocFile::Kind kind, const QString &path, const QString &a
 
 } // namespace
 
+// A known block as a budget meets it: its tag, its length and the first
+// bytes of its payload (what a check reads).
+struct BudgetBlock
+{
+    BudgetBlock() = default;
+    BudgetBlock(quint32 t, qint64 n, const QByteArray &first = QByteArray()) : tag(t), length(n), payload(first) {}
+    quint32 tag = 0;
+    qint64 length = 0;
+    QByteArray payload;
+};
+using BudgetBlocks = QList<BudgetBlock>;
+
 Q_DECLARE_METATYPE(QOrvDocFile::Kind)
 Q_DECLARE_METATYPE(HostileFile)
+Q_DECLARE_METATYPE(BudgetBlocks)
+Q_DECLARE_METATYPE(QOrvDocReader::Cause)
 
 class TstHostileFiles : public QObject
 {
@@ -525,6 +581,8 @@ private slots:
     void projectsOfARealSizeOpen();
     void archiveAtTheMostAFileCarriesOpens_data();
     void archiveAtTheMostAFileCarriesOpens();
+    void documentAllowance_data();
+    void documentAllowance();
 
 private:
     QTemporaryDir m_dir;
@@ -588,6 +646,47 @@ void TstHostileFiles::refusedWithinTheirBound_data()
             QTest::addRow("%s, an archive of 512 MiB and a newer block of 16 MiB", ext)
                 << kind << HostileFile::of(kind, header, withArchive(body, QProjectArchive::maxTotalBytes(), 16 * MiB), true)
                 << PeakBound << QStringLiteral("blocchi di una versione più recente superano");
+    }
+    // The same, the newer block first, in a project whose drawing makes
+    // room for the whole body: the newer block draws on the allowance it
+    // shares with the archive, and the archive is refused before it is
+    // unpacked (the peak holds the newer block and the drawing).
+    {
+        QDocHeader header;
+        QByteArray body;
+        smallDocument(QOrvDocFile::KindProject, header, body);
+        header.needles = 1152;
+        header.ranks = 4000;
+        QTest::newRow("orv, a drawing of 1152 x 4000, a newer block of 256 MiB, then an archive of 512 MiB")
+            << QOrvDocFile::KindProject
+            << HostileFile::of(QOrvDocFile::KindProject, header,
+                               withArchive(body, QProjectArchive::maxTotalBytes(), 256 * MiB, true, 4000, 1152), true)
+            << PeakBound << QStringLiteral("blocco ARCH");
+    }
+    // The largest drawing a header may declare: no drawing block of that
+    // size can come, so the blocks draw on the document's fixed room alone,
+    // and a drawing block of another size is damaged. A free-command file
+    // is judged by its first block's needles and lines.
+    for (const QOrvDocFile::Kind kind : {QOrvDocFile::KindProject, QOrvDocFile::KindFreeMode}) {
+        QDocHeader header;
+        QByteArray body;
+        smallDocument(kind, header, body);
+        header.needles = 1152;
+        header.ranks = OrvDocLimits::maxLines - 1;
+        if (kind == QOrvDocFile::KindProject) {
+            QTest::newRow("orv, header of 1152 x 16,777,215, a drawing of 96 x 64, then an elaboration block of 900 MiB")
+                << kind << HostileFile::of(kind, header, withZeroBlock(body, orvDocTag("ELAB"), 900 * MiB), true)
+                << SmallPeak << QStringLiteral("blocco MTRX");
+            QTest::newRow("orv, header of 1152 x 16,777,215, an elaboration block of 900 MiB before the drawing")
+                << kind
+                << HostileFile::of(kind, header,
+                                   withZeroBlock(body, orvDocTag("ELAB"), 900 * MiB, orvDocTag("MTRX")), true)
+                << SmallPeak << QStringLiteral("blocco ELAB");
+        } else {
+            QTest::newRow("ofm, header of 1152 x 16,777,215, a first block of 96 x 16, a cells block of 900 MiB")
+                << kind << HostileFile::of(kind, header, withZeroBlock(body, orvDocTag("CELL"), 900 * MiB), true)
+                << SmallPeak << QStringLiteral("blocco MINF");
+        }
     }
     // A drawing block far larger than the drawing the header declares:
     // refused at the block's length, before its planes are unpacked.
@@ -695,6 +794,95 @@ void TstHostileFiles::archiveAtTheMostAFileCarriesOpens()
     QCOMPARE(extracted, QProjectArchive::maxTotalBytes());
     QVERIFY2(child.held < QProjectArchive::maxTotalBytes() / 4,
              qPrintable(QStringLiteral("%1 MiB held with the folder written").arg(child.held / MiB)));
+}
+
+void TstHostileFiles::documentAllowance_data()
+{
+    QTest::addColumn<QOrvDocFile::Kind>("kind");
+    QTest::addColumn<int>("needles");
+    QTest::addColumn<int>("ranks");
+    QTest::addColumn<BudgetBlocks>("blocks");
+    QTest::addColumn<QOrvDocReader::Cause>("last"); // what the last block meets; those before pass
+    // No content, only the blocks' lengths: what a header of 1152 x 20,000
+    // lets a body hold, beyond what a file may state in all.
+    constexpr int needles = 1152;
+    constexpr int ranks = 20000;
+    constexpr qint64 cells = qint64(needles) * ranks;
+    constexpr qint64 room = 96 * MiB;
+    constexpr qint64 allowance = room + 48 * cells;
+    const auto sizes = [](qint32 rows, qint32 columns) {
+        QByteArray b(8, '\0');
+        qToLittleEndian<qint32>(rows, b.data());
+        qToLittleEndian<qint32>(columns, b.data() + 4);
+        return b;
+    };
+    const BudgetBlock drawing{orvDocTag("MTRX"), 8 + 4 * cells, sizes(ranks, needles)};
+    const auto within = [](qint64 more) { return more ? QOrvDocReader::CauseDocumentBound : QOrvDocReader::CauseNone; };
+    for (const qint64 more : {0, 1})
+        QTest::addRow("orv, the header's drawing, then commands to 96 MiB + 48 bytes a cell%s", more ? " and 1 byte" : "")
+            << QOrvDocFile::KindProject << needles << ranks
+            << BudgetBlocks{drawing, {orvDocTag("CMDS"), allowance - drawing.length + more}} << within(more);
+    // Before the drawing shows the header's size, the fixed room alone.
+    for (const qint64 more : {0, 1})
+        QTest::addRow("orv, no drawing yet, an elaboration block of 96 MiB%s", more ? " and 1 byte" : "")
+            << QOrvDocFile::KindProject << needles << ranks << BudgetBlocks{{orvDocTag("ELAB"), room + more}}
+            << within(more);
+    QTest::newRow("orv, the header's cells, its rows and columns swapped")
+        << QOrvDocFile::KindProject << needles << ranks
+        << BudgetBlocks{{orvDocTag("MTRX"), drawing.length, sizes(needles, ranks)}}
+        << QOrvDocReader::CauseHeaderSize;
+    QTest::newRow("orv, a drawing one rank short of the header's")
+        << QOrvDocFile::KindProject << needles << ranks
+        << BudgetBlocks{{orvDocTag("MTRX"), drawing.length - 4 * needles, sizes(ranks - 1, needles)}}
+        << QOrvDocReader::CauseHeaderSize;
+    // A free-command file's first block states its needles and lines.
+    const auto firstBlock = [](int lines) {
+        QFreeModeDoc doc;
+        *doc.refMachineInfo() = demoSizedMachine(needles);
+        doc.setHeight(lines);
+        QOrvDocWriter w;
+        doc.write(w);
+        const QByteArray payload = blocksOf(w.data()).value(0).second;
+        return BudgetBlock{TagMachine, payload.size(), payload};
+    };
+    const BudgetBlock machine = firstBlock(ranks);
+    for (const qint64 more : {0, 1})
+        QTest::addRow("ofm, the header's needles and lines, then cells to 96 MiB + 48 bytes a cell%s",
+                      more ? " and 1 byte" : "")
+            << QOrvDocFile::KindFreeMode << needles << ranks
+            << BudgetBlocks{machine, {orvDocTag("CELL"), allowance - machine.length + more}} << within(more);
+    QTest::newRow("ofm, a first block of one line more than the header's")
+        << QOrvDocFile::KindFreeMode << needles << ranks << BudgetBlocks{firstBlock(ranks + 1)}
+        << QOrvDocReader::CauseHeaderSize;
+}
+
+// The document's allowance as a reader meets it: each block judged by its
+// length, then checked once its payload came.
+void TstHostileFiles::documentAllowance()
+{
+    QFETCH(QOrvDocFile::Kind, kind);
+    QFETCH(int, needles);
+    QFETCH(int, ranks);
+    QFETCH(BudgetBlocks, blocks);
+    QFETCH(QOrvDocReader::Cause, last);
+    QDocHeader header;
+    header.needles = uint(needles);
+    header.ranks = uint(ranks);
+    QOrvDocBudget budget(kind, header);
+    for (qsizetype i = 0; i < blocks.size(); ++i) {
+        const BudgetBlock &b = blocks[i];
+        QOrvDocReader::Cause cause = budget.judge(b.tag, qsizetype(b.length), true);
+        if (cause == QOrvDocReader::CauseNone) {
+            QOrvDocReader payload(b.payload);
+            cause = budget.check(b.tag, payload);
+        }
+        const QOrvDocReader::Cause expected = i + 1 < blocks.size() ? QOrvDocReader::CauseNone : last;
+        QVERIFY2(cause == expected, qPrintable(QStringLiteral("block %1 (%2): cause %3, expected %4")
+                                                   .arg(i)
+                                                   .arg(QOrvDocReader::tagName(b.tag))
+                                                   .arg(int(cause))
+                                                   .arg(int(expected))));
+    }
 }
 
 int main(int argc, char **argv)

@@ -9,6 +9,7 @@
 #include "qorvdocfile.h"
 #include "qorvdocwriter.h"
 #include "qorvandoregistry.h"
+#include "qmoduledocc.h"
 #include "qprojectarchive.h"
 #include "qprojectdoc.h"
 
@@ -68,6 +69,8 @@ private slots:
     void folderPacksWhatOpensAgain();
     void refusedEntriesNamedOneByOne_data();
     void refusedEntriesNamedOneByOne();
+    void cylinderPatternWithinWhatAPictureMayTake_data();
+    void cylinderPatternWithinWhatAPictureMayTake();
 
 private:
     // A plain project saved by the program, with where its parts lie.
@@ -1118,6 +1121,41 @@ void TstProjectFile::refusedEntriesNamedOneByOne()
     }
     QCOMPARE(error.contains(QStringLiteral("e altri 1 elementi")), entries > 20);
     QVERIFY2(!error.contains(QStringLiteral("modulo.bmp")), qPrintable(error));
+}
+
+void TstProjectFile::cylinderPatternWithinWhatAPictureMayTake_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("error"); // empty: it opens
+    // 4 bytes a pixel, as a picture is processed: 256 MiB at most.
+    QTest::newRow("8192 x 8192") << QSize(8192, 8192) << QString();
+    QTest::newRow("8192 x 8193") << QSize(8192, 8193) << QStringLiteral("l'immagine è troppo grande: 8192 x 8193");
+}
+
+// A cylinder pattern opens up to what a picture may take as it is
+// processed; past it, the message says it is too large and how large.
+void TstProjectFile::cylinderPatternWithinWhatAPictureMayTake()
+{
+    QFETCH(QSize, size);
+    QFETCH(QString, error);
+    const QString path = m_dir.filePath(QStringLiteral("fondo.bmp"));
+    {
+        QImage picture(size, QImage::Format_Indexed8);
+        picture.setColorTable({qRgb(0, 0, 0), qRgb(255, 0, 0)});
+        picture.fill(1);
+        QVERIFY(picture.save(path, "BMP"));
+    }
+    const auto removed = qScopeGuard([&path] { QFile::remove(path); });
+    QOrvandoDoc doc(m_machine.get());
+    QModuleDocC module;
+    QCOMPARE(doc.loadModuleC(&module, path), error.isEmpty());
+    if (!error.isEmpty()) {
+        QCOMPARE(doc.lastError(), error);
+        QVERIFY(module.image().isNull());
+        return;
+    }
+    QCOMPARE(module.image().size(), size);
+    QCOMPARE(module.image().pixelIndex(size.width() - 1, size.height() - 1), 1);
 }
 
 QTEST_MAIN(TstProjectFile)
