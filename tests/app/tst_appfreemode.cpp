@@ -108,6 +108,8 @@ private:
     bool layCommand(QProjectChildWindow *w, QMacDeviceInfo **device, int *needle, int *line);
     // The command dock's Apply and then its OK, as the user confirms.
     bool applyAndConfirm(QProjectChildWindow *w);
+    // The copy renamed to a protected name: its save asks for another one.
+    bool giveTheCopyAProtectedName();
     // Closes the free-command project `w` the way named (the close button,
     // "Chiudi", "Chiudi tutto", "Esci"); "Esci, another in front" first
     // opens another project, which stands in front of `w` at the exit.
@@ -651,11 +653,7 @@ void TstAppFreeMode::refusedCloseKeepsFreeMode()
     QFETCH(bool, quit);
     QFETCH(bool, cancel);
     if (cancel) {
-        // A protected name: the save asks for another one.
-        const QString named = QFileInfo(m_copy).absolutePath() + QStringLiteral("/DEMO-libero.orv");
-        QFile::remove(named);
-        QVERIFY(QFile::rename(m_copy, named));
-        m_copy = named;
+        QVERIFY(giveTheCopyAProtectedName());
     }
     QProjectChildWindow *w = openDemo();
     QVERIFY(w);
@@ -901,6 +899,16 @@ void TstAppFreeMode::pointConfirmedAfterTheCloseButtonIsSaved()
     QVERIFY(reread.refFreeMode()->freeCommands.hasCommandPoint(5, needle, line));
 }
 
+bool TstAppFreeMode::giveTheCopyAProtectedName()
+{
+    const QString named = QFileInfo(m_copy).absolutePath() + QStringLiteral("/DEMO-libero.orv");
+    QFile::remove(named);
+    if (!QFile::rename(m_copy, named))
+        return false;
+    m_copy = named;
+    return true;
+}
+
 bool TstAppFreeMode::applyAndConfirm(QProjectChildWindow *w)
 {
     for (const char *name : {"butApplica", "butOk"}) {
@@ -1073,11 +1081,7 @@ void TstAppFreeMode::importUndoEndsWithItsSession()
     QFETCH(QString, way);
     QFETCH(bool, undoable);
     if (way == QLatin1String("cancel")) {
-        // A protected name: the save asks for another one and gets none.
-        const QString named = QFileInfo(m_copy).absolutePath() + QStringLiteral("/DEMO-libero.orv");
-        QFile::remove(named);
-        QVERIFY(QFile::rename(m_copy, named));
-        m_copy = named;
+        QVERIFY(giveTheCopyAProtectedName());
     }
     QProjectChildWindow *w = openDemo();
     QVERIFY(w);
