@@ -27,6 +27,7 @@
 #include <QAbstractButton>
 #include <QPainter>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QWheelEvent>
 
@@ -41,6 +42,13 @@ QProjectView::QProjectView(QGraphicsScene *scene, QWidget *parent, const char *n
     if (flags != Qt::WindowFlags())
         setWindowFlags(flags);
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // The view is never transformed (a zoom is a larger scene), so Qt's
+    // anchor serves only its showEvent, which re-centres on the last centre
+    // and loses a pixel on each axis every time: the MDI area shows a project
+    // window again as it restores it and as it maximizes it, so the drawing
+    // crept two pixels right and down at every switch away and back. Without
+    // the anchor a show keeps the scroll values.
+    setTransformationAnchor(QGraphicsView::NoAnchor);
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_InputMethodEnabled);
     m_pMainWindow = mainWindow;
@@ -55,6 +63,14 @@ QProjectView::QProjectView(QGraphicsScene *scene, QWidget *parent, const char *n
     m_bCmdShowColorId = QOrvandoRegistry::environmentEnblPlaneCmdShowColorId();
     m_nStitchViewMinZoom = QOrvandoCom::stitchViewMinZoomLevel();
     m_pFreeCmdListGui = new QDlgFreeCmdListGui(this);
+    for (QScrollBar *bar : {horizontalScrollBar(), verticalScrollBar()}) {
+        auto moved = [this]() {
+            if (!m_bInResizeEvent)
+                m_keptScroll.reset();
+        };
+        connect(bar, &QScrollBar::valueChanged, this, moved);
+        connect(bar, &QScrollBar::rangeChanged, this, moved);
+    }
 }
 
 QProjectView::~QProjectView()
@@ -380,7 +396,25 @@ void QProjectView::slot_updateViewsScrollSize()
 
 void QProjectView::resizeEvent(QResizeEvent *event)
 {
-    QGraphicsView::resizeEvent(event);
+    // Added step: a resize alone never loses the place. A project window
+    // switched back is maximized into the MDI area still laid out for the
+    // docks of the window that left; where those leave more room, the bars'
+    // range is cut short for a moment and the view was pulled off the far
+    // end for good. So the view goes back to where the resize found it as
+    // soon as the room allows, until something else moves the bars. In
+    // command mode the vertical bar follows the command grid.
+    const QPoint place = m_keptScroll.value_or(QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value()));
+    {
+        const QScopedValueRollback<bool> inResize(m_bInResizeEvent, true);
+        QGraphicsView::resizeEvent(event);
+        horizontalScrollBar()->setValue(place.x());
+        if (!m_bCommandMode)
+            verticalScrollBar()->setValue(place.y());
+    }
+    if (horizontalScrollBar()->value() != place.x() || (!m_bCommandMode && verticalScrollBar()->value() != place.y()))
+        m_keptScroll = place;
+    else
+        m_keptScroll.reset();
     if (!m_pProjectDoc)
         return;
     emit updateStatusBarValue(eFieldDocSize, xyText(m_pProjectDoc->getWidth(), m_pProjectDoc->getHeight()));

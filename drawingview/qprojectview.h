@@ -543,6 +543,10 @@ private:
     QVector<QLine> m_vGridLines;
     QPoint m_ptMenuCell;
     bool m_bResizing = false;
+    // Where a resize found the view scrolled while the room the resize took
+    // has not come back (resizeEvent); dropped by any other move of the bars.
+    std::optional<QPoint> m_keptScroll;
+    bool m_bInResizeEvent = false;
     bool m_bCaretPhase = false;
     QPixmap m_pixArrowUp;
     QVector<uchar> *m_pMglPlane = nullptr;
