@@ -151,6 +151,12 @@ void QOrvandoMainWindow::slotFreeCmdModeRes()
     QProjectChildWindow *child = activeProject(this);
     if (!child)
         return;
+    // The views show the work copy that the new snapshot replaces: they are
+    // taken off it first (and the project's own picture given back), or
+    // they read a freed document and the next leave restores the work
+    // copy's picture as the project's.
+    if (child->isFreeModeActive())
+        child->exitFreeMode();
     child->snapshotFreeModeDoc();
     setFreeModePanels(true);
     child->enterFreeMode(true, false);
