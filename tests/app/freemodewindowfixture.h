@@ -1,0 +1,76 @@
+#pragma once
+// The main window with copies of the demo project for the free-command tests:
+// a fresh main window for each test, the advisors answered from a table and
+// recorded, the project opened, free-command mode entered, commands laid,
+// applied and confirmed, and the ways a user closes a project, through the
+// actions and their dialogs.
+
+#include "qorvandomessagebox.h"
+
+#include <QGraphicsScene>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class QAction;
+class QMacDeviceInfo;
+class QOrvandoMainWindow;
+class QProjectChildWindow;
+
+class FreeModeWindowFixture
+{
+protected:
+    FreeModeWindowFixture();
+    ~FreeModeWindowFixture();
+    // What initTestCase, init and cleanup do.
+    void setUpOnce();
+    void setUp();
+    void tearDown();
+
+    // Rows of checkCloseAsksOnce for the ways named, in every state the
+    // command dock may hold.
+    static void addCloseRows(const QStringList &ways);
+    // Every way of closing a project in free-command mode asks what "Chiudi
+    // progetto" asks, each question once: refused while the report is open,
+    // whether to keep the changes, and what the command dock would lose. A
+    // No keeps the window as it was; agreeing to everything closes it, the
+    // file holding what was confirmed.
+    void checkCloseAsksOnce();
+
+    QProjectChildWindow *active() const;
+    QAction *act(const QString &text) const;
+    // Opens a fresh copy of the demo project, confirmed and clean.
+    QProjectChildWindow *openDemo();
+    // Unlocks and enters free-command mode through the actions.
+    bool enterFreeMode(QProjectChildWindow *w);
+    int asked(int caseNo) const;
+    // Advisors recorded and answered from m_answers, else with their default.
+    void answerAdvisors();
+    // A LIN command point laid on the drawing through its context menu, as
+    // a user lays one; its device, needle and line in the out-parameters.
+    bool layCommand(QProjectChildWindow *w, QMacDeviceInfo **device, int *needle, int *line);
+    // The command dock's Apply and then its OK, as the user confirms.
+    bool applyAndConfirm(QProjectChildWindow *w);
+    // The copy renamed to a protected name: its save asks for another one.
+    bool giveTheCopyAProtectedName();
+    // Closes the free-command project `w` the way named (the close button,
+    // "Chiudi", "Chiudi tutto", "Esci"); "Esci, another in front" first
+    // opens another project, which stands in front of `w` at the exit.
+    bool closeBy(const QString &way, QProjectChildWindow *w);
+    // Steps exportFirst.. (from 1) of the committed free-mode data exported
+    // into a file of `folder` and imported into steps importFirst.., through
+    // the actions and their dialogs.
+    bool exportAndImport(const QString &folder, int exportFirst, int count, int importFirst);
+    // Every action of the main window by its text: enabled or not.
+    QMap<QString, bool> enabledActions() const;
+
+    QGraphicsScene m_scene;
+    std::unique_ptr<QOrvandoMainWindow> m_window;
+    QString m_demo;
+    QString m_copy;
+    QString m_second; // another copy, for a second project window
+    QList<QOrvandoAdvisorRequest> m_advisors;
+    QMap<int, int> m_answers; // free-command advisor case -> answer
+};
