@@ -1,6 +1,6 @@
 #include "qfreelinkgroups.h"
 
-#include "qnamedplaces.h"
+#include "commands/qnamedplaces.h"
 
 #include "qcommand.h"
 #include "qprojectguisetup.h"

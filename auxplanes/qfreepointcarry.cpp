@@ -1,6 +1,6 @@
 #include "qfreepointcarry.h"
 
-#include "qnamedplaces.h"
+#include "commands/qnamedplaces.h"
 #include "qprojectcreatesize.h"
 
 #include "qcommand.h"
@@ -403,7 +403,8 @@ void QFreePointCarry::relinkSubPoints(QCommand &A, const QCommand &B, int type, 
     }
 }
 
-bool QFreePointCarry::relocate(bool feeder, int type, int &needle, int &line) const
+bool QFreePointCarry::relocate(const QHash<Member, QPair<int, int>> &movedTo, bool feeder, int type, int &needle,
+                               int &line) const
 {
     const PlaceFamily f{feeder};
     const QCommand &S = m_source.freeCommands;
@@ -416,8 +417,8 @@ bool QFreePointCarry::relocate(bool feeder, int type, int &needle, int &line) co
                 types << t;
     }
     for (int t : std::as_const(types)) {
-        const auto it = m_movedTo.constFind(Member{feeder, t, line, needle});
-        if (it != m_movedTo.constEnd()) {
+        const auto it = movedTo.constFind(Member{feeder, t, line, needle});
+        if (it != movedTo.constEnd()) {
             line = it->first;
             needle = it->second;
             return true;
@@ -447,11 +448,11 @@ bool QFreePointCarry::relocate(bool feeder, int type, int &needle, int &line) co
 // relink has already moved some of the carried one's.
 QList<QFreeLinkGroups::Member> QFreePointCarry::fixLinks()
 {
-    m_movedTo.clear();
     if (m_map.kind() == QFreeCarryMap::SameSize)
         return {};
+    QHash<Member, QPair<int, int>> movedTo;
     for (const Move &m : std::as_const(m_moves))
-        m_movedTo.insert(m.from, qMakePair(m.line, m.needle));
+        movedTo.insert(m.from, qMakePair(m.line, m.needle));
     QList<Member> broken;
     for (const Move &m : std::as_const(m_moves)) {
         const PlaceFamily f{m.from.feeder};
@@ -461,7 +462,7 @@ QList<QFreeLinkGroups::Member> QFreePointCarry::fixLinks()
             continue;
         for (const QNamedPlaces::Place &p : QNamedPlaces::of(*was, m.from.feeder, m.from.type, &m_source.guiSetup)) {
             int needle = p.needle, line = p.line;
-            if (!relocate(p.feeder, p.type, needle, line)) {
+            if (!relocate(movedTo, p.feeder, p.type, needle, line)) {
                 broken << m.from;
                 break;
             }

@@ -51,7 +51,9 @@ private:
     QList<Member> fixLinks();
     // A place the map puts a named one at: where it was carried, else where
     // its regenerated counterpart stands; false when there is none.
-    bool relocate(bool feeder, int type, int &needle, int &line) const;
+    // movedTo: where each carried command went, (line, needle).
+    bool relocate(const QHash<Member, QPair<int, int>> &movedTo, bool feeder, int type, int &needle,
+                  int &line) const;
     // What named the regenerated counterpart of a moved command names the
     // moved command.
     void followMoves();
@@ -74,7 +76,6 @@ private:
         int gaveWayNeedle = -1;
     };
     QList<Move> m_moves;
-    QHash<Member, QPair<int, int>> m_movedTo; // from -> (line, needle), made by fixLinks
     // Commands of the source whose linked group is not carried, with the
     // reason noted for those not on deleted ranks themselves: the free
     // commands' and the deleted generated commands'.

@@ -3,7 +3,7 @@
 // start of an SCS zone in the block refuses the deletion).
 #include "qprojectcreatesize.h"
 
-#include "qnamedplaces.h"
+#include "commands/qnamedplaces.h"
 
 #include "core/qprojecthost.h"
 

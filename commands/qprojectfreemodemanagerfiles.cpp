@@ -18,6 +18,7 @@
 #include "commands/qcommandstepview.h"
 #include "commands/qcommandview.h"
 #include "commands/qdockcommand.h"
+#include "commands/qnamedplaces.h"
 #include "drawingview/qprojectview.h"
 #include "core/qprojecthost.h"
 #include "core/qapplicationshell.h"
@@ -1038,11 +1039,6 @@ void takeBackImported(QProjectGuiSetup &now, const QProjectGuiSetup &before, con
         }
 }
 
-constexpr int kMotorPoint = 0;
-constexpr int kGuidePoint = 2;
-constexpr int kClampPoint = 3;
-constexpr int kAnyFeeder = -1;
-
 // The undo gives back the commands of the lines it names and leaves the
 // others as they stand, so a command may then name a place that holds
 // nothing of what it names: one laid since on another line that names a
@@ -1055,16 +1051,6 @@ void dropEmptiedLinks(QCommand *set, const QCommand &before, const QCommand &giv
                       const QProjectGuiSetup &setup, const QList<int> &lines)
 {
     const QSet<int> given(lines.cbegin(), lines.cend());
-    auto holds = [](const QCommand &in, bool feeder, int type, int needle, int line) {
-        if (!feeder)
-            return in.hasCommandPoint(type, needle, line);
-        if (type != kAnyFeeder)
-            return in.hasCommandFeeder(type, needle, line);
-        for (int t : in.listCommandFeedersId())
-            if (in.hasCommandFeeder(t, needle, line))
-                return true;
-        return false;
-    };
     for (bool feeder : {false, true}) {
         for (int type : feeder ? set->listCommandFeedersId() : set->listCommandPointsId()) {
             const QList<LineNeedle> places = feeder ? set->listCommandFeeder(type) : set->listCommandPoint(type);
@@ -1075,40 +1061,10 @@ void dropEmptiedLinks(QCommand *set, const QCommand &before, const QCommand &giv
                     continue;
                 const bool back = given.contains(p.first);
                 const QCommand &from = back ? givenBack : before;
-                auto emptied = [&](bool f, int t, int needle, int line) {
-                    return needle >= 0 && line >= 0 && (back || given.contains(line))
-                           && holds(from, f, t, needle, line) && !holds(*set, f, t, needle, line);
-                };
-                auto drop = [&](bool f, int t, int &needle, int &line) {
-                    if (emptied(f, t, needle, line))
-                        needle = line = -1;
-                };
-                drop(false, kGuidePoint, d->masterNeedle, d->masterLine);
-                drop(false, kGuidePoint, d->slaveMasterNeedle, d->slaveMasterLine);
-                // A cam names cams; a feeder, clamp or motor point its yarn guide.
-                const bool toGuide = feeder || type == kMotorPoint || type == kClampPoint;
-                drop(false, toGuide ? kGuidePoint : type, d->linkNeedle, d->linkLine);
-                if (feeder)
-                    continue;
-                drop(false, type, d->nextNeedle, d->nextLine);
-                if (emptied(false, kClampPoint, d->getAgoPzAp(), d->getLinePzAp()))
-                    d->clearPointPzAp();
-                if (emptied(false, kClampPoint, d->getAgoPzCh(), d->getLinePzCh()))
-                    d->clearPointPzCh();
-                if (emptied(false, kClampPoint, d->getManualSlaveAgoPinAp(), d->getManualSlaveLinePinAp()))
-                    d->clearManualSlavePointPinAp();
-                if (emptied(false, kClampPoint, d->getManualSlaveAgoPinCh(), d->getManualSlaveLinePinCh()))
-                    d->clearManualSlavePointPinCh();
-                if (emptied(false, kMotorPoint, d->getAgoMotEnt(), d->getLineMotEnt()))
-                    d->clearPointMotEnt();
-                if (emptied(false, kMotorPoint, d->getAgoMotExi(), d->getLineMotExi()))
-                    d->clearPointMotExi();
-                const int exit =
-                    setup.hasGuiAlim(d->feed, d->number) ? setup.getGuiAlimTipo(d->feed, d->number) : kAnyFeeder;
-                if (emptied(true, exit, d->getAgoAliExi(), d->getLineAliExi()))
-                    d->clearPointAliExi();
-                if (emptied(true, exit, d->getManualSlaveAgoAliEx(), d->getManualSlaveLineAliEx()))
-                    d->clearManualSlavePointAliEx();
+                for (const QNamedPlaces::Place &n : QNamedPlaces::of(*d, feeder, type, &setup))
+                    if ((back || given.contains(n.line)) && QNamedPlaces::standsIn(from, n)
+                        && !QNamedPlaces::standsIn(*set, n))
+                        QNamedPlaces::clear(*d, n.field);
             }
         }
     }

@@ -20,60 +20,69 @@ namespace {
 // about to lock it (QLockFile does both in one go: this is ample).
 constexpr qint64 kJustMadeMs = 1000;
 
+// What lies at a path itself: a link is not followed.
+struct Entry
+{
+    bool exists = false;
+    bool link = false;
+    bool folder = false;
+    bool fifo = false;
+    bool regular = false;
+    qint64 size = 0;
+};
+
+Entry lookAt(const QString &path)
+{
+    Entry e;
+#ifdef Q_OS_UNIX
+    struct stat st;
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        return e;
+    e.exists = true;
+    e.link = S_ISLNK(st.st_mode);
+    e.folder = S_ISDIR(st.st_mode);
+    e.fifo = S_ISFIFO(st.st_mode);
+    e.regular = S_ISREG(st.st_mode);
+    e.size = qint64(st.st_size);
+#else
+    const QFileInfo info(path);
+    e.link = info.isSymLink();
+    e.exists = e.link || info.exists();
+    e.folder = !e.link && info.isDir();
+    e.regular = !e.link && info.isFile();
+    e.size = info.size();
+#endif
+    return e;
+}
+
 } // namespace
 
 QUnheldLock::eKind QUnheldLock::kindOf(const QString &path)
 {
-#ifdef Q_OS_UNIX
-    struct stat st;
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+    const Entry e = lookAt(path);
+    if (!e.exists)
         return eKindMissing;
-    if (S_ISLNK(st.st_mode))
+    if (e.link)
         return eKindLink;
-    return S_ISREG(st.st_mode) ? eKindFile : eKindOther;
-#else
-    const QFileInfo info(path);
-    if (info.isSymLink())
-        return eKindLink;
-    if (!info.exists())
-        return eKindMissing;
-    return info.isFile() ? eKindFile : eKindOther;
-#endif
+    return e.regular ? eKindFile : eKindOther;
 }
 
 QUnheldLock::eFault QUnheldLock::faultOf(const QString &path, qint64 *size)
 {
+    const Entry e = lookAt(path);
     if (size)
-        *size = 0;
-#ifdef Q_OS_UNIX
-    struct stat st;
-    if (::lstat(QFile::encodeName(path).constData(), &st) != 0)
+        *size = e.size;
+    if (!e.exists)
         return eFaultNone;
-    if (size)
-        *size = qint64(st.st_size);
-    if (S_ISLNK(st.st_mode))
+    if (e.link)
         return eFaultLink;
-    if (S_ISDIR(st.st_mode))
+    if (e.folder)
         return eFaultFolder;
-    if (S_ISFIFO(st.st_mode))
+    if (e.fifo)
         return eFaultFifo;
-    if (!S_ISREG(st.st_mode))
+    if (!e.regular)
         return eFaultDevice;
-    return qint64(st.st_size) > maxRecordBytes ? eFaultTooLarge : eFaultNone;
-#else
-    const QFileInfo info(path);
-    if (size)
-        *size = info.size();
-    if (info.isSymLink())
-        return eFaultLink;
-    if (!info.exists())
-        return eFaultNone;
-    if (info.isDir())
-        return eFaultFolder;
-    if (!info.isFile())
-        return eFaultDevice;
-    return info.size() > maxRecordBytes ? eFaultTooLarge : eFaultNone;
-#endif
+    return e.size > maxRecordBytes ? eFaultTooLarge : eFaultNone;
 }
 
 QString QUnheldLock::guardOf(const QString &lockPath)

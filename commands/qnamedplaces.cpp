@@ -1,5 +1,6 @@
 #include "qnamedplaces.h"
 
+#include "qcommand.h"
 #include "qcommanddevice.h"
 #include "qprojectguisetup.h"
 
@@ -84,4 +85,16 @@ void QNamedPlaces::set(QCommandDevice &d, Field field, int needle, int line)
         d.setPointMotExi(needle, line);
         break;
     }
+}
+
+bool QNamedPlaces::standsIn(const QCommand &set, const Place &p)
+{
+    if (!p.feeder)
+        return set.hasCommandPoint(p.type, p.needle, p.line);
+    if (p.type != AnyFeeder)
+        return set.hasCommandFeeder(p.type, p.needle, p.line);
+    for (int t : set.listCommandFeedersId())
+        if (set.hasCommandFeeder(t, p.needle, p.line))
+            return true;
+    return false;
 }

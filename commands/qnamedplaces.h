@@ -6,6 +6,7 @@
 
 #include <QList>
 
+class QCommand;
 class QCommandDevice;
 class QProjectGuiSetup;
 
@@ -43,5 +44,7 @@ public:
     // exits; without it, or without the guide in it, any feeder.
     static QList<Place> of(const QCommandDevice &d, bool feeder, int type, const QProjectGuiSetup *setup = nullptr);
     static void set(QCommandDevice &d, Field field, int needle, int line);
+    // Whether a command of the kind p names stands at p's place in set.
+    static bool standsIn(const QCommand &set, const Place &p);
     static void clear(QCommandDevice &d, Field field) { set(d, field, -1, -1); }
 };
