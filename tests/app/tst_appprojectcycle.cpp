@@ -484,10 +484,15 @@ QByteArray contentOf(const QString &path)
 // lock would look into and take over.
 QByteArray endedProcessRecord()
 {
+    // Its id is read while it runs: once it has ended, QProcess answers 0,
+    // which names a running process group, so the lock looked held.
     QProcess ended;
     ended.start(QStringLiteral("true"), QStringList());
+    if (!ended.waitForStarted(30000))
+        return QByteArray();
+    const qint64 pid = ended.processId();
     ended.waitForFinished(30000);
-    return QStringLiteral("%1\ntrue\n%2\n").arg(ended.processId()).arg(QSysInfo::machineHostName()).toUtf8();
+    return QStringLiteral("%1\ntrue\n%2\n").arg(pid).arg(QSysInfo::machineHostName()).toUtf8();
 }
 
 bool plant(const QString &path, const QByteArray &bytes)
