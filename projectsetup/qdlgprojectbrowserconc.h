@@ -230,10 +230,9 @@ private:
 
     std::unique_ptr<QProjectLinkDoc> m_pLinkDoc;
     std::unique_ptr<QProjectLinkDoc> m_pLinkDocSaved;
-    // True while the saved copy is what a file holds (read or written):
-    // only then may the concatenation shown be codified.
-    bool m_bLinkOnDisk = false;
-    QString m_strLinkFile; // the file it was read from or written to
+    // The file the saved copy was read from or written to; empty while no
+    // file holds it. Only a concatenation in its file may be codified.
+    QString m_strLinkFile;
     bool m_bPanelConnected = false;
     // Each row's kind as the file held it (the panel always adds 1).
     int m_rowKind[QDlgProjectBrowserConcForm::kRows] = {1, 1, 1, 1, 1};

@@ -101,7 +101,7 @@ void QDlgProjectBrowserConc::enableSave()
 
 bool QDlgProjectBrowserConc::isLinkOnDisk() const
 {
-    return m_bLinkOnDisk && QFileInfo(m_strLinkFile).isFile();
+    return !m_strLinkFile.isEmpty() && QFileInfo(m_strLinkFile).isFile();
 }
 
 void QDlgProjectBrowserConc::checkLinkFile()
@@ -364,14 +364,13 @@ void QDlgProjectBrowserConc::onClickedButSaveConc()
     m_pLinkDoc->name = name;
     QString why;
     if (!QOrvandoDoc::saveProjectLink(path, m_pLinkDoc.get(), &why)) {
-        m_bLinkOnDisk = false;
+        m_strLinkFile.clear();
         showError(tr("Il concatenato non è stato salvato in %1:\n%2").arg(QDir::toNativeSeparators(path), why));
         m_ui.butSaveConc->setEnabled(true);
         setCodifyEnabled(false);
         return;
     }
     *m_pLinkDocSaved = *m_pLinkDoc;
-    m_bLinkOnDisk = true;
     m_strLinkFile = path;
     m_linkModel.refresh(path);
     enableSave();
@@ -419,7 +418,6 @@ void QDlgProjectBrowserConc::onClickedButOpenConc(const QModelIndex &clicked)
     }
     *m_pLinkDoc = loaded;
     *m_pLinkDocSaved = loaded;
-    m_bLinkOnDisk = true;
     m_strLinkFile = path;
     showLinkDoc();
 }
