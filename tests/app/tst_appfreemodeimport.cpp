@@ -43,7 +43,25 @@ private slots:
     void importUndoEndsWithItsSession_data();
     void importUndoEndsWithItsSession();
     void derivedSizeKeepsItsOwnStartCells();
+
+private:
+    // The demo project in free-command mode, its entry confirmed, steps 7
+    // and 8 exported into a file of `folder` and imported into steps 21 and
+    // 22, applied and confirmed. Null, the step warned, when one fails.
+    QProjectChildWindow *openWithAnImport(const QString &folder);
 };
+
+QProjectChildWindow *TstAppFreeModeImport::openWithAnImport(const QString &folder)
+{
+    QProjectChildWindow *w = openInFreeMode();
+    if (!w)
+        return nullptr;
+    if (!exportAndImport(folder, 7, 2, 21)) {
+        qWarning("steps 7 and 8 not exported and imported");
+        return nullptr;
+    }
+    return applyAndConfirm(w) ? w : nullptr;
+}
 
 // Steps imported, then the memo and another step's module changed and a
 // command laid on a step outside the import, then the import undone and the
@@ -169,12 +187,10 @@ void TstAppFreeModeImport::importUndoEndsWithItsSession()
     if (way == QLatin1String("cancel")) {
         QVERIFY(giveTheCopyAProtectedName());
     }
-    QProjectChildWindow *w = openInFreeMode();
-    QVERIFY(w);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QVERIFY(exportAndImport(dir.path(), 7, 2, 21));
-    QVERIFY(applyAndConfirm(w));
+    QProjectChildWindow *w = openWithAnImport(dir.path());
+    QVERIFY(w);
     QAction *undo = act(QStringLiteral("Undo Importa comandi liberi"));
     QVERIFY(undo->isEnabled());
     const QByteArray fileBefore = copyBytes();
@@ -220,12 +236,10 @@ void TstAppFreeModeImport::importUndoEndsWithItsSession()
 // there, and the new size's file holds its own start cells.
 void TstAppFreeModeImport::derivedSizeKeepsItsOwnStartCells()
 {
-    QProjectChildWindow *w = openInFreeMode();
-    QVERIFY(w);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QVERIFY(exportAndImport(dir.path(), 7, 2, 21));
-    QVERIFY(applyAndConfirm(w));
+    QProjectChildWindow *w = openWithAnImport(dir.path());
+    QVERIFY(w);
     const int needlesBefore = w->projectDoc()->projectNeedles();
     for (int caseNo : {2, 3, 4, 5})
         m_answers.insert(caseNo, QMessageBox::Yes);
