@@ -2,8 +2,8 @@
 
 #include "support/demomachine.h"
 #include "support/eventloop.h"
-#include "support/readonlyfolder.h"
 #include "support/mainwindowfixture.h"
+#include "support/onscreen.h"
 
 #include "core/qorvandoprompt.h"
 #include "commands/qdockcommand.h"
@@ -15,41 +15,35 @@
 #include "qcommand.h"
 #include "qdlgassociamgl.h"
 #include "qdlgcmddevice.h"
+#include "qdlgfreecmdreport.h"
 #include "qdlgfreemodedocexport.h"
 #include "qdlgfreemodedocimport.h"
 #include "qdlgprojectmemo.h"
 #include "qdlgrepositorybrowser.h"
-#include "qmodulemglassociation.h"
-#include "qprojectfreemode.h"
-#include "qdlgfreecmdreport.h"
-#include "qmaccommand.h"
-#include "qorvandomachine.h"
 #include "qdlgvellknitdata.h"
+#include "qmaccommand.h"
+#include "qmacdeviceinfo.h"
 #include "qorvandocom.h"
 #include "qorvandodoc.h"
+#include "qorvandomachine.h"
 #include "qorvandomainwindow.h"
 #include "qorvandomdiarea.h"
 #include "qorvandomessagebox.h"
 #include "qorvandoregistry.h"
 #include "qprojectdoc.h"
-#include "qmacdeviceinfo.h"
+#include "qprojectfreemode.h"
 
 #include <QAction>
-#include <QComboBox>
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QDir>
-#include <QMenu>
-#include <QScrollBar>
 #include <QFile>
-#include <QGraphicsScene>
+#include <QFileInfo>
+#include <QMenu>
 #include <QPointer>
 #include <QPushButton>
-#include <QScopeGuard>
-#include <QTemporaryDir>
+#include <QScrollBar>
 #include <QTest>
-#include <QApplication>
-
-#include <memory>
 
 FreeModeWindowFixture::FreeModeWindowFixture() = default;
 FreeModeWindowFixture::~FreeModeWindowFixture() = default;
@@ -77,10 +71,7 @@ void FreeModeWindowFixture::setUp()
     m_advisors.clear();
     m_answers.clear();
     answerAdvisors();
-    m_window.reset(new QOrvandoMainWindow(&m_scene));
-    QVERIFY(m_window->init(QStringList()));
-    m_window->postInit();
-    m_window->show();
+    QVERIFY(startMainWindow());
     const QString machine = QOrvandoRegistry().getMachinePath();
     m_demo = QOrvandoCom::makeConfigGaugeDiamPath(machine + QLatin1Char('/') + QOrvandoCom::projectsDefFolder(),
                                                   QStringLiteral("LIN7-8-4"), 28, 13)
@@ -94,6 +85,17 @@ void FreeModeWindowFixture::setUp()
         QVERIFY(QFile::copy(m_demo, copy));
         QFile(copy).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     }
+}
+
+bool FreeModeWindowFixture::startMainWindow()
+{
+    m_window.reset();
+    m_window.reset(new QOrvandoMainWindow(&m_scene));
+    if (!m_window->init(QStringList()))
+        return false;
+    m_window->postInit();
+    m_window->show();
+    return true;
 }
 
 void FreeModeWindowFixture::tearDown()
@@ -166,6 +168,31 @@ bool FreeModeWindowFixture::enterFreeMode(QProjectChildWindow *w)
     return w->projectDoc()->isFreeCmdMode() && w->isFreeModeActive();
 }
 
+bool FreeModeWindowFixture::confirmEntry(QProjectChildWindow *w)
+{
+    auto *ok = w->dockCommand()->findChild<QPushButton *>(QStringLiteral("butOk"));
+    if (!ok || !ok->isEnabled()) {
+        qWarning("butOk not enabled");
+        return false;
+    }
+    ok->click();
+    return true;
+}
+
+QProjectChildWindow *FreeModeWindowFixture::openInFreeMode()
+{
+    QProjectChildWindow *w = openDemo();
+    if (!w) {
+        qWarning("the demo project did not open");
+        return nullptr;
+    }
+    if (!enterFreeMode(w)) {
+        qWarning("free-command mode not entered");
+        return nullptr;
+    }
+    return confirmEntry(w) ? w : nullptr;
+}
+
 bool FreeModeWindowFixture::layCommand(QProjectChildWindow *w, QMacDeviceInfo **device, int *at, int *row)
 {
     QProjectView *v = w->projectView();
@@ -213,6 +240,22 @@ QMap<QString, bool> FreeModeWindowFixture::enabledActions() const
         if (!a->text().isEmpty())
             enabled.insert(a->text(), a->isEnabled());
     return enabled;
+}
+
+QStringList FreeModeWindowFixture::changedActions(const QMap<QString, bool> &before) const
+{
+    const QMap<QString, bool> now = enabledActions();
+    QStringList changed;
+    for (auto it = before.cbegin(); it != before.cend(); ++it)
+        if (now.value(it.key()) != it.value())
+            changed << QStringLiteral("%1 (%2)").arg(it.key(), it.value() ? "was enabled" : "was disabled");
+    return changed;
+}
+
+QByteArray FreeModeWindowFixture::copyBytes() const
+{
+    QFile f(m_copy);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 bool FreeModeWindowFixture::closeBy(const QString &way, QProjectChildWindow *w)
@@ -339,9 +382,7 @@ void FreeModeWindowFixture::checkCloseAsksOnce()
     int needle = 0;
     int line = 0;
     if (laid) {
-        auto *ok = dock->findChild<QPushButton *>(QStringLiteral("butOk"));
-        QVERIFY(ok && ok->isEnabled());
-        ok->click();
+        QVERIFY(confirmEntry(w));
         QVERIFY(layCommand(w, &lin, &needle, &line));
         QVERIFY(w->isModified());
         dockCase = QOrvandoMessageBox::eFreeCmdApplyEnabled;
@@ -396,10 +437,7 @@ void FreeModeWindowFixture::checkCloseAsksOnce()
     testsupport::settle();
     const QImage after = w->grab().toImage();
     QCOMPARE(after.size(), before.size());
-    int differ = 0;
-    for (int y = 0; y < after.height(); ++y)
-        for (int x = 0; x < after.width(); ++x)
-            differ += after.pixel(x, y) != before.pixel(x, y);
+    const int differ = testsupport::changedPixels(after, before);
     QVERIFY2(differ == 0, qPrintable(QStringLiteral("%1 pixels changed").arg(differ)));
 
     // Agreed to everything: closed with one question each, the changes kept.

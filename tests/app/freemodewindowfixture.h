@@ -41,10 +41,20 @@ protected:
 
     QProjectChildWindow *active() const;
     QAction *act(const QString &text) const;
+    // A new main window, shown; the one before is gone first (with its
+    // single-instance lock and its projects' locks), as at a new start.
+    bool startMainWindow();
     // Opens a fresh copy of the demo project, confirmed and clean.
     QProjectChildWindow *openDemo();
     // Unlocks and enters free-command mode through the actions.
     bool enterFreeMode(QProjectChildWindow *w);
+    // The command dock's OK, which entering leaves pending, clicked as the
+    // user confirms the entry.
+    bool confirmEntry(QProjectChildWindow *w);
+    // openDemo(), enterFreeMode() and confirmEntry(): the project in
+    // free-command mode, its entry confirmed. Null, the step warned, when
+    // one fails.
+    QProjectChildWindow *openInFreeMode();
     int asked(int caseNo) const;
     // Advisors recorded and answered from m_answers, else with their default.
     void answerAdvisors();
@@ -65,6 +75,11 @@ protected:
     bool exportAndImport(const QString &folder, int exportFirst, int count, int importFirst);
     // Every action of the main window by its text: enabled or not.
     QMap<QString, bool> enabledActions() const;
+    // The actions whose enabling is not what it was in `before`, each with
+    // what it was.
+    QStringList changedActions(const QMap<QString, bool> &before) const;
+    // The copy's bytes on the disk; empty when it cannot be read.
+    QByteArray copyBytes() const;
 
     QGraphicsScene m_scene;
     std::unique_ptr<QOrvandoMainWindow> m_window;

@@ -6,12 +6,8 @@
 
 #include "freemodewindowfixture.h"
 
-#include "support/demomachine.h"
-#include "support/eventloop.h"
-#include "support/readonlyfolder.h"
 #include "support/mainwindowfixture.h"
 
-#include "core/qorvandoprompt.h"
 #include "commands/qdockcommand.h"
 #include "commands/qprojectfreemodemanager.h"
 #include "drawingview/qprojectview.h"
@@ -19,43 +15,22 @@
 #include "projectwindow/qprojectchildwindow.h"
 
 #include "qcommand.h"
-#include "qdlgassociamgl.h"
-#include "qdlgcmddevice.h"
-#include "qdlgfreemodedocexport.h"
-#include "qdlgfreemodedocimport.h"
-#include "qdlgprojectmemo.h"
-#include "qdlgrepositorybrowser.h"
-#include "qmodulemglassociation.h"
-#include "qprojectfreemode.h"
 #include "qdlgfreecmdreport.h"
-#include "qmaccommand.h"
-#include "qorvandomachine.h"
 #include "qdlgvellknitdata.h"
+#include "qmaccommand.h"
+#include "qmacdeviceinfo.h"
 #include "qorvandocom.h"
 #include "qorvandodoc.h"
+#include "qorvandomachine.h"
 #include "qorvandomainwindow.h"
 #include "qorvandomdiarea.h"
-#include "qorvandomessagebox.h"
-#include "qorvandoregistry.h"
 #include "qprojectdoc.h"
-#include "qmacdeviceinfo.h"
 
 #include <QAction>
-#include <QComboBox>
-#include <QContextMenuEvent>
-#include <QDir>
-#include <QMenu>
-#include <QScrollBar>
-#include <QFile>
-#include <QGraphicsScene>
 #include <QPointer>
 #include <QPushButton>
 #include <QScopeGuard>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QApplication>
-
-#include <memory>
 
 class TstAppFreeMode : public QObject, protected FreeModeWindowFixture
 {
@@ -139,15 +114,11 @@ void TstAppFreeMode::enablingInFreeMode_data()
 void TstAppFreeMode::enablingInFreeMode()
 {
     QFETCH(QString, state);
-    QProjectChildWindow *w = openDemo();
-    QVERIFY(w);
-    QVERIFY(enterFreeMode(w));
-    QProjectFreeModeManager *manager = w->freeModeManager();
     // Entering leaves the dock's OK pending; the rows start from a dock the
     // user already confirmed with OK.
-    auto *ok = w->dockCommand()->findChild<QPushButton *>(QStringLiteral("butOk"));
-    QVERIFY(ok && ok->isEnabled());
-    ok->click();
+    QProjectChildWindow *w = openInFreeMode();
+    QVERIFY(w);
+    QProjectFreeModeManager *manager = w->freeModeManager();
     if (state == QLatin1String("report")) {
         if (!manager->m_pDlgReport)
             manager->m_pDlgReport = new QDlgFreeCmdReport();
@@ -279,11 +250,7 @@ void TstAppFreeMode::insertFromTheDrawingShowsItsMark()
     w->setModified(false, 0);
     // The program started again: the old window is gone (with its
     // single-instance lock and the project's lock) before the new one is built.
-    m_window.reset();
-    m_window.reset(new QOrvandoMainWindow(&m_scene));
-    QVERIFY(m_window->init(QStringList()));
-    m_window->postInit();
-    m_window->show();
+    QVERIFY(startMainWindow());
     m_window->loadProject(QOrvandoCom::projectFilesExt(), m_copy);
     w = active();
     QVERIFY(w && w->isFreeModeActive());
@@ -298,13 +265,9 @@ void TstAppFreeMode::insertFromTheDrawingShowsItsMark()
 // mode allows, as when the mode was entered through its command.
 void TstAppFreeMode::reopenedAsEntered()
 {
-    QProjectChildWindow *w = openDemo();
-    QVERIFY(w);
-    QVERIFY(enterFreeMode(w));
     // Entering leaves the dock's OK pending; opening from the file does not.
-    auto *ok = w->dockCommand()->findChild<QPushButton *>(QStringLiteral("butOk"));
-    QVERIFY(ok && ok->isEnabled());
-    ok->click();
+    QProjectChildWindow *w = openInFreeMode();
+    QVERIFY(w);
     act(QStringLiteral("Salva"))->trigger();
     QVERIFY(!w->isModified());
     const QMap<QString, bool> entered = enabledActions();
@@ -329,11 +292,7 @@ void TstAppFreeMode::reopenedAsEntered()
     w = active();
     QVERIFY(w && w->currentFile() == m_copy);
     QVERIFY(w->isFreeModeActive());
-    const QMap<QString, bool> reopened = enabledActions();
-    QStringList differ;
-    for (auto it = entered.cbegin(); it != entered.cend(); ++it)
-        if (reopened.value(it.key()) != it.value())
-            differ << QStringLiteral("%1 (%2)").arg(it.key(), it.value() ? "enabled" : "disabled");
+    const QStringList differ = changedActions(entered);
     QVERIFY2(differ.isEmpty(), qPrintable(differ.join(QStringLiteral(", "))));
 }
 
@@ -350,9 +309,7 @@ void TstAppFreeMode::reopenedWhileAnotherIsInFreeMode()
     QVERIFY(second && second != first && second->currentFile() == m_second);
     second->setModified(false, 0);
     QVERIFY(enterFreeMode(second));
-    auto *ok = second->dockCommand()->findChild<QPushButton *>(QStringLiteral("butOk"));
-    QVERIFY(ok && ok->isEnabled());
-    ok->click();
+    QVERIFY(confirmEntry(second));
 
     // Opened again from the recent files: it is the one in front, named in
     // the title.
@@ -394,12 +351,8 @@ void TstAppFreeMode::reopenedWhileAnotherIsInFreeMode()
 // front with its command dock, and every action is offered as before.
 void TstAppFreeMode::newProjectGivenUpKeepsTheActions()
 {
-    QProjectChildWindow *w = openDemo();
+    QProjectChildWindow *w = openInFreeMode();
     QVERIFY(w);
-    QVERIFY(enterFreeMode(w));
-    auto *ok = w->dockCommand()->findChild<QPushButton *>(QStringLiteral("butOk"));
-    QVERIFY(ok && ok->isEnabled());
-    ok->click();
     const QMap<QString, bool> before = enabledActions();
     for (const char *text : {"Associazione PAT maglia", "Report comandi liberi", "Nuovo Progetto"})
         QVERIFY2(before.value(QString::fromUtf8(text)), text);
@@ -418,11 +371,7 @@ void TstAppFreeMode::newProjectGivenUpKeepsTheActions()
     QCOMPARE(m_window->mdiArea()->subWindowList().size(), 1);
     QCOMPARE(active(), w);
     QVERIFY(w->dockCommand()->isVisible());
-    const QMap<QString, bool> after = enabledActions();
-    QStringList changed;
-    for (auto it = before.cbegin(); it != before.cend(); ++it)
-        if (after.value(it.key()) != it.value())
-            changed << it.key();
+    const QStringList changed = changedActions(before);
     QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QLatin1String(", "))));
 }
 

@@ -5,54 +5,24 @@
 
 #include "freemodewindowfixture.h"
 
-#include "support/demomachine.h"
 #include "support/eventloop.h"
+#include "support/onscreen.h"
 #include "support/readonlyfolder.h"
-#include "support/mainwindowfixture.h"
 
-#include "core/qorvandoprompt.h"
-#include "commands/qdockcommand.h"
-#include "commands/qprojectfreemodemanager.h"
-#include "drawingview/qprojectview.h"
-#include "projectsetup/qdlgnewproject.h"
 #include "projectwindow/qprojectchildwindow.h"
 
 #include "qcommand.h"
-#include "qdlgassociamgl.h"
-#include "qdlgcmddevice.h"
-#include "qdlgfreemodedocexport.h"
-#include "qdlgfreemodedocimport.h"
-#include "qdlgprojectmemo.h"
-#include "qdlgrepositorybrowser.h"
-#include "qmodulemglassociation.h"
-#include "qprojectfreemode.h"
-#include "qdlgfreecmdreport.h"
-#include "qmaccommand.h"
-#include "qorvandomachine.h"
-#include "qdlgvellknitdata.h"
-#include "qorvandocom.h"
 #include "qorvandodoc.h"
 #include "qorvandomainwindow.h"
-#include "qorvandomdiarea.h"
-#include "qorvandomessagebox.h"
-#include "qorvandoregistry.h"
 #include "qprojectdoc.h"
-#include "qmacdeviceinfo.h"
+#include "qprojectfreemode.h"
 
 #include <QAction>
-#include <QComboBox>
-#include <QContextMenuEvent>
-#include <QDir>
-#include <QMenu>
-#include <QScrollBar>
 #include <QFile>
-#include <QGraphicsScene>
+#include <QFileInfo>
 #include <QPointer>
-#include <QPushButton>
 #include <QScopeGuard>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QApplication>
 
 #include <memory>
 
@@ -98,16 +68,9 @@ void TstAppFreeModeClose::closeProjectAsksOnce()
     int line = 0;
     QVERIFY(layCommand(w, &lin, &needle, &line));
     // Applied and confirmed in the dock: the project holds the command.
-    for (const char *name : {"butApplica", "butOk"}) {
-        auto *button = w->dockCommand()->findChild<QPushButton *>(QLatin1String(name));
-        QVERIFY2(button && button->isEnabled(), name);
-        button->click();
-    }
+    QVERIFY(applyAndConfirm(w));
     QVERIFY(w->isModified());
-    const QByteArray before = [this] {
-        QFile f(m_copy);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }();
+    const QByteArray before = copyBytes();
     QVERIFY(!before.isEmpty());
 
     // A question asked again would get another answer.
@@ -155,14 +118,10 @@ void TstAppFreeModeClose::refusedCloseKeepsFreeMode()
     if (cancel) {
         QVERIFY(giveTheCopyAProtectedName());
     }
-    QProjectChildWindow *w = openDemo();
-    QVERIFY(w);
-    QVERIFY(enterFreeMode(w));
     // Confirmed in the dock: nothing blinks and the dock asks nothing at
     // the close.
-    auto *ok = w->dockCommand()->findChild<QPushButton *>(QStringLiteral("butOk"));
-    QVERIFY(ok && ok->isEnabled());
-    ok->click();
+    QProjectChildWindow *w = openInFreeMode();
+    QVERIFY(w);
     w->setModified(true, QProjectChildWindow::eModFreeMode);
     m_window->updateMenus(true);
     testsupport::settle();
@@ -190,16 +149,9 @@ void TstAppFreeModeClose::refusedCloseKeepsFreeMode()
     testsupport::settle();
     const QImage after = m_window->grab().toImage();
     QCOMPARE(after.size(), before.size());
-    int differ = 0;
-    for (int y = 0; y < after.height(); ++y)
-        for (int x = 0; x < after.width(); ++x)
-            differ += after.pixel(x, y) != before.pixel(x, y);
+    const int differ = testsupport::changedPixels(after, before);
     QVERIFY2(differ == 0, qPrintable(QStringLiteral("%1 pixels changed").arg(differ)));
-    QStringList changed;
-    const QMap<QString, bool> now = enabledActions();
-    for (auto it = offered.cbegin(); it != offered.cend(); ++it)
-        if (now.value(it.key()) != it.value())
-            changed << QStringLiteral("%1 (%2)").arg(it.key(), it.value() ? "was enabled" : "was disabled");
+    const QStringList changed = changedActions(offered);
     QVERIFY2(changed.isEmpty(), qPrintable(changed.join(QStringLiteral(", "))));
 }
 
@@ -208,12 +160,8 @@ void TstAppFreeModeClose::refusedCloseKeepsFreeMode()
 // confirmed, and closed again, is in the file.
 void TstAppFreeModeClose::pointConfirmedAfterTheCloseButtonIsSaved()
 {
-    QProjectChildWindow *w = openDemo();
+    QProjectChildWindow *w = openInFreeMode();
     QVERIFY(w);
-    QVERIFY(enterFreeMode(w));
-    auto *ok = w->dockCommand()->findChild<QPushButton *>(QStringLiteral("butOk"));
-    QVERIFY(ok && ok->isEnabled());
-    ok->click();
     QMacDeviceInfo *lin = nullptr;
     int needle = 0;
     int line = 0;

@@ -4,56 +4,15 @@
 
 #include "freemodewindowfixture.h"
 
-#include "support/demomachine.h"
-#include "support/eventloop.h"
-#include "support/readonlyfolder.h"
-#include "support/mainwindowfixture.h"
-
-#include "core/qorvandoprompt.h"
-#include "commands/qdockcommand.h"
 #include "commands/qprojectfreemodemanager.h"
-#include "drawingview/qprojectview.h"
-#include "projectsetup/qdlgnewproject.h"
 #include "projectwindow/qprojectchildwindow.h"
 
-#include "qcommand.h"
-#include "qdlgassociamgl.h"
-#include "qdlgcmddevice.h"
-#include "qdlgfreemodedocexport.h"
-#include "qdlgfreemodedocimport.h"
-#include "qdlgprojectmemo.h"
-#include "qdlgrepositorybrowser.h"
-#include "qmodulemglassociation.h"
-#include "qprojectfreemode.h"
 #include "qdlgfreecmdreport.h"
-#include "qmaccommand.h"
-#include "qorvandomachine.h"
-#include "qdlgvellknitdata.h"
-#include "qorvandocom.h"
-#include "qorvandodoc.h"
 #include "qorvandomainwindow.h"
-#include "qorvandomdiarea.h"
-#include "qorvandomessagebox.h"
-#include "qorvandoregistry.h"
 #include "qprojectdoc.h"
-#include "qmacdeviceinfo.h"
 
-#include <QAction>
-#include <QComboBox>
-#include <QContextMenuEvent>
-#include <QDir>
-#include <QMenu>
-#include <QScrollBar>
-#include <QFile>
-#include <QGraphicsScene>
 #include <QPointer>
-#include <QPushButton>
-#include <QScopeGuard>
-#include <QTemporaryDir>
 #include <QTest>
-#include <QApplication>
-
-#include <memory>
 
 class TstAppFreeModeExit : public QObject, protected FreeModeWindowFixture
 {

@@ -5,56 +5,31 @@
 
 #include "freemodewindowfixture.h"
 
-#include "support/demomachine.h"
 #include "support/eventloop.h"
 #include "support/readonlyfolder.h"
-#include "support/mainwindowfixture.h"
 
 #include "core/qorvandoprompt.h"
-#include "commands/qdockcommand.h"
-#include "commands/qprojectfreemodemanager.h"
 #include "drawingview/qprojectview.h"
 #include "projectsetup/qdlgnewproject.h"
 #include "projectwindow/qprojectchildwindow.h"
 
 #include "qcommand.h"
 #include "qdlgassociamgl.h"
-#include "qdlgcmddevice.h"
-#include "qdlgfreemodedocexport.h"
-#include "qdlgfreemodedocimport.h"
 #include "qdlgprojectmemo.h"
-#include "qdlgrepositorybrowser.h"
 #include "qmodulemglassociation.h"
-#include "qprojectfreemode.h"
-#include "qdlgfreecmdreport.h"
-#include "qmaccommand.h"
-#include "qorvandomachine.h"
-#include "qdlgvellknitdata.h"
-#include "qorvandocom.h"
 #include "qorvandodoc.h"
 #include "qorvandomainwindow.h"
-#include "qorvandomdiarea.h"
-#include "qorvandomessagebox.h"
-#include "qorvandoregistry.h"
 #include "qprojectdoc.h"
-#include "qmacdeviceinfo.h"
+#include "qprojectfreemode.h"
 
 #include <QAction>
 #include <QComboBox>
-#include <QContextMenuEvent>
-#include <QDir>
-#include <QMenu>
-#include <QScrollBar>
 #include <QFile>
-#include <QGraphicsScene>
-#include <QPointer>
+#include <QFileInfo>
 #include <QPushButton>
-#include <QScopeGuard>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QApplication>
-
-#include <memory>
 
 class TstAppFreeModeImport : public QObject, protected FreeModeWindowFixture
 {
@@ -68,7 +43,25 @@ private slots:
     void importUndoEndsWithItsSession_data();
     void importUndoEndsWithItsSession();
     void derivedSizeKeepsItsOwnStartCells();
+
+private:
+    // The demo project in free-command mode, its entry confirmed, steps 7
+    // and 8 exported into a file of `folder` and imported into steps 21 and
+    // 22, applied and confirmed. Null, the step warned, when one fails.
+    QProjectChildWindow *openWithAnImport(const QString &folder);
 };
+
+QProjectChildWindow *TstAppFreeModeImport::openWithAnImport(const QString &folder)
+{
+    QProjectChildWindow *w = openInFreeMode();
+    if (!w)
+        return nullptr;
+    if (!exportAndImport(folder, 7, 2, 21)) {
+        qWarning("steps 7 and 8 not exported and imported");
+        return nullptr;
+    }
+    return applyAndConfirm(w) ? w : nullptr;
+}
 
 // Steps imported, then the memo and another step's module changed and a
 // command laid on a step outside the import, then the import undone and the
@@ -77,12 +70,8 @@ private slots:
 // before the import.
 void TstAppFreeModeImport::undoImportKeepsLaterEdits()
 {
-    QProjectChildWindow *w = openDemo();
+    QProjectChildWindow *w = openInFreeMode();
     QVERIFY(w);
-    QVERIFY(enterFreeMode(w));
-    auto *ok = w->dockCommand()->findChild<QPushButton *>(QStringLiteral("butOk"));
-    QVERIFY(ok && ok->isEnabled());
-    ok->click();
     QProjectDoc *work = w->workProjectDoc();
     QProjectFreeMode *W = work->refFreeMode();
     // The demo's steps 7 to 9 (from 1) carry association 1, steps 15 and
@@ -198,22 +187,13 @@ void TstAppFreeModeImport::importUndoEndsWithItsSession()
     if (way == QLatin1String("cancel")) {
         QVERIFY(giveTheCopyAProtectedName());
     }
-    QProjectChildWindow *w = openDemo();
-    QVERIFY(w);
-    QVERIFY(enterFreeMode(w));
-    auto *ok = w->dockCommand()->findChild<QPushButton *>(QStringLiteral("butOk"));
-    QVERIFY(ok && ok->isEnabled());
-    ok->click();
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QVERIFY(exportAndImport(dir.path(), 7, 2, 21));
-    QVERIFY(applyAndConfirm(w));
+    QProjectChildWindow *w = openWithAnImport(dir.path());
+    QVERIFY(w);
     QAction *undo = act(QStringLiteral("Undo Importa comandi liberi"));
     QVERIFY(undo->isEnabled());
-    const QByteArray fileBefore = [this] {
-        QFile f(m_copy);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }();
+    const QByteArray fileBefore = copyBytes();
 
     for (int caseNo : {3, 4, 5})
         m_answers.insert(caseNo, QMessageBox::Yes);
@@ -227,13 +207,11 @@ void TstAppFreeModeImport::importUndoEndsWithItsSession()
         m_answers.insert(QOrvandoMessageBox::eFreeCmdStampsDiffer, QMessageBox::Yes);
         m_answers.insert(QOrvandoMessageBox::eFreeCmdRealign, QMessageBox::Yes);
         QVERIFY(enterFreeMode(w));
-        QVERIFY(ok->isEnabled());
-        ok->click();
+        QVERIFY(confirmEntry(w));
     } else if (way == QLatin1String("restart")) {
         m_window->slotFreeCmdModeRes();
         QVERIFY(w->isFreeModeActive());
-        QVERIFY(ok->isEnabled());
-        ok->click();
+        QVERIFY(confirmEntry(w));
     } else if (way == QLatin1String("save") || way == QLatin1String("cancel")) {
         act(QStringLiteral("Salva"))->trigger();
         QCOMPARE(w->isModified(), way == QLatin1String("cancel"));
@@ -258,16 +236,10 @@ void TstAppFreeModeImport::importUndoEndsWithItsSession()
 // there, and the new size's file holds its own start cells.
 void TstAppFreeModeImport::derivedSizeKeepsItsOwnStartCells()
 {
-    QProjectChildWindow *w = openDemo();
-    QVERIFY(w);
-    QVERIFY(enterFreeMode(w));
-    auto *ok = w->dockCommand()->findChild<QPushButton *>(QStringLiteral("butOk"));
-    QVERIFY(ok && ok->isEnabled());
-    ok->click();
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QVERIFY(exportAndImport(dir.path(), 7, 2, 21));
-    QVERIFY(applyAndConfirm(w));
+    QProjectChildWindow *w = openWithAnImport(dir.path());
+    QVERIFY(w);
     const int needlesBefore = w->projectDoc()->projectNeedles();
     for (int caseNo : {2, 3, 4, 5})
         m_answers.insert(caseNo, QMessageBox::Yes);
@@ -301,9 +273,7 @@ void TstAppFreeModeImport::derivedSizeKeepsItsOwnStartCells()
     m_answers.insert(QOrvandoMessageBox::eFreeCmdStampsDiffer, QMessageBox::Yes);
     m_answers.insert(QOrvandoMessageBox::eFreeCmdRealign, QMessageBox::Yes);
     QVERIFY(enterFreeMode(derived));
-    ok = derived->dockCommand()->findChild<QPushButton *>(QStringLiteral("butOk"));
-    QVERIFY(ok && ok->isEnabled());
-    ok->click();
+    QVERIFY(confirmEntry(derived));
     const QVector<uchar> startCells = derived->workProjectDoc()->refFreeMode()->startStitchCells;
     QCOMPARE(startCells.size(), qsizetype(needles) * derived->projectDoc()->projectElaLines());
     QVERIFY(!act(QStringLiteral("Undo Importa comandi liberi"))->isEnabled());

@@ -121,6 +121,10 @@ private slots:
 private:
     void start(QProcess &p, const QStringList &args = QStringList(), int startCode = 0);
     bool waitReady(QProcess &p, int ms = 30000);
+    // Whether the start ended within `ms`; one that did not is killed.
+    bool waitEnded(QProcess &p, int ms = 30000);
+    // The start's messages in the C locale.
+    static void inTheCLocale(QProcess &p);
     void stop(QProcess &p);
 
     QTemporaryDir m_machine;
@@ -179,6 +183,23 @@ bool TstAppInstance::waitReady(QProcess &p, int ms)
         p.waitForReadyRead(200);
     }
     return false;
+}
+
+bool TstAppInstance::waitEnded(QProcess &p, int ms)
+{
+    if (p.waitForFinished(ms))
+        return true;
+    p.kill();
+    p.waitForFinished(10000);
+    return false;
+}
+
+void TstAppInstance::inTheCLocale(QProcess &p)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
+    env.remove(QStringLiteral("LANGUAGE"));
+    p.setProcessEnvironment(env);
 }
 
 void TstAppInstance::stop(QProcess &p)
@@ -415,12 +436,7 @@ void TstAppInstance::startFileThatIsNoFile()
 
     QProcess p;
     start(p);
-    const bool ended = p.waitForFinished(30000);
-    if (!ended) {
-        p.kill();
-        p.waitForFinished(10000);
-    }
-    QVERIFY2(ended, "the start did not end");
+    QVERIFY2(waitEnded(p), "the start did not end");
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
     QCOMPARE(p.exitCode(), 1);
     QVERIFY(!p.readAllStandardOutput().contains("READY"));
@@ -539,10 +555,7 @@ void TstAppInstance::leftoverStartLock()
     QProcess p;
     // The message in English (or in the source language, where the English
     // translation is not built): both say "link".
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-    env.remove(QStringLiteral("LANGUAGE"));
-    p.setProcessEnvironment(env);
+    inTheCLocale(p);
     start(p, QStringList(), outcome == QLatin1String("starts") ? 61 : 0);
     const int bound = int(qMax<qint64>(0, 29000 - planted.msecsTo(QDateTime::currentDateTime())));
     if (outcome == QLatin1String("starts")) {
@@ -554,12 +567,7 @@ void TstAppInstance::leftoverStartLock()
         QCOMPARE(QUnheldLock::kindOf(guard), QUnheldLock::eKindMissing);
         return;
     }
-    const bool ended = p.waitForFinished(bound);
-    if (!ended) {
-        p.kill();
-        p.waitForFinished(10000);
-    }
-    QVERIFY2(ended, "the start did not end");
+    QVERIFY2(waitEnded(p, bound), "the start did not end");
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
     QVERIFY(!p.readAllStandardOutput().contains("READY"));
     const QString said = QString::fromLocal8Bit(p.readAllStandardError());
@@ -665,20 +673,12 @@ void TstAppInstance::settingsFiles()
     }
 
     QProcess p;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-    env.remove(QStringLiteral("LANGUAGE"));
-    p.setProcessEnvironment(env);
+    inTheCLocale(p);
     const bool refused = kind == QLatin1String("past the bound");
     start(p, QStringList(), refused ? 0 : 61);
     if (!refused)
         QVERIFY(waitReady(p));
-    const bool ended = p.waitForFinished(30000);
-    if (!ended) {
-        p.kill();
-        p.waitForFinished(10000);
-    }
-    QVERIFY2(ended, "the start did not end");
+    QVERIFY2(waitEnded(p), "the start did not end");
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
     const QString said = QString::fromLocal8Bit(p.readAllStandardError());
     const QFileInfo info(path);

@@ -87,6 +87,22 @@ int press(QDialog &dialog, const char *button)
     return dialog.result();
 }
 
+// "Gestione moduli" answered as a user imports the archive's `file` as it
+// is: opened as a picture, at its own size, each colour kept.
+void answerImportAsItIs(const QString &file)
+{
+    QDlgOpzioniMod::setTestHook([](QDlgOpzioniMod &) { return int(QDlgOpzioniMod::eOpen); });
+    QDlgModuleBrowser::setTestHook([file](QDlgModuleBrowser &b) {
+        b.selectFile(file);
+        return int(QModuleManage::eOpenImportImage);
+    });
+    QOrvExtTestHook<QDlgImportOption>::set([](QDlgImportOption &o) { return press(o, "butOk"); });
+    QOrvExtTestHook<QDlgImportColorsRemap>::set([](QDlgImportColorsRemap &r) {
+        press(r, "butSameCol");
+        return press(r, "butOk");
+    });
+}
+
 // An 8-bit BMP of width x height palette indexes 0: its header and palette
 // written, its pixels a hole of the file's size, taking no disk.
 bool writeBlankBmp(const QString &path, int width, int height)
@@ -994,16 +1010,7 @@ void TstAppModules::moduleImportedOnThePlaneShown()
     QAction *modules = m_window->actionByText(QStringLiteral("Gestione moduli"));
     QVERIFY(modules->isEnabled());
     const int tool = m_window->currentTool();
-    QDlgOpzioniMod::setTestHook([](QDlgOpzioniMod &) { return int(QDlgOpzioniMod::eOpen); });
-    QDlgModuleBrowser::setTestHook([](QDlgModuleBrowser &b) {
-        b.selectFile(QStringLiteral("righe.bmp"));
-        return int(QModuleManage::eOpenImportImage);
-    });
-    QOrvExtTestHook<QDlgImportOption>::set([](QDlgImportOption &o) { return press(o, "butOk"); });
-    QOrvExtTestHook<QDlgImportColorsRemap>::set([](QDlgImportColorsRemap &r) {
-        press(r, "butSameCol");
-        return press(r, "butOk");
-    });
+    answerImportAsItIs(QStringLiteral("righe.bmp"));
     modules->trigger();
     QCOMPARE(active()->currentPlane(), shown);
     const int doc = active()->projectImage()->toolsDoc();
@@ -1319,16 +1326,7 @@ void TstAppModules::colourZonesReplacedFromAVellPlane()
     QImage floatingCells;
     if (floating) {
         // The module imported as it is, floating at the plane's first cell.
-        QDlgOpzioniMod::setTestHook([](QDlgOpzioniMod &) { return int(QDlgOpzioniMod::eOpen); });
-        QDlgModuleBrowser::setTestHook([](QDlgModuleBrowser &b) {
-            b.selectFile(QStringLiteral("righe.bmp"));
-            return int(QModuleManage::eOpenImportImage);
-        });
-        QOrvExtTestHook<QDlgImportOption>::set([](QDlgImportOption &o) { return press(o, "butOk"); });
-        QOrvExtTestHook<QDlgImportColorsRemap>::set([](QDlgImportColorsRemap &r) {
-            press(r, "butSameCol");
-            return press(r, "butOk");
-        });
+        answerImportAsItIs(QStringLiteral("righe.bmp"));
         m_window->actionByText(QStringLiteral("Gestione moduli"))->trigger();
         QVERIFY(ToolsWORKINGAREA_GetPlaneDibSize(doc) > 0);
         m_window->updateMenus(true);

@@ -7,10 +7,11 @@
 // unless the user moved it in between.
 
 #include "support/demomachine.h"
+#include "support/demowindow.h"
 #include "support/eventloop.h"
 #include "support/mainwindowfixture.h"
+#include "support/onscreen.h"
 
-#include "core/qorvandoprompt.h"
 #include "drawingview/qprojectview.h"
 #include "projectwindow/qchildtitle.h"
 #include "projectwindow/qdockbuildart.h"
@@ -19,34 +20,19 @@
 #include "qorvandocom.h"
 #include "qorvandomainwindow.h"
 #include "qorvandomdiarea.h"
-#include "qorvandomessagebox.h"
 #include "qorvandoregistry.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QGraphicsScene>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QWheelEvent>
 
-#include <memory>
-
 namespace {
-
-int changedPixels(const QImage &a, const QImage &b)
-{
-    if (a.size() != b.size())
-        return a.width() * a.height();
-    int n = 0;
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            n += a.pixel(x, y) != b.pixel(x, y);
-    return n;
-}
 
 QString scrollText(QProjectView *view)
 {
@@ -76,8 +62,9 @@ private:
     // window, and waits until the area has made it the active one.
     bool switchTo(const QString &how, QProjectChildWindow *target);
 
-    QGraphicsScene m_scene;
-    std::unique_ptr<QOrvandoMainWindow> m_window;
+    QOrvandoMainWindow *window() const { return m_demo.window(); }
+
+    testsupport::DemoWindow m_demo;
     QProjectChildWindow *m_first = nullptr;
     QProjectChildWindow *m_second = nullptr;
 };
@@ -85,24 +72,9 @@ private:
 void TstAppWindowSwitch::initTestCase()
 {
     testsupport::isolate();
-    QOrvandoRegistry().setMachinePath(QString());
     QOrvandoRegistry().setLanguage(0); // no chooser at the window's start
-    QOrvandoMessageBox::setTestHook([](const QOrvandoAdvisorRequest &r) { return int(r.defaultButton); });
-    QOrvandoPrompt::setTestHook([](const QOrvandoPromptRequest &) { return QVariant(); });
-    m_window.reset(new QOrvandoMainWindow(&m_scene));
-    QVERIFY(m_window->init(QStringList()));
-    m_window->postInit();
-    m_window->resize(1200, 900);
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowExposed(m_window.get()));
-    m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
-
-    const QString machine = QOrvandoRegistry().getMachinePath();
-    const QString demo =
-        QOrvandoCom::makeConfigGaugeDiamPath(machine + QLatin1Char('/') + QOrvandoCom::projectsDefFolder(),
-                                             QStringLiteral("LIN7-8-4"), 28, 13)
-        + QStringLiteral("/DEMO-Rombi.orv");
+    QVERIFY(m_demo.start());
+    const QString demo = m_demo.file();
     QVERIFY2(QFileInfo(demo).isFile(), qPrintable(demo));
     const QString copy = demo.left(demo.size() - 4) + QStringLiteral("-2.orv");
     QFile::remove(copy);
@@ -118,21 +90,19 @@ void TstAppWindowSwitch::initTestCase()
 
 void TstAppWindowSwitch::cleanupTestCase()
 {
-    m_window.reset();
-    QOrvandoMessageBox::setTestHook(nullptr);
-    QOrvandoPrompt::setTestHook(nullptr);
+    m_demo.stop();
 }
 
 void TstAppWindowSwitch::cleanup()
 {
     // The panels each window had at the start: the cylinder, no article build.
     if (m_first->isBuildArtOpen()) {
-        QVERIFY(testsupport::activateSubWindow(m_window.get(), m_first));
+        QVERIFY(testsupport::activateSubWindow(window(), m_first));
         QTest::mouseClick(m_first->dockBuildArt()->button("butExit"), Qt::LeftButton);
         QVERIFY(!m_first->isBuildArtOpen());
     }
     if (m_second->currentPlane() != 0) {
-        QVERIFY(testsupport::activateSubWindow(m_window.get(), m_second));
+        QVERIFY(testsupport::activateSubWindow(window(), m_second));
         QTest::mouseClick(m_second->titleStrip()->planeButton(0), Qt::LeftButton);
         QCOMPARE(m_second->currentPlane(), 0);
     }
@@ -140,19 +110,19 @@ void TstAppWindowSwitch::cleanup()
 
 QProjectChildWindow *TstAppWindowSwitch::open(const QString &path)
 {
-    m_window->loadProject(QOrvandoCom::projectFilesExt(), path);
-    auto *w = qobject_cast<QProjectChildWindow *>(m_window->activeChild());
+    window()->loadProject(QOrvandoCom::projectFilesExt(), path);
+    auto *w = qobject_cast<QProjectChildWindow *>(window()->activeChild());
     return w && w->currentFile() == path ? w : nullptr;
 }
 
 bool TstAppWindowSwitch::switchTo(const QString &how, QProjectChildWindow *target)
 {
-    QOrvandoMdiArea *area = m_window->mdiArea();
+    QOrvandoMdiArea *area = window()->mdiArea();
     if (how == QLatin1String("area")) {
         area->setActiveSubWindow(target);
     } else if (how == QLatin1String("menu")) {
         // The menu lists the open projects when it opens.
-        QMenu *menu = m_window->windowMenu();
+        QMenu *menu = window()->windowMenu();
         emit menu->aboutToShow();
         QAction *entry = nullptr;
         for (QAction *a : menu->actions())
@@ -162,7 +132,7 @@ bool TstAppWindowSwitch::switchTo(const QString &how, QProjectChildWindow *targe
             return false;
         entry->trigger();
     } else if (how == QLatin1String("next") || how == QLatin1String("previous")) {
-        m_window->actionByText(how == QLatin1String("next") ? QStringLiteral("Prossima") : QStringLiteral("Precedente"))
+        window()->actionByText(how == QLatin1String("next") ? QStringLiteral("Prossima") : QStringLiteral("Precedente"))
             ->trigger();
     } else if (how == QLatin1String("ctrl+tab")) {
         // The keys go where the keyboard focus is, as a user's do.
@@ -202,15 +172,15 @@ void TstAppWindowSwitch::drawingStaysWhereItWas()
     QFETCH(bool, farEnd);
     QFETCH(QString, panels);
     if (panels == QLatin1String("other plane")) {
-        QVERIFY(testsupport::activateSubWindow(m_window.get(), m_second));
+        QVERIFY(testsupport::activateSubWindow(window(), m_second));
         // The simulation of the plane shown, here the knitting plane's.
         QTest::mouseClick(m_second->titleStrip()->planeButton(1), Qt::LeftButton);
         QTest::mouseClick(m_second->titleStrip()->planeButton(4), Qt::LeftButton);
         QCOMPARE(m_second->currentPlane(), 4);
     }
-    QVERIFY(testsupport::activateSubWindow(m_window.get(), m_first));
+    QVERIFY(testsupport::activateSubWindow(window(), m_first));
     if (panels == QLatin1String("article build")) {
-        m_window->actionByText(QStringLiteral("Generazione Articolo"))->trigger();
+        window()->actionByText(QStringLiteral("Generazione Articolo"))->trigger();
         QVERIFY(m_first->isBuildArtOpen());
     }
     testsupport::settle();
@@ -230,7 +200,7 @@ void TstAppWindowSwitch::drawingStaysWhereItWas()
         QVERIFY2(switchTo(how, m_second), qPrintable(how));
         QVERIFY(!m_first->isMaximized());
         QVERIFY2(switchTo(how, m_first), qPrintable(how));
-        const int changed = changedPixels(before, m_first->grab().toImage());
+        const int changed = testsupport::changedPixels(before, m_first->grab().toImage());
         QVERIFY2(changed == 0, qPrintable(QStringLiteral("round %1 back: %2 pixels changed, left %3, now %4")
                                               .arg(round).arg(changed).arg(left, scrollText(view))));
     }
@@ -249,7 +219,7 @@ void TstAppWindowSwitch::resizeGivesThePlaceBack_data()
 void TstAppWindowSwitch::resizeGivesThePlaceBack()
 {
     QFETCH(QString, between);
-    QVERIFY(testsupport::activateSubWindow(m_window.get(), m_first));
+    QVERIFY(testsupport::activateSubWindow(window(), m_first));
     testsupport::settle();
     m_first->setZoomLevel(4);
     QProjectView *view = m_first->projectView();
@@ -260,12 +230,12 @@ void TstAppWindowSwitch::resizeGivesThePlaceBack()
     vBar->setValue(vBar->maximum());
     const QPoint farEnd(hBar->value(), vBar->value());
     const QSize small = view->viewport()->size();
-    const QSize mainSize = m_window->size();
+    const QSize mainSize = window()->size();
     const QImage left = m_first->grab().toImage();
 
     auto resizeTo = [&](QSize size) {
         const QSize was = view->viewport()->size();
-        m_window->resize(size);
+        window()->resize(size);
         if (!QTest::qWaitFor([&]() { return view->viewport()->size() != was; }))
             return false;
         testsupport::settle(); // the scroll bars shown or hidden after it
@@ -288,7 +258,7 @@ void TstAppWindowSwitch::resizeGivesThePlaceBack()
     QVERIFY(resizeTo(mainSize));
     QCOMPARE(view->viewport()->size(), small);
     if (between.isEmpty()) {
-        const int changed = changedPixels(left, m_first->grab().toImage());
+        const int changed = testsupport::changedPixels(left, m_first->grab().toImage());
         QVERIFY2(changed == 0, qPrintable(QStringLiteral("%1 pixels changed, now %2").arg(changed).arg(scrollText(view))));
     } else {
         // A shrink moves nothing: the drawing stays where the user took it.

@@ -120,6 +120,8 @@ private slots:
     void motorPointQuota();
 
 private:
+    // The machine's demo project in a window of its own, its feeds noted.
+    QProjectChildWindow *demoWindow();
     // The machine's demo project, elaborated, with the free-mode data it
     // was saved with (an inserted cam pair, a changed stitch-motor point, a
     // deleted yarn guide), in free-command mode.
@@ -135,6 +137,11 @@ private:
     // derivation leaves it: machine and drawing at the new size, the
     // elaboration's commands, free-mode data cleared.
     bool regenerate(QProjectChildWindow *w, int needles, int position = 0, int count = 0);
+    // The free-mode data of `source` carried onto w's project, regenerated
+    // from `rows` drawing lines with `count` lines at line `position`
+    // inserted (mode 2) or deleted (mode 3).
+    void carryRanks(QProjectCreateSizeFreeCmd &carry, QProjectChildWindow *w, QProjectFreeMode *source, int rows,
+                    int mode, int position, int count);
 
     std::unique_ptr<QMainWindow> m_pMain;
     QGraphicsScene m_scene;
@@ -175,18 +182,23 @@ void TstFreeModeCarry::cleanup()
     m_pMain.reset();
 }
 
-QProjectChildWindow *TstFreeModeCarry::freeModeWindow()
+QProjectChildWindow *TstFreeModeCarry::demoWindow()
 {
     m_pMain.reset(new QMainWindow());
     m_pMain->resize(1200, 800);
-    auto *w = new QProjectChildWindow(&m_scene, nullptr, m_pMain.get());
-    m_pMain->setCentralWidget(w);
-    w->connectMainWindow(m_pMain.get());
-    w->connectViews(m_pMain.get());
+    QProjectChildWindow *w = testsupport::hostedProjectWindow(m_pMain.get(), &m_scene);
     const QString demo = testsupport::machinePath() + QStringLiteral("/Projects/LIN7-8-4/28-GG/13-DIAM/DEMO-Rombi.orv");
     if (!w->loadFile(demo))
         return nullptr;
     m_nFeeds = w->projectDoc()->projectFeeds();
+    return w;
+}
+
+QProjectChildWindow *TstFreeModeCarry::freeModeWindow()
+{
+    QProjectChildWindow *w = demoWindow();
+    if (!w)
+        return nullptr;
     // Its free-mode data as the sample was saved with: resumed.
     w->snapshotFreeModeDoc();
     if (!w->projectDoc()->refFreeMode()->hasData || !w->enterFreeMode(false, true))
@@ -196,17 +208,10 @@ QProjectChildWindow *TstFreeModeCarry::freeModeWindow()
 
 QProjectChildWindow *TstFreeModeCarry::guidesWindow()
 {
-    m_pMain.reset(new QMainWindow());
-    m_pMain->resize(1200, 800);
-    auto *w = new QProjectChildWindow(&m_scene, nullptr, m_pMain.get());
-    m_pMain->setCentralWidget(w);
-    w->connectMainWindow(m_pMain.get());
-    w->connectViews(m_pMain.get());
-    const QString demo = testsupport::machinePath() + QStringLiteral("/Projects/LIN7-8-4/28-GG/13-DIAM/DEMO-Rombi.orv");
-    if (!w->loadFile(demo))
+    QProjectChildWindow *w = demoWindow();
+    if (!w)
         return nullptr;
     QProjectDoc *p = w->projectDoc();
-    m_nFeeds = p->projectFeeds();
     QProjectGuiSetup *setup = p->refProjectGuiSetup();
     for (int feed = 1; feed <= m_nFeeds; ++feed)
         for (int guide : setup->listGuiSetupGuis(feed)) {
@@ -228,6 +233,16 @@ bool TstFreeModeCarry::freeModeOk(QProjectChildWindow *w)
         w->exitFreeMode();
     w->snapshotFreeModeDoc();
     return w->enterFreeMode(false, true) && w->commitFreeMode();
+}
+
+void TstFreeModeCarry::carryRanks(QProjectCreateSizeFreeCmd &carry, QProjectChildWindow *w, QProjectFreeMode *source,
+                                  int rows, int mode, int position, int count)
+{
+    QProjectDoc *p = w->projectDoc();
+    carry.init(w->orvandoDoc(), nullptr, p, p->refScs(), source);
+    carry.setSizeParams(0, p->projectNeedles(), rows, 0, p->getHeight());
+    carry.setResizeParams(mode, position, count, 0, m_nFeeds);
+    carry.runResize();
 }
 
 bool TstFreeModeCarry::regenerate(QProjectChildWindow *w, int needles, int position, int count)
@@ -650,7 +665,6 @@ void TstFreeModeCarry::insertedAndDeletedRanks()
     const int F = m_nFeeds;
     // Two steps of drawing lines, one feed each, from drawing line 112 on
     // (and `offset` lines higher).
-    const int lineFeeds = F;
     const int count = 2 * F;
     const int position = 14 * F + offset;
     // The elaborated line of a drawing line counts the loading already.
@@ -667,10 +681,7 @@ void TstFreeModeCarry::insertedAndDeletedRanks()
     QCOMPARE(p->getHeight(), mode == 2 ? rows + count : rows - count);
 
     QProjectCreateSizeFreeCmd carry;
-    carry.init(w->orvandoDoc(), nullptr, p, p->refScs(), &source);
-    carry.setSizeParams(0, p->projectNeedles(), rows, 0, p->getHeight());
-    carry.setResizeParams(mode, position, count, 0, lineFeeds);
-    carry.runResize();
+    carryRanks(carry, w, &source, rows, mode, position, count);
 
     const QCommand &free = p->refFreeMode()->freeCommands;
     if (expectStep == kDropped) {
@@ -801,10 +812,7 @@ void TstFreeModeCarry::linkedGroupOnDeletedRanks()
         putPair(*p->refCommands());
 
     QProjectCreateSizeFreeCmd carry;
-    carry.init(w->orvandoDoc(), nullptr, p, p->refScs(), &source);
-    carry.setSizeParams(0, p->projectNeedles(), rows, 0, p->getHeight());
-    carry.setResizeParams(3, position, F, 0, F);
-    carry.runResize();
+    carryRanks(carry, w, &source, rows, 3, position, F);
     const QProjectFreeMode &fm = *p->refFreeMode();
     QCOMPARE(testsupport::badLinks(fm.freeCommands), QStringList());
     QCOMPARE(fm.carryNotes, carry.notCarried());
@@ -975,10 +983,7 @@ void TstFreeModeCarry::changedMembersKeepTheirLinks()
         carry.runCreateSize();
     } else {
         QVERIFY(regenerate(w, N0, 14 * F, F));
-        carry.init(w->orvandoDoc(), nullptr, p, p->refScs(), &source);
-        carry.setSizeParams(0, N0, rows, 0, p->getHeight());
-        carry.setResizeParams(2, 14 * F, F, 0, F);
-        carry.runResize();
+        carryRanks(carry, w, &source, rows, 2, 14 * F, F);
     }
     for (const Note &n : carry.notCarried())
         qWarning("not carried: family %d type %d at (%d, %d) change %d reason %d", n.family, n.type, n.needle,
@@ -1052,10 +1057,7 @@ void TstFreeModeCarry::motorPointMovedAcrossAStep()
     const int rows = p->getHeight();
     QVERIFY(regenerate(w, N, position, mode == 2 ? F : -F));
     QProjectCreateSizeFreeCmd carry;
-    carry.init(w->orvandoDoc(), nullptr, p, p->refScs(), &source);
-    carry.setSizeParams(0, N, rows, 0, p->getHeight());
-    carry.setResizeParams(mode, position, F, 0, F);
-    carry.runResize();
+    carryRanks(carry, w, &source, rows, mode, position, F);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -1120,10 +1122,7 @@ void TstFreeModeCarry::deletedStepAfterRanks()
         p->refCommands()->clearCommandStep(0, moved);
 
     QProjectCreateSizeFreeCmd carry;
-    carry.init(w->orvandoDoc(), nullptr, p, p->refScs(), &source);
-    carry.setSizeParams(0, p->projectNeedles(), rows, 0, p->getHeight());
-    carry.setResizeParams(2, 14 * F, 2 * F, 0, F);
-    carry.runResize();
+    carryRanks(carry, w, &source, rows, 2, 14 * F, 2 * F);
     const QProjectFreeMode &fm = *p->refFreeMode();
     QCOMPARE(fm.deletedGenerated.hasCommandStep(0, moved), regenerated);
     QVERIFY(!fm.freeCommands.hasCommandStep(0, moved));
@@ -1185,10 +1184,7 @@ void TstFreeModeCarry::freeDrawingFollowsTheRanks()
     *p->refFreeMode() = source;
 
     QProjectCreateSizeFreeCmd carry;
-    carry.init(w->orvandoDoc(), nullptr, p, p->refScs(), &source);
-    carry.setSizeParams(0, p->projectNeedles(), rows, 0, p->getHeight());
-    carry.setResizeParams(count > 0 ? 2 : 3, position, span, 0, m_nFeeds);
-    carry.runResize();
+    carryRanks(carry, w, &source, rows, count > 0 ? 2 : 3, position, span);
 
     const QMatrixPixel &after = p->refFreeMode()->matrixPixel;
     QCOMPARE(after.rows(), rows + count);

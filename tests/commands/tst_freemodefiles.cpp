@@ -128,10 +128,7 @@ QProjectChildWindow *TstFreeModeFiles::newWindow()
 {
     m_pMain.reset(new QMainWindow());
     m_pMain->resize(1200, 800);
-    auto *w = new QProjectChildWindow(&m_scene, nullptr, m_pMain.get());
-    m_pMain->setCentralWidget(w);
-    w->connectMainWindow(m_pMain.get());
-    w->connectViews(m_pMain.get());
+    QProjectChildWindow *w = testsupport::hostedProjectWindow(m_pMain.get(), &m_scene);
     QString error;
     if (!testsupport::openDemoProject(w, 48, &error)) {
         qWarning("%s", qPrintable(error));
@@ -148,10 +145,7 @@ QProjectChildWindow *TstFreeModeFiles::demoWindow(bool feeders)
 {
     m_pMain.reset(new QMainWindow());
     m_pMain->resize(1200, 800);
-    auto *w = new QProjectChildWindow(&m_scene, nullptr, m_pMain.get());
-    m_pMain->setCentralWidget(w);
-    w->connectMainWindow(m_pMain.get());
-    w->connectViews(m_pMain.get());
+    QProjectChildWindow *w = testsupport::hostedProjectWindow(m_pMain.get(), &m_scene);
     const QString path =
         QOrvandoCom::makeConfigGaugeDiamPath(testsupport::machinePath() + QLatin1Char('/')
                                                  + QOrvandoCom::projectsDefFolder(),

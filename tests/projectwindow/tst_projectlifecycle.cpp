@@ -83,6 +83,13 @@ qsizetype appendToBody(const QString &path, const QByteArray &after)
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(file) == file.size() ? body.size() : -1;
 }
 
+// A file's bytes; empty when it cannot be read.
+QByteArray contentOf(const QString &file)
+{
+    QFile f(file);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 // A line drawn on plane 0 of an engine document, as a pen press, move and
 // release do; returns the engine's result flags.
 quint32 drawEngineLine(int doc, int colour, int y, int x0, int x1)
@@ -163,6 +170,10 @@ private:
     QProjectChildWindow *newWindow();
     // A demo project written to path and loaded into a fresh window, locked.
     QProjectChildWindow *savedProject(const QString &path);
+    // A demo project of 8 rows with modulo.bmp in its archive, written to path.
+    bool writeProjectWithModule(const QString &path);
+    // The text of the last message the prompts showed.
+    QString lastMessage() const;
 
     QGraphicsScene m_scene;
     QMainWindow m_main;
@@ -215,6 +226,26 @@ void TstProjectLifeCycle::cleanup()
 QProjectChildWindow *TstProjectLifeCycle::newWindow()
 {
     return new QProjectChildWindow(&m_scene, nullptr, &m_main);
+}
+
+bool TstProjectLifeCycle::writeProjectWithModule(const QString &path)
+{
+    std::unique_ptr<QProjectChildWindow> maker(newWindow());
+    if (!testsupport::openDemoProject(maker.get(), 8))
+        return false;
+    maker->projectDoc()->refProjectArchive()->addFile(QStringLiteral("modulo.bmp"), QByteArray("BM1234"));
+    maker->setCurrentFile(path, false);
+    maker->setModified(true, QProjectChildWindow::eModNewProject);
+    return QDir().mkpath(QFileInfo(path).absolutePath()) && maker->writeProject(path);
+}
+
+QString TstProjectLifeCycle::lastMessage() const
+{
+    QString shown;
+    for (const QOrvandoPromptRequest &r : std::as_const(m_prompts))
+        if (r.kind == QOrvandoPromptRequest::eMessage)
+            shown = r.text;
+    return shown;
 }
 
 QProjectChildWindow *TstProjectLifeCycle::savedProject(const QString &path)
@@ -756,10 +787,7 @@ void TstProjectLifeCycle::demoProjectSavedOnlyAsACopy()
     QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("copie"))));
     std::unique_ptr<QProjectChildWindow> w(savedProject(demo));
     QVERIFY(w);
-    const QByteArray before = [&] {
-        QFile f(demo);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }();
+    const QByteArray before = contentOf(demo);
     w->setModified(true, QProjectChildWindow::eModPlane);
     m_prompts.clear();
     m_saveAnswers = answers;
@@ -884,15 +912,7 @@ void TstProjectLifeCycle::saveAsIntoAFolderThatRefusesSaysWhy()
 void TstProjectLifeCycle::archiveFolderThatCannotBeMadeIsTold()
 {
     const QString path = m_dir.filePath(QStringLiteral("archivio/conarchivio.orv"));
-    {
-        std::unique_ptr<QProjectChildWindow> maker(newWindow());
-        QVERIFY(testsupport::openDemoProject(maker.get(), 8));
-        maker->projectDoc()->refProjectArchive()->addFile(QStringLiteral("modulo.bmp"), QByteArray("BM1234"));
-        maker->setCurrentFile(path, false);
-        maker->setModified(true, QProjectChildWindow::eModNewProject);
-        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
-        QVERIFY(maker->writeProject(path));
-    }
+    QVERIFY(writeProjectWithModule(path));
     // The archive root is a plain file: no folder can be made in it.
     const QString root = QProjectDoc::defaultArchRoot();
     QVERIFY(!root.isEmpty());
@@ -929,19 +949,7 @@ void TstProjectLifeCycle::archiveFolderThatCannotBeMadeIsTold()
 void TstProjectLifeCycle::archiveLivesInItsFolderWhileOpen()
 {
     const QString path = m_dir.filePath(QStringLiteral("infolder/conarchivio.orv"));
-    {
-        std::unique_ptr<QProjectChildWindow> maker(newWindow());
-        QVERIFY(testsupport::openDemoProject(maker.get(), 8));
-        maker->projectDoc()->refProjectArchive()->addFile(QStringLiteral("modulo.bmp"), QByteArray("BM1234"));
-        maker->setCurrentFile(path, false);
-        maker->setModified(true, QProjectChildWindow::eModNewProject);
-        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
-        QVERIFY(maker->writeProject(path));
-    }
-    const auto contentOf = [](const QString &file) {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    };
+    QVERIFY(writeProjectWithModule(path));
     std::unique_ptr<QProjectChildWindow> w(newWindow());
     QVERIFY(w->loadFile(path));
     QVERIFY(w->openSharedFile(path));
@@ -978,10 +986,7 @@ void TstProjectLifeCycle::archiveLivesInItsFolderWhileOpen()
     QVERIFY(!w->save());
     QVERIFY(w->isModified());
     QCOMPARE(contentOf(path), saved);
-    QString shown;
-    for (const QOrvandoPromptRequest &r : std::as_const(m_prompts))
-        if (r.kind == QOrvandoPromptRequest::eMessage)
-            shown = r.text;
+    const QString shown = lastMessage();
     QVERIFY2(shown.contains(QDir::toNativeSeparators(folder)), qPrintable(shown));
     QVERIFY2(shown.contains(QStringLiteral("più di quanti il progetto ne possa portare")), qPrintable(shown));
 
@@ -1031,10 +1036,6 @@ void TstProjectLifeCycle::archiveEntriesTheProjectCannotCarry()
             delete w.data();
         }
     });
-    const auto contentOf = [](const QString &file) {
-        QFile f(file);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    };
     const QString folder = w->projectDoc()->getProjArchDir();
     QVERIFY(QFileInfo(folder).isDir());
     const auto write = [](const QString &file, const QByteArray &bytes) {
@@ -1068,10 +1069,7 @@ void TstProjectLifeCycle::archiveEntriesTheProjectCannotCarry()
     QVERIFY(w->isModified());
     QCOMPARE(contentOf(path), saved);
     QVERIFY(present());
-    QString shown;
-    for (const QOrvandoPromptRequest &r : std::as_const(m_prompts))
-        if (r.kind == QOrvandoPromptRequest::eMessage)
-            shown = r.text;
+    const QString shown = lastMessage();
     const QString line = QDir::toNativeSeparators(entry) + QStringLiteral(": ");
     QVERIFY2(shown.contains(line) && shown.section(line, 1).section(QLatin1Char('\n'), 0, 0).contains(why),
              qPrintable(shown));
@@ -1117,15 +1115,7 @@ void TstProjectLifeCycle::archiveFolderLeavesRoomForNewerBlocks()
     QFETCH(qint64, more);
     constexpr qint64 newer = qint64(16) << 20;
     const QString path = m_dir.filePath(QStringLiteral("conblocco/nuovo.orv"));
-    {
-        std::unique_ptr<QProjectChildWindow> maker(newWindow());
-        QVERIFY(testsupport::openDemoProject(maker.get(), 8));
-        maker->projectDoc()->refProjectArchive()->addFile(QStringLiteral("modulo.bmp"), QByteArray("BM1234"));
-        maker->setCurrentFile(path, false);
-        maker->setModified(true, QProjectChildWindow::eModNewProject);
-        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
-        QVERIFY(maker->writeProject(path));
-    }
+    QVERIFY(writeProjectWithModule(path));
     QByteArray block(8, '\0');
     qToLittleEndian<quint32>(orvDocTag("NEWB"), block.data());
     qToLittleEndian<quint32>(quint32(newer), block.data() + 4);
@@ -1165,10 +1155,7 @@ void TstProjectLifeCycle::archiveFolderLeavesRoomForNewerBlocks()
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QVERIFY(f.readAll() == saved);
-        QString shown;
-        for (const QOrvandoPromptRequest &r : std::as_const(m_prompts))
-            if (r.kind == QOrvandoPromptRequest::eMessage)
-                shown = r.text;
+        const QString shown = lastMessage();
         for (const QString &part : {QDir::toNativeSeparators(folder), QString::number(folderRoom),
                                     QStringLiteral("più di quanti il progetto ne possa portare")})
             QVERIFY2(shown.contains(part), qPrintable(shown));
@@ -1260,10 +1247,7 @@ void TstProjectLifeCycle::loadRefusals()
         doc.compileHeader();
         QVERIFY(QOrvandoDoc::saveProjectFile(path, doc));
     }
-    const QByteArray before = [&] {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    }();
+    const QByteArray before = contentOf(path);
     std::unique_ptr<QProjectChildWindow> w(newWindow());
     QVERIFY(!w->loadFile(path));
     QVERIFY(w->currentFile().isEmpty());
@@ -1370,11 +1354,7 @@ void TstProjectLifeCycle::closeQuestion()
     QVERIFY(w);
     // The content tells whether it was written (the revision moves on); a
     // file time may not change within the file system's resolution.
-    const auto content = [&path]() {
-        QFile f(path);
-        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-    };
-    const QByteArray before = content();
+    const QByteArray before = contentOf(path);
     QVERIFY(!before.isEmpty());
     w->setModified(true, QProjectChildWindow::eModPlane);
     m_questionAnswer = answer;
@@ -1382,7 +1362,7 @@ void TstProjectLifeCycle::closeQuestion()
     QCOMPARE(w->closeChild(), closes);
     QCOMPARE(m_prompts.size(), 1);
     QCOMPARE(m_prompts.first().choices, (QStringList{"Salva", "Esci", "Annulla"}));
-    QCOMPARE(content() != before, written);
+    QCOMPARE(contentOf(path) != before, written);
     // The lock goes only with the window.
     QCOMPARE(QFileSharing().TstFileLocked(path),
              int(closes ? QFileSharing::eLockFree : QFileSharing::eLockHeldHere));

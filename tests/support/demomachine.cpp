@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMainWindow>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
@@ -112,6 +113,15 @@ bool openDemoProject(QProjectChildWindow *window, int rows, QString *error)
     window->updateSideViews();
     window->showScsIfEnabled();
     return true;
+}
+
+QProjectChildWindow *hostedProjectWindow(QMainWindow *host, QGraphicsScene *scene)
+{
+    auto *w = new QProjectChildWindow(scene, nullptr, host);
+    host->setCentralWidget(w);
+    w->connectMainWindow(host);
+    w->connectViews(host);
+    return w;
 }
 
 } // namespace testsupport

@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class QGraphicsScene;
+class QMainWindow;
 class QProjectChildWindow;
 class QTemporaryDir;
 
@@ -34,5 +36,10 @@ bool setUpDemoMachine(QString *error = nullptr);
 // rows on it (0: the default height), its plane bitmaps, and binds
 // the window's views to it.
 bool openDemoProject(QProjectChildWindow *window, int rows = 0, QString *error = nullptr);
+
+// A project window made the central widget of `host` and connected to it
+// as the main window connects the ones it makes; empty until a project is
+// loaded into it.
+QProjectChildWindow *hostedProjectWindow(QMainWindow *host, QGraphicsScene *scene);
 
 } // namespace testsupport

@@ -40,6 +40,8 @@ public:
     bool open();
 
     QOrvandoMainWindow *window() const { return m_window.data(); }
+    // The machine's demo project, the file open() opens.
+    QString file() const { return m_file; }
     QProjectChildWindow *active() const;
     QProjectView *view() const;
     int doc() const;

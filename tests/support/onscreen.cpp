@@ -357,4 +357,15 @@ QImage shownCells(QAbstractScrollArea *view, int zoom, const QRect &cells)
     return out;
 }
 
+int changedPixels(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return a.width() * a.height();
+    int n = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            n += a.pixel(x, y) != b.pixel(x, y);
+    return n;
+}
+
 } // namespace testsupport

@@ -37,4 +37,8 @@ QStringList misfits(QWidget *window);
 // top-left cell. Null when the view does not show the whole block.
 QImage shownCells(QAbstractScrollArea *view, int zoom, const QRect &cells);
 
+// How many pixels of two grabs differ; every one of them when their sizes
+// differ.
+int changedPixels(const QImage &a, const QImage &b);
+
 } // namespace testsupport

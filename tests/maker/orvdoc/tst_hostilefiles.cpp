@@ -271,22 +271,40 @@ QByteArray wholeBlock(quint32 tag, const QByteArray &payload)
     return blockHeader(tag, payload.size()) + payload;
 }
 
+// What a drawing block starts with: its rows and columns.
+QByteArray drawingSizes(qint32 rows, qint32 columns)
+{
+    QByteArray sizes(8, '\0');
+    qToLittleEndian<qint32>(rows, sizes.data());
+    qToLittleEndian<qint32>(columns, sizes.data() + 4);
+    return sizes;
+}
+
+// A block `tag` of `bytes` zero bytes.
+void zeroBlock(ZeroStream &out, quint32 tag, qint64 bytes)
+{
+    out.bytes(blockHeader(tag, bytes));
+    out.zeros(bytes);
+}
+
+// A drawing block of rows x columns cells of four planes, all zeros.
+void zeroDrawing(ZeroStream &out, int rows, int columns)
+{
+    const qint64 planes = qint64(4) * rows * columns;
+    out.bytes(blockHeader(orvDocTag("MTRX"), 8 + planes) + drawingSizes(rows, columns));
+    out.zeros(planes);
+}
+
 // The body of a project with its drawing block in place of the one it
 // had: rows x columns cells of four planes, all zeros.
 ZeroStream withDrawing(const QByteArray &body, int rows, int columns)
 {
     ZeroStream out;
     for (const auto &block : blocksOf(body)) {
-        if (block.first != orvDocTag("MTRX")) {
+        if (block.first == orvDocTag("MTRX"))
+            zeroDrawing(out, rows, columns);
+        else
             out.bytes(wholeBlock(block.first, block.second));
-            continue;
-        }
-        const qint64 planes = qint64(4) * rows * columns;
-        QByteArray sizes(8, '\0');
-        qToLittleEndian<qint32>(rows, sizes.data());
-        qToLittleEndian<qint32>(columns, sizes.data() + 4);
-        out.bytes(blockHeader(block.first, 8 + planes) + sizes);
-        out.zeros(planes);
     }
     return out;
 }
@@ -302,22 +320,14 @@ ZeroStream withArchive(const QByteArray &body, qint64 archive, qint64 newer, boo
     for (const auto &block : blocksOf(body)) {
         if (block.first == TagArchive)
             continue;
-        if (block.first != orvDocTag("MTRX") || rows == 0) {
+        if (block.first == orvDocTag("MTRX") && rows != 0)
+            zeroDrawing(out, rows, columns);
+        else
             out.bytes(wholeBlock(block.first, block.second));
-            continue;
-        }
-        const qint64 planes = qint64(4) * rows * columns;
-        QByteArray sizes(8, '\0');
-        qToLittleEndian<qint32>(rows, sizes.data());
-        qToLittleEndian<qint32>(columns, sizes.data() + 4);
-        out.bytes(blockHeader(block.first, 8 + planes) + sizes);
-        out.zeros(planes);
     }
     const auto newerBlock = [&]() {
-        if (newer > 0) {
-            out.bytes(blockHeader(orvDocTag("NEW1"), newer));
-            out.zeros(newer);
-        }
+        if (newer > 0)
+            zeroBlock(out, orvDocTag("NEW1"), newer);
     };
     if (newerFirst)
         newerBlock();
@@ -338,17 +348,13 @@ ZeroStream withArchive(const QByteArray &body, qint64 archive, qint64 newer, boo
 ZeroStream withZeroBlock(const QByteArray &body, quint32 tag, qint64 bytes, quint32 before = 0)
 {
     ZeroStream out;
-    const auto zeroBlock = [&]() {
-        out.bytes(blockHeader(tag, bytes));
-        out.zeros(bytes);
-    };
     for (const auto &block : blocksOf(body)) {
         if (block.first == before)
-            zeroBlock();
+            zeroBlock(out, tag, bytes);
         if (block.first != tag)
             out.bytes(wholeBlock(block.first, block.second));
         else if (before == 0)
-            zeroBlock();
+            zeroBlock(out, tag, bytes);
     }
     return out;
 }
@@ -615,10 +621,8 @@ void TstHostileFiles::refusedWithinTheirBound_data()
         // each, whose bytes together pass what a file may keep.
         ZeroStream newer;
         newer.bytes(body);
-        for (const quint32 tag : {orvDocTag("NEW1"), orvDocTag("NEW2")}) {
-            newer.bytes(blockHeader(tag, 200 * MiB));
-            newer.zeros(200 * MiB);
-        }
+        for (const quint32 tag : {orvDocTag("NEW1"), orvDocTag("NEW2")})
+            zeroBlock(newer, tag, 200 * MiB);
         QTest::addRow("%s, two blocks of a newer version of 200 MiB", ext)
             << kind << HostileFile::of(kind, header, newer, true) << PeakBound << QString();
         // An archive of 65,536 modules, each with 256 blocks of a newer
@@ -810,13 +814,7 @@ void TstHostileFiles::documentAllowance_data()
     constexpr qint64 cells = qint64(needles) * ranks;
     constexpr qint64 room = 96 * MiB;
     constexpr qint64 allowance = room + 48 * cells;
-    const auto sizes = [](qint32 rows, qint32 columns) {
-        QByteArray b(8, '\0');
-        qToLittleEndian<qint32>(rows, b.data());
-        qToLittleEndian<qint32>(columns, b.data() + 4);
-        return b;
-    };
-    const BudgetBlock drawing{orvDocTag("MTRX"), 8 + 4 * cells, sizes(ranks, needles)};
+    const BudgetBlock drawing{orvDocTag("MTRX"), 8 + 4 * cells, drawingSizes(ranks, needles)};
     const auto within = [](qint64 more) { return more ? QOrvDocReader::CauseDocumentBound : QOrvDocReader::CauseNone; };
     for (const qint64 more : {0, 1})
         QTest::addRow("orv, the header's drawing, then commands to 96 MiB + 48 bytes a cell%s", more ? " and 1 byte" : "")
@@ -829,11 +827,11 @@ void TstHostileFiles::documentAllowance_data()
             << within(more);
     QTest::newRow("orv, the header's cells, its rows and columns swapped")
         << QOrvDocFile::KindProject << needles << ranks
-        << BudgetBlocks{{orvDocTag("MTRX"), drawing.length, sizes(needles, ranks)}}
+        << BudgetBlocks{{orvDocTag("MTRX"), drawing.length, drawingSizes(needles, ranks)}}
         << QOrvDocReader::CauseHeaderSize;
     QTest::newRow("orv, a drawing one rank short of the header's")
         << QOrvDocFile::KindProject << needles << ranks
-        << BudgetBlocks{{orvDocTag("MTRX"), drawing.length - 4 * needles, sizes(ranks - 1, needles)}}
+        << BudgetBlocks{{orvDocTag("MTRX"), drawing.length - 4 * needles, drawingSizes(ranks - 1, needles)}}
         << QOrvDocReader::CauseHeaderSize;
     // A free-command file's first block states its needles and lines.
     const auto firstBlock = [](int lines) {
