@@ -1,6 +1,6 @@
 // Closing a project in free-command mode: "Chiudi progetto" asking once, a
-// close its save refuses, the close button, "Chiudi" and "Chiudi tutto"
-// asking what "Chiudi progetto" asks, once; a point confirmed after a
+// close its save refuses, the close button and "Chiudi" asking what
+// "Chiudi progetto" asks, once; a point confirmed after a
 // refused close is in the file read back.
 
 #include "freemodewindowfixture.h"
@@ -188,7 +188,8 @@ void TstAppFreeModeClose::pointConfirmedAfterTheCloseButtonIsSaved()
 
 void TstAppFreeModeClose::everyCloseAsksOnce_data()
 {
-    addCloseRows({QStringLiteral("close button"), QStringLiteral("Chiudi"), QStringLiteral("Chiudi tutto")});
+    // "Chiudi tutto": tst_appfreemodecloseall.
+    addCloseRows({QStringLiteral("close button"), QStringLiteral("Chiudi")});
 }
 
 void TstAppFreeModeClose::everyCloseAsksOnce()
