@@ -694,7 +694,7 @@ void TstFreeModeEdits::hookChainDeletionStopsSafely_data()
     // The second cam was recorded far away: the search for it fails.
     QTest::newRow("chain member out of reach") << false;
     // The links lead back to the first cam: the walk ends.
-    QTest::newRow("links in a cycle") << true << "delete";
+    QTest::newRow("links in a cycle") << true;
 }
 
 void TstFreeModeEdits::hookChainDeletionStopsSafely()
@@ -737,9 +737,9 @@ void TstFreeModeEdits::hookChainSearchFromTheRecordedPlace_data()
 {
     QTest::addColumn<int>("offset"); // needles from the recorded place to the cam
     QTest::addColumn<bool>("found");
-    QTest::newRow("at its recorded place") << 0 << true << "delete";
-    QTest::newRow("three needles on") << 3 << true << "delete";
-    QTest::newRow("nine needles on, the last tried") << 9 << true << "delete";
+    QTest::newRow("at its recorded place") << 0 << true;
+    QTest::newRow("three needles on") << 3 << true;
+    QTest::newRow("nine needles on, the last tried") << 9 << true;
     QTest::newRow("ten needles on, out of reach") << 10 << false;
     QTest::newRow("one needle back") << -1 << false;
 }
@@ -874,7 +874,7 @@ void TstFreeModeEdits::shownReportHoldsTheEdits_data()
     QTest::addColumn<QString>("where");
     QTest::addColumn<bool>("shown");
     for (const char *where : {"command grid menu", "step column press", "drawing menu", "column highlight"}) {
-        QTest::addRow("%s, report shown", where) << QString::fromLatin1(where) << true << "delete";
+        QTest::addRow("%s, report shown", where) << QString::fromLatin1(where) << true;
         QTest::addRow("%s, report hidden", where) << QString::fromLatin1(where) << false;
     }
 }
