@@ -118,8 +118,10 @@ bool QFreePointCarry::run()
         m_moves.clear();
     }
     followMoves();
+    m_deletedAt.clear();
     carried = carryDeleted(false) || carried;
     carried = carryDeleted(true) || carried;
+    dropNamesOfDeleted();
     relinkAll(m_target.deletedGenerated, m_source.deletedGenerated, false);
     return carried;
 }
@@ -138,7 +140,9 @@ void QFreePointCarry::dropGroupsOnDeletedRanks()
 {
     m_dropFree.clear();
     m_dropDeleted.clear();
-    if (m_map.kind() != QFreeCarryMap::Resize)
+    // A new line count loses steps only past the drawing's end, ranks
+    // deleted lose theirs: the same guard for both.
+    if (!m_map.movesLines())
         return;
     const auto deleted = [this](int line) { return m_map.lineDeleted(line); };
     for (const Member &m : freeGroups().touching(deleted))
@@ -232,7 +236,7 @@ bool QFreePointCarry::carryFamily(bool feeder)
             if (!d || d->userFlag != 2)
                 continue;
             if (m_map.lineDeleted(L)) {
-                note(feeder, t, n, L, d->change, QFreeCarryNote::RanksDeleted);
+                note(feeder, t, n, L, d->change, m_map.lostReason());
                 continue;
             }
             // Linked to a point that cannot follow: its group stays behind whole.
@@ -538,8 +542,50 @@ bool QFreePointCarry::carryDeleted(bool feeder)
             }
             f.insert(m_target.deletedGenerated, t, g, L2, *o);
             f.clear(F, t, g, L2);
+            m_deletedAt.append(Member{feeder, t, L2, g});
             carried = true;
         }
     }
     return carried;
+}
+
+// A generated clamp or feeder exit deleted in free mode took its guide's
+// field with it, but the guide, changed by no edit of its own, is not
+// carried: it came back regenerated, naming the clamp the carry deleted
+// again, and free mode's OK refused the project for it. The group guard
+// above keeps half a group from being deleted on deleted ranks; a member
+// deleted on its own leaves its regenerated partners, which here name it
+// no more, as after the deletion itself. The field is cleared rather than
+// the guide kept as changed: the guide stays the generated one, and
+// follows the next regeneration.
+void QFreePointCarry::dropNamesOfDeleted()
+{
+    if (m_deletedAt.isEmpty())
+        return;
+    QCommand &F = m_target.freeCommands;
+    // By place and family; the type is matched below (a guide's exit of an
+    // unknown type names a feeder of any type).
+    QMultiHash<Member, int> deleted;
+    for (const Member &m : std::as_const(m_deletedAt))
+        deleted.insert(Member{m.feeder, 0, m.line, m.needle}, m.type);
+    // Only named places change: the walk stays valid.
+    for (bool feeder : {false, true}) {
+        const PlaceFamily f{feeder};
+        for (int t : f.ids(F)) {
+            const QCommand::PlaceMap *places = f.places(F, t);
+            if (!places)
+                continue;
+            for (const auto &place : *places) {
+                QCommandDevice *d = place.second.get();
+                if (!d)
+                    continue;
+                for (const QNamedPlaces::Place &p : QNamedPlaces::of(*d, feeder, t, &m_target.guiSetup)) {
+                    const QList<int> types = deleted.values(Member{p.feeder, 0, p.line, p.needle});
+                    const bool named = p.type == QNamedPlaces::AnyFeeder ? !types.isEmpty() : types.contains(p.type);
+                    if (named && !QNamedPlaces::standsIn(F, p))
+                        QNamedPlaces::clear(*d, p.field);
+                }
+            }
+        }
+    }
 }

@@ -1573,3 +1573,10 @@ T.update({
 T.update({
 "il blocco dichiara una dimensione del documento diversa da quella dell'intestazione": ("the block states a size of the document other than the header's", "el bloque declara un tamaño del documento distinto del del encabezado", "该块声明的文档尺寸与文件头中的不同"),
 })
+# Free-mode edits the drawing's new line count, or the save, leaves without a step: the reasons the free-command report gives.
+T.update({
+"oltre la fine del disegno": ("past the end of the drawing", "más allá del final del dibujo", "超出图案末尾"),
+"il suo passo nel nuovo disegno ha già un'altra modifica": ("its step in the new drawing already holds another change", "su paso en el nuevo dibujo ya tiene otra modificación", "其在新图案中的步已有另一处修改"),
+"su passi che il nuovo disegno non ha più": ("on steps the new drawing no longer has", "en pasos que el nuevo dibujo ya no tiene", "位于新图案已不再有的步上"),
+"Associazione moduli": ("Module association", "Asociación de módulos", "模块关联"),
+})

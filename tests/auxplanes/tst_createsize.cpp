@@ -15,15 +15,24 @@
 
 #include "auxplanes/qprojectcreatesize.h"
 #include "auxplanes/qprojectscsmanager.h"
+#include "commands/qdockcommand.h"
 #include "commands/qprojectfreemodemanager.h"
 #include "drawingview/qprojectview.h"
 #include "projectwindow/qchildtitle.h"
+#include "projectwindow/qdockbuildart.h"
 #include "projectwindow/qprojectchildwindow.h"
 
 #include "qcommand.h"
 #include "qdlgcmddevicecamfree.h"
+#include "qdlgcmddevicemppfree.h"
 #include "qdlgcmddevicestep.h"
+#include "qdlgcmddevicevel.h"
+#include "qdlgassociamgl.h"
 #include "qdlgfreecmdreport.h"
+#include "qdlgfreemodedocexport.h"
+#include "qdlgfreemodedocimport.h"
+#include "qdlgrepositorybrowser.h"
+#include "qmodulemglassociation.h"
 #include "qdlgscsimport.h"
 #include "qorvdocwriter.h"
 #include "qmacparameter.h"
@@ -185,6 +194,9 @@ private slots:
     void freeModeDataAtTheDerivedSize();
     void guideLinksFollowTheRanks_data();
     void guideLinksFollowTheRanks();
+    void freeEditsFollowTheScaledDrawing_data();
+    void freeEditsFollowTheScaledDrawing();
+    void importedCellsFollowTheRanks();
 
 private:
     QProjectChildWindow *child() const { return m_demo.active(); }
@@ -1356,7 +1368,7 @@ void TstCreateSize::freeModeDataAtTheDerivedSize()
 
 void TstCreateSize::guideLinksFollowTheRanks_data()
 {
-    QTest::addColumn<int>("mode");     // 2 ranks inserted, 3 deleted
+    QTest::addColumn<int>("mode");     // 2 ranks inserted, 3 deleted, 0 a new size (15 inch, 1344 needles)
     QTest::addColumn<int>("position"); // the drawing line above the clicked rank
     QTest::addColumn<bool>("pasted");  // a guide below the ranks names a clamp pasted on them
     // Eight ranks, as the rank tool puts them: over drawing line 168 the
@@ -1365,12 +1377,16 @@ void TstCreateSize::guideLinksFollowTheRanks_data()
     QTest::newRow("inserted") << 2 << 168 << false;
     QTest::newRow("deleted, guides and their clamps on the ranks") << 3 << 136 << false;
     QTest::newRow("deleted, a clamp of a guide below on the ranks") << 3 << 168 << true;
+    // The pasted clamp, a user's point, goes to its scaled needle; the
+    // guide it names is laid again at its own.
+    QTest::newRow("new size, a pasted clamp of a guide") << 0 << 168 << true;
 }
 
 // The yarn guides of a protected project with clamps and feeders on them
 // (as the yarn-guide association gives them): ranks inserted or deleted under them
 // move every place a command names with the commands, and a place on
-// deleted ranks is named no more. Saved and read back, nothing names an
+// deleted ranks is named no more; at a new size a user's point names what
+// it named where that now stands. Saved and read back, nothing names an
 // empty place, and free-command mode's OK takes the commands.
 void TstCreateSize::guideLinksFollowTheRanks()
 {
@@ -1431,12 +1447,19 @@ void TstCreateSize::guideLinksFollowTheRanks()
     answerSaveWith(target);
     child()->snapshotSourceDoc();
     const int row = h0 - position;
-    if (mode == 2)
-        m_demo.window()->slot_changeDocSize(w0, h0 + 8, row, 8, 5, false, false, true, false);
-    else
-        m_demo.window()->slot_changeDocSize(w0, h0 - 8, row - 8, 8, 7, false, false, true, false);
-    QVERIFY2(child()->changeDimensions(h0, mode, position, 8, 0), qPrintable(m_demo.advisors.join(QLatin1Char('|'))));
-    QCOMPARE(project()->getHeight(), mode == 2 ? h0 + 8 : h0 - 8);
+    if (mode == 0) {
+        QVERIFY2(child()->createNewSize(QStringLiteral("DEMO-Rombi-guides"), 15, 1344, false),
+                 qPrintable(m_demo.advisors.join(QLatin1Char('|'))));
+        QCOMPARE(project()->projectNeedles(), 1344);
+    } else {
+        if (mode == 2)
+            m_demo.window()->slot_changeDocSize(w0, h0 + 8, row, 8, 5, false, false, true, false);
+        else
+            m_demo.window()->slot_changeDocSize(w0, h0 - 8, row - 8, 8, 7, false, false, true, false);
+        QVERIFY2(child()->changeDimensions(h0, mode, position, 8, 0),
+                 qPrintable(m_demo.advisors.join(QLatin1Char('|'))));
+        QCOMPARE(project()->getHeight(), mode == 2 ? h0 + 8 : h0 - 8);
+    }
     QVERIFY(QFile::exists(target));
 
     QProjectDoc reread;
@@ -1444,9 +1467,20 @@ void TstCreateSize::guideLinksFollowTheRanks()
     QVERIFY2(QOrvandoDoc::loadProjectFile(target, reread, &why), qPrintable(why));
     QCOMPARE(testsupport::badLinks(*reread.refCommands()), QStringList());
     QCOMPARE(testsupport::badLinks(reread.refFreeMode()->freeCommands), QStringList());
+    if (mode == 0) {
+        // The pasted clamp at its scaled needle names the guide laid again
+        // on its line, and that guide's own clamps are its.
+        const QCommandDevice *clamp = reread.refCommands()->refCommandPoint(3, 40 * 1344 / w0, first + 3);
+        QVERIFY(clamp && clamp->userFlag == 1);
+        const QCommandDevice *guide = reread.refCommands()->refCommandPoint(2, clamp->masterNeedle, clamp->masterLine);
+        QVERIFY(guide);
+        QCOMPARE(QPoint(clamp->linkNeedle, clamp->linkLine), QPoint(clamp->masterNeedle, clamp->masterLine));
+    }
     // A guide off the ranks names its clamps where they moved; a clamp on
     // deleted ranks it names no more.
     for (const auto &ln : before.listCommandPoint(2)) {
+        if (mode == 0)
+            break;
         const QCommandDevice *g = before.refCommandPoint(2, ln.second, ln.first);
         if (!g->hasPointPinzaAp() || moved(ln.first) < 0)
             continue;
@@ -1462,6 +1496,246 @@ void TstCreateSize::guideLinksFollowTheRanks()
     QVERIFY(child()->enterFreeMode(false, true));
     QVERIFY2(child()->commitFreeMode(), qPrintable(m_demo.advisors.join(QLatin1Char('\n'))));
     child()->exitFreeMode();
+}
+
+void TstCreateSize::freeEditsFollowTheScaledDrawing_data()
+{
+    QTest::addColumn<int>("mode");  // 1 "Dimensione disegno", 0 a new size (15 inch, 1344 needles) with ranks adapted
+    QTest::addColumn<int>("ranks"); // mode 1: ranks added (removed: negative)
+    QTest::newRow("drawing 64 ranks lower") << 1 << -64;
+    QTest::newRow("drawing 24 ranks higher") << 1 << 24;
+    QTest::newRow("new size, ranks adapted") << 0 << 0;
+}
+
+// Free-mode speeds on a step in the middle of the drawing, one near its top
+// and one of the take-down, and the stitch-motor point of the middle step
+// changed, on a protected project whose drawing then gets another number of
+// ranks: each edit is, in the file read back, on the step where the
+// project's own command of that step went (a user's stop laid on each), or
+// named in a carry note; none is dropped without a word.
+void TstCreateSize::freeEditsFollowTheScaledDrawing()
+{
+    QFETCH(int, mode);
+    QFETCH(int, ranks);
+    QProjectDoc *p = project();
+    const int F = p->projectFeeds();
+    const int carico = p->getCaricoSize();
+    // The demo: 2 loading steps, 25 of the drawing, the take-down from 27.
+    const QList<int> steps{carico + 12, carico + 23, 28};
+    QCOMPARE(carico + p->getHeight() / F, 27);
+    // The project's own stop on each of those steps, laid by the user.
+    QCommand *c = p->refCommands();
+    for (int s : steps) {
+        QVERIFY(!c->hasCommandStep(1, s));
+        auto *stop = new QCommandDevice();
+        stop->cmdKind = QCommandDevice::KindStep;
+        stop->type = stop->deviceType = 1;
+        stop->userFlag = 1;
+        c->insertCommandStep(1, s, stop);
+    }
+    const QPoint motor(0, steps.first() * F);
+    QVERIFY(c->hasCommandPoint(0, motor.x(), motor.y()));
+
+    QProjectChildWindow *w = child();
+    w->snapshotFreeModeDoc();
+    QVERIFY(w->enterFreeMode(true, true));
+    if (QDlgFreeCmdReport *report = w->freeModeManager()->m_pDlgReport)
+        report->reject();
+    QDlgCmdDeviceVel::setTestHook([](QDlgCmdDeviceVel &) { return 1; });
+    QDlgCmdDeviceMppFree::setTestHook([](QDlgCmdDeviceMppFree &d) {
+        d.setField(QStringLiteral("spnValue"), 77);
+        return 1;
+    });
+    for (int s : steps)
+        QVERIFY(!w->insertCommandStepFreeMode(0, s).isEmpty());
+    QCOMPARE(w->modifyCommandPointFreeMode(0, motor).size(), 1);
+    QDlgCmdDeviceVel::setTestHook({});
+    QDlgCmdDeviceMppFree::setTestHook({});
+    QVERIFY(w->commitFreeMode());
+    w->exitFreeMode();
+
+    QVERIFY(!protectedCopy().isEmpty());
+    const int h0 = p->getHeight();
+    const QString target = m_out.filePath(QStringLiteral("scaled-%1.orv").arg(QTest::currentDataTag()));
+    answerSaveWith(target);
+    w->snapshotSourceDoc();
+    if (mode == 1)
+        QVERIFY2(w->changeDimensions(h0, 1, 0, ranks, 0), qPrintable(m_demo.advisors.join(QLatin1Char('|'))));
+    else
+        QVERIFY2(w->createNewSize(QStringLiteral("DEMO-Rombi-adapted"), 15, 1344, true),
+                 qPrintable(m_demo.advisors.join(QLatin1Char('|'))));
+    QVERIFY(project()->getHeight() != h0);
+
+    QProjectDoc reread;
+    QString why;
+    QVERIFY2(QOrvandoDoc::loadProjectFile(target, reread, &why), qPrintable(why));
+    const QCommand &is = *reread.refCommands();
+    const QProjectFreeMode &fm = *reread.refFreeMode();
+    // Where each step's own stop went, in order.
+    QList<int> mapped;
+    for (int s : is.listCommandStep(1))
+        if (is.refCommandStep(1, s)->userFlag == 1)
+            mapped << s;
+    QCOMPARE(mapped.size(), steps.size());
+    auto noted = [&fm](int family, int type, int line) {
+        for (const QProjectFreeMode::CarryNote &n : fm.carryNotes)
+            if (n.family == family && n.type == type && n.line == line)
+                return true;
+        return false;
+    };
+    int placed = 0;
+    for (int i = 0; i < steps.size(); ++i) {
+        const QCommandDevice *speed = fm.freeCommands.refCommandStep(0, mapped[i]);
+        const QString where = QStringLiteral("speed of step %1, its stop at %2").arg(steps[i]).arg(mapped[i]);
+        if (speed && speed->userFlag == 2 && speed->change == 1)
+            ++placed;
+        else
+            QVERIFY2(noted(3, 0, steps[i]), qPrintable(where));
+    }
+    // The middle step's changed motor point: on the first line of the step
+    // its stop went to.
+    const QCommandDevice *m = fm.freeCommands.refCommandPoint(0, 0, mapped.first() * F);
+    if (m && m->userFlag == 2 && m->change == 3)
+        ++placed;
+    else
+        QVERIFY(noted(1, 0, motor.y()));
+    // Nothing of the user's is anywhere else.
+    int edits = 0;
+    for (int k : fm.freeCommands.listCommandStepsId())
+        for (int s : fm.freeCommands.listCommandStep(k))
+            edits += fm.freeCommands.refCommandStep(k, s)->userFlag == 2;
+    for (const auto &at : fm.freeCommands.listCommandPoint(0))
+        edits += fm.freeCommands.refCommandPoint(0, at.second, at.first)->userFlag == 2;
+    QCOMPARE(edits, placed);
+    QCOMPARE(placed + int(fm.carryNotes.size()), steps.size() + 1);
+}
+
+// Two steps of the demo's free stitch cells, with cells of their own,
+// exported and imported into two steps higher up; then 8 ranks inserted
+// under them on the protected project, the article build's save (its carry
+// at the same size) and a module association changed with Apply: the
+// free stitch plane and the file read back hold the import's cells on its
+// lines moved up by the ranks, its start cells the same.
+void TstCreateSize::importedCellsFollowTheRanks()
+{
+    QProjectChildWindow *w = child();
+    QProjectDoc *p = project();
+    const int F = p->projectFeeds();
+    const int N = p->projectNeedles();
+    const int from = 5, into = 16; // steps, from 0
+    w->snapshotFreeModeDoc();
+    QVERIFY(w->enterFreeMode(false, true));
+    if (QDlgFreeCmdReport *report = w->freeModeManager()->m_pDlgReport)
+        report->reject();
+    QProjectDoc *work = w->workProjectDoc();
+    QProjectFreeMode *W = work->refFreeMode();
+    const int L0 = work->projectElaLines();
+    QCOMPARE(W->stitchCells.size(), qsizetype(L0) * N);
+    // The exported steps: cells of their own, and no module laid over them
+    // or over the steps they go to.
+    for (int s : {from, from + 1, into, into + 1})
+        W->setStepRangeAssociation(s, s, 0, 0);
+    for (int line = from * F; line < (from + 2) * F; ++line)
+        for (int n = 0; n < N; ++n)
+            W->stitchCells[qsizetype(L0 - 1 - line) * N + n] = uchar(1 + (line * 3 + n) % 7);
+    QVERIFY(w->commitFreeMode());
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString file = dir.filePath(QStringLiteral("celle.ofm"));
+    QDlgFreeModeDocExport::setTestHook([](QDlgFreeModeDocExport &d) {
+        d.setSteps(from + 1, 2);
+        return 1;
+    });
+    QOrvandoPrompt::setTestHook([file](const QOrvandoPromptRequest &r) {
+        return r.kind == QOrvandoPromptRequest::eSaveFile ? QVariant(file) : QVariant();
+    });
+    QVERIFY(w->freeModeManager()->exportFreeModeDoc());
+    QDlgRepositoryBrowser::setTestHook([&dir, file](QDlgRepositoryBrowser &b) {
+        b.browse(dir.path());
+        return b.selectDoc(file) ? 1 : 0;
+    });
+    QDlgFreeModeDocImport::setTestHook([](QDlgFreeModeDocImport &d) {
+        d.setSteps(into + 1, 2);
+        d.setFeeds({});
+        return 1;
+    });
+    const bool imported = w->freeModeManager()->importFreeModeDoc();
+    QDlgFreeModeDocExport::setTestHook({});
+    QDlgRepositoryBrowser::setTestHook({});
+    QDlgFreeModeDocImport::setTestHook({});
+    answerSaveWith(QString());
+    QVERIFY(imported);
+    // The import's rows, as free mode holds them, differ from the project's.
+    auto rows = [N](const QVector<uchar> &cells, int lines, int first) {
+        return cells.mid(qsizetype(lines - 1 - first - 2 * 8 + 1) * N, qsizetype(2 * 8) * N);
+    };
+    QCOMPARE(F, 8);
+    const QVector<uchar> cells = rows(W->stitchCells, L0, into * F);
+    QVERIFY(cells != rows(*p->refMglPlane(), L0, into * F));
+    emit w->dockCommand()->signalApplyDockCommandFreeMode();
+    emit w->dockCommand()->signalSaveDockCommandFreeMode();
+    QVERIFY(rows(p->refFreeMode()->stitchCells, L0, into * F) == cells);
+    w->exitFreeMode();
+
+    // Eight ranks under them, from drawing line 100.
+    QVERIFY(!protectedCopy().isEmpty());
+    const int h0 = p->getHeight();
+    const QString target = m_out.filePath(QStringLiteral("imported-cells.orv"));
+    answerSaveWith(target);
+    w->snapshotSourceDoc();
+    m_demo.window()->slot_changeDocSize(p->getWidth(), h0 + 8, 100, 8, 5, false, false, true, false);
+    QVERIFY(w->changeDimensions(h0, 2, h0 - 100, 8, 0));
+    answerSaveWith(QString());
+    QCOMPARE(p->getCaricoLines() + h0 - 100, 116);
+    const int L1 = p->projectElaLines();
+    QCOMPARE(L1, L0 + 8);
+    const int moved = into * F + 8;
+    QVERIFY(rows(p->refFreeMode()->stitchCells, L1, moved) == cells);
+    QVERIFY(rows(p->refFreeMode()->startStitchCells, L1, moved) == cells);
+    QProjectDoc derived;
+    QVERIFY(QOrvandoDoc::loadProjectFile(target, derived));
+    QVERIFY(rows(derived.refFreeMode()->stitchCells, L1, moved) == cells);
+
+    // The article build's save of the protected project carries the
+    // free-mode data at the same size.
+    QVERIFY(p->hasProjectCommandConfirmed());
+    const int stamp = p->refDataEla()->elaStamp;
+    w->snapshotFreeModeDoc();
+    emit w->dockBuildArt()->signalSaveBuildArt();
+    QCOMPARE(p->refDataEla()->elaStamp, stamp + 1);
+    QCOMPARE(p->refFreeMode()->elaStamp, stamp + 1);
+    QVERIFY(rows(p->refFreeMode()->stitchCells, L1, moved) == cells);
+
+    // Free mode again: another step's module changed, applied, confirmed.
+    w->snapshotFreeModeDoc();
+    QVERIFY(w->enterFreeMode(false, true));
+    if (QDlgFreeCmdReport *report = w->freeModeManager()->m_pDlgReport)
+        report->reject();
+    work = w->workProjectDoc();
+    W = work->refFreeMode();
+    QList<int> indexes = W->listModuleMglAssociationIndex();
+    QVERIFY(indexes.size() >= 2);
+    const QString module = W->refModuleMglAssociation(indexes.first())->listModulesAssociated().value(0);
+    QVERIFY(!module.isEmpty());
+    const int other = indexes.at(1);
+    QDlgAssociaMgl::setTestHook([module, other](QDlgAssociaMgl &d) {
+        d.setModule(other, module);
+        return 1;
+    });
+    QCOMPARE(w->execAssociaMglFreeMode(), 1);
+    QDlgAssociaMgl::setTestHook({});
+    emit w->dockCommand()->signalApplyDockCommandFreeMode();
+    QVERIFY(rows(W->stitchCells, L1, moved) == cells);
+    QVERIFY(rows(*work->refMglPlane(), L1, moved) == cells);
+    emit w->dockCommand()->signalSaveDockCommandFreeMode();
+    const QString saved = m_out.filePath(QStringLiteral("imported-cells-applied.orv"));
+    QVERIFY(w->writeProject(saved));
+    QProjectDoc reread;
+    QVERIFY(QOrvandoDoc::loadProjectFile(saved, reread));
+    QVERIFY(rows(reread.refFreeMode()->stitchCells, L1, moved) == cells);
+    QVERIFY(rows(reread.refFreeMode()->startStitchCells, L1, moved) == cells);
+    w->exitFreeMode();
 }
 
 QTEST_MAIN(TstCreateSize)
