@@ -1508,11 +1508,12 @@ void TstCreateSize::freeEditsFollowTheScaledDrawing_data()
 }
 
 // Free-mode speeds on a step in the middle of the drawing, one near its top
-// and one of the take-down, and the stitch-motor point of the middle step
-// changed, on a protected project whose drawing then gets another number of
-// ranks: each edit is, in the file read back, on the step where the
-// project's own command of that step went (a user's stop laid on each), or
-// named in a carry note; none is dropped without a word.
+// and one of the take-down, the stitch-motor point of the middle step
+// changed and its stitches associated with a module, on a protected
+// project whose drawing then gets another number of ranks: each edit is,
+// in the file read back, on the step where the project's own command of
+// that step went (a user's stop laid on each), the association beside it,
+// or named in a carry note; none is dropped without a word.
 void TstCreateSize::freeEditsFollowTheScaledDrawing()
 {
     QFETCH(int, mode);
@@ -1549,6 +1550,11 @@ void TstCreateSize::freeEditsFollowTheScaledDrawing()
     for (int s : steps)
         QVERIFY(!w->insertCommandStepFreeMode(0, s).isEmpty());
     QCOMPARE(w->modifyCommandPointFreeMode(0, motor).size(), 1);
+    // The middle step's stitches associated with a module of its own.
+    constexpr int kAssociation = 4;
+    QProjectFreeMode *W = w->workProjectDoc()->refFreeMode();
+    W->setStepRangeAssociation(steps.first(), steps.first(), kAssociation, qRgb(1, 2, 3));
+    W->addModuleMglAssociation(kAssociation)->addModuleAssoc(1, p->getWidth(), QStringLiteral("modulo.mmg"));
     QDlgCmdDeviceVel::setTestHook({});
     QDlgCmdDeviceMppFree::setTestHook({});
     QVERIFY(w->commitFreeMode());
@@ -1607,7 +1613,17 @@ void TstCreateSize::freeEditsFollowTheScaledDrawing()
     for (const auto &at : fm.freeCommands.listCommandPoint(0))
         edits += fm.freeCommands.refCommandPoint(0, at.second, at.first)->userFlag == 2;
     QCOMPARE(edits, placed);
-    QCOMPARE(placed + int(fm.carryNotes.size()), steps.size() + 1);
+    // The association goes with the drawing of its step, near the step the
+    // step's stop went to, or is named.
+    const QList<int> associated = fm.listStepsAssociation();
+    const int at = associated.indexOf(kAssociation);
+    if (at >= 0) {
+        QVERIFY2(qAbs(at - mapped.first()) <= 1, qPrintable(QString::number(at)));
+        ++placed;
+    } else {
+        QVERIFY(noted(5, kAssociation, steps.first()));
+    }
+    QCOMPARE(placed + int(fm.carryNotes.size()), steps.size() + 2);
 }
 
 // Two steps of the demo's free stitch cells, with cells of their own,

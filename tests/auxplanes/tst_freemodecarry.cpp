@@ -48,6 +48,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 Q_DECLARE_METATYPE(QList<QPoint>)
@@ -75,6 +76,8 @@ private slots:
     void moduleRangesFollowTheNeedles();
     void associationsFollowTheRanks_data();
     void associationsFollowTheRanks();
+    void stepsOfAScaledDrawing_data();
+    void stepsOfAScaledDrawing();
     void nearSearch_data();
     void nearSearch();
     void freePlace_data();
@@ -188,6 +191,94 @@ void TstFreeModeCarry::associationsFollowTheRanks()
     for (int s = 0; s < expected.size(); ++s)
         QCOMPARE(colours.value(s), expected[s] ? qRgb(expected[s] - 1, 0, 0) : QRgb(0));
     QCOMPARE(target.listModuleMglAssociationIndex(), expected.contains(7) ? QList<int>{7} : QList<int>());
+}
+
+void TstFreeModeCarry::stepsOfAScaledDrawing_data()
+{
+    QTest::addColumn<int>("newLines"); // of a drawing of 200 lines, 25 steps of 8, after 2 loading steps
+    QTest::addColumn<QList<int>>("edits");    // steps with a speed of the user's
+    QTest::addColumn<QList<int>>("carried");  // where they are afterwards, -1 noted
+    QTest::addColumn<QList<int>>("reasons");  // of the notes, in the order of the edits
+    // Halved: step 2k + 1 shows most of new step k, and a step's command
+    // alone lands on the first new step it wins as the project's own does:
+    // drawing step 5 on 2, steps 12 and 13 both on 6; the take-down follows
+    // the end.
+    QTest::newRow("halved") << 100 << QList<int>{2 + 5, 2 + 12, 2 + 13, 28} << QList<int>{2 + 2, -1, 2 + 6, 28 - 13}
+                            << QList<int>{int(Note::StepTaken)};
+    // One step left: the drawing's steps from 11 on win none.
+    QTest::newRow("one step left") << 8 << QList<int>{2 + 24, 2 + 10, 1} << QList<int>{-1, 2, 1}
+                                   << QList<int>{int(Note::PastTheDrawing)};
+    QTest::newRow("the same lines: nothing moves") << 200 << QList<int>{2 + 12, 2 + 13} << QList<int>{2 + 12, 2 + 13}
+                                                   << QList<int>();
+}
+
+// A drawing of another line count: free-mode step commands follow it as
+// the project's own step commands do, two that come to one step are not
+// laid one over the other, and those with no step left are noted; the steps'
+// module associations follow the drawing each new step shows, and one no
+// step holds any more is noted.
+void TstFreeModeCarry::stepsOfAScaledDrawing()
+{
+    QFETCH(int, newLines);
+    QFETCH(QList<int>, edits);
+    QFETCH(QList<int>, carried);
+    QFETCH(QList<int>, reasons);
+    const int F = 8, L = 2;
+    const QFreeCarryMap::Stretch stretch = QFreeCarryMap::stretch(200, newLines, F, L);
+    QCOMPARE(stretch.isEmpty(), newLines == 200);
+    QProjectFreeMode source;
+    source.hasData = true;
+    for (int s : edits) {
+        QCommandDevice *speed = device(QCommandDevice::KindStep, 0, 0, s);
+        speed->userFlag = 2;
+        speed->change = 1;
+        source.freeCommands.insertCommandStep(0, s, speed);
+    }
+    // Every old step associated with its own index, 1 up.
+    const int steps = L + 25 + 3;
+    source.initStepsAssociation(steps);
+    for (int s = 0; s < steps; ++s)
+        source.setStepRangeAssociation(s, s, s + 1, qRgb(s, 0, 0));
+    QProjectFreeMode target;
+    QFreeCarryNotes notes;
+    const QFreeCarryNotes lost = QFreeDataCarry::carryAssociationsNewSize(source, target, 96, 96, stretch);
+    QFreeStepCarry carry(source, target, QFreeCarryMap::newSize(96, 96, stretch), notes);
+    carry.run();
+
+    QList<int> noted;
+    for (int i = 0; i < edits.size(); ++i) {
+        if (carried[i] < 0)
+            continue;
+        const QCommandDevice *d = target.freeCommands.refCommandStep(0, carried[i]);
+        QVERIFY2(d && d->userFlag == 2 && d->change == 1, qPrintable(QString::number(edits[i])));
+    }
+    QCOMPARE(target.freeCommands.listCommandStep(0).size(), int(std::count_if(carried.cbegin(), carried.cend(),
+                                                                              [](int s) { return s >= 0; })));
+    for (int i = 0; i < edits.size(); ++i)
+        for (const Note &n : std::as_const(notes))
+            if (carried[i] < 0 && n.line == edits[i] && n.family == 3 && n.type == 0)
+                noted << n.reason;
+    QCOMPARE(noted, reasons);
+    QCOMPARE(int(notes.size()), int(reasons.size()));
+
+    // Associations: the loading's stay, a drawing step takes the one of the
+    // old step it shows most, the take-down follows the end.
+    const QList<int> is = target.listStepsAssociation();
+    const int newSteps = newLines / F;
+    QCOMPARE(is.size(), steps + newSteps - 25);
+    for (int b = 0; b < is.size(); ++b) {
+        const int old = b < L ? b : b < L + newSteps ? L + stretch.from.value(b - L, b - L) : b + 25 - newSteps;
+        QCOMPARE(is[b], old + 1);
+    }
+    if (newLines == 100) {
+        // Step 2k + 1 shows most of new step k: the even steps' go, each named.
+        QCOMPARE(stretch.from.mid(0, 3), (QVector<int>{1, 3, 5}));
+        QCOMPARE(lost.size(), 13);
+        QCOMPARE(QVector<int>({lost.first().family, lost.first().type, lost.first().line, lost.first().reason}),
+                 QVector<int>({5, L + 1, L, int(Note::StepDropped)}));
+    } else if (newLines == 200) {
+        QVERIFY(lost.isEmpty());
+    }
 }
 
 void TstFreeModeCarry::nearSearch_data()
