@@ -8,6 +8,7 @@
 
 #include <QHash>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -69,6 +70,25 @@ QPair<int, int> counterpartPlace(const QCommandDevice &d)
     if (d.formerNeedle >= 0 && d.formerLine >= 0)
         return qMakePair(d.formerNeedle, d.formerLine);
     return qMakePair(d.refNeedle, d.refLine);
+}
+
+// Every place a point or feeder of the set names, with the command that
+// names it. Only named places may change: the walk stays valid.
+void eachNamedPlace(QCommand &set, const QProjectGuiSetup &setup,
+                    const std::function<void(QCommandDevice &, const QNamedPlaces::Place &)> &fn)
+{
+    for (bool feeder : {false, true}) {
+        const PlaceFamily f{feeder};
+        for (int t : f.ids(set)) {
+            const QCommand::PlaceMap *places = f.places(set, t);
+            if (!places)
+                continue;
+            for (const auto &place : *places)
+                if (QCommandDevice *d = place.second.get())
+                    for (const QNamedPlaces::Place &p : QNamedPlaces::of(*d, feeder, t, &setup))
+                        fn(*d, p);
+        }
+    }
 }
 } // namespace
 
@@ -488,27 +508,14 @@ void QFreePointCarry::followMoves()
         return;
     // A generated guide named a generated clamp the user moved: the
     // regenerated guide names the regenerated clamp, which gave way to the
-    // moved one. Only named places change: the walk stays valid.
-    QCommand &F = m_target.freeCommands;
-    for (bool feeder : {false, true}) {
-        const PlaceFamily f{feeder};
-        for (int t : f.ids(F)) {
-            const QCommand::PlaceMap *places = f.places(F, t);
-            if (!places)
-                continue;
-            for (const auto &place : *places) {
-                QCommandDevice *d = place.second.get();
-                if (!d)
-                    continue;
-                for (const QNamedPlaces::Place &p : QNamedPlaces::of(*d, feeder, t, &m_target.guiSetup)) {
-                    const auto [from, to] = gaveWay.equal_range(Member{p.feeder, 0, p.line, p.needle});
-                    for (auto it = from; it != to; ++it)
-                        if (p.type == QNamedPlaces::AnyFeeder || p.type == it->from.type)
-                            QNamedPlaces::set(*d, p.field, it->needle, it->line);
-                }
-            }
-        }
-    }
+    // moved one.
+    auto follow = [&gaveWay](QCommandDevice &d, const QNamedPlaces::Place &p) {
+        const auto [from, to] = gaveWay.equal_range(Member{p.feeder, 0, p.line, p.needle});
+        for (auto it = from; it != to; ++it)
+            if (p.type == QNamedPlaces::AnyFeeder || p.type == it->from.type)
+                QNamedPlaces::set(d, p.field, it->needle, it->line);
+    };
+    eachNamedPlace(m_target.freeCommands, m_target.guiSetup, follow);
 }
 
 bool QFreePointCarry::carryDeleted(bool feeder)
@@ -568,24 +575,10 @@ void QFreePointCarry::dropNamesOfDeleted()
     QMultiHash<Member, int> deleted;
     for (const Member &m : std::as_const(m_deletedAt))
         deleted.insert(Member{m.feeder, 0, m.line, m.needle}, m.type);
-    // Only named places change: the walk stays valid.
-    for (bool feeder : {false, true}) {
-        const PlaceFamily f{feeder};
-        for (int t : f.ids(F)) {
-            const QCommand::PlaceMap *places = f.places(F, t);
-            if (!places)
-                continue;
-            for (const auto &place : *places) {
-                QCommandDevice *d = place.second.get();
-                if (!d)
-                    continue;
-                for (const QNamedPlaces::Place &p : QNamedPlaces::of(*d, feeder, t, &m_target.guiSetup)) {
-                    const QList<int> types = deleted.values(Member{p.feeder, 0, p.line, p.needle});
-                    const bool named = p.type == QNamedPlaces::AnyFeeder ? !types.isEmpty() : types.contains(p.type);
-                    if (named && !QNamedPlaces::standsIn(F, p))
-                        QNamedPlaces::clear(*d, p.field);
-                }
-            }
-        }
-    }
+    eachNamedPlace(F, m_target.guiSetup, [&](QCommandDevice &d, const QNamedPlaces::Place &p) {
+        const QList<int> types = deleted.values(Member{p.feeder, 0, p.line, p.needle});
+        const bool named = p.type == QNamedPlaces::AnyFeeder ? !types.isEmpty() : types.contains(p.type);
+        if (named && !QNamedPlaces::standsIn(F, p))
+            QNamedPlaces::clear(d, p.field);
+    });
 }

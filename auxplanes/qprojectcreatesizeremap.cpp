@@ -347,7 +347,8 @@ void QProjectCreateSize::followNamedPlaces(const PointMoves &movedTo)
     // The regenerated command of the same device near needle g of the line.
     auto near = [&](bool feeder, int type, const QCommandDevice &probe, int g, int line) {
         auto same = [&](int n) {
-            const QCommandDevice *x = feeder ? live->refCommandFeeder(type, n, line) : live->refCommandPoint(type, n, line);
+            const QCommandDevice *x =
+                feeder ? live->refCommandFeeder(type, n, line) : live->refCommandPoint(type, n, line);
             return x && x->userFlag == 0 && x->deviceNumber == probe.deviceNumber && x->kind == probe.kind
                    && x->mode == probe.mode && x->variant == probe.variant && x->number == probe.number;
         };
