@@ -66,19 +66,6 @@ int press(QDialog &dialog, const char *button)
     return dialog.result();
 }
 
-// One row of the Vell colour table changed as a user changes it.
-template <class Dialog>
-void changeFirstRow(Dialog &d)
-{
-    QDlgVellGradients::Row r = d.row(0);
-    r.neutral = false;
-    r.horizontal = true;
-    r.start = 20;
-    r.end = 70;
-    d.setRow(r);
-    d.accept();
-}
-
 } // namespace
 
 class TstAppFreeModeLeave : public QObject, protected FreeModeWindowFixture
@@ -156,8 +143,16 @@ void TstAppFreeModeLeave::leavingWithoutTheChanges()
         m_window->updateMenus(true);
         QAction *assign = act(QStringLiteral("Assegna colori"));
         QVERIFY(assign->isEnabled());
-        QDlgVellKnitData::setTestHook([](QDlgVellKnitData &d) { changeFirstRow(d); return 1; });
-        QDlgVellAlimData::setTestHook([](QDlgVellAlimData &d) { changeFirstRow(d); return 1; });
+        QDlgVellKnitData::setTestHook([](QDlgVellKnitData &d) {
+            changeFirstVellRow(d);
+            d.accept();
+            return 1;
+        });
+        QDlgVellAlimData::setTestHook([](QDlgVellAlimData &d) {
+            changeFirstVellRow(d);
+            d.accept();
+            return 1;
+        });
         assign->trigger();
         if (knit)
             QVERIFY(*w->projectDoc()->refDataVellKnit() != *before.refDataVellKnit());
