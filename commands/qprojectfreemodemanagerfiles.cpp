@@ -540,6 +540,7 @@ bool QProjectFreeModeManager::importLoadedDoc(QFreeModeDoc *doc, int first, int 
     // The snapshot; the former one comes back when the user refuses the
     // reconciliation.
     const bool formerPresent = m_bImportSnapshot;
+    const bool formerCommitted = m_bImportCommitted;
     const QVector<uchar> formerCells = m_snapStitchCells;
     const QVector<uchar> formerStartCells = m_snapStartStitchCells;
     const QVector<unsigned int> formerInfo = m_snapStitchInfo;
@@ -549,6 +550,7 @@ bool QProjectFreeModeManager::importLoadedDoc(QFreeModeDoc *doc, int first, int 
     const QProjectGuiSetup formerSetup = m_snapGuiSetup;
     const QProjectGuiSetup formerImportedSetup = m_importedGuiSetup;
     m_bImportSnapshot = true;
+    m_bImportCommitted = false;
     m_snapStitchCells = W->stitchCells;
     m_snapStartStitchCells = W->startStitchCells;
     m_snapStitchInfo = W->freePlaneInfo;
@@ -559,6 +561,7 @@ bool QProjectFreeModeManager::importLoadedDoc(QFreeModeDoc *doc, int first, int 
     if (!importFreeModeCommands(doc, first, count, feeds)) {
         *work->refProjectGuiSetup() = m_snapGuiSetup;
         m_bImportSnapshot = formerPresent;
+        m_bImportCommitted = formerCommitted;
         m_snapStitchCells = formerCells;
         m_snapStartStitchCells = formerStartCells;
         m_snapStitchInfo = formerInfo;
@@ -1075,6 +1078,7 @@ void dropEmptiedLinks(QCommand *set, const QCommand &before, const QCommand &giv
 void QProjectFreeModeManager::forgetImport()
 {
     m_bImportSnapshot = false;
+    m_bImportCommitted = false;
     m_snapStitchCells.clear();
     m_snapStartStitchCells.clear();
     m_snapStitchInfo.clear();

@@ -265,10 +265,11 @@ bool QProjectChildWindow::save()
             *copy = *projectDoc();
         m_pDockBuildArt->refresh();
     }
-    // Only a save that wrote the project ends the undo of an import: after a
-    // cancelled or failed one (a refused close) nothing of it is on disk yet.
+    // Only a save that wrote the import ends its undo: after a cancelled or
+    // failed one (a refused close), or one made before the import's OK,
+    // nothing of it is on disk yet.
     if (result && projectDoc()->isFreeCmdMode() && m_pFreeModeManager)
-        m_pFreeModeManager->clearSnapshot();
+        m_pFreeModeManager->projectWritten();
     return result;
 }
 
@@ -287,7 +288,18 @@ bool QProjectChildWindow::saveAs()
     QProjectDoc *project = projectDoc();
     if (project->scsIsModeControl() || project->refFreeMode()->scsIsModeControl()) {
         if (QOrvandoMessageBox::execScsAdvisor(QOrvandoMessageBox::eScsKeepControl, QString()) == QMessageBox::No) {
-            for (QProjectScs *scs : {project->refScs(), &project->refFreeMode()->scs}) {
+            QList<QProjectScs *> zones{project->refScs(), &project->refFreeMode()->scs};
+            // The work copy follows the choice, and in free mode the backup
+            // a No at leaving gives back: the next OK copied the work copy's
+            // size control back into the project's free-mode data (and made
+            // the project protected), and the No the backup's, so the next
+            // save wrote size control again.
+            if (QProjectDoc *work = workProjectDoc())
+                zones << work->refScs() << &work->refFreeMode()->scs;
+            if (isFreeModeActive())
+                if (QProjectFreeMode *backup = m_pFreeModeManager->backupData())
+                    zones << &backup->scs;
+            for (QProjectScs *scs : zones) {
                 scs->flags &= ~quint32(QProjectScs::ScsControl);
                 scs->flags |= QProjectScs::ScsAcquisition;
             }

@@ -1573,3 +1573,8 @@ T.update({
 T.update({
 "il blocco dichiara una dimensione del documento diversa da quella dell'intestazione": ("the block states a size of the document other than the header's", "el bloque declara un tamaño del documento distinto del del encabezado", "该块声明的文档尺寸与文件头中的不同"),
 })
+# Leaving free-command mode without the changes: the archive folder that could not be put back.
+T.update({
+"la cartella non può essere letta": ("the folder cannot be read", "la carpeta no se puede leer", "无法读取该文件夹"),
+"I file della cartella d'archivio %1 non sono tornati come erano prima della Modalità Comandi Liberi:\n%2\nIl progetto sarà salvato con i file come sono ora.": ("The files of the archive folder %1 did not return to what they were before Free Command Mode:\n%2\nThe project will be saved with the files as they are now.", "Los archivos de la carpeta de archivo %1 no han vuelto a como estaban antes del modo de comandos libres:\n%2\nEl proyecto se guardará con los archivos tal como están ahora.", "归档文件夹 %1 中的文件未能恢复到进入自由命令模式之前的状态：\n%2\n项目将以文件当前的状态保存。"),
+})

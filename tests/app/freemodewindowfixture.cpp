@@ -252,6 +252,16 @@ QStringList FreeModeWindowFixture::changedActions(const QMap<QString, bool> &bef
     return changed;
 }
 
+void FreeModeWindowFixture::changeFirstVellRow(QDlgVellGradients &d)
+{
+    QDlgVellGradients::Row r = d.row(0);
+    r.neutral = false;
+    r.horizontal = true;
+    r.start = 20;
+    r.end = 70;
+    d.setRow(r);
+}
+
 QByteArray FreeModeWindowFixture::copyBytes() const
 {
     QFile f(m_copy);

@@ -15,6 +15,7 @@
 #include <memory>
 
 class QAction;
+class QDlgVellGradients;
 class QMacDeviceInfo;
 class QOrvandoMainWindow;
 class QProjectChildWindow;
@@ -80,6 +81,9 @@ protected:
     QStringList changedActions(const QMap<QString, bool> &before) const;
     // The copy's bytes on the disk; empty when it cannot be read.
     QByteArray copyBytes() const;
+    // The first colour of a Vell colour-data dialog given a horizontal
+    // gradient from 20 to 70, as a user sets one (not yet accepted).
+    static void changeFirstVellRow(QDlgVellGradients &d);
 
     QGraphicsScene m_scene;
     std::unique_ptr<QOrvandoMainWindow> m_window;
