@@ -14,6 +14,7 @@
 #include "core/qorvandoprompt.h"
 #include "commands/qprojectfreemodemanager.h"
 
+#include "qdlgcmddevicemppfree.h"
 #include "qdlgfreecolor.h"
 #include "qdlgfreemodedocexport.h"
 #include "qdlgfreemodedocimport.h"
@@ -120,6 +121,7 @@ void TstFreeModeFiles::cleanup()
     QDlgFreeModeDocImport::setTestHook({});
     QDlgRepositoryBrowser::setTestHook({});
     QDlgProjectMemo::setTestHook({});
+    QDlgCmdDeviceMppFree::setTestHook({});
     m_pMain.reset();
     m_window = nullptr;
 }
@@ -383,8 +385,10 @@ void TstFreeModeFiles::importGivesTheSameCommands()
     QCOMPARE(guide->change, 1);
     QCOMPARE(guide->getOption(QCommandDevice::OptImported), 1);
     QCOMPARE(guide->refLine, 1);
-    QCOMPARE(guide->getLinePzAp(), 3);
-    QCOMPARE(guide->getManualSlaveLinePinAp(), 3);
+    // The clamp it opens comes with it, or the link goes: a feed not
+    // chosen brings nothing there.
+    QCOMPARE(guide->getLinePzAp(), chosen(3) ? 3 : -1);
+    QCOMPARE(guide->getManualSlaveLinePinAp(), chosen(3) ? 3 : -1);
     QCOMPARE(D->hasCommandPoint(2, 20, 1), false);
     QCOMPARE(D->hasCommandPoint(2, 21, 0), !all && !chosen(0));
     QVERIFY(D->hasCommandPoint(2, 22, 2 * f));
@@ -500,12 +504,28 @@ void TstFreeModeFiles::undoImportRestoresWhatItReplaced_data()
     QTest::newRow("the set-up of another yarn guide") << QStringLiteral("setup") << QList<int>();
     QTest::newRow("a point, a step and the cells of a line outside the range")
         << QStringLiteral("outside") << QList<int>();
-    QTest::newRow("imported commands edited and a point laid inside the range")
+    // The user's point laid in the range since stays: it cannot be told
+    // from one moved in.
+    QTest::newRow("imported commands edited, a point laid inside the range stays")
         << QStringLiteral("inside") << QList<int>();
     QTest::newRow("feed 2 only, a point laid on another feed's line of the range")
         << QStringLiteral("inside") << QList<int>{2};
     QTest::newRow("links into the range and out of it left without their command")
         << QStringLiteral("links") << QList<int>();
+    QTest::newRow("the step right after the range edited") << QStringLiteral("next step") << QList<int>();
+    // Moved in from outside the range since: it stays where it stands.
+    QTest::newRow("a user point moved into the range") << QStringLiteral("user moved in") << QList<int>();
+    // Its record stays where it came from: the next Apply builds nothing
+    // there (the file read back after Apply: tst_appfreemodeimport).
+    QTest::newRow("a generated motor point moved into the range")
+        << QStringLiteral("generated moved in") << QList<int>();
+    // Generated on the range's lines since and edited there: the records
+    // of those lines go back with the commands given back, so that the
+    // next Apply does not skip them.
+    QTest::newRow("a command built in the range since deleted")
+        << QStringLiteral("built deleted") << QList<int>();
+    QTest::newRow("a command built in the range since moved out of it")
+        << QStringLiteral("built moved out") << QList<int>();
 }
 
 void TstFreeModeFiles::undoImportRestoresWhatItReplaced()
@@ -528,6 +548,23 @@ void TstFreeModeFiles::undoImportRestoresWhatItReplaced()
     QCommandDevice *clamp = D->addCommandPoint(3, 31, 2 * f + 2);
     clamp->line = 2 * f + 2;
     clamp->needle = 31;
+    // A stitch-motor point above the range, the user's or the elaboration's,
+    // and one of the elaboration's on the range's first line.
+    const bool movedIn = since.endsWith(QLatin1String("moved in"));
+    const bool built = since.startsWith(QLatin1String("built"));
+    const QPoint outside(12, 2 * f);
+    const QPoint inRange(14, 0);
+    if (movedIn || built) {
+        const QPoint at = movedIn ? outside : inRange;
+        QCommandDevice *motor = D->addCommandPoint(0, at.x(), at.y());
+        motor->cmdKind = QCommandDevice::KindPoint;
+        motor->pointKind = 3;
+        motor->needle = at.x();
+        motor->line = at.y();
+        motor->value = 40;
+        motor->userFlag = since == QLatin1String("user moved in") ? 2 : 0;
+        motor->change = motor->userFlag == 2 ? 1 : 0;
+    }
     const QCommand commandsBefore = *work()->refCommands();
     const QProjectFreeMode freeBefore = *work()->refFreeMode();
     const QProjectGuiSetup setupBefore = *work()->refProjectGuiSetup();
@@ -581,12 +618,47 @@ void TstFreeModeFiles::undoImportRestoresWhatItReplaced()
         QCommandDevice *imported = D->refCommandPoint(2, 5, 1);
         QVERIFY(imported);
         imported->value = 99;
-        D->addCommandPoint(0, 11, 0)->line = 0;
-        if (chosenFeeds.isEmpty()) {
+        for (QCommand *set : {D, &expected}) {
+            QCommandDevice *laid = set->addCommandPoint(0, 11, 0);
+            laid->line = 0;
+            laid->needle = 11;
+            laid->userFlag = 2;
+            laid->change = 1;
+        }
+        if (chosenFeeds.isEmpty())
             D->refCommandStep(2, 0)->value = 41;
-        } else {
+        else
             QVERIFY(!chosenFeeds.contains(1));
-            expected.addCommandPoint(0, 11, 0)->line = 0;
+    } else if (since == QLatin1String("next step")) {
+        for (QCommand *set : {D, &expected})
+            set->addCommandStep(2, 2)->value = 9;
+    } else if (movedIn || built) {
+        // Moved one turn of the cylinder: a step down, into the range (or
+        // out of it, up).
+        const int turn = work()->projectNeedles() * (since == QLatin1String("built moved out") ? 2 : -1);
+        QDlgCmdDeviceMppFree::setTestHook([turn](QDlgCmdDeviceMppFree &d) {
+            d.setOffset(turn);
+            return 1;
+        });
+        if (built) {
+            // The next Apply built it again after the import.
+            QCommandDevice *motor = D->addCommandPoint(0, inRange.x(), inRange.y());
+            *motor = *commandsBefore.refCommandPoint(0, inRange.x(), inRange.y());
+        }
+        const QPoint from = movedIn ? outside : inRange;
+        QCmdChangePointList removed;
+        if (since == QLatin1String("built deleted")) {
+            QVERIFY(!m_window->deleteCommandPointFreeMode(0, from).isEmpty());
+            QVERIFY(W->deletedGenerated.hasCommandPoint(0, from.x(), from.y()));
+        } else {
+            const QCmdChangePointList moved = m_window->moveCommandPointFreeMode(0, from, removed);
+            QCOMPARE(moved.size(), 1);
+            const QPoint to = moved.first().second;
+            QCOMPARE(to, QPoint(from.x(), from.y() + (built ? 2 * f : -f)));
+            if (movedIn) {
+                expected.clearCommandPoint(0, from.x(), from.y());
+                expected.insertCommandPoint(0, to.x(), to.y(), new QCommandDevice(*D->refCommandPoint(0, to)));
+            }
         }
     } else if (since == QLatin1String("links")) {
         // A guide laid above the range that opens the clamp the import
@@ -608,6 +680,14 @@ void TstFreeModeFiles::undoImportRestoresWhatItReplaced()
     QVERIFY(manager()->restoreSnapshot());
     // What the import replaced, and no more.
     QVERIFY(*work()->refCommands() == expected);
+    // The records: as before the import, but for the move into the range.
+    QProjectFreeMode records = freeBefore;
+    if (since == QLatin1String("generated moved in"))
+        records.movedGenerated.insertCommandPoint(0, outside.x(), outside.y(),
+                                                  new QCommandDevice(*commandsBefore.refCommandPoint(0, outside)));
+    QVERIFY(W->movedGenerated == records.movedGenerated);
+    QVERIFY(W->deletedGenerated == records.deletedGenerated);
+    QVERIFY(W->modifiedGenerated == records.modifiedGenerated);
     QCOMPARE(W->stitchCells, cellsExpected.stitchCells);
     QCOMPARE(W->startStitchCells, cellsExpected.startStitchCells);
     QCOMPARE(W->freePlaneInfo, cellsExpected.freePlaneInfo);
