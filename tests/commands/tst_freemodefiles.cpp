@@ -8,13 +8,17 @@
 // edited since stays; a refused reconciliation of the yarn guides imports
 // nothing.
 
+#include "support/commandlinks.h"
 #include "support/commandplane.h"
 #include "support/demomachine.h"
 
 #include "core/qorvandoprompt.h"
+#include "commands/qnamedplaces.h"
 #include "commands/qprojectfreemodemanager.h"
 
+#include "qdlgcmddevice.h"
 #include "qdlgcmddevicemppfree.h"
+#include "qdlgcmdfreeguiinsert.h"
 #include "qdlgfreecolor.h"
 #include "qdlgfreemodedocexport.h"
 #include "qdlgfreemodedocimport.h"
@@ -24,6 +28,7 @@
 #include "qmodulemglassociation.h"
 #include "qorvandoaut.h"
 #include "qorvandocom.h"
+#include "qorvandodoc.h"
 #include "qorvdocfile.h"
 #include "qprojectfreemode.h"
 #include "qprojectsetup.h"
@@ -58,6 +63,8 @@ private slots:
     void refusedFiles();
     void undoImportRestoresWhatItReplaced_data();
     void undoImportRestoresWhatItReplaced();
+    void undoImportKeepsTheSetUpOfAGuideLaidSince_data();
+    void undoImportKeepsTheSetUpOfAGuideLaidSince();
     void importedAssociations_data();
     void importedAssociations();
     void reconciliationOfClamps_data();
@@ -122,6 +129,8 @@ void TstFreeModeFiles::cleanup()
     QDlgRepositoryBrowser::setTestHook({});
     QDlgProjectMemo::setTestHook({});
     QDlgCmdDeviceMppFree::setTestHook({});
+    QDlgCmdFreeGuiInsert::setTestHook({});
+    QDlgCmdDevice::setTestHook({});
     m_pMain.reset();
     m_window = nullptr;
 }
@@ -722,6 +731,79 @@ void TstFreeModeFiles::undoImportRestoresWhatItReplaced()
     QVERIFY(!manager()->restoreSnapshot());
 }
 
+void TstFreeModeFiles::undoImportKeepsTheSetUpOfAGuideLaidSince_data()
+{
+    QTest::addColumn<bool>("moved"); // the guide laid since is moved, else deleted, after the undo
+    QTest::newRow("the guide deleted") << false;
+    QTest::newRow("the guide moved") << true;
+}
+
+// The import brings guide 1 of feed 2 with its clamp into a project whose
+// set-up has no entry for it; a guide 1 laid on feed 2 outside the range
+// takes its clamps from the entry the import added. The undo keeps the
+// entry: the guide deleted or moved afterwards takes its clamps with it,
+// and no clamp of the project saved and read back names an empty place.
+void TstFreeModeFiles::undoImportKeepsTheSetUpOfAGuideLaidSince()
+{
+    QFETCH(bool, moved);
+    fillCommitted();
+    const int f = feeds();
+    const QString path = exportSteps(3, 2, QStringLiteral("passi.ofm"));
+    QVERIFY(!path.isEmpty());
+    QProjectGuiSetup *H = work()->refProjectGuiSetup();
+    H->clear();
+    QVERIFY(importFile(path, 1, 2));
+    QCOMPARE(H->getGuiPinza(2, 1), 4);
+
+    // Guide 1 laid on feed 2, a step above the range: its clamps come
+    // from the set-up.
+    const QPoint laid(20, 3 * f + 1);
+    QDlgCmdFreeGuiInsert::setTestHook([](QDlgCmdFreeGuiInsert &d) {
+        d.setCmdInfo(1, 11, 0, 0, 0, 0);
+        return int(QDlgCmdFreeGuiInsert::eResultInsert);
+    });
+    QCmdChangePointList removed;
+    QVERIFY(!m_window->insertGuiFreeFreeMode(2, laid, removed).isEmpty());
+    const QCommand *D = work()->refCommands();
+    const QCommandDevice *guide = D->refCommandPoint(2, laid);
+    QVERIFY(guide && guide->hasPointPinzaAp() && guide->hasPointPinzaCh());
+    const QPoint open(guide->getAgoPzAp(), guide->getLinePzAp());
+    const QPoint close(guide->getAgoPzCh(), guide->getLinePzCh());
+    QVERIFY(D->hasCommandPoint(3, open.x(), open.y()));
+
+    QVERIFY(manager()->restoreSnapshot());
+    QCOMPARE(H->getGuiPinza(2, 1), 4);
+    if (moved) {
+        // Brought to a later step of its feed.
+        const QPoint to(24, 4 * f + 1);
+        QDlgCmdFreeGuiInsert::setTestHook([](QDlgCmdFreeGuiInsert &d) {
+            return d.selectGuide(QDlgCmdFreeGuiInsert::eResultBringBefore, 1)
+                       ? int(QDlgCmdFreeGuiInsert::eResultBringBefore)
+                       : 0;
+        });
+        QVERIFY(!m_window->insertGuiFreeFreeMode(2, to, removed).isEmpty());
+        QVERIFY(!D->hasCommandPoint(2, laid.x(), laid.y()));
+        const QCommandDevice *there = D->refCommandPoint(2, to);
+        QVERIFY(there && there->hasPointPinzaAp() && there->hasPointPinzaCh());
+    } else {
+        QVERIFY(!m_window->deleteCommandPointFreeMode(2, laid).isEmpty());
+    }
+    // The clamps the guide had at its former place went with it.
+    QVERIFY(!D->hasCommandPoint(3, open.x(), open.y()));
+    QVERIFY(!D->hasCommandPoint(3, close.x(), close.y()));
+
+    // Apply, OK.
+    manager()->applyStepsAssociation();
+    QVERIFY(m_window->commitFreeMode());
+    const QString saved = m_dir->filePath(QStringLiteral("Guida.orv"));
+    QString error;
+    QVERIFY2(QOrvandoDoc::saveProjectFile(saved, *m_window->projectDoc(), &error), qPrintable(error));
+    QProjectDoc reread;
+    QVERIFY(QOrvandoDoc::loadProjectFile(saved, reread));
+    const QStringList bad = testsupport::badLinks(reread.refFreeMode()->freeCommands, true);
+    QVERIFY2(bad.isEmpty(), qPrintable(bad.join(QLatin1Char('\n'))));
+}
+
 void TstFreeModeFiles::importedAssociations_data()
 {
     QTest::addColumn<QList<int>>("file");     // the file's two steps; empty: as exported (5, 5)
@@ -921,6 +1003,78 @@ void TstFreeModeFiles::demoGuidesKeepTheirLinks()
             QCOMPARE(clamp->number, renumbered);
         }
     }
+
+    // Every command of the file and every imported one names its partners
+    // where they came with it: on the file's lines, on the imported lines.
+    auto namesItsOwn = [](const QCommand &set, int first, int last, const QProjectGuiSetup *setup) {
+        QStringList wrong;
+        for (bool isFeeder : {false, true})
+            for (int t : isFeeder ? set.listCommandFeedersId() : set.listCommandPointsId())
+                for (const QCommand::LineNeedle &at : isFeeder ? set.listCommandFeeder(t) : set.listCommandPoint(t)) {
+                    if (at.first < first || at.first > last)
+                        continue;
+                    const QCommandDevice *c = isFeeder ? set.refCommandFeeder(t, at.second, at.first)
+                                                       : set.refCommandPoint(t, at.second, at.first);
+                    for (const QNamedPlaces::Place &n : QNamedPlaces::of(*c, isFeeder, t, setup))
+                        if (n.line < first || n.line > last || !QNamedPlaces::standsIn(set, n))
+                            wrong << QStringLiteral("type %1 at (%2, %3) names (%4, %5)")
+                                         .arg(t)
+                                         .arg(at.second)
+                                         .arg(at.first)
+                                         .arg(n.needle)
+                                         .arg(n.line);
+                }
+        return wrong;
+    };
+    QStringList wrong = namesItsOwn(*file.refCommands(), 0, 2 * f - 1, file.refProjectGuiSetup());
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+    wrong = namesItsOwn(*D, target, target + 2 * f - 1, H);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+    if (feeder)
+        return;
+
+    // An imported clamp moved and the other deleted: the guide they came
+    // from keeps its clamps and its links to them, in the file read back.
+    const QPoint sourcePlace(source->needle, source->line);
+    const QCommandDevice sourceGuide = *D->refCommandPoint(2, sourcePlace);
+    const QPoint guidePlace(imported->needle, imported->line);
+    const QPoint open(imported->getAgoPzAp(), imported->getLinePzAp());
+    const QPoint close(imported->getAgoPzCh(), imported->getLinePzCh());
+    for (QPoint at : {open, close}) {
+        const QCommandDevice *clamp = D->refCommandPoint(3, at);
+        QCOMPARE(QPoint(clamp->linkNeedle, clamp->linkLine), guidePlace);
+        QCOMPARE(QPoint(clamp->masterNeedle, clamp->masterLine), guidePlace);
+    }
+    QDlgCmdDevice::setTestHook([](QDlgCmdDevice &dialog) {
+        dialog.setOffset(1);
+        return 1;
+    });
+    QCmdChangePointList removed;
+    const QCmdChangePointList moved = m_window->moveCommandPointFreeMode(3, open, removed);
+    QDlgCmdDevice::setTestHook({});
+    QCOMPARE(moved.size(), 1);
+    const QPoint movedTo = moved.first().second;
+    QVERIFY(!m_window->deleteCommandPointFreeMode(3, close).isEmpty());
+    QVERIFY(*D->refCommandPoint(2, sourcePlace) == sourceGuide);
+    QVERIFY(m_window->commitFreeMode());
+    const QString saved = m_dir->filePath(QStringLiteral("Copiati.orv"));
+    QString error;
+    QVERIFY2(QOrvandoDoc::saveProjectFile(saved, *m_window->projectDoc(), &error), qPrintable(error));
+    QProjectDoc reread;
+    QVERIFY(QOrvandoDoc::loadProjectFile(saved, reread));
+    const QCommand &R = reread.refFreeMode()->freeCommands;
+    QVERIFY(*R.refCommandPoint(2, sourcePlace) == sourceGuide);
+    for (QPoint at : {QPoint(sourceGuide.getAgoPzAp(), sourceGuide.getLinePzAp()),
+                      QPoint(sourceGuide.getAgoPzCh(), sourceGuide.getLinePzCh()),
+                      QPoint(sourceGuide.getManualSlaveAgoPinAp(), sourceGuide.getManualSlaveLinePinAp()),
+                      QPoint(sourceGuide.getManualSlaveAgoPinCh(), sourceGuide.getManualSlaveLinePinCh())})
+        if (at.x() >= 0)
+            QVERIFY(R.hasCommandPoint(3, at.x(), at.y()));
+    const QCommandDevice *guide = R.refCommandPoint(2, guidePlace);
+    QVERIFY(guide);
+    QCOMPARE(QPoint(guide->getAgoPzAp(), guide->getLinePzAp()), movedTo);
+    QVERIFY(!guide->hasPointPinzaCh());
+    QCOMPARE(QPoint(R.refCommandPoint(3, movedTo)->linkNeedle, R.refCommandPoint(3, movedTo)->linkLine), guidePlace);
 }
 
 QTEST_MAIN(TstFreeModeFiles)
