@@ -792,8 +792,8 @@ void TstFreeModeFiles::undoImportKeepsTheSetUpOfAGuideLaidSince()
     QVERIFY(!D->hasCommandPoint(3, open.x(), open.y()));
     QVERIFY(!D->hasCommandPoint(3, close.x(), close.y()));
 
-    // Apply, OK.
-    manager()->applyStepsAssociation();
+    // OK (the chain with Apply on the elaborated sample:
+    // tst_appfreemodeimportmoves).
     QVERIFY(m_window->commitFreeMode());
     const QString saved = m_dir->filePath(QStringLiteral("Guida.orv"));
     QString error;
