@@ -164,7 +164,7 @@ private:
     void refuseFile(const QString &why, const QString &path);
     void refreshAfterImport(bool stepsChanged, bool stripsChanged);
     void forgetImport();
-    void giveBackImportedCommands(QCommand &given, QCommand &removed);
+    void giveBackImportedCommands(QCommand &given);
 
     QProjectDoc *m_pFilesProject = nullptr;
     QString m_strFilesError;

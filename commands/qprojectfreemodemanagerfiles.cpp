@@ -1151,10 +1151,9 @@ void giveBackRecords(QCommand &now, const QCommand &was, const QList<int> &lines
 // partner was not given back (a command kept there stands in its place).
 // Such a link is dropped and the command stays. A link that named nothing
 // already (in the set just before the undo, or in the one given back) is
-// left as it is. `given` and `removed` hold a command at each place the
-// undo gave back or took away.
+// left as it is. `given` holds a command at each place the undo gave back.
 void dropEmptiedLinks(QCommand *set, const QCommand &before, const QCommand &givenBack, const QCommand &given,
-                      const QCommand &removed, const QProjectGuiSetup &setup, const QList<int> &lines)
+                      const QProjectGuiSetup &setup, const QList<int> &lines)
 {
     const QSet<int> range(lines.cbegin(), lines.cend());
     for (bool feeder : {false, true}) {
@@ -1168,9 +1167,7 @@ void dropEmptiedLinks(QCommand *set, const QCommand &before, const QCommand &giv
                     const bool gone = back ? QNamedPlaces::standsIn(givenBack, n)
                                                  && (range.contains(n.line) ? !QNamedPlaces::standsIn(given, n)
                                                                             : !QNamedPlaces::standsIn(*set, n))
-                                           : QNamedPlaces::standsIn(before, n)
-                                                 && (QNamedPlaces::standsIn(removed, n)
-                                                     || !QNamedPlaces::standsIn(*set, n));
+                                           : QNamedPlaces::standsIn(before, n) && !QNamedPlaces::standsIn(*set, n);
                     if (gone)
                         QNamedPlaces::clear(*d, n.field);
                 }
@@ -1217,9 +1214,9 @@ void QProjectFreeModeManager::forgetImport()
 // undo given back by lines dropped it, and a generated one moved in was
 // then not built again either, its record kept at the place it came from)
 // and one laid there since, which cannot be told from it. A command given
-// back never replaces one that stands at its place. `given` and `removed`
-// receive a command at each place given back and taken away.
-void QProjectFreeModeManager::giveBackImportedCommands(QCommand &given, QCommand &removed)
+// back never replaces one that stands at its place. `given` receives a
+// command at each place given back.
+void QProjectFreeModeManager::giveBackImportedCommands(QCommand &given)
 {
     QProjectDoc *work = workProjectDoc();
     QProjectFreeMode *W = work->refFreeMode();
@@ -1266,13 +1263,10 @@ void QProjectFreeModeManager::giveBackImportedCommands(QCommand &given, QCommand
             for (const LineNeedle &at : placesOf(before, feeder, type)) {
                 if (!goes(*deviceAt(before, feeder, type, at), feeder, type, at))
                     continue;
-                if (feeder) {
+                if (feeder)
                     D->clearCommandFeeder(type, at.second, at.first);
-                    removed.addCommandFeeder(type, at.second, at.first);
-                } else {
+                else
                     D->clearCommandPoint(type, at.second, at.first);
-                    removed.addCommandPoint(type, at.second, at.first);
-                }
             }
     for (bool feeder : {false, true})
         for (int type : feeder ? S.listCommandFeedersId() : S.listCommandPointsId())
@@ -1322,8 +1316,8 @@ bool QProjectFreeModeManager::restoreSnapshot()
     QCommand *D = work->refCommands();
     const QCommand *S = &m_snapCommands;
     const QCommand before = *D;
-    QCommand given, removed;
-    giveBackImportedCommands(given, removed);
+    QCommand given;
+    giveBackImportedCommands(given);
     if (m_importFirstStep >= 0) {
         for (int type : D->listCommandStepsId())
             D->clearCommandStepRange(type, m_importFirstStep, m_importLastStep);
@@ -1376,7 +1370,7 @@ bool QProjectFreeModeManager::restoreSnapshot()
             guidesSince.insert(qMakePair(guide->feed, guide->number));
     }
     takeBackImported(*work->refProjectGuiSetup(), m_snapGuiSetup, m_importedGuiSetup, guidesSince);
-    dropEmptiedLinks(D, before, *S, given, removed, *work->refProjectGuiSetup(), m_importLines);
+    dropEmptiedLinks(D, before, *S, given, *work->refProjectGuiSetup(), m_importLines);
     // The import's cells came back as they were before it: associations
     // changed since are built into them at the next Apply.
     if (static_cast<const QStepAssociations &>(*W) != m_snapAssociations)
