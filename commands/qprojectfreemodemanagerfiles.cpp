@@ -772,11 +772,11 @@ bool QProjectFreeModeManager::reconcileGuideDevices(QFreeModeDoc *doc, int first
             fileLines.insert(line);
     else
         fileLines = QSet<int>(lines.cbegin(), lines.cend());
-    // The dangling links of steps 2.1 and 2.2 (a guide's clamps and feeder
-    // exit naming nothing in the file), for every field of every command of
-    // the chosen lines: a link to a place off those lines, or holding
-    // nothing of its kind there, would name whatever the project holds at
-    // the place it lands on.
+    // Dangling links go first: not only a guide's clamps and feeder exit
+    // naming nothing in the file, but every field of every command of the
+    // chosen lines. A link to a place off those lines, or holding nothing
+    // of its kind there, would name whatever the project holds at the
+    // place it lands on.
     clearLinksOutsideTheFile(S, fileLines, G);
 
     const QList<LineNeedle> guides = first != -1 ? S->listCommandPointRange(2, first, last)
