@@ -133,6 +133,38 @@ void clearLinksOutsideTheFile(QCommand *set, const QSet<int> &lines, const QProj
             }
 }
 
+// A clamp or feeder exit of the chosen file lines that names no yarn guide
+// (its names were off those lines: a file written before the line shift
+// moved them) names again the guide of those lines that names it: without
+// it, deleting or moving the clamp left that guide naming its old place.
+void relinkToTheirGuides(QCommand *set, const QSet<int> &lines, const QProjectGuiSetup *setup)
+{
+    for (const LineNeedle &at : set->listCommandPoint(2)) {
+        if (!lines.contains(at.first))
+            continue;
+        const QCommandDevice *guide = set->refCommandPoint(2, at.second, at.first);
+        for (const QNamedPlaces::Place &p : QNamedPlaces::of(*guide, false, 2, setup)) {
+            if (p.field != QNamedPlaces::ClampOpen && p.field != QNamedPlaces::ClampClose
+                && p.field != QNamedPlaces::FeederExit)
+                continue;
+            QCommandDevice *d = nullptr;
+            if (!p.feeder)
+                d = set->refCommandPoint(p.type, p.needle, p.line);
+            else
+                for (int type : set->listCommandFeedersId())
+                    if (!d && (p.type == QNamedPlaces::AnyFeeder || p.type == type))
+                        d = set->refCommandFeeder(type, p.needle, p.line);
+            if (!d || d->linkLine >= 0 || d->masterLine >= 0)
+                continue;
+            // As the guide's own clamps and feeder exits name it: a clamp
+            // by link and master, a feeder exit by master.
+            if (!p.feeder)
+                QNamedPlaces::set(*d, QNamedPlaces::Link, at.second, at.first);
+            QNamedPlaces::set(*d, QNamedPlaces::Master, at.second, at.first);
+        }
+    }
+}
+
 QString damaged(const QString &why)
 {
     return QProjectFreeModeManager::tr("il file è danneggiato (%1)").arg(why);
@@ -778,6 +810,7 @@ bool QProjectFreeModeManager::reconcileGuideDevices(QFreeModeDoc *doc, int first
     // of its kind there, would name whatever the project holds at the
     // place it lands on.
     clearLinksOutsideTheFile(S, fileLines, G);
+    relinkToTheirGuides(S, fileLines, G);
 
     const QList<LineNeedle> guides = first != -1 ? S->listCommandPointRange(2, first, last)
                                                  : S->listCommandPointRange(2, lines);

@@ -911,9 +911,14 @@ void TstFreeModeFiles::demoGuidesKeepTheirLinks_data()
 {
     QTest::addColumn<bool>("feeder");    // a guide with a feeder exit, else one with clamps
     QTest::addColumn<int>("projectType"); // the feeder type the project uses for it, 0 the file's
-    QTest::newRow("guide with its clamp") << false << 0;
-    QTest::newRow("guide with its feeder") << true << 0;
-    QTest::newRow("guide with a feeder of another type") << true << int(QProjectSetup::AlimVScs);
+    QTest::addColumn<bool>("oldFile");   // as an export before the line shift moved every named place
+    QTest::newRow("guide with its clamp") << false << 0 << false;
+    QTest::newRow("guide with its feeder") << true << 0 << false;
+    QTest::newRow("guide with a feeder of another type") << true << int(QProjectSetup::AlimVScs) << false;
+    // Such a file names the partners at the lines they were exported from:
+    // the import brings no link to what the project holds there, and a
+    // clamp names again the guide that names it.
+    QTest::newRow("guide with its clamp, a file of before") << false << 0 << true;
 }
 
 // The elaborated guides of the demo sample travel with their clamp points
@@ -923,6 +928,7 @@ void TstFreeModeFiles::demoGuidesKeepTheirLinks()
 {
     QFETCH(bool, feeder);
     QFETCH(int, projectType);
+    QFETCH(bool, oldFile);
     m_window = demoWindow(feeder);
     QVERIFY(m_window);
     const int f = feeds();
@@ -968,6 +974,20 @@ void TstFreeModeFiles::demoGuidesKeepTheirLinks()
         QCOMPARE(g->getLinePzCh(), source->getLinePzCh() - d);
         QVERIFY(file.refCommands()->hasCommandPoint(3, g->getAgoPzAp(), g->getLinePzAp()));
         QVERIFY(file.refCommands()->hasCommandPoint(3, g->getAgoPzCh(), g->getLinePzCh()));
+    }
+    if (oldFile) {
+        QCommand *c = file.refCommands();
+        for (bool isFeeder : {false, true})
+            for (int t : isFeeder ? c->listCommandFeedersId() : c->listCommandPointsId())
+                for (const QCommand::LineNeedle &at : isFeeder ? c->listCommandFeeder(t) : c->listCommandPoint(t)) {
+                    QCommandDevice *x = isFeeder ? c->refCommandFeeder(t, at.second, at.first)
+                                                 : c->refCommandPoint(t, at.second, at.first);
+                    for (int *line : {&x->masterLine, &x->slaveMasterLine, &x->linkLine, &x->nextLine})
+                        if (*line >= 0)
+                            *line += d;
+                }
+        file.compileHeader();
+        QVERIFY(QOrvDocFile::saveFreeMode(path, file, false));
     }
 
     // The project now uses another clamp or feeder number for that guide,
@@ -1026,7 +1046,7 @@ void TstFreeModeFiles::demoGuidesKeepTheirLinks()
                 }
         return wrong;
     };
-    QStringList wrong = namesItsOwn(*file.refCommands(), 0, 2 * f - 1, file.refProjectGuiSetup());
+    QStringList wrong = oldFile ? QStringList() : namesItsOwn(*file.refCommands(), 0, 2 * f - 1, file.refProjectGuiSetup());
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     wrong = namesItsOwn(*D, target, target + 2 * f - 1, H);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
