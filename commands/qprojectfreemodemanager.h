@@ -191,6 +191,7 @@ private:
     void refuseFile(const QString &why, const QString &path);
     void refreshAfterImport(bool stepsChanged, bool stripsChanged);
     void forgetImport();
+    void giveBackImportedCommands(QCommand &given);
 
     QProjectDoc *m_pFilesProject = nullptr;
     QString m_strFilesError;
@@ -207,6 +208,9 @@ private:
     QVector<uchar> m_snapStartStitchCells;
     QVector<unsigned int> m_snapStitchInfo;
     QCommand m_snapCommands;
+    // The moved, deleted and modified records: those of the lines the undo
+    // gives back go back with them.
+    QCommand m_snapMoved, m_snapDeleted, m_snapModified;
     QStepAssociations m_snapAssociations, m_importedAssociations;
     QProjectGuiSetup m_snapGuiSetup, m_importedGuiSetup;
     QImportPointList m_importRemovedPoints, m_importAddedPoints;
