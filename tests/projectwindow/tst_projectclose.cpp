@@ -8,20 +8,22 @@
 
 #include "projectfilefixture.h"
 
+#include "core/qdrawingtoolstate.h"
 #include "drawingview/qprojectview.h"
 #include "graphictools/qdlgchangedocsize.h"
 #include "graphictools/qdlggrhoptcoordinate.h"
 #include "graphictools/qdockcolor.h"
 #include "graphictools/qdockcolorbutton.h"
 #include "graphictools/qdockgrhtools.h"
-#include "core/qdrawingtoolstate.h"
 #include "graphictools/qmapdockcolors.h"
+#include "projectsetup/qdlgnewproject.h"
 #include "projectwindow/qchildtitle.h"
 
 #include "qmachineinfo.h"
 #include "qorvandomdiarea.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
@@ -77,6 +79,7 @@ private:
     QString m_short;
     QString m_tall;
     int m_closeAnswer = 1; // the close question of a modified project: "Esci"
+    QString m_saveAs; // the name a save-as question is answered with; none while empty
 };
 
 namespace {
@@ -92,6 +95,8 @@ void TstProjectClose::initTestCase()
     QString error;
     QVERIFY2(m_fixture.start(&error), qPrintable(error));
     QOrvandoPrompt::setTestHook([this](const QOrvandoPromptRequest &r) -> QVariant {
+        if (r.kind == QOrvandoPromptRequest::eSaveFile && !m_saveAs.isEmpty())
+            return m_saveAs;
         return r.kind == QOrvandoPromptRequest::eQuestion ? QVariant(m_closeAnswer) : QVariant();
     });
     main()->show();
@@ -111,6 +116,7 @@ void TstProjectClose::cleanupTestCase()
 void TstProjectClose::cleanup()
 {
     m_closeAnswer = 1;
+    m_saveAs.clear();
     if (QDlgGrhOptCoordinate *dialog = main()->coordinateDialog(); dialog && dialog->isVisible())
         dialog->onClickedButExit();
     m_fixture.closeAll();
@@ -330,6 +336,9 @@ void TstProjectClose::measuringFollowsTheShownDrawing_data()
         << "72" << "size" << 0 << -16 << false << QPoint(20, 56) << QPoint(-2, -2);
     QTest::newRow("the drawing 16 ranks taller, then Annulla")
         << "40" << "size, Annulla" << 0 << 16 << false << QPoint(20, 9) << QPoint(20, 9);
+    // "Crea nuova taglia": diameter 15 with 1344 needles, the ranks kept.
+    QTest::newRow("a new size, 192 needles more") << "demo" << "new size" << 0 << 0 << false << QPoint(20, 9) << QPoint(20, 9);
+    QTest::newRow("a new size, the blue cross off") << "demo" << "new size" << 0 << 0 << true << QPoint(20, 9) << QPoint(20, 9);
     QTest::newRow("the blue cross off, the stitch plane")
         << "demo" << "plane" << 5 << 0 << true << QPoint(20, 20) << QPoint(20, 20);
     QTest::newRow("the blue cross off, the cylinder, the cross below it")
@@ -370,8 +379,9 @@ void TstProjectClose::measuringFollowsTheShownDrawing()
         QVERIFY(measured);
         QCOMPARE(measured->projectDoc()->heightPlane(0), 200); // the rows' crosses stand by it
         // Measured on the plane the other one is left for.
-        const int from = plane == 0 ? 5 : 0;
-        QTest::mouseClick(measured->titleStrip()->planeButton(from), Qt::LeftButton);
+        const int from = change == QLatin1String("plane") && plane == 0 ? 5 : 0;
+        if (from != measured->currentPlane())
+            QTest::mouseClick(measured->titleStrip()->planeButton(from), Qt::LeftButton);
         QCOMPARE(measured->currentPlane(), from);
     } else {
         measured = next = m_fixture.open(project == QLatin1String("40") ? m_short : m_tall);
@@ -383,6 +393,7 @@ void TstProjectClose::measuringFollowsTheShownDrawing()
     QCOMPARE(clickCell(measured, first, button), first);
     QCOMPARE(redCrossShown(blue).value(1), redCrossInStatusBar(blue).y());
     const int measuredHeight = measured->projectDoc()->heightPlane(measured->currentPlane());
+    const int measuredWidth = measured->projectDoc()->getWidth();
     auto *crossButton = dialog->findChild<QPushButton *>(QStringLiteral("butBlu"));
     QVERIFY(crossButton && crossButton->isChecked());
     if (blue) {
@@ -404,6 +415,24 @@ void TstProjectClose::measuringFollowsTheShownDrawing()
         QVERIFY(planeButton->isEnabled());
         QTest::mouseClick(planeButton, Qt::LeftButton);
         QCOMPARE(next->currentPlane(), plane);
+    } else if (change == QLatin1String("new size")) {
+        m_saveAs = m_dir.filePath(QStringLiteral("Rombi-15.orv"));
+        QFile::remove(m_saveAs);
+        QDlgNewProject::setTestHook([](QDlgNewProject &d) {
+            auto *diameters = d.findChild<QComboBox *>(QStringLiteral("m_cmbDiametro"));
+            auto *counts = d.findChild<QComboBox *>(QStringLiteral("m_cmbNeedles"));
+            diameters->setCurrentIndex(diameters->findText(QStringLiteral("15")));
+            counts->setCurrentIndex(counts->findText(QStringLiteral("1344")));
+            d.findChild<QPushButton *>(QStringLiteral("m_btnOk"))->click();
+            return d.result();
+        });
+        QAction *newSize = act("Crea nuova taglia");
+        QVERIFY(newSize && newSize->isEnabled());
+        newSize->trigger();
+        QDlgNewProject::setTestHook(nullptr);
+        QCOMPARE(m_fixture.active(), next);
+        QCOMPARE(next->projectDoc()->getWidth(), 1344);
+        QVERIFY(QFile::exists(m_saveAs));
     } else {
         QVERIFY(changeDrawingHeight(ranks));
         if (change.endsWith(QLatin1String("Annulla"))) {
@@ -419,7 +448,7 @@ void TstProjectClose::measuringFollowsTheShownDrawing()
     }
     const int width = next->projectDoc()->getWidth();
     const int height = next->projectDoc()->heightPlane(next->currentPlane());
-    QVERIFY(height != measuredHeight || change.endsWith(QLatin1String("Annulla")));
+    QVERIFY(height != measuredHeight || width != measuredWidth || change.endsWith(QLatin1String("Annulla")));
     if (blue) {
         QTest::mouseClick(crossButton, Qt::LeftButton);
         QVERIFY(main()->isBlueCrossShown());
