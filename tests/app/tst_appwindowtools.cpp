@@ -58,9 +58,7 @@ private:
     QOrvandoMainWindow *window() const { return m_demo.window(); }
     QAction *act(const char *text) const { return window()->actionByText(QString::fromUtf8(text)); }
     QProjectChildWindow *open(const QString &path);
-    // Brings `target` to the front the way `how` names ("tab": a click on
-    // its tab; "Prossima": the "Finestra" command) and waits until the area
-    // has made it the active one.
+    // Brings `target` to the front the way `how` names (bringToFront).
     bool switchTo(const QString &how, QProjectChildWindow *target);
     // What the active window's view shows of the cells inside the selected
     // area (off its outline and handles).
@@ -149,22 +147,7 @@ QProjectChildWindow *TstAppWindowTools::open(const QString &path)
 
 bool TstAppWindowTools::switchTo(const QString &how, QProjectChildWindow *target)
 {
-    QOrvandoMdiArea *area = window()->mdiArea();
-    if (how == QLatin1String("tab")) {
-        auto *tabs = area->findChild<QTabBar *>();
-        const int tab = int(area->subWindowList().indexOf(target));
-        if (!tabs || tab < 0)
-            return false;
-        QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(tab).center());
-    } else if (how == QLatin1String("Prossima")) {
-        act("Prossima")->trigger();
-    } else {
-        return false;
-    }
-    if (!QTest::qWaitFor([&]() { return area->activeSubWindow() == target; }))
-        return false;
-    testsupport::settle();
-    return true;
+    return testsupport::bringToFront(window(), how, target);
 }
 
 QImage TstAppWindowTools::shownInside() const
@@ -190,9 +173,10 @@ void TstAppWindowTools::rotationTurnsOnlyItsWindow_data()
     QTest::addColumn<QString>("how");
     QTest::addColumn<bool>("areaOfB");
     QTest::newRow("the tab, a quarter turn and OK") << "tab" << false;
-    QTest::newRow("Prossima, a quarter turn and OK") << "Prossima" << false;
+    QTest::newRow("Prossima, a quarter turn and OK") << "next" << false;
+    QTest::newRow("the Finestra menu, a quarter turn and OK") << "menu" << false;
     QTest::newRow("the tab, an area of B turned") << "tab" << true;
-    QTest::newRow("Prossima, an area of B turned") << "Prossima" << true;
+    QTest::newRow("Prossima, an area of B turned") << "next" << true;
 }
 
 void TstAppWindowTools::rotationTurnsOnlyItsWindow()
