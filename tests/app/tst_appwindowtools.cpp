@@ -233,18 +233,24 @@ void TstAppWindowTools::rotationTurnsOnlyItsWindow()
 void TstAppWindowTools::toolEndsWithItsWindow_data()
 {
     QTest::addColumn<QString>("tool");
-    QTest::newRow("Ruota, a quarter turn previewed") << "Ruota";
-    QTest::newRow("the colour switch, a pair not applied") << "colour switch";
-    QTest::newRow("Coordinate, the red cross moved") << "Coordinate";
-    QTest::newRow("Trasla Orizzontale, the area translated") << "Trasla Orizzontale";
-    QTest::newRow("Scala") << "Scala";
-    QTest::newRow("Propaga in direzione") << "Propaga in direzione";
-    QTest::newRow("Proteggi Area, B with an area of the same shape") << "Proteggi Area";
+    QTest::addColumn<QString>("way"); // B comes to the front by its tab, or as A is closed
+    QTest::newRow("Ruota, a quarter turn previewed") << "Ruota" << "tab";
+    QTest::newRow("the colour switch, a pair not applied") << "colour switch" << "tab";
+    QTest::newRow("Coordinate, the red cross moved") << "Coordinate" << "tab";
+    QTest::newRow("Trasla Orizzontale, the area translated") << "Trasla Orizzontale" << "tab";
+    QTest::newRow("Scala") << "Scala" << "tab";
+    QTest::newRow("Propaga in direzione") << "Propaga in direzione" << "tab";
+    QTest::newRow("Proteggi Area, B with an area of the same shape") << "Proteggi Area" << "tab";
+    QTest::newRow("Ruota, A closed") << "Ruota" << "Chiudi";
+    QTest::newRow("the colour switch, A closed") << "colour switch" << "Chiudi";
+    QTest::newRow("Trasla Orizzontale, A closed") << "Trasla Orizzontale" << "Chiudi";
+    QTest::newRow("Proteggi Area, A closed") << "Proteggi Area" << "Chiudi";
 }
 
 void TstAppWindowTools::toolEndsWithItsWindow()
 {
     QFETCH(QString, tool);
+    QFETCH(QString, way);
     // B holds an area selected as A does (a protected area would show on it).
     QVERIFY(switchTo(QStringLiteral("tab"), m_b));
     m_demo.selectRect(kArea.topLeft(), kArea.bottomRight());
@@ -311,6 +317,21 @@ void TstAppWindowTools::toolEndsWithItsWindow()
     }
     QVERIFY(atWork());
 
+    if (way == QLatin1String("Chiudi")) {
+        // A is not modified: it closes without a question, B comes forward.
+        QVERIFY(!m_a->isModified());
+        QAction *close = act("Chiudi");
+        QVERIFY(close && close->isEnabled());
+        close->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_a = nullptr;
+        QCOMPARE(m_demo.active(), m_b);
+        testsupport::settle();
+        QVERIFY2(!atWork(), qPrintable(tool));
+        QCOMPARE(shownInside(), bBefore);
+        QVERIFY(!m_b->isModified());
+        return;
+    }
     QVERIFY(switchTo(QStringLiteral("tab"), m_b));
     QVERIFY2(!atWork(), qPrintable(tool));
     QCOMPARE(shownInside(), bBefore);
