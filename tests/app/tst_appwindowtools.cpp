@@ -39,6 +39,8 @@
 #include <QTabBar>
 #include <QTest>
 
+#include <functional>
+
 class TstAppWindowTools : public QObject
 {
     Q_OBJECT
@@ -233,7 +235,7 @@ void TstAppWindowTools::rotationTurnsOnlyItsWindow()
 void TstAppWindowTools::toolEndsWithItsWindow_data()
 {
     QTest::addColumn<QString>("tool");
-    QTest::addColumn<QString>("way"); // B comes to the front by its tab, or as A is closed
+    QTest::addColumn<QString>("way"); // B comes to the front by its tab, or as A is closed; or both close
     QTest::newRow("Ruota, a quarter turn previewed") << "Ruota" << "tab";
     QTest::newRow("the colour switch, a pair not applied") << "colour switch" << "tab";
     QTest::newRow("Coordinate, the red cross moved") << "Coordinate" << "tab";
@@ -245,6 +247,10 @@ void TstAppWindowTools::toolEndsWithItsWindow_data()
     QTest::newRow("the colour switch, A closed") << "colour switch" << "Chiudi";
     QTest::newRow("Trasla Orizzontale, A closed") << "Trasla Orizzontale" << "Chiudi";
     QTest::newRow("Proteggi Area, A closed") << "Proteggi Area" << "Chiudi";
+    QTest::newRow("Ruota, every window closed") << "Ruota" << "Chiudi tutto";
+    QTest::newRow("the colour switch, every window closed") << "colour switch" << "Chiudi tutto";
+    QTest::newRow("Trasla Orizzontale, every window closed") << "Trasla Orizzontale" << "Chiudi tutto";
+    QTest::newRow("Proteggi Area, every window closed") << "Proteggi Area" << "Chiudi tutto";
 }
 
 void TstAppWindowTools::toolEndsWithItsWindow()
@@ -270,7 +276,7 @@ void TstAppWindowTools::toolEndsWithItsWindow()
         QDlgGrhOptRuota *dialog = window()->rotationDialog();
         QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("butRuotaSx")), Qt::LeftButton);
         QVERIFY(shownInside() != aBefore); // the preview
-        atWork = [&]() { return dialog->isVisible() || act("Ruota")->isChecked(); };
+        atWork = [this, dialog]() { return dialog->isVisible() || act("Ruota")->isChecked(); };
     } else if (tool == QLatin1String("colour switch")) {
         m_demo.pickTool(16);
         QDlgToolSwitchColor *dialog = window()->switchColorDialog();
@@ -330,6 +336,17 @@ void TstAppWindowTools::toolEndsWithItsWindow()
         QVERIFY2(!atWork(), qPrintable(tool));
         QCOMPARE(shownInside(), bBefore);
         QVERIFY(!m_b->isModified());
+        return;
+    }
+    if (way == QLatin1String("Chiudi tutto")) {
+        QAction *closeAll = act("Chiudi &Tutto");
+        QVERIFY(closeAll && closeAll->isEnabled());
+        closeAll->trigger();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_a = m_b = nullptr;
+        QVERIFY(window()->mdiArea()->subWindowList().isEmpty());
+        testsupport::settle();
+        QVERIFY2(!atWork(), qPrintable(tool));
         return;
     }
     QVERIFY(switchTo(QStringLiteral("tab"), m_b));
