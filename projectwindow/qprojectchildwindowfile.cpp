@@ -513,6 +513,8 @@ bool QProjectChildWindow::restoreArchiveFolder(const QString &source, QString *w
 
 bool QProjectChildWindow::writeProject(const QString &fileName)
 {
+    // A folder gone since the open is not packed as it is found (empty):
+    // the user is asked first, and nothing is written without it.
     if (!keepArchiveFolder())
         return false;
     QStatusBar *status = m_pMainWidget ? m_pMainWidget->statusBar() : nullptr;

@@ -927,7 +927,6 @@ void TstCreateSize::failedDerivationShownIsNeverSavedOverTheSource()
     QVERIFY(!child()->createNewSize(QStringLiteral("x"), 15, 1344, false));
     QVERIFY(!m_messages.isEmpty());
     QCOMPARE(project()->getWidth(), 1344); // shown for inspection
-    QVERIFY(child()->currentFile() != source);
 
     QDlgProjectMemo::setTestHook([](QDlgProjectMemo &d) {
         d.setMemoText(QStringLiteral("da controllare"));
@@ -940,9 +939,10 @@ void TstCreateSize::failedDerivationShownIsNeverSavedOverTheSource()
     QVERIFY(child()->isModified());
     answerSaveWith(QString());
     m_demo.window()->actionByText(QStringLiteral("Salva"))->trigger();
-    QCOMPARE(m_saveTitles, QStringList{QStringLiteral("Salva con nome")});
     QCOMPARE(digest(source), before);
+    QCOMPARE(m_saveTitles, QStringList{QStringLiteral("Salva con nome")});
     QVERIFY(child()->isModified());
+    QVERIFY(child()->currentFile() != source);
     QProjectDoc back;
     QVERIFY(QOrvandoDoc::loadProjectFile(source, back));
     QCOMPARE(back.getWidth(), needles);
