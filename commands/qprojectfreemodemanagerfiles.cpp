@@ -322,8 +322,11 @@ bool QProjectFreeModeManager::exportFreeModeDoc()
 
     QString fileName;
     for (;;) {
+        // ".ofm" is added to a name without a suffix, as before; the
+        // overwrite question is asked about the name so completed, which
+        // is what gets written (Qt's own asked about the name as typed).
         fileName = QOrvandoPrompt::getSaveFileName(m_pWindow, tr("Salva con nome"), start,
-                                                   tr("File comandi manuali (*.ofm)"));
+                                                   tr("File comandi manuali (*.ofm)"), QStringLiteral(".ofm"));
         if (fileName.isEmpty())
             return false;
         const QString name = QFileInfo(fileName).fileName();
@@ -345,8 +348,6 @@ bool QProjectFreeModeManager::exportFreeModeDoc()
         if (!refused && !name.isEmpty())
             break;
     }
-    if (QFileInfo(fileName).suffix().isEmpty())
-        fileName += QStringLiteral(".ofm");
 
     std::unique_ptr<QFreeModeDoc> doc(
         m_pWorkDoc->createFreeModeDoc(fileName, work->projectFeeds() * count, m_pWorkDoc->refMachine()));
