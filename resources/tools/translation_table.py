@@ -1577,6 +1577,7 @@ T.update({
 T.update({
 "la cartella non può essere letta": ("the folder cannot be read", "la carpeta no se puede leer", "无法读取该文件夹"),
 "I file della cartella d'archivio %1 non sono tornati come erano prima della Modalità Comandi Liberi:\n%2\nIl progetto sarà salvato con i file come sono ora.": ("The files of the archive folder %1 did not return to what they were before Free Command Mode:\n%2\nThe project will be saved with the files as they are now.", "Los archivos de la carpeta de archivo %1 no han vuelto a como estaban antes del modo de comandos libres:\n%2\nEl proyecto se guardará con los archivos tal como están ahora.", "归档文件夹 %1 中的文件未能恢复到进入自由命令模式之前的状态：\n%2\n项目将以文件当前的状态保存。"),
+})
 # The archive folder gone at a save, or never made, for the module commands; a concatenation name with a dot before ".ocn".
 T.update({
 "La cartella archivio del progetto non è stata preparata all'apertura: i moduli e i pattern del progetto restano nel file, ma non si possono gestire.": ("The project's archive folder was not prepared when the project was opened: the project's modules and patterns stay in the file, but they cannot be managed.", "La carpeta de archivo del proyecto no se preparó al abrirlo: los módulos y los patrones del proyecto permanecen en el archivo, pero no se pueden gestionar.", "打开项目时未能准备项目的归档文件夹：项目的模块和图案仍保留在文件中，但无法管理。"),
