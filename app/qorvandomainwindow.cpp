@@ -6,6 +6,7 @@
 
 #include "commands/qdockcommand.h"
 #include "drawingview/qprojectview.h"
+#include "projectwindow/projectfilerules.h"
 #include "projectwindow/qprojectchildwindow.h"
 
 #include "graphictools/qdockcolor.h"
@@ -665,8 +666,25 @@ void QOrvandoMainWindow::cleanProjectArchive()
         dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks | QDir::Hidden, QDir::Unsorted);
     for (const QString &name : folders) {
         const QString sub = archive + QLatin1Char('/') + name;
+        // Not every sub-folder is left over: a project open in another
+        // program sharing the machine folder (another user, another host)
+        // holds the lock beside its folder, and its folder is the only copy
+        // of the files it will pack at its next save. That folder stays; a
+        // lock nobody holds goes with its folder.
+        const QString lock = QProjectDoc::archLockPath(sub);
+        if (QUnheldLock::kindOf(lock) == QUnheldLock::eKindFile && !QUnheldLock::removeUnheld(lock))
+            continue;
         emptyFolder(sub);
         QDir().rmdir(sub);
+    }
+    // The lock of a folder that is gone, nobody holding it, is left over too.
+    const QStringList locks = dir.entryList({QStringLiteral("*_arch*.lock")}, QDir::Files | QDir::NoSymLinks | QDir::Hidden,
+                                            QDir::Unsorted);
+    for (const QString &name : locks) {
+        const QString lock = archive + QLatin1Char('/') + name;
+        const QString folder = lock.chopped(QStringLiteral(".lock").size());
+        if (ProjectFileRules::archiveNumber(folder) >= 0 && !QFileInfo::exists(folder))
+            QUnheldLock::removeUnheld(lock);
     }
 }
 

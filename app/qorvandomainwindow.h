@@ -77,6 +77,7 @@ class QProjectChildWindow;
 class QProjectDoc;
 class QProjectHost;
 class QProjectImage;
+class QProjectView;
 class QModuleManage;
 class QSharedMemory;
 class QSignalMapper;
@@ -804,27 +805,53 @@ public slots:
 
 private:
     void endRotation();
+    // Another window than the one "Ruota" was given for comes to the
+    // front (front null: none is left): the rotation ends as "Esci" ends it.
+    void endRotationOnOtherWindow(QMdiSubWindow *front);
     // The crosses taken off the window's view, the measuring ended and its
     // dialog hidden: the next measuring starts from the size of its project.
     void endMeasuring(QProjectChildWindow *child);
+    // Needles and ranks of the drawing a window's view shows (the command
+    // plane by the rows it shows); empty without a view.
+    static QSize shownDrawingSize(const QProjectChildWindow *child);
     // The coordinates dialog counts with the size of the active window's
-    // shown plane, and that window becomes the measured one; false without
-    // a project window.
+    // shown drawing, both crosses counted again with it, and that window
+    // becomes the measured one; false without a project window.
     bool giveCoordinateDialogTheShownSize();
+    // One cross of the view counted again with the dialog's size: the
+    // dialog takes it, its "Coordinate" text follows while it is shown and
+    // is empty while it is off; a cross the drawing does not hold goes back
+    // to its corner.
+    void recountCross(QProjectView *view, bool red);
     // The dialog shown, a cross shown or the mouse given to the crosses.
     bool isMeasuring() const;
-    // While the measured window shows another plane: the dialog and the
+    // The measured window shows a drawing of another size (another plane,
+    // the command plane, a larger or smaller drawing): the dialog and the
     // "Coordinate" texts follow the drawing now shown (its size and its
     // crosses).
     void measureShownDrawing();
     // Another window than the measured one comes to the front: the
     // measuring ends.
     void endMeasuringOnOtherWindow(QMdiSubWindow *window);
+    // Another window comes to the front (front null: none is left): every
+    // tool and dialog that serves one project window ends in the window it
+    // was opened for (rotation, measuring, colour switch, protected area,
+    // area translated, scaled or spread).
+    void endToolsOfOtherWindows(QMdiSubWindow *front);
+    // The "Coordinate" text of a cross on a cell of the active window's
+    // drawing; empty without a project.
+    QString crossText(const QPoint &point) const;
+    // False while the active window is measured and the coordinates dialog
+    // counts with another size than the drawing shown (asserted at every
+    // cross move).
+    bool dialogCountsTheShownDrawing() const;
     QDlgToolSwitchColor *m_pDlgToolSwitchColor = nullptr;
     QDlgGrhOptCoordinate *m_pDlgCoordinate = nullptr;
     // The window whose size the coordinates dialog was given.
     QPointer<QMdiSubWindow> m_pMeasuredChild;
     QDlgGrhOptRuota *m_pDlgRuota = nullptr;
+    // The window "Ruota" was given for, until the rotation ends.
+    QPointer<QMdiSubWindow> m_pRotatedChild;
     // ---- end of tool dialogs
 };
 

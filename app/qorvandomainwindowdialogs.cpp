@@ -115,21 +115,54 @@ void QOrvandoMainWindow::coordinate()
     m_toolState.setCoordinateActive(true);
 }
 
+QSize QOrvandoMainWindow::shownDrawingSize(const QProjectChildWindow *child)
+{
+    // Counted as the "Coordinate" texts count: from the edges of the drawing
+    // the view shows, the command plane by the rows it shows. The view's own
+    // count, so that the size is the shown one also while the window is
+    // still taking its new plane.
+    const QProjectView *view = child ? child->projectView() : nullptr;
+    return view ? QSize(view->drawingWidth(), view->rows()) : QSize();
+}
+
 bool QOrvandoMainWindow::giveCoordinateDialogTheShownSize()
 {
     auto *child = qobject_cast<QProjectChildWindow *>(activeChild());
     QProjectDoc *project = child ? child->projectDoc() : nullptr;
-    if (!m_pDlgCoordinate || !project)
+    QProjectView *view = child ? child->projectView() : nullptr;
+    if (!m_pDlgCoordinate || !project || !view)
         return false;
-    // Counted as the "Coordinate" texts count: from the edges of the plane
-    // shown, the command plane by the rows it shows.
-    QProjectView *view = child->projectView();
-    const bool commandMode = view && view->m_bCommandMode;
-    const int height = commandMode ? project->heightShowPlane() : project->heightPlane(child->currentPlane());
-    m_pDlgCoordinate->setDocSize(project->getWidth(), height);
-    m_pDlgCoordinate->setProjectFeeds(project->projectFeeds(), commandMode);
+    const QSize shown = shownDrawingSize(child);
+    m_pDlgCoordinate->setDocSize(shown.width(), shown.height());
+    m_pDlgCoordinate->setProjectFeeds(project->projectFeeds(), view->m_bCommandMode);
     m_pMeasuredChild = child;
+    // Both crosses counted again with that size, the one switched off too:
+    // counted only with the size it was last moved in, it came back on with
+    // another rank than the status bar's, and the distance row read that
+    // rank while it was off. Kept on its cell rather than put back to its
+    // corner, as a shown cross is: switched on again, it stands where the
+    // user left it.
+    recountCross(view, true);
+    recountCross(view, false);
     return true;
+}
+
+void QOrvandoMainWindow::recountCross(QProjectView *view, bool red)
+{
+    const bool shown = red ? isRedCrossShown() : isBlueCrossShown();
+    const QPoint cell = red ? view->redCross() : view->blueCross();
+    if (!QRect(0, 0, view->drawingWidth(), view->rows()).contains(cell)) {
+        // Left below or beside a smaller drawing: back to its corner; the
+        // view tells the dialog and the status bar of the move.
+        red ? view->resetRedCross() : view->resetBlueCross();
+    } else if (shown) {
+        red ? slot_updateRedCross(cell) : slot_updateBlueCross(cell);
+    } else {
+        red ? m_pDlgCoordinate->updateRedCross(cell) : m_pDlgCoordinate->updateBlueCross(cell);
+    }
+    // A cross switched off shows no "Coordinate" text.
+    if (!shown)
+        updateStatusBar(red ? 7 : 8, QString());
 }
 
 bool QOrvandoMainWindow::isMeasuring() const
@@ -140,31 +173,16 @@ bool QOrvandoMainWindow::isMeasuring() const
 
 void QOrvandoMainWindow::measureShownDrawing()
 {
-    // Another plane or the command plane: the crosses shown are those of
-    // the drawing now shown, so the dialog and the "Coordinate" texts take
-    // its size and its crosses. Given only at the start, the dialog went on
-    // counting with the first plane's size and showed other ranks than the
+    // Another plane, the command plane, or the drawing made larger or
+    // smaller (by the drawing size, the ranks, a new size, their undo and
+    // redo): the dialog and the "Coordinate" texts take the size and the
+    // crosses of the drawing now shown. Given only at the start, the dialog
+    // went on counting with the first size and showed other ranks than the
     // status bar.
     auto *child = qobject_cast<QProjectChildWindow *>(activeChild());
-    if (!isMeasuring() || !child || child != m_pMeasuredChild || !giveCoordinateDialogTheShownSize())
+    if (!isMeasuring() || !child || child != m_pMeasuredChild)
         return;
-    QProjectView *view = child->projectView();
-    if (!view)
-        return;
-    // A cross left below or beside a shorter plane goes back to its corner.
-    const QRect cells(0, 0, view->drawingWidth(), view->rows());
-    if (isRedCrossShown()) {
-        if (cells.contains(view->redCross()))
-            slot_updateRedCross(view->redCross());
-        else
-            view->resetRedCross();
-    }
-    if (isBlueCrossShown()) {
-        if (cells.contains(view->blueCross()))
-            slot_updateBlueCross(view->blueCross());
-        else
-            view->resetBlueCross();
-    }
+    giveCoordinateDialogTheShownSize();
 }
 
 void QOrvandoMainWindow::endMeasuringOnOtherWindow(QMdiSubWindow *window)
@@ -223,10 +241,14 @@ void QOrvandoMainWindow::ruota()
 {
     if (m_pRotateAct)
         m_pRotateAct->setChecked(true);
-    QChildWindow *child = activeChild();
+    auto *child = qobject_cast<QProjectChildWindow *>(activeChild());
     QProjectView *view = child ? child->projectView() : nullptr;
     if (!view || !m_pDlgRuota)
         return;
+    // The dialog turns the drawing of this window alone: a view it was given
+    // before lets go of it, or one turn of the dialog turned both drawings.
+    disconnect(m_pDlgRuota, &QDlgGrhOptRuota::signal_areaSelectedRotate, nullptr, nullptr);
+    m_pRotatedChild = child;
     connect(m_pDlgRuota, &QDlgGrhOptRuota::signal_areaSelectedRotate, view, &QProjectView::slot_areaSelectedRotate,
             Qt::UniqueConnection);
     connect(m_pDlgRuota, &QDialog::accepted, this, &QOrvandoMainWindow::slot_areaRotateConfirm,
@@ -239,8 +261,11 @@ void QOrvandoMainWindow::ruota()
 
 void QOrvandoMainWindow::endRotation()
 {
-    if (QChildWindow *child = activeChild())
+    // The rotate operation goes off in the window turned, which need not be
+    // the active one any more.
+    if (auto *child = qobject_cast<QProjectChildWindow *>(m_pRotatedChild.data()))
         child->doAreaOperation(QChildWindow::eAreaRotate, false);
+    m_pRotatedChild = nullptr;
     if (m_pRotateAct)
         m_pRotateAct->setChecked(false);
     // Every view lets go of the dialog, also one whose window is no longer
@@ -248,6 +273,15 @@ void QOrvandoMainWindow::endRotation()
     if (m_pDlgRuota)
         disconnect(m_pDlgRuota, &QDlgGrhOptRuota::signal_areaSelectedRotate, nullptr, nullptr);
     updateMenus(true);
+}
+
+void QOrvandoMainWindow::endRotationOnOtherWindow(QMdiSubWindow *front)
+{
+    if (!m_pDlgRuota || !m_pDlgRuota->isVisible() || (front && front == m_pRotatedChild))
+        return;
+    // As "Esci": the turn previewed in the window it was opened for is
+    // dropped there, its drawing stays as it was.
+    m_pDlgRuota->reject();
 }
 
 void QOrvandoMainWindow::slot_areaRotateConfirm()

@@ -138,7 +138,9 @@ void QOrvandoMainWindow::savePattern()
 
 void QOrvandoMainWindow::slot_enableMouseRotate(bool on)
 {
-    if (QChildWindow *child = activeChild())
+    // The window "Ruota" was given for: as the dialog ends, another window
+    // may already be in front.
+    if (auto *child = qobject_cast<QProjectChildWindow *>(m_pRotatedChild.data()))
         child->doAreaOperation(QChildWindow::eAreaRotate, on);
     updateMenus(true);
 }

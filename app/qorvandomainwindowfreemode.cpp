@@ -23,6 +23,7 @@
 #include "tools.h"
 
 #include <QAction>
+#include <QDir>
 
 namespace {
 
@@ -136,8 +137,18 @@ void QOrvandoMainWindow::slotFreeCmdModeExi()
                                                                       QString(), QString());
         if (answer == QMessageBox::Ignore)
             return;
-        if (answer == QMessageBox::No)
-            child->restoreFreeModeBackup();
+        if (answer == QMessageBox::No && !child->restoreFreeModeBackup() && child->freeModeManager()) {
+            // The rest is given back; the save that follows packs the
+            // archive folder as it stands, so the user is told.
+            const QString why = child->freeModeManager()->lastRestoreError();
+            if (!why.isEmpty())
+                QOrvandoMessageBox(tr("I file della cartella d'archivio %1 non sono tornati come erano "
+                                      "prima della Modalità Comandi Liberi:\n%2\nIl progetto sarà salvato "
+                                      "con i file come sono ora.")
+                                       .arg(QDir::toNativeSeparators(child->projectDoc()->getProjArchDir()), why),
+                                   this)
+                    .execWarningOk();
+        }
     }
     child->exitFreeMode();
     setFreeModePanels(false);

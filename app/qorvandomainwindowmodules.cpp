@@ -80,6 +80,20 @@ QString archiveDirOf(QProjectChildWindow *child)
     return child && child->projectDoc() ? child->projectDoc()->getProjArchDir() : QString();
 }
 
+// The pattern and module commands work in the project's archive folder.
+// Without one (it could not be made at the open, or it is gone) they did
+// nothing and said nothing, or made an empty folder in its place, which the
+// next save would have packed in place of the archive's files: they say
+// why instead.
+bool archiveFolderReady(QWidget *parent, QProjectChildWindow *child)
+{
+    const QString why = child->archiveFolderUnavailable();
+    if (why.isEmpty())
+        return true;
+    QOrvandoMessageBox(why, parent).execWarningOk();
+    return false;
+}
+
 // The selection of a rectangle the engine hands out under tool 33, as an
 // 8-bit picture in the plane's colours; null without one.
 QImage selectionPicture(QOrvandoMainWindow *main, QProjectImage *image)
@@ -165,7 +179,18 @@ void managePatterns(QOrvandoMainWindow *main, QProjectChildWindow *child, int ki
     const QStringList before = archiveList(dir);
     QModuleManage manager(child->orvandoDoc(), child->orvandoMachine(), main);
     QDlgOpzioniPat options(main, kind);
-    switch (options.exec()) {
+    const int choice = options.exec();
+    switch (choice) {
+    case QDlgOpzioniPat::eNew:
+    case QDlgOpzioniPat::eOpen:
+    case QDlgOpzioniPat::eImport:
+        if (!archiveFolderReady(main, child))
+            return;
+        break;
+    default:
+        break;
+    }
+    switch (choice) {
     case QDlgOpzioniPat::eNew: {
         const QString name = stitch ? manager.newModuleMgl(false, 0) : manager.newModuleCyl(false, 0);
         if (!name.isEmpty())
@@ -257,7 +282,18 @@ void QOrvandoMainWindow::moduliPattern()
     const bool fromSelection = controlPointsState() == 1 && protectOff;
     QModuleManage manager(child->orvandoDoc(), child->orvandoMachine(), this);
     QDlgOpzioniMod options(fromSelection, this);
-    switch (options.exec()) {
+    const int choice = options.exec();
+    switch (choice) {
+    case QDlgOpzioniMod::eOpen:
+    case QDlgOpzioniMod::eImport:
+    case QDlgOpzioniMod::eSaveSelection:
+        if (!archiveFolderReady(this, child))
+            return;
+        break;
+    default:
+        break;
+    }
+    switch (choice) {
     case QDlgOpzioniMod::eOpen: {
         const QString dir = archiveDirOf(child);
         const QStringList before = archiveList(dir);
@@ -302,11 +338,13 @@ void QOrvandoMainWindow::moduliPattern()
         const QString dir = archiveDirOf(child);
         if (!dir.isEmpty())
             QDir().mkpath(dir);
-        QString path = QOrvandoPrompt::getSaveFileName(this, tr("Salva con nome"), dir, tr("Moduli (*.bmp)"));
+        // ".bmp" is added to a name without a suffix, as before; the
+        // overwrite question is asked about the name so completed, which
+        // is what gets written (Qt's own asked about the name as typed).
+        const QString path = QOrvandoPrompt::getSaveFileName(this, tr("Salva con nome"), dir, tr("Moduli (*.bmp)"),
+                                                             QStringLiteral(".bmp"));
         if (path.isEmpty())
             break;
-        if (QFileInfo(path).suffix().isEmpty())
-            path += QStringLiteral(".bmp");
         // A module the project could not carry at its save would stop it.
         const QString refusal = archiveRefusal(dir, path);
         if (!refusal.isEmpty()) {

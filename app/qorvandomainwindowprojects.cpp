@@ -58,6 +58,9 @@ void QOrvandoMainWindow::connectProjectWindow(QProjectHost *window)
     connect(child, &QProjectChildWindow::updateSwitchColor, this, &QOrvandoMainWindow::slot_updateSwitchColor);
     connect(view, &QProjectView::signal_updateRedCross, this, &QOrvandoMainWindow::slot_updateRedCross);
     connect(view, &QProjectView::signal_updateBlueCross, this, &QOrvandoMainWindow::slot_updateBlueCross);
+    // Every change of the drawing shown reaches the measuring, whichever
+    // command made it.
+    connect(view, &QProjectView::signal_shownSizeChanged, this, &QOrvandoMainWindow::measureShownDrawing);
     if (m_pDockOverView)
         connect(view, &QProjectView::signal_viewPainted, m_pDockOverView, &QDockOverView::slot_viewPainted);
     if (QCommandView *commands = child->commandView()) {

@@ -36,6 +36,8 @@ void QOrvandoMainWindow::onSubWindowActivated(QMdiSubWindow *window)
     if (!window) {
         if (m_pMdiArea && m_pMdiArea->subWindowList().isEmpty()) {
             updateWindowTitle();
+            // Nothing is left for a tool to act on.
+            endToolsOfOtherWindows(nullptr);
             resetCoordinateFields();
             if (m_pDlgToolSwitchColor && m_pDlgToolSwitchColor->isVisible())
                 m_pDlgToolSwitchColor->hide();
@@ -47,7 +49,7 @@ void QOrvandoMainWindow::onSubWindowActivated(QMdiSubWindow *window)
     auto *child = qobject_cast<QProjectChildWindow *>(window);
     if (!child || !child->projectDoc())
         return;
-    endMeasuringOnOtherWindow(window);
+    endToolsOfOtherWindows(window);
     setWindowTitle(child->currentFile());
 
     if (window != m_pLastActiveChild) {
@@ -61,9 +63,8 @@ void QOrvandoMainWindow::onSubWindowActivated(QMdiSubWindow *window)
                 dock->hideDock();
         }
         m_pLastActiveChild = window;
-        // The colour switch serves one project: another one ends the tool.
-        if (m_pDlgToolSwitchColor && m_pDlgToolSwitchColor->isVisible())
-            m_pDlgToolSwitchColor->closeTool();
+        // Step 10, the colour switch's end, came with endToolsOfOtherWindows
+        // above, in the window it served.
         if (child->isBuildArtOpen()) {
             if (QDockBuildArt *dock = child->dockBuildArt())
                 dock->show();
@@ -80,6 +81,37 @@ void QOrvandoMainWindow::onSubWindowActivated(QMdiSubWindow *window)
     updateMenus(true);
     if (QProjectView *view = child->projectView())
         setZoomComboIndex(view->zoom());
+}
+
+void QOrvandoMainWindow::endToolsOfOtherWindows(QMdiSubWindow *front)
+{
+    // Departure: the colour switch (step 10) is not the only tool of the
+    // main window that serves one project window. The rotation dialog stayed
+    // up for the window behind, and a quarter turn and OK turned that
+    // window's drawing and marked it modified while the one in front stayed
+    // as it was; the measuring counted with the size of the window behind;
+    // an area being translated, scaled or spread kept its action checked
+    // over the window in front; a protected or inverted area protected the
+    // selection of the window in front. Each ends here, in the window it was
+    // opened for, as its own "Esci", Esc or "Togli Selezione" ends it, before
+    // the window in front takes the docks and the menus.
+    endRotationOnOtherWindow(front);
+    endMeasuringOnOtherWindow(front);
+    if (front && front == m_pLastActiveChild)
+        return; // the same window announced again: nothing of it ends
+    auto *behind = qobject_cast<QProjectChildWindow *>(m_pLastActiveChild.data());
+    // With no window left, step 1 hides the colour switch.
+    if (front && m_pDlgToolSwitchColor && m_pDlgToolSwitchColor->isVisible())
+        m_pDlgToolSwitchColor->endTool();
+    if (m_toolState.isProtectionChecked())
+        m_toolState.dropProtection();
+    if (m_pTranslateGroup->checkedAction() || m_pFlipGroup->checkedAction() || m_pTransformGroup->checkedAction()) {
+        // Esc in the window behind drops the transformed copy there and
+        // unchecks the action; a window already gone took its copy along.
+        if (behind)
+            behind->doAreaOperation(QChildWindow::eAreaEscape1, false);
+        uncheckAreaOperations();
+    }
 }
 
 void QOrvandoMainWindow::forgetLastActiveChild(QMdiSubWindow *window)
@@ -218,6 +250,9 @@ void QOrvandoMainWindow::setCommandViewMode(bool on, QChildWindow *window)
         return;
     if (QProjectView *view = child->projectView())
         view->m_bCommandMode = on;
+    // The command plane shows other rows than the plane: the measuring
+    // counts with them.
+    measureShownDrawing();
     QDockBuildArt *buildArt = child->dockBuildArt();
     QDockCommand *command = child->dockCommand();
     if (on) {
@@ -291,32 +326,46 @@ void QOrvandoMainWindow::updateStatusBar(quint32 id, QString first, QString seco
     updateStatusBar(8, second);
 }
 
-static QString crossText(QOrvandoMainWindow *mainWindow, const QPoint &point)
+QString QOrvandoMainWindow::crossText(const QPoint &point) const
 {
-    auto *child = qobject_cast<QProjectChildWindow *>(mainWindow->activeChild());
-    QProjectDoc *project = child ? child->projectDoc() : nullptr;
-    if (!project)
+    auto *child = qobject_cast<QProjectChildWindow *>(activeChild());
+    if (!child || !child->projectDoc())
         return QString();
-    QProjectView *view = child->projectView();
-    const bool commandMode = view && view->m_bCommandMode;
-    const int height = commandMode ? project->heightShowPlane() : project->heightPlane(child->currentPlane());
-    return QOrvandoMainWindow::tr("  X:%1  Y:%2  ").arg(project->getWidth() - point.x()).arg(height - point.y());
+    // The size the coordinates dialog is given (shownDrawingSize): the
+    // drawing width and the height of the drawing shown, the command plane
+    // by the rows it shows.
+    const QSize shown = shownDrawingSize(child);
+    if (shown.isEmpty())
+        return QString();
+    return tr("  X:%1  Y:%2  ").arg(shown.width() - point.x()).arg(shown.height() - point.y());
+}
+
+bool QOrvandoMainWindow::dialogCountsTheShownDrawing() const
+{
+    // While the active window is measured, the dialog and the "Coordinate"
+    // texts count with one size: the drawing's now shown.
+    auto *child = qobject_cast<QProjectChildWindow *>(activeChild());
+    if (!m_pDlgCoordinate || !child || child != m_pMeasuredChild || !isMeasuring())
+        return true;
+    return m_pDlgCoordinate->docSize() == shownDrawingSize(child);
 }
 
 void QOrvandoMainWindow::slot_updateRedCross(const QPoint point)
 {
+    Q_ASSERT_X(dialogCountsTheShownDrawing(), "slot_updateRedCross", "the coordinates dialog counts with another size");
     if (m_pDlgCoordinate)
         m_pDlgCoordinate->updateRedCross(point);
-    const QString text = crossText(this, point);
+    const QString text = crossText(point);
     if (!text.isEmpty())
         updateStatusBar(7, text);
 }
 
 void QOrvandoMainWindow::slot_updateBlueCross(const QPoint point)
 {
+    Q_ASSERT_X(dialogCountsTheShownDrawing(), "slot_updateBlueCross", "the coordinates dialog counts with another size");
     if (m_pDlgCoordinate)
         m_pDlgCoordinate->updateBlueCross(point);
-    const QString text = crossText(this, point);
+    const QString text = crossText(point);
     if (!text.isEmpty())
         updateStatusBar(8, text);
 }

@@ -20,6 +20,9 @@
 #include "qprojectimage.h"
 #include "qprojectsetup.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSet>
 
 #if __has_include("qorvandoaut.h")
@@ -85,9 +88,7 @@ bool QProjectFreeModeManager::startFreeMode(bool showReport, bool quiet)
         work->refScheme()->buildSchemeEla(carico, scarico);
         work->refSkel()->buildSkelEla(work->refScheme(), carico, scarico);
         work->refScs()->buildScsEla(work->refScheme(), carico, scarico);
-        m_freeModeBackup = *project->refFreeMode();
-        m_bBackupProtected = project->isProtectedMode();
-        m_bHasBackup = true;
+        takeBackup();
         initFreeModeData(showReport);
     }
     if (m_pWindow)
@@ -110,6 +111,28 @@ bool QProjectFreeModeManager::startFreeMode(bool showReport, bool quiet)
         m_pAut->buildDrumPlaneUse();
 #endif
     return true;
+}
+
+void QProjectFreeModeManager::takeBackup()
+{
+    QProjectDoc *project = projectDoc();
+    m_freeModeBackup = *project->refFreeMode();
+    m_bBackupProtected = project->isProtectedMode();
+    // Restoring the free-mode data alone kept the Vell colours and the
+    // pattern files set in the mode after a No, and the save that follows
+    // wrote them.
+    m_vellKnitBackup = *project->refDataVellKnit();
+    m_vellAliBackup = *project->refDataVellAli();
+    m_archiveBackup.clear();
+    m_strArchiveBackupError.clear();
+    if (!m_archiveBackup.importFolder(project->getProjArchDir(), QProjectArchive::maxTotalBytes(),
+                                      &m_strArchiveBackupError)) {
+        // A folder the save could not pack either: it says why then.
+        m_archiveBackup.clear();
+        if (m_strArchiveBackupError.isEmpty())
+            m_strArchiveBackupError = tr("la cartella non può essere letta");
+    }
+    m_bHasBackup = true;
 }
 
 void QProjectFreeModeManager::initFreeModeData(bool reset)
@@ -286,6 +309,9 @@ void QProjectFreeModeManager::commitFreeMode()
     next.flags = W->flags;
     next.setMemo(W->memo());
     next.hasData = true;
+    // What is committed now holds the import: a save writes it.
+    if (m_bImportSnapshot)
+        m_bImportCommitted = true;
     if (work->refScs()->flags & 0x4) {
         if (!project->isProtectedMode()) {
             project->setProtectedMode(true);
@@ -296,6 +322,15 @@ void QProjectFreeModeManager::commitFreeMode()
         W->saveCounter = next.saveCounter;
     }
     *project->refFreeMode() = next;
+}
+
+void QProjectFreeModeManager::projectWritten()
+{
+    // Forgotten at every save, the undo of an import saved before its OK
+    // was gone though the file did not hold the import: the user could be
+    // rid of it only by leaving the mode without the session's other work.
+    if (!m_bImportSnapshot || m_bImportCommitted)
+        clearSnapshot();
 }
 
 void QProjectFreeModeManager::updateStepsAssociation()
@@ -499,12 +534,53 @@ bool QProjectFreeModeManager::editMemo()
 
 bool QProjectFreeModeManager::restoreFreeModeBackup()
 {
+    m_strRestoreError.clear();
     QProjectDoc *project = projectDoc();
     if (!m_bHasBackup || !project)
         return false;
     *project->refFreeMode() = m_freeModeBackup;
     project->setProtectedMode(m_bBackupProtected);
-    return true;
+    *project->refDataVellKnit() = m_vellKnitBackup;
+    *project->refDataVellAli() = m_vellAliBackup;
+    m_strRestoreError = restoreArchiveFolder();
+    return m_strRestoreError.isEmpty();
+}
+
+QString QProjectFreeModeManager::restoreArchiveFolder() const
+{
+    const QString folder = projectDoc()->getProjArchDir();
+    // A folder gone stays gone: the save finds it so and says so.
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        return QString();
+    if (!m_strArchiveBackupError.isEmpty())
+        return m_strArchiveBackupError;
+    QStringList failed;
+    // Files made in the mode go. Only plain files: anything else the save
+    // refuses and names.
+    const QFileInfoList entries = QDir(folder).entryInfoList(QDir::Files | QDir::Hidden | QDir::System);
+    const QStringList kept = m_archiveBackup.listFiles();
+    for (const QFileInfo &entry : entries) {
+        if (entry.isSymLink() || !entry.isFile() || kept.contains(entry.fileName()))
+            continue;
+        QFile file(entry.filePath());
+        if (!file.remove())
+            failed << QStringLiteral("%1: %2").arg(entry.fileName(), file.errorString());
+    }
+    // Files changed or removed in the mode come back; the others are left
+    // as they are.
+    QProjectArchive changed;
+    for (const QString &name : kept) {
+        const QByteArray bytes = m_archiveBackup.file(name);
+        QFile file(QDir(folder).filePath(name));
+        if (QFileInfo(file).isFile() && !QFileInfo(file).isSymLink() && file.open(QIODevice::ReadOnly)
+            && file.size() == bytes.size() && file.readAll() == bytes)
+            continue;
+        changed.addFile(name, bytes);
+    }
+    QString why;
+    if (!changed.isEmpty() && !changed.extractFiles(folder, &why))
+        failed << why;
+    return failed.join(QLatin1Char('\n'));
 }
 
 // The editor works on the work copy with the elaboration object of the

@@ -7,6 +7,9 @@
 //
 // Parent: the project window.
 
+#include "qdatavellali.h"
+#include "qdatavellknit.h"
+#include "qprojectarchive.h"
 #include "qprojectfreemode.h"
 
 #include <QList>
@@ -60,6 +63,9 @@ public:
     // Drops the snapshot an import of a manual-commands file left. It also
     // goes when free mode starts or stops: it belongs to one session.
     void clearSnapshot();
+    // The project was written: the undo of an import ends once what was
+    // written holds the import (committed by an OK), not before.
+    void projectWritten();
 
     // ---- the free-mode edits behind the project window's forwarders.
     // Each runs one free-mode command editor on the work copy and answers
@@ -70,7 +76,13 @@ public:
     bool importFreeModeDoc();
     bool exportFreeModeDoc();
     bool restoreSnapshot();
+    // Gives the project back what it was when free mode started: its
+    // free-mode data, protected mode, Vell colour data and the files of its
+    // archive folder. False when there is no backup or a file of the folder
+    // could not be put back (the reason in lastRestoreError; the rest is
+    // restored all the same).
     bool restoreFreeModeBackup();
+    QString lastRestoreError() const { return m_strRestoreError; }
     void viewCommandPoint(int type, QPoint position);
     void viewCommandFeeder(int type, QPoint position);
     QCmdChangePointList insertCommandPoint(int type, QPoint position);
@@ -102,6 +114,9 @@ public:
 
     // The free-command data of the project when free mode started.
     const QProjectFreeMode &backup() const { return m_freeModeBackup; }
+    // The same, for a choice that must hold whichever data the project
+    // ends with (SCS size control dropped at a Save As); null without one.
+    QProjectFreeMode *backupData() { return m_bHasBackup ? &m_freeModeBackup : nullptr; }
     bool isMglRebuildPending() const { return m_bMglRebuildPending; }
 
 public slots:
@@ -127,9 +142,21 @@ private:
     QProjectImage *m_pImage = nullptr;
     QOrvandoDoc *m_pWorkDoc = nullptr;
     QOrvandoAut *m_pAut = nullptr;
+    // The project as free mode found it, what a No at leaving gives back.
+    // Beside the free-mode data, what the commands offered in the mode
+    // change in the project itself: its protected mode, the colour data of
+    // its Vell planes ("Assegna colori") and its archive folder (the pattern
+    // files of "Gestione PAT maglia", the modules an import brings).
+    void takeBackup();
+    QString restoreArchiveFolder() const;
     QProjectFreeMode m_freeModeBackup;
     bool m_bHasBackup = false;
     bool m_bBackupProtected = false;
+    QDataVellKnit m_vellKnitBackup;
+    QDataVellAli m_vellAliBackup;
+    QProjectArchive m_archiveBackup;
+    QString m_strArchiveBackupError; // why the folder could not be kept
+    QString m_strRestoreError;
     bool m_bMglRebuildPending = false;
 
     // ---- manual-commands files (qprojectfreemodemanagerfiles.cpp)
@@ -164,6 +191,7 @@ private:
     void refuseFile(const QString &why, const QString &path);
     void refreshAfterImport(bool stepsChanged, bool stripsChanged);
     void forgetImport();
+    void giveBackImportedCommands(QCommand &given);
 
     QProjectDoc *m_pFilesProject = nullptr;
     QString m_strFilesError;
@@ -173,10 +201,16 @@ private:
     // information words and commands), and its step and module associations
     // and yarn-guide set-up before and after the import.
     bool m_bImportSnapshot = false;
+    // The import is in the project's free-mode data (an OK since it), so a
+    // save writes it.
+    bool m_bImportCommitted = false;
     QVector<uchar> m_snapStitchCells;
     QVector<uchar> m_snapStartStitchCells;
     QVector<unsigned int> m_snapStitchInfo;
     QCommand m_snapCommands;
+    // The moved, deleted and modified records: those of the lines the undo
+    // gives back go back with them.
+    QCommand m_snapMoved, m_snapDeleted, m_snapModified;
     QStepAssociations m_snapAssociations, m_importedAssociations;
     QProjectGuiSetup m_snapGuiSetup, m_importedGuiSetup;
     QImportPointList m_importRemovedPoints, m_importAddedPoints;

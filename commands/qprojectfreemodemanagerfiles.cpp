@@ -7,11 +7,12 @@
 // (sizes, positions, indices); otherwise it is refused with the reason.
 // An import writes only into the chosen steps. Its undo brings back what it
 // replaced on the lines and steps it wrote (stitch cells, start stitch cells,
-// information words, commands) and takes back the step and module
-// associations and yarn-guide set-up entries it made, where they still stand
-// as it left them; everything else, the commands edited since on other lines
-// and the memo with them, stays as it stands, and so do the module files it
-// wrote.
+// information words, commands and their moved, deleted and modified
+// records) and takes back the step and module associations and yarn-guide
+// set-up entries it made, where they still stand as it left them and no
+// guide laid since uses them; everything else, the commands edited since on
+// other lines, the user's commands moved or laid on its lines since and the
+// memo, stays as it stands, and so do the module files it wrote.
 
 #include "qprojectfreemodemanager.h"
 
@@ -62,10 +63,16 @@ QPoint toPoint(const LineNeedle &ln)
 
 // The line shift of one device stored under a point type (kind 1) or a
 // feeder type (kind 6). Every device keeps its position equal to the place
-// it is stored under, so the position moves whatever the type. A yarn-guide
-// point belongs to the set-up entry of its feed and guide number, as the
-// elaboration and the free-mode insert make it.
-void shiftLines(int kind, int type, QCommandDevice *d, const QProjectGuiSetup *setup, int off, bool markInserted)
+// it is stored under, so the position moves whatever the type.
+//
+// Every place the device names (QNamedPlaces::of: its yarn guide, partner
+// and next hook, a guide's clamps, feeder exits and motor points) moves
+// too, whatever the set-up holds. The line shift as first written moved a
+// guide's sub-points only when the set-up had the guide's clamp or feeder
+// and never `master`, `slave master`, `link` or `next`: imported commands
+// named their partners at the lines they were exported from, so moving or
+// deleting an imported clamp changed the source guide.
+void shiftLines(int kind, int type, QCommandDevice *d, int off, bool markInserted)
 {
     if (!d)
         return;
@@ -74,30 +81,12 @@ void shiftLines(int kind, int type, QCommandDevice *d, const QProjectGuiSetup *s
             line += off;
     };
     d->line += off;
+    for (const QNamedPlaces::Place &p : QNamedPlaces::of(*d, kind == QCommandDevice::KindFeeder, type))
+        QNamedPlaces::set(*d, p.field, p.needle, p.line + off);
     if (kind == QCommandDevice::KindPoint && type == 2) {
         shiftIf(d->hasPos3, d->line3);
         if (d->refLine != -1 && d->refNeedle != -1)
             d->refLine += off;
-        if (setup && setup->hasGuiPinza(d->feed, d->number)) {
-            if (d->hasPointPinzaAp())
-                d->setPointPzAp(d->getAgoPzAp(), d->getLinePzAp() + off);
-            if (d->hasPointPinzaCh())
-                d->setPointPzCh(d->getAgoPzCh(), d->getLinePzCh() + off);
-            if (d->hasManualSlavePinAp())
-                d->setManualSlavePointPinAp(d->getManualSlaveAgoPinAp(), d->getManualSlaveLinePinAp() + off);
-            if (d->hasManualSlavePinCh())
-                d->setManualSlavePointPinCh(d->getManualSlaveAgoPinCh(), d->getManualSlaveLinePinCh() + off);
-        }
-        if (setup && setup->hasGuiAlim(d->feed, d->number)) {
-            if (d->hasPointAliExi())
-                d->setPointAliExi(d->getAgoAliExi(), d->getLineAliExi() + off);
-            if (d->hasManualSlaveAliEx())
-                d->setManualSlavePointAliEx(d->getManualSlaveAgoAliEx(), d->getManualSlaveLineAliEx() + off);
-        }
-        if (d->hasPointMotEnt())
-            d->setPointMotEnt(d->getAgoMotEnt(), d->getLineMotEnt() + off);
-        if (d->hasPointMotExi())
-            d->setPointMotExi(d->getAgoMotExi(), d->getLineMotExi() + off);
     } else if ((kind == QCommandDevice::KindPoint && type == 3) || kind == QCommandDevice::KindFeeder) {
         shiftIf(d->hasPos2, d->line2);
         shiftIf(d->hasSlavePos2, d->slaveLine2);
@@ -106,6 +95,74 @@ void shiftLines(int kind, int type, QCommandDevice *d, const QProjectGuiSetup *s
     }
     if (markInserted && (d->change == 2 || d->change == 3))
         d->change = 1;
+}
+
+// Every place the commands of lines [0, lines) of a set name that lies
+// outside those lines is named no more: the file holds nothing there.
+void clearPlacesOutside(QCommand *set, int lines)
+{
+    for (bool feeder : {false, true})
+        for (int type : feeder ? set->listCommandFeedersId() : set->listCommandPointsId())
+            for (const LineNeedle &at : feeder ? set->listCommandFeeder(type) : set->listCommandPoint(type)) {
+                QCommandDevice *d = feeder ? set->refCommandFeeder(type, at.second, at.first)
+                                           : set->refCommandPoint(type, at.second, at.first);
+                for (const QNamedPlaces::Place &p : QNamedPlaces::of(*d, feeder, type))
+                    if (p.line < 0 || p.line >= lines)
+                        QNamedPlaces::clear(*d, p.field);
+            }
+}
+
+// Every place a command of the chosen file lines names that holds no
+// command of the kind named on those lines is named no more. A feeder
+// exit's type is the file's set-up's when it has the guide's feeder, else
+// any. A file written before the line shift moved every named place names
+// its partners at the lines it was exported from: so it brings no link to
+// whatever the project holds there.
+void clearLinksOutsideTheFile(QCommand *set, const QSet<int> &lines, const QProjectGuiSetup *setup)
+{
+    for (bool feeder : {false, true})
+        for (int type : feeder ? set->listCommandFeedersId() : set->listCommandPointsId())
+            for (const LineNeedle &at : feeder ? set->listCommandFeeder(type) : set->listCommandPoint(type)) {
+                if (!lines.contains(at.first))
+                    continue;
+                QCommandDevice *d = feeder ? set->refCommandFeeder(type, at.second, at.first)
+                                           : set->refCommandPoint(type, at.second, at.first);
+                for (const QNamedPlaces::Place &p : QNamedPlaces::of(*d, feeder, type, setup))
+                    if (!lines.contains(p.line) || !QNamedPlaces::standsIn(*set, p))
+                        QNamedPlaces::clear(*d, p.field);
+            }
+}
+
+// A clamp or feeder exit of the chosen file lines that names no yarn guide
+// (its names were off those lines: a file written before the line shift
+// moved them) names again the guide of those lines that names it: without
+// it, deleting or moving the clamp left that guide naming its old place.
+void relinkToTheirGuides(QCommand *set, const QSet<int> &lines, const QProjectGuiSetup *setup)
+{
+    for (const LineNeedle &at : set->listCommandPoint(2)) {
+        if (!lines.contains(at.first))
+            continue;
+        const QCommandDevice *guide = set->refCommandPoint(2, at.second, at.first);
+        for (const QNamedPlaces::Place &p : QNamedPlaces::of(*guide, false, 2, setup)) {
+            if (p.field != QNamedPlaces::ClampOpen && p.field != QNamedPlaces::ClampClose
+                && p.field != QNamedPlaces::FeederExit)
+                continue;
+            QCommandDevice *d = nullptr;
+            if (!p.feeder)
+                d = set->refCommandPoint(p.type, p.needle, p.line);
+            else
+                for (int type : set->listCommandFeedersId())
+                    if (!d && (p.type == QNamedPlaces::AnyFeeder || p.type == type))
+                        d = set->refCommandFeeder(type, p.needle, p.line);
+            if (!d || d->linkLine >= 0 || d->masterLine >= 0)
+                continue;
+            // As the guide's own clamps and feeder exits name it: a clamp
+            // by link and master, a feeder exit by master.
+            if (!p.feeder)
+                QNamedPlaces::set(*d, QNamedPlaces::Link, at.second, at.first);
+            QNamedPlaces::set(*d, QNamedPlaces::Master, at.second, at.first);
+        }
+    }
 }
 
 QString damaged(const QString &why)
@@ -265,8 +322,11 @@ bool QProjectFreeModeManager::exportFreeModeDoc()
 
     QString fileName;
     for (;;) {
+        // ".ofm" is added to a name without a suffix, as before; the
+        // overwrite question is asked about the name so completed, which
+        // is what gets written (Qt's own asked about the name as typed).
         fileName = QOrvandoPrompt::getSaveFileName(m_pWindow, tr("Salva con nome"), start,
-                                                   tr("File comandi manuali (*.ofm)"));
+                                                   tr("File comandi manuali (*.ofm)"), QStringLiteral(".ofm"));
         if (fileName.isEmpty())
             return false;
         const QString name = QFileInfo(fileName).fileName();
@@ -288,8 +348,6 @@ bool QProjectFreeModeManager::exportFreeModeDoc()
         if (!refused && !name.isEmpty())
             break;
     }
-    if (QFileInfo(fileName).suffix().isEmpty())
-        fileName += QStringLiteral(".ofm");
 
     std::unique_ptr<QFreeModeDoc> doc(
         m_pWorkDoc->createFreeModeDoc(fileName, work->projectFeeds() * count, m_pWorkDoc->refMachine()));
@@ -358,6 +416,9 @@ void QProjectFreeModeManager::fillFreeModeDoc(QFreeModeDoc *doc, int a, int b)
     for (int type : S->listCommandFeedersId())
         D->copyCommandFeederRange(type, S, d, e, -d);
     shiftAllDeviceLines(QCommandDevice::KindFeeder, D, work->refProjectGuiSetup(), -d);
+    // A place outside the exported steps would name, in the project it is
+    // imported into, whatever stands there.
+    clearPlacesOutside(D, rows);
     for (int type : S->listCommandStepsId())
         D->copyCommandStepRange(type, S, a - 1, a + b - 2, -(a - 1));
     for (int type : S->listCommandStripsId())
@@ -368,7 +429,9 @@ void QProjectFreeModeManager::fillFreeModeDoc(QFreeModeDoc *doc, int a, int b)
         doc->setPreview(m_pImage->createPlaneStitchPreview(doc->stitchCells, N, rows));
 }
 
-void QProjectFreeModeManager::shiftAllDeviceLines(int kind, QCommand *commands, const QProjectGuiSetup *setup,
+// The set-up no longer decides which places move: every named place moves
+// (see shiftLines).
+void QProjectFreeModeManager::shiftAllDeviceLines(int kind, QCommand *commands, const QProjectGuiSetup *,
                                                    int offset)
 {
     if (!commands)
@@ -378,21 +441,21 @@ void QProjectFreeModeManager::shiftAllDeviceLines(int kind, QCommand *commands, 
         // equal to its place as well.
         for (int type : commands->listCommandPointsId())
             for (const LineNeedle &p : commands->listCommandPoint(type))
-                shiftLines(kind, type, commands->refCommandPoint(type, p.second, p.first), setup, offset, false);
+                shiftLines(kind, type, commands->refCommandPoint(type, p.second, p.first), offset, false);
     } else if (kind == QCommandDevice::KindFeeder) {
         for (int type : commands->listCommandFeedersId())
             for (const LineNeedle &p : commands->listCommandFeeder(type))
-                shiftLines(kind, type, commands->refCommandFeeder(type, p.second, p.first), setup, offset, false);
+                shiftLines(kind, type, commands->refCommandFeeder(type, p.second, p.first), offset, false);
     }
 }
 
-void QProjectFreeModeManager::shiftDeviceLines(QCommandDevice *device, const QProjectGuiSetup *setup, int offset,
+void QProjectFreeModeManager::shiftDeviceLines(QCommandDevice *device, const QProjectGuiSetup *, int offset,
                                                bool markInserted)
 {
     if (device)
         shiftLines(device->cmdKind == QCommandDevice::KindFeeder ? QCommandDevice::KindFeeder
                                                                  : QCommandDevice::KindPoint,
-                   device->type, device, setup, offset, markInserted);
+                   device->type, device, offset, markInserted);
 }
 
 void QProjectFreeModeManager::markImportedCommands(int kind, QCommand *commands, const QImportPointList &points,
@@ -540,29 +603,41 @@ bool QProjectFreeModeManager::importLoadedDoc(QFreeModeDoc *doc, int first, int 
     // The snapshot; the former one comes back when the user refuses the
     // reconciliation.
     const bool formerPresent = m_bImportSnapshot;
+    const bool formerCommitted = m_bImportCommitted;
     const QVector<uchar> formerCells = m_snapStitchCells;
     const QVector<uchar> formerStartCells = m_snapStartStitchCells;
     const QVector<unsigned int> formerInfo = m_snapStitchInfo;
     const QCommand formerCommands = m_snapCommands;
+    const QCommand formerMoved = m_snapMoved;
+    const QCommand formerDeleted = m_snapDeleted;
+    const QCommand formerModified = m_snapModified;
     const QStepAssociations formerAssociations = m_snapAssociations;
     const QStepAssociations formerImported = m_importedAssociations;
     const QProjectGuiSetup formerSetup = m_snapGuiSetup;
     const QProjectGuiSetup formerImportedSetup = m_importedGuiSetup;
     m_bImportSnapshot = true;
+    m_bImportCommitted = false;
     m_snapStitchCells = W->stitchCells;
     m_snapStartStitchCells = W->startStitchCells;
     m_snapStitchInfo = W->freePlaneInfo;
     m_snapCommands = *work->refCommands();
+    m_snapMoved = W->movedGenerated;
+    m_snapDeleted = W->deletedGenerated;
+    m_snapModified = W->modifiedGenerated;
     m_snapAssociations = *W;
     m_snapGuiSetup = *work->refProjectGuiSetup();
 
     if (!importFreeModeCommands(doc, first, count, feeds)) {
         *work->refProjectGuiSetup() = m_snapGuiSetup;
         m_bImportSnapshot = formerPresent;
+        m_bImportCommitted = formerCommitted;
         m_snapStitchCells = formerCells;
         m_snapStartStitchCells = formerStartCells;
         m_snapStitchInfo = formerInfo;
         m_snapCommands = formerCommands;
+        m_snapMoved = formerMoved;
+        m_snapDeleted = formerDeleted;
+        m_snapModified = formerModified;
         m_snapAssociations = formerAssociations;
         m_importedAssociations = formerImported;
         m_snapGuiSetup = formerSetup;
@@ -638,7 +713,6 @@ bool QProjectFreeModeManager::importFreeModeCommands(QFreeModeDoc *doc, int a, i
 
     const QCommand *S = doc->refCommands();
     QCommand *D = work->refCommands();
-    const QProjectGuiSetup *fileSetup = doc->refProjectGuiSetup();
     auto collectPlaces = [](int type, const QList<LineNeedle> &places, QImportPointList &into) {
         for (const LineNeedle &p : places)
             into.append(qMakePair(type, toPoint(p)));
@@ -654,8 +728,7 @@ bool QProjectFreeModeManager::importFreeModeCommands(QFreeModeDoc *doc, int a, i
         const QList<LineNeedle> added = some ? D->copyCommandPointRange(type, S, fileLinesChosen, d)
                                              : D->copyCommandPointRange(type, S, 0, fileLines - 1, d);
         for (const LineNeedle &p : added)
-            shiftLines(QCommandDevice::KindPoint, type, D->refCommandPoint(type, p.second, p.first), fileSetup, d,
-                       true);
+            shiftLines(QCommandDevice::KindPoint, type, D->refCommandPoint(type, p.second, p.first), d, true);
         collectPlaces(type, added, addedPoints);
     }
     markImportedCommands(QCommandDevice::KindPoint, D, addedPoints, {});
@@ -669,8 +742,7 @@ bool QProjectFreeModeManager::importFreeModeCommands(QFreeModeDoc *doc, int a, i
         const QList<LineNeedle> added = some ? D->copyCommandFeederRange(type, S, fileLinesChosen, d)
                                              : D->copyCommandFeederRange(type, S, 0, fileLines - 1, d);
         for (const LineNeedle &p : added)
-            shiftLines(QCommandDevice::KindFeeder, type, D->refCommandFeeder(type, p.second, p.first), fileSetup, d,
-                       true);
+            shiftLines(QCommandDevice::KindFeeder, type, D->refCommandFeeder(type, p.second, p.first), d, true);
         collectPlaces(type, added, addedFeeders);
     }
     markImportedCommands(QCommandDevice::KindFeeder, D, addedFeeders, {});
@@ -736,6 +808,20 @@ bool QProjectFreeModeManager::reconcileGuideDevices(QFreeModeDoc *doc, int first
     std::map<LineNeedle, std::tuple<int, int, int, bool>> clampMap;
     std::map<LineNeedle, std::tuple<int, int, int, int>> feederMap;
 
+    QSet<int> fileLines;
+    if (first != -1)
+        for (int line = first; line <= last; ++line)
+            fileLines.insert(line);
+    else
+        fileLines = QSet<int>(lines.cbegin(), lines.cend());
+    // Dangling links go first: not only a guide's clamps and feeder exit
+    // naming nothing in the file, but every field of every command of the
+    // chosen lines. A link to a place off those lines, or holding nothing
+    // of its kind there, would name whatever the project holds at the
+    // place it lands on.
+    clearLinksOutsideTheFile(S, fileLines, G);
+    relinkToTheirGuides(S, fileLines, G);
+
     const QList<LineNeedle> guides = first != -1 ? S->listCommandPointRange(2, first, last)
                                                  : S->listCommandPointRange(2, lines);
     for (const LineNeedle &at : guides) {
@@ -744,15 +830,6 @@ bool QProjectFreeModeManager::reconcileGuideDevices(QFreeModeDoc *doc, int first
             continue;
         const int c = p->feed;
         const int g = p->number; // the set-up entry is (feed, guide number)
-        if (G->hasGuiPinza(c, g)) {
-            if (p->hasPointPinzaAp() && !S->hasCommandPoint(3, p->getAgoPzAp(), p->getLinePzAp()))
-                p->clearPointPzAp();
-            if (p->hasPointPinzaCh() && !S->hasCommandPoint(3, p->getAgoPzCh(), p->getLinePzCh()))
-                p->clearPointPzCh();
-        }
-        if (G->hasGuiAlim(c, g) && p->hasPointAliExi()
-            && !S->hasCommandFeeder(G->getGuiAlimTipo(c, g), p->getAgoAliExi(), p->getLineAliExi()))
-            p->clearPointAliExi();
 
         const int x = G->getGuiPinza(c, g);
         const int y = H->getGuiPinza(c, g);
@@ -813,6 +890,10 @@ bool QProjectFreeModeManager::reconcileGuideDevices(QFreeModeDoc *doc, int first
             feederMap[k] = std::make_tuple(c, g, t, u);
         }
     }
+    // The clamps and feeders taken out above leave the places named by
+    // others (a guide's manual-slave copies) empty; a feeder moved to the
+    // project's type is any feeder here.
+    clearLinksOutsideTheFile(S, fileLines, nullptr);
     if (clampMap.empty() && feederMap.empty())
         return true;
 
@@ -1022,7 +1103,13 @@ void takeBackImported(QStepAssociations &now, QStepAssociations before, QStepAss
     }
 }
 
-void takeBackImported(QProjectGuiSetup &now, const QProjectGuiSetup &before, const QProjectGuiSetup &imported)
+// A set-up entry that a yarn guide laid or changed since the import uses
+// (`inUse`, by feed and guide number) stays as it stands: its clamps and
+// feeder exit were made from it, and the guide's later deletion or move
+// finds them through it (without the entry the deletion left the clamps
+// naming the empty place, the move left them behind).
+void takeBackImported(QProjectGuiSetup &now, const QProjectGuiSetup &before, const QProjectGuiSetup &imported,
+                      const QSet<QPair<int, int>> &inUse)
 {
     auto feeder = [](const QProjectGuiSetup &setup, int feed, int guide) {
         const int type = setup.getGuiAlimTipo(feed, guide);
@@ -1030,7 +1117,7 @@ void takeBackImported(QProjectGuiSetup &now, const QProjectGuiSetup &before, con
     };
     for (int feed : imported.listGuiSetupCads())
         for (int guide : imported.listGuiSetupGuis(feed)) {
-            if (!now.hasGuiSetup(feed, guide))
+            if (!now.hasGuiSetup(feed, guide) || inUse.contains(qMakePair(feed, guide)))
                 continue;
             const int clamp = imported.getGuiPinza(feed, guide);
             if (clamp != before.getGuiPinza(feed, guide) && now.getGuiPinza(feed, guide) == clamp)
@@ -1045,32 +1132,88 @@ void takeBackImported(QProjectGuiSetup &now, const QProjectGuiSetup &before, con
         }
 }
 
-// The undo gives back the commands of the lines it names and leaves the
-// others as they stand, so a command may then name a place that holds
-// nothing of what it names: one laid since on another line that names a
-// command the import brought (a guide opening the import's clamp), or one
-// given back that names a place emptied since (its clamp deleted). Such a
-// link is dropped and the command stays. A link that named nothing already
-// (in the set just before the undo, or in the one given back), or that
-// touches none of the lines, is left as it is.
-void dropEmptiedLinks(QCommand *set, const QCommand &before, const QCommand &givenBack,
+QCommandDevice *deviceAt(const QCommand &set, bool feeder, int type, const LineNeedle &at)
+{
+    return feeder ? set.refCommandFeeder(type, at.second, at.first) : set.refCommandPoint(type, at.second, at.first);
+}
+
+QList<LineNeedle> placesOf(const QCommand &set, bool feeder, int type)
+{
+    return feeder ? set.listCommandFeeder(type) : set.listCommandPoint(type);
+}
+
+// Whether the record store holds at a place a record that the snapshot of
+// the same store did not hold there as it is: one made since the import.
+bool recordedSince(const QCommand &now, const QCommand &was, bool feeder, int type, const LineNeedle &at)
+{
+    const QCommandDevice *record = deviceAt(now, feeder, type, at);
+    const QCommandDevice *before = deviceAt(was, feeder, type, at);
+    return record && !(before && *before == *record);
+}
+
+// The same command at another place: equal but for the place and the marks
+// a move gives it.
+bool sameCommandMoved(QCommandDevice a, QCommandDevice b)
+{
+    for (QCommandDevice *d : {&a, &b}) {
+        d->needle = d->line = 0;
+        d->formerNeedle = d->formerLine = -1;
+        d->change = d->userFlag = 0;
+    }
+    return a == b;
+}
+
+// The records of the import's lines and steps: what the snapshot held
+// there comes back, and only that.
+void giveBackRecords(QCommand &now, const QCommand &was, const QList<int> &lines, int firstStep, int lastStep)
+{
+    for (int type : now.listCommandPointsId())
+        now.clearCommandPointRange(type, lines);
+    for (int type : was.listCommandPointsId())
+        now.copyCommandPointRange(type, &was, lines, 0);
+    for (int type : now.listCommandFeedersId())
+        now.clearCommandFeederRange(type, lines);
+    for (int type : was.listCommandFeedersId())
+        now.copyCommandFeederRange(type, &was, lines, 0);
+    if (firstStep < 0)
+        return;
+    for (int type : now.listCommandStepsId())
+        now.clearCommandStepRange(type, firstStep, lastStep);
+    for (int type : was.listCommandStepsId())
+        now.copyCommandStepRange(type, &was, firstStep, lastStep, 0);
+    for (int type : now.listCommandStripsId())
+        now.clearCommandStripRange(type, firstStep, lastStep);
+    for (int type : was.listCommandStripsId())
+        now.copyCommandStripRange(type, &was, firstStep, lastStep, 0);
+}
+
+// After the undo a command may name a place that no longer holds what it
+// named: one kept that named a command the undo took away (a guide laid
+// since opening the import's clamp), one given back that named a place
+// emptied since (its clamp deleted) or on the import's lines where its
+// partner was not given back (a command kept there stands in its place).
+// Such a link is dropped and the command stays. A link that named nothing
+// already (in the set just before the undo, or in the one given back) is
+// left as it is. `given` holds a command at each place the undo gave back.
+void dropEmptiedLinks(QCommand *set, const QCommand &before, const QCommand &givenBack, const QCommand &given,
                       const QProjectGuiSetup &setup, const QList<int> &lines)
 {
-    const QSet<int> given(lines.cbegin(), lines.cend());
+    const QSet<int> range(lines.cbegin(), lines.cend());
     for (bool feeder : {false, true}) {
         for (int type : feeder ? set->listCommandFeedersId() : set->listCommandPointsId()) {
-            const QList<LineNeedle> places = feeder ? set->listCommandFeeder(type) : set->listCommandPoint(type);
-            for (const LineNeedle &p : places) {
-                QCommandDevice *d = feeder ? set->refCommandFeeder(type, p.second, p.first)
-                                           : set->refCommandPoint(type, p.second, p.first);
+            for (const LineNeedle &p : placesOf(*set, feeder, type)) {
+                QCommandDevice *d = deviceAt(*set, feeder, type, p);
                 if (!d)
                     continue;
-                const bool back = given.contains(p.first);
-                const QCommand &from = back ? givenBack : before;
-                for (const QNamedPlaces::Place &n : QNamedPlaces::of(*d, feeder, type, &setup))
-                    if ((back || given.contains(n.line)) && QNamedPlaces::standsIn(from, n)
-                        && !QNamedPlaces::standsIn(*set, n))
+                const bool back = deviceAt(given, feeder, type, p) != nullptr;
+                for (const QNamedPlaces::Place &n : QNamedPlaces::of(*d, feeder, type, &setup)) {
+                    const bool gone = back ? QNamedPlaces::standsIn(givenBack, n)
+                                                 && (range.contains(n.line) ? !QNamedPlaces::standsIn(given, n)
+                                                                            : !QNamedPlaces::standsIn(*set, n))
+                                           : QNamedPlaces::standsIn(before, n) && !QNamedPlaces::standsIn(*set, n);
+                    if (gone)
                         QNamedPlaces::clear(*d, n.field);
+                }
             }
         }
     }
@@ -1081,10 +1224,14 @@ void dropEmptiedLinks(QCommand *set, const QCommand &before, const QCommand &giv
 void QProjectFreeModeManager::forgetImport()
 {
     m_bImportSnapshot = false;
+    m_bImportCommitted = false;
     m_snapStitchCells.clear();
     m_snapStartStitchCells.clear();
     m_snapStitchInfo.clear();
     m_snapCommands.clearCommands();
+    m_snapMoved.clearCommands();
+    m_snapDeleted.clearCommands();
+    m_snapModified.clearCommands();
     m_snapAssociations = QStepAssociations();
     m_importedAssociations = QStepAssociations();
     m_snapGuiSetup.clear();
@@ -1100,6 +1247,85 @@ void QProjectFreeModeManager::forgetImport()
     m_importLines.clear();
     m_importFirstStep = -1;
     m_importLastStep = -1;
+}
+
+// The points and feeders of the import's lines: what the import brought
+// goes, and so do the generated commands built there since (the next
+// Apply builds them again) and those a record made since on those lines
+// turned into the user's (moved or changed); then what the import replaced
+// comes back where nothing stands. A command that stands there otherwise,
+// the user's, stays: one moved in from outside the lines since (the whole
+// undo given back by lines dropped it, and a generated one moved in was
+// then not built again either, its record kept at the place it came from)
+// and one laid there since, which cannot be told from it. A command given
+// back never replaces one that stands at its place. `given` receives a
+// command at each place given back.
+void QProjectFreeModeManager::giveBackImportedCommands(QCommand &given)
+{
+    QProjectDoc *work = workProjectDoc();
+    QProjectFreeMode *W = work->refFreeMode();
+    QCommand *D = work->refCommands();
+    const QCommand &S = m_snapCommands;
+    const QCommand before = *D;
+    const QSet<int> lines(m_importLines.cbegin(), m_importLines.cend());
+    const QSet<QPair<int, QPoint>> addedPoints(m_importAddedPoints.cbegin(), m_importAddedPoints.cend());
+    const QSet<QPair<int, QPoint>> addedFeeders(m_importAddedFeeders.cbegin(), m_importAddedFeeders.cend());
+
+    // A command of an earlier import moved in from outside the lines since:
+    // it stood outside them, as one of the snapshot that stands there no
+    // more.
+    auto movedIn = [&](const QCommandDevice &d, bool feeder, int type) {
+        for (const LineNeedle &at : placesOf(S, feeder, type)) {
+            if (lines.contains(at.first))
+                continue;
+            const QCommandDevice *was = deviceAt(S, feeder, type, at);
+            const QCommandDevice *now = deviceAt(before, feeder, type, at);
+            if (!(now && *now == *was) && sameCommandMoved(*was, d))
+                return true;
+        }
+        return false;
+    };
+    auto goes = [&](const QCommandDevice &d, bool feeder, int type, const LineNeedle &at) {
+        // Built on the lines since and moved from there (wherever it went).
+        if (d.change == 2 && d.formerLine >= 0 && d.formerNeedle >= 0 && lines.contains(d.formerLine)
+            && recordedSince(W->movedGenerated, m_snapMoved, feeder, type, LineNeedle(d.formerLine, d.formerNeedle)))
+            return true;
+        if (!lines.contains(at.first))
+            return false;
+        if (d.userFlag == 0)
+            return true;
+        if (d.getOption(kOptImported) == 1) {
+            const bool added = (feeder ? addedFeeders : addedPoints).contains(qMakePair(type, toPoint(at)));
+            return added || !movedIn(d, feeder, type);
+        }
+        // Built on the lines since and changed there.
+        return d.change == 3 && recordedSince(W->modifiedGenerated, m_snapModified, feeder, type, at);
+    };
+
+    for (bool feeder : {false, true})
+        for (int type : feeder ? before.listCommandFeedersId() : before.listCommandPointsId())
+            for (const LineNeedle &at : placesOf(before, feeder, type)) {
+                if (!goes(*deviceAt(before, feeder, type, at), feeder, type, at))
+                    continue;
+                if (feeder)
+                    D->clearCommandFeeder(type, at.second, at.first);
+                else
+                    D->clearCommandPoint(type, at.second, at.first);
+            }
+    for (bool feeder : {false, true})
+        for (int type : feeder ? S.listCommandFeedersId() : S.listCommandPointsId())
+            for (const LineNeedle &at : placesOf(S, feeder, type)) {
+                if (!lines.contains(at.first) || deviceAt(*D, feeder, type, at))
+                    continue;
+                auto *copy = new QCommandDevice(*deviceAt(S, feeder, type, at));
+                if (feeder) {
+                    D->insertCommandFeeder(type, at.second, at.first, copy);
+                    given.addCommandFeeder(type, at.second, at.first);
+                } else {
+                    D->insertCommandPoint(type, at.second, at.first, copy);
+                    given.addCommandPoint(type, at.second, at.first);
+                }
+            }
 }
 
 void QProjectFreeModeManager::clearSnapshot()
@@ -1134,14 +1360,8 @@ bool QProjectFreeModeManager::restoreSnapshot()
     QCommand *D = work->refCommands();
     const QCommand *S = &m_snapCommands;
     const QCommand before = *D;
-    for (int type : D->listCommandPointsId())
-        D->clearCommandPointRange(type, m_importLines);
-    for (int type : S->listCommandPointsId())
-        D->copyCommandPointRange(type, S, m_importLines, 0);
-    for (int type : D->listCommandFeedersId())
-        D->clearCommandFeederRange(type, m_importLines);
-    for (int type : S->listCommandFeedersId())
-        D->copyCommandFeederRange(type, S, m_importLines, 0);
+    QCommand given;
+    giveBackImportedCommands(given);
     if (m_importFirstStep >= 0) {
         for (int type : D->listCommandStepsId())
             D->clearCommandStepRange(type, m_importFirstStep, m_importLastStep);
@@ -1152,6 +1372,31 @@ bool QProjectFreeModeManager::restoreSnapshot()
         for (int type : S->listCommandStripsId())
             D->copyCommandStripRange(type, S, m_importFirstStep, m_importLastStep, 0);
     }
+    // The records of the lines and steps given back go back with them:
+    // left, a move, deletion or change made since on the commands the next
+    // Apply built there kept it from building the command given back.
+    giveBackRecords(W->movedGenerated, m_snapMoved, m_importLines, m_importFirstStep, m_importLastStep);
+    giveBackRecords(W->deletedGenerated, m_snapDeleted, m_importLines, m_importFirstStep, m_importLastStep);
+    giveBackRecords(W->modifiedGenerated, m_snapModified, m_importLines, m_importFirstStep, m_importLastStep);
+    // A command moved before the import that is not given back (a command
+    // kept stands at its place) leaves no record keeping the next Apply
+    // from building the generated one at the place it came from.
+    for (bool feeder : {false, true})
+        for (int type : feeder ? S->listCommandFeedersId() : S->listCommandPointsId())
+            for (const LineNeedle &at : placesOf(*S, feeder, type)) {
+                const QCommandDevice *was = deviceAt(*S, feeder, type, at);
+                if (!m_importLines.contains(at.first) || deviceAt(given, feeder, type, at) || was->change != 2
+                    || was->formerLine < 0 || was->formerNeedle < 0)
+                    continue;
+                const LineNeedle from(was->formerLine, was->formerNeedle);
+                if (!recordedSince(W->movedGenerated, m_snapMoved, feeder, type, from)
+                    && deviceAt(W->movedGenerated, feeder, type, from)) {
+                    if (feeder)
+                        W->movedGenerated.clearCommandFeeder(type, from.second, from.first);
+                    else
+                        W->movedGenerated.clearCommandPoint(type, from.second, from.first);
+                }
+            }
     // Beyond what it replaced, the import gave its steps the file's module
     // associations: left, the step view showed them over the cells given
     // back, the next stitch-plane build laid the file's modules again and
@@ -1161,8 +1406,15 @@ bool QProjectFreeModeManager::restoreSnapshot()
     // Both go back where they still stand as the import left them; a change
     // made since stays.
     takeBackImported(*W, m_snapAssociations, m_importedAssociations);
-    takeBackImported(*work->refProjectGuiSetup(), m_snapGuiSetup, m_importedGuiSetup);
-    dropEmptiedLinks(D, before, *S, *work->refProjectGuiSetup(), m_importLines);
+    QSet<QPair<int, int>> guidesSince;
+    for (const LineNeedle &at : D->listCommandPoint(2)) {
+        const QCommandDevice *guide = D->refCommandPoint(2, at.second, at.first);
+        const QCommandDevice *was = S->refCommandPoint(2, at.second, at.first);
+        if (guide->userFlag != 0 && !(was && *was == *guide))
+            guidesSince.insert(qMakePair(guide->feed, guide->number));
+    }
+    takeBackImported(*work->refProjectGuiSetup(), m_snapGuiSetup, m_importedGuiSetup, guidesSince);
+    dropEmptiedLinks(D, before, *S, given, *work->refProjectGuiSetup(), m_importLines);
     // The import's cells came back as they were before it: associations
     // changed since are built into them at the next Apply.
     if (static_cast<const QStepAssociations &>(*W) != m_snapAssociations)

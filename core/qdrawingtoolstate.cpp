@@ -389,6 +389,20 @@ bool QDrawingToolState::isProtectAreaActive() const
            && ((m_pInvertSelection && m_pInvertSelection->isChecked()) || m_pProtectArea->isChecked());
 }
 
+bool QDrawingToolState::isProtectionChecked() const
+{
+    return (m_pProtectArea && m_pProtectArea->isChecked()) || (m_pInvertSelection && m_pInvertSelection->isChecked());
+}
+
+void QDrawingToolState::dropProtection()
+{
+    if (m_pClearSelection)
+        m_pClearSelection->setChecked(true);
+    _TOOL_PARAMETERS *params = m_settings.toolParam();
+    m_settings.setTP_areaOperation(selectValueOf(params->idTool));
+    ToolsInitParameters(params, 0, 0, 0);
+}
+
 bool QDrawingToolState::isTransformActive() const
 {
     return m_pTransformGroup && m_pTransformGroup->checkedAction();

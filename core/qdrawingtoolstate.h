@@ -140,6 +140,12 @@ public:
     void uncheckAreaOperations();
     // "Proteggi Area" enabled, and it or "Inverti Selezione" checked.
     bool isProtectAreaActive() const;
+    // "Proteggi Area" or "Inverti Selezione" checked, enabled or not.
+    bool isProtectionChecked() const;
+    // A protected or inverted area is the selection of one window: it goes
+    // ("Togli Selezione" checked) and the area operation follows the current
+    // tool again, which stays the user's.
+    void dropProtection();
     // One of the transform operations checked.
     bool isTransformActive() const;
     bool isSameSizeChecked() const;

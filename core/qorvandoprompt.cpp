@@ -4,7 +4,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QIcon>
 #include <QMenu>
 #include <QPointer>
@@ -81,10 +83,38 @@ QString QOrvandoPrompt::choosePath(QWidget *parent, QOrvandoPromptRequest::eKind
     return chosen;
 }
 
-QString QOrvandoPrompt::getSaveFileName(QWidget *parent, const QString &caption, const QString &startPath,
-                                        const QString &filter)
+QString QOrvandoPrompt::withSuffix(const QString &path, const QString &suffix, eSuffixRule rule)
 {
-    return choosePath(parent, QOrvandoPromptRequest::eSaveFile, caption, startPath, filter);
+    if (path.isEmpty() || suffix.isEmpty() || QFileInfo(path).fileName().isEmpty())
+        return path;
+    const bool add = rule == eSuffixWhenNone ? QFileInfo(path).suffix().isEmpty()
+                                             : !path.endsWith(suffix, Qt::CaseInsensitive);
+    return add ? path + suffix : path;
+}
+
+QString QOrvandoPrompt::getSaveFileName(QWidget *parent, const QString &caption, const QString &startPath,
+                                        const QString &filter, const QString &suffix, eSuffixRule rule)
+{
+    QString start = startPath;
+    for (;;) {
+        const QString chosen = choosePath(parent, QOrvandoPromptRequest::eSaveFile, caption, start, filter);
+        const QString completed = withSuffix(chosen, suffix, rule);
+        // The chooser asked about the name as typed, which may not exist
+        // while the completed one does: that one is asked about here, or it
+        // would be replaced without a word.
+        if (completed == chosen || !QFileInfo::exists(completed))
+            return completed;
+        const int answer = question(
+            parent, QMessageBox::Warning, caption,
+            QCoreApplication::translate("QOrvandoPrompt", "Il file %1 esiste già: sostituirlo ?")
+                .arg(QDir::toNativeSeparators(completed)),
+            {{QCoreApplication::translate("QOrvandoPrompt", "Sì"), QMessageBox::YesRole},
+             {QCoreApplication::translate("QOrvandoPrompt", "No"), QMessageBox::NoRole}},
+            1);
+        if (answer == 0)
+            return completed;
+        start = completed;
+    }
 }
 
 QString QOrvandoPrompt::getOpenFileName(QWidget *parent, const QString &caption, const QString &startPath,

@@ -43,8 +43,20 @@ class QOrvandoPrompt
 public:
     using Hook = std::function<QVariant(const QOrvandoPromptRequest &)>;
 
+    // How a save chooser completes the name chosen with its suffix: added
+    // when the file name has no suffix at all ("modulo" -> "modulo.bmp",
+    // "modulo.v2" kept), or whenever the name does not end with it (case
+    // aside: "Estate" and "Estate.v2" -> ".ocn" added).
+    enum eSuffixRule { eSuffixWhenNone, eSuffixUnlessPresent };
+    // With a suffix, the name chosen comes back completed by it; a completed
+    // name that is another file than the one the chooser asked about (its
+    // own overwrite question is about the name typed) is asked about here:
+    // "No" brings the chooser back, nothing chosen.
     static QString getSaveFileName(QWidget *parent, const QString &caption, const QString &startPath,
-                                   const QString &filter);
+                                   const QString &filter, const QString &suffix = QString(),
+                                   eSuffixRule rule = eSuffixWhenNone);
+    // The name as a save chooser with that suffix and rule completes it.
+    static QString withSuffix(const QString &path, const QString &suffix, eSuffixRule rule);
     static QString getOpenFileName(QWidget *parent, const QString &caption, const QString &startPath,
                                    const QString &filter);
     static QString getExistingDirectory(QWidget *parent, const QString &caption, const QString &startPath);

@@ -11,6 +11,9 @@
 #include "qwaitcursor.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QMainWindow>
 
 QProjectHost::QProjectHost(QWidget *parent, Qt::WindowFlags flags)
@@ -18,7 +21,10 @@ QProjectHost::QProjectHost(QWidget *parent, Qt::WindowFlags flags)
 {
 }
 
-QProjectHost::~QProjectHost() = default;
+QProjectHost::~QProjectHost()
+{
+    releaseArchiveLock();
+}
 
 void QProjectHost::warnArchiveFolder(QWidget *parent, const QString &why)
 {
@@ -55,12 +61,54 @@ bool QProjectHost::loadPlanes(QWidget *parent, QWaitCursor &wait)
 
 void QProjectHost::prepareArchive(const QString &path, QWidget *parent, QWaitCursor &wait)
 {
+    releaseArchiveLock();
     QString why;
-    if (projectDoc()->createProjArch(path, QString(), &why))
+    m_strArchiveFolderError.clear();
+    if (projectDoc()->createProjArch(path, QString(), &why, &m_pArchiveLock))
         return;
+    m_strArchiveFolderError = why;
     wait.release();
     warnArchiveFolder(parent, why);
     wait.hold();
+}
+
+QString QProjectHost::archiveFolderUnavailable() const
+{
+    const QProjectDoc *doc = projectDoc();
+    if (!doc)
+        return QString();
+    const QString folder = doc->getProjArchDir();
+    if (folder.isEmpty()) {
+        QString text = QCoreApplication::translate(
+            "QProjectChildWindow", "La cartella archivio del progetto non è stata preparata all'apertura: i moduli e "
+                                   "i pattern del progetto restano nel file, ma non si possono gestire.");
+        if (!m_strArchiveFolderError.isEmpty())
+            text += QLatin1Char('\n') + m_strArchiveFolderError;
+        return text;
+    }
+    // Made again here, an empty folder would replace the archive's files
+    // at the next save; the save offers to unpack them from the file.
+    if (!QFileInfo(folder).isDir())
+        return QCoreApplication::translate("QProjectChildWindow",
+                                           "La cartella archivio del progetto\n%1\nnon esiste più: i moduli e i "
+                                           "pattern del progetto non si possono gestire. Al salvataggio si può "
+                                           "ripristinarla dal file del progetto.")
+            .arg(QDir::toNativeSeparators(folder));
+    return QString();
+}
+
+void QProjectHost::releaseArchiveLock()
+{
+    QProjectDoc::releaseArchLock(std::move(m_pArchiveLock));
+}
+
+bool QProjectHost::holdArchiveLock()
+{
+    releaseArchiveLock();
+    const QProjectDoc *doc = projectDoc();
+    if (doc && !doc->getProjArchDir().isEmpty())
+        m_pArchiveLock = QProjectDoc::lockArchFolder(doc->getProjArchDir());
+    return bool(m_pArchiveLock);
 }
 
 void QProjectHost::holdColourButtons()

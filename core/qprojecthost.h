@@ -18,7 +18,10 @@
 
 #include <QString>
 
+#include <memory>
+
 class QDrawingToolState;
+class QLockFile;
 class QMainWindow;
 class QWaitCursor;
 
@@ -46,9 +49,12 @@ public:
     // The machine's colours and the plane bitmaps; false when the bitmaps
     // cannot be made.
     bool loadPlanes(QWidget *parent, QWaitCursor &wait);
-    // The archive folder of the project at path prepared; a failure is only
-    // told, the archive then stays packed in the project.
+    // The archive folder of the project at path prepared, its lock held; a
+    // failure is only told, the archive then stays packed in the project.
     void prepareArchive(const QString &path, QWidget *parent, QWaitCursor &wait);
+    // Why the project's archive folder cannot be used now (never made, or
+    // gone since), for the commands that work in it; empty when it can.
+    QString archiveFolderUnavailable() const;
     // The colour buttons of the project's machine configuration filled in
     // the main window, and the window's reference on them taken (its child
     // mode); the window gives the reference back as it closes.
@@ -62,4 +68,16 @@ public:
     // right palette index, 0 while none was chosen.
     uchar m_ucColorLeft[4] = {0, 0, 0, 0};
     uchar m_ucColorRight[4] = {0, 0, 0, 0};
+
+protected:
+    // Lets go of the archive folder's lock (the folder is gone with the
+    // window), or takes one for the folder the project has now.
+    void releaseArchiveLock();
+    bool holdArchiveLock();
+
+    // The advisory lock beside the project's archive folder, held while
+    // the folder lives (QProjectDoc::lockArchFolder); moves with the folder.
+    std::unique_ptr<QLockFile> m_pArchiveLock;
+    // Why the folder could not be made at the open; empty when it was.
+    QString m_strArchiveFolderError;
 };

@@ -138,6 +138,13 @@ int QProjectView::countCadLav() const
 void QProjectView::setSceneRectFor(int nRows)
 {
     setSceneRect(0, 0, double(drawingWidth()) * m_nZoom, double(nRows) * m_nZoom);
+    // Every change of the drawing shown lays the scene out again: here the
+    // measuring hears of each, whichever command made it.
+    const QSize cells(drawingWidth(), nRows);
+    if (cells != m_shownCells) {
+        m_shownCells = cells;
+        emit signal_shownSizeChanged();
+    }
 }
 
 void QProjectView::freeBuffer(uchar *&buffer)

@@ -272,6 +272,10 @@ signals:
     void signalEnterGraphicTool();
     // At the start of every paint with a project: the navigator follows.
     void signal_viewPainted(QProjectView *view);
+    // The drawing shown has other needles or ranks than before: another
+    // plane, the command plane, or a drawing made larger or smaller by any
+    // command, its undo or its redo.
+    void signal_shownSizeChanged();
 
 public slots:
     void slot_toolChanging(QAbstractButton *current, QAbstractButton *previous);
@@ -547,6 +551,8 @@ private:
     // has not come back (resizeEvent); dropped by any other move of the bars.
     std::optional<QPoint> m_keptScroll;
     bool m_bInResizeEvent = false;
+    // Needles and ranks of the drawing the scene was last laid out for.
+    QSize m_shownCells;
     bool m_bCaretPhase = false;
     QPixmap m_pixArrowUp;
     QVector<uchar> *m_pMglPlane = nullptr;

@@ -7,6 +7,7 @@
 
 #include <QDialog>
 #include <QPoint>
+#include <QSize>
 #include <QString>
 
 class QLabel;
@@ -23,6 +24,8 @@ public:
 
     // Width of the drawing in needles and height of the current plane in ranks.
     void setDocSize(int width, int height);
+    // The size it counts with: the last one given.
+    QSize docSize() const { return QSize(m_nWidth, m_nHeight); }
     // The project's feeds; until they are known cross moves are ignored.
     // commandMode is not used: the degree row is shown in every case.
     void setProjectFeeds(int feeds, bool commandMode);

@@ -158,6 +158,11 @@ void QDlgGrhOptRuota::onButOkClicked()
 
 void QDlgGrhOptRuota::onButExitClicked()
 {
+    reject();
+}
+
+void QDlgGrhOptRuota::reject()
+{
     m_pLbValGradi->setNum(0);
     m_pButOk->setEnabled(false);
     emit signal_areaSelectedRotate(0, eModeCancel);

@@ -29,6 +29,10 @@ public:
     void setMouseAngle(int angle);
     // The rotation ended in the view: the dialog ends, accepted when true.
     void closeRotation(bool accepted);
+    // Ends the dialog as "Esci" does: the view drops the turned area. Every
+    // way of closing the dialog without its buttons (the window's close, the
+    // main window ending the rotation) goes here, so no preview stays behind.
+    void reject() override;
 
     QPushButton *buttonOk() const { return m_pButOk; }
     QLabel *angleLabel() const { return m_pLbValGradi; }

@@ -188,6 +188,11 @@ QProjectDoc *QDlgToolSwitchColor::activeDoc() const
     return m_pMainWindow ? m_pMainWindow->activeProjectDoc() : nullptr;
 }
 
+QProjectHost *QDlgToolSwitchColor::listedWindow() const
+{
+    return qobject_cast<QProjectHost *>(m_pListedWindow.data());
+}
+
 void QDlgToolSwitchColor::clearRows()
 {
     m_pSelected = nullptr;
@@ -291,6 +296,7 @@ void QDlgToolSwitchColor::updateSwitchColor(QProjectDoc *doc)
     auto *child = m_pMainWindow ? qobject_cast<QProjectHost *>(m_pMainWindow->activeChild()) : nullptr;
     if (!map || !child)
         return;
+    m_pListedWindow = m_pMainWindow->activeChild();
     const int plane = child->viewPlane();
     switch (plane) {
     case eProjViewPlaneCyl: m_pLblDraw->setText(QOrvandoCom::nameCylinderPlane()); break;
@@ -353,7 +359,7 @@ void QDlgToolSwitchColor::slot_switchColor(QDockColorButton *button, QDockColor:
         information(shellWidget(m_pMainWindow), tr("informazione"), tr("Selezionare un colore dalla lista"));
         return;
     }
-    auto *child = m_pMainWindow ? qobject_cast<QProjectHost *>(m_pMainWindow->activeChild()) : nullptr;
+    QProjectHost *child = listedWindow();
     QProjectImage *image = child ? child->projectImage() : nullptr;
     if (!image)
         return;
@@ -381,7 +387,8 @@ void QDlgToolSwitchColor::slot_switchColor(QDockColorButton *button, QDockColor:
 
 void QDlgToolSwitchColor::dropPendingPairs()
 {
-    auto *child = m_pMainWindow ? qobject_cast<QProjectHost *>(m_pMainWindow->activeChild()) : nullptr;
+    // The listed window's, also when another window has come to the front.
+    QProjectHost *child = listedWindow();
     QProjectImage *image = child ? child->projectImage() : nullptr;
     if (!image || image->toolsDoc() < 0)
         return;
@@ -403,7 +410,7 @@ void QDlgToolSwitchColor::onButAzzeraClicked()
 
 bool QDlgToolSwitchColor::applySwitch()
 {
-    auto *child = m_pMainWindow ? qobject_cast<QProjectHost *>(m_pMainWindow->activeChild()) : nullptr;
+    QProjectHost *child = listedWindow();
     QProjectImage *image = child ? child->projectImage() : nullptr;
     if (!image)
         return false;
@@ -425,7 +432,7 @@ bool QDlgToolSwitchColor::applySwitch()
 
 void QDlgToolSwitchColor::onButApplyClicked()
 {
-    auto *child = m_pMainWindow ? qobject_cast<QProjectHost *>(m_pMainWindow->activeChild()) : nullptr;
+    QProjectHost *child = listedWindow();
     if (!child)
         return;
     m_bReset = false;
@@ -445,6 +452,11 @@ void QDlgToolSwitchColor::closeTool()
 }
 
 void QDlgToolSwitchColor::onButExitClicked()
+{
+    endTool();
+}
+
+void QDlgToolSwitchColor::endTool()
 {
     // Leaving the tool leaves the drawing as it is: pairs not applied go.
     dropPendingPairs();

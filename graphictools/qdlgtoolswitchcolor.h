@@ -13,14 +13,17 @@
 
 #include <QDialog>
 #include <QList>
+#include <QPointer>
 #include <QString>
 
+class QChildWindow;
 class QDockColorButton;
 class QLabel;
 class QOrvandoHelp;
 class QDrawingToolState;
 class QGraphicToolsShell;
 class QProjectDoc;
+class QProjectHost;
 class QProjectImage;
 class QPushButton;
 class QScrollArea;
@@ -39,6 +42,9 @@ public:
     void updateSwitchColor(QProjectDoc *doc);
     // Hides the dialog and goes back to the rectangular selection.
     void closeTool();
+    // Ends the tool as "Esci" does: the pairs its window recorded and did
+    // not apply go, then closeTool.
+    void endTool();
 
     // The histogram of the plane counted inside (or outside) the current
     // selection, as the list uses it; also handed to the engine.
@@ -70,8 +76,12 @@ private:
     // Forgets every pair of the plane that was recorded and not applied.
     void dropPendingPairs();
     QProjectDoc *activeDoc() const;
+    // The project window whose plane the list shows; its pairs are recorded,
+    // applied and dropped there alone. Null once that window is closed.
+    QProjectHost *listedWindow() const;
 
     QGraphicToolsShell *m_pMainWindow = nullptr;
+    QPointer<QChildWindow> m_pListedWindow;
     QWgtColorAss *m_pSelected = nullptr;
     bool m_bReset = false;
     QOrvandoHelp *m_pHelp = nullptr;

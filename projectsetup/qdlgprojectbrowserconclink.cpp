@@ -325,14 +325,32 @@ QString QDlgProjectBrowserConc::SaveLinkFile(const QString &fileName)
     m_linkModel.refresh(folder);
     const QString startPath = start + QLatin1Char('/') + fileName;
     for (;;) {
-        QString path = QOrvandoPrompt::getSaveFileName(this, tr("Salva con nome"), startPath,
-                                                       tr("File comandi concatenati (*.ocn)"));
+        // The archive lists concatenations by their extension: it is added
+        // to a name that does not end with it, as before, and the overwrite
+        // question is asked about the name so completed, which is what gets
+        // written (Qt's own asked about the name as typed).
+        const QString path = QOrvandoPrompt::getSaveFileName(this, tr("Salva con nome"), startPath,
+                                                             tr("File comandi concatenati (*.ocn)"),
+                                                             QOrvandoCom::concatenateFilesExt(),
+                                                             QOrvandoPrompt::eSuffixUnlessPresent);
         if (path.isEmpty())
             return QString();
-        // The archive lists concatenations by their extension.
-        if (!path.endsWith(QOrvandoCom::concatenateFilesExt(), Qt::CaseInsensitive))
-            path += QOrvandoCom::concatenateFilesExt();
         const QString name = QFileInfo(path).fileName();
+        // The program coded from it takes the name before the first dot
+        // (machine names are short): "Autunno.2.ocn" would be coded as
+        // "Autunno", the program of "Autunno.ocn", and replace it at an
+        // export. Such a name is refused here, where the collision would
+        // arise; files that exist keep opening and coding as they do.
+        const QString stem = name.chopped(QOrvandoCom::concatenateFilesExt().size());
+        if (stem.contains(QLatin1Char('.'))) {
+            QOrvandoMessageBox(tr("Il nome %1 contiene un punto prima di %2: il programma del concatenato prende solo "
+                                  "il nome che precede il primo punto (%3), lo stesso del concatenato %3%2.\n"
+                                  "Scegliere un nome senza punti.")
+                                   .arg(name, QOrvandoCom::concatenateFilesExt(), linkArticleOf(name)),
+                               this)
+                .execWarningOk();
+            continue;
+        }
         bool refused = false;
         const QString invalid = QOrvandoCom::namesInvalidChars();
         for (const QChar c : invalid) {

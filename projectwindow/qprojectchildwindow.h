@@ -216,8 +216,10 @@ public:
     void renameProjectArchive();
     // End of a size derivation: the derived project written under the
     // derived file name, or (not ok, or not written) the document back to
-    // the size-source copy (with the machine layout it was made for). True
-    // when the derived project was written.
+    // the size-source copy (with the machine layout it was made for); with
+    // the switch that shows a failed derivation, the derived state stays on
+    // screen without a file (any save asks for a name). True when the
+    // derived project was written.
     bool finishCreateSize(bool ok);
     // The project derived for another diameter and needle count (ranks
     // adapted to the needles or kept) and written under a new name; the
@@ -425,6 +427,13 @@ public:
     // Why the lock of a new name was refused: another window or program
     // holds it, or the folder's own reason.
     void reportLockRefused(const QString &path);
+    // Before a write: true when the archive folder made at the open is
+    // there, or was unpacked again from the file on disk as the user
+    // chose; false (nothing to be written, the user told) when it is gone.
+    bool keepArchiveFolder();
+    // The archive folder made again from the project file at source (none:
+    // made empty); false with the reason, the folder not left half-made.
+    bool restoreArchiveFolder(const QString &source, QString *why);
     // False only when the copy failed (the user was told why); a folder
     // not chosen leaves the coded program in the machine folder.
     bool copyCodedToHdd();

@@ -35,6 +35,7 @@
 #include "qprojectdoc.h"
 #include "qprojectfreemode.h"
 #include "qprojectimage.h"
+#include "qunheldlock.h"
 #include "qwaitcursor.h"
 #include "tools.h"
 
@@ -44,6 +45,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLockFile>
 #include <QMainWindow>
 #include <QStatusBar>
 
@@ -265,10 +267,11 @@ bool QProjectChildWindow::save()
             *copy = *projectDoc();
         m_pDockBuildArt->refresh();
     }
-    // Only a save that wrote the project ends the undo of an import: after a
-    // cancelled or failed one (a refused close) nothing of it is on disk yet.
+    // Only a save that wrote the import ends its undo: after a cancelled or
+    // failed one (a refused close), or one made before the import's OK,
+    // nothing of it is on disk yet.
     if (result && projectDoc()->isFreeCmdMode() && m_pFreeModeManager)
-        m_pFreeModeManager->clearSnapshot();
+        m_pFreeModeManager->projectWritten();
     return result;
 }
 
@@ -287,7 +290,18 @@ bool QProjectChildWindow::saveAs()
     QProjectDoc *project = projectDoc();
     if (project->scsIsModeControl() || project->refFreeMode()->scsIsModeControl()) {
         if (QOrvandoMessageBox::execScsAdvisor(QOrvandoMessageBox::eScsKeepControl, QString()) == QMessageBox::No) {
-            for (QProjectScs *scs : {project->refScs(), &project->refFreeMode()->scs}) {
+            QList<QProjectScs *> zones{project->refScs(), &project->refFreeMode()->scs};
+            // The work copy follows the choice, and in free mode the backup
+            // a No at leaving gives back: the next OK copied the work copy's
+            // size control back into the project's free-mode data (and made
+            // the project protected), and the No the backup's, so the next
+            // save wrote size control again.
+            if (QProjectDoc *work = workProjectDoc())
+                zones << work->refScs() << &work->refFreeMode()->scs;
+            if (isFreeModeActive())
+                if (QProjectFreeMode *backup = m_pFreeModeManager->backupData())
+                    zones << &backup->scs;
+            for (QProjectScs *scs : zones) {
                 scs->flags &= ~quint32(QProjectScs::ScsControl);
                 scs->flags |= QProjectScs::ScsAcquisition;
             }
@@ -409,11 +423,22 @@ void QProjectChildWindow::renameProjectArchive()
     const QString same = root + QLatin1Char('/') + docName + QStringLiteral("_arch") + QString::number(number);
     if (QDir::cleanPath(same) == QDir::cleanPath(old))
         return;
-    // Another open project may already use that number: take the next free one.
-    const QString target = ProjectFileRules::archiveFolderFor(root, docName, number,
-                                                              [](const QString &f) { return QFileInfo::exists(f); });
-    if (target.isEmpty() || !QDir().rename(old, target))
+    // Another open project may already use that number, or hold its lock
+    // (its folder gone): take the next free one.
+    const QString target = ProjectFileRules::archiveFolderFor(root, docName, number, [](const QString &f) {
+        return QFileInfo::exists(f) || QUnheldLock::kindOf(QProjectDoc::archLockPath(f)) != QUnheldLock::eKindMissing;
+    });
+    if (target.isEmpty())
         return; // the project keeps its folder
+    // The lock goes with the folder: the new one is held before the folder
+    // moves, the old one let go after.
+    std::unique_ptr<QLockFile> lock = QProjectDoc::lockArchFolder(target);
+    if (!lock || !QDir().rename(old, target)) {
+        QProjectDoc::releaseArchLock(std::move(lock));
+        return; // the project keeps its folder, and its lock
+    }
+    std::swap(lock, m_pArchiveLock);
+    QProjectDoc::releaseArchLock(std::move(lock));
     project->setProjArchDir(target);
     // The folder came along whole; a file that cannot be refreshed keeps
     // its earlier copy there.
@@ -426,8 +451,84 @@ void QProjectChildWindow::renameProjectArchive()
         m_pDockBuildArt->projectDoc()->setProjArchDir(target);
 }
 
+bool QProjectChildWindow::keepArchiveFolder()
+{
+    const QString folder = projectDoc()->getProjArchDir();
+    if (folder.isEmpty() || QFileInfo(folder).isDir())
+        return true;
+    // The open left the archive's files in the folder alone: packed as it
+    // is now, the write would carry none of them, and the file on disk
+    // would lose what it still holds. Nothing is written unless the user
+    // has the folder unpacked again from that file; the save then goes on.
+    const QString source = !m_bUntitled && QFileInfo(m_strCurrentFile).isFile() ? m_strCurrentFile : QString();
+    const QString native = QDir::toNativeSeparators(folder);
+    const QString text =
+        source.isEmpty()
+            ? tr("La cartella archivio del progetto\n%1\nnon esiste più: il progetto non è stato salvato.\n"
+                 "Il progetto non ha ancora un file da cui ripristinarla: i file che conteneva sono persi.\n"
+                 "Ricreare la cartella vuota e salvare il progetto senza quei file?")
+                  .arg(native)
+            : tr("La cartella archivio del progetto\n%1\nnon esiste più: il progetto non è stato salvato, perché "
+                 "sarebbe stato scritto senza i file dell'archivio (moduli, pattern).\n"
+                 "Ripristinare la cartella dal file del progetto\n%2\ne salvare?")
+                  .arg(native, QDir::toNativeSeparators(source));
+    // The question is asked without the wait cursor, which comes back when
+    // the save goes on.
+    const bool waiting = QApplication::overrideCursor();
+    if (waiting)
+        QApplication::restoreOverrideCursor();
+    const int answer = QOrvandoPrompt::question(
+        m_pMainWidget, QMessageBox::Warning, tr("Attenzione"), text,
+        {{source.isEmpty() ? tr("Ricrea e salva") : tr("Ripristina e salva"), QMessageBox::AcceptRole},
+         {tr("Annulla"), QMessageBox::RejectRole}},
+        1);
+    if (answer != 0)
+        return false;
+    QString why;
+    if (restoreArchiveFolder(source, &why)) {
+        if (waiting)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        return true;
+    }
+    QOrvandoPrompt::message(m_pMainWidget, QMessageBox::Critical, tr("Errore"),
+                            tr("La cartella archivio del progetto\n%1\nnon può essere ripristinata: %2\n"
+                               "Il progetto non è stato salvato.")
+                                .arg(native, why));
+    return false;
+}
+
+bool QProjectChildWindow::restoreArchiveFolder(const QString &source, QString *why)
+{
+    const QString folder = projectDoc()->getProjArchDir();
+    const QString root = m_pMainWindow ? m_pMainWindow->projectArchPath() : QProjectDoc::defaultArchRoot();
+    // Only where the open made it: a folder of the archive root.
+    if (!QOrvandoCom::isPathInside(root, folder)) {
+        *why = tr("la cartella non è nella cartella degli archivi %1").arg(QDir::toNativeSeparators(root));
+        return false;
+    }
+    QProjectDoc disk;
+    if (!source.isEmpty() && !QOrvandoDoc::loadProjectFile(source, disk, why))
+        return false;
+    if (!QDir().mkpath(folder)) {
+        *why = tr("impossibile creare la cartella");
+        return false;
+    }
+    // Its lock may have gone with it.
+    if (!m_pArchiveLock || QUnheldLock::kindOf(QProjectDoc::archLockPath(folder)) != QUnheldLock::eKindFile)
+        holdArchiveLock();
+    if (disk.refProjectArchive()->extractFiles(folder, why))
+        return true;
+    // Short of a file, the folder would be packed as the whole archive.
+    QDir(folder).removeRecursively();
+    return false;
+}
+
 bool QProjectChildWindow::writeProject(const QString &fileName)
 {
+    // A folder gone since the open is not packed as it is found (empty):
+    // the user is asked first, and nothing is written without it.
+    if (!keepArchiveFolder())
+        return false;
     QStatusBar *status = m_pMainWidget ? m_pMainWidget->statusBar() : nullptr;
     if (status)
         status->showMessage(tr("Scrittura progetto"));
@@ -536,7 +637,25 @@ bool QProjectChildWindow::finishCreateSize(bool ok)
         QOrvandoMessageBox::execCreateSizeAdvisor(kind, QString(), 0);
         return true;
     }
-    if (QOrvandoRegistry::environmentEnblResizeShowErr() || !m_pSourceDoc)
+    if (QOrvandoRegistry::environmentEnblResizeShowErr()) {
+        // The switch leaves the derived state on screen for inspection. It
+        // stood there under the source's name, and the next "Salva" wrote
+        // it over the source file: it is shown without a file of its own
+        // instead (under the derived name when one was chosen), so that any
+        // save asks for a name, and the source's lock is let go.
+        m_bUntitled = true;
+        if (!m_strDerivedFileName.isEmpty())
+            m_strCurrentFile = m_strDerivedFileName;
+        const QString title = m_strCurrentFile + QStringLiteral("[*]");
+        if (m_pMainWidget)
+            m_pMainWidget->setWindowTitle(title);
+        setWindowTitle(title);
+        setWindowModified(true);
+        if (m_pFileLock)
+            m_pFileLock->close();
+        return false;
+    }
+    if (!m_pSourceDoc)
         return false;
     // Reloading the planes replaces the engine document (the old one is
     // released there, once).
@@ -696,6 +815,7 @@ void QProjectChildWindow::closeEvent(QCloseEvent *event)
     QMdiSubWindow::closeEvent(event);
     if (project)
         project->deleteProjArch(m_pMainWindow ? m_pMainWindow->projectArchPath() : QString());
+    releaseArchiveLock();
     if (m_pProjectView)
         m_pProjectView->m_bCommandMode = false;
     if (m_pDockCommand) {

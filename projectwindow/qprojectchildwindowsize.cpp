@@ -73,7 +73,7 @@ bool QProjectChildWindow::createNewSize(const QString &name, int newDiameter, in
         QOrvandoPrompt::message(m_pMainWidget, QMessageBox::Critical, tr("Errore"),
                                 tr("Impossibile caricare i parametri macchina !!"));
         finishCreateSize(false);
-        releaseDerivedName(m_pFileLock, lockedBefore);
+        releaseDerivedName(m_pFileLock, m_bUntitled ? QString() : lockedBefore);
         return false;
     }
 
@@ -97,11 +97,11 @@ bool QProjectChildWindow::createNewSize(const QString &name, int newDiameter, in
     QApplication::restoreOverrideCursor();
     if (ok && !project->scsIsModeControl())
         project->setProtectedMode(true);
-    // A half-derived project is never left open: Save would write it over
-    // the source.
+    // A half-derived project is never left open under the source's name:
+    // Save would write it over the source.
     const bool written = finishCreateSize(ok);
     if (!written)
-        releaseDerivedName(m_pFileLock, lockedBefore);
+        releaseDerivedName(m_pFileLock, m_bUntitled ? QString() : lockedBefore);
     if (m_pProjectView)
         emit m_pProjectView->signal_updateMenu();
     return written;
@@ -165,7 +165,7 @@ bool QProjectChildWindow::changeDimensions(int ranks, int mode, int position, in
     }
     const bool written = finishCreateSize(ok);
     if (!written) {
-        releaseDerivedName(m_pFileLock, lockedBefore);
+        releaseDerivedName(m_pFileLock, m_bUntitled ? QString() : lockedBefore);
         return false;
     }
     if (m_pProjectView) {

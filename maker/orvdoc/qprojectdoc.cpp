@@ -6,12 +6,16 @@
 #include "qorvdocwriter.h"
 #include "qorvandocom.h"
 #include "qorvandoregistry.h"
+#include "qunheldlock.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 const QRegularExpression &archNamePattern()
@@ -181,7 +185,8 @@ QString QProjectDoc::defaultArchRoot()
     return machine.isEmpty() ? QString() : machine + QOrvandoCom::projectArchFolder();
 }
 
-bool QProjectDoc::createProjArch(const QString &projectPath, const QString &archRoot, QString *error)
+bool QProjectDoc::createProjArch(const QString &projectPath, const QString &archRoot, QString *error,
+                                 std::unique_ptr<QLockFile> *lock)
 {
     auto fail = [error](const QString &why) {
         if (error)
@@ -201,6 +206,13 @@ bool QProjectDoc::createProjArch(const QString &projectPath, const QString &arch
         const QString folder = name + QStringLiteral("_arch") + QString::number(n);
         if (dir.exists(folder))
             continue;
+        // Taken before the folder is made, so that no start in between
+        // empties it. A folder whose lock another holder keeps is that
+        // holder's, though it is gone: never shared.
+        bool heldElsewhere = false;
+        std::unique_ptr<QLockFile> held = lockArchFolder(dir.filePath(folder), &heldElsewhere);
+        if (heldElsewhere || dir.exists(folder))
+            continue;
         if (!dir.mkdir(folder))
             return fail(tr("Impossibile creare la cartella %1").arg(QDir::toNativeSeparators(dir.filePath(folder))));
         QString why;
@@ -215,11 +227,66 @@ bool QProjectDoc::createProjArch(const QString &projectPath, const QString &arch
         // The folder holds the files now: a large archive is not kept twice
         // while the project is open.
         releasePackedArchive();
+        if (lock)
+            *lock = std::move(held);
+        else
+            releaseArchLock(std::move(held));
         if (error)
             error->clear();
         return true;
     }
     return fail(tr("Impossibile creare la cartella archivio del progetto in %1").arg(QDir::toNativeSeparators(root)));
+}
+
+QString QProjectDoc::archLockPath(const QString &archFolder)
+{
+    return archFolder.isEmpty() ? QString() : QDir::cleanPath(archFolder) + QStringLiteral(".lock");
+}
+
+std::unique_ptr<QLockFile> QProjectDoc::lockArchFolder(const QString &archFolder, bool *heldElsewhere)
+{
+    if (heldElsewhere)
+        *heldElsewhere = false;
+    const QString path = archLockPath(archFolder);
+    if (path.isEmpty())
+        return nullptr;
+    // QLockFile reads what lies at its path and at its guard: a FIFO there
+    // would wait for good. Such a thing keeps the number from being used.
+    if (QUnheldLock::faultOf(path) != QUnheldLock::eFaultNone
+        || QUnheldLock::faultOf(QUnheldLock::guardOf(path)) != QUnheldLock::eFaultNone) {
+        if (heldElsewhere)
+            *heldElsewhere = true;
+        return nullptr;
+    }
+    auto lock = std::make_unique<QLockFile>(path);
+    // Only a holder that is gone makes it stale, not its age: a project
+    // stays open for days.
+    lock->setStaleLockTime(0);
+    if (lock->tryLock(0))
+        return lock;
+    if (heldElsewhere)
+        *heldElsewhere = lock->error() == QLockFile::LockFailedError;
+    return nullptr;
+}
+
+void QProjectDoc::releaseArchLock(std::unique_ptr<QLockFile> lock)
+{
+    if (!lock)
+        return;
+    // QLockFile lets go by deleting the file at its path: one that is no
+    // longer this program's record is not deleted; its handle, kept, holds
+    // only the old file.
+    qint64 pid = 0;
+    QString host;
+    QString program;
+    const QString path = lock->fileName();
+    if (QUnheldLock::kindOf(path) != QUnheldLock::eKindFile || !lock->getLockInfo(&pid, &host, &program)
+        || pid != QCoreApplication::applicationPid()) {
+        static auto *const kept = new std::vector<std::unique_ptr<QLockFile>>;
+        kept->push_back(std::move(lock));
+        return;
+    }
+    lock.reset();
 }
 
 bool QProjectDoc::deleteProjArch(const QString &archRoot)

@@ -28,6 +28,8 @@
 
 #include <memory>
 
+class QLockFile;
+
 #include "qcommand.h"
 #include "qdatavellali.h"
 #include "qdatavellknit.h"
@@ -131,8 +133,26 @@ public:
     // in *error when the folder cannot be made or a file cannot be unpacked;
     // the project then has no archive folder and keeps its packed archive.
     // Once the folder holds them, the project no longer holds the archive's
-    // files (releasePackedArchive).
-    bool createProjArch(const QString &projectPath, const QString &archRoot = QString(), QString *error = nullptr);
+    // files (releasePackedArchive). With lock, the folder's advisory lock
+    // (lockArchFolder) is handed there, held; a number whose lock another
+    // holder keeps is never taken, even when its folder is gone.
+    bool createProjArch(const QString &projectPath, const QString &archRoot = QString(), QString *error = nullptr,
+                        std::unique_ptr<QLockFile> *lock = nullptr);
+    // The advisory lock of an archive folder lies beside it in the archive
+    // root, "<folder>.lock" (never inside: a write packs every entry there).
+    // Its holder keeps it as long as the folder lives, so that the start of
+    // another program sharing the machine folder leaves the folder alone.
+    // It is a QLockFile, as the single-instance lock is: QUnheldLock tells a
+    // held one from one left over.
+    static QString archLockPath(const QString &archFolder);
+    // The lock of a folder taken; null when it cannot be (held elsewhere,
+    // or something that is no lock file lies there), *heldElsewhere then
+    // true when another holder keeps it or that thing stands in its place.
+    static std::unique_ptr<QLockFile> lockArchFolder(const QString &archFolder, bool *heldElsewhere = nullptr);
+    // Lets go of a lock that lockArchFolder took: its file goes, unless it
+    // is no longer this program's (removed by hand, perhaps taken by
+    // another program since), which stays as it is.
+    static void releaseArchLock(std::unique_ptr<QLockFile> lock);
     // Deletes the archive folder; only a folder named "..._arch<n>" directly
     // inside the archive root is ever deleted.
     bool deleteProjArch(const QString &archRoot = QString());

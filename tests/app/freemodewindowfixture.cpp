@@ -195,28 +195,45 @@ QProjectChildWindow *FreeModeWindowFixture::openInFreeMode()
 
 bool FreeModeWindowFixture::layCommand(QProjectChildWindow *w, QMacDeviceInfo **device, int *at, int *row)
 {
+    QProjectDoc *work = w->workProjectDoc();
+    if (!work)
+        return false;
+    constexpr int kLin = 5;
+    QMacDeviceInfo *lin = w->workDoc()->refMachine()->refMacCommand()->refDeviceInfo(1, kLin);
+    if (!lin)
+        return false;
+    const int needle = 20;
+    const int line = work->getCaricoLines() + 17;
+    if (work->refCommands()->hasCommandPoint(kLin, needle, line))
+        return false;
+    QDlgCmdDevice::setTestHook([](QDlgCmdDevice &) { return 1; });
+    const bool picked = commandMenu(w, kLin, needle, line, QStringLiteral("&Inserisci"));
+    QDlgCmdDevice::setTestHook({});
+    *device = lin;
+    *at = needle;
+    *row = line;
+    return picked && w->workProjectDoc()->refCommands()->hasCommandPoint(kLin, needle, line);
+}
+
+bool FreeModeWindowFixture::commandMenu(QProjectChildWindow *w, int type, int needle, int line, const QString &text)
+{
     QProjectView *v = w->projectView();
     QProjectDoc *work = w->workProjectDoc();
     if (!v || !work || v->projectDoc() != work)
         return false;
     QMacCommand *catalogue = w->workDoc()->refMachine()->refMacCommand();
-    constexpr int kLin = 5;
-    QMacDeviceInfo *lin = catalogue->refDeviceInfo(1, kLin);
-    if (!lin)
+    if (!catalogue->refDeviceInfo(1, type))
         return false;
-    work->currentCommandDevice = catalogue->indexOfDeviceInfo(1, kLin);
-    const int needle = 20;
-    const int line = work->getCaricoLines() + 17;
-    if (work->refCommands()->hasCommandPoint(kLin, needle, line))
-        return false;
-
-    QProjectView::setMenuHook([](QMenu &menu) -> QAction * {
+    work->currentCommandDevice = catalogue->indexOfDeviceInfo(1, type);
+    bool found = false;
+    QProjectView::setMenuHook([text, &found](QMenu &menu) -> QAction * {
         for (QAction *a : menu.actions())
-            if (a->text() == QLatin1String("&Inserisci"))
+            if (a->text() == text) {
+                found = true;
                 return a;
+            }
         return nullptr;
     });
-    QDlgCmdDevice::setTestHook([](QDlgCmdDevice &) { return 1; });
     const int z = v->zoom();
     const QPoint cell = v->cellOfCommand(QPoint(needle, line));
     v->horizontalScrollBar()->setValue(cell.x() * z - v->viewport()->width() / 2);
@@ -226,11 +243,7 @@ bool FreeModeWindowFixture::layCommand(QProjectChildWindow *w, QMacDeviceInfo **
     QContextMenuEvent event(QContextMenuEvent::Mouse, pos, v->viewport()->mapToGlobal(pos));
     QApplication::sendEvent(v->viewport(), &event);
     QProjectView::setMenuHook({});
-    QDlgCmdDevice::setTestHook({});
-    *device = lin;
-    *at = needle;
-    *row = line;
-    return w->workProjectDoc()->refCommands()->hasCommandPoint(kLin, needle, line);
+    return found;
 }
 
 QMap<QString, bool> FreeModeWindowFixture::enabledActions() const
@@ -250,6 +263,16 @@ QStringList FreeModeWindowFixture::changedActions(const QMap<QString, bool> &bef
         if (now.value(it.key()) != it.value())
             changed << QStringLiteral("%1 (%2)").arg(it.key(), it.value() ? "was enabled" : "was disabled");
     return changed;
+}
+
+void FreeModeWindowFixture::changeFirstVellRow(QDlgVellGradients &d)
+{
+    QDlgVellGradients::Row r = d.row(0);
+    r.neutral = false;
+    r.horizontal = true;
+    r.start = 20;
+    r.end = 70;
+    d.setRow(r);
 }
 
 QByteArray FreeModeWindowFixture::copyBytes() const
@@ -321,10 +344,16 @@ bool FreeModeWindowFixture::applyAndConfirm(QProjectChildWindow *w)
 
 bool FreeModeWindowFixture::exportAndImport(const QString &folder, int exportFirst, int count, int importFirst)
 {
+    const QString file = exportSteps(folder, exportFirst, count);
+    return !file.isEmpty() && importSteps(folder, file, importFirst, count);
+}
+
+QString FreeModeWindowFixture::exportSteps(const QString &folder, int first, int count)
+{
     const QString file = QDir(folder).filePath(QStringLiteral("passi.ofm"));
     QFile::remove(file);
-    QDlgFreeModeDocExport::setTestHook([exportFirst, count](QDlgFreeModeDocExport &d) {
-        d.setSteps(exportFirst, count);
+    QDlgFreeModeDocExport::setTestHook([first, count](QDlgFreeModeDocExport &d) {
+        d.setSteps(first, count);
         return 1;
     });
     QOrvandoPrompt::setTestHook([file](const QOrvandoPromptRequest &r) {
@@ -332,17 +361,20 @@ bool FreeModeWindowFixture::exportAndImport(const QString &folder, int exportFir
     });
     QAction *exporting = act(QStringLiteral("Esporta passi"));
     if (!exporting->isEnabled())
-        return false;
+        return QString();
     exporting->trigger();
     QOrvandoPrompt::setTestHook([](const QOrvandoPromptRequest &) { return QVariant(); });
-    if (!QFileInfo::exists(file))
-        return false;
+    return QFileInfo::exists(file) ? file : QString();
+}
+
+bool FreeModeWindowFixture::importSteps(const QString &folder, const QString &file, int first, int count)
+{
     QDlgRepositoryBrowser::setTestHook([folder, file](QDlgRepositoryBrowser &b) {
         b.browse(folder);
         return b.selectDoc(file) ? 1 : 0;
     });
-    QDlgFreeModeDocImport::setTestHook([importFirst, count](QDlgFreeModeDocImport &d) {
-        d.setSteps(importFirst, count);
+    QDlgFreeModeDocImport::setTestHook([first, count](QDlgFreeModeDocImport &d) {
+        d.setSteps(first, count);
         return 1;
     });
     QAction *import = act(QStringLiteral("Importa passi"));

@@ -15,6 +15,7 @@
 #include <memory>
 
 class QAction;
+class QDlgVellGradients;
 class QMacDeviceInfo;
 class QOrvandoMainWindow;
 class QProjectChildWindow;
@@ -61,6 +62,10 @@ protected:
     // A LIN command point laid on the drawing through its context menu, as
     // a user lays one; its device, needle and line in the out-parameters.
     bool layCommand(QProjectChildWindow *w, QMacDeviceInfo **device, int *needle, int *line);
+    // The entry `text` of the drawing's context menu on the command of
+    // point type `type` at (needle, line), as a user picks it there with
+    // that device chosen; false when the menu has no such entry.
+    bool commandMenu(QProjectChildWindow *w, int type, int needle, int line, const QString &text);
     // The command dock's Apply and then its OK, as the user confirms.
     bool applyAndConfirm(QProjectChildWindow *w);
     // The copy renamed to a protected name: its save asks for another one.
@@ -73,6 +78,10 @@ protected:
     // into a file of `folder` and imported into steps importFirst.., through
     // the actions and their dialogs.
     bool exportAndImport(const QString &folder, int exportFirst, int count, int importFirst);
+    // Its two halves: the file written ("passi.ofm" in `folder`, empty when
+    // it is not), and a file of `folder` imported.
+    QString exportSteps(const QString &folder, int first, int count);
+    bool importSteps(const QString &folder, const QString &file, int first, int count);
     // Every action of the main window by its text: enabled or not.
     QMap<QString, bool> enabledActions() const;
     // The actions whose enabling is not what it was in `before`, each with
@@ -80,6 +89,9 @@ protected:
     QStringList changedActions(const QMap<QString, bool> &before) const;
     // The copy's bytes on the disk; empty when it cannot be read.
     QByteArray copyBytes() const;
+    // The first colour of a Vell colour-data dialog given a horizontal
+    // gradient from 20 to 70, as a user sets one (not yet accepted).
+    static void changeFirstVellRow(QDlgVellGradients &d);
 
     QGraphicsScene m_scene;
     std::unique_ptr<QOrvandoMainWindow> m_window;

@@ -198,12 +198,7 @@ void TstAppFreeMode::vellColoursAssigned()
     int rows = -1;
     QDlgVellKnitData::setTestHook([&](QDlgVellKnitData &d) {
         rows = d.rowCount();
-        QDlgVellGradients::Row r = d.row(0);
-        r.neutral = false;
-        r.horizontal = true;
-        r.start = 20;
-        r.end = 70;
-        d.setRow(r);
+        changeFirstVellRow(d);
         if (!accept)
             return 0;
         d.accept();

@@ -174,12 +174,14 @@ void TstAppFreeModeImport::importUndoEndsWithItsSession_data()
     QTest::newRow("saved") << QStringLiteral("save") << false;
     QTest::newRow("save cancelled") << QStringLiteral("cancel") << true;
     QTest::newRow("save failing") << QStringLiteral("fail") << true;
+    QTest::newRow("saved before the import's Apply and OK") << QStringLiteral("save first") << true;
 }
 
 // The undo of an import belongs to the free-mode session that imported:
 // leaving the mode, with or without the work, or starting it again forgets
-// it, and so does a save that writes the project; a save that writes nothing
-// leaves it offered.
+// it, and so does a save that writes the import; a save that writes nothing,
+// or writes the project before the import's OK took it in, leaves it
+// offered.
 void TstAppFreeModeImport::importUndoEndsWithItsSession()
 {
     QFETCH(QString, way);
@@ -189,11 +191,15 @@ void TstAppFreeModeImport::importUndoEndsWithItsSession()
     }
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    QProjectChildWindow *w = openWithAnImport(dir.path());
+    const bool saveFirst = way == QLatin1String("save first");
+    QProjectChildWindow *w = saveFirst ? openInFreeMode() : openWithAnImport(dir.path());
     QVERIFY(w);
+    if (saveFirst)
+        QVERIFY(exportAndImport(dir.path(), 7, 2, 21));
     QAction *undo = act(QStringLiteral("Undo Importa comandi liberi"));
-    QVERIFY(undo->isEnabled());
-    const QByteArray fileBefore = copyBytes();
+    // Not yet applied, the import holds the dock: its undo waits for it.
+    QVERIFY(saveFirst ? w->canUndoFreeCmdImport() : undo->isEnabled());
+    QByteArray fileBefore = copyBytes();
 
     for (int caseNo : {3, 4, 5})
         m_answers.insert(caseNo, QMessageBox::Yes);
@@ -212,6 +218,13 @@ void TstAppFreeModeImport::importUndoEndsWithItsSession()
         m_window->slotFreeCmdModeRes();
         QVERIFY(w->isFreeModeActive());
         QVERIFY(confirmEntry(w));
+    } else if (saveFirst) {
+        QAction *save = act(QStringLiteral("Salva"));
+        QVERIFY(save->isEnabled());
+        save->trigger();
+        QVERIFY(!w->isModified());
+        fileBefore = copyBytes();
+        QVERIFY(applyAndConfirm(w));
     } else if (way == QLatin1String("save") || way == QLatin1String("cancel")) {
         act(QStringLiteral("Salva"))->trigger();
         QCOMPARE(w->isModified(), way == QLatin1String("cancel"));

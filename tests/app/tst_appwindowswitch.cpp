@@ -117,35 +117,7 @@ QProjectChildWindow *TstAppWindowSwitch::open(const QString &path)
 
 bool TstAppWindowSwitch::switchTo(const QString &how, QProjectChildWindow *target)
 {
-    QOrvandoMdiArea *area = window()->mdiArea();
-    if (how == QLatin1String("area")) {
-        area->setActiveSubWindow(target);
-    } else if (how == QLatin1String("menu")) {
-        // The menu lists the open projects when it opens.
-        QMenu *menu = window()->windowMenu();
-        emit menu->aboutToShow();
-        QAction *entry = nullptr;
-        for (QAction *a : menu->actions())
-            if (a->isCheckable() && a->text().endsWith(QFileInfo(target->currentFile()).fileName()))
-                entry = a;
-        if (!entry)
-            return false;
-        entry->trigger();
-    } else if (how == QLatin1String("next") || how == QLatin1String("previous")) {
-        window()->actionByText(how == QLatin1String("next") ? QStringLiteral("Prossima") : QStringLiteral("Precedente"))
-            ->trigger();
-    } else if (how == QLatin1String("ctrl+tab")) {
-        // The keys go where the keyboard focus is, as a user's do.
-        QWidget *focus = QApplication::focusWidget();
-        QTest::keyClick(focus ? focus : static_cast<QWidget *>(area), Qt::Key_Tab, Qt::ControlModifier);
-    } else {
-        return false;
-    }
-    if (!QTest::qWaitFor([&]() { return area->activeSubWindow() == target; }))
-        return false;
-    // What the switch posted (the layout of the docks it hid and showed).
-    testsupport::settle();
-    return true;
+    return testsupport::bringToFront(window(), how, target);
 }
 
 void TstAppWindowSwitch::drawingStaysWhereItWas_data()

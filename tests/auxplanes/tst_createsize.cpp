@@ -22,6 +22,7 @@
 #include "projectwindow/qprojectchildwindow.h"
 
 #include "qcommand.h"
+#include "qdlgprojectmemo.h"
 #include "qdlgscsimport.h"
 #include "qorvdocwriter.h"
 #include "qmacparameter.h"
@@ -55,6 +56,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -169,6 +171,7 @@ private slots:
     void clickedRankCommandsFollow();
     void failuresLeaveSourceUntouched_data();
     void failuresLeaveSourceUntouched();
+    void failedDerivationShownIsNeverSavedOverTheSource();
     void derivedAsRecorded_data();
     void derivedAsRecorded();
     void derivedStitchPlaneIsItsOwn_data();
@@ -830,6 +833,53 @@ void TstCreateSize::failuresLeaveSourceUntouched()
     QCOMPARE(treeDigest(m_out.path()), outTree);
     if (!cancel)
         QVERIFY(!m_demo.advisors.isEmpty() || !m_messages.isEmpty());
+}
+
+// With the switch that shows a failed derivation, the derived project stays
+// on screen, but never under the source's name: a memo and "Salva" ask for
+// a name, and the source file keeps its needles.
+void TstCreateSize::failedDerivationShownIsNeverSavedOverTheSource()
+{
+    // A copy of the demo of its own (not protected): "Salva" writes it in place.
+    const QString source = m_out.filePath(QStringLiteral("fonte.orv"));
+    child()->setModified(true, 0x1);
+    answerSaveWith(source);
+    QVERIFY(child()->saveAs());
+    QCOMPARE(child()->currentFile(), source);
+    const int needles = project()->getWidth();
+    QVERIFY(needles != 1344);
+    const QByteArray before = digest(source);
+
+    QOrvandoRegistry::setEnvironmentSwitch(QOrvandoRegistry::eEnvEnblResizeShowErr, true);
+    const auto switchOff = qScopeGuard(
+        [] { QOrvandoRegistry::setEnvironmentSwitch(QOrvandoRegistry::eEnvEnblResizeShowErr, false); });
+    // The write refused: a folder stands where the derived file would go.
+    const QString target = m_out.filePath(QStringLiteral("cartella.orv"));
+    QVERIFY(QDir().mkpath(target));
+    answerSaveWith(target);
+    child()->snapshotSourceDoc();
+    QVERIFY(!child()->createNewSize(QStringLiteral("x"), 15, 1344, false));
+    QVERIFY(!m_messages.isEmpty());
+    QCOMPARE(project()->getWidth(), 1344); // shown for inspection
+
+    QDlgProjectMemo::setTestHook([](QDlgProjectMemo &d) {
+        d.setMemoText(QStringLiteral("da controllare"));
+        return int(QDialog::Accepted);
+    });
+    const auto memoHook = qScopeGuard([] { QDlgProjectMemo::setTestHook(nullptr); });
+    QAction *memo = m_demo.window()->actionByText(QStringLiteral("Memo progetto"));
+    QVERIFY(memo);
+    memo->trigger();
+    QVERIFY(child()->isModified());
+    answerSaveWith(QString());
+    m_demo.window()->actionByText(QStringLiteral("Salva"))->trigger();
+    QCOMPARE(digest(source), before);
+    QCOMPARE(m_saveTitles, QStringList{QStringLiteral("Salva con nome")});
+    QVERIFY(child()->isModified());
+    QVERIFY(child()->currentFile() != source);
+    QProjectDoc back;
+    QVERIFY(QOrvandoDoc::loadProjectFile(source, back));
+    QCOMPARE(back.getWidth(), needles);
 }
 
 // The derivations of the demo project give, part by part, what they gave

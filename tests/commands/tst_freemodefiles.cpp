@@ -8,12 +8,17 @@
 // edited since stays; a refused reconciliation of the yarn guides imports
 // nothing.
 
+#include "support/commandlinks.h"
 #include "support/commandplane.h"
 #include "support/demomachine.h"
 
 #include "core/qorvandoprompt.h"
+#include "commands/qnamedplaces.h"
 #include "commands/qprojectfreemodemanager.h"
 
+#include "qdlgcmddevice.h"
+#include "qdlgcmddevicemppfree.h"
+#include "qdlgcmdfreeguiinsert.h"
 #include "qdlgfreecolor.h"
 #include "qdlgfreemodedocexport.h"
 #include "qdlgfreemodedocimport.h"
@@ -23,6 +28,7 @@
 #include "qmodulemglassociation.h"
 #include "qorvandoaut.h"
 #include "qorvandocom.h"
+#include "qorvandodoc.h"
 #include "qorvdocfile.h"
 #include "qprojectfreemode.h"
 #include "qprojectsetup.h"
@@ -57,6 +63,8 @@ private slots:
     void refusedFiles();
     void undoImportRestoresWhatItReplaced_data();
     void undoImportRestoresWhatItReplaced();
+    void undoImportKeepsTheSetUpOfAGuideLaidSince_data();
+    void undoImportKeepsTheSetUpOfAGuideLaidSince();
     void importedAssociations_data();
     void importedAssociations();
     void reconciliationOfClamps_data();
@@ -120,6 +128,9 @@ void TstFreeModeFiles::cleanup()
     QDlgFreeModeDocImport::setTestHook({});
     QDlgRepositoryBrowser::setTestHook({});
     QDlgProjectMemo::setTestHook({});
+    QDlgCmdDeviceMppFree::setTestHook({});
+    QDlgCmdFreeGuiInsert::setTestHook({});
+    QDlgCmdDevice::setTestHook({});
     m_pMain.reset();
     m_window = nullptr;
 }
@@ -383,8 +394,10 @@ void TstFreeModeFiles::importGivesTheSameCommands()
     QCOMPARE(guide->change, 1);
     QCOMPARE(guide->getOption(QCommandDevice::OptImported), 1);
     QCOMPARE(guide->refLine, 1);
-    QCOMPARE(guide->getLinePzAp(), 3);
-    QCOMPARE(guide->getManualSlaveLinePinAp(), 3);
+    // The clamp it opens comes with it, or the link goes: a feed not
+    // chosen brings nothing there.
+    QCOMPARE(guide->getLinePzAp(), chosen(3) ? 3 : -1);
+    QCOMPARE(guide->getManualSlaveLinePinAp(), chosen(3) ? 3 : -1);
     QCOMPARE(D->hasCommandPoint(2, 20, 1), false);
     QCOMPARE(D->hasCommandPoint(2, 21, 0), !all && !chosen(0));
     QVERIFY(D->hasCommandPoint(2, 22, 2 * f));
@@ -500,12 +513,28 @@ void TstFreeModeFiles::undoImportRestoresWhatItReplaced_data()
     QTest::newRow("the set-up of another yarn guide") << QStringLiteral("setup") << QList<int>();
     QTest::newRow("a point, a step and the cells of a line outside the range")
         << QStringLiteral("outside") << QList<int>();
-    QTest::newRow("imported commands edited and a point laid inside the range")
+    // The user's point laid in the range since stays: it cannot be told
+    // from one moved in.
+    QTest::newRow("imported commands edited, a point laid inside the range stays")
         << QStringLiteral("inside") << QList<int>();
     QTest::newRow("feed 2 only, a point laid on another feed's line of the range")
         << QStringLiteral("inside") << QList<int>{2};
     QTest::newRow("links into the range and out of it left without their command")
         << QStringLiteral("links") << QList<int>();
+    QTest::newRow("the step right after the range edited") << QStringLiteral("next step") << QList<int>();
+    // Moved in from outside the range since: it stays where it stands.
+    QTest::newRow("a user point moved into the range") << QStringLiteral("user moved in") << QList<int>();
+    // Its record stays where it came from: the next Apply builds nothing
+    // there (the file read back after Apply: tst_appfreemodeimport).
+    QTest::newRow("a generated motor point moved into the range")
+        << QStringLiteral("generated moved in") << QList<int>();
+    // Generated on the range's lines since and edited there: the records
+    // of those lines go back with the commands given back, so that the
+    // next Apply does not skip them.
+    QTest::newRow("a command built in the range since deleted")
+        << QStringLiteral("built deleted") << QList<int>();
+    QTest::newRow("a command built in the range since moved out of it")
+        << QStringLiteral("built moved out") << QList<int>();
 }
 
 void TstFreeModeFiles::undoImportRestoresWhatItReplaced()
@@ -528,6 +557,23 @@ void TstFreeModeFiles::undoImportRestoresWhatItReplaced()
     QCommandDevice *clamp = D->addCommandPoint(3, 31, 2 * f + 2);
     clamp->line = 2 * f + 2;
     clamp->needle = 31;
+    // A stitch-motor point above the range, the user's or the elaboration's,
+    // and one of the elaboration's on the range's first line.
+    const bool movedIn = since.endsWith(QLatin1String("moved in"));
+    const bool built = since.startsWith(QLatin1String("built"));
+    const QPoint outside(12, 2 * f);
+    const QPoint inRange(14, 0);
+    if (movedIn || built) {
+        const QPoint at = movedIn ? outside : inRange;
+        QCommandDevice *motor = D->addCommandPoint(0, at.x(), at.y());
+        motor->cmdKind = QCommandDevice::KindPoint;
+        motor->pointKind = 3;
+        motor->needle = at.x();
+        motor->line = at.y();
+        motor->value = 40;
+        motor->userFlag = since == QLatin1String("user moved in") ? 2 : 0;
+        motor->change = motor->userFlag == 2 ? 1 : 0;
+    }
     const QCommand commandsBefore = *work()->refCommands();
     const QProjectFreeMode freeBefore = *work()->refFreeMode();
     const QProjectGuiSetup setupBefore = *work()->refProjectGuiSetup();
@@ -581,12 +627,47 @@ void TstFreeModeFiles::undoImportRestoresWhatItReplaced()
         QCommandDevice *imported = D->refCommandPoint(2, 5, 1);
         QVERIFY(imported);
         imported->value = 99;
-        D->addCommandPoint(0, 11, 0)->line = 0;
-        if (chosenFeeds.isEmpty()) {
+        for (QCommand *set : {D, &expected}) {
+            QCommandDevice *laid = set->addCommandPoint(0, 11, 0);
+            laid->line = 0;
+            laid->needle = 11;
+            laid->userFlag = 2;
+            laid->change = 1;
+        }
+        if (chosenFeeds.isEmpty())
             D->refCommandStep(2, 0)->value = 41;
-        } else {
+        else
             QVERIFY(!chosenFeeds.contains(1));
-            expected.addCommandPoint(0, 11, 0)->line = 0;
+    } else if (since == QLatin1String("next step")) {
+        for (QCommand *set : {D, &expected})
+            set->addCommandStep(2, 2)->value = 9;
+    } else if (movedIn || built) {
+        // Moved one turn of the cylinder: a step down, into the range (or
+        // out of it, up).
+        const int turn = work()->projectNeedles() * (since == QLatin1String("built moved out") ? 2 : -1);
+        QDlgCmdDeviceMppFree::setTestHook([turn](QDlgCmdDeviceMppFree &d) {
+            d.setOffset(turn);
+            return 1;
+        });
+        if (built) {
+            // The next Apply built it again after the import.
+            QCommandDevice *motor = D->addCommandPoint(0, inRange.x(), inRange.y());
+            *motor = *commandsBefore.refCommandPoint(0, inRange.x(), inRange.y());
+        }
+        const QPoint from = movedIn ? outside : inRange;
+        QCmdChangePointList removed;
+        if (since == QLatin1String("built deleted")) {
+            QVERIFY(!m_window->deleteCommandPointFreeMode(0, from).isEmpty());
+            QVERIFY(W->deletedGenerated.hasCommandPoint(0, from.x(), from.y()));
+        } else {
+            const QCmdChangePointList moved = m_window->moveCommandPointFreeMode(0, from, removed);
+            QCOMPARE(moved.size(), 1);
+            const QPoint to = moved.first().second;
+            QCOMPARE(to, QPoint(from.x(), from.y() + (built ? 2 * f : -f)));
+            if (movedIn) {
+                expected.clearCommandPoint(0, from.x(), from.y());
+                expected.insertCommandPoint(0, to.x(), to.y(), new QCommandDevice(*D->refCommandPoint(0, to)));
+            }
         }
     } else if (since == QLatin1String("links")) {
         // A guide laid above the range that opens the clamp the import
@@ -608,6 +689,14 @@ void TstFreeModeFiles::undoImportRestoresWhatItReplaced()
     QVERIFY(manager()->restoreSnapshot());
     // What the import replaced, and no more.
     QVERIFY(*work()->refCommands() == expected);
+    // The records: as before the import, but for the move into the range.
+    QProjectFreeMode records = freeBefore;
+    if (since == QLatin1String("generated moved in"))
+        records.movedGenerated.insertCommandPoint(0, outside.x(), outside.y(),
+                                                  new QCommandDevice(*commandsBefore.refCommandPoint(0, outside)));
+    QVERIFY(W->movedGenerated == records.movedGenerated);
+    QVERIFY(W->deletedGenerated == records.deletedGenerated);
+    QVERIFY(W->modifiedGenerated == records.modifiedGenerated);
     QCOMPARE(W->stitchCells, cellsExpected.stitchCells);
     QCOMPARE(W->startStitchCells, cellsExpected.startStitchCells);
     QCOMPARE(W->freePlaneInfo, cellsExpected.freePlaneInfo);
@@ -640,6 +729,79 @@ void TstFreeModeFiles::undoImportRestoresWhatItReplaced()
     QVERIFY(QFileInfo::exists(m_archive + QStringLiteral("/modA.mmg")));
     QVERIFY(!manager()->canUndoImport());
     QVERIFY(!manager()->restoreSnapshot());
+}
+
+void TstFreeModeFiles::undoImportKeepsTheSetUpOfAGuideLaidSince_data()
+{
+    QTest::addColumn<bool>("moved"); // the guide laid since is moved, else deleted, after the undo
+    QTest::newRow("the guide deleted") << false;
+    QTest::newRow("the guide moved") << true;
+}
+
+// The import brings guide 1 of feed 2 with its clamp into a project whose
+// set-up has no entry for it; a guide 1 laid on feed 2 outside the range
+// takes its clamps from the entry the import added. The undo keeps the
+// entry: the guide deleted or moved afterwards takes its clamps with it,
+// and no clamp of the project saved and read back names an empty place.
+void TstFreeModeFiles::undoImportKeepsTheSetUpOfAGuideLaidSince()
+{
+    QFETCH(bool, moved);
+    fillCommitted();
+    const int f = feeds();
+    const QString path = exportSteps(3, 2, QStringLiteral("passi.ofm"));
+    QVERIFY(!path.isEmpty());
+    QProjectGuiSetup *H = work()->refProjectGuiSetup();
+    H->clear();
+    QVERIFY(importFile(path, 1, 2));
+    QCOMPARE(H->getGuiPinza(2, 1), 4);
+
+    // Guide 1 laid on feed 2, a step above the range: its clamps come
+    // from the set-up.
+    const QPoint laid(20, 3 * f + 1);
+    QDlgCmdFreeGuiInsert::setTestHook([](QDlgCmdFreeGuiInsert &d) {
+        d.setCmdInfo(1, 11, 0, 0, 0, 0);
+        return int(QDlgCmdFreeGuiInsert::eResultInsert);
+    });
+    QCmdChangePointList removed;
+    QVERIFY(!m_window->insertGuiFreeFreeMode(2, laid, removed).isEmpty());
+    const QCommand *D = work()->refCommands();
+    const QCommandDevice *guide = D->refCommandPoint(2, laid);
+    QVERIFY(guide && guide->hasPointPinzaAp() && guide->hasPointPinzaCh());
+    const QPoint open(guide->getAgoPzAp(), guide->getLinePzAp());
+    const QPoint close(guide->getAgoPzCh(), guide->getLinePzCh());
+    QVERIFY(D->hasCommandPoint(3, open.x(), open.y()));
+
+    QVERIFY(manager()->restoreSnapshot());
+    QCOMPARE(H->getGuiPinza(2, 1), 4);
+    if (moved) {
+        // Brought to a later step of its feed.
+        const QPoint to(24, 4 * f + 1);
+        QDlgCmdFreeGuiInsert::setTestHook([](QDlgCmdFreeGuiInsert &d) {
+            return d.selectGuide(QDlgCmdFreeGuiInsert::eResultBringBefore, 1)
+                       ? int(QDlgCmdFreeGuiInsert::eResultBringBefore)
+                       : 0;
+        });
+        QVERIFY(!m_window->insertGuiFreeFreeMode(2, to, removed).isEmpty());
+        QVERIFY(!D->hasCommandPoint(2, laid.x(), laid.y()));
+        const QCommandDevice *there = D->refCommandPoint(2, to);
+        QVERIFY(there && there->hasPointPinzaAp() && there->hasPointPinzaCh());
+    } else {
+        QVERIFY(!m_window->deleteCommandPointFreeMode(2, laid).isEmpty());
+    }
+    // The clamps the guide had at its former place went with it.
+    QVERIFY(!D->hasCommandPoint(3, open.x(), open.y()));
+    QVERIFY(!D->hasCommandPoint(3, close.x(), close.y()));
+
+    // OK (the chain with Apply on the elaborated sample:
+    // tst_appfreemodeimportmoves).
+    QVERIFY(m_window->commitFreeMode());
+    const QString saved = m_dir->filePath(QStringLiteral("Guida.orv"));
+    QString error;
+    QVERIFY2(QOrvandoDoc::saveProjectFile(saved, *m_window->projectDoc(), &error), qPrintable(error));
+    QProjectDoc reread;
+    QVERIFY(QOrvandoDoc::loadProjectFile(saved, reread));
+    const QStringList bad = testsupport::badLinks(reread.refFreeMode()->freeCommands, true);
+    QVERIFY2(bad.isEmpty(), qPrintable(bad.join(QLatin1Char('\n'))));
 }
 
 void TstFreeModeFiles::importedAssociations_data()
@@ -749,9 +911,14 @@ void TstFreeModeFiles::demoGuidesKeepTheirLinks_data()
 {
     QTest::addColumn<bool>("feeder");    // a guide with a feeder exit, else one with clamps
     QTest::addColumn<int>("projectType"); // the feeder type the project uses for it, 0 the file's
-    QTest::newRow("guide with its clamp") << false << 0;
-    QTest::newRow("guide with its feeder") << true << 0;
-    QTest::newRow("guide with a feeder of another type") << true << int(QProjectSetup::AlimVScs);
+    QTest::addColumn<bool>("oldFile");   // as an export before the line shift moved every named place
+    QTest::newRow("guide with its clamp") << false << 0 << false;
+    QTest::newRow("guide with its feeder") << true << 0 << false;
+    QTest::newRow("guide with a feeder of another type") << true << int(QProjectSetup::AlimVScs) << false;
+    // Such a file names the partners at the lines they were exported from:
+    // the import brings no link to what the project holds there, and a
+    // clamp names again the guide that names it.
+    QTest::newRow("guide with its clamp, a file of before") << false << 0 << true;
 }
 
 // The elaborated guides of the demo sample travel with their clamp points
@@ -761,6 +928,7 @@ void TstFreeModeFiles::demoGuidesKeepTheirLinks()
 {
     QFETCH(bool, feeder);
     QFETCH(int, projectType);
+    QFETCH(bool, oldFile);
     m_window = demoWindow(feeder);
     QVERIFY(m_window);
     const int f = feeds();
@@ -807,6 +975,20 @@ void TstFreeModeFiles::demoGuidesKeepTheirLinks()
         QVERIFY(file.refCommands()->hasCommandPoint(3, g->getAgoPzAp(), g->getLinePzAp()));
         QVERIFY(file.refCommands()->hasCommandPoint(3, g->getAgoPzCh(), g->getLinePzCh()));
     }
+    if (oldFile) {
+        QCommand *c = file.refCommands();
+        for (bool isFeeder : {false, true})
+            for (int t : isFeeder ? c->listCommandFeedersId() : c->listCommandPointsId())
+                for (const QCommand::LineNeedle &at : isFeeder ? c->listCommandFeeder(t) : c->listCommandPoint(t)) {
+                    QCommandDevice *x = isFeeder ? c->refCommandFeeder(t, at.second, at.first)
+                                                 : c->refCommandPoint(t, at.second, at.first);
+                    for (int *line : {&x->masterLine, &x->slaveMasterLine, &x->linkLine, &x->nextLine})
+                        if (*line >= 0)
+                            *line += d;
+                }
+        file.compileHeader();
+        QVERIFY(QOrvDocFile::saveFreeMode(path, file, false));
+    }
 
     // The project now uses another clamp or feeder number for that guide,
     // or a feeder of another type: the feeder moves to that type.
@@ -841,6 +1023,78 @@ void TstFreeModeFiles::demoGuidesKeepTheirLinks()
             QCOMPARE(clamp->number, renumbered);
         }
     }
+
+    // Every command of the file and every imported one names its partners
+    // where they came with it: on the file's lines, on the imported lines.
+    auto namesItsOwn = [](const QCommand &set, int first, int last, const QProjectGuiSetup *setup) {
+        QStringList wrong;
+        for (bool isFeeder : {false, true})
+            for (int t : isFeeder ? set.listCommandFeedersId() : set.listCommandPointsId())
+                for (const QCommand::LineNeedle &at : isFeeder ? set.listCommandFeeder(t) : set.listCommandPoint(t)) {
+                    if (at.first < first || at.first > last)
+                        continue;
+                    const QCommandDevice *c = isFeeder ? set.refCommandFeeder(t, at.second, at.first)
+                                                       : set.refCommandPoint(t, at.second, at.first);
+                    for (const QNamedPlaces::Place &n : QNamedPlaces::of(*c, isFeeder, t, setup))
+                        if (n.line < first || n.line > last || !QNamedPlaces::standsIn(set, n))
+                            wrong << QStringLiteral("type %1 at (%2, %3) names (%4, %5)")
+                                         .arg(t)
+                                         .arg(at.second)
+                                         .arg(at.first)
+                                         .arg(n.needle)
+                                         .arg(n.line);
+                }
+        return wrong;
+    };
+    QStringList wrong = oldFile ? QStringList() : namesItsOwn(*file.refCommands(), 0, 2 * f - 1, file.refProjectGuiSetup());
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+    wrong = namesItsOwn(*D, target, target + 2 * f - 1, H);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+    if (feeder)
+        return;
+
+    // An imported clamp moved and the other deleted: the guide they came
+    // from keeps its clamps and its links to them, in the file read back.
+    const QPoint sourcePlace(source->needle, source->line);
+    const QCommandDevice sourceGuide = *D->refCommandPoint(2, sourcePlace);
+    const QPoint guidePlace(imported->needle, imported->line);
+    const QPoint open(imported->getAgoPzAp(), imported->getLinePzAp());
+    const QPoint close(imported->getAgoPzCh(), imported->getLinePzCh());
+    for (QPoint at : {open, close}) {
+        const QCommandDevice *clamp = D->refCommandPoint(3, at);
+        QCOMPARE(QPoint(clamp->linkNeedle, clamp->linkLine), guidePlace);
+        QCOMPARE(QPoint(clamp->masterNeedle, clamp->masterLine), guidePlace);
+    }
+    QDlgCmdDevice::setTestHook([](QDlgCmdDevice &dialog) {
+        dialog.setOffset(1);
+        return 1;
+    });
+    QCmdChangePointList removed;
+    const QCmdChangePointList moved = m_window->moveCommandPointFreeMode(3, open, removed);
+    QDlgCmdDevice::setTestHook({});
+    QCOMPARE(moved.size(), 1);
+    const QPoint movedTo = moved.first().second;
+    QVERIFY(!m_window->deleteCommandPointFreeMode(3, close).isEmpty());
+    QVERIFY(*D->refCommandPoint(2, sourcePlace) == sourceGuide);
+    QVERIFY(m_window->commitFreeMode());
+    const QString saved = m_dir->filePath(QStringLiteral("Copiati.orv"));
+    QString error;
+    QVERIFY2(QOrvandoDoc::saveProjectFile(saved, *m_window->projectDoc(), &error), qPrintable(error));
+    QProjectDoc reread;
+    QVERIFY(QOrvandoDoc::loadProjectFile(saved, reread));
+    const QCommand &R = reread.refFreeMode()->freeCommands;
+    QVERIFY(*R.refCommandPoint(2, sourcePlace) == sourceGuide);
+    for (QPoint at : {QPoint(sourceGuide.getAgoPzAp(), sourceGuide.getLinePzAp()),
+                      QPoint(sourceGuide.getAgoPzCh(), sourceGuide.getLinePzCh()),
+                      QPoint(sourceGuide.getManualSlaveAgoPinAp(), sourceGuide.getManualSlaveLinePinAp()),
+                      QPoint(sourceGuide.getManualSlaveAgoPinCh(), sourceGuide.getManualSlaveLinePinCh())})
+        if (at.x() >= 0)
+            QVERIFY(R.hasCommandPoint(3, at.x(), at.y()));
+    const QCommandDevice *guide = R.refCommandPoint(2, guidePlace);
+    QVERIFY(guide);
+    QCOMPARE(QPoint(guide->getAgoPzAp(), guide->getLinePzAp()), movedTo);
+    QVERIFY(!guide->hasPointPinzaCh());
+    QCOMPARE(QPoint(R.refCommandPoint(3, movedTo)->linkNeedle, R.refCommandPoint(3, movedTo)->linkLine), guidePlace);
 }
 
 QTEST_MAIN(TstFreeModeFiles)

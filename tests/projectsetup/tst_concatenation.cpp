@@ -86,6 +86,7 @@ private slots:
     void savedAndReopened();
     void savedUnderAFileName_data();
     void savedUnderAFileName();
+    void nameWithADotBeforeTheExtensionIsRefused();
     void roundTripKeepsWhatThePanelDoesNotShow();
     void openingChecksEveryRow_data();
     void openingChecksEveryRow();
@@ -548,6 +549,44 @@ void TstConcatenation::savedUnderAFileName()
     QCOMPARE(f.butCodifyHdd->isEnabled(), !saved.isEmpty());
     if (!saved.isEmpty())
         QVERIFY(QFile::remove(linkFolder() + QLatin1Char('/') + saved + QStringLiteral(".ocn")));
+}
+
+// The program coded from a concatenation takes the name before the first
+// dot: "Autunno.2" would be coded as Autunno, the program of Autunno.ocn.
+// Refused at the save with the reason; nothing is written.
+void TstConcatenation::nameWithADotBeforeTheExtensionIsRefused()
+{
+    const QString autunno = writeLink(QStringLiteral("Autunno"), [](QProjectLinkDoc &) {});
+    QVERIFY(!autunno.isEmpty());
+    const auto contentOf = [](const QString &path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray before = contentOf(autunno);
+    auto dlg = open(m_main);
+    const QDlgProjectBrowserConcForm &f = dlg->form();
+    QVERIFY(clickProject(dlg.get(), demoProject(), true));
+    // Typed with its dot, then the dialog cancelled.
+    questions().saveAs = {linkFolder() + QStringLiteral("/Autunno.2")};
+    f.butSaveConc->click();
+    QCOMPARE(questions().warnings.size(), 1);
+    const QString why = questions().warnings.first();
+    QVERIFY2(why.contains(QStringLiteral("Autunno.2.ocn")) && why.contains(QStringLiteral("(Autunno)")), qPrintable(why));
+    QVERIFY(questions().saveAs.isEmpty()); // the dialog came back
+    QVERIFY(!QFileInfo::exists(linkFolder() + QStringLiteral("/Autunno.2.ocn")));
+    QCOMPARE(contentOf(autunno), before);
+    QVERIFY(f.edrConcName->text() != QLatin1String("Autunno"));
+    QVERIFY(f.butSaveConc->isEnabled() && !f.butCodifyHdd->isEnabled());
+
+    // Without the dot it is saved.
+    questions().clear();
+    questions().saveAs = {linkFolder() + QStringLiteral("/Autunno2")};
+    f.butSaveConc->click();
+    QVERIFY(questions().warnings.isEmpty());
+    QVERIFY(QFileInfo::exists(linkFolder() + QStringLiteral("/Autunno2.ocn")));
+    QCOMPARE(f.edrConcName->text(), QStringLiteral("Autunno2"));
+    QVERIFY(QFile::remove(linkFolder() + QStringLiteral("/Autunno2.ocn")));
+    QVERIFY(QFile::remove(autunno));
 }
 
 void TstConcatenation::roundTripKeepsWhatThePanelDoesNotShow()

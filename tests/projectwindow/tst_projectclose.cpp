@@ -1,29 +1,36 @@
 // A project window closed by each way a user has: the measuring of the
 // coordinates ends with the window it measured (or with the last one), so
 // the next project is measured on its own size; while it goes on, it
-// follows the window and the plane in front; the colour bars keep the
+// follows the window and the plane in front and every change of the drawing
+// size, for the cross switched off too; the colour bars keep the
 // buttons of a machine configuration while a project of it is open, give
 // them up with the last one and get them again with the next.
 
 #include "projectfilefixture.h"
 
+#include "core/qdrawingtoolstate.h"
 #include "drawingview/qprojectview.h"
+#include "graphictools/qdlgchangedocsize.h"
 #include "graphictools/qdlggrhoptcoordinate.h"
 #include "graphictools/qdockcolor.h"
 #include "graphictools/qdockcolorbutton.h"
+#include "graphictools/qdockgrhtools.h"
 #include "graphictools/qmapdockcolors.h"
+#include "projectsetup/qdlgnewproject.h"
 #include "projectwindow/qchildtitle.h"
 
 #include "qmachineinfo.h"
 #include "qorvandomdiarea.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -50,13 +57,19 @@ private:
     // Closes the active project window the way named; false when that way
     // is not offered.
     bool closeBy(const QString &way);
-    // A left click on a cell of the window's drawing, as a user gives it;
-    // the cell the view took, (-1, -1) when it took none.
-    QPoint clickCell(QProjectChildWindow *w, QPoint cell);
-    // What the coordinates dialog shows for the red cross: needle, rank, degree.
-    QList<int> redCrossShown() const;
-    // The needle and rank of the red cross in the status bar's "Coordinate".
-    QPoint redCrossInStatusBar() const;
+    // A click on a cell of the window's drawing, as a user gives it (the
+    // left button moves the red cross, the right one the blue); the cell
+    // the view took, (-1, -1) when it took none.
+    QPoint clickCell(QProjectChildWindow *w, QPoint cell, Qt::MouseButton button = Qt::LeftButton);
+    // What the coordinates dialog shows for the red (or the blue) cross:
+    // needle, rank, degree.
+    QList<int> redCrossShown(bool blue = false) const;
+    // The needle and rank of the red (or the blue) cross in the status
+    // bar's "Coordinate".
+    QPoint redCrossInStatusBar(bool blue = false) const;
+    // The drawing made `ranks` ranks taller (shorter when negative) with
+    // "Modifica Dimensioni Disegno" of the tool dock, as a user sets it.
+    bool changeDrawingHeight(int ranks);
     // The bar is shown with the configuration's buttons drawn in their
     // colours; otherwise false with the reason.
     bool barShowsItsButtons(QDockColor *bar, QString *why) const;
@@ -66,6 +79,7 @@ private:
     QString m_short;
     QString m_tall;
     int m_closeAnswer = 1; // the close question of a modified project: "Esci"
+    QString m_saveAs; // the name a save-as question is answered with; none while empty
 };
 
 namespace {
@@ -81,6 +95,8 @@ void TstProjectClose::initTestCase()
     QString error;
     QVERIFY2(m_fixture.start(&error), qPrintable(error));
     QOrvandoPrompt::setTestHook([this](const QOrvandoPromptRequest &r) -> QVariant {
+        if (r.kind == QOrvandoPromptRequest::eSaveFile && !m_saveAs.isEmpty())
+            return m_saveAs;
         return r.kind == QOrvandoPromptRequest::eQuestion ? QVariant(m_closeAnswer) : QVariant();
     });
     main()->show();
@@ -100,6 +116,7 @@ void TstProjectClose::cleanupTestCase()
 void TstProjectClose::cleanup()
 {
     m_closeAnswer = 1;
+    m_saveAs.clear();
     if (QDlgGrhOptCoordinate *dialog = main()->coordinateDialog(); dialog && dialog->isVisible())
         dialog->onClickedButExit();
     m_fixture.closeAll();
@@ -137,7 +154,7 @@ bool TstProjectClose::closeBy(const QString &way)
     return true;
 }
 
-QPoint TstProjectClose::clickCell(QProjectChildWindow *w, QPoint cell)
+QPoint TstProjectClose::clickCell(QProjectChildWindow *w, QPoint cell, Qt::MouseButton button)
 {
     QProjectView *v = w ? w->projectView() : nullptr;
     if (!v)
@@ -148,27 +165,48 @@ QPoint TstProjectClose::clickCell(QProjectChildWindow *w, QPoint cell)
     // The view counts its cells from one pixel inside the viewport.
     const QPoint pos(cell.x() * z + z / 2 - v->horizontalScrollBar()->value() + 1,
                      cell.y() * z + z / 2 - v->verticalScrollBar()->value() + 1);
-    QSignalSpy moved(v, &QProjectView::signal_updateRedCross);
-    QTest::mouseClick(v->viewport(), Qt::LeftButton, Qt::NoModifier, pos);
+    QSignalSpy moved(v, button == Qt::LeftButton ? &QProjectView::signal_updateRedCross
+                                                  : &QProjectView::signal_updateBlueCross);
+    QTest::mouseClick(v->viewport(), button, Qt::NoModifier, pos);
     return moved.isEmpty() ? QPoint(-1, -1) : moved.last().value(0).toPoint();
 }
 
-QList<int> TstProjectClose::redCrossShown() const
+QList<int> TstProjectClose::redCrossShown(bool blue) const
 {
     QList<int> values;
     QDlgGrhOptCoordinate *dialog = main()->coordinateDialog();
     for (int column : {3, 2, 4}) { // needle, rank, degree
-        QLabel *label = dialog->valueLabel(1, column);
+        QLabel *label = dialog->valueLabel(blue ? 0 : 1, column);
         values << (label && label->isVisible() ? label->text().toInt() : -1);
     }
     return values;
 }
 
-QPoint TstProjectClose::redCrossInStatusBar() const
+QPoint TstProjectClose::redCrossInStatusBar(bool blue) const
 {
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("X:(-?\\d+)\\s+Y:(-?\\d+)")).match(main()->statusFieldText(7));
+    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("X:(-?\\d+)\\s+Y:(-?\\d+)"))
+                                          .match(main()->statusFieldText(blue ? 8 : 7));
     return m.hasMatch() ? QPoint(m.captured(1).toInt(), m.captured(2).toInt()) : QPoint(-1, -1);
+}
+
+bool TstProjectClose::changeDrawingHeight(int ranks)
+{
+    QProjectChildWindow *w = m_fixture.active();
+    if (!w)
+        return false;
+    const int height = w->projectDoc()->getHeight();
+    bool asked = false;
+    QDlgChangeDocSize::setTestHook([&](QDlgChangeDocSize &d) {
+        asked = true;
+        d.heightBox()->setValue(height + ranks);
+        d.buttonOk()->click();
+        return d.result();
+    });
+    QDockGrhTools *dock = main()->dockGrhTools();
+    dock->m_nToolId = QDrawingToolState::kDockDrawingSize;
+    emit dock->signal_toolId(QDrawingToolState::kDockDrawingSize);
+    QDlgChangeDocSize::setTestHook(nullptr);
+    return asked && w->projectDoc()->getHeight() == height + ranks;
 }
 
 bool TstProjectClose::barShowsItsButtons(QDockColor *bar, QString *why) const
@@ -268,29 +306,57 @@ void TstProjectClose::measuringEndsWithItsWindow()
 }
 
 // While the crosses measure, the user brings another project to the front
-// by its tab, or shows another plane of the measured one. The measuring
-// belongs to its window: another window ends it. Another plane goes on
-// being measured with that plane's size, as the status bar counts; a cross
-// that the plane no longer holds goes back to its corner.
+// by its tab, shows another plane of the measured one, or makes its drawing
+// taller or shorter (and takes that back). The measuring belongs to its
+// window: another window ends it. Another plane or size goes on being
+// measured with that size, as the status bar counts; a cross that the
+// drawing no longer holds goes back to its corner. A cross switched off
+// meanwhile is counted again too: switched on, it shows the rank the status
+// bar shows, and the distance row counts with it.
 void TstProjectClose::measuringFollowsTheShownDrawing_data()
 {
+    QTest::addColumn<QString>("project"); // the demo (200 ranks, 240 on the stitch plane), or of 40 or 72 ranks
     QTest::addColumn<QString>("change");
     QTest::addColumn<int>("plane"); // shown after the first click
+    QTest::addColumn<int>("ranks"); // added to the drawing's height
+    QTest::addColumn<bool>("blue"); // the blue cross measures, switched off over the change
     QTest::addColumn<QPoint>("first");
     QTest::addColumn<QPoint>("kept"); // where the cross stands after the change; (-1, -1): no cross
-    QTest::newRow("the tab of a taller project") << "window" << 0 << QPoint(20, 9) << QPoint(-1, -1);
+    QTest::newRow("the tab of a taller project") << "40" << "window" << 0 << 0 << false << QPoint(20, 9) << QPoint(-1, -1);
     // The stitch plane has the loading and take-down lines too.
-    QTest::newRow("the stitch plane") << "plane" << 5 << QPoint(20, 9) << QPoint(20, 9);
-    QTest::newRow("the cylinder, the cross on its last rank") << "plane" << 0 << QPoint(20, 199) << QPoint(20, 199);
-    QTest::newRow("the cylinder, the cross one rank below it") << "plane" << 0 << QPoint(20, 200) << QPoint(-2, -2);
+    QTest::newRow("the stitch plane") << "demo" << "plane" << 5 << 0 << false << QPoint(20, 9) << QPoint(20, 9);
+    QTest::newRow("the cylinder, the cross on its last rank")
+        << "demo" << "plane" << 0 << 0 << false << QPoint(20, 199) << QPoint(20, 199);
+    QTest::newRow("the cylinder, the cross one rank below it")
+        << "demo" << "plane" << 0 << 0 << false << QPoint(20, 200) << QPoint(-2, -2);
+    QTest::newRow("the drawing 16 ranks taller") << "40" << "size" << 0 << 16 << false << QPoint(20, 9) << QPoint(20, 9);
+    QTest::newRow("the drawing 16 ranks shorter, the cross on its last rank")
+        << "72" << "size" << 0 << -16 << false << QPoint(20, 55) << QPoint(20, 55);
+    QTest::newRow("the drawing 16 ranks shorter, the cross one rank below it")
+        << "72" << "size" << 0 << -16 << false << QPoint(20, 56) << QPoint(-2, -2);
+    QTest::newRow("the drawing 16 ranks taller, then Annulla")
+        << "40" << "size, Annulla" << 0 << 16 << false << QPoint(20, 9) << QPoint(20, 9);
+    // "Crea nuova taglia": diameter 15 with 1344 needles, the ranks kept.
+    QTest::newRow("a new size, 192 needles more") << "demo" << "new size" << 0 << 0 << false << QPoint(20, 9) << QPoint(20, 9);
+    QTest::newRow("a new size, the blue cross off") << "demo" << "new size" << 0 << 0 << true << QPoint(20, 9) << QPoint(20, 9);
+    QTest::newRow("the blue cross off, the stitch plane")
+        << "demo" << "plane" << 5 << 0 << true << QPoint(20, 20) << QPoint(20, 20);
+    QTest::newRow("the blue cross off, the cylinder, the cross below it")
+        << "demo" << "plane" << 0 << 0 << true << QPoint(20, 230) << QPoint(-2, -2);
+    QTest::newRow("the blue cross off, the drawing 16 ranks taller")
+        << "40" << "size" << 0 << 16 << true << QPoint(20, 9) << QPoint(20, 9);
 }
 
 void TstProjectClose::measuringFollowsTheShownDrawing()
 {
+    QFETCH(QString, project);
     QFETCH(QString, change);
     QFETCH(int, plane);
+    QFETCH(int, ranks);
+    QFETCH(bool, blue);
     QFETCH(QPoint, first);
     QFETCH(QPoint, kept);
+    const Qt::MouseButton button = blue ? Qt::RightButton : Qt::LeftButton;
     QDlgGrhOptCoordinate *dialog = main()->coordinateDialog();
     QVERIFY(dialog && !dialog->isVisible());
     QProjectChildWindow *next = nullptr;
@@ -299,7 +365,7 @@ void TstProjectClose::measuringFollowsTheShownDrawing()
         next = m_fixture.open(m_tall);
         measured = m_fixture.open(m_short);
         QVERIFY(next && measured && next != measured);
-    } else {
+    } else if (project == QLatin1String("demo")) {
         // The demo project: its commands are confirmed, its stitch plane offered.
         const QString demo = QOrvandoCom::makeConfigGaugeDiamPath(m_fixture.machinePath() + QLatin1Char('/')
                                                                       + QOrvandoCom::projectsDefFolder(),
@@ -313,15 +379,29 @@ void TstProjectClose::measuringFollowsTheShownDrawing()
         QVERIFY(measured);
         QCOMPARE(measured->projectDoc()->heightPlane(0), 200); // the rows' crosses stand by it
         // Measured on the plane the other one is left for.
-        const int from = plane == 0 ? 5 : 0;
-        QTest::mouseClick(measured->titleStrip()->planeButton(from), Qt::LeftButton);
+        const int from = change == QLatin1String("plane") && plane == 0 ? 5 : 0;
+        if (from != measured->currentPlane())
+            QTest::mouseClick(measured->titleStrip()->planeButton(from), Qt::LeftButton);
         QCOMPARE(measured->currentPlane(), from);
+    } else {
+        measured = next = m_fixture.open(project == QLatin1String("40") ? m_short : m_tall);
+        QVERIFY(measured);
+        QCOMPARE(measured->projectDoc()->heightPlane(0), project.toInt());
     }
     act("Coordinate")->trigger();
     QVERIFY(dialog->isVisible());
-    QCOMPARE(clickCell(measured, first), first);
-    QCOMPARE(redCrossShown().value(1), redCrossInStatusBar().y());
+    QCOMPARE(clickCell(measured, first, button), first);
+    QCOMPARE(redCrossShown(blue).value(1), redCrossInStatusBar(blue).y());
     const int measuredHeight = measured->projectDoc()->heightPlane(measured->currentPlane());
+    const int measuredWidth = measured->projectDoc()->getWidth();
+    auto *crossButton = dialog->findChild<QPushButton *>(QStringLiteral("butBlu"));
+    QVERIFY(crossButton && crossButton->isChecked());
+    if (blue) {
+        // Off: no cross and no text for it.
+        QTest::mouseClick(crossButton, Qt::LeftButton);
+        QVERIFY(!main()->isBlueCrossShown());
+        QCOMPARE(main()->statusFieldText(8), QString());
+    }
 
     if (change == QLatin1String("window")) {
         auto *tabs = main()->mdiArea()->findChild<QTabBar *>();
@@ -330,15 +410,49 @@ void TstProjectClose::measuringFollowsTheShownDrawing()
         QVERIFY(tab >= 0);
         QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(tab).center());
         QCOMPARE(m_fixture.active(), next);
-    } else {
-        QPushButton *button = next->titleStrip()->planeButton(plane);
-        QVERIFY(button->isEnabled());
-        QTest::mouseClick(button, Qt::LeftButton);
+    } else if (change == QLatin1String("plane")) {
+        QPushButton *planeButton = next->titleStrip()->planeButton(plane);
+        QVERIFY(planeButton->isEnabled());
+        QTest::mouseClick(planeButton, Qt::LeftButton);
         QCOMPARE(next->currentPlane(), plane);
+    } else if (change == QLatin1String("new size")) {
+        m_saveAs = m_dir.filePath(QStringLiteral("Rombi-15.orv"));
+        QFile::remove(m_saveAs);
+        QDlgNewProject::setTestHook([](QDlgNewProject &d) {
+            auto *diameters = d.findChild<QComboBox *>(QStringLiteral("m_cmbDiametro"));
+            auto *counts = d.findChild<QComboBox *>(QStringLiteral("m_cmbNeedles"));
+            diameters->setCurrentIndex(diameters->findText(QStringLiteral("15")));
+            counts->setCurrentIndex(counts->findText(QStringLiteral("1344")));
+            d.findChild<QPushButton *>(QStringLiteral("m_btnOk"))->click();
+            return d.result();
+        });
+        QAction *newSize = act("Crea nuova taglia");
+        QVERIFY(newSize && newSize->isEnabled());
+        newSize->trigger();
+        QDlgNewProject::setTestHook(nullptr);
+        QCOMPARE(m_fixture.active(), next);
+        QCOMPARE(next->projectDoc()->getWidth(), 1344);
+        QVERIFY(QFile::exists(m_saveAs));
+    } else {
+        QVERIFY(changeDrawingHeight(ranks));
+        if (change.endsWith(QLatin1String("Annulla"))) {
+            // Measured on the taller drawing first, then that taken back.
+            QCOMPARE(clickCell(next, first, button), first);
+            QCOMPARE(redCrossShown(blue).value(1), redCrossInStatusBar(blue).y());
+            QCOMPARE(redCrossInStatusBar(blue).y(), measuredHeight + ranks - first.y());
+            QAction *undo = act("Annulla");
+            QVERIFY(undo && undo->isEnabled());
+            undo->trigger();
+            QCOMPARE(next->projectDoc()->heightPlane(0), measuredHeight);
+        }
     }
     const int width = next->projectDoc()->getWidth();
     const int height = next->projectDoc()->heightPlane(next->currentPlane());
-    QVERIFY(height != measuredHeight);
+    QVERIFY(height != measuredHeight || width != measuredWidth || change.endsWith(QLatin1String("Annulla")));
+    if (blue) {
+        QTest::mouseClick(crossButton, Qt::LeftButton);
+        QVERIFY(main()->isBlueCrossShown());
+    }
     if (kept == QPoint(-1, -1)) {
         // Ended: no dialog, no cross, and a click there moves none.
         QVERIFY(!dialog->isVisible());
@@ -350,21 +464,25 @@ void TstProjectClose::measuringFollowsTheShownDrawing()
         act("Coordinate")->trigger();
         QVERIFY(dialog->isVisible());
     } else {
-        // Still measuring: the dialog shows the cross of the plane now shown,
-        // as the status bar does.
+        // Still measuring: the dialog shows the cross of the drawing now
+        // shown, as the status bar does.
         QVERIFY(dialog->isVisible());
         const QPoint at = kept == QPoint(-2, -2) ? QPoint(width - 1, height - 1) : kept;
-        QCOMPARE(next->projectView()->redCross(), at);
-        QCOMPARE(redCrossInStatusBar(), QPoint(width - at.x(), height - at.y()));
-        QCOMPARE(redCrossShown().mid(0, 2), (QList<int>{width - at.x(), height - at.y()}));
+        QCOMPARE(blue ? next->projectView()->blueCross() : next->projectView()->redCross(), at);
+        QCOMPARE(redCrossInStatusBar(blue), QPoint(width - at.x(), height - at.y()));
+        QCOMPARE(redCrossShown(blue).mid(0, 2), (QList<int>{width - at.x(), height - at.y()}));
+        // The distance, blue minus red, counts both with the drawing shown.
+        const int redRank = height - next->projectView()->redCross().y();
+        const int blueRank = height - next->projectView()->blueCross().y();
+        QCOMPARE(dialog->valueLabel(2, 2)->text().toInt(), blueRank - redRank);
     }
 
-    const QPoint cell = clickCell(next, QPoint(30, 11));
+    const QPoint cell = clickCell(next, QPoint(30, 11), button);
     QCOMPARE(cell, QPoint(30, 11));
-    const QPoint status = redCrossInStatusBar();
+    const QPoint status = redCrossInStatusBar(blue);
     QCOMPARE(status.y(), height - cell.y());
     const int needle = width - cell.x();
-    QCOMPARE(redCrossShown(), (QList<int>{needle, status.y(), QOrvandoCom::degreeFromNeedle(needle, width, true)}));
+    QCOMPARE(redCrossShown(blue), (QList<int>{needle, status.y(), QOrvandoCom::degreeFromNeedle(needle, width, true)}));
 }
 
 // Two projects of one machine configuration: closing one keeps the colour

@@ -32,10 +32,13 @@
 #include "qprojectarchive.h"
 #include "qprojectdoc.h"
 #include "qprojectfreemode.h"
+#include "qorvandomainwindow.h"
+#include "qunheldlock.h"
 
 #include <QFile>
 #include <QGraphicsScene>
 #include <QImage>
+#include <QLockFile>
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -153,6 +156,9 @@ private slots:
     void archiveEntriesTheProjectCannotCarry();
     void archiveFolderLeavesRoomForNewerBlocks_data();
     void archiveFolderLeavesRoomForNewerBlocks();
+    void archiveFolderGoneAtTheSave_data();
+    void archiveFolderGoneAtTheSave();
+    void archiveFolderLockFollowsTheFolder();
     void loadRefusals_data();
     void loadRefusals();
     void newerBlocksUpToTheLimitAreSavedBack();
@@ -1169,6 +1175,156 @@ void TstProjectLifeCycle::archiveFolderLeavesRoomForNewerBlocks()
     QCOMPARE(back.refProjectArchive()->file(QStringLiteral("grande.bin")).size(), room);
     QCOMPARE(back.unknownBlocks().size(), 1);
     QCOMPARE(back.unknownBlocks().first().payload.size(), newer);
+}
+
+void TstProjectLifeCycle::archiveFolderGoneAtTheSave_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("way");  // how the folder goes: removed, or another program's start cleans up
+    QTest::addColumn<int>("answer");   // to the question: 0 unpacked again and saved, 1 cancelled
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("removed, cancelled") << "annullato" << "removed" << 1 << true << false;
+    QTest::newRow("removed, unpacked again") << "ripristinato" << "removed" << 0 << true << true;
+    QTest::newRow("removed with its lock, unpacked again") << "senzablocco" << "removed with lock" << 0 << true
+                                                           << true;
+    QTest::newRow("a start's clean-up while open") << "pulizia" << "cleaned up" << 1 << false << true;
+}
+
+// The archive's files live only in the folder while the project is open:
+// a save that finds the folder gone writes nothing unless the user has it
+// unpacked again from the file; the start of another program sharing the
+// machine folder leaves it alone while its lock is held.
+void TstProjectLifeCycle::archiveFolderGoneAtTheSave()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, way);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    QFETCH(bool, saved);
+    const QString path = m_dir.filePath(QStringLiteral("scomparsa/%1.orv").arg(file));
+    QVERIFY(writeProjectWithModule(path));
+    const QByteArray written = contentOf(path);
+    std::unique_ptr<QProjectChildWindow> w(newWindow());
+    QVERIFY(w->loadFile(path));
+    QVERIFY(w->openSharedFile(path));
+    const QString folder = w->projectDoc()->getProjArchDir();
+    QCOMPARE(contentOf(folder + QStringLiteral("/modulo.bmp")), QByteArray("BM1234"));
+    const QString lock = QProjectDoc::archLockPath(folder);
+    QVERIFY(QFileInfo(lock).isFile());
+
+    if (way == QLatin1String("cleaned up")) {
+        QOrvandoMainWindow other(&m_scene);
+        other.cleanProjectArchive();
+        QVERIFY(QFileInfo(folder).isDir());
+        QCOMPARE(contentOf(folder + QStringLiteral("/modulo.bmp")), QByteArray("BM1234"));
+    } else {
+        QVERIFY(QDir(folder).removeRecursively());
+        if (way == QLatin1String("removed with lock"))
+            QVERIFY(QFile::remove(lock));
+    }
+
+    m_prompts.clear();
+    m_questionAnswer = answer;
+    w->setModified(true, QProjectChildWindow::eModMemo);
+    QCOMPARE(w->save(), saved);
+    QString question;
+    for (const QOrvandoPromptRequest &r : std::as_const(m_prompts))
+        if (r.kind == QOrvandoPromptRequest::eQuestion)
+            question = r.text;
+    QCOMPARE(!question.isEmpty(), asked);
+    if (asked) {
+        QVERIFY2(question.contains(QDir::toNativeSeparators(folder)), qPrintable(question));
+        QVERIFY2(question.contains(QDir::toNativeSeparators(path)), qPrintable(question));
+    }
+    QCOMPARE(w->isModified(), !saved);
+    if (!saved) {
+        QCOMPARE(contentOf(path), written);
+        QVERIFY(!QFileInfo::exists(folder));
+        w->setModified(false, 0);
+        return;
+    }
+    // The file read back carries its archive, the folder holds it again.
+    QProjectDoc back;
+    QVERIFY(QOrvandoDoc::loadProjectFile(path, back));
+    QCOMPARE(back.refProjectArchive()->listFiles(), QStringList{QStringLiteral("modulo.bmp")});
+    QCOMPARE(back.refProjectArchive()->file(QStringLiteral("modulo.bmp")), QByteArray("BM1234"));
+    QCOMPARE(contentOf(folder + QStringLiteral("/modulo.bmp")), QByteArray("BM1234"));
+    QVERIFY(QFileInfo(lock).isFile());
+    QVERIFY(w->closeChild());
+    w.release(); // deletes itself on close
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!QFileInfo::exists(folder));
+    QVERIFY(!QFileInfo::exists(lock));
+}
+
+// The lock beside the archive folder is held while the folder lives, goes
+// with it to its new name, and a start's clean-up removes a lock nobody
+// holds together with its folder.
+void TstProjectLifeCycle::archiveFolderLockFollowsTheFolder()
+{
+    const QString path = m_dir.filePath(QStringLiteral("blocco/vecchio.orv"));
+    QVERIFY(writeProjectWithModule(path));
+    std::unique_ptr<QProjectChildWindow> w(newWindow());
+    QVERIFY(w->loadFile(path));
+    QVERIFY(w->openSharedFile(path));
+    const QString folder = w->projectDoc()->getProjArchDir();
+    const QString root = QFileInfo(folder).absolutePath();
+    QVERIFY(QFileInfo(QProjectDoc::archLockPath(folder)).isFile());
+    // Nothing beside the folder goes into the file.
+    w->setModified(true, QProjectChildWindow::eModMemo);
+    QVERIFY(w->save());
+    QProjectDoc back;
+    QVERIFY(QOrvandoDoc::loadProjectFile(path, back));
+    QCOMPARE(back.refProjectArchive()->listFiles(), QStringList{QStringLiteral("modulo.bmp")});
+
+    // Save As: the folder and its lock take the new name.
+    const QString renamed = m_dir.filePath(QStringLiteral("blocco/nuovo.orv"));
+    m_saveAnswers = {renamed};
+    QVERIFY(w->saveAs());
+    const QString moved = w->projectDoc()->getProjArchDir();
+    QVERIFY(moved != folder);
+    QVERIFY(QFileInfo(moved).fileName().startsWith(QStringLiteral("nuovo.orv_arch")));
+    QVERIFY(QFileInfo(QProjectDoc::archLockPath(moved)).isFile());
+    QVERIFY(!QFileInfo::exists(QProjectDoc::archLockPath(folder)));
+    QVERIFY(!QFileInfo::exists(folder));
+
+    // Left over by a program that is gone: a folder with a lock nobody
+    // holds, and a lock whose folder is gone. Both go at a start; the open
+    // project's folder stays.
+    const QString stale = root + QStringLiteral("/lasciato.orv_arch3");
+    QVERIFY(QDir().mkpath(stale));
+    for (const QString &f : {stale + QStringLiteral("/a.pat"), QProjectDoc::archLockPath(stale),
+                             root + QStringLiteral("/solo.orv_arch4.lock")}) {
+        QFile file(f);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("12345\nOrvando\nhost\n");
+    }
+    {
+        QOrvandoMainWindow other(&m_scene);
+        other.cleanProjectArchive();
+    }
+    QVERIFY(!QFileInfo::exists(stale));
+    QVERIFY(!QFileInfo::exists(QProjectDoc::archLockPath(stale)));
+    QVERIFY(!QFileInfo::exists(root + QStringLiteral("/solo.orv_arch4.lock")));
+    QCOMPARE(contentOf(moved + QStringLiteral("/modulo.bmp")), QByteArray("BM1234"));
+    QVERIFY(QFileInfo(QProjectDoc::archLockPath(moved)).isFile());
+
+    // A number whose lock another holder keeps is never taken, though its
+    // folder is gone.
+    QLockFile foreign(root + QStringLiteral("/vecchio.orv_arch1.lock"));
+    QVERIFY(foreign.tryLock(0));
+    std::unique_ptr<QProjectChildWindow> second(newWindow());
+    QVERIFY(second->loadFile(path));
+    QVERIFY(second->projectDoc()->getProjArchDir() != root + QStringLiteral("/vecchio.orv_arch1"));
+    QVERIFY(QFileInfo(second->projectDoc()->getProjArchDir()).isDir());
+    QVERIFY(second->closeChild());
+    second.release();
+    QVERIFY(w->closeChild());
+    w.release();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!QFileInfo::exists(moved));
+    QVERIFY(!QFileInfo::exists(QProjectDoc::archLockPath(moved)));
 }
 
 void TstProjectLifeCycle::loadRefusals_data()

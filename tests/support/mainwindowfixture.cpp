@@ -1,14 +1,19 @@
 #include "mainwindowfixture.h"
 
 #include "demomachine.h"
+#include "eventloop.h"
 
 #include "projectwindow/qprojectchildwindow.h"
 
 #include "qorvandomainwindow.h"
 #include "qorvandomdiarea.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QFileInfo>
+#include <QMenu>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTest>
 
 namespace testsupport {
@@ -32,6 +37,48 @@ bool activateSubWindow(QOrvandoMainWindow *main, QMdiSubWindow *window)
                && announced.last().value(0).value<QMdiSubWindow *>() == window;
     };
     return done() || QTest::qWaitFor(done);
+}
+
+bool bringToFront(QOrvandoMainWindow *main, const QString &how, QMdiSubWindow *target)
+{
+    QOrvandoMdiArea *area = main ? main->mdiArea() : nullptr;
+    if (!area || !target)
+        return false;
+    if (how == QLatin1String("area")) {
+        area->setActiveSubWindow(target);
+    } else if (how == QLatin1String("tab")) {
+        auto *tabs = area->findChild<QTabBar *>();
+        const int tab = int(area->subWindowList().indexOf(target));
+        if (!tabs || tab < 0)
+            return false;
+        QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(tab).center());
+    } else if (how == QLatin1String("menu")) {
+        // The menu lists the open projects when it opens.
+        QMenu *menu = main->windowMenu();
+        emit menu->aboutToShow();
+        QAction *entry = nullptr;
+        auto *project = qobject_cast<QProjectChildWindow *>(target);
+        for (QAction *a : menu->actions())
+            if (project && a->isCheckable() && a->text().endsWith(QFileInfo(project->currentFile()).fileName()))
+                entry = a;
+        if (!entry)
+            return false;
+        entry->trigger();
+    } else if (how == QLatin1String("next") || how == QLatin1String("previous")) {
+        main->actionByText(how == QLatin1String("next") ? QStringLiteral("Prossima") : QStringLiteral("Precedente"))
+            ->trigger();
+    } else if (how == QLatin1String("ctrl+tab")) {
+        // The keys go where the keyboard focus is, as a user's do.
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : static_cast<QWidget *>(area), Qt::Key_Tab, Qt::ControlModifier);
+    } else {
+        return false;
+    }
+    if (!QTest::qWaitFor([&]() { return area->activeSubWindow() == target; }))
+        return false;
+    // What the switch posted (the layout of the docks it hid and showed).
+    settle();
+    return true;
 }
 
 MainWindowFixture::MainWindowFixture() = default;

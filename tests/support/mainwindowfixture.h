@@ -22,6 +22,14 @@ namespace testsupport {
 // has announced it.
 bool activateSubWindow(QOrvandoMainWindow *main, QMdiSubWindow *window);
 
+// Brings `target` to the front the way a user names it: "area" (the MDI
+// area made to), "tab" (a click on its tab), "menu" (its entry in the
+// "Finestra" menu), "next" and "previous" ("Prossima", "Precedente"),
+// "ctrl+tab" (the keys, where the keyboard focus is); waits until the area
+// has made it the active one and what the switch posted has run. False
+// for a way it does not know or a window not reached.
+bool bringToFront(QOrvandoMainWindow *main, const QString &how, QMdiSubWindow *target);
+
 class MainWindowFixture
 {
 public:
