@@ -15,8 +15,6 @@
 #include "qorvandodoc.h"
 #include "qorvandomessagebox.h"
 #include "qprojectdoc.h"
-#include "qprojectguisetup.h"
-#include "qprojectsetup.h"
 
 using namespace freemodecarry;
 
@@ -105,15 +103,7 @@ QProjectChildWindow *FreeModeCarryFixture::guidesWindow()
     QProjectChildWindow *w = demoWindow();
     if (!w)
         return nullptr;
-    QProjectDoc *p = w->projectDoc();
-    QProjectGuiSetup *setup = p->refProjectGuiSetup();
-    for (int feed = 1; feed <= m_nFeeds; ++feed)
-        for (int guide : setup->listGuiSetupGuis(feed)) {
-            setup->setGuiPinza(feed, guide, 1);
-            setup->setGuiAlim(feed, guide, QProjectSetup::AlimUltr, 1);
-        }
-    QOrvandoAut aut(w->orvandoDoc());
-    if (!aut.projectElaborate(false))
+    if (!testsupport::clampsAndFeedersOnEveryGuide(w))
         return nullptr;
     w->snapshotFreeModeDoc();
     if (!w->enterFreeMode(true, true))

@@ -8,6 +8,7 @@
 #include "createsizefixture.h"
 
 #include "support/commandlinks.h"
+#include "support/demomachine.h"
 
 #include "commands/qdockcommand.h"
 #include "commands/qprojectfreemodemanager.h"
@@ -24,13 +25,10 @@
 #include "qdlgfreemodedocimport.h"
 #include "qdlgrepositorybrowser.h"
 #include "qmodulemglassociation.h"
-#include "qorvandoaut.h"
 #include "qorvandodoc.h"
 #include "qorvandomainwindow.h"
 #include "qprojectdoc.h"
 #include "qprojectfreemode.h"
-#include "qprojectguisetup.h"
-#include "qprojectsetup.h"
 
 #include <QAction>
 #include <QFile>
@@ -186,14 +184,7 @@ void TstCreateSizeFree::guideLinksFollowTheRanks()
     QFETCH(int, mode);
     QFETCH(int, position);
     QFETCH(bool, pasted);
-    QProjectGuiSetup *setup = project()->refProjectGuiSetup();
-    for (int feed = 1; feed <= project()->projectFeeds(); ++feed)
-        for (int guide : setup->listGuiSetupGuis(feed)) {
-            setup->setGuiPinza(feed, guide, 1);
-            setup->setGuiAlim(feed, guide, QProjectSetup::AlimUltr, 1);
-        }
-    QOrvandoAut aut(child()->orvandoDoc());
-    QVERIFY2(aut.projectElaborate(false), qPrintable(aut.lastError()));
+    QVERIFY(testsupport::clampsAndFeedersOnEveryGuide(child()));
     const int first = project()->getCaricoLines() + position;
     const int last = first + 8;
     auto moved = [&](int l) { return l < first ? l : mode == 2 ? l + 8 : l >= last ? l - 8 : -1; };

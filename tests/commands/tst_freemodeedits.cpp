@@ -35,9 +35,7 @@
 #include "commands/qcommandview.h"
 #include "drawingview/qprojectview.h"
 #include "qorvandomachine.h"
-#include "qorvandoaut.h"
 #include "qorvandodoc.h"
-#include "qprojectsetup.h"
 
 #include <QContextMenuEvent>
 #include <QTemporaryDir>
@@ -276,14 +274,7 @@ QProjectChildWindow *TstFreeModeEdits::guidesWindow()
     if (!w->loadFile(testsupport::machinePath() + QStringLiteral("/Projects/LIN7-8-4/28-GG/13-DIAM/DEMO-Rombi.orv")))
         return nullptr;
     m_nFeeds = w->projectDoc()->projectFeeds();
-    QProjectGuiSetup *setup = w->projectDoc()->refProjectGuiSetup();
-    for (int feed = 1; feed <= m_nFeeds; ++feed)
-        for (int guide : setup->listGuiSetupGuis(feed)) {
-            setup->setGuiPinza(feed, guide, 1);
-            setup->setGuiAlim(feed, guide, QProjectSetup::AlimUltr, 1);
-        }
-    QOrvandoAut aut(w->orvandoDoc());
-    if (!aut.projectElaborate(false))
+    if (!testsupport::clampsAndFeedersOnEveryGuide(w))
         return nullptr;
     *w->projectDoc()->refFreeMode() = QProjectFreeMode();
     w->snapshotFreeModeDoc();
